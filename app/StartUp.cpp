@@ -1,0 +1,59 @@
+#include "app/StartUp.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <clocale>
+
+#include "core/log/LogMessage.h"
+#include "core/text/Str.h"
+#include "platform/ProgramFolder.h"
+#include "platform/VersionInfo.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/DialogFonts.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+CWnd& DesktopWindow() {
+    static CWnd desktop;
+    return desktop;
+}
+
+CWnd& MainWindowHandle() {
+    static CWnd main;
+    return main;
+}
+}  // namespace
+
+bool StartProgram(const std::filesystem::path& executable) {
+    platform::InitProgramFolder(executable);
+    // Collation, case mapping and number texts shown to the user follow the user's locale;
+    // files and settings are read and written in the classic locale regardless.
+    std::setlocale(LC_ALL, "");
+    QApplication::setApplicationDisplayName(QStringLiteral(VESTRA_PRODUCT_NAME));
+    platform::InstallDialogFonts();
+    platform::SetDesktopWindow(&DesktopWindow());
+    if (!CLogMessage::IsLogFileOpen() && !CLogMessage::AttachUI()) return false;
+    CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT " started"));
+    return true;
+}
+
+QString MainWindowTitle() {
+    return QStringLiteral(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT);
+}
+
+std::unique_ptr<QMainWindow> CreateMainWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(MainWindowTitle());
+    window->setCentralWidget(new QMdiArea(window.get()));
+    window->resize(1024, 720);
+    MainWindowHandle().Attach(window.get());
+    platform::SetMainWnd(&MainWindowHandle());
+    return window;
+}
+
+void StopProgram() {
+    CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " stopped"));
+    platform::SetMainWnd(nullptr);
+    MainWindowHandle().Attach(nullptr);
+}

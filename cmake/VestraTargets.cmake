@@ -1,0 +1,29 @@
+# vestra_library(name [QT] SOURCES ... DEPS ...)
+# A library of one subsystem folder. Includes are written from the project root
+# ("core/text/Str.h"), so the root is the one include directory.
+function(vestra_library name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# vestra_test(name [GUI] SOURCES ... DEPS ...)
+# One test executable per subsystem folder, registered with ctest as one test.
+# GUI tests run on the offscreen platform and get a QApplication from their main.
+function(vestra_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ARG_GUI)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_gui_main GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gmock)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,20 @@
+#include <utility>
+
+#include "core/log/HeadlessLogUI.h"
+#include "core/log/LogUIInterface.h"
+
+namespace {
+LogUIFactory& InstalledFactory() {
+    static LogUIFactory factory;
+    return factory;
+}
+}  // namespace
+
+void SetLogUIFactory(LogUIFactory factory) { InstalledFactory() = std::move(factory); }
+
+std::unique_ptr<CLogUIInterface> MakeLogUI(const CFileSpec& logFile, const CFileSpec& settingsFile) {
+    if (const LogUIFactory& factory = InstalledFactory()) {
+        if (auto display = factory(logFile, settingsFile)) return display;
+    }
+    return std::make_unique<CHeadlessLogUI>(logFile, settingsFile);
+}

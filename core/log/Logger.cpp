@@ -1,0 +1,381 @@
+#include "core/log/Logger.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include "core/files/FileSpec.h"
+#include "core/log/LogUIInterface.h"
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
+#include "platform/AtomicFile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowHandles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned int kLogNotOpenedText = 1565;
+constexpr int kWarningKind = 3;
+constexpr std::size_t kChunkBytes = 64 * 1024;  // even, so UTF-16 units never straddle chunks
+constexpr char kByteOrderMark[2] = {'\xFF', '\xFE'};
+
+fs::path ToPath(const CFileSpec& spec) { return fs::path(spec.GetFullPath().ToUtf8()); }
+
+CFileSpec WithExtension(const fs::path& path, const wchar_t* extension) {
+    CFileSpec spec(CStr::FromUtf8(path.string()));
+    spec.SetExtension(CStr(extension));
+    return spec;
+}
+
+int OpenFile(const fs::path& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Reads up to size bytes at offset, fewer only at the end of the file; -1 on error.
+ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t got = ::pread(fd, buffer + done, size - done, offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+std::string ToUtf16LE(std::u16string_view units) {
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (char16_t unit : units) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// The file the rewritten log is built in before it replaces the log. It lies in the
+// folder of the log itself (of its target when it is a link), so the final rename never
+// crosses file systems; when no unique file can be made there, the log's own name with
+// the extension "CPY" serves.
+fs::path MakeCopyPath(const fs::path& log) {
+    std::error_code ec;
+    fs::path folder = fs::weakly_canonical(fs::absolute(log, ec), ec).parent_path();
+    CFileSpec temp;
+    if (!ec && temp.MakeTempFile(CStr::FromUtf8(folder.string()), CStr(L"log"))) return ToPath(temp);
+    return ToPath(WithExtension(log, L"CPY"));
+}
+
+// A copy file being written; remembers the first error.
+class CopyWriter {
+public:
+    explicit CopyWriter(const fs::path& path) : m_fd(OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC)) {
+        if (m_fd < 0) m_error = errno;
+    }
+    ~CopyWriter() { Close(); }
+
+    bool IsOpen() const { return m_fd >= 0; }
+    bool IsGood() const { return m_error == 0; }
+    int Error() const { return m_error; }
+
+    void Write(const char* data, std::size_t size) {
+        if (m_error == 0 && !WriteAll(m_fd, data, size)) m_error = errno;
+    }
+    void Fail(int error) {
+        if (m_error == 0) m_error = error;
+    }
+    // Closes the file; a failing close counts as a write error.
+    void Close() {
+        if (m_fd < 0) return;
+        if (::close(m_fd) != 0) Fail(errno);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
+
+// Copies the log from offset to its end into the copy.
+void CopyRest(int logFd, off_t offset, CopyWriter& copy) {
+    std::string buffer(kChunkBytes, '\0');
+    while (copy.IsGood()) {
+        ssize_t got = ReadAt(logFd, buffer.data(), buffer.size(), offset);
+        if (got < 0) {
+            copy.Fail(errno);
+            return;
+        }
+        if (got == 0) return;
+        copy.Write(buffer.data(), static_cast<std::size_t>(got));
+        offset += got;
+    }
+}
+
+// The offset just past the first U+000A at or after offset (an even offset, so that
+// units are read on their own boundaries); the size when there is none.
+off_t FindLineStart(int logFd, off_t offset, off_t size) {
+    std::string buffer(kChunkBytes, '\0');
+    while (offset < size) {
+        ssize_t got = ReadAt(logFd, buffer.data(), buffer.size(), offset);
+        if (got <= 1) break;
+        for (ssize_t i = 0; i + 1 < got; i += 2) {
+            if (buffer[i] == '\n' && buffer[i + 1] == '\0') return offset + i + 2;
+        }
+        offset += got - got % 2;
+    }
+    return size;
+}
+
+std::int64_t SystemTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+CWnd* MainOrDesktopWindow() {
+    CWnd* window = platform::GetMainWnd();
+    return window ? window : platform::GetDesktopWindow();
+}
+
+std::shared_ptr<CLogger>& ProcessLogger() {
+    static std::shared_ptr<CLogger> logger = std::make_shared<CLogger>();
+    return logger;
+}
+
+}  // namespace
+
+CLogger::CLogger() : m_timeSource(SystemTime) {}
+
+CLogger::~CLogger() {
+    m_pending.clear();
+    m_display.reset();
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+std::shared_ptr<CLogger> CLogger::Get() { return ProcessLogger(); }
+
+std::shared_ptr<CLogger> CLogger::Replace(std::shared_ptr<CLogger> logger) {
+    if (!logger) logger = std::make_shared<CLogger>();
+    ProcessLogger().swap(logger);
+    return logger;
+}
+
+void CLogger::SetTimeSource(TimeSource source) { m_timeSource = source ? std::move(source) : SystemTime; }
+
+bool CLogger::AttachUI() {
+    const fs::path module = platform::ModulePath();
+    return AttachUI(MakeLogUI(WithExtension(module, L"LOG"), WithExtension(module, L"INI")));
+}
+
+bool CLogger::AttachUI(std::unique_ptr<CLogUIInterface> display) {
+    m_display = std::move(display);
+    if (!m_display) {
+        m_open = false;
+        if (m_fd >= 0) CloseLogFile();
+        return false;
+    }
+    const int error = OpenLogFile();
+    if (m_open) {
+        // Questions asked before anyone could answer them are only logged now.
+        std::vector<PendingMessage> queued;
+        queued.swap(m_pending);
+        for (const PendingMessage& message : queued) {
+            const int kind = message.kind >= 0 && message.kind <= 3 ? message.kind : 0;
+            Show(message.text, kind, nullptr, 1);
+        }
+    } else {
+        const CStr text(LoadFormat(kLogNotOpenedText) % error);
+        WriteLine(text);
+        m_display->ShowMessage(text, kWarningKind, MainOrDesktopWindow(), 1);
+    }
+    return m_open;
+}
+
+std::uint32_t CLogger::GetSizeLimit() const { return m_display ? m_display->GetLogSizeLimit() : 0; }
+
+bool CLogger::CloseLogFile() {
+    if (m_fd < 0) {
+        m_failed = true;
+        return false;
+    }
+    const int result = ::close(m_fd);
+    m_fd = -1;
+    if (result != 0) {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool CLogger::ReopenLogFile(const fs::path& path, OpenMode mode) {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = OpenFile(path, mode == OpenMode::Truncate ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR);
+    m_failed = m_fd < 0;
+    return !m_failed;
+}
+
+int CLogger::OpenLogFile() {
+    m_open = false;
+    if (!m_display) return 0;
+    const fs::path log = ToPath(m_display->GetLogFileSpec());
+    const std::uint32_t limit = m_display->GetLogSizeLimit();
+
+    std::error_code ec;
+    const bool isNew = !fs::exists(log, ec);
+    if (!ReopenLogFile(log, isNew ? OpenMode::Truncate : OpenMode::AtEnd)) return errno;
+
+    if (isNew) {
+        if (!WriteAll(m_fd, kByteOrderMark, sizeof kByteOrderMark)) {
+            const int error = errno;
+            CloseLogFile();
+            return error;
+        }
+    } else {
+        char mark[2] = {};
+        const ssize_t got = ReadAt(m_fd, mark, sizeof mark, 0);
+        if (got != 2 || mark[0] != kByteOrderMark[0] || mark[1] != kByteOrderMark[1]) {
+            if (const int error = ConvertLegacyLog(log)) return error;
+        }
+    }
+
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0) {
+        const int error = errno;
+        CloseLogFile();
+        return error;
+    }
+    if (status.st_size >= static_cast<std::int64_t>(limit) + kTrimSlack) {
+        TrimLog(log, status.st_size, limit);
+        if (m_fd < 0) return errno;
+    }
+    m_open = true;
+    return 0;
+}
+
+// Rewrites a log of 8-bit characters (written by older versions) as UTF-16: every old
+// byte becomes one unit. The log is replaced only by a complete copy; when the copy
+// cannot be written the old file stays as it was and the log is not opened.
+int CLogger::ConvertLegacyLog(const fs::path& log) {
+    const fs::path copyPath = MakeCopyPath(log);
+    CopyWriter copy(copyPath);
+    if (!copy.IsOpen()) {
+        CloseLogFile();
+        return copy.Error();
+    }
+    copy.Write(kByteOrderMark, sizeof kByteOrderMark);
+    std::string buffer(kChunkBytes, '\0');
+    off_t offset = 0;
+    while (copy.IsGood()) {
+        const ssize_t got = ReadAt(m_fd, buffer.data(), buffer.size(), offset);
+        if (got < 0) {
+            copy.Fail(errno);
+            break;
+        }
+        if (got == 0) break;
+        std::string units(static_cast<std::size_t>(got) * 2, '\0');
+        for (ssize_t i = 0; i < got; ++i) units[2 * i] = buffer[i];
+        copy.Write(units.data(), units.size());
+        offset += got;
+    }
+    CloseLogFile();
+    copy.Close();
+    if (!copy.IsGood()) {
+        std::error_code ec;
+        fs::remove(copyPath, ec);
+        return copy.Error();
+    }
+    if (!platform::CommitTempFile(copyPath, log)) return errno ? errno : EIO;
+    if (!ReopenLogFile(log, OpenMode::AtEnd)) return errno;
+    return 0;
+}
+
+// Cuts the oldest lines so that at most the last `limit` bytes of text remain, starting
+// at a line start, behind a new mark. The log is left open (m_fd) unless it cannot be
+// reopened.
+void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limit) {
+    const fs::path copyPath = MakeCopyPath(log);
+    CopyWriter copy(copyPath);
+    if (!copy.IsOpen()) return;  // no trim now: the log grows until it is opened again
+    copy.Write(kByteOrderMark, sizeof kByteOrderMark);
+
+    // The units of the log begin at even offsets (after the two-byte mark): an odd cut
+    // would read every later unit across two characters and miss the line feeds.
+    off_t cut = static_cast<off_t>(size - limit);
+    cut += cut % 2;
+    CopyRest(m_fd, FindLineStart(m_fd, cut, static_cast<off_t>(size)), copy);
+
+    CloseLogFile();
+    copy.Close();
+    // A copy that failed while being written stays behind and the log keeps its contents.
+    if (copy.IsGood()) platform::CommitTempFile(copyPath, log);
+    ReopenLogFile(log, OpenMode::AtEnd);
+}
+
+bool CLogger::WriteAtEnd(const std::u16string& units) {
+    const off_t end = ::lseek(m_fd, 0, SEEK_END);
+    if (end < 0) return false;
+    const std::string bytes = ToUtf16LE(units);
+    if (WriteAll(m_fd, bytes.data(), bytes.size())) return true;
+    // A line that did not fit completely is taken back, so the file stays whole units.
+    (void)::ftruncate(m_fd, end);
+    return false;
+}
+
+void CLogger::WriteLine(const CStr& text) {
+    if (text.IsEmpty()) return;
+    CTimeStamp now;
+    now.SetTime(m_timeSource());
+    CStr line = now.GetDateTimeTextFixed();
+    line += CStr(L"  ");
+    line += text;
+    if (m_display) m_display->AddLine(line);
+    if (!m_open || m_fd < 0) return;
+
+    const off_t end = ::lseek(m_fd, 0, SEEK_END);
+    if (end >= static_cast<std::int64_t>(GetSizeLimit()) + kTrimSlack) {
+        CloseLogFile();
+        if (OpenLogFile() != 0) return;
+    }
+    std::u16string units = line.Text();
+    units.push_back(u'\n');
+    WriteAtEnd(units);
+}
+
+int CLogger::Show(const CStr& text, int kind, CWnd* window, int style) {
+    if (m_display) {
+        WriteLine(text);
+        return m_display->ShowMessage(text, kind, window ? window : MainOrDesktopWindow(), style);
+    }
+    m_pending.push_back({text, kind});
+    if (kind == 4) return 1;
+    if (kind == 5 || kind == 6) return 2;
+    return 0;
+}
+
+CFileSpec CLogger::GetLogFileSpec() const { return m_display ? m_display->GetLogFileSpec() : CFileSpec(); }
+
+void CLogger::ShowLogWindow(bool show) {
+    if (m_display) m_display->ShowLogWindow(show);
+}

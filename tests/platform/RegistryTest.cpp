@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/PrivateProfile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "tests/platform/ProfileTestFiles.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+constexpr auto kUser = RegistryRoot::CurrentUser;
+constexpr auto kMachine = RegistryRoot::LocalMachine;
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetRegistryFile(file); }
+    // Never fall back to the user's own registry file after a test.
+    void TearDown() override {
+        SetRegistryFile(ProgramFolder() / "registry.ini");
+        SetRegistryKey(u"");
+    }
+    TempFolder folder;
+    std::filesystem::path file = folder / "config" / "registry.ini";
+};
+
+TEST_F(RegistryTest, ValuesRoundTripExactly) {
+    EXPECT_FALSE(ReadRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Path"));
+    const std::u16string awkward = u"  \"quoted\" ; not a comment = still text  ";
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Path", u"/opt/q38"));
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Note", awkward));
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Empty", u""));
+    ASSERT_TRUE(WriteRegistryString(RegistryRoot::ClassesRoot, u"Tolvane\\Vestra\\path", u"", u"/opt/vestra/vestra"));
+    ASSERT_TRUE(WriteRegistryDword(kUser, u"Software\\Tolvane\\Vestra", u"Count", 4000000000u));
+
+    EXPECT_EQ(ReadRegistryString(kMachine, u"software\\TOLVANE\\q38", u"path"), u"/opt/q38");
+    EXPECT_EQ(ReadRegistryString(kMachine, u"\\SOFTWARE\\\\Tolvane\\Q38\\", u"Note"), awkward);
+    EXPECT_EQ(ReadRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Empty"), u"");
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::ClassesRoot, u"Tolvane\\Vestra\\path", u""), u"/opt/vestra/vestra");
+    EXPECT_EQ(ReadRegistryDword(kUser, u"Software\\Tolvane\\Vestra", u"Count"), 4000000000u);
+    // Roots are apart, and a text is no number.
+    EXPECT_FALSE(ReadRegistryString(kUser, u"SOFTWARE\\Tolvane\\Q38", u"Path"));
+    EXPECT_FALSE(ReadRegistryDword(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Path"));
+
+    ASSERT_TRUE(DeleteRegistryValue(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Path"));
+    EXPECT_FALSE(ReadRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Path"));
+    EXPECT_TRUE(DeleteRegistryValue(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"Path"));
+
+    EXPECT_FALSE(WriteRegistryString(kUser, u"Software", u"Bad", u"two\nlines"));
+    EXPECT_FALSE(WriteRegistryString(kUser, u"Software", u"a=b", u"x"));
+}
+
+TEST_F(RegistryTest, KeysAndSubkeys) {
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Q38", u"App", u"q38"));
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\Tolvane\\Vestra\\Options", u"A", u"1"));
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\Tolvane\\vestra", u"App", u"vestra"));
+    ASSERT_TRUE(CreateRegistryKey(kMachine, u"SOFTWARE\\Tolvane\\Empty"));
+    ASSERT_TRUE(WriteRegistryString(kMachine, u"SOFTWARE\\TolvaneOther", u"X", u"1"));
+
+    EXPECT_EQ(RegistrySubkeys(kMachine, u"SOFTWARE\\Tolvane"),
+              (std::vector<std::u16string>{u"Q38", u"Vestra", u"Empty"}));
+    EXPECT_TRUE(RegistryKeyExists(kMachine, u"software\\tolvane"));
+    EXPECT_TRUE(RegistryKeyExists(kMachine, u"SOFTWARE\\Tolvane\\Empty"));
+    EXPECT_FALSE(RegistryKeyExists(kMachine, u"SOFTWARE\\Tolvan"));
+    EXPECT_FALSE(RegistryKeyExists(kUser, u"SOFTWARE\\Tolvane"));
+
+    ASSERT_TRUE(DeleteRegistryKey(kMachine, u"SOFTWARE\\Tolvane\\Vestra"));
+    EXPECT_EQ(RegistrySubkeys(kMachine, u"SOFTWARE\\Tolvane"), (std::vector<std::u16string>{u"Q38", u"Empty"}));
+    EXPECT_TRUE(RegistryKeyExists(kMachine, u"SOFTWARE\\TolvaneOther"));
+}
+
+TEST_F(RegistryTest, DefaultFileLiesInTheUsersConfigurationFolder) {
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    std::string previous = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", (folder / "xdg").c_str(), 1);
+    SetRegistryFile({});
+    EXPECT_EQ(RegistryFile(), folder / "xdg" / "Tolvane" / "registry.ini");
+    EXPECT_TRUE(WriteRegistryDword(kUser, u"Software\\Tolvane", u"Runs", 1));
+    EXPECT_TRUE(std::filesystem::exists(folder / "xdg" / "Tolvane" / "registry.ini"));
+    if (saved) ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(RegistryTest, ApplicationProfileLivesUnderTheRegistryKey) {
+    SetRegistryKey(u"Tolvane");
+    SetProfileName(u"/opt/vestra/vestra.INI");
+    EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), -1);
+    EXPECT_EQ(GetProfileString(u"FileSelector", u"ColumnUID0", u"none"), u"none");
+    ASSERT_TRUE(WriteProfileInt(u"FileSelector", u"ColumnCount", 3));
+    ASSERT_TRUE(WriteProfileInt(u"FileSelector", u"Negative", -7));
+    ASSERT_TRUE(WriteProfileString(u"FileSelector", u"ColumnUID0", u" {1234} "));
+    EXPECT_EQ(GetProfileInt(u"fileselector", u"columncount", -1), 3);
+    EXPECT_EQ(GetProfileInt(u"FileSelector", u"Negative", 0), -7);
+    EXPECT_EQ(GetProfileString(u"FileSelector", u"ColumnUID0", u""), u" {1234} ");
+    EXPECT_EQ(ReadRegistryDword(kUser, u"Software\\Tolvane\\/opt/vestra/vestra.INI\\FileSelector", u"ColumnCount"), 3u);
+    ASSERT_TRUE(WriteProfileString(u"FileSelector", u"ColumnUID0", std::nullopt));
+    EXPECT_EQ(GetProfileString(u"FileSelector", u"ColumnUID0", u"gone"), u"gone");
+    EXPECT_FALSE(std::filesystem::exists(ProgramFolder() / "vestra.INI"));
+}
+
+TEST_F(RegistryTest, WithoutRegistryKeyTheProfileIsASettingsFile) {
+    SetRegistryKey(u"");
+    SetProfileName((folder / "profile.INI").u16string());
+    ASSERT_TRUE(WriteProfileInt(u"FileSelector", u"ColumnCount", -2));
+    EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", 0), -2);
+    EXPECT_EQ(ReadBytes(folder / "profile.INI"), "[FileSelector]\nColumnCount=-2\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace platform
