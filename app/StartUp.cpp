@@ -6,6 +6,8 @@
 #include <clocale>
 
 #include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
+#include "core/log/Logger.h"
 #include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
@@ -56,4 +58,8 @@ void StopProgram() {
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " stopped"));
     platform::SetMainWnd(nullptr);
     MainWindowHandle().Attach(nullptr);
+    // The window side must not outlive the application object: later lines go to the
+    // file through the headless display side.
+    SetLogUIFactory({});
+    CLogger::Get()->AttachUI();
 }

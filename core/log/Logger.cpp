@@ -328,8 +328,14 @@ void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limi
 
     CloseLogFile();
     copy.Close();
-    // A copy that failed while being written stays behind and the log keeps its contents.
-    if (copy.IsGood()) platform::CommitTempFile(copyPath, log);
+    // A copy that failed while being written is removed, since every later line retries
+    // the trim and on a full disk each try would leave another one; the log keeps its contents.
+    if (copy.IsGood()) {
+        platform::CommitTempFile(copyPath, log);
+    } else {
+        std::error_code ec;
+        fs::remove(copyPath, ec);
+    }
     ReopenLogFile(log, OpenMode::AtEnd);
 }
 
