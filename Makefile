@@ -23,5 +23,9 @@ test: build
 	tools/check-layering
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+bench: build
+	cmake --build $(BUILD) --target vestra_bench
+	$(BUILD)/bench/vestra_bench
+
 clean:
 	rm -rf $(BUILD)
