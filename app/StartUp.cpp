@@ -8,12 +8,17 @@
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
+#include "core/quantities/QuantityCatalogue.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitsDialogRows.h"
 #include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/DialogFonts.h"
 #include "platform/gui/Wnd.h"
+#include "storage/files/FileTypeData.h"
 
 namespace {
 CWnd& DesktopWindow() {
@@ -37,6 +42,13 @@ bool StartProgram(const std::filesystem::path& executable) {
     platform::SetDesktopWindow(&DesktopWindow());
     if (!CLogMessage::IsLogFileOpen() && !CLogMessage::AttachUI()) return false;
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT " started"));
+
+    // The program-wide tables, made once in dependency order before any document opens.
+    BuildFileTypeTable();
+    BuildQuantityFormatters();
+    const auto rows = GetStandardUnitsDialogRows();
+    GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
+    GetBaseUnits().LoadSettings(GetProgramSettings());
     return true;
 }
 

@@ -22,10 +22,19 @@ namespace {
 using ini::Document;
 
 // Every read goes to the file: the program keeps no copy of it.
+// A file that cannot be read (missing, a folder in its place, an I/O error) reads as empty.
 Document ReadDocument(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return {};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (in.bad()) return {};
     return Document::FromBytes(bytes);
 }
 

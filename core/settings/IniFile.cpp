@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/AnsiCodePage.h"
 #include "platform/PrivateProfile.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void CIniFile::GetDouble(const CStr& section, const CStr& key, double& out, doub
         out = defaultValue;
         return;
     }
-    out = ParseClassic(Utf16ToAnsi(text.Text()));
+    out = ParseClassic(platform::EncodeWindows1252(text.Text()));
 }
 
 bool CIniFile::WriteString(const CStr& section, const CStr& key, const CStr& value)

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "core/text/Str.h"
-#include "core/text/Utf.h"
 #include "resources/ResourceModule.h"
 
 boost::wformat MakeFormat(const CStr& text)

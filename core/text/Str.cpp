@@ -10,8 +10,7 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
-#include "core/text/AnsiCodePage.h"
-#include "core/text/Utf.h"
+#include "platform/TextCodec.h"
 #include "resources/ResourceModule.h"
 
 namespace {
@@ -26,7 +25,7 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 std::u16string FromWide(const wchar_t* text)
 {
-    return text != nullptr ? WideToUtf16(text) : std::u16string();
+    return text != nullptr ? platform::WideToUtf16(text) : std::u16string();
 }
 
 // Reads exactly n bytes, growing the buffer only as bytes arrive. On a short
@@ -68,12 +67,12 @@ int CollateText(std::u16string_view a, std::u16string_view b)
 {
     if (a == b)
         return 0;
-    return Collate(Utf16ToWide(a), Utf16ToWide(b));
+    return Collate(platform::Utf16ToWide(a), platform::Utf16ToWide(b));
 }
 
 std::wstring FoldCase(std::u16string_view text)
 {
-    std::wstring wide = Utf16ToWide(text);
+    std::wstring wide = platform::Utf16ToWide(text);
     for (wchar_t& c : wide)
         c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     return wide;
@@ -144,7 +143,7 @@ CStr::CStr(const char16_t* text) : m_text(text != nullptr ? std::u16string(text)
 CStr::CStr(std::u16string_view text) : m_text(text) {}
 CStr::CStr(std::u16string&& text) noexcept : m_text(std::move(text)) {}
 CStr::CStr(unsigned int stringId) : m_text(res::LoadString(stringId)) {}
-CStr::CStr(const boost::wformat& format) : m_text(WideToUtf16(format.str())) {}
+CStr::CStr(const boost::wformat& format) : m_text(platform::WideToUtf16(format.str())) {}
 CStr::CStr(const CStr& other) : m_text(other.m_text) {}
 CStr::CStr(CStr&& other) noexcept : m_text(std::move(other.m_text)) {}
 CStr::~CStr() = default;
@@ -171,19 +170,19 @@ CStr& CStr::operator=(const wchar_t* text)
 
 CStr& CStr::operator=(const char* narrow)
 {
-    m_text = narrow != nullptr ? AnsiToUtf16(narrow) : std::u16string();
+    m_text = narrow != nullptr ? platform::DecodeWindows1252(narrow) : std::u16string();
     return *this;
 }
 
 CStr& CStr::operator=(const std::string& narrow)
 {
-    m_text = AnsiToUtf16(narrow);
+    m_text = platform::DecodeWindows1252(narrow);
     return *this;
 }
 
 CStr& CStr::operator=(const boost::wformat& format)
 {
-    m_text = WideToUtf16(format.str());
+    m_text = platform::WideToUtf16(format.str());
     return *this;
 }
 
@@ -192,23 +191,23 @@ CStr& CStr::Assign(const char* narrow, int n)
     if (narrow == nullptr || n <= 0)
         m_text.clear();
     else
-        m_text = AnsiToUtf16(std::string_view(narrow, static_cast<std::size_t>(n)));
+        m_text = platform::DecodeWindows1252(std::string_view(narrow, static_cast<std::size_t>(n)));
     return *this;
 }
 
 CStr CStr::FromUtf8(std::string_view utf8)
 {
-    return CStr(Utf8ToUtf16(utf8));
+    return CStr(platform::DecodeUtf8Lenient(utf8));
 }
 
 std::string CStr::ToUtf8() const
 {
-    return Utf16ToUtf8(m_text);
+    return platform::EncodeUtf8(m_text);
 }
 
 std::wstring CStr::ToWide() const
 {
-    return Utf16ToWide(m_text);
+    return platform::Utf16ToWide(m_text);
 }
 
 CStr operator+(const CStr& a, const CStr& b)
@@ -223,14 +222,14 @@ CStr operator+(const CStr& a, const wchar_t* b)
 {
     if (b == nullptr)
         return CStr();
-    return CStr(a.m_text + WideToUtf16(b));
+    return CStr(a.m_text + platform::WideToUtf16(b));
 }
 
 CStr operator+(const wchar_t* a, const CStr& b)
 {
     if (a == nullptr)
         return CStr();
-    return CStr(WideToUtf16(a) + b.m_text);
+    return CStr(platform::WideToUtf16(a) + b.m_text);
 }
 
 bool CStr::operator==(const CStr& other) const { return Compare(other) == 0; }
@@ -249,7 +248,7 @@ int CStr::Compare(const wchar_t* text) const
 {
     if (text == nullptr)
         return -1;
-    return Collate(ToWide(), Utf16ToWide(WideToUtf16(text)));
+    return Collate(ToWide(), platform::Utf16ToWide(platform::WideToUtf16(text)));
 }
 
 int CStr::CompareNoCase(const CStr& other) const
@@ -261,7 +260,7 @@ int CStr::CompareNoCase(const wchar_t* text) const
 {
     if (text == nullptr)
         return -1;
-    return Collate(FoldCase(m_text), FoldCase(WideToUtf16(text)));
+    return Collate(FoldCase(m_text), FoldCase(platform::WideToUtf16(text)));
 }
 
 CStr& CStr::operator+=(const CStr& text)
@@ -278,7 +277,7 @@ CStr& CStr::operator+=(char16_t ch)
 
 CStr& CStr::operator+=(const boost::wformat& format)
 {
-    m_text.append(WideToUtf16(format.str()));
+    m_text.append(platform::WideToUtf16(format.str()));
     return *this;
 }
 
@@ -287,9 +286,9 @@ CStr& CStr::Append(const wchar_t* text, const wchar_t* end)
     if (text == nullptr)
         return *this;
     if (end == nullptr)
-        m_text.append(WideToUtf16(text));
+        m_text.append(platform::WideToUtf16(text));
     else if (end > text)
-        m_text.append(WideToUtf16(std::wstring_view(text, static_cast<std::size_t>(end - text))));
+        m_text.append(platform::WideToUtf16(std::wstring_view(text, static_cast<std::size_t>(end - text))));
     return *this;
 }
 
@@ -301,7 +300,7 @@ CStr& CStr::Append(const wchar_t* text, int n)
     std::size_t length = 0;
     while (length < static_cast<std::size_t>(n) && text[length] != L'\0')
         ++length;
-    m_text.append(WideToUtf16(std::wstring_view(text, length)));
+    m_text.append(platform::WideToUtf16(std::wstring_view(text, length)));
     return *this;
 }
 
@@ -406,7 +405,7 @@ int CStr::Insert(int index, const wchar_t* text)
 {
     if (text == nullptr)
         return -1;
-    m_text.insert(Clamp(index, m_text.size()), WideToUtf16(text));
+    m_text.insert(Clamp(index, m_text.size()), platform::WideToUtf16(text));
     return GetLength();
 }
 
@@ -556,7 +555,7 @@ int CStr::CopyTo(char16_t* buffer, int n) const
 
 const char* CStr::GetAnsi()
 {
-    m_ansi = Utf16ToAnsi(m_text);
+    m_ansi = platform::EncodeWindows1252(m_text);
     return m_ansi.c_str();
 }
 
@@ -622,7 +621,7 @@ void CStr::ReadAnsi(std::istream& in, int n)
     if (n <= 0)
         return;
     const std::string bytes = ReadExactly(in, static_cast<std::uint64_t>(n));
-    m_text = AnsiToUtf16(std::string_view(bytes.data(), std::min(bytes.find('\0'), bytes.size())));
+    m_text = platform::DecodeWindows1252(std::string_view(bytes.data(), std::min(bytes.find('\0'), bytes.size())));
 }
 
 bool CStr::IsStreamString(std::istream& in)

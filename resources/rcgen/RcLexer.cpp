@@ -1,7 +1,9 @@
 #include "resources/rcgen/RcLexer.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "platform/TextCodec.h"
 #include "resources/rcgen/RcError.h"
 
 namespace rc {
@@ -20,16 +22,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void AppendCodePoint(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
 }
 
 }  // namespace
@@ -200,24 +192,9 @@ Token Lexer::ReadString() {
 // Decodes one multi-byte UTF-8 sequence at the current position, refusing
 // overlong forms, surrogates and values beyond U+10FFFF.
 void Lexer::AppendUtf8Char(std::u16string& out) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(m_source[i]); };
-    const unsigned char lead = byte(m_pos);
-    int length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; cp = lead & 0x1F; minimum = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; cp = lead & 0x0F; minimum = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; cp = lead & 0x07; minimum = 0x10000; }
-    else Fail("invalid UTF-8 in string");
-    if (m_pos + length > m_source.size()) Fail("invalid UTF-8 in string");
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(m_pos + i);
-        if ((next & 0xC0) != 0x80) Fail("invalid UTF-8 in string");
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) Fail("invalid UTF-8 in string");
-    AppendCodePoint(out, cp);
-    m_pos += length;
+    const std::optional<char32_t> c = platform::NextUtf8CodePoint(m_source, m_pos);
+    if (!c) Fail("invalid UTF-8 in string");
+    platform::AppendUtf16(out, *c);
 }
 
 }  // namespace rc

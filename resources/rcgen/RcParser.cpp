@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/TextCodec.h"
 #include "resources/StyleFlags.h"
 #include "resources/rcgen/RcError.h"
 #include "resources/rcgen/RcLexer.h"
@@ -19,32 +20,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         if (upper(a[i]) != upper(b[i])) return false;
     }
     return true;
-}
-
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size()) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
 }
 
 struct ControlKeyword {
@@ -492,7 +467,7 @@ private:
         IconDef icon;
         icon.id = id;
         icon.where = where;
-        icon.file = ToUtf8(ParseText("the icon's file name"));
+        icon.file = platform::EncodeUtf8(ParseText("the icon's file name"));
         if (icon.file.empty()) Fail("empty icon file name");
         m_set.icons.push_back(std::move(icon));
     }

@@ -36,6 +36,16 @@ protected:
     TempFolder folder;
 };
 
+TEST_F(ProfileFailure, FolderInPlaceOfTheFileReadsDefaultsAndRefusesWrites) {
+    const auto file = folder / "vestra.INI";
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(GetPrivateProfileString(u"public", u"Key", u"dflt", 64, file), u"dflt");
+    EXPECT_EQ(GetPrivateProfileInt(u"public", u"Key", 7, file), 7);
+    EXPECT_TRUE(GetPrivateProfileSection(u"public", file).empty());
+    EXPECT_FALSE(WritePrivateProfileString(u"public", u"Key", u"v", file));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
 TEST_F(ProfileFailure, MissingFolderGivesFalseAndCreatesNothing) {
     const auto file = folder / "missing" / "vestra.INI";
     EXPECT_FALSE(WritePrivateProfileString(u"S", u"K", u"1", file));

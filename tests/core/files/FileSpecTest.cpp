@@ -6,6 +6,7 @@
 
 #include "core/files/FileSpec.h"
 #include "core/text/Str.h"
+#include "tests/support/Bytes.h"
 
 namespace {
 
@@ -295,14 +296,6 @@ TEST(FileSpecTest, EqualityIgnoresCaseOrderingDoesNot)
 // Stored form --------------------------------------------------------------------
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 std::string Stored(const CFileSpec& spec)
 {

@@ -5,16 +5,9 @@
 #include <string>
 
 #include "core/io/BinaryIO.h"
+#include "tests/support/Bytes.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 template <class T>
 std::string Written(T value)

@@ -6,16 +6,9 @@
 
 #include "core/io/BinaryIO.h"
 #include "core/text/Str.h"
+#include "tests/support/Bytes.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 std::string Stored(const CStr& text)
 {

@@ -1,0 +1,124 @@
+#pragma once
+// CFileManager: the program's one hub and its registry of open data files. A file
+// is opened at most once however many documents and windows use it; each user is
+// granted or refused through its hub code {0, full path}, the users are counted and
+// the file object goes when the last one lets go. The manager also keeps one
+// attribute cache per data folder, the names of the programs that write each
+// document type, and per document type one fallback file, held open, from which
+// sections missing in a file are read.
+//
+// Code modes (of the user's hub code): 1 sections, 3 read, 4 write, 9 and 10
+// writable, 512 only to look at the file. File modes (of CSubsetFile): 1 and 3
+// read only, 2 created when missing, others read-write.
+//
+// GetLastError tells, right after OpenFile returned null, why: 13 (read-only file,
+// missing folder, or writing access to a file registered read-only), 1000 (another
+// holder refused: the file is in use) or the failed file's own error.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/files/FileSpec.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/cache/AttributeCache.h"
+#include "storage/hub/Hub.h"
+
+class CFAttrGroup;
+class CFileVXI;
+class CSubsetFile;
+struct SCacheEntry;
+
+class CFileManager : public Hub, public CAttributeCacheOwner {
+public:
+    static constexpr std::int32_t kLookOnlyMode = 512;
+
+    // Lists the folders of a shell library file; false when it cannot be read.
+    using LibraryFolderLister = std::function<bool(const CFileSpec& library, std::vector<CFileSpec>& folders)>;
+
+    // programName: the program's own name (key 0). cacheFree: files open even when
+    // their folder's attribute cache cannot be made.
+    CFileManager(const CStr& programName, bool cacheFree);
+    ~CFileManager() override;
+
+    // Grants, opens or shares the file for section (or for nobody).
+    CSubsetFile* OpenFile(CBaseVXI* section, const CFileSpec& spec, std::int32_t codeMode, int cacheFlag,
+                          int fileMode);
+    // OpenFile with file mode 2: the file is created when missing.
+    CSubsetFile* OpenFileForWriting(CBaseVXI* section, const CFileSpec& spec, std::int32_t codeMode, int cacheFlag);
+    // A user lets go: its code is given back, and the file goes with its last user.
+    void ReleaseFile(CBaseVXI* section, CSubsetFile* file);
+    // ReleaseFile for every registered file whose code the section holds.
+    void ReleaseFilesOf(CBaseVXI* section);
+    // True when one of the keyed (fallback) files is the file named by spec.
+    bool IsOpen(const CFileSpec& spec) const;
+    int GetLastError() const { return m_lastError; }
+    std::size_t GetOpenFileCount() const { return m_files.size(); }
+    CSubsetFile* FindOpenFile(const CFileSpec& spec) const;
+
+    // Attribute caches, one per folder.
+    CAttributeCache* OpenAttributeCache(const CFileSpec& spec);
+    CStr GetFileAttribute(const CFileSpec& spec, std::uint16_t id);
+    void GetCachedAttributes(const CFileSpec& spec, FileAttrList& attributes);
+    // The cache's record of the file (an empty record without cache).
+    SCacheEntry GetCachedRecord(const CFileSpec& spec);
+    bool SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, const CStr& text);
+    // Lists the cached attributes of the files of a folder, or of every folder of a
+    // shell library; the records carry their folder. 0 done, 1 no folder or cache,
+    // 5 cache unusable.
+    int ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records, const FileAttrList& include,
+                             const FileAttrList& exclude);
+    void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
+    const FileAttrList& GetAttributeList() const { return m_attributeList; }
+    static void SetLibraryFolderLister(LibraryFolderLister lister);
+
+    // Program names by key (0: this program; otherwise document block ids).
+    void RegisterProgramName(std::uint16_t key, const CStr& name);
+    // The key's first name, else the first name of key 0, else empty.
+    CStr GetAttributeText(std::uint16_t key) const;
+    bool IsFamilyProgramFile(std::uint16_t key) const;
+    bool IsKnownProgram(const CStr& name) const;
+    // The names of the family's data-reduction programs (configuration).
+    static void SetFamilyProgramNames(std::vector<CStr> names);
+    static const std::vector<CStr>& GetFamilyProgramNames();
+
+    // Keyed fallback files.
+    void SetKeyedFile(const CFileSpec& spec, std::uint16_t key);
+    void OpenKeyedFile(std::uint16_t key);
+    // Reads a section missing from a file out of the current fallback file.
+    bool ReadFromFallbackFile(CFileVXI& item, std::uint16_t id);
+    CSubsetFile* GetFallbackFile() const { return m_fallbackFile; }
+
+    // What the attribute cache asks of its owner.
+    bool PeekAttributes(const CFileSpec& file, CFAttrGroup& attributes) override;
+
+private:
+    struct FileData {
+        CFileSpec spec;
+        std::unique_ptr<CSubsetFile> file;
+        SHubCode code;
+    };
+
+    CSubsetFile* Open(CBaseVXI* section, const CFileSpec& spec, std::int32_t codeMode, int cacheFlag, int fileMode,
+                      int& error);
+    FileData* FindRecord(const CFileSpec& spec) const;
+    FileData* FindRecord(const CSubsetFile* file) const;
+    // DropUser, and the file and its record go when no user is left.
+    void DropUser(CSubsetFile* file);
+    CAttributeCache* CacheFor(const CFileSpec& spec);
+
+    std::vector<std::unique_ptr<FileData>> m_files;
+    std::vector<std::unique_ptr<CAttributeCache>> m_caches;
+    CAttributeCache* m_currentCache = nullptr;
+    int m_lastError = 0;
+    bool m_cacheFree;
+    FileAttrList m_attributeList;
+    std::map<std::uint16_t, CSubsetFile*> m_keyedFiles;
+    CSubsetFile* m_fallbackFile = nullptr;
+    std::map<std::uint16_t, std::vector<CStr>> m_programNames;
+    std::vector<CStr> m_knownNames;
+    std::map<std::uint16_t, CFileSpec> m_keyedSpecs;
+};

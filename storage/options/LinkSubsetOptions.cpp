@@ -1,0 +1,3 @@
+#include "storage/options/LinkSubsetOptions.h"
+
+CLinkSubsetOptions::~CLinkSubsetOptions() = default;

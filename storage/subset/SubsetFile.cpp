@@ -1,0 +1,234 @@
+// CSubsetFile: opening, reading items, attributes and users.
+#include "storage/subset/SubsetFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/log/LogMessage.h"
+#include "storage/attributes/FAttrGroup.h"
+#include "storage/hub/BaseRequest.h"
+#include "storage/hub/Hub.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subset/FAttrSubset.h"
+#include "storage/subset/ReadBlock.h"
+#include "storage/subset/SeqFileSegment.h"
+#include "storage/subset/SubsetErrors.h"
+#include "storage/subset/SubsetStream.h"
+
+namespace {
+
+constexpr unsigned int kUnexpectedAnswerMessage = 1394;
+constexpr std::uint16_t kReservedBlockId = 102;
+
+}  // namespace
+
+CSubsetFile::CSubsetFile(Hub* hub, const CFileSpec& spec, const SHubCode& code, int openMode)
+    : CBaseVXI(hub), m_readOnly(openMode == kModeRead || openMode == kModeReadOnly), m_spec(spec), m_code(code)
+{
+    InitFileHeader(m_header);
+    if (m_spec.Exists()) {
+        auto stream = std::make_unique<CSubsetStream>();
+        const int error = stream->Open(m_spec.GetFullPath().ToUtf8(), m_readOnly ? CSubsetStream::Access::ReadOnly
+                                                                                 : CSubsetStream::Access::ReadWrite);
+        if (error) {
+            OnFileError(NSubsetFile::RuntimeErrorNumber(error));
+            return;
+        }
+        unsigned char bytes[SFileHeader::kSize];
+        std::size_t got = 0;
+        if (stream->ReadAt(0, bytes, sizeof bytes, got) != 0 || got != sizeof bytes ||
+            !CheckFileHeader(SFileHeader::FromBytes(bytes))) {
+            m_lastError = NSubsetFile::kErrorNotSubsetFile;
+            return;
+        }
+        m_stream = std::move(stream);
+        m_header = SFileHeader::FromBytes(bytes);
+        m_directory = std::make_unique<CDirectory>(hub, m_header.IsVersion01());
+        m_directoryRead = LoadItem(*m_directory);
+        if (!m_directoryRead) {
+            m_stream.reset();
+            m_directory.reset();
+            return;
+        }
+        m_attributes = std::make_unique<CFAttrSubset>(hub);
+        m_attributes->SetReadSucceeded(LoadItem(*m_attributes));
+        m_diskHeader = m_header;
+        MarkDurable();
+    } else if (openMode == kModeCreate && m_spec.DirectoryExists()) {
+        m_header.directoryOffset = SFileHeader::kNoDirectory;
+        m_header.directoryLength = 0;
+        m_directory = std::make_unique<CDirectory>(hub);
+        m_attributes = std::make_unique<CFAttrSubset>(hub);
+        m_directoryRead = true;
+    } else {
+        OnFileError(NSubsetFile::kErrorNoSuchFile);
+    }
+}
+
+CSubsetFile::~CSubsetFile()
+{
+    while (!m_segments.empty())
+        m_segments.front()->Close(CSeqFileSegment::kClosedNormally);
+    m_stream.reset();
+    m_attributes.reset();
+    m_directory.reset();
+}
+
+void CSubsetFile::OnItemChanged(const SHubCode&, CBaseRequest*) {}
+
+int CSubsetFile::AnswerRequest(const SHubCode&, CBaseRequest&)
+{
+    return kNoOpinion;
+}
+
+void CSubsetFile::OnFileError(int code)
+{
+    m_lastError = code;
+    CLogMessage().FileError(code, m_spec);
+}
+
+bool CSubsetFile::HasStream() const
+{
+    return m_stream && m_stream->IsOpen();
+}
+
+bool CSubsetFile::FlushAndRewind()
+{
+    return HasStream();
+}
+
+bool CSubsetFile::Reopen()
+{
+    return HasStream();
+}
+
+bool CSubsetFile::LoadItem(CFileVXI& item)
+{
+    const std::uint16_t id = item.GetBlockId();
+    FlushAndRewind();
+    const bool ok = ReadBlock(HasStream() ? m_stream.get() : nullptr, m_header,
+                              m_directory ? &m_directory->Data() : nullptr, id, &item, m_lastError, this);
+    if (ok || id == CDirectory::kBlockId || id == kReservedBlockId)
+        return ok;
+    if (auto* manager = dynamic_cast<CFileManager*>(GetHub()))
+        return manager->ReadFromFallbackFile(item, id);
+    return false;
+}
+
+bool CSubsetFile::ReadItem(CFileVXI& item, bool askHub)
+{
+    Hub* hub = GetHub();
+    if (!askHub || m_users < 2 || !hub)
+        return LoadItem(item);
+    const SHubCode code = hub->FindCode(item.GetBlockId(), m_spec.GetFullPath());
+    if (code.IsNull())
+        return LoadItem(item);
+    CDataRequest request;
+    switch (hub->Request(&item, code, request)) {
+    case kRefuse:
+        OnFileError(NSubsetFile::kErrorRefused);
+        return false;
+    case kAgree:
+        return item.Read(request.GetStream()) != 0;
+    case kNoOpinion:
+        return LoadItem(item);
+    default:
+        CLogMessage().Warning(kUnexpectedAnswerMessage);
+        return false;
+    }
+}
+
+void CSubsetFile::RemoveItem(std::uint16_t id)
+{
+    if (m_directory)
+        m_directory->RemoveEntry(id);
+}
+
+void CSubsetFile::RemoveAllItems()
+{
+    if (!m_directory)
+        return;
+    for (std::uint16_t id : GetBlockIds()) {
+        if (id >= CFAttrSubset::kBlockId)
+            m_directory->RemoveEntry(id);
+    }
+}
+
+std::uint32_t CSubsetFile::GetBlockLength(std::uint16_t id) const
+{
+    return m_directory ? m_directory->FindEntry(id).length : 0;
+}
+
+std::set<std::uint16_t> CSubsetFile::GetBlockIds() const
+{
+    std::set<std::uint16_t> ids;
+    if (!m_directory)
+        return ids;
+    const CDirectoryData& data = m_directory->Data();
+    for (std::uint16_t i = 0; i < data.count; ++i) {
+        if (!data.entries[i].IsEmpty())
+            ids.insert(data.entries[i].BlockId());
+    }
+    return ids;
+}
+
+void CSubsetFile::SetFirstSequentialId(std::uint16_t id)
+{
+    if (m_directory)
+        m_directory->SetFirstSequentialId(id);
+}
+
+CFAttrGroup& CSubsetFile::GetAttributes()
+{
+    if (!m_attributes)
+        m_attributes = std::make_unique<CFAttrSubset>(GetHub());
+    return m_attributes->GetGroup();
+}
+
+const CFAttrGroup& CSubsetFile::GetAttributes() const
+{
+    static const CFAttrGroup empty;
+    return m_attributes ? m_attributes->GetGroup() : empty;
+}
+
+CStr CSubsetFile::GetAttribute(std::uint16_t id) const
+{
+    return GetAttributes().GetValue(id);
+}
+
+bool CSubsetFile::SetAttribute(std::uint16_t id, const CStr& text)
+{
+    GetAttributes().SetAttribute(id, text);
+    return true;
+}
+
+void CSubsetFile::SetAttributeNumber(std::uint16_t n)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%u", static_cast<unsigned>(n));
+    CStr text;
+    text = digits;
+    SetAttribute(3, text);
+}
+
+bool CSubsetFile::HasAttribute(const SFileAttr& attribute) const
+{
+    return GetAttributes().HasValue(attribute.id);
+}
+
+bool CSubsetFile::AttributeMatches(const SFileAttr& attribute)
+{
+    return GetAttributes().Matches(attribute);
+}
+
+std::int16_t CSubsetFile::DropUser()
+{
+    Hub* hub = GetHub();
+    // Closing unlinks, so walk a copy.
+    const std::vector<CSeqFileSegment*> open = m_segments;
+    for (CSeqFileSegment* segment : open) {
+        if (segment->GetFile() && (!hub || !hub->IsHeld(segment->GetOwner(), m_code)))
+            segment->Close(CSeqFileSegment::kOwnerLetGo);
+    }
+    return --m_users;
+}

@@ -1,0 +1,218 @@
+#pragma once
+// CSubsetFile: one open subset file. Every document is stored in such a file: a
+// 32-byte header, then blocks, each an 18-byte block header and a body holding an
+// item's versioned record. The directory (block 101, placed by the header) maps
+// block ids to blocks and carries the free list; the attribute subset (block 100)
+// holds the file's attributes. Items are written whole: in place while their size
+// stays, otherwise relocated into released space or at the end of the data.
+// Sequential segments (ids from 2000) grow at the end of the file.
+//
+// The file manager keeps at most one object per file and counts its users.
+//
+// What is on disk always stays readable as it was until a write has fully taken its
+// place: a relocated block is written before the directory names it; space that the
+// directory on disk still names (the old block, a removed block, the old directory)
+// is not reused before a new directory no longer names it; a released-block header
+// is written only then; and the header is rewritten last. A failed write is reported,
+// puts the in-memory directory back as it was and leaves the old content readable.
+//
+// Other programs may read the file at any time. A program that writes takes the
+// writers' lock on its first write and keeps it until the file is closed; another
+// writer is refused with 1000 (the file is in use). On taking the lock the directory
+// on disk is compared with the one read: when another program has written since,
+// its directory is taken over (or, with changes of our own not yet written, the
+// write is refused with 1000).
+//
+// Every result given as bool is a success flag. The last error holds the reason of
+// the most recent failure (see SubsetErrors.h).
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/files/FileSpec.h"
+#include "storage/hub/BaseVXI.h"
+#include "storage/hub/HubCode.h"
+#include "storage/subset/Directory.h"
+#include "storage/subset/FileHeader.h"
+#include "storage/subset/FreeList.h"
+#include "storage/subset/SubsetFileErrorNotify.h"
+
+class CFAttrGroup;
+class CFAttrSubset;
+class CFileVXI;
+class CReadSegment;
+class CSeqFileSegment;
+class CSubsetStream;
+class CWriteSegment;
+struct SFileAttr;
+
+class CSubsetFile : public CBaseVXI, public CSubsetFileErrorNotifyInterface {
+public:
+    // Open modes: 1 and 3 read only; 2 read-write, prepared in memory when the file
+    // does not exist yet but its folder does; any other read-write.
+    static constexpr int kModeReadWrite = 0;
+    static constexpr int kModeRead = 1;
+    static constexpr int kModeCreate = 2;
+    static constexpr int kModeReadOnly = 3;
+
+    // Opens the file (header, directory, attribute subset) or prepares a new one.
+    // Usable when IsDirectoryRead(); otherwise GetLastError() tells why.
+    CSubsetFile(Hub* hub, const CFileSpec& spec, const SHubCode& code, int openMode);
+    ~CSubsetFile() override;
+
+    // A participant without opinions.
+    void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
+    int AnswerRequest(const SHubCode& code, CBaseRequest& request) override;
+    // Stores code as the last error and reports it with the file's path.
+    void OnFileError(int code) override;
+
+    // Items.
+    // Reads the item's block from this file, else from the file manager's fallback
+    // file (not for blocks 101 and 102).
+    bool LoadItem(CFileVXI& item);
+    // As LoadItem, but when other users share the file, first lets another holder of
+    // the item's code supply its unsaved data (refusal: error 1004).
+    bool ReadItem(CFileVXI& item, bool askHub);
+    // Writes the item's block, in place or relocated (see above).
+    bool WriteItem(CFileVXI& item);
+    // Removes the item's entry; its space is released, the directory is written by a
+    // later write.
+    void RemoveItem(std::uint16_t id);
+    // RemoveItem for every id from 100 upward.
+    void RemoveAllItems();
+    std::uint32_t GetBlockLength(std::uint16_t id) const;
+    std::set<std::uint16_t> GetBlockIds() const;
+    void SetFirstSequentialId(std::uint16_t id);
+
+    // The file on disk.
+    // Creates the file of a new object (never replacing a file that appeared
+    // meanwhile); true at once when it has its stream.
+    bool OpenForWriting();
+    // Writes the attribute subset, makes what was written durable and records the
+    // file's attributes in the folder's attribute cache. False when nothing could be
+    // written (no stream, read-only, or the write failed).
+    bool Commit();
+    // Keeps the open file (reads and writes are unbuffered); false without one.
+    bool Reopen();
+    // False without a stream; there is nothing to flush otherwise.
+    bool FlushAndRewind();
+
+    // Attributes (block 100).
+    CFAttrGroup& GetAttributes();
+    const CFAttrGroup& GetAttributes() const;
+    CStr GetAttribute(std::uint16_t id) const;
+    bool SetAttribute(std::uint16_t id, const CStr& text);
+    // Attribute 3 (the status) as unsigned decimal text.
+    void SetAttributeNumber(std::uint16_t n);
+    bool HasAttribute(const SFileAttr& attribute) const;
+    bool AttributeMatches(const SFileAttr& attribute);
+
+    // Users (counted by the file manager).
+    void AddUser() { ++m_users; }
+    // Closes the segments whose owners no longer hold the file's code, then lowers
+    // the user count and returns it.
+    std::int16_t DropUser();
+    std::int16_t GetUserCount() const { return m_users; }
+
+    // Sequential segments.
+    std::shared_ptr<CReadSegment> OpenReadSegment(CBaseVXI* owner, std::uint16_t id, bool checkOwner);
+    // A writer on the first free id from 2000 + start (start below 1410). Always an
+    // object; a closed one tells why (2 writer open, 5 write failed, 6 no free id,
+    // 9 read-only or cannot be created).
+    std::shared_ptr<CWriteSegment> OpenWriteSegment(CBaseVXI* owner, std::uint16_t start);
+    // Places a new, empty segment at the end of the data.
+    bool BeginSegment(std::uint16_t id);
+    // Place for a new block of needed bytes when the free list has none: the end of
+    // the data, or, while the segment open for writing is the last block, that
+    // segment's place (the segment moves further into the file). 0 on failure.
+    std::uint32_t MakeRoom(std::uint32_t needed);
+    // Records the segment's new end; its data length, 0 without entry.
+    std::uint32_t UpdateSegmentLength(std::uint16_t id, std::uint64_t end);
+    // Copies every segment of this file into target (each lands on target's first
+    // free id); false and last error 1009 on failure.
+    bool CopySegmentsTo(CBaseVXI* owner, CSubsetFile* target);
+
+    // State.
+    bool IsDirectoryRead() const { return m_directoryRead; }
+    bool IsReadOnly() const { return m_readOnly; }
+    bool HasStream() const;
+    int GetLastError() const { return m_lastError; }
+    void SetLastError(int error) { m_lastError = error; }
+    const CFileSpec& GetFileSpec() const { return m_spec; }
+    const SHubCode& GetCode() const { return m_code; }
+    const SFileHeader& GetHeader() const { return m_header; }
+    CDirectory* GetDirectory() { return m_directory.get(); }
+    const CDirectory* GetDirectory() const { return m_directory.get(); }
+    const std::vector<CSeqFileSegment*>& GetOpenSegments() const { return m_segments; }
+
+private:
+    friend class CSeqFileSegment;
+    friend class CWriteSegment;
+
+    struct SSnapshot {
+        SFileHeader header;
+        CDirectoryData directory;
+        std::size_t released = 0;
+    };
+    struct SReleased {
+        std::uint32_t offset;
+        std::uint32_t lengthField;
+    };
+
+    SSnapshot Save() const;
+    void Restore(const SSnapshot& snapshot);
+
+    // Writing.
+    bool PrepareWrite();
+    bool EnsureWriteLock();
+    bool AdoptDirectoryOnDisk();
+    bool WriteDirectoryBlock();
+    bool SerializeItem(const CFileVXI& item, std::string& body);
+    void AbandonNewFile();
+    int WriteBlockAt(std::uint64_t place, std::uint16_t id, std::uint32_t lengthField, const std::string& body);
+    bool WriteHeader();
+    void MarkDurable();
+    void WriteReleasedHeaders();
+    void ReportWriteError(int systemError);
+
+    // Space.
+    std::vector<SFreeBlock> LiveRanges() const;
+    std::vector<SFreeBlock> AvoidedRanges() const;
+    std::uint64_t DirectoryEnd() const;
+    std::uint64_t EndOfBlocks(std::uint32_t except) const;
+    std::uint64_t EndPlacement();
+    std::uint32_t TakeFree(std::uint32_t size);
+    bool CopyData(std::uint64_t from, std::uint64_t to, std::uint64_t length);
+    bool IsLastBlock(std::uint32_t offset) const;
+    bool MoveSegmentToEnd(std::uint16_t id);
+
+    // Segments.
+    void Link(CSeqFileSegment* segment);
+    void Unlink(CSeqFileSegment* segment);
+    void RefreshSegments(std::uint16_t id);
+    CSeqFileSegment* FindWriter() const;
+    bool RecordSegmentLength(std::uint16_t id, std::uint64_t end, std::uint32_t& dataLength);
+    int ReadData(std::uint64_t offset, void* buffer, std::size_t n, std::size_t& got);
+    int WriteData(std::uint64_t offset, const void* buffer, std::size_t n);
+
+    bool m_readOnly = false;
+    std::int16_t m_users = 0;
+    CFileSpec m_spec;
+    SHubCode m_code;
+    std::unique_ptr<CSubsetStream> m_stream;
+    bool m_directoryRead = false;
+    int m_lastError = 0;
+    SFileHeader m_header;
+    std::unique_ptr<CFAttrSubset> m_attributes;
+    std::unique_ptr<CDirectory> m_directory;
+    std::vector<CSeqFileSegment*> m_segments;  // newest first
+
+    // What the file on disk holds: its header and directory as last read or written.
+    SFileHeader m_diskHeader;
+    CDirectoryData m_diskDirectory;
+    std::vector<SFreeBlock> m_diskRanges;  // the blocks they name
+    std::vector<SReleased> m_released;     // released-block headers to write once durable
+};

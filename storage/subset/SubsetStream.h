@@ -1,0 +1,61 @@
+#pragma once
+// The open file of a CSubsetFile: positioned reads and writes on one descriptor, so
+// reading and writing never share a position and nothing is buffered between the
+// program and the system (what was written is what the next reader sees).
+//
+// Other programs may read the file at any time. Writers are kept apart by an
+// advisory lock (an open-file-description lock over the whole file) that the first
+// write takes and that lasts until the file is closed; see TryLockForWriting.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "storage/subset/BlockSource.h"
+
+class CSubsetStream : public CBlockSource {
+public:
+    enum class Access { ReadOnly, ReadWrite };
+
+    CSubsetStream();
+    ~CSubsetStream() override;
+    CSubsetStream(const CSubsetStream&) = delete;
+    CSubsetStream& operator=(const CSubsetStream&) = delete;
+
+    // Opens an existing file; 0 or the system error number.
+    int Open(const std::string& path, Access access);
+    // Makes a new file for reading and writing; an existing file is never replaced
+    // (EEXIST). 0 or the system error number.
+    int Create(const std::string& path);
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+    bool IsWritable() const { return m_writable; }
+
+    std::uint64_t Size() override;
+    int ReadAt(std::uint64_t offset, void* buffer, std::size_t n, std::size_t& got) override;
+    std::istream& StreamAt(std::uint64_t offset) override;
+    int StreamError() const override;
+
+    // Writes all n bytes at offset; 0 or the system error number (a short write
+    // on a full disk gives ENOSPC).
+    int WriteAt(std::uint64_t offset, const void* buffer, std::size_t n);
+    // Data written so far reaches the disk before anything written after this call.
+    int Sync();
+
+    // Takes the writers' lock without waiting: 0 when taken (or held already), EAGAIN
+    // when another open file holds it, or another system error number.
+    int TryLockForWriting();
+    // Taken (or the file system has no locks, so there is nothing to take).
+    bool HoldsWriteLock() const { return m_locked; }
+    void Unlock();
+
+private:
+    class ReadBuffer;
+
+    int m_fd = -1;
+    bool m_writable = false;
+    bool m_locked = false;
+    std::unique_ptr<ReadBuffer> m_readBuffer;
+    std::unique_ptr<std::istream> m_readStream;
+};

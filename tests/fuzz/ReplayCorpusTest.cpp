@@ -1,0 +1,84 @@
+// Every input saved under tests/fuzz/corpus/<target>/ goes through the fuzz
+// target's entry point again, built with the ordinary compiler: an input that once
+// crashed keeps guarding its fix. Setting VESTRA_WRITE_FUZZ_SEEDS=1 (re)writes the
+// seed inputs into the corpus folders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/SeedFiles.h"
+#include "tests/fuzz/SubsetFileFuzzTarget.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Entry = int (*)(const std::uint8_t*, std::size_t);
+
+struct Target {
+    const char* name;
+    Entry entry;
+};
+
+constexpr Target kTargets[] = {
+    {"subset_file", &FuzzSubsetFile},
+    {"directory_and_attributes", &FuzzDirectoryAndAttributes},
+};
+
+const fs::path kCorpus = VESTRA_FUZZ_CORPUS;
+
+std::vector<fs::path> InputsOf(const char* target)
+{
+    std::vector<fs::path> inputs;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(kCorpus / target, error)) {
+        if (entry.is_regular_file())
+            inputs.push_back(entry.path());
+    }
+    std::sort(inputs.begin(), inputs.end());
+    return inputs;
+}
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(FuzzCorpusReplay, EverySavedInputPassesItsTarget)
+{
+    for (const Target& target : kTargets) {
+        const std::vector<fs::path> inputs = InputsOf(target.name);
+        EXPECT_FALSE(inputs.empty()) << "no corpus for " << target.name;
+        for (const fs::path& input : inputs) {
+            SCOPED_TRACE(input.string());
+            const std::string bytes = Slurp(input);
+            EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        }
+    }
+}
+
+TEST(FuzzCorpusReplay, SeedsPassTheirTargets)
+{
+    const auto seeds = MakeSubsetFileSeeds();
+    ASSERT_GE(seeds.size(), 9u);
+    const bool write = std::getenv("VESTRA_WRITE_FUZZ_SEEDS") != nullptr;
+    for (const auto& [name, bytes] : seeds) {
+        for (const Target& target : kTargets) {
+            EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0) << name;
+            if (write) {
+                fs::create_directories(kCorpus / target.name);
+                std::ofstream out(kCorpus / target.name / name, std::ios::binary | std::ios::trunc);
+                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The common body of the test mains: the test locale, GoogleTest's own arguments and a
+// temporary program folder (with its own registry file) for the whole run, so that no
+// test ever touches the user's. Returns the result of running every test.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "tests/support/TempFolder.h"
+
+inline int RunAllTestsInTempProgramFolder(int& argc, char** argv) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    ::testing::InitGoogleTest(&argc, argv);
+    TempFolder programFolder;
+    platform::SetProgramFolder(programFolder.Path(), "vestra");
+    platform::SetRegistryFile(programFolder.Path() / "registry.ini");
+    return RUN_ALL_TESTS();
+}
