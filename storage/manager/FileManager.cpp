@@ -69,6 +69,9 @@ CFileManager::~CFileManager()
 CSubsetFile* CFileManager::OpenFile(CBaseVXI* section, const CFileSpec& spec, std::int32_t codeMode, int cacheFlag,
                                     int fileMode)
 {
+    // A refusal without an error number of its own must not be reported with the
+    // reason of an earlier, unrelated failure.
+    m_lastError = 0;
     int error = 0;
     CSubsetFile* file = Open(section, spec, codeMode, cacheFlag, fileMode, error);
     if (!file && error != 0)
@@ -111,7 +114,7 @@ CSubsetFile* CFileManager::Open(CBaseVXI* section, const CFileSpec& spec, std::i
     if (codeMode != kLookOnlyMode && cacheFlag != 0 && !m_cacheFree && !OpenAttributeCache(spec)) {
         if (section)
             Release(section, granted);
-        return nullptr;  // no error of its own: the last error keeps its value
+        return nullptr;  // no error number of its own
     }
 
     if (record) {
@@ -130,7 +133,9 @@ CSubsetFile* CFileManager::Open(CBaseVXI* section, const CFileSpec& spec, std::i
     }
 
     const int mode = codeMode == kLookOnlyMode || !spec.IsWritable(false) ? CSubsetFile::kModeReadOnly : fileMode;
-    auto file = std::make_unique<CSubsetFile>(this, spec, granted, mode);
+    // The file's own code is always {0, full path}, also when it is first opened for
+    // nobody (a fallback file, a first look), so segment owners match later holders.
+    auto file = std::make_unique<CSubsetFile>(this, spec, SHubCode(0, spec.GetFullPath()), mode);
     if (!file->IsDirectoryRead()) {
         error = file->GetLastError();
         file.reset();

@@ -1,0 +1,27 @@
+#pragma once
+// What stored sections need from the parts of the program above the storage
+// engine: the document window, the file subsystem's registered documents and the
+// main frame. Those parts install their answers at start-up; without them a
+// section opens no window, is no default document and is not inside a main frame.
+
+#include <cstdint>
+#include <functional>
+
+class CContainer;
+class CCoordSubset;
+
+// Makes the document window for a document, which the window then owns; null when
+// the window could not be made, in which case the document stays the caller's.
+using DocumentWindowFactory = std::function<CContainer*(CCoordSubset& document)>;
+void SetDocumentWindowFactory(DocumentWindowFactory factory);
+const DocumentWindowFactory& GetDocumentWindowFactory();
+
+// The file subsystem's registered (default) document of a block id, or null.
+using RegisteredDocumentFinder = std::function<CCoordSubset*(std::uint16_t blockId)>;
+void SetRegisteredDocumentFinder(RegisteredDocumentFinder finder);
+const RegisteredDocumentFinder& GetRegisteredDocumentFinder();
+
+// Whether the program's main window is the application's main frame.
+using MainFrameTest = std::function<bool()>;
+void SetMainFrameTest(MainFrameTest test);
+bool IsMainWindowMainFrame();
