@@ -1,0 +1,91 @@
+#pragma once
+// A dialog template built into a host widget (a dialog or a form view): the controls by id,
+// their order (the template's order, which is the tab order, as the z-order is on Windows),
+// the base units the rectangles were converted with, and the dialog's keyboard mnemonics.
+// Made by BuildDialogTemplate (platform/gui/DialogTemplateBuilder.h). The host owns the
+// widgets; the instance only watches them.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/gui/DialogUnits.h"
+#include "resources/ResourceModule.h"
+
+class QWidget;
+
+namespace platform {
+
+class DialogTemplateInstance : public QObject {
+public:
+    // The template must outlive the instance (the resource module's templates live for the
+    // whole process).
+    DialogTemplateInstance(const res::DialogTemplate& dialogTemplate, QWidget* host, const DialogBaseUnits& units);
+    ~DialogTemplateInstance() override;
+
+    // The instance built into a host; null when there is none.
+    static DialogTemplateInstance* FromHost(const QWidget* host);
+
+    const res::DialogTemplate& Template() const { return m_template; }
+    QWidget* Host() const;
+    QString Caption() const;
+    const DialogBaseUnits& BaseUnits() const { return m_units; }
+    QRect MapDialogRect(const res::Rect& rect) const { return m_units.ToPixels(rect); }
+
+    // The first control with the id, in control order; null when there is none (or it is gone).
+    QWidget* GetDlgItem(int controlId) const;
+    // The live controls in control order.
+    std::vector<QWidget*> Controls() const;
+    // The controls the template made tab stops (WS_TABSTOP), in template order.
+    std::vector<QWidget*> TemplateTabStops() const;
+
+    // The next (or previous) control after `from` that is a tab stop now, enabled and visible,
+    // wrapping round; `from` itself when there is no other, the first (last) one for a `from`
+    // that is not a control of this instance. Focus inside a control counts as that control.
+    QWidget* GetNextTabItem(QWidget* from, bool previous = false) const;
+
+    // Adds a control made by the program (the view's invisible tab stops): at the top of the
+    // order (the first tab stop) or at the bottom (the last). The tab order follows.
+    enum class Position { Top, Bottom };
+    void AddControl(QWidget* widget, int controlId, Position position);
+
+    // Checks the radio button checkId and unchecks every other button with an id in
+    // firstId..lastId, as the program's change: no click is reported.
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+
+    // An Alt+letter mnemonic typed in the dialog: a label or group box moves the focus to the
+    // next tab stop after it; a button takes the focus and is clicked; when several controls
+    // share the letter, the focus moves to the next of them. False when no enabled, visible
+    // control has it.
+    bool ProcessMnemonic(QChar character);
+
+    // The control that is or contains the widget; null when none is.
+    QWidget* ControlContaining(const QWidget* widget) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend std::unique_ptr<DialogTemplateInstance> BuildDialogTemplate(const res::DialogTemplate&, QWidget*, QString*);
+
+    struct Control {
+        QPointer<QWidget> widget;
+        int id = 0;
+        bool templateTabStop = false;
+    };
+
+    void Append(QWidget* widget, int controlId, bool templateTabStop);
+    void ChainTabOrder();
+    std::vector<QWidget*> MnemonicTargets(QChar character) const;
+    void Activate(QWidget* control);
+
+    const res::DialogTemplate& m_template;
+    QPointer<QWidget> m_host;
+    DialogBaseUnits m_units;
+    std::vector<Control> m_controls;
+};
+
+}  // namespace platform
