@@ -63,7 +63,9 @@ platform::ControlAdapter* CVXField::GetControl() const { return m_control.get();
 std::vector<QWidget*> CVXField::GetControls() const { return {GetWindow()}; }
 
 void CVXField::SetText(const CStr& text) {
-    QWidget* window = GetWindow();
+    // The field's own control, not the virtual window: a field that overrides
+    // GetWindow (a radio group) may have no control of its own.
+    QWidget* window = m_control ? m_control->Widget() : nullptr;
     const bool cachedItself = &text == &m_text;
     if (!cachedItself) {
         const CStr current = window ? FromQString(m_control->GetText()) : m_text;
@@ -76,7 +78,7 @@ void CVXField::SetText(const CStr& text) {
 }
 
 CStr CVXField::GetText() {
-    if (GetWindow()) m_text = FromQString(m_control->GetText());
+    if (m_control && m_control->Widget()) m_text = FromQString(m_control->GetText());
     return m_text;
 }
 
@@ -84,7 +86,7 @@ bool CVXField::IsActive() const { return GetWindow() && IsVisible() && IsEnabled
 
 void CVXField::Enable(bool enable) {
     m_enableState = enable ? 3 : 4;
-    if (GetWindow()) m_control->Enable(enable);
+    if (m_control && m_control->Widget()) m_control->Enable(enable);
 }
 
 void CVXField::Disable() { Enable(false); }
@@ -93,19 +95,19 @@ void CVXField::SetNotifyOwner(bool notify) { m_notifyOwner = notify; }
 
 void CVXField::Show(bool show) {
     m_showState = show ? 1 : 2;
-    if (GetWindow()) m_control->Show(show);
+    if (m_control && m_control->Widget()) m_control->Show(show);
 }
 
 void CVXField::Hide() { Show(false); }
 
-bool CVXField::IsEnabled() const { return GetWindow() ? m_control->IsEnabled() : m_enableState == 3; }
+bool CVXField::IsEnabled() const { return m_control && m_control->Widget() ? m_control->IsEnabled() : m_enableState == 3; }
 
-bool CVXField::IsVisible() const { return GetWindow() ? m_control->IsVisible() : m_showState == 1; }
+bool CVXField::IsVisible() const { return m_control && m_control->Widget() ? m_control->IsVisible() : m_showState == 1; }
 
-bool CVXField::HasFocus() const { return GetWindow() && m_control->HasFocus(); }
+bool CVXField::HasFocus() const { return m_control && m_control->Widget() && m_control->HasFocus(); }
 
 void CVXField::SetFocus() {
-    if (GetWindow() && !HasFocus()) m_control->SetFocus();
+    if (m_control && m_control->Widget() && !HasFocus()) m_control->SetFocus();
 }
 
 // ---- Data ----------------------------------------------------------------------

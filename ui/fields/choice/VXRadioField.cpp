@@ -1,0 +1,214 @@
+#include "ui/fields/choice/VXRadioField.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/gui/ButtonAdapter.h"
+#include "ui/fields/FieldOwner.h"
+
+using NVXActionField::SEnableIf;
+
+// ---- Buttons -------------------------------------------------------------------
+
+void CVXRadioButton::OnClicked() {
+    if (!m_owner || !GetWindow()) return;
+    m_group->OnButtonClicked();
+    CVXButtonField::OnClicked();
+}
+
+void CVXRadioField::OnButtonClicked() {
+    if (m_buttons.empty() || !m_buttons.front()->GetWindow()) return;
+    Commit();
+    Load();
+    Fire(static_cast<CVXField*>(m_buttons.front()), kEventClick, m_firstId);
+}
+
+// ---- Conditions ----------------------------------------------------------------
+
+int CVXRadioField::SEnableWhenChecked::Evaluate() {
+    if (data->Get() == index) return whenSelected ? kEnable : kDisableInverted;
+    return whenSelected ? kDisable : kEnableInverted;
+}
+
+// ---- Construction and attach ---------------------------------------------------
+
+void CVXRadioField::Init() {
+    for (int id = m_firstId; id <= m_lastId; ++id) m_pendingStates.push_back({true, true, id});
+    ResetIndexOutOfRange();
+}
+
+CVXRadioField::~CVXRadioField() {
+    for (CVXRadioButton* button : m_buttons) delete button;
+}
+
+void CVXRadioField::ResetIndexOutOfRange() {
+    const int index = m_data->Get();
+    if (index < 0 || index > m_lastId - m_firstId) m_data->Set(0);
+}
+
+bool CVXRadioField::Attach(IFieldOwner* owner) {
+    if (!m_buttons.empty()) return true;
+    ResetIndexOutOfRange();
+    const bool attached = CVXField::Attach(owner);
+    if (!attached || !m_owner) return attached;
+    for (int id = m_firstId; id <= m_lastId; ++id) {
+        if (!m_owner->GetDlgItem(id)) continue;
+        auto* button = new CVXRadioButton(id, this);
+        m_buttons.push_back(button);
+        button->Attach(m_owner);
+    }
+    for (const PendingState& state : m_pendingStates) {
+        CVXRadioButton* button = ButtonWithId(state.id);
+        if (!button) continue;
+        // Both apply: a button hidden while the group was disabled comes back disabled.
+        if (!state.visible) button->Hide();
+        if (!state.enabled) button->Disable();
+    }
+    m_pendingStates.clear();
+    Load();
+    return attached;
+}
+
+CVXRadioButton* CVXRadioField::ButtonWithId(int controlId) const {
+    for (CVXRadioButton* button : m_buttons)
+        if (button->GetControlId() == controlId) return button;
+    return nullptr;
+}
+
+// ---- Data ----------------------------------------------------------------------
+
+void CVXRadioField::Load() {
+    if (!m_owner) return;
+    UpdateDependents();
+    const int checkedId = m_firstId + m_data->Get();
+    for (CVXRadioButton* button : m_buttons)
+        if (auto* adapter = dynamic_cast<platform::ButtonAdapter*>(button->GetControl()))
+            adapter->SetCheck(button->GetControlId() == checkedId ? 1 : 0);
+}
+
+bool CVXRadioField::Commit() {
+    if (!CVXField::Commit()) return false;
+    for (CVXRadioButton* button : m_buttons) {
+        auto* adapter = dynamic_cast<platform::ButtonAdapter*>(button->GetControl());
+        if (adapter && adapter->GetCheck() == 1 && button->IsEnabled()) {
+            m_data->Set(button->GetControlId() - m_firstId);
+            break;
+        }
+    }
+    return true;
+}
+
+// ---- State ---------------------------------------------------------------------
+
+void CVXRadioField::Enable(bool enable) {
+    for (PendingState& state : m_pendingStates) state.enabled = enable;
+    for (CVXRadioButton* button : m_buttons) button->Enable(enable);
+    Load();
+}
+
+void CVXRadioField::Show(bool show) {
+    for (PendingState& state : m_pendingStates) state.visible = show;
+    for (CVXRadioButton* button : m_buttons) button->Show(show);
+    Load();
+}
+
+void CVXRadioField::EnableButton(int controlId, bool enable) {
+    for (PendingState& state : m_pendingStates)
+        if (state.id == controlId) state.enabled = enable;
+    if (CVXRadioButton* button = ButtonWithId(controlId)) button->Enable(enable);
+    Load();
+}
+
+void CVXRadioField::ShowButton(int controlId, bool show) {
+    for (PendingState& state : m_pendingStates)
+        if (state.id == controlId) state.visible = show;
+    if (CVXRadioButton* button = ButtonWithId(controlId)) button->Show(show);
+    Load();
+}
+
+bool CVXRadioField::IsEnabled() const {
+    if (!m_owner) return false;
+    return std::any_of(m_buttons.begin(), m_buttons.end(), [](CVXRadioButton* b) { return b->IsEnabled(); });
+}
+
+bool CVXRadioField::IsVisible() const {
+    return std::any_of(m_buttons.begin(), m_buttons.end(), [](CVXRadioButton* b) { return b->IsVisible(); });
+}
+
+bool CVXRadioField::HasFocus() const {
+    return std::any_of(m_buttons.begin(), m_buttons.end(), [](CVXRadioButton* b) { return b->HasFocus(); });
+}
+
+void CVXRadioField::SetFocus() {
+    if (CVXRadioButton* button = ButtonWithId(m_firstId + m_data->Get())) button->SetFocus();
+}
+
+// A group shows no text of its own.
+void CVXRadioField::SetText(const CStr&) {}
+
+CStr CVXRadioField::GetText() { return CStr(); }
+
+std::vector<QWidget*> CVXRadioField::GetControls() const {
+    std::vector<QWidget*> controls;
+    for (CVXRadioButton* button : m_buttons) controls.push_back(button->GetWindow());
+    return controls;
+}
+
+QWidget* CVXRadioField::GetWindow() const { return m_buttons.empty() ? nullptr : m_buttons.front()->GetWindow(); }
+
+platform::ControlAdapter* CVXRadioField::GetControl() const {
+    return m_buttons.empty() ? nullptr : m_buttons.front()->GetControl();
+}
+
+void CVXRadioField::OnKillFocus(QWidget* gaining) {
+    for (CVXRadioButton* button : m_buttons)
+        if (gaining && button->GetWindow() == gaining) return;
+    CVXField::OnKillFocus(gaining);
+}
+
+// ---- Dependents ----------------------------------------------------------------
+
+void CVXRadioField::AddWhenSelected(CVXField* field, int controlId, bool whenSelected) {
+    auto condition = std::make_shared<SEnableWhenChecked>(m_data, controlId - m_firstId, whenSelected);
+    m_conditions.push_back(condition);
+    m_dependents.push_back({field, condition});
+}
+
+void CVXRadioField::EnableWhenSelected(CVXField* field, int controlId) { AddWhenSelected(field, controlId, true); }
+
+void CVXRadioField::DisableWhenSelected(CVXField* field, int controlId) { AddWhenSelected(field, controlId, false); }
+
+void CVXRadioField::AddEnableIf(CVXField* field, const std::shared_ptr<SEnableIf>& condition) {
+    m_dependents.push_back({field, condition});
+}
+
+void CVXRadioField::UpdateDependents() {
+    if (!IsEnabled()) return;
+    // Which codes each field received, in the order the fields first appear.
+    struct Codes {
+        CVXField* field;
+        bool enable = false, disable = false, enableInverted = false;
+    };
+    std::vector<Codes> fields;
+    for (const Dependent& dependent : m_dependents) {
+        const std::shared_ptr<SEnableIf> condition = dependent.condition.lock();
+        if (!condition) continue;
+        const int code = condition->Evaluate();
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const Codes& c) { return c.field == dependent.field; });
+        if (it == fields.end()) it = fields.insert(fields.end(), Codes{dependent.field});
+        if (code == SEnableIf::kEnable) it->enable = true;
+        if (SEnableIf::Disables(code)) it->disable = true;
+        if (code == SEnableIf::kEnableInverted) it->enableInverted = true;
+    }
+    for (const Codes& codes : fields) {
+        if (codes.enable) {
+            codes.field->Enable(true);
+        } else if (codes.disable) {
+            // A disabled field shows its stored value again.
+            codes.field->Load();
+            codes.field->Disable();
+        } else if (codes.enableInverted) {
+            codes.field->Enable(true);
+        }
+    }
+}

@@ -1,0 +1,335 @@
+#include "ui/frames/VXViewFrame.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QStatusBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "core/gui/QtText.h"
+#include "core/text/Str.h"
+#include "ui/frames/MdiClient.h"
+
+// The MDI child window that hosts the frame: it tells the frame when it closed (after the
+// frame agreed, QMdiSubWindow asks its widget first), moved, changed state or goes away.
+class CVXViewFrame::SubWindow : public QMdiSubWindow {
+public:
+    explicit SubWindow(CVXViewFrame* frame) : m_frame(frame) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    if (m_frame) m_frame->OnSubWindowStateChanged(oldState, newState);
+                });
+    }
+    // Runs before the children go, so the whole frame hears it is destroyed.
+    ~SubWindow() override {
+        if (!m_frame) return;
+        m_frame->m_subWindowGoing = true;
+        m_frame->RaiseDestroyed();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted() && m_frame) m_frame->OnWindowClosed();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QMdiSubWindow::moveEvent(event);
+        if (m_frame) m_frame->OnFrameMove(x(), y());
+    }
+
+private:
+    QPointer<CVXViewFrame> m_frame;
+};
+
+CVXViewFrame::CVXViewFrame() : m_background(palette().color(QPalette::Button)) {}
+
+CVXViewFrame::~CVXViewFrame() {
+    // Deleted directly rather than through its window: still tell the listeners.
+    RaiseDestroyed();
+    // The views are deleted after this part of the frame: they must not call back into it.
+    for (CVXFrameInterface* view : m_interfaces) view->m_frame = nullptr;
+    m_interfaces.clear();
+    m_views.clear();
+    if (m_subWindow && !m_subWindowGoing) m_subWindow->deleteLater();
+}
+
+QMdiSubWindow* CVXViewFrame::GetSubWindow() const { return m_subWindow.data(); }
+
+bool CVXViewFrame::CreateFrame(QRect rect) {
+    m_created = true;
+    QMdiArea* area = GetViewFrameMdiArea();
+    if (!area) return false;
+    auto* sub = new SubWindow(this);
+    sub->setWidget(this);
+    m_subWindow = sub;
+    area->addSubWindow(sub);
+    sub->hide();
+    const bool fitViews = rect.isEmpty();
+    if (!fitViews) sub->setGeometry(rect);
+    ApplyTrackLimits();
+    if (!CreateViews()) {
+        // The frame object goes with its window.
+        m_subWindow = nullptr;
+        delete sub;
+        return false;
+    }
+    if (fitViews) sub->resize(sub->sizeHint());
+    return true;
+}
+
+void CVXViewFrame::AddView(CVXFrameInterface* view, int position) {
+    if (!view) return;
+    RemoveView(view);
+    if (position < 0) {
+        m_views.push_back(view);
+    } else if (static_cast<std::size_t>(position) < m_views.size()) {
+        m_views[static_cast<std::size_t>(position)] = view;
+    }
+    // A position outside the list is a caller's fault; the view stays unregistered.
+}
+
+std::size_t CVXViewFrame::IndexOf(const CVXFrameInterface* view) const {
+    const auto found = std::find(m_views.begin(), m_views.end(), view);
+    return static_cast<std::size_t>(found - m_views.begin());
+}
+
+CVXFrameInterface* CVXViewFrame::GetFirstFocusView() const {
+    for (CVXFrameInterface* view : m_views)
+        if (view && view->AcceptsFocus()) return view;
+    return nullptr;
+}
+
+CVXFrameInterface* CVXViewFrame::GetLastFocusView() const {
+    for (auto it = m_views.rbegin(); it != m_views.rend(); ++it)
+        if (*it && (*it)->AcceptsFocus()) return *it;
+    return nullptr;
+}
+
+void CVXViewFrame::SetMinTrackSize(const QRect& rect) {
+    m_minTrack = rect;
+    ApplyTrackLimits();
+}
+
+void CVXViewFrame::SetMaxTrackSize(const QRect& rect) {
+    if (m_maxTrack.width() == 0 && m_maxTrack.height() == 0 && m_maxTrack.topLeft().isNull() && m_subWindow)
+        m_subWindow->setWindowFlags(m_subWindow->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    m_maxTrack = rect;
+    ApplyTrackLimits();
+}
+
+void CVXViewFrame::ApplyTrackLimits() {
+    if (!m_subWindow) return;
+    SMinMaxInfo info;
+    info.minTrackSize = QSize(0, 0);
+    info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    AdjustMinMaxInfo(info);
+    m_subWindow->setMinimumSize(info.minTrackSize);
+    m_subWindow->setMaximumSize(info.maxTrackSize);
+}
+
+void CVXViewFrame::AdjustMinMaxInfo(SMinMaxInfo& info) { CVXFrameInterface::ApplyTrackRects(m_minTrack, m_maxTrack, info); }
+
+void CVXViewFrame::SetBackgroundColor(const QColor& colour) {
+    m_background = colour;
+    update();
+}
+
+QSize CVXViewFrame::sizeHint() const {
+    QRect extent;
+    for (CVXFrameInterface* view : m_views)
+        if (QWidget* window = view ? view->GetViewWindow() : nullptr) extent |= window->geometry();
+    QSize size(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
+    if (m_statusBar) size.rheight() += m_statusBarHeight;
+    return size.isEmpty() ? QWidget::sizeHint() : size;
+}
+
+void CVXViewFrame::RemoveView(CVXFrameInterface* view) {
+    const std::size_t index = IndexOf(view);
+    if (index < m_views.size()) m_views[index] = nullptr;
+    if (m_activeView == view) m_activeView = nullptr;
+}
+
+bool CVXViewFrame::ActivateFrame() {
+    if (m_subWindow) {
+        if (m_subWindow->isMinimized())
+            m_subWindow->showNormal();
+        else if (QMdiArea* area = m_subWindow->mdiArea())
+            area->setActiveSubWindow(m_subWindow);
+    }
+    return m_activeView ? m_activeView->ActivateView() : false;
+}
+
+void CVXViewFrame::SetStatusText(const CStr& text) {
+    if (m_statusBar) m_statusBar->showMessage(ToQString(text));
+}
+
+void CVXViewFrame::SetViewError(bool, CVXFrameInterface*) {}
+
+bool CVXViewFrame::NextView() {
+    if (!m_activeView) return true;
+    const std::size_t index = IndexOf(m_activeView);
+    CVXFrameInterface* target = GetFirstFocusView();  // wraps round to the start
+    for (std::size_t i = index + 1; i < m_views.size(); ++i) {
+        if (m_views[i] && m_views[i]->AcceptsFocus()) {
+            target = m_views[i];
+            break;
+        }
+    }
+    if (!target) return false;
+    m_activeView = target;
+    target->FocusFirstField();
+    target->ActivateView();
+    return true;
+}
+
+bool CVXViewFrame::PreviousView() {
+    if (!m_activeView) return true;
+    const std::size_t index = IndexOf(m_activeView);
+    CVXFrameInterface* target = GetLastFocusView();  // wraps round to the end
+    for (std::size_t i = std::min(index, m_views.size()); i-- > 0;) {
+        if (m_views[i] && m_views[i]->AcceptsFocus()) {
+            target = m_views[i];
+            break;
+        }
+    }
+    if (!target) return false;
+    m_activeView = target;
+    target->FocusLastField();
+    target->ActivateView();
+    return true;
+}
+
+void CVXViewFrame::SetActiveView(CVXFrameInterface* view) {
+    if (!view || view == m_activeView || !view->AcceptsFocus()) return;
+    if (IndexOf(view) < m_views.size()) m_activeView = view;
+}
+
+bool CVXViewFrame::CreateViews() { return false; }
+void CVXViewFrame::OnClosing() {}
+bool CVXViewFrame::CanClose() { return true; }
+void CVXViewFrame::OnDestroying() {}
+void CVXViewFrame::OnFrameSize(int, int, int) {}
+bool CVXViewFrame::OnFrameMouseWheel(Qt::KeyboardModifiers, int, int, int) { return false; }
+void CVXViewFrame::OnFrameMove(int, int) {}
+void CVXViewFrame::OnFrameMDIActivate(bool) {}
+
+void CVXViewFrame::EraseBackground(QPainter& painter) { painter.fillRect(rect(), m_background); }
+
+void CVXViewFrame::DestroyFrame() {
+    if (m_destroyed) return;
+    if (m_subWindow) {
+        // The subwindow raises the event on its way out, with the frame still whole.
+        QMdiSubWindow* sub = m_subWindow;
+        RaiseDestroyed();
+        sub->hide();
+        sub->deleteLater();
+    } else {
+        RaiseDestroyed();
+        hide();
+        deleteLater();
+    }
+}
+
+bool CVXViewFrame::PassMnemonic(QChar key) {
+    // A view may close the frame from its mnemonic: walk a copy.
+    const std::vector<CVXFrameInterface*> views = m_views;
+    for (CVXFrameInterface* view : views)
+        if (view && IndexOf(view) < m_views.size() && view->AcceptsFocus() && view->ProcessMnemonic(key)) return true;
+    return false;
+}
+
+void CVXViewFrame::CreateStatusBar(int height) {
+    if (m_statusBar) return;
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBarHeight = height;
+    PlaceStatusBar();
+    m_statusBar->show();
+}
+
+void CVXViewFrame::PlaceStatusBar() {
+    if (!m_statusBar) return;
+    m_statusBarWidth = width();
+    m_statusBar->setGeometry(0, height() - m_statusBarHeight, m_statusBarWidth, m_statusBarHeight);
+}
+
+void CVXViewFrame::AttachInterface(CVXFrameInterface* view) { m_interfaces.push_back(view); }
+
+void CVXViewFrame::DetachInterface(CVXFrameInterface* view) {
+    m_interfaces.erase(std::remove(m_interfaces.begin(), m_interfaces.end(), view), m_interfaces.end());
+}
+
+void CVXViewFrame::OnWindowClosed() {
+    // The subwindow deletes itself (and the frame with it) once the close is done; the frame
+    // hears that it is destroyed now, with its views still there.
+    RaiseDestroyed();
+}
+
+void CVXViewFrame::RaiseDestroyed() {
+    if (m_destroyed) return;
+    m_destroyed = true;
+    OnDestroying();
+    m_activeView = nullptr;
+    Fire(this, kEventFrameClosing, kFrameDestroyedId);
+}
+
+void CVXViewFrame::OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState) {
+    const bool wasActive = oldState.testFlag(Qt::WindowActive);
+    const bool isActive = newState.testFlag(Qt::WindowActive);
+    if (wasActive != isActive) {
+        OnFrameMDIActivate(isActive);
+        if (isActive && m_activeView) m_activeView->ActivateView();
+    }
+    if (newState.testFlag(Qt::WindowMinimized) != oldState.testFlag(Qt::WindowMinimized))
+        OnFrameSize(newState.testFlag(Qt::WindowMinimized) ? kSizeMinimized : kSizeRestored, width(), height());
+}
+
+void CVXViewFrame::closeEvent(QCloseEvent* event) {
+    if (m_destroyed || !CanClose()) {
+        event->ignore();
+        return;
+    }
+    OnClosing();
+    Fire(this, kEventFrameClosing, kFrameClosingId);
+    event->accept();
+}
+
+void CVXViewFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceStatusBar();
+    int type = kSizeRestored;
+    if (m_subWindow && m_subWindow->isMaximized()) type = kSizeMaximized;
+    if (m_subWindow && m_subWindow->isMinimized()) type = kSizeMinimized;
+    OnFrameSize(type, width(), height());
+}
+
+void CVXViewFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    EraseBackground(painter);
+}
+
+void CVXViewFrame::wheelEvent(QWheelEvent* event) {
+    const QPoint position = event->position().toPoint();
+    if (OnFrameMouseWheel(event->modifiers(), event->angleDelta().y(), position.x(), position.y()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CVXViewFrame::keyPressEvent(QKeyEvent* event) {
+    // An Alt+key that no view's own dialog handling took reaches the frame.
+    const QString text = event->text();
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+        QChar key = text.size() == 1 ? text[0] : QChar();
+        if (key.isNull() && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_Z) key = QChar(event->key());
+        if (!key.isNull() && PassMnemonic(key)) {
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

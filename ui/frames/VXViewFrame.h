@@ -1,0 +1,140 @@
+#pragma once
+// CVXViewFrame: the MDI child frame of every document, report, instrument and wizard
+// window. It hosts one or more views (windows that implement CVXFrameInterface) laid out
+// inside it, moves the keyboard focus from view to view (the views' invisible tab stops
+// call NextView and PreviousView), passes Alt-key mnemonics to its views and shows status
+// texts. The frame is a widget hosted in a QMdiSubWindow of the installed MDI area
+// (ui/frames/MdiClient.h).
+//
+// Events (kind 11, on the frame's own event server, the frame as sender): id 16 when the
+// frame agreed to close (its views still exist), id 2 when it is destroyed. The order at a
+// close: CanClose -> OnClosing -> event 16 -> the window closes -> OnDestroying -> event 2;
+// a frame whose CanClose answers false raises nothing and stays. The window, its views and
+// the frame object go together, after event 2.
+//
+// The frame does not own its views: they are child windows destroyed with it, and each
+// view leaves the list when it is destroyed (a null entry keeps its place).
+
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "ui/events/EventServer.h"
+#include "ui/frames/VXFrameInterface.h"
+
+class CStr;
+class QMdiSubWindow;
+class QPainter;
+class QStatusBar;
+
+class CVXViewFrame : public QWidget, public CEventServer {
+public:
+    // Window-size change types of OnFrameSize.
+    enum : int { kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2 };
+
+    CVXViewFrame();
+    ~CVXViewFrame() override;
+
+    // Creates the frame's window (not yet visible) in the installed MDI area at the rectangle
+    // (an empty one: a size that fits the views), then its views. False when there is no MDI
+    // area; when CreateViews fails the frame object is deleted as well and false is returned.
+    bool CreateFrame(QRect rect = QRect());
+
+    // Registers a view: ignores null; the view leaves its old place first, then is appended
+    // (negative position) or stored at the position, which must lie inside the list.
+    void AddView(CVXFrameInterface* view, int position = -1);
+    // The first (last) non-null view that accepts the focus; null when none does.
+    CVXFrameInterface* GetFirstFocusView() const;
+    CVXFrameInterface* GetLastFocusView() const;
+
+    // The frame's tracking limits; a maximum removes the maximise button the first time.
+    void SetMinTrackSize(const QRect& rect);
+    void SetMaxTrackSize(const QRect& rect);
+
+    // Destroys the frame window now (OnDestroying, event 2), as closing does without asking.
+    void DestroyFrame();
+
+    // An Alt-key mnemonic typed in the frame: offered to each view that accepts the focus, in
+    // list order, until one takes it.
+    bool PassMnemonic(QChar key);
+
+    const std::vector<CVXFrameInterface*>& GetViews() const { return m_views; }
+    CVXFrameInterface* GetActiveView() const { return m_activeView; }
+    // The MDI child window hosting the frame; null before CreateFrame.
+    QMdiSubWindow* GetSubWindow() const;
+    QStatusBar* GetStatusBar() const { return m_statusBar; }
+    QColor GetBackgroundColor() const { return m_background; }
+    void SetBackgroundColor(const QColor& colour);
+    bool IsCreated() const { return m_created; }
+
+    // The size that shows every view and the status bar.
+    QSize sizeHint() const override;
+
+    // Overridable operations.
+    // Clears the view's entry (the first equal one becomes null); it stops being the active view.
+    virtual void RemoveView(CVXFrameInterface* view);
+    // Restores a minimised frame or activates it, then activates the active view.
+    virtual bool ActivateFrame();
+    // Shows the text in the status bar; ignored while there is none.
+    virtual void SetStatusText(const CStr& text);
+    // A hosted view's fields raised or cleared an error: whether any still has one.
+    virtual void SetViewError(bool hasError, CVXFrameInterface* view);
+    // Focus cycling: the next (previous) view that accepts the focus, wrapping round, gets its
+    // first (last) field focused. True with no active view; false when no view accepts it.
+    virtual bool NextView();
+    virtual bool PreviousView();
+    // Makes the view active when it differs from the active one, accepts the focus and is listed.
+    virtual void SetActiveView(CVXFrameInterface* view);
+    // Creates the frame's views; the base creates none and fails.
+    virtual bool CreateViews();
+    virtual void OnClosing();
+    virtual bool CanClose();
+    virtual void OnDestroying();
+    virtual void OnFrameSize(int type, int cx, int cy);
+    virtual bool OnFrameMouseWheel(Qt::KeyboardModifiers modifiers, int delta, int x, int y);
+    virtual void OnFrameMove(int x, int y);
+    virtual void OnFrameMDIActivate(bool activate);
+    virtual void AdjustMinMaxInfo(SMinMaxInfo& info);
+    virtual void EraseBackground(QPainter& painter);
+
+protected:
+    // A status bar at the bottom of the frame, for frames that want one.
+    void CreateStatusBar(int height);
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class CVXFrameInterface;
+    class SubWindow;
+
+    void AttachInterface(CVXFrameInterface* view);
+    void DetachInterface(CVXFrameInterface* view);
+    // Called by the subwindow: closing was agreed, or the subwindow goes.
+    void OnWindowClosed();
+    void RaiseDestroyed();
+    void ApplyTrackLimits();
+    void OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void PlaceStatusBar();
+    std::size_t IndexOf(const CVXFrameInterface* view) const;
+
+    std::vector<CVXFrameInterface*> m_views;
+    QStatusBar* m_statusBar = nullptr;
+    int m_statusBarWidth = 0;
+    int m_statusBarHeight = 0;
+    CVXFrameInterface* m_activeView = nullptr;
+    QColor m_background;
+    QRect m_minTrack;
+    QRect m_maxTrack;
+    bool m_created = false;
+
+    QPointer<QMdiSubWindow> m_subWindow;
+    std::vector<CVXFrameInterface*> m_interfaces;  // every interface that remembers this frame
+    bool m_destroyed = false;
+    bool m_subWindowGoing = false;  // the subwindow is being deleted (and deletes the frame)
+};
