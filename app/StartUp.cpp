@@ -17,8 +17,11 @@
 #include "platform/VersionInfo.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/DialogFonts.h"
+#include "platform/gui/MessageBus.h"
 #include "platform/gui/Wnd.h"
 #include "storage/files/FileTypeData.h"
+#include "ui/frames/DialogFonts.h"
+#include "ui/frames/MdiClient.h"
 
 namespace {
 CWnd& DesktopWindow() {
@@ -39,6 +42,7 @@ bool StartProgram(const std::filesystem::path& executable) {
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationDisplayName(QStringLiteral(VESTRA_PRODUCT_NAME));
     platform::InstallDialogFonts();
+    platform::InstallQtMessageBus();
     platform::SetDesktopWindow(&DesktopWindow());
     if (!CLogMessage::IsLogFileOpen() && !CLogMessage::AttachUI()) return false;
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT " started"));
@@ -59,7 +63,9 @@ QString MainWindowTitle() {
 std::unique_ptr<QMainWindow> CreateMainWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(MainWindowTitle());
-    window->setCentralWidget(new QMdiArea(window.get()));
+    auto* mdiArea = new QMdiArea(window.get());
+    window->setCentralWidget(mdiArea);
+    SetViewFrameMdiArea(mdiArea);
     window->resize(1024, 720);
     MainWindowHandle().Attach(window.get());
     platform::SetMainWnd(&MainWindowHandle());
@@ -70,6 +76,8 @@ void StopProgram() {
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " stopped"));
     platform::SetMainWnd(nullptr);
     MainWindowHandle().Attach(nullptr);
+    SetViewFrameMdiArea(nullptr);
+    FreeDialogFonts();
     // The window side must not outlive the application object: later lines go to the
     // file through the headless display side.
     SetLogUIFactory({});
