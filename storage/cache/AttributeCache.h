@@ -62,7 +62,7 @@ public:
     std::uint32_t GetStatusWord() const { return m_status; }
     std::size_t GetEntryCount() const { return m_entries.size(); }
 
-    // The cache's folder equals the specification's drive+directory (case-sensitive).
+    // The cache's folder equals the file's drive+directory (case-sensitive).
     bool IsForDirectory(const CFileSpec& specification) const;
 
     // ListNoFolder when the folder does not exist; otherwise loads and

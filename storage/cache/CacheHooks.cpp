@@ -1,21 +1,14 @@
 #include "storage/cache/CacheHooks.h"
 
+#include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 
 namespace {
+struct UnsavedLookupTag;
+struct WaitCursorTag;
 
-UnsavedAttributeLookup& Lookup()
-{
-    static UnsavedAttributeLookup lookup;
-    return lookup;
-}
-
-WaitCursorHook& WaitCursor()
-{
-    static WaitCursorHook hook;
-    return hook;
-}
-
+UnsavedAttributeLookup& Lookup() { return HookSlot<UnsavedAttributeLookup, UnsavedLookupTag>(); }
+WaitCursorHook& WaitCursor() { return HookSlot<WaitCursorHook, WaitCursorTag>(); }
 }  // namespace
 
 void SetUnsavedAttributeLookup(UnsavedAttributeLookup lookup)

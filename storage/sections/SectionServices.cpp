@@ -2,26 +2,16 @@
 
 #include <utility>
 
+#include "core/hooks/HookSlot.h"
+
 namespace {
+struct WindowFactoryTag;
+struct DocumentFinderTag;
+struct MainFrameTag;
 
-DocumentWindowFactory& WindowFactory()
-{
-    static DocumentWindowFactory factory;
-    return factory;
-}
-
-RegisteredDocumentFinder& DocumentFinder()
-{
-    static RegisteredDocumentFinder finder;
-    return finder;
-}
-
-MainFrameTest& MainFrame()
-{
-    static MainFrameTest test;
-    return test;
-}
-
+DocumentWindowFactory& WindowFactory() { return HookSlot<DocumentWindowFactory, WindowFactoryTag>(); }
+RegisteredDocumentFinder& DocumentFinder() { return HookSlot<RegisteredDocumentFinder, DocumentFinderTag>(); }
+MainFrameTest& MainFrame() { return HookSlot<MainFrameTest, MainFrameTag>(); }
 }  // namespace
 
 void SetDocumentWindowFactory(DocumentWindowFactory factory)
