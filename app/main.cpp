@@ -6,6 +6,7 @@
 
 #include "app/StartUp.h"
 #include "logs/gui/LogUI.h"
+#include "ui/units/InstallUnitsDialog.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // The entry point ties the subsystems together: higher ones install their
     // implementations of the hooks that lower ones declare.
     InstallLogUI();
+    InstallUnitsDialog();
     if (!StartProgram(executable)) return 1;
     int result = 0;
     {

@@ -2,22 +2,18 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
+#include <algorithm>
 
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogSizeLimit.h"
-#include "logs/gui/ErrorLogWindow.h"
+#include "logs/gui/ErrorLogFrame.h"
+#include "logs/gui/ErrorLogView.h"
 #include "logs/gui/MessagePost.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
 
 namespace {
-constexpr int kMaxKeptLines = 100;
-
-// Only one message box at a time: a request while one is open answers 0 unseen.
-bool g_messageBoxOpen = false;
-
 QWidget* WidgetOf(CWnd* window) { return window ? window->GetWidget() : nullptr; }
 }  // namespace
 
@@ -25,8 +21,25 @@ CLogUI::CLogUI(const CFileSpec& logFile, const CFileSpec& settingsFile)
     : m_logFile(std::make_unique<CFileSpec>(logFile)), m_sizeLimit(ReadLogSizeLimit(settingsFile)) {}
 
 CLogUI::~CLogUI() {
-    delete m_logWindow.data();
-    for (auto& window : m_messageWindows) delete window.data();
+    if (CErrorLogFrame* frame = m_logFrame) {
+        m_logFrame = nullptr;
+        frame->ForgetOwner();
+        frame->DestroyFrame();
+    }
+    // Each post leaves the list as it goes: walk a copy.
+    const std::vector<CMessagePost*> posts = m_posts;
+    for (CMessagePost* post : posts) {
+        if (std::find(m_posts.begin(), m_posts.end(), post) == m_posts.end()) continue;
+        if (post->GetWnd()) {
+            post->DestroyWindow();  // the post deletes itself
+        } else {
+            // A post without a window would never go by itself.
+            post->ForgetOwner();
+            delete post;
+        }
+    }
+    m_posts.clear();
+    m_pendingLines.clear();
 }
 
 CFileSpec CLogUI::GetLogFileSpec() const { return *m_logFile; }
@@ -34,53 +47,62 @@ CFileSpec CLogUI::GetLogFileSpec() const { return *m_logFile; }
 std::uint32_t CLogUI::GetLogSizeLimit() const { return m_sizeLimit; }
 
 void CLogUI::AddLine(const CStr& line) {
-    const QString text = ToQString(line);
-    if (m_logWindow) {
-        m_logWindow->AddLine(text);
+    if (m_logFrame) {
+        // A frame without its view drops the line.
+        if (CErrorLogView* view = m_logFrame->GetLogView()) view->AddLine(line);
         return;
     }
-    m_keptLines << text;
-    while (m_keptLines.size() > kMaxKeptLines) m_keptLines.removeFirst();
+    m_pendingLines.push_back(line);
+    if (m_pendingLines.size() > kMaxPendingLines) m_pendingLines.pop_front();
 }
 
 void CLogUI::ShowLogWindow(bool show) {
-    if (!m_logWindow) {
-        m_logWindow = new CErrorLogWindow(WidgetOf(platform::GetMainWnd()));
-        for (const QString& line : m_keptLines) m_logWindow->AddLine(line);
-        m_keptLines.clear();
-    }
-    m_logWindow->setVisible(show);
+    CreateLogWindow();
+    if (m_logFrame) m_logFrame->ShowFrame(show);
 }
 
-int CLogUI::ShowMessage(const CStr& text, int kind, CWnd* window, int style) {
+void CLogUI::CreateLogWindow() {
+    if (m_logFrame) return;
+    auto* frame = new CErrorLogFrame(this);
+    if (!frame->CreateLogFrame(WidgetOf(platform::GetMainWnd()))) return;  // the frame is gone
+    m_logFrame = frame;
+    frame->ShowFrame(false);
+    std::deque<CStr> lines;
+    lines.swap(m_pendingLines);
+    for (const CStr& line : lines) AddLine(line);
+}
+
+void CLogUI::OnLogFrameGone(CErrorLogFrame* frame) {
+    if (frame == m_logFrame) m_logFrame = nullptr;
+}
+
+int CLogUI::ShowMessage(const CStr& text, int kind, CWnd* window, int variant) {
     CWnd* mainWindow = platform::GetMainWnd();
-    if (!mainWindow && !window) return 0;
+    CWnd* owner = window ? window : mainWindow;
+    if (!owner) return 0;
     if (kind == 0) return 0;
+    if (kind == 1 && FindPost(text)) return 0;
     if (mainWindow && mainWindow->IsIconic()) mainWindow->Restore();
-    const QString message = ToQString(text);
-    if (kind == 1 || kind == 2) return ShowMessageWindow(message, window, style, kind == 1);
-    return ShowMessageBox(message, kind, window ? window : mainWindow);
-}
 
-int CLogUI::ShowMessageWindow(const QString& text, CWnd* owner, int style, bool onlyOnce) {
-    std::erase_if(m_messageWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    if (onlyOnce) {
-        for (const auto& open : m_messageWindows)
-            if (static_cast<CMessagePost*>(open.data())->Text() == text) return 0;
+    if (kind == 1 || kind == 2) {
+        auto* post = new CMessagePost(text, this, variant);
+        // A post whose window cannot be made would stay listed for ever and hide every
+        // later notice with its text.
+        if (!post->CreateModeless(WidgetOf(mainWindow))) delete post;
+        return 0;
     }
-    auto* post = new CMessagePost(text, style, WidgetOf(owner));
-    m_messageWindows.emplace_back(post);
-    post->show();
-    return 0;
+    return ShowMessageBox(text, kind, owner);
 }
 
-int CLogUI::ShowMessageBox(const QString& text, int kind, CWnd* owner) {
-    if (g_messageBoxOpen) return 0;
+int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner) {
+    // One box at a time: a request from inside an open box's message loop is not asked.
+    if (m_boxOpen) return 0;
 
     QMessageBox box(WidgetOf(owner));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQString(text));
     switch (kind) {
     case 4:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -94,20 +116,39 @@ int CLogUI::ShowMessageBox(const QString& text, int kind, CWnd* owner) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setIcon(QMessageBox::Question);
         break;
-    default:
+    default:  // 3, and every kind the table does not know
         box.setStandardButtons(QMessageBox::Ok);
         box.setIcon(QMessageBox::Warning);
         break;
     }
 
-    g_messageBoxOpen = true;
+    m_boxOpen = true;
     const int result = box.exec();
-    g_messageBoxOpen = false;
+    m_boxOpen = false;
 
     if (result == QMessageBox::Cancel) return 2;
     if (result == QMessageBox::No) return 1;
     return 0;
 }
+
+bool CLogUI::ReplacePostText(const CStr& oldText, const CStr& newText) {
+    CMessagePost* post = FindPost(oldText);
+    if (!post) return false;
+    if (post->GetMessageText() != newText) post->SetMessageText(newText);
+    return true;
+}
+
+CMessagePost* CLogUI::FindPost(const CStr& text) const {
+    for (CMessagePost* post : m_posts)
+        if (post->GetMessageText() == text) return post;
+    return nullptr;
+}
+
+void CLogUI::AddPost(CMessagePost* post) {
+    if (post && std::find(m_posts.begin(), m_posts.end(), post) == m_posts.end()) m_posts.push_back(post);
+}
+
+void CLogUI::RemovePost(CMessagePost* post) { std::erase(m_posts, post); }
 
 void InstallLogUI() {
     SetLogUIFactory([](const CFileSpec& logFile, const CFileSpec& settingsFile) -> std::unique_ptr<CLogUIInterface> {

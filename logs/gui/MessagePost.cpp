@@ -1,23 +1,41 @@
 #include "logs/gui/MessagePost.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QVBoxLayout>
 
-CMessagePost::CMessagePost(const QString& text, int style, QWidget* owner)
-    : QDialog(owner), m_text(text), m_style(style) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-    setWindowTitle(QApplication::applicationDisplayName());
+#include "core/gui/QtText.h"
+#include "logs/gui/LogUI.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
+#include "ui/fields/edit/VXStaticField.h"
 
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(text, this);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(label);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
-    if (style == 0) layout->setContentsMargins(6, 6, 6, 6);
+namespace {
+QWidget* MainWidget() {
+    CWnd* main = platform::GetMainWnd();
+    return main ? main->GetWidget() : nullptr;
+}
+}  // namespace
+
+CMessagePost::CMessagePost(const CStr& text, CLogUI* owner, int variant)
+    : CVXFormDialog(MainWidget(), variant != 0 ? kTemplateWithButton : kTemplateCompact), m_text(text), m_owner(owner) {
+    SetTitle(FromQString(QApplication::applicationDisplayName()));
+    auto field = std::make_unique<CVXStaticField>(kTextControlId);
+    field->SetText(m_text);
+    m_textField = AddField(std::move(field));
+    if (m_owner) m_owner->AddPost(this);
+}
+
+CMessagePost::~CMessagePost() {
+    if (m_owner) m_owner->RemovePost(this);
+}
+
+void CMessagePost::SetMessageText(const CStr& text) {
+    m_text = text;
+    if (m_textField) m_textField->SetText(text);
+}
+
+bool CMessagePost::OnInitDialog() {
+    // A message is shown as written, never read as markup.
+    if (auto* label = qobject_cast<QLabel*>(GetDlgItem(kTextControlId))) label->setTextFormat(Qt::PlainText);
+    return CVXFormDialog::OnInitDialog();
 }

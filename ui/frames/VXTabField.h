@@ -12,12 +12,14 @@
 #include <QPointer>
 
 #include "ui/fields/VXField.h"
+#include "ui/views/VXBaseView.h"
 
 class CVXFrameInterface;
 class QWidget;
 
-inline constexpr int kLeadingTabStopId = 2140;
-inline constexpr int kTrailingTabStopId = 2141;
+// The view framework's reserved ids, under the names the frame side uses.
+inline constexpr int kLeadingTabStopId = CVXBaseView::kFirstTabStopId;
+inline constexpr int kTrailingTabStopId = CVXBaseView::kLastTabStopId;
 
 class CVXTabField : public CVXField {
 public:

@@ -1,0 +1,110 @@
+// The message dialog: its text, title and buttons, and how it closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/gui/QtText.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "tests/platform/gui/GuiTestSupport.h"
+#include "ui/dialogs/VXPostErrorDlg.h"
+#include "ui/fields/edit/VXTextEditField.h"
+
+namespace {
+
+class PostErrorDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testgui::EnsureDialogFonts();
+        QApplication::setApplicationDisplayName(QStringLiteral("Vestra Test"));
+    }
+
+    static void WhileModal(std::function<void()> steps) {
+        QTimer::singleShot(0, [steps = std::move(steps)] { steps(); });
+    }
+    static QPushButton* Button(const CVXPostErrorDlg& dialog, int id) {
+        return qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
+    }
+    // Where the template puts a control, in pixels.
+    static QRect TemplatePlace(const CVXPostErrorDlg& dialog, int id) {
+        const auto* instance = platform::DialogTemplateInstance::FromHost(dialog.GetWnd());
+        return instance->MapDialogRect(instance->Template().FindControl(id)->rect);
+    }
+};
+
+TEST_F(PostErrorDlgTest, ShowsItsTextUnderTheProgramsNameWithOneCentredButton) {
+    // Quotes and line breaks are part of a message, not an error.
+    const CStr text(u"The file \"A.smp\" could not be read.\nIt is kept as it was.");
+    CVXPostErrorDlg dialog(nullptr, text);
+    EXPECT_EQ(dialog.GetDialogTemplateId(), CVXPostErrorDlg::kCompactTemplateId);
+    bool checked = false;
+    WhileModal([&] {
+        testgui::ShowActive(dialog.GetWnd());
+        auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CVXPostErrorDlg::kTextId));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->toPlainText(), ToQString(text));
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_FALSE(dialog.GetTextField()->HasError());
+        EXPECT_EQ(dialog.GetWnd()->windowTitle(), QStringLiteral("Vestra Test"));
+        QPushButton* ok = Button(dialog, CVXFormDialog::IDOK);
+        QPushButton* cancel = Button(dialog, CVXFormDialog::IDCANCEL);
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_FALSE(cancel->isVisible());
+        EXPECT_TRUE(ok->isEnabled());
+        const QRect okPlace = TemplatePlace(dialog, CVXFormDialog::IDOK);
+        const QRect cancelPlace = TemplatePlace(dialog, CVXFormDialog::IDCANCEL);
+        EXPECT_EQ(ok->geometry(), QRect(QPoint((okPlace.x() + cancelPlace.x()) / 2, okPlace.y()), okPlace.size()));
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        checked = true;
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.RunModal());
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(dialog.IsCancelled());
+    EXPECT_EQ(dialog.GetText(), text);  // the read-only text is never rewritten
+}
+
+TEST_F(PostErrorDlgTest, TwoButtonsWithTheirOwnTextsOnTheLargeForm) {
+    CVXPostErrorDlg dialog(nullptr, CStr(u"Stop the analysis?"), true, true, CStr(u"&Stop"), CStr(u"&Go on"));
+    EXPECT_EQ(dialog.GetDialogTemplateId(), CVXPostErrorDlg::kLargeTemplateId);
+    WhileModal([&] {
+        testgui::ShowActive(dialog.GetWnd());
+        QPushButton* ok = Button(dialog, CVXFormDialog::IDOK);
+        QPushButton* cancel = Button(dialog, CVXFormDialog::IDCANCEL);
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_TRUE(cancel->isVisible());
+        EXPECT_EQ(ok->text(), QStringLiteral("&Stop"));
+        EXPECT_EQ(cancel->text(), QStringLiteral("&Go on"));
+        EXPECT_EQ(ok->pos(), TemplatePlace(dialog, CVXFormDialog::IDOK).topLeft());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(dialog.RunModal());
+    EXPECT_TRUE(dialog.IsCancelled());
+}
+
+TEST_F(PostErrorDlgTest, SetButtonTextsReplacesBothAndEmptyKeepsTheTemplates) {
+    CVXPostErrorDlg dialog(nullptr, CStr(u"Saved."), false, true, CStr(u"Yes"), CStr(u"No"));
+    dialog.SetButtonTexts(CStr(u"Close"), CStr());
+    WhileModal([&] {
+        testgui::ShowActive(dialog.GetWnd());
+        EXPECT_EQ(Button(dialog, CVXFormDialog::IDOK)->text(), QStringLiteral("Close"));
+        EXPECT_EQ(Button(dialog, CVXFormDialog::IDCANCEL)->text(), QStringLiteral("Cancel"));
+        QTest::keyClick(dialog.GetWnd(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.RunModal());
+    EXPECT_EQ(dialog.GetWnd(), nullptr);
+
+    // Run again: Enter closes through OK, whose default button has the focus.
+    WhileModal([&] {
+        testgui::ShowActive(dialog.GetWnd());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.GetWnd(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialog.RunModal());
+}
+
+}  // namespace
