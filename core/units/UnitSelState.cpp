@@ -19,8 +19,9 @@ std::uint16_t ButtonOf(const SUnitsDialogRow& row, std::uint16_t choice)
 CUnitSelState::CUnitSelState(CBaseUnits& units) : m_units(units)
 {
     for (const SUnitsDialogRow& row : units.GetDialogRows()) {
-        const std::uint16_t current = ButtonOf(row, units.GetActiveChoice(*row.type));
-        m_rows.push_back({row, current, current, current});
+        const std::uint16_t choice = units.GetActiveChoice(*row.type);
+        const std::uint16_t current = ButtonOf(row, choice);
+        m_rows.push_back({row, current, current, current, choice});
     }
 }
 
@@ -54,7 +55,7 @@ bool CUnitSelState::OnClick()
 void CUnitSelState::OnCancel()
 {
     for (Row& r : m_rows) {
-        m_units.SetActiveChoice(*r.row.type, r.row.choices[r.atOpening]);
+        m_units.SetActiveChoice(*r.row.type, r.choiceAtOpening);
         r.selected = r.applied = r.atOpening;
     }
     CBaseUnitsNotify::NotifyUnitsChanged();

@@ -16,6 +16,9 @@ public:
         std::uint16_t selected = 0;
         std::uint16_t applied = 0;
         std::uint16_t atOpening = 0;
+        // The type's exact choice at opening, which Cancel restores: a unit with no
+        // button in the row (loaded from the settings file) must survive a Cancel.
+        std::uint16_t choiceAtOpening = 0;
     };
 
     // Each row starts at the button of its type's active choice (0 when that
@@ -33,7 +36,7 @@ public:
     // sets its choice; observers are told once (OnUnitsChanged) when any did.
     // True when a choice was set.
     bool OnClick();
-    // The dialog is cancelled: every row's opening choice is set again, then
+    // The dialog is cancelled: every row's exact opening choice is set again, then
     // observers are told once. The dialog may close.
     void OnCancel();
 

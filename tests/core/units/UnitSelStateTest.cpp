@@ -81,6 +81,14 @@ TEST_F(UnitSelStateTest, CancelAfterTwoClicksRestoresTheOpeningChoices)
     EXPECT_EQ(state.GetRow(3).selected, 2);
 }
 
+TEST_F(UnitSelStateTest, CancelKeepsAUnitThatHasNoButtonInItsRow)
+{
+    m_units.SetActiveChoice(GasPressure_T::Instance(), 35);  // atm: no button in its row
+    CUnitSelState state(m_units);
+    state.OnCancel();
+    EXPECT_EQ(m_units.GetActiveChoice(GasPressure_T::Instance()), 35);
+}
+
 TEST_F(UnitSelStateTest, ASelectionPastTheRowsButtonsIsIgnored)
 {
     CUnitSelState state(m_units);
