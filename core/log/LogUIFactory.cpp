@@ -1,13 +1,11 @@
 #include <utility>
 
+#include "core/hooks/HookSlot.h"
 #include "core/log/HeadlessLogUI.h"
 #include "core/log/LogUIInterface.h"
 
 namespace {
-LogUIFactory& InstalledFactory() {
-    static LogUIFactory factory;
-    return factory;
-}
+LogUIFactory& InstalledFactory() { return HookSlot<LogUIFactory>(); }
 }  // namespace
 
 void SetLogUIFactory(LogUIFactory factory) { InstalledFactory() = std::move(factory); }

@@ -10,6 +10,7 @@
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/BaseUnitsNotify.h"
+#include "tests/core/units/CountingUnitsObserver.h"
 #include "core/units/UnitTypes.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,13 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CountingObserver : public CBaseUnitsNotify {
-public:
-    void OnUnitChanged(const CUnitsType&, std::uint16_t) override { ++unitChanges; }
-    void OnUnitsChanged() override { ++wholeChanges; }
-    int unitChanges = 0;
-    int wholeChanges = 0;
-};
+using CountingObserver = CountingUnitsObserver;
 
 class BaseUnitsSettingsTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/BaseUnitsNotify.h"
+#include "tests/core/units/CountingUnitsObserver.h"
 #include "core/units/UnitSelState.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsDialogRows.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-class CountingObserver : public CBaseUnitsNotify {
-public:
-    void OnUnitChanged(const CUnitsType&, std::uint16_t) override { ++unitChanges; }
-    void OnUnitsChanged() override { ++wholeChanges; }
-    int unitChanges = 0;
-    int wholeChanges = 0;
-};
+using CountingObserver = CountingUnitsObserver;
 
 class UnitSelStateTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,5 +119,21 @@ public:
 protected:
     void OnControlClicked() override { Fire(GetWindow(), kEventClick, m_controlId); }
 };
+
+// Shows the test view and waits until it is the active window.
+inline bool ShowAndActivate(TestView& view) {
+    view.dialog.show();
+    view.dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&view.dialog);
+}
+
+// Attaches and loads a field with its events off, as the view does.
+inline bool AttachAndLoad(CVXField& field, TestView& view) {
+    const bool attached = field.Attach(&view);
+    field.EnableEvents(false);
+    field.Load();
+    field.EnableEvents(true);
+    return attached;
+}
 
 }  // namespace testui

@@ -57,19 +57,7 @@ inline void ClickMark(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
-inline bool ShowAndActivate(testui::TestView& view) {
-    view.dialog.show();
-    view.dialog.activateWindow();
-    return QTest::qWaitForWindowActive(&view.dialog);
-}
-
-// Attaches and loads a field with its events off, as the view does.
-inline bool AttachAndLoad(CVXField& field, testui::TestView& view) {
-    const bool attached = field.Attach(&view);
-    field.EnableEvents(false);
-    field.Load();
-    field.EnableEvents(true);
-    return attached;
-}
+using testui::AttachAndLoad;
+using testui::ShowAndActivate;
 
 }  // namespace choicetest

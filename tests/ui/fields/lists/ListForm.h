@@ -53,20 +53,8 @@ struct Recorder {
     }
 };
 
-inline bool ShowAndActivate(testui::TestView& view) {
-    view.dialog.show();
-    view.dialog.activateWindow();
-    return QTest::qWaitForWindowActive(&view.dialog);
-}
-
-// Attaches and loads a field with its events off, as the view does.
-inline bool AttachAndLoad(CVXField& field, testui::TestView& view) {
-    const bool attached = field.Attach(&view);
-    field.EnableEvents(false);
-    field.Load();
-    field.EnableEvents(true);
-    return attached;
-}
+using testui::AttachAndLoad;
+using testui::ShowAndActivate;
 
 // The centre of a list item, for clicks.
 inline QPoint ItemCentre(QListWidget* list, int row) {
