@@ -1,0 +1,118 @@
+#include "platform/gui/grid/GridInPlaceEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/gui/ComboBoxAdapter.h"
+#include "platform/gui/EditAdapter.h"
+#include "platform/gui/VirtualKeys.h"
+#include "platform/gui/grid/GridCell.h"
+#include "platform/gui/grid/GridCtrl.h"
+#include "platform/gui/grid/GridModel.h"
+
+namespace platform {
+
+GridInPlaceEdit::GridInPlaceEdit(GridCtrl& grid, GridCellId cell, const GridCell& content, bool exitOnArrows)
+    : m_grid(grid), m_cell(cell), m_exitOnArrows(exitOnArrows) {
+    QWidget* viewport = grid.viewport();
+    if (content.GetKind() == GridCell::Kind::Combo) {
+        const auto& list = static_cast<const GridCellCombo&>(content);
+        auto* combo = new QComboBox(viewport);
+        combo->setEditable(list.IsEditableList());
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (combo->isEditable()) combo->setCompleter(nullptr);
+        combo->addItems(list.GetOptions());
+        const int current = combo->findText(content.GetText());
+        combo->setCurrentIndex(current);
+        if (current < 0 && combo->isEditable()) combo->setEditText(content.GetText());
+        m_editor = combo;
+        m_adapter = std::make_unique<ComboBoxAdapter>(combo, this);
+    } else {
+        auto* edit = new QLineEdit(viewport);
+        edit->setFrame(false);
+        edit->setAlignment(AlignmentOfFormat(content.GetFormat()) & Qt::AlignHorizontal_Mask);
+        if (content.GetMaxLength() > 0) edit->setMaxLength(content.GetMaxLength());
+        edit->setText(content.GetText());
+        // Typing replaces the text; Enter, F2 or a click put the caret after it.
+        if (exitOnArrows)
+            edit->selectAll();
+        else
+            edit->end(false);
+        m_editor = edit;
+        m_adapter = std::make_unique<EditAdapter>(edit, this);
+    }
+    m_editor->setFont(grid.font());
+    QWidget::setTabOrder(&grid, m_editor);
+}
+
+GridInPlaceEdit::~GridInPlaceEdit() { Close(false); }
+
+QString GridInPlaceEdit::Text() const {
+    if (auto* combo = qobject_cast<QComboBox*>(m_editor.data())) return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(m_editor.data())) return edit->text();
+    return {};
+}
+
+bool GridInPlaceEdit::HasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return m_editor && focus && (focus == m_editor || m_editor->isAncestorOf(focus));
+}
+
+void GridInPlaceEdit::ShowList() {
+    if (auto* combo = qobject_cast<QComboBox*>(m_editor.data())) combo->showPopup();
+}
+
+void GridInPlaceEdit::Close(bool giveFocusBack) {
+    if (m_adapter) {
+        // The adapter may be in the middle of delivering the notification that ends the edit.
+        m_adapter->Detach();
+        m_adapter.release()->deleteLater();
+    }
+    QWidget* editor = m_editor.data();
+    m_editor = nullptr;
+    if (!editor) return;
+    // Hiding the focused editor would hand the focus to the next control: the grid takes
+    // it first.
+    if (giveFocusBack && (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget())))
+        m_grid.setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    editor->deleteLater();
+}
+
+bool GridInPlaceEdit::OnControlKeyDown(int virtualKey, KeyModifiers modifiers) {
+    const bool list = qobject_cast<QComboBox*>(m_editor.data()) != nullptr;
+    switch (virtualKey) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (list) return false;  // the list moves its selection
+        [[fallthrough]];
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_TAB:
+        m_grid.OnEditorKey(virtualKey, modifiers.shift);
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (list || !(m_exitOnArrows || modifiers.control)) return false;
+        m_grid.OnEditorKey(virtualKey, modifiers.shift);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GridInPlaceEdit::OnControlChar(QChar character) {
+    if (!character.isPrint()) return true;  // Backspace and the like are editing keys
+    return m_grid.CellAcceptsChar(m_cell, character);
+}
+
+void GridInPlaceEdit::OnControlKillFocus(QWidget* gaining) { m_grid.OnEditorFocusLost(gaining); }
+
+void GridInPlaceEdit::OnControlCommitPending() { m_grid.EndEditing(true); }
+
+void GridInPlaceEdit::OnControlSelectionChanged() { m_grid.EndEditing(true); }
+
+}  // namespace platform

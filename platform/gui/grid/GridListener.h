@@ -1,0 +1,37 @@
+#pragma once
+// What the grid-control kit tells the one object that drives it (the grid field): the
+// notifications of an MFC grid control to its owner, with the cell and text they concern.
+// Only the user's actions raise them; the program's calls on the grid raise none.
+
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+namespace platform {
+
+class GridCtrl;
+
+class IGridListener {
+public:
+    virtual ~IGridListener() = default;
+
+    // An edited (typed or pasted) text is about to be kept in the cell, which already shows
+    // it; false refuses it and the cell's old text comes back. The default is the kit's own
+    // acceptance: the cell's ValidateEdit.
+    virtual bool OnGridAcceptCellText(GridCtrl& grid, int row, int col, const QString& text);
+    // An in-place edit ended with this text, after its acceptance (or with no change).
+    virtual void OnGridEndEdit(int row, int col, const QString& text) {}
+    // The user moved the focus cell (by key or click).
+    virtual void OnGridSelChanged(int row, int col) {}
+    // The user toggled a check cell.
+    virtual void OnGridCheckToggled(int row, int col) {}
+    // Mouse buttons pressed on the grid's cells (viewport coordinates); the left one after
+    // the kit has moved its focus cell.
+    virtual void OnGridLButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) {}
+    virtual void OnGridRButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) {}
+
+protected:
+    IGridListener() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,269 @@
+// The grid control's in-place editing, driven with keys and the mouse: what starts and ends an
+// edit, where the focus cell goes, what the listener hears and what the cells then show.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/gui/ButtonAdapter.h"
+#include "platform/gui/grid/GridAdapter.h"
+#include "tests/platform/gui/grid/GridTestForm.h"
+
+namespace {
+
+using gridtest::GridForm;
+using platform::GridCellId;
+
+TEST(GridEditTest, TypingEditsTheFocusCellAndEnterKeepsTheTextAndMovesDown) {
+    GridForm form;
+    form.grid->SetItemText(1, 2, QStringLiteral("old"));
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 2);
+
+    GridForm::Type(QStringLiteral("12"));
+    ASSERT_TRUE(form.grid->IsEditing());
+    EXPECT_EQ(form.EditorText(), "12") << "the first character replaces the text";
+    EXPECT_EQ(form.grid->GetItemText(1, 2), "old") << "nothing is kept while typing";
+
+    GridForm::Key(Qt::Key_Return);
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_EQ(form.log, (QStringList{"accept 1,2 12 shown 12", "end 1,2 12", "sel 2,2"}));
+    EXPECT_EQ(form.grid->GetItemText(1, 2), "12");
+    EXPECT_TRUE(form.grid->GetItemState(1, 2) & platform::GVIS_MODIFIED);
+    EXPECT_EQ(form.grid->GetFocusCell(), (GridCellId{2, 2}));
+    EXPECT_EQ(GridForm::Focus(), form.grid) << "the grid takes the focus back from its editor";
+}
+
+TEST(GridEditTest, KeysMoveTheFocusCellWithinTheDataCells) {
+    struct Case {
+        const char* name;
+        GridCellId from;
+        Qt::Key key;
+        GridCellId to;
+    };
+    const Case cases[] = {
+        {"up", {2, 2}, Qt::Key_Up, {1, 2}},          {"down", {2, 2}, Qt::Key_Down, {3, 2}},
+        {"left", {2, 2}, Qt::Key_Left, {2, 1}},      {"right", {2, 2}, Qt::Key_Right, {2, 3}},
+        {"home", {2, 2}, Qt::Key_Home, {2, 1}},      {"end", {2, 2}, Qt::Key_End, {2, 3}},
+        {"up at the top", {1, 1}, Qt::Key_Up, {1, 1}}, {"left at the edge", {3, 1}, Qt::Key_Left, {3, 1}},
+        {"down at the bottom", {3, 3}, Qt::Key_Down, {3, 3}},
+    };
+    GridForm form;
+    ASSERT_TRUE(form.Show());
+    for (const Case& c : cases) {
+        form.FocusCell(c.from.row, c.from.col);
+        GridForm::Key(c.key);
+        EXPECT_EQ(form.grid->GetFocusCell(), c.to) << c.name;
+        const QStringList expected =
+            c.to == c.from ? QStringList{} : QStringList{QStringLiteral("sel %1,%2").arg(c.to.row).arg(c.to.col)};
+        EXPECT_EQ(form.log, expected) << c.name;
+    }
+}
+
+TEST(GridEditTest, ArrowsEndAnEditBegunByTypingButMoveTheCaretInOneBegunWithF2) {
+    GridForm form;
+    form.grid->SetItemText(2, 2, QStringLiteral("ab"));
+    ASSERT_TRUE(form.Show());
+
+    form.FocusCell(2, 2);
+    GridForm::Type(QStringLiteral("7"));
+    GridForm::Key(Qt::Key_Right);
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_EQ(form.grid->GetItemText(2, 2), "7");
+    EXPECT_EQ(form.grid->GetFocusCell(), (GridCellId{2, 3}));
+
+    form.FocusCell(2, 2);
+    GridForm::Key(Qt::Key_F2);
+    ASSERT_TRUE(form.grid->IsEditing());
+    EXPECT_EQ(form.EditorText(), "7") << "F2 keeps the text";
+    GridForm::Key(Qt::Key_Left);
+    GridForm::Type(QStringLiteral("5"));
+    EXPECT_TRUE(form.grid->IsEditing());
+    EXPECT_EQ(form.EditorText(), "57") << "the caret moved over the text";
+    GridForm::Key(Qt::Key_Up);
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_EQ(form.grid->GetItemText(2, 2), "57");
+    EXPECT_EQ(form.grid->GetFocusCell(), (GridCellId{1, 2}));
+}
+
+TEST(GridEditTest, EscapeDropsTheEditAndEnterOrADoubleClickOpenIt) {
+    GridForm form;
+    form.grid->SetItemText(1, 1, QStringLiteral("kept"));
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 1);
+
+    GridForm::Type(QStringLiteral("x"));
+    GridForm::Key(Qt::Key_Escape);
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_TRUE(form.window.isVisible()) << "Escape ends the edit, not the dialog";
+    EXPECT_EQ(form.grid->GetItemText(1, 1), "kept");
+    EXPECT_EQ(form.log, (QStringList{"end 1,1 kept"}));
+
+    GridForm::Key(Qt::Key_Return);
+    EXPECT_EQ(form.EditorText(), "kept");
+    GridForm::Key(Qt::Key_Escape);
+
+    QTest::mouseDClick(form.grid->viewport(), Qt::LeftButton, Qt::NoModifier, form.CellCentre(2, 3));
+    EXPECT_EQ(form.grid->GetEditCell(), (GridCellId{2, 3}));
+}
+
+TEST(GridEditTest, AClickMovesTheFocusCellAndASecondClickEditsIt) {
+    GridForm form;
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 1);
+    QTest::mouseClick(form.grid->viewport(), Qt::LeftButton, Qt::NoModifier, form.CellCentre(3, 2));
+    EXPECT_EQ(form.grid->GetFocusCell(), (GridCellId{3, 2}));
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_EQ(form.log, (QStringList{"sel 3,2"}));
+
+    QTest::mouseClick(form.grid->viewport(), Qt::LeftButton, Qt::NoModifier, form.CellCentre(3, 2));
+    EXPECT_EQ(form.grid->GetEditCell(), (GridCellId{3, 2}));
+
+    QTest::mouseClick(form.grid->viewport(), Qt::RightButton, Qt::NoModifier, form.CellCentre(1, 1));
+    EXPECT_EQ(form.log.back(), "rbutton");
+}
+
+TEST(GridEditTest, CharactersTheCellRefusesAreDropped) {
+    GridForm form;
+    form.grid->ReplaceCell(1, 1, std::make_unique<gridtest::DigitCell>());
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 1);
+
+    GridForm::Type(QStringLiteral("a"));
+    EXPECT_FALSE(form.grid->IsEditing()) << "a refused first character opens no editor";
+    GridForm::Type(QStringLiteral("1x2-3"));
+    EXPECT_EQ(form.EditorText(), "123");
+    GridForm::Key(Qt::Key_Backspace);
+    EXPECT_EQ(form.EditorText(), "12") << "editing keys are no characters to refuse";
+}
+
+TEST(GridEditTest, ARefusedTextGivesTheOldTextBackAndTheEndStillCarriesTheTypedOne) {
+    GridForm form;
+    form.grid->SetItemText(1, 1, QStringLiteral("good"));
+    form.listener.refused.insert(QStringLiteral("bad"));
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 1);
+
+    GridForm::Type(QStringLiteral("bad"));
+    GridForm::Key(Qt::Key_Return);
+    EXPECT_EQ(form.grid->GetItemText(1, 1), "good");
+    EXPECT_FALSE(form.grid->GetItemState(1, 1) & platform::GVIS_MODIFIED);
+    EXPECT_EQ(form.log.mid(0, 2), (QStringList{"accept 1,1 bad shown bad", "end 1,1 bad"}));
+}
+
+TEST(GridEditTest, ReadOnlyAndFixedCellsAndAGridWithEditingOffAreNotEdited) {
+    GridForm form;
+    form.grid->SetItemState(1, 1, platform::GVIS_READONLY);
+    ASSERT_TRUE(form.Show());
+
+    form.FocusCell(1, 1);
+    GridForm::Type(QStringLiteral("5"));
+    GridForm::Key(Qt::Key_F2);
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_FALSE(form.grid->EditCell(0, 1)) << "a header cell";
+
+    form.grid->SetEditable(false);
+    form.FocusCell(2, 2);
+    GridForm::Type(QStringLiteral("5"));
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_TRUE(form.log.isEmpty());
+}
+
+TEST(GridEditTest, PasteFillsTheCellsFromTheFocusCellEachThroughTheAcceptance) {
+    GridForm form;
+    form.grid->SetItemState(2, 3, platform::GVIS_READONLY);
+    form.grid->SetItemText(2, 3, QStringLiteral("locked"));
+    form.listener.refused.insert(QStringLiteral("no"));
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(2, 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nno\td\n\nbeyond\n"));
+    GridForm::Key(Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(form.grid->GetItemText(2, 2), "a");
+    EXPECT_EQ(form.grid->GetItemText(2, 3), "locked") << "a read-only cell is left alone";
+    EXPECT_EQ(form.grid->GetItemText(3, 2), "") << "refused";
+    EXPECT_EQ(form.grid->GetItemText(3, 3), "d");
+    EXPECT_EQ(form.log, (QStringList{"accept 2,2 a shown a", "end 2,2 a", "accept 3,2 no shown no", "end 3,2 no",
+                                     "accept 3,3 d shown d", "end 3,3 d"}))
+        << "the text beyond the last column and row is dropped";
+    EXPECT_EQ(form.grid->GetFocusCell(), (GridCellId{2, 2}));
+}
+
+TEST(GridEditTest, CheckCellsToggleWithAClickOrSpace) {
+    GridForm form;
+    form.grid->ReplaceCell(1, 3, std::make_unique<platform::GridCellCheck>());
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 1);
+
+    QTest::mouseClick(form.grid->viewport(), Qt::LeftButton, Qt::NoModifier, form.CellCentre(1, 3));
+    EXPECT_TRUE(form.grid->GetCheck(1, 3));
+    GridForm::Key(Qt::Key_Space);
+    EXPECT_FALSE(form.grid->GetCheck(1, 3));
+    EXPECT_EQ(form.log, (QStringList{"sel 1,3", "check 1,3", "check 1,3"}));
+    EXPECT_FALSE(form.grid->EditCell(1, 3)) << "a check box has no text editor";
+}
+
+TEST(GridEditTest, TabKeepsTheTextAndLeavesTheGrid) {
+    GridForm form;
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(3, 3);
+    GridForm::Type(QStringLiteral("t"));
+    GridForm::Key(Qt::Key_Tab);
+    EXPECT_EQ(form.grid->GetItemText(3, 3), "t");
+    EXPECT_EQ(GridForm::Focus(), form.other);
+}
+
+TEST(GridEditTest, AListCellIsChosenFromItsOptions) {
+    GridForm form;
+    auto list = std::make_unique<platform::GridCellCombo>();
+    list->SetOptions({QStringLiteral("alpha"), QStringLiteral("beta")});
+    list->SetText(QStringLiteral("alpha"));
+    form.grid->ReplaceCell(2, 1, std::move(list));
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(2, 1);
+
+    GridForm::Type(QStringLiteral("b"));  // the list's keyboard search picks the item
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_EQ(form.grid->GetItemText(2, 1), "beta");
+    EXPECT_EQ(form.log, (QStringList{"accept 2,1 beta shown beta", "end 2,1 beta"}));
+    EXPECT_EQ(GridForm::Focus(), form.grid);
+}
+
+// The field's view of the grid: focus changes between the grid and its editor are within the
+// control; the focus leaving from the editor ends the edit first and then reaches the field.
+TEST(GridEditTest, TheFocusLeavingTheEditorKeepsTheTextBeforeTheFieldHearsOfIt) {
+    GridForm form;
+    testgui::RecordingListener field(QStringLiteral("grid"), form.log);
+    platform::GridAdapter adapter(form.grid, &field, &form.listener);
+    ASSERT_TRUE(form.Show());
+    form.other->setFocus();
+    form.grid->setFocus();
+    form.grid->SetFocusCell(1, 1);
+    form.log.clear();
+
+    GridForm::Type(QStringLiteral("9"));
+    ASSERT_TRUE(form.grid->IsEditing());
+    EXPECT_TRUE(form.log.isEmpty()) << "the editor is part of the grid";
+
+    form.other->setFocus();
+    EXPECT_EQ(form.log, (QStringList{"accept 1,1 9 shown 9", "end 1,1 9", "grid:killfocus>other"}));
+    EXPECT_FALSE(form.grid->IsEditing());
+}
+
+TEST(GridEditTest, AButtonClickedWhileACellIsEditedRunsAfterTheTextWasKept) {
+    GridForm form;
+    testgui::RecordingListener clicks(QStringLiteral("apply"), form.log);
+    form.button->setFocusPolicy(Qt::NoFocus);  // the editor keeps the focus through the click
+    platform::ButtonAdapter adapter(form.button, &clicks);
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(2, 1);
+
+    GridForm::Type(QStringLiteral("4"));
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    EXPECT_EQ(form.log, (QStringList{"accept 2,1 4 shown 4", "end 2,1 4", "apply:click"}));
+    EXPECT_EQ(form.grid->GetItemText(2, 1), "4");
+    EXPECT_EQ(GridForm::Focus(), form.grid) << "the grid keeps the focus";
+}
+
+}  // namespace
