@@ -1,6 +1,9 @@
 #include "platform/gui/ListBoxAdapter.h"
 
+#include <QBrush>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/ListTextOrder.h"
@@ -9,7 +12,40 @@
 namespace platform {
 namespace {
 constexpr int kDataRole = Qt::UserRole;
+
+QColor ColorOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QBrush) return value.value<QBrush>().color();
+    return value.value<QColor>();
 }
+
+// Draws an item as the coloured list does: the window colour (the highlight while selected)
+// behind the text, the text at the item's top left in the list's font, in the item's own
+// colour or, while selected, in white; the focus rectangle on the item with the caret.
+class ColoredTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        QColor text = selected ? QColor(Qt::white) : ColorOf(index.data(Qt::ForegroundRole));
+        if (!text.isValid()) text = Qt::black;
+        painter->setPen(text);
+        painter->setFont(option.font);
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+            const QStyle* style = option.widget ? option.widget->style() : nullptr;
+            if (style) style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        }
+        painter->restore();
+    }
+};
+}  // namespace
 
 ListBoxAdapter::ListBoxAdapter(QListWidget* list, IControlListener* listener) : ControlAdapter(list, listener) {
     if (!list) return;
@@ -206,6 +242,27 @@ void ListBoxAdapter::SetItemTextColor(int index, const QColor& color) {
     QListWidget* list = List();
     if (QListWidgetItem* item = list ? list->item(index) : nullptr)
         ProgramChange([&] { item->setData(Qt::ForegroundRole, color.isValid() ? QVariant(color) : QVariant()); });
+}
+
+QColor ListBoxAdapter::GetItemTextColor(int index) const {
+    QListWidget* list = List();
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    return item ? ColorOf(item->data(Qt::ForegroundRole)) : QColor();
+}
+
+void ListBoxAdapter::SetOwnerDrawnColors(bool ownerDrawn) {
+    QListWidget* list = List();
+    if (!list || ownerDrawn == m_ownerDrawnColors) return;
+    m_ownerDrawnColors = ownerDrawn;
+    if (ownerDrawn) {
+        m_plainDelegate = list->itemDelegate();
+        list->setItemDelegate(new ColoredTextDelegate(list));
+    } else {
+        QAbstractItemDelegate* colored = list->itemDelegate();
+        list->setItemDelegate(m_plainDelegate ? m_plainDelegate.data() : new QStyledItemDelegate(list));
+        delete colored;
+    }
+    list->viewport()->update();
 }
 
 }  // namespace platform

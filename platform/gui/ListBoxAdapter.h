@@ -5,11 +5,13 @@
 // the check-mark change. Calls made through the adapter report nothing.
 
 #include <QColor>
+#include <QPointer>
 #include <QtGlobal>
 #include <vector>
 
 #include "platform/gui/ControlAdapter.h"
 
+class QAbstractItemDelegate;
 class QListWidget;
 
 namespace platform {
@@ -56,6 +58,12 @@ public:
 
     // An item's text colour; an invalid colour gives back the normal one.
     void SetItemTextColor(int index, const QColor& color);
+    // The colour set on the item; invalid when it has none.
+    QColor GetItemTextColor(int index) const;
+    // Owner-drawn colours (the coloured list): every item's text drawn in its own colour (black
+    // when it has none) on the window colour, and white on the highlight while it is selected.
+    void SetOwnerDrawnColors(bool ownerDrawn);
+    bool IsOwnerDrawnColors() const { return m_ownerDrawnColors; }
 
 private:
     QListWidget* List() const;
@@ -63,6 +71,8 @@ private:
     void PrepareItem(int index);
 
     bool m_checkList = false;
+    bool m_ownerDrawnColors = false;
+    QPointer<QAbstractItemDelegate> m_plainDelegate;
 };
 
 }  // namespace platform

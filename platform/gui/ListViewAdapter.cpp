@@ -1,7 +1,9 @@
 #include "platform/gui/ListViewAdapter.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <vector>
@@ -14,9 +16,22 @@ constexpr int kDataRole = Qt::UserRole;
 ListViewAdapter::ListViewAdapter(QTreeWidget* view, IControlListener* listener) : ControlAdapter(view, listener) {
     if (!view) return;
     Watch(view->viewport());
-    connect(view, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (IControlListener* target = Deliverable()) target->OnControlSelectionChanged();
-    });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                IControlListener* target = Deliverable();
+                if (!target) return;
+                std::vector<int> rows;
+                for (const QModelIndex& index : selected.indexes())
+                    if (!index.parent().isValid()) rows.push_back(index.row());
+                std::sort(rows.begin(), rows.end());
+                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                // Kept for the listener's question during the call only; the listener may
+                // delete this adapter meanwhile.
+                m_newlySelected.swap(rows);
+                const QPointer<ListViewAdapter> guard(this);
+                target->OnControlSelectionChanged();
+                if (guard) m_newlySelected.clear();
+            });
     connect(view->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (IControlListener* target = Deliverable()) target->OnControlColumnClicked(column);
     });
@@ -150,6 +165,26 @@ bool ListViewAdapter::SetItemData(int index, quintptr data) {
     if (!item) return false;
     ProgramChange([&] { item->setData(0, kDataRole, QVariant::fromValue(data)); });
     return true;
+}
+
+void ListViewAdapter::SetSingleSelection(bool single) {
+    QTreeWidget* view = View();
+    if (!view) return;
+    ProgramChange([&] {
+        if (single && view->selectedItems().size() > 1) {
+            QTreeWidgetItem* keep = view->selectedItems().front();
+            view->clearSelection();
+            keep->setSelected(true);
+        }
+        view->setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    });
+}
+
+void ListViewAdapter::SetFullRowSelect(bool fullRow) {
+    QTreeWidget* view = View();
+    if (!view) return;
+    view->setSelectionBehavior(fullRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    view->setAllColumnsShowFocus(fullRow);
 }
 
 bool ListViewAdapter::IsItemSelected(int index) const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 #include "platform/gui/ControlAdapter.h"
 
@@ -35,6 +36,14 @@ public:
     quintptr GetItemData(int index) const;
     bool SetItemData(int index, quintptr data);
 
+    // Selection rules of the owner: at most one selected item (false: any number, extended
+    // selection), and the whole row (all columns) shown selected.
+    void SetSingleSelection(bool single);
+    void SetFullRowSelect(bool fullRow);
+    // While the user's selection change is reported (OnControlSelectionChanged): the items
+    // that changed into the selected state, in index order; empty at other times.
+    const std::vector<int>& NewlySelectedItems() const { return m_newlySelected; }
+
     bool IsItemSelected(int index) const;
     void SetItemSelected(int index, bool selected);
     // Deselects one item, or every item for -1.
@@ -55,6 +64,8 @@ protected:
 
 private:
     QTreeWidget* View() const;
+
+    std::vector<int> m_newlySelected;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -13,8 +14,10 @@
 #include "ui/events/Event.h"
 #include "ui/fields/VXField.h"
 #include "ui/frames/DialogFonts.h"
+#include "ui/frames/FormViewScroller.h"
 #include "ui/frames/VXTabField.h"
 #include "ui/frames/VXViewFrame.h"
+#include "ui/frames/ViewMnemonicKeys.h"
 
 namespace {
 
@@ -91,6 +94,8 @@ void CVXFormView::Create(const res::DialogTemplate* dialogTemplate, int left, in
     else
         setGeometry(left, top, right - left, bottom - top);
     setFont(GetDialogFont());
+    // A scrollable view scrolls over its template's size; any other shows no scroll bars.
+    if (m_scrollable) m_scroller = std::make_unique<CFormViewScroller>(this, m_templateSize);
     // The dialog face colour behind the controls.
     m_background = palette().color(QPalette::Button);
     QPalette colours = palette();
@@ -104,6 +109,8 @@ void CVXFormView::Create(const res::DialogTemplate* dialogTemplate, int left, in
         frame->SetStatusText(CStr());
         frame->AddFrameClosingHandler(this, &CVXFormView::OnFrameDestroyed, kFrameDestroyedId, kFrameDestroyedId);
     }
+    // The template's controls claim their own mnemonics; the rest go on to the frame.
+    m_keys = std::make_unique<CViewMnemonicKeys>(this);
     // A click or focus change into the view makes it the frame's active view.
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { OnFocusChanged(QApplication::focusWidget()); });
 }
@@ -111,15 +118,23 @@ void CVXFormView::Create(const res::DialogTemplate* dialogTemplate, int left, in
 CVXFormView::~CVXFormView() {
     // The widget's own destruction still moves the focus: this part is gone by then.
     disconnect(m_focusWatch);
+    m_keys.reset();
     if (CVXViewFrame* frame = GetFrame()) frame->RemoveHandlers(this, kEventFrameClosing, kFrameDestroyedId);
     // Deleted directly: the fields give their controls back before the controls go. (A
     // derived view's hook cannot run from here; it ran already when the frame went.)
     if (m_created) UnsubclassFields();
     m_currentField = nullptr;
+    m_scroller.reset();
     m_instance.reset();
 }
 
 QSize CVXFormView::GetTemplateSize() const { return m_templateSize; }
+
+QPoint CVXFormView::GetScrollPosition() const { return m_scroller ? m_scroller->GetScrollPosition() : QPoint(); }
+
+void CVXFormView::ScrollToPosition(QPoint position) {
+    if (m_scroller) m_scroller->ScrollTo(position);
+}
 
 // ---- Window events ------------------------------------------------------------------------
 
@@ -137,8 +152,9 @@ void CVXFormView::RunDestroySteps() {
 
 void CVXFormView::OnFocusChanged(QWidget* now) {
     CVXViewFrame* frame = GetFrame();
-    if (!frame || !now || !m_created || m_destroySteps) return;
-    if (now == this || isAncestorOf(now)) frame->SetActiveView(this);
+    if (!now || !m_created || m_destroySteps || (now != this && !isAncestorOf(now))) return;
+    m_keys->Watch(now);
+    if (frame) frame->SetActiveView(this);
 }
 
 void CVXFormView::mouseMoveEvent(QMouseEvent* event) {
@@ -161,7 +177,15 @@ void CVXFormView::mouseReleaseEvent(QMouseEvent* event) {
 
 void CVXFormView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (m_scroller) m_scroller->Update();
     OnViewSize(kSizeRestored, width(), height());
+}
+
+void CVXFormView::wheelEvent(QWheelEvent* event) {
+    if (m_scroller && m_scroller->Wheel(event->angleDelta().y()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void CVXFormView::focusInEvent(QFocusEvent* event) {
@@ -171,13 +195,9 @@ void CVXFormView::focusInEvent(QFocusEvent* event) {
 }
 
 void CVXFormView::keyPressEvent(QKeyEvent* event) {
-    // An Alt+key the view's controls did not take: the view's own mnemonics first; what it
-    // does not take goes on to the frame, which offers it to every view.
-    const bool alt = (event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier);
-    if (alt && event->text().size() == 1 && ProcessMnemonic(event->text()[0])) {
-        event->accept();
-        return;
-    }
+    // An Alt+key on the view itself: the view's own mnemonics first; what it does not take
+    // goes on to the frame, which offers it to every view.
+    if (m_keys && m_keys->OnKeyPress(event)) return;
     event->ignore();
 }
 

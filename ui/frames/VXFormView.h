@@ -3,7 +3,8 @@
 // editors, wizard pages and status forms. It is a field view (CVXBaseView) and a hosted
 // view (CVXFrameInterface) at once: field messages go to the frame's status bar, field
 // errors to the frame's SetViewError, and Tab / Shift+Tab leave the view through its two
-// invisible tab stops (CreateTabStops) to the next or previous view of the frame.
+// invisible tab stops (CreateTabStops) to the next or previous view of the frame. An
+// Alt-key mnemonic that none of its controls takes goes on to the frame's other views.
 //
 // The view is a child widget of its frame and goes with it. Whoever makes the view adds
 // its fields, calls InitFields, registers it with the frame (AddView) and calls
@@ -22,6 +23,8 @@
 #include "ui/frames/VXFrameInterface.h"
 #include "ui/views/VXBaseView.h"
 
+class CFormViewScroller;
+class CViewMnemonicKeys;
 class CVXViewFrame;
 struct zEvent;
 
@@ -62,6 +65,10 @@ public:
 
     bool IsCreated() const { return m_created; }
     bool IsScrollable() const { return m_scrollable; }
+    // A scrollable view smaller than its template scrolls its controls: the template's
+    // point at the view's top-left corner, and scrolling to one (kept inside the range).
+    QPoint GetScrollPosition() const;
+    void ScrollToPosition(QPoint position);
     QColor GetBackgroundColor() const { return m_background; }
 
     // Width and height of the view's template.
@@ -103,6 +110,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -116,6 +124,8 @@ private:
     QMetaObject::Connection m_focusWatch;
     std::unique_ptr<platform::DialogTemplateInstance> m_instance;
     QSize m_templateSize;
+    std::unique_ptr<CFormViewScroller> m_scroller;  // only in a scrollable view
+    std::unique_ptr<CViewMnemonicKeys> m_keys;
     bool m_created = false;
     bool m_scrollable = false;
     bool m_destroySteps = false;  // OnViewDestroy has run

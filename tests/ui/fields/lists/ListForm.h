@@ -1,10 +1,13 @@
 #pragma once
-// A shown test form for the list-field tests: the small test view with list boxes and
-// combo boxes made as the dialog template makes them, and a recorder of events.
+// A shown test form for the list-field tests: the small test view with list boxes, combo
+// boxes and list views made as the dialog template makes them, a base view for the lists
+// inside a sub-editor, and a recorder of events.
 
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <string>
 #include <vector>
 
@@ -12,22 +15,32 @@
 #include "resources/StyleFlags.h"
 #include "tests/ui/support/TestFields.h"
 #include "ui/events/EventServer.h"
+#include "ui/views/VXBaseView.h"
 
 namespace listtest {
 
-inline QWidget* AddControl(testui::TestView& view, const char* className, int id, std::uint32_t style,
-                           const QRect& rect) {
+inline QWidget* AddControl(QWidget* parent, const char* className, int id, std::uint32_t style, const QRect& rect) {
     res::DialogControl control;
     control.id = id;
     control.className = className;
     control.style.value = style | res::style::WS_CHILD | res::style::WS_VISIBLE;
-    QWidget* widget = platform::CreateControl(control, &view.dialog);
+    QWidget* widget = platform::CreateControl(control, parent);
     widget->setGeometry(rect);
     return widget;
 }
 
+inline QWidget* AddControl(testui::TestView& view, const char* className, int id, std::uint32_t style,
+                           const QRect& rect) {
+    return AddControl(&view.dialog, className, id, style, rect);
+}
+
 inline QListWidget* AddList(testui::TestView& view, int id, std::uint32_t style, int y = 10) {
     return static_cast<QListWidget*>(AddControl(view, "ListBox", id, style, QRect(150, y, 120, 80)));
+}
+
+// A report-style list view (the template's "SysListView32").
+inline QTreeWidget* AddListView(testui::TestView& view, int id, std::uint32_t style, int y = 10) {
+    return static_cast<QTreeWidget*>(AddControl(view, "SysListView32", id, style, QRect(10, y, 260, 120)));
 }
 
 inline QComboBox* AddCombo(testui::TestView& view, int id, std::uint32_t style, int y = 10) {
@@ -51,6 +64,20 @@ struct Recorder {
         field.AddDoubleClickHandler(this, &Recorder::OnDoubleClick, id);
         field.AddCheckToggledHandler(this, &Recorder::OnCheck, id);
     }
+};
+
+// A base view over a dialog, for the lists that come inside a sub-editor.
+class FormView : public CVXBaseView {
+public:
+    FormView() : CVXBaseView(0) { dialog.resize(300, 200); }
+    ~FormView() override { UnsubclassFields(); }
+    QWidget* GetWnd() const override { return const_cast<QDialog*>(&dialog); }
+
+    QListWidget* AddList(int id, std::uint32_t style, int y = 10) {
+        return static_cast<QListWidget*>(AddControl(&dialog, "ListBox", id, style, QRect(150, y, 120, 80)));
+    }
+
+    QDialog dialog;
 };
 
 using testui::AttachAndLoad;
