@@ -33,7 +33,7 @@ bench: build
 # the replay test (ctest) keeps guarding it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = subset_file directory_and_attributes
+FUZZ_TARGETS = subset_file directory_and_attributes formula
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FormulaFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 
@@ -29,7 +31,10 @@ struct Target {
 constexpr Target kTargets[] = {
     {"subset_file", &FuzzSubsetFile},
     {"directory_and_attributes", &FuzzDirectoryAndAttributes},
+    {"formula", &FuzzFormula},
 };
+// The subset-file seeds are inputs of the first targets only.
+constexpr std::size_t kSubsetFileTargets = 2;
 
 const fs::path kCorpus = VESTRA_FUZZ_CORPUS;
 
@@ -70,7 +75,7 @@ TEST(FuzzCorpusReplay, SeedsPassTheirTargets)
     ASSERT_GE(seeds.size(), 9u);
     const bool write = std::getenv("VESTRA_WRITE_FUZZ_SEEDS") != nullptr;
     for (const auto& [name, bytes] : seeds) {
-        for (const Target& target : kTargets) {
+        for (const Target& target : std::span(kTargets, kSubsetFileTargets)) {
             EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0) << name;
             if (write) {
                 fs::create_directories(kCorpus / target.name);
