@@ -1,0 +1,33 @@
+#pragma once
+// The window side of report destinations, which the report subsystem installs: the
+// destination sub-editor placed in a form, and the report- and export-destination
+// dialogs. Without them no sub-editor is made and a dialog counts as cancelled.
+
+#include <functional>
+
+#include "core/text/Str.h"
+
+class CReportDest;
+class CSubEditor;
+class CVXBaseView;
+class QWidget;
+
+// A new sub-editor for the destination in the parent form (which owns it); forExport
+// asks for the export form. Null when it cannot be made.
+using ReportDestSubEditorFactory =
+    std::function<CSubEditor*(CReportDest& destination, CVXBaseView* parent, bool forExport)>;
+void SetReportDestSubEditorFactory(ReportDestSubEditorFactory factory);
+CSubEditor* CreateReportDestSubEditor(CReportDest& destination, CVXBaseView* parent, bool forExport = false);
+
+// Runs the report-destination dialog modally over the copy; true when the user
+// accepted, false when cancelled.
+using ReportDestDialogRunner = std::function<bool(QWidget* parent, CReportDest& copy, bool multipleFiles)>;
+void SetReportDestDialogRunner(ReportDestDialogRunner runner);
+bool RunReportDestDialog(QWidget* parent, CReportDest& copy, bool multipleFiles);
+
+// Runs the export-destination dialog (template 1266) modally over the copy, with one
+// text entry in its list; true when the user accepted.
+using ExportDestDialogRunner =
+    std::function<bool(QWidget* parent, CReportDest& copy, bool multipleFiles, const CStr& listEntry)>;
+void SetExportDestDialogRunner(ExportDestDialogRunner runner);
+bool RunExportDestDialog(QWidget* parent, CReportDest& copy, bool multipleFiles, const CStr& listEntry);

@@ -1,0 +1,66 @@
+#include "storage/reportservices/ReportDest.h"
+
+#include <utility>
+
+#include "core/hooks/HookSlot.h"
+
+namespace {
+
+// The destination used until the report subsystem installs its own.
+class CPlainReportDest : public CReportDest {
+public:
+    explicit CPlainReportDest(const CFileSpec* file)
+    {
+        if (file) {
+            m_file = *file;
+            if (m_file.GetExtension().IsEmpty())
+                m_file.SetExtension(CStr(u"*.rep"));
+        }
+    }
+
+    std::unique_ptr<CReportDest> Clone() const override { return std::make_unique<CPlainReportDest>(*this); }
+    void Assign(const CReportDest& other) override
+    {
+        m_destination = other.GetDestination();
+        m_file = other.GetFileSpec();
+        m_copies = other.GetCopies();
+    }
+    void SetFilePath(const CStr& path) override { m_file = path; }
+    std::uint16_t GetDestination() const override { return m_destination; }
+    const CFileSpec& GetFileSpec() const override { return m_file; }
+    std::uint16_t GetCopies() const override { return m_copies; }
+
+private:
+    std::uint16_t m_destination = Screen;
+    CFileSpec m_file;
+    std::uint16_t m_copies = 1;
+};
+
+std::unique_ptr<CReportDest> Make(const CFileSpec* file)
+{
+    const ReportDestFactory& factory = HookSlot<ReportDestFactory>();
+    if (factory) {
+        if (std::unique_ptr<CReportDest> made = factory(file))
+            return made;
+    }
+    return std::make_unique<CPlainReportDest>(file);
+}
+
+}  // namespace
+
+CReportDest::~CReportDest() = default;
+
+void SetReportDestFactory(ReportDestFactory factory)
+{
+    HookSlot<ReportDestFactory>() = std::move(factory);
+}
+
+std::unique_ptr<CReportDest> MakeReportDest()
+{
+    return Make(nullptr);
+}
+
+std::unique_ptr<CReportDest> MakeReportDest(const CFileSpec& file)
+{
+    return Make(&file);
+}

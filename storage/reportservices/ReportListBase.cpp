@@ -1,0 +1,3 @@
+#include "storage/reportservices/ReportListBase.h"
+
+CReportListBase::~CReportListBase() = default;

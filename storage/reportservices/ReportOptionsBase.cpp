@@ -1,0 +1,4 @@
+#include "storage/reportservices/ReportOptionsBase.h"
+
+CReportOptionsBase::~CReportOptionsBase() = default;
+IUserDefinedReport::~IUserDefinedReport() = default;

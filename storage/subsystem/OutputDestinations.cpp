@@ -1,0 +1,7 @@
+#include "storage/subsystem/OutputDestinations.h"
+
+SOutputDestinations& GetOutputDestinations()
+{
+    static SOutputDestinations destinations;
+    return destinations;
+}
