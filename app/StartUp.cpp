@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "app/FileLayerStartUp.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -19,6 +21,7 @@
 #include "platform/gui/DialogFonts.h"
 #include "platform/gui/MessageBus.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/grid/GridControlClass.h"
 #include "storage/files/FileTypeData.h"
 #include "ui/frames/DialogFonts.h"
 #include "ui/frames/MdiClient.h"
@@ -43,6 +46,7 @@ bool StartProgram(const std::filesystem::path& executable) {
     QApplication::setApplicationDisplayName(QStringLiteral(VESTRA_PRODUCT_NAME));
     platform::InstallDialogFonts();
     platform::InstallQtMessageBus();
+    platform::RegisterGridControlClass();
     platform::SetDesktopWindow(&DesktopWindow());
     if (!CLogMessage::IsLogFileOpen() && !CLogMessage::AttachUI()) return false;
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT " started"));
@@ -53,7 +57,7 @@ bool StartProgram(const std::filesystem::path& executable) {
     const auto rows = GetStandardUnitsDialogRows();
     GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
     GetBaseUnits().LoadSettings(GetProgramSettings());
-    return true;
+    return StartFileLayer();
 }
 
 QString MainWindowTitle() {
@@ -73,6 +77,7 @@ std::unique_ptr<QMainWindow> CreateMainWindow() {
 }
 
 void StopProgram() {
+    StopFileLayer();
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " stopped"));
     platform::SetMainWnd(nullptr);
     MainWindowHandle().Attach(nullptr);
