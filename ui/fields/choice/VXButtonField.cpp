@@ -6,6 +6,7 @@
 #include "core/gui/QtText.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/DialogFonts.h"
+#include "platform/gui/WindowText.h"
 #include "resources/StyleFlags.h"
 #include "ui/fields/FieldOwner.h"
 
@@ -52,7 +53,10 @@ CVXButtonField::CVXButtonField(IFieldOwner* owner, const QRect& rect, std::uint3
     if (!owner || !owner->GetWnd()) return;
     if (style == 0) style = kDefaultButtonStyle;
     if (iconId != 0) style |= BS_ICON;
-    auto* button = new QPushButton(ToQString(caption), owner->GetWnd());
+    auto* button = new QPushButton(owner->GetWnd());
+    // Through the window-text layer, so the caption's "&" stays the view's mnemonic and
+    // does not become a Qt shortcut that other views of the frame would also trigger.
+    platform::SetWindowText(button, ToQString(caption));
     button->setGeometry(rect);
     button->setFont(platform::DialogFont());
     button->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);

@@ -110,6 +110,7 @@ TEST(ButtonFieldTest, ButtonMadeAtRunTimeCarriesItsIdFontAndTooltip) {
     EXPECT_EQ(go->geometry(), QRect(5, 5, 80, 24));
     EXPECT_TRUE(go->isVisible());
     EXPECT_TRUE(go->toolTip().isEmpty());
+    EXPECT_TRUE(go->shortcut().isEmpty()) << "the view handles the mnemonic, not a frame-wide Qt shortcut";
     EXPECT_EQ(withIcon.GetWindow()->toolTip().toStdString(), "Browse && find") << "only the first '&' goes";
 
     QTest::mouseClick(go, Qt::LeftButton);
