@@ -27,7 +27,7 @@ bench: build
 	cmake --build $(BUILD) --target vestra_bench
 	$(BUILD)/bench/vestra_bench
 
-# make fuzz : build the subset-file fuzzers with clang (a build of their own) and run
+# make fuzz : build the fuzzers (subset files, formulas) with clang (a build of their own) and run
 # each for FUZZ_SECONDS. New inputs go to $(FUZZ_BUILD)/corpus, crashes to
 # $(FUZZ_BUILD)/artifacts; copy a fixed crash into tests/fuzz/corpus/<target>/ so that
 # the replay test (ctest) keeps guarding it.
