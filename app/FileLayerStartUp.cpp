@@ -5,6 +5,7 @@
 #include "app/CalcQueueIdle.h"
 #include "core/log/LogMessage.h"
 #include "storage/selection/FileStatusTable.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
@@ -37,6 +38,10 @@ bool StartFileLayer() {
         StopFileLayer();
         return false;
     }
+    // The libraries that join each kind of data file's folders; the ones the program
+    // relies on are reported when missing.
+    NLibraries::InstallLibraryServices();
+    NLibraries::CheckLibraries({0, 1, 2, 3, 4, 5, 8}, true);
     platform::IdleService::Instance().AddHandler(&IdleHandler());
     return true;
 }
