@@ -22,7 +22,8 @@
 #include "platform/gui/MessageBus.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/grid/GridControlClass.h"
-#include "storage/files/FileTypeData.h"
+#include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "storage/registration/StorageRegistration.h"
 #include "ui/frames/DialogFonts.h"
 #include "ui/frames/MdiClient.h"
 
@@ -52,7 +53,7 @@ bool StartProgram(const std::filesystem::path& executable) {
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT " started"));
 
     // The program-wide tables, made once in dependency order before any document opens.
-    BuildFileTypeTable();
+    RegisterStorageLibrary();
     BuildQuantityFormatters();
     const auto rows = GetStandardUnitsDialogRows();
     GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
@@ -78,6 +79,7 @@ std::unique_ptr<QMainWindow> CreateMainWindow() {
 
 void StopProgram() {
     StopFileLayer();
+    FreeInstrumentLibraries();
     CLogMessage().Log(CStr::FromUtf8(VESTRA_PRODUCT_NAME " stopped"));
     platform::SetMainWnd(nullptr);
     MainWindowHandle().Attach(nullptr);

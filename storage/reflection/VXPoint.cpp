@@ -1,0 +1,43 @@
+#include "storage/reflection/VXPoint.h"
+
+#include <istream>
+#include <ostream>
+
+#include "core/io/BinaryIO.h"
+
+namespace {
+constexpr std::uint16_t kPointTag = 2;
+}  // namespace
+
+CVXPoint::~CVXPoint() = default;
+
+void CVXPoint::SetDefaults()
+{
+    m_x = 0;
+    m_y = 0;
+}
+
+std::size_t CVXPoint::GetStoredSize() const
+{
+    return kStoredSize;
+}
+
+std::uint16_t CVXPoint::ReadBody(std::istream& in)
+{
+    std::uint16_t tag = 0;
+    double x = 0;
+    double y = 0;
+    if (!ReadLE(in, tag) || !ReadLE(in, x) || !ReadLE(in, y))
+        return 0;
+    m_x = x;
+    m_y = y;
+    return StreamOk(in);
+}
+
+std::uint16_t CVXPoint::WriteBody(std::ostream& out) const
+{
+    WriteLE(out, kPointTag);
+    WriteLE(out, m_x);
+    WriteLE(out, m_y);
+    return StreamOk(out);
+}

@@ -1,0 +1,3 @@
+#include "storage/scriptservices/ScriptLibraryObject.h"
+
+CScriptLibraryObject::~CScriptLibraryObject() = default;

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+#include "core/data/TypeRegistry.h"
+#include "storage/files/FileTypeData.h"
+#include "storage/reflection/VXPoint.h"
+#include "storage/registration/StorageRegistration.h"
+
+TEST(StorageRegistrationTest, MakesTheTablesAndDescriptionsOnce)
+{
+    RegisterStorageLibrary();
+    const std::size_t registered = GetTypeRegistry().size();
+    EXPECT_EQ(CFileTypeData::GetTable().size(), 59u);
+    EXPECT_TRUE(FindTypeDescription(std::type_index(typeid(CVXPoint))).describe);
+    RegisterStorageLibrary();
+    EXPECT_EQ(GetTypeRegistry().size(), registered);
+}
