@@ -1,0 +1,46 @@
+#pragma once
+// The identity (attribute 0) and status (attribute 3) of the files the file dialog shows,
+// for its item filter and its columns. A folder with an attribute cache (or the folder the
+// selection starts in, which gets one) is read through the file manager's cache, refreshed
+// once when the folder is first asked about; the files of other folders, and files the
+// cache does not hold (in use, say), are read from their own header and attribute block.
+// Browsing a folder never leaves a cache database behind in it.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "core/files/FileSpec.h"
+#include "core/text/Str.h"
+
+struct SItemAttributes {
+    CStr identity;
+    CStr statusText;         // attribute 3 as stored
+    bool hasStatus = false;  // the file carries attribute 3
+
+    // The status number; 255 for a file without a status.
+    std::uint32_t GetStatus() const;
+};
+
+class CFileItemAttributes {
+public:
+    // cachedFolder: a folder whose cache may be made when it has none (a location ending '/').
+    explicit CFileItemAttributes(const CStr& cachedFolder = CStr());
+
+    const SItemAttributes& Get(const CFileSpec& file);
+    // The folder's files are read afresh at the next question.
+    void ForgetFolder(const CStr& location);
+    void Clear() { m_folders.clear(); }
+
+private:
+    struct SFolder {
+        bool cached = false;
+        std::unordered_map<std::u16string, SItemAttributes> files;
+    };
+
+    SFolder& FolderOf(const CStr& location);
+
+    CStr m_cachedFolder;
+    std::map<std::u16string, SFolder> m_folders;
+};

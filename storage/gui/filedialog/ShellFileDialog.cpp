@@ -1,0 +1,198 @@
+#include "storage/gui/filedialog/ShellFileDialog.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QTreeView>
+
+#include "core/gui/QtText.h"
+#include "storage/gui/filedialog/FileDialogColumns.h"
+#include "storage/gui/filedialog/FileDialogModel.h"
+#include "storage/gui/selector/FileFilterList.h"
+#include "storage/gui/selector/FileSelector.h"
+
+namespace {
+
+// "Sample files (*.SMP)", or the patterns alone for a filter without a caption.
+QString TypeText(const SFileFilter& filter)
+{
+    QStringList patterns;
+    for (const CStr& pattern : SFileFilterList::SplitPattern(filter.pattern))
+        patterns << ToQString(pattern);
+    const QString joined = patterns.join(QLatin1Char(' '));
+    return filter.caption.IsEmpty() ? joined : ToQString(filter.caption) + QStringLiteral(" (") + joined + QLatin1Char(')');
+}
+
+bool HasWildcard(const QString& text)
+{
+    return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'));
+}
+
+}  // namespace
+
+CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, bool save)
+    : QFileDialog(parent), m_selector(selector), m_handler(selector), m_model(new CFileDialogModel(selector, false))
+{
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    // Replacing a file is the handler's question.
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setProxyModel(m_model);  // the dialog owns the model from here on
+    setViewMode(QFileDialog::Detail);
+    AddColumnActions();
+    // Every way into a folder (typed, clicked, the places, the program) moves the folder
+    // model's root; the check follows once the dialog has moved.
+    if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
+        connect(folders, &QFileSystemModel::rootPathChanged, this, &CShellFileDialog::OnDirectoryEntered,
+                Qt::QueuedConnection);
+    connect(this, &QFileDialog::filterSelected, this, &CShellFileDialog::OnFilterSelected);
+}
+
+CShellFileDialog::~CShellFileDialog() = default;
+
+QLineEdit* CShellFileDialog::NameBox() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QTreeView* CShellFileDialog::DetailsView() const
+{
+    return findChild<QTreeView*>(QStringLiteral("treeView"));
+}
+
+QHeaderView* CShellFileDialog::DetailsHeader() const
+{
+    QTreeView* view = DetailsView();
+    return view ? view->header() : nullptr;
+}
+
+QAbstractButton* CShellFileDialog::AcceptButton() const
+{
+    auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!box)
+        return nullptr;
+    QAbstractButton* button = box->button(IsSaveDialog() ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    return button ? button : box->button(QDialogButtonBox::Ok);
+}
+
+void CShellFileDialog::AddColumnActions()
+{
+    QHeaderView* header = DetailsHeader();
+    if (!header)
+        return;
+    // The dialog's own menu offers the folder model's columns; the program's are added.
+    for (int column = NFileDialogColumns::kIdentity; column < NFileDialogColumns::kCount; ++column) {
+        auto* action = new QAction(m_model->headerData(column, Qt::Horizontal).toString(), header);
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::toggled, header, [header, column](bool shown) { header->setSectionHidden(column, !shown); });
+        header->addAction(action);
+    }
+    // The menu's check marks follow the columns however they are shown or hidden.
+    connect(header, &QHeaderView::sectionResized, this, [header](int column, int, int) {
+        const QList<QAction*> actions = header->actions();
+        if (column >= 1 && column <= actions.size()) {
+            const QSignalBlocker quiet(actions[column - 1]);
+            actions[column - 1]->setChecked(!header->isSectionHidden(column));
+        }
+    });
+}
+
+void CShellFileDialog::SetTypes(const std::vector<SFileFilter>& filters, int typeIndex)
+{
+    m_types.clear();
+    for (const SFileFilter& filter : filters)
+        m_types << TypeText(filter);
+    if (m_types.isEmpty())
+        return;
+    setNameFilters(m_types);
+    if (typeIndex >= 1 && typeIndex <= m_types.size())
+        selectNameFilter(m_types[typeIndex - 1]);
+}
+
+int CShellFileDialog::TypeIndexOf(const QString& nameFilter) const
+{
+    return static_cast<int>(m_types.indexOf(nameFilter)) + 1;
+}
+
+void CShellFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_currentFolder = directory().absolutePath();
+    m_handler.OnFolderChange(*this);
+}
+
+void CShellFileDialog::OnDirectoryEntered(const QString& path)
+{
+    const QString folder = QDir(path).absolutePath();
+    if (m_returning || !m_shown || folder == m_currentFolder)
+        return;
+    CFileSpec spec;
+    spec.SetDirectory(FromQString(folder));
+    if (!m_handler.OnFolderChanging(spec)) {
+        m_returning = true;
+        setDirectory(m_currentFolder);
+        m_returning = false;
+        return;
+    }
+    m_currentFolder = folder;
+    m_model->RefreshFolder(folder);
+    m_handler.OnFolderChange(*this);
+}
+
+void CShellFileDialog::OnFilterSelected(const QString& nameFilter)
+{
+    if (const int index = TypeIndexOf(nameFilter); index > 0)
+        m_handler.OnTypeChange(*this, index);
+}
+
+void CShellFileDialog::accept()
+{
+    const QStringList files = selectedFiles();
+    // A typed pattern filters the view (the type box stays as it is).
+    QLineEdit* nameBox = NameBox();
+    if (nameBox && HasWildcard(nameBox->text())) {
+        if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
+            folders->setNameFilters(nameBox->text().split(QRegularExpression(QStringLiteral("[;\\s]+")),
+                                                           Qt::SkipEmptyParts));
+        return;
+    }
+    // A folder opens, and nothing chosen is nothing to check: the dialog's own business.
+    const bool folder =
+        fileMode() != QFileDialog::Directory && files.size() == 1 && QFileInfo(files.front()).isDir();
+    if (files.isEmpty() || folder) {
+        QFileDialog::accept();
+        return;
+    }
+    if (!m_handler.OnFileOk(*this, files))
+        return;
+    // What the dialog shows may change once it closes; the choice is taken now.
+    m_acceptedFiles = files;
+    // A file the user agreed to create is past the dialog's own "file not found" check.
+    for (const QString& file : files) {
+        if (!QFileInfo::exists(file)) {
+            QDialog::accept();
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+void HideFileNameBox(QFileDialog& dialog)
+{
+    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        box->hide();
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+        label->hide();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// CShellFileDialog: the file dialog of the file selection, a non-native QFileDialog over
+// the selection's folder, with the selection's type filters, its item filter and columns
+// (CFileDialogModel) and its event handler (CDialogEventHandler), which checks every OK
+// and follows the folder and type changes.
+
+#include <QFileDialog>
+#include <QStringList>
+#include <vector>
+
+#include "storage/gui/filedialog/DialogEventHandler.h"
+
+class CFileDialogModel;
+class CFileSelector;
+class QAbstractButton;
+class QHeaderView;
+class QLineEdit;
+class QTreeView;
+struct SFileFilter;
+
+class CShellFileDialog : public QFileDialog {
+    Q_OBJECT
+
+public:
+    // save: a save dialog (else an open one). The model's item filter is off until the
+    // selector installs it.
+    CShellFileDialog(CFileSelector& selector, QWidget* parent, bool save);
+    ~CShellFileDialog() override;
+
+    // The type box: one entry per filter, in the filter list's order; typeIndex is 1-based.
+    void SetTypes(const std::vector<SFileFilter>& filters, int typeIndex);
+    // The 1-based index of a type box entry; 0 for none.
+    int TypeIndexOf(const QString& nameFilter) const;
+
+    CFileDialogModel* Model() const { return m_model; }
+    CDialogEventHandler& Handler() { return m_handler; }
+    QLineEdit* NameBox() const;
+    QTreeView* DetailsView() const;
+    QHeaderView* DetailsHeader() const;
+    QAbstractButton* AcceptButton() const;
+    bool IsSaveDialog() const { return acceptMode() == QFileDialog::AcceptSave; }
+    // The files of the accepted OK (full paths).
+    const QStringList& AcceptedFiles() const { return m_acceptedFiles; }
+
+    // OK: the handler's checks first; a refused OK keeps the dialog open.
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnDirectoryEntered(const QString& path);
+    void OnFilterSelected(const QString& nameFilter);
+    void AddColumnActions();
+
+    CFileSelector& m_selector;
+    CDialogEventHandler m_handler;
+    CFileDialogModel* m_model;
+    QStringList m_types;
+    QStringList m_acceptedFiles;
+    QString m_currentFolder;
+    bool m_shown = false;
+    bool m_returning = false;
+};
+
+// Hides the name box and its label (folder selections).
+void HideFileNameBox(QFileDialog& dialog);

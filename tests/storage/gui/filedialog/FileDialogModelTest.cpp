@@ -1,0 +1,155 @@
+// The file dialog's item filter and attribute lookup: which files a selection shows by
+// type, status and identity, where their attributes come from, and the added columns.
+#include "storage/gui/filedialog/FileDialogModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileSystemModel>
+#include <fstream>
+
+#include "core/gui/QtText.h"
+#include "storage/gui/filedialog/FileDialogColumns.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/selection/FileSelectType.h"
+#include "tests/storage/gui/selector/SelectorTestSupport.h"
+
+namespace {
+
+using namespace selectortest;
+
+class FileDialogModelTest : public SelectorTest {
+protected:
+    FileDialogModelTest()
+    {
+        folder = MakeFolder("data");
+        GetFileSelectType(type, 3);
+    }
+
+    QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
+    bool Shows(CFileDialogModel& model, const char* name) const { return model.IncludeItem(Path(name), false); }
+
+    SFileSelectType type;
+    fs::path folder;
+};
+
+TEST_F(FileDialogModelTest, FoldersShortcutsAndOfferedTypesOnly)
+{
+    MakeDataFile(folder / "run.smp", kOwnIdentity, 1);
+    std::ofstream(folder / "notes.txt") << "text";
+    std::ofstream(folder / "link.lnk") << "shortcut";
+    fs::create_symlink(folder / "run.smp", folder / "alias");
+    CFileSelector selector(type, FolderText(folder) + L"*.smp");
+    CFileDialogModel model(selector, true);
+    EXPECT_TRUE(model.IncludeItem(Path("sub"), true));
+    EXPECT_TRUE(Shows(model, "run.smp"));
+    EXPECT_FALSE(Shows(model, "notes.txt"));
+    EXPECT_TRUE(Shows(model, "link.lnk"));
+    EXPECT_TRUE(Shows(model, "alias"));
+}
+
+TEST_F(FileDialogModelTest, StatusesByMask)
+{
+    MakeDataFile(folder / "entered.smp", kOwnIdentity, 1);
+    MakeDataFile(folder / "complete.smp", kOwnIdentity, 8);
+    MakeDataFile(folder / "hidden.smp", kOwnIdentity, 128);
+    MakeDataFile(folder / "large.smp", kOwnIdentity, 256);
+    MakeDataFile(folder / "nostatus.smp", kOwnIdentity, std::nullopt);
+    struct Case {
+        std::uint32_t mask;
+        const char* name;
+        bool shown;
+    } cases[] = {
+        {0, "entered.smp", true},    {0, "complete.smp", true}, {0, "hidden.smp", false},
+        {0, "nostatus.smp", false},  {0, "large.smp", true},    {1, "entered.smp", true},
+        {1, "complete.smp", false},  {1, "nostatus.smp", true}, {16, "large.smp", true},
+        {256, "large.smp", true},    {256, "entered.smp", false}, {0x180, "hidden.smp", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " mask " + std::to_string(c.mask));
+        CFileSelector selector(type, FolderText(folder) + L"*.smp", nullptr, c.mask);
+        CFileDialogModel model(selector, true);
+        EXPECT_EQ(Shows(model, c.name), c.shown);
+    }
+}
+
+TEST_F(FileDialogModelTest, IdentitiesByTheSelectionsConditions)
+{
+    MakeDataFile(folder / "own.smp", kOwnIdentity, 1);
+    MakeDataFile(folder / "related.smp", kRelatedIdentity, 1);
+    MakeDataFile(folder / "none.smp", CStr(), 1);
+    MakeDataFile(folder / "stranger.smp", S("Stranger"), 1);
+    MakeDataFile(folder / "guest.smp", S("Guest"), 1);
+
+    CFileSelector selector(type, FolderText(folder) + L"*.smp");
+    selector.ExcludeIdentitiesOfKind(2);
+    selector.AddIncludeIdentity(S("GUEST"));
+    CFileDialogModel model(selector, true);
+    EXPECT_TRUE(Shows(model, "own.smp"));
+    EXPECT_FALSE(Shows(model, "related.smp"));
+    EXPECT_TRUE(Shows(model, "none.smp"));
+    EXPECT_FALSE(Shows(model, "stranger.smp"));
+    EXPECT_TRUE(Shows(model, "guest.smp"));
+
+    // Without the item filter every row stays.
+    CFileDialogModel columnsOnly(selector, false);
+    QFileSystemModel folders;
+    columnsOnly.setSourceModel(&folders);
+    EXPECT_FALSE(columnsOnly.FiltersItems());
+}
+
+TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
+{
+    const fs::path elsewhere = MakeFolder("elsewhere");
+    MakeDataFile(elsewhere / "away.smp", kOwnIdentity, 8);
+    CFileSelector selector(type, FolderText(folder) + L"*.smp", nullptr, 8);
+    CFileDialogModel model(selector, true);
+    const SItemAttributes& away = model.AttributesOf(QString::fromStdString((elsewhere / "away.smp").string()));
+    EXPECT_EQ(away.identity, kOwnIdentity);
+    EXPECT_EQ(away.GetStatus(), 8u);
+    EXPECT_FALSE(fs::exists(elsewhere / "ORXDIR.DB3"));
+
+    // The folder the selection starts in is read through its cache.
+    MakeDataFile(folder / "here.smp", kOwnIdentity, 2);
+    EXPECT_EQ(model.AttributesOf(Path("here.smp")).GetStatus(), 2u);
+    EXPECT_TRUE(fs::exists(folder / "ORXDIR.DB3"));
+    // A file that is not a data file has no attributes.
+    std::ofstream(folder / "broken.smp") << "not a data file";
+    const SItemAttributes& broken = model.AttributesOf(Path("broken.smp"));
+    EXPECT_FALSE(broken.hasStatus);
+    EXPECT_EQ(broken.GetStatus(), 255u);
+}
+
+TEST_F(FileDialogModelTest, AddedColumnsShowTheIdentityAndTheStatusText)
+{
+    MakeDataFile(folder / "run.smp", kOwnIdentity, 8);
+    CFileSelector selector(type, FolderText(folder) + L"*.smp");
+    CFileDialogModel model(selector, true);
+    QFileSystemModel folders;
+    model.setSourceModel(&folders);
+    const QString path = QString::fromStdString(folder.string());
+    folders.setRootPath(path);
+    // Proxy indexes last only until the proxy changes: the folder's row is looked up afresh.
+    const auto root = [&] { return model.mapFromSource(folders.index(path)); };
+    const auto rowOf = [&](const QString& name) {
+        for (int row = 0; row < model.rowCount(root()); ++row)
+            if (model.index(row, 0, root()).data().toString() == name)
+                return row;
+        return -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(QStringLiteral("run.smp")) >= 0; }, 5000));
+    const int row = rowOf(QStringLiteral("run.smp"));
+    EXPECT_EQ(model.columnCount(root()), NFileDialogColumns::kCount);
+    const QModelIndex identity = model.index(row, NFileDialogColumns::kIdentity, root());
+    const QModelIndex status = model.index(row, NFileDialogColumns::kStatus, root());
+    ASSERT_TRUE(identity.isValid());
+    EXPECT_EQ(identity.data().toString(), ToQString(kOwnIdentity));
+    EXPECT_EQ(status.data().toString(), ToQString(CStr(1509u)));
+    EXPECT_EQ(model.headerData(NFileDialogColumns::kIdentity, Qt::Horizontal).toString(), ToQString(CStr(1640u)));
+    EXPECT_EQ(model.headerData(NFileDialogColumns::kStatus, Qt::Horizontal).toString(), ToQString(CStr(1639u)));
+    // A cell of an added column stands for its row's file.
+    EXPECT_EQ(model.mapToSource(status), model.mapToSource(model.index(row, 0, root())));
+    EXPECT_EQ(status.sibling(row, 0), model.index(row, 0, root()));
+    EXPECT_EQ(model.parent(status), root());
+}
+
+}  // namespace

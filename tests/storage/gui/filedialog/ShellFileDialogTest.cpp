@@ -1,0 +1,348 @@
+// The file dialog of the file selection, driven as a user would: what it lists and with
+// which columns, what OK accepts and which checks refuse it with which message, the
+// columns kept across runs, type changes and the folder kept to the data area.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeView>
+#include <fstream>
+
+#include "core/gui/QtText.h"
+#include "core/text/Format.h"
+#include "storage/files/FileTypeData.h"
+#include "storage/gui/filedialog/FileDialogColumns.h"
+#include "storage/gui/filedialog/FileDialogModel.h"
+#include "storage/gui/filedialog/ShellFileDialog.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/selection/FileSelectType.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/DirectoryCategories.h"
+#include "tests/storage/gui/selector/SelectorTestSupport.h"
+
+namespace {
+
+using namespace selectortest;
+using NFileDialogColumns::kIdentity;
+using NFileDialogColumns::kModified;
+using NFileDialogColumns::kName;
+using NFileDialogColumns::kStatus;
+
+// The dialog while it runs.
+struct Dialog {
+    CShellFileDialog* dialog;
+
+    QTreeView* View() const { return dialog->DetailsView(); }
+    QStringList Rows() const
+    {
+        QStringList names;
+        const QModelIndex root = View()->rootIndex();
+        for (int row = 0; row < View()->model()->rowCount(root); ++row)
+            names << View()->model()->index(row, 0, root).data().toString();
+        return names;
+    }
+    // Waits until the folder's rows have come (the folder model lists in the background).
+    bool WaitForRows(const QStringList& names) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList rows = Rows();
+                for (const QString& name : names)
+                    if (!rows.contains(name))
+                        return false;
+                return true;
+            },
+            5000);
+    }
+    QString Cell(const QString& name, int column) const
+    {
+        const QModelIndex root = View()->rootIndex();
+        for (int row = 0; row < View()->model()->rowCount(root); ++row)
+            if (View()->model()->index(row, 0, root).data().toString() == name)
+                return View()->model()->index(row, column, root).data().toString();
+        return QString();
+    }
+    std::vector<int> VisibleColumns() const
+    {
+        std::vector<int> columns;
+        for (const SColumnKey& key : NFileDialogColumns::VisibleColumns(*dialog->DetailsHeader()))
+            columns.push_back(NFileDialogColumns::ColumnOfKey(key));
+        return columns;
+    }
+    // Types the name and presses the accept button.
+    void Choose(const QString& name) const
+    {
+        dialog->NameBox()->setText(name);
+        QAbstractButton* accept = dialog->AcceptButton();
+        if (accept && accept->isEnabled())
+            QTest::mouseClick(accept, Qt::LeftButton);
+        else
+            dialog->accept();  // as Enter in the name box
+        QCoreApplication::processEvents();
+    }
+    bool IsOpen() const { return dialog->isVisible(); }
+    void Cancel() const { dialog->reject(); }
+};
+
+class ShellFileDialogTest : public SelectorTest {
+protected:
+    ShellFileDialogTest()
+    {
+        folder = MakeFolder("data");
+        MakeDataFile(folder / "alpha.smp", kOwnIdentity, 1, "first");
+        MakeDataFile(folder / "bravo.smp", kOwnIdentity, 8, "complete");
+        MakeDataFile(folder / "hidden.smp", kOwnIdentity, 128);
+        MakeDataFile(folder / "foreign.smp", S("Stranger"), 1);
+        MakeDataFile(folder / "method.mth", kOwnIdentity, 1);
+        std::ofstream(folder / "notes.txt") << "text";
+        fs::create_directories(folder / "sub");
+    }
+
+    static SFileSelectType Kind(int kind)
+    {
+        SFileSelectType type;
+        GetFileSelectType(type, kind);
+        return type;
+    }
+    CStr Start() const { return FolderText(folder) + L"*.smp"; }
+    QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
+
+    static bool Run(CFileSelector& selector, const std::function<void(Dialog&)>& steps)
+    {
+        return WhileModal<bool>([&] { return selector.OnOK(); },
+                                [&](QWidget* modal) {
+                                    auto* dialog = qobject_cast<CShellFileDialog*>(modal);
+                                    ASSERT_NE(dialog, nullptr);
+                                    Dialog driver{dialog};
+                                    steps(driver);
+                                });
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ShellFileDialogTest, ListsTheOfferedFilesWithTheirIdentityAndStatus)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    const bool accepted = Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"sub", "alpha.smp", "bravo.smp"}));
+        QTest::qWait(100);
+        const QStringList rows = d.Rows();
+        EXPECT_FALSE(rows.contains("hidden.smp"));   // status 128
+        EXPECT_FALSE(rows.contains("foreign.smp"));  // an identity the selection does not know
+        EXPECT_FALSE(rows.contains("method.mth"));   // another type
+        EXPECT_FALSE(rows.contains("notes.txt"));
+        EXPECT_EQ(d.Cell("alpha.smp", kIdentity), ToQString(kOwnIdentity));
+        EXPECT_EQ(d.Cell("bravo.smp", kStatus), ToQString(CStr(1509u)));
+        EXPECT_EQ(d.VisibleColumns(), (std::vector<int>{kName, kIdentity, kStatus, kModified}));
+        EXPECT_EQ(d.dialog->viewMode(), QFileDialog::Detail);
+        EXPECT_EQ(d.dialog->windowTitle(), ToQString(CStr(1613u)));
+        EXPECT_EQ(d.dialog->AcceptButton()->text(), ToQString(CStr(2421u)));
+        EXPECT_EQ(d.dialog->selectedNameFilter(), ToQString(CStr(1331u)) + QStringLiteral(" (*.SMP)"));
+        d.Choose(QStringLiteral("alpha.smp"));
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_FALSE(selector.IsCancelled());
+    EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / "alpha.smp")}));
+    EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
+}
+
+TEST_F(ShellFileDialogTest, ATypedPatternFiltersTheViewAndKeepsTheDialogOpen)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    Run(selector, [](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        d.Choose(QStringLiteral("al*"));
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Rows().contains("bravo.smp"); }, 2000));
+        EXPECT_TRUE(d.Rows().contains("alpha.smp"));
+        d.Cancel();
+    });
+}
+
+TEST_F(ShellFileDialogTest, CancelChoosesNothing)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    EXPECT_FALSE(Run(selector, [](Dialog& d) { d.Cancel(); }));
+    EXPECT_TRUE(selector.IsCancelled());
+    EXPECT_TRUE(selector.GetSelection().empty());
+}
+
+TEST_F(ShellFileDialogTest, TheVisibleColumnsAreSavedOnOkAndRestoredNextTime)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector first(type, Start());
+    Run(first, [](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp"}));
+        d.dialog->DetailsHeader()->setSectionHidden(kIdentity, true);
+        d.dialog->DetailsHeader()->setSectionHidden(NFileDialogColumns::kSize, false);
+        d.Choose(QStringLiteral("alpha.smp"));
+    });
+    // The size column, shown again, comes last.
+    EXPECT_EQ(platform::GetProfileInt(u"FileSelector", u"ColumnCount", 0), 4);
+    EXPECT_EQ(platform::GetProfileString(u"FileSelector", u"ColumnUID1", u""),
+              u"{D73652B0-49BC-4CD1-99BE-8334B872A8C6}");
+    EXPECT_EQ(platform::GetProfileInt(u"FileSelector", u"ColumnPID1", 0), 3);
+    EXPECT_EQ(platform::GetProfileString(u"FileSelector", u"ColumnUID3", u""),
+              u"{B725F130-47EF-101A-A5F1-02608C9EEBAC}");
+    EXPECT_EQ(platform::GetProfileInt(u"FileSelector", u"ColumnPID3", 0), 12);
+
+    CFileSelector second(type, Start());
+    Run(second, [](Dialog& d) {
+        EXPECT_EQ(d.VisibleColumns(), (std::vector<int>{kName, kStatus, kModified, NFileDialogColumns::kSize}));
+        d.Cancel();
+    });
+}
+
+TEST_F(ShellFileDialogTest, OkIsRefusedWithTheProgramsMessages)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        std::uint32_t statusMask;
+        const char* typed;
+        CStr message;
+    } cases[] = {
+        {"identity", 3, 0, "foreign.smp", CStr(LoadFormat(1418) % S("foreign.smp") % S("Stranger"))},
+        {"status", 3, 1, "bravo.smp", CStr(1523u)},
+        {"type", 5, 0, "notes.txt", CStr(1423u)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.Clear();
+        SFileSelectType type = Kind(c.kind);
+        CFileSelector selector(type, Start(), nullptr, c.statusMask);
+        const bool accepted = Run(selector, [&](Dialog& d) {
+            ASSERT_TRUE(d.WaitForRows({"alpha.smp"}));
+            d.Choose(QString::fromLatin1(c.typed));
+            EXPECT_TRUE(d.IsOpen());
+            d.Cancel();
+        });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message.ToUtf8()});
+    }
+}
+
+TEST_F(ShellFileDialogTest, AMissingFileIsCreatedOnlyWhenTheUserAgrees)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    int asked = 0;
+    messages.Answer([&](const std::string&) { return ++asked == 1 ? 2 : 0; });  // cancel, then OK
+    EXPECT_TRUE(Run(selector, [](Dialog& d) {
+        d.Choose(QStringLiteral("newrun.smp"));
+        EXPECT_TRUE(d.IsOpen());
+        d.Choose(QStringLiteral("newrun.smp"));
+    }));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(messages.Texts().front(), CStr(LoadFormat(1501) % S("newrun.smp")).ToUtf8());
+    EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / "newrun.smp")}));
+}
+
+TEST_F(ShellFileDialogTest, ANameGetsTheCurrentTypesExtension)
+{
+    struct Case {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"plain", "plain.smp"}, {"odd.xyz", "odd.xyz.smp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SFileSelectType type = Kind(3);
+        CFileSelector selector(type, Start());
+        EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+            d.Choose(QString::fromLatin1(c.typed));
+            // A completed name goes back into the name box and OK is pressed once more.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.IsOpen(); }, 2000));
+        }));
+        EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / c.chosen)}));
+    }
+}
+
+TEST_F(ShellFileDialogTest, ReplacingAnExistingFileFollowsTheKind)
+{
+    // With restricted accounts a sample save may not replace a file.
+    SetOption(kUserAccountsOption);
+    SFileSelectType save = Kind(15);
+    EXPECT_EQ(save.allowOverwrite, 0);
+    CFileSelector refused(save, Start());
+    EXPECT_FALSE(Run(refused, [](Dialog& d) {
+        d.Choose(QStringLiteral("alpha.smp"));
+        EXPECT_TRUE(d.IsOpen());
+        d.Cancel();
+    }));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(LoadFormat(1503) % S("alpha.smp")).ToUtf8()});
+    ClearOption(kUserAccountsOption);
+
+    // Kind 2 asks.
+    messages.Clear();
+    SFileSelectType plain = Kind(2);
+    CFileSelector asked(plain, Start());
+    EXPECT_TRUE(Run(asked, [](Dialog& d) {
+        EXPECT_TRUE(d.dialog->IsSaveDialog());
+        EXPECT_EQ(d.dialog->AcceptButton()->text(), ToQString(CStr(2422u)));
+        d.Choose(QStringLiteral("alpha.smp"));
+    }));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(LoadFormat(1502) % Text(folder / "alpha.smp")).ToUtf8()});
+    EXPECT_EQ(Utf8(asked.GetSelection()), Utf8({Text(folder / "alpha.smp")}));
+}
+
+TEST_F(ShellFileDialogTest, ChangingTheTypeChangesThePatternAndTheRecord)
+{
+    const fs::path param = MakeFolder("param");
+    MakeDataFile(param / "m1.mth", kOwnIdentity, 1);
+    CFileSelectorInfo& samples = subsystem->GetSelectorInfo(DirectoryCategory::Sample);
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start(), &samples);
+    selector.AddTypeFilter(FileTypeId::Sample);
+    selector.AddTypeFilter(FileTypeId::Method);
+    EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+        auto* types = d.dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(types->count(), 2);
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        ASSERT_EQ(types->currentIndex(), 1);
+        EXPECT_EQ(selector.GetFilterList().currentPattern, S("*.MTH"));
+        d.Choose(QString::fromStdString((param / "m1.mth").string()));
+    }));
+    EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(param / "m1.mth")}));
+    EXPECT_EQ(selector.GetSelectorInfo(), &subsystem->GetSelectorInfoForType(FileTypeId::Method));
+}
+
+TEST_F(ShellFileDialogTest, RestrictedAccountsStayInTheDataArea)
+{
+    SetOption(kUserAccountsOption);
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    Run(selector, [&](Dialog& d) {
+        const QString data = QString::fromStdString(folder.string());
+        const QString sub = QString::fromStdString((folder / "sub").string());
+        d.dialog->setDirectory(QStringLiteral("/"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.dialog->directory().absolutePath() == data; }, 2000));
+        d.dialog->setDirectory(sub);
+        QTest::qWait(50);
+        EXPECT_EQ(d.dialog->directory().absolutePath(), sub);
+        d.Cancel();
+    });
+    ClearOption(kUserAccountsOption);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(3690u).ToUtf8()});
+}
+
+TEST_F(ShellFileDialogTest, AFolderSelectionGivesTheFolder)
+{
+    SFileSelectType type = Kind(13);
+    CFileSelector selector(type, FolderText(folder) + L"*.*");
+    EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+        EXPECT_TRUE(d.dialog->NameBox()->isHidden());
+        d.dialog->selectFile(QString::fromStdString((folder / "sub").string()));
+        d.dialog->accept();
+    }));
+    EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({FolderText(folder / "sub")}));
+}
+
+}  // namespace
