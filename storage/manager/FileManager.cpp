@@ -291,6 +291,12 @@ void CFileManager::SetLibraryFolderLister(LibraryFolderLister lister)
     LibraryLister() = std::move(lister);
 }
 
+bool CFileManager::ListLibraryFolders(const CFileSpec& library, std::vector<CFileSpec>& folders)
+{
+    const LibraryFolderLister& lister = LibraryLister();
+    return lister && lister(library, folders);
+}
+
 int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records,
                                        const FileAttrList& include, const FileAttrList& exclude)
 {

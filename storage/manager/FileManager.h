@@ -74,6 +74,8 @@ public:
     void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
     const FileAttrList& GetAttributeList() const { return m_attributeList; }
     static void SetLibraryFolderLister(LibraryFolderLister lister);
+    // The folders of a shell library through the installed lister; false without one.
+    static bool ListLibraryFolders(const CFileSpec& library, std::vector<CFileSpec>& folders);
 
     // Program names by key (0: this program; otherwise document block ids).
     void RegisterProgramName(std::uint16_t key, const CStr& name);
