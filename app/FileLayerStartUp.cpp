@@ -4,6 +4,7 @@
 
 #include "app/CalcQueueIdle.h"
 #include "core/log/LogMessage.h"
+#include "storage/gui/container/DocumentWindows.h"
 #include "storage/selection/FileStatusTable.h"
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -42,6 +43,8 @@ bool StartFileLayer() {
     // relies on are reported when missing.
     NLibraries::InstallLibraryServices();
     NLibraries::CheckLibraries({0, 1, 2, 3, 4, 5, 8}, true);
+    // Documents open in their own windows.
+    InstallDocumentWindowFactory();
     platform::IdleService::Instance().AddHandler(&IdleHandler());
     return true;
 }

@@ -1,0 +1,85 @@
+#include "storage/gui/container/ContainerServices.h"
+
+#include <QIcon>
+#include <utility>
+
+#include "core/hooks/HookSlot.h"
+#include "core/text/Str.h"
+
+namespace {
+constexpr std::uint16_t kSampleBlockId = 300;
+}  // namespace
+
+void SetSampleDocumentServices(SSampleDocumentServices services)
+{
+    HookSlot<SSampleDocumentServices>() = std::move(services);
+}
+
+const SSampleDocumentServices& GetSampleDocumentServices()
+{
+    return HookSlot<SSampleDocumentServices>();
+}
+
+bool IsSampleLikeDocument(const CCoordSubset& document)
+{
+    const auto& test = GetSampleDocumentServices().isSampleLike;
+    return test && test(document);
+}
+
+bool SampleOffersReportPages(CCoordSubset& document)
+{
+    const auto& test = GetSampleDocumentServices().offersReportPages;
+    return test && test(document);
+}
+
+void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CStr& text)
+{
+    if (const auto& add = GetSampleDocumentServices().addLogEntry)
+        add(document, time, text);
+}
+
+void ShowSampleReports(const CFileSpec& file, CReportDest& destination)
+{
+    if (const auto& show = GetSampleDocumentServices().showSampleReports)
+        show(file, destination);
+}
+
+void SetContainerMainFrameServices(SContainerMainFrameServices services)
+{
+    HookSlot<SContainerMainFrameServices>() = std::move(services);
+}
+
+const SContainerMainFrameServices& GetContainerMainFrameServices()
+{
+    return HookSlot<SContainerMainFrameServices>();
+}
+
+bool SaveContainerAs(CContainer& container, bool reopen)
+{
+    const auto& saveAs = GetContainerMainFrameServices().saveContainerAs;
+    return saveAs && saveAs(container, reopen);
+}
+
+void ForgetFileAttributes(const CStr& fullPath)
+{
+    if (const auto& forget = GetContainerMainFrameServices().forgetFileAttributes)
+        forget(fullPath);
+}
+
+CStr GetUserDescription()
+{
+    const auto& describe = GetContainerMainFrameServices().userDescription;
+    return describe ? describe() : CStr();
+}
+
+bool IsAuditedSaveAllowed(std::uint16_t blockId)
+{
+    const auto& allowed = GetContainerMainFrameServices().isAuditedSaveAllowed;
+    return allowed ? allowed(blockId) : blockId == kSampleBlockId;
+}
+
+int NextUntitledDocumentNumber()
+{
+    static int count = 0;
+    return ++count;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What document windows need of the parts of the program above the file layer: the
+// sample documents (which kind of document a window shows, its report pages, its log and
+// its reports) and the main frame (save-as, its cache of file attributes, the user's
+// description, the audit rule, the document icons). Those parts install their answers at
+// start-up; until then every document is a plain one, save-as is refused, the attribute
+// cache is not touched, the user is described by an empty text, only samples (block
+// 300) may be saved under the audit rule and no icon is shown.
+
+#include <cstdint>
+#include <functional>
+
+class CContainer;
+class CCoordSubset;
+class CFileSpec;
+class CReportDest;
+class CStr;
+class CTimeStamp;
+class QIcon;
+
+struct SSampleDocumentServices {
+    // The document is sample-like (a sample, a method, a default sample).
+    std::function<bool(const CCoordSubset& document)> isSampleLike;
+    // A sample-like document shows its reports as pages in its window.
+    std::function<bool(CCoordSubset& document)> offersReportPages;
+    // Adds an entry to a sample-like document's log.
+    std::function<void(CCoordSubset& document, const CTimeStamp& time, const CStr& text)> addLogEntry;
+    // Opens the file as a sample and sends its reports to the destination.
+    std::function<void(const CFileSpec& file, CReportDest& destination)> showSampleReports;
+};
+void SetSampleDocumentServices(SSampleDocumentServices services);
+const SSampleDocumentServices& GetSampleDocumentServices();
+
+bool IsSampleLikeDocument(const CCoordSubset& document);
+bool SampleOffersReportPages(CCoordSubset& document);
+void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CStr& text);
+void ShowSampleReports(const CFileSpec& file, CReportDest& destination);
+
+struct SContainerMainFrameServices {
+    // Asks for a new file and saves the window's document there; with reopen the new
+    // file opens in a window that takes this one's place. True when saved.
+    std::function<bool(CContainer& container, bool reopen)> saveContainerAs;
+    // Drops the main frame's cached attributes of the path.
+    std::function<void(const CStr& fullPath)> forgetFileAttributes;
+    // Names the logged-in user in audit texts.
+    std::function<CStr()> userDescription;
+    // The logged-in user may save a document of the block id under the audit rule.
+    std::function<bool(std::uint16_t blockId)> isAuditedSaveAllowed;
+    // The picture of a document icon id of the resource module.
+    std::function<QIcon(unsigned int iconId)> loadIcon;
+};
+void SetContainerMainFrameServices(SContainerMainFrameServices services);
+const SContainerMainFrameServices& GetContainerMainFrameServices();
+
+bool SaveContainerAs(CContainer& container, bool reopen);
+void ForgetFileAttributes(const CStr& fullPath);
+CStr GetUserDescription();
+bool IsAuditedSaveAllowed(std::uint16_t blockId);
+
+// The running count of untitled documents: each call counts one more and returns it.
+int NextUntitledDocumentNumber();

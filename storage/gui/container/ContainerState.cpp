@@ -1,0 +1,296 @@
+// CContainer: modified and error states, the save button, children and following the parent.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <algorithm>
+
+#include "storage/gui/TabPanel.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/editors/Editor.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/lists/VXComboBoxTypedField.h"
+#include "ui/frames/MdiClient.h"
+#include "ui/frames/VXView.h"
+
+namespace {
+
+// Show commands as on Windows.
+constexpr int kHide = 0;
+constexpr int kShowNormal = 1;
+constexpr int kShowMaximized = 3;
+constexpr int kShow = 5;
+
+constexpr QPoint kFirstChildOffset(-30, 30);
+constexpr int kChildOverhang = 30;
+
+void EnableField(CVXField* field, bool enable)
+{
+    if (!field)
+        return;
+    if (enable)
+        field->Enable(true);
+    else
+        field->Disable();
+}
+
+}  // namespace
+
+// ---- Modified and error states --------------------------------------------------------------
+
+bool CContainer::IsModified() const
+{
+    if (m_modified)
+        return true;
+    if (std::any_of(m_editors.begin(), m_editors.end(), [](const Editor* editor) { return editor->IsModified(); }))
+        return true;
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [](const SChild& entry) { return entry.child && entry.child->IsModified(); });
+}
+
+bool CContainer::HasError() const
+{
+    if (std::any_of(m_editors.begin(), m_editors.end(),
+                    [](const Editor* editor) { return editor->HasActiveError(); }))
+        return true;
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [](const SChild& entry) { return entry.child && entry.child->HasError(); });
+}
+
+void CContainer::SetModified(bool modified)
+{
+    m_modified = modified;
+    for (Editor* editor : m_editors)
+        editor->CVXFormView::SetModified(modified);
+    for (const SChild& entry : m_children) {
+        if (entry.child)
+            entry.child->SetModified(modified);
+    }
+    if (!m_saveButton)
+        return;
+    if (HasError())
+        m_saveButton->Disable();
+    else if (modified)
+        m_saveButton->Enable(true);
+    else if (m_role == kTopLevel)
+        m_saveButton->Disable();
+}
+
+void CContainer::UpdateSaveButton()
+{
+    if (!m_saveButton)
+        return;
+    if (HasError())
+        m_saveButton->Disable();
+    else if (m_role == kTopLevel)
+        EnableField(m_saveButton, IsModified());
+}
+
+void CContainer::UpdateCommandState(Editor* editor)
+{
+    for (CContainer* container = this; container; container = container->m_parent) {
+        const bool error = container->HasError();
+        if (error) {
+            EnableField(container->m_saveButton, false);
+            EnableField(container->m_viewSelector, false);
+        } else {
+            EnableField(container->m_viewSelector, true);
+            EnableField(container->m_saveButton, container->IsModified() || container->IsChild());
+        }
+        if (!container->m_parent && container->m_tabPanel) {
+            const int index = container->TabIndexOf(editor);
+            if (index >= 0)
+                container->m_tabPanel->SetTabError(index, editor->HasActiveError());
+        }
+    }
+}
+
+void CContainer::OnEditorError(Editor* editor)
+{
+    for (CContainer* container = this; container; container = container->m_parent) {
+        EnableField(container->m_saveButton, false);
+        EnableField(container->m_viewSelector, false);
+        if (container->m_tabPanel) {
+            const int index = container->TabIndexOf(editor);
+            if (index >= 0)
+                container->m_tabPanel->SetTabError(index, true);
+        }
+    }
+}
+
+void CContainer::RefreshAll()
+{
+    SetCaption(CStr());
+    for (Editor* editor : m_editors)
+        editor->LoadFields();
+    for (const SChild& entry : m_children) {
+        if (entry.child)
+            entry.child->RefreshAll();
+    }
+}
+
+CContainer* CContainer::GetTopContainer()
+{
+    CContainer* container = this;
+    while (container->m_parent)
+        container = container->m_parent;
+    return container;
+}
+
+CContainer* CContainer::FindContainer(QWidget* window)
+{
+    if (window == this || window == GetSubWindow())
+        return this;
+    for (const SChild& entry : m_children) {
+        CContainer* child = entry.child;
+        if (child && (window == child || window == child->GetSubWindow()))
+            return child;
+    }
+    return nullptr;
+}
+
+// ---- Children ---------------------------------------------------------------------------------
+
+int CContainer::FindChild(int templateId) const
+{
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        const CContainer* child = m_children[i].child;
+        if (!child)
+            continue;
+        for (const Editor* editor : child->m_editors) {
+            if (editor->GetTemplateId() == templateId)
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int CContainer::CreateChild(const void* owner, CCoordSubset* document)
+{
+    auto* child = document ? new CContainer(document, this, false) : new CContainer(this);
+    // A failed frame takes the child object with it.
+    if (!child->CreateFrame())
+        return -1;
+    child->m_deriveCaption = false;
+    m_children.push_back({QPointer<CContainer>(child), owner});
+    return static_cast<int>(m_children.size()) - 1;
+}
+
+CContainer* CContainer::GetChild(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_children.size()))
+        return nullptr;
+    return m_children[static_cast<std::size_t>(index)].child;
+}
+
+void CContainer::ShowChild(int index, int showCommand)
+{
+    CContainer* child = GetChild(index);
+    QMdiSubWindow* sub = child ? child->GetSubWindow() : nullptr;
+    if (!sub)
+        return;
+    if (sub->isMinimized() && showCommand == kShow) {
+        const bool maximized = GetSubWindow() && GetSubWindow()->isMaximized();
+        showCommand = maximized ? kShowMaximized : kShowNormal;
+    }
+    switch (showCommand) {
+    case kHide: sub->hide(); break;
+    case kShowMaximized: sub->showMaximized(); break;
+    case kShowNormal: sub->showNormal(); break;
+    default: sub->show(); break;
+    }
+    if (showCommand != kHide) {
+        sub->raise();
+        PlaceChild(child);
+    }
+    const bool show = showCommand != kHide;
+    if (Editor* editor = child->GetCurrentEditor())
+        child->ShowEditorAndChildren(editor, show);
+}
+
+void CContainer::RecalcChildLayout(int index)
+{
+    if (CContainer* child = GetChild(index))
+        child->RecalcLayout(true);
+}
+
+void CContainer::CloseChild(int index)
+{
+    if (CContainer* child = GetChild(index))
+        child->DestroyFrame();
+}
+
+void CContainer::ReleaseChildrenOf(const void* owner)
+{
+    const std::vector<SChild> children = m_children;
+    for (const SChild& entry : children) {
+        if (entry.owner == owner && entry.child)
+            entry.child->DestroyFrame();
+    }
+}
+
+void CContainer::DestroyChildren()
+{
+    const std::vector<SChild> children = std::move(m_children);
+    m_children.clear();
+    for (const SChild& entry : children) {
+        if (entry.child) {
+            entry.child->m_parent = nullptr;
+            entry.child->DestroyFrame();
+        }
+    }
+}
+
+void CContainer::OnChildClosing(CContainer* child)
+{
+    std::erase_if(m_children, [child](const SChild& entry) { return entry.child == child || !entry.child; });
+}
+
+// ---- Following the parent -----------------------------------------------------------------------
+
+void CContainer::PlaceChild(CContainer* child)
+{
+    QMdiSubWindow* own = GetSubWindow();
+    QMdiSubWindow* sub = child ? child->GetSubWindow() : nullptr;
+    if (!own || !sub || own->isMinimized() || sub->isMinimized())
+        return;
+    if (!child->m_hasChildOffset) {
+        child->m_childOffset = kFirstChildOffset;
+        if (own->x() + kFirstChildOffset.x() < 0)
+            child->m_childOffset.setX(own->width() + kChildOverhang - sub->width());
+        child->m_hasChildOffset = true;
+    }
+    sub->move(own->pos() + child->m_childOffset);
+}
+
+void CContainer::OnFrameMove(int x, int y)
+{
+    for (const SChild& entry : m_children) {
+        if (entry.child)
+            PlaceChild(entry.child);
+    }
+    QMdiSubWindow* own = GetSubWindow();
+    if (m_parent && own && !own->isMinimized()) {
+        QMdiSubWindow* parent = m_parent->GetSubWindow();
+        if (parent && !parent->isMinimized()) {
+            m_childOffset = QPoint(x, y) - parent->pos();
+            m_hasChildOffset = true;
+        }
+    }
+    // A window with children stays just below its first child.
+    if (own && !m_children.empty() && m_children.front().child) {
+        if (QMdiSubWindow* first = m_children.front().child->GetSubWindow())
+            own->stackUnder(first);
+    }
+}
+
+void CContainer::OnFrameMDIActivate(bool activate)
+{
+    if (!activate)
+        return;
+    if (Editor* editor = GetCurrentEditor())
+        editor->FocusCurrentField();
+    else if (m_buttonBar)
+        m_buttonBar->setFocus();
+    else if (m_tabPanel && m_tabPanel->GetViewWindow())
+        m_tabPanel->GetViewWindow()->setFocus();
+}

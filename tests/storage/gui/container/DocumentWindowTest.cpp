@@ -1,0 +1,236 @@
+// The document window over a real subset file: open, edit, save, close, reopen; the
+// question before closing with unsaved changes; one writer per file; read-only files.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <filesystem>
+
+#include "core/gui/QtText.h"
+#include "storage/gui/container/Container.h"
+#include "storage/sections/DocumentTypes.h"
+#include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "ui/fields/choice/VXButtonField.h"
+
+namespace container_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString TextOf(CLabEditor* editor, int id)
+{
+    return editor && editor->Edit(id) ? editor->Edit(id)->text() : QStringLiteral("<no editor>");
+}
+
+bool Enabled(CVXField* field)
+{
+    return field && field->GetWindow() && field->GetWindow()->isEnabled();
+}
+
+TEST_F(ContainerTest, EditSaveCloseAndReopenKeepsTheValue)
+{
+    WriteLabFile("run.lab", CStr(u"first"), CStr(u"n1"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    CLabEditor* editor = EditorOf(window);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(TextOf(editor, kTitleEdit), "first");
+    EXPECT_EQ(TextOf(editor, kNoteEdit), "n1");
+    EXPECT_TRUE(window->windowTitle().endsWith("run.lab"));
+    EXPECT_FALSE(Enabled(window->GetSaveButton()));
+
+    TypeInto(editor, kTitleEdit, "second");
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(Enabled(window->GetSaveButton()));
+    EXPECT_EQ(DocumentOf(window)->title, CStr(u"second"));
+    EXPECT_EQ(StoredTitle("run.lab"), CStr(u"first"));  // nothing written yet
+
+    Click(window->GetSaveButton());
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(Enabled(window->GetSaveButton()));
+    EXPECT_EQ(StoredTitle("run.lab"), CStr(u"second"));
+
+    Click(window->GetCloseButton());
+    Settle();
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_EQ(manager.GetOpenFileCount(), 0u);
+
+    QPointer<CContainer> again = OpenWindow("run.lab");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(TextOf(EditorOf(again), kTitleEdit), "second");
+    EXPECT_EQ(TextOf(EditorOf(again), kNoteEdit), "n1");
+}
+
+TEST_F(ContainerTest, SavingWritesEveryEditedSection)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"old note"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    TypeInto(EditorOf(window), kNoteEdit, "new note");
+    TypeInto(EditorOf(window), kTitleEdit, "new title");
+    ASSERT_TRUE(window->Save(true));
+    EXPECT_EQ(StoredTitle("run.lab"), CStr(u"new title"));
+    EXPECT_EQ(StoredNote("run.lab"), CStr(u"new note"));
+}
+
+struct SCloseCase {
+    const char* name;
+    int answer;
+    bool windowStays;
+    const char* storedTitle;
+};
+
+void PrintTo(const SCloseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CloseQuestionTest : public ContainerTest, public ::testing::WithParamInterface<SCloseCase> {};
+
+TEST_P(CloseQuestionTest, ClosingWithUnsavedChangesAsksFirst)
+{
+    const SCloseCase& c = GetParam();
+    WriteLabFile("run.lab", CStr(u"kept"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    TypeInto(EditorOf(window), kTitleEdit, "changed");
+    const CStr caption = window->GetCaption();
+
+    Answer(c.answer);
+    Click(window->GetCloseButton());
+    Settle();
+
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_NE(Questions()[0].find(caption.ToUtf8()), std::string::npos) << Questions()[0];
+    EXPECT_EQ(static_cast<bool>(window), c.windowStays);
+    EXPECT_EQ(StoredTitle("run.lab"), CStr::FromUtf8(c.storedTitle));
+    if (c.windowStays) {
+        EXPECT_TRUE(window->IsModified());
+        EXPECT_EQ(TextOf(EditorOf(window), kTitleEdit), "changed");
+    } else {
+        EXPECT_EQ(manager.GetOpenFileCount(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
+                         ::testing::Values(SCloseCase{"Cancel", CLogMessage::Cancel, true, "kept"},
+                                           SCloseCase{"No", CLogMessage::No, false, "kept"},
+                                           SCloseCase{"Yes", CLogMessage::Yes, false, "changed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContainerTest, AFileHasOneWriterAndOtherWindowsSeeItsUnsavedData)
+{
+    WriteLabFile("run.lab", CStr(u"on disk"), CStr(u"n"));
+    QPointer<CContainer> writer = OpenWindow("run.lab", 4);
+    ASSERT_TRUE(writer);
+    TypeInto(EditorOf(writer), kTitleEdit, "unsaved");
+
+    // A second writer is refused: the file is in use.
+    messages->shown.clear();
+    EXPECT_EQ(OpenWindow("run.lab", 4), nullptr);
+    EXPECT_TRUE(messages->Showed("in use")) << (messages->shown.empty() ? "" : messages->shown[0].text);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+
+    // A window in mode 9 opens beside it and shows the writer's unsaved title.
+    QPointer<CContainer> other = OpenWindow("run.lab", 9);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(TextOf(EditorOf(other), kTitleEdit), "unsaved");
+
+    // It may edit, but it cannot write the file in place; its changes stay unsaved.
+    TypeInto(EditorOf(other), kNoteEdit, "other note");
+    messages->shown.clear();
+    EXPECT_FALSE(other->Save(true));
+    EXPECT_TRUE(other->IsModified());
+    EXPECT_EQ(Warnings().size(), 1u);
+    EXPECT_EQ(StoredTitle("run.lab"), CStr(u"on disk"));
+
+    // The writer saves.
+    EXPECT_TRUE(writer->Save(true));
+    EXPECT_EQ(StoredTitle("run.lab"), CStr(u"unsaved"));
+    EXPECT_EQ(StoredNote("run.lab"), CStr(u"n"));
+}
+
+TEST_F(ContainerTest, AHolderAskingForTheFileClosesTheWindowAfterSaving)
+{
+    WriteLabFile("run.lab", CStr(u"before"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    TypeInto(EditorOf(window), kTitleEdit, "after");
+
+    struct CAnalysisSide : CBaseVXI {
+        using CBaseVXI::CBaseVXI;
+        void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
+        int AnswerRequest(const SHubCode&, CBaseRequest&) override { return kNoOpinion; }
+    } analysis(&manager);
+    const CStr path = SpecOf("run.lab").GetFullPath();
+
+    // No: the window keeps the file and its changes.
+    Answer(CLogMessage::No);
+    EXPECT_TRUE(manager.AcquireCode(&analysis, 0, path, 8).IsNull());
+    Settle();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsModified());
+
+    // Yes: saved, then closed.
+    Answer(CLogMessage::Yes);
+    EXPECT_FALSE(manager.AcquireCode(&analysis, 0, path, 8).IsNull());
+    Settle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(Questions().size(), 2u);
+    EXPECT_EQ(StoredTitle("run.lab"), CStr(u"after"));
+}
+
+TEST_F(ContainerTest, ANewDocumentStartsModifiedAndIsWrittenBySaving)
+{
+    std::unique_ptr<CCoordSubset> document = CreateDocument(manager, kLabId, SpecOf("new.lab"), 4, 1);
+    ASSERT_TRUE(document && document->IsOpen());
+    QPointer<CContainer> window = document->OpenWindow();
+    ASSERT_TRUE(window);
+    document.release();
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(Enabled(window->GetSaveButton()));
+
+    Click(window->GetSaveButton());
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_TRUE(fs::exists(folder / "new.lab"));
+    EXPECT_EQ(StoredTitle("new.lab"), CStr(u"untitled"));
+}
+
+TEST_F(ContainerTest, SavingIntoAMissingFolderIsRefusedAndKeepsTheChanges)
+{
+    fs::create_directory(folder / "sub");
+    WriteLabFile("sub/run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("sub/run.lab");
+    ASSERT_TRUE(window);
+    TypeInto(EditorOf(window), kTitleEdit, "lost?");
+    fs::remove_all(folder / "sub");
+
+    messages->shown.clear();
+    EXPECT_FALSE(window->Save(true));
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_NE(Warnings()[0].find("sub"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "sub"));
+}
+
+TEST_F(ContainerTest, AReadOnlyFileGetsItsNoticeAndNoWindow)
+{
+    WriteLabFile("locked.lab", CStr(u"locked"), CStr(u"n"));
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(folder / "locked.lab", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string failure = RunAsOtherUser([&]() -> std::string {
+        messages->shown.clear();
+        if (OpenWindow("locked.lab") != nullptr)
+            return "a window opened on a read-only file";
+        if (!area.subWindowList().isEmpty())
+            return "a window was made";
+        if (!messages->Showed("locked.lab"))
+            return "no notice naming the file";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+}
+
+}  // namespace
+}  // namespace container_test

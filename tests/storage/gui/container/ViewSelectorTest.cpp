@@ -1,0 +1,110 @@
+// Sample-like documents in their window: the view selector with the basic editor, the
+// section editors and the report pages, and the reports button.
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+
+#include "core/gui/QtText.h"
+#include "storage/gui/container/ContainerServices.h"
+#include "storage/reportservices/ReportDest.h"
+#include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/lists/VXComboBoxTypedField.h"
+
+namespace container_test {
+namespace {
+
+class SampleLikeTest : public ContainerTest {
+protected:
+    SampleLikeTest()
+    {
+        SSampleDocumentServices services;
+        services.isSampleLike = [](const CCoordSubset& document) {
+            return dynamic_cast<const CLabDocument*>(&document) != nullptr;
+        };
+        services.offersReportPages = [](CCoordSubset&) { return true; };
+        services.showSampleReports = [this](const CFileSpec& file, CReportDest& destination) {
+            shownReports.push_back(file.GetFullPath().ToUtf8());
+            destinations.push_back(destination.GetDestination());
+        };
+        SetSampleDocumentServices(services);
+        CLabDocument::defaultPageCount = 2;
+    }
+    ~SampleLikeTest() override { CLabDocument::defaultPageCount = 0; }
+
+    static QStringList Entries(CContainer* window)
+    {
+        QStringList entries;
+        auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+        for (int i = 0; combo && i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        return entries;
+    }
+
+    std::vector<std::string> shownReports;
+    std::vector<int> destinations;
+};
+
+TEST_F(SampleLikeTest, TheFirstReportPageOpensAndTheSelectorOffersEveryView)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetViewChoices(), CContainer::kAllViews);
+    EXPECT_EQ(window->GetView(), 2);
+    EXPECT_EQ(EditorOf(window)->windowTitle(), "Page 1");
+    ASSERT_TRUE(window->GetViewSelector());
+    EXPECT_EQ(Entries(window), (QStringList{"Basic Editor", "All Sections", "Page 1", "Page 2"}));
+    auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+    EXPECT_EQ(combo->currentIndex(), 2);
+
+    // The user picks the next entry: the second page is built.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(window->GetView(), 3);
+    EXPECT_EQ(EditorOf(window)->windowTitle(), "Page 2");
+    EXPECT_FALSE(window->IsModified());
+
+    // And the basic editor.
+    QTest::keyClick(combo, Qt::Key_Home);
+    EXPECT_EQ(window->GetView(), 0);
+    EXPECT_EQ(EditorOf(window)->windowTitle(), "Lab");
+}
+
+TEST_F(SampleLikeTest, ChangingTheViewKeepsTheUnsavedState)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    TypeInto(EditorOf(window), kTitleEdit, "edited");
+    window->SetView(0);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(EditorOf(window)->Edit(kTitleEdit)->text(), "edited");
+}
+
+TEST_F(SampleLikeTest, TheReportsButtonSendsTheSampleToTheScreen)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->GetReportsButton());
+    Click(window->GetReportsButton());
+    ASSERT_EQ(shownReports.size(), 1u);
+    EXPECT_EQ(shownReports[0], SpecOf("run.lab").GetFullPath().ToUtf8());
+    EXPECT_EQ(destinations[0], CReportDest::Screen);
+}
+
+TEST_F(ContainerTest, APlainDocumentShowsItsBasicEditorWithoutSelector)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetViewChoices(), CContainer::kNoSectionView);
+    EXPECT_EQ(window->GetView(), 0);
+    EXPECT_EQ(window->GetViewSelector(), nullptr);
+    EXPECT_EQ(window->GetReportsButton(), nullptr);
+    EXPECT_EQ(window->GetIconId(), 200u);
+}
+
+}  // namespace
+}  // namespace container_test
