@@ -1,13 +1,14 @@
 #pragma once
 // The common body of the test mains: the test locale, GoogleTest's own arguments and a
-// temporary program folder (with its own registry file) for the whole run, so that no
-// test ever touches the user's. Returns the result of running every test.
+// temporary program folder (with its own registry file and autostart folder) for the whole
+// run, so that no test ever touches the user's. Returns the result of running every test.
 #include <gtest/gtest.h>
 
 #include <clocale>
 
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "platform/RunOnce.h"
 #include "tests/support/TempFolder.h"
 
 inline int RunAllTestsInTempProgramFolder(int& argc, char** argv) {
@@ -16,5 +17,6 @@ inline int RunAllTestsInTempProgramFolder(int& argc, char** argv) {
     TempFolder programFolder;
     platform::SetProgramFolder(programFolder.Path(), "vestra");
     platform::SetRegistryFile(programFolder.Path() / "registry.ini");
+    platform::SetAutostartFolder(programFolder.Path() / "autostart");
     return RUN_ALL_TESTS();
 }

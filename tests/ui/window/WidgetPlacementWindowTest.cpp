@@ -1,0 +1,154 @@
+#include "ui/window/WidgetPlacementWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/PrivateProfile.h"
+#include "platform/TextCodec.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class WidgetPlacementWindowTest : public ::testing::Test {
+protected:
+    std::string Stored() const {
+        return platform::EncodeUtf8(platform::GetPrivateProfileString(u"private", u"MainWinPos", u"", 256, path));
+    }
+    void Store(const std::u16string& text) { platform::WritePrivateProfileString(u"private", u"MainWinPos", text, path); }
+    CFileSpec File() const { return CFileSpec(CStr::FromUtf8(path.string())); }
+    static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // A rectangle well inside the screen.
+    static QRect Inside() { return QRect(Available().topLeft() + QPoint(30, 40), QSize(220, 150)); }
+    static std::u16string Text(int user, int show, const QRect& r) {
+        return platform::DecodeUtf8Lenient(std::to_string(user) + " 0 " + std::to_string(show) + " -1 -1 -1 -1 " +
+                                           std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+                                           std::to_string(r.left() + r.width()) + " " +
+                                           std::to_string(r.top() + r.height()));
+    }
+
+    TempFolder folder;
+    std::filesystem::path path = folder / "vestra.INI";
+};
+
+TEST_F(WidgetPlacementWindowTest, AWindowIsRestoredToItsSavedGeometry) {
+    Store(Text(1, SWindowPlacement::SW_SHOWNORMAL, Inside()));
+    QWidget widget;
+    CWidgetPlacementWindow window(&widget);
+    CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+    setting.Attach(&window, true);
+    EXPECT_TRUE(widget.isVisible());
+    EXPECT_FALSE(widget.isMaximized());
+    EXPECT_EQ(widget.geometry(), Inside());
+    setting.Detach(true);
+}
+
+TEST_F(WidgetPlacementWindowTest, AMaximisedWindowComesBackMaximisedWithItsNormalPlaceKept) {
+    // The stored example: maximised, normal rectangle (100, 100, 900, 700).
+    Store(u"1 0 3 -1 -1 -8 -8 100 100 900 700");
+    QWidget widget;
+    CWidgetPlacementWindow window(&widget);
+    {
+        CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+        EXPECT_EQ(setting.GetUserValue(), 1);
+        setting.Attach(&window, true);
+        EXPECT_TRUE(widget.isVisible());
+        EXPECT_TRUE(widget.isMaximized());
+        const QRect expected = CWidgetPlacementWindow::KeepOnScreens(QRect(100, 100, 800, 600));
+        EXPECT_EQ(widget.normalGeometry(), expected);
+
+        // Restored by the user, the window goes back to the normal rectangle.
+        widget.showNormal();
+        EXPECT_FALSE(widget.isMaximized());
+        EXPECT_EQ(widget.geometry(), expected);
+        widget.showMaximized();
+    }
+    // The setting saved the maximised state with the normal rectangle when it went.
+    const std::optional<SStoredPlacement> saved = ParseWindowPlacement(platform::DecodeUtf8Lenient(Stored()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->placement.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
+    const QRect expected = CWidgetPlacementWindow::KeepOnScreens(QRect(100, 100, 800, 600));
+    EXPECT_EQ(saved->placement.left, expected.left());
+    EXPECT_EQ(saved->placement.right, expected.left() + expected.width());
+}
+
+TEST_F(WidgetPlacementWindowTest, AttachedHiddenTheWindowTakesItsPlaceButStaysHidden) {
+    Store(Text(1, SWindowPlacement::SW_SHOWMAXIMIZED, Inside()));
+    QWidget widget;
+    CWidgetPlacementWindow window(&widget);
+    CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+    setting.Attach(&window, false);
+    EXPECT_FALSE(widget.isVisible());
+    EXPECT_EQ(widget.geometry(), Inside());
+    setting.Detach(true);
+}
+
+TEST_F(WidgetPlacementWindowTest, AMovedWindowIsSavedWhereTheUserLeftIt) {
+    QWidget widget;
+    CWidgetPlacementWindow window(&widget);
+    CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+    setting.Attach(&window, true);
+    const QRect moved = Inside().translated(15, 10);
+    widget.setGeometry(moved);
+    setting.Detach(false);
+    EXPECT_EQ(Stored(), platform::EncodeUtf8(Text(0, SWindowPlacement::SW_SHOWNORMAL, moved)));
+}
+
+TEST_F(WidgetPlacementWindowTest, APlaceOffEveryScreenIsBroughtBackWithinReach) {
+    const QRect available = Available();
+    struct Case {
+        const char* name;
+        QRect stored;
+    };
+    const Case cases[] = {
+        {"far right", QRect(available.right() + 5000, available.top() + 10, 200, 100)},
+        {"far above", QRect(available.left() + 10, available.top() - 9000, 200, 100)},
+        {"half off", QRect(available.right() - 50, available.bottom() - 20, 200, 100)},
+        {"too large", QRect(available.left(), available.top(), available.width() * 3, available.height() * 2)},
+    };
+    for (const Case& c : cases) {
+        Store(Text(1, SWindowPlacement::SW_SHOWNORMAL, c.stored));
+        QWidget widget;
+        CWidgetPlacementWindow window(&widget);
+        CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+        setting.Attach(&window, true);
+        // Its corner on the screen and no larger than it (the window system may still add its
+        // frame around it).
+        EXPECT_TRUE(available.contains(widget.geometry().topLeft())) << c.name;
+        EXPECT_LE(widget.height(), available.height()) << c.name;
+        EXPECT_EQ(widget.width(), std::min(c.stored.width(), available.width())) << c.name;
+        setting.Detach(true);
+    }
+}
+
+TEST_F(WidgetPlacementWindowTest, AWindowThatIsGoneIsNotSaved) {
+    auto* widget = new QWidget;
+    CWidgetPlacementWindow window(widget);
+    CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+    setting.Attach(&window, false);
+    delete widget;
+    setting.Detach(true);
+    EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(WidgetPlacementWindowTest, AChildWindowKeepsItsNormalPlaceWhileMaximised) {
+    QWidget parent;
+    parent.resize(600, 400);
+    QWidget child(&parent);
+    child.setGeometry(20, 30, 100, 80);
+    CWidgetPlacementWindow window(&child);
+    child.setWindowState(Qt::WindowMaximized);
+    child.setGeometry(0, 0, 600, 400);  // what a maximising parent does
+    SWindowPlacement placement;
+    ASSERT_TRUE(window.GetPlacement(placement));
+    EXPECT_EQ(placement.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
+    EXPECT_EQ(placement.left, 20);
+    EXPECT_EQ(placement.top, 30);
+    EXPECT_EQ(placement.right, 120);
+    EXPECT_EQ(placement.bottom, 110);
+}
+
+}  // namespace

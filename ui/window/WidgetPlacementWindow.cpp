@@ -1,0 +1,161 @@
+#include "ui/window/WidgetPlacementWindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Windows leaves the minimised and maximised positions at -1 when nobody set them.
+constexpr int kUnsetPosition = -1;
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min() / 2,
+                                                  std::numeric_limits<int>::max() / 2));
+}
+
+QRect RectOf(const SWindowPlacement& placement) {
+    const long long width = static_cast<long long>(placement.right) - placement.left;
+    const long long height = static_cast<long long>(placement.bottom) - placement.top;
+    return QRect(ClampToInt(placement.left), ClampToInt(placement.top), ClampToInt(std::max(1LL, width)),
+                 ClampToInt(std::max(1LL, height)));
+}
+
+long long Area(const QRect& rect) { return rect.isEmpty() ? 0 : static_cast<long long>(rect.width()) * rect.height(); }
+
+long long DistanceSquared(const QPoint& a, const QPoint& b) {
+    const long long dx = static_cast<long long>(a.x()) - b.x();
+    const long long dy = static_cast<long long>(a.y()) - b.y();
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+CWidgetPlacementWindow::CWidgetPlacementWindow(QWidget* widget) : m_widget(widget) {
+    if (!widget) return;
+    if (!(widget->windowState() & kNotNormal)) m_normal = widget->geometry();
+    widget->installEventFilter(this);
+}
+
+CWidgetPlacementWindow::~CWidgetPlacementWindow() {
+    if (m_widget) m_widget->removeEventFilter(this);
+}
+
+bool CWidgetPlacementWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_widget && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !(m_widget->windowState() & kNotNormal))
+        m_normal = m_widget->geometry();
+    return false;
+}
+
+QRect CWidgetPlacementWindow::NormalRect() const {
+    if (m_widget->isWindow()) {
+        const QRect normal = m_widget->normalGeometry();
+        return normal.isValid() ? normal : m_widget->geometry();
+    }
+    if (!(m_widget->windowState() & kNotNormal) || !m_normal.isValid()) return m_widget->geometry();
+    return m_normal;
+}
+
+bool CWidgetPlacementWindow::GetPlacement(SWindowPlacement& placement) const {
+    if (!m_widget) return false;
+    const Qt::WindowStates state = m_widget->windowState();
+    placement.length = SWindowPlacement::kLength;
+    placement.flags = 0;
+    if (state & Qt::WindowMinimized) {
+        placement.showCmd = SWindowPlacement::SW_SHOWMINIMIZED;
+        if (state & Qt::WindowMaximized) placement.flags = SWindowPlacement::WPF_RESTORETOMAXIMIZED;
+    } else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        placement.showCmd = SWindowPlacement::SW_SHOWMAXIMIZED;
+    } else {
+        placement.showCmd = SWindowPlacement::SW_SHOWNORMAL;
+    }
+    placement.minX = placement.minY = kUnsetPosition;
+    placement.maxX = placement.maxY = kUnsetPosition;
+    const QRect normal = NormalRect();
+    placement.left = normal.left();
+    placement.top = normal.top();
+    placement.right = normal.left() + normal.width();
+    placement.bottom = normal.top() + normal.height();
+    return true;
+}
+
+void CWidgetPlacementWindow::SetPlacement(const SWindowPlacement& placement) {
+    if (!m_widget) return;
+    QRect rect = RectOf(placement);
+    if (m_widget->isWindow()) rect = KeepOnScreens(rect);
+    // The rectangle is the normal state's: leave any other state first, then enter the
+    // placement's.
+    if (m_widget->windowState() & kNotNormal) m_widget->setWindowState(m_widget->windowState() & ~kNotNormal);
+    m_widget->setGeometry(rect);
+    m_normal = rect;
+    ApplyShowCommand(placement.showCmd, placement.flags);
+}
+
+void CWidgetPlacementWindow::Show(int showCommand) { ApplyShowCommand(showCommand, 0); }
+
+void CWidgetPlacementWindow::ApplyShowCommand(int showCommand, int flags) {
+    if (!m_widget) return;
+    switch (showCommand) {
+    case SWindowPlacement::SW_HIDE:
+        m_widget->hide();
+        break;
+    case SWindowPlacement::SW_SHOWMINIMIZED:
+    case SWindowPlacement::SW_MINIMIZE:
+    case SWindowPlacement::SW_SHOWMINNOACTIVE:
+    case SWindowPlacement::SW_FORCEMINIMIZE:
+        if (flags & SWindowPlacement::WPF_RESTORETOMAXIMIZED)
+            m_widget->setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+        else
+            m_widget->setWindowState((m_widget->windowState() & ~Qt::WindowFullScreen) | Qt::WindowMinimized);
+        m_widget->show();
+        break;
+    case SWindowPlacement::SW_SHOWMAXIMIZED:
+        m_widget->showMaximized();
+        break;
+    case SWindowPlacement::SW_SHOW:
+    case SWindowPlacement::SW_SHOWNA:
+        m_widget->show();
+        break;
+    default:  // SW_SHOWNORMAL, SW_SHOWNOACTIVATE, SW_RESTORE, SW_SHOWDEFAULT
+        m_widget->showNormal();
+        break;
+    }
+}
+
+void CWidgetPlacementWindow::InvalidateMainWindow() {
+    if (CWnd* main = platform::GetMainWnd())
+        if (QWidget* widget = main->GetWidget()) widget->update();
+}
+
+QRect CWidgetPlacementWindow::KeepOnScreens(const QRect& rect) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QScreen* best = nullptr;
+    long long bestOverlap = 0;
+    long long bestDistance = std::numeric_limits<long long>::max();
+    for (const QScreen* screen : screens) {
+        const QRect available = screen->availableGeometry();
+        if (available.contains(rect)) return rect;
+        const long long overlap = Area(available.intersected(rect));
+        const long long distance = DistanceSquared(available.center(), rect.center());
+        if (overlap > bestOverlap || (bestOverlap == 0 && overlap == 0 && distance < bestDistance)) {
+            best = screen;
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+    }
+    if (!best) return rect;
+    const QRect available = best->availableGeometry();
+    const QSize size = rect.size().boundedTo(available.size());
+    const int x = std::clamp(rect.x(), available.left(), available.left() + available.width() - size.width());
+    const int y = std::clamp(rect.y(), available.top(), available.top() + available.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The window side of CWindowPlacementSetting for a Qt widget: reads and applies its
+// placement. A top-level window's normal rectangle is its normal geometry (the client area
+// in screen coordinates); a child window's is its geometry within the parent while it was
+// last neither maximised nor minimised. A restored rectangle that does not lie on one of the
+// available screens is moved and, when too large, shrunk onto the screen it overlaps most
+// (the nearest when it overlaps none), so a window saved on a screen that is gone stays
+// within reach.
+//
+// Declare the adapter before the setting that uses it: the setting saves through it when it
+// goes, so the adapter must go after it.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include "core/window/WindowPlacementSetting.h"
+
+class QWidget;
+
+class CWidgetPlacementWindow : public QObject, public IPlacementWindow {
+public:
+    explicit CWidgetPlacementWindow(QWidget* widget);
+    ~CWidgetPlacementWindow() override;
+
+    QWidget* GetWidget() const { return m_widget.data(); }
+
+    bool GetPlacement(SWindowPlacement& placement) const override;
+    void SetPlacement(const SWindowPlacement& placement) override;
+    void Show(int showCommand) override;
+    void InvalidateMainWindow() override;
+
+    // The rectangle kept on the available screens (see above); unchanged when there is no
+    // screen at all.
+    static QRect KeepOnScreens(const QRect& rect);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyShowCommand(int showCommand, int flags);
+    QRect NormalRect() const;
+
+    QPointer<QWidget> m_widget;
+    QRect m_normal;  // a child window's last normal geometry
+};
