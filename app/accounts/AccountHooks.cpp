@@ -1,0 +1,25 @@
+#include "app/accounts/AccountHooks.h"
+
+#include "app/accounts/AccountInfo.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "storage/selection/SelectionServices.h"
+
+namespace {
+
+constexpr int kKeySize = 1024;
+
+}  // namespace
+
+void InstallAccountHooks(CAccountInfo& info)
+{
+    SetAccountTypeZeroTest([&info] { return info.IsAnalyst(); });
+    SetRestrictedDataRootSource([&info] { return info.GetRepositoryDir(); });
+}
+
+std::string ReadAccountFileKeySetting()
+{
+    CStr key;
+    GetProgramSettings().GetString(CIniFile::Private, CStr::FromUtf8(kAccountFileKeySetting), key, kKeySize);
+    return key.ToUtf8();
+}

@@ -1,0 +1,9 @@
+#include "app/accounts/PasswordExpiry.h"
+
+#include <gtest/gtest.h>
+
+TEST(PasswordExpiryTest, AnUnknownAccountHasNoExpiry)
+{
+    EXPECT_FALSE(SecondsUntilPasswordExpiry("vestra-no-such-user-4850").has_value());
+    EXPECT_FALSE(SecondsUntilPasswordExpiry("").has_value());
+}
