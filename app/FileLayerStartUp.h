@@ -1,9 +1,9 @@
 #pragma once
-// The file layer's part of start-up and shut-down: the application's file status list,
-// the file subsystem with its directory records and calculation queues, and the idle
-// handler that advances the queued calculations.
+// The file layer's services around the file subsystem: the libraries that join each kind
+// of data file's folders and the windows documents open in (after the subsystem exists),
+// and what the instrument files keep loaded (at the end).
 
-// False when the directory records could not be made (the program must not go on).
-bool StartFileLayer();
-// Saves the user settings and releases the file subsystem and its queues.
-void StopFileLayer();
+// After the file subsystem is installed and its directory records are built.
+void InstallFileLayerServices();
+// After the file subsystem is gone.
+void ReleaseFileLayerServices();

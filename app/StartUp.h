@@ -1,22 +1,20 @@
 #pragma once
-// Bringing the program up and down around its main window.
+// The process around the application object: the program folder, locale, fonts and
+// message bus before anything else, the program-wide tables and the message log.
 
 #include <filesystem>
-#include <memory>
 
-class QMainWindow;
-class QString;
+// Program folder, process locale, dialog fonts, the message bus and the desktop window.
+void SetUpProcess(const std::filesystem::path& executable);
 
-// Program folder, process locale, dialog fonts and the message log (with the display
-// side installed before, see main).
-// False when the program must not start (the message log could not be opened).
-bool StartProgram(const std::filesystem::path& executable);
+// The program-wide tables (storage registrations, quantity formatters, the units page),
+// made once per process in dependency order before any document opens.
+void RegisterProgramTables();
 
-// The main window, titled from the version block, registered as the program's main window.
-std::unique_ptr<QMainWindow> CreateMainWindow();
+// Opens the message log beside the program (with the display side installed before, see
+// main) and notes the start; false when it cannot be opened.
+bool OpenMessageLog();
 
-// The main window's title: product name and version.
-QString MainWindowTitle();
-
-// Writes the program's end to the message log and forgets the main window.
-void StopProgram();
+// Writes the program's end to the message log and lets go of the fonts and the log's
+// window side.
+void ShutDownProcess();

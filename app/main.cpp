@@ -1,30 +1,39 @@
 // The program's entry point.
-#include <QApplication>
-#include <QMainWindow>
 #include <filesystem>
 #include <system_error>
 
-#include "app/StartUp.h"
+#include "app/application/AnalyserApp.h"
+#include "app/application/GuardedApplication.h"
+#include "core/crash/LeftCrashDump.h"
 #include "logs/gui/LogUI.h"
+#include "platform/CrashHandler.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowHandles.h"
 #include "ui/units/InstallUnitsDialog.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
     std::error_code ec;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) executable = std::filesystem::absolute(argv[0]);
+    // A crash from here on leaves a dump in the program folder's "Log" folder.
+    platform::InitProgramFolder(executable);
+    CCrashHandler crashHandler;
+    crashHandler.InstallProcessHandlers();
+    crashHandler.InstallThreadHandlers();
+
+    CGuardedApplication application(argc, argv);
 
     // The entry point ties the subsystems together: higher ones install their
     // implementations of the hooks that lower ones declare.
     InstallLogUI();
     InstallUnitsDialog();
-    if (!StartProgram(executable)) return 1;
-    int result = 0;
-    {
-        auto mainWindow = CreateMainWindow();
-        mainWindow->show();
-        result = application.exec();
+    C4810App app;
+    int result = 1;
+    if (app.InitInstance(executable)) {
+        // A crash of the last run is told once the main window stands.
+        ReportLeftCrashDump(platform::GetMainWnd());
+        result = app.Run();
     }
-    StopProgram();
+    app.ExitInstance();
     return result;
 }

@@ -1,0 +1,140 @@
+#include "app/application/AnalyserApp.h"
+
+#include <QMainWindow>
+
+#include "app/defaults/Defaults.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "app/application/ScheduledStartup.h"
+#include "app/model/ModelCapabilityTable.h"
+#include "core/hooks/HookSlot.h"
+#include "core/options/OptionFlags.h"
+#include "platform/WindowHandles.h"
+#include "storage/gui/FileMenuHost.h"
+#include "storage/options/SubsetOptions.h"
+#include "ui/menus/zMenu.h"
+#include "storage/selection/FileStatusTable.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+struct ShutdownTag {};
+
+// The file states the file selector offers, in this order (the application has no
+// "archived" state of its own).
+const SFileStatusEntry kFileStates[] = {
+    {1505, 0, {}}, {1506, 1, {}}, {1507, 2, {}}, {1508, 4, {}},
+    {1510, 32, {}}, {1511, 64, {}}, {1509, 8, {}}, {0, -1, {}},
+};
+
+// The document types of this model: type id, file pattern, main document. Only the sample
+// is offered to a restricted user.
+struct SModelDocType {
+    std::uint32_t typeId;
+    const char16_t* pattern;
+    bool mainDocument;
+};
+constexpr SModelDocType kDocTypes[] = {
+    {300, u"*.SMP", true},  {338, u"*.MTH", false}, {1021, u"*.STB", false}, {725, u"*.DEG", false},
+    {302, u"*.ANC", false}, {320, u"*.ADP", false}, {304, u"*.RPO", false},
+};
+constexpr std::uint16_t kSampleTypeGroup = 300;
+
+// Accounts are not in force for this model: every user is unrestricted.
+bool IsUnrestrictedUser() {
+    return !IsOptionSet(kUserAccountsOption);
+}
+
+// The option flags this model sets at start.
+constexpr int kModelOptions[] = {0, 1, 17, 20};
+}  // namespace
+
+const CStr& GetModelText() {
+    static const CStr model(u"4850");
+    return model;
+}
+
+void SetInstrumentShutdown(InstrumentShutdown shutdown) {
+    HookSlot<InstrumentShutdown, ShutdownTag>() = std::move(shutdown);
+}
+
+C4810App::C4810App() = default;
+
+C4810App::~C4810App() = default;
+
+CCoordSubset* C4810App::CreateDefaultSample(CFileManager&, const CFileSpec&, int) {
+    // The sample documents are not part of the program yet.
+    return nullptr;
+}
+
+bool C4810App::MakesDefaultDocuments() const {
+    return false;
+}
+
+void C4810App::SetUpModel() {
+    BuildSubsetOptionTables();
+    BuildModelCapabilityTable(GetModelText());
+    for (int option : kModelOptions) SetOption(option);
+    SetFileStatusTable(kFileStates);
+}
+
+std::unique_ptr<QMainWindow> C4810App::CreateMainFrame() {
+    auto frame = ::CreateMainFrame();
+    m_frame = frame.get();
+    platform::SetMainWnd(&frame->GetWnd());
+    SMainFrameCloseHooks hooks;
+    hooks.saveGraphDefaults = [] {
+        if (CDefaults* defaults = GetDefaults()) defaults->SaveGraphDefaults();
+    };
+    frame->SetCloseHooks(std::move(hooks));
+    return frame;
+}
+
+void C4810App::RegisterModelTypes(QMainWindow&) {
+    for (const auto& type : kDocTypes) {
+        if (type.typeId != 300 && !IsUnrestrictedUser()) continue;
+        m_frame->RegisterDocType(kSampleTypeGroup, type.typeId, CStr(type.pattern), type.mainDocument);
+    }
+}
+
+bool C4810App::InitFrame(QMainWindow&) {
+    return m_frame->InitFrame();
+}
+
+void C4810App::RegisterMenuCommands(CFileSubsystem&, CDefaults& defaults) {
+    // The frame bound the file subsystem's commands when it set itself up.
+    m_defaultsMenuHost = std::make_unique<CFileMenuHost>(m_frame->GetMainMenu(), nullptr);
+    defaults.RegisterCommands(*m_defaultsMenuHost);
+}
+
+CEventServer* C4810App::GetMainMenuEvents() {
+    return m_frame ? &m_frame->GetMainMenu() : nullptr;
+}
+
+void C4810App::RestoreMainWindow(QMainWindow&) {
+    m_frame->RestoreWindowPlacement();
+}
+
+std::unique_ptr<CFileSubsystem> C4810App::CreateFileSubsystem() {
+    return std::make_unique<CFileSubsystem>(GetModelText());
+}
+
+void C4810App::ScheduleInstrumentStartup() {
+    // The analyser (start-up unit type 0) starts from the message loop, after the main
+    // window is up.
+    if (!m_startupWindow) m_startupWindow = std::make_unique<CScheduledStartupWindow>();
+    if (auto* bus = platform::GetMessageBus()) bus->Post(m_startupWindow->Handle(), kScheduledStartupMessage + 0, 0, 0);
+}
+
+bool C4810App::AccountsInForce() {
+    return false;
+}
+
+int C4810App::ExitInstance() {
+    if (const auto& shutdown = HookSlot<InstrumentShutdown, ShutdownTag>()) shutdown();
+    m_startupWindow.reset();
+    if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
+    if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
+    const int result = CBaseApp::ExitInstance();
+    m_defaultsMenuHost.reset();
+    m_frame = nullptr;
+    return result;
+}

@@ -1,0 +1,37 @@
+#include "app/application/AppMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "core/hooks/HookSlot.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Str.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+struct BoxTag {};
+
+void ShowQtBox(const CStr& text) {
+    QWidget* owner = nullptr;
+    if (CWnd* main = platform::GetMainWnd()) owner = main->GetWidget();
+    QMessageBox::warning(owner, QApplication::applicationDisplayName(), QString::fromStdString(text.ToUtf8()));
+}
+}  // namespace
+
+void SetAppMessageBox(AppMessageBox box) {
+    HookSlot<AppMessageBox, BoxTag>() = std::move(box);
+}
+
+void ShowAppMessage(const CStr& text) {
+    if (CLogMessage::IsLogFileOpen()) CLogMessage().Log(text);
+    const auto& box = HookSlot<AppMessageBox, BoxTag>();
+    if (box)
+        box(text);
+    else
+        ShowQtBox(text);
+}
+
+void ShowAppMessage(unsigned int stringId) {
+    ShowAppMessage(CStr(stringId));
+}

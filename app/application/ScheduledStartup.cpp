@@ -1,0 +1,56 @@
+#include "app/application/ScheduledStartup.h"
+
+#include <string>
+
+#include "core/hooks/HookSlot.h"
+#include "core/log/LogMessage.h"
+#include "core/files/FileSpec.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/text/Str.h"
+#include "platform/gui/MessageBus.h"
+
+namespace {
+struct RoutineTag {};
+}  // namespace
+
+class ScheduledStartupTarget : public platform::MessageTarget {
+public:
+    using platform::MessageTarget::MessageTarget;
+};
+
+void SetInstrumentStartupRoutine(InstrumentStartupRoutine routine) {
+    HookSlot<InstrumentStartupRoutine, RoutineTag>() = std::move(routine);
+}
+
+void RunScheduledStartup(int unitType) {
+    int timeout = kDefaultCommTimeoutSeconds;
+    // Read afresh each time: the user may have changed it since the last start-up.
+    const CIniFile settings(GetProgramSettingsFile());
+    settings.GetInt(CIniFile::Private, CStr(u"CommTimeout"), timeout, kDefaultCommTimeoutSeconds);
+    const auto& routine = HookSlot<InstrumentStartupRoutine, RoutineTag>();
+    if (routine) {
+        routine(unitType, timeout);
+        return;
+    }
+    CLogMessage().Log(CStr::FromUtf8("No instrument start-up for unit type " + std::to_string(unitType) +
+                                     " (time-out " + std::to_string(timeout) + " s)"));
+}
+
+LRESULT OnScheduledStartup(UINT message, WPARAM, LPARAM) {
+    if (message < kScheduledStartupMessage || message > kLastScheduledStartupMessage) return 0;
+    RunScheduledStartup(static_cast<int>(message - kScheduledStartupMessage));
+    return 1;
+}
+
+CScheduledStartupWindow::CScheduledStartupWindow() : m_target(std::make_unique<ScheduledStartupTarget>(*this)) {}
+
+CScheduledStartupWindow::~CScheduledStartupWindow() = default;
+
+LRESULT CScheduledStartupWindow::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return OnScheduledStartup(message, wParam, lParam);
+}
+
+HWND CScheduledStartupWindow::Handle() const {
+    return m_target->Handle();
+}

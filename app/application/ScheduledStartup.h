@@ -1,0 +1,41 @@
+#pragma once
+// The deferred instrument start-up: start-up posts a window message (1334 + the start-up
+// unit type, up to 1344) so that the instrument side starts from the message loop, once
+// the main window is up. The message's handler reads the communication time-out
+// ("CommTimeout", seconds, section "private", default 10) and hands it with the unit type
+// to the instrument side, which installs its start-up routine here.
+
+#include <functional>
+#include <memory>
+
+#include "platform/Messages.h"
+
+inline constexpr UINT kScheduledStartupMessage = 1334;
+inline constexpr UINT kLastScheduledStartupMessage = 1344;
+inline constexpr int kDefaultCommTimeoutSeconds = 10;
+
+// (start-up unit type, communication time-out in seconds); empty: no instrument side yet.
+using InstrumentStartupRoutine = std::function<void(int unitType, int commTimeoutSeconds)>;
+void SetInstrumentStartupRoutine(InstrumentStartupRoutine routine);
+
+// Reads "CommTimeout" and runs the installed start-up routine for the unit type. Without
+// an instrument side this only notes it in the message log: the program goes on without
+// an analyser.
+void RunScheduledStartup(int unitType);
+
+// The handler of messages 1334 to 1344: runs the scheduled start-up of their unit type.
+// Answers 1 for those messages, 0 for any other.
+LRESULT OnScheduledStartup(UINT message, WPARAM wParam, LPARAM lParam);
+
+// A window that only receives the scheduled start-up messages, for as long as no main
+// frame of its own handles them.
+class CScheduledStartupWindow : public platform::IMessageHandler {
+public:
+    CScheduledStartupWindow();
+    ~CScheduledStartupWindow() override;
+    LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    HWND Handle() const;
+
+private:
+    std::unique_ptr<class ScheduledStartupTarget> m_target;
+};

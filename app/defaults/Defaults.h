@@ -1,0 +1,112 @@
+#pragma once
+// CDefaults: the application's defaults. It finds the program's own files (executable,
+// settings file), loads the user's active units, holds the graph-grid defaults and a few
+// switches read from the settings file (section "private"), answers the default file
+// pattern of each document type and owns service mode: a timed state in which option
+// flag 6 is on.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/defaults/ServiceModeTimer.h"
+#include "core/files/FileSpec.h"
+#include "core/settings/IniFile.h"
+#include "core/text/Str.h"
+
+class IMainMenuHost;
+
+inline constexpr unsigned int kEditGraphDefaultsCommand = 1031;
+inline constexpr unsigned int kFillHistogramCommand = 1032;
+inline constexpr unsigned int kServiceModeCommand = 1097;
+// Posted to the main window after a graph default changed, so open graphs redraw.
+inline constexpr unsigned int kGraphDefaultsChangedMessage = 1324;
+
+// The grid of one graph axis as the defaults set it: line style 0 (none), 1 or 2.
+struct SAxisGrid {
+    bool logarithmic = false;
+    int kind = 0;  // an axis of kind 3 never gets a y-axis grid
+    int majorStyle = 0;
+    int minorStyle = 0;
+};
+
+class CDefaults {
+public:
+    // Reads everything from the settings file beside the executable (module path + "INI").
+    // A missing settings file is reported (message 1563) and made with the defaults, so the
+    // program can start with its built-in defaults.
+    CDefaults();
+    virtual ~CDefaults();
+    CDefaults(const CDefaults&) = delete;
+    CDefaults& operator=(const CDefaults&) = delete;
+
+    virtual CStr GetDefaultPattern(int documentType) const;
+    // Binds commands 1031, 1032 (graph defaults), 1097 (service mode) and the check mark
+    // of item 1097 on the main menu. UnregisterCommands takes them off again.
+    virtual void RegisterCommands(IMainMenuHost& menu);
+    void UnregisterCommands();
+
+    bool IsUsable() const { return m_usable; }
+    const CStr& GetProgramDirectory() const { return m_programDirectory; }
+    const CFileSpec& GetExecutableSpec() const { return m_executable; }
+    const CFileSpec& GetSettingsSpec() const { return m_settingsFile; }
+    CIniFile& GetSettings() { return m_settings; }
+    // The default sample beside the program: the executable's name with the extension "SMP".
+    CFileSpec GetDefaultDocumentSpec() const;
+
+    bool GetFillHistogram() const { return m_fillHistogram; }
+    bool IsOrxmosCompatible() const { return m_compatible; }
+    // x axis: log major, log minor, linear major, linear minor; then the same for y.
+    const std::array<bool, 8>& GetGridFlags() const { return m_grid; }
+    bool GetMajorLineStyle() const { return m_majorStyle; }
+    bool GetMinorLineStyle() const { return m_minorStyle; }
+    void SetXAxisGrid(SAxisGrid& axis) const;
+    void SetYAxisGrid(SAxisGrid& axis) const;
+
+    // The graph-defaults dialog; accepted, its values are stored and saved.
+    void EditGraphDefaults();
+    // Stores new graph defaults and saves them.
+    void SetGraphDefaults(const std::array<bool, 8>& grid, bool majorStyle, bool minorStyle);
+    // Writes the active units, "FillHist", "GridHorz", "GridVert" and "GridLineStyle";
+    // false (after a warning) when the settings file could not be written.
+    bool SaveGraphDefaults();
+    // 1031 edits the graph defaults, 1032 toggles the fill-histogram switch; either then
+    // tells the main window. Always handled.
+    int OnGraphCommand(unsigned int commandId);
+
+    // Service mode.
+    bool IsServiceMode() const { return m_serviceMode; }
+    int ToggleServiceMode();
+    // The main window's timer 12: ends service mode when it is off already or 73 hours old.
+    void CheckServiceMode();
+    // Tests and the program put their timer and clock in place before service mode starts.
+    void SetServiceTimer(std::unique_ptr<IServiceTimer> timer);
+    void SetClock(ServiceClock clock);
+    unsigned int GetServiceTimerId() const { return m_serviceTimerId; }
+    std::int64_t GetServiceStartTime() const { return m_serviceStart; }
+
+private:
+    void ReadSettings();
+    void EndServiceMode();
+
+    bool m_usable = false;
+    CFileSpec m_executable;
+    CFileSpec m_settingsFile;
+    CIniFile m_settings;
+    CStr m_programDirectory;
+    bool m_fillHistogram = true;
+    std::array<bool, 8> m_grid{};
+    bool m_majorStyle = false;
+    bool m_minorStyle = false;
+    bool m_compatible = false;
+    bool m_serviceMode = false;
+    unsigned int m_serviceTimerId = 0;
+    std::int64_t m_serviceStart = 0;
+    std::unique_ptr<IServiceTimer> m_timer;
+    ServiceClock m_clock;
+    IMainMenuHost* m_menu = nullptr;
+};
+
+// The application's defaults, set during start-up and cleared at exit (null outside).
+CDefaults* GetDefaults();
+void SetDefaults(CDefaults* defaults);

@@ -1,0 +1,488 @@
+#include "app/mainframe/MainFrameBase.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "app/mainframe/CreateDirectoryDlg.h"
+#include "app/mainframe/MdiBackground.h"
+#include "app/mainframe/UserMenu.h"
+#include "app/mainframe/UserTool.h"
+#include "core/log/LogMessage.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
+#include "core/window/WindowPlacementSetting.h"
+#include "platform/ProgramFolder.h"
+#include "platform/gui/Wnd.h"
+#include "storage/gui/FileMenuHost.h"
+#include "storage/gui/container/Container.h"
+#include "storage/sections/CoordSubset.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "ui/frames/MdiClient.h"
+#include "ui/menus/zMenu.h"
+#include "ui/window/WidgetPlacementWindow.h"
+
+namespace {
+
+// Messages about "menu.txt".
+constexpr unsigned kUserMenuLineTooLong = 3697;
+constexpr unsigned kUserMenuUnreadable = 3698;
+
+// The program's private window messages: WM_USER + 1 up to WM_APP's end, and the
+// registered ones.
+bool IsPrivateMessage(UINT message)
+{
+    return (message >= 0x0401 && message <= 0x7FFE) || (message >= 0xC001 && message <= 0xFFFE);
+}
+
+// Messages of the simulated instrument link: handed to their pending delivery, never raised.
+bool IsLinkDelivery(UINT message)
+{
+    return message >= 1524 && message <= 1543;
+}
+
+}  // namespace
+
+// The frame's window as the message bus reaches it.
+class CMainFrameBase::CFrameWnd : public CWnd {
+public:
+    explicit CFrameWnd(CMainFrameBase& frame) : CWnd(&frame), m_frame(frame) {}
+    LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        return m_frame.OnWindowMessage(message, wParam, lParam);
+    }
+
+private:
+    CMainFrameBase& m_frame;
+};
+
+CMainFrameBase::CMainFrameBase(unsigned iconId)
+    : m_menu(std::make_unique<zMenu>()), m_iconId(iconId)
+{
+    m_wnd = std::make_unique<CFrameWnd>(*this);
+    if (m_menu->LoadMenu(kMainMenuId))
+        setMenuBar(m_menu->GetMenuBar());
+    m_router = new platform::CommandRouter(this, this);
+    m_router->AttachMenu(menuBar());
+
+    m_mdiArea = new CMdiClientArea(this);
+    // A picture that cannot be loaded only leaves its result non-zero.
+    m_mdiArea->SetPictures(LoadMdiPictures(platform::ProgramFolder()));
+    setCentralWidget(m_mdiArea);
+    statusBar();
+    // The size of a first start, until a stored placement says otherwise.
+    resize(1024, 720);
+
+    m_placementWindow = std::make_unique<CWidgetPlacementWindow>(this);
+    m_placement = std::make_unique<CWindowPlacementSetting>();
+
+    SetViewFrameMdiArea(m_mdiArea);
+    SetMainFrameHooks(this);
+}
+
+CMainFrameBase::~CMainFrameBase()
+{
+    if (GetMainFrameHooks() == this)
+        SetMainFrameHooks(nullptr);
+    if (GetViewFrameMdiArea() == m_mdiArea)
+        SetViewFrameMdiArea(nullptr);
+    if (m_fileMenuHost) {
+        if (CFileSubsystem* files = GetFileSubsystem())
+            files->UnregisterMenuHandlers();
+    }
+    CBaseUnits::SetMenuCommandRegistrar({});
+    m_placement.reset();
+    m_placementWindow.reset();
+    // Document windows still open go before the frame's lists.
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+        delete sub;
+    m_containers.clear();
+    m_router->SetHandler(nullptr);
+}
+
+QMdiArea* CMainFrameBase::GetMdiArea() const
+{
+    return m_mdiArea;
+}
+
+CWnd& CMainFrameBase::GetWnd() const
+{
+    return *m_wnd;
+}
+
+int CMainFrameBase::GetBackgroundResult() const
+{
+    return m_mdiArea->GetPictures().backgroundResult;
+}
+
+int CMainFrameBase::GetEmblemResult() const
+{
+    return m_mdiArea->GetPictures().emblemResult;
+}
+
+// ---- Set-up ----------------------------------------------------------------------------------
+
+bool CMainFrameBase::InitFrame()
+{
+    BuildUserMenu();
+    RegisterCommandHandlers();
+    return true;
+}
+
+void CMainFrameBase::RestoreWindowPlacement(const CFileSpec& settingsFile)
+{
+    m_placement->Reset(settingsFile, CStr(u"private"), CStr(u"MainWinPos"), 0);
+    m_placement->Attach(m_placementWindow.get(), true);
+    update();
+}
+
+void CMainFrameBase::RestoreWindowPlacement()
+{
+    RestoreWindowPlacement(GetProgramSettingsFile());
+}
+
+void CMainFrameBase::BuildUserMenu()
+{
+    m_userMenu.clear();
+    const std::filesystem::path file = platform::ProgramFolder() / "menu.txt";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return;
+    const SUserMenuFile menu = ReadUserMenuFile(file);
+    const CStr path = CStr::FromUtf8(file.string());
+    if (!menu.read) {
+        CLogMessage().Warning(CStr(LoadFormat(kUserMenuUnreadable) % path));
+        return;
+    }
+    QMenu* host = m_menu->GetSubMenu(m_menu->GetMenuItemCount() - 1);
+    InsertUserMenu(host, menu, kFirstUserToolCommand, m_userMenu);
+    if (menu.tooLongLine != 0)
+        CLogMessage().Warning(CStr(LoadFormat(kUserMenuLineTooLong) % menu.tooLongLine % path));
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnUserTool, kFirstUserToolCommand,
+                                  kFirstUserToolCommand + static_cast<unsigned>(m_userMenu.size()));
+}
+
+void CMainFrameBase::RegisterCommandHandlers()
+{
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnSaveAll, kSaveAllCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnSaveActive, kSaveCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseActive, kCloseCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseAll, kCloseAllCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnErrorLog, kErrorLogCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnExit, kExitCommand);
+
+    // The units command, bound as soon as the units ask for it.
+    CBaseUnits::SetMenuCommandRegistrar([this](unsigned commandId, std::function<void()> handler) {
+        SEventHandler entry;
+        entry.kind = kEventMenuCommand;
+        entry.idFirst = commandId;
+        entry.idLast = commandId;
+        entry.listener = this;
+        entry.handler = [handler = std::move(handler)](zEvent*) {
+            handler();
+            return 1;
+        };
+        m_menu->AddHandler(entry);
+    });
+
+    // The file subsystem's settings commands and its menu update.
+    if (CFileSubsystem* files = GetFileSubsystem(); files && !m_fileMenuHost) {
+        m_fileMenuHost = std::make_unique<CFileMenuHost>(
+            *m_menu, [this](bool restricted) { UpdateDocumentMenuStates(restricted); });
+        files->RegisterMenuHandlers(*m_fileMenuHost);
+    }
+}
+
+// ---- Document types -------------------------------------------------------------------------
+
+void CMainFrameBase::RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard,
+                                     bool mainDocument)
+{
+    SDocType& type = m_docTypes[typeId];
+    type.wildcard = wildcard;
+    type.mainDocument = mainDocument;
+    if (m_docTypes.size() == 1 && !m_documentMenuBound)
+        BindDocumentCommands();
+    if (group == 1050 || group == 1620)
+        return;
+    auto& wildcards = m_typeGroups[group];
+    for (const auto& [known, id] : wildcards) {
+        if (known.CompareNoCase(wildcard) == 0)
+            return;
+    }
+    wildcards.emplace(wildcard, typeId);
+}
+
+void CMainFrameBase::BindDocumentCommands()
+{
+    m_documentMenuBound = true;
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCreateDirectory, kCreateDirectoryCommand);
+}
+
+// ---- Commands and messages --------------------------------------------------------------------
+
+bool CMainFrameBase::OnCommand(unsigned commandId, unsigned notification)
+{
+    if ((notification == 0 || notification == 1) && !m_closing && commandId != 0)
+        m_menu->FireMenuCommand(this, commandId);
+    return true;
+}
+
+bool CMainFrameBase::OnCommand(unsigned commandId, platform::CommandSource source)
+{
+    if (m_closing || commandId == 0)
+        return false;
+    (void)source;
+    return m_menu->FireMenuCommand(this, commandId) != 0;
+}
+
+void CMainFrameBase::OnMenuAboutToShow(QMenu*)
+{
+    OnInitMenu();
+}
+
+void CMainFrameBase::OnInitMenu()
+{
+    UpdateMenuStates();
+    m_menu->FireMenuUpdate(this);
+}
+
+void CMainFrameBase::UpdateMenuStates() {}
+
+void CMainFrameBase::UpdateDocumentMenuStates(bool)
+{
+    const bool active = GetActiveContainer() != nullptr;
+    const bool any = !m_containers.empty();
+    m_menu->EnableMenuItem(kCloseCommand, active);
+    m_menu->EnableMenuItem(kSaveCommand, active);
+    m_menu->EnableMenuItem(kCloseAllCommand, any);
+    m_menu->EnableMenuItem(kSaveAllCommand, any);
+}
+
+LRESULT CMainFrameBase::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        close();
+        return 0;
+    }
+    if (!IsPrivateMessage(message))
+        return 0;
+    if (IsLinkDelivery(message)) {
+        if (lParam != 0 && m_closeHooks.deliverPosted)
+            m_closeHooks.deliverPosted(message, lParam);
+        return 0;
+    }
+    return Fire(this, kEventFrameMessage, message, static_cast<std::int32_t>(wParam));
+}
+
+int CMainFrameBase::OnUserTool(zEvent* event)
+{
+    const std::size_t index = event->id - kFirstUserToolCommand;
+    if (index < m_userMenu.size())
+        LaunchUserTool(m_userMenu[index]);
+    return 1;
+}
+
+int CMainFrameBase::OnErrorLog(zEvent*)
+{
+    // The log's display side (the error-log window) shows itself.
+    CLogMessage::ShowLogWindow(true);
+    // Others may still answer the command.
+    return 0;
+}
+
+int CMainFrameBase::OnCreateDirectory(zEvent*)
+{
+    CreateDirectoryDlg dialog(this);
+    dialog.RunModal();
+    return 1;
+}
+
+int CMainFrameBase::OnSaveActive(zEvent*)
+{
+    CContainer* container = GetActiveContainer();
+    if (!container)
+        return 0;
+    container->Save(false);
+    return 1;
+}
+
+int CMainFrameBase::OnSaveAll(zEvent*)
+{
+    const std::vector<CContainer*> containers = m_containers;
+    for (CContainer* container : containers)
+        container->Save(false);
+    return 1;
+}
+
+int CMainFrameBase::OnCloseActive(zEvent*)
+{
+    if (CContainer* container = GetActiveContainer())
+        container->Close(false);
+    return 1;
+}
+
+int CMainFrameBase::OnCloseAll(zEvent*)
+{
+    CloseAllContainers();
+    return 1;
+}
+
+int CMainFrameBase::OnExit(zEvent*)
+{
+    close();
+    return 1;
+}
+
+// ---- Document windows -------------------------------------------------------------------------
+
+void CMainFrameBase::AddContainer(CContainer* container)
+{
+    if (container && std::find(m_containers.begin(), m_containers.end(), container) == m_containers.end())
+        m_containers.push_back(container);
+}
+
+void CMainFrameBase::RemoveContainer(CContainer* container)
+{
+    if (!container)
+        return;
+    if (auto it = std::find(m_containers.begin(), m_containers.end(), container); it != m_containers.end())
+        m_containers.erase(it);
+}
+
+CContainer* CMainFrameBase::GetActiveContainer(std::uint16_t typeId, bool sameLevel) const
+{
+    // The current child, also while another application is active (as the MDI frame keeps it).
+    QMdiSubWindow* active = m_mdiArea->currentSubWindow();
+    if (!active)
+        return nullptr;
+    CContainer* found = nullptr;
+    for (CContainer* container : m_containers) {
+        found = container->FindContainer(active);
+        if (found)
+            break;
+    }
+    if (!found)
+        return nullptr;
+    if (!sameLevel)
+        found = found->GetTopContainer();
+    if (typeId == 0)
+        return found;
+    const CCoordSubset* document = found->GetDocument();
+    return document && document->GetBlockId() == typeId ? found : nullptr;
+}
+
+CContainer* CMainFrameBase::FindContainerForFile(const CFileSpec& file) const
+{
+    for (CContainer* container : m_containers) {
+        if (const CCoordSubset* document = container->GetDocument(); document && document->GetFileSpec() == file)
+            return container;
+    }
+    return nullptr;
+}
+
+bool CMainFrameBase::IsFileOpen(const CFileSpec& file) const
+{
+    return FindContainerForFile(file) != nullptr;
+}
+
+bool CMainFrameBase::CloseAllContainers(bool)
+{
+    bool all = true;
+    const std::vector<CContainer*> containers = m_containers;
+    for (auto it = containers.rbegin(); it != containers.rend(); ++it) {
+        // A window may have gone with another one.
+        if (std::find(m_containers.begin(), m_containers.end(), *it) == m_containers.end())
+            continue;
+        if (!(*it)->Close(false)) {
+            if (QMdiSubWindow* sub = (*it)->GetSubWindow())
+                m_mdiArea->setActiveSubWindow(sub);
+            all = false;
+        }
+    }
+    return all;
+}
+
+void CMainFrameBase::RequestClose(std::uint16_t messageId)
+{
+    m_closeMessageId = messageId;
+    m_forcedClose = true;
+    platform::PostMessage(m_wnd->GetSafeHwnd(), WM_CLOSE);
+}
+
+// ---- Main-frame hooks -------------------------------------------------------------------------
+
+QSize CMainFrameBase::GetStatusBarSize() const
+{
+    return QSize(centralWidget() ? centralWidget()->width() : width(), kStatusBarHeight);
+}
+
+void CMainFrameBase::AddModelessOwner(QWidget* owner)
+{
+    AddContainer(dynamic_cast<CContainer*>(owner));
+}
+
+void CMainFrameBase::RemoveModelessOwner(QWidget* owner)
+{
+    // Called from the window's destructor: only the address is compared.
+    for (auto it = m_containers.begin(); it != m_containers.end(); ++it) {
+        if (static_cast<QWidget*>(*it) == owner) {
+            m_containers.erase(it);
+            return;
+        }
+    }
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+void CMainFrameBase::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    Fire(this, kEventFrameMessage, WM_CLOSE, 0);
+    if (RunClosingSequence())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool CMainFrameBase::RunClosingSequence()
+{
+    const bool attached = m_placement->GetWindow() != nullptr;
+    m_placement->Detach(true);
+    update();
+    if (m_forcedClose && m_closeMessageId != 0)
+        CLogMessage().Warning(static_cast<unsigned int>(m_closeMessageId));
+    const bool containersClosed = CloseAllContainers();
+    const bool instrumentsAgree = (containersClosed || m_forcedClose) &&
+                                  (!m_closeHooks.mayCloseInstruments || m_closeHooks.mayCloseInstruments());
+    if (!m_forcedClose && (!containersClosed || !instrumentsAgree)) {
+        // The program stays open: the placement keeps following the window.
+        if (attached)
+            m_placement->Attach(m_placementWindow.get(), false);
+        return false;
+    }
+    m_closing = true;
+    if (m_closeHooks.saveGraphDefaults)
+        m_closeHooks.saveGraphDefaults();
+    RemoveMenuCommandHandlers();
+    if (m_closeHooks.shutDownInstruments)
+        m_closeHooks.shutDownInstruments();
+    return true;
+}
+
+void CMainFrameBase::RemoveMenuCommandHandlers()
+{
+    m_menu->RemoveHandlers(this, kEventMenuCommand);
+}
+
+std::unique_ptr<CMainFrameBase> CreateMainFrame()
+{
+    return std::make_unique<CMainFrameBase>();
+}

@@ -1,0 +1,182 @@
+#pragma once
+// CMainFrameBase: the program's one top-level window, an MDI frame that hosts every
+// document, report and instrument window. It owns the main menu (a zMenu, built from menu
+// resource 128) and raises every menu command as a kind-9 event on that menu's event
+// server; the program's private window messages that reach it are raised as kind-10
+// events on its own event server. It keeps the open document windows, the user's own
+// menu entries from "menu.txt" and its placement ("MainWinPos"), paints the MDI
+// background and runs the closing sequence.
+//
+// The application makes it with CreateMainFrame, then calls InitFrame, registers its
+// document types and calls RestoreWindowPlacement; closing the window runs the closing
+// sequence and, unless a document window or the instrument side refuses, closes it.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/files/FileSpec.h"
+#include "platform/Messages.h"
+#include "platform/gui/CommandRouter.h"
+#include "ui/events/EventServer.h"
+#include "ui/menus/zMenu.h"
+#include "ui/views/MainFrameHooks.h"
+
+class CContainer;
+class CFileMenuHost;
+class CMdiClientArea;
+class CWidgetPlacementWindow;
+class CWindowPlacementSetting;
+class CWnd;
+class QMdiArea;
+struct zEvent;
+
+// What the closing sequence asks of the parts above the frame; each may stay empty.
+struct SMainFrameCloseHooks {
+    // The instrument side agrees to the close (it may warn or ask); empty: it agrees.
+    std::function<bool()> mayCloseInstruments;
+    std::function<void()> saveGraphDefaults;
+    std::function<void()> shutDownInstruments;
+    // Hands a pending delivery of the simulated instrument link (messages 1524 to 1543
+    // with a non-zero lParam) its message.
+    std::function<void(UINT message, LPARAM pending)> deliverPosted;
+};
+
+class CMainFrameBase : public QMainWindow,
+                       public CEventServer,
+                       public IMainFrameHooks,
+                       private platform::ICommandHandler {
+public:
+    static constexpr unsigned kMainMenuId = 128;
+    static constexpr unsigned kDefaultIconId = 201;
+    // Commands the frame binds itself.
+    static constexpr unsigned kSaveAllCommand = 1001;
+    static constexpr unsigned kSaveCommand = 1002;
+    static constexpr unsigned kCloseCommand = 1003;
+    static constexpr unsigned kCloseAllCommand = 1004;
+    static constexpr unsigned kErrorLogCommand = 1091;
+    static constexpr unsigned kCreateDirectoryCommand = 1294;
+    static constexpr unsigned kExitCommand = 57665;
+
+    explicit CMainFrameBase(unsigned iconId = kDefaultIconId);
+    ~CMainFrameBase() override;
+
+    // ---- Set-up (once, in this order) ---------------------------------------------------
+    // The user menu, then the frame's own command bindings (also the units command and the
+    // file subsystem's settings commands). Always true.
+    virtual bool InitFrame();
+    // Reads the placement from the settings file (section "private", key "MainWinPos"),
+    // applies it and shows the window.
+    void RestoreWindowPlacement(const CFileSpec& settingsFile);
+    // The same over the program's settings file.
+    void RestoreWindowPlacement();
+    void SetCloseHooks(SMainFrameCloseHooks hooks) { m_closeHooks = std::move(hooks); }
+
+    zMenu& GetMainMenu() const { return *m_menu; }
+    QMdiArea* GetMdiArea() const;
+    // The frame as the program's message code knows it (platform::SetMainWnd takes it).
+    CWnd& GetWnd() const;
+
+    // ---- Commands and messages ----------------------------------------------------------
+    // WM_COMMAND: notification 0 (menu) or 1 (accelerator) with a non-zero id raises kind 9
+    // on the main menu unless the program is closing. Always true.
+    bool OnCommand(unsigned commandId, unsigned notification);
+    // A window message posted or sent to the frame: the private ranges become kind-10
+    // events on the frame's own server; WM_CLOSE closes the window.
+    LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The menu update: menu states, then kind 8 on the main menu.
+    void OnInitMenu();
+    virtual void UpdateMenuStates();
+    // Enables and grays the document commands for the restriction flag.
+    void UpdateDocumentMenuStates(bool restricted);
+
+    // ---- The user menu ------------------------------------------------------------------
+    void BuildUserMenu();
+    const std::vector<CFileSpec>& GetUserMenuEntries() const { return m_userMenu; }
+    void RegisterCommandHandlers();
+
+    // ---- Document types -----------------------------------------------------------------
+    // The first registration binds the document commands the frame has (1294).
+    void RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard, bool mainDocument);
+
+    // ---- Document windows ---------------------------------------------------------------
+    // Null and windows already listed are ignored; RemoveContainer takes the first equal one.
+    void AddContainer(CContainer* container);
+    void RemoveContainer(CContainer* container);
+    const std::vector<CContainer*>& GetContainers() const { return m_containers; }
+    // The topmost document window of the active MDI child (with sameLevel the window that
+    // is the active child itself); with a type, only when its document is of that type.
+    CContainer* GetActiveContainer(std::uint16_t typeId = 0, bool sameLevel = false) const;
+    CContainer* FindContainerForFile(const CFileSpec& file) const;
+    bool IsFileOpen(const CFileSpec& file) const;
+    // Asks every document window to close, the last first; false when one refused (it is
+    // then activated).
+    virtual bool CloseAllContainers(bool unused = false);
+    // Stores the message, marks the close as forced and posts WM_CLOSE to the frame.
+    void RequestClose(std::uint16_t messageId);
+
+    // ---- Main-frame hooks of the view framework -----------------------------------------
+    QSize GetStatusBarSize() const override;
+    void AddModelessOwner(QWidget* owner) override;
+    void RemoveModelessOwner(QWidget* owner) override;
+
+    bool IsClosing() const { return m_closing; }
+    bool IsForcedClose() const { return m_forcedClose; }
+    int GetBackgroundResult() const;
+    int GetEmblemResult() const;
+    CWindowPlacementSetting& GetPlacement() const { return *m_placement; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class CFrameWnd;
+
+    // platform::ICommandHandler
+    bool OnCommand(unsigned commandId, platform::CommandSource source) override;
+    void OnMenuAboutToShow(QMenu* popup) override;
+
+    bool RunClosingSequence();
+    void RemoveMenuCommandHandlers();
+    void BindDocumentCommands();
+
+    int OnUserTool(zEvent* event);
+    int OnErrorLog(zEvent* event);
+    int OnCreateDirectory(zEvent* event);
+    int OnSaveActive(zEvent* event);
+    int OnSaveAll(zEvent* event);
+    int OnCloseActive(zEvent* event);
+    int OnCloseAll(zEvent* event);
+    int OnExit(zEvent* event);
+
+    std::unique_ptr<zMenu> m_menu;
+    std::unique_ptr<CFrameWnd> m_wnd;
+    platform::CommandRouter* m_router = nullptr;  // a child object
+    CMdiClientArea* m_mdiArea = nullptr;          // a child widget
+    std::unique_ptr<CFileMenuHost> m_fileMenuHost;
+    // The adapter before the setting: the setting saves through it when it goes.
+    std::unique_ptr<CWidgetPlacementWindow> m_placementWindow;
+    std::unique_ptr<CWindowPlacementSetting> m_placement;
+    SMainFrameCloseHooks m_closeHooks;
+
+    std::vector<CContainer*> m_containers;
+    std::vector<CFileSpec> m_userMenu;  // index = command id - 1400
+    struct SDocType {
+        CStr wildcard;
+        bool mainDocument = false;
+    };
+    std::map<std::uint32_t, SDocType> m_docTypes;
+    std::map<std::uint16_t, std::map<CStr, std::uint32_t>> m_typeGroups;
+
+    unsigned m_iconId;
+    bool m_closing = false;
+    bool m_forcedClose = false;
+    std::uint16_t m_closeMessageId = 0;
+    bool m_documentMenuBound = false;
+};
+
+// The frame the application makes (one per run).
+std::unique_ptr<CMainFrameBase> CreateMainFrame();

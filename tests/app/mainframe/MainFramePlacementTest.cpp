@@ -1,0 +1,99 @@
+// The main window's placement, kept in the settings file under "private", "MainWinPos":
+// saved when the frame closes, applied when the next frame restores it.
+#include <QtTest/QTest>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "core/settings/IniFile.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/WindowPlacementSetting.h"
+#include "platform/gui/MessageBus.h"
+#include "tests/app/mainframe/MainFrameTestSupport.h"
+
+namespace mainframe_test {
+namespace {
+
+class MainFramePlacementTest : public ::testing::Test, public FrameSurroundings {
+protected:
+    CFileSpec Settings() const { return CFileSpec(CStr::FromUtf8((folder / "vestra.INI").string())); }
+    std::optional<SStoredPlacement> Stored() const
+    {
+        CStr text;
+        CIniFile(Settings()).GetString(CStr(u"private"), CStr(u"MainWinPos"), text, 256);
+        return ParseWindowPlacement(text.Text());
+    }
+};
+
+TEST_F(MainFramePlacementTest, SavedOnCloseAndRestoredByTheNextFrame)
+{
+    {
+        auto frame = CreateMainFrame();
+        frame->RestoreWindowPlacement(Settings());
+        EXPECT_TRUE(frame->isVisible());
+        frame->setGeometry(110, 120, 640, 480);
+        QTest::qWait(10);
+        ASSERT_TRUE(frame->close());
+    }
+    const auto stored = Stored();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->placement.showCmd, SWindowPlacement::SW_SHOWNORMAL);
+    EXPECT_EQ(stored->placement.right - stored->placement.left, 640);
+    EXPECT_EQ(stored->placement.bottom - stored->placement.top, 480);
+
+    auto next = CreateMainFrame();
+    next->RestoreWindowPlacement(Settings());
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->normalGeometry().size(), QSize(640, 480));
+    EXPECT_EQ(next->normalGeometry().topLeft(), QPoint(110, 120));
+}
+
+TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
+{
+    {
+        auto frame = CreateMainFrame();
+        frame->RestoreWindowPlacement(Settings());
+        frame->setGeometry(50, 60, 500, 400);
+        frame->showMaximized();
+        QTest::qWait(10);
+        ASSERT_TRUE(frame->close());
+    }
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ(Stored()->placement.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
+
+    auto next = CreateMainFrame();
+    next->RestoreWindowPlacement(Settings());
+    EXPECT_TRUE(next->isMaximized());
+    EXPECT_EQ(next->normalGeometry().size(), QSize(500, 400));
+}
+
+TEST_F(MainFramePlacementTest, RefusedCloseKeepsTheWindowAndItsPlacementFollowing)
+{
+    auto frame = CreateMainFrame();
+    SMainFrameCloseHooks hooks;
+    hooks.mayCloseInstruments = [] { return false; };
+    frame->SetCloseHooks(hooks);
+    frame->RestoreWindowPlacement(Settings());
+    EXPECT_FALSE(frame->close());
+    EXPECT_FALSE(frame->IsClosing());
+    EXPECT_NE(frame->GetPlacement().GetWindow(), nullptr);
+}
+
+TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAnswers)
+{
+    auto frame = CreateMainFrame();
+    bool shutDown = false;
+    SMainFrameCloseHooks hooks;
+    hooks.mayCloseInstruments = [] { return false; };
+    hooks.shutDownInstruments = [&] { shutDown = true; };
+    frame->SetCloseHooks(hooks);
+    frame->RestoreWindowPlacement(Settings());
+    platform::InstallQtMessageBus();
+    frame->RequestClose(1559);
+    frame->RequestClose(1558);  // the later message replaces the first
+    QTRY_VERIFY(frame->IsClosing());
+    EXPECT_TRUE(shutDown);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(shown->texts, (std::vector<std::string>{CStr(1558u).ToUtf8()}));
+}
+
+}  // namespace
+}  // namespace mainframe_test

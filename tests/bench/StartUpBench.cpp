@@ -1,0 +1,55 @@
+// Start to first paint: the application object's whole start-up (log, lock, defaults,
+// model set-up, main frame, file subsystem, default documents) until the main window has
+// painted itself once, over a fresh program folder each time.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/application/AnalyserApp.h"
+#include "app/application/AppMessageBox.h"
+#include "core/log/Logger.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "vestra_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication application(argc, argv);
+    return application;
+}
+
+void StartToFirstPaint(benchmark::State& state) {
+    Application();
+    SetAppMessageBox([](const CStr&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempFolder folder;
+        std::ofstream(folder / "vestra.INI") << "[private]\nCommTimeout=30\n";
+        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+        CLogger::Replace();
+        state.ResumeTiming();
+
+        C4810App app;
+        if (!app.InitInstance(folder / "vestra")) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(app.GetMainFrame()->grab());
+
+        state.PauseTiming();
+        app.ExitInstance();
+        state.ResumeTiming();
+    }
+    SetAppMessageBox(nullptr);
+    unsetenv("XDG_RUNTIME_DIR");
+}
+}  // namespace
+
+BENCHMARK(StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
