@@ -93,6 +93,8 @@ void C4810App::RegisterModelTypes(QMainWindow&) {
         if (type.typeId != 300 && !IsUnrestrictedUser()) continue;
         m_frame->RegisterDocType(kSampleTypeGroup, type.typeId, CStr(type.pattern), type.mainDocument);
     }
+    // The sample report offers sample files in the states 1, 2 and 4.
+    m_frame->SetDocTypeFlags(300, 7);
 }
 
 bool C4810App::InitFrame(QMainWindow&) {

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "app/mainframe/CreateDirectoryDlg.h"
+#include "app/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/MdiBackground.h"
 #include "app/mainframe/UserMenu.h"
 #include "app/mainframe/UserTool.h"
@@ -130,6 +131,7 @@ bool CMainFrameBase::InitFrame()
 {
     BuildUserMenu();
     RegisterCommandHandlers();
+    BindDocumentWindowServices(*this);
     return true;
 }
 

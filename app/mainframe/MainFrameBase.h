@@ -16,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/files/FileSpec.h"
@@ -26,7 +28,9 @@
 #include "ui/views/MainFrameHooks.h"
 
 class CContainer;
+class CCoordSubset;
 class CFileMenuHost;
+class CFileSelector;
 class CMdiClientArea;
 class CWidgetPlacementWindow;
 class CWindowPlacementSetting;
@@ -101,6 +105,28 @@ public:
     // ---- Document types -----------------------------------------------------------------
     // The first registration binds the document commands the frame has (1294).
     void RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard, bool mainDocument);
+    // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
+    void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
+    std::uint32_t GetDocTypeFlagMask() const { return m_typeFlagMask; }
+
+    // ---- Document-type queries (DocumentTypeQueries.cpp) --------------------------------
+    // The type a new document of the file gets: from the type group the file's extension
+    // fits (the only group, or the user's pick among several); 0 and chosen false when
+    // none. A type found opens the group's keyed file and selects the type's options.
+    std::uint16_t ChooseDocumentType(const CFileSpec& file, bool titled, bool& chosen);
+    std::uint16_t ChooseSampleType(bool& chosen);
+    std::uint16_t ChooseSampleTypeForFile(bool& chosen);
+    // The first type (ascending id) whose wildcard has the path's extension and, with a
+    // document, that the document fits or holds; {0, false} when none.
+    std::pair<std::uint16_t, bool> FindDocumentType(const CStr& path, const CCoordSubset* document) const;
+    // The file types a save-as selection offers for the document, ascending.
+    std::set<std::int32_t> GetSaveAsFileTypes(const CCoordSubset* document) const;
+    void AddSaveAsFilters(const CCoordSubset* document, CFileSelector* selector) const;
+    std::set<std::int32_t> GetExportFileTypes(const CCoordSubset* document, std::uint16_t rootType,
+                                              std::uint16_t type) const;
+    std::uint32_t GetDocTypeFlags(std::uint16_t typeId) const;
+    // A main-document type has a wildcard with the file's extension.
+    bool IsDocumentFile(const CFileSpec& file) const;
 
     // ---- Document windows ---------------------------------------------------------------
     // Null and windows already listed are ignored; RemoveContainer takes the first equal one.
@@ -170,6 +196,8 @@ private:
     };
     std::map<std::uint32_t, SDocType> m_docTypes;
     std::map<std::uint16_t, std::map<CStr, std::uint32_t>> m_typeGroups;
+    std::map<std::uint16_t, std::uint32_t> m_typeFlags;
+    std::uint32_t m_typeFlagMask = 0;
 
     unsigned m_iconId;
     bool m_closing = false;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,9 @@ public:
     bool IsFileTypeCompatible(std::uint16_t blockId) const;
     // The section's file is the file of the registered default document of its kind.
     bool IsDefaultDocument() const;
+
+    // The file types (ids of the file-type table) the section can be exported as; none here.
+    virtual std::set<std::int32_t> GetExportTypes() const { return {}; }
 
     void AddReferenceFileType(const ReferenceFileType& type);
     const std::vector<ReferenceFileType>& GetReferenceFileTypes() const { return m_referenceTypes; }
