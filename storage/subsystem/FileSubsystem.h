@@ -81,7 +81,7 @@ public:
     // The document registered under the id; the default document for id 0 or an id
     // without one (null before CreateRegisteredSubsets).
     CCoordSubset* FindRegisteredSubset(std::uint16_t id) const;
-    // The lowest id whose document's file is the specification (ignoring case); 0 when none.
+    // The lowest id whose document's file is the given file specification (ignoring case); 0 when none.
     std::uint16_t FindRegisteredSubsetId(const CFileSpec& spec) const;
     // The identity (attribute 0) of the registered document's file, else attribute 8.
     CStr GetRegisteredSubsetIdentity(std::uint16_t id);

@@ -40,7 +40,7 @@ public:
     // surface of a damaged header's size would not fit in memory.
     static constexpr int kMaxSide = 4096;
 
-    // The picture files are "splash" in the directory: the specification's directory part,
+    // The picture files are "splash" in the directory: the file specification's directory part,
     // so give the folder with a trailing '/' (or any file in it).
     explicit CPictureEx(const CFileSpec& directory);
     ~CPictureEx() override;

@@ -110,7 +110,7 @@ public:
     static void ExcludeIdentitiesOfKind(std::int32_t kind, FileAttrList& list);
 
     // ---- Directory --------------------------------------------------------------------------
-    // Moves the selection to the specification's folder and lists it. True without change
+    // Moves the selection to the file specification's folder and lists it. True without change
     // for a specification without a folder; false for a relative one, a missing folder or
     // the folder shown already.
     bool ChangeDirectory(const CFileSpec& spec);

@@ -8,7 +8,7 @@
 
 #include "core/files/FileSpec.h"
 
-// The category (0 to 8) whose library file has the specification's name, ignoring case;
+// The category (0 to 8) whose library file has the file specification's name, ignoring case;
 // 9 when none has.
 std::int32_t LibraryCategoryOfFile(const CFileSpec& library);
 // The library's folders, or the folder itself for a plain folder (nothing for a library
