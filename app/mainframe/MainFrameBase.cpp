@@ -10,14 +10,18 @@
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/MdiBackground.h"
+#include "app/mainframe/MenuStates.h"
 #include "app/mainframe/UserMenu.h"
 #include "app/mainframe/UserTool.h"
+#include "app/mainframe/WindowListMenu.h"
+#include "app/mainframe/WindowMenuDlg.h"
 #include "core/log/LogMessage.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/window/WindowPlacementSetting.h"
 #include "platform/ProgramFolder.h"
+#include "platform/gui/MenuBuilder.h"
 #include "platform/gui/Wnd.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/gui/container/Container.h"
@@ -62,7 +66,7 @@ private:
 };
 
 CMainFrameBase::CMainFrameBase(unsigned iconId)
-    : m_menu(std::make_unique<zMenu>()), m_iconId(iconId)
+    : m_menu(std::make_unique<zMenu>()), m_windowList(std::make_unique<CWindowListMenu>()), m_iconId(iconId)
 {
     m_wnd = std::make_unique<CFrameWnd>(*this);
     if (m_menu->LoadMenu(kMainMenuId))
@@ -229,6 +233,8 @@ void CMainFrameBase::BindDocumentCommands()
 
 bool CMainFrameBase::OnCommand(unsigned commandId, unsigned notification)
 {
+    if (notification == 0 || notification == 1)
+        OnWindowCommand(commandId);
     if ((notification == 0 || notification == 1) && !m_closing && commandId != 0)
         m_menu->FireMenuCommand(this, commandId);
     return true;
@@ -236,10 +242,11 @@ bool CMainFrameBase::OnCommand(unsigned commandId, unsigned notification)
 
 bool CMainFrameBase::OnCommand(unsigned commandId, platform::CommandSource source)
 {
+    const bool windowCommand = OnWindowCommand(commandId);
     if (m_closing || commandId == 0)
-        return false;
+        return windowCommand;
     (void)source;
-    return m_menu->FireMenuCommand(this, commandId) != 0;
+    return m_menu->FireMenuCommand(this, commandId) != 0 || windowCommand;
 }
 
 void CMainFrameBase::OnMenuAboutToShow(QMenu*)
@@ -250,10 +257,41 @@ void CMainFrameBase::OnMenuAboutToShow(QMenu*)
 void CMainFrameBase::OnInitMenu()
 {
     UpdateMenuStates();
+    UpdateWindowMenu();
     m_menu->FireMenuUpdate(this);
 }
 
-void CMainFrameBase::UpdateMenuStates() {}
+void CMainFrameBase::UpdateMenuStates()
+{
+    const CFileSubsystem* files = GetFileSubsystem();
+    const bool restricted = files && files->IsRestricted();
+    menu_states::UpdateRestrictedStates(*m_menu, restricted, menu_states::IsLibraryAvailable());
+}
+
+QMenu* CMainFrameBase::GetWindowMenu() const
+{
+    QMenuBar* bar = m_menu->GetMenuBar();
+    return bar ? platform::FindMenuOf(bar, CWindowListMenu::kMoreWindowsCommand) : nullptr;
+}
+
+QMenu* CMainFrameBase::UpdateWindowMenu()
+{
+    return m_windowList->Update(GetWindowMenu(), m_mdiArea);
+}
+
+bool CMainFrameBase::OnWindowCommand(unsigned commandId)
+{
+    if (commandId < CWindowListMenu::kFirstWindowCommand || commandId > CWindowListMenu::kMoreWindowsCommand)
+        return false;
+    if (commandId == CWindowListMenu::kMoreWindowsCommand) {
+        CWindowMenuDlg dialog(this, m_mdiArea, *m_windowList);
+        dialog.exec();
+        return true;
+    }
+    if (m_menu->IsLoaded() && GetWindowMenu())
+        m_windowList->Activate(commandId - CWindowListMenu::kFirstWindowCommand, m_mdiArea);
+    return true;
+}
 
 void CMainFrameBase::UpdateDocumentMenuStates(bool)
 {

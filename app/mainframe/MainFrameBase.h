@@ -33,9 +33,11 @@ class CFileMenuHost;
 class CFileSelector;
 class CMdiClientArea;
 class CWidgetPlacementWindow;
+class CWindowListMenu;
 class CWindowPlacementSetting;
 class CWnd;
 class QMdiArea;
+class QMenu;
 struct zEvent;
 
 // What the closing sequence asks of the parts above the frame; each may stay empty.
@@ -91,9 +93,20 @@ public:
     // A window message posted or sent to the frame: the private ranges become kind-10
     // events on the frame's own server; WM_CLOSE closes the window.
     LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // The menu update: menu states, then kind 8 on the main menu.
+    // The menu update: menu states, the window list, then kind 8 on the main menu.
     void OnInitMenu();
+    // Grays the commands barred to a restricted user (and the library manager without a
+    // library).
     virtual void UpdateMenuStates();
+    // Rebuilds the numbered window entries of the Window menu; the popup, or null when the
+    // menu has none.
+    QMenu* UpdateWindowMenu();
+    // The Window menu: the popup holding the windows dialog command.
+    QMenu* GetWindowMenu() const;
+    const CWindowListMenu& GetWindowList() const { return *m_windowList; }
+    // Commands 65280 to 65288 activate a window of the list, 65289 opens the windows
+    // dialog; false for other ids.
+    bool OnWindowCommand(unsigned commandId);
     // Enables and grays the document commands for the restriction flag.
     void UpdateDocumentMenuStates(bool restricted);
 
@@ -189,6 +202,7 @@ private:
     SMainFrameCloseHooks m_closeHooks;
 
     std::vector<CContainer*> m_containers;
+    std::unique_ptr<CWindowListMenu> m_windowList;  // the order of the Window menu's entries
     std::vector<CFileSpec> m_userMenu;  // index = command id - 1400
     struct SDocType {
         CStr wildcard;

@@ -1,0 +1,354 @@
+// The Window menu's list of open windows and the menu states the frame sets itself, read
+// back from the menu as a user sees it when the menu opens. The stand-in documents and
+// windows are the document-window tests' (their definitions come with
+// MainFrameContainerTest.cpp in this binary).
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "app/mainframe/MenuStates.h"
+#include "app/mainframe/WindowListMenu.h"
+#include "app/mainframe/WindowMenuDlg.h"
+#include "platform/gui/MenuBuilder.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "tests/storage/gui/container/ContainerTestSupport.h"
+
+namespace winlist_test {
+namespace {
+
+using namespace container_test;
+
+// What the Window popup shows from the list's first position on.
+struct SEntry {
+    std::string text;
+    unsigned command;
+    bool checked;
+    bool operator==(const SEntry&) const = default;
+};
+
+void PrintTo(const SEntry& entry, std::ostream* out)
+{
+    *out << '{' << entry.text << ", " << entry.command << (entry.checked ? ", checked}" : "}");
+}
+
+class WindowListMenuTest : public ContainerTest {
+protected:
+    WindowListMenuTest()
+    {
+        frame->resize(900, 700);
+        frame->show();
+    }
+
+    QMenu* WindowMenu() const { return frame->GetWindowMenu(); }
+
+    // The menu opens as a user opens it.
+    void OpenWindowMenu()
+    {
+        QMenu* popup = WindowMenu();
+        ASSERT_NE(popup, nullptr);
+        emit popup->aboutToShow();
+    }
+
+    std::vector<SEntry> Entries() const
+    {
+        std::vector<SEntry> entries;
+        const QList<QAction*> actions = WindowMenu()->actions();
+        for (qsizetype i = CWindowListMenu::kFirstListPosition; i < actions.size(); ++i) {
+            QAction* action = actions[i];
+            entries.push_back({action->isSeparator() ? std::string("-") : action->text().toStdString(),
+                               platform::CommandIdOf(action), action->isChecked()});
+        }
+        return entries;
+    }
+
+    // A plain MDI window with a caption, as report and instrument windows are. A user opens
+    // a menu to open the next window, so each is seen by the list as it comes.
+    QMdiSubWindow* OpenPlain(const QString& caption, bool openMenu = true)
+    {
+        QMdiSubWindow* window = frame->GetMdiArea()->addSubWindow(new QLabel(caption));
+        window->setWindowTitle(caption);
+        window->show();
+        frame->GetMdiArea()->setActiveSubWindow(window);
+        if (openMenu)
+            OpenWindowMenu();
+        return window;
+    }
+
+    void Activate(QMdiSubWindow* window) { frame->GetMdiArea()->setActiveSubWindow(window); }
+    QMdiSubWindow* Active() const { return frame->GetMdiArea()->currentSubWindow(); }
+
+    void Choose(unsigned command)
+    {
+        QAction* action = platform::FindMenuAction(WindowMenu(), command);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+
+    static std::string Title(QMdiSubWindow* window) { return WindowCaption(window).toStdString(); }
+
+    std::unique_ptr<CMainFrameBase> frame = CreateMainFrame();
+};
+
+TEST_F(WindowListMenuTest, NoWindowLeavesOnlyThePopupsOwnItems)
+{
+    OpenWindowMenu();
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(WindowMenu()->actions().size(), CWindowListMenu::kFirstListPosition);
+    EXPECT_NE(platform::FindMenuAction(WindowMenu(), CWindowListMenu::kMoreWindowsCommand), nullptr);
+}
+
+TEST_F(WindowListMenuTest, TwoDocumentWindowsAreListedTheActiveOneCheckedAndChoosingActivates)
+{
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    WriteLabFile("b.lab", CStr(u"B"), CStr(u"n"));
+    CContainer* a = OpenWindow("a.lab");
+    ASSERT_TRUE(a);
+    OpenWindowMenu();
+    CContainer* b = OpenWindow("b.lab");
+    ASSERT_TRUE(b);
+    Activate(b->GetSubWindow());
+
+    OpenWindowMenu();
+    const std::string titleA = Title(a->GetSubWindow());
+    const std::string titleB = Title(b->GetSubWindow());
+    ASSERT_FALSE(titleA.empty());
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"-", 0, false},
+                                              {"&1 " + titleA, 65280, false},
+                                              {"&2 " + titleB, 65281, true}}));
+
+    Choose(65280);
+    EXPECT_EQ(Active(), a->GetSubWindow());
+    EXPECT_EQ(frame->GetActiveContainer(), a);
+
+    // Opening again keeps the order and moves the check mark.
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"-", 0, false},
+                                              {"&1 " + titleA, 65280, true},
+                                              {"&2 " + titleB, 65281, false}}));
+}
+
+TEST_F(WindowListMenuTest, ThreeWindowsInOpeningOrderAndAClosedOneDropsOut)
+{
+    QMdiSubWindow* a = OpenPlain("A");
+    QPointer<QMdiSubWindow> b = OpenPlain("B");
+    QMdiSubWindow* c = OpenPlain("C");
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"-", 0, false},
+                                              {"&1 A", 65280, false},
+                                              {"&2 B", 65281, false},
+                                              {"&3 C", 65282, true}}));
+
+    // The first seen stays first even when it comes to the top.
+    Activate(a);
+    b->close();
+    Settle();
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"-", 0, false}, {"&1 A", 65280, true}, {"&2 C", 65281, false}}));
+    EXPECT_EQ(frame->GetWindowList().GetCount(), 2u);
+
+    // The second entry is now C; choosing it also restores it from an icon.
+    c->showMinimized();
+    Choose(65281);
+    EXPECT_EQ(Active(), c);
+    EXPECT_FALSE(c->isMinimized());
+}
+
+TEST_F(WindowListMenuTest, WindowsFirstSeenTogetherAreListedTopmostFirst)
+{
+    OpenPlain("A");
+    QMdiSubWindow* b = OpenPlain("B", false);
+    OpenPlain("C", false);
+    Activate(b);
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"-", 0, false},
+                                              {"&1 A", 65280, false},
+                                              {"&2 B", 65281, true},
+                                              {"&3 C", 65282, false}}));
+}
+
+TEST_F(WindowListMenuTest, HiddenWindowsAreNotListedAndTheMnemonicIsNotTakenFromTheCaption)
+{
+    QMdiSubWindow* shown = OpenPlain("R&D");
+    QMdiSubWindow* hidden = OpenPlain("Hidden");
+    hidden->hide();
+    Activate(shown);
+    OpenWindowMenu();
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[1], (SEntry{"&1 R&&D", 65280, true}));
+}
+
+TEST_F(WindowListMenuTest, NineWindowsNeedNoMoreWindowsEntry)
+{
+    for (int i = 0; i < 9; ++i)
+        OpenPlain(QString("W%1").arg(i + 1));
+    OpenWindowMenu();
+    const std::vector<SEntry> entries = Entries();
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries.back(), (SEntry{"&9 W9", 65288, true}));
+}
+
+TEST_F(WindowListMenuTest, TenthWindowActiveMovesTheFirstToTheEndAndChecksMoreWindows)
+{
+    std::vector<QMdiSubWindow*> windows;
+    for (int i = 0; i < 10; ++i)
+        windows.push_back(OpenPlain(QString("W%1").arg(i + 1), i < 9));
+    OpenWindowMenu();
+    std::vector<SEntry> expected{{"-", 0, false}};
+    for (int i = 0; i < 9; ++i)
+        expected.push_back({"&" + std::to_string(i + 1) + " W" + std::to_string(i + 2), 65280u + i, false});
+    expected.push_back({"&More Windows...", 65289, true});
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(frame->GetWindowList().GetWindow(9), windows[0]);
+
+    // The active window now stands ninth: it is checked itself and nothing moves.
+    OpenWindowMenu();
+    const std::vector<SEntry> again = Entries();
+    ASSERT_EQ(again.size(), 11u);
+    EXPECT_EQ(again[1].text, "&1 W2");
+    EXPECT_EQ(again[9], (SEntry{"&9 W10", 65288, true}));
+    EXPECT_EQ(again[10], (SEntry{"&More Windows...", 65289, false}));
+
+    Choose(65280);
+    EXPECT_EQ(Active(), windows[1]);
+}
+
+TEST_F(WindowListMenuTest, EachOpeningMovesOneWindowWhileTheActiveStandsBeyondTheNinth)
+{
+    QMdiSubWindow* first = OpenPlain("W1");
+    for (int i = 1; i < 10; ++i)
+        OpenPlain(QString("W%1").arg(i + 1), i < 9);
+    Activate(first);
+    OpenWindowMenu();
+    // W11 comes in eleventh, then stands tenth, then ninth.
+    OpenPlain("W11", false);
+    const std::vector<std::pair<std::string, bool>> openings{{"&1 W2", true}, {"&1 W3", true}, {"&1 W3", false}};
+    for (const auto& [firstEntry, moreChecked] : openings) {
+        OpenWindowMenu();
+        const std::vector<SEntry> entries = Entries();
+        ASSERT_EQ(entries.size(), 11u);
+        EXPECT_EQ(entries[1].text, firstEntry);
+        EXPECT_EQ(entries[10].checked, moreChecked);
+        EXPECT_EQ(entries[9].checked, !moreChecked);
+    }
+}
+
+TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
+{
+    QMdiSubWindow* a = OpenPlain("A");
+    QPointer<QMdiSubWindow> b = OpenPlain("B");
+    OpenWindowMenu();
+
+    CWindowMenuDlg dialog(frame.get(), frame->GetMdiArea(), frame->GetWindowList());
+    QListWidget* list = dialog.GetList();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "A");
+    EXPECT_EQ(list->currentRow(), 1);  // the active window
+
+    list->setCurrentRow(1);
+    dialog.GetCloseButton()->click();
+    Settle();
+    EXPECT_TRUE(!b || b->isHidden());
+    ASSERT_EQ(list->count(), 1);
+
+    list->setCurrentRow(0);
+    dialog.GetActivateButton()->click();
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(WindowListMenuTest, WindowsCommandRunsTheDialogModally)
+{
+    OpenPlain("A");
+    OpenWindowMenu();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* dialog = dynamic_cast<CWindowMenuDlg*>(QApplication::activeModalWidget())) {
+            shown = dialog->GetList()->count() == 1;
+            dialog->reject();
+        }
+    });
+    frame->OnCommand(CWindowListMenu::kMoreWindowsCommand, 0u);
+    EXPECT_TRUE(shown);
+}
+
+// ---- Menu states ----------------------------------------------------------------------------
+
+class MenuStatesTest : public WindowListMenuTest {
+protected:
+    ~MenuStatesTest() override
+    {
+        frame.reset();
+        SetFileSubsystem(nullptr);
+        menu_states::SetLibraryQuery({});
+    }
+
+    // A file subsystem that loaded the setting "RestrictUser".
+    void UseFileSubsystem(int restrictUser)
+    {
+        SetFileSubsystem(nullptr);
+        subsystem.reset();
+        const std::string path = (folder.Path() / ("files" + std::to_string(restrictUser) + ".INI")).string();
+        std::ofstream(path) << "[private]\nRestrictUser=" << restrictUser << "\n";
+        const CFileSpec settings(CStr::FromUtf8(path));
+        subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settings, settings);
+        // The settings are loaded with the directory table, as at start-up.
+        subsystem->BuildDirectoryInfoTable();
+        SetFileSubsystem(subsystem.get());
+    }
+
+    bool Enabled(unsigned command) const
+    {
+        QAction* action = platform::FindMenuAction(frame->menuBar(), command);
+        return action && action->isEnabled();
+    }
+
+    std::unique_ptr<CFileSubsystem> subsystem;
+};
+
+TEST_F(MenuStatesTest, RestrictionGraysTheCommandsAndLibraryManagerNeedsALibrary)
+{
+    const std::vector<unsigned> restrictedCommands{1017, 1031, 1097, 1100, 1304};
+    struct SCase {
+        int restrictUser;
+        bool library;
+        bool commandsEnabled;
+        bool libraryManagerEnabled;
+    };
+    for (const SCase& c : {SCase{1, true, false, false}, SCase{0, true, true, true}, SCase{0, false, true, false},
+                           SCase{7, false, false, false}}) {
+        SCOPED_TRACE(c.restrictUser * 10 + c.library);
+        UseFileSubsystem(c.restrictUser);
+        menu_states::SetLibraryQuery([library = c.library] { return library; });
+        emit frame->GetWindowMenu()->aboutToShow();
+        for (unsigned command : restrictedCommands)
+            EXPECT_EQ(Enabled(command), c.commandsEnabled) << command;
+        EXPECT_EQ(Enabled(1101), c.libraryManagerEnabled);
+        // Commands outside the set keep their state.
+        EXPECT_TRUE(Enabled(1032));
+    }
+}
+
+TEST_F(MenuStatesTest, WithoutFileSubsystemNothingIsRestricted)
+{
+    SetFileSubsystem(nullptr);
+    frame->UpdateMenuStates();
+    EXPECT_TRUE(Enabled(1100));
+    EXPECT_FALSE(Enabled(1101));  // no library to manage
+}
+
+}  // namespace
+}  // namespace winlist_test
