@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "app/mainframe/DocumentSaveAs.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
@@ -49,6 +50,7 @@ CDocumentWindowServices::~CDocumentWindowServices()
         g_installed = nullptr;
         SContainerMainFrameServices services = GetContainerMainFrameServices();
         services.forgetFileAttributes = nullptr;
+        services.saveContainerAs = nullptr;
         SetContainerMainFrameServices(std::move(services));
     }
 }
@@ -58,6 +60,10 @@ void CDocumentWindowServices::InstallContainerServices()
     // Only the frame's own part: what other parts installed stays.
     SContainerMainFrameServices services = GetContainerMainFrameServices();
     services.forgetFileAttributes = [this](const CStr& fullPath) { ForgetOpenFile(fullPath); };
+    services.saveContainerAs = [this](CContainer& container, bool replace) {
+        CDocumentSaveAs* saveAs = FindDocumentSaveAs(m_frame);
+        return saveAs && saveAs->SaveContainerAsIfRegistered(container, replace);
+    };
     SetContainerMainFrameServices(std::move(services));
     g_installed = this;
 }
@@ -212,6 +218,7 @@ CDocumentWindowServices& BindDocumentWindowServices(CMainFrameBase& frame)
         return *services;
     auto* services = new CDocumentWindowServices(frame);
     services->RegisterCommandHandlers();
+    BindDocumentSaveAs(frame);
     return *services;
 }
 
