@@ -14,6 +14,7 @@
 #include "core/files/FileSpec.h"
 #include "core/log/Logger.h"
 #include "storage/subset/FileVXI.h"
+#include "tests/support/ChildProcess.h"
 
 namespace subset_test {
 
@@ -112,11 +113,10 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-// Runs body in a forked child and returns what it returned ("" for success, or a
-// description of what went wrong). asNobody: the child first becomes the user
-// "nobody" when the tests run as root. fileSizeLimit (bytes, when not 0): writes past
-// it fail with EFBIG instead of raising SIGXFSZ.
-std::string RunInChild(const std::function<std::string()>& body, bool asNobody = false,
-                       std::uint64_t fileSizeLimit = 0);
+// Runs body in a forked child (see tests/support/ChildProcess.h).
+inline std::string RunInChild(const std::function<std::string()>& body, bool asNobody = false,
+                              std::uint64_t fileSizeLimit = 0) {
+    return RunInChildProcess(body, asNobody, fileSizeLimit);
+}
 
 }  // namespace subset_test

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/gui/QtText.h"
@@ -17,6 +16,7 @@
 #include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "ui/fields/VXField.h"
 #include "ui/fields/edit/VXTextEditField.h"
 #include "ui/frames/MdiClient.h"
@@ -330,33 +330,7 @@ std::string ContainerTest::RunAsOtherUser(const std::function<std::string()>& bo
 {
     if (::geteuid() != 0)
         return body();
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no fork";
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string result;
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            result = "cannot become nobody";
-        else
-            result = body();
-        const ssize_t written = ::write(channel[1], result.data(), result.size());
-        (void)written;
-        ::close(channel[1]);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return result;
+    return RunInChildProcess(body, true);
 }
 
 void ContainerTest::Settle()
