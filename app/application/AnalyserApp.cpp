@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "app/accounts/AccountHooks.h"
+#include "app/accounts/AccountInfo.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/application/ScheduledStartup.h"
@@ -11,6 +13,7 @@
 #include "platform/WindowHandles.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/sections/CoordSubset.h"
 #include "ui/menus/zMenu.h"
 #include "storage/selection/FileStatusTable.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -38,9 +41,8 @@ constexpr SModelDocType kDocTypes[] = {
 };
 constexpr std::uint16_t kSampleTypeGroup = 300;
 
-// Accounts are not in force for this model: every user is unrestricted.
 bool IsUnrestrictedUser() {
-    return !IsOptionSet(kUserAccountsOption);
+    return CAccountInfo::Instance().IsUnrestrictedUser();
 }
 
 // The option flags this model sets at start.
@@ -60,7 +62,7 @@ C4810App::C4810App() = default;
 
 C4810App::~C4810App() = default;
 
-CCoordSubset* C4810App::CreateDefaultSample(CFileManager&, const CFileSpec&, int) {
+std::unique_ptr<CCoordSubset> C4810App::CreateDefaultSample(CFileManager&, const CFileSpec&, int) {
     // The sample documents are not part of the program yet.
     return nullptr;
 }
@@ -70,6 +72,8 @@ bool C4810App::MakesDefaultDocuments() const {
 }
 
 void C4810App::SetUpModel() {
+    // Before the file subsystem exists: it asks the account's role from its start on.
+    InstallAccountHooks(CAccountInfo::Instance());
     BuildSubsetOptionTables();
     BuildModelCapabilityTable(GetModelText());
     for (int option : kModelOptions) SetOption(option);

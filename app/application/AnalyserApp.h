@@ -26,7 +26,7 @@ public:
     int ExitInstance() override;
 
 protected:
-    CCoordSubset* CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) override;
+    std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) override;
     bool MakesDefaultDocuments() const override;
     void SetUpModel() override;
     std::unique_ptr<QMainWindow> CreateMainFrame() override;

@@ -17,6 +17,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "storage/manager/FileManager.h"
+#include "storage/sections/CoordSubset.h"
+#include "storage/subsystem/RegisteredDocumentSource.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/debug/DebugShowStateCommand.h"
 #include "ui/picture/PictureExDlg.h"
@@ -30,9 +32,27 @@ CBaseApp*& TheApp() {
     return app;
 }
 
-constexpr int kDefaultDocumentMode = 4;
 constexpr int kReadOnlyError = 13;
 }  // namespace
+
+// The model's default documents as the file subsystem asks for them.
+class CBaseApp::CDefaultDocumentSource : public IRegisteredDocumentSource {
+public:
+    CDefaultDocumentSource(CBaseApp& app, CFileSpec file) : m_app(app), m_file(std::move(file)) {}
+    CFileSpec GetDefaultDocumentFile() const override { return m_file; }
+    std::unique_ptr<CCoordSubset> CreateFirstRegisteredDocument(CFileManager& manager, const CFileSpec& file,
+                                                                 int mode) override {
+        return m_app.CreateDefaultSample(manager, file, mode);
+    }
+    std::unique_ptr<CCoordSubset> CreateNextRegisteredDocument(CFileManager& manager, const CFileSpec& file,
+                                                                int mode) override {
+        return m_app.CreateNextDefaultDocument(manager, file, mode);
+    }
+
+private:
+    CBaseApp& m_app;
+    CFileSpec m_file;
+};
 
 void SetAccountCheck(AccountCheck check) {
     HookSlot<AccountCheck, AccountCheckTag>() = std::move(check);
@@ -55,7 +75,7 @@ CStr CBaseApp::MakeTitle(const CStr& productName, const CStr& productVersion, bo
 }
 
 // ---- Model hooks: base behaviour ---------------------------------------------------------
-CCoordSubset* CBaseApp::CreateNextDefaultDocument(CFileManager&, const CFileSpec&, int) {
+std::unique_ptr<CCoordSubset> CBaseApp::CreateNextDefaultDocument(CFileManager&, const CFileSpec&, int) {
     return nullptr;
 }
 void CBaseApp::SetUpModel() {}
@@ -191,12 +211,9 @@ bool CBaseApp::StartWindowsAndDocuments() {
 
 bool CBaseApp::OpenDefaultDocuments() {
     if (!MakesDefaultDocuments()) return true;
-    CFileManager& manager = m_files->GetFileManager();
-    const CFileSpec spec = m_defaults->GetDefaultDocumentSpec();
-    if (!CreateDefaultSample(manager, spec, kDefaultDocumentMode)) return false;
-    for (int guard = 0; guard < 100 && CreateNextDefaultDocument(manager, spec, kDefaultDocumentMode); ++guard) {
-    }
-    return true;
+    // The file subsystem keeps them (and finds them by block id from then on).
+    CDefaultDocumentSource source(*this, m_defaults->GetDefaultDocumentSpec());
+    return m_files->CreateRegisteredSubsets(source);
 }
 
 // ---- Running ------------------------------------------------------------------------------

@@ -70,8 +70,11 @@ public:
 
 protected:
     // ---- Model hooks ----------------------------------------------------------------
-    virtual CCoordSubset* CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) = 0;
-    virtual CCoordSubset* CreateNextDefaultDocument(CFileManager& files, const CFileSpec& spec, int mode);
+    // The default documents, which the file subsystem then keeps: the default sample, then
+    // each further one until null.
+    virtual std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) = 0;
+    virtual std::unique_ptr<CCoordSubset> CreateNextDefaultDocument(CFileManager& files, const CFileSpec& spec,
+                                                                    int mode);
     virtual void SetUpModel();
     virtual std::unique_ptr<CDefaults> CreateDefaults();
     virtual std::unique_ptr<QMainWindow> CreateMainFrame() = 0;
@@ -99,6 +102,8 @@ protected:
     void DestroyMainFrame();
 
 private:
+    class CDefaultDocumentSource;
+
     bool StartProcess(const std::filesystem::path& executable);
     bool StartWindowsAndDocuments();
     bool OpenDefaultDocuments();

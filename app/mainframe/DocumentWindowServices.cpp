@@ -15,12 +15,15 @@
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
+#include "storage/sections/SampleDocumentOps.h"
+#include "storage/selection/FileSelectorInfo.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 
 constexpr const char* kObjectName = "DocumentWindowServices";
+constexpr int kNewDocumentMode = 4;
 
 // The services whose part of the document windows' services is installed (the newest frame's).
 CDocumentWindowServices* g_installed = nullptr;
@@ -132,6 +135,39 @@ const CFAttrGroup* CDocumentWindowServices::FindOpenFileAttributes(const CStr& f
 }
 
 // ---- New documents -------------------------------------------------------------------------
+
+std::unique_ptr<CCoordSubset> CDocumentWindowServices::NewDocument(std::uint16_t type)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    CFileSpec spec;
+    if (files)
+        spec = files->GetSelectorInfo(kSampleCategory).GetLocationSpec();
+    spec.SetFileName(CStr(u"*.SMP"));
+    const SSampleDocumentOps& samples = GetSampleDocumentOps();
+    if (samples.makeNextSampleFileSpec)
+        samples.makeNextSampleFileSpec(spec, type);
+    if (!files) {
+        WarnCannotCreate(spec);
+        return nullptr;
+    }
+    // The newest stored default, whatever another window or program wrote since.
+    CCoordSubset* defaultDocument = files->FindRegisteredSubset(type);
+    if (defaultDocument && defaultDocument->GetFile())
+        defaultDocument->GetFile()->Reopen();
+
+    std::unique_ptr<CCoordSubset> document = CreateDocument(files->GetFileManager(), type, spec, kNewDocumentMode, 1);
+    if (document && document->IsOpen() && defaultDocument && IsSampleDocument(*document)) {
+        if (samples.advanceSampleId)
+            samples.advanceSampleId(*defaultDocument, true);
+        if (samples.initFromDefault)
+            samples.initFromDefault(*document, *defaultDocument);
+        if (samples.setIdentificationTexts)
+            samples.setIdentificationTexts(*document, CStr());
+    }
+    if (!document)
+        WarnCannotCreate(spec);
+    return document;
+}
 
 CContainer* CDocumentWindowServices::ShowNewDocument(std::unique_ptr<CCoordSubset> document)
 {

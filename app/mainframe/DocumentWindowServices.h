@@ -29,6 +29,8 @@ class CDocumentWindowServices : public QObject {
 public:
     static constexpr unsigned kCloseAllReportsCommand = 1019;
     static constexpr unsigned kEditDefaultSampleCommand = 1033;
+    // The folder category of sample files.
+    static constexpr int kSampleCategory = 1;
     // "Cannot create the document %1%."
     static constexpr unsigned kCannotCreateDocument = 1397;
 
@@ -54,6 +56,10 @@ public:
     const CFAttrGroup* FindOpenFileAttributes(const CStr& fullPath) const;
 
     // ---- New documents -------------------------------------------------------------------
+    // A new document of the type under the next free sample file name of the sample folder,
+    // made from the type's default document as it is stored now; a sample also takes the
+    // next sample id. Null, after warning 1397, when it cannot be made.
+    std::unique_ptr<CCoordSubset> NewDocument(std::uint16_t type);
     // Opens the window of a new document, which then owns it, and marks it untitled. A
     // document that is not open or gets no window is deleted with warning 1397; null then.
     CContainer* ShowNewDocument(std::unique_ptr<CCoordSubset> document);

@@ -5,8 +5,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 
+#include "app/accounts/AccountInfo.h"
+#include "app/defaults/Defaults.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/MdiBackground.h"
@@ -16,6 +19,7 @@
 #include "app/mainframe/WindowListMenu.h"
 #include "app/mainframe/WindowMenuDlg.h"
 #include "core/log/LogMessage.h"
+#include "core/options/OptionFlags.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
@@ -26,8 +30,10 @@
 #include "storage/gui/FileMenuHost.h"
 #include "storage/gui/container/Container.h"
 #include "storage/sections/CoordSubset.h"
+#include "storage/sections/SampleDocumentOps.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/frames/MdiClient.h"
+#include "ui/frames/VXViewFrame.h"
 #include "ui/menus/zMenu.h"
 #include "ui/window/WidgetPlacementWindow.h"
 
@@ -36,6 +42,8 @@ namespace {
 // Messages about "menu.txt".
 constexpr unsigned kUserMenuLineTooLong = 3697;
 constexpr unsigned kUserMenuUnreadable = 3698;
+
+constexpr std::uint16_t kSampleTypeId = 300;
 
 // The program's private window messages: WM_USER + 1 up to WM_APP's end, and the
 // registered ones.
@@ -65,8 +73,11 @@ private:
     CMainFrameBase& m_frame;
 };
 
-CMainFrameBase::CMainFrameBase(unsigned iconId)
-    : m_menu(std::make_unique<zMenu>()), m_windowList(std::make_unique<CWindowListMenu>()), m_iconId(iconId)
+CMainFrameBase::CMainFrameBase(unsigned iconId, MethodWizardFactory methodWizard)
+    : m_menu(std::make_unique<zMenu>()),
+      m_windowList(std::make_unique<CWindowListMenu>()),
+      m_iconId(iconId),
+      m_methodWizard(methodWizard)
 {
     m_wnd = std::make_unique<CFrameWnd>(*this);
     if (m_menu->LoadMenu(kMainMenuId))
@@ -227,6 +238,9 @@ void CMainFrameBase::BindDocumentCommands()
 {
     m_documentMenuBound = true;
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCreateDirectory, kCreateDirectoryCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnMethodWizard, kMethodWizardCommand);
+    if (!CAccountInfo::Instance().IsUnrestrictedUser())
+        m_menu->EnableMenuItem(kMethodWizardCommand, false);
 }
 
 // ---- Commands and messages --------------------------------------------------------------------
@@ -293,14 +307,84 @@ bool CMainFrameBase::OnWindowCommand(unsigned commandId)
     return true;
 }
 
-void CMainFrameBase::UpdateDocumentMenuStates(bool)
+void CMainFrameBase::UpdateDocumentMenuStates(bool restricted)
 {
-    const bool active = GetActiveContainer() != nullptr;
+    const CContainer* activeWindow = GetActiveContainer();
+    const CCoordSubset* active = activeWindow ? activeWindow->GetDocument() : nullptr;
+    // The document of the window that is the active child itself (a section's own window
+    // inside a document window).
+    const CContainer* innerWindow = GetActiveContainer(0, true);
+    const CCoordSubset* inner = innerWindow ? innerWindow->GetDocument() : nullptr;
+
+    // Save as: for a document of a registered type, or one holding a section of such a type.
+    if (!m_docTypes.empty()) {
+        bool enabled = false;
+        for (const auto& [typeId, type] : m_docTypes) {
+            const auto id = static_cast<std::uint16_t>(typeId);
+            const bool fits = active && (active->GetBlockId() == id || active->FindDescendant(id) != nullptr);
+            enabled = !restricted && (fits || (inner && inner->GetBlockId() == id));
+            if (enabled)
+                break;
+        }
+        m_menu->EnableMenuItem(kSaveAsCommand, enabled);
+    }
+    m_menu->EnableMenuItem(kCloseCommand, activeWindow != nullptr);
+    m_menu->EnableMenuItem(kSaveCommand, activeWindow != nullptr);
     const bool any = !m_containers.empty();
-    m_menu->EnableMenuItem(kCloseCommand, active);
-    m_menu->EnableMenuItem(kSaveCommand, active);
     m_menu->EnableMenuItem(kCloseAllCommand, any);
     m_menu->EnableMenuItem(kSaveAllCommand, any);
+    const CDefaults* defaults = GetDefaults();
+    m_menu->EnableMenuItem(kServiceModeItem, defaults && defaults->IsServiceMode());
+
+    // With accounts in force only a developer saves under another name, and only samples
+    // are saved by others.
+    if (IsOptionSet(kUserAccountsOption) && active && !CAccountInfo::Instance().IsDeveloper()) {
+        m_menu->EnableMenuItem(kSaveAsCommand, false);
+        if (active->GetBlockId() != kSampleTypeId)
+            m_menu->EnableMenuItem(kSaveCommand, false);
+    }
+}
+
+bool CMainFrameBase::RunMethodWizard(std::int32_t)
+{
+    if (!m_methodWizard)
+        return true;
+    QPointer<CVXViewFrame> wizard = m_methodWizard();
+    if (!wizard)
+        return true;
+    if (!wizard->CreateFrame()) {
+        // A frame whose views failed went with its window; one without a place stays ours.
+        if (wizard && !wizard->GetSubWindow())
+            delete wizard.data();
+        return true;
+    }
+    if (QMdiSubWindow* sub = wizard->GetSubWindow())
+        sub->show();
+    wizard->ActivateFrame();
+    return true;
+}
+
+void CMainFrameBase::OnSampleWritten(const CFileSpec&, const CFileSpec& written)
+{
+    if (m_notificationGuard)
+        return;
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files)
+        return;
+    std::vector<CCoordSubset*> saved;
+    for (const auto& [typeId, type] : m_docTypes) {
+        CCoordSubset* document = files->FindRegisteredSubset(static_cast<std::uint16_t>(typeId));
+        // Types without a default document of their own answer the general one: once is enough.
+        if (!document || document->GetFileSpec() != written ||
+            std::find(saved.begin(), saved.end(), document) != saved.end())
+            continue;
+        saved.push_back(document);
+        if (const auto& rebind = GetSampleDocumentOps().rebindSampleIdSequence)
+            rebind(*document);
+        m_notificationGuard = true;
+        document->Save(CFileSpec::Empty());
+        m_notificationGuard = false;
+    }
 }
 
 LRESULT CMainFrameBase::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -339,6 +423,12 @@ int CMainFrameBase::OnCreateDirectory(zEvent*)
 {
     CreateDirectoryDlg dialog(this);
     dialog.RunModal();
+    return 1;
+}
+
+int CMainFrameBase::OnMethodWizard(zEvent*)
+{
+    RunMethodWizard();
     return 1;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/files/FileSpec.h"
+#include "core/hooks/BaseEvtNotify.h"
 #include "platform/Messages.h"
 #include "platform/gui/CommandRouter.h"
 #include "ui/events/EventServer.h"
@@ -32,6 +33,8 @@ class CCoordSubset;
 class CFileMenuHost;
 class CFileSelector;
 class CMdiClientArea;
+class CSampleBase;
+class CVXViewFrame;
 class CWidgetPlacementWindow;
 class CWindowListMenu;
 class CWindowPlacementSetting;
@@ -53,9 +56,13 @@ struct SMainFrameCloseHooks {
 
 class CMainFrameBase : public QMainWindow,
                        public CEventServer,
+                       public CBaseEvtNotify<CSampleBase>,
                        public IMainFrameHooks,
                        private platform::ICommandHandler {
 public:
+    // Makes a new method wizard frame (its window not yet created); may be null.
+    using MethodWizardFactory = CVXViewFrame* (*)();
+
     static constexpr unsigned kMainMenuId = 128;
     static constexpr unsigned kDefaultIconId = 201;
     // Commands the frame binds itself.
@@ -65,9 +72,13 @@ public:
     static constexpr unsigned kCloseAllCommand = 1004;
     static constexpr unsigned kErrorLogCommand = 1091;
     static constexpr unsigned kCreateDirectoryCommand = 1294;
+    static constexpr unsigned kMethodWizardCommand = 1300;
+    static constexpr unsigned kSaveAsCommand = 1000;
+    // The menu item that only service mode enables.
+    static constexpr unsigned kServiceModeItem = 22;
     static constexpr unsigned kExitCommand = 57665;
 
-    explicit CMainFrameBase(unsigned iconId = kDefaultIconId);
+    explicit CMainFrameBase(unsigned iconId = kDefaultIconId, MethodWizardFactory methodWizard = nullptr);
     ~CMainFrameBase() override;
 
     // ---- Set-up (once, in this order) ---------------------------------------------------
@@ -107,8 +118,11 @@ public:
     // Commands 65280 to 65288 activate a window of the list, 65289 opens the windows
     // dialog; false for other ids.
     bool OnWindowCommand(unsigned commandId);
-    // Enables and grays the document commands for the restriction flag.
+    // Enables and grays the document commands for the restriction flag (the file
+    // subsystem's "RestrictUser").
     void UpdateDocumentMenuStates(bool restricted);
+    // Command 1300: a new method wizard window, when the frame has a factory. Always true.
+    virtual bool RunMethodWizard(std::int32_t unused = 0);
 
     // ---- The user menu ------------------------------------------------------------------
     void BuildUserMenu();
@@ -116,7 +130,8 @@ public:
     void RegisterCommandHandlers();
 
     // ---- Document types -----------------------------------------------------------------
-    // The first registration binds the document commands the frame has (1294).
+    // The first registration binds the document commands the frame has (1294, 1300; 1300
+    // grayed for a restricted user).
     void RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard, bool mainDocument);
     // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
     void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
@@ -162,6 +177,10 @@ public:
     void AddModelessOwner(QWidget* owner) override;
     void RemoveModelessOwner(QWidget* owner) override;
 
+    // A sample document wrote itself: a registered default document of that file takes
+    // its sample-id sequence again and is saved to its own file.
+    void OnSampleWritten(const CFileSpec& attached, const CFileSpec& written) override;
+
     bool IsClosing() const { return m_closing; }
     bool IsForcedClose() const { return m_forcedClose; }
     int GetBackgroundResult() const;
@@ -185,6 +204,7 @@ private:
     int OnUserTool(zEvent* event);
     int OnErrorLog(zEvent* event);
     int OnCreateDirectory(zEvent* event);
+    int OnMethodWizard(zEvent* event);
     int OnSaveActive(zEvent* event);
     int OnSaveAll(zEvent* event);
     int OnCloseActive(zEvent* event);
@@ -214,6 +234,9 @@ private:
     std::uint32_t m_typeFlagMask = 0;
 
     unsigned m_iconId;
+    MethodWizardFactory m_methodWizard;
+    // Set while the frame saves a default document from inside a sample notification.
+    bool m_notificationGuard = false;
     bool m_closing = false;
     bool m_forcedClose = false;
     std::uint16_t m_closeMessageId = 0;

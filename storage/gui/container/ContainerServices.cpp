@@ -5,6 +5,7 @@
 
 #include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
+#include "storage/sections/SampleDocumentOps.h"
 
 namespace {
 constexpr std::uint16_t kSampleBlockId = 300;
@@ -22,8 +23,7 @@ const SSampleDocumentServices& GetSampleDocumentServices()
 
 bool IsSampleLikeDocument(const CCoordSubset& document)
 {
-    const auto& test = GetSampleDocumentServices().isSampleLike;
-    return test && test(document);
+    return IsSampleDocument(document);
 }
 
 bool SampleOffersReportPages(CCoordSubset& document)

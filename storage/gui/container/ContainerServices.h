@@ -19,8 +19,6 @@ class CTimeStamp;
 class QIcon;
 
 struct SSampleDocumentServices {
-    // The document is sample-like (a sample, a method, a default sample).
-    std::function<bool(const CCoordSubset& document)> isSampleLike;
     // A sample-like document shows its reports as pages in its window.
     std::function<bool(CCoordSubset& document)> offersReportPages;
     // Adds an entry to a sample-like document's log.
@@ -31,6 +29,7 @@ struct SSampleDocumentServices {
 void SetSampleDocumentServices(SSampleDocumentServices services);
 const SSampleDocumentServices& GetSampleDocumentServices();
 
+// The document is sample-like (a sample, a method, a default sample; SampleDocumentOps.h).
 bool IsSampleLikeDocument(const CCoordSubset& document);
 bool SampleOffersReportPages(CCoordSubset& document);
 void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CStr& text);

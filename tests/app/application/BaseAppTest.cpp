@@ -16,7 +16,9 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/IdleService.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "storage/sections/CoordSubset.h"
 #include "tests/app/application/AppTestSupport.h"
+#include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace {
 bool Contains(const std::string& text, const std::string& part) {
@@ -194,4 +196,43 @@ TEST(BaseApp, ClosingTheMainWindowEndsTheLoopAndSavesItsPlacement) {
     app.ExitInstance();
     EXPECT_TRUE(Contains(fixture.ReadSettings(), "MainWinPos="));
     EXPECT_TRUE(Contains(fixture.ReadLog(), " stopped\n"));
+}
+
+namespace {
+// The model's application with a stand-in default sample (or none).
+class DefaultDocumentApp : public C4810App {
+public:
+    explicit DefaultDocumentApp(bool makesOne) : m_makesOne(makesOne) {}
+
+protected:
+    bool MakesDefaultDocuments() const override { return true; }
+    std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) override {
+        if (!m_makesOne) return nullptr;
+        return std::make_unique<container_test::CLabDocument>(files, spec, mode);
+    }
+
+private:
+    bool m_makesOne;
+};
+}  // namespace
+
+TEST(BaseApp, TheDefaultSampleIsWrittenAndKeptByTheFileSubsystem) {
+    AppFixture fixture;
+    DefaultDocumentApp app(true);
+    ASSERT_TRUE(app.InitInstance(fixture.Executable()));
+    CCoordSubset* document = GetFileSubsystem()->FindRegisteredSubset(container_test::kLabId);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->IsOpen());
+    EXPECT_EQ(document->GetFileSpec().GetName(), CStr(u"vestra"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(document->GetFileSpec().GetFullPath().ToUtf8())));
+    app.ExitInstance();
+}
+
+TEST(BaseApp, WithoutItsDefaultSampleTheProgramDoesNotStart) {
+    AppFixture fixture;
+    DefaultDocumentApp app(false);
+    EXPECT_FALSE(app.InitInstance(fixture.Executable()));
+    EXPECT_TRUE(Contains(fixture.ReadLog(), "could not be opened. The program cannot start."));
+    app.ExitInstance();
+    EXPECT_EQ(GetFileSubsystem(), nullptr);
 }

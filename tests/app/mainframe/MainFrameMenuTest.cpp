@@ -6,12 +6,17 @@
 #include <QMenuBar>
 #include <QtTest/QTest>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "app/mainframe/MainFrameBase.h"
+#include "core/options/OptionFlags.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitsDialogRows.h"
 #include "platform/gui/MenuBuilder.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "ui/frames/VXViewFrame.h"
 #include "ui/menus/zMenu.h"
 #include "ui/units/InstallUnitsDialog.h"
 #include "ui/units/UnitSelDlg.h"
@@ -172,14 +177,54 @@ TEST_F(MainFrameMenuTest, FileSubsystemSettingsCommandsAreBoundAndChecked)
     SetFileSubsystem(nullptr);
 }
 
-TEST_F(MainFrameMenuTest, FirstDocumentTypeBindsTheCreateFolderCommandOnce)
+TEST_F(MainFrameMenuTest, FirstDocumentTypeBindsTheCreateFolderAndMethodWizardCommandsOnce)
 {
     const std::size_t before = frame->GetMainMenu().GetHandlerCount();
     frame->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 1);
+    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 2);
     frame->RegisterDocType(1, 338, CStr(u"*.MTH"), true);
     frame->RegisterDocType(1, 300, CStr(u"*.smp"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 1);
+    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 2);
+    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kMethodWizardCommand)->isEnabled());
+}
+
+// A wizard frame with nothing in it; counts the frames made.
+class CEmptyWizard : public CVXViewFrame {
+public:
+    static inline int made = 0;
+    static CVXViewFrame* Make()
+    {
+        ++made;
+        return new CEmptyWizard;
+    }
+
+protected:
+    bool CreateViews() override { return true; }
+};
+
+TEST(MainFrameMethodWizard, CommandOpensAWizardWindowAndIsGrayedForARestrictedUser)
+{
+    FrameSurroundings surroundings;
+    CMainFrameBase frame(CMainFrameBase::kDefaultIconId, &CEmptyWizard::Make);
+    frame.show();
+    frame.RegisterDocType(1, 300, CStr(u"*.SMP"), true);
+    frame.OnCommand(CMainFrameBase::kMethodWizardCommand, 0u);
+    EXPECT_EQ(CEmptyWizard::made, 1);
+    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(dynamic_cast<CEmptyWizard*>(frame.GetMdiArea()->subWindowList().front()->widget()));
+    EXPECT_TRUE(frame.GetMdiArea()->subWindowList().front()->isVisible());
+
+    // Without a factory the command does nothing.
+    std::unique_ptr<CMainFrameBase> plain = CreateMainFrame();
+    plain->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
+    plain->OnCommand(CMainFrameBase::kMethodWizardCommand, 0u);
+    EXPECT_TRUE(plain->GetMdiArea()->subWindowList().empty());
+
+    SetOption(kUserAccountsOption);
+    std::unique_ptr<CMainFrameBase> restricted = CreateMainFrame();
+    restricted->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
+    EXPECT_FALSE(platform::FindMenuAction(restricted->menuBar(), CMainFrameBase::kMethodWizardCommand)->isEnabled());
+    ClearOption(kUserAccountsOption);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/gui/ControlInfo.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/container/ContainerServices.h"
+#include "storage/sections/SampleDocumentOps.h"
 #include "storage/reportservices/ObjectDescription.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subset/SubsetFile.h"
@@ -178,7 +179,9 @@ protected:
     {
         SetOption(kUserAccountsOption);
         SSampleDocumentServices samples;
-        samples.isSampleLike = [](const CCoordSubset&) { return true; };
+        SSampleDocumentOps ops;
+        ops.isSample = [](const CCoordSubset&) { return true; };
+        SetSampleDocumentOps(ops);
         samples.offersReportPages = [](CCoordSubset&) { return true; };
         samples.addLogEntry = [this](CCoordSubset&, const CTimeStamp&, const CStr& text) {
             logEntries.push_back(text.ToUtf8());

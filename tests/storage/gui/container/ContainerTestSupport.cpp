@@ -10,6 +10,7 @@
 #include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "storage/gui/container/ContainerServices.h"
+#include "storage/sections/SampleDocumentOps.h"
 #include "storage/gui/container/DocumentWindows.h"
 #include "storage/gui/editors/CodeRequest.h"
 #include "storage/sections/DocumentTypes.h"
@@ -253,6 +254,7 @@ ContainerTest::~ContainerTest()
     SetViewFrameMdiArea(nullptr);
     SetDocumentWindowFactory({});
     SetSampleDocumentServices({});
+    SetSampleDocumentOps({});
     SetContainerMainFrameServices({});
     CLogger::Replace(m_logger->saved);
 }

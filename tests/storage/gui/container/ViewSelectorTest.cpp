@@ -6,6 +6,7 @@
 
 #include "core/gui/QtText.h"
 #include "storage/gui/container/ContainerServices.h"
+#include "storage/sections/SampleDocumentOps.h"
 #include "storage/reportservices/ReportDest.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -19,9 +20,11 @@ protected:
     SampleLikeTest()
     {
         SSampleDocumentServices services;
-        services.isSampleLike = [](const CCoordSubset& document) {
+        SSampleDocumentOps ops;
+        ops.isSample = [](const CCoordSubset& document) {
             return dynamic_cast<const CLabDocument*>(&document) != nullptr;
         };
+        SetSampleDocumentOps(ops);
         services.offersReportPages = [](CCoordSubset&) { return true; };
         services.showSampleReports = [this](const CFileSpec& file, CReportDest& destination) {
             shownReports.push_back(file.GetFullPath().ToUtf8());

@@ -1,0 +1,36 @@
+#pragma once
+// What the program's shell asks of sample-like documents (samples, methods, default
+// samples) beyond what every stored section offers: their running sample ids and the
+// next free sample file name. The sample documents install these at start-up; until then
+// no document counts as sample-like, no sample id moves and no sample file name is
+// proposed.
+
+#include <cstdint>
+#include <functional>
+
+class CCoordSubset;
+class CFileSpec;
+class CStr;
+
+struct SSampleDocumentOps {
+    // The document is sample-like.
+    std::function<bool(const CCoordSubset& document)> isSample;
+    // On a default document: advances its sample-id sequence and, with store, writes the
+    // default document; the new id text.
+    std::function<CStr(CCoordSubset& defaultDocument, bool store)> advanceSampleId;
+    // On a new sample: takes over what it needs of the default document and binds its
+    // sample-id sequence to the default document's file.
+    std::function<void(CCoordSubset& sample, CCoordSubset& defaultDocument)> initFromDefault;
+    // On a new sample: with an empty text, its identification texts become its sample id.
+    std::function<void(CCoordSubset& sample, const CStr& text)> setIdentificationTexts;
+    // Takes the document's sample-id text again and binds its sequence to its own file.
+    std::function<void(CCoordSubset& document)> rebindSampleIdSequence;
+    // Sets the specification to the next unused sample file name of the type in the
+    // specification's folder; the sequence number used.
+    std::function<std::int32_t(CFileSpec& spec, std::uint16_t typeId)> makeNextSampleFileSpec;
+};
+
+void SetSampleDocumentOps(SSampleDocumentOps ops);
+const SSampleDocumentOps& GetSampleDocumentOps();
+
+bool IsSampleDocument(const CCoordSubset& document);
