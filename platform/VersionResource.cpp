@@ -33,6 +33,8 @@ VersionBlock MakeProgramBlock() {
         {"FileDescription", VESTRA_PRODUCT_NAME},
         {"FileVersion", VESTRA_VERSION_TEXT},
         {"InternalName", module},
+        {"LegalCopyright", VESTRA_COPYRIGHT},
+        {"LegalTrademarks", VESTRA_TRADEMARKS},
         {"OriginalFilename", module},
         {"ProductName", VESTRA_PRODUCT_NAME},
         {"ProductVersion", VESTRA_VERSION_TEXT},

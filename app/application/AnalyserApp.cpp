@@ -5,12 +5,14 @@
 #include "app/accounts/AccountHooks.h"
 #include "app/accounts/AccountInfo.h"
 #include "app/defaults/Defaults.h"
+#include "app/mainframe/HelpCommands.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/application/ScheduledStartup.h"
 #include "app/model/ModelCapabilityTable.h"
 #include "core/hooks/HookSlot.h"
 #include "core/options/OptionFlags.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ResourceIcon.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/CoordSubset.h"
@@ -44,6 +46,10 @@ constexpr std::uint16_t kSampleTypeGroup = 300;
 bool IsUnrestrictedUser() {
     return CAccountInfo::Instance().IsUnrestrictedUser();
 }
+
+constexpr int kDemoIconOption = 17;
+constexpr unsigned kFrameIcon = 207;
+constexpr unsigned kDemoFrameIcon = 208;
 
 // The option flags this model sets at start.
 constexpr int kModelOptions[] = {0, 1, 17, 20};
@@ -89,10 +95,13 @@ std::unique_ptr<QMainWindow> C4810App::CreateMainFrame() {
         if (CDefaults* defaults = GetDefaults()) defaults->SaveGraphDefaults();
     };
     frame->SetCloseHooks(std::move(hooks));
+    SetProductPageAddress(*frame, CStr(CHelpCommands::kVestra4850ProductPage));
     return frame;
 }
 
-void C4810App::RegisterModelTypes(QMainWindow&) {
+void C4810App::RegisterModelTypes(QMainWindow& frame) {
+    // The variant with a settable number of ports shows its own emblem.
+    frame.setWindowIcon(platform::LoadResourceIcon(IsOptionSet(kDemoIconOption) ? kDemoFrameIcon : kFrameIcon));
     for (const auto& type : kDocTypes) {
         if (type.typeId != 300 && !IsUnrestrictedUser()) continue;
         m_frame->RegisterDocType(kSampleTypeGroup, type.typeId, CStr(type.pattern), type.mainDocument);

@@ -170,6 +170,23 @@ std::set<std::int32_t> CMainFrameBase::GetSaveAsFileTypes(const CCoordSubset* do
     return types;
 }
 
+std::vector<std::pair<std::uint32_t, CStr>> CMainFrameBase::GetRegisteredDocTypes() const
+{
+    std::vector<std::pair<std::uint32_t, CStr>> types;
+    for (const auto& [typeId, type] : m_docTypes)
+        types.emplace_back(typeId, type.wildcard);
+    return types;
+}
+
+void CMainFrameBase::AddDocumentTypeFilters(CFileSelector* selector) const
+{
+    if (!selector)
+        return;
+    const CFileTypeData fileTypes;
+    for (const auto& [typeId, type] : m_docTypes)
+        selector->AddTypeFilter(fileTypes.FindType(type.wildcard).typeId);
+}
+
 void CMainFrameBase::AddSaveAsFilters(const CCoordSubset* document, CFileSelector* selector) const
 {
     if (!document || !selector)

@@ -225,9 +225,7 @@ int CDocumentWindowServices::OnEditDefaultSample(zEvent*)
         if (!document->IsOpen())
             continue;
         if (CContainer* window = m_frame.FindContainerForFile(document->GetFileSpec())) {
-            window->ActivateFrame();
-            if (QMdiSubWindow* sub = window->GetSubWindow())
-                m_frame.GetMdiArea()->setActiveSubWindow(sub);
+            m_frame.ActivateContainer(window);
             return 1;
         }
     }

@@ -6,12 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "app/accounts/AccountInfo.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/DocumentWindowServices.h"
+#include "app/mainframe/FileCommands.h"
+#include "app/mainframe/HelpCommands.h"
+#include "app/mainframe/LibraryManagerDlg.h"
 #include "app/mainframe/MdiBackground.h"
 #include "app/mainframe/MenuStates.h"
 #include "app/mainframe/UserMenu.h"
@@ -26,9 +30,13 @@
 #include "core/window/WindowPlacementSetting.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/MenuBuilder.h"
+#include "platform/gui/ResourceIcon.h"
 #include "platform/gui/Wnd.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/gui/container/Container.h"
+#include "storage/gui/container/DocumentIconLoader.h"
+#include "storage/gui/editors/Editor.h"
+#include "ui/fields/VXField.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -53,6 +61,9 @@ bool IsPrivateMessage(UINT message)
 }
 
 // Messages of the simulated instrument link: handed to their pending delivery, never raised.
+// WM_HELP: the window's help request.
+constexpr UINT kHelpRequestMessage = 0x0053;
+
 bool IsLinkDelivery(UINT message)
 {
     return message >= 1524 && message <= 1543;
@@ -147,6 +158,13 @@ bool CMainFrameBase::InitFrame()
     BuildUserMenu();
     RegisterCommandHandlers();
     BindDocumentWindowServices(*this);
+    InstallDocumentIcons();
+    setWindowIcon(platform::LoadResourceIcon(m_iconId));
+    BindLibraryManagerCommand(*this);
+    BindHelpCommands(*this);
+    // The help key opens the manual, as the window's help request does.
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this, [this] { OpenManual(*this); });
     return true;
 }
 
@@ -239,6 +257,7 @@ void CMainFrameBase::BindDocumentCommands()
     m_documentMenuBound = true;
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCreateDirectory, kCreateDirectoryCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnMethodWizard, kMethodWizardCommand);
+    BindFileCommands(*this);
     if (!CAccountInfo::Instance().IsUnrestrictedUser())
         m_menu->EnableMenuItem(kMethodWizardCommand, false);
 }
@@ -393,6 +412,10 @@ LRESULT CMainFrameBase::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lPar
         close();
         return 0;
     }
+    if (message == kHelpRequestMessage) {
+        OpenManual(*this);
+        return 1;
+    }
     if (!IsPrivateMessage(message))
         return 0;
     if (IsLinkDelivery(message)) {
@@ -444,8 +467,16 @@ int CMainFrameBase::OnSaveActive(zEvent*)
 int CMainFrameBase::OnSaveAll(zEvent*)
 {
     const std::vector<CContainer*> containers = m_containers;
-    for (CContainer* container : containers)
+    for (CContainer* container : containers) {
+        // Input still being typed reaches the document first.
+        if (Editor* view = container->GetCurrentEditor()) {
+            if (CVXField* field = view->GetCurrentField()) {
+                field->Commit();
+                field->Load();
+            }
+        }
         container->Save(false);
+    }
     return 1;
 }
 
@@ -515,6 +546,15 @@ CContainer* CMainFrameBase::FindContainerForFile(const CFileSpec& file) const
     return nullptr;
 }
 
+void CMainFrameBase::ActivateContainer(CContainer* container)
+{
+    if (!container)
+        return;
+    container->ActivateFrame();
+    if (QMdiSubWindow* sub = container->GetSubWindow())
+        m_mdiArea->setActiveSubWindow(sub);
+}
+
 bool CMainFrameBase::IsFileOpen(const CFileSpec& file) const
 {
     return FindContainerForFile(file) != nullptr;
@@ -529,8 +569,7 @@ bool CMainFrameBase::CloseAllContainers(bool)
         if (std::find(m_containers.begin(), m_containers.end(), *it) == m_containers.end())
             continue;
         if (!(*it)->Close(false)) {
-            if (QMdiSubWindow* sub = (*it)->GetSubWindow())
-                m_mdiArea->setActiveSubWindow(sub);
+            ActivateContainer(*it);
             all = false;
         }
     }

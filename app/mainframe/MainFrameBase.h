@@ -136,6 +136,11 @@ public:
     // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
     void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
     std::uint32_t GetDocTypeFlagMask() const { return m_typeFlagMask; }
+    // The registered document types with their wildcards, ascending.
+    std::vector<std::pair<std::uint32_t, CStr>> GetRegisteredDocTypes() const;
+    // One filter per registered document type, in type id order: the filter of the file
+    // type its wildcard names.
+    void AddDocumentTypeFilters(CFileSelector* selector) const;
 
     // ---- Document-type queries (DocumentTypeQueries.cpp) --------------------------------
     // The type a new document of the file gets: from the type group the file's extension
@@ -165,6 +170,8 @@ public:
     // is the active child itself); with a type, only when its document is of that type.
     CContainer* GetActiveContainer(std::uint16_t typeId = 0, bool sameLevel = false) const;
     CContainer* FindContainerForFile(const CFileSpec& file) const;
+    // Brings the document window to the front (restored when minimised).
+    void ActivateContainer(CContainer* container);
     bool IsFileOpen(const CFileSpec& file) const;
     // Asks every document window to close, the last first; false when one refused (it is
     // then activated).

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "storage/selection/Libraries.h"
 #include "ui/menus/Menu.h"
 
 namespace menu_states {
@@ -24,6 +25,11 @@ bool IsLibraryAvailable()
 {
     const std::function<bool()>& query = LibraryQuery();
     return query && query();
+}
+
+void InstallLibraryQuery()
+{
+    SetLibraryQuery([] { return NLibraries::AnyLibraryExists(); });
 }
 
 void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable)

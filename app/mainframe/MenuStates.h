@@ -21,6 +21,9 @@ constexpr unsigned kLibraryManagerCommand = 1101;
 // side. Without one, no library exists.
 void SetLibraryQuery(std::function<bool()> query);
 bool IsLibraryAvailable();
+// The query the program uses: some library category has its library file (at start-up
+// found and checked) and that file still exists.
+void InstallLibraryQuery();
 
 void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable);
 

@@ -1,44 +1,23 @@
 #include "app/mainframe/UserTool.h"
 
-#include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QProcess>
-#include <QUrl>
-
+#include "app/mainframe/HelpCommands.h"
 #include "core/files/FileSpec.h"
-#include "core/gui/QtText.h"
-#include "core/log/LogMessage.h"
-#include "core/text/Format.h"
+#include "platform/gui/ShellOpen.h"
 
 namespace {
 
 constexpr unsigned kCannotOpenTarget = 1402;
-constexpr unsigned kNoProgramForFile = 3699;
 
 }  // namespace
 
 bool LaunchUserTool(const CFileSpec& tool)
 {
-    const QString path = ToQString(tool.GetFullPath());
-    const QFileInfo info(path);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool started = false;
-    CStr reason;
-    if (info.isFile() && info.isExecutable()) {
-        QProcess process;
-        process.setProgram(info.absoluteFilePath());
-        process.setWorkingDirectory(info.absolutePath());
-        started = process.startDetached();
-        if (!started)
-            reason = FromQString(process.errorString());
-    } else {
-        started = info.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        if (!started)
-            reason = CStr(kNoProgramForFile);
-    }
-    QApplication::restoreOverrideCursor();
-    if (!started)
-        CLogMessage().Warning(CStr(LoadFormat(kCannotOpenTarget) % tool.GetFullPath() % reason));
-    return started;
+    return ShellLaunch(tool.GetFullPath(), kCannotOpenTarget) > platform::kShellMaxError;
+}
+
+int LaunchUserToolCommand(const std::vector<CFileSpec>& tools, unsigned firstCommand, unsigned commandId)
+{
+    if (commandId >= firstCommand && commandId - firstCommand < tools.size())
+        LaunchUserTool(tools[commandId - firstCommand]);
+    return 1;
 }

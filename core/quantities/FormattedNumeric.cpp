@@ -61,6 +61,27 @@ T TFormattedNumeric<T>::SetValue(T x)
     return m_value;
 }
 
+template <class T>
+T TFormattedNumeric<T>::SetClamped(double displayValue)
+{
+    return SetValue(m_formatter->FromDisplay(displayValue));
+}
+
+template <class T>
+double TFormattedNumeric<T>::GetDisplayValue() const
+{
+    return m_formatter->ToDisplay(m_value);
+}
+
+template <class T>
+bool TFormattedNumeric<T>::IsAtLeastAsDisplayed(const TFormattedNumeric& other) const
+{
+    // The field widths of two formatters may differ: only the shown number counts.
+    CStr mine = GetText();
+    CStr theirs = other.GetText();
+    return mine.Trim() == theirs.Trim() || m_value >= other.m_value;
+}
+
 template class TFormattedNumeric<double>;
 template class TFormattedNumeric<short>;
 template class TFormattedNumeric<unsigned short>;

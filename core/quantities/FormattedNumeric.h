@@ -48,6 +48,14 @@ public:
     // rounds to a limit lands on it; a value shown outside the range is kept
     // as it is and left to the fields to report. Returns the value held.
     T SetValue(T x);
+    // Stores a value given in display units: converted to base units, then
+    // held to the range as SetValue does. Returns the value held.
+    T SetClamped(double displayValue);
+    // The value in the active display units.
+    double GetDisplayValue() const;
+    // Whether this value is at least the other one as a person sees them:
+    // both show the same text, or this one is not smaller.
+    bool IsAtLeastAsDisplayed(const TFormattedNumeric& other) const;
     // Stores x exactly as given (reading a record).
     void SetRawValue(T x) { m_value = x; }
     T GetValue() const { return m_value; }

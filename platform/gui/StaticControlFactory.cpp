@@ -4,7 +4,9 @@
 #include <QPalette>
 
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/ResourceIcon.h"
 #include "platform/gui/StandardControls.h"
+#include "platform/gui/StaticIcon.h"
 #include "resources/StyleFlags.h"
 
 namespace platform {
@@ -69,7 +71,7 @@ QWidget* CreateStaticControl(const res::DialogControl& control, QWidget* parent)
         break;
     case SS_ICON:
     case SS_BITMAP: {
-        // The picture itself is set by whoever owns the image resources.
+        // An icon static shows the icon its text names; a bitmap's picture is set by its owner.
         auto* label = new QLabel(parent);
         label->setAlignment((style & SS_CENTERIMAGE) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         widget = label;
@@ -87,6 +89,7 @@ QWidget* CreateStaticControl(const res::DialogControl& control, QWidget* parent)
         widget->setFrameStyle(QFrame::Box | QFrame::Plain);
     widget->setFocusPolicy(Qt::NoFocus);
     SetControlInfo(widget, control.id, ControlClass::Static, style);
+    if ((style & SS_TYPEMASK) == SS_ICON) SetStaticIcon(widget, LoadResourceIcon(control.text));
     return widget;
 }
 

@@ -25,9 +25,12 @@ struct SSampleDocumentOps {
     std::function<void(CCoordSubset& sample, const CStr& text)> setIdentificationTexts;
     // Takes the document's sample-id text again and binds its sequence to its own file.
     std::function<void(CCoordSubset& document)> rebindSampleIdSequence;
-    // Sets the specification to the next unused sample file name of the type in the
-    // specification's folder; the sequence number used.
+    // Sets the file to the next unused sample file name of the type in the
+    // file's folder; the sequence number used.
     std::function<std::int32_t(CFileSpec& spec, std::uint16_t typeId)> makeNextSampleFileSpec;
+    // The status code of the document (the low four bits of its status word); 4 and 5
+    // mark a sample whose opening failed.
+    std::function<int(const CCoordSubset& document)> statusCode;
 };
 
 void SetSampleDocumentOps(SSampleDocumentOps ops);

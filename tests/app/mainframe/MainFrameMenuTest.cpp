@@ -177,14 +177,14 @@ TEST_F(MainFrameMenuTest, FileSubsystemSettingsCommandsAreBoundAndChecked)
     SetFileSubsystem(nullptr);
 }
 
-TEST_F(MainFrameMenuTest, FirstDocumentTypeBindsTheCreateFolderAndMethodWizardCommandsOnce)
+TEST_F(MainFrameMenuTest, FirstDocumentTypeBindsTheDocumentCommandsOnce)
 {
     const std::size_t before = frame->GetMainMenu().GetHandlerCount();
     frame->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 2);
+    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 4);
     frame->RegisterDocType(1, 338, CStr(u"*.MTH"), true);
     frame->RegisterDocType(1, 300, CStr(u"*.smp"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 2);
+    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 4);
     EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kMethodWizardCommand)->isEnabled());
 }
 

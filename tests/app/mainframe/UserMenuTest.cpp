@@ -50,8 +50,8 @@ protected:
     std::unique_ptr<CMainFrameBase> frame;
 };
 
-const std::vector<std::string> kResourceHelpItems = {"&Manual=1303", "&Videos=1304", "&Product Web Page=1298",
-                                                     "&Maker's Web Site=1301"};
+const std::vector<std::string> kResourceHelpItems = {"Help &Topics=57670", "&Manual=1303", "&Videos=1304",
+                                                     "&Product Web Page=1298", "&Maker's Web Site=1301"};
 
 std::vector<std::string> WithUserItems(std::vector<std::string> user)
 {

@@ -6,6 +6,8 @@
 #include "core/gui/QtText.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/DialogFonts.h"
+#include "platform/gui/IconPushButton.h"
+#include "platform/gui/ResourceIcon.h"
 #include "platform/gui/WindowText.h"
 #include "resources/StyleFlags.h"
 #include "ui/fields/FieldOwner.h"
@@ -22,6 +24,14 @@ QString TooltipText(const CStr& caption) {
     if (amp >= 0) text.remove(amp, 1);
     return text;
 }
+
+// An icon button shows the picture of its icon resource instead of its caption.
+QPushButton* NewButton(QWidget* parent, unsigned int iconId) {
+    if (iconId == 0) return new QPushButton(parent);
+    auto* button = new platform::IconPushButton(parent);
+    button->SetPicture(platform::LoadResourceIcon(iconId));
+    return button;
+}
 }  // namespace
 
 CVXButtonField::CVXButtonField(int controlId) : CVXField(controlId) {}
@@ -32,7 +42,7 @@ CVXButtonField::CVXButtonField(IFieldOwner* owner, int controlId, unsigned int i
     : CVXField(controlId) {
     QWidget* old = owner && owner->GetWnd() ? owner->GetDlgItem(controlId) : nullptr;
     if (!old) return;
-    auto* button = new QPushButton(old->parentWidget());
+    QPushButton* button = NewButton(old->parentWidget(), iconId);
     button->setText(old->property("text").toString());
     button->setGeometry(old->geometry());
     button->setFont(old->font());
@@ -53,7 +63,7 @@ CVXButtonField::CVXButtonField(IFieldOwner* owner, const QRect& rect, std::uint3
     if (!owner || !owner->GetWnd()) return;
     if (style == 0) style = kDefaultButtonStyle;
     if (iconId != 0) style |= BS_ICON;
-    auto* button = new QPushButton(owner->GetWnd());
+    QPushButton* button = NewButton(owner->GetWnd(), iconId);
     // Through the window-text layer, so the caption's "&" stays the view's mnemonic and
     // does not become a Qt shortcut that other views of the frame would also trigger.
     platform::SetWindowText(button, ToQString(caption));

@@ -21,7 +21,8 @@ public:
     // rectangle and id, of the given style, with the icon (resource id) on it.
     CVXButtonField(IFieldOwner* owner, int controlId, unsigned int iconId, std::uint32_t style);
     // Creates the button at run time in the view's window; style 0 means child, visible,
-    // tab stop. With an icon the caption (its first '&' removed) becomes the tooltip.
+    // tab stop. With an icon the button shows its picture, and the caption (its first '&'
+    // removed) becomes the tooltip.
     CVXButtonField(IFieldOwner* owner, const QRect& rect, std::uint32_t style, const CStr& caption, int controlId,
                    unsigned int iconId = 0);
 

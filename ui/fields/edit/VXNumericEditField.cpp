@@ -54,7 +54,9 @@ std::uint32_t CVXNumericEditField<T>::FilterFor(const TFormatter<T>& formatter, 
     if constexpr (std::is_same_v<T, short>) {
         return char_filter::Signed;
     } else if constexpr (std::is_same_v<T, unsigned short>) {
-        return char_filter::Digits;
+        // A count written in scientific notation must take its exponent.
+        const bool scientific = formatter.GetStoredFormat().mode == number_format_mode::Scientific;
+        return scientific ? char_filter::RealExponent : char_filter::Digits;
     } else {
         const bool scientific = formatter.GetStoredFormat().mode == number_format_mode::Scientific;
         return !ownFormatter && scientific ? char_filter::RealExponent : char_filter::Real;
@@ -195,7 +197,11 @@ void CVXNumericEditField<T>::Load() {
     if (!units.IsEmpty()) SetUnitsText(units);
 
     const bool hadError = HasError();
+    const bool warned = m_errorCode == kErrorWarning;
     m_errorCode = Validate();
+    // A warning is an editor's verdict on this value against other entries (a minimum above
+    // its maximum); showing the value again does not settle it, the editor clears it.
+    if (warned && m_errorCode == kNoError) m_errorCode = kErrorWarning;
     SetErrorText(m_errorCode);
     ShowErrorText();
     if (m_owner && hadError != HasError()) {

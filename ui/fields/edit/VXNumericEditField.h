@@ -11,6 +11,8 @@
 // formatter it uses and never changes.
 //
 // Error codes: 1 empty, 4 not a number, 2 out of range; the member keeps its value.
+// A 16-bit field takes digits only, or the number characters with an exponent when its
+// quantity is written in scientific notation.
 
 #include <memory>
 
@@ -37,7 +39,8 @@ public:
     // Writes the normalised value of a valid, changed text.
     bool Commit() override;
     int Validate() override;
-    // Shows the value and its unit and validates it again.
+    // Shows the value and its unit and validates it again; a warning (code 5) set by an
+    // editor stays while the value is valid.
     void Load() override;
     // 0: the range while the value is valid; 2: the range in the refusal.
     void SetErrorText(int code) override;

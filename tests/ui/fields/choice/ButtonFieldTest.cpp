@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRect>
 
+#include "platform/gui/IconPushButton.h"
 #include "tests/ui/fields/choice/ChoiceForm.h"
 #include "ui/fields/choice/VXButtonField.h"
 
@@ -130,6 +131,31 @@ TEST(ButtonFieldTest, IconButtonReplacesTheDialogButtonKeepingTextPlaceAndId) {
     EXPECT_EQ(qobject_cast<QPushButton*>(now)->text(), "&Open");
     EXPECT_EQ(now->geometry(), QRect(10, 60, 80, 24));
     EXPECT_EQ(now->toolTip().toStdString(), "Open");
+}
+
+// Icon 2051 is one of the program's header-button pictures; 4711 names no icon.
+TEST(ButtonFieldTest, IconButtonsShowTheirPictureAndKeepTheCaptionAsTooltip) {
+    TestView view;
+    CVXButtonField made(&view, QRect(5, 5, 35, 35), 0, CStr(L"&Suspend"), 301, 2051);
+    view.AddButton(kButtonId, 60, "&Open");
+    CVXButtonField replaced(&view, kButtonId, 2051, 0);
+    CVXButtonField missing(&view, QRect(45, 5, 35, 35), 0, CStr(L"&Stop"), 302, 4711);
+    ASSERT_TRUE(choicetest::ShowAndActivate(view));
+
+    for (CVXButtonField* field : {&made, &replaced}) {
+        auto* button = dynamic_cast<platform::IconPushButton*>(field->GetWindow());
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->ShowsPicture());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_EQ(made.GetWindow()->toolTip().toStdString(), "Suspend");
+    EXPECT_EQ(qobject_cast<QPushButton*>(made.GetWindow())->text(), "&Suspend") << "the caption stays the window text";
+    EXPECT_EQ(replaced.GetWindow()->toolTip().toStdString(), "Open");
+
+    auto* fallback = dynamic_cast<platform::IconPushButton*>(missing.GetWindow());
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_FALSE(fallback->ShowsPicture()) << "without a picture the caption shows";
+    EXPECT_EQ(fallback->toolTip().toStdString(), "Stop");
 }
 
 }  // namespace

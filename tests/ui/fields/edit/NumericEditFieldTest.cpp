@@ -218,6 +218,15 @@ TEST_F(NumericEditFieldTest, ScientificQuantityTakesExponentsAndALongerText) {
     EXPECT_EQ(quantity.GetValue(), 25000.0);
 }
 
+TEST_F(NumericEditFieldTest, SixteenBitQuantityTakesAnExponentOnlyInScientificNotation) {
+    TFormatter<unsigned short> fixed(0, 999, 10, FixedFormat(4, 0), FixedFormat(4, 0));
+    TFormatter<unsigned short> scientific(0, 60000, 10, ScientificFormat(8, 2), ScientificFormat(8, 2));
+    TFormattedNumeric<unsigned short> minutes(fixed);
+    TFormattedNumeric<unsigned short> points(scientific);
+    EXPECT_EQ(CVXNumericEditField<unsigned short>(kFieldId, minutes).GetFilter(), char_filter::Digits);
+    EXPECT_EQ(CVXNumericEditField<unsigned short>(kFieldId, points).GetFilter(), char_filter::RealExponent);
+}
+
 TEST_F(NumericEditFieldTest, LongValueIsShownWholeInANarrowFormat) {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
     NumericForm<double> form(-123456.0, 4, 1);

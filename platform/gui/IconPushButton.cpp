@@ -1,0 +1,47 @@
+#include "platform/gui/IconPushButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kIconSide = 32;
+constexpr int kFrameRoom = 6;  // the button's frame and a little space around the picture
+constexpr int kSmallestSide = 8;
+
+}  // namespace
+
+IconPushButton::IconPushButton(QWidget* parent) : QPushButton(parent) {}
+
+void IconPushButton::SetPicture(const QIcon& picture) {
+    setIcon(picture);
+    FitIconSize();
+    update();
+}
+
+void IconPushButton::FitIconSize() {
+    const int room = std::min(width(), height()) - kFrameRoom;
+    const int side = std::clamp(room, kSmallestSide, kIconSide);
+    setIconSize(QSize(side, side));
+}
+
+void IconPushButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    FitIconSize();
+}
+
+void IconPushButton::paintEvent(QPaintEvent* event) {
+    if (!ShowsPicture()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+}  // namespace platform
