@@ -22,6 +22,7 @@
 #include "app/mainframe/UserTool.h"
 #include "app/mainframe/WindowListMenu.h"
 #include "app/mainframe/WindowMenuDlg.h"
+#include "core/hooks/PythonHome.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/settings/ProgramSettings.h"
@@ -109,6 +110,9 @@ CMainFrameBase::CMainFrameBase(unsigned iconId, MethodWizardFactory methodWizard
 
     SetViewFrameMdiArea(m_mdiArea);
     SetMainFrameHooks(this);
+    // User report scripts find their interpreter's library beside the program.
+    if (const CDefaults* defaults = GetDefaults())
+        SetPythonHome(defaults->GetProgramDirectory() + CStr(u"python/"));
 }
 
 CMainFrameBase::~CMainFrameBase()
