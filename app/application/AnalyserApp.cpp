@@ -135,8 +135,7 @@ std::unique_ptr<CFileSubsystem> C4810App::CreateFileSubsystem() {
 void C4810App::ScheduleInstrumentStartup() {
     // The analyser (start-up unit type 0) starts from the message loop, after the main
     // window is up.
-    if (!m_startupWindow) m_startupWindow = std::make_unique<CScheduledStartupWindow>();
-    if (auto* bus = platform::GetMessageBus()) bus->Post(m_startupWindow->Handle(), kScheduledStartupMessage + 0, 0, 0);
+    if (m_frame) platform::PostMessage(&m_frame->GetWnd(), kScheduledStartupMessage + 0);
 }
 
 bool C4810App::AccountsInForce() {
@@ -145,7 +144,6 @@ bool C4810App::AccountsInForce() {
 
 int C4810App::ExitInstance() {
     if (const auto& shutdown = HookSlot<InstrumentShutdown, ShutdownTag>()) shutdown();
-    m_startupWindow.reset();
     if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
     if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
     const int result = CBaseApp::ExitInstance();

@@ -8,7 +8,6 @@
 
 class CFileMenuHost;
 class CMainFrameBase;
-class CScheduledStartupWindow;
 
 // The model text this build serves.
 const CStr& GetModelText();
@@ -42,5 +41,4 @@ protected:
 private:
     CMainFrameBase* m_frame = nullptr;  // owned by the base
     std::unique_ptr<CFileMenuHost> m_defaultsMenuHost;
-    std::unique_ptr<CScheduledStartupWindow> m_startupWindow;
 };

@@ -8,16 +8,10 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Str.h"
-#include "platform/gui/MessageBus.h"
 
 namespace {
 struct RoutineTag {};
 }  // namespace
-
-class ScheduledStartupTarget : public platform::MessageTarget {
-public:
-    using platform::MessageTarget::MessageTarget;
-};
 
 void SetInstrumentStartupRoutine(InstrumentStartupRoutine routine) {
     HookSlot<InstrumentStartupRoutine, RoutineTag>() = std::move(routine);
@@ -43,14 +37,3 @@ LRESULT OnScheduledStartup(UINT message, WPARAM, LPARAM) {
     return 1;
 }
 
-CScheduledStartupWindow::CScheduledStartupWindow() : m_target(std::make_unique<ScheduledStartupTarget>(*this)) {}
-
-CScheduledStartupWindow::~CScheduledStartupWindow() = default;
-
-LRESULT CScheduledStartupWindow::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return OnScheduledStartup(message, wParam, lParam);
-}
-
-HWND CScheduledStartupWindow::Handle() const {
-    return m_target->Handle();
-}

@@ -1,12 +1,11 @@
 #pragma once
 // The deferred instrument start-up: start-up posts a window message (1334 + the start-up
-// unit type, up to 1344) so that the instrument side starts from the message loop, once
-// the main window is up. The message's handler reads the communication time-out
+// unit type, up to 1344) to the main frame so that the instrument side starts from the
+// message loop, once the main window is up. The message's handler reads the communication time-out
 // ("CommTimeout", seconds, section "private", default 10) and hands it with the unit type
 // to the instrument side, which installs its start-up routine here.
 
 #include <functional>
-#include <memory>
 
 #include "platform/Messages.h"
 
@@ -26,16 +25,3 @@ void RunScheduledStartup(int unitType);
 // The handler of messages 1334 to 1344: runs the scheduled start-up of their unit type.
 // Answers 1 for those messages, 0 for any other.
 LRESULT OnScheduledStartup(UINT message, WPARAM wParam, LPARAM lParam);
-
-// A window that only receives the scheduled start-up messages, for as long as no main
-// frame of its own handles them.
-class CScheduledStartupWindow : public platform::IMessageHandler {
-public:
-    CScheduledStartupWindow();
-    ~CScheduledStartupWindow() override;
-    LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    HWND Handle() const;
-
-private:
-    std::unique_ptr<class ScheduledStartupTarget> m_target;
-};

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 
 #include "app/accounts/AccountInfo.h"
+#include "app/application/ScheduledStartup.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/DocumentWindowServices.h"
@@ -213,6 +214,8 @@ void CMainFrameBase::RegisterCommandHandlers()
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseAll, kCloseAllCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnErrorLog, kErrorLogCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnExit, kExitCommand);
+    AddMessageHandler(this, &CMainFrameBase::OnScheduledStartup, kScheduledStartupMessage,
+                      kLastScheduledStartupMessage);
 
     // The units command, bound as soon as the units ask for it.
     CBaseUnits::SetMenuCommandRegistrar([this](unsigned commandId, std::function<void()> handler) {
@@ -450,6 +453,12 @@ int CMainFrameBase::OnCreateDirectory(zEvent*)
 {
     CreateDirectoryDlg dialog(this);
     dialog.RunModal();
+    return 1;
+}
+
+int CMainFrameBase::OnScheduledStartup(zEvent* event)
+{
+    ::OnScheduledStartup(event->id, 0, 0);
     return 1;
 }
 

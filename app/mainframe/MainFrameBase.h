@@ -128,6 +128,14 @@ public:
     void BuildUserMenu();
     const std::vector<CFileSpec>& GetUserMenuEntries() const { return m_userMenu; }
     void RegisterCommandHandlers();
+    // Binds a handler of window messages (kind 10 on the frame's own event server) for the
+    // id range; a last id of 0 means the first alone.
+    template <class Listener, class Owner, class Result>
+    void AddMessageHandler(Listener* listener, Result (Owner::*handler)(zEvent*), std::uint32_t first,
+                           std::uint32_t last = 0)
+    {
+        AddFrameMessageHandler(listener, handler, first, last);
+    }
 
     // ---- Document types -----------------------------------------------------------------
     // The first registration binds the document commands the frame has (1294, 1300; 1300
@@ -212,6 +220,7 @@ private:
     int OnErrorLog(zEvent* event);
     int OnCreateDirectory(zEvent* event);
     int OnMethodWizard(zEvent* event);
+    int OnScheduledStartup(zEvent* event);
     int OnSaveActive(zEvent* event);
     int OnSaveAll(zEvent* event);
     int OnCloseActive(zEvent* event);

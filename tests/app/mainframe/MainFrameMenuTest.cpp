@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/application/ScheduledStartup.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/options/OptionFlags.h"
 #include "core/units/BaseUnits.h"
@@ -225,6 +226,24 @@ TEST(MainFrameMethodWizard, CommandOpensAWizardWindowAndIsGrayedForARestrictedUs
     restricted->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
     EXPECT_FALSE(platform::FindMenuAction(restricted->menuBar(), CMainFrameBase::kMethodWizardCommand)->isEnabled());
     ClearOption(kUserAccountsOption);
+}
+
+}  // namespace
+}  // namespace mainframe_test
+
+namespace mainframe_test {
+namespace {
+
+TEST_F(MainFrameMenuTest, ScheduledStartupMessagesRunTheirUnitsStartup)
+{
+    frame->RegisterCommandHandlers();
+    std::vector<int> units;
+    SetInstrumentStartupRoutine([&units](int unit, int) { units.push_back(unit); });
+    frame->OnWindowMessage(kScheduledStartupMessage + 2, 0, 0);
+    frame->OnWindowMessage(kLastScheduledStartupMessage, 0, 0);
+    frame->OnWindowMessage(kLastScheduledStartupMessage + 1, 0, 0);
+    SetInstrumentStartupRoutine(nullptr);
+    EXPECT_EQ(units, (std::vector<int>{2, 10}));
 }
 
 }  // namespace
