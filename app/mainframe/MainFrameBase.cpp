@@ -1,6 +1,8 @@
 #include "app/mainframe/MainFrameBase.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QSessionManager>
 #include <algorithm>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -111,6 +113,10 @@ CMainFrameBase::CMainFrameBase(unsigned iconId, MethodWizardFactory methodWizard
 
     SetViewFrameMdiArea(m_mdiArea);
     SetMainFrameHooks(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!OnQueryEndSession() && session.allowsInteraction())
+            session.cancel();
+    });
     // User report scripts find their interpreter's library beside the program.
     if (const CDefaults* defaults = GetDefaults())
         SetPythonHome(defaults->GetProgramDirectory() + CStr(u"python/"));
@@ -657,6 +663,11 @@ bool CMainFrameBase::RunClosingSequence()
     if (m_closeHooks.shutDownInstruments)
         m_closeHooks.shutDownInstruments();
     return true;
+}
+
+bool CMainFrameBase::OnQueryEndSession()
+{
+    return !m_closeHooks.mayCloseInstruments || m_closeHooks.mayCloseInstruments();
 }
 
 void CMainFrameBase::RemoveMenuCommandHandlers()

@@ -196,6 +196,10 @@ public:
     // its sample-id sequence again and is saved to its own file.
     void OnSampleWritten(const CFileSpec& attached, const CFileSpec& written) override;
 
+    // The desktop session is ending: whether the instrument side lets it (it may warn or
+    // ask); a refusal asks the session manager to cancel the logout.
+    bool OnQueryEndSession();
+
     bool IsClosing() const { return m_closing; }
     bool IsForcedClose() const { return m_forcedClose; }
     int GetBackgroundResult() const;

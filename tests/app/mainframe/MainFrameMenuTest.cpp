@@ -234,6 +234,18 @@ TEST(MainFrameMethodWizard, CommandOpensAWizardWindowAndIsGrayedForARestrictedUs
 namespace mainframe_test {
 namespace {
 
+TEST_F(MainFrameMenuTest, TheSessionEndsOnlyWhenTheInstrumentSideAgrees)
+{
+    EXPECT_TRUE(frame->OnQueryEndSession());
+    bool running = true;
+    SMainFrameCloseHooks hooks;
+    hooks.mayCloseInstruments = [&running] { return !running; };
+    frame->SetCloseHooks(hooks);
+    EXPECT_FALSE(frame->OnQueryEndSession());
+    running = false;
+    EXPECT_TRUE(frame->OnQueryEndSession());
+}
+
 TEST_F(MainFrameMenuTest, ScheduledStartupMessagesRunTheirUnitsStartup)
 {
     frame->RegisterCommandHandlers();
