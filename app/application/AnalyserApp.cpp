@@ -47,6 +47,8 @@ bool IsUnrestrictedUser() {
     return CAccountInfo::Instance().IsUnrestrictedUser();
 }
 
+constexpr std::int32_t kFamilyFileKind = 2;
+constexpr unsigned kExportOptionsTitle = 5570;
 constexpr int kDemoIconOption = 17;
 constexpr unsigned kFrameIcon = 207;
 constexpr unsigned kDemoFrameIcon = 208;
@@ -108,6 +110,8 @@ void C4810App::RegisterModelTypes(QMainWindow& frame) {
     }
     // The sample report offers sample files in the states 1, 2 and 4.
     m_frame->SetDocTypeFlags(300, 7);
+    // Files of this family export their reports (once the report output makes the handler).
+    m_frame->AddExportHandler(kFamilyFileKind, kExportOptionsTitle);
 }
 
 bool C4810App::InitFrame(QMainWindow&) {

@@ -4,9 +4,11 @@
 
 #include "app/mainframe/DocumentTypeQueries.h"
 
+#include "app/mainframe/ExportCommand.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/NewSampleTypeChoice.h"
 #include "storage/files/FileTypeData.h"
+#include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
@@ -170,14 +172,6 @@ std::set<std::int32_t> CMainFrameBase::GetSaveAsFileTypes(const CCoordSubset* do
     return types;
 }
 
-std::vector<std::pair<std::uint32_t, CStr>> CMainFrameBase::GetRegisteredDocTypes() const
-{
-    std::vector<std::pair<std::uint32_t, CStr>> types;
-    for (const auto& [typeId, type] : m_docTypes)
-        types.emplace_back(typeId, type.wildcard);
-    return types;
-}
-
 void CMainFrameBase::AddDocumentTypeFilters(CFileSelector* selector) const
 {
     if (!selector)
@@ -185,6 +179,25 @@ void CMainFrameBase::AddDocumentTypeFilters(CFileSelector* selector) const
     const CFileTypeData fileTypes;
     for (const auto& [typeId, type] : m_docTypes)
         selector->AddTypeFilter(fileTypes.FindType(type.wildcard).typeId);
+}
+
+void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
+{
+    if (!selector)
+        return;
+    const CFileTypeData fileTypes;
+    for (const auto& [typeId, type] : m_docTypes) {
+        const SFileTypeEntry& row = fileTypes.FindType(type.wildcard);
+        if (row.libraryCategory != NoLibraryCategory)
+            selector->AddTypeFilter(row.typeId);
+    }
+    selector->AddCombinedFilter(CStr(kOpenFilesFilterCaption));
+    selector->GetFilterList().AddAllFilesFilter();
+}
+
+void CMainFrameBase::AddExportHandler(std::int32_t kind, unsigned int stringId)
+{
+    BindExportCommand(*this).AddExportHandler(kind, MakeExportHandler(stringId, CStr()));
 }
 
 void CMainFrameBase::AddSaveAsFilters(const CCoordSubset* document, CFileSelector* selector) const

@@ -8,10 +8,8 @@
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
-#include "resources/ResourceModule.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/container/Container.h"
-#include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
@@ -129,19 +127,12 @@ std::vector<CStr> CFileCommands::RunFileSelector(const CFileSpec& proposal)
     CFileSubsystem* files = GetFileSubsystem();
     SFileSelectType type;
     GetFileSelectType(type, kOpenSelectKind);
-    type.SetTitle(CStr(std::u16string(res::LoadString(kOpenSampleTitle))));
+    type.LoadTitle(kOpenSampleTitle);
     type.SetColumn5(1);
     type.SetColumn6(1);
     CFileSelector selector(type, proposal.GetFullPath(), files ? &files->GetSelectorInfo(kSampleCategory) : nullptr, 0,
                            CStr(), &m_frame);
-    const CFileTypeData fileTypes;
-    for (const auto& [typeId, wildcard] : m_frame.GetRegisteredDocTypes()) {
-        const SFileTypeEntry& row = fileTypes.FindType(wildcard);
-        if (row.libraryCategory != NoLibraryCategory)
-            selector.AddTypeFilter(row.typeId);
-    }
-    selector.AddCombinedFilter(CStr(std::u16string(res::LoadString(kCombinedFilterCaption))));
-    selector.GetFilterList().AddAllFilesFilter();
+    m_frame.AddOpenFileFilters(&selector);
     if (!selector.OnOK() || selector.IsCancelled())
         return {};
     return selector.GetSelection();

@@ -29,7 +29,6 @@ public:
     static constexpr unsigned kCannotOpen = 2719;           // path
     static constexpr unsigned kOtherModelFile = 1400;       // model text of the default sample
     static constexpr unsigned kOpenSampleTitle = 1613;
-    static constexpr unsigned kCombinedFilterCaption = 1330;
 
     // The files the user chose for the proposal (full paths); empty: cancelled.
     using FileChooser = std::function<std::vector<CStr>(const CFileSpec& proposal)>;

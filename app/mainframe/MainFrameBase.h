@@ -76,6 +76,8 @@ public:
     static constexpr unsigned kSaveAsCommand = 1000;
     // The menu item that only service mode enables.
     static constexpr unsigned kServiceModeItem = 22;
+    // The caption of the combined filter of the commands that open files.
+    static constexpr unsigned kOpenFilesFilterCaption = 1330;
     static constexpr unsigned kExitCommand = 57665;
 
     explicit CMainFrameBase(unsigned iconId = kDefaultIconId, MethodWizardFactory methodWizard = nullptr);
@@ -144,11 +146,16 @@ public:
     // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
     void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
     std::uint32_t GetDocTypeFlagMask() const { return m_typeFlagMask; }
-    // The registered document types with their wildcards, ascending.
-    std::vector<std::pair<std::uint32_t, CStr>> GetRegisteredDocTypes() const;
     // One filter per registered document type, in type id order: the filter of the file
     // type its wildcard names.
     void AddDocumentTypeFilters(CFileSelector* selector) const;
+    // The filters of the commands that open files: each registered document type's file
+    // type (in type id order, none for a type without a library category), all of them
+    // combined in front, and all files.
+    void AddOpenFileFilters(CFileSelector* selector) const;
+    // Stores the export handler the report output makes for the string id under the file
+    // kind (replacing a former one) and binds the export command (1016).
+    void AddExportHandler(std::int32_t kind, unsigned int stringId);
 
     // ---- Document-type queries (DocumentTypeQueries.cpp) --------------------------------
     // The type a new document of the file gets: from the type group the file's extension

@@ -13,7 +13,10 @@ public:
     {
         if (file) {
             m_file = *file;
-            if (m_file.GetExtension().IsEmpty())
+            // A file without name and extension is any report file.
+            if (m_file.GetName().IsEmpty() && m_file.GetExtension().IsEmpty())
+                m_file.SetFileName(CStr(u"*.rep"));
+            else if (m_file.GetExtension().IsEmpty())
                 m_file.SetExtension(CStr(u"*.rep"));
         }
     }

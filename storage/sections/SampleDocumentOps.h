@@ -28,6 +28,8 @@ struct SSampleDocumentOps {
     // Sets the file to the next unused sample file name of the type in the
     // file's folder; the sequence number used.
     std::function<std::int32_t(CFileSpec& spec, std::uint16_t typeId)> makeNextSampleFileSpec;
+    // The sample state (the file-state flags of the file selection; 0: none).
+    std::function<std::uint16_t(const CCoordSubset& document)> state;
     // The status code of the document (the low four bits of its status word); 4 and 5
     // mark a sample whose opening failed.
     std::function<int(const CCoordSubset& document)> statusCode;
