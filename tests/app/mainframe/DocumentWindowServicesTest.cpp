@@ -28,24 +28,6 @@ namespace {
 
 using namespace container_test;
 
-// The default documents the file subsystem keeps: one stand-in document.
-class LabDefaultSource : public IRegisteredDocumentSource {
-public:
-    explicit LabDefaultSource(CFileSpec file) : m_file(std::move(file)) {}
-    CFileSpec GetDefaultDocumentFile() const override { return m_file; }
-    std::unique_ptr<CCoordSubset> CreateFirstRegisteredDocument(CFileManager& manager, const CFileSpec& file,
-                                                                 int codeMode) override
-    {
-        return CreateDocument(manager, kLabId, file, codeMode, 1);
-    }
-    std::unique_ptr<CCoordSubset> CreateNextRegisteredDocument(CFileManager&, const CFileSpec&, int) override
-    {
-        return nullptr;
-    }
-
-private:
-    CFileSpec m_file;
-};
 
 class DocumentWindowServicesTest : public ContainerTest {
 protected:

@@ -25,23 +25,6 @@ namespace {
 
 using namespace container_test;
 
-class LabDefaultSource : public IRegisteredDocumentSource {
-public:
-    explicit LabDefaultSource(CFileSpec file) : m_file(std::move(file)) {}
-    CFileSpec GetDefaultDocumentFile() const override { return m_file; }
-    std::unique_ptr<CCoordSubset> CreateFirstRegisteredDocument(CFileManager& manager, const CFileSpec& file,
-                                                                 int codeMode) override
-    {
-        return CreateDocument(manager, kLabId, file, codeMode, 1);
-    }
-    std::unique_ptr<CCoordSubset> CreateNextRegisteredDocument(CFileManager&, const CFileSpec&, int) override
-    {
-        return nullptr;
-    }
-
-private:
-    CFileSpec m_file;
-};
 
 // A frame with the lab document registered as the sample type ("*.SMP") and as a method
 // type ("*.MTH"), a file subsystem whose default sample is a lab document, and stand-in

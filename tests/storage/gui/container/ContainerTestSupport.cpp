@@ -343,4 +343,10 @@ void ContainerTest::Settle()
     }
 }
 
+std::unique_ptr<CCoordSubset> LabDefaultSource::CreateFirstRegisteredDocument(CFileManager& manager,
+                                                                               const CFileSpec& file, int codeMode)
+{
+    return CreateDocument(manager, kLabId, file, codeMode, 1);
+}
+
 }  // namespace container_test

@@ -26,6 +26,7 @@
 #include "storage/gui/editors/VXIEditor.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
+#include "storage/subsystem/RegisteredDocumentSource.h"
 #include "tests/support/TempFolder.h"
 
 class CVXTextEditField;
@@ -145,6 +146,22 @@ protected:
 private:
     struct SLoggerSwap;
     std::unique_ptr<SLoggerSwap> m_logger;
+};
+
+// The default documents a file subsystem keeps in these tests: one stand-in document.
+class LabDefaultSource : public IRegisteredDocumentSource {
+public:
+    explicit LabDefaultSource(CFileSpec file) : m_file(std::move(file)) {}
+    CFileSpec GetDefaultDocumentFile() const override { return m_file; }
+    std::unique_ptr<CCoordSubset> CreateFirstRegisteredDocument(CFileManager& manager, const CFileSpec& file,
+                                                                 int codeMode) override;
+    std::unique_ptr<CCoordSubset> CreateNextRegisteredDocument(CFileManager&, const CFileSpec&, int) override
+    {
+        return nullptr;
+    }
+
+private:
+    CFileSpec m_file;
 };
 
 }  // namespace container_test
