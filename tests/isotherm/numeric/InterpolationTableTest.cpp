@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "isotherm/numeric/IntervalSearch.h"
+#include "tests/isotherm/numeric/NumericTestSupport.h"
 
 namespace {
 
-CNumVector<double> VectorOf(std::initializer_list<double> values)
-{
-    CNumVector<double> v(static_cast<unsigned>(values.size()));
-    unsigned i = 0;
-    for (double value : values)
-        v[i++] = value;
-    return v;
-}
+using namespace numeric_test;
 
 CInterpolationTable Table(std::initializer_list<double> x, std::initializer_list<double> y, int mode)
 {

@@ -3,30 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/isotherm/numeric/NumericTestSupport.h"
 
 namespace {
 
-CNumMatrix<double> MatrixOf(std::initializer_list<std::initializer_list<double>> rows)
-{
-    CNumMatrix<double> m(static_cast<unsigned>(rows.size()), static_cast<unsigned>(rows.begin()->size()));
-    unsigned r = 0;
-    for (const auto& row : rows) {
-        unsigned c = 0;
-        for (double value : row)
-            m.At(r, c++) = value;
-        ++r;
-    }
-    return m;
-}
-
-CNumVector<double> VectorOf(std::initializer_list<double> values)
-{
-    CNumVector<double> v(static_cast<unsigned>(values.size()));
-    unsigned i = 0;
-    for (double value : values)
-        v[i++] = value;
-    return v;
-}
+using namespace numeric_test;
 
 void ExpectSolution(const CNumVector<double>& x, std::initializer_list<double> expected)
 {

@@ -7,29 +7,11 @@
 #include <vector>
 
 #include "core/io/BinaryIO.h"
+#include "tests/isotherm/numeric/NumericTestSupport.h"
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes)
-        s.push_back(static_cast<char>(b));
-    return s;
-}
-
-CNumMatrix<double> MatrixOf(std::initializer_list<std::initializer_list<double>> rows)
-{
-    CNumMatrix<double> m(static_cast<unsigned>(rows.size()), static_cast<unsigned>(rows.begin()->size()));
-    unsigned r = 0;
-    for (const auto& row : rows) {
-        unsigned c = 0;
-        for (double value : row)
-            m.At(r, c++) = value;
-        ++r;
-    }
-    return m;
-}
+using namespace numeric_test;
 
 std::vector<std::vector<double>> Values(const CNumMatrix<double>& m)
 {

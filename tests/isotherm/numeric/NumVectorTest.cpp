@@ -7,25 +7,11 @@
 #include <streambuf>
 #include <string>
 #include <vector>
+#include "tests/isotherm/numeric/NumericTestSupport.h"
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes)
-        s.push_back(static_cast<char>(b));
-    return s;
-}
-
-CNumVector<double> VectorOf(std::initializer_list<double> values)
-{
-    CNumVector<double> v(static_cast<unsigned>(values.size()));
-    unsigned i = 0;
-    for (double value : values)
-        v[i++] = value;
-    return v;
-}
+using namespace numeric_test;
 
 std::vector<double> Values(const CNumVector<double>& v)
 {
