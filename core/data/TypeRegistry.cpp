@@ -6,7 +6,7 @@
 namespace NMeta {
 
 STypeValue::STypeValue(CStr valueText, CStr displayText, const NameFunction& nameFunction)
-    : value(std::move(valueText)), display(std::move(displayText)), name(nameFunction ? nameFunction() : CStr())
+    : value(std::move(valueText)), display(std::move(displayText)), label(nameFunction ? nameFunction() : CStr())
 {
 }
 
@@ -51,16 +51,19 @@ TypeRegistry& GetTypeRegistry()
     return registry;
 }
 
-const NMeta::STypeDescription& FindTypeDescription(std::type_index type)
+const NMeta::SMemberInfo& FindTypeDescription(std::type_index type)
 {
-    static const NMeta::STypeDescription empty{&NMeta::NoName, 0, {}, {}};
+    // Made once, on the first lookup, under the language's one-time initialisation.
+    static const NMeta::SMemberInfo empty{{}, &NMeta::NoName, 0};
     const TypeRegistry& registry = GetTypeRegistry();
     const auto found = registry.find(type);
     return found != registry.end() ? found->second : empty;
 }
 
-bool RegisterTypeDescription(std::type_index type, NMeta::STypeDescription description)
+bool RegisterTypeDescription(std::type_index type, NMeta::SMemberInfo description)
 {
+    if (!description.name)
+        description.name = &NMeta::NoName;
     return GetTypeRegistry().emplace(type, std::move(description)).second;
 }
 

@@ -32,6 +32,6 @@ SMemberInfo MemberFileSpec(std::uint32_t offset, NameFunction name)
 void RegisterFileSpecType()
 {
     // A file specification is its own one member, so the member lies at offset 0.
-    NMeta::RegisterType<CFileSpec>(NMeta::NameFunction(&NMeta::NoName),
-                                   {NMeta::MemberFileSpec(0, NMeta::TextOfId(kPathCaption))});
+    RegisterTypeDescription<CFileSpec>(NMeta::NameFunction(&NMeta::NoName),
+                                       {NMeta::MemberFileSpec(0, NMeta::TextOfId(kPathCaption))});
 }

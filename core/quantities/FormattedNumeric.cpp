@@ -30,6 +30,15 @@ CStr TFormattedNumeric<T>::GetUnitText() const
 }
 
 template <class T>
+CStr TFormattedNumeric<T>::FormatWithUnits(unsigned int unitTextId) const
+{
+    // Through the virtual text operations, so a quantity that shows itself its own
+    // way keeps that here too.
+    const CStr unit = unitTextId != 0 ? CStr(unitTextId) : GetUnitText();
+    return GetSecondText() + CStr(u" ") + unit;
+}
+
+template <class T>
 T TFormattedNumeric<T>::SetFromText(const CStr& text)
 {
     T parsed{};

@@ -36,6 +36,9 @@ public:
     virtual CStr GetSecondText() const;
     // Label of the active display unit.
     virtual CStr GetUnitText() const;
+    // The report-format text, one blank and a unit label: the text of string
+    // unitTextId, or this value's own unit label when it is 0.
+    CStr FormatWithUnits(unsigned int unitTextId = 0) const;
     // Stores the parsed text (SetValue) when it parses; the value held.
     virtual T SetFromText(const CStr& text);
     // Parses a text typed in display units into base units.

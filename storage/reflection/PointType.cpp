@@ -9,7 +9,6 @@
 namespace {
 
 constexpr unsigned int kPointCaption = 3565;
-constexpr std::uint32_t kCoordinateSize = sizeof(double);
 
 // A plain double for a registry that has no description of double: 14 significant
 // digits in the classic locale, shown as it is.
@@ -40,14 +39,14 @@ NMeta::STypeValue& DescribePoint(const NMeta::SMemberDesc& desc, NMeta::STypeVal
     if (desc.address == nullptr)
         return AppendElementValue(desc, node);
     const auto& point = *static_cast<const CVXPoint*>(desc.address);
-    const NMeta::STypeDescription& description = FindTypeDescription(std::type_index(typeid(CVXPoint)));
+    const NMeta::SMemberInfo& description = FindTypeDescription(std::type_index(typeid(CVXPoint)));
     NMeta::STypeValue pointNode(CStr(), CStr(), description.name ? description.name : NMeta::TextOfId(kPointCaption));
     const NMeta::DescribeFunction& describeDouble = DoubleDescriber();
     for (std::uint32_t index = 0; index < 2; ++index) {
         NMeta::STypeValue coordinate;
         describeDouble(NMeta::SMemberDesc{point.At(index), {}}, coordinate);
         for (NMeta::STypeValue& child : coordinate.members) {
-            child.name = NMeta::IndexName(index);
+            child.label = NMeta::IndexName(index);
             pointNode.members.push_back(std::move(child));
         }
     }
@@ -58,5 +57,5 @@ NMeta::STypeValue& DescribePoint(const NMeta::SMemberDesc& desc, NMeta::STypeVal
 void RegisterPointType()
 {
     RegisterTypeDescription(std::type_index(typeid(CVXPoint)),
-                            NMeta::STypeDescription{NMeta::TextOfId(kPointCaption), kCoordinateSize, &DescribePoint, {}});
+                            NMeta::SMemberInfo{&DescribePoint, NMeta::TextOfId(kPointCaption), 0});
 }

@@ -10,10 +10,8 @@ TEST(FileSpecTypeTest, DescribesThePath)
 {
     RegisterFileSpecType();
     RegisterFileSpecType();  // a second call changes nothing
-    const NMeta::STypeDescription& description = FindTypeDescription(std::type_index(typeid(CFileSpec)));
+    const NMeta::SMemberInfo& description = FindTypeDescription(std::type_index(typeid(CFileSpec)));
     ASSERT_TRUE(description.describe);
-    ASSERT_EQ(description.members.size(), 1u);
-    EXPECT_EQ(description.members[0].name(), CStr(3613u));
 
     const CFileSpec spec(L"/data/run.smp");
     NMeta::STypeValue root;
@@ -21,7 +19,7 @@ TEST(FileSpecTypeTest, DescribesThePath)
     ASSERT_EQ(root.members.size(), 1u);
     EXPECT_EQ(root.members[0].value, CStr(L"/data/run.smp"));
     EXPECT_EQ(root.members[0].display, CStr(L"\"/data/run.smp\""));
-    EXPECT_EQ(root.members[0].name, CStr(3613u));
+    EXPECT_EQ(root.members[0].label, CStr(3613u));
 
     NMeta::STypeValue missing;
     description.describe(NMeta::SMemberDesc{nullptr, {}}, missing);

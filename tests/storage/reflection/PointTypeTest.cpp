@@ -16,7 +16,7 @@ CStr Named(const char* text)
     return CStr::FromUtf8(text);
 }
 
-const NMeta::STypeDescription& PointDescription()
+const NMeta::SMemberInfo& PointDescription()
 {
     RegisterStorageLibrary();
     return FindTypeDescription(std::type_index(typeid(CVXPoint)));
@@ -24,12 +24,11 @@ const NMeta::STypeDescription& PointDescription()
 
 TEST(PointTypeTest, Registration)
 {
-    const NMeta::STypeDescription& description = PointDescription();
+    const NMeta::SMemberInfo& description = PointDescription();
     ASSERT_TRUE(description.name);
     EXPECT_FALSE(description.name().IsEmpty());
     EXPECT_EQ(description.name().Text(), CStr(3565u).Text());
-    EXPECT_EQ(description.elementSize, 8u);
-    EXPECT_TRUE(description.members.empty());
+    EXPECT_EQ(description.offset, 0u);
     ASSERT_TRUE(description.describe);
     RegisterPointType();  // a second registration changes nothing
     EXPECT_EQ(&FindTypeDescription(std::type_index(typeid(CVXPoint))), &description);
@@ -41,7 +40,7 @@ TEST(PointTypeTest, NoPointGivesThePlaceholder)
     STypeValue& result = PointDescription().describe(SMemberDesc{nullptr, [] { return Named("where"); }}, node);
     EXPECT_EQ(&result, &node);
     ASSERT_EQ(node.members.size(), 1u);
-    EXPECT_EQ(node.members[0].name.ToUtf8(), "where");
+    EXPECT_EQ(node.members[0].label.ToUtf8(), "where");
     EXPECT_EQ(node.members[0].value.Text(), NMeta::LoadElementName().Text());
     EXPECT_TRUE(node.members[0].members.empty());
 }
@@ -58,14 +57,14 @@ TEST(PointTypeTest, PointBecomesANodeWithItsCoordinates)
         EXPECT_EQ(&result, &node);
         ASSERT_EQ(node.members.size(), 2u);
         const STypeValue& pointNode = node.members[1];
-        EXPECT_EQ(pointNode.name.Text(), CStr(3565u).Text());
+        EXPECT_EQ(pointNode.label.Text(), CStr(3565u).Text());
         EXPECT_TRUE(pointNode.value.IsEmpty());
-        EXPECT_TRUE(pointNode.elements.empty());
+        EXPECT_TRUE(pointNode.bases.empty());
         ASSERT_EQ(pointNode.members.size(), 2u);
-        EXPECT_EQ(pointNode.members[0].name.ToUtf8(), "1");
+        EXPECT_EQ(pointNode.members[0].label.ToUtf8(), "1");
         EXPECT_EQ(pointNode.members[0].value.ToUtf8(), "0.33333333333333");
         EXPECT_EQ(pointNode.members[0].display.ToUtf8(), "0.33333333333333");
-        EXPECT_EQ(pointNode.members[1].name.ToUtf8(), "2");
+        EXPECT_EQ(pointNode.members[1].label.ToUtf8(), "2");
         EXPECT_EQ(pointNode.members[1].value.ToUtf8(), "-2.5e-20");
     }
 
@@ -73,16 +72,15 @@ TEST(PointTypeTest, PointBecomesANodeWithItsCoordinates)
     // description is taken out again so that other tests see the registry as it was.
     const bool registered = RegisterTypeDescription(
         std::type_index(typeid(double)),
-        NMeta::STypeDescription{{}, 8,
-                                [](const SMemberDesc& desc, STypeValue& node) -> STypeValue& {
-                                    const double value = *static_cast<const double*>(desc.address);
-                                    const CStr text = Named(value > 0 ? "plus" : "minus");
-                                    node.members.emplace_back(text, text, desc.name);
-                                    node.members.emplace_back(Named("unit"), Named("unit"), desc.name);
-                                    node.elements.emplace_back(text, text, desc.name);
-                                    return node;
-                                },
-                                {}});
+        NMeta::SMemberInfo{[](const SMemberDesc& desc, STypeValue& node) -> STypeValue& {
+                               const double value = *static_cast<const double*>(desc.address);
+                               const CStr text = Named(value > 0 ? "plus" : "minus");
+                               node.members.emplace_back(text, text, desc.name);
+                               node.members.emplace_back(Named("unit"), Named("unit"), desc.name);
+                               node.bases.emplace_back(text, text, desc.name);
+                               return node;
+                           },
+                           {}, 0});
     if (!registered)
         return;
     STypeValue node;
@@ -93,10 +91,10 @@ TEST(PointTypeTest, PointBecomesANodeWithItsCoordinates)
     ASSERT_EQ(pointNode.members.size(), 4u);
     const char* expected[][2] = {{"1", "plus"}, {"1", "unit"}, {"2", "minus"}, {"2", "unit"}};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(pointNode.members[i].name.ToUtf8(), expected[i][0]) << i;
+        EXPECT_EQ(pointNode.members[i].label.ToUtf8(), expected[i][0]) << i;
         EXPECT_EQ(pointNode.members[i].value.ToUtf8(), expected[i][1]) << i;
     }
-    EXPECT_TRUE(pointNode.elements.empty());
+    EXPECT_TRUE(pointNode.bases.empty());
 }
 
 }  // namespace
