@@ -1,0 +1,199 @@
+#include "logs/eventlog/InstLogFile.h"
+
+#include <array>
+
+#include "core/log/LogMessage.h"
+#include "core/options/OptionFlags.h"
+#include "core/text/Format.h"
+#include "logs/eventlog/FileIterator.h"
+#include "logs/eventlog/LogRecords.h"
+#include "logs/eventlog/UnitConfig.h"
+#include "platform/AtomicFile.h"
+
+namespace {
+
+constexpr unsigned int kMessageLogCopyFormat = 3675;  // unit number, serial number, event text
+constexpr unsigned int kDamagedLogFormat = 3676;      // log file, offset, side file
+constexpr unsigned int kLostEventFormat = 3677;       // log file, event text
+
+constexpr int kLimitedCategories = 5;  // categories 0 to 4 have a day limit
+const std::array<const wchar_t*, kLimitedCategories> kDayLimitKeys = {L"Analysis", L"Calibration", L"Message",
+                                                                      L"Service", L"Conductivity"};
+const std::array<const wchar_t*, kLimitedCategories> kDayLimitDefaults = {L"60", L"90", L"60", L"60", L"90"};
+const wchar_t* const kLastPruneKey = L"LogFileUpdate";
+
+std::filesystem::path ToPath(const CFileSpec& spec)
+{
+    return std::filesystem::path(spec.GetFullPath().ToUtf8());
+}
+
+// Leading decimal digits after optional blanks and sign, as the settings were always
+// read; a text without digits is 0.
+std::int64_t ParseDayLimit(const CStr& text)
+{
+    const std::u16string& s = text.Text();
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        negative = s[i++] == u'-';
+    std::int64_t value = 0;
+    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i)
+        value = std::min<std::int64_t>(value * 10 + (s[i] - u'0'), 1'000'000'000);
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+CInstLogFile::CInstLogFile(std::weak_ptr<NInstLog::CConfig> config) : m_config(std::move(config))
+{
+    if (const auto locked = m_config.lock()) {
+        if (const auto unit = locked->GetInstrumentConfig()) {
+            m_logFile = unit->GetDirectorySpec();
+            m_logFile.SetName(unit->GetSerial());
+            m_logFile.SetExtension(L"log");
+        }
+    }
+}
+
+CInstLogFile::~CInstLogFile() = default;
+
+void CInstLogFile::OnEvent(const NInstLog::SEvent& event)
+{
+    AppendEvent(event);
+}
+
+CFileSpec CInstLogFile::GetFilePattern(const NInstLog::CUnitConfig& unit) const
+{
+    CFileSpec pattern;
+    pattern.SetDirectory(unit.GetDirectorySpec().GetFullPath());
+    pattern.SetFileName(unit.GetSerial() + L"*.LOG");
+    return pattern;
+}
+
+void CInstLogFile::SetFileSpec(const CFileSpec&)
+{
+    // The file's place was fixed when the log was made.
+}
+
+NInstLog::IteratorPtr CInstLogFile::CreateIterator(int countLimit, const NInstLog::SEventFilter& filter)
+{
+    return std::make_shared<CFileIterator>(m_config, m_logFile, countLimit, filter);
+}
+
+void CInstLogFile::AppendEvent(const NInstLog::SEvent& event)
+{
+    if (!Append(event)) {
+        // The event's text at least survives in the message log.
+        CLogMessage().Log(CStr(LoadFormat(kLostEventFormat) % m_logFile.GetFullPath() % event.text));
+    }
+    Prune();
+    if (!IsOptionSet(kUserAccountsOption))
+        return;
+    const auto config = m_config.lock();
+    const auto unit = config ? config->GetInstrumentConfig() : nullptr;
+    if (!unit)
+        return;
+    CLogMessage().Log(CStr(LoadFormat(kMessageLogCopyFormat) % unit->GetUnitNumber() % unit->GetSerial() %
+                           event.text));
+}
+
+bool CInstLogFile::Append(const NInstLog::SEvent& event)
+{
+    if (m_logFile.IsEmpty())
+        return false;
+    std::string bytes;
+    NInstLog::SLogContents contents;
+    if (!LoadReadable(bytes, contents))
+        return false;
+    bytes += NInstLog::LogRecordBytes(event.GetCategory(), event.time, event.text);
+    return platform::WriteFileAtomically(ToPath(m_logFile), bytes);
+}
+
+CInstLogFile::EPrune CInstLogFile::Prune()
+{
+    const auto config = m_config.lock();
+    const auto unit = config ? config->GetInstrumentConfig() : nullptr;
+    if (!unit || m_logFile.IsEmpty())
+        return EPrune::NoConfig;
+
+    CTimeStamp now = Now();
+    const std::int64_t now64 = now.GetTime64();
+    const CStr today = now.GetDateText();
+    if (unit->ReadSetting(kLastPruneKey, CStr()).Text() == today.Text())
+        return EPrune::AlreadyToday;
+
+    std::array<std::int64_t, kLimitedCategories> cutoff{};
+    for (int c = 0; c < kLimitedCategories; ++c)
+        cutoff[c] = now64 - ParseDayLimit(unit->ReadSetting(kDayLimitKeys[c], kDayLimitDefaults[c])) * SecondsPerDay;
+
+    std::string bytes;
+    NInstLog::SLogContents contents;
+    if (!LoadReadable(bytes, contents))
+        return EPrune::Failed;
+
+    // The newest KeepNewest records stay whatever their age; older ones only while
+    // their category's day limit holds. A category without a limit (5 and up) goes.
+    std::string kept;
+    kept.reserve(bytes.size());
+    const std::size_t count = contents.records.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const NInstLog::SStoredRecord& record = contents.records[i];
+        const std::size_t fromNewest = count - 1 - i;
+        bool keep = fromNewest < static_cast<std::size_t>(KeepNewest);
+        if (!keep && record.category >= 0 && record.category < kLimitedCategories)
+            keep = record.time.GetTime64() >= cutoff[record.category];
+        if (keep)
+            kept += NInstLog::LogRecordBytes(record.category, record.time, record.text);
+    }
+    if (!platform::WriteFileAtomically(ToPath(m_logFile), kept))
+        return EPrune::Failed;
+    unit->WriteSetting(kLastPruneKey, today);
+    return EPrune::Done;
+}
+
+bool CInstLogFile::WriteRecord(std::ostream& out, int category, const CTimeStamp& time, const CStr& text)
+{
+    return NInstLog::WriteLogRecord(out, category, time, text);
+}
+
+void CInstLogFile::SetClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+CFileSpec CInstLogFile::GetDamagedTailFile() const
+{
+    CFileSpec side = m_logFile;
+    side.SetExtension(L"BAD");
+    return side;
+}
+
+bool CInstLogFile::LoadReadable(std::string& bytes, NInstLog::SLogContents& contents)
+{
+    if (!NInstLog::ReadLogFileBytes(ToPath(m_logFile), bytes))
+        return false;
+    contents = NInstLog::ParseLog(bytes);
+    if (!contents.IsDamaged())
+        return true;
+    // Keep the unreadable bytes before they leave the log file; without that copy
+    // the log file stays as it is.
+    const CFileSpec side = GetDamagedTailFile();
+    std::string sideBytes;
+    if (!NInstLog::ReadLogFileBytes(ToPath(side), sideBytes))
+        return false;
+    sideBytes.append(bytes, contents.validLength, std::string::npos);
+    if (!platform::WriteFileAtomically(ToPath(side), sideBytes))
+        return false;
+    CLogMessage().Log(CStr(LoadFormat(kDamagedLogFormat) % m_logFile.GetFullPath() % contents.validLength %
+                           side.GetFullPath()));
+    bytes.resize(contents.validLength);
+    contents.totalLength = contents.validLength;
+    return true;
+}
+
+CTimeStamp CInstLogFile::Now() const
+{
+    return m_clock ? m_clock() : CTimeStamp();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// CInstLogFile: the data store of a unit's event log -- the binary file named after
+// the unit's serial number with the extension "log" in its hardware directory. As the
+// log's first observer it appends every event; once a day it prunes the file to the
+// newest 10,000 records plus the older ones still inside their category's day limit.
+//
+// Both the append and the prune write the whole new file beside the old one and
+// rename it over it, so a crash leaves the old or the new file, never a half-written
+// one. A damaged tail (a record cut short, an unknown tag) cannot be read; before the
+// file is rewritten without it, its bytes are added to a side file of the same name
+// with the extension "BAD" and the message log is told.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/files/FileSpec.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+
+namespace NInstLog {
+struct SLogContents;
+}
+
+class CInstLogFile : public NInstLog::CData {
+public:
+    using Clock = std::function<CTimeStamp()>;
+
+    enum class EPrune { NoConfig, AlreadyToday, Done, Failed };
+
+    static constexpr int KeepNewest = 10000;
+    static constexpr std::int64_t SecondsPerDay = 86400;
+
+    explicit CInstLogFile(std::weak_ptr<NInstLog::CConfig> config);
+    ~CInstLogFile() override;
+
+    void OnEvent(const NInstLog::SEvent& event) override;
+    CFileSpec GetFilePattern(const NInstLog::CUnitConfig& unit) const override;
+    void SetFileSpec(const CFileSpec& spec) override;
+    NInstLog::IteratorPtr CreateIterator(int countLimit, const NInstLog::SEventFilter& filter) override;
+    void AppendEvent(const NInstLog::SEvent& event) override;
+
+    // The append of AppendEvent without the prune and the message-log copy; false
+    // when the event could not be stored.
+    bool Append(const NInstLog::SEvent& event);
+    // Rewrites the file unless it was pruned today already (the unit's "LogFileUpdate").
+    EPrune Prune();
+
+    static bool WriteRecord(std::ostream& out, int category, const CTimeStamp& time, const CStr& text);
+
+    // The clock of the daily prune; the current time unless a test sets its own.
+    void SetClock(Clock clock);
+
+    const CFileSpec& GetLogFile() const { return m_logFile; }
+    CFileSpec GetDamagedTailFile() const;
+
+private:
+    // The readable bytes of the file and their records, with a damaged tail moved to
+    // the side file; false when the file cannot be read or the tail not kept.
+    bool LoadReadable(std::string& bytes, NInstLog::SLogContents& contents);
+    CTimeStamp Now() const;
+
+    std::weak_ptr<NInstLog::CConfig> m_config;
+    CFileSpec m_logFile;
+    Clock m_clock;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// Shared pieces of the event-log tests: a unit configuration over a map of settings
+// and a temporary folder, time stamps from seconds, and whole-file helpers.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/files/FileSpec.h"
+#include "core/text/Str.h"
+#include "core/time/TimeStamp.h"
+#include "logs/eventlog/UnitConfig.h"
+
+namespace eventlog_test {
+
+class FakeUnit : public NInstLog::CUnitConfig {
+public:
+    explicit FakeUnit(const std::filesystem::path& folder, std::string serial = "SN4850")
+        : m_folder(folder), m_serial(std::move(serial)) {}
+
+    std::uint16_t GetUnitNumber() const override { return 2; }
+    CStr GetSerial() const override { return CStr::FromUtf8(m_serial); }
+    CFileSpec GetDirectorySpec() const override
+    {
+        CFileSpec spec;
+        spec.SetDirectory(CStr::FromUtf8(m_folder.string()));
+        return spec;
+    }
+    CStr ReadSetting(const CStr& key, const CStr& defaultValue) const override
+    {
+        const auto it = settings.find(key.ToUtf8());
+        if (it == settings.end() || it->second.empty())
+            return defaultValue;
+        return CStr::FromUtf8(it->second);
+    }
+    void WriteSetting(const CStr& key, const CStr& value) override { settings[key.ToUtf8()] = value.ToUtf8(); }
+
+    std::map<std::string, std::string> settings;
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_serial;
+};
+
+inline CTimeStamp StampAt(std::int64_t seconds)
+{
+    CTimeStamp stamp;
+    stamp.SetTime(seconds);
+    return stamp;
+}
+
+// Noon of 2026-06-15 UTC: the "now" of the pruning tests.
+inline constexpr std::int64_t kNow = 1781524800;
+inline constexpr std::int64_t kDay = 86400;
+
+inline std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+inline void WriteAll(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace eventlog_test
