@@ -1,0 +1,3 @@
+#include "conditions/points/AssignmentData.h"
+
+AssignmentData::~AssignmentData() = default;

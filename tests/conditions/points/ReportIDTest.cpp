@@ -1,0 +1,34 @@
+#include "conditions/points/ReportID.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text/Format.h"
+#include "core/text/Str.h"
+
+namespace {
+
+TEST(ReportIDTest, NamedNumbersGiveTheirStringIds)
+{
+    const struct {
+        ReportID number;
+        unsigned int textId;
+    } cases[] = {
+        {100, 3400},  {103, 3403},  {125, 3425},  {1000, 3402}, {1001, 3426}, {1002, 3401}, {1003, 3412},
+        {1004, 3404}, {1005, 3413}, {1006, 3414}, {1007, 3427}, {1008, 3424}, {2000, 3400}, {2001, 3403},
+        {2002, 3404}, {2003, 3428}, {2006, 3431}, {2017, 3424}, {2018, 3401}, {2019, 3412},
+        // Numbers without a report type of their own.
+        {0, 3433},    {99, 3433},   {126, 3433},  {999, 3433},  {1009, 3433}, {1999, 3433}, {2020, 3433},
+        {65535, 3433},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(ReportIDText(entry.number), CStr(entry.textId)) << entry.number;
+}
+
+TEST(ReportIDTest, UserDefinedReportsAreNumberedFromOne)
+{
+    EXPECT_EQ(ReportIDText(2007), CStr(LoadFormat(3432) % 1));
+    EXPECT_EQ(ReportIDText(2016), CStr(LoadFormat(3432) % 10));
+    EXPECT_EQ(ReportIDText(2007).ToUtf8(), "User-Defined Report 1");
+}
+
+}  // namespace
