@@ -1,0 +1,13 @@
+#pragma once
+// The names of the three user value rows of the sample information of the default
+// sample document. The sample documents own them; they install the lookup at start-up.
+// Without it (or for a row other than 1 to 3) a name is empty.
+
+#include <functional>
+
+#include "core/text/Str.h"
+
+using SampleUserValueNameFn = std::function<CStr(int row)>;
+
+void SetSampleUserValueNameLookup(SampleUserValueNameFn lookup);
+CStr GetSampleUserValueName(int row);
