@@ -173,12 +173,13 @@ SReportFileResult CReportModel::Read(std::istream& in)
     if (!haveTitle)
         return Fail(EReportFileError::kTruncated, at, "the file ends before its title record");
 
-    for (CReportTypeNode& node : reports)
-        node.GetObject()->ResolveColumns(columns);
     m_reports.RemoveAll();
     m_columns.RemoveAll();
     m_reports.SwapNodes(reports);
     m_columns.SwapNodes(columns);
+    // Bound against the model's own list: tables keep a pointer to the list they bound to.
+    for (CReportTypeNode& node : m_reports)
+        node.GetObject()->ResolveColumns(m_columns);
     m_title = title;
     return {};
 }

@@ -2,14 +2,20 @@
 // reader. Each item kind adds its case here.
 #include <memory>
 
+#include "reports/output/graph/ReportGraphData.h"
 #include "reports/output/model/ReportTextData.h"
 #include "reports/output/model/ReportTypeData.h"
+#include "reports/output/tables/ReportTableData.h"
 
 std::unique_ptr<CReportDataItemBase> CReportTypeData::CreateItem(std::uint32_t kind)
 {
     switch (kind) {
     case kItemText:
         return std::make_unique<CReportTextData>();
+    case kItemTable:
+        return std::make_unique<CReportTableData>();
+    case kItemGraph:
+        return std::make_unique<CReportGraphData>();
     default:
         return nullptr;
     }

@@ -5,7 +5,9 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "reports/output/graph/ReportGraphData.h"
 #include "reports/output/model/ReportTextData.h"
+#include "reports/output/tables/ReportTableData.h"
 
 CReportTypeData::CReportTypeData() : CReportVersionCtrl(kTag, kVersion), m_items(false) {}
 
@@ -48,6 +50,16 @@ CReportDataItemBase* CReportTypeData::AddItem(EReportItemKind kind)
 CReportTextData* CReportTypeData::AddTextItem()
 {
     return static_cast<CReportTextData*>(AddItem(kItemText));
+}
+
+CReportTableData* CReportTypeData::AddTableItem()
+{
+    return static_cast<CReportTableData*>(AddItem(kItemTable));
+}
+
+CReportGraphData* CReportTypeData::AddGraphItem()
+{
+    return static_cast<CReportGraphData*>(AddItem(kItemGraph));
 }
 
 std::unique_ptr<CReportDataItemBase> CReportTypeData::ReadItem(std::istream& in)

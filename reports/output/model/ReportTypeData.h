@@ -16,6 +16,8 @@
 #include "reports/output/model/ReportVersionCtrl.h"
 #include "reports/output/model/SheetWriter.h"
 
+class CReportGraphData;
+class CReportTableData;
 class CReportTextData;
 
 using CReportItemList = CPtrDList<CReportDataItemBase, CStr>;
@@ -37,6 +39,8 @@ public:
     // report's views (kHintAll). The table, graph and header items add theirs the same
     // way through AddItem.
     CReportTextData* AddTextItem();
+    CReportTableData* AddTableItem();
+    CReportGraphData* AddGraphItem();
     CReportDataItemBase* AddItem(EReportItemKind kind);
 
     // A new item of the kind, or null for a kind outside 0 to 4 (or one not built in).
