@@ -39,6 +39,13 @@ void SetUpProcess(const std::filesystem::path& executable) {
     platform::SetDesktopWindow(&DesktopWindow());
 }
 
+namespace {
+std::function<void()>& LibraryRegistration() {
+    static std::function<void()> registration;
+    return registration;
+}
+}  // namespace
+
 void RegisterProgramTables() {
     static bool registered = false;
     if (registered) return;
@@ -47,6 +54,12 @@ void RegisterProgramTables() {
     BuildQuantityFormatters();
     const auto rows = GetStandardUnitsDialogRows();
     GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
+    if (const auto& registration = LibraryRegistration())
+        registration();
+}
+
+void SetLibraryRegistration(std::function<void()> registration) {
+    LibraryRegistration() = std::move(registration);
 }
 
 bool OpenMessageLog() {

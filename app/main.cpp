@@ -3,7 +3,9 @@
 #include <system_error>
 
 #include "app/application/AnalyserApp.h"
+#include "app/StartUp.h"
 #include "app/application/GuardedApplication.h"
+#include "conditions/points/PressureData.h"
 #include "core/crash/LeftCrashDump.h"
 #include "logs/gui/LogUI.h"
 #include "platform/CrashHandler.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     // implementations of the hooks that lower ones declare.
     InstallLogUI();
     InstallUnitsDialog();
+    // The stored classes of the libraries above the shell describe their members.
+    SetLibraryRegistration([] { RegisterPressureDataDescriptions(); });
     C4810App app;
     int result = 1;
     if (app.InitInstance(executable)) {
