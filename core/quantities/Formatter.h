@@ -1,9 +1,10 @@
 #pragma once
 // Number formatters: what a quantity knows about how it is shown. A formatter
 // holds the compound unit of the quantity, its allowed range, its default and
-// two formats (the field format and the report format). It writes a value,
-// held in base units, as text in the user's active units and locale, and
-// parses what a person typed back into base units.
+// two formats (the field format, and the report format, which is also the
+// edit format: width 0 and the field's decimals for most types). It writes a
+// value, held in base units, as text in the user's active units and locale,
+// and parses what a person typed back into base units.
 //
 // TFormatter<double> serves the D quantity types, TFormatter<short> and
 // TFormatter<unsigned short> the 16-bit ones. Each quantity type has one

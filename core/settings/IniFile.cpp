@@ -1,9 +1,11 @@
 #include "core/settings/IniFile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/PrivateProfile.h"
@@ -28,11 +30,68 @@ std::u16string_view View(const CStr& text)
     return text.Text();
 }
 
-// Numbers in settings files use a decimal point whatever the user's locale.
+// The leading signed decimal integer (0 when there is none), taken modulo 2^32
+// so that an unsigned 32-bit value written as text reads back with its bits.
+int LeadingInt(std::u16string_view text)
+{
+    size_t at = text.find_first_not_of(u" \t");
+    if (at == std::u16string_view::npos)
+        return 0;
+    const bool negative = text[at] == u'-';
+    if (text[at] == u'-' || text[at] == u'+')
+        ++at;
+    std::uint32_t number = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
+        number = number * 10u + static_cast<std::uint32_t>(text[at] - u'0');
+    return static_cast<int>(negative ? 0u - number : number);
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The leading decimal number of the text: sign, digits with at most one point,
+// an exponent when digits follow it. Hexadecimal, "inf" and "nan" are no
+// numbers here, so a setting never reads as one of those.
+std::string DecimalPrefix(const std::string& text)
+{
+    size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return {};
+    const size_t start = at;
+    if (text[at] == '+' || text[at] == '-')
+        ++at;
+    bool digits = false;
+    for (; at < text.size() && IsDigit(text[at]); ++at)
+        digits = true;
+    if (at < text.size() && text[at] == '.')
+        for (++at; at < text.size() && IsDigit(text[at]); ++at)
+            digits = true;
+    if (!digits)
+        return {};
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            while (exponent < text.size() && IsDigit(text[exponent]))
+                ++exponent;
+            at = exponent;
+        }
+    }
+    return text.substr(start, at - start);
+}
+
+// Numbers in settings files use a decimal point whatever the user's locale;
+// a text that does not begin with a number gives 0.
 double ParseClassic(const std::string& text)
 {
+    const std::string number = DecimalPrefix(text);
+    if (number.empty())
+        return 0.0;
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return strtod_l(text.c_str(), nullptr, classic);  // 0 when it does not begin with a number
+    return strtod_l(number.c_str(), nullptr, classic);
 }
 
 }  // namespace
@@ -71,7 +130,9 @@ void CIniFile::GetString(int section, const CStr& key, CStr& out, int size, cons
 
 void CIniFile::GetInt(const CStr& section, const CStr& key, int& out, int defaultValue) const
 {
-    out = platform::GetPrivateProfileInt(View(section), View(key), defaultValue, ToPath(m_file));
+    // As with the Windows call, a key present with an empty value gives the default too.
+    const auto value = platform::ReadPrivateProfileValue(View(section), View(key), ToPath(m_file));
+    out = value && !value->empty() ? LeadingInt(*value) : defaultValue;
 }
 
 void CIniFile::GetInt(int section, const CStr& key, int& out, int defaultValue) const

@@ -27,12 +27,15 @@ public:
                    const CStr& defaultValue = CStr()) const;
     void GetString(int section, const CStr& key, CStr& out, int size, const CStr& defaultValue = CStr()) const;
 
-    // The value's leading decimal integer; defaultValue when the key is missing.
+    // The value's leading decimal integer (0 when it has none); defaultValue
+    // when the key is missing or its value is empty.
     void GetInt(const CStr& section, const CStr& key, int& out, int defaultValue) const;
     void GetInt(int section, const CStr& key, int& out, int defaultValue) const;
 
-    // The value as a number with a decimal point whatever the user's locale;
-    // defaultValue when it is missing or empty, 0 when it does not begin with a number.
+    // The value (at most 63 characters) as a decimal number with a point
+    // whatever the user's locale; defaultValue when it is missing or empty, 0
+    // when it does not begin with a decimal number (hexadecimal, "inf" and
+    // "nan" included).
     void GetDouble(const CStr& section, const CStr& key, double& out, double defaultValue) const;
 
     // Writing creates the file, the section and the key when they are missing.
@@ -43,7 +46,9 @@ public:
 
     // Removes every key of the section; the section stays, empty.
     void ClearSection(const CStr& section);
-    // Exchanges the keys and values of two sections.
+    // Exchanges the keys and values of two sections, whatever their length
+    // (comment and blank lines are not carried over). Should the second write
+    // fail, the first section gets its own lines back.
     void SwapSections(const CStr& first, const CStr& second);
 
     // "public" for 0, "private" for 1; empty for any other index.

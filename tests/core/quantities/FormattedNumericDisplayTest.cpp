@@ -60,8 +60,9 @@ TEST_F(FormattedNumericDisplayTest, SetClampedHoldsOnlyWhatShowsInsideTheRange)
         TFormattedNumeric<double> pressure(Pressure(), 20.0);
         EXPECT_DOUBLE_EQ(pressure.SetClamped(c.display), held) << c.display << (c.kPa ? " kPa" : " mmHg");
         EXPECT_DOUBLE_EQ(pressure.GetValue(), held) << c.display;
-        if (c.kPa)
+        if (c.kPa) {
             EXPECT_NEAR(held, c.display * kMmHgPerKPa, 1e-3) << "converted to base units";
+        }
     }
 }
 

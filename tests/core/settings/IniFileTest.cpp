@@ -44,6 +44,14 @@ protected:
                                                     "Word=abc\n"
                                                     "Comma=2,5\n"
                                                     "Negative=-0.25\n"
+                                                    "Hex=0x10\n"
+                                                    "Infinite=inf\n"
+                                                    "NotANumber=nan\n"
+                                                    "Plus=+2.5\n"
+                                                    "Point=.5\n"
+                                                    "BareExponent=7e+\n"
+                                                    "Quoted=\" 3.25 \"\n"
+                                                    "Long=1" + std::string(70, '0') + "\n"
                                                     "[Unit 2]\n"
                                                     "Serial=222\n"
                                                     "Model=4851\n"
@@ -93,6 +101,15 @@ TEST_F(IniFileTest, ReadsIntegers)
     EXPECT_EQ(value, 7);
     ini.GetInt(CStr(L"Unit 2"), CStr(L"Serial"), value, 7);
     EXPECT_EQ(value, 222);
+    // An empty value gives the default, as a missing key does; a word gives 0.
+    ini.GetInt(CIniFile::Public, CStr(L"ShowSplash"), value, 1);
+    EXPECT_EQ(value, 1);
+    ini.GetInt(CStr(L"Unit 1"), CStr(L"Word"), value, 7);
+    EXPECT_EQ(value, 0);
+    ini.GetInt(CStr(L"Unit 1"), CStr(L"Negative"), value, 7);
+    EXPECT_EQ(value, 0);  // "-0.25": the integer before the point
+    ini.GetInt(CStr(L"Unit 1"), CStr(L"Plus"), value, 7);
+    EXPECT_EQ(value, 2);
 }
 
 TEST_F(IniFileTest, ReadsNumbersWithDecimalPointInAnyLocale)
@@ -102,6 +119,10 @@ TEST_F(IniFileTest, ReadsNumbersWithDecimalPointInAnyLocale)
         struct Case { const wchar_t* key; double expected; };
         const Case cases[] = {
             {L"Ratio", 0.0015}, {L"Word", 0.0}, {L"Comma", 2.0}, {L"Negative", -0.25},
+            // Only a decimal number counts: hexadecimal, inf and nan read as no number.
+            {L"Hex", 0.0}, {L"Infinite", 0.0}, {L"NotANumber", 0.0},
+            {L"Plus", 2.5}, {L"Point", 0.5}, {L"BareExponent", 7.0}, {L"Quoted", 3.25},
+            {L"Long", 1e62},  // at most 63 characters are read
             {L"Serial", 9.5},  // empty: the default
             {L"Missing", 9.5},
         };
@@ -194,6 +215,23 @@ TEST_F(IniFileTest, SwapSectionsExchangesAndTwiceRestores)
 
     ini.SwapSections(CStr(L"Unit 1"), CStr(L"Unit 2"));
     EXPECT_EQ(ReadAll(m_path), before);
+}
+
+TEST_F(IniFileTest, SwapWithAMissingSectionMovesTheKeysOverAndBack)
+{
+    CIniFile ini(Spec(m_path));
+    ini.SwapSections(CStr(L"Unit 2"), CStr(L"Unit 9"));
+    CStr out;
+    ini.GetString(CStr(L"Unit 9"), CStr(L"Model"), out, 80);
+    EXPECT_EQ(out, CStr(L"4851"));
+    ini.GetString(CStr(L"Unit 2"), CStr(L"Model"), out, 80, CStr(L"none"));
+    EXPECT_EQ(out, CStr(L"none"));
+
+    ini.SwapSections(CStr(L"Unit 2"), CStr(L"Unit 9"));
+    ini.GetString(CStr(L"Unit 2"), CStr(L"BackColor"), out, 80);
+    EXPECT_EQ(out, CStr(L"1 2 3"));
+    ini.GetString(CStr(L"Unit 9"), CStr(L"Model"), out, 80, CStr(L"none"));
+    EXPECT_EQ(out, CStr(L"none"));
 }
 
 TEST(IniFileDirectoryTest, DirectoryOfTheSettingsFile)
