@@ -1,0 +1,3 @@
+#include "conditions/tables/AssignmentTable.h"
+
+AssignmentTable::~AssignmentTable() = default;

@@ -1,0 +1,258 @@
+#include "conditions/tables/PressureTableBase.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "core/io/BinaryIO.h"
+
+namespace {
+
+// The reports that have an exclusion bit: the first 31 of the list. A report
+// further on has no bit, so its numbers in the rows must stay as they were
+// read.
+class CReportsWithBits : public CReportNumberList {
+public:
+    explicit CReportsWithBits(const CReportNumberList& reports) : m_reports(reports) {}
+    int GetCount() const override { return std::min(m_reports.GetCount(), CPressureData::kMaxReports); }
+    ReportID GetReportNumber(int index) const override { return m_reports.GetReportNumber(index); }
+
+private:
+    const CReportNumberList& m_reports;
+};
+
+// The row as it is stored: its report numbers brought up to date with its mask.
+CPressureData StoredForm(const CPressureData& row, const CReportNumberList& reports)
+{
+    CPressureData stored(row);
+    stored.StoreExclusions(CReportsWithBits(reports));
+    return stored;
+}
+
+}  // namespace
+
+CPressureTableBase::CPressureTableBase(const CTableReportList& reports) : m_reports(reports.CloneReferences())
+{
+    // Only report types that keep per-point exclusions get a bit; the others
+    // leave the list and the survivors keep their order.
+    for (int index = 0; index < m_reports.GetCount();) {
+        const CPointReportType* type = m_reports.GetAt(index);
+        if (type == nullptr || !type->TakesPointExclusions())
+            m_reports.RemoveAt(index);
+        else
+            ++index;
+    }
+}
+
+CPressureTableBase::~CPressureTableBase() = default;
+
+void CPressureTableBase::Reset()
+{
+    m_pressureMode = kAbsoluteMode;
+    m_relativeCalculated = 0;
+    TDynamicTableDC::SetDefaults();
+}
+
+std::size_t CPressureTableBase::GetStoredSize() const
+{
+    std::size_t size = 1 + 2 + 2 + m_default.GetStoredSize() + 2;
+    for (const CPressureData& row : m_elements)
+        size += StoredForm(row, m_reports).GetStoredSize();
+    return size;
+}
+
+std::uint16_t CPressureTableBase::WriteBody(std::ostream& out) const
+{
+    WriteLE(out, GetCount());
+    WriteLE(out, std::uint16_t{0});
+    if (!m_default.Write(out))
+        return 0;
+    for (const CPressureData& row : m_elements) {
+        if (!StoredForm(row, m_reports).Write(out))
+            return 0;
+    }
+    WriteLE(out, m_pressureMode);
+    return StreamOk(out);
+}
+
+// Every row is read into a list of its own first: a record that ends early (or
+// a count that the data does not hold) fails before anything in the table
+// changes, and the rows are not grown ahead of the data that fills them.
+std::uint16_t CPressureTableBase::ReadBody(std::istream& in)
+{
+    std::uint16_t count = 0;
+    std::uint16_t reserved = 0;
+    if (!ReadLE(in, count) || !ReadLE(in, reserved))
+        return 0;
+    CPressureData defaultRow;
+    if (!defaultRow.Read(in))
+        return 0;
+    std::vector<CPressureData> rows;
+    for (std::uint16_t index = 0; index < count; ++index) {
+        CPressureData row;
+        if (!row.Read(in))
+            return 0;
+        rows.push_back(std::move(row));
+    }
+    std::uint16_t mode = 0;
+    if (!ReadLE(in, mode))
+        return 0;
+    TakeRead(defaultRow, rows, mode, true);
+    return StreamOk(in);
+}
+
+std::uint16_t CPressureTableBase::ReadOldBody(std::istream& in)
+{
+    std::uint16_t count = 0;
+    std::uint16_t ignoredWord = 0;
+    std::uint8_t ignoredByte = 0;
+    if (!ReadLE(in, count) || !ReadLE(in, ignoredWord))
+        return 0;
+    CPressureData defaultRow;
+    if (!defaultRow.Read(in) || !ReadLE(in, ignoredByte))
+        return 0;
+    std::vector<CPressureData> rows;
+    for (std::uint16_t index = 0; index < count; ++index) {
+        CPressureData row;
+        if (!row.ReadBodyWithExcludedFlag(in))
+            return 0;
+        rows.push_back(std::move(row));
+    }
+    std::uint16_t mode = 0;
+    if (!ReadLE(in, mode))
+        return 0;
+    // The old form left unset start pressures at 0.
+    TakeRead(defaultRow, rows, mode, false);
+    return StreamOk(in);
+}
+
+void CPressureTableBase::TakeRead(const CPressureData& defaultRow, const std::vector<CPressureData>& rows,
+                                  std::uint16_t mode, bool fillStartPressures)
+{
+    m_default = defaultRow;
+    const auto count = static_cast<std::uint16_t>(rows.size());
+    if (count != GetCount())
+        SetSize(count);
+    for (std::uint16_t index = 0; index < count; ++index)
+        m_elements[index] = rows[index];
+    ApplyAssignmentToRows();
+    m_pressureMode = mode;
+    AfterRead();
+    for (std::uint16_t index = 0; index < count; ++index) {
+        CPressureData& row = m_elements[index];
+        // A row without a start pressure of its own starts where the previous
+        // row's target lies.
+        if (fillStartPressures && index > 0 && row.GetStartPressure() == 0.0)
+            row.SetStartPressure(*m_elements[index - 1].GetColumn(NPressureData::relativePressure));
+        row.RebuildExclusionMask(m_reports);
+    }
+    m_relativeCalculated = 0;
+}
+
+bool CPressureTableBase::InsertRow(const CPressureData& row, std::uint16_t index)
+{
+    if (!Insert(index, row))
+        return false;
+    ApplyAssignmentToRows();
+    return true;
+}
+
+std::uint16_t CPressureTableBase::SetSize(std::uint16_t count)
+{
+    const std::uint16_t result = TDynamicTableDC::SetSize(count);
+    ApplyAssignmentToRows();
+    return result;
+}
+
+void CPressureTableBase::ApplyAssignmentToRows()
+{
+    // A row keeps one byte; an index beyond it must not wrap onto a low report
+    // index, so it becomes 255, which has no exclusion bit.
+    const auto rowIndex = static_cast<std::uint8_t>(m_currentIndex > 0xFFu ? 0xFFu : m_currentIndex);
+    for (CPressureData& row : m_elements) {
+        row.SetCurrentReportIndex(rowIndex);
+        row.SetAssignmentFlag(m_assignmentFlag);
+    }
+}
+
+std::uint16_t CPressureTableBase::SetPressureMode(std::uint16_t mode)
+{
+    if (IsEmpty())
+        m_pressureMode = mode;
+    return m_pressureMode;
+}
+
+void CPressureTableBase::AssignFrom(const CPressureTableBase& other)
+{
+    if (this == &other)
+        return;
+    CDataContainer::operator=(other);
+    const std::size_t count = other.m_elements.size();
+    if (m_elements.size() > count)
+        m_elements.erase(m_elements.begin() + static_cast<std::ptrdiff_t>(count), m_elements.end());
+    // Rows already here keep their assignment bytes; new rows start with the
+    // defaults.
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index < m_elements.size())
+            m_elements[index] = other.m_elements[index];
+        else
+            m_elements.push_back(other.m_elements[index]);
+    }
+    m_currentIndex = other.m_currentIndex;
+    m_assignmentFlag = other.m_assignmentFlag;
+    m_pressureMode = other.m_pressureMode;
+    m_relativeCalculated = other.m_relativeCalculated;
+    m_reports = other.m_reports.CloneReferences();
+    m_gases = other.m_gases;
+    ApplyAssignmentToRows();
+}
+
+void CPressureTableBase::SetAllRowsExcluded(bool on)
+{
+    for (CPressureData& row : m_elements)
+        row.SetExcludedFromAll(on);
+}
+
+void CPressureTableBase::StoreAllExclusions()
+{
+    const CReportsWithBits reports(m_reports);
+    for (CPressureData& row : m_elements)
+        row.StoreExclusions(reports);
+}
+
+void CPressureTableBase::SetAssignmentFlag(std::uint8_t flag)
+{
+    m_assignmentFlag = flag;
+    ApplyAssignmentToRows();
+}
+
+void CPressureTableBase::SetCurrentIndex(std::uint16_t index)
+{
+    AssignmentTable::SetCurrentIndex(index);
+    ApplyAssignmentToRows();
+}
+
+void CPressureTableBase::GetIsothermPoints(TDynamicTableBase<CVXPoint, 0>& points, std::uint16_t column) const
+{
+    points.Clear();
+    for (const CPressureData& row : m_elements)
+        points.Append(CVXPoint(*row.GetColumn(column), *row.GetColumn(NPressureData::volumeAdsorbed)));
+}
+
+int CPressureTableBase::SyncMassSpecComponents(const CMassSpecList& gases)
+{
+    for (int index = m_gases.GetCount() - 1; index >= 0; --index) {
+        const CMassSpecEntry& gas = m_gases.GetAt(index);
+        if (!gases.Contains(gas))
+            m_gases.Remove(CMassSpecEntry(gas));
+    }
+    const GasLibraryLookup& lookup = GasLibraryLookupHook();
+    if (lookup) {
+        for (int index = 0; index < gases.GetCount(); ++index) {
+            const CMassSpecEntry& entry = lookup(gases.GetAt(index).name);
+            if (entry.IsValid() && entry.FirstValue() > 0.0 && !m_gases.Contains(entry))
+                m_gases.Add(entry);
+        }
+    }
+    return gases.GetCount();
+}
