@@ -1,0 +1,153 @@
+#include "sample/log/SampleLog.h"
+
+#include <algorithm>
+
+#include "core/io/BinaryIO.h"
+#include "core/text/Format.h"
+#include "sample/log/SampleLogListeners.h"
+
+namespace {
+
+constexpr unsigned int kCommentFormatId = 2035;
+
+}  // namespace
+
+bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items)
+{
+    // The count comes from the file: no room is reserved for it up front.
+    std::vector<CSampleLogItem> read;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        CSampleLogItem item;
+        if (!item.ReadBody(in))
+            return false;
+        read.push_back(std::move(item));
+    }
+    items = std::move(read);
+    return true;
+}
+
+CSampleLog::CSampleLog(CCoordSubset* parent) : CCoordSubset(parent)
+{
+    SetDefaults();
+}
+
+CSampleLog::CSampleLog(Hub* hub) : CCoordSubset(hub)
+{
+    SetDefaults();
+}
+
+CSampleLog::~CSampleLog() = default;
+
+void CSampleLog::SetDefaults()
+{
+    m_entries.clear();
+    m_itemBlockCount = 0;
+    m_storedWord = 0;
+    m_itemBlocksPending = false;
+}
+
+std::uint16_t CSampleLog::Read(std::istream& in)
+{
+    const std::uint8_t previous = GetVersionMember();
+    std::uint8_t version = 0;
+    if (!ReadLE(in, version) || version == 0 || version > kVersion)
+        return 0;
+    SetVersionMember(version);
+    if (const std::uint16_t result = ReadBody(in))
+        return result;
+    SetVersionMember(previous);
+    return 0;
+}
+
+std::uint16_t CSampleLog::ReadBody(std::istream& in)
+{
+    const std::uint8_t version = GetVersionMember();
+    std::uint16_t word = 0;
+    std::vector<CSampleLogItem> items;
+    std::uint16_t blocks = 0;
+    if (!ReadLE(in, word))
+        return 0;
+    if (version <= 1) {
+        std::uint16_t count = 0;
+        if (!ReadLE(in, count) || !ReadSampleLogItems(in, count, items))
+            return 0;
+    } else if (version == 2) {
+        if (!ReadLE(in, blocks))
+            return 0;
+    } else {
+        std::uint32_t count = 0;
+        if (!ReadLE(in, count) || !ReadSampleLogItems(in, count, items))
+            return 0;
+    }
+    // Only a whole record replaces the log.
+    SetDefaults();
+    m_storedWord = word;
+    m_entries = std::move(items);
+    m_itemBlockCount = blocks;
+    m_itemBlocksPending = version == 2 && blocks > 0;
+    return 1;
+}
+
+std::uint16_t CSampleLog::WriteBody(std::ostream& out) const
+{
+    WriteLE(out, m_storedWord);
+    WriteLE(out, static_cast<std::uint32_t>(m_entries.size()));
+    for (const CSampleLogItem& item : m_entries)
+        item.WriteBody(out);
+    return StreamOk(out);
+}
+
+std::size_t CSampleLog::GetStoredSize() const
+{
+    std::size_t size = 1 + 2 + 4;
+    for (const CSampleLogItem& item : m_entries)
+        size += item.GetStoredSize();
+    return size;
+}
+
+void CSampleLog::AddEntry(const CTimeStamp& time, const CStr& text)
+{
+    if (text.IsEmpty())
+        return;
+    m_entries.emplace_back(time, text);
+    if (m_view) {
+        CTimeStamp stamp = time;
+        m_view->InsertLineAtTop(stamp.GetDateTimeText() + CStr(u"\t") + text);
+    }
+    // An observer may remove itself or others while being told: those removed are
+    // not called, those added hear only later entries.
+    const std::vector<ISampleLogObserver*> observers = m_observers;
+    for (ISampleLogObserver* observer : observers) {
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            observer->OnSampleLogUpdate(*this);
+    }
+}
+
+bool CSampleLog::AddComment(CWnd* parent)
+{
+    const SampleLogCommentPrompt& prompt = SampleLogCommentPromptHook();
+    if (!prompt)
+        return false;
+    CStr text;
+    if (!prompt(parent, text) || text.IsEmpty())
+        return false;
+    AddEntry(CTimeStamp(), CStr(LoadFormat(kCommentFormatId) % text));
+    return true;
+}
+
+void CSampleLog::AddObserver(ISampleLogObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CSampleLog::RemoveObserver(ISampleLogObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void CSampleLog::AppendItems(std::vector<CSampleLogItem>&& items)
+{
+    for (CSampleLogItem& item : items)
+        m_entries.push_back(std::move(item));
+}

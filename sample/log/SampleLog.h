@@ -1,0 +1,121 @@
+#pragma once
+// CSampleLog: the dated text log of a sample document (block 705): comments typed by
+// the user, the changes found when an edited section is saved, and events that other
+// parts of the program add through the document. Entries are kept oldest first; the
+// list view shows them newest first and the report prints them as a table.
+//
+// Stored form (version 3, after the version byte): u16 stored word, u32 entry count,
+// the entries (CSampleLogItem). Older versions:
+//   1: u16 stored word, u16 count, the entries;
+//   2: u16 stored word, u16 number of item blocks; the entries lie in those blocks
+//      (ids 1100 onward, each u16 count and entries), read after the log block.
+// A record that cannot be read whole is refused and the log keeps what it held.
+//
+// The document and its sample-information section share the log (shared pointer), so
+// it lives as long as either.
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "sample/log/SampleLogHooks.h"
+#include "sample/log/SampleLogItem.h"
+#include "storage/sections/CoordSubset.h"
+
+class ISampleLogObserver;
+class ISampleLogView;
+
+class CSampleLog : public CCoordSubset {
+public:
+    static constexpr std::uint16_t kBlockId = 705;
+    static constexpr std::uint8_t kVersion = 3;
+    // The first block id of a version-2 log's item blocks.
+    static constexpr std::uint16_t kFirstItemBlockId = 1100;
+    // The report lists at most this many entries, the newest ones.
+    static constexpr std::size_t kMaxReportRows = 2000;
+    // The hub request that asks the other holders before the log is written.
+    static constexpr std::int32_t kBeforeLogWriteRequest = 7;
+
+    // A section of the document.
+    explicit CSampleLog(CCoordSubset* parent);
+    // A log on its own, bound to no file.
+    explicit CSampleLog(Hub* hub);
+    ~CSampleLog() override;
+
+    std::uint16_t GetBlockId() const override { return kBlockId; }
+    std::uint8_t GetVersion() const override { return kVersion; }
+
+    // ---- Stored form ---------------------------------------------------------------
+    void SetDefaults() override;
+    // The version byte, then the body; a refused record leaves the log as it was.
+    std::uint16_t Read(std::istream& in) override;
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+    std::size_t GetStoredSize() const override;
+
+    // Reads the log block and, for a version-2 log, its item blocks.
+    int ReadFromFile(CSubsetFile* file) override;
+    // Asks the other holders of the log first (request 7): a refusal leaves the block
+    // to SaveWhenRefused. Nothing is written without the log's code for the file.
+    int WriteToFile(CSubsetFile* file) override;
+
+    // ---- Entries -------------------------------------------------------------------
+    // Appends the entry (an empty text is not logged), shows it at the top of the
+    // attached view and tells every observer in the order they were added.
+    void AddEntry(const CTimeStamp& time, const CStr& text);
+    // Asks the user for a comment and logs it as message 2035 at the current time.
+    // False when cancelled, empty, or when no prompt is installed.
+    bool AddComment(CWnd* parent);
+
+    const std::vector<CSampleLogItem>& GetEntries() const { return m_entries; }
+    std::size_t GetCount() const { return m_entries.size(); }
+
+    std::uint16_t GetStoredWord() const { return m_storedWord; }
+    void SetStoredWord(std::uint16_t word) { m_storedWord = word; }
+    // The number of item blocks of the version-2 log last read (0 otherwise).
+    std::uint16_t GetItemBlockCount() const { return m_itemBlockCount; }
+
+    // ---- Followers -----------------------------------------------------------------
+    // Adds the observer unless it is already there.
+    void AddObserver(ISampleLogObserver* observer);
+    // Removes every occurrence.
+    void RemoveObserver(ISampleLogObserver* observer);
+    // The list view showing the log, or null.
+    void SetView(ISampleLogView* view) { m_view = view; }
+    ISampleLogView* GetView() const { return m_view; }
+
+    // ---- Report --------------------------------------------------------------------
+    // The table: titled 3711 in restricted-account mode (option 8), else 3313; the
+    // newest entries up to kMaxReportRows, oldest first; one empty row for an empty log.
+    SSampleLogTable MakeReportTable();
+    // Adds the table through the report side's writer; null when none is installed.
+    CReportDataItemBase* AddReportTable(const SSampleLogReportPlace& place);
+    // The table as text; empty when the report side installed no writer.
+    CStr GetReportTableText();
+
+protected:
+    // The write the other holders refused: the block belongs to them for now, so
+    // nothing is written and the write fails.
+    virtual int SaveWhenRefused(CSubsetFile* file);
+    // Reads the item blocks of a version-2 log opened with the document.
+    void OnOpened() override;
+
+private:
+    friend class CSampleLogSubset;
+
+    // Reads the item blocks that a version-2 record announced, each whole, in order,
+    // up to the first that is missing or cannot be read.
+    void ReadItemBlocks(CSubsetFile* file);
+    void AppendItems(std::vector<CSampleLogItem>&& items);
+
+    std::vector<CSampleLogItem> m_entries;  // oldest first
+    std::uint16_t m_itemBlockCount = 0;
+    std::uint16_t m_storedWord = 0;
+    bool m_itemBlocksPending = false;  // a version-2 record was read, its blocks not yet
+    std::vector<ISampleLogObserver*> m_observers;
+    ISampleLogView* m_view = nullptr;
+};
+
+// Reads count entries; false (items untouched) when any of them cannot be read.
+bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items);

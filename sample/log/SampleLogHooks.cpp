@@ -1,0 +1,13 @@
+#include "sample/log/SampleLogHooks.h"
+
+#include "core/hooks/HookSlot.h"
+
+SampleLogCommentPrompt& SampleLogCommentPromptHook()
+{
+    return HookSlot<SampleLogCommentPrompt>();
+}
+
+SSampleLogReportWriters& SampleLogReportHook()
+{
+    return HookSlot<SSampleLogReportWriters>();
+}
