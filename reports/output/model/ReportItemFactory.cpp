@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/output/graph/ReportGraphData.h"
+#include "reports/output/header/ReportHeaderData.h"
 #include "reports/output/model/ReportTextData.h"
 #include "reports/output/model/ReportTypeData.h"
 #include "reports/output/tables/ReportTableData.h"
@@ -16,6 +17,8 @@ std::unique_ptr<CReportDataItemBase> CReportTypeData::CreateItem(std::uint32_t k
         return std::make_unique<CReportTableData>();
     case kItemGraph:
         return std::make_unique<CReportGraphData>();
+    case kItemHeader:
+        return std::make_unique<CReportHeaderData>();
     default:
         return nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/output/graph/ReportGraphData.h"
+#include "reports/output/header/ReportHeaderData.h"
 #include "reports/output/model/ReportTextData.h"
 #include "reports/output/tables/ReportTableData.h"
 
@@ -60,6 +61,11 @@ CReportTableData* CReportTypeData::AddTableItem()
 CReportGraphData* CReportTypeData::AddGraphItem()
 {
     return static_cast<CReportGraphData*>(AddItem(kItemGraph));
+}
+
+CReportHeaderData* CReportTypeData::AddHeaderItem()
+{
+    return static_cast<CReportHeaderData*>(AddItem(kItemHeader));
 }
 
 std::unique_ptr<CReportDataItemBase> CReportTypeData::ReadItem(std::istream& in)

@@ -17,6 +17,7 @@
 #include "reports/output/model/SheetWriter.h"
 
 class CReportGraphData;
+class CReportHeaderData;
 class CReportTableData;
 class CReportTextData;
 
@@ -41,6 +42,8 @@ public:
     CReportTextData* AddTextItem();
     CReportTableData* AddTableItem();
     CReportGraphData* AddGraphItem();
+    // The new header also becomes the report's header.
+    CReportHeaderData* AddHeaderItem();
     CReportDataItemBase* AddItem(EReportItemKind kind);
 
     // A new item of the kind, or null for a kind outside 0 to 4 (or one not built in).
