@@ -34,9 +34,3 @@ int CIStreamBlockSource::ReadAt(std::uint64_t offset, void* buffer, std::size_t 
     return 0;
 }
 
-std::istream& CIStreamBlockSource::StreamAt(std::uint64_t offset)
-{
-    m_in.clear();
-    m_in.seekg(static_cast<std::streamoff>(offset));
-    return m_in;
-}

@@ -17,10 +17,6 @@ public:
     // Reads up to n bytes at offset into buffer; got is the number read (short at the
     // end of the file). 0, or the system error number of a failed read.
     virtual int ReadAt(std::uint64_t offset, void* buffer, std::size_t n, std::size_t& got) = 0;
-    // A stream that reads from offset on.
-    virtual std::istream& StreamAt(std::uint64_t offset) = 0;
-    // The system error number of the last failed read through StreamAt's stream, or 0.
-    virtual int StreamError() const = 0;
 };
 
 // An input stream as a source. Its size is found by seeking to its end once.
@@ -30,8 +26,6 @@ public:
 
     std::uint64_t Size() override;
     int ReadAt(std::uint64_t offset, void* buffer, std::size_t n, std::size_t& got) override;
-    std::istream& StreamAt(std::uint64_t offset) override;
-    int StreamError() const override { return 0; }
 
 private:
     std::istream& m_in;

@@ -1,6 +1,8 @@
 #include "storage/subset/ReadBlock.h"
 
 #include <istream>
+#include <sstream>
+#include <string>
 
 #include "core/data/DataContainer.h"
 #include "storage/subset/BlockSource.h"
@@ -63,10 +65,16 @@ bool ReadBlock(CBlockSource* source, const SFileHeader& header, const CDirectory
     if (body + length > size)
         return Fail(kErrorBlockMismatch, lastError, notify);
 
-    std::istream& in = source->StreamAt(body);
+    // The record sees its own block and nothing after it: a record cut short fails
+    // instead of reading on into the next block's bytes.
+    std::string blockBytes(length, '\0');
+    std::size_t read = 0;
+    if (const int error = source->ReadAt(body, blockBytes.data(), length, read))
+        return Fail(RuntimeErrorNumber(error), lastError, notify);
+    if (read != length)
+        return Fail(kErrorBlockMismatch, lastError, notify);
+    std::istringstream in(std::move(blockBytes));
     if (container->Read(in))
         return true;
-    if (const int error = source->StreamError())
-        return Fail(RuntimeErrorNumber(error), lastError, notify);
     return Fail(kErrorBlockMismatch, lastError, notify);
 }

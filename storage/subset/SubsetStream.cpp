@@ -6,73 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <istream>
-#include <streambuf>
-
-// Reads the file through pread from a start offset on; the stream positions it
-// reports are relative to that start, as a stream over the block body expects.
-class CSubsetStream::ReadBuffer : public std::streambuf {
-public:
-    explicit ReadBuffer(int fd) : m_fd(fd) {}
-
-    void Reset(std::uint64_t start)
-    {
-        m_start = start;
-        m_next = start;
-        m_error = 0;
-        setg(m_buffer, m_buffer, m_buffer);
-    }
-    int Error() const { return m_error; }
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        ssize_t got;
-        do {
-            got = ::pread(m_fd, m_buffer, sizeof m_buffer, static_cast<off_t>(m_next));
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0) {
-            if (got < 0)
-                m_error = errno;
-            setg(m_buffer, m_buffer, m_buffer);
-            return traits_type::eof();
-        }
-        m_next += static_cast<std::uint64_t>(got);
-        setg(m_buffer, m_buffer, m_buffer + got);
-        return traits_type::to_int_type(*gptr());
-    }
-
-    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override
-    {
-        if (!(which & std::ios_base::in))
-            return pos_type(off_type(-1));
-        const std::uint64_t current = m_next - static_cast<std::uint64_t>(egptr() - gptr());
-        std::int64_t base = 0;
-        if (dir == std::ios_base::cur)
-            base = static_cast<std::int64_t>(current - m_start);
-        else if (dir == std::ios_base::end)
-            return pos_type(off_type(-1));  // nobody needs it; the file may be growing
-        return seekpos(pos_type(base + off), which);
-    }
-
-    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override
-    {
-        if (!(which & std::ios_base::in) || off_type(pos) < 0)
-            return pos_type(off_type(-1));
-        m_next = m_start + static_cast<std::uint64_t>(off_type(pos));
-        setg(m_buffer, m_buffer, m_buffer);
-        return pos;
-    }
-
-private:
-    int m_fd;
-    std::uint64_t m_start = 0;
-    std::uint64_t m_next = 0;
-    int m_error = 0;
-    char m_buffer[8192];
-};
 
 CSubsetStream::CSubsetStream() = default;
 
@@ -118,8 +51,6 @@ int CSubsetStream::Create(const std::string& path)
 
 void CSubsetStream::Close()
 {
-    m_readStream.reset();
-    m_readBuffer.reset();
     if (m_fd >= 0)
         ::close(m_fd);  // also ends the lock, which belongs to this open file
     m_fd = -1;
@@ -153,22 +84,6 @@ int CSubsetStream::ReadAt(std::uint64_t offset, void* buffer, std::size_t n, std
         got += static_cast<std::size_t>(r);
     }
     return 0;
-}
-
-std::istream& CSubsetStream::StreamAt(std::uint64_t offset)
-{
-    if (!m_readBuffer) {
-        m_readBuffer = std::make_unique<ReadBuffer>(m_fd);
-        m_readStream = std::make_unique<std::istream>(m_readBuffer.get());
-    }
-    m_readBuffer->Reset(offset);
-    m_readStream->clear();
-    return *m_readStream;
-}
-
-int CSubsetStream::StreamError() const
-{
-    return m_readBuffer ? m_readBuffer->Error() : 0;
 }
 
 int CSubsetStream::WriteAt(std::uint64_t offset, const void* buffer, std::size_t n)

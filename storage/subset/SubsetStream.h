@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "storage/subset/BlockSource.h"
@@ -34,8 +33,6 @@ public:
 
     std::uint64_t Size() override;
     int ReadAt(std::uint64_t offset, void* buffer, std::size_t n, std::size_t& got) override;
-    std::istream& StreamAt(std::uint64_t offset) override;
-    int StreamError() const override;
 
     // Writes all n bytes at offset; 0 or the system error number (a short write
     // on a full disk gives ENOSPC).
@@ -51,11 +48,7 @@ public:
     void Unlock();
 
 private:
-    class ReadBuffer;
-
     int m_fd = -1;
     bool m_writable = false;
     bool m_locked = false;
-    std::unique_ptr<ReadBuffer> m_readBuffer;
-    std::unique_ptr<std::istream> m_readStream;
 };

@@ -264,3 +264,21 @@ TEST_F(SubsetFileHostileTest, DirectoryThatIsFullRefusesNewItems)
 }
 
 }  // namespace
+
+// A record longer than its block is refused: its reader sees the block and nothing of
+// the block after it.
+TEST_F(SubsetFileHostileTest, ARecordCutShortByItsBlockDoesNotReadOnIntoTheNext)
+{
+    const std::string record = ItemRecord("first");
+    const std::uint32_t cut = static_cast<std::uint32_t>(record.size()) - 3;
+    const std::uint32_t second = kFirstItem + 18 + cut;
+    auto file = Open(Header(32, kDirectoryLength) + BlockHeader(101, kDirectoryLength) +
+                     DirectoryRecord({{300, kFirstItem, cut}, {301, second, 9}}) + BlockHeader(300, cut) +
+                     record.substr(0, cut) + BlockHeader(301, 9) + ItemRecord("second"));
+    CTestItem first(nullptr, 300);
+    EXPECT_FALSE(file->ReadItem(first, false));
+    EXPECT_EQ(file->GetLastError(), NSubsetFile::kErrorBlockMismatch);
+    CTestItem next(nullptr, 301);
+    EXPECT_TRUE(file->ReadItem(next, false));
+    EXPECT_EQ(next.payload, "second");
+}
