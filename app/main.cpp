@@ -5,7 +5,9 @@
 #include "app/application/AnalyserApp.h"
 #include "app/StartUp.h"
 #include "app/application/GuardedApplication.h"
-#include "conditions/points/PressureData.h"
+#include "conditions/tables/PressureTableBase.h"
+#include "reports/output/errors/BaseReportList.h"
+#include "spc/variables/SPCFormatters.h"
 #include "core/crash/LeftCrashDump.h"
 #include "logs/gui/LogUI.h"
 #include "platform/CrashHandler.h"
@@ -29,8 +31,13 @@ int main(int argc, char** argv) {
     // implementations of the hooks that lower ones declare.
     InstallLogUI();
     InstallUnitsDialog();
-    // The stored classes of the libraries above the shell describe their members.
-    SetLibraryRegistration([] { RegisterPressureDataDescriptions(); });
+    // The libraries above the shell describe their stored classes' members and build
+    // their formatters, in dependency order.
+    SetLibraryRegistration([] {
+        RegisterPressureTableDescriptions();  // with the points' descriptions
+        BuildSPCFormatters();
+        RegisterBaseReportListDescription();
+    });
     C4810App app;
     int result = 1;
     if (app.InitInstance(executable)) {
