@@ -1,0 +1,191 @@
+// Choosing an adsorptive by name and converting the gas fields of older sample and
+// method files. Older files store the gas as an index into one of two fixed tables.
+#include <cstring>
+#include <iterator>
+
+#include "conditions/adsorptive/AvailableAdsorptives.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/adsorptive/HighPressureGasSource.h"
+#include "conditions/adsorptive/LegacyGasTables.h"
+#include "core/text/Format.h"
+
+namespace {
+
+constexpr unsigned int kNotFoundMessage = 6600;     // formatted with the adsorptive name
+constexpr unsigned int kOtherGasMessage = 6597;
+constexpr unsigned int kUnknownDescription = 8235;
+constexpr unsigned int kResetDescription = 3202;
+constexpr const char16_t* kUnknownName = u"??";
+
+constexpr int kOldSampleOtherGas = 1;
+constexpr int kOldMethodOtherGas = 0;
+
+// Byte offsets of the adsorptive's three f32 values in the legacy sample record.
+constexpr std::size_t kCsAreaOffset = 8336;
+constexpr std::size_t kDensityOffset = 8340;
+constexpr std::size_t kNonidealityOffset = 8344;
+constexpr double kNonidealityScale = 76000.0;
+
+const CStr& Separator()
+{
+    static const CStr separator(u"\n");
+    return separator;
+}
+
+void AppendMessage(CStr& messages, const CStr& text)
+{
+    messages.AppendWithSeparator(text, Separator());
+}
+
+enum class ENameMatch { IgnoreCase, Collation };
+
+bool NamesMatch(const CStr& a, const CStr& b, ENameMatch match)
+{
+    return match == ENameMatch::IgnoreCase ? a.CompareNoCase(b) == 0 : a == b;
+}
+
+float F32At(const std::uint8_t* bytes, std::size_t offset)
+{
+    std::uint32_t bits = 0;
+    for (int index = 3; index >= 0; --index)
+        bits = (bits << 8) | bytes[offset + static_cast<std::size_t>(index)];
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+namespace NLegacyGas {
+
+SGasRow OldSampleGas(int index)
+{
+    static const SGasRow rows[] = {
+        {u"N2", u"Nitrogen"}, {u"OTH", u"Other"}, {u"Ar", u"Argon"}, {u"O2", u"Oxygen"}, {u"Kr", u"Krypton"},
+    };
+    if (index < 0 || index >= static_cast<int>(std::size(rows)))
+        return {};
+    return rows[index];
+}
+
+SGasRow OldMethodGas(int index)
+{
+    static const SGasRow rows[] = {
+        {u"OTH", u"Other"}, {u"Ar", u"Argon"}, {u"CO2", u"Carbon Dioxide"}, {u"N2", u"Nitrogen"},
+    };
+    if (index < 0 || index >= static_cast<int>(std::size(rows)))
+        return {};
+    return rows[index];
+}
+
+}  // namespace NLegacyGas
+
+namespace {
+
+// Copies the first available adsorptive whose name matches; false when none does.
+bool CopyFirstMatch(CGasAdsAdsorptiveData& section, const CStr& name, ENameMatch match)
+{
+    for (const auto& entry : GetAvailableAdsorptives(GetLookupHub(section.GetHub()), kAdsorptiveListMode)) {
+        if (NamesMatch(entry->GetAdsorptiveName(), name, match)) {
+            section.CopyData(*entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MarkUnknown(CGasAdsAdsorptiveData& section)
+{
+    section.SetName(CStr(kUnknownDescription));
+    section.SetAdsorptiveName(CStr(kUnknownName));
+}
+
+void ReportNotFound(CStr& messages, CGasAdsAdsorptiveData& section, const CStr& name)
+{
+    AppendMessage(messages, CStr(LoadFormat(kNotFoundMessage) % name.ToWide()));
+    MarkUnknown(section);
+}
+
+// Reset, then the name and description of the table row.
+void StartFrom(CGasAdsAdsorptiveData& section, const NLegacyGas::SGasRow& row)
+{
+    section.ResetRecord();
+    section.SetName(CStr(row.description));
+    section.SetAdsorptiveName(CStr(row.name));
+}
+
+}  // namespace
+
+void CGasAdsAdsorptiveData::SelectByName(CStr& messages, const CStr& name)
+{
+    if (!GetProperties())
+        return;
+    ResetRecord();
+    SetName(name);
+    SetAdsorptiveName(name);
+    if (!CopyFirstMatch(*this, name, ENameMatch::IgnoreCase))
+        ReportNotFound(messages, *this, name);
+}
+
+void CGasAdsAdsorptiveData::ImportOldSampleGas(CStr& messages, int gasIndex)
+{
+    if (!GetProperties())
+        return;
+    const NLegacyGas::SGasRow row = NLegacyGas::OldSampleGas(gasIndex);
+    StartFrom(*this, row);
+    if (gasIndex == kOldSampleOtherGas) {
+        MarkUnknown(*this);
+        AppendMessage(messages, CStr(kOtherGasMessage));
+        return;
+    }
+    if (!CopyFirstMatch(*this, CStr(row.name), ENameMatch::Collation))
+        ReportNotFound(messages, *this, CStr(row.name));
+}
+
+void CGasAdsAdsorptiveData::ImportOldMethodGas(CStr& messages, int gasIndex, double hardSphereDiameter)
+{
+    CAdsorptiveProperties* record = GetProperties();
+    if (!record)
+        return;
+    const NLegacyGas::SGasRow row = NLegacyGas::OldMethodGas(gasIndex);
+    StartFrom(*this, row);
+    if (gasIndex == kOldMethodOtherGas) {
+        MarkUnknown(*this);
+        record->SetHardSphereDiameter(hardSphereDiameter);
+        AppendMessage(messages, CStr(kOtherGasMessage));
+    }
+    // The "other" gas is looked for too (under its table name), but never reported missing.
+    if (!CopyFirstMatch(*this, CStr(row.name), ENameMatch::IgnoreCase) && gasIndex != kOldMethodOtherGas)
+        ReportNotFound(messages, *this, CStr(row.name));
+    GetProperties()->SetHardSphereDiameter(hardSphereDiameter);
+}
+
+bool CGasAdsAdsorptiveData::ImportOldSampleProperties(const std::uint8_t* legacyRecord, std::size_t size)
+{
+    CAdsorptiveProperties* record = GetProperties();
+    if (!record || !legacyRecord || size < kNonidealityOffset + 4)
+        return false;
+    ResetRecord();
+    record->SetNonidealityFactor(static_cast<double>(F32At(legacyRecord, kNonidealityOffset)) / kNonidealityScale);
+    record->SetCrossSectionalArea(static_cast<double>(F32At(legacyRecord, kCsAreaOffset)));
+    record->SetDensityConversionFactor(static_cast<double>(F32At(legacyRecord, kDensityOffset)));
+    return true;
+}
+
+void CGasAdsAdsorptiveData::ImportHIshGas(CStr&, const CHighPressureGasSource& importer)
+{
+    if (!GetProperties())
+        return;
+    ResetRecord();
+    SetAdsorptiveByName(importer.GetAdsorptiveName());
+    CAdsorptiveProperties* record = GetProperties();
+    if (record->GetDescription().CompareNoCase(CStr(kResetDescription)) == 0) {
+        record->SetAdsorptiveName(importer.GetAdsorptiveName());
+        record->SetDescription(importer.GetAdsorptiveName());
+        record->SetMolecularWeight(importer.GetMolecularWeight());
+        record->SetIdealGasSetting(importer.GetRealGasFlag() == 0 ? 1 : 0);
+    }
+    record->ResetCompressibilityTable();
+    record->SetPropertySource(0);
+    record->SetCompressibilityMode(1);
+}
