@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "instrument/link/CommDataLink.h"
+#include "instrument/link/CommPhysicalLocalPair.h"
+#include "instrument/link/CommTransport.h"
+#include "platform/Messages.h"
+#include "platform/WindowHandles.h"
+#include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
+
+namespace {
+
+using namespace linktest;
+
+// The main window's message queue, running the loopback deliveries as the main frame does.
+class LoopbackBus : public platform::IMessageBus {
+public:
+    bool Post(HWND, UINT message, WPARAM, LPARAM lParam) override {
+        posted.push_back({message, lParam});
+        return true;
+    }
+    LRESULT Send(HWND, UINT, WPARAM, LPARAM) override { return 0; }
+    bool IsWindow(HWND) override { return true; }
+    HWND HandleOf(CWnd* window) override { return reinterpret_cast<HWND>(window); }
+
+    void Pump() {
+        for (int delivered = 0; !posted.empty() && delivered < 100000; ++delivered) {
+            const Posted item = posted.front();
+            posted.erase(posted.begin());
+            if (item.message >= CCommPhysicalLocalBase::kFirstMessage &&
+                item.message <= CCommPhysicalLocalBase::kLastMessage && item.lParam != 0) {
+                CCommPhysicalLocalBase::DeliverPosted(item.message, item.lParam);
+            }
+        }
+    }
+
+    struct Posted {
+        UINT message;
+        LPARAM lParam;
+    };
+    std::vector<Posted> posted;
+};
+
+// The program's channels and the simulated analyser's, joined by the loopback pair.
+class CommTransportLoopbackTest : public ::testing::Test {
+protected:
+    CommTransportLoopbackTest() {
+        SetNow(1000);
+        platform::InstallMessageBus(&bus);
+        platform::SetMainWnd(reinterpret_cast<CWnd*>(&mainWindow));
+    }
+    ~CommTransportLoopbackTest() override {
+        platform::SetMainWnd(nullptr);
+        platform::InstallMessageBus(nullptr);
+    }
+
+    CScopedTickClock clock{&VirtualNow};
+    LoopbackBus bus;
+    int mainWindow = 0;
+    CCommPhysicalLocal pair;
+    CCommDataLink link{&pair};
+    RecordingTransport near2{&link, 2, true};
+    RecordingTransport near3{&link, 3, true};
+    RecordingTransport far2{&pair.GetFarLink(), 2, true};
+    RecordingTransport far3{&pair.GetFarLink(), 3, true};
+};
+
+TEST_F(CommTransportLoopbackTest, MessagesOfEverySizeArriveWholeOnTheirChannels) {
+    EXPECT_EQ(near2.GetTerminal(), nullptr); // a local layer has no terminals
+    const std::vector<std::size_t> sizes = {0, 1, 1023, 1024, 1025, 3000, 166372};
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < sizes.size(); ++i) texts.push_back(Pattern(sizes[i], static_cast<unsigned>(i)));
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        near2.SendText(static_cast<std::uint8_t>(i), texts[i]);
+        near3.SendText(static_cast<std::uint8_t>(100 + i), texts[sizes.size() - 1 - i]);
+        far2.SendText(static_cast<std::uint8_t>(200 + i), texts[i]);
+    }
+    bus.Pump();
+    ASSERT_EQ(far2.messages.size(), sizes.size());
+    ASSERT_EQ(far3.messages.size(), sizes.size());
+    ASSERT_EQ(near2.messages.size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(far2.messages[i].id, i);
+        EXPECT_EQ(far2.messages[i].length, sizes[i]);
+        EXPECT_EQ(far2.messages[i].bytes, texts[i]);
+        EXPECT_EQ(far3.messages[i].bytes, texts[sizes.size() - 1 - i]);
+        EXPECT_EQ(near2.messages[i].bytes, texts[i]);
+        EXPECT_EQ(near2.messages[i].id, 200 + i);
+    }
+    EXPECT_EQ(near2.sent.size(), sizes.size());
+    EXPECT_EQ(near3.sent.size(), sizes.size());
+    EXPECT_EQ(far2.sent.size(), sizes.size());
+    EXPECT_TRUE(near2.dropped.empty());
+}
+
+TEST_F(CommTransportLoopbackTest, AnsweringFromOnMessageRoundTrips) {
+    far3.onMessage = [](RecordingTransport& channel) {
+        const RecordingTransport::Message& asked = channel.messages.back();
+        channel.SendText(static_cast<std::uint8_t>(asked.id + 1), asked.bytes + asked.bytes);
+    };
+    const std::string question = Pattern(1500, 4);
+    near3.SendText(10, question);
+    near3.SendPoll();
+    bus.Pump();
+    ASSERT_EQ(near3.messages.size(), 2u);
+    EXPECT_EQ(near3.messages[0].id, 11);
+    EXPECT_EQ(near3.messages[0].bytes, question + question);
+    EXPECT_EQ(near3.messages[1].id, 1);
+    EXPECT_EQ(near3.messages[1].length, 0u);
+}
+
+TEST_F(CommTransportLoopbackTest, AResetDropsWhatIsStillOnTheWay) {
+    for (int i = 0; i < 5; ++i) near2.SendText(static_cast<std::uint8_t>(i), Pattern(2000, i));
+    link.SendReset();
+    ASSERT_EQ(near2.dropped.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(near2.dropped[i].id, i);
+    bus.Pump();
+    EXPECT_FALSE(link.IsResetting());
+    near2.SendText(9, "after");
+    bus.Pump();
+    ASSERT_FALSE(far2.messages.empty());
+    EXPECT_EQ(far2.messages.back().bytes, "after");
+    EXPECT_FALSE(far2.IsReceiving());
+}
+
+} // namespace
