@@ -7,6 +7,7 @@
 #include "app/application/GuardedApplication.h"
 #include "conditions/tables/PressureTableBase.h"
 #include "reports/output/errors/BaseReportList.h"
+#include "reports/output/plot/PlotData.h"
 #include "spc/variables/SPCFormatters.h"
 #include "core/crash/LeftCrashDump.h"
 #include "logs/gui/LogUI.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         RegisterPressureTableDescriptions();  // with the points' descriptions
         BuildSPCFormatters();
         RegisterBaseReportListDescription();
+        RegisterPlotDataDescription();
     });
     C4810App app;
     int result = 1;
