@@ -7,6 +7,7 @@
 #include "app/application/GuardedApplication.h"
 #include "conditions/tables/PressureTableBase.h"
 #include "reports/output/errors/BaseReportList.h"
+#include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/plot/PlotData.h"
 #include "spc/variables/SPCFormatters.h"
 #include "core/crash/LeftCrashDump.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     // implementations of the hooks that lower ones declare.
     InstallLogUI();
     InstallUnitsDialog();
+    InstallReportDestinations();
     // The libraries above the shell describe their stored classes' members and build
     // their formatters, in dependency order.
     SetLibraryRegistration([] {

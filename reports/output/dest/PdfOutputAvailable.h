@@ -1,0 +1,9 @@
+#pragma once
+// Whether PDF output can be offered: the report output that writes PDF files says so
+// when it is installed; until then destinations do not offer the PDF file type.
+
+#include <functional>
+
+using PdfOutputCheck = std::function<bool()>;
+void SetPdfOutputCheck(PdfOutputCheck check);
+bool IsPdfOutputAvailable();

@@ -1,0 +1,44 @@
+#include "reports/output/gui/dest/InstallReportDestinations.h"
+
+#include "reports/output/dest/ReportDestRecord.h"
+#include "reports/output/gui/dest/ReportDestDlg.h"
+#include "reports/output/gui/dest/ReportDestSubEditor.h"
+#include "storage/gui/ReportDestEditing.h"
+
+namespace {
+
+NReportOutput::CReportDest* AsRecord(::CReportDest& destination)
+{
+    return dynamic_cast<NReportOutput::CReportDest*>(&destination);
+}
+
+}  // namespace
+
+void InstallReportDestinations()
+{
+    InstallReportDestFactory();
+    SetReportDestSubEditorFactory([](::CReportDest& destination, CVXBaseView* parent, bool forExport) -> CSubEditor* {
+        NReportOutput::CReportDest* record = AsRecord(destination);
+        if (!record || !parent)
+            return nullptr;
+        if (forExport)
+            return new CExportDestSubEditor(parent, record);
+        return new CReportDestSubEditor(parent, record, true);
+    });
+    // Several files at once leave the name to each source file.
+    SetReportDestDialogRunner([](QWidget* parent, ::CReportDest& copy, bool multipleFiles) {
+        NReportOutput::CReportDest* record = AsRecord(copy);
+        if (!record)
+            return false;
+        CReportDestDlg dialog(parent, *record, false, multipleFiles);
+        return dialog.RunModal();
+    });
+    SetExportDestDialogRunner([](QWidget* parent, ::CReportDest& copy, bool multipleFiles, const CStr& listEntry) {
+        NReportOutput::CReportDest* record = AsRecord(copy);
+        if (!record)
+            return false;
+        CExportDestDlg dialog(parent, *record, multipleFiles);
+        dialog.GetExportEditor()->AddExportChoice(listEntry, 0, true);
+        return dialog.RunModal();
+    });
+}
