@@ -6,9 +6,11 @@
 #include "app/StartUp.h"
 #include "app/application/GuardedApplication.h"
 #include "conditions/tables/PressureTableBase.h"
+#include "reports/output/bridges/SectionReportTables.h"
 #include "reports/output/errors/BaseReportList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/plot/PlotData.h"
+#include "sample/degas/DegasTableTypes.h"
 #include "spc/variables/SPCFormatters.h"
 #include "core/crash/LeftCrashDump.h"
 #include "logs/gui/LogUI.h"
@@ -34,9 +36,11 @@ int main(int argc, char** argv) {
     InstallLogUI();
     InstallUnitsDialog();
     InstallReportDestinations();
+    InstallSectionReportTables();
     // The libraries above the shell describe their stored classes' members and build
     // their formatters, in dependency order.
     SetLibraryRegistration([] {
+        RegisterDegasTableTypes();
         RegisterPressureTableDescriptions();  // with the points' descriptions
         BuildSPCFormatters();
         RegisterBaseReportListDescription();

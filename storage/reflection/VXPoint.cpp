@@ -41,3 +41,22 @@ std::uint16_t CVXPoint::WriteBody(std::ostream& out) const
     WriteLE(out, m_y);
     return StreamOk(out);
 }
+
+bool TableElementImage<CVXPoint>::Write(std::ostream& out, const CVXPoint& point)
+{
+    WriteLE(out, std::uint64_t{0});
+    WriteLE(out, point.X());
+    WriteLE(out, point.Y());
+    return !out.fail();
+}
+
+bool TableElementImage<CVXPoint>::Read(std::istream& in, CVXPoint& point)
+{
+    std::uint64_t ignored = 0;
+    double x = 0;
+    double y = 0;
+    if (!ReadLE(in, ignored) || !ReadLE(in, x) || !ReadLE(in, y))
+        return false;
+    point = CVXPoint(x, y);
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/data/DataContainer.h"
+#include "core/data/DynamicTable.h"
 
 class CVXPoint : public CBaseDataContainer {
 public:
@@ -38,4 +39,13 @@ public:
 private:
     double m_x = 0;
     double m_y = 0;
+};
+
+// In a TDynamicTable a point is a 24-byte image: 8 bytes that readers ignore (written
+// as zeros), x at offset 8, y at offset 16.
+template <>
+struct TableElementImage<CVXPoint> {
+    static constexpr int Size = 24;
+    static bool Write(std::ostream& out, const CVXPoint& point);
+    static bool Read(std::istream& in, CVXPoint& point);
 };

@@ -1,0 +1,267 @@
+#include "isotherm/psat/PsatVsTDC.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "isotherm/psat/PsatReportTableHook.h"
+#include "storage/reflection/VXPoint.h"
+#include "tests/isotherm/gas/StoredBytes.h"
+
+namespace {
+
+using gas_test::CStoredBytes;
+using Pairs = std::vector<std::pair<double, double>>;
+
+const Pairs kNitrogen = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
+                         {742.119, 77.15}, {759.833, 77.35}, {777.867, 77.55}, {805.525, 77.85},
+                         {853.268, 78.35}, {903.122, 78.85}};
+
+Pairs PairsOf(const CPsatVsTDC& table)
+{
+    Pairs pairs;
+    for (int i = 0; i < table.GetCount(); ++i)
+        pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
+    return pairs;
+}
+
+std::string Written(const CPsatVsTDC& table)
+{
+    std::ostringstream out(std::ios::binary);
+    EXPECT_NE(table.Write(out), 0);
+    return out.str();
+}
+
+// Reads bytes into a table that held one edited pair; the result of Read.
+std::uint16_t ReadInto(CPsatVsTDC& table, const std::string& bytes)
+{
+    table.Clear();
+    table.Add(1, 2);
+    std::istringstream in(bytes, std::ios::binary);
+    return table.Read(in);
+}
+
+// The legacy body: a table of points (u16 count, u16 0, default point, points).
+std::string LegacyTable(std::uint8_t version, const Pairs& points)
+{
+    CStoredBytes b;
+    b.U8(version).U16(static_cast<std::uint16_t>(points.size())).U16(0);
+    b.U16(2).F64(-1).F64(-2);  // the default point, never used
+    for (const auto& [x, y] : points)
+        b.U16(2).F64(x).F64(y);
+    return b.Str();
+}
+
+TEST(PsatVsTDCTest, NewAndResetTablesHoldTheTenNitrogenPairs)
+{
+    CPsatVsTDC table;
+    EXPECT_EQ(PairsOf(table), kNitrogen);
+    table.SetPsat(3, 1);
+    table.RemoveAt(0);
+    table.SetDefaults();
+    EXPECT_EQ(PairsOf(table), kNitrogen);
+}
+
+TEST(PsatVsTDCTest, StoredFormIsTheVersionCountAndPairs)
+{
+    CPsatVsTDC table;
+    table.Clear();
+    EXPECT_EQ(Written(table), CStoredBytes().U8(2).U32(0).Str());
+    EXPECT_EQ(table.GetStoredSize(), 5u);
+
+    table.Add(760, 77.35);
+    table.Add(1.5e3, 80);
+    const std::string expected = CStoredBytes().U8(2).U32(2).F64(760).F64(77.35).F64(1.5e3).F64(80).Str();
+    EXPECT_EQ(Written(table), expected);
+    EXPECT_EQ(table.GetStoredSize(), expected.size());
+
+    CPsatVsTDC back;
+    ASSERT_NE(ReadInto(back, expected), 0);
+    EXPECT_EQ(PairsOf(back), (Pairs{{760, 77.35}, {1.5e3, 80}}));
+}
+
+TEST(PsatVsTDCTest, LegacyPointTablesBecomePairsInOrder)
+{
+    for (std::uint8_t version : {0, 1}) {
+        SCOPED_TRACE(int(version));
+        CPsatVsTDC table;
+        ASSERT_NE(ReadInto(table, LegacyTable(version, {{700, 76.5}, {800, 78}, {650, 76}})), 0);
+        EXPECT_EQ(PairsOf(table), (Pairs{{700, 76.5}, {800, 78}, {650, 76}}));
+        EXPECT_EQ(table.GetVersionMember(), version);
+    }
+}
+
+TEST(PsatVsTDCTest, MoreThanTenStoredPairsAreReadWholeButTenKept)
+{
+    CStoredBytes b;
+    b.U8(2).U32(12);
+    for (int i = 0; i < 12; ++i)
+        b.F64(100 + i).F64(70 + i);
+    b.U8(0x5A);  // what follows the record
+    std::istringstream in(b.Str(), std::ios::binary);
+    CPsatVsTDC table;
+    ASSERT_NE(table.Read(in), 0);
+    EXPECT_EQ(table.GetCount(), 10);
+    EXPECT_EQ(table.GetLastPsat(), 109);
+    EXPECT_EQ(in.get(), 0x5A);
+}
+
+TEST(PsatVsTDCTest, DamagedOrNewerRecordsGiveTheDefaults)
+{
+    const std::string two = CStoredBytes().U8(2).U32(2).F64(760).F64(77).F64(800).F64(78).Str();
+    const std::string legacy = LegacyTable(1, {{700, 76.5}, {800, 78}});
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty stream", ""},
+        {"newer version", CStoredBytes().U8(3).U32(0).Str()},
+        {"count cut", two.substr(0, 3)},
+        {"second pair cut", two.substr(0, two.size() - 4)},
+        {"legacy point cut", legacy.substr(0, legacy.size() - 1)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        CPsatVsTDC table;
+        EXPECT_EQ(ReadInto(table, bytes), 0);
+        EXPECT_EQ(PairsOf(table), kNitrogen);
+    }
+}
+
+TEST(PsatVsTDCTest, XmlHasOnePointPerPairWithStreamNumbers)
+{
+    CPsatVsTDC table;
+    table.Clear();
+    table.Add(760.0, 77.35);
+    table.Add(1234567.0, 0.1);
+    pugi::xml_document doc;
+    pugi::xml_node parent = doc.append_child("psat");
+    table.WriteXml(parent);
+    std::ostringstream xml;
+    parent.print(xml, "", pugi::format_raw);
+    EXPECT_EQ(xml.str(), "<psat><point><saturationPressure>760</saturationPressure><temperature>77.35</temperature>"
+                         "</point><point><saturationPressure>1.23457e+06</saturationPressure>"
+                         "<temperature>0.1</temperature></point></psat>");
+}
+
+// Records what the table asks of the report side.
+struct SRecordedTable {
+    bool showTitles = false;
+    std::u16string title;
+    std::uint16_t columns = 0;
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    std::vector<std::u16string> columnTitles;
+    std::vector<std::uint16_t> rightAligned;
+    std::vector<std::vector<std::u16string>> cells;
+};
+
+class CRecordingWriter : public IReportColumnTableWriter {
+public:
+    explicit CRecordingWriter(SRecordedTable& table) : m_table(table) {}
+    void SetColumnTitle(std::uint16_t column, const CStr& title) override
+    {
+        m_table.columnTitles.resize(std::max<std::size_t>(m_table.columnTitles.size(), column + 1u));
+        m_table.columnTitles[column] = title.Text();
+    }
+    void AlignRight(std::uint16_t column) override { m_table.rightAligned.push_back(column); }
+    void AddText(std::uint16_t column, const CStr& text) override
+    {
+        m_table.cells.resize(std::max<std::size_t>(m_table.cells.size(), column + 1u));
+        m_table.cells[column].push_back(text.Text());
+    }
+
+private:
+    SRecordedTable& m_table;
+};
+
+class PsatReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PsatColumnTableHook() = [this](const SReportTablePlace&, bool showTitles, const CStr& title,
+                                       std::uint16_t columns, std::int32_t left, std::int32_t right) {
+            recorded = SRecordedTable{showTitles, title.Text(), columns, left, right, {}, {}, {}};
+            return std::make_unique<CRecordingWriter>(recorded);
+        };
+    }
+    void TearDown() override { PsatColumnTableHook() = nullptr; }
+
+    SRecordedTable recorded;
+};
+
+TEST_F(PsatReportTest, OneNumberedRightAlignedRowPerPair)
+{
+    CPsatVsTDC table;
+    table.Clear();
+    table.Add(760, 77.35);
+    table.Add(800, 78);
+    const CStr title = table.WriteReportRows(SReportTablePlace{}, true);
+
+    EXPECT_TRUE(recorded.showTitles);
+    EXPECT_EQ(recorded.title, title.Text());
+    EXPECT_EQ(recorded.title, u"Saturation Pressure vs. Temperature");
+    EXPECT_EQ(recorded.columns, 3);
+    EXPECT_EQ(recorded.left, 75);
+    EXPECT_EQ(recorded.right, 775);
+    ASSERT_EQ(recorded.columnTitles.size(), 3u);
+    EXPECT_TRUE(recorded.columnTitles[0].empty());
+    EXPECT_EQ(recorded.columnTitles[1].rfind(u"Saturation Pressure (", 0), 0u);
+    EXPECT_EQ(recorded.columnTitles[2].rfind(u"Temperature (", 0), 0u);
+    EXPECT_EQ(recorded.rightAligned, (std::vector<std::uint16_t>{0, 1, 2}));
+    ASSERT_EQ(recorded.cells.size(), 3u);
+    EXPECT_EQ(recorded.cells[0], (std::vector<std::u16string>{u"1", u"2"}));
+    EXPECT_EQ(recorded.cells[1].size(), 2u);
+    EXPECT_EQ(recorded.cells[2].size(), 2u);
+}
+
+TEST_F(PsatReportTest, TheTitleFlagIsPassedOnAndNoMakerAddsNothing)
+{
+    CPsatVsTDC table;
+    table.WriteReportRows(SReportTablePlace{}, false);
+    EXPECT_FALSE(recorded.showTitles);
+    EXPECT_EQ(recorded.cells.at(0).size(), 10u);
+
+    PsatColumnTableHook() = nullptr;
+    EXPECT_TRUE(table.WriteReportRows(SReportTablePlace{}, true).IsEmpty());
+}
+
+TEST(VXPointTableTest, TableImagesKeepXAndYAtOffsets8And16)
+{
+    TDynamicTable<CVXPoint, 0> table(CVXPoint(-1, -2));
+    table.Append(CVXPoint(1.5, 2.5));
+    std::ostringstream out(std::ios::binary);
+    ASSERT_NE(table.Write(out), 0);
+    const std::string expected = CStoredBytes()
+                                     .U8(1)
+                                     .U16(1)
+                                     .Bytes(std::string(8, '\0')).F64(-1).F64(-2)
+                                     .Bytes(std::string(8, '\0')).F64(1.5).F64(2.5)
+                                     .Str();
+    EXPECT_EQ(out.str(), expected);
+    EXPECT_EQ(table.GetStoredSize(), expected.size());
+
+    // Reading ignores the first word and resizes the table to the stored count.
+    std::string bytes = expected;
+    bytes[4] = '\x7F';
+    TDynamicTable<CVXPoint, 0> back;
+    back.Append(CVXPoint());
+    back.Append(CVXPoint());
+    std::istringstream in(bytes, std::ios::binary);
+    ASSERT_NE(back.Read(in), 0);
+    ASSERT_EQ(back.GetCount(), 1);
+    EXPECT_EQ(back[0].X(), 1.5);
+    EXPECT_EQ(back[0].Y(), 2.5);
+    EXPECT_EQ(back.GetDefaultElement().X(), -1);
+}
+
+TEST(VXPointTableTest, CoordinatesWrapModuloTwo)
+{
+    CVXPoint point(3, 4);
+    EXPECT_EQ(*point.At(2), 3);
+    EXPECT_EQ(*point.At(3), 4);
+}
+
+}  // namespace
