@@ -1,0 +1,54 @@
+// Member descriptions of the equilibration block: what the change record of a
+// document lists for it. Every table slot is listed, whatever the count, so a
+// change of the count alone shows as such.
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "conditions/equil/GasAdsAnalysisEquil.h"
+#include "core/data/MemberDescribers.h"
+#include "core/data/MemberNames.h"
+
+namespace {
+
+using NMeta::NameWithNote;
+using NMeta::TextOfId;
+
+template <class Owner, class Member>
+std::uint32_t OffsetOf(const Owner& owner, const Member& member)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
+                                      reinterpret_cast<const char*>(&owner));
+}
+
+void RegisterEntry()
+{
+    using NGasAdsAnalysisEquil::SEquil;
+    RegisterTypeDescription<SEquil>(
+        {}, {
+                NMeta::MemberUInt16(offsetof(SEquil, Interval), TextOfId(3536)),
+                NMeta::MemberReal(offsetof(SEquil, PressureLimit), NameWithNote(TextOfId(3514), TextOfId(3543))),
+            });
+}
+
+}  // namespace
+
+void RegisterEquilibrationDescriptions()
+{
+    RegisterEntry();
+    using Method = CGasAdsAnalysisEquil::EnumAnalysisMethod;
+    using NGasAdsAnalysisEquil::SEquil;
+    const CGasAdsAnalysisEquil block;
+    std::vector<NMeta::SMemberInfo> members{
+        NMeta::MemberUInt16(OffsetOf(block, block.EntryCount), TextOfId(3536)),
+        NMeta::MemberArray<SEquil, NGasAdsAnalysisEquil::kMaxEntries>(OffsetOf(block, block.Entries),
+                                                                       TextOfId(3537),
+                                                                       NMeta::MemberRecord<SEquil>(0, {})),
+        NMeta::MemberUInt16(OffsetOf(block, block.HighPressureDelay), TextOfId(3538)),
+        NMeta::MemberEnum<Method>(OffsetOf(block, block.AnalysisMethod), TextOfId(3539),
+                                  NMeta::EnumTextTable({{0, 8693}, {1, 3535}})),
+        NMeta::MemberUInt16(OffsetOf(block, block.MethodParameter), TextOfId(3540)),
+    };
+    RegisterTypeDescription<CGasAdsAnalysisEquil>(TextOfId(8694), std::move(members));
+}
