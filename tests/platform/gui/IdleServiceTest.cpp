@@ -69,11 +69,21 @@ TEST_F(IdleServiceTest, AProcessedMessageResetsTheCountWhileCallsGoOn) {
     Add(handler);
     long countBeforeMessage = -1;
     std::size_t callsAtMessage = 0;
+    bool messageSeen = false;
     QTimer::singleShot(30, [&] {
+        messageSeen = true;
         callsAtMessage = handler.counts.size();
         if (callsAtMessage > 0) countBeforeMessage = handler.counts.back();
     });
-    RunLoopFor(60);
+    // Until the call after the message has come (a loaded machine may be slow to get there).
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (messageSeen && handler.counts.size() > callsAtMessage) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
     ASSERT_GT(callsAtMessage, 2u);
     EXPECT_GT(countBeforeMessage, 1);
     ASSERT_GT(handler.counts.size(), callsAtMessage);
