@@ -1,0 +1,96 @@
+#pragma once
+// PoAndTDC: the Po and temperature block of a sample's analysis conditions. It says
+// how the saturation pressure Po is obtained during the analysis (entered, measured
+// one of several ways, calculated from a second gas's readings or from the
+// temperature) and how the analysis temperature is obtained (entered or calculated
+// from Po), and holds the values those options need. The block points to the
+// conditions' Psat-gas section without owning it.
+//
+// Stored form, version 9 (little-endian): u16 PoType, u16 temperatureType, f64
+// measurementInterval, enteredPo, enteredTemperature, measureSamplePo,
+// ambientTemperature, text psatGasName, text psatGasDescription, the Psat table
+// (versioned record), f64 psatGasManifoldPressure, f64 calculatedTemperaturePo.
+// Versions 1 to 8 are converted on reading (see PoAndTDCStoredForm.cpp).
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "conditions/pot/PoTempOptions.h"
+#include "conditions/pot/PsatTableRecord.h"
+#include "core/data/DataContainer.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Str.h"
+#include "storage/options/LinkSubsetOptions.h"
+
+class CCoordSubset;
+class CPsatAdsorptiveData;
+class CReportItem;
+class CReportModel;
+struct SReportParamTable;
+
+class PoAndTDC : public CDataContainer, public CLinkSubsetOptions {
+public:
+    static constexpr std::uint8_t CurrentVersion = 9;
+    // Document flags the block reads.
+    static constexpr std::int32_t kFlagMeasureIntervalWording = 1032;
+    static constexpr std::int32_t kFlagAmbientTemperature = 1051;
+    static constexpr double kDefaultManifoldPressure = 900.0;
+    static constexpr double kFixedAmbientTemperature = 298.0;
+
+    PoAndTDC(CCoordSubset* owner, CPsatAdsorptiveData* psatGasSection);
+    PoAndTDC(const PoAndTDC& other);
+    // Takes the other block's values; the owner and the Psat-gas section stay.
+    PoAndTDC& operator=(const PoAndTDC& other);
+    ~PoAndTDC() override;
+
+    void SetDefaults() override { Reset(); }
+    // The reset values; the Psat-gas section is not touched. Returns the table's own
+    // reset result (false without a table).
+    bool Reset();
+    std::uint8_t GetVersion() const override { return CurrentVersion; }
+    std::size_t GetStoredSize() const override;
+    // A record that cannot be read (truncated, version 0 or newer than 9, no table)
+    // leaves the block as it was and answers 0.
+    std::uint16_t Read(std::istream& in) override;
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+
+    // The Po member in force for the options, and setting it.
+    const DPoPress& GetPo() const;
+    void SetPo(double value);
+    bool UsesCalculatedTemperaturePo() const;
+    // Switches to the entered Po when the flag is true.
+    void ForceEnteredPo(bool force);
+    // The stored ambient temperature where the document keeps one, otherwise 298 K.
+    double GetAmbientTemperature() const;
+
+    // The block's table of the options report, added through the installed writer.
+    CReportItem* WriteOptionsReport(void* itemArgument, CReportModel* model, CReportItem* after,
+                                    bool visible) const;
+    // What that table holds.
+    SReportParamTable BuildOptionsReportTable(bool visible) const;
+
+    std::uint16_t PoType = 0;
+    std::uint16_t temperatureType = 0;
+    DPoMeasurementInterval measurementInterval;
+    DPoPress enteredPo;
+    DBathTemp enteredTemperature;
+    DPoPress measureSamplePo;
+    DAmbientTemperature ambientTemperature;
+    CStr psatGasName;
+    CStr psatGasDescription;
+    std::unique_ptr<CPsatTableRecord> psatGasPsatVsT;
+    double psatGasManifoldPressure = kDefaultManifoldPressure;
+    DPoPress calculatedTemperaturePo;
+    CPsatAdsorptiveData* psatGas = nullptr;  // not owned, not stored
+
+private:
+    DPoPress& PoInForce();
+    bool ReadFields(std::istream& in, std::uint8_t version);
+    bool FlagSet(std::int32_t flag) const;
+};
+
+// Registers the member description of the block (name id 8680).
+void RegisterPoAndTDCDescriptions();

@@ -1,0 +1,54 @@
+// Member description of the Po and temperature block: what the change record of a
+// document lists for it. The Psat-gas section it points to is not described.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "conditions/pot/PoAndTDC.h"
+#include "core/data/MemberDescribers.h"
+#include "core/data/MemberNames.h"
+#include "core/data/TypeRegistry.h"
+
+namespace {
+
+using NMeta::NameWithNote;
+using NMeta::TextOfId;
+
+template <class Member>
+std::uint32_t OffsetOf(const PoAndTDC& owner, const Member& member)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
+                                      reinterpret_cast<const char*>(&owner));
+}
+
+}  // namespace
+
+void RegisterPoAndTDCDescriptions()
+{
+    const PoAndTDC block(nullptr, nullptr);
+    std::vector<NMeta::SMemberInfo> members{
+        NMeta::MemberEnum16(OffsetOf(block, block.PoType), NameWithNote(TextOfId(3582), TextOfId(3465)),
+                            [](int value) { return CStr(PoTypeDisplayTextId(value)); }),
+        NMeta::MemberEnum16(OffsetOf(block, block.temperatureType), NameWithNote(TextOfId(3509), TextOfId(3465)),
+                            [](int value) { return CStr(TempTypeDisplayTextId(value)); }),
+        NMeta::MemberQuantity<DPoMeasurementInterval>(OffsetOf(block, block.measurementInterval), TextOfId(3536)),
+        NMeta::MemberQuantity<DPoPress>(OffsetOf(block, block.enteredPo), NameWithNote(TextOfId(3582), TextOfId(3460))),
+        NMeta::MemberQuantity<DBathTemp>(OffsetOf(block, block.enteredTemperature), TextOfId(3509)),
+        NMeta::MemberQuantity<DPoPress>(OffsetOf(block, block.measureSamplePo),
+                                        NameWithNote(TextOfId(8753), TextOfId(3462))),
+        NMeta::MemberQuantity<DAmbientTemperature>(OffsetOf(block, block.ambientTemperature),
+                                                   NameWithNote(TextOfId(3509), TextOfId(3551))),
+        NMeta::MemberText(OffsetOf(block, block.psatGasName), TextOfId(3470)),
+        NMeta::MemberText(OffsetOf(block, block.psatGasDescription), TextOfId(3531)),
+        // The table's entries are described by the table class the gas-property side
+        // registers; the block only names the member.
+        NMeta::MemberPointer<std::unique_ptr<CPsatTableRecord>>(OffsetOf(block, block.psatGasPsatVsT),
+                                                                TextOfId(3491)),
+        NMeta::MemberReal(OffsetOf(block, block.psatGasManifoldPressure), TextOfId(3482)),
+        NMeta::MemberQuantity<DPoPress>(OffsetOf(block, block.calculatedTemperaturePo),
+                                        NameWithNote(TextOfId(3582), TextOfId(3462))),
+    };
+    RegisterTypeDescription<PoAndTDC>(TextOfId(8680), std::move(members));
+}

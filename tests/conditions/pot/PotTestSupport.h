@@ -1,0 +1,117 @@
+#pragma once
+// Shared pieces of the Po and temperature tests: a stand-in Psat table with its own
+// small stored form, and a builder of record bytes written field by field.
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conditions/pot/PoAndTDC.h"
+#include "core/io/BinaryIO.h"
+#include "core/text/Str.h"
+
+namespace pot_test {
+
+// Version 2: u32 count, then count pairs of f64 Psat and f64 T; reset empties it.
+class CFakePsatTable : public CPsatTableRecord {
+public:
+    std::unique_ptr<CPsatTableRecord> Clone() const override { return std::make_unique<CFakePsatTable>(*this); }
+    void SetDefaults() override { pairs.clear(); }
+    std::uint8_t GetVersion() const override { return 2; }
+    std::size_t GetStoredSize() const override { return 1 + 4 + 16 * pairs.size(); }
+    std::uint16_t ReadBody(std::istream& in) override
+    {
+        std::uint32_t count = 0;
+        if (!ReadLE(in, count) || count > 10)
+            return 0;
+        std::vector<std::pair<double, double>> read(count);
+        for (auto& [psat, temperature] : read)
+            if (!ReadLE(in, psat) || !ReadLE(in, temperature))
+                return 0;
+        pairs = std::move(read);
+        return 1;
+    }
+    std::uint16_t WriteBody(std::ostream& out) const override
+    {
+        WriteLE(out, static_cast<std::uint32_t>(pairs.size()));
+        for (const auto& [psat, temperature] : pairs) {
+            WriteLE(out, psat);
+            WriteLE(out, temperature);
+        }
+        return StreamOk(out);
+    }
+
+    std::vector<std::pair<double, double>> pairs;
+};
+
+inline void InstallFakePsatTable()
+{
+    SetPsatTableMaker([] { return std::make_unique<CFakePsatTable>(); });
+}
+
+inline CFakePsatTable& TableOf(PoAndTDC& block)
+{
+    return static_cast<CFakePsatTable&>(*block.psatGasPsatVsT);
+}
+
+// Record bytes, little-endian, field by field.
+class CBytes {
+public:
+    CBytes& U8(std::uint8_t v) { return Put(v); }
+    CBytes& U16(std::uint16_t v) { return Put(v); }
+    CBytes& U32(std::uint32_t v) { return Put(v); }
+    CBytes& F64(double v) { return Put(v); }
+    // The text form of stored texts.
+    CBytes& Text(const char16_t* text)
+    {
+        std::ostringstream out;
+        CStr(text).Write(out);
+        m_bytes += out.str();
+        return *this;
+    }
+    // A fixed-length narrow text, zero-padded.
+    CBytes& Ansi(const std::string& text, std::size_t length)
+    {
+        std::string field = text.substr(0, length);
+        field.resize(length, '\0');
+        m_bytes += field;
+        return *this;
+    }
+    CBytes& Table(const std::vector<std::pair<double, double>>& pairs)
+    {
+        U8(2).U32(static_cast<std::uint32_t>(pairs.size()));
+        for (const auto& [psat, temperature] : pairs)
+            F64(psat).F64(temperature);
+        return *this;
+    }
+    const std::string& Str() const { return m_bytes; }
+
+private:
+    template <class T>
+    CBytes& Put(T v)
+    {
+        std::ostringstream out;
+        WriteLE(out, v);
+        m_bytes += out.str();
+        return *this;
+    }
+    std::string m_bytes;
+};
+
+inline std::string Written(const PoAndTDC& block)
+{
+    std::ostringstream out;
+    block.Write(out);
+    return out.str();
+}
+
+inline std::uint16_t ReadFrom(PoAndTDC& block, const std::string& bytes)
+{
+    std::istringstream in(bytes);
+    return block.Read(in);
+}
+
+}  // namespace pot_test
