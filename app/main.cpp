@@ -5,6 +5,10 @@
 #include "app/application/AnalyserApp.h"
 #include "app/StartUp.h"
 #include "app/application/GuardedApplication.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/equil/GasAdsAnalysisEquil.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTableBase.h"
 #include "reports/output/bridges/SectionReportTables.h"
 #include "reports/output/errors/BaseReportList.h"
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
     SetLibraryRegistration([] {
         RegisterDegasTableTypes();
         RegisterPressureTableDescriptions();  // with the points' descriptions
+        RegisterAdsorptiveDescriptions();
+        RegisterPoAndTDCDescriptions();
+        RegisterEquilibrationDescriptions();
+        RegisterAnalysisPrepDescriptions();
         BuildSPCFormatters();
         RegisterBaseReportListDescription();
         RegisterPlotDataDescription();
