@@ -13,6 +13,8 @@
 #include "reports/output/bridges/SectionReportTables.h"
 #include "reports/output/errors/BaseReportList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
+#include "reports/output/gui/overlay/OverlaySelector.h"
+#include "reports/output/overlay/OverlayList.h"
 #include "reports/output/plot/PlotData.h"
 #include "sample/degas/DegasTableTypes.h"
 #include "spc/variables/SPCFormatters.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     InstallUnitsDialog();
     InstallReportDestinations();
     InstallSectionReportTables();
+    InstallOverlaySelector();
     // The libraries above the shell describe their stored classes' members and build
     // their formatters, in dependency order.
     SetLibraryRegistration([] {
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
         BuildSPCFormatters();
         RegisterBaseReportListDescription();
         RegisterPlotDataDescription();
+        RegisterOverlayListDescription();
     });
     C4810App app;
     int result = 1;
