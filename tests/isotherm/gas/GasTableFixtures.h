@@ -6,29 +6,18 @@
 #include <initializer_list>
 
 #include "isotherm/gas/GasCompressibilityTable.h"
+#include "tests/isotherm/numeric/NumericTestSupport.h"
 
 namespace gas_test {
 
 inline CNumVector<double> Vector(std::initializer_list<double> values)
 {
-    CNumVector<double> v(static_cast<unsigned>(values.size()));
-    unsigned i = 0;
-    for (double value : values)
-        v[i++] = value;
-    return v;
+    return numeric_test::VectorOf(values);
 }
 
 inline CNumMatrix<double> Matrix(std::initializer_list<std::initializer_list<double>> rows)
 {
-    CNumMatrix<double> m(static_cast<unsigned>(rows.size()), static_cast<unsigned>(rows.begin()->size()));
-    unsigned r = 0;
-    for (const auto& row : rows) {
-        unsigned c = 0;
-        for (double value : row)
-            m.At(r, c++) = value;
-        ++r;
-    }
-    return m;
+    return numeric_test::MatrixOf(rows);
 }
 
 // Nitrogen-like: three pressures (0, 100, 200 mmHg) by two temperatures (77, 87 K).
