@@ -26,7 +26,7 @@ using AdsorptiveFolderSource = std::function<std::optional<std::vector<CFileSpec
 void SetAdsorptiveFolderSource(AdsorptiveFolderSource source);
 std::optional<std::vector<CFileSpec>> GetAdsorptiveFolders();
 
-// Whether the specification has the extension of adsorptive files, case ignored.
+// Whether the file has the extension of adsorptive files, case ignored.
 bool HasAdsorptiveExtension(const CFileSpec& spec);
 // The adsorptive files of the library folders, in listing order (subfolders not entered).
 std::vector<CFileSpec> ListAdsorptiveFiles();
