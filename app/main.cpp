@@ -17,6 +17,7 @@
 #include "reports/output/overlay/OverlayList.h"
 #include "reports/output/plot/PlotData.h"
 #include "sample/degas/DegasTableTypes.h"
+#include "sample/info/SampleInformationTypes.h"
 #include "spc/variables/SPCFormatters.h"
 #include "core/crash/LeftCrashDump.h"
 #include "logs/gui/LogUI.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     // their formatters, in dependency order.
     SetLibraryRegistration([] {
         RegisterDegasTableTypes();
+        RegisterSampleInformationTypes();
         RegisterPressureTableDescriptions();  // with the points' descriptions
         RegisterAdsorptiveDescriptions();
         RegisterPoAndTDCDescriptions();

@@ -1,0 +1,37 @@
+#include "sample/info/GasAdsSmpInfo.h"
+
+#include <gtest/gtest.h>
+
+#include "core/data/TypeRegistry.h"
+#include "sample/info/SampleInformationTypes.h"
+
+namespace {
+std::u16string Text(unsigned int id)
+{
+    return CStr(id).Text();
+}
+}  // namespace
+
+TEST(SampleInformationDescriptionTest, TreeListsTheMembersInOrder)
+{
+    RegisterSampleInformationTypes();
+    CGasAdsSmpInfo info(static_cast<Hub*>(nullptr));
+    info.m_collectedDataType = 1;
+    info.m_lineMode[2] = 0;
+    const NMeta::STypeValue tree = NMeta::DescribeValueTree(info);
+    EXPECT_EQ(FindTypeDescription(std::type_index(typeid(CGasAdsSmpInfo))).name().Text(), Text(3435));
+    ASSERT_EQ(tree.bases.size(), 1u);
+    const NMeta::STypeValue& base = tree.bases[0];
+    // type, 4 descriptions, 3 line modes, 4 prompts, comment, mass, flag word, method
+    ASSERT_EQ(base.members.size(), 16u);
+    EXPECT_EQ(base.members[0].label.Text(), Text(3441));
+    EXPECT_EQ(base.members[0].display.Text(), Text(3455));
+    EXPECT_EQ(base.members[1].value.Text(), u"$");
+    EXPECT_EQ(base.members[7].display.Text(), Text(1481));  // line 4 in use: flag clear
+    EXPECT_EQ(base.members[13].label.Text(), Text(3440));
+    EXPECT_EQ(base.members[13].members.size(), 5u);
+    EXPECT_EQ(base.members[14].label.Text(), Text(3444));
+    EXPECT_EQ(base.members[15].label.Text(), Text(3445));
+    ASSERT_EQ(tree.members.size(), 1u);
+    EXPECT_EQ(tree.members[0].label.Text(), Text(8652));
+}
