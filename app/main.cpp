@@ -6,6 +6,9 @@
 #include "app/StartUp.h"
 #include "app/application/GuardedApplication.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/dosing/GasAdsAnalysisBackf.h"
+#include "conditions/dosing/GasAdsDoseOpt.h"
+#include "isotherm/range/PressureRange.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
@@ -55,6 +58,9 @@ int main(int argc, char** argv) {
         RegisterPoAndTDCDescriptions();
         RegisterEquilibrationDescriptions();
         RegisterAnalysisPrepDescriptions();
+        RegisterDoseOptDescriptions();
+        RegisterAnalysisBackfDescriptions();
+        RegisterPressureRangeDescription();
         BuildSPCFormatters();
         RegisterBaseReportListDescription();
         RegisterPlotDataDescription();

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "core/text/Str.h"
 #include "reports/output/tables/ReportColumnTable.h"
+#include "reports/output/tables/ReportParamTable.h"
+#include "reports/output/tables/ReportValueRows.h"
 #include "reports/output/tables/TableColumnInfo.h"
 
 namespace {
@@ -20,6 +23,31 @@ public:
 
 private:
     std::unique_ptr<CReportColumnTable> m_builder;
+};
+
+constexpr std::int32_t kParamTableLeft = 75;
+constexpr std::int32_t kParamTableRight = 775;
+
+class CParamTableWriter : public IPrepReportTable {
+public:
+    CParamTableWriter(const SReportTablePlace& place, const CStr& title)
+        : m_table(place.page, place.linkSlot, title, kParamTableLeft, kParamTableRight, *place.model)
+    {
+    }
+    void AddYesNoRow(unsigned int nameId, bool on) override { m_table.AddYesNoRow(static_cast<int>(nameId), on); }
+    void AddTextRow(unsigned int nameId, const CStr& value) override { m_table.AddRow(static_cast<int>(nameId), value); }
+    void AddValueRow(unsigned int nameId, const TFormattedNumeric<double>& value) override
+    {
+        AddValueLine(m_table, CStr(nameId), value);
+    }
+    void AddNumberRow(unsigned int nameId, double value, int decimals, unsigned int unitTextId) override
+    {
+        const CStr unit(unitTextId);
+        m_table.AddNumberRow(static_cast<int>(nameId), decimals, value, &unit);
+    }
+
+private:
+    CReportParamTable m_table;
 };
 
 }  // namespace
@@ -46,8 +74,18 @@ PsatColumnTableMaker MakePsatColumnTableMaker()
     };
 }
 
+PrepReportTableMaker MakeConditionParamTableMaker()
+{
+    return [](const SReportTablePlace& place, const CStr& title) -> std::unique_ptr<IPrepReportTable> {
+        if (place.model == nullptr)
+            return nullptr;
+        return std::make_unique<CParamTableWriter>(place, title);
+    };
+}
+
 void InstallSectionReportTables()
 {
+    PrepReportTableHook() = MakeConditionParamTableMaker();
     ReportColumnTableHook() = MakeSectionColumnTableMaker();
     PsatColumnTableHook() = MakePsatColumnTableMaker();
 }
