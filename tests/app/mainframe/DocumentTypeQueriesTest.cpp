@@ -14,6 +14,9 @@
 #include "app/mainframe/MainFrameBase.h"
 #include "storage/sections/CoordSubset.h"
 #include "app/defaults/Defaults.h"
+#include "storage/gui/selector/FileFilterList.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/selection/FileSelectType.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/application/AppTestSupport.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
@@ -241,6 +244,44 @@ TEST(DocumentTypeQueriesOfTheProgram, ApplicationRegistersSampleFlagsAndOneGroup
     EXPECT_TRUE(frame->IsDocumentFile(CFileSpec(CStr(u"a.smp"))));
     EXPECT_FALSE(frame->IsDocumentFile(CFileSpec(CStr(u"a.MTH"))));
     app.ExitInstance();
+}
+
+}  // namespace
+}  // namespace mainframe_test
+
+namespace mainframe_test {
+namespace {
+
+std::vector<std::string> Patterns(CFileSelector& selector)
+{
+    std::vector<std::string> patterns;
+    const SFileFilterList& list = selector.GetFilterList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        patterns.push_back(list.GetText(i, SFileFilterList::kPattern).ToUtf8());
+    return patterns;
+}
+
+TEST_F(DocumentTypeQueriesTest, RegisteredTypesGiveTheFiltersOfTheCommandsThatOpenFiles)
+{
+    SFileSelectType kind;
+    GetFileSelectType(kind, 3);
+    {
+        CFileSelector selector(kind, CStr(u"*.SMP"));
+        frame->AddDocumentTypeFilters(&selector);
+        const std::vector<std::string> patterns = Patterns(selector);
+        ASSERT_FALSE(patterns.empty());
+        EXPECT_EQ(patterns.front(), "*.SMP");  // type id order: 300 first
+        for (const std::string& pattern : patterns)
+            EXPECT_EQ(pattern.find(';'), std::string::npos) << pattern;  // single filters only
+    }
+    {
+        CFileSelector selector(kind, CStr(u"*.SMP"));
+        frame->AddOpenFileFilters(&selector);
+        const std::vector<std::string> patterns = Patterns(selector);
+        ASSERT_GE(patterns.size(), 3u);
+        EXPECT_NE(patterns.front().find("*.SMP;"), std::string::npos);  // all combined, in front
+        EXPECT_EQ(patterns.back(), "*.*");
+    }
 }
 
 }  // namespace
