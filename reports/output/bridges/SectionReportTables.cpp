@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/text/Str.h"
-#include "reports/output/tables/ReportColumnTable.h"
-#include "reports/output/tables/ReportParamTable.h"
-#include "reports/output/tables/ReportValueRows.h"
-#include "reports/output/tables/TableColumnInfo.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportValueRows.h"
+#include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 
-#include "reports/output/dest/ReportDestRecord.h"
+#include "reports/model/dest/ReportDestRecord.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"
 #include "reports/output/gui/dest/ReportDestSubEditor.h"
 #include "storage/gui/ReportDestEditing.h"

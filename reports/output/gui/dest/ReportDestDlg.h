@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "reports/output/dest/ReportDestRecord.h"
+#include "reports/model/dest/ReportDestRecord.h"
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 

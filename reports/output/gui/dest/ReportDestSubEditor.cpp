@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "core/files/FileSpec.h"
-#include "reports/output/dest/PdfOutputAvailable.h"
-#include "reports/output/dest/ReportDestRecord.h"
+#include "reports/model/dest/PdfOutputAvailable.h"
+#include "reports/model/dest/ReportDestRecord.h"
 #include "reports/output/gui/dest/CopiesSpinField.h"
 #include "storage/gui/VXDirSelectEditField.h"
 #include "storage/selection/FileSelectorInfo.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "reports/output/overlay/OverlayList.h"
+#include "reports/model/overlay/OverlayList.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"

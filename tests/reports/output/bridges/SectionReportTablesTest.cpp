@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Str.h"
-#include "reports/output/model/ReportDataItemBase.h"
-#include "reports/output/model/ReportModel.h"
-#include "reports/output/model/ReportTypeData.h"
+#include "reports/model/items/ReportDataItemBase.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
 
 TEST(SectionReportTables, ConditionTablesBecomeTableItemsChainedAtThePlace)
 {

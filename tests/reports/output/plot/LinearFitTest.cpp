@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/data/DynamicTable.h"
-#include "reports/output/graph/LinearFitRecord.h"
+#include "reports/model/graph/LinearFitRecord.h"
 #include "storage/reflection/VXPoint.h"
 
 namespace {

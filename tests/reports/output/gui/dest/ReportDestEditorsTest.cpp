@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "reports/output/dest/PdfOutputAvailable.h"
-#include "reports/output/dest/ReportDestRecord.h"
+#include "reports/model/dest/PdfOutputAvailable.h"
+#include "reports/model/dest/ReportDestRecord.h"
 #include "reports/output/gui/dest/CopiesSpinField.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"

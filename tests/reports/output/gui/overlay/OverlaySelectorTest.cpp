@@ -8,7 +8,7 @@
 #include <string>
 
 #include "reports/output/gui/overlay/OverlaySelector.h"
-#include "reports/output/overlay/OverlayList.h"
+#include "reports/model/overlay/OverlayList.h"
 
 TEST(OverlaySelector, CancellingTheDialogLeavesTheListUnchanged)
 {

@@ -1,0 +1,41 @@
+#include "reports/model/graph/GraphSurfaceData.h"
+
+#include <istream>
+#include <ostream>
+
+#include "core/io/BinaryIO.h"
+
+void CRSGraphSurfaceData::Write(std::ostream& out) const
+{
+    WriteLE<std::uint8_t>(out, kRecordVersion);
+    for (std::uint32_t word : words)
+        WriteLE<std::uint32_t>(out, word);
+    WriteLE<std::uint32_t>(out, fifthWord);
+    const std::size_t count = entries.size() > 0xFFFF ? 0xFFFF : entries.size();
+    WriteLE<std::uint16_t>(out, static_cast<std::uint16_t>(count));
+    for (std::size_t i = 0; i < count; ++i)
+        WriteLE<std::uint32_t>(out, entries[i]);
+}
+
+bool CRSGraphSurfaceData::Read(std::istream& in)
+{
+    std::uint8_t version = 0;
+    if (!ReadLE(in, version))
+        return false;
+    if (version != kRecordVersion) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    for (std::uint32_t& word : words)
+        ReadLE(in, word);
+    ReadLE(in, fifthWord);
+    std::uint16_t count = 0;
+    ReadLE(in, count);
+    entries.clear();
+    for (std::uint16_t i = 0; i < count && in.good(); ++i) {
+        std::uint32_t entry = 0;
+        if (ReadLE(in, entry))
+            entries.push_back(entry);
+    }
+    return !in.fail();
+}

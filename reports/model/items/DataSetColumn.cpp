@@ -1,0 +1,144 @@
+#include "reports/model/items/DataSetColumn.h"
+
+#include <istream>
+#include <ostream>
+
+#include "core/io/BinaryIO.h"
+
+CDataSetColumn::CDataSetColumn(std::uint32_t id) : CReportVersionCtrl(kTag, kVersion), m_id(id) {}
+
+CDataSetColumn::~CDataSetColumn() = default;
+
+void CDataSetColumn::Clear()
+{
+    m_kind = kColumnEmpty;
+    m_strings.clear();
+    m_numbers.clear();
+}
+
+void CDataSetColumn::AppendString(const CStr& text)
+{
+    m_kind = kColumnStrings;
+    m_strings.push_back(text);
+}
+
+void CDataSetColumn::AppendValues(const double* values, std::size_t count)
+{
+    m_kind = kColumnNumbers;
+    if (values != nullptr)
+        m_numbers.insert(m_numbers.end(), values, values + count);
+}
+
+void CDataSetColumn::SetValues(const double* values, std::size_t count)
+{
+    Clear();
+    AppendValues(values, count);
+}
+
+double CDataSetColumn::MaxValue() const
+{
+    if (m_kind != kColumnNumbers || m_numbers.empty())
+        return 0.0;
+    double best = m_numbers.front();
+    for (double v : m_numbers)
+        if (v > best)
+            best = v;
+    return best;
+}
+
+double CDataSetColumn::MinValue() const
+{
+    if (m_kind != kColumnNumbers || m_numbers.empty())
+        return 0.0;
+    double best = m_numbers.front();
+    for (double v : m_numbers)
+        if (v < best)
+            best = v;
+    return best;
+}
+
+std::size_t CDataSetColumn::GetCount() const
+{
+    switch (m_kind) {
+    case kColumnStrings: return m_strings.size();
+    case kColumnNumbers: return m_numbers.size();
+    default: return 0;
+    }
+}
+
+void CDataSetColumn::Write(std::ostream& out) const
+{
+    WriteLE<std::uint16_t>(out, GetTag());
+    WriteLE<std::uint16_t>(out, GetVersion());
+    WriteLE<std::uint32_t>(out, m_id);
+    m_name.Write(out);
+    WriteLE<std::uint32_t>(out, m_kind);
+    switch (m_kind) {
+    case kColumnStrings:
+        WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(m_strings.size()));
+        for (const CStr& s : m_strings)
+            s.Write(out);
+        break;
+    case kColumnNumbers:
+        WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(m_numbers.size()));
+        for (double v : m_numbers)
+            WriteLE<double>(out, v);
+        break;
+    default:
+        WriteLE<std::uint32_t>(out, 0);
+        break;
+    }
+}
+
+bool CDataSetColumn::Read(std::istream& in)
+{
+    std::uint16_t tag = 0, version = 0;
+    std::uint32_t id = 0, kind = 0, count = 0;
+    CStr name;
+    ReadLE(in, tag);
+    ReadLE(in, version);
+    ReadLE(in, id);
+    name.Read(in);
+    ReadLE(in, kind);
+    if (!ReadLE(in, count))
+        return false;
+
+    // A whole record replaces the column, so a second record of the same id in a file
+    // cannot leave entries of the first one behind.
+    std::vector<CStr> strings;
+    std::vector<double> numbers;
+    switch (kind) {
+    case kColumnEmpty:
+        break;
+    case kColumnStrings:
+        // Entries are read one by one, so a corrupt count cannot reserve memory.
+        for (std::uint32_t i = 0; i < count && in; ++i) {
+            CStr s;
+            s.Read(in);
+            if (in)
+                strings.push_back(std::move(s));
+        }
+        break;
+    case kColumnNumbers:
+        for (std::uint32_t i = 0; i < count; ++i) {
+            double v = 0.0;
+            if (!ReadLE(in, v))
+                break;
+            numbers.push_back(v);
+        }
+        break;
+    default:
+        in.setstate(std::ios::failbit);
+        break;
+    }
+    if (in.fail())
+        return false;
+
+    SetVersionRead(version);
+    m_id = id;
+    m_name = std::move(name);
+    m_kind = static_cast<EDataSetColumnKind>(kind);
+    m_strings = std::move(strings);
+    m_numbers = std::move(numbers);
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// CDataSetColumn: a named column of texts or numbers in a report model, keyed by its
+// 32-bit id. Table columns and graph curves show its entries; they bind to the column by
+// pointer at run time and by id in the report file.
+
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "reports/model/items/ReportList.h"
+#include "reports/model/items/ReportVersionCtrl.h"
+
+enum EDataSetColumnKind : std::uint32_t {
+    kColumnEmpty = 0,
+    kColumnStrings = 1,
+    kColumnNumbers = 2,
+};
+
+class CDataSetColumn : public CReportVersionCtrl {
+public:
+    static constexpr std::uint16_t kTag = 0x1D07;
+    static constexpr std::uint16_t kVersion = 16;
+
+    explicit CDataSetColumn(std::uint32_t id = 0);
+    virtual ~CDataSetColumn();
+
+    virtual void Clear();  // kind 0, both vectors emptied
+    virtual std::uint32_t GetId() const { return m_id; }
+    virtual void SetName(const CStr& name) { m_name = name; }
+    virtual const CStr& GetName() const { return m_name; }
+
+    // Each sets the kind; switching the kind leaves the other vector as it is, but only
+    // the vector of the current kind counts.
+    void AppendString(const CStr& text);
+    void AppendValues(const double* values, std::size_t count);
+    void SetValues(const double* values, std::size_t count);  // clears, then appends
+
+    // The largest and smallest number of a numbers column (the first of equal extremes);
+    // 0 for another kind or an empty column.
+    double MaxValue() const;
+    double MinValue() const;
+
+    EDataSetColumnKind GetKind() const { return m_kind; }
+    std::size_t GetCount() const;  // entries of the current kind
+    const std::vector<CStr>& GetStrings() const { return m_strings; }
+    const std::vector<double>& GetNumbers() const { return m_numbers; }
+
+    // The column record of the report file.
+    void Write(std::ostream& out) const;
+    // Replaces the column by the record read (its id included); false on a short or
+    // failed read or an unknown kind, the stream then failed.
+    bool Read(std::istream& in);
+
+private:
+    friend class CReportModel;
+    void SetId(std::uint32_t id) { m_id = id; }
+
+    EDataSetColumnKind m_kind = kColumnEmpty;
+    std::uint32_t m_id;
+    CStr m_name;
+    std::vector<CStr> m_strings;
+    std::vector<double> m_numbers;
+};
+
+using CDataSetColumnList = CPtrDList<CDataSetColumn, std::uint32_t>;
+using CDataSetColumnNode = CDLinkListNode<CDataSetColumn, std::uint32_t>;

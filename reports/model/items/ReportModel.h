@@ -1,0 +1,73 @@
+#pragma once
+// CReportModel: a report document: an ordered set of reports, each holding positioned
+// items, a pool of data-set columns the tables and graph curves refer to by id, and a
+// title. The report generator fills one model per run; the report frame shows, prints
+// and exports it; it is saved to and read from report files (*.REP) and written as XML.
+// Used on the user-interface thread only.
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "core/text/Str.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/ReportFileResult.h"
+#include "reports/model/items/ReportList.h"
+
+namespace pugi {
+class xml_node;
+}
+
+class CReportTypeData;
+
+using CReportTypeList = CPtrDList<CReportTypeData, CStr>;
+using CReportTypeNode = CPtrDListNode<CReportTypeData, CStr>;
+
+class CReportModel {
+public:
+    CReportModel();
+    ~CReportModel();
+    CReportModel(const CReportModel&) = delete;
+    CReportModel& operator=(const CReportModel&) = delete;
+
+    // A new, empty report appended under name; a report of that name is deleted first.
+    CReportTypeData* AddReportType(const CStr& name);
+    // Deletes that report; a report not in the model changes nothing.
+    void RemoveReportType(CReportTypeData* report);
+    CReportTypeData* FindReportType(const CStr& name) const;
+    CReportTypeList& GetReportTypes() { return m_reports; }
+    const CReportTypeList& GetReportTypes() const { return m_reports; }
+
+    // A new, empty column under the lowest free id, appended; callers use its column.
+    CDataSetColumnNode* NewDataSetColumn();
+    // The lowest id, counting from 0, that no column has.
+    std::uint32_t NextFreeColumnId() const;
+    CDataSetColumn* FindDataSetColumn(std::uint32_t id) const;
+    CDataSetColumnList& GetDataSetColumns() { return m_columns; }
+    const CDataSetColumnList& GetDataSetColumns() const { return m_columns; }
+
+    const CStr& GetTitle() const { return m_title; }
+    void SetTitle(const CStr& title) { m_title = title; }
+
+    // Saving as a report file first warns the user when set.
+    bool WarnOnReportFile() const { return m_warnOnReportFile != 0; }
+    void SetWarnOnReportFile(bool on) { m_warnOnReportFile = on ? 1 : 0; }
+    bool IsSampleReport() const { return m_sampleReport != 0; }
+    void SetSampleReport(bool on = true) { m_sampleReport = on ? 1 : 0; }
+
+    // The report file: magic, then one record per column, per report and the title.
+    bool Write(std::ostream& out) const;
+    // Reads a whole report file. On success the file's reports, columns and title replace
+    // the model's; on any failure the model is left exactly as it was and the result
+    // says what was wrong and where.
+    SReportFileResult Read(std::istream& in);
+
+    // Appends <reportmodel><title>..</title><reporttype ..>..</reporttype>..</reportmodel>.
+    void WriteXml(pugi::xml_node parent) const;
+
+private:
+    CReportTypeList m_reports;
+    CDataSetColumnList m_columns;
+    CStr m_title;
+    std::uint8_t m_warnOnReportFile = 0;
+    std::uint8_t m_sampleReport = 0;
+};

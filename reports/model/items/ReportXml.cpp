@@ -1,0 +1,27 @@
+// The XML elements of the report model and its reports; each item writes its own.
+#include <pugixml.hpp>
+
+#include "reports/model/items/ReportDataItemBase.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+
+void CReportModel::WriteXml(pugi::xml_node parent) const
+{
+    pugi::xml_node model = parent.append_child("reportmodel");
+    if (!model)
+        return;
+    model.append_child("title").text().set(m_title.ToUtf8().c_str());
+    for (const CReportTypeNode& node : m_reports)
+        node.GetObject()->WriteXml(model);
+}
+
+void CReportTypeData::WriteXml(pugi::xml_node parent) const
+{
+    pugi::xml_node report = parent.append_child("reporttype");
+    if (!report)
+        return;
+    // The attribute carries the title: it is what a reader of the export sees.
+    report.append_attribute("name").set_value(m_title.ToUtf8().c_str());
+    for (const CReportItemNode& node : m_items)
+        node.GetObject()->WriteXml(report);
+}

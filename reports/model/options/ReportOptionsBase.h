@@ -1,0 +1,126 @@
+#pragma once
+// The stored base of every report-options section: the selected report numbers, the
+// report header's text, title and logo, and the overlay files. The concrete section
+// derives from it, owns the record version and builds the available report list.
+//
+// Stored body (after the subclass's version byte): u16 inner version 3, u16 selected
+// count, 30 x u16 selected numbers, header text, title text, u16 reserved, u16 zero,
+// u16 title shown, u16 logo shown, logo file, f64 logo height, f64 logo width, the
+// overlay list's record. Reading is all or nothing: a body cut short leaves the section
+// as it was.
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+
+#include "core/text/Str.h"
+#include "reports/model/options/ReportList.h"
+#include "reports/model/overlay/OverlayList.h"
+#include "storage/reportservices/ReportOptionsBase.h"
+#include "storage/sections/CoordSubset.h"
+
+class CReportParamTable;
+
+namespace NReportOutput {
+
+class CReportOptionsBase : public CCoordSubset, public ::CReportOptionsBase {
+public:
+    static constexpr int kMaxSelected = 30;
+    static constexpr std::uint16_t kInnerVersion = 3;
+    static constexpr unsigned int kDefaultHeaderText = 1898;
+    static constexpr double kDefaultLogoHeight = 0.25;
+    static constexpr double kDefaultLogoWidth = 2.0;
+    static constexpr double kMinLogoSize = 0.1;
+    static constexpr double kMaxLogoSize = 7.5;
+    static const char16_t* const kDefaultLogoFile;
+
+    explicit CReportOptionsBase(CCoordSubset* parent);
+    explicit CReportOptionsBase(Hub* hub);
+    ~CReportOptionsBase() override;
+
+    // ---- Available reports and the selection --------------------------------------
+    CReportListBase& GetReportList() override { return m_reports; }
+    const CReportListBase& GetReportList() const { return m_reports; }
+    // Appends the number when an available report answers it and it is not yet selected.
+    void AddSelectedReport(std::int32_t reportNumber) override;
+    // Removes the first occurrence; the later numbers move down.
+    void RemoveSelectedReport(std::int32_t reportNumber) override;
+    void ClearSelection();
+    bool IsSelected(std::int32_t reportNumber) const;
+    bool IsReportSelected(int index) const override;
+    int CountSelectedEnabled() const;
+    // The n-th selected report in available-list order (from 0); null when there is none.
+    virtual CSelectableReportType* GetSelectedReport(int n) const;
+    int GetSelectedCount() const { return m_selectedCount; }
+    std::uint16_t GetSelectedNumber(int slot) const;
+
+    // ---- Header, title, logo --------------------------------------------------------
+    virtual CStr GetHeaderText() const { return m_header.headerText; }
+    virtual void SetHeaderText(const CStr& text) { m_header.headerText = text; }
+    const CStr& GetTitleText() const { return m_titleText; }
+    void SetTitleText(const CStr& text) { m_titleText = text; }
+    bool IsTitleShown() const { return m_header.headerOn != 0; }
+    void SetTitleShown(bool shown) { m_header.headerOn = shown ? 1 : 0; }
+    bool IsLogoShown() const { return m_header.pictureOn != 0; }
+    const CStr& GetLogoFile() const { return m_header.pictureFile; }
+    double GetLogoHeight() const { return m_header.pictureHeight; }
+    double GetLogoWidth() const { return m_header.pictureWidth; }
+    // Sizes outside 0.1 to 7.5 inches are brought into that range.
+    void SetLogo(bool shown, double width, double height, const CStr& file);
+    std::uint16_t GetReservedWord() const { return m_reserved; }
+
+    bool AllowsHeaderText() const override { return true; }
+    bool AllowsPicture() const override { return true; }
+    // The members the editor binds: header text, title shown (headerOn), logo shown,
+    // file and size.
+    SReportHeaderOptions& GetHeaderOptions() override { return m_header; }
+
+    // ---- Overlays -------------------------------------------------------------------
+    OverlayList& GetOverlays() { return m_overlays; }
+    const OverlayList& GetOverlays() const { return m_overlays; }
+    // Empty for an index outside the list.
+    CStr GetOverlayFile(int index) const;
+    bool EditOverlayFiles(CWnd* parent) override;
+
+    // ---- Stored form ------------------------------------------------------------------
+    void SetDefaults() override { Reset(); }
+    virtual void Reset();
+    std::size_t GetStoredSize() const override;
+    // Version byte, then the body. A record cut short answers 0 and leaves the section
+    // as it was, so a damaged file never wipes the user's selection; an unknown
+    // version gives the defaults.
+    std::uint16_t Read(std::istream& in) override;
+    // The base body, read as the record version the subclass read says.
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+    std::uint16_t ReadBaseBody(std::istream& in, std::uint8_t recordVersion);
+    std::uint16_t WriteBaseBody(std::ostream& out) const;
+    // Bytes of the base body alone (version byte excluded).
+    std::size_t GetBaseBodySize() const;
+
+    // ---- Subclass hooks -----------------------------------------------------------------
+    // Converts what records before inner version 2 meant; nothing here.
+    virtual void ConvertLegacyOptions() {}
+    // The section's own rows of the options summary; none here.
+    virtual void AddSectionRows(CReportParamTable&) {}
+
+protected:
+    CReportListBase m_reports;
+
+private:
+    void DropUnavailableSelections();
+
+    std::uint16_t m_selectedCount = 0;
+    std::array<std::uint16_t, kMaxSelected> m_selected{};
+    std::uint16_t m_reserved = 0;
+    CStr m_titleText;
+    SReportHeaderOptions m_header;  // header text, title and logo shown, logo file and size
+    OverlayList m_overlays;
+};
+
+// Reads and drops the report-list block that bodies before inner version 3 carry:
+// a byte, a u16 count n, two bytes, then n + 1 texts (stored form, or 80-byte 8-bit
+// fields). False when the stream fails.
+bool SkipLegacyReportListBlock(std::istream& in);
+
+}  // namespace NReportOutput

@@ -1,0 +1,156 @@
+// A report page with its header through the report file, XML and spreadsheet cells.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/header/ReportImageData.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "tests/reports/model/header/HeaderTestSupport.h"
+#include "tests/reports/model/tables/TableTestSupport.h"
+
+namespace {
+
+// A model of one page: a filled header and a text item below it.
+void BuildModel(CReportModel& model)
+{
+    model.SetTitle(u"Run 12");
+    CReportTypeData* page = model.AddReportType(u"Isotherm");
+    page->SetTitle(u"Isotherm Table");
+    CReportHeaderData* header = page->AddHeaderItem();
+    header->SetTitle(u"Isotherm Report");
+    header->SetProgramName(u"Tolvane 4850");
+    header->SetSampleInfo(u"Alumina", CStr(), 0, 0);
+    header->SetPageNumber(1);
+    header->AddInfoRow(u"Operator:", u"Kim");
+    header->AddParameter(u"Gas:", u"N2");
+    header->AddNote(u"checked");
+    header->ShowLogo(false);
+    CReportTextData* text = page->AddTextItem();
+    text->SetText(u"below the header");
+    text->SetRect({75, 300, 775, 320}, false);
+}
+
+std::string Saved(const CReportModel& model)
+{
+    std::ostringstream out;
+    EXPECT_TRUE(model.Write(out));
+    return out.str();
+}
+
+std::string XmlOf(const CReportModel& model)
+{
+    pugi::xml_document doc;
+    model.WriteXml(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    return out.str();
+}
+
+std::vector<std::string> CellsOf(CReportModel& model)
+{
+    CellRecorder sheet;
+    model.GetReportTypes().begin()->GetObject()->WriteCells(sheet);
+    return sheet.cells;
+}
+
+}  // namespace
+
+TEST(ReportHeaderFile, AddHeaderItemMakesThePagesHeader)
+{
+    CReportTypeData page(u"P");
+    CReportHeaderData* header = page.AddHeaderItem();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(page.GetHeader(), header);
+    EXPECT_EQ(page.GetItems().GetCount(), 1u);
+    EXPECT_EQ(CReportTypeData::CreateItem(kItemHeader)->GetKind(), kItemHeader);
+}
+
+TEST(ReportHeaderFile, HeaderRoundTripsThroughTheReportFile)
+{
+    CReportModel source;
+    BuildModel(source);
+    const std::string bytes = Saved(source);
+
+    CReportModel read;
+    std::istringstream in(bytes);
+    ASSERT_TRUE(read.Read(in));
+    CReportTypeData* page = read.FindReportType(u"Isotherm");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetHeader(), nullptr);
+    ASSERT_EQ(page->GetHeader()->GetKind(), kItemHeader);
+    const auto* header = static_cast<const CReportHeaderData*>(page->GetHeader());
+    EXPECT_EQ(header->GetTitleItem()->GetText().Text(), u"Isotherm Report");
+    EXPECT_FALSE(header->IsLogoShown());
+    EXPECT_EQ(ColumnTexts(*header, 0xFF0002), (std::vector<std::u16string>{u"Alumina", u""}));
+    // The header's tables stay on its own columns, not the model's.
+    EXPECT_TRUE(read.GetDataSetColumns().IsEmpty());
+    EXPECT_EQ(header->GetInfoTable()->GetColumn(1)->dataSetColumn, header->FindColumn(0xFF0006));
+    EXPECT_EQ(Saved(read), bytes);
+    EXPECT_EQ(XmlOf(read), XmlOf(source));
+    EXPECT_EQ(CellsOf(read), CellsOf(source));
+}
+
+TEST(ReportHeaderFile, HeaderXmlHoldsEverySubItemInListOrder)
+{
+    CReportModel model;
+    BuildModel(model);
+    pugi::xml_document doc;
+    model.WriteXml(doc);
+    pugi::xml_node header = doc.child("reportmodel").child("reporttype").child("header");
+    ASSERT_TRUE(header);
+    std::vector<std::string> children;
+    for (pugi::xml_node child : header.children())
+        children.push_back(child.name());
+    EXPECT_EQ(children, (std::vector<std::string>{"image", "text", "table", "option_table", "table", "text", "table",
+                                                  "table"}));
+    EXPECT_STREQ(header.child("image").attribute("type").value(), "");
+    const pugi::xml_node title = header.child("text");
+    EXPECT_STREQ(title.text().get(), "Isotherm Report");
+    EXPECT_STREQ(header.child("option_table").child("parameter").attribute("name").value(), "Operator");
+    EXPECT_STREQ(header.child("option_table").child("parameter").text().get(), "Kim");
+    // The header comes before the items of the page.
+    EXPECT_STREQ(doc.child("reportmodel").child("reporttype").first_child().name(), "header");
+}
+
+TEST(ReportHeaderFile, HeaderCellsComeFirstInListOrder)
+{
+    CReportModel model;
+    BuildModel(model);
+    const std::vector<std::string> cells = CellsOf(model);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front(), "0,0 T:Isotherm Report");
+    EXPECT_EQ(cells[1], "1,0 T:Tolvane 4850");
+    EXPECT_EQ(cells.back().substr(cells.back().find(' ')), " T:below the header");
+    auto at = [&](const std::string& text) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].ends_with(text))
+                return i;
+        return cells.size();
+    };
+    EXPECT_LT(at("T:Alumina"), at("T:Operator:"));
+    EXPECT_LT(at("T:Operator:"), at("T:Gas:"));
+    EXPECT_LT(at("T:Gas:"), at("T:checked"));
+    EXPECT_LT(at("T:checked"), cells.size() - 1);
+}
+
+TEST(ReportHeaderFile, CutReportFileLeavesTheModelUnchanged)
+{
+    CReportModel source;
+    BuildModel(source);
+    const std::string bytes = Saved(source);
+
+    CReportModel target;
+    target.AddReportType(u"Kept")->AddHeaderItem()->SetTitle(u"kept header");
+    const std::string before = Saved(target);
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 13) {
+        std::istringstream in(bytes.substr(0, cut));
+        EXPECT_FALSE(target.Read(in)) << cut;
+    }
+    EXPECT_EQ(Saved(target), before);
+}
