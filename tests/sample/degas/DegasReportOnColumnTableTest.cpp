@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/units/UnitTypes.h"
-#include "reports/output/model/ReportModel.h"
-#include "reports/output/model/ReportTypeData.h"
-#include "reports/output/tables/ReportTableData.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "sample/degas/DegasTable.h"
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
