@@ -443,8 +443,11 @@ bool CFileSpec::IsWritable(bool tryOpen) const
     const std::string path = m_fullPath.ToUtf8();
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found)
-        return true;  // a new file: nothing stands in the way yet
+    if (status.type() == fs::file_type::not_found) {
+        // A new file can be made only where its folder may be written; saying yes for a
+        // read-only folder would let a save or export run and fail only at the end.
+        return ::access(ToPath(m_location).c_str(), W_OK) == 0;
+    }
     if (error)
         return false;
     if (::access(path.c_str(), W_OK) != 0)

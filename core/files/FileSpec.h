@@ -87,6 +87,8 @@ public:
     bool Exists() const;           // a file or directory at a fully named, wildcard-free path
     bool DirectoryExists() const;  // the location is an existing directory
     bool DriveExists() const;      // an absolute path whose root exists
+    // An existing file when it may be written (with tryOpen: and opened for appending);
+    // a new file when its folder exists and may be written.
     bool IsWritable(bool tryOpen) const;
     bool MakeDirectory() const;    // one level: the parent must exist
     bool Delete() const;

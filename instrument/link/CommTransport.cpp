@@ -92,14 +92,15 @@ void CCommTransport::Send(std::uint8_t id, const std::uint8_t* data, std::uint32
 }
 
 void CCommTransport::SendOverTerminal(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) {
-    // Over a terminal every message has the long header.
-    std::vector<std::uint8_t> header(kLongHeaderSize);
-    header[0] = id;
-    WriteLength(header.data() + 1, length);
-    bool accepted = m_terminal->Send(header);
-    // Data without its header would break the stream: it goes only after the header.
-    if (accepted && length != 0) accepted = m_terminal->Send(std::vector<std::uint8_t>(data, data + length));
-    if (accepted) {
+    // Over a terminal every message has the long header. Header and data go as one block:
+    // the terminal sends a block cut off by a lost connection again whole on the next one,
+    // so that connection starts with a header and the message reaches the analyser entire
+    // (the owner has already heard that it was sent, so it must not be lost).
+    std::vector<std::uint8_t> block(kLongHeaderSize + static_cast<std::size_t>(length));
+    block[0] = id;
+    WriteLength(block.data() + 1, length);
+    if (length != 0) std::memcpy(block.data() + kLongHeaderSize, data, length);
+    if (m_terminal->Send(block)) {
         OnMessageSent(id, data, length);
         return;
     }
@@ -255,6 +256,10 @@ void CCommTransport::DropTraffic() {
         CompleteItem(item, false);
         if (!*alive) return;
     }
+    DiscardPartialMessage();
+}
+
+void CCommTransport::DiscardPartialMessage() {
     const bool partial = m_receiving && m_receiveBuffer != nullptr;
     const std::uint8_t id = m_receiveId;
     std::uint8_t* buffer = m_receiveBuffer;
@@ -310,7 +315,14 @@ void CCommTransport::OnTerminalConnected() {
     }
 }
 
-void CCommTransport::OnTerminalClosed() { m_connectPending = 0; }
+void CCommTransport::OnTerminalClosed() {
+    m_connectPending = 0;
+    // The rest of a message cut off with its connection never comes: the next connection
+    // starts with a header. Outside terminal mode what is half received came from the link
+    // (a terminal failing to connect says nothing about it) and stays.
+    CCommDataLink* link = GetLink();
+    if (link != nullptr && link->IsTerminalMode()) DiscardPartialMessage();
+}
 
 void CCommTransport::OnTerminalError(const CStr& text) {
     if (!text.IsEmpty()) CLogMessage().Log(text);

@@ -70,7 +70,8 @@ protected:
     // The buffer stays the derived class's and comes back in OnMessage or OnPartialMessage.
     virtual std::uint8_t* GetReceiveBuffer(std::uint8_t /*id*/, std::uint32_t /*length*/) { return nullptr; }
     virtual void OnMessage(std::uint8_t /*id*/, std::uint8_t* /*buffer*/, std::uint32_t /*length*/) {}
-    // A message cut off by a link reset, with the buffer it was going into.
+    // A message cut off by a link reset or a lost terminal connection, with the buffer it
+    // was going into.
     virtual void OnPartialMessage(std::uint8_t /*id*/, std::uint8_t* /*buffer*/, std::uint32_t /*length*/) {}
     // Bytes of a message that has no buffer, as they arrive over the link.
     virtual void OnStreamData(std::uint8_t /*id*/, const std::uint8_t* /*data*/, std::uint32_t /*length*/) {}
@@ -103,6 +104,9 @@ private:
     void CompleteItem(QueueItem item, bool sent);
     // Drops every queued message and any half-received one.
     void DropTraffic();
+    // Forgets a half-received message (and a partial stream header); the owner gets its
+    // buffer back through OnPartialMessage.
+    void DiscardPartialMessage();
     void StartTerminalConnect();
 
     std::unique_ptr<CTCPTermFE> m_terminal;

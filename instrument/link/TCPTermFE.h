@@ -51,7 +51,8 @@ public:
     void ClearSendQueue();
     bool IsConnected() const { return m_connected; }
     // Queues the block and sends what can be sent; false when it was refused (the queue
-    // is full, or there is no socket).
+    // is full, or there is no socket). A block cut off by a lost connection goes again
+    // whole on the next one, so a caller gives each message of its stream as one block.
     bool Send(const std::vector<std::uint8_t>& bytes);
 
     const std::string& GetAddress() const { return m_address; }

@@ -1,5 +1,6 @@
 #include "isotherm/gas/CompressibilityData.h"
 
+#include <algorithm>
 #include <istream>
 #include <utility>
 
@@ -7,6 +8,18 @@
 #include "core/text/Str.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "storage/subset/SubsetFile.h"
+
+namespace {
+
+std::uint64_t BytesHeldBy(const CSubsetFile& file)
+{
+    std::uint64_t bytes = 0;
+    for (std::uint16_t id : file.GetBlockIds())
+        bytes += file.GetBlockLength(id);
+    return bytes;
+}
+
+}  // namespace
 
 CCompressibilityData::CCompressibilityData(CCoordSubset* owner, CCompressibilityDataContainer& container,
                                            std::uint16_t blockId)
@@ -122,7 +135,11 @@ int CCompressibilitySegment::ReadFromFile(CSubsetFile* file)
 {
     if (m_index >= FirstOptionalSegment && IsOpen() && file && !file->GetBlockIds().contains(m_blockId))
         return 1;
-    return CCoordSubset::ReadFromFile(file);
+    if (m_index == 0 && file)
+        m_gridByteLimit = BytesHeldBy(*file);
+    const int read = CCoordSubset::ReadFromFile(file);
+    m_gridByteLimit = UINT64_MAX;
+    return read;
 }
 
 int CCompressibilitySegment::WriteToFile(CSubsetFile*)
@@ -141,6 +158,13 @@ std::uint16_t CCompressibilitySegment::ReadBody(std::istream& in)
             return 0;
         rows = storedRows;
         columns = storedColumns;
+        // Every row takes at least one value's place, so that a row count without
+        // columns is held to the file as well.
+        const std::uint64_t gridBytes = std::uint64_t{rows} * std::max(columns, 1u) * sizeof(double);
+        if (gridBytes > m_gridByteLimit) {
+            in.setstate(std::ios::failbit);
+            return 0;
+        }
     }
     std::uint16_t count = 0;
     std::uint16_t first = 0;

@@ -168,6 +168,56 @@ TEST_F(CommTransportTerminalTest, ANewTerminalConnectionStartsAtAMessageBoundary
     EXPECT_EQ(ch2.messages[0].bytes, "fresh");
 }
 
+TEST_F(CommTransportTerminalTest, AMessageCutOffByALostConnectionGoesAgainWholeOnTheNext) {
+    const std::string message = StreamMessage(0x21, "0123456789");
+    // The connection is lost inside the header, right after it, and inside the data.
+    for (const long long leftBeforeLoss : {3, 5, 9}) {
+        SCOPED_TRACE(leftBeforeLoss);
+        Socket(51002).Accept();
+        Socket(51002).written.clear();
+        Socket(51002).room = leftBeforeLoss;
+        ch2.SendText(0x21, "0123456789");
+        EXPECT_EQ(Socket(51002).written, message.substr(0, static_cast<std::size_t>(leftBeforeLoss)));
+        Socket(51002).PeerClose();
+        Advance(CTCPTermFE::kReconnectMs);
+        Socket(51002).Accept();
+        EXPECT_EQ(Socket(51002).written, message);
+    }
+    EXPECT_EQ(ch2.sent.size(), 3u);
+    EXPECT_TRUE(ch2.dropped.empty());
+}
+
+TEST_F(CommTransportTerminalTest, AMessageCutOffByALostConnectionIsDiscardedAtOnce) {
+    Socket(51002).Accept();
+    // Cut inside the data, then inside a header: neither leaves bytes for the next connection.
+    Socket(51002).Arrive(StreamMessage(1, Pattern(100, 1)).substr(0, 40));
+    Socket(51002).PeerClose();
+    ASSERT_EQ(ch2.partials.size(), 1u);
+    EXPECT_EQ(ch2.partials[0].id, 1);
+    EXPECT_EQ(ch2.partials[0].length, 100u);
+    EXPECT_FALSE(ch2.IsReceiving());
+    Advance(CTCPTermFE::kReconnectMs);
+    Socket(51002).Accept();
+    Socket(51002).Arrive(StreamMessage(2, "abc").substr(0, 3));
+    Socket(51002).PeerClose();
+    Advance(CTCPTermFE::kReconnectMs);
+    Socket(51002).Accept();
+    Socket(51002).Arrive(StreamMessage(3, "fresh"));
+    ASSERT_EQ(ch2.messages.size(), 1u);
+    EXPECT_EQ(ch2.messages[0].id, 3);
+    EXPECT_EQ(ch2.messages[0].bytes, "fresh");
+    EXPECT_EQ(ch2.partials.size(), 1u);
+}
+
+TEST_F(CommTransportTerminalTest, AFailedTerminalConnectKeepsAMessageHalfReceivedFromTheLink) {
+    ASSERT_TRUE(physical.Inject(static_cast<std::uint16_t>(2 * 1024 + 30),
+                                std::string("\x09\x00\x08\x00\x00", 5) + Pattern(1024, 1)));
+    ASSERT_TRUE(ch2.IsReceiving());
+    Socket(51002).Refuse();
+    EXPECT_TRUE(ch2.IsReceiving());
+    EXPECT_TRUE(ch2.partials.empty());
+}
+
 TEST_F(CommTransportTerminalTest, ARefusedConnectIsTriedAgainAfterAPause) {
     const int before = sockets.created;
     Socket(51002).Refuse();

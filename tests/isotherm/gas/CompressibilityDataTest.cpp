@@ -7,11 +7,13 @@
 #include <sstream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/io/BinaryIO.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/isotherm/gas/GasTableFixtures.h"
 #include "tests/isotherm/gas/StoredBytes.h"
@@ -363,6 +365,36 @@ TEST_F(CompressibilityDataTest, AnUnreadableSegmentFailsOnlyUnderAnOwnerOfVersio
         EXPECT_EQ(z.At(4, 0), 0.0);  // the refused rows stay as they were
         EXPECT_EQ(z.At(5, 1), 0.0);
         EXPECT_EQ(z.At(6, 0), Cell(6, 0));
+    }
+}
+
+TEST_F(CompressibilityDataTest, AGridLargerThanTheFileIsRefusedBeforeItIsAllocated)
+{
+    // A damaged segment 0 of 9 bytes (version, R, C, no rows from row 0): 65535 x 65535
+    // would ask for 34 GB; a row count without columns must not allocate rows either.
+    const std::pair<std::uint16_t, std::uint16_t> sizes[] = {{65535, 65535}, {65535, 0}, {1, 65535}};
+    for (const auto& [rows, columns] : sizes) {
+        SCOPED_TRACE(testing::Message() << rows << " x " << columns);
+        std::map<std::uint16_t, std::string> blocks = WithBlock(BlockOf(6), 18);
+        blocks[BlockB + 1] = CStoredBytes().U8(1).U16(rows).U16(columns).U16(0).U16(0).Str();
+        ASSERT_EQ(blocks[BlockB + 1].size(), 9u);
+        WriteFile(7, blocks);
+        {
+            COwnerSection owner(manager, m_spec);
+            CCompressibilityData section(&owner, container, BlockB);
+            CNumMatrix<double> z = Grid(18);
+            CCompressibilitySegment segment(&section, 0, BlockB + 1, z);
+            EXPECT_EQ(segment.ReadFromFile(owner.GetFile()), 0);
+            EXPECT_EQ(owner.GetFile()->GetLastError(), NSubsetFile::kErrorBlockMismatch);
+            SGasPropertyData read;
+            read.z = z;
+            SGasPropertyData expected;
+            expected.z = Grid(18);
+            ExpectSameData(read, expected);
+        }
+        // The whole section fails and leaves no half-read table.
+        EXPECT_FALSE(ReadLegacy());
+        ExpectDefaults();
     }
 }
 

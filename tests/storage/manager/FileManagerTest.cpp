@@ -182,6 +182,35 @@ TEST_F(FileManagerTest, ReadOnlyFilesOpenOnlyWhereReadingIsAsked)
     EXPECT_EQ(failure, "");
 }
 
+TEST_F(FileManagerTest, NewFilesInAFolderThatCannotBeWrittenAreRefusedAtOnce)
+{
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // As "nobody" when the tests run as root, for whom permission bits stop nothing.
+    const std::string failure = RunInChild(
+        [&] {
+            const CFileSpec fresh = Spec(folder / "new.smp");
+            if (fresh.IsWritable(false) || fresh.IsWritable(true))
+                return std::string("a new file in a read-only folder counted as writable");
+            // An existing file is writable where the file itself is.
+            if (!Spec(path).IsWritable(false) || !Spec(path).IsWritable(true))
+                return std::string("a writable file in a read-only folder counted as read-only");
+            CFileManager local(CStr(u"Vestra"), true);
+            CSection section(&local, 300);
+            if (local.OpenFileForWriting(&section, fresh, 4, 0) || local.GetLastError() != NSubsetFile::kErrorAccess)
+                return std::string("opening a new file there was not refused with 13");
+            if (local.IsHeld(&section, SHubCode(0, fresh.GetFullPath())))
+                return std::string("the refused section kept its code");
+            return std::string();
+        },
+        true);
+    fs::permissions(folder.Path(), fs::perms::all);
+    EXPECT_EQ(failure, "");
+    EXPECT_FALSE(fs::exists(folder / "new.smp"));
+}
+
 TEST_F(FileManagerTest, ProgramNames)
 {
     EXPECT_EQ(manager.GetAttributeText(300), CStr(u"Vestra"));
