@@ -28,6 +28,28 @@ CNumLinearModel::CNumLinearModel(const CNumVector<std::uint16_t>& powers,
 {
 }
 
+namespace {
+
+template <class T>
+CNumVector<T> ToNumVector(const std::vector<T>& values)
+{
+    CNumVector<T> vector(static_cast<unsigned>(values.size()));
+    std::copy(values.begin(), values.end(), vector.begin());
+    return vector;
+}
+
+}  // namespace
+
+CNumLinearModel::CNumLinearModel(const SLinearModelRecord& record)
+    : m_powers(ToNumVector(record.powers)), m_coefficients(ToNumVector(record.coefficients))
+{
+}
+
+SLinearModelRecord CNumLinearModel::ToRecord() const
+{
+    return SLinearModelRecord{{m_powers.begin(), m_powers.end()}, {m_coefficients.begin(), m_coefficients.end()}};
+}
+
 unsigned CNumLinearModel::GetTermCount() const
 {
     // A damaged file may pair unequal counts; never index past either vector.
@@ -76,30 +98,23 @@ unsigned CNumLinearModel::GetDegree() const
 
 bool CNumLinearModel::Read(std::istream& in)
 {
-    std::uint8_t version = 0;
-    if (!ReadLE(in, version))
+    SLinearModelRecord record;
+    if (!record.Read(in))
         return false;
-    if (version != StoredVersion) {
-        in.setstate(std::ios::failbit);
-        return false;
-    }
-    return ReadBody(in);
+    *this = CNumLinearModel(record);
+    return true;
 }
 
 bool CNumLinearModel::ReadBody(std::istream& in)
 {
-    CNumVector<std::uint16_t> powers;
-    CNumVector<double> coefficients;
-    if (!powers.Read(in) || !coefficients.Read(in))
+    SLinearModelRecord record;
+    if (!record.ReadBody(in))
         return false;
-    m_powers = std::move(powers);
-    m_coefficients = std::move(coefficients);
+    *this = CNumLinearModel(record);
     return true;
 }
 
 void CNumLinearModel::Write(std::ostream& out) const
 {
-    WriteLE(out, StoredVersion);
-    m_powers.Write(out);
-    m_coefficients.Write(out);
+    ToRecord().Write(out);
 }

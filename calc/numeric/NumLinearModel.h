@@ -1,19 +1,19 @@
 #pragma once
 // A model linear in its coefficients: y = sum of c[i] * x^p[i] with chosen
 // non-negative integer powers. A straight line a + b*x has the powers 0 and 1.
-// Graph curves keep their fit lines in this form inside report files.
-//
-// Stored form (little-endian): u8 version 1, u32 power count, u16 powers,
-// u32 coefficient count, f64 coefficients.
+// Graph curves keep their fit lines in this form inside report files; the
+// stored form is SLinearModelRecord's, which the report model reads and writes
+// without the calculation core.
 
 #include <cstdint>
 #include <iosfwd>
 
+#include "core/numeric/LinearModelRecord.h"
 #include "isotherm/numeric/NumVector.h"
 
 class CNumLinearModel {
 public:
-    static constexpr std::uint8_t StoredVersion = 1;
+    static constexpr std::uint8_t StoredVersion = SLinearModelRecord::kVersion;
 
     CNumLinearModel() = default;
     // The line a + b*x.
@@ -23,6 +23,8 @@ public:
     // Terms with the given powers; the counts may differ only in a model read
     // from a damaged file, where the extra entries are carried but not used.
     CNumLinearModel(const CNumVector<std::uint16_t>& powers, const CNumVector<double>& coefficients);
+    // The model of a stored record (a report graph's fit line, for instance).
+    explicit CNumLinearModel(const SLinearModelRecord& record);
     virtual ~CNumLinearModel() = default;
 
     CNumLinearModel(const CNumLinearModel&) = default;
@@ -40,6 +42,7 @@ public:
     unsigned GetTermCount() const;
     const CNumVector<std::uint16_t>& GetPowers() const { return m_powers; }
     const CNumVector<double>& GetCoefficients() const { return m_coefficients; }
+    SLinearModelRecord ToRecord() const;
 
     // Reads the stored form; a version other than 1, a count above the vector
     // limit or a short stream fail the stream and leave the model unchanged.

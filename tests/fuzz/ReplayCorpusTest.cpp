@@ -11,9 +11,12 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fuzz/FormulaFuzzTarget.h"
+#include "tests/fuzz/ReportFileFuzzTarget.h"
+#include "tests/fuzz/ReportFileSeeds.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 
@@ -32,6 +35,7 @@ constexpr Target kTargets[] = {
     {"subset_file", &FuzzSubsetFile},
     {"directory_and_attributes", &FuzzDirectoryAndAttributes},
     {"formula", &FuzzFormula},
+    {"report_file", &FuzzReportFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -69,13 +73,12 @@ TEST(FuzzCorpusReplay, EverySavedInputPassesItsTarget)
     }
 }
 
-TEST(FuzzCorpusReplay, SeedsPassTheirTargets)
+// Passes each seed through the targets and, when asked, saves it in their corpus.
+void CheckSeeds(const std::vector<std::pair<std::string, std::string>>& seeds, std::span<const Target> targets)
 {
-    const auto seeds = MakeSubsetFileSeeds();
-    ASSERT_GE(seeds.size(), 9u);
     const bool write = std::getenv("VESTRA_WRITE_FUZZ_SEEDS") != nullptr;
     for (const auto& [name, bytes] : seeds) {
-        for (const Target& target : std::span(kTargets, kSubsetFileTargets)) {
+        for (const Target& target : targets) {
             EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0) << name;
             if (write) {
                 fs::create_directories(kCorpus / target.name);
@@ -84,6 +87,26 @@ TEST(FuzzCorpusReplay, SeedsPassTheirTargets)
             }
         }
     }
+}
+
+const Target& TargetNamed(const std::string& name)
+{
+    return *std::find_if(std::begin(kTargets), std::end(kTargets),
+                         [&](const Target& target) { return name == target.name; });
+}
+
+TEST(FuzzCorpusReplay, SeedsPassTheirTargets)
+{
+    const auto seeds = MakeSubsetFileSeeds();
+    ASSERT_GE(seeds.size(), 9u);
+    CheckSeeds(seeds, std::span(kTargets, kSubsetFileTargets));
+}
+
+TEST(FuzzCorpusReplay, ReportFileSeedsPassTheirTarget)
+{
+    const auto seeds = MakeReportFileSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("report_file"), 1));
 }
 
 }  // namespace

@@ -2,8 +2,16 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "core/io/BinaryIO.h"
+
+namespace {
+
+constexpr std::uint8_t kFirstVersionWithMinimumSpan = 2;
+constexpr std::uint8_t kFirstVersionWithMinorGrid = 3;
+
+}  // namespace
 
 CRSGraphAxisData::CRSGraphAxisData(std::uint8_t axisKind, std::uint32_t axisId) : kind(axisKind), id(axisId)
 {
@@ -40,10 +48,10 @@ void CRSGraphAxisData::Write(std::ostream& out) const
     WriteLE<double>(out, maximum);
     WriteFontRecord(out, tickFont);
     WriteLE<std::uint8_t>(out, reversed);
-    WriteLE<std::uint8_t>(out, shown);
-    WriteLE<std::uint8_t>(out, gridStyles);
-    WriteLE<std::uint32_t>(out, gridColor);
-    WriteLE<double>(out, tickStep);
+    WriteLE<std::uint8_t>(out, majorGridStyle);
+    WriteLE<std::uint8_t>(out, minorGridStyle);
+    WriteLE<std::uint32_t>(out, color);
+    WriteLE<double>(out, minimumSpan);
 }
 
 bool CRSGraphAxisData::Read(std::istream& in)
@@ -51,24 +59,37 @@ bool CRSGraphAxisData::Read(std::istream& in)
     std::uint8_t version = 0;
     if (!ReadLE(in, version))
         return false;
-    if (version != kRecordVersion) {
+    if (version < 1 || version > kRecordVersion) {
         in.setstate(std::ios::failbit);
         return false;
     }
-    ReadLE(in, kind);
-    ReadLE(in, id);
-    title.Read(in);
-    ReadFontRecord(in, titleFont);
-    ReadLE(in, linear);
-    ReadLE(in, autoMinimum);
-    ReadLE(in, autoMaximum);
-    ReadLE(in, minimum);
-    ReadLE(in, maximum);
-    ReadFontRecord(in, tickFont);
-    ReadLE(in, reversed);
-    ReadLE(in, shown);
-    ReadLE(in, gridStyles);
-    ReadLE(in, gridColor);
-    ReadLE(in, tickStep);
-    return !in.fail();
+    CRSGraphAxisData read(*this);
+    ReadLE(in, read.kind);
+    ReadLE(in, read.id);
+    read.title.Read(in);
+    ReadFontRecord(in, read.titleFont);
+    ReadLE(in, read.linear);
+    ReadLE(in, read.autoMinimum);
+    ReadLE(in, read.autoMaximum);
+    ReadLE(in, read.minimum);
+    ReadLE(in, read.maximum);
+    ReadFontRecord(in, read.tickFont);
+    ReadLE(in, read.reversed);
+    ReadLE(in, read.majorGridStyle);
+    read.minorGridStyle = kGridNone;
+    if (version >= kFirstVersionWithMinorGrid)
+        ReadLE(in, read.minorGridStyle);
+    ReadLE(in, read.color);
+    read.minimumSpan = 0.0;
+    if (version >= kFirstVersionWithMinimumSpan)
+        ReadLE(in, read.minimumSpan);
+    if (in.fail())
+        return false;
+    read.presetSet = 1;
+    read.presetAutoMinimum = read.autoMinimum;
+    read.presetAutoMaximum = read.autoMaximum;
+    read.presetMinimum = read.minimum;
+    read.presetMaximum = read.maximum;
+    *this = std::move(read);
+    return true;
 }

@@ -42,12 +42,16 @@ public:
     std::uint8_t autoMaximum = 1;
     double minimum = 0.1;
     double maximum = 1.0;
+    // The smallest range an automatic scale may shrink to.
+    double minimumSpan = 0.0;
     std::uint8_t reversed = 0;
-    std::uint8_t shown = 1;
-    std::uint8_t gridStyles = 0;  // low nibble: major grid level, high nibble: minor level
-    std::uint32_t gridColor = 0;
-    double tickStep = 0.0;  // 0: chosen by the graph window
-    // Set by report types; not stored.
+    std::uint8_t majorGridStyle = kGridNone;
+    std::uint8_t minorGridStyle = kGridNone;
+    std::uint32_t color = 0;  // axis line, ticks and grid lines
+    // Not stored.
+    std::uint8_t visible = 1;
+    // The preset (held) range that ResetRange restores: set by report types, and taken
+    // from the range read with the record.
     std::uint8_t presetSet = 0;
     std::uint8_t presetAutoMinimum = 1;
     std::uint8_t presetAutoMaximum = 1;
@@ -56,10 +60,13 @@ public:
     // Drawing state of stacked graphs; not stored.
     double tickLabels[3] = {0.0, 0.0, 0.0};
 
-    // byte version 3, byte kind, u32 id, title, title font, linear, automatic minimum and
-    // maximum bytes, minimum, maximum, tick-label font, reversed, shown and grid-style
-    // bytes, u32 grid colour, double tick step.
+    // Version 3: byte version, byte kind, u32 id, title, title font, linear, automatic
+    // minimum and maximum bytes, minimum, maximum, tick-label font, reversed, major and
+    // minor grid-style bytes, u32 colour, double minimum span.
     void Write(std::ostream& out) const;
-    // Another version fails the stream; false on a failed read.
+    // Reads versions 1 to 3 (version 1 has neither the minor grid style nor the minimum
+    // span, version 2 no minor grid style: they read as 0); the range read becomes the
+    // preset range. Another version, or a short record, fails the stream and leaves the
+    // axis as it was.
     bool Read(std::istream& in);
 };

@@ -161,12 +161,8 @@ CRSGraphCurveData* CRSGraphCurveData::LinkCurve(std::unique_ptr<CRSGraphCurveDat
 
 CRSGraphOverlayData* CRSGraphCurveData::SetFitLine(double slope, double intercept)
 {
-    SLinearFit fit;
-    fit.slope = slope;
-    fit.intercept = intercept;
-    fit.valid = 1;
     m_fitLine = std::make_unique<CRSGraphOverlayData>(
-        CRSGraphOverlayData::StraightLine(fit, m_axisIds[kSlotX], m_axisIds[kSlotY]));
+        CRSGraphOverlayData::StraightLine(slope, intercept, m_axisIds[kSlotX], m_axisIds[kSlotY]));
     return m_fitLine.get();
 }
 

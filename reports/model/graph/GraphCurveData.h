@@ -24,7 +24,6 @@ class xml_node;
 }
 
 class CRSGraphOverlayData;
-struct SLinearFit;
 
 enum EGraphCurveSlot : std::size_t {
     kSlotX = 0,

@@ -2,14 +2,23 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "core/io/BinaryIO.h"
 
-CRSGraphOverlayData CRSGraphOverlayData::StraightLine(const SLinearFit& fit, std::uint32_t xAxisId, std::uint32_t yAxisId)
+namespace {
+
+constexpr std::uint8_t kFirstVersionWithKind = 2;
+constexpr std::uint8_t kFirstVersionWithModelRecord = 3;
+
+}  // namespace
+
+CRSGraphOverlayData CRSGraphOverlayData::StraightLine(double slope, double intercept, std::uint32_t xAxisId,
+                                                      std::uint32_t yAxisId)
 {
     CRSGraphOverlayData line;
     line.kind = kOverlayFitLine;
-    line.fit = fit;
+    line.model = SLinearModelRecord::StraightLine(intercept, slope);
     line.xAxisId = xAxisId;
     line.yAxisId = yAxisId;
     return line;
@@ -29,7 +38,7 @@ void CRSGraphOverlayData::Write(std::ostream& out) const
 {
     WriteLE<std::uint8_t>(out, kRecordVersion);
     WriteLE<std::uint16_t>(out, kind);
-    WriteLinearFit(out, fit);
+    model.Write(out);
     WriteLE<double>(out, value);
     WriteLE<std::uint8_t>(out, visible);
     WriteLE<std::uint32_t>(out, color);
@@ -47,22 +56,27 @@ bool CRSGraphOverlayData::Read(std::istream& in)
         in.setstate(std::ios::failbit);
         return false;
     }
-    kind = kOverlayFitLine;
-    if (version >= 2)
-        ReadLE(in, kind);
-    if (version >= 3) {
-        ReadLinearFit(in, fit);
+    CRSGraphOverlayData read;
+    if (version >= kFirstVersionWithKind)
+        ReadLE(in, read.kind);
+    if (version >= kFirstVersionWithModelRecord) {
+        read.model.Read(in);
     } else {
-        fit = SLinearFit{};
-        ReadLE(in, fit.slope);
-        ReadLE(in, fit.intercept);
-        fit.valid = 1;
+        // The two numbers make the line as the fit-line setter does with them.
+        double slope = 0.0, intercept = 0.0;
+        ReadLE(in, slope);
+        ReadLE(in, intercept);
+        read.model = SLinearModelRecord::StraightLine(intercept, slope);
     }
-    ReadLE(in, value);
-    ReadLE(in, visible);
-    ReadLE(in, color);
-    ReadLE(in, lineStyle);
-    ReadLE(in, xAxisId);
-    ReadLE(in, yAxisId);
-    return !in.fail();
+    if (version >= kFirstVersionWithKind)
+        ReadLE(in, read.value);
+    ReadLE(in, read.visible);
+    ReadLE(in, read.color);
+    ReadLE(in, read.lineStyle);
+    ReadLE(in, read.xAxisId);
+    ReadLE(in, read.yAxisId);
+    if (in.fail())
+        return false;
+    *this = std::move(read);
+    return true;
 }

@@ -2,8 +2,15 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "core/io/BinaryIO.h"
+
+namespace {
+
+constexpr std::uint8_t kFirstVersionWithExtraColumn = 2;
+
+}  // namespace
 
 void CRSGraphSurfaceData::Write(std::ostream& out) const
 {
@@ -22,20 +29,25 @@ bool CRSGraphSurfaceData::Read(std::istream& in)
     std::uint8_t version = 0;
     if (!ReadLE(in, version))
         return false;
-    if (version != kRecordVersion) {
+    if (version < 1 || version > kRecordVersion) {
         in.setstate(std::ios::failbit);
         return false;
     }
-    for (std::uint32_t& word : words)
+    CRSGraphSurfaceData read;
+    for (std::uint32_t& word : read.words)
         ReadLE(in, word);
-    ReadLE(in, fifthWord);
+    if (version >= kFirstVersionWithExtraColumn)
+        ReadLE(in, read.fifthWord);
     std::uint16_t count = 0;
     ReadLE(in, count);
-    entries.clear();
+    // Read one by one: a count the record does not back stops at the end of the data.
     for (std::uint16_t i = 0; i < count && in.good(); ++i) {
         std::uint32_t entry = 0;
         if (ReadLE(in, entry))
-            entries.push_back(entry);
+            read.entries.push_back(entry);
     }
-    return !in.fail();
+    if (in.fail())
+        return false;
+    *this = std::move(read);
+    return true;
 }

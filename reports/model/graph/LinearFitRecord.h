@@ -1,10 +1,11 @@
 #pragma once
 // SLinearFit: a least-squares straight line y = slope x + intercept with its statistics,
-// as graph overlay lines keep and store it. The fitting operations are defined in
-// reports/output/plot/LinearFit.cpp, above the calculation core.
+// as report types fit it over a table of points and hand it to a graph's overlay line
+// (which keeps the line itself, not these statistics). The fitting operations are
+// defined in reports/output/plot/LinearFit.cpp, above the calculation core.
 
+#include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 
 class CVXPoint;
 template <class T, int N>
@@ -30,11 +31,4 @@ struct SLinearFit {
     // keep the unweighted line; weights that make the weighted fit impossible too,
     // with the result false.
     bool FitWeighted(const TDynamicTableBase<CVXPoint, 0>& points, const TDynamicTableBase<double, 0>& weights);
-
-    static constexpr std::size_t kStoredSize = 5 * 8 + 2;
 };
-
-// The stored form: the five doubles in member order, then the valid word.
-void WriteLinearFit(std::ostream& out, const SLinearFit& fit);
-// Reads the stored form; false (stream failed) on a short read.
-bool ReadLinearFit(std::istream& in, SLinearFit& fit);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "reports/model/graph/LinearFitRecord.h"
 
 CReportGraphData::CReportGraphData() : CReportDataItemBase(kItemGraph), CReportVersionCtrl(kTag, kVersion)
 {
@@ -80,20 +81,17 @@ CRSGraphCurveData* CReportGraphData::AddCurve(const CStr& title, CDataSetColumn*
 
 CRSGraphOverlayData* CReportGraphData::AddFitOverlay(const SLinearFit& fit, std::uint32_t xAxisId, std::uint32_t yAxisId)
 {
-    auto line = std::make_unique<CRSGraphOverlayData>(CRSGraphOverlayData::StraightLine(fit, xAxisId, yAxisId));
-    CRSGraphOverlayData* raw = line.release();
-    m_overlays.Append(raw, m_overlays.GetCount(), true);
-    return raw;
+    return AddOverlayLine(fit.slope, fit.intercept, xAxisId, yAxisId);
 }
 
 CRSGraphOverlayData* CReportGraphData::AddOverlayLine(double slope, double intercept, std::uint32_t xAxisId,
                                                       std::uint32_t yAxisId)
 {
-    SLinearFit fit;
-    fit.slope = slope;
-    fit.intercept = intercept;
-    fit.valid = 1;
-    return AddFitOverlay(fit, xAxisId, yAxisId);
+    auto line = std::make_unique<CRSGraphOverlayData>(
+        CRSGraphOverlayData::StraightLine(slope, intercept, xAxisId, yAxisId));
+    CRSGraphOverlayData* raw = line.release();
+    m_overlays.Append(raw, m_overlays.GetCount(), true);
+    return raw;
 }
 
 CRSGraphOverlayData* CReportGraphData::AddValueLine(double value, std::uint32_t xAxisId, std::uint32_t yAxisId)

@@ -19,6 +19,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportVersionCtrl.h"
 
+struct SLinearFit;
+
 using CGraphAxisList = CPtrDList<CRSGraphAxisData, unsigned long>;
 using CGraphCurveList = CPtrDList<CRSGraphCurveData, unsigned long>;
 using CGraphOverlayList = CPtrDList<CRSGraphOverlayData, unsigned long>;
@@ -52,8 +54,9 @@ public:
                                 std::uint32_t yAxisId, CDataSetColumn* z = nullptr, std::uint32_t zAxisId = 0);
     // The straight line y = slope x + intercept over the curves.
     CRSGraphOverlayData* AddOverlayLine(double slope, double intercept, std::uint32_t xAxisId, std::uint32_t yAxisId);
+    // The same from a prepared fit (its line only).
     CRSGraphOverlayData* AddFitOverlay(const SLinearFit& fit, std::uint32_t xAxisId, std::uint32_t yAxisId);
-    // A line placed by one value.
+    // The vertical line at x position value.
     CRSGraphOverlayData* AddValueLine(double value, std::uint32_t xAxisId, std::uint32_t yAxisId);
     // Every axis takes its preset range.
     void ResetAxes();

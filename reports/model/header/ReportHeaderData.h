@@ -104,8 +104,9 @@ public:
     void Resize(std::int32_t width, std::int32_t height, bool notify) override;
 
     void Write(std::ostream& out) const override;
-    // Reads a header record over this header: on success the record's header replaces
-    // this one; a short or failed read leaves it as it was (stream failed).
+    // Reads a header record (versions 16 to 19) over this header: on success the record's
+    // header replaces this one; a short or failed read, or another version, leaves it as
+    // it was (stream failed).
     bool Read(std::istream& in) override;
     SSheetExtent WriteCells(CSheetWriter& sheet, int row, int column) const override;
     void WriteXml(pugi::xml_node parent) const override;

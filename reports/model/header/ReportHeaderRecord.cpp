@@ -68,9 +68,12 @@ bool CReportHeaderData::ReadHeaderPart(std::istream& in)
     if (!ReadLE(in, version))
         return false;
     SetVersionRead(version);
-    // A record of an unknown version is not read further: the default layout stays.
-    if (version < kOldestVersion || version > kVersion)
-        return true;
+    // Item records carry no length, so nothing says where a record of an unknown version
+    // ends: reading on would take its bytes for the next item's. It is refused.
+    if (version < kOldestVersion || version > kVersion) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
 
     std::uint16_t titleShown = 0, logoShown = 0;
     ReadLE(in, titleShown);

@@ -1,7 +1,6 @@
 #include "reports/model/items/ReportFontStyleFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -14,7 +13,7 @@ namespace {
 constexpr std::uint16_t kStyleFileMark = 0x3627;
 constexpr std::uint32_t kBlockSize = 48;
 constexpr std::uint32_t kBlocksSize = kBlockSize * kReportFontStyleCount;
-constexpr std::size_t kFileSize = 8 + kBlocksSize;
+constexpr std::size_t kReservedBytes = 8;
 
 SReportFont AsFont(const SReportFontStyle& style)
 {
@@ -49,18 +48,17 @@ bool SaveFontStyles()
 
 bool LoadFontStyles(const std::filesystem::path& path, ReportFontStyleTable& table)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
         return false;
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bytes.size() != kFileSize)
-        return false;
-    std::istringstream in(bytes);
     std::uint16_t mark = 0, count = 0;
     std::uint32_t size = 0;
+    char reserved[kReservedBytes];
     ReadLE(in, mark);
     ReadLE(in, count);
     ReadLE(in, size);
+    if (!ReadBytes(in, reserved, sizeof reserved))
+        return false;
     if (mark != kStyleFileMark || count != kReportFontStyleCount || size != kBlocksSize)
         return false;
 
@@ -93,6 +91,7 @@ bool SaveFontStyles(const std::filesystem::path& path, const ReportFontStyleTabl
     WriteLE<std::uint16_t>(out, kStyleFileMark);
     WriteLE<std::uint16_t>(out, static_cast<std::uint16_t>(kReportFontStyleCount));
     WriteLE<std::uint32_t>(out, kBlocksSize);
+    out << std::string(kReservedBytes, '\0');
     for (const SReportFontStyle& style : table) {
         std::ostringstream record;
         WriteFontRecord(record, AsFont(style));

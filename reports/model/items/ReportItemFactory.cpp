@@ -4,6 +4,7 @@
 
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/header/ReportImageData.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
@@ -17,6 +18,8 @@ std::unique_ptr<CReportDataItemBase> CReportTypeData::CreateItem(std::uint32_t k
         return std::make_unique<CReportTableData>();
     case kItemGraph:
         return std::make_unique<CReportGraphData>();
+    case kItemImage:
+        return std::make_unique<CReportImageData>();
     case kItemHeader:
         return std::make_unique<CReportHeaderData>();
     default:

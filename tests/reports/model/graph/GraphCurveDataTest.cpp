@@ -126,8 +126,9 @@ TEST(GraphCurve, SetFitLineUsesTheCurveAxes)
     curve.SetColumn(kSlotY, y.get(), 11);
     CRSGraphOverlayData* fit = curve.SetFitLine(2.5, -1.0);
     EXPECT_EQ(fit->kind, kOverlayFitLine);
-    EXPECT_EQ(fit->fit.slope, 2.5);
-    EXPECT_EQ(fit->fit.intercept, -1.0);
+    // The line -1 + 2.5x: power 0 carries the intercept, power 1 the slope.
+    EXPECT_EQ(fit->model.powers, (std::vector<std::uint16_t>{0, 1}));
+    EXPECT_EQ(fit->model.coefficients, (std::vector<double>{-1.0, 2.5}));
     EXPECT_EQ(fit->xAxisId, 10u);
     EXPECT_EQ(fit->yAxisId, 11u);
     EXPECT_EQ(curve.GetFitLine(), fit);
@@ -202,7 +203,7 @@ TEST(GraphCurve, FullRecordWithChainAndFitLineIsByteExactAndReadsBack)
     CurveHead(expected, f, 6, 1);
     CurveHead(expected, l, 6, 0);
     CurveTail(expected, l, 6);
-    CurveTail(expected, f, 6, OverlayRecord(0, 0.5, 0.25, 0.0, 1, 0xFF, 0, 1, 2).str());
+    CurveTail(expected, f, 6, FitLineRecord(0.5, 0.25, 0xFF, 1, 2).str());
     const std::string bytes = Bytes(curve);
     ASSERT_EQ(bytes, expected.str());
 
@@ -241,7 +242,7 @@ TEST(GraphCurve, OlderRecordVersionsRead)
             CurveHead(record, linked, version, 0);
             CurveTail(record, linked, version);
         }
-        CurveTail(record, f, version, OverlayRecord(1, 0, 0, 4.5, 1, 0, 0, 2, 3).str());
+        CurveTail(record, f, version, ValueLineRecord(4.5, 2, 3).str());
         record.U8(0xAB);  // what follows the record stays unread
 
         CRSGraphCurveData curve;

@@ -86,15 +86,44 @@ inline ReportBytes CurveRecord(const CurveFields& f, std::uint8_t version = 6, c
     return out;
 }
 
-// An overlay line record of version 3.
-inline ReportBytes OverlayRecord(std::uint16_t kind, double slope, double intercept, double value, std::uint8_t visible,
-                                 std::uint32_t color, std::uint32_t lineStyle, std::uint32_t xAxis, std::uint32_t yAxis,
-                                 std::uint16_t valid = 1)
+// The stored model of the line intercept + slope x: version 1, powers 0 and 1, then
+// the coefficients of those powers.
+inline ReportBytes LineModelRecord(double intercept, double slope)
 {
     ReportBytes out;
-    out.U8(3).U16(kind).F64(slope).F64(0).F64(intercept).F64(0).F64(0).U16(valid);
-    out.F64(value).U8(visible).U32(color).U32(lineStyle).U32(xAxis).U32(yAxis);
+    out.U8(1).U32(2).U16(0).U16(1).U32(2).F64(intercept).F64(slope);
     return out;
+}
+
+// The stored model without terms.
+inline ReportBytes EmptyModelRecord()
+{
+    ReportBytes out;
+    out.U8(1).U32(0).U32(0);
+    return out;
+}
+
+// An overlay line record of version 3 over the given stored model.
+inline ReportBytes OverlayRecord(std::uint16_t kind, const ReportBytes& model, double x, std::uint8_t visible,
+                                 std::uint32_t color, std::uint32_t lineStyle, std::uint32_t xAxis, std::uint32_t yAxis)
+{
+    ReportBytes out;
+    out.U8(3).U16(kind).Raw(model.str());
+    out.F64(x).U8(visible).U32(color).U32(lineStyle).U32(xAxis).U32(yAxis);
+    return out;
+}
+
+// A visible fitted straight line y = slope x + intercept (kind 0).
+inline ReportBytes FitLineRecord(double slope, double intercept, std::uint32_t color, std::uint32_t xAxis,
+                                 std::uint32_t yAxis)
+{
+    return OverlayRecord(0, LineModelRecord(intercept, slope), 0.0, 1, color, 0, xAxis, yAxis);
+}
+
+// A visible vertical line at x (kind 1).
+inline ReportBytes ValueLineRecord(double x, std::uint32_t xAxis, std::uint32_t yAxis)
+{
+    return OverlayRecord(1, EmptyModelRecord(), x, 1, 0, 0, xAxis, yAxis);
 }
 
 // A new axis record of that kind, id and title.
@@ -106,7 +135,7 @@ inline ReportBytes AxisRecord(std::uint8_t kind, std::uint32_t id, const std::u1
     StyleFont(out, 6, rotation);
     out.U8(1).U8(1).U8(1).F64(0.1).F64(1.0);
     StyleFont(out, 7);
-    out.U8(0).U8(1).U8(0).U32(0).F64(0.0);
+    out.U8(0).U8(0).U8(0).U32(0).F64(0.0);  // reversed, both grid styles, colour, minimum span
     return out;
 }
 

@@ -167,9 +167,9 @@ TEST(ReportGraph, BuiltGraphRecordIsByteExactAndReadsBack)
     CurveHead(expected, adsorption, 6, 1);
     CurveHead(expected, desorption, 6, 0);
     CurveTail(expected, desorption, 6);
-    CurveTail(expected, adsorption, 6, OverlayRecord(0, 10.0, 1.0, 0.0, 1, 0, 0, 1, 2).str());
-    expected.U32(2).Raw(OverlayRecord(0, 2.0, 0.5, 0.0, 1, ColorWord(0, 128, 128), 0, 1, 2).str());
-    expected.Raw(OverlayRecord(1, 0.0, 0.0, 0.3, 1, 0, 0, 1, 2, 0).str());
+    CurveTail(expected, adsorption, 6, FitLineRecord(10.0, 1.0, 0, 1, 2).str());
+    expected.U32(2).Raw(FitLineRecord(2.0, 0.5, ColorWord(0, 128, 128), 1, 2).str());
+    expected.Raw(ValueLineRecord(0.3, 1, 2).str());
     expected.U8(0);
     expected.Raw(TitleItemRecord(*graph->GetTitleItem(), u"Isotherm Linear Plot", 5).str());
     expected.Raw(TitleItemRecord(*graph->GetSubtitleItem(), u"sample \u00b5", 1).str());

@@ -1,7 +1,9 @@
 // A report page with its header through the report file, XML and spreadsheet cells.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -153,4 +155,73 @@ TEST(ReportHeaderFile, CutReportFileLeavesTheModelUnchanged)
         EXPECT_FALSE(target.Read(in)) << cut;
     }
     EXPECT_EQ(Saved(target), before);
+}
+
+namespace {
+
+// A report file of one report named "Page" holding the given item records (each with
+// its key and kind), titled "Pictures".
+std::string FileOfItems(std::initializer_list<std::pair<std::uint32_t, ReportBytes>> items, const std::u16string& key)
+{
+    ReportBytes report;
+    report.U16(0x1D00).U16(16).Str(u"Page").Str(u"Page title").U32(items.size());
+    for (const auto& [kind, record] : items)
+        report.Str(key).U32(kind).Raw(record.str());
+    ReportBytes title;
+    title.Str(u"Pictures");
+    return ReportFileStart().Record(3, report).Record(4, title).str();
+}
+
+}  // namespace
+
+TEST(ReportHeaderFile, ReportFileWithAnImageItemReadsBack)
+{
+    CReportImageData source;
+    const ReportBytes image = ItemBaseRecord(source, 0x0B).U16(0x1D05).U16(18).U8(1).U32(4).U8('B').U8('M').U8(1).U8(2);
+    const std::string bytes = FileOfItems({{3, image}}, source.GetName().Text());
+
+    CReportModel read;
+    std::istringstream in(bytes);
+    ASSERT_TRUE(read.Read(in));
+    EXPECT_EQ(read.GetTitle(), CStr(u"Pictures"));
+    const CReportTypeData* page = read.FindReportType(u"Page");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetItems().GetCount(), 1u);
+    const CReportDataItemBase* item = page->GetItems().begin()->GetObject();
+    ASSERT_EQ(item->GetKind(), kItemImage);
+    const auto* picture = static_cast<const CReportImageData*>(item);
+    EXPECT_EQ(picture->GetImageKind(), kImageBitmapData);
+    EXPECT_EQ(picture->GetData(), (std::vector<std::uint8_t>{'B', 'M', 1, 2}));
+    EXPECT_EQ(picture->GetName(), source.GetName());
+    EXPECT_EQ(Saved(read), bytes);
+}
+
+TEST(ReportHeaderFile, HeaderOfAnUnknownVersionRefusesTheWholeFile)
+{
+    CReportHeaderData source;
+    const ReportBytes header =
+        HeaderRecord(source, 19, 11, NewHeaderColumns(11), EmptyLogoRecord(*source.GetLogo()));
+    const std::string good = FileOfItems({{4, header}}, source.GetName().Text());
+    // The header's version follows its marker 0x1D0B.
+    const std::size_t markerAt = good.find(std::string("\x0B\x1D\x13\x00", 4));
+    ASSERT_NE(markerAt, std::string::npos);
+    const std::size_t versionAt = markerAt + 2;
+
+    CReportModel control;
+    std::istringstream goodIn(good);
+    ASSERT_TRUE(control.Read(goodIn));
+
+    CReportModel target;
+    target.SetTitle(u"kept");
+    target.AddReportType(u"Kept")->AddHeaderItem()->SetTitle(u"kept header");
+    const std::string before = Saved(target);
+    for (char version : {'\x0F', '\x14'}) {
+        std::string bad = good;
+        bad[versionAt] = version;
+        std::istringstream in(bad);
+        const SReportFileResult result = target.Read(in);
+        EXPECT_FALSE(result) << int(version);
+        EXPECT_EQ(result.error, EReportFileError::kBadRecord);
+        EXPECT_EQ(Saved(target), before);
+    }
 }

@@ -179,24 +179,33 @@ TEST(ReportHeaderRecord, OlderVersionsLeaveTheLaterPartsAtTheirDefaults)
     }
 }
 
-TEST(ReportHeaderRecord, UnknownVersionKeepsTheDefaultLayout)
+TEST(ReportHeaderRecord, UnknownVersionIsRefusedAndChangesNothing)
 {
+    CReportHeaderData h;
+    h.SetTitle(u"changed");
+    h.AddNote(u"note");
+    const std::string before = Written(h);
+    HintRecorder view;
+    view.Attach(&h);
     for (std::uint16_t version : {15, 20}) {
         SCOPED_TRACE(version);
         CReportHeaderData source;
-        ReportBytes record = ItemBaseRecord(source, 0x0B);
-        record.U16(0x1D0B).U16(version);
-        CReportHeaderData h;
-        h.SetTitle(u"changed");
-        h.AddNote(u"note");
-        std::istringstream in(record.str());
-        ASSERT_TRUE(h.Read(in));
-        EXPECT_EQ(h.GetVersionRead(), version);
-        EXPECT_EQ(h.GetId(), source.GetId());
-        EXPECT_EQ(h.GetTitleItem()->GetText().Text(), u"Tolvane");
-        EXPECT_TRUE(ColumnTexts(h, 0xFF000B).empty());
-        EXPECT_EQ(h.GetColumns().GetCount(), 11u);
+        // What follows the version is a version-19 body; nothing says where the body of
+        // another version ends.
+        const std::string good =
+            HeaderRecord(source, 19, 11, NewHeaderColumns(11), EmptyLogoRecord(*source.GetLogo())).str();
+        CReportHeaderData control;
+        std::istringstream goodIn(good);
+        ASSERT_TRUE(control.Read(goodIn));
+        std::string bytes = good;
+        bytes[ItemBaseRecord(source, 0x0B).size() + 2] = static_cast<char>(version);  // after the marker
+        std::istringstream in(bytes);
+        EXPECT_FALSE(h.Read(in));
+        EXPECT_TRUE(in.fail());
+        EXPECT_EQ(Written(h), before);
     }
+    EXPECT_TRUE(view.hints.empty());
+    view.Detach();
 }
 
 TEST(ReportHeaderRecord, ShortOrBrokenRecordIsRefusedAndChangesNothing)

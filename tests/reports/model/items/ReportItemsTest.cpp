@@ -139,6 +139,11 @@ TEST(ReportItems, WriteCellsStacksTextItemsInPageOrder)
 TEST(ReportItems, CreateItemKnowsTextAndRefusesOtherKinds)
 {
     EXPECT_EQ(CReportTypeData::CreateItem(kItemText)->GetKind(), kItemText);
+    for (std::uint32_t kind : {kItemTable, kItemGraph, kItemImage, kItemHeader}) {
+        const auto item = CReportTypeData::CreateItem(kind);
+        ASSERT_NE(item, nullptr) << kind;
+        EXPECT_EQ(item->GetKind(), kind);
+    }
     EXPECT_EQ(CReportTypeData::CreateItem(5), nullptr);
     EXPECT_EQ(CReportTypeData::CreateItem(0xFFFFFFFF), nullptr);
 }

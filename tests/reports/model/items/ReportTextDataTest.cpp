@@ -185,7 +185,48 @@ TEST(ReportTextData, SetFontCopiesEveryField)
     EXPECT_EQ(FontBytes(text.GetFont()), FontBytes(font));
 }
 
-TEST(ReportFontStyleFile, SavedTableLoadsBackAndBadFilesChangeNothing)
+namespace {
+
+// One 48-byte style block of "font.dta": the face in 32 bytes, NUL-padded, then size,
+// carried value, escapement, red, green, blue and style flags.
+void StyleBlock(ReportBytes& out, const std::string& face, std::int32_t size, std::int32_t escapement,
+                std::uint8_t red, std::uint8_t effects)
+{
+    std::string padded = face;
+    padded.resize(32, '\0');
+    out.Raw(padded).I32(size).I32(0).I32(escapement).U8(red).U8(0).U8(0).U8(effects);
+}
+
+// "font.dta" holding the built-in styles, style 3 made Arial 20 at 45 degrees, red 200,
+// italic and underlined: the 16-byte header (with the given eight reserved bytes) and
+// ten blocks, 496 bytes.
+std::string StyleFileFixture(const std::string& reserved)
+{
+    const std::string face = "Microsoft Sans Serif";
+    ReportBytes out;
+    out.U16(0x3627).U16(10).U32(480).Raw(reserved);
+    StyleBlock(out, "", 0, 0, 0, 0x20);
+    StyleBlock(out, face, 13, 0, 0, 0x20);
+    StyleBlock(out, face, 13, 0, 0, 0x21);
+    StyleBlock(out, "Arial", 20, 450, 200, 0x06);
+    StyleBlock(out, face, 13, 0, 0, 0x20);
+    StyleBlock(out, face, 16, 0, 0, 0x21);
+    StyleBlock(out, face, 14, 0, 0, 0x20);
+    StyleBlock(out, face, 13, 0, 0, 0x20);
+    StyleBlock(out, face, 14, 0, 0, 0x20);
+    StyleBlock(out, face, 13, 0, 0, 0x20);
+    return out.str();
+}
+
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(ReportFontStyleFile, SavedFileIsTheHeaderAndTenBlocks)
 {
     TempFolder folder;
     ReportFontStyleTable table = DefaultReportFontStyles();
@@ -196,9 +237,18 @@ TEST(ReportFontStyleFile, SavedTableLoadsBackAndBadFilesChangeNothing)
     table[3].effects = 0x06;
     const auto path = folder / "font.dta";
     ASSERT_TRUE(SaveFontStyles(path, table));
-    ASSERT_EQ(std::filesystem::file_size(path), 8u + 480u);
+    const std::string expected = StyleFileFixture(std::string(8, '\0'));
+    ASSERT_EQ(expected.size(), 496u);
+    EXPECT_EQ(Slurp(path), expected);
+}
 
+TEST(ReportFontStyleFile, LoadTakesEveryStyleAndIgnoresTheReservedBytes)
+{
+    TempFolder folder;
+    const auto path = folder / "font.dta";
+    std::ofstream(path, std::ios::binary) << StyleFileFixture("\x01\x02\x03\x04\x05\x06\x07\x08");
     ReportFontStyleTable read = DefaultReportFontStyles();
+    read[7].height = 99;
     ASSERT_TRUE(LoadFontStyles(path, read));
     EXPECT_EQ(read[3].face, CStr(u"Arial"));
     EXPECT_EQ(read[3].height, 20);
@@ -207,16 +257,29 @@ TEST(ReportFontStyleFile, SavedTableLoadsBackAndBadFilesChangeNothing)
     EXPECT_EQ(read[3].effects, 0x06);
     EXPECT_TRUE(read[0].face.IsEmpty());
     EXPECT_EQ(read[5].height, 16);
+    EXPECT_EQ(read[5].effects, 0x21);
+    EXPECT_EQ(read[7].height, 13);
+}
 
-    std::ifstream in(path, std::ios::binary);
-    const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string wrongMark = good;
+TEST(ReportFontStyleFile, BadFilesChangeNothing)
+{
+    TempFolder folder;
+    const auto path = folder / "font.dta";
+    const std::string good = StyleFileFixture(std::string(8, '\0'));
+    std::string wrongMark = good, wrongCount = good, wrongLength = good;
     wrongMark[0] = 0;
-    for (const std::string& bad : {good.substr(0, good.size() - 1), wrongMark, good + 'x'}) {
+    wrongCount[2] = 9;
+    wrongLength[4] = static_cast<char>(0xDF);  // 479
+    // The same styles behind an 8-byte header: the blocks start where the file has its
+    // reserved bytes, and the file is 8 bytes short.
+    const std::string shortHeader = good.substr(0, 8) + good.substr(16);
+    for (const std::string& bad : {good.substr(0, good.size() - 1), good.substr(0, 10), wrongMark, wrongCount,
+                                   wrongLength, shortHeader}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bad;
         ReportFontStyleTable kept = DefaultReportFontStyles();
-        EXPECT_FALSE(LoadFontStyles(path, kept));
+        EXPECT_FALSE(LoadFontStyles(path, kept)) << bad.size();
         EXPECT_EQ(kept[3].height, 13);
+        EXPECT_EQ(kept[3].face, DefaultReportFontFace());
     }
     ReportFontStyleTable kept = DefaultReportFontStyles();
     EXPECT_FALSE(LoadFontStyles(folder / "none.dta", kept));
