@@ -9,7 +9,7 @@
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
 #include "storage/reportservices/ExportOptions.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectType.h"
@@ -124,7 +124,7 @@ int CExportCommand::OnExport(zEvent*)
     if (groups.empty())
         return 1;
 
-    std::unique_ptr<CReportDest> destination = MakeReportDest(CFileSpec());
+    std::unique_ptr<IReportDestEditing> destination = MakeReportDest(CFileSpec());
     CExportOptions options = RunOptions();
     for (const auto& [kind, files] : groups) {
         if (!m_handlers[kind](files, *destination, options))

@@ -9,7 +9,7 @@ void SetReportDestSubEditorFactory(ReportDestSubEditorFactory factory)
     HookSlot<ReportDestSubEditorFactory>() = std::move(factory);
 }
 
-CSubEditor* CreateReportDestSubEditor(CReportDest& destination, CVXBaseView* parent, bool forExport)
+CSubEditor* CreateReportDestSubEditor(IReportDestEditing& destination, CVXBaseView* parent, bool forExport)
 {
     const ReportDestSubEditorFactory& factory = HookSlot<ReportDestSubEditorFactory>();
     return factory ? factory(destination, parent, forExport) : nullptr;
@@ -20,7 +20,7 @@ void SetReportDestDialogRunner(ReportDestDialogRunner runner)
     HookSlot<ReportDestDialogRunner>() = std::move(runner);
 }
 
-bool RunReportDestDialog(QWidget* parent, CReportDest& copy, bool multipleFiles)
+bool RunReportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipleFiles)
 {
     const ReportDestDialogRunner& runner = HookSlot<ReportDestDialogRunner>();
     return runner && runner(parent, copy, multipleFiles);
@@ -31,8 +31,14 @@ void SetExportDestDialogRunner(ExportDestDialogRunner runner)
     HookSlot<ExportDestDialogRunner>() = std::move(runner);
 }
 
-bool RunExportDestDialog(QWidget* parent, CReportDest& copy, bool multipleFiles, const CStr& listEntry)
+bool RunExportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipleFiles, const CStr& listEntry)
 {
     const ExportDestDialogRunner& runner = HookSlot<ExportDestDialogRunner>();
     return runner && runner(parent, copy, multipleFiles, listEntry);
+}
+
+bool AreReportDestWindowsInstalled()
+{
+    return HookSlot<ReportDestSubEditorFactory>() && HookSlot<ReportDestDialogRunner>() &&
+           HookSlot<ExportDestDialogRunner>();
 }

@@ -7,7 +7,7 @@
 
 #include "core/text/Str.h"
 
-class CReportDest;
+class IReportDestEditing;
 class CSubEditor;
 class CVXBaseView;
 class QWidget;
@@ -15,19 +15,23 @@ class QWidget;
 // A new sub-editor for the destination in the parent form (which owns it); forExport
 // asks for the export form. Null when it cannot be made.
 using ReportDestSubEditorFactory =
-    std::function<CSubEditor*(CReportDest& destination, CVXBaseView* parent, bool forExport)>;
+    std::function<CSubEditor*(IReportDestEditing& destination, CVXBaseView* parent, bool forExport)>;
 void SetReportDestSubEditorFactory(ReportDestSubEditorFactory factory);
-CSubEditor* CreateReportDestSubEditor(CReportDest& destination, CVXBaseView* parent, bool forExport = false);
+CSubEditor* CreateReportDestSubEditor(IReportDestEditing& destination, CVXBaseView* parent, bool forExport = false);
 
 // Runs the report-destination dialog modally over the copy; true when the user
 // accepted, false when cancelled.
-using ReportDestDialogRunner = std::function<bool(QWidget* parent, CReportDest& copy, bool multipleFiles)>;
+using ReportDestDialogRunner = std::function<bool(QWidget* parent, IReportDestEditing& copy, bool multipleFiles)>;
 void SetReportDestDialogRunner(ReportDestDialogRunner runner);
-bool RunReportDestDialog(QWidget* parent, CReportDest& copy, bool multipleFiles);
+bool RunReportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipleFiles);
 
 // Runs the export-destination dialog (template 1266) modally over the copy, with one
 // text entry in its list; true when the user accepted.
 using ExportDestDialogRunner =
-    std::function<bool(QWidget* parent, CReportDest& copy, bool multipleFiles, const CStr& listEntry)>;
+    std::function<bool(QWidget* parent, IReportDestEditing& copy, bool multipleFiles, const CStr& listEntry)>;
 void SetExportDestDialogRunner(ExportDestDialogRunner runner);
-bool RunExportDestDialog(QWidget* parent, CReportDest& copy, bool multipleFiles, const CStr& listEntry);
+bool RunExportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipleFiles, const CStr& listEntry);
+
+// Upward hooks: the destination forms and dialogs live in reports/output/gui, above the
+// file layer. True when all three are installed.
+bool AreReportDestWindowsInstalled();

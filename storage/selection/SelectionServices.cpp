@@ -10,6 +10,11 @@ void SetAccountTypeZeroTest(AccountTypeZeroTest test)
     HookSlot<AccountTypeZeroTest>() = std::move(test);
 }
 
+bool IsAccountTypeZeroTestInstalled()
+{
+    return static_cast<bool>(HookSlot<AccountTypeZeroTest>());
+}
+
 bool IsAccountTypeZero()
 {
     const AccountTypeZeroTest& test = HookSlot<AccountTypeZeroTest>();
@@ -19,6 +24,11 @@ bool IsAccountTypeZero()
 void SetRestrictedDataRootSource(RestrictedDataRootSource source)
 {
     HookSlot<RestrictedDataRootSource>() = std::move(source);
+}
+
+bool IsRestrictedDataRootSourceInstalled()
+{
+    return static_cast<bool>(HookSlot<RestrictedDataRootSource>());
 }
 
 CStr GetRestrictedDataRoot()

@@ -4,7 +4,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/manager/FileManager.h"
-#include "storage/reportservices/ReportListBase.h"
+#include "storage/reportservices/ReportTypeList.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -49,7 +49,7 @@ CFileSubsystem::~CFileSubsystem()
         queue.reset();
     SaveSettings();
     for (auto& [id, prototype] : m_prototypes) {
-        prototype->SetOwnsEntries(1);
+        prototype->SetOwning(true);
         prototype->Clear();
         prototype.reset();
     }
@@ -109,15 +109,15 @@ CStr CFileSubsystem::GetCategoryDirectory(std::int32_t libraryCategory)
     return GetCategorySelectorInfo(libraryCategory).GetLocation();
 }
 
-std::unique_ptr<CReportListBase> CFileSubsystem::RegisterPrototype(std::uint16_t id,
-                                                                   std::unique_ptr<CReportListBase> list)
+std::unique_ptr<IReportTypeList> CFileSubsystem::RegisterPrototype(std::uint16_t id,
+                                                                   std::unique_ptr<IReportTypeList> list)
 {
     if (list && m_prototypes.count(id) == 0)
         m_prototypes.emplace(id, std::move(list));
     return list;
 }
 
-CReportListBase* CFileSubsystem::GetPrototype(std::uint16_t id) const
+IReportTypeList* CFileSubsystem::GetPrototype(std::uint16_t id) const
 {
     const auto found = m_prototypes.find(id);
     return found == m_prototypes.end() ? nullptr : found->second.get();

@@ -23,7 +23,7 @@ class CCalcQueue;
 class CCoordSubset;
 class CFileManager;
 class CFileSelectorInfo;
-class CReportListBase;
+class IReportTypeList;
 class IMainMenuHost;
 class IRegisteredDocumentSource;
 struct SOutputDestinations;
@@ -73,8 +73,8 @@ public:
 
     // ---- Prototypes and registered documents -----------------------------------------
     // Takes the list unless the id has one already; a list not taken is handed back.
-    std::unique_ptr<CReportListBase> RegisterPrototype(std::uint16_t id, std::unique_ptr<CReportListBase> list);
-    CReportListBase* GetPrototype(std::uint16_t id) const;
+    std::unique_ptr<IReportTypeList> RegisterPrototype(std::uint16_t id, std::unique_ptr<IReportTypeList> list);
+    IReportTypeList* GetPrototype(std::uint16_t id) const;
     // Makes the default documents through the application; false when one could not be
     // made or opened (those registered before stay).
     bool CreateRegisteredSubsets(IRegisteredDocumentSource& application);
@@ -137,7 +137,7 @@ private:
     SOutputDestinations* m_destinations;
     std::int32_t m_userType = 0;
     std::uint16_t m_restricted = 0;
-    std::map<std::uint16_t, std::unique_ptr<CReportListBase>> m_prototypes;
+    std::map<std::uint16_t, std::unique_ptr<IReportTypeList>> m_prototypes;
     CCoordSubset* m_defaultDocument = nullptr;
     std::map<std::uint16_t, std::unique_ptr<CCoordSubset>> m_registeredDocuments;
     std::uint8_t m_showDegasConditions = 1;

@@ -21,6 +21,12 @@ void SetLibraryServices(SLibraryServices services)
     HookSlot<SLibraryServices>() = std::move(services);
 }
 
+bool IsLibraryServicesInstalled()
+{
+    const SLibraryServices& services = HookSlot<SLibraryServices>();
+    return services.isLibraryCategory && services.getLibrarySelectorInfo;
+}
+
 bool IsLibraryCategory(std::int32_t category)
 {
     const SLibraryServices& services = HookSlot<SLibraryServices>();

@@ -14,6 +14,7 @@ class CFileSelectorInfo;
 inline constexpr int kConfirmOptionsPassword = 1;
 inline constexpr int kSetOptionsPassword = 0;
 using OptionsPasswordPrompt = std::function<bool(int mode)>;
+// Upward hook: the password dialog is a window of the instrument-log side; not part of the program yet.
 void SetOptionsPasswordPrompt(OptionsPasswordPrompt prompt);
 bool PromptOptionsPassword(int mode);
 
@@ -23,7 +24,10 @@ struct SLibraryServices {
     std::function<bool(std::int32_t category)> isLibraryCategory;
     std::function<CFileSelectorInfo&(std::int32_t category)> getLibrarySelectorInfo;
 };
+// Same-library link to storage/selection (Libraries.h), kept as a seam for the file
+// subsystem's tests; the program installs the shell-library service at start-up.
 void SetLibraryServices(SLibraryServices services);
+bool IsLibraryServicesInstalled();
 bool IsLibraryCategory(std::int32_t category);
 // Only after IsLibraryCategory holds for the category.
 CFileSelectorInfo& GetLibrarySelectorInfo(std::int32_t category);

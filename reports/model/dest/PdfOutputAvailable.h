@@ -5,5 +5,6 @@
 #include <functional>
 
 using PdfOutputCheck = std::function<bool()>;
+// Upward hook: the PDF writer belongs to the report output (reports/output); not part of the program yet.
 void SetPdfOutputCheck(PdfOutputCheck check);
 bool IsPdfOutputAvailable();

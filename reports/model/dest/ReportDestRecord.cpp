@@ -23,8 +23,6 @@ CStr FileTypeExtension(std::uint16_t fileType)
     }
 }
 
-namespace NReportOutput {
-
 CReportDest::CReportDest()
 {
     Reset();
@@ -45,8 +43,8 @@ CReportDest::CReportDest(std::uint16_t destination, const CFileSpec& file, std::
 }
 
 CReportDest::CReportDest(const CReportDest& other)
-    : ::CReportDest(),
-      CDataContainer(other),
+    : CDataContainer(other),
+      IReportDestEditing(),
       m_outputSwitch(other.m_outputSwitch),
       m_exportSwitch(other.m_exportSwitch),
       m_destination(other.m_destination),
@@ -91,12 +89,12 @@ void CReportDest::Reset()
     m_file.SetFileName(CStr(u"*.RPT"));
 }
 
-std::unique_ptr<::CReportDest> CReportDest::Clone() const
+std::unique_ptr<IReportDestEditing> CReportDest::Clone() const
 {
     return std::make_unique<CReportDest>(*this);
 }
 
-void CReportDest::Assign(const ::CReportDest& other)
+void CReportDest::Assign(const IReportDestEditing& other)
 {
     if (const auto* record = dynamic_cast<const CReportDest*>(&other)) {
         TakeValues(*record);
@@ -193,12 +191,9 @@ std::uint16_t CReportDest::WriteBody(std::ostream& out) const
     return StreamOk(out);
 }
 
-}  // namespace NReportOutput
-
 void InstallReportDestFactory()
 {
-    SetReportDestFactory([](const CFileSpec* file) -> std::unique_ptr<::CReportDest> {
-        return std::make_unique<NReportOutput::CReportDest>(kDestinationScreen, file ? *file : CFileSpec(), 1, 1,
-                                                            kFileTypeReport, 1);
+    SetReportDestFactory([](const CFileSpec* file) -> std::unique_ptr<IReportDestEditing> {
+        return std::make_unique<CReportDest>(kDestinationScreen, file ? *file : CFileSpec(), 1, 1, kFileTypeReport, 1);
     });
 }

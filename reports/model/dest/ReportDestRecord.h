@@ -2,8 +2,8 @@
 // The stored report destination: where a report or an export goes (the screen, the
 // printer with a number of copies, or a file of a chosen type), with the output and
 // export switches the editors show as check boxes and an export choice whose meaning
-// the caller defines. Sections keep it in their own records; the file layer sees it
-// through its abstract CReportDest, as which it is installed (InstallReportDestFactory).
+// the caller defines. Sections keep it in their own records; the file layer keeps and
+// edits it through IReportDestEditing, as which it is installed (InstallReportDestFactory).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,13 +13,7 @@
 #include "core/data/DataContainer.h"
 #include "core/files/FileSpec.h"
 #include "core/text/Str.h"
-#include "storage/reportservices/ReportDest.h"
-
-enum EReportDestinationEnum : std::uint16_t {
-    kDestinationScreen = 0,
-    kDestinationPrinter = 1,
-    kDestinationFile = 2,
-};
+#include "storage/reportservices/ReportDestEditing.h"
 
 enum EExportFileType : std::uint16_t {
     kFileTypeReport = 0,       // *.rep
@@ -35,9 +29,7 @@ enum EExportFileType : std::uint16_t {
 // empty for the types that keep whatever extension the name has.
 CStr FileTypeExtension(std::uint16_t fileType);
 
-namespace NReportOutput {
-
-class CReportDest : public ::CReportDest, public CDataContainer {
+class CReportDest : public CDataContainer, public IReportDestEditing {
 public:
     static constexpr std::uint8_t kCurrentVersion = 6;
 
@@ -58,10 +50,10 @@ public:
     // file "*.RPT".
     void Reset();
 
-    // ---- The file layer's view ------------------------------------------------------
-    std::unique_ptr<::CReportDest> Clone() const override;
+    // ---- What the file layer edits ---------------------------------------------------
+    std::unique_ptr<IReportDestEditing> Clone() const override;
     // Another record is copied whole; any other destination gives what it shows.
-    void Assign(const ::CReportDest& other) override;
+    void Assign(const IReportDestEditing& other) override;
     void SetFilePath(const CStr& path) override;
     std::uint16_t GetDestination() const override { return m_destination; }
     const CFileSpec& GetFileSpec() const override { return m_file; }
@@ -109,8 +101,6 @@ private:
     std::uint16_t m_fileType = kFileTypeReport;
     std::uint16_t m_exportChoice = 0;
 };
-
-}  // namespace NReportOutput
 
 // Makes the stored record the destination every caller of MakeReportDest gets: the
 // screen, output and export switches on, one copy, the report file type.

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-namespace NReportOutput {
-
 namespace {
 
 // Counts and indexes are 16 bits wide in the stored forms that name them.
@@ -16,7 +14,7 @@ CReportListBase::~CReportListBase()
     Clear();
 }
 
-CSelectableReportType* CReportListBase::GetAt(int index) const
+CReportTypeBase* CReportListBase::GetAt(int index) const
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
@@ -31,12 +29,12 @@ int CReportListBase::IndexOfId(std::uint16_t reportNumber) const
     return -1;
 }
 
-CSelectableReportType* CReportListBase::GetById(std::uint16_t reportNumber) const
+CReportTypeBase* CReportListBase::GetById(std::uint16_t reportNumber) const
 {
     return GetAt(IndexOfId(reportNumber));
 }
 
-bool CReportListBase::Add(CSelectableReportType* type)
+bool CReportListBase::Add(CReportTypeBase* type)
 {
     if (type == nullptr || m_entries.size() >= kMaxEntries)
         return false;
@@ -57,7 +55,7 @@ void CReportListBase::RemoveAt(int index)
 void CReportListBase::Clear()
 {
     if (GetOwnsEntries() != 0)
-        for (CSelectableReportType* entry : m_entries)
+        for (CReportTypeBase* entry : m_entries)
             delete entry;
     m_entries.clear();
 }
@@ -65,7 +63,7 @@ void CReportListBase::Clear()
 CReportListBase* CReportListBase::Clone() const
 {
     auto* copy = new CReportListBase();
-    for (CSelectableReportType* entry : m_entries)
+    for (CReportTypeBase* entry : m_entries)
         if (entry != nullptr)
             copy->m_entries.push_back(entry);
     return copy;
@@ -78,10 +76,8 @@ void CReportListBase::Build(const std::vector<ReportTypeMaker>& registry, CCoord
     for (const ReportTypeMaker& make : registry) {
         if (!make)
             continue;
-        std::unique_ptr<CSelectableReportType> type(make(owner));
+        std::unique_ptr<CReportTypeBase> type(make(owner));
         if (type && Add(type.get()))
             type.release();
     }
 }
-
-}  // namespace NReportOutput

@@ -6,8 +6,6 @@
 
 #include "core/io/BinaryIO.h"
 
-namespace NReportOutput {
-
 namespace {
 
 // Fixed 8-bit text fields of the oldest records.
@@ -111,7 +109,7 @@ void CReportOptionsBase::ClearSelection()
 
 bool CReportOptionsBase::IsReportSelected(int index) const
 {
-    const CSelectableReportType* type = m_reports.GetAt(index);
+    const CReportTypeBase* type = m_reports.GetAt(index);
     if (type == nullptr)
         return false;
     for (int i = 0; i < m_selectedCount; ++i)
@@ -129,7 +127,7 @@ int CReportOptionsBase::CountSelectedEnabled() const
     return count;
 }
 
-CSelectableReportType* CReportOptionsBase::GetSelectedReport(int n) const
+CReportTypeBase* CReportOptionsBase::GetSelectedReport(int n) const
 {
     if (n < 0)
         return nullptr;
@@ -323,5 +321,3 @@ bool SkipLegacyReportListBlock(std::istream& in)
             return false;
     return in.good();
 }
-
-}  // namespace NReportOutput

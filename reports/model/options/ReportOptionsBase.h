@@ -1,7 +1,8 @@
 #pragma once
 // The stored base of every report-options section: the selected report numbers, the
 // report header's text, title and logo, and the overlay files. The concrete section
-// derives from it, owns the record version and builds the available report list.
+// derives from it, owns the record version and builds the available report list. The
+// report-options editor of the file layer edits it through IReportOptionsEditing.
 //
 // Stored body (after the subclass's version byte): u16 inner version 3, u16 selected
 // count, 30 x u16 selected numbers, header text, title text, u16 reserved, u16 zero,
@@ -16,14 +17,12 @@
 #include "core/text/Str.h"
 #include "reports/model/options/ReportList.h"
 #include "reports/model/overlay/OverlayList.h"
-#include "storage/reportservices/ReportOptionsBase.h"
+#include "storage/reportservices/ReportOptionsEditing.h"
 #include "storage/sections/CoordSubset.h"
 
 class CReportParamTable;
 
-namespace NReportOutput {
-
-class CReportOptionsBase : public CCoordSubset, public ::CReportOptionsBase {
+class CReportOptionsBase : public CCoordSubset, public IReportOptionsEditing {
 public:
     static constexpr int kMaxSelected = 30;
     static constexpr std::uint16_t kInnerVersion = 3;
@@ -50,7 +49,7 @@ public:
     bool IsReportSelected(int index) const override;
     int CountSelectedEnabled() const;
     // The n-th selected report in available-list order (from 0); null when there is none.
-    virtual CSelectableReportType* GetSelectedReport(int n) const;
+    virtual CReportTypeBase* GetSelectedReport(int n) const;
     int GetSelectedCount() const { return m_selectedCount; }
     std::uint16_t GetSelectedNumber(int slot) const;
 
@@ -122,5 +121,3 @@ private:
 // a byte, a u16 count n, two bytes, then n + 1 texts (stored form, or 80-byte 8-bit
 // fields). False when the stream fails.
 bool SkipLegacyReportListBlock(std::istream& in);
-
-}  // namespace NReportOutput

@@ -4,8 +4,6 @@
 
 #include "core/options/OptionFlags.h"
 
-namespace NReportOutput {
-
 namespace {
 
 // Sections made through the file manager for a report type use the folder's
@@ -33,5 +31,3 @@ bool CReportTypeBase::IsEnabled() const
         return false;
     return IsOptionSet(static_cast<int>(m_optionIndex));
 }
-
-}  // namespace NReportOutput

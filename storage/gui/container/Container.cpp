@@ -16,7 +16,7 @@
 #include "storage/gui/editors/Editor.h"
 #include "storage/manager/FileManager.h"
 #include "storage/reportservices/ObjectDescription.h"
-#include "storage/reportservices/ReportOptionsBase.h"
+#include "storage/reportservices/UserDefinedReport.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/selection/SelectionServices.h"
 #include "storage/subsystem/FileSubsystem.h"

@@ -6,9 +6,9 @@
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
-#include "storage/gui/editors/CodeRequest.h"
-#include "storage/reportservices/ReportDest.h"
-#include "storage/reportservices/ReportOptionsBase.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/reportservices/ReportDestEditing.h"
+#include "storage/reportservices/UserDefinedReport.h"
 #include "storage/sections/CoordSubset.h"
 #include "ui/fields/choice/VXButtonField.h"
 
@@ -106,7 +106,7 @@ int CContainer::OnReportsClicked(zEvent*)
         report->PreviewReports();
         return 1;
     }
-    std::unique_ptr<CReportDest> destination = MakeReportDest(spec);
+    std::unique_ptr<IReportDestEditing> destination = MakeReportDest(spec);
     if (destination)
         ShowSampleReports(spec, *destination);
     return 1;

@@ -38,7 +38,7 @@ void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CSt
         add(document, time, text);
 }
 
-void ShowSampleReports(const CFileSpec& file, CReportDest& destination)
+void ShowSampleReports(const CFileSpec& file, IReportDestEditing& destination)
 {
     if (const auto& show = GetSampleDocumentServices().showSampleReports)
         show(file, destination);

@@ -13,7 +13,7 @@
 class CContainer;
 class CCoordSubset;
 class CFileSpec;
-class CReportDest;
+class IReportDestEditing;
 class CStr;
 class CTimeStamp;
 class QIcon;
@@ -24,8 +24,9 @@ struct SSampleDocumentServices {
     // Adds an entry to a sample-like document's log.
     std::function<void(CCoordSubset& document, const CTimeStamp& time, const CStr& text)> addLogEntry;
     // Opens the file as a sample and sends its reports to the destination.
-    std::function<void(const CFileSpec& file, CReportDest& destination)> showSampleReports;
+    std::function<void(const CFileSpec& file, IReportDestEditing& destination)> showSampleReports;
 };
+// Upward hook: the sample documents rank above the file layer; not part of the program yet.
 void SetSampleDocumentServices(SSampleDocumentServices services);
 const SSampleDocumentServices& GetSampleDocumentServices();
 
@@ -33,7 +34,7 @@ const SSampleDocumentServices& GetSampleDocumentServices();
 bool IsSampleLikeDocument(const CCoordSubset& document);
 bool SampleOffersReportPages(CCoordSubset& document);
 void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CStr& text);
-void ShowSampleReports(const CFileSpec& file, CReportDest& destination);
+void ShowSampleReports(const CFileSpec& file, IReportDestEditing& destination);
 
 struct SContainerMainFrameServices {
     // Asks for a new file and saves the window's document there; with reopen the new
@@ -48,6 +49,7 @@ struct SContainerMainFrameServices {
     // The picture of a document icon id of the resource module.
     std::function<QIcon(unsigned int iconId)> loadIcon;
 };
+// Upward hook: the main frame and the accounts live in app/ (the frame installs its part while it lives).
 void SetContainerMainFrameServices(SContainerMainFrameServices services);
 const SContainerMainFrameServices& GetContainerMainFrameServices();
 

@@ -2,14 +2,13 @@
 
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
-#include "core/options/OptionFlags.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
-#include "storage/gui/editors/CodeRequest.h"
-#include "storage/gui/editors/ReportTypeBase.h"
-#include "storage/reportservices/ReportListBase.h"
-#include "storage/reportservices/ReportOptionsBase.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/reportservices/ReportOptionsEditing.h"
+#include "storage/reportservices/ReportTypeEditing.h"
+#include "storage/reportservices/ReportTypeList.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -40,12 +39,12 @@ const int kPictureFields[] = {CROBaseEditor::kPictureFileId, CROBaseEditor::kBro
                               CROBaseEditor::kPictureWidthId, CROBaseEditor::kPictureHeightId,
                               CROBaseEditor::kPictureButtonId};
 
-CCoordSubset* SectionData(CReportOptionsBase* section)
+CCoordSubset* SectionData(IReportOptionsEditing* section)
 {
     return dynamic_cast<CCoordSubset*>(section);
 }
 
-Hub* SectionHub(CReportOptionsBase* section)
+Hub* SectionHub(IReportOptionsEditing* section)
 {
     const CCoordSubset* data = SectionData(section);
     return data ? data->GetHub() : nullptr;
@@ -57,7 +56,7 @@ CFileSelectorInfo& ReportOptionsRecord()
     return subsystem ? subsystem->GetCategorySelectorInfo(kReportOptionsCategory) : GetEmptySelectorInfo();
 }
 
-CFileSpec SectionFile(CReportOptionsBase* section)
+CFileSpec SectionFile(IReportOptionsEditing* section)
 {
     const CCoordSubset* data = SectionData(section);
     return data ? data->GetFileSpec() : CFileSpec();
@@ -65,7 +64,7 @@ CFileSpec SectionFile(CReportOptionsBase* section)
 
 }  // namespace
 
-CROBaseEditor::CROBaseEditor(unsigned int templateId, CReportOptionsBase* section, CVXViewFrame* frame)
+CROBaseEditor::CROBaseEditor(unsigned int templateId, IReportOptionsEditing* section, CVXViewFrame* frame)
     : CVXIEditor(templateId, frame, SectionData(section), SectionHub(section), SectionFile(section)),
       m_section(section),
       m_sectionData(SectionData(section))
@@ -73,7 +72,7 @@ CROBaseEditor::CROBaseEditor(unsigned int templateId, CReportOptionsBase* sectio
     Build();
 }
 
-CROBaseEditor::CROBaseEditor(const res::DialogTemplate& dialogTemplate, CReportOptionsBase* section,
+CROBaseEditor::CROBaseEditor(const res::DialogTemplate& dialogTemplate, IReportOptionsEditing* section,
                              CVXViewFrame* frame)
     : CVXIEditor(dialogTemplate, frame, SectionData(section), SectionHub(section), SectionFile(section)),
       m_section(section),
@@ -182,12 +181,12 @@ int CROBaseEditor::CurrentEntry() const
     return selected.empty() ? m_reportList->GetSelectedIndex() : selected.front();
 }
 
-CReportTypeBase* CROBaseEditor::ReportTypeAt(int entry) const
+IReportTypeEditing* CROBaseEditor::ReportTypeAt(int entry) const
 {
     if (!m_section || !m_reportList || entry < 0 || entry >= m_reportList->GetCount())
         return nullptr;
     const std::uint32_t index = m_reportList->GetItemData(entry);
-    return AsReportTypeBase(m_section->GetReportList().GetItem(static_cast<int>(index)));
+    return m_section->GetReportList().GetAt(static_cast<int>(index));
 }
 
 void CROBaseEditor::FillReportList()
@@ -195,15 +194,12 @@ void CROBaseEditor::FillReportList()
     if (!m_section || !m_reportList)
         return;
     m_reportList->ResetContent();
-    CReportListBase& list = m_section->GetReportList();
+    IReportTypeList& list = m_section->GetReportList();
     for (int i = 0; i < list.GetCount(); ++i) {
-        const CReportTypeBase* type = AsReportTypeBase(list.GetItem(i));
-        if (!type)
+        const IReportTypeEditing* type = list.GetAt(i);
+        if (!type || !type->IsEnabled())
             continue;
-        const int flag = type->GetOptionFlag();
-        if (flag >= 0 && !IsOptionSet(flag))
-            continue;
-        m_reportList->AddItemData(type->GetName(), static_cast<std::uint32_t>(i), m_section->IsReportSelected(i));
+        m_reportList->AddItemData(type->GetReportName(), static_cast<std::uint32_t>(i), m_section->IsReportSelected(i));
     }
 }
 
@@ -288,16 +284,16 @@ int CROBaseEditor::OnReportToggled(zEvent* event)
         return 0;
     // The toggled entry; the current one when the event names none.
     const int entry = event && event->param >= 0 ? event->param : CurrentEntry();
-    const CReportTypeBase* type = ReportTypeAt(entry);
+    const IReportTypeEditing* type = ReportTypeAt(entry);
     if (!type)
         return 0;
     const int index = static_cast<int>(m_reportList->GetItemData(entry));
     const bool checked = m_reportList->IsItemChecked(entry);
     if (checked != m_section->IsReportSelected(index)) {
         if (checked)
-            m_section->AddSelectedReport(type->GetId());
+            m_section->AddSelectedReport(type->GetReportNumber());
         else
-            m_section->RemoveSelectedReport(type->GetId());
+            m_section->RemoveSelectedReport(type->GetReportNumber());
     }
     return 0;
 }
@@ -306,7 +302,7 @@ int CROBaseEditor::OnReportSelected(zEvent*)
 {
     if (!m_optionsButton || !m_reportList)
         return 0;
-    const CReportTypeBase* type = ReportTypeAt(CurrentEntry());
+    const IReportTypeEditing* type = ReportTypeAt(CurrentEntry());
     if (type && type->HasOptions())
         m_optionsButton->Enable(true);
     else
@@ -317,10 +313,10 @@ int CROBaseEditor::OnReportSelected(zEvent*)
 int CROBaseEditor::OnReportOptions(zEvent*)
 {
     CContainer* container = GetContainer();
-    CReportTypeBase* type = ReportTypeAt(CurrentEntry());
-    if (!container || !type || !type->HasOptions() || type->GetOptionsTemplateId() == 0)
+    IReportTypeEditing* type = ReportTypeAt(CurrentEntry());
+    if (!container || !type || !type->HasOptions() || type->GetEditorTemplateId() == 0)
         return 0;
-    const int existing = container->FindChild(static_cast<int>(type->GetOptionsTemplateId()));
+    const int existing = container->FindChild(static_cast<int>(type->GetEditorTemplateId()));
     if (existing >= 0) {
         container->ShowChild(existing, kShow);
         return 0;

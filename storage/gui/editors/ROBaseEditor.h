@@ -3,18 +3,18 @@
 // types of the section's report list with a check mark for each selected one and a
 // button that opens the chosen type's options in a child window, a field that loads the
 // section from another report-options file, the overlay files, and the report header and
-// picture. The section is the report subsystem's report-options section: a stored
-// section (CCoordSubset) that is also a CReportOptionsBase.
+// picture. The section is the report model's report-options section: a stored section
+// (CCoordSubset) that the editor sees through IReportOptionsEditing.
 
 #include "storage/gui/editors/VXIEditor.h"
 
 class CCoordSubset;
-class CReportOptionsBase;
-class CReportTypeBase;
 class CFileSelectComboField;
 class CVXButtonField;
 class CVXCheckListBoxField;
 class CVXTextEditField;
+class IReportOptionsEditing;
+class IReportTypeEditing;
 struct zEvent;
 
 class CROBaseEditor : public CVXIEditor {
@@ -34,9 +34,9 @@ public:
         kPictureButtonId = 1213,
     };
 
-    // section: a CCoordSubset that is a CReportOptionsBase.
-    CROBaseEditor(unsigned int templateId, CReportOptionsBase* section, CVXViewFrame* frame);
-    CROBaseEditor(const res::DialogTemplate& dialogTemplate, CReportOptionsBase* section, CVXViewFrame* frame);
+    // section: a CCoordSubset that is an IReportOptionsEditing.
+    CROBaseEditor(unsigned int templateId, IReportOptionsEditing* section, CVXViewFrame* frame);
+    CROBaseEditor(const res::DialogTemplate& dialogTemplate, IReportOptionsEditing* section, CVXViewFrame* frame);
 
     // One entry per offered report type of the section's list: its name, its index in the
     // list as data, ticked when the section has it selected.
@@ -46,7 +46,7 @@ public:
     // A lock-mask change also keeps the header and picture fields to what the section allows.
     void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
 
-    CReportOptionsBase* GetSection() const { return m_section; }
+    IReportOptionsEditing* GetSection() const { return m_section; }
     CVXCheckListBoxField* GetReportList() const { return m_reportList; }
     CVXButtonField* GetOptionsButton() const { return m_optionsButton; }
     const CStr& GetReportFileText() const { return m_reportFileText; }
@@ -54,7 +54,7 @@ public:
     // The entry the user is on: the selected one, else the caret's; -1 for none.
     int CurrentEntry() const;
     // The report type of a list entry; null outside the list.
-    CReportTypeBase* ReportTypeAt(int entry) const;
+    IReportTypeEditing* ReportTypeAt(int entry) const;
     // A report-options file was chosen: the section loads itself from it.
     void OnReportFileChosen(const CFileSpec& file);
 
@@ -71,7 +71,7 @@ private:
     void ApplySectionLimits();
     bool HasControl(int controlId) const;
 
-    CReportOptionsBase* m_section;
+    IReportOptionsEditing* m_section;
     CCoordSubset* m_sectionData;
     CVXCheckListBoxField* m_reportList = nullptr;
     CVXTextEditField* m_pictureFile = nullptr;

@@ -6,7 +6,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "storage/gui/container/Container.h"
-#include "storage/gui/editors/CodeRequest.h"
+#include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
 #include "ui/fields/VXField.h"
 

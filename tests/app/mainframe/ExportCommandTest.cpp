@@ -9,7 +9,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/reportservices/ExportOptions.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
@@ -53,7 +53,7 @@ protected:
     // A handler that notes the names of its files under the kind and answers result.
     ExportHandler Recorder(std::int32_t kind, bool result)
     {
-        return [this, kind, result](const std::vector<CFileSpec>& files, CReportDest& destination,
+        return [this, kind, result](const std::vector<CFileSpec>& files, IReportDestEditing& destination,
                                     CExportOptions& options) {
             std::string names;
             for (const CFileSpec& file : files)

@@ -414,22 +414,32 @@ TEST_F(AttributeCacheTest, ABusyDatabaseIsWaitedFor)
 {
     AddFile("x.smp", Sample(L"4850", L"x"));
     auto cache = MakeCache();
+    // Another program holds the database until the test lets it go.
     std::promise<void> locked;
+    std::promise<void> release;
     std::thread holder([&] {
         sqlite3* db = nullptr;
         sqlite3_open(Database().string().c_str(), &db);
         sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
         locked.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        release.get_future().wait();
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     });
     locked.get_future().wait();
-    const auto start = std::chrono::steady_clock::now();
-    cache->SetEntry(Spec(Data("x.smp")), Group(Sample(L"4850", L"waited")), kTime);
-    const auto waited = std::chrono::steady_clock::now() - start;
+    std::promise<void> started;
+    std::future<void> write = std::async(std::launch::async, [&] {
+        started.set_value();
+        cache->SetEntry(Spec(Data("x.smp")), Group(Sample(L"4850", L"waited")), kTime);
+    });
+    started.get_future().wait();
+    // Nothing shows the writer meeting the lock, so a short wait: a write that did not wait
+    // for the database would end within it.
+    const std::future_status whileLocked = write.wait_for(std::chrono::milliseconds(300));
+    release.set_value();
     holder.join();
-    EXPECT_GE(waited, std::chrono::milliseconds(250));
+    EXPECT_EQ(whileLocked, std::future_status::timeout) << "the write ended while the database was busy";
+    ASSERT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_THAT(Rows("SELECT Value FROM Attributes WHERE AttributeID = 4"), ElementsAre(ElementsAre("waited")));
 }
 

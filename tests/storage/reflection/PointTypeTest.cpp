@@ -4,7 +4,7 @@
 
 #include "storage/reflection/PointType.h"
 #include "storage/reflection/VXPoint.h"
-#include "storage/registration/StorageRegistration.h"
+#include "storage/StorageLibrary.h"
 
 namespace {
 

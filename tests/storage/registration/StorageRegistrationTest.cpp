@@ -3,9 +3,9 @@
 #include <typeindex>
 
 #include "core/data/TypeRegistry.h"
+#include "storage/StorageLibrary.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/reflection/VXPoint.h"
-#include "storage/registration/StorageRegistration.h"
 
 TEST(StorageRegistrationTest, MakesTheTablesAndDescriptionsOnce)
 {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "storage/reportservices/ObjectDescription.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/CoordSubset.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST(ObjectDescriptionTest, DescribesByDynamicType)
 TEST(ReportDestTest, PlainDestinationUntilTheReportSubsystemInstallsOne)
 {
     const auto screen = MakeReportDest();
-    EXPECT_EQ(screen->GetDestination(), CReportDest::Screen);
+    EXPECT_EQ(screen->GetDestination(), kDestinationScreen);
     EXPECT_TRUE(screen->GetFileSpec().IsEmpty());
     EXPECT_EQ(screen->GetCopies(), 1);
 
@@ -64,7 +64,7 @@ TEST(ReportDestTest, PlainDestinationUntilTheReportSubsystemInstallsOne)
     int made = 0;
     SetReportDestFactory([&](const CFileSpec*) {
         ++made;
-        return std::unique_ptr<CReportDest>();  // none: the plain one serves
+        return std::unique_ptr<IReportDestEditing>();  // none: the plain one serves
     });
     EXPECT_NE(MakeReportDest(), nullptr);
     EXPECT_EQ(made, 1);

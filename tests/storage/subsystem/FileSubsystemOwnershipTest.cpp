@@ -51,12 +51,12 @@ TEST_F(FileSubsystemTest, PrototypesAreKeptOnceAndEmptiedAsOwners)
     std::vector<std::uint16_t> clearedOwning;
     auto subsystem = MakeSubsystem();
     auto first = std::make_unique<FakeReportList>(3, &clearedOwning);
-    CReportListBase* registered = first.get();
+    IReportTypeList* registered = first.get();
     EXPECT_EQ(subsystem->RegisterPrototype(300, std::move(first)), nullptr);
 
     // The id has one: the second list comes back, untouched.
     auto second = std::make_unique<FakeReportList>(5);
-    CReportListBase* refused = second.get();
+    IReportTypeList* refused = second.get();
     EXPECT_EQ(subsystem->RegisterPrototype(300, std::move(second)).get(), refused);
     EXPECT_EQ(subsystem->RegisterPrototype(301, nullptr), nullptr);
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "storage/reportservices/ReportListBase.h"
+#include "storage/reportservices/ReportTypeList.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/MainMenuHost.h"
 #include "tests/storage/selection/ProgramFolderFixture.h"
@@ -56,23 +56,25 @@ public:
 };
 
 // A report list of counted entries; records the owning flag it was emptied with.
-class FakeReportList : public CReportListBase {
+class FakeReportList : public IReportTypeList {
 public:
     explicit FakeReportList(int count, std::vector<std::uint16_t>* clearedOwning = nullptr)
         : m_count(count), m_clearedOwning(clearedOwning)
     {
     }
     int GetCount() const override { return m_count; }
-    CReportType* GetItem(int) const override { return nullptr; }
+    IReportTypeEditing* GetAt(int) const override { return nullptr; }
+    void SetOwning(bool owns) override { m_owns = owns ? 1 : 0; }
     void Clear() override
     {
         if (m_clearedOwning)
-            m_clearedOwning->push_back(GetOwnsEntries());
+            m_clearedOwning->push_back(m_owns);
         m_count = 0;
     }
 
 private:
     int m_count;
+    std::uint16_t m_owns = 0;
     std::vector<std::uint16_t>* m_clearedOwning;
 };
 

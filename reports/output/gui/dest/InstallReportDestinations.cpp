@@ -7,9 +7,9 @@
 
 namespace {
 
-NReportOutput::CReportDest* AsRecord(::CReportDest& destination)
+CReportDest* AsRecord(IReportDestEditing& destination)
 {
-    return dynamic_cast<NReportOutput::CReportDest*>(&destination);
+    return dynamic_cast<CReportDest*>(&destination);
 }
 
 }  // namespace
@@ -17,8 +17,9 @@ NReportOutput::CReportDest* AsRecord(::CReportDest& destination)
 void InstallReportDestinations()
 {
     InstallReportDestFactory();
-    SetReportDestSubEditorFactory([](::CReportDest& destination, CVXBaseView* parent, bool forExport) -> CSubEditor* {
-        NReportOutput::CReportDest* record = AsRecord(destination);
+    SetReportDestSubEditorFactory([](IReportDestEditing& destination, CVXBaseView* parent,
+                                     bool forExport) -> CSubEditor* {
+        CReportDest* record = AsRecord(destination);
         if (!record || !parent)
             return nullptr;
         if (forExport)
@@ -26,15 +27,15 @@ void InstallReportDestinations()
         return new CReportDestSubEditor(parent, record, true);
     });
     // Several files at once leave the name to each source file.
-    SetReportDestDialogRunner([](QWidget* parent, ::CReportDest& copy, bool multipleFiles) {
-        NReportOutput::CReportDest* record = AsRecord(copy);
+    SetReportDestDialogRunner([](QWidget* parent, IReportDestEditing& copy, bool multipleFiles) {
+        CReportDest* record = AsRecord(copy);
         if (!record)
             return false;
         CReportDestDlg dialog(parent, *record, false, multipleFiles);
         return dialog.RunModal();
     });
-    SetExportDestDialogRunner([](QWidget* parent, ::CReportDest& copy, bool multipleFiles, const CStr& listEntry) {
-        NReportOutput::CReportDest* record = AsRecord(copy);
+    SetExportDestDialogRunner([](QWidget* parent, IReportDestEditing& copy, bool multipleFiles, const CStr& listEntry) {
+        CReportDest* record = AsRecord(copy);
         if (!record)
             return false;
         CExportDestDlg dialog(parent, *record, multipleFiles);

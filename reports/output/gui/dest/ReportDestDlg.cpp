@@ -7,7 +7,7 @@ CDestRecordDialog::CDestRecordDialog(QWidget* parent, unsigned int templateId) :
 {
 }
 
-void CDestRecordDialog::Keep(NReportOutput::CReportDest& record)
+void CDestRecordDialog::Keep(CReportDest& record)
 {
     m_kept.emplace_back(&record, record);
 }
@@ -29,8 +29,7 @@ void CDestRecordDialog::OnCancel()
         record->TakeValues(kept);
 }
 
-CReportDestDlg::CReportDestDlg(QWidget* parent, NReportOutput::CReportDest& report,
-                               NReportOutput::CReportDest& exportDest)
+CReportDestDlg::CReportDestDlg(QWidget* parent, CReportDest& report, CReportDest& exportDest)
     : CDestRecordDialog(parent, kBothTemplate)
 {
     Keep(report);
@@ -41,8 +40,7 @@ CReportDestDlg::CReportDestDlg(QWidget* parent, NReportOutput::CReportDest& repo
     m_exportEditor->AddExportSwitch();
 }
 
-CReportDestDlg::CReportDestDlg(QWidget* parent, NReportOutput::CReportDest& report, bool withSwitch,
-                               bool nameOptional)
+CReportDestDlg::CReportDestDlg(QWidget* parent, CReportDest& report, bool withSwitch, bool nameOptional)
     : CDestRecordDialog(parent, withSwitch ? kSwitchTemplate : kNameTemplate)
 {
     Keep(report);
@@ -58,7 +56,7 @@ CVXComboBoxTypedField<std::uint16_t>* CReportDestDlg::GetExportChoiceList() cons
     return m_exportEditor ? m_exportEditor->GetExportChoiceList() : nullptr;
 }
 
-CExportDestDlg::CExportDestDlg(QWidget* parent, NReportOutput::CReportDest& exportDest, bool nameOptional)
+CExportDestDlg::CExportDestDlg(QWidget* parent, CReportDest& exportDest, bool nameOptional)
     : CDestRecordDialog(parent, kTemplate)
 {
     Keep(exportDest);

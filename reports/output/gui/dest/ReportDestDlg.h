@@ -23,11 +23,11 @@ public:
 
 protected:
     // Keeps the record's present values for Cancel.
-    void Keep(NReportOutput::CReportDest& record);
+    void Keep(CReportDest& record);
     bool OnInitDialog() override;
 
 private:
-    std::vector<std::pair<NReportOutput::CReportDest*, NReportOutput::CReportDest>> m_kept;
+    std::vector<std::pair<CReportDest*, CReportDest>> m_kept;
 };
 
 class CReportDestDlg : public CDestRecordDialog {
@@ -38,9 +38,9 @@ public:
 
     // A report destination with its output switch and an export destination with its
     // export switch.
-    CReportDestDlg(QWidget* parent, NReportOutput::CReportDest& report, NReportOutput::CReportDest& exportDest);
+    CReportDestDlg(QWidget* parent, CReportDest& report, CReportDest& exportDest);
     // One report destination: with its output switch, or else with a file name field.
-    CReportDestDlg(QWidget* parent, NReportOutput::CReportDest& report, bool withSwitch, bool nameOptional);
+    CReportDestDlg(QWidget* parent, CReportDest& report, bool withSwitch, bool nameOptional);
 
     // The export choice list (null without an export destination), for the caller's items.
     CVXComboBoxTypedField<std::uint16_t>* GetExportChoiceList() const;
@@ -56,7 +56,7 @@ class CExportDestDlg : public CDestRecordDialog {
 public:
     static constexpr unsigned int kTemplate = 1266;
 
-    CExportDestDlg(QWidget* parent, NReportOutput::CReportDest& exportDest, bool nameOptional);
+    CExportDestDlg(QWidget* parent, CReportDest& exportDest, bool nameOptional);
 
     CVXComboBoxTypedField<std::uint16_t>* GetExportChoiceList() const;
     CExportDestSubEditor* GetExportEditor() const { return m_exportEditor; }

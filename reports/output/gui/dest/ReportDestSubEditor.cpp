@@ -39,7 +39,7 @@ const CReportDestSubEditor::SControlIds CReportDestSubEditor::kReportIds = {1360
 const CReportDestSubEditor::SControlIds CReportDestSubEditor::kExportIds = {1470, 1471, 1472, 1463, 1465,
                                                                           1466, 1467, 1468, 1448, 1461};
 
-CReportDestSubEditor::CReportDestSubEditor(CVXBaseView* parent, NReportOutput::CReportDest* record, bool reportMode)
+CReportDestSubEditor::CReportDestSubEditor(CVXBaseView* parent, CReportDest* record, bool reportMode)
     : CSubEditor(parent), m_record(record), m_reportMode(reportMode)
 {
     const SControlIds& ids = GetIds();
@@ -224,7 +224,7 @@ void CReportDestSubEditor::UpdateFileName()
     m_record->SetFileSpec(file);
 }
 
-CExportDestSubEditor::CExportDestSubEditor(CVXBaseView* parent, NReportOutput::CReportDest* record)
+CExportDestSubEditor::CExportDestSubEditor(CVXBaseView* parent, CReportDest* record)
     : CReportDestSubEditor(parent, record, false)
 {
     m_exportChoiceField = new CVXComboBoxTypedField<std::uint16_t>(kExportChoiceId, m_record->ExportChoiceMember());

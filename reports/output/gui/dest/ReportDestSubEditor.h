@@ -13,6 +13,7 @@
 #include "ui/views/SubEditor.h"
 
 class CCopiesSpinField;
+class CReportDest;
 class CVXCheckField;
 class CVXDirSelectEditField;
 class CVXRadioField;
@@ -20,10 +21,6 @@ class CVXStaticField;
 class CVXTextEditField;
 struct SEnableTwoCond;
 struct zEvent;
-
-namespace NReportOutput {
-class CReportDest;
-}
 
 class CReportDestSubEditor : public CSubEditor {
 public:
@@ -43,7 +40,7 @@ public:
     // The folder of this directory category is where a destination without one writes.
     static constexpr std::int32_t kDefaultDirectoryCategory = 1;
 
-    CReportDestSubEditor(CVXBaseView* parent, NReportOutput::CReportDest* record, bool reportMode);
+    CReportDestSubEditor(CVXBaseView* parent, CReportDest* record, bool reportMode);
     ~CReportDestSubEditor() override;
 
     // Adds the switch check box (the output switch in report mode) that unlocks the
@@ -63,7 +60,7 @@ public:
     // marks a name field that does not make a usable file.
     void UpdateFileName();
 
-    NReportOutput::CReportDest* GetRecord() const { return m_record; }
+    CReportDest* GetRecord() const { return m_record; }
     CVXRadioField* GetDestinationField() const { return m_destinationField; }
     CVXDirSelectEditField* GetDirectoryField() const { return m_directoryField; }
     CCopiesSpinField* GetCopiesField() const { return m_copiesField; }
@@ -85,7 +82,7 @@ protected:
     CVXTextEditField* m_fileNameField = nullptr;
     CVXStaticField* m_copiesLabel = nullptr;
     CVXStaticField* m_fileLabel = nullptr;
-    NReportOutput::CReportDest* m_record;
+    CReportDest* m_record;
     CStr m_directoryText;
     CStr m_nameText;
     bool m_reportMode;
@@ -104,7 +101,7 @@ class CExportDestSubEditor : public CReportDestSubEditor {
 public:
     static constexpr int kExportChoiceId = 1449;
 
-    CExportDestSubEditor(CVXBaseView* parent, NReportOutput::CReportDest* record);
+    CExportDestSubEditor(CVXBaseView* parent, CReportDest* record);
 
     // The export switch instead of the output switch; it also unlocks the export choice.
     void AddOutputSwitch() override { AddExportSwitch(); }

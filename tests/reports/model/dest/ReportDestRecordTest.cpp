@@ -8,7 +8,7 @@
 #include "core/io/BinaryIO.h"
 #include "reports/model/dest/ReportDestRecord.h"
 
-using Record = NReportOutput::CReportDest;
+using Record = CReportDest;
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST(ReportDestRecord, CopiesAndAssignmentTakeEveryMember)
     Record assigned;
     assigned = original;
     EXPECT_TRUE(assigned == original);
-    std::unique_ptr<::CReportDest> clone = original.Clone();
+    std::unique_ptr<IReportDestEditing> clone = original.Clone();
     Record target;
     target.Assign(*clone);
     EXPECT_TRUE(target == original);
@@ -171,7 +171,7 @@ TEST(ReportDestRecord, FileTypeExtensions)
 TEST(ReportDestRecord, InstalledFactoryMakesTheStoredRecord)
 {
     InstallReportDestFactory();
-    const std::unique_ptr<::CReportDest> made = MakeReportDest(CFileSpec(CStr(u"/data/")));
+    const std::unique_ptr<IReportDestEditing> made = MakeReportDest(CFileSpec(CStr(u"/data/")));
     const auto* record = dynamic_cast<const Record*>(made.get());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetDestination(), kDestinationScreen);

@@ -10,14 +10,12 @@
 #include "core/options/OptionFlags.h"
 #include "reports/model/options/ReportOptionsBase.h"
 
-using NReportOutput::CSelectableReportType;
-
 namespace {
 
-class CTestReportType : public CSelectableReportType {
+class CTestReportType : public CReportTypeBase {
 public:
     CTestReportType(CCoordSubset* owner, std::uint16_t number, std::uint32_t option = 0)
-        : CSelectableReportType(owner, option), m_number(number)
+        : CReportTypeBase(owner, option), m_number(number)
     {
     }
     std::uint16_t GetReportNumber() const override { return m_number; }
@@ -36,11 +34,11 @@ private:
 };
 
 // A section offering reports 103, 104 and 105, with record version 3.
-class CTestOptions : public NReportOutput::CReportOptionsBase {
+class CTestOptions : public CReportOptionsBase {
 public:
-    CTestOptions() : NReportOutput::CReportOptionsBase(static_cast<Hub*>(nullptr))
+    CTestOptions() : CReportOptionsBase(static_cast<Hub*>(nullptr))
     {
-        std::vector<NReportOutput::ReportTypeMaker> registry;
+        std::vector<ReportTypeMaker> registry;
         for (std::uint16_t number : {103, 104, 105})
             registry.push_back([number](CCoordSubset* owner) { return new CTestReportType(owner, number); });
         registry.push_back([](CCoordSubset*) { return nullptr; });  // not offered here
@@ -129,7 +127,7 @@ CStr Text(const std::string& ascii)
     return CStr(std::u16string(ascii.begin(), ascii.end()));
 }
 
-std::string Written(const NReportOutput::CReportOptionsBase& options)
+std::string Written(const CReportOptionsBase& options)
 {
     std::ostringstream out;
     EXPECT_NE(options.Write(out), 0);
@@ -176,7 +174,7 @@ TEST(ReportOptionsBase, ResetGivesTheDefaults)
 {
     CTestOptions options;
     EXPECT_EQ(options.GetSelectedCount(), 0);
-    EXPECT_EQ(options.GetHeaderText(), CStr(NReportOutput::CReportOptionsBase::kDefaultHeaderText));
+    EXPECT_EQ(options.GetHeaderText(), CStr(CReportOptionsBase::kDefaultHeaderText));
     EXPECT_TRUE(options.GetTitleText().IsEmpty());
     EXPECT_TRUE(options.IsTitleShown());
     EXPECT_TRUE(options.IsLogoShown());
@@ -324,7 +322,7 @@ TEST(ReportOptionsBase, SelectedReportsFollowTheAvailableOrder)
     CTestOptions options;
     options.AddSelectedReport(105);
     options.AddSelectedReport(103);
-    const NReportOutput::CReportListBase& list = options.GetReportList();
+    const CReportListBase& list = options.GetReportList();
     EXPECT_EQ(options.GetSelectedReport(0), list.GetAt(0));
     EXPECT_EQ(options.GetSelectedReport(1), list.GetAt(2));
     EXPECT_EQ(options.GetSelectedReport(2), nullptr);
@@ -369,7 +367,7 @@ TEST(ReportOptionsBase, LogoSizesStayWithinTheirRange)
 TEST(ReportListBase, FindsByNumberClonesAndOwns)
 {
     CTestOptions options;
-    const NReportOutput::CReportListBase& list = options.GetReportList();
+    const CReportListBase& list = options.GetReportList();
     ASSERT_EQ(list.GetCount(), 3);
     EXPECT_EQ(list.GetOwnsEntries(), 1);
     EXPECT_EQ(list.IndexOfId(105), 2);
@@ -377,11 +375,26 @@ TEST(ReportListBase, FindsByNumberClonesAndOwns)
     EXPECT_EQ(list.GetById(7), nullptr);
     EXPECT_EQ(list.GetAt(3), nullptr);
 
-    std::unique_ptr<NReportOutput::CReportListBase> clone(list.Clone());
+    std::unique_ptr<CReportListBase> clone(list.Clone());
     EXPECT_EQ(clone->GetOwnsEntries(), 0);
     ASSERT_EQ(clone->GetCount(), 3);
     EXPECT_EQ(clone->GetAt(1), list.GetAt(1));
     clone->RemoveAt(0);  // not owned: the section's entry lives on
     EXPECT_EQ(clone->GetCount(), 2);
     EXPECT_EQ(list.GetAt(0)->GetReportNumber(), 103);
+}
+
+TEST(ReportOptionsBase, TheOptionsEditorSeesTheOfferedReportTypes)
+{
+    CTestOptions options;
+    IReportOptionsEditing& editing = options;
+    IReportTypeList& list = editing.GetReportList();
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetAt(1), options.GetReportList().GetAt(1));
+    EXPECT_EQ(list.GetAt(3), nullptr);
+
+    // What the editor does when the user ticks the second entry.
+    editing.AddSelectedReport(list.GetAt(1)->GetReportNumber());
+    EXPECT_TRUE(editing.IsReportSelected(1));
+    EXPECT_TRUE(options.IsSelected(104));
 }

@@ -17,9 +17,11 @@ public:
     std::uint16_t WriteBody(std::ostream&) const override { return 1; }
 };
 
-class CTestReportType : public NReportOutput::CReportTypeBase {
+class CTestReportType : public CReportTypeBase {
 public:
     CTestReportType(CCoordSubset* owner, std::uint32_t optionIndex) : CReportTypeBase(owner, optionIndex) {}
+    std::uint16_t GetReportNumber() const override { return 103; }
+    CStr GetReportName() const override { return CStr(u"Test"); }
     std::uint16_t GetBlockId() const override { return 4801; }
     void SetDefaults() override {}
     std::size_t GetStoredSize() const override { return 1; }
@@ -27,7 +29,10 @@ public:
     std::uint16_t WriteBody(std::ostream&) const override { return 1; }
     CStr GetTypeName() const override { return CStr(u"CTestReportType"); }
     CStr GetOptionsTitle() const override { return CStr(u"Test"); }
-    bool CanEdit() const override { return true; }
+    bool CanEdit() const override { return canEdit; }
+    unsigned int GetEditorTemplateId() const override { return editorTemplate; }
+    bool canEdit = true;
+    unsigned int editorTemplate = 0;
 };
 
 // Restores an option flag the test changes.
@@ -71,5 +76,21 @@ TEST(ReportTypeBase, AnIndexBeyondTheFlagsIsNeverEnabled)
     for (std::uint32_t index : {28u, 0x80000000u, 0xFFFFFFFFu}) {
         CTestReportType type(&owner, index);
         EXPECT_FALSE(type.IsEnabled()) << index;
+    }
+}
+
+TEST(ReportTypeBase, OffersOptionsOnlyWithAnEditorAndItsTemplate)
+{
+    struct Case {
+        bool canEdit;
+        unsigned int editorTemplate;
+        bool hasOptions;
+    };
+    COwnerSection owner;
+    for (const Case& c : {Case{true, 5144, true}, Case{false, 5144, false}, Case{true, 0, false}}) {
+        CTestReportType type(&owner, 0);
+        type.canEdit = c.canEdit;
+        type.editorTemplate = c.editorTemplate;
+        EXPECT_EQ(type.HasOptions(), c.hasOptions) << c.canEdit << ' ' << c.editorTemplate;
     }
 }

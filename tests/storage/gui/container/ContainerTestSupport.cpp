@@ -12,7 +12,7 @@
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/gui/container/DocumentWindows.h"
-#include "storage/gui/editors/CodeRequest.h"
+#include "storage/hub/CodeRequest.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"

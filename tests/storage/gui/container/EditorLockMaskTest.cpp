@@ -5,7 +5,7 @@
 
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
-#include "storage/gui/editors/CodeRequest.h"
+#include "storage/hub/CodeRequest.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace container_test {

@@ -9,35 +9,36 @@
 #include <set>
 
 #include "core/io/BinaryIO.h"
-#include "storage/gui/editors/CodeRequest.h"
+#include "core/options/OptionFlags.h"
+#include "storage/hub/CodeRequest.h"
 #include "storage/gui/editors/ROBaseEditor.h"
-#include "storage/gui/editors/ReportTypeBase.h"
-#include "storage/reportservices/ReportListBase.h"
-#include "storage/reportservices/ReportOptionsBase.h"
+#include "storage/reportservices/ReportOptionsEditing.h"
+#include "storage/reportservices/ReportTypeEditing.h"
+#include "storage/reportservices/ReportTypeList.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "ui/fields/choice/VXButtonField.h"
 
-// The report framework's report type, as this test stands in for it.
-class CReportType : public CReportTypeBase {
+// A report type of the report model, as this test stands in for it; flag -1 is always set.
+class CLabReportType : public IReportTypeEditing {
 public:
-    CReportType(const char16_t* name, std::int32_t id, unsigned int optionsTemplate, int optionFlag)
-        : m_name(name), m_id(id), m_template(optionsTemplate), m_flag(optionFlag) {}
+    CLabReportType(const char16_t* name, std::uint16_t number, unsigned int editorTemplate, int optionFlag)
+        : m_name(name), m_number(number), m_template(editorTemplate), m_flag(optionFlag) {}
 
-    CStr GetName() const override { return m_name; }
-    std::int32_t GetId() const override { return m_id; }
+    CStr GetReportName() const override { return m_name; }
+    std::uint16_t GetReportNumber() const override { return m_number; }
+    bool IsEnabled() const override { return m_flag < 0 || IsOptionSet(m_flag); }
     bool HasOptions() const override { return m_template != 0; }
-    unsigned int GetOptionsTemplateId() const override { return m_template; }
-    int GetOptionFlag() const override { return m_flag; }
+    unsigned int GetEditorTemplateId() const override { return m_template; }
     void Edit(CContainer* container) override;
 
     int edits = 0;
 
 private:
     CStr m_name;
-    std::int32_t m_id;
+    std::uint16_t m_number;
     unsigned int m_template;
     int m_flag;
 };
@@ -81,26 +82,27 @@ const res::DialogTemplate& TypeOptionsTemplate()
     return form.dialog;
 }
 
-class CLabReportList : public CReportListBase {
+class CLabReportList : public IReportTypeList {
 public:
     int GetCount() const override { return static_cast<int>(types.size()); }
-    CReportType* GetItem(int index) const override
+    CLabReportType* GetAt(int index) const override
     {
         return index >= 0 && index < GetCount() ? types[static_cast<std::size_t>(index)].get() : nullptr;
     }
+    void SetOwning(bool) override {}
     void Clear() override { types.clear(); }
 
-    std::vector<std::unique_ptr<CReportType>> types;
+    std::vector<std::unique_ptr<CLabReportType>> types;
 };
 
-class CLabReportOptions : public CCoordSubset, public CReportOptionsBase {
+class CLabReportOptions : public CCoordSubset, public IReportOptionsEditing {
 public:
     CLabReportOptions(CFileManager& manager, const CFileSpec& spec, int codeMode)
         : CCoordSubset(&manager, spec, codeMode, 1)
     {
-        list.types.push_back(std::make_unique<CReportType>(u"BET", 10, kTypeOptionsForm, -1));
-        list.types.push_back(std::make_unique<CReportType>(u"Langmuir", 11, 0, -1));
-        list.types.push_back(std::make_unique<CReportType>(u"Hidden", 12, 0, 27));
+        list.types.push_back(std::make_unique<CLabReportType>(u"BET", 10, kTypeOptionsForm, -1));
+        list.types.push_back(std::make_unique<CLabReportType>(u"Langmuir", 11, 0, -1));
+        list.types.push_back(std::make_unique<CLabReportType>(u"Hidden", 12, 0, 27));
         SetDefaults();
         Open();
     }
@@ -119,11 +121,11 @@ public:
     }
     int CreateEditors(CContainer* container) override;
 
-    CReportListBase& GetReportList() override { return list; }
+    CLabReportList& GetReportList() override { return list; }
     bool IsReportSelected(int index) const override
     {
-        const CReportType* type = list.GetItem(index);
-        return type && selected.contains(type->GetId());
+        const CLabReportType* type = list.GetAt(index);
+        return type && selected.contains(type->GetReportNumber());
     }
     void AddSelectedReport(std::int32_t id) override { selected.insert(id); }
     void RemoveSelectedReport(std::int32_t id) override { selected.erase(id); }
@@ -172,7 +174,6 @@ protected:
                     return std::make_unique<CLabReportOptions>(fileManager, spec, codeMode);
                 },
                 1);
-        SetReportTypeView([](CReportType* type) { return type; });
         {
             CLabReportOptions made(manager, SpecOf("lab.rpo"), 4);
             made.Save(CFileSpec::Empty());
@@ -181,7 +182,6 @@ protected:
     }
     ~ReportOptionsEditorTest() override
     {
-        SetReportTypeView({});
         CLabReportOptions::allowsHeader = true;
         CLabReportOptions::allowsPicture = true;
     }
@@ -269,7 +269,7 @@ TEST_F(ReportOptionsEditorTest, HeaderAndPictureStayWithinWhatTheSectionAllows)
 }  // namespace
 }  // namespace container_test
 
-void CReportType::Edit(CContainer* container)
+void CLabReportType::Edit(CContainer* container)
 {
     ++edits;
     auto* editor = new Editor(container_test::TypeOptionsTemplate(), container, nullptr);

@@ -7,7 +7,7 @@
 #include "core/gui/QtText.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/SampleDocumentOps.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
@@ -26,7 +26,7 @@ protected:
         };
         SetSampleDocumentOps(ops);
         services.offersReportPages = [](CCoordSubset&) { return true; };
-        services.showSampleReports = [this](const CFileSpec& file, CReportDest& destination) {
+        services.showSampleReports = [this](const CFileSpec& file, IReportDestEditing& destination) {
             shownReports.push_back(file.GetFullPath().ToUtf8());
             destinations.push_back(destination.GetDestination());
         };
@@ -94,7 +94,7 @@ TEST_F(SampleLikeTest, TheReportsButtonSendsTheSampleToTheScreen)
     Click(window->GetReportsButton());
     ASSERT_EQ(shownReports.size(), 1u);
     EXPECT_EQ(shownReports[0], SpecOf("run.lab").GetFullPath().ToUtf8());
-    EXPECT_EQ(destinations[0], CReportDest::Screen);
+    EXPECT_EQ(destinations[0], kDestinationScreen);
 }
 
 TEST_F(ContainerTest, APlainDocumentShowsItsBasicEditorWithoutSelector)

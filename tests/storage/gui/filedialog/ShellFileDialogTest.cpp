@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <fstream>
 
@@ -43,18 +44,28 @@ struct Dialog {
             names << View()->model()->index(row, 0, root).data().toString();
         return names;
     }
+    // The rows of the folder model under the view, before the dialog's own filter.
+    QStringList FolderRows() const
+    {
+        auto* filter = qobject_cast<QSortFilterProxyModel*>(View()->model());
+        const QModelIndex root = filter->mapToSource(View()->rootIndex());
+        QStringList names;
+        for (int row = 0; row < filter->sourceModel()->rowCount(root); ++row)
+            names << filter->sourceModel()->index(row, 0, root).data().toString();
+        return names;
+    }
     // Waits until the folder's rows have come (the folder model lists in the background).
-    bool WaitForRows(const QStringList& names) const
+    bool WaitForRows(const QStringList& names, bool beforeTheFilter = false) const
     {
         return QTest::qWaitFor(
             [&] {
-                const QStringList rows = Rows();
+                const QStringList rows = beforeTheFilter ? FolderRows() : Rows();
                 for (const QString& name : names)
                     if (!rows.contains(name))
                         return false;
                 return true;
             },
-            5000);
+            10000);
     }
     QString Cell(const QString& name, int column) const
     {
@@ -111,13 +122,13 @@ protected:
 
     static bool Run(CFileSelector& selector, const std::function<void(Dialog&)>& steps)
     {
-        return WhileModal<bool>([&] { return selector.OnOK(); },
-                                [&](QWidget* modal) {
-                                    auto* dialog = qobject_cast<CShellFileDialog*>(modal);
-                                    ASSERT_NE(dialog, nullptr);
-                                    Dialog driver{dialog};
-                                    steps(driver);
-                                });
+        return testgui::RunWhileModal([&] { return selector.OnOK(); },
+                                      [&](QWidget* modal) {
+                                          auto* dialog = qobject_cast<CShellFileDialog*>(modal);
+                                          ASSERT_NE(dialog, nullptr);
+                                          Dialog driver{dialog};
+                                          steps(driver);
+                                      });
     }
 
     fs::path folder;
@@ -129,7 +140,8 @@ TEST_F(ShellFileDialogTest, ListsTheOfferedFilesWithTheirIdentityAndStatus)
     CFileSelector selector(type, Start());
     const bool accepted = Run(selector, [&](Dialog& d) {
         ASSERT_TRUE(d.WaitForRows({"sub", "alpha.smp", "bravo.smp"}));
-        QTest::qWait(100);
+        // The files the dialog leaves out have reached the folder model too.
+        ASSERT_TRUE(d.WaitForRows({"hidden.smp", "foreign.smp"}, true));
         const QStringList rows = d.Rows();
         EXPECT_FALSE(rows.contains("hidden.smp"));   // status 128
         EXPECT_FALSE(rows.contains("foreign.smp"));  // an identity the selection does not know
@@ -158,7 +170,7 @@ TEST_F(ShellFileDialogTest, ATypedPatternFiltersTheViewAndKeepsTheDialogOpen)
         ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
         d.Choose(QStringLiteral("al*"));
         EXPECT_TRUE(d.IsOpen());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Rows().contains("bravo.smp"); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Rows().contains("bravo.smp"); }, 10000));
         EXPECT_TRUE(d.Rows().contains("alpha.smp"));
         d.Cancel();
     });
@@ -257,7 +269,7 @@ TEST_F(ShellFileDialogTest, ANameGetsTheCurrentTypesExtension)
         EXPECT_TRUE(Run(selector, [&](Dialog& d) {
             d.Choose(QString::fromLatin1(c.typed));
             // A completed name goes back into the name box and OK is pressed once more.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.IsOpen(); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.IsOpen(); }, 10000));
         }));
         EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / c.chosen)}));
     }
@@ -323,9 +335,10 @@ TEST_F(ShellFileDialogTest, RestrictedAccountsStayInTheDataArea)
         const QString data = QString::fromStdString(folder.string());
         const QString sub = QString::fromStdString((folder / "sub").string());
         d.dialog->setDirectory(QStringLiteral("/"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.dialog->directory().absolutePath() == data; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.dialog->directory().absolutePath() == data; }, 10000));
         d.dialog->setDirectory(sub);
-        QTest::qWait(50);
+        // The folder check follows the move as a queued call: it runs here.
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(d.dialog->directory().absolutePath(), sub);
         d.Cancel();
     });

@@ -6,7 +6,7 @@
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/gui/selector/FileSelector.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/DirectoryCategories.h"
@@ -50,7 +50,7 @@ class FileSelectorRunTest : public SelectorTest {
 protected:
     FileSelectorRunTest()
     {
-        SetReportDestDialogRunner([this](QWidget*, CReportDest& copy, bool multiple) {
+        SetReportDestDialogRunner([this](QWidget*, IReportDestEditing& copy, bool multiple) {
             calls.push_back({multiple, copy.GetFileSpec().GetFullPath()});
             if (acceptDestination)
                 copy.SetFilePath(S("/reports/chosen.rep"));

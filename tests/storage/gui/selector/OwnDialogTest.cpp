@@ -102,11 +102,11 @@ protected:
     // Runs the selection with the steps; true when it was accepted.
     static bool Run(CFileSelector& selector, const std::function<void(Controls&)>& steps)
     {
-        return WhileModal<bool>([&] { return selector.OnOK(); },
-                                [&](QWidget*) {
-                                    Controls controls{selector};
-                                    steps(controls);
-                                });
+        return testgui::RunWhileModal([&] { return selector.OnOK(); },
+                                      [&](QWidget*) {
+                                          Controls controls{selector};
+                                          steps(controls);
+                                      });
     }
 
     fs::path folder;

@@ -1,14 +1,12 @@
 #pragma once
 // Shared pieces of the file selection tests: a test with its own program folder, settings
 // file (which also holds the application profile), file subsystem and message capture;
-// data files made with their attributes; and running a modal dialog with steps that the
-// test drives while the dialog's loop runs.
+// data files made with their attributes. Modal dialogs run with the test's steps through
+// testgui::RunWhileModal.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -28,6 +26,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
 namespace selectortest {
@@ -174,47 +173,5 @@ private:
     fs::path m_savedFolder;
     std::u16string m_savedProfile;
 };
-
-// Runs steps once the modal loop that run() starts is going, and returns run()'s result.
-// The steps get the active modal window and are to close it. A dialog the steps leave
-// open (a failed step) fails the test instead of blocking it: it is rejected after a while.
-template <class Result>
-Result WhileModal(const std::function<Result()>& run, const std::function<void(QWidget*)>& steps)
-{
-    QTimer watchdog;
-    watchdog.setInterval(20000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the dialog was left open";
-        for (int i = 0; i < 5; ++i) {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->done(QDialog::Rejected);
-        }
-    });
-    watchdog.start();
-    bool done = false;
-    std::function<void()> attempt;
-    int attempts = 0;
-    attempt = [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (++attempts < 200) {
-                QTimer::singleShot(10, attempt);
-                return;
-            }
-            ADD_FAILURE() << "no modal dialog appeared";
-            return;
-        }
-        // Focus and keys work in the active window only.
-        QApplication::setActiveWindow(modal);
-        modal->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-        steps(modal);
-        done = true;
-    };
-    QTimer::singleShot(0, attempt);
-    const Result result = run();
-    EXPECT_TRUE(done) << "the dialog closed before its steps ran";
-    return result;
-}
 
 }  // namespace selectortest

@@ -22,7 +22,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/fields/VXField.h"
 
-using Record = NReportOutput::CReportDest;
+using Record = CReportDest;
 
 namespace {
 
@@ -301,7 +301,7 @@ TEST_F(ReportDestEditorsTest, CancelPutsBothRecordsBack)
 TEST_F(ReportDestEditorsTest, InstalledDialogsServeTheFileLayer)
 {
     InstallReportDestinations();
-    std::unique_ptr<::CReportDest> destination = MakeReportDest(CFileSpec(FolderText()));
+    std::unique_ptr<IReportDestEditing> destination = MakeReportDest(CFileSpec(FolderText()));
     ASSERT_NE(dynamic_cast<Record*>(destination.get()), nullptr);
     const Record before = *dynamic_cast<Record*>(destination.get());
 

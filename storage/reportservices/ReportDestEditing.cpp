@@ -1,4 +1,4 @@
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 namespace {
 
 // The destination used until the report subsystem installs its own.
-class CPlainReportDest : public CReportDest {
+class CPlainReportDest : public IReportDestEditing {
 public:
     explicit CPlainReportDest(const CFileSpec* file)
     {
@@ -21,8 +21,8 @@ public:
         }
     }
 
-    std::unique_ptr<CReportDest> Clone() const override { return std::make_unique<CPlainReportDest>(*this); }
-    void Assign(const CReportDest& other) override
+    std::unique_ptr<IReportDestEditing> Clone() const override { return std::make_unique<CPlainReportDest>(*this); }
+    void Assign(const IReportDestEditing& other) override
     {
         m_destination = other.GetDestination();
         m_file = other.GetFileSpec();
@@ -34,16 +34,16 @@ public:
     std::uint16_t GetCopies() const override { return m_copies; }
 
 private:
-    std::uint16_t m_destination = Screen;
+    std::uint16_t m_destination = kDestinationScreen;
     CFileSpec m_file;
     std::uint16_t m_copies = 1;
 };
 
-std::unique_ptr<CReportDest> Make(const CFileSpec* file)
+std::unique_ptr<IReportDestEditing> Make(const CFileSpec* file)
 {
     const ReportDestFactory& factory = HookSlot<ReportDestFactory>();
     if (factory) {
-        if (std::unique_ptr<CReportDest> made = factory(file))
+        if (std::unique_ptr<IReportDestEditing> made = factory(file))
             return made;
     }
     return std::make_unique<CPlainReportDest>(file);
@@ -51,19 +51,24 @@ std::unique_ptr<CReportDest> Make(const CFileSpec* file)
 
 }  // namespace
 
-CReportDest::~CReportDest() = default;
+IReportDestEditing::~IReportDestEditing() = default;
 
 void SetReportDestFactory(ReportDestFactory factory)
 {
     HookSlot<ReportDestFactory>() = std::move(factory);
 }
 
-std::unique_ptr<CReportDest> MakeReportDest()
+bool IsReportDestFactoryInstalled()
+{
+    return static_cast<bool>(HookSlot<ReportDestFactory>());
+}
+
+std::unique_ptr<IReportDestEditing> MakeReportDest()
 {
     return Make(nullptr);
 }
 
-std::unique_ptr<CReportDest> MakeReportDest(const CFileSpec& file)
+std::unique_ptr<IReportDestEditing> MakeReportDest(const CFileSpec& file)
 {
     return Make(&file);
 }

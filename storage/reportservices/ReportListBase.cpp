@@ -1,3 +1,0 @@
-#include "storage/reportservices/ReportListBase.h"
-
-CReportListBase::~CReportListBase() = default;

@@ -1,4 +1,0 @@
-#include "storage/reportservices/ReportOptionsBase.h"
-
-CReportOptionsBase::~CReportOptionsBase() = default;
-IUserDefinedReport::~IUserDefinedReport() = default;
