@@ -21,6 +21,8 @@ std::uint16_t CBaseDataContainer::Read(std::istream& in)
 {
     if (const std::uint16_t result = ReadBody(in))
         return result;
+    // A body refused with its bytes still unread leaves the stream inside it.
+    in.setstate(std::ios::failbit);
     SetDefaults();
     return 0;
 }
@@ -47,14 +49,23 @@ CDataContainer& CDataContainer::operator=(const CDataContainer& other)
 
 CDataContainer::~CDataContainer() = default;
 
-std::uint16_t CDataContainer::Read(std::istream& in)
+bool CDataContainer::ReadKnownVersion(std::istream& in)
 {
     std::uint8_t version = 0;
     const bool gotByte = ReadLE(in, version);
     m_version = version;
-    if (gotByte && version != 0 && (GetVersion() >= version || AcceptsNewerVersion(version))) {
+    if (gotByte && ReadsVersion(version))
+        return true;
+    in.setstate(std::ios::failbit);
+    return false;
+}
+
+std::uint16_t CDataContainer::Read(std::istream& in)
+{
+    if (ReadKnownVersion(in)) {
         if (const std::uint16_t result = ReadBody(in))
             return result;
+        in.setstate(std::ios::failbit);
     }
     SetDefaults();
     return 0;
@@ -75,6 +86,11 @@ std::uint8_t CDataContainer::GetVersion() const
 bool CDataContainer::AcceptsNewerVersion(std::uint8_t) const
 {
     return false;
+}
+
+bool CDataContainer::ReadsVersion(std::uint8_t version) const
+{
+    return version != 0 && (GetVersion() >= version || AcceptsNewerVersion(version));
 }
 
 std::uint16_t CDataContainer::PushSnapshot()
@@ -116,16 +132,6 @@ void CDataContainer::PopSnapshot()
 bool CDataContainer::IsAvailable() const
 {
     return true;
-}
-
-CReportTableNode* CDataContainer::AddReportTable(CReportContext*, CReportTableNode* node)
-{
-    return node;
-}
-
-CReportItem* CDataContainer::AddReportItems(CReportModel*, CReportItem* after)
-{
-    return after;
 }
 
 void CDataContainer::ExtraHook()

@@ -11,16 +11,23 @@
 // exactly at the end of a memory stream may leave eofbit set (a reader that
 // peeks ahead sets it) although every byte it asked for arrived; only failbit
 // and badbit mean that data was missing or could not be written.
+//
+// A Read that answers 0 (version refused, body short or refused) also fails the
+// stream. A record carries no length, so after a refusal the stream stands
+// somewhere inside it; an outer record that reads on (many test only the stream
+// state between fields) would take the inner record's bytes as its own fields.
+// A record read alone from its own bounded stream (a file block, a snapshot) is
+// not affected. ReadWholeOrNothing (core/data/ReadWholeOrNothing.h) is the way
+// to read a record that keeps its values when the read fails.
 
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <vector>
 
-class CReportContext;
-class CReportTableNode;
-class CReportModel;
-class CReportItem;
+namespace data_detail {
+class CWholeRead;
+}
 
 namespace NMeta {
 // Marks a data container for the reflection framework; carries nothing.
@@ -36,7 +43,7 @@ public:
 
     // Resets every member to its default.
     virtual void SetDefaults() = 0;
-    // Unversioned: the body alone; defaults when it cannot be read.
+    // Unversioned: the body alone; defaults and a failed stream when it cannot be read.
     virtual std::uint16_t Read(std::istream& in);
     virtual std::uint16_t Write(std::ostream& out) const;
     // Bytes that Write produces for the current content (version byte included).
@@ -58,7 +65,7 @@ public:
     ~CDataContainer() override;
 
     // Version byte, then ReadBody when the version is one this layout knows;
-    // otherwise defaults and 0. The version member keeps the byte read.
+    // otherwise defaults, a failed stream and 0. The version member keeps the byte read.
     std::uint16_t Read(std::istream& in) override;
     // Version byte (GetVersion), then WriteBody.
     std::uint16_t Write(std::ostream& out) const override;
@@ -66,6 +73,8 @@ public:
     // The current version of the record's layout.
     virtual std::uint8_t GetVersion() const;
     virtual bool AcceptsNewerVersion(std::uint8_t version) const;
+    // Whether Read reads a body stored with this version byte (never 0).
+    bool ReadsVersion(std::uint8_t version) const;
 
     // Undo snapshots: the stored image of the object, last in first out.
     virtual std::uint16_t PushSnapshot();
@@ -77,10 +86,6 @@ public:
 
     virtual bool IsAvailable() const;
 
-    // Report hooks: a record adds its lines to a report table or its items to a
-    // report document. The base adds nothing and hands back what it was given.
-    virtual CReportTableNode* AddReportTable(CReportContext* context, CReportTableNode* node);
-    virtual CReportItem* AddReportItems(CReportModel* document, CReportItem* after);
     virtual void ExtraHook();
 
     // The version byte last read into this object or last written by it.
@@ -88,8 +93,15 @@ public:
 
 protected:
     void SetVersionMember(std::uint8_t version) { m_version = version; }
+    // Reads the version byte into the version member; true when this layout reads
+    // that version. A missing byte, 0 or a newer version the record does not accept
+    // fails the stream, so a Read of its own keeps the refusal of the base Read.
+    bool ReadKnownVersion(std::istream& in);
 
 private:
+    // Keeps the undo history while ReadWholeOrNothing assigns a copy read aside.
+    friend class data_detail::CWholeRead;
+
     std::vector<std::vector<char>> m_snapshots;
     mutable std::uint8_t m_version = 0;
 };

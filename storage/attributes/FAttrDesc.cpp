@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 CFAttrDesc::~CFAttrDesc() = default;
@@ -20,22 +21,14 @@ std::size_t CFAttrDesc::GetStoredSize() const
 
 std::uint16_t CFAttrDesc::ReadBody(std::istream& in)
 {
-    std::uint16_t id = 0;
-    if (!ReadLE(in, id))
-        return 0;
-    // A value in neither text form is not an attribute: refuse it rather than
-    // let the text reader skip four bytes and answer an empty text.
-    if (!CStr::IsStreamString(in) && !CStr::IsLegacyStreamString(in)) {
-        in.setstate(std::ios::failbit);
-        return 0;
-    }
-    CStr value;
-    value.Read(in);
-    if (in.fail())
-        return 0;
-    m_id = id;
-    m_value = std::move(value);
-    return 1;
+    return ReadWholeOrNothing(*this, in, [](CFAttrDesc& read, std::istream& s) {
+        // A value in neither text form is not an attribute: refuse it rather than
+        // let the text reader skip four bytes and answer an empty text.
+        if (!ReadLE(s, read.m_id) || (!CStr::IsStreamString(s) && !CStr::IsLegacyStreamString(s)))
+            return false;
+        read.m_value.Read(s);
+        return true;
+    });
 }
 
 std::uint16_t CFAttrDesc::WriteBody(std::ostream& out) const

@@ -16,6 +16,11 @@ void SetUnsavedAttributeLookup(UnsavedAttributeLookup lookup)
     Lookup() = std::move(lookup);
 }
 
+bool IsUnsavedAttributeLookupInstalled()
+{
+    return static_cast<bool>(Lookup());
+}
+
 CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id)
 {
     return Lookup() ? Lookup()(fullPath, id) : CStr();
@@ -24,6 +29,11 @@ CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id)
 void SetWaitCursorHook(WaitCursorHook hook)
 {
     WaitCursor() = std::move(hook);
+}
+
+bool IsWaitCursorHookInstalled()
+{
+    return static_cast<bool>(WaitCursor());
 }
 
 void ShowWaitCursor(int step)

@@ -39,6 +39,7 @@ inline constexpr std::uint16_t kAdsorptiveSubsetId = 320;
 // defaults in place of a file's data (they would overwrite the user's adsorptive).
 using AdsorptiveFileReader = std::function<std::unique_ptr<CAdsorptiveDataBase>(
     CFileManager& manager, const CFileSpec& file, int codeMode, std::uint16_t subsetId, const CStr& defaultName)>;
+// Data link: the adsorptive record (conditions/adsorptive) ranks above the file layer; to be replaced.
 void SetAdsorptiveFileReader(AdsorptiveFileReader reader);
 // Null while no reader is installed.
 std::unique_ptr<CAdsorptiveDataBase> ReadAdsorptiveFile(CFileManager& manager, const CFileSpec& file, int codeMode,

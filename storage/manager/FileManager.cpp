@@ -4,6 +4,7 @@
 
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheEntry.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subset/FileVXI.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
@@ -13,12 +14,6 @@ namespace {
 // Set while a section is read from a fallback file: that read must not ask for
 // another fallback read of its own.
 bool g_readingFallback = false;
-
-CFileManager::LibraryFolderLister& LibraryLister()
-{
-    static CFileManager::LibraryFolderLister lister;
-    return lister;
-}
 
 std::vector<CStr>& FamilyNames()
 {
@@ -286,15 +281,9 @@ bool CFileManager::SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, c
     return true;
 }
 
-void CFileManager::SetLibraryFolderLister(LibraryFolderLister lister)
-{
-    LibraryLister() = std::move(lister);
-}
-
 bool CFileManager::ListLibraryFolders(const CFileSpec& library, std::vector<CFileSpec>& folders)
 {
-    const LibraryFolderLister& lister = LibraryLister();
-    return lister && lister(library, folders);
+    return NLibraries::EnumLibraryFolders(library, folders) == NLibraries::kOk;
 }
 
 int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records,
@@ -302,8 +291,7 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
 {
     if (IsShellLibrary(folderOrLibrary)) {
         std::vector<CFileSpec> folders;
-        const LibraryFolderLister& lister = LibraryLister();
-        if (!lister || !lister(folderOrLibrary, folders) || folders.empty())
+        if (!ListLibraryFolders(folderOrLibrary, folders) || folders.empty())
             return CAttributeCache::ListNoFolder;
         int result = CAttributeCache::ListNoFolder;
         for (const CFileSpec& folder : folders) {

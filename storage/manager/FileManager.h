@@ -16,7 +16,6 @@
 // holder refused: the file is in use) or the failed file's own error.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,9 +34,6 @@ struct SCacheEntry;
 class CFileManager : public Hub, public CAttributeCacheOwner {
 public:
     static constexpr std::int32_t kLookOnlyMode = 512;
-
-    // Lists the folders of a shell library file; false when it cannot be read.
-    using LibraryFolderLister = std::function<bool(const CFileSpec& library, std::vector<CFileSpec>& folders)>;
 
     // programName: the program's own name (key 0). cacheFree: files open even when
     // their folder's attribute cache cannot be made.
@@ -73,8 +69,8 @@ public:
                              const FileAttrList& exclude);
     void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
     const FileAttrList& GetAttributeList() const { return m_attributeList; }
-    static void SetLibraryFolderLister(LibraryFolderLister lister);
-    // The folders of a shell library through the installed lister; false without one.
+    // The existing folders of a shell library file (vanished ones are dropped from the
+    // file); false when it cannot be read.
     static bool ListLibraryFolders(const CFileSpec& library, std::vector<CFileSpec>& folders);
 
     // Program names by key (0: this program; otherwise document block ids).

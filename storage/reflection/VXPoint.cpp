@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 namespace {
@@ -24,14 +25,10 @@ std::size_t CVXPoint::GetStoredSize() const
 
 std::uint16_t CVXPoint::ReadBody(std::istream& in)
 {
-    std::uint16_t tag = 0;
-    double x = 0;
-    double y = 0;
-    if (!ReadLE(in, tag) || !ReadLE(in, x) || !ReadLE(in, y))
-        return 0;
-    m_x = x;
-    m_y = y;
-    return StreamOk(in);
+    return ReadWholeOrNothing(*this, in, [](CVXPoint& read, std::istream& s) {
+        std::uint16_t tag = 0;
+        return ReadLE(s, tag) && ReadLE(s, read.m_x) && ReadLE(s, read.m_y);
+    });
 }
 
 std::uint16_t CVXPoint::WriteBody(std::ostream& out) const

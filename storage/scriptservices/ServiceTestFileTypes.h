@@ -19,6 +19,7 @@ struct SServiceTestDocumentType {
 const std::array<SServiceTestDocumentType, 3>& GetServiceTestDocumentTypes(std::int32_t kind);
 
 using ServiceTestFileTypesRegistrar = std::function<void(std::int32_t kind)>;
+// Upward hook: the service-test subsystem (service/) ranks far above; not part of the program yet.
 void SetServiceTestFileTypesRegistrar(ServiceTestFileTypesRegistrar registrar);
 // Registers the service-test document types of the kind through the installed registrar.
 void RegisterServiceTestFileTypes(std::int32_t kind);

@@ -35,6 +35,7 @@ struct SSampleDocumentOps {
     std::function<int(const CCoordSubset& document)> statusCode;
 };
 
+// Upward hook: the sample documents rank above the file layer and the shell; not part of the program yet.
 void SetSampleDocumentOps(SSampleDocumentOps ops);
 const SSampleDocumentOps& GetSampleDocumentOps();
 

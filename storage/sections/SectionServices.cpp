@@ -39,6 +39,11 @@ void SetMainFrameTest(MainFrameTest test)
     MainFrame() = std::move(test);
 }
 
+bool IsMainFrameTestInstalled()
+{
+    return static_cast<bool>(MainFrame());
+}
+
 bool IsMainWindowMainFrame()
 {
     const MainFrameTest& test = MainFrame();

@@ -13,15 +13,19 @@ class CCoordSubset;
 // Makes the document window for a document, which the window then owns; null when
 // the window could not be made, in which case the document stays the caller's.
 using DocumentWindowFactory = std::function<CContainer*(CCoordSubset& document)>;
+// Upward hook: document windows are windows (storage/gui), above this Qt-free engine.
 void SetDocumentWindowFactory(DocumentWindowFactory factory);
 const DocumentWindowFactory& GetDocumentWindowFactory();
 
 // The file subsystem's registered (default) document of a block id, or null.
 using RegisteredDocumentFinder = std::function<CCoordSubset*(std::uint16_t blockId)>;
+// Same-library link: the file subsystem (storage/subsystem) installs it while it stands.
 void SetRegisteredDocumentFinder(RegisteredDocumentFinder finder);
 const RegisteredDocumentFinder& GetRegisteredDocumentFinder();
 
 // Whether the program's main window is the application's main frame.
 using MainFrameTest = std::function<bool()>;
+// Upward hook: the main frame belongs to the application shell (app/).
 void SetMainFrameTest(MainFrameTest test);
+bool IsMainFrameTestInstalled();
 bool IsMainWindowMainFrame();

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 #include "storage/subset/SegmentHeader.h"
 #include "storage/subset/SubsetFile.h"
@@ -30,28 +31,24 @@ std::size_t CDirectoryData::GetStoredSize() const
 std::uint16_t CDirectoryData::ReadBody(std::istream& in, std::uint8_t version)
 {
     const std::uint16_t slots = version == 1 ? kLegacyEntries : kEntries;
-    std::uint16_t used = 0;
-    if (!ReadLE(in, used))
-        return 0;
-    if (used > slots) {
-        in.setstate(std::ios::failbit);
-        return 0;
-    }
-    std::array<SDirEntry, kEntries> read{};
-    for (std::uint16_t i = 0; i < slots; ++i) {
-        SDirEntry entry;
-        if (!ReadLE(in, entry.id) || !ReadLE(in, entry.offset) || !ReadLE(in, entry.length))
-            return 0;
-        if (i < used)
-            read[i] = entry;
-    }
-    CFreeList free;
-    if (!legacyHeader && !free.Read(in))
-        return 0;
-    count = used;
-    entries = read;
-    freeList = free;
-    return 1;
+    return ReadWholeOrNothing(*this, in, [slots](CDirectoryData& read, std::istream& s) {
+        if (!ReadLE(s, read.count) || read.count > slots)
+            return false;
+        read.entries.fill(SDirEntry{});
+        for (std::uint16_t i = 0; i < slots; ++i) {
+            SDirEntry entry;
+            if (!ReadLE(s, entry.id) || !ReadLE(s, entry.offset) || !ReadLE(s, entry.length))
+                return false;
+            if (i < read.count)
+                read.entries[i] = entry;
+        }
+        // A file whose header says "01" keeps no free list: a fresh one.
+        if (read.legacyHeader) {
+            read.freeList.SetDefaults();
+            return true;
+        }
+        return read.freeList.Read(s) != 0;
+    });
 }
 
 std::uint16_t CDirectoryData::WriteBody(std::ostream& out) const

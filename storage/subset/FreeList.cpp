@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 #include "storage/subset/FileHeader.h"
 
@@ -130,31 +131,26 @@ void CFreeList::TrimFrom(std::uint32_t offset)
 
 std::uint16_t CFreeList::ReadBody(std::istream& in)
 {
-    std::uint16_t capacity = 0;
-    std::uint16_t used = 0;
-    if (!ReadLE(in, capacity) || !ReadLE(in, used))
-        return 0;
-    if (used < 2 || used > capacity) {
-        in.setstate(std::ios::failbit);
-        return 0;
-    }
-    std::vector<SFreeBlock> blocks;
-    blocks.reserve(used - 2u);
-    std::uint32_t offset = 0;
-    std::uint32_t size = 0;
-    for (std::uint32_t slot = 0; slot < capacity; ++slot) {
-        if (!ReadLE(in, offset) || !ReadLE(in, size))
-            return 0;
-        if (slot == 0 || slot + 1 >= used)
-            continue;  // the sentinels and the unused slots
-        if (size == 0 || offset < SFileHeader::kSize || std::uint64_t{offset} + size > kAddressLimit)
-            continue;
-        blocks.push_back({offset, size});
-    }
-    std::sort(blocks.begin(), blocks.end(), ByOffsetThenSize);
-    m_capacity = capacity;
-    m_blocks = std::move(blocks);
-    return StreamOk(in);
+    return ReadWholeOrNothing(*this, in, [](CFreeList& read, std::istream& s) {
+        std::uint16_t used = 0;
+        if (!ReadLE(s, read.m_capacity) || !ReadLE(s, used) || used < 2 || used > read.m_capacity)
+            return false;
+        read.m_blocks.clear();
+        read.m_blocks.reserve(used - 2u);
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+        for (std::uint32_t slot = 0; slot < read.m_capacity; ++slot) {
+            if (!ReadLE(s, offset) || !ReadLE(s, size))
+                return false;
+            if (slot == 0 || slot + 1 >= used)
+                continue;  // the sentinels and the unused slots
+            if (size == 0 || offset < SFileHeader::kSize || std::uint64_t{offset} + size > kAddressLimit)
+                continue;
+            read.m_blocks.push_back({offset, size});
+        }
+        std::sort(read.m_blocks.begin(), read.m_blocks.end(), ByOffsetThenSize);
+        return true;
+    });
 }
 
 std::uint16_t CFreeList::WriteBody(std::ostream& out) const

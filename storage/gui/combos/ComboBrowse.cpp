@@ -39,6 +39,11 @@ void SetActiveDocumentSource(ActiveDocumentSource source)
     HookSlot<ActiveDocumentSource>() = std::move(source);
 }
 
+bool IsActiveDocumentSourceInstalled()
+{
+    return static_cast<bool>(HookSlot<ActiveDocumentSource>());
+}
+
 CCoordSubset* GetActiveDocument()
 {
     const ActiveDocumentSource& source = HookSlot<ActiveDocumentSource>();

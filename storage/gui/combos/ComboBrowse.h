@@ -39,5 +39,7 @@ SComboBrowseResult RunComboBrowse(const SComboBrowseRequest& request);
 
 // The document of the active document window; null when there is none.
 using ActiveDocumentSource = std::function<CCoordSubset*()>;
+// Upward hook: the document windows are arranged by the main frame (app/).
 void SetActiveDocumentSource(ActiveDocumentSource source);
+bool IsActiveDocumentSourceInstalled();
 CCoordSubset* GetActiveDocument();

@@ -12,7 +12,7 @@
 #include "storage/gui/selector/FileListSorting.h"
 #include "storage/gui/selector/SelectorLibraries.h"
 #include "storage/manager/FileManager.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/selection/FileStatusTable.h"
@@ -324,7 +324,7 @@ bool CFileSelector::RunFileDialog()
 
 bool CFileSelector::ChooseDestination(bool multipleChoice)
 {
-    const std::unique_ptr<CReportDest> copy = m_destination->Clone();
+    const std::unique_ptr<IReportDestEditing> copy = m_destination->Clone();
     const bool accepted = Type().kind == 9
                               ? RunExportDestDialog(GetParentWindow(), *copy, multipleChoice, CStr(kExportListEntry))
                               : RunReportDestDialog(GetParentWindow(), *copy, multipleChoice);

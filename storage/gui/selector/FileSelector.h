@@ -27,7 +27,7 @@
 #include "ui/dialogs/VXFormDialog.h"
 
 class CFileSelectorInfo;
-class CReportDest;
+class IReportDestEditing;
 class CShellFileDialog;
 class QFileDialog;
 class CSubEditor;
@@ -80,7 +80,7 @@ public:
     // The caller's proposal, completed; after a run its name is "*" (or string 1642 for
     // kinds 7 and 8) when several files were chosen.
     const CFileSpec& GetInitialSpec() const { return m_initialSpec; }
-    CReportDest& GetReportDest() { return *m_destination; }
+    IReportDestEditing& GetReportDest() { return *m_destination; }
     const CStr& GetDescription() const { return m_descriptionText; }
     // The directory record the selector holds now (it follows the chosen file's type).
     CFileSelectorInfo* GetSelectorInfo() const { return m_info; }
@@ -211,8 +211,8 @@ private:
     CStr m_fileNameText;
     CStr m_descriptionText;
     CStr m_filePattern;
-    std::unique_ptr<CReportDest> m_destination;
-    std::unique_ptr<CReportDest> m_savedDestination;
+    std::unique_ptr<IReportDestEditing> m_destination;
+    std::unique_ptr<IReportDestEditing> m_savedDestination;
     FileAttrList m_include;
     FileAttrList m_exclude;
     CSubEditor* m_destinationEditor = nullptr;

@@ -8,7 +8,7 @@
 #include "storage/gui/VXDirSelectEditField.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
-#include "storage/reportservices/ReportDest.h"
+#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/selection/FileStatusTable.h"

@@ -1,11 +1,13 @@
-#include "storage/registration/StorageRegistration.h"
+#include "storage/StorageLibrary.h"
 
 #include "storage/accounts/AccountEnvironmentNames.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "storage/options/SubsetOptions.h"
 #include "storage/reflection/PointType.h"
 #include "storage/scriptservices/ServiceTestControllerDescriptors.h"
 
+// Each step is safe to repeat, so a test that rebuilt one table gets it again.
 void RegisterStorageLibrary()
 {
     BuildFileTypeTable();
@@ -14,4 +16,5 @@ void RegisterStorageLibrary()
     GetAccountEnvironmentNames();
     GetServiceTestControllerDescriptors();
     RegisterPointType();
+    BuildSubsetOptionTables();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The storage library's registration: the program-wide tables and reflection
 // descriptions of the file layer, made in dependency order before any document opens.
-// The application calls it once at start-up (tests that need the tables call it too);
-// further calls change nothing.
+// The entry point calls it with the other libraries' (tests that need the tables call it
+// too); further calls change nothing.
 
 void RegisterStorageLibrary();
