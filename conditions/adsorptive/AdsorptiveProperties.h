@@ -44,6 +44,7 @@ public:
 };
 
 using AdsorptivePropertiesMaker = std::function<std::unique_ptr<CAdsorptiveProperties>()>;
+// Data link from the old ranking: the property record (isotherm/adsorptive) now ranks below; to be called directly.
 void SetAdsorptivePropertiesMaker(AdsorptivePropertiesMaker maker);
 // A fresh record at its defaults; null while no maker is installed.
 std::unique_ptr<CAdsorptiveProperties> MakeAdsorptiveProperties();

@@ -116,6 +116,7 @@ std::unique_ptr<CCoordSubset> CreateAdsorptiveFileSection(const CFileSpec& spec,
 // The window of the adsorptive section editor, installed by the editors' module:
 // (template id, section, parent window, mixture option).
 using AdsorptiveEditorMaker = std::function<CWnd*(unsigned int, CGasAdsAdsorptiveData&, CWnd*, bool)>;
+// Upward hook: the editor is a window (conditions/gui), above this Qt-free section; not part of the program yet.
 void SetAdsorptiveEditorMaker(AdsorptiveEditorMaker maker);
 
 // Member descriptions of the family and its variants.

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 CGasAdsAnalysisBackf::CGasAdsAnalysisBackf(CCoordSubset* owner, CTermBackfillAdsorptiveData* gasData)
@@ -18,15 +19,10 @@ CGasAdsAnalysisBackf& CGasAdsAnalysisBackf::operator=(const CGasAdsAnalysisBackf
         return *this;
     CDataContainer::operator=(other);
     CLinkSubsetOptions::operator=(other);
-    CopySettings(other);
-    return *this;
-}
-
-void CGasAdsAnalysisBackf::CopySettings(const CGasAdsAnalysisBackf& other)
-{
     BackfillOn = other.BackfillOn;
     BackfillGasOn = other.BackfillGasOn;
     BackfillGasName = other.BackfillGasName;
+    return *this;
 }
 
 void CGasAdsAnalysisBackf::Reset()
@@ -38,13 +34,9 @@ void CGasAdsAnalysisBackf::Reset()
 
 std::uint16_t CGasAdsAnalysisBackf::Read(std::istream& in)
 {
-    // Read into a copy so that a refused record leaves this block as it was.
-    CGasAdsAnalysisBackf scratch(*this);
-    if (!scratch.CDataContainer::Read(in))
-        return 0;
-    CopySettings(scratch);
-    SetVersionMember(scratch.GetVersionMember());
-    return 1;
+    return ReadWholeOrNothing(*this, in, [](CGasAdsAnalysisBackf& copy, std::istream& s) {
+        return copy.CDataContainer::Read(s);
+    });
 }
 
 std::size_t CGasAdsAnalysisBackf::GetStoredSize() const

@@ -22,6 +22,7 @@
 class CCoordSubset;
 class CSubsetOptions;
 class CTermBackfillAdsorptiveData;
+class CReportDataItemBase;
 struct SReportTablePlace;
 
 class CGasAdsAnalysisBackf : public CDataContainer, public CLinkSubsetOptions {
@@ -41,6 +42,8 @@ public:
     void Reset();
     void SetDefaults() override { Reset(); }
 
+    // The record whole or not at all: a refused record leaves the block unchanged
+    // (its undo snapshots too) and fails the stream.
     std::uint16_t Read(std::istream& in) override;
 
     std::uint8_t GetVersion() const override { return kVersion; }
@@ -55,17 +58,14 @@ public:
     // supplies: the analysis must not start that way.
     bool LacksInletGas(const std::array<CStr, 6>& inletNames) const;
 
-    // One parameter table; which rows depends on capability flag 1047.
-    void WriteReport(const SReportTablePlace& place) const;
-    void WriteReport(const SReportTablePlace& place, const CSubsetOptions& capabilities) const;
+    // One parameter table; which rows depends on capability flag 1047. Returns its item.
+    CReportDataItemBase* WriteReport(const SReportTablePlace& place) const;
+    CReportDataItemBase* WriteReport(const SReportTablePlace& place, const CSubsetOptions& capabilities) const;
 
     std::int16_t BackfillOn = 1;
     std::int16_t BackfillGasOn = 1;
     CStr BackfillGasName;
     CTermBackfillAdsorptiveData* BackfillGasData = nullptr;  // not owned, not stored
-
-private:
-    void CopySettings(const CGasAdsAnalysisBackf& other);
 };
 
 // Registers the member descriptions of the backfill block.

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 CGasAdsDoseOpt::CGasAdsDoseOpt(CCoordSubset* owner) : CLinkSubsetOptions(owner)
@@ -115,14 +116,11 @@ std::size_t CGasAdsDoseOpt::GetStoredSize() const
 
 std::uint16_t CGasAdsDoseOpt::Read(std::istream& in)
 {
-    // Read into a copy so that a refused record leaves this block as it was (its undo
-    // snapshots stay too).
-    CGasAdsDoseOpt scratch(GetSection());
-    if (!scratch.CDataContainer::Read(in))
-        return 0;
-    CopySettings(scratch);
-    SetVersionMember(scratch.GetVersionMember());
-    return 1;
+    // Read into a copy, so the editor's simple-layout values, which are not stored,
+    // stay as they are.
+    return ReadWholeOrNothing(*this, in, [](CGasAdsDoseOpt& copy, std::istream& s) {
+        return copy.CDataContainer::Read(s);
+    });
 }
 
 std::uint16_t CGasAdsDoseOpt::ReadBody(std::istream& in)

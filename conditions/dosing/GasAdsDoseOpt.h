@@ -23,6 +23,7 @@
 
 class CCoordSubset;
 class CSubsetOptions;
+class CReportDataItemBase;
 struct SReportTablePlace;
 
 class CGasAdsDoseOpt : public CDataContainer, public CLinkSubsetOptions {
@@ -42,7 +43,8 @@ public:
     int Reset();
     void SetDefaults() override { Reset(); }
 
-    // The record whole or not at all: a refused record leaves the block unchanged.
+    // The record whole or not at all: a refused record leaves the block unchanged
+    // (its undo snapshots too) and fails the stream.
     std::uint16_t Read(std::istream& in) override;
 
     std::uint8_t GetVersion() const override { return kVersion; }
@@ -71,10 +73,10 @@ public:
     std::vector<std::uint16_t> RowsBelowMinimumDose(double sampleMass) const;
 
     // The block's report: the column table of the rows and, with capability flag 1034,
-    // the parameter table of the low-pressure dose.
-    void WriteReport(const SReportTablePlace& place) const;
+    // the parameter table of the low-pressure dose. Returns the last table item.
+    CReportDataItemBase* WriteReport(const SReportTablePlace& place) const;
     // The same under the given capability flags instead of the owner's.
-    void WriteReport(const SReportTablePlace& place, const CSubsetOptions& capabilities) const;
+    CReportDataItemBase* WriteReport(const SReportTablePlace& place, const CSubsetOptions& capabilities) const;
 
     std::uint16_t RowCount = 0;
     std::array<std::unique_ptr<CGasAdsDoseOptEntry>, kMaxRows> Rows;

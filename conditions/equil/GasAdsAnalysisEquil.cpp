@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 using NGasAdsAnalysisEquil::kMaxEntries;
@@ -38,41 +39,34 @@ void CGasAdsAnalysisEquil::Reset()
 
 std::uint16_t CGasAdsAnalysisEquil::ReadBody(std::istream& in)
 {
-    // Read into a copy and take it over only when the whole body arrived.
-    CGasAdsAnalysisEquil read(*this);
     // A body read on its own (no version byte read yet) is taken as the current layout.
     const std::uint8_t version = GetVersionMember();
-    if (version == 0 || version >= 3) {
-        bool ok = ReadLE(in, read.EntryCount);
-        for (SEquil& entry : read.Entries)
-            ok = ok && ReadLE(in, entry.Interval) && ReadLE(in, entry.PressureLimit);
-        ok = ok && ReadLE(in, read.HighPressureDelay);
-        std::uint16_t method = 0;
-        ok = ok && ReadLE(in, method) && ReadLE(in, read.MethodParameter);
-        // A count the ten slots cannot hold (or none at all) has no meaning.
-        if (!ok || read.EntryCount < 1 || read.EntryCount > kMaxEntries)
-            return 0;
-        read.AnalysisMethod = static_cast<EnumAnalysisMethod>(method);
-    } else {
-        std::uint16_t interval = 0;
-        if (!ReadLE(in, interval) || !ReadLE(in, read.HighPressureDelay))
-            return 0;
-        read.SetSingleInterval(interval);
-        if (version == 2) {
+    return ReadWholeOrNothing(*this, in, [version](CGasAdsAnalysisEquil& read, std::istream& s) {
+        if (version == 0 || version >= 3) {
+            bool ok = ReadLE(s, read.EntryCount);
+            for (SEquil& entry : read.Entries)
+                ok = ok && ReadLE(s, entry.Interval) && ReadLE(s, entry.PressureLimit);
+            ok = ok && ReadLE(s, read.HighPressureDelay);
             std::uint16_t method = 0;
-            if (!ReadLE(in, method) || !ReadLE(in, read.MethodParameter))
-                return 0;
+            ok = ok && ReadLE(s, method) && ReadLE(s, read.MethodParameter);
+            // A count the ten slots cannot hold (or none at all) has no meaning.
+            if (!ok || read.EntryCount < 1 || read.EntryCount > kMaxEntries)
+                return false;
             read.AnalysisMethod = static_cast<EnumAnalysisMethod>(method);
+        } else {
+            std::uint16_t interval = 0;
+            if (!ReadLE(s, interval) || !ReadLE(s, read.HighPressureDelay))
+                return false;
+            read.SetSingleInterval(interval);
+            if (version == 2) {
+                std::uint16_t method = 0;
+                if (!ReadLE(s, method) || !ReadLE(s, read.MethodParameter))
+                    return false;
+                read.AnalysisMethod = static_cast<EnumAnalysisMethod>(method);
+            }
         }
-    }
-    if (!StreamOk(in))
-        return 0;
-    EntryCount = read.EntryCount;
-    Entries = read.Entries;
-    HighPressureDelay = read.HighPressureDelay;
-    AnalysisMethod = read.AnalysisMethod;
-    MethodParameter = read.MethodParameter;
-    return 1;
+        return true;
+    });
 }
 
 std::uint16_t CGasAdsAnalysisEquil::WriteBody(std::ostream& out) const

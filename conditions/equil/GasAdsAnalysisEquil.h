@@ -13,9 +13,9 @@
 #include "storage/options/LinkSubsetOptions.h"
 
 class CCoordSubset;
-class CReportItem;
-class CReportModel;
+class CReportDataItemBase;
 class CSubsetOptions;
+struct SReportTablePlace;
 
 namespace NGasAdsAnalysisEquil {
 
@@ -50,7 +50,7 @@ public:
     void SetDefaults() override { Reset(); }
     std::size_t GetStoredSize() const override { return kStoredSize; }
     // Versions 1 to 3. A body that ends early, or whose count lies outside 1..10,
-    // is refused and leaves the block as it was.
+    // is refused: it fails the stream and leaves the block as it was.
     std::uint16_t ReadBody(std::istream& in) override;
     // Always the current version: 108 bytes whatever the count.
     std::uint16_t WriteBody(std::ostream& out) const override;
@@ -71,12 +71,12 @@ public:
     void SetAnalysisMethod(EnumAnalysisMethod method) { AnalysisMethod = method; }
     void SetMethodParameter(std::uint16_t value) { MethodParameter = value; }
 
-    // The block's report section after `previous`: the method layout when the
-    // document's capability flag 1029 is set, else the interval table. Built by the
-    // writer the report side installs (EquilReportSection.h); without one nothing
-    // is added and `previous` comes back.
-    CReportItem* WriteReportSection(CReportModel* report, int layout, CReportItem* previous, bool absolute,
-                                    const CSubsetOptions& options) const;
+    // The block's report section at the place: the method table when capability
+    // flag 1029 is set in options; else the interval table, followed in relative mode
+    // (absolute false) by the high-pressure delay table unless flag 1047 is set.
+    // Returns the last table item.
+    CReportDataItemBase* WriteReportSection(const SReportTablePlace& place, bool absolute,
+                                            const CSubsetOptions& options) const;
 
     // The editor's table operations. Each refuses (false, nothing changed) what
     // would break the table: a count outside 1..10, or limits that do not rise

@@ -2,45 +2,25 @@
 
 #include "conditions/adsorptive/AdsorptiveProperties.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
-#include "conditions/pot/ReportParamTableHook.h"
 #include "core/text/Format.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportTablePlace.h"
 #include "storage/sections/LinkedOptions.h"
 
 namespace {
 
 constexpr const char16_t* kDefaultPsatGasName = u"N2";
 constexpr const char16_t* kDefaultPsatGasDescription = u"Nitrogen";
-
-std::unique_ptr<CPsatTableRecord> CloneTable(const std::unique_ptr<CPsatTableRecord>& table)
-{
-    return table ? table->Clone() : nullptr;
-}
+constexpr std::int32_t kReportLeft = 75;
+constexpr std::int32_t kReportRight = 775;
 
 }  // namespace
 
 PoAndTDC::PoAndTDC(CCoordSubset* owner, CPsatAdsorptiveData* psatGasSection)
-    : CLinkSubsetOptions(owner), psatGasPsatVsT(MakePsatTable()), psatGas(psatGasSection)
+    : CLinkSubsetOptions(owner), psatGas(psatGasSection)
 {
     Reset();
-}
-
-PoAndTDC::PoAndTDC(const PoAndTDC& other)
-    : CDataContainer(other),
-      CLinkSubsetOptions(other),
-      PoType(other.PoType),
-      temperatureType(other.temperatureType),
-      measurementInterval(other.measurementInterval),
-      enteredPo(other.enteredPo),
-      enteredTemperature(other.enteredTemperature),
-      measureSamplePo(other.measureSamplePo),
-      ambientTemperature(other.ambientTemperature),
-      psatGasName(other.psatGasName),
-      psatGasDescription(other.psatGasDescription),
-      psatGasPsatVsT(CloneTable(other.psatGasPsatVsT)),
-      psatGasManifoldPressure(other.psatGasManifoldPressure),
-      calculatedTemperaturePo(other.calculatedTemperaturePo),
-      psatGas(other.psatGas)
-{
 }
 
 PoAndTDC& PoAndTDC::operator=(const PoAndTDC& other)
@@ -57,7 +37,7 @@ PoAndTDC& PoAndTDC::operator=(const PoAndTDC& other)
     ambientTemperature.SetRawValue(other.ambientTemperature.GetValue());
     psatGasName = other.psatGasName;
     psatGasDescription = other.psatGasDescription;
-    psatGasPsatVsT = CloneTable(other.psatGasPsatVsT);
+    psatGasPsatVsT = other.psatGasPsatVsT;
     psatGasManifoldPressure = other.psatGasManifoldPressure;
     calculatedTemperaturePo.SetRawValue(other.calculatedTemperaturePo.GetValue());
     return *this;
@@ -78,9 +58,7 @@ bool PoAndTDC::Reset()
     psatGasDescription = CStr(kDefaultPsatGasDescription);
     psatGasManifoldPressure = kDefaultManifoldPressure;
     calculatedTemperaturePo = DPoPress();
-    if (!psatGasPsatVsT)
-        return false;
-    psatGasPsatVsT->SetDefaults();
+    psatGasPsatVsT.SetDefaults();
     return true;
 }
 
@@ -136,51 +114,48 @@ double PoAndTDC::GetAmbientTemperature() const
     return FlagSet(kFlagAmbientTemperature) ? ambientTemperature.GetValue() : kFixedAmbientTemperature;
 }
 
-SReportParamTable PoAndTDC::BuildOptionsReportTable(bool visible) const
+CReportDataItemBase* PoAndTDC::WriteOptionsReport(const SReportTablePlace& place, bool visible) const
 {
     const std::wstring unit = PoUnitLabel().ToWide();
-    SReportParamTable table;
-    table.title = CStr(LoadFormat(6230) % unit);
-    table.visible = visible;
+    CReportParamTable table(visible, &place.page, place.linkSlot, CStr(LoadFormat(6230) % unit), kReportLeft,
+                            kReportRight, place.model);
 
     const bool intervalWording = FlagSet(kFlagMeasureIntervalWording);
-    std::pair<CStr, CStr> valueRow;
+    CStr valueName;
+    CStr value;
     switch (static_cast<PoEnum>(PoType)) {
     case PoEnum::Enter:
-        valueRow = {CStr(LoadFormat(6237) % unit), enteredPo.FormatWithUnits(0)};
+        valueName = CStr(LoadFormat(6237) % unit);
+        value = enteredPo.FormatWithUnits(0);
         break;
     case PoEnum::MeasureInterval:
-        if (!intervalWording)
-            valueRow = {CStr(6240u), measurementInterval.FormatWithUnits(0)};
+        if (!intervalWording) {
+            valueName = CStr(6240u);
+            value = measurementInterval.FormatWithUnits(0);
+        }
         break;
     case PoEnum::CalculateFromPsat:
         // Without a Psat-gas section (or its record) there is nothing to name.
-        if (psatGas != nullptr && psatGas->GetProperties() != nullptr)
-            valueRow = {CStr(6332u), psatGas->GetProperties()->GetDescription()};
+        if (psatGas != nullptr && psatGas->GetProperties() != nullptr) {
+            valueName = CStr(6332u);
+            value = psatGas->GetProperties()->GetDescription();
+        }
         break;
     case PoEnum::MeasureSample:
-        valueRow = {CStr(LoadFormat(8262) % unit), measureSamplePo.FormatWithUnits(0)};
+        valueName = CStr(LoadFormat(8262) % unit);
+        value = measureSamplePo.FormatWithUnits(0);
         break;
     default:
         break;
     }
 
-    table.rows.emplace_back(CStr(LoadFormat(6231) % unit), PoTypeReportText(PoType, intervalWording));
-    if (!valueRow.second.IsEmpty())
-        table.rows.push_back(std::move(valueRow));
-    table.rows.emplace_back(CStr(8263u), TempTypeReportText(temperatureType));
+    table.AddRow(CStr(LoadFormat(6231) % unit), PoTypeReportText(PoType, intervalWording));
+    if (!value.IsEmpty())
+        table.AddRow(valueName, value);
+    table.AddRow(CStr(8263u), TempTypeReportText(temperatureType));
     if (temperatureType == static_cast<std::uint16_t>(TempEnum::Entered))
-        table.rows.emplace_back(CStr(6335u), enteredTemperature.FormatWithUnits(0));
+        table.AddRow(CStr(6335u), enteredTemperature.FormatWithUnits(0));
     if (FlagSet(kFlagAmbientTemperature))
-        table.rows.emplace_back(CStr(6252u), ambientTemperature.FormatWithUnits(0));
-    return table;
-}
-
-CReportItem* PoAndTDC::WriteOptionsReport(void* itemArgument, CReportModel* model, CReportItem* after,
-                                          bool visible) const
-{
-    const ReportParamTableWriter& writer = ReportParamTableHook();
-    if (!writer)
-        return nullptr;
-    return writer(itemArgument, model, after, BuildOptionsReportTable(visible));
+        table.AddRow(CStr(6252u), ambientTemperature.FormatWithUnits(0));
+    return table.GetTable();
 }

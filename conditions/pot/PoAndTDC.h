@@ -15,20 +15,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 
 #include "conditions/pot/PoTempOptions.h"
-#include "conditions/pot/PsatTableRecord.h"
 #include "core/data/DataContainer.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
+#include "isotherm/psat/PsatVsTDC.h"
 #include "storage/options/LinkSubsetOptions.h"
 
 class CCoordSubset;
 class CPsatAdsorptiveData;
-class CReportItem;
-class CReportModel;
-struct SReportParamTable;
+class CReportDataItemBase;
+struct SReportTablePlace;
 
 class PoAndTDC : public CDataContainer, public CLinkSubsetOptions {
 public:
@@ -40,19 +38,20 @@ public:
     static constexpr double kFixedAmbientTemperature = 298.0;
 
     PoAndTDC(CCoordSubset* owner, CPsatAdsorptiveData* psatGasSection);
-    PoAndTDC(const PoAndTDC& other);
+    PoAndTDC(const PoAndTDC& other) = default;
     // Takes the other block's values; the owner and the Psat-gas section stay.
     PoAndTDC& operator=(const PoAndTDC& other);
     ~PoAndTDC() override;
 
     void SetDefaults() override { Reset(); }
-    // The reset values; the Psat-gas section is not touched. Returns the table's own
-    // reset result (false without a table).
+    // The reset values, the Psat table back to its ten nitrogen pairs; the Psat-gas
+    // section is not touched. Returns true.
     bool Reset();
     std::uint8_t GetVersion() const override { return CurrentVersion; }
     std::size_t GetStoredSize() const override;
-    // A record that cannot be read (truncated, version 0 or newer than 9, no table)
-    // leaves the block as it was and answers 0.
+    // A record that cannot be read (truncated, version 0 or newer than 9, a damaged
+    // table) leaves the block as it was (its undo snapshots too), fails the stream
+    // and answers 0.
     std::uint16_t Read(std::istream& in) override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
@@ -66,11 +65,9 @@ public:
     // The stored ambient temperature where the document keeps one, otherwise 298 K.
     double GetAmbientTemperature() const;
 
-    // The block's table of the options report, added through the installed writer.
-    CReportItem* WriteOptionsReport(void* itemArgument, CReportModel* model, CReportItem* after,
-                                    bool visible) const;
-    // What that table holds.
-    SReportParamTable BuildOptionsReportTable(bool visible) const;
+    // The block's name-and-value table of the options report at the place, titled
+    // and named only when visible. Returns the table item.
+    CReportDataItemBase* WriteOptionsReport(const SReportTablePlace& place, bool visible) const;
 
     std::uint16_t PoType = 0;
     std::uint16_t temperatureType = 0;
@@ -81,7 +78,7 @@ public:
     DAmbientTemperature ambientTemperature;
     CStr psatGasName;
     CStr psatGasDescription;
-    std::unique_ptr<CPsatTableRecord> psatGasPsatVsT;
+    CPsatVsTDC psatGasPsatVsT;
     double psatGasManifoldPressure = kDefaultManifoldPressure;
     DPoPress calculatedTemperaturePo;
     CPsatAdsorptiveData* psatGas = nullptr;  // not owned, not stored

@@ -2,7 +2,6 @@
 // document lists for it. The Psat-gas section it points to is not described.
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
 #include "core/data/TypeRegistry.h"
+#include "isotherm/psat/PsatVsTDescription.h"
 
 namespace {
 
@@ -27,6 +27,8 @@ std::uint32_t OffsetOf(const PoAndTDC& owner, const Member& member)
 
 void RegisterPoAndTDCDescriptions()
 {
+    // The pairs of the Psat table are described by their own entry description.
+    RegisterPsatVsTDescriptions();
     const PoAndTDC block(nullptr, nullptr);
     std::vector<NMeta::SMemberInfo> members{
         NMeta::MemberEnum16(OffsetOf(block, block.PoType), NameWithNote(TextOfId(3582), TextOfId(3465)),
@@ -42,10 +44,8 @@ void RegisterPoAndTDCDescriptions()
                                                    NameWithNote(TextOfId(3509), TextOfId(3551))),
         NMeta::MemberText(OffsetOf(block, block.psatGasName), TextOfId(3470)),
         NMeta::MemberText(OffsetOf(block, block.psatGasDescription), TextOfId(3531)),
-        // The table's entries are described by the table class the gas-property side
-        // registers; the block only names the member.
-        NMeta::MemberPointer<std::unique_ptr<CPsatTableRecord>>(OffsetOf(block, block.psatGasPsatVsT),
-                                                                TextOfId(3491)),
+        // Every pair of the table, so an edited Psat pair reaches the sample log.
+        NMeta::MemberPsatTable(OffsetOf(block, block.psatGasPsatVsT), TextOfId(3491)),
         NMeta::MemberReal(OffsetOf(block, block.psatGasManifoldPressure), TextOfId(3482)),
         NMeta::MemberQuantity<DPoPress>(OffsetOf(block, block.calculatedTemperaturePo),
                                         NameWithNote(TextOfId(3582), TextOfId(3462))),

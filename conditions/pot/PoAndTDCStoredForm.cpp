@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "conditions/pot/PoAndTDC.h"
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 namespace {
@@ -33,22 +34,13 @@ std::size_t PoAndTDC::GetStoredSize() const
     constexpr std::size_t kFixed = 1 + 2 * 2 + 5 * 8 + 8 + 8;  // version byte, options, values
     return kFixed + static_cast<std::size_t>(psatGasName.GetStreamSize()) +
            static_cast<std::size_t>(psatGasDescription.GetStreamSize()) +
-           (psatGasPsatVsT ? psatGasPsatVsT->GetStoredSize() : 0);
+           psatGasPsatVsT.GetStoredSize();
 }
 
 std::uint16_t PoAndTDC::Read(std::istream& in)
 {
     // Read into a copy so that a record that cannot be read loses nothing.
-    std::uint8_t version = 0;
-    if (!ReadLE(in, version) || version == 0 || version > CurrentVersion || !psatGasPsatVsT)
-        return 0;
-    PoAndTDC scratch(*this);
-    scratch.SetVersionMember(version);
-    if (!scratch.ReadFields(in, version))
-        return 0;
-    *this = scratch;
-    SetVersionMember(version);
-    return 1;
+    return ReadWholeOrNothing(*this, in, [](PoAndTDC& copy, std::istream& s) { return copy.CDataContainer::Read(s); });
 }
 
 std::uint16_t PoAndTDC::ReadBody(std::istream& in)
@@ -58,8 +50,6 @@ std::uint16_t PoAndTDC::ReadBody(std::istream& in)
 
 bool PoAndTDC::ReadFields(std::istream& in, std::uint8_t version)
 {
-    if (!psatGasPsatVsT)
-        return false;
     if (!ReadLE(in, PoType) || !ReadLE(in, temperatureType))
         return false;
 
@@ -93,7 +83,7 @@ bool PoAndTDC::ReadFields(std::istream& in, std::uint8_t version)
     if (in.fail())
         return false;
 
-    if (!psatGasPsatVsT->Read(in) || in.fail())
+    if (!psatGasPsatVsT.Read(in) || in.fail())
         return false;
 
     if (version <= 2)
@@ -130,8 +120,6 @@ bool PoAndTDC::ReadFields(std::istream& in, std::uint8_t version)
 
 std::uint16_t PoAndTDC::WriteBody(std::ostream& out) const
 {
-    if (!psatGasPsatVsT)
-        return 0;
     WriteLE(out, PoType);
     WriteLE(out, temperatureType);
     WriteLE(out, measurementInterval.GetValue());
@@ -141,7 +129,7 @@ std::uint16_t PoAndTDC::WriteBody(std::ostream& out) const
     WriteLE(out, ambientTemperature.GetValue());
     psatGasName.Write(out);
     psatGasDescription.Write(out);
-    psatGasPsatVsT->Write(out);
+    psatGasPsatVsT.Write(out);
     WriteLE(out, psatGasManifoldPressure);
     WriteLE(out, calculatedTemperaturePo.GetValue());
     return StreamOk(out);

@@ -3,13 +3,18 @@
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
-#include "conditions/prep/PrepReportHook.h"
 #include "core/text/Str.h"
-#include "sample/degas/ReportColumnTableHook.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportTablePlace.h"
+#include "reports/model/tables/ReportValueRows.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/LinkedOptions.h"
 
 namespace {
+
+constexpr std::int32_t kLeft = 75;
+constexpr std::int32_t kRight = 775;
 
 template <class Q>
 Q Shown(double value)
@@ -29,69 +34,75 @@ CStr ElevatorReportText(CGasAdsAnalysisPrep::EElevatorOperation operation)
     return CStr();
 }
 
-}  // namespace
-
-void CGasAdsAnalysisPrep::WriteReportSection(const SReportTablePlace& place) const
+void AddValueRow(CReportParamTable& table, unsigned int nameId, const TFormattedNumeric<double>& value)
 {
-    WriteReportSection(place, GetLinkedOptions(*this));
+    AddValueLine(table, CStr(nameId), value);
 }
 
-void CGasAdsAnalysisPrep::WriteReportSection(const SReportTablePlace& place, const CSubsetOptions& capabilities) const
+void AddNumberRow(CReportParamTable& table, unsigned int nameId, double value, int decimals, unsigned int unitId)
 {
-    const PrepReportTableMaker& maker = PrepReportTableHook();
-    if (!maker)
-        return;
+    const CStr unit(unitId);
+    table.AddNumberRow(static_cast<int>(nameId), decimals, value, &unit);
+}
+
+}  // namespace
+
+CReportDataItemBase* CGasAdsAnalysisPrep::WriteReportSection(const SReportTablePlace& place) const
+{
+    return WriteReportSection(place, GetLinkedOptions(*this));
+}
+
+CReportDataItemBase* CGasAdsAnalysisPrep::WriteReportSection(const SReportTablePlace& place,
+                                                             const CSubsetOptions& capabilities) const
+{
     const auto HasCapability = [&capabilities](std::int32_t id) { return capabilities.GetFlag(id); };
     const bool perMinute = HasCapability(kFlagEvacRatePerMinute);
     const bool backfillHeating = HasCapability(kFlagBackfillHeating);
     {
-        const std::unique_ptr<IPrepReportTable> table = maker(place, CStr(6665u));
-        if (!table)
-            return;
+        CReportParamTable table(&place.page, place.linkSlot, CStr(6665u), kLeft, kRight, place.model);
         bool evacuationRows = true;
         if (backfillHeating) {
-            table->AddYesNoRow(8253, PrepBackfill != 0);
+            table.AddYesNoRow(8253, PrepBackfill != 0);
             const CAdsorptiveProperties* gas = BackfillAdsorptive ? BackfillAdsorptive->GetProperties() : nullptr;
-            table->AddTextRow(6714, gas ? gas->GetDescription() : CStr());
+            table.AddRow(6714, gas ? gas->GetDescription() : CStr());
         } else if (!perMinute) {
-            table->AddYesNoRow(6666, EvacRateOff != 0);
+            table.AddYesNoRow(6666, EvacRateOff != 0);
             evacuationRows = EvacRateOff == 0;
         }
         if (evacuationRows) {
             if (perMinute)
-                table->AddValueRow(6667, Shown<DEvacRateMin>(EvacRateMin));
+                AddValueRow(table, 6667, Shown<DEvacRateMin>(EvacRateMin));
             else if (HasCapability(kFlagPlainEvacRate))
-                table->AddValueRow(6667, Shown<DEvacRate>(EvacRate));
+                AddValueRow(table, 6667, Shown<DEvacRate>(EvacRate));
             if (HasCapability(kFlagEvacPressure))
-                table->AddValueRow(6670, Shown<DEvacPress>(EvacPress));
+                AddValueRow(table, 6670, Shown<DEvacPress>(EvacPress));
         }
         if (backfillHeating)
-            table->AddValueRow(6717, VacuumLevel);
+            AddValueRow(table, 6717, VacuumLevel);
         else if (HasCapability(kFlagEvacPressure))
-            table->AddValueRow(6716, VacuumSetpoint);
-        table->AddNumberRow(6671, EvacTime, 2, perMinute ? 1452u : 1450u);
+            AddValueRow(table, 6716, VacuumSetpoint);
+        AddNumberRow(table, 6671, EvacTime, 2, perMinute ? 1452u : 1450u);
         if (backfillHeating) {
-            table->AddYesNoRow(8254, HeatingMantleOn != 0);
+            table.AddYesNoRow(8254, HeatingMantleOn != 0);
             if (HeatingMantleOn != 0) {
-                table->AddValueRow(8339, TempTarget);
-                table->AddValueRow(8338, HeatingRampRate);
-                table->AddValueRow(8347, HoldPress);
+                AddValueRow(table, 8339, TempTarget);
+                AddValueRow(table, 8338, HeatingRampRate);
+                AddValueRow(table, 8347, HoldPress);
             }
         }
     }
     if (backfillHeating && HeatingMantleOn != 0)
         HeatingTable.WriteReportTable(place, CStr());
 
-    const std::unique_ptr<IPrepReportTable> second = maker(place, CStr());
-    if (!second)
-        return;
+    CReportParamTable second(&place.page, place.linkSlot, CStr(), kLeft, kRight, place.model);
     if (HasCapability(kFlagTimedStep)) {
-        second->AddYesNoRow(6680, TimedStepOn != 0);
+        second.AddYesNoRow(6680, TimedStepOn != 0);
         if (TimedStepOn != 0)
-            second->AddNumberRow(6681, TimedStepTime, 0, 1451);
+            AddNumberRow(second, 6681, TimedStepTime, 0, 1451);
     }
     if (backfillHeating)
-        second->AddTextRow(8255, ElevatorReportText(ElevatorOperation));
+        second.AddRow(8255, ElevatorReportText(ElevatorOperation));
     else if (HasCapability(kFlagExtraSwitch))
-        second->AddYesNoRow(6718, ExtraSwitch != 0);
+        second.AddYesNoRow(6718, ExtraSwitch != 0);
+    return second.GetTable();
 }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 #include "storage/sections/LinkedOptions.h"
 
@@ -20,12 +21,6 @@ CGasAdsAnalysisPrep& CGasAdsAnalysisPrep::operator=(const CGasAdsAnalysisPrep& o
         return *this;
     CDataContainer::operator=(other);
     CLinkSubsetOptions::operator=(other);
-    CopySettings(other);
-    return *this;
-}
-
-void CGasAdsAnalysisPrep::CopySettings(const CGasAdsAnalysisPrep& other)
-{
     EvacRateOff = other.EvacRateOff;
     EvacRate = other.EvacRate;
     EvacPress = other.EvacPress;
@@ -43,6 +38,7 @@ void CGasAdsAnalysisPrep::CopySettings(const CGasAdsAnalysisPrep& other)
     HoldPress.SetRawValue(other.HoldPress.GetValue());
     HeatingTable.CopyFrom(other.HeatingTable);
     ElevatorOperation = other.ElevatorOperation;
+    return *this;
 }
 
 void CGasAdsAnalysisPrep::Reset()
@@ -74,14 +70,9 @@ void CGasAdsAnalysisPrep::ResetPreparationFields()
 
 std::uint16_t CGasAdsAnalysisPrep::Read(std::istream& in)
 {
-    // Read into a copy so that a refused record leaves this block as it was; only a
-    // whole record is taken over (the undo snapshots of this block stay).
-    CGasAdsAnalysisPrep scratch(*this);
-    if (!scratch.CDataContainer::Read(in))
-        return 0;
-    CopySettings(scratch);
-    SetVersionMember(scratch.GetVersionMember());
-    return 1;
+    return ReadWholeOrNothing(*this, in, [](CGasAdsAnalysisPrep& copy, std::istream& s) {
+        return copy.CDataContainer::Read(s);
+    });
 }
 
 std::size_t CGasAdsAnalysisPrep::GetStoredSize() const

@@ -26,6 +26,7 @@
 
 class CCoordSubset;
 class CPrepBackfillAdsorptiveData;
+class CReportDataItemBase;
 struct SReportTablePlace;
 class CSubsetOptions;
 
@@ -62,7 +63,8 @@ public:
     void Reset();
     void SetDefaults() override { Reset(); }
 
-    // The record whole or not at all: a refused record leaves the block unchanged.
+    // The record whole or not at all: a refused record leaves the block unchanged
+    // (its undo snapshots too) and fails the stream.
     std::uint16_t Read(std::istream& in) override;
 
     std::uint8_t GetVersion() const override { return kVersion; }
@@ -77,10 +79,10 @@ public:
 
     // The block's report section: a titled parameter table, the heating ramp table
     // when the heating mantle is on, and an untitled table of the timed step and the
-    // elevator (through PrepReportTableHook; nothing without one).
-    void WriteReportSection(const SReportTablePlace& place) const;
+    // elevator. Returns the last table item (the untitled one).
+    CReportDataItemBase* WriteReportSection(const SReportTablePlace& place) const;
     // The same under the given capability flags instead of the owner's.
-    void WriteReportSection(const SReportTablePlace& place, const CSubsetOptions& capabilities) const;
+    CReportDataItemBase* WriteReportSection(const SReportTablePlace& place, const CSubsetOptions& capabilities) const;
 
     CPrepBackfillAdsorptiveData* GetBackfillAdsorptive() const { return BackfillAdsorptive; }
 
@@ -106,8 +108,6 @@ public:
     EElevatorOperation ElevatorOperation = eElevatorOperation0;
 
 private:
-    // The settings of the other block (not its owner, gas, version or snapshots).
-    void CopySettings(const CGasAdsAnalysisPrep& other);
     // The fields that version 5 added, at their defaults.
     void ResetPreparationFields();
 

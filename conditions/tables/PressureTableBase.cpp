@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "isotherm/massspec/MassSpecTable.h"
 
 namespace {
 
@@ -241,18 +242,21 @@ void CPressureTableBase::GetIsothermPoints(TDynamicTableBase<CVXPoint, 0>& point
 
 int CPressureTableBase::SyncMassSpecComponents(const CMassSpecList& gases)
 {
+    return SyncMassSpecComponents(gases, CMassSpecTable::Instance().GetList());
+}
+
+int CPressureTableBase::SyncMassSpecComponents(const CMassSpecList& gases, const CMassSpecList& library)
+{
     for (int index = m_gases.GetCount() - 1; index >= 0; --index) {
-        const CMassSpecEntry& gas = m_gases.GetAt(index);
-        if (!gases.Contains(gas))
-            m_gases.Remove(CMassSpecEntry(gas));
+        const CStr name = m_gases.GetAt(index).name;
+        if (gases.IndexOf(name) < 0)
+            m_gases.Remove(name);
     }
-    const GasLibraryLookup& lookup = GasLibraryLookupHook();
-    if (lookup) {
-        for (int index = 0; index < gases.GetCount(); ++index) {
-            const CMassSpecEntry& entry = lookup(gases.GetAt(index).name);
-            if (entry.IsValid() && entry.FirstValue() > 0.0 && !m_gases.Contains(entry))
-                m_gases.Add(entry);
-        }
+    for (int index = 0; index < gases.GetCount(); ++index) {
+        const SMassSpecTableEntry& entry = library.GetAt(library.IndexOf(gases.GetAt(index).name));
+        const bool positive = !entry.intensities.IsEmpty() && entry.intensities[0] > 0.0;
+        if (entry.IsValid() && positive && m_gases.IndexOf(entry.name) < 0)
+            m_gases.Add(entry);
     }
     return gases.GetCount();
 }

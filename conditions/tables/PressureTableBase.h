@@ -19,10 +19,10 @@
 
 #include "conditions/points/PressureData.h"
 #include "conditions/tables/AssignmentTable.h"
-#include "conditions/tables/MassSpecList.h"
 #include "conditions/tables/TableReportList.h"
 #include "core/data/DynamicTable.h"
 #include "core/quantities/NumberFormat.h"
+#include "isotherm/massspec/MassSpecList.h"
 #include "storage/reflection/VXPoint.h"
 
 class CPressureTableBase : public TDynamicTableDC<CPressureData, 0, 1>, public AssignmentTable {
@@ -96,9 +96,13 @@ public:
     void GetIsothermPoints(TDynamicTableBase<CVXPoint, 0>& points, std::uint16_t column) const;
 
     const CMassSpecList& GetComponentGases() const { return m_gases; }
-    // Makes the table's gases follow the given list (keeping the library's
-    // entries); the given list's count.
+    // Makes the table's gases follow the given list: gases it lacks (by name) are
+    // dropped, and each of its gases that the program's gas library
+    // (CMassSpecTable::Instance) holds with a first intensity above 0 is added as the
+    // library's entry. Returns the given list's count.
     int SyncMassSpecComponents(const CMassSpecList& gases);
+    // The same against the given library.
+    int SyncMassSpecComponents(const CMassSpecList& gases, const CMassSpecList& library);
 
     virtual SNumberFormat GetNarrowFormat() const { return FixedFormat(8, 4); }
     virtual SNumberFormat GetWideFormat() const { return FixedFormat(11, 9); }

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <istream>
-#include <memory>
 #include <ostream>
 
 #include "core/data/DynamicTable.h"
@@ -12,7 +11,9 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "core/xml/XmlElementWriter.h"
-#include "isotherm/psat/PsatReportTableHook.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportTablePlace.h"
+#include "reports/model/tables/TableColumnInfo.h"
 #include "storage/reflection/VXPoint.h"
 
 namespace {
@@ -119,30 +120,24 @@ void CPsatVsTDC::WriteXml(pugi::xml_node parent) const
 
 CStr CPsatVsTDC::WriteReportRows(const SReportTablePlace& place, bool showTitles) const
 {
-    const PsatColumnTableMaker& maker = PsatColumnTableHook();
-    if (!maker)
-        return CStr();
     const CStr tableTitle(kTitleId);
-    const std::unique_ptr<IReportColumnTableWriter> table =
-        maker(place, showTitles, tableTitle, kReportColumns, kReportLeft, kReportRight);
-    if (!table)
-        return CStr();
-
-    table->SetColumnTitle(0, CStr());
-    table->SetColumnTitle(1, CStr(LoadFormat(kPressureTitleId) % DPoPress::StaticFormatter().GetUnitsText()));
-    table->SetColumnTitle(2, CStr(LoadFormat(kTemperatureTitleId) %
-                                  DPsatTemperature::StaticFormatter().GetUnitsText()));
+    CReportColumnTable table(showTitles, &place.page, place.linkSlot, tableTitle, kReportColumns, kReportLeft,
+                             kReportRight, place.model);
+    table.SetColumnTitle(0, CStr());
+    table.SetColumnTitle(1, CStr(LoadFormat(kPressureTitleId) % DPoPress::StaticFormatter().GetUnitsText()));
+    table.SetColumnTitle(2, CStr(LoadFormat(kTemperatureTitleId) %
+                                 DPsatTemperature::StaticFormatter().GetUnitsText()));
     for (std::uint16_t column = 0; column < kReportColumns; ++column)
-        table->AlignRight(column);
+        table.GetColumnInfo(column)->SetAlignment(kColumnAlignRight);
 
     DPoPress pressure;
     DPsatTemperature temperature;
     for (int i = 0; i < GetCount(); ++i) {
         pressure.SetRawValue(GetPsat(i));
         temperature.SetRawValue(GetTemperature(i));
-        table->AddText(0, CStr(MakeFormat(CStr(u"%d")) % (i + 1)));
-        table->AddText(1, pressure.GetSecondText());
-        table->AddText(2, temperature.GetSecondText());
+        table.AddText(0, CStr(MakeFormat(CStr(u"%d")) % (i + 1)));
+        table.AddText(1, pressure.GetSecondText());
+        table.AddText(2, temperature.GetSecondText());
     }
     return tableTitle;
 }

@@ -43,8 +43,8 @@ public:
     // One "point" child per pair, each with "saturationPressure" and "temperature".
     void WriteXml(pugi::xml_node parent) const;
 
-    // Adds the table to a report through the installed column-table maker (nothing
-    // without one); showTitles false blanks the table's titles. Returns the table's
-    // title, empty when no table was made.
+    // Adds the table of the pairs at the place: numbered rows of the saturation
+    // pressure and the temperature in the user's units, all columns right-aligned;
+    // showTitles false blanks the table's titles. Returns the table's title.
     CStr WriteReportRows(const SReportTablePlace& place, bool showTitles) const;
 };

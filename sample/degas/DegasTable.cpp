@@ -8,8 +8,11 @@
 #include "core/io/BinaryIO.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportTablePlace.h"
+#include "reports/model/tables/TableColumnInfo.h"
 #include "sample/degas/MemberOffset.h"
-#include "sample/degas/ReportColumnTableHook.h"
 
 namespace {
 
@@ -50,8 +53,8 @@ std::uint16_t CDegasTable::ReadBody(std::istream& in)
     if (!ReadLE(in, count) || count > kMaxSteps)
         return 0;
     m_count = count;
-    // A step of a layout this build does not know ends the table there: what
-    // follows it cannot be placed, and the owner reads on from this point.
+    // A step of a layout this build does not know fails the stream (what follows it
+    // cannot be placed), so the table fails too and its owner stops there.
     bool everyStepRead = true;
     for (std::uint16_t i = 0; i < count && everyStepRead; ++i)
         everyStepRead = m_entries[i].Read(in) != 0;
@@ -130,32 +133,27 @@ bool CDegasTable::SetRampRate(std::uint16_t index, double rate)
     return true;
 }
 
-void CDegasTable::WriteReportTable(const SReportTablePlace& place, const CStr& title) const
+CReportDataItemBase* CDegasTable::WriteReportTable(const SReportTablePlace& place, const CStr& title) const
 {
-    const ReportColumnTableMaker& maker = ReportColumnTableHook();
-    if (!maker)
-        return;
-    const std::unique_ptr<IReportColumnTableWriter> table =
-        maker(place, title, kReportColumns, kReportLeft, kReportRight);
-    if (!table)
-        return;
-
+    CReportColumnTable table(&place.page, place.linkSlot, title, kReportColumns, kReportLeft, kReportRight,
+                             place.model);
     const CStr temperatureUnit = DSoakTemp::StaticFormatter().GetUnitsText();
-    table->SetColumnTitle(0, CStr(kStepTitle));
-    table->SetColumnTitle(1, CStr(LoadFormat(kSoakTempTitle) % temperatureUnit));
-    table->SetColumnTitle(2, CStr(LoadFormat(kRampRateTitle) % temperatureUnit));
-    table->SetColumnTitle(3, CStr(kSoakTimeTitle));
+    table.SetColumnTitle(0, CStr(kStepTitle));
+    table.SetColumnTitle(1, CStr(LoadFormat(kSoakTempTitle) % temperatureUnit));
+    table.SetColumnTitle(2, CStr(LoadFormat(kRampRateTitle) % temperatureUnit));
+    table.SetColumnTitle(3, CStr(kSoakTimeTitle));
     for (std::uint16_t column = 0; column < kReportColumns; ++column)
-        table->AlignRight(column);
+        table.GetColumnInfo(column)->SetAlignment(kColumnAlignRight);
 
     for (std::uint16_t i = 0; i < m_count; ++i) {
         const CDegasTableEntry& step = m_entries[i];
-        table->AddText(0, CStr(MakeFormat(CStr(u"%d")) % (i + 1)));
-        table->AddText(1, step.GetSoakTemp().GetSecondText());
+        table.AddText(0, CStr(MakeFormat(CStr(u"%d")) % (i + 1)));
+        table.AddText(1, step.GetSoakTemp().GetSecondText());
         if (const TFormattedNumeric<double>* rampRate = step.FindRampRate(m_degasType))
-            table->AddText(2, rampRate->GetSecondText());
-        table->AddText(3, step.GetSoakTime().GetSecondText());
+            table.AddText(2, rampRate->GetSecondText());
+        table.AddText(3, step.GetSoakTime().GetSecondText());
     }
+    return table.GetTable();
 }
 
 void CDegasTable::RegisterType()

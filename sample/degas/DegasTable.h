@@ -13,6 +13,7 @@
 #include "sample/degas/DegasTableEntry.h"
 #include "sample/degas/DegasType.h"
 
+class CReportDataItemBase;
 class CStr;
 struct SReportTablePlace;
 
@@ -60,8 +61,9 @@ public:
     bool SetRampRate(std::uint16_t index, double rate);
 
     // Adds the table of steps to a report: step number, soak temperature, the ramp
-    // rate of the table's kind and soak time, each in its report format.
-    void WriteReportTable(const SReportTablePlace& place, const CStr& title) const;
+    // rate of the table's kind and soak time, each in its report format, all four
+    // columns right-aligned. Returns the table item.
+    CReportDataItemBase* WriteReportTable(const SReportTablePlace& place, const CStr& title) const;
 
     // Registers the member descriptions of the table and its steps; see DegasTableTypes.h.
     static void RegisterType();

@@ -5,6 +5,7 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/data/TypeRegistry.h"
 #include "core/io/BinaryIO.h"
 #include "sample/degas/MemberOffset.h"
@@ -45,26 +46,18 @@ void CSampleMass::SetDefaults()
 
 std::uint16_t CSampleMass::Read(std::istream& in)
 {
-    const CSampleMass before(*this);
-    const std::uint16_t result = CDataContainer::Read(in);
-    if (result == 0 && in.fail() && GetVersionMember() != 0 && GetVersionMember() <= kVersion)
-        *this = before;  // a short record changes nothing
-    return result;
+    // A short record changes nothing; a refused version gives the defaults.
+    return ReadWholeOrNothing<EFailedRead::ResetIfRefused>(
+        *this, in, [](CSampleMass& copy, std::istream& s) { return copy.CDataContainer::Read(s); });
 }
 
 std::uint16_t CSampleMass::ReadBody(std::istream& in)
 {
-    CSampleMass read(*this);
     std::uint32_t type = 0;
-    if (!ReadLE(in, type) || !ReadDouble(in, read.m_sampleMass) || !ReadDouble(in, read.m_tareMass) ||
-        !ReadDouble(in, read.m_grossMass) || !ReadDouble(in, read.m_density))
+    if (!ReadLE(in, type) || !ReadDouble(in, m_sampleMass) || !ReadDouble(in, m_tareMass) ||
+        !ReadDouble(in, m_grossMass) || !ReadDouble(in, m_density))
         return 0;
-    read.m_massType = static_cast<EMassType>(type);
-    m_massType = read.m_massType;
-    m_sampleMass = read.m_sampleMass;
-    m_tareMass = read.m_tareMass;
-    m_grossMass = read.m_grossMass;
-    m_density = read.m_density;
+    m_massType = static_cast<EMassType>(type);
     return StreamOk(in);
 }
 

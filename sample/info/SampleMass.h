@@ -3,8 +3,9 @@
 // directly or the difference gross - tare; the editor keeps the three in step.
 //
 // Stored form (version 1, 37 bytes with the version byte): u32 mass type, f64 sample
-// mass, f64 tare, f64 gross, f64 density. A record that cannot be read whole leaves
-// the object as it was; a newer record is refused and gives the defaults.
+// mass, f64 tare, f64 gross, f64 density. A record cut short leaves the object as it
+// was; a version it does not read (newer, or 0) gives the defaults. Either way the
+// stream is failed and the undo snapshots stay.
 
 #include <cstdint>
 

@@ -23,8 +23,10 @@
 #include "sample/log/SampleLogItem.h"
 #include "storage/sections/CoordSubset.h"
 
+class CReportDataItemBase;
 class ISampleLogObserver;
 class ISampleLogView;
+struct SReportTablePlace;
 
 class CSampleLog : public CCoordSubset {
 public:
@@ -86,13 +88,13 @@ public:
     ISampleLogView* GetView() const { return m_view; }
 
     // ---- Report --------------------------------------------------------------------
-    // The table: titled 3711 in restricted-account mode (option 8), else 3313; the
-    // newest entries up to kMaxReportRows, oldest first; one empty row for an empty log.
-    SSampleLogTable MakeReportTable();
-    // Adds the table through the report side's writer; null when none is installed.
-    CReportDataItemBase* AddReportTable(const SSampleLogReportPlace& place);
-    // The table as text; empty when the report side installed no writer.
-    CStr GetReportTableText();
+    // The report table at the place: three columns (date, time, text; widths 100, 100
+    // and 500) between 75 and 775, titled 3711 in restricted-account mode (option 8),
+    // else 3313; the newest entries up to kMaxReportRows, oldest first; one row of
+    // empty cells for an empty log. Returns the table item.
+    CReportDataItemBase* AddReportTable(const SReportTablePlace& place);
+    // The same table; returns the text it is titled with.
+    CStr AddReportTableText(const SReportTablePlace& place);
 
 protected:
     // The write the other holders refused: the block belongs to them for now, so

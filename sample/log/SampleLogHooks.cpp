@@ -6,8 +6,3 @@ SampleLogCommentPrompt& SampleLogCommentPromptHook()
 {
     return HookSlot<SampleLogCommentPrompt>();
 }
-
-SSampleLogReportWriters& SampleLogReportHook()
-{
-    return HookSlot<SSampleLogReportWriters>();
-}

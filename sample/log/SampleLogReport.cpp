@@ -2,49 +2,58 @@
 #include "sample/log/SampleLog.h"
 
 #include "core/options/OptionFlags.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportTablePlace.h"
+#include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
 
 constexpr unsigned int kRestrictedTitleId = 3711;
 constexpr unsigned int kTitleId = 3313;
-constexpr unsigned int kDateTitleId = 2036;
-constexpr unsigned int kTimeTitleId = 2037;
-constexpr unsigned int kTextTitleId = 2038;
+constexpr unsigned int kColumnTitleIds[] = {2036, 2037, 2038};  // date, time, text
+constexpr std::int32_t kColumnWidths[] = {100, 100, 500};
+constexpr std::uint16_t kColumnCount = 3;
+constexpr std::int32_t kLeft = 75;
+constexpr std::int32_t kRight = 775;
 constexpr int kRestrictedAccountOption = 8;
+
+CStr ReportTitle()
+{
+    return CStr(IsOptionSet(kRestrictedAccountOption) ? kRestrictedTitleId : kTitleId);
+}
 
 }  // namespace
 
-SSampleLogTable CSampleLog::MakeReportTable()
+CReportDataItemBase* CSampleLog::AddReportTable(const SReportTablePlace& place)
 {
-    SSampleLogTable table;
-    table.title = CStr(IsOptionSet(kRestrictedAccountOption) ? kRestrictedTitleId : kTitleId);
-    table.columnTitles = {CStr(kDateTitleId), CStr(kTimeTitleId), CStr(kTextTitleId)};
+    CReportColumnTable table(&place.page, place.linkSlot, ReportTitle(), kColumnCount, kLeft, kRight, place.model);
+    for (std::uint16_t column = 0; column < kColumnCount; ++column) {
+        table.SetColumnTitle(column, CStr(kColumnTitleIds[column]));
+        // The text column is wider than its fair share of the table, so the width is
+        // set after the title, which would narrow it.
+        table.GetColumnInfo(column)->columnWidth = kColumnWidths[column];
+    }
     if (m_entries.empty()) {
-        table.rows.emplace_back();
-        return table;
+        for (std::uint16_t column = 0; column < kColumnCount; ++column)
+            table.AddText(column, CStr());
+        return table.GetTable();
     }
     const std::size_t first = m_entries.size() > kMaxReportRows ? m_entries.size() - kMaxReportRows : 0;
-    table.rows.reserve(m_entries.size() - first);
     for (std::size_t i = first; i < m_entries.size(); ++i) {
         CSampleLogItem& entry = m_entries[i];
         CTimeStamp& time = entry.GetTime();
         // A cleared stamp (an entry of an old file without time) shows no time at all.
-        if (time.IsClear())
-            table.rows.push_back({CStr(), CStr(), entry.GetText()});
-        else
-            table.rows.push_back({time.GetDateText(), time.GetTimeText(), entry.GetText()});
+        const bool timed = !time.IsClear();
+        table.AddText(0, timed ? time.GetDateText() : CStr());
+        table.AddText(1, timed ? time.GetTimeText() : CStr());
+        table.AddText(2, entry.GetText());
     }
-    return table;
+    return table.GetTable();
 }
 
-CReportDataItemBase* CSampleLog::AddReportTable(const SSampleLogReportPlace& place)
+CStr CSampleLog::AddReportTableText(const SReportTablePlace& place)
 {
-    const auto& addTable = SampleLogReportHook().addTable;
-    return addTable ? addTable(place, MakeReportTable()) : nullptr;
-}
-
-CStr CSampleLog::GetReportTableText()
-{
-    const auto& tableText = SampleLogReportHook().tableText;
-    return tableText ? tableText(MakeReportTable()) : CStr();
+    AddReportTable(place);
+    return ReportTitle();
 }

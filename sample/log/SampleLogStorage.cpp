@@ -2,7 +2,7 @@
 #include "sample/log/SampleLog.h"
 
 #include "sample/log/SampleLogSubset.h"
-#include "storage/gui/editors/CodeRequest.h"
+#include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
 #include "storage/subset/SubsetFile.h"
 

@@ -1,80 +1,38 @@
+// The report tables of the dosing options and of the end-of-analysis backfill as they
+// stand on the page.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
-#include "conditions/prep/PrepReportHook.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
-#include "sample/degas/ReportColumnTableHook.h"
 #include "storage/options/SubsetOptions.h"
+#include "tests/core/quantities/ActiveUnitsGuard.h"
+#include "tests/core/quantities/ThreadLocale.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {
 
-// Records tables and rows as short lines: "P <title>", "Y <id> <0|1>", "X <id> <text>",
-// "V <id> <value>", "N <id> <value> <decimals> <unit>", "C <title> <columns>",
-// "H <column> <title>", "A <column> <text>".
-class CParamRecorder : public IPrepReportTable {
-public:
-    explicit CParamRecorder(std::vector<std::string>& lines) : m_lines(lines) {}
-    void AddYesNoRow(unsigned int id, bool on) override { Add("Y " + std::to_string(id) + (on ? " 1" : " 0")); }
-    void AddTextRow(unsigned int id, const CStr& text) override { Add("X " + std::to_string(id) + " " + text.ToUtf8()); }
-    void AddValueRow(unsigned int id, const TFormattedNumeric<double>& value) override
-    {
-        Add("V " + std::to_string(id) + " " + std::to_string(value.GetValue()));
-    }
-    void AddNumberRow(unsigned int id, double value, int decimals, unsigned int unit) override
-    {
-        Add("N " + std::to_string(id) + " " + std::to_string(value) + " " + std::to_string(decimals) + " " +
-            std::to_string(unit));
-    }
+using namespace table_read_back;
+using Row = std::pair<std::string, std::string>;
+using Strings = std::vector<std::string>;
 
-private:
-    void Add(std::string line) { m_lines.push_back(std::move(line)); }
-    std::vector<std::string>& m_lines;
-};
+std::string Text(unsigned int id)
+{
+    return CStr(id).ToUtf8();
+}
+Row YesNo(unsigned int id, bool on)
+{
+    return {Text(id), Text(on ? 1480 : 1481)};
+}
 
-class CColumnRecorder : public IReportColumnTableWriter {
-public:
-    explicit CColumnRecorder(std::vector<std::string>& lines) : m_lines(lines) {}
-    void SetColumnTitle(std::uint16_t column, const CStr& title) override
-    {
-        m_lines.push_back("H " + std::to_string(column) + " " + title.ToUtf8());
-    }
-    void AlignRight(std::uint16_t) override {}
-    void AddText(std::uint16_t column, const CStr& text) override
-    {
-        m_lines.push_back("A " + std::to_string(column) + " " + text.ToUtf8());
-    }
-
-private:
-    std::vector<std::string>& m_lines;
-};
-
-class DosingReportTest : public ::testing::Test {
+class DosingReportTest : public ActiveUnitsTest {
 protected:
-    DosingReportTest()
-    {
-        PrepReportTableHook() = [this](const SReportTablePlace&, const CStr& title) {
-            lines.push_back("P " + title.ToUtf8());
-            return std::make_unique<CParamRecorder>(lines);
-        };
-        ReportColumnTableHook() = [this](const SReportTablePlace&, const CStr& title, std::uint16_t columns,
-                                         std::int32_t left, std::int32_t right) {
-            lines.push_back("C " + title.ToUtf8() + " " + std::to_string(columns) + " " + std::to_string(left) + " " +
-                            std::to_string(right));
-            return std::make_unique<CColumnRecorder>(lines);
-        };
-    }
-    ~DosingReportTest() override
-    {
-        PrepReportTableHook() = nullptr;
-        ReportColumnTableHook() = nullptr;
-    }
-
     static CSubsetOptions Flags(std::initializer_list<int> ids)
     {
         CSubsetOptions options;
@@ -82,58 +40,77 @@ protected:
             options.SetFlag(id, true);
         return options;
     }
-    static std::string T(unsigned int id) { return CStr(id).ToUtf8(); }
+    // Starts a fresh page; the tables written on it afterwards.
+    SReportTablePlace Place()
+    {
+        report = std::make_unique<SReportPage>();
+        return report->Place();
+    }
+    std::vector<CReportTableData*> Written() const { return Tables(*report->page); }
 
-    std::vector<std::string> lines;
+    std::unique_ptr<SReportPage> report;
 };
 
 TEST_F(DosingReportTest, RowsTableShowsTheDoseOfEachType)
 {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
     CGasAdsDoseOpt block(nullptr);
-    const std::uint16_t types[] = {0, 1, 7};
-    for (std::uint16_t type : types) {
+    const std::pair<std::uint16_t, double> rows[] = {{0, 0.1}, {1, 0.3}, {7, 0.2}};
+    for (const auto& [type, pressure] : rows) {
         auto* row = new CGasAdsDoseOptEntry;
         row->DoseType = static_cast<CGasAdsDoseOptEntry::EnumDoseType>(type);
+        row->Pressure.SetRawValue(pressure);
+        row->DoseAmount.SetRawValue(2.5);
         row->DosePercent = 12.5;
         block.InsertRow(row, block.GetRowCount());
     }
-    block.WriteReport(SReportTablePlace{}, Flags({}));
-    const CGasAdsDoseOptEntry& row = *block.GetRow(0);
-    const std::string pressure = row.Pressure.GetSecondText().ToUtf8();
-    const std::vector<std::string> expected = {
-        "C " + T(6787) + " 3 75 775",
-        "H 0 " + CStr(LoadFormat(6783) % DPressureRel().GetUnitText()).ToUtf8(),
-        "H 1 " + CStr(LoadFormat(6790) % DDoseIncrement().GetUnitText()).ToUtf8(),
-        "H 2 " + T(6791),
-        "A 0 " + pressure, "A 1 " + row.DoseAmount.GetSecondText().ToUtf8(), "A 2  ",
-        "A 0 " + pressure, "A 1  ", "A 2 12.50",
-        "A 0 " + pressure, "A 1  ", "A 2  ",
-    };
-    EXPECT_EQ(lines, expected);
+    CReportDataItemBase* last = block.WriteReport(Place(), Flags({}));
+    const std::vector<CReportTableData*> tables = Written();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(last, tables[0]);
+    const CReportTableData& table = *tables[0];
+    EXPECT_EQ(table.GetTitle(), CStr(6787u));
+    EXPECT_EQ(table.GetRect().left, 75);
+    EXPECT_EQ(table.GetRect().right, 775);
+    EXPECT_EQ(ColumnTitles(table), (Strings{CStr(LoadFormat(6783) % DPressureRel().GetUnitText()).ToUtf8(),
+                                            CStr(LoadFormat(6790) % DDoseIncrement().GetUnitText()).ToUtf8(),
+                                            Text(6791)}));
+    // Pressures as relative pressures (nine decimals), the amount of a fixed-amount
+    // row with four, the percentage of a percentage row with two; type 7 shows neither.
+    EXPECT_EQ(Columns(table), (std::vector<Strings>{{"0.100000000", "0.300000000", "0.200000000"},
+                                                    {"2.5000", " ", " "},
+                                                    {" ", "12.50", " "}}));
 }
 
 TEST_F(DosingReportTest, LowPressureTableOnlyWithItsCapability)
 {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
     CGasAdsDoseOpt block(nullptr);
     block.LowPressureDoseOn = 1;
     block.LowPressureDoseAmount = 0.25;
     block.LowPressureDoseLowerLimit = 3;
     block.LowPressureDoseUpperLimit = 600;
-    block.WriteReport(SReportTablePlace{}, Flags({1034}));
-    const std::vector<std::string> tail(lines.end() - 5, lines.end());
-    const std::vector<std::string> expected = {
-        "P " + T(6787) + " options", "Y 6661 1", "V 6662 " + std::to_string(0.25),
-        "N 6663 " + std::to_string(3.0) + " 2 1450", "N 6664 " + std::to_string(600.0) + " 2 1450"};
-    EXPECT_EQ(tail, expected);
+    CReportDataItemBase* last = block.WriteReport(Place(), Flags({1034}));
+    std::vector<CReportTableData*> tables = Written();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(last, tables[1]);
+    EXPECT_EQ(report->last, tables[1]);
+    EXPECT_EQ(tables[1]->GetTitle().ToUtf8(), Text(6787) + " options");
+    EXPECT_EQ(Rows(*tables[1]), (std::vector<Row>{YesNo(6661, true),
+                                                  {Text(6662), "0.2500 " + DLowPressDose().GetUnitText().ToUtf8()},
+                                                  {Text(6663), "3.00 " + Text(1450)},
+                                                  {Text(6664), "600.00 " + Text(1450)}}));
 
-    lines.clear();
     block.LowPressureDoseOn = 0;
-    block.WriteReport(SReportTablePlace{}, Flags({1034}));
-    EXPECT_EQ(lines.back(), "Y 6661 0");
+    block.WriteReport(Place(), Flags({1034}));
+    tables = Written();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(Rows(*tables[1]), (std::vector<Row>{YesNo(6661, false)}));
 
-    lines.clear();
-    block.WriteReport(SReportTablePlace{}, Flags({}));
-    EXPECT_EQ(lines.size(), 4u);  // the column table with its titles only
+    last = block.WriteReport(Place(), Flags({}));
+    tables = Written();
+    ASSERT_EQ(tables.size(), 1u);  // the column table with its titles only
+    EXPECT_EQ(last, tables[0]);
 }
 
 TEST_F(DosingReportTest, BackfillRowsByCapability)
@@ -141,27 +118,20 @@ TEST_F(DosingReportTest, BackfillRowsByCapability)
     CGasAdsAnalysisBackf block(nullptr, nullptr);
     block.Reset();
     block.BackfillGasName = CStr(u"Ar");
-    block.WriteReport(SReportTablePlace{}, Flags({}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"P " + T(6711), "Y 6712 1", "Y 6713 1", "X 6714 Ar"}));
-
-    lines.clear();
+    const auto Table = [&](std::initializer_list<int> flags) {
+        CReportDataItemBase* last = block.WriteReport(Place(), Flags(flags));
+        const std::vector<CReportTableData*> tables = Written();
+        EXPECT_EQ(tables.size(), 1u);
+        EXPECT_EQ(last, tables.at(0));
+        return std::make_pair(tables.at(0)->GetTitle().ToUtf8(), Rows(*tables.at(0)));
+    };
+    EXPECT_EQ(Table({}), std::make_pair(Text(6711), std::vector<Row>{YesNo(6712, true), YesNo(6713, true),
+                                                                     {Text(6714), "Ar"}}));
     block.BackfillGasOn = 0;
-    block.WriteReport(SReportTablePlace{}, Flags({1047}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"P " + T(8264), "Y 6713 0"}));
-
-    lines.clear();
+    EXPECT_EQ(Table({1047}), std::make_pair(Text(8264), std::vector<Row>{YesNo(6713, false)}));
     block.BackfillGasOn = 1;
-    block.WriteReport(SReportTablePlace{}, Flags({1047}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"P " + T(8264), "Y 6713 1", "X 6714 "}));
-}
-
-TEST(DosingReportNoHook, NothingWithoutInstalledMakers)
-{
-    CGasAdsDoseOpt block(nullptr);
-    block.WriteReport(SReportTablePlace{});
-    CGasAdsAnalysisBackf backfill(nullptr, nullptr);
-    backfill.WriteReport(SReportTablePlace{});
-    SUCCEED();
+    // Without an adsorptive section the gas has no description.
+    EXPECT_EQ(Table({1047}), std::make_pair(Text(8264), std::vector<Row>{YesNo(6713, true), {Text(6714), ""}}));
 }
 
 }  // namespace

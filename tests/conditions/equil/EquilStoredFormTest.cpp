@@ -205,6 +205,7 @@ TEST(EquilStoredFormTest, CountOutsideTheTenSlotsIsRefused)
         CGasAdsAnalysisEquil block = ThreeEntries();
         auto in = Stream(body);
         EXPECT_EQ(block.ReadBody(in), 0);
+        EXPECT_TRUE(in.fail()) << "every byte arrived, but what follows cannot be placed";
         ExpectThreeEntries(block);
     }
 }

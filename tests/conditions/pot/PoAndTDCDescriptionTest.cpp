@@ -4,11 +4,8 @@
 
 #include "conditions/pot/PoAndTDC.h"
 #include "core/data/TypeRegistry.h"
-#include "tests/conditions/pot/PotTestSupport.h"
 
 namespace {
-
-using namespace pot_test;
 
 CStr WithNote(unsigned int name, unsigned int note)
 {
@@ -17,7 +14,6 @@ CStr WithNote(unsigned int name, unsigned int note)
 
 TEST(PoDescriptionTest, MembersInOrderWithTheirNamesAndTexts)
 {
-    InstallFakePsatTable();
     RegisterPoAndTDCDescriptions();
     PoAndTDC block(nullptr, nullptr);
     block.PoType = 4;
@@ -41,6 +37,30 @@ TEST(PoDescriptionTest, MembersInOrderWithTheirNamesAndTexts)
     EXPECT_EQ(tree.members[8].value.ToUtf8(), "Nitrogen");
     EXPECT_EQ(tree.members[10].value.ToUtf8(), "123.45678901235");
     EXPECT_EQ(tree.members[10].display, tree.members[10].value);
+}
+
+// The Psat table lists every pair, so an edited pair changes the tree and reaches the
+// sample log.
+TEST(PoDescriptionTest, PsatTableListsItsPairs)
+{
+    RegisterPoAndTDCDescriptions();
+    PoAndTDC block(nullptr, nullptr);
+    const NMeta::STypeValue tree = NMeta::DescribeValueTree(block);
+    ASSERT_EQ(tree.members.size(), 12u);
+    const NMeta::STypeValue& table = tree.members[9];
+    EXPECT_EQ(table.label, CStr(3491u));
+    ASSERT_EQ(table.members.size(), 20u);  // ten nitrogen pairs
+    EXPECT_EQ(table.members[0].label, CStr(u"1") + CStr(3479u));
+    EXPECT_EQ(table.members[0].value.ToUtf8(), "600.193");
+    EXPECT_EQ(table.members[1].label, CStr(u"1") + CStr(3509u));
+    EXPECT_EQ(table.members[1].value.ToUtf8(), "75.4");
+    EXPECT_EQ(table.members[19].label, CStr(u"10") + CStr(3509u));
+    EXPECT_EQ(table.members[19].value.ToUtf8(), "78.85");
+
+    block.psatGasPsatVsT.SetPsat(5, 761.5);
+    const NMeta::STypeValue edited = NMeta::DescribeValueTree(block);
+    EXPECT_EQ(edited.members[9].members[10].value.ToUtf8(), "761.5");
+    EXPECT_EQ(edited.members[9].members[10].label, CStr(u"6") + CStr(3479u));
 }
 
 }  // namespace

@@ -1,30 +1,27 @@
+// The Po and temperature block's table of the options report, read back from the page.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conditions/adsorptive/AdsorptiveProperties.h"
 #include "conditions/pot/PoAndTDC.h"
-#include "conditions/pot/ReportParamTableHook.h"
 #include "core/text/Format.h"
 #include "storage/options/SubsetOptions.h"
 #include "tests/conditions/adsorptive/AdsorptiveTestSupport.h"
-#include "tests/conditions/pot/PotTestSupport.h"
+#include "tests/core/quantities/ThreadLocale.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {
 
-using namespace pot_test;
 using adsorptive_test::CGasDocument;
+using Row = std::pair<std::string, std::string>;
 
 class PoReportTest : public adsorptive_test::AdsorptiveTest {
 protected:
-    PoReportTest()
-    {
-        InstallFakePsatTable();
-        document.psat->GetProperties()->SetDescription(CStr(u"Nitrogen gas"));
-    }
-    ~PoReportTest() override { ReportParamTableHook() = {}; }
+    PoReportTest() { document.psat->GetProperties()->SetDescription(CStr(u"Nitrogen gas")); }
 
     // The document takes the flags of a creating program of its own.
     void SetDocumentFlags(const std::vector<std::int32_t>& flags)
@@ -38,44 +35,71 @@ protected:
         document.SetOptionsFor(name);
     }
 
-    std::vector<std::pair<CStr, CStr>> Rows() const { return block.BuildOptionsReportTable(true).rows; }
-    CStr WithUnit(unsigned int id) const { return CStr(LoadFormat(id) % PoUnitLabel().ToWide()); }
+    // The table the block writes on a fresh page.
+    CReportTableData& Table(const PoAndTDC& of, bool visible = true)
+    {
+        report = std::make_unique<table_read_back::SReportPage>();
+        CReportDataItemBase* made = of.WriteOptionsReport(report->Place(), visible);
+        const std::vector<CReportTableData*> tables = table_read_back::Tables(*report->page);
+        EXPECT_EQ(tables.size(), 1u);
+        EXPECT_EQ(made, tables.at(0));
+        EXPECT_EQ(report->last, made);
+        return *tables.at(0);
+    }
+    std::vector<Row> Rows() { return table_read_back::Rows(Table(block)); }
+    static std::string Utf8(const CStr& text) { return text.ToUtf8(); }
+    std::string WithUnit(unsigned int id) const { return CStr(LoadFormat(id) % PoUnitLabel().ToWide()).ToUtf8(); }
+    static std::string Text(unsigned int id) { return CStr(id).ToUtf8(); }
 
     CGasDocument document{manager, SpecOf("po.SMP"), 4};
     PoAndTDC block{&document, document.psat.get()};
+    std::unique_ptr<table_read_back::SReportPage> report;
 };
 
 TEST_F(PoReportTest, EnteredPoShowsItsValueAndTheEnteredTemperature)
 {
-    const SReportParamTable table = block.BuildOptionsReportTable(false);
-    EXPECT_EQ(table.title, WithUnit(6230));
-    EXPECT_EQ(table.left, 75);
-    EXPECT_EQ(table.right, 775);
-    EXPECT_FALSE(table.visible);
-    const std::vector<std::pair<CStr, CStr>> expected{
-        {WithUnit(6231), CStr(6232u)},
-        {WithUnit(6237), block.enteredPo.FormatWithUnits(0)},
-        {CStr(8263u), CStr(6232u)},
-        {CStr(6335u), block.enteredTemperature.FormatWithUnits(0)},
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const CReportTableData& table = Table(block);
+    EXPECT_EQ(table.GetTitle().ToUtf8(), WithUnit(6230));
+    EXPECT_TRUE(table.IsTitleShown());
+    EXPECT_EQ(table.GetRect().left, 75);
+    EXPECT_EQ(table.GetRect().right, 775);
+    // 760 mmHg and 77.3 K in their report formats (three decimals each).
+    const std::vector<Row> expected{
+        {WithUnit(6231), Text(6232)},
+        {WithUnit(6237), "760.000 " + Utf8(block.enteredPo.GetUnitText())},
+        {Text(8263), Text(6232)},
+        {Text(6335), "77.300 " + Utf8(block.enteredTemperature.GetUnitText())},
     };
-    EXPECT_EQ(table.rows, expected);
+    EXPECT_EQ(Rows(), expected);
+}
+
+TEST_F(PoReportTest, AnInvisibleTableHidesItsTitleAndNames)
+{
+    const CReportTableData& table = Table(block, false);
+    EXPECT_FALSE(table.IsTitleShown());
+    const std::vector<Row> rows = table_read_back::Rows(table);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const Row& row : rows)
+        EXPECT_EQ(row.first, Text(1926));
+    EXPECT_EQ(rows[0].second, Text(6232));
 }
 
 TEST_F(PoReportTest, ValueRowByOption)
 {
     block.PoType = 1;
-    EXPECT_EQ(Rows()[1], std::make_pair(CStr(6240u), block.measurementInterval.FormatWithUnits(0)));
+    EXPECT_EQ(Rows()[1], Row(Text(6240), Utf8(block.measurementInterval.FormatWithUnits(0))));
     block.PoType = 2;
-    EXPECT_EQ(Rows()[1], std::make_pair(CStr(6332u), CStr(u"Nitrogen gas")));
+    EXPECT_EQ(Rows()[1], Row(Text(6332), "Nitrogen gas"));
     block.PoType = 4;
-    EXPECT_EQ(Rows()[1], std::make_pair(WithUnit(8262), block.measureSamplePo.FormatWithUnits(0)));
+    EXPECT_EQ(Rows()[1], Row(WithUnit(8262), Utf8(block.measureSamplePo.FormatWithUnits(0))));
     // Options without a value, and a value beyond the table, have no value row.
     for (const std::uint16_t po : {3, 5, 6, 7, 8, 12}) {
         block.PoType = po;
-        const auto rows = Rows();
+        const std::vector<Row> rows = Rows();
         ASSERT_EQ(rows.size(), 3u) << po;
-        EXPECT_EQ(rows[0].second, PoTypeReportText(po, false)) << po;
-        EXPECT_EQ(rows[1].first, CStr(8263u)) << po;
+        EXPECT_EQ(rows[0].second, Utf8(PoTypeReportText(po, false))) << po;
+        EXPECT_EQ(rows[1].first, Text(8263)) << po;
     }
 }
 
@@ -83,10 +107,10 @@ TEST_F(PoReportTest, MeasureIntervalWithFlag1032HasItsOwnTextAndNoIntervalRow)
 {
     SetDocumentFlags({1032});
     block.PoType = 1;
-    const auto rows = Rows();
+    const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].second, CStr(6334u));
-    EXPECT_EQ(rows[1].first, CStr(8263u));
+    EXPECT_EQ(rows[0].second, Text(6334));
+    EXPECT_EQ(rows[1].first, Text(8263));
 }
 
 TEST_F(PoReportTest, CalculatedTemperatureDropsTheTemperatureRowAndFlag1051AddsAmbient)
@@ -95,37 +119,17 @@ TEST_F(PoReportTest, CalculatedTemperatureDropsTheTemperatureRowAndFlag1051AddsA
     block.temperatureType = 1;
     block.ambientTemperature.SetRawValue(300.0);
     EXPECT_DOUBLE_EQ(block.GetAmbientTemperature(), 300.0);
-    const auto rows = Rows();
+    const std::vector<Row> rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[2], std::make_pair(CStr(8263u), WithUnit(6333)));
-    EXPECT_EQ(rows[3], std::make_pair(CStr(6252u), block.ambientTemperature.FormatWithUnits(0)));
+    EXPECT_EQ(rows[2], Row(Text(8263), WithUnit(6333)));
+    EXPECT_EQ(rows[3], Row(Text(6252), Utf8(block.ambientTemperature.FormatWithUnits(0))));
 }
 
 TEST_F(PoReportTest, WithoutAPsatSectionRecordOptionTwoHasNoValueRow)
 {
     PoAndTDC detached(&document, nullptr);
     detached.PoType = 2;
-    EXPECT_EQ(detached.BuildOptionsReportTable(true).rows.size(), 3u);
-}
-
-TEST_F(PoReportTest, WriteOptionsReportHandsTheTableToTheInstalledWriter)
-{
-    EXPECT_EQ(block.WriteOptionsReport(nullptr, nullptr, nullptr, true), nullptr);
-
-    int argument = 0;
-    auto* const after = reinterpret_cast<CReportItem*>(0x10);
-    auto* const made = reinterpret_cast<CReportItem*>(0x20);
-    SReportParamTable seen;
-    ReportParamTableHook() = [&](void* itemArgument, CReportModel*, CReportItem* previous,
-                                 const SReportParamTable& table) -> CReportItem* {
-        EXPECT_EQ(itemArgument, &argument);
-        EXPECT_EQ(previous, after);
-        seen = table;
-        return made;
-    };
-    EXPECT_EQ(block.WriteOptionsReport(&argument, nullptr, after, false), made);
-    EXPECT_FALSE(seen.visible);
-    EXPECT_EQ(seen.rows, block.BuildOptionsReportTable(false).rows);
+    EXPECT_EQ(table_read_back::Rows(Table(detached)).size(), 3u);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ class PoRulesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallFakePsatTable();
         block.enteredPo.SetRawValue(700.0);
         block.measureSamplePo.SetRawValue(710.0);
         block.calculatedTemperaturePo.SetRawValue(720.0);

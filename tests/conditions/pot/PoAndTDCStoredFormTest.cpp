@@ -12,10 +12,20 @@ using namespace pot_test;
 
 constexpr double kDefaultAmbient = 295.1499938964844;
 
-class PoStoredFormTest : public ::testing::Test {
-protected:
-    void SetUp() override { InstallFakePsatTable(); }
-};
+// The Psat table's reset content: nitrogen around its normal boiling point.
+const std::vector<std::pair<double, double>> kNitrogen = {
+    {600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},   {742.119, 77.15},
+    {759.833, 77.35}, {777.867, 77.55}, {805.525, 77.85}, {853.268, 78.35}, {903.122, 78.85}};
+
+using PoStoredFormTest = ::testing::Test;
+
+std::vector<std::pair<double, double>> PairsOf(const CPsatVsTDC& table)
+{
+    std::vector<std::pair<double, double>> pairs;
+    for (int i = 0; i < table.GetCount(); ++i)
+        pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
+    return pairs;
+}
 
 // A block with every member away from its reset value.
 void FillBlock(PoAndTDC& block)
@@ -29,12 +39,16 @@ void FillBlock(PoAndTDC& block)
     block.ambientTemperature.SetRawValue(300.5);
     block.psatGasName = CStr(u"Ar");
     block.psatGasDescription = CStr(u"Argon");
-    TableOf(block).pairs = {{700.0, 86.0}, {760.0, 87.3}};
+    block.psatGasPsatVsT.Clear();
+    block.psatGasPsatVsT.Add(700.0, 86.0);
+    block.psatGasPsatVsT.Add(760.0, 87.3);
     block.psatGasManifoldPressure = 850.0;
     block.calculatedTemperaturePo = DPoPress();
     block.calculatedTemperaturePo.SetRawValue(755.0);
 }
 
+// The reset table holds its ten nitrogen pairs: 5 + 10 x 16 bytes after the 99 of
+// the block's own fields and texts.
 TEST_F(PoStoredFormTest, ResetBlockIsNinetyNineBytesPlusTheTableAndMatchesItsFixture)
 {
     const PoAndTDC block(nullptr, nullptr);
@@ -42,10 +56,11 @@ TEST_F(PoStoredFormTest, ResetBlockIsNinetyNineBytesPlusTheTableAndMatchesItsFix
                                      .U8(9).U16(0).U16(0)
                                      .F64(120.0).F64(760.0).F64(77.3).F64(760.0).F64(kDefaultAmbient)
                                      .Text(u"N2").Text(u"Nitrogen")
-                                     .Table({})
+                                     .Table(kNitrogen)
                                      .F64(900.0).F64(760.0)
                                      .Str();
-    EXPECT_EQ(block.GetStoredSize(), 99u + 5u);
+    EXPECT_EQ(block.GetStoredSize(), 99u + 165u);
+    EXPECT_EQ(expected.size(), 264u);
     EXPECT_EQ(Written(block), expected);
 }
 
@@ -70,7 +85,7 @@ TEST_F(PoStoredFormTest, CurrentVersionBytesAndRoundTrip)
     EXPECT_EQ(read.temperatureType, 1);
     EXPECT_EQ(read.psatGasName, CStr(u"Ar"));
     EXPECT_EQ(read.psatGasDescription, CStr(u"Argon"));
-    EXPECT_EQ(TableOf(read).pairs.size(), 2u);
+    EXPECT_EQ(PairsOf(read.psatGasPsatVsT), (std::vector<std::pair<double, double>>{{700.0, 86.0}, {760.0, 87.3}}));
     EXPECT_DOUBLE_EQ(read.calculatedTemperaturePo.GetValue(), 755.0);
     EXPECT_EQ(read.GetVersionMember(), 9);
 }
@@ -142,7 +157,7 @@ TEST_F(PoStoredFormTest, OlderVersionsReadWithTheirDefaultsAndConversions)
         EXPECT_DOUBLE_EQ(block.ambientTemperature.GetValue(), c.ambient) << c.what;
         EXPECT_EQ(block.psatGasName, CStr(c.name)) << c.what;
         EXPECT_EQ(block.psatGasDescription, CStr(c.description)) << c.what;
-        ASSERT_EQ(TableOf(block).pairs.size(), 1u) << c.what;
+        EXPECT_EQ(PairsOf(block.psatGasPsatVsT), (std::vector<std::pair<double, double>>{{760.0, 77.35}})) << c.what;
         EXPECT_DOUBLE_EQ(block.psatGasManifoldPressure, c.manifold) << c.what;
         EXPECT_DOUBLE_EQ(block.calculatedTemperaturePo.GetValue(), 760.0) << c.what;
     }
@@ -197,19 +212,21 @@ TEST_F(PoStoredFormTest, ResetRestoresEveryMemberAndKeepsThePsatSection)
     FillBlock(block);
     EXPECT_TRUE(block.Reset());
     EXPECT_EQ(Written(block), reset);
+    EXPECT_EQ(PairsOf(block.psatGasPsatVsT), kNitrogen);
     EXPECT_EQ(block.psatGas, section);
 }
 
-TEST_F(PoStoredFormTest, WithoutATableTheBlockNeitherReadsNorWrites)
+TEST_F(PoStoredFormTest, CopiesHoldTheirOwnTable)
 {
-    SetPsatTableMaker({});
     PoAndTDC block(nullptr, nullptr);
-    InstallFakePsatTable();
-    PoAndTDC other(nullptr, nullptr);
-    EXPECT_FALSE(block.Reset());
-    EXPECT_EQ(ReadFrom(block, Written(other)), 0);
-    std::ostringstream out;
-    EXPECT_EQ(block.Write(out), 0);
+    FillBlock(block);
+    PoAndTDC copy(block);
+    PoAndTDC assigned(nullptr, nullptr);
+    assigned = block;
+    block.psatGasPsatVsT.SetPsat(0, 1.0);
+    EXPECT_EQ(copy.psatGasPsatVsT.GetPsat(0), 700.0);
+    EXPECT_EQ(assigned.psatGasPsatVsT.GetPsat(0), 700.0);
+    EXPECT_EQ(Written(copy), Written(assigned));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
-// Shared pieces of the Po and temperature tests: a stand-in Psat table with its own
-// small stored form, and a builder of record bytes written field by field.
+// Shared pieces of the Po and temperature tests: a builder of record bytes written
+// field by field.
 
 #include <cstdint>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,48 +13,6 @@
 #include "core/text/Str.h"
 
 namespace pot_test {
-
-// Version 2: u32 count, then count pairs of f64 Psat and f64 T; reset empties it.
-class CFakePsatTable : public CPsatTableRecord {
-public:
-    std::unique_ptr<CPsatTableRecord> Clone() const override { return std::make_unique<CFakePsatTable>(*this); }
-    void SetDefaults() override { pairs.clear(); }
-    std::uint8_t GetVersion() const override { return 2; }
-    std::size_t GetStoredSize() const override { return 1 + 4 + 16 * pairs.size(); }
-    std::uint16_t ReadBody(std::istream& in) override
-    {
-        std::uint32_t count = 0;
-        if (!ReadLE(in, count) || count > 10)
-            return 0;
-        std::vector<std::pair<double, double>> read(count);
-        for (auto& [psat, temperature] : read)
-            if (!ReadLE(in, psat) || !ReadLE(in, temperature))
-                return 0;
-        pairs = std::move(read);
-        return 1;
-    }
-    std::uint16_t WriteBody(std::ostream& out) const override
-    {
-        WriteLE(out, static_cast<std::uint32_t>(pairs.size()));
-        for (const auto& [psat, temperature] : pairs) {
-            WriteLE(out, psat);
-            WriteLE(out, temperature);
-        }
-        return StreamOk(out);
-    }
-
-    std::vector<std::pair<double, double>> pairs;
-};
-
-inline void InstallFakePsatTable()
-{
-    SetPsatTableMaker([] { return std::make_unique<CFakePsatTable>(); });
-}
-
-inline CFakePsatTable& TableOf(PoAndTDC& block)
-{
-    return static_cast<CFakePsatTable&>(*block.psatGasPsatVsT);
-}
 
 // Record bytes, little-endian, field by field.
 class CBytes {
@@ -80,6 +37,7 @@ public:
         m_bytes += field;
         return *this;
     }
+    // A Psat table record of version 2: count, then (Psat, T) pairs.
     CBytes& Table(const std::vector<std::pair<double, double>>& pairs)
     {
         U8(2).U32(static_cast<std::uint32_t>(pairs.size()));

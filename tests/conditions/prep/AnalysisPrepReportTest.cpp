@@ -1,122 +1,141 @@
+// The preparation block's report section as it stands on the page: which tables and
+// rows each set of capability flags gives, with the values in their report formats.
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "conditions/prep/PrepReportHook.h"
 #include "core/text/Str.h"
-#include "sample/degas/ReportColumnTableHook.h"
 #include "storage/options/SubsetOptions.h"
+#include "tests/core/quantities/ActiveUnitsGuard.h"
+#include "tests/core/quantities/ThreadLocale.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {
 
-// Records every table and row as a short line: "T <title id or ->", "Y <id> <0|1>",
-// "X <id>", "V <id> <value>", "N <id> <value> <decimals> <unit id>", "D" for the
-// ramp table.
-class CRecorder : public IPrepReportTable {
-public:
-    explicit CRecorder(std::vector<std::string>& lines) : m_lines(lines) {}
-    void AddYesNoRow(unsigned int id, bool on) override { Add("Y " + std::to_string(id) + (on ? " 1" : " 0")); }
-    void AddTextRow(unsigned int id, const CStr&) override { Add("X " + std::to_string(id)); }
-    void AddValueRow(unsigned int id, const TFormattedNumeric<double>& value) override
-    {
-        Add("V " + std::to_string(id) + " " + std::to_string(value.GetValue()));
-    }
-    void AddNumberRow(unsigned int id, double value, int decimals, unsigned int unit) override
-    {
-        Add("N " + std::to_string(id) + " " + std::to_string(value) + " " + std::to_string(decimals) + " " +
-            std::to_string(unit));
-    }
+using namespace table_read_back;
+using Row = std::pair<std::string, std::string>;
+using Rows_ = std::vector<Row>;
 
-private:
-    void Add(std::string line) { m_lines.push_back(std::move(line)); }
-    std::vector<std::string>& m_lines;
-};
+std::string Text(unsigned int id)
+{
+    return CStr(id).ToUtf8();
+}
+Row YesNo(unsigned int id, bool on)
+{
+    return {Text(id), Text(on ? 1480 : 1481)};
+}
+// A quantity row: its hand-worked report text and the quantity's unit label.
+template <class Q>
+Row Value(unsigned int id, const std::string& number)
+{
+    return {Text(id), number + " " + Q().GetUnitText().ToUtf8()};
+}
+// A number row with the text of a unit id.
+Row Number(unsigned int id, const std::string& number, unsigned int unitId)
+{
+    return {Text(id), number + " " + Text(unitId)};
+}
 
-class AnalysisPrepReportTest : public ::testing::Test {
+class AnalysisPrepReportTest : public ActiveUnitsTest {
 protected:
     AnalysisPrepReportTest()
     {
-        PrepReportTableHook() = [this](const SReportTablePlace&, const CStr& title) {
-            lines.push_back(title.IsEmpty() ? "T -" : "T " + title.ToUtf8());
-            return std::make_unique<CRecorder>(lines);
-        };
-        ReportColumnTableHook() = [this](const SReportTablePlace&, const CStr&, std::uint16_t, std::int32_t,
-                                         std::int32_t) -> std::unique_ptr<IReportColumnTableWriter> {
-            lines.push_back("D");
-            return nullptr;
-        };
         block.EvacRate = 7;
         block.EvacPress = 8;
         block.EvacTime = 2.5;
         block.EvacRateMin = 17;
         block.TimedStepTime = 45;
     }
-    ~AnalysisPrepReportTest() override
-    {
-        PrepReportTableHook() = nullptr;
-        ReportColumnTableHook() = nullptr;
-    }
 
-    std::vector<std::string> Report(std::initializer_list<int> flags)
+    // The tables of the section under the flags: a parameter table's rows, or for
+    // the heating ramp table the line "ramp table".
+    std::vector<Rows_> Report(std::initializer_list<int> flags)
     {
         CSubsetOptions capabilities;
         for (int id : flags)
             capabilities.SetFlag(id, true);
-        lines.clear();
-        block.WriteReportSection(SReportTablePlace{}, capabilities);
-        return lines;
+        report = std::make_unique<SReportPage>();
+        CReportDataItemBase* last = block.WriteReportSection(report->Place(), capabilities);
+        std::vector<Rows_> tables;
+        for (const CReportTableData* table : Tables(*report->page)) {
+            if (table->GetColumnCount() == 4)
+                tables.push_back({{"ramp table", table->GetTitle().ToUtf8()}});
+            else
+                tables.push_back(table_read_back::Rows(*table));
+        }
+        EXPECT_EQ(last, Tables(*report->page).back());
+        EXPECT_EQ(report->last, last);
+        return tables;
     }
-    static std::string V(int id, double value) { return "V " + std::to_string(id) + " " + std::to_string(value); }
+    std::string FirstTitle() const { return Tables(*report->page).front()->GetTitle().ToUtf8(); }
 
     CGasAdsAnalysisPrep block{nullptr, nullptr};
-    std::vector<std::string> lines;
-    const std::string title = CStr(6665u).ToUtf8();
+    std::unique_ptr<SReportPage> report;
 };
 
 TEST_F(AnalysisPrepReportTest, PerMinuteRateWithBackfillAndHeating)
 {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
     block.HeatingMantleOn = 1;
     block.ElevatorOperation = CGasAdsAnalysisPrep::eElevatorOperation1;
-    const std::vector<std::string> expected{
-        "T " + title, "Y 8253 1", "X 6714", V(6667, 17), V(6717, block.VacuumLevel.GetValue()),
-        "N 6671 2.500000 2 1452", "Y 8254 1", V(8339, block.TempTarget.GetValue()),
-        V(8338, block.HeatingRampRate.GetValue()), V(8347, block.HoldPress.GetValue()), "D", "T -", "X 8255"};
-    EXPECT_EQ(Report({1030, 1042}), expected);
+    // Defaults: vacuum level 0.05 mmHg, target 30 C (303.15 K shown without decimals),
+    // ramp rate 10, hold pressure 100.
+    const Rows_ first{YesNo(8253, true),
+                      {Text(6714), ""},
+                      Value<DEvacRateMin>(6667, "17.0"),
+                      Value<DVacuumLevel>(6717, "5.0e-02"),
+                      Number(6671, "2.50", 1452),
+                      YesNo(8254, true),
+                      Value<DKTTempTarget>(8339, "303"),
+                      Value<DHeatingMantleRampRate>(8338, "10.0"),
+                      Value<DKTHoldPress>(8347, "100")};
+    EXPECT_EQ(Report({1030, 1042}),
+              (std::vector<Rows_>{first, {{"ramp table", ""}}, {{Text(8255), Text(8257)}}}));
+    EXPECT_EQ(FirstTitle(), Text(6665));
+
     block.HeatingMantleOn = 0;
-    const std::vector<std::string> off{"T " + title, "Y 8253 1", "X 6714", V(6667, 17),
-                                       V(6717, block.VacuumLevel.GetValue()), "N 6671 2.500000 2 1452",
-                                       "Y 8254 0", "T -", "X 8255"};
-    EXPECT_EQ(Report({1030, 1042, 1038}), off);
+    const Rows_ off{YesNo(8253, true), {Text(6714), ""}, Value<DEvacRateMin>(6667, "17.0"),
+                    Value<DVacuumLevel>(6717, "5.0e-02"),
+                    Number(6671, "2.50", 1452), YesNo(8254, false)};
+    EXPECT_EQ(Report({1030, 1042, 1038}), (std::vector<Rows_>{off, {{Text(8255), Text(8257)}}}));
 }
 
 TEST_F(AnalysisPrepReportTest, WithoutFlagsTheRateSwitchDecides)
 {
-    EXPECT_EQ(Report({}), (std::vector<std::string>{"T " + title, "Y 6666 0", "N 6671 2.500000 2 1450", "T -"}));
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    EXPECT_EQ(Report({}), (std::vector<Rows_>{{YesNo(6666, false), Number(6671, "2.50", 1450)}, {}}));
     block.EvacRateOff = 1;
     block.TimedStepOn = 1;
+    // Vacuum set point default 10.
     EXPECT_EQ(Report({1037, 1040, 1033, 1038}),
-              (std::vector<std::string>{"T " + title, "Y 6666 1", V(6716, block.VacuumSetpoint.GetValue()),
-                                        "N 6671 2.500000 2 1450", "T -", "Y 6680 1", "N 6681 45.000000 0 1451",
-                                        "Y 6718 0"}));
+              (std::vector<Rows_>{{YesNo(6666, true), Value<DVacSet>(6716, "10"), Number(6671, "2.50", 1450)},
+                                  {YesNo(6680, true), Number(6681, "45", 1451), YesNo(6718, false)}}));
     block.EvacRateOff = 0;
     EXPECT_EQ(Report({1037, 1040}),
-              (std::vector<std::string>{"T " + title, "Y 6666 0", V(6667, 7), V(6670, 8),
-                                        V(6716, block.VacuumSetpoint.GetValue()), "N 6671 2.500000 2 1450", "T -"}));
+              (std::vector<Rows_>{{YesNo(6666, false), Value<DEvacRate>(6667, "7.0"), Value<DEvacPress>(6670, "8.0"),
+                                   Value<DVacSet>(6716, "10"), Number(6671, "2.50", 1450)},
+                                  {}}));
 }
 
 TEST_F(AnalysisPrepReportTest, PerMinuteAloneHasNoSwitchRows)
 {
-    EXPECT_EQ(Report({1030}), (std::vector<std::string>{"T " + title, V(6667, 17), "N 6671 2.500000 2 1452", "T -"}));
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    EXPECT_EQ(Report({1030}),
+              (std::vector<Rows_>{{Value<DEvacRateMin>(6667, "17.0"), Number(6671, "2.50", 1452)}, {}}));
 }
 
-TEST_F(AnalysisPrepReportTest, NoMakerNoTables)
+TEST_F(AnalysisPrepReportTest, TheSecondTableIsUntitledAndChainedBelowTheFirst)
 {
-    PrepReportTableHook() = nullptr;
-    EXPECT_TRUE(Report({1042}).empty());
+    Report({});
+    const std::vector<CReportTableData*> tables = Tables(*report->page);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_TRUE(tables[1]->GetTitle().IsEmpty());
+    EXPECT_EQ(tables[1]->GetLinkId(0), static_cast<std::int32_t>(tables[0]->GetId()));
 }
 
 }  // namespace

@@ -224,12 +224,13 @@ TEST(PressureTableBaseTest, AssignFromCopiesAllButTheDefaultRow)
     source.SetRelativeCalculated(true);
     source.SetCurrentIndex(1);
     source.SetAssignmentFlag(0);
-    CMassSpecEntry gas{CStr(u"N2"), {1.0}, {}};
-    GasLibraryLookupHook() = [&gas](const CStr&) -> const CMassSpecEntry& { return gas; };
+    SMassSpecTableEntry gas;
+    gas.name = CStr(u"N2");
+    gas.masses[0] = 28.0;
+    gas.intensities[0] = 1.0;
     CMassSpecList given;
     given.Add(gas);
-    source.SyncMassSpecComponents(given);
-    GasLibraryLookupHook() = nullptr;
+    source.SyncMassSpecComponents(given, given);
 
     for (const std::uint16_t before : {std::uint16_t{1}, std::uint16_t{5}}) {
         SCOPED_TRACE(before);

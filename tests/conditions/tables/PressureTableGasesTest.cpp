@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-CMassSpecEntry Gas(const char16_t* name, std::vector<double> first = {1.0})
+// A gas whose first intensity is `first` (mass 28 carries it when it is not 0); with
+// `empty` its vectors hold no values.
+SMassSpecTableEntry Gas(const char16_t* name, double first = 1.0, bool empty = false)
 {
-    return CMassSpecEntry{CStr(name), std::move(first), {2.0}};
+    SMassSpecTableEntry entry;
+    entry.name = CStr(name);
+    if (empty) {
+        entry.intensities.SetSize(0);
+        entry.masses.SetSize(0);
+        return entry;
+    }
+    entry.masses[0] = 28.0;
+    entry.intensities[0] = first;
+    return entry;
+}
+
+CMassSpecList ListOf(const std::vector<SMassSpecTableEntry>& entries)
+{
+    CMassSpecList list;
+    for (const SMassSpecTableEntry& entry : entries)
+        EXPECT_TRUE(list.Add(entry));
+    return list;
 }
 
 std::vector<std::string> Names(const CMassSpecList& list)
@@ -21,98 +39,54 @@ std::vector<std::string> Names(const CMassSpecList& list)
     return names;
 }
 
-// A gas library of the given entries, installed for the test's lifetime.
-class PressureTableGasesTest : public ::testing::Test {
-protected:
-    void TearDown() override { GasLibraryLookupHook() = nullptr; }
-    void InstallLibrary(std::vector<CMassSpecEntry> entries)
-    {
-        m_library = std::move(entries);
-        GasLibraryLookupHook() = [this](const CStr& name) -> const CMassSpecEntry& {
-            for (const CMassSpecEntry& entry : m_library) {
-                if (entry.name == name)
-                    return entry;
-            }
-            return CMassSpecList::EmptyEntry();
-        };
-    }
-    // A table whose list holds the given gases, taken over from the library.
-    static void Preload(CPressureTableBase& table, const std::vector<const char16_t*>& names)
-    {
-        CMassSpecList list;
-        for (const char16_t* name : names)
-            list.Add(Gas(name));
-        table.SyncMassSpecComponents(list);
-    }
+// A table whose list holds the given gases, taken over from a library of them.
+void Preload(CPressureTableBase& table, const std::vector<const char16_t*>& names)
+{
+    std::vector<SMassSpecTableEntry> gases;
+    for (const char16_t* name : names)
+        gases.push_back(Gas(name));
+    const CMassSpecList list = ListOf(gases);
+    table.SyncMassSpecComponents(list, list);
+}
 
-    std::vector<CMassSpecEntry> m_library;
-};
-
-TEST_F(PressureTableGasesTest, TableFollowsTheGivenGasesThroughTheLibrary)
+TEST(PressureTableGasesTest, TableFollowsTheGivenGasesThroughTheLibrary)
 {
     struct SCase {
         const char* name;
-        std::vector<CMassSpecEntry> library;
+        std::vector<SMassSpecTableEntry> library;
         std::vector<std::string> expected;
     };
     const std::vector<SCase> cases{
         {"library knows B", {Gas(u"X"), Gas(u"Y"), Gas(u"A"), Gas(u"B")}, {"A", "B"}},
         {"library lacks B", {Gas(u"X"), Gas(u"Y"), Gas(u"A")}, {"A"}},
-        {"B without a positive first value", {Gas(u"X"), Gas(u"Y"), Gas(u"A"), Gas(u"B", {0.0})}, {"A"}},
-        {"B without values", {Gas(u"X"), Gas(u"Y"), Gas(u"A"), Gas(u"B", {})}, {"A"}},
+        {"B without a positive first value", {Gas(u"X"), Gas(u"Y"), Gas(u"A"), Gas(u"B", 0.0)}, {"A"}},
+        {"B without values", {Gas(u"X"), Gas(u"Y"), Gas(u"A"), Gas(u"B", 1.0, true)}, {"A"}},
+        {"no library", {}, {"A"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        InstallLibrary(c.library);
         CPressureTableBase table{CTableReportList()};
         Preload(table, {u"X", u"Y", u"A"});
         ASSERT_EQ(Names(table.GetComponentGases()), (std::vector<std::string>{"X", "Y", "A"}));
-        CMassSpecList given;
-        given.Add(Gas(u"A"));
-        given.Add(Gas(u"B"));
-        EXPECT_EQ(table.SyncMassSpecComponents(given), 2);
+        EXPECT_EQ(table.SyncMassSpecComponents(ListOf({Gas(u"A"), Gas(u"B")}), ListOf(c.library)), 2);
         EXPECT_EQ(Names(table.GetComponentGases()), c.expected);
     }
 }
 
-TEST_F(PressureTableGasesTest, TakesTheLibrarysEntryNotTheGivenOne)
+TEST(PressureTableGasesTest, TakesTheLibrarysEntryNotTheGivenOne)
 {
-    InstallLibrary({Gas(u"Ar", {39.9})});
     CPressureTableBase table{CTableReportList()};
-    CMassSpecList given;
-    given.Add(Gas(u"Ar", {5.0}));
-    table.SyncMassSpecComponents(given);
+    table.SyncMassSpecComponents(ListOf({Gas(u"Ar", 5.0)}), ListOf({Gas(u"Ar", 39.9)}));
     ASSERT_EQ(table.GetComponentGases().GetCount(), 1);
-    EXPECT_EQ(table.GetComponentGases().GetAt(0).FirstValue(), 39.9);
+    EXPECT_EQ(table.GetComponentGases().GetAt(0).intensities[0], 39.9);
 }
 
-TEST_F(PressureTableGasesTest, WithoutALibraryOnlyRemovalTakesPlace)
+TEST(PressureTableGasesTest, NamesAreComparedWithCase)
 {
-    InstallLibrary({Gas(u"A"), Gas(u"B")});
     CPressureTableBase table{CTableReportList()};
-    Preload(table, {u"A", u"B"});
-    GasLibraryLookupHook() = nullptr;
-    CMassSpecList given;
-    given.Add(Gas(u"B"));
-    given.Add(Gas(u"C"));
-    EXPECT_EQ(table.SyncMassSpecComponents(given), 2);
-    EXPECT_EQ(Names(table.GetComponentGases()), (std::vector<std::string>{"B"}));
-}
-
-TEST(MassSpecListTest, AddReplacesByNameAndRefusesNamelessEntries)
-{
-    CMassSpecList list;
-    EXPECT_TRUE(list.Add(Gas(u"N2", {1.0})));
-    EXPECT_TRUE(list.Add(Gas(u"Ar", {2.0})));
-    EXPECT_TRUE(list.Add(Gas(u"N2", {3.0})));
-    EXPECT_FALSE(list.Add(CMassSpecEntry{}));
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"N2", "Ar"}));
-    EXPECT_EQ(list.GetAt(0).FirstValue(), 3.0);
-    EXPECT_EQ(list.IndexOf(CStr(u"n2")), -1);
-    EXPECT_EQ(&list.GetAt(2), &CMassSpecList::EmptyEntry());
-    EXPECT_TRUE(list.Remove(Gas(u"N2")));
-    EXPECT_FALSE(list.Remove(Gas(u"N2")));
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"Ar"}));
+    Preload(table, {u"N2"});
+    table.SyncMassSpecComponents(ListOf({Gas(u"n2")}), ListOf({Gas(u"N2")}));
+    EXPECT_TRUE(Names(table.GetComponentGases()).empty());
 }
 
 }  // namespace

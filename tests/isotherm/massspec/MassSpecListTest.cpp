@@ -97,6 +97,7 @@ TEST(MassSpecListTest, AddRefusesInvalidEntriesAndIndexesOutsideGiveTheEmptyEntr
     EXPECT_EQ(&list.GetAt(1), &SMassSpecTableEntry::Empty());
     EXPECT_EQ(&list.GetAt(-1), &SMassSpecTableEntry::Empty());
     EXPECT_EQ(list.IndexOf(CStr(u"N2")), 0);
+    EXPECT_EQ(list.IndexOf(CStr(u"n2")), -1);  // names keep their case
     EXPECT_EQ(list.IndexOf(CStr(u"Ar")), -1);
 }
 

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "core/text/Str.h"
-#include "isotherm/psat/PsatReportTableHook.h"
 #include "storage/reflection/VXPoint.h"
+#include "tests/core/quantities/ThreadLocale.h"
 #include "tests/isotherm/gas/StoredBytes.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {
 
@@ -147,85 +148,59 @@ TEST(PsatVsTDCTest, XmlHasOnePointPerPairWithStreamNumbers)
 }
 
 // Records what the table asks of the report side.
-struct SRecordedTable {
-    bool showTitles = false;
-    std::u16string title;
-    std::uint16_t columns = 0;
-    std::int32_t left = 0;
-    std::int32_t right = 0;
-    std::vector<std::u16string> columnTitles;
-    std::vector<std::uint16_t> rightAligned;
-    std::vector<std::vector<std::u16string>> cells;
-};
-
-class CRecordingWriter : public IReportColumnTableWriter {
-public:
-    explicit CRecordingWriter(SRecordedTable& table) : m_table(table) {}
-    void SetColumnTitle(std::uint16_t column, const CStr& title) override
-    {
-        m_table.columnTitles.resize(std::max<std::size_t>(m_table.columnTitles.size(), column + 1u));
-        m_table.columnTitles[column] = title.Text();
-    }
-    void AlignRight(std::uint16_t column) override { m_table.rightAligned.push_back(column); }
-    void AddText(std::uint16_t column, const CStr& text) override
-    {
-        m_table.cells.resize(std::max<std::size_t>(m_table.cells.size(), column + 1u));
-        m_table.cells[column].push_back(text.Text());
-    }
-
-private:
-    SRecordedTable& m_table;
-};
-
+// The report table of the pairs as it stands on the page.
 class PsatReportTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    CReportTableData& Written(const CPsatVsTDC& table, bool showTitles)
     {
-        PsatColumnTableHook() = [this](const SReportTablePlace&, bool showTitles, const CStr& title,
-                                       std::uint16_t columns, std::int32_t left, std::int32_t right) {
-            recorded = SRecordedTable{showTitles, title.Text(), columns, left, right, {}, {}, {}};
-            return std::make_unique<CRecordingWriter>(recorded);
-        };
+        title = table.WriteReportRows(report.Place(), showTitles);
+        const std::vector<CReportTableData*> tables = table_read_back::Tables(*report.page);
+        EXPECT_EQ(tables.size(), 1u);
+        EXPECT_EQ(report.last, tables.at(0));
+        return *tables.at(0);
     }
-    void TearDown() override { PsatColumnTableHook() = nullptr; }
 
-    SRecordedTable recorded;
+    table_read_back::SReportPage report;
+    CStr title;
 };
 
 TEST_F(PsatReportTest, OneNumberedRightAlignedRowPerPair)
 {
+    using table_read_back::Columns;
+    using Strings = std::vector<std::string>;
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
     CPsatVsTDC table;
     table.Clear();
     table.Add(760, 77.35);
     table.Add(800, 78);
-    const CStr title = table.WriteReportRows(SReportTablePlace{}, true);
+    const CReportTableData& made = Written(table, true);
 
-    EXPECT_TRUE(recorded.showTitles);
-    EXPECT_EQ(recorded.title, title.Text());
-    EXPECT_EQ(recorded.title, u"Saturation Pressure vs. Temperature");
-    EXPECT_EQ(recorded.columns, 3);
-    EXPECT_EQ(recorded.left, 75);
-    EXPECT_EQ(recorded.right, 775);
-    ASSERT_EQ(recorded.columnTitles.size(), 3u);
-    EXPECT_TRUE(recorded.columnTitles[0].empty());
-    EXPECT_EQ(recorded.columnTitles[1].rfind(u"Saturation Pressure (", 0), 0u);
-    EXPECT_EQ(recorded.columnTitles[2].rfind(u"Temperature (", 0), 0u);
-    EXPECT_EQ(recorded.rightAligned, (std::vector<std::uint16_t>{0, 1, 2}));
-    ASSERT_EQ(recorded.cells.size(), 3u);
-    EXPECT_EQ(recorded.cells[0], (std::vector<std::u16string>{u"1", u"2"}));
-    EXPECT_EQ(recorded.cells[1].size(), 2u);
-    EXPECT_EQ(recorded.cells[2].size(), 2u);
+    EXPECT_EQ(title.Text(), u"Saturation Pressure vs. Temperature");
+    EXPECT_EQ(made.GetTitle(), title);
+    EXPECT_TRUE(made.IsTitleShown());
+    EXPECT_TRUE(made.AreColumnTitlesShown());
+    EXPECT_EQ(made.GetRect().left, 75);
+    EXPECT_EQ(made.GetRect().right, 775);
+    ASSERT_EQ(made.GetColumnCount(), 3u);
+    EXPECT_TRUE(made.GetColumn(0)->title.IsEmpty());
+    EXPECT_EQ(made.GetColumn(1)->title.Text().rfind(u"Saturation Pressure (", 0), 0u);
+    EXPECT_EQ(made.GetColumn(2)->title.Text().rfind(u"Temperature (", 0), 0u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(made.GetColumn(i)->GetAlignment(), kColumnAlignRight) << i;
+    EXPECT_EQ(Columns(made), (std::vector<Strings>{{"1", "2"}, {"760.000", "800.000"}, {"77.35", "78.00"}}));
 }
 
-TEST_F(PsatReportTest, TheTitleFlagIsPassedOnAndNoMakerAddsNothing)
+TEST_F(PsatReportTest, WithoutTitlesTheTableAndItsColumnsAreBlank)
 {
-    CPsatVsTDC table;
-    table.WriteReportRows(SReportTablePlace{}, false);
-    EXPECT_FALSE(recorded.showTitles);
-    EXPECT_EQ(recorded.cells.at(0).size(), 10u);
-
-    PsatColumnTableHook() = nullptr;
-    EXPECT_TRUE(table.WriteReportRows(SReportTablePlace{}, true).IsEmpty());
+    const CPsatVsTDC table;
+    const CReportTableData& made = Written(table, false);
+    EXPECT_EQ(title.Text(), u"Saturation Pressure vs. Temperature");
+    EXPECT_EQ(made.GetTitle(), CStr(u" "));
+    EXPECT_FALSE(made.AreColumnTitlesShown());
+    ASSERT_EQ(made.GetColumnCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(made.GetColumn(i)->title, CStr(u" ")) << i;
+    EXPECT_EQ(table_read_back::Cells(*made.GetColumn(0)).size(), 10u);
 }
 
 TEST(VXPointTableTest, TableImagesKeepXAndYAtOffsets8And16)

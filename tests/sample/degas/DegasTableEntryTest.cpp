@@ -164,7 +164,10 @@ TEST_F(DegasTableEntryTest, LayoutOneTemperatureIsHeldToItsRangeToo)
     EXPECT_DOUBLE_EQ(entry.GetSoakTemp().GetValue(), 450.0);
 }
 
-TEST_F(DegasTableEntryTest, RefusedLayoutGivesDefaultsAndStopsAfterItsVersionByte)
+// A step carries no length, so after a version byte this build does not know nothing
+// says where the step ends: the stream fails there, and the table or section around
+// the step stops instead of taking the step's bytes for its own next fields.
+TEST_F(DegasTableEntryTest, RefusedLayoutGivesDefaultsAndFailsTheStreamAfterItsVersionByte)
 {
     for (const std::uint8_t version : {std::uint8_t{0}, std::uint8_t{5}, std::uint8_t{255}}) {
         CDegasTableEntry entry = MarkedEntry();
@@ -172,8 +175,9 @@ TEST_F(DegasTableEntryTest, RefusedLayoutGivesDefaultsAndStopsAfterItsVersionByt
         std::istringstream in(record, std::ios::binary);
         EXPECT_EQ(entry.Read(in), 0) << int(version);
         ExpectStep(entry, {30.0, 10.0, 10.0, 10.0, 10});
-        EXPECT_TRUE(in.good());
-        EXPECT_EQ(in.tellg(), std::streampos(1));
+        EXPECT_TRUE(in.fail()) << int(version);
+        in.clear();
+        EXPECT_EQ(in.tellg(), std::streampos(1)) << int(version);
     }
 }
 

@@ -139,10 +139,13 @@ TEST_F(DegasTableTest, MoreThanFiveStepsIsRefused)
     EXPECT_EQ(table.GetDegasType(), eDegasHeatingMantle);
 }
 
-TEST_F(DegasTableTest, StepOfUnknownLayoutEndsTheTableThere)
+// A step of a layout this build does not know fails the whole table: the step carries
+// no length, so its bytes cannot be skipped, and the owner must not read its own
+// fields from them. The table then takes its defaults (one default step) as after any
+// failed read, and the failed stream stops the owner too.
+TEST_F(DegasTableTest, StepOfUnknownLayoutFailsTheTable)
 {
     CDegasTable table = TableOf(3, eDegasVacuumStation);
-    table.GetEntry(2)->SetSoakTime(777);
     const std::string record = CRecordBytes()
                                    .U8(2)
                                    .U16(3)
@@ -151,15 +154,10 @@ TEST_F(DegasTableTest, StepOfUnknownLayoutEndsTheTableThere)
                                    .U16(3)
                                    .Str();
     std::istringstream in(record, std::ios::binary);
-    EXPECT_NE(table.Read(in), 0);
-    EXPECT_EQ(table.GetCount(), 3);
-    EXPECT_DOUBLE_EQ(table.GetEntry(0)->GetSoakTemp().GetValue(), 150.0);
-    EXPECT_EQ(Image(*table.GetEntry(1)), Image(CDegasTableEntry())) << "the refused step takes its defaults";
-    EXPECT_DOUBLE_EQ(table.GetEntry(2)->GetSoakTemp().GetValue(), 300.0) << "the later step keeps its values";
-    EXPECT_EQ(table.GetEntry(2)->GetSoakTime().GetValue(), 777);
+    EXPECT_EQ(table.Read(in), 0);
+    ExpectOneDefaultStep(table);
     EXPECT_EQ(table.GetDegasType(), eDegasVacuumStation) << "the kind is not read";
-    // The owner reads on right after the refused step's version byte.
-    EXPECT_EQ(in.tellg(), std::streampos(1 + 2 + 35 + 1));
+    EXPECT_TRUE(in.fail());
 }
 
 TEST_F(DegasTableTest, CutRecordIsRefusedAndLeavesOneDefaultStep)

@@ -10,7 +10,7 @@
 #include "core/io/BinaryIO.h"
 #include "sample/log/SampleLog.h"
 #include "sample/log/SampleLogSubset.h"
-#include "storage/gui/editors/CodeRequest.h"
+#include "storage/hub/CodeRequest.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/sample/log/SampleLogBytes.h"

@@ -1,14 +1,17 @@
-// The log as a report table: title by the restricted-account option, the three
-// columns, at most the newest 2,000 entries, and the writers of the report side.
+// The log as a report table on the page: title by the restricted-account option, the
+// three columns and their widths, at most the newest 2,000 entries.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/options/OptionFlags.h"
 #include "sample/log/SampleLog.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/sample/log/SampleLogTestSupport.h"
 
 using namespace sample_log_test;
+using namespace table_read_back;
 
 namespace {
 
@@ -17,19 +20,26 @@ constexpr int kRestrictedAccountOption = 8;
 class SampleLogReportTest : public ::testing::Test {
 protected:
     SampleLogReportTest() { ClearOption(kRestrictedAccountOption); }
-    ~SampleLogReportTest() override
-    {
-        ClearOption(kRestrictedAccountOption);
-        SampleLogReportHook() = {};
-    }
+    ~SampleLogReportTest() override { ClearOption(kRestrictedAccountOption); }
 
     void Fill(int count)
     {
         for (int i = 1; i <= count; ++i)
             log.AddEntry(Stamp(i % 60), CStr::FromUtf8("Entry " + std::to_string(i)));
     }
+    // The table the log writes on the page.
+    CReportTableData& Table()
+    {
+        CReportDataItemBase* made = log.AddReportTable(report.Place());
+        EXPECT_EQ(report.last, made);
+        const std::vector<CReportTableData*> tables = Tables(*report.page);
+        EXPECT_EQ(tables.size(), 1u);
+        EXPECT_EQ(tables.at(0)->GetColumnCount(), 3u);
+        return *tables.at(0);
+    }
 
     CSampleLog log{static_cast<Hub*>(nullptr)};
+    SReportPage report;
 };
 
 }  // namespace
@@ -37,72 +47,63 @@ protected:
 TEST_F(SampleLogReportTest, ListsOnlyTheNewest2000EntriesOldestFirst)
 {
     Fill(2500);
-    const SSampleLogTable table = log.MakeReportTable();
-    ASSERT_EQ(table.rows.size(), 2000u);
-    EXPECT_EQ(table.rows.front()[2], CStr(u"Entry 501"));
-    EXPECT_EQ(table.rows.back()[2], CStr(u"Entry 2500"));
+    const std::vector<std::string> texts = Cells(*Table().GetColumn(2));
+    ASSERT_EQ(texts.size(), 2000u);
+    EXPECT_EQ(texts.front(), "Entry 501");
+    EXPECT_EQ(texts.back(), "Entry 2500");
     EXPECT_EQ(log.GetCount(), 2500u);  // the log itself keeps every entry
 }
 
 TEST_F(SampleLogReportTest, ListsEveryEntryUpTo2000)
 {
     Fill(2000);
-    const SSampleLogTable table = log.MakeReportTable();
-    ASSERT_EQ(table.rows.size(), 2000u);
-    EXPECT_EQ(table.rows.front()[2], CStr(u"Entry 1"));
+    const std::vector<std::string> texts = Cells(*Table().GetColumn(2));
+    ASSERT_EQ(texts.size(), 2000u);
+    EXPECT_EQ(texts.front(), "Entry 1");
 }
 
 TEST_F(SampleLogReportTest, RowHoldsDateTimeAndText)
 {
     CTimeStamp time = Stamp();
     log.AddEntry(time, CStr(u"Weighed"));
-    const SSampleLogTable table = log.MakeReportTable();
-    ASSERT_EQ(table.rows.size(), 1u);
-    EXPECT_EQ(table.rows[0][0], time.GetDateText());
-    EXPECT_EQ(table.rows[0][1], time.GetTimeText());
-    EXPECT_EQ(table.rows[0][2], CStr(u"Weighed"));
-    EXPECT_FALSE(table.rows[0][0].IsEmpty());
+    const std::vector<std::vector<std::string>> columns = Columns(Table());
+    EXPECT_EQ(columns, (std::vector<std::vector<std::string>>{
+                           {time.GetDateText().ToUtf8()}, {time.GetTimeText().ToUtf8()}, {"Weighed"}}));
+    EXPECT_FALSE(columns[0][0].empty());
 }
 
 TEST_F(SampleLogReportTest, EmptyLogGivesOneRowOfEmptyCells)
 {
-    const SSampleLogTable table = log.MakeReportTable();
-    ASSERT_EQ(table.rows.size(), 1u);
-    for (const CStr& cell : table.rows[0])
-        EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_EQ(Columns(Table()), (std::vector<std::vector<std::string>>{{""}, {""}, {""}}));
+}
+
+TEST_F(SampleLogReportTest, TitlesAndColumnLayout)
+{
+    const CReportTableData& table = Table();
+    EXPECT_EQ(table.GetTitle(), CStr(3313u));
+    EXPECT_FALSE(table.GetTitle().IsEmpty());
+    EXPECT_EQ(ColumnTitles(table),
+              (std::vector<std::string>{CStr(2036u).ToUtf8(), CStr(2037u).ToUtf8(), CStr(2038u).ToUtf8()}));
+    EXPECT_EQ(table.GetColumn(0)->columnWidth, 100);
+    EXPECT_EQ(table.GetColumn(1)->columnWidth, 100);
+    EXPECT_EQ(table.GetColumn(2)->columnWidth, 500);
+    EXPECT_EQ(table.GetRect().left, 75);
+    EXPECT_EQ(table.GetRect().right, 775);
 }
 
 TEST_F(SampleLogReportTest, TitleFollowsTheRestrictedAccountOption)
 {
-    SSampleLogTable table = log.MakeReportTable();
-    EXPECT_EQ(table.title, CStr(3313u));
-    EXPECT_FALSE(table.title.IsEmpty());
-    EXPECT_EQ(table.columnTitles[0], CStr(2036u));
-    EXPECT_EQ(table.columnTitles[1], CStr(2037u));
-    EXPECT_EQ(table.columnTitles[2], CStr(2038u));
-    EXPECT_EQ(table.columnWidths, (std::array<std::int32_t, 3>{100, 100, 500}));
-
     SetOption(kRestrictedAccountOption);
-    table = log.MakeReportTable();
-    EXPECT_EQ(table.title, CStr(3711u));
-    EXPECT_NE(table.title, CStr(3313u));
+    EXPECT_EQ(Table().GetTitle(), CStr(3711u));
+    EXPECT_NE(CStr(3711u), CStr(3313u));
 }
 
-TEST_F(SampleLogReportTest, TableGoesThroughTheReportSidesWriters)
+TEST_F(SampleLogReportTest, TextVariantBuildsTheSameTableAndGivesItsTitle)
 {
     log.AddEntry(Stamp(), CStr(u"Weighed"));
-    const SSampleLogReportPlace place{};
-    EXPECT_EQ(log.AddReportTable(place), nullptr);  // nothing installed
-    EXPECT_TRUE(log.GetReportTableText().IsEmpty());
-
-    auto* const madeItem = reinterpret_cast<CReportDataItemBase*>(0x20);
-    std::size_t rowsSeen = 0;
-    SampleLogReportHook().addTable = [&](const SSampleLogReportPlace&, const SSampleLogTable& table) {
-        rowsSeen = table.rows.size();
-        return madeItem;
-    };
-    SampleLogReportHook().tableText = [](const SSampleLogTable& table) { return table.rows[0][2]; };
-    EXPECT_EQ(log.AddReportTable(place), madeItem);
-    EXPECT_EQ(rowsSeen, 1u);
-    EXPECT_EQ(log.GetReportTableText(), CStr(u"Weighed"));
+    EXPECT_EQ(log.AddReportTableText(report.Place()), CStr(3313u));
+    const std::vector<CReportTableData*> tables = Tables(*report.page);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(report.last, tables[0]);
+    EXPECT_EQ(Cells(*tables[0]->GetColumn(2)), (std::vector<std::string>{"Weighed"}));
 }

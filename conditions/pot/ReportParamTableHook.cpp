@@ -1,8 +1,0 @@
-#include "conditions/pot/ReportParamTableHook.h"
-
-#include "core/hooks/HookSlot.h"
-
-ReportParamTableWriter& ReportParamTableHook()
-{
-    return HookSlot<ReportParamTableWriter>();
-}

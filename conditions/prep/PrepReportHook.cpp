@@ -1,8 +1,0 @@
-#include "conditions/prep/PrepReportHook.h"
-
-#include "core/hooks/HookSlot.h"
-
-PrepReportTableMaker& PrepReportTableHook()
-{
-    return HookSlot<PrepReportTableMaker>();
-}

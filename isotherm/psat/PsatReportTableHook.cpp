@@ -1,8 +1,0 @@
-#include "isotherm/psat/PsatReportTableHook.h"
-
-#include "core/hooks/HookSlot.h"
-
-PsatColumnTableMaker& PsatColumnTableHook()
-{
-    return HookSlot<PsatColumnTableMaker>();
-}

@@ -1,0 +1,11 @@
+#include "sample/SampleLibrary.h"
+
+#include "sample/degas/DegasTableTypes.h"
+#include "sample/info/SampleInformationTypes.h"
+
+void RegisterSampleLibrary()
+{
+    // The first description of a class stays, so a repeated call changes nothing.
+    RegisterDegasTableTypes();
+    RegisterSampleInformationTypes();
+}
