@@ -1,9 +1,10 @@
 #pragma once
-// The file layer's services around the file subsystem: the libraries that join each kind
-// of data file's folders and the windows documents open in (after the subsystem exists),
-// and what the instrument files keep loaded (at the end).
+// The file layer around the file subsystem: the shell libraries that join each kind of
+// data file's folders are checked once the subsystem exists (the user is told which are
+// missing), and what the instrument files keep loaded goes at the end. The file layer's
+// hooks (document windows, library services) are installed with the program's others.
 
 // After the file subsystem is installed and its directory records are built.
-void InstallFileLayerServices();
+void CheckShellLibraries();
 // After the file subsystem is gone.
 void ReleaseFileLayerServices();

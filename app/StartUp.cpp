@@ -3,21 +3,20 @@
 #include <QApplication>
 #include <clocale>
 
+#include "core/CoreLibrary.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
-#include "core/quantities/QuantityCatalogue.h"
-#include "core/units/BaseUnits.h"
-#include "core/units/UnitsDialogRows.h"
 #include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/DialogFonts.h"
 #include "platform/gui/MessageBus.h"
+#include "platform/gui/ResourceIcon.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/grid/GridControlClass.h"
-#include "storage/registration/StorageRegistration.h"
+#include "storage/StorageLibrary.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
@@ -33,33 +32,17 @@ void SetUpProcess(const std::filesystem::path& executable) {
     // files and settings are read and written in the classic locale regardless.
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationDisplayName(QStringLiteral(VESTRA_PRODUCT_NAME));
+    // Before any window exists: an MDI child takes its title-bar icon when it is made.
+    QApplication::setWindowIcon(platform::LoadResourceIcon(kProgramIconId));
     platform::InstallDialogFonts();
     platform::InstallQtMessageBus();
     platform::RegisterGridControlClass();
     platform::SetDesktopWindow(&DesktopWindow());
 }
 
-namespace {
-std::function<void()>& LibraryRegistration() {
-    static std::function<void()> registration;
-    return registration;
-}
-}  // namespace
-
-void RegisterProgramTables() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+void RegisterShellLibraries() {
+    RegisterCoreLibrary();
     RegisterStorageLibrary();
-    BuildQuantityFormatters();
-    const auto rows = GetStandardUnitsDialogRows();
-    GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
-    if (const auto& registration = LibraryRegistration())
-        registration();
-}
-
-void SetLibraryRegistration(std::function<void()> registration) {
-    LibraryRegistration() = std::move(registration);
 }
 
 bool OpenMessageLog() {

@@ -3,17 +3,24 @@
 // message bus before anything else, the program-wide tables and the message log.
 
 #include <filesystem>
-#include <functional>
 
-// Program folder, process locale, dialog fonts, the message bus and the desktop window.
+// The program's icon: every window without an icon of its own shows it (dialogs, tool
+// windows, MDI children), never the toolkit's.
+inline constexpr unsigned kProgramIconId = 201;
+
+// Said on standard error when Qt cannot open a display (or load a platform plugin) and
+// the program ends before its first window.
+inline constexpr unsigned kNoDisplayMessage = 1562;
+
+// Program folder, process locale, the program's icon, dialog fonts, the message bus and
+// the desktop window.
 void SetUpProcess(const std::filesystem::path& executable);
 
-// The program-wide tables (storage registrations, quantity formatters, the units page),
-// made once per process in dependency order before any document opens.
-void RegisterProgramTables();
-// What the libraries above the shell register (their stored classes' descriptions), run
-// by RegisterProgramTables once the shell's own tables stand; the entry point sets it.
-void SetLibraryRegistration(std::function<void()> registration);
+// The registrations of the libraries the shell itself stands on (core and storage: the
+// quantity formatters, the units page, the file-type table, ...), before any document
+// opens. The entry point registers them with every other library before the shell starts;
+// the shell asks again so that it never runs without them, which changes nothing then.
+void RegisterShellLibraries();
 
 // Opens the message log beside the program (with the display side installed before, see
 // main) and notes the start; false when it cannot be opened.

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 
-#include "app/accounts/AccountHooks.h"
 #include "app/accounts/AccountInfo.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/HelpCommands.h"
@@ -14,7 +13,6 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/ResourceIcon.h"
 #include "storage/gui/FileMenuHost.h"
-#include "storage/options/SubsetOptions.h"
 #include "storage/sections/CoordSubset.h"
 #include "ui/menus/zMenu.h"
 #include "storage/selection/FileStatusTable.h"
@@ -80,9 +78,6 @@ bool C4810App::MakesDefaultDocuments() const {
 }
 
 void C4810App::SetUpModel() {
-    // Before the file subsystem exists: it asks the account's role from its start on.
-    InstallAccountHooks(CAccountInfo::Instance());
-    BuildSubsetOptionTables();
     BuildModelCapabilityTable(GetModelText());
     for (int option : kModelOptions) SetOption(option);
     SetFileStatusTable(kFileStates);

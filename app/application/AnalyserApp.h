@@ -14,6 +14,7 @@ const CStr& GetModelText();
 
 // Shuts the instrument side down at exit (installed by the instrument side).
 using InstrumentShutdown = std::function<void()>;
+// Upward hook: the instrument side ranks above the shell; it is not part of the program yet.
 void SetInstrumentShutdown(InstrumentShutdown shutdown);
 
 class C4810App : public CBaseApp {

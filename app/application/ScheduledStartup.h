@@ -15,6 +15,7 @@ inline constexpr int kDefaultCommTimeoutSeconds = 10;
 
 // (start-up unit type, communication time-out in seconds); empty: no instrument side yet.
 using InstrumentStartupRoutine = std::function<void(int unitType, int commTimeoutSeconds)>;
+// Upward hook: the instrument side ranks above the shell; it is not part of the program yet.
 void SetInstrumentStartupRoutine(InstrumentStartupRoutine routine);
 
 // Reads "CommTimeout" and runs the installed start-up routine for the unit type. Without

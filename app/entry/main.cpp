@@ -2,32 +2,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/application/AnalyserApp.h"
 #include "app/StartUp.h"
+#include "app/application/AnalyserApp.h"
 #include "app/application/GuardedApplication.h"
-#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
-#include "conditions/dosing/GasAdsAnalysisBackf.h"
-#include "conditions/dosing/GasAdsDoseOpt.h"
-#include "isotherm/range/PressureRange.h"
-#include "conditions/equil/GasAdsAnalysisEquil.h"
-#include "conditions/pot/PoAndTDC.h"
-#include "conditions/prep/GasAdsAnalysisPrep.h"
-#include "conditions/tables/PressureTableBase.h"
-#include "reports/output/bridges/SectionReportTables.h"
-#include "reports/output/errors/BaseReportList.h"
-#include "reports/output/gui/dest/InstallReportDestinations.h"
-#include "reports/output/gui/overlay/OverlaySelector.h"
-#include "reports/output/overlay/OverlayList.h"
-#include "reports/output/plot/PlotData.h"
-#include "sample/degas/DegasTableTypes.h"
-#include "sample/info/SampleInformationTypes.h"
-#include "spc/variables/SPCFormatters.h"
+#include "app/entry/ProgramHooks.h"
+#include "app/entry/ProgramLibraries.h"
 #include "core/crash/LeftCrashDump.h"
-#include "logs/gui/LogUI.h"
+#include "core/text/Str.h"
 #include "platform/CrashHandler.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
-#include "ui/units/InstallUnitsDialog.h"
+#include "platform/gui/QtStartUpGuard.h"
 
 int main(int argc, char** argv) {
     std::error_code ec;
@@ -39,36 +24,22 @@ int main(int argc, char** argv) {
     crashHandler.InstallProcessHandlers();
     crashHandler.InstallThreadHandlers();
 
+    // Without a display Qt ends the process; that is no crash of the program, so it ends
+    // with one plain line instead of Qt's abort and a crash dump.
+    platform::CQtStartUpGuard startUpGuard(CStr(kNoDisplayMessage).ToUtf8());
     CGuardedApplication application(argc, argv);
+    startUpGuard.End();
 
     // The entry point ties the subsystems together: higher ones install their
-    // implementations of the hooks that lower ones declare.
-    InstallLogUI();
-    InstallUnitsDialog();
-    InstallReportDestinations();
-    InstallSectionReportTables();
-    InstallOverlaySelector();
-    // The libraries above the shell describe their stored classes' members and build
-    // their formatters, in dependency order.
-    SetLibraryRegistration([] {
-        RegisterDegasTableTypes();
-        RegisterSampleInformationTypes();
-        RegisterPressureTableDescriptions();  // with the points' descriptions
-        RegisterAdsorptiveDescriptions();
-        RegisterPoAndTDCDescriptions();
-        RegisterEquilibrationDescriptions();
-        RegisterAnalysisPrepDescriptions();
-        RegisterDoseOptDescriptions();
-        RegisterAnalysisBackfDescriptions();
-        RegisterPressureRangeDescription();
-        BuildSPCFormatters();
-        RegisterBaseReportListDescription();
-        RegisterPlotDataDescription();
-        RegisterOverlayListDescription();
-    });
+    // implementations of the hooks that lower ones declare, and every library registers
+    // its tables, before the application starts.
+    InstallProgramHooks();
+    RegisterProgramLibraries();
     C4810App app;
     int result = 1;
-    if (app.InitInstance(executable)) {
+    // With a hook left empty a part of the program would silently do nothing: the log says
+    // which, and the program ends instead of running so.
+    if (app.InitInstance(executable) && CheckProgramHooks()) {
         // A crash of the last run is told once the main window stands.
         ReportLeftCrashDump(platform::GetMainWnd());
         result = app.Run();

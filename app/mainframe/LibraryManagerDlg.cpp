@@ -106,7 +106,6 @@ CLibraryManagerDlg::ManageWindow CLibraryManagerDlg::SetManageWindow(ManageWindo
 
 void BindLibraryManagerCommand(CMainFrameBase& frame)
 {
-    menu_states::InstallLibraryQuery();
     SEventHandler entry;
     entry.kind = kEventMenuCommand;
     entry.listener = &frame;

@@ -10,6 +10,8 @@ LogUIFactory& InstalledFactory() { return HookSlot<LogUIFactory>(); }
 
 void SetLogUIFactory(LogUIFactory factory) { InstalledFactory() = std::move(factory); }
 
+bool IsLogUIFactoryInstalled() { return static_cast<bool>(InstalledFactory()); }
+
 std::unique_ptr<CLogUIInterface> MakeLogUI(const CFileSpec& logFile, const CFileSpec& settingsFile) {
     if (const LogUIFactory& factory = InstalledFactory()) {
         if (auto display = factory(logFile, settingsFile)) return display;

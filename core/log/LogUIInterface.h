@@ -25,9 +25,11 @@ public:
 using LogUIFactory =
     std::function<std::unique_ptr<CLogUIInterface>(const CFileSpec& logFile, const CFileSpec& settingsFile)>;
 
+// Upward hook: the log window and message boxes live in logs/gui, far above core.
 // Installs the factory CLogger::AttachUI uses to make the display side; an empty
 // factory restores the headless one.
 void SetLogUIFactory(LogUIFactory factory);
+bool IsLogUIFactoryInstalled();
 
 // Makes a display side through the installed factory, else the headless one.
 std::unique_ptr<CLogUIInterface> MakeLogUI(const CFileSpec& logFile, const CFileSpec& settingsFile);

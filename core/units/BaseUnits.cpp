@@ -184,9 +184,19 @@ void CBaseUnits::SetMenuCommandRegistrar(MenuCommandRegistrar registrar)
     }
 }
 
+bool CBaseUnits::IsMenuCommandRegistrarInstalled()
+{
+    return static_cast<bool>(Registrar());
+}
+
 void CBaseUnits::SetUnitsDialogOpener(UnitsDialogOpener opener)
 {
     DialogOpener() = std::move(opener);
+}
+
+bool CBaseUnits::IsUnitsDialogOpenerInstalled()
+{
+    return static_cast<bool>(DialogOpener());
 }
 
 void CBaseUnits::ShowUnitsDialog()

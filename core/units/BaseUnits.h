@@ -107,8 +107,12 @@ public:
 
     const CActiveUnitsArray& GetActiveUnits() const { return m_active; }
 
+    // Upward hook: the main menu belongs to the main frame (app/), which installs it while it lives.
     static void SetMenuCommandRegistrar(MenuCommandRegistrar registrar);
+    static bool IsMenuCommandRegistrarInstalled();
+    // Upward hook: the unit selection dialog is a window of ui/units, above core.
     static void SetUnitsDialogOpener(UnitsDialogOpener opener);
+    static bool IsUnitsDialogOpenerInstalled();
 
 private:
     void FillDefaults();

@@ -29,6 +29,8 @@ using ExpandValuesFn =
     std::function<SExpansion(int descId, const std::vector<std::uint64_t>& values, const CUnitConfig* unit)>;
 struct ExpandValuesTag;
 
+// Data link: the instrument side ranks below logs, so logs can call its expansion directly
+// once it exists (none installs it yet).
 inline ExpandValuesFn& ExpandValuesHook()
 {
     return HookSlot<ExpandValuesFn, ExpandValuesTag>();

@@ -97,5 +97,6 @@ public:
     CStr GetName() const override;
     std::unique_ptr<CBaseSPCVariable> NewVariable() const override;
 
+    // Upward hook: the options dialog is a window (spc/gui); not part of the program yet.
     static void SetOptionsEditor(OptionsEditor editor);
 };

@@ -112,12 +112,15 @@ void CSPCVarTable::SetSize(std::uint16_t count)
 
 std::uint16_t CSPCVarTable::Read(std::istream& in)
 {
-    std::uint8_t version = 0;
-    const bool gotByte = ReadLE(in, version);
-    SetVersionMember(version);
-    if (!gotByte || version == 0 || (version > GetVersion() && !AcceptsNewerVersion(version)))
+    // Unlike the general rule, a failed read keeps what it read: the holder decides
+    // on defaults. The stream fails all the same, so no record around the table
+    // reads on from inside it.
+    if (!ReadKnownVersion(in))
         return 0;
-    return ReadBody(in);
+    if (const std::uint16_t result = ReadBody(in))
+        return result;
+    in.setstate(std::ios::failbit);
+    return 0;
 }
 
 std::size_t CSPCVarTable::GetStoredSize() const

@@ -34,7 +34,8 @@ public:
     // An empty table (the stored form's defaults).
     void SetDefaults() override { Clear(); }
     // Version byte and body; a body that breaks off leaves the entries read so far
-    // and answers 0 (the holder decides on defaults).
+    // and answers 0 (the holder decides on defaults). A refused version, a table that
+    // does not own its entries or a broken body fails the stream.
     std::uint16_t Read(std::istream& in) override;
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;

@@ -9,5 +9,7 @@
 
 using SampleUserValueNameFn = std::function<CStr(int row)>;
 
+// Data link: spc ranks above the sample documents and the application, so it can read the
+// default sample's rows directly once the sample documents exist (none installs it yet).
 void SetSampleUserValueNameLookup(SampleUserValueNameFn lookup);
 CStr GetSampleUserValueName(int row);

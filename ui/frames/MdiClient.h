@@ -5,6 +5,7 @@
 
 class QMdiArea;
 
+// Upward hook: the MDI area belongs to the main frame (app/), which installs it while it lives.
 void SetViewFrameMdiArea(QMdiArea* area);
 // Null when none is installed or the installed area is gone.
 QMdiArea* GetViewFrameMdiArea();

@@ -24,6 +24,7 @@ protected:
 
 inline constexpr int kStatusBarHeight = 23;
 
+// Upward hook: the main frame (app/) installs itself while it lives.
 // The installed hooks (not owned); null removes them. The hooks must outlive their use.
 void SetMainFrameHooks(IMainFrameHooks* hooks);
 IMainFrameHooks* GetMainFrameHooks();

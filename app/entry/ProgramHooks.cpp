@@ -1,0 +1,116 @@
+#include "app/entry/ProgramHooks.h"
+
+#include "app/accounts/AccountHooks.h"
+#include "app/accounts/AccountInfo.h"
+#include "app/application/WaitCursor.h"
+#include "app/mainframe/MainFrameQueries.h"
+#include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
+#include "core/text/Format.h"
+#include "core/text/Str.h"
+#include "core/units/BaseUnits.h"
+#include "logs/gui/LogUI.h"
+#include "reports/model/overlay/OverlayList.h"
+#include "reports/output/gui/dest/InstallReportDestinations.h"
+#include "reports/output/gui/overlay/OverlaySelector.h"
+#include "storage/cache/CacheHooks.h"
+#include "storage/gui/ReportDestEditing.h"
+#include "storage/gui/combos/ComboBrowse.h"
+#include "storage/gui/container/ContainerServices.h"
+#include "storage/gui/container/DocumentWindows.h"
+#include "storage/reportservices/ReportDestEditing.h"
+#include "storage/sections/SectionServices.h"
+#include "storage/selection/Libraries.h"
+#include "storage/selection/SelectionServices.h"
+#include "storage/subsystem/FileSubsystemServices.h"
+#include "ui/frames/MdiClient.h"
+#include "ui/units/InstallUnitsDialog.h"
+#include "ui/views/MainFrameHooks.h"
+
+namespace {
+
+struct SNeededHook {
+    const char* name;
+    bool (*installed)();
+};
+
+// Every hook the program has an implementation for. The hooks whose implementation is not
+// part of the program yet (the sample documents', the instrument side's, the report
+// types', the PDF writer's, ...) leave their callers on their documented fallback.
+const SNeededHook kNeededHooks[] = {
+    // Installed by InstallProgramHooks.
+    {"SetLogUIFactory", &IsLogUIFactoryInstalled},
+    {"CBaseUnits::SetUnitsDialogOpener", &CBaseUnits::IsUnitsDialogOpenerInstalled},
+    {"SetDocumentWindowFactory", [] { return static_cast<bool>(GetDocumentWindowFactory()); }},
+    {"SetLibraryServices", &IsLibraryServicesInstalled},
+    {"SetReportDestFactory", &IsReportDestFactoryInstalled},
+    {"SetReportDestSubEditorFactory, SetReportDestDialogRunner, SetExportDestDialogRunner",
+     &AreReportDestWindowsInstalled},
+    {"SetOverlaySelectorRunner", &IsOverlaySelectorRunnerInstalled},
+    {"SetAccountTypeZeroTest", &IsAccountTypeZeroTestInstalled},
+    {"SetRestrictedDataRootSource", &IsRestrictedDataRootSourceInstalled},
+    {"SContainerMainFrameServices::userDescription",
+     [] { return static_cast<bool>(GetContainerMainFrameServices().userDescription); }},
+    {"SContainerMainFrameServices::isAuditedSaveAllowed",
+     [] { return static_cast<bool>(GetContainerMainFrameServices().isAuditedSaveAllowed); }},
+    {"SetMainFrameTest", &IsMainFrameTestInstalled},
+    {"SetActiveDocumentSource", &IsActiveDocumentSourceInstalled},
+    {"SetUnsavedAttributeLookup", &IsUnsavedAttributeLookupInstalled},
+    {"SetWaitCursorHook", &IsWaitCursorHookInstalled},
+    // Installed by the main frame while it lives.
+    {"SetMainFrameHooks", [] { return GetMainFrameHooks() != nullptr; }},
+    {"SetViewFrameMdiArea", [] { return GetViewFrameMdiArea() != nullptr; }},
+    {"CBaseUnits::SetMenuCommandRegistrar", &CBaseUnits::IsMenuCommandRegistrarInstalled},
+    {"SContainerMainFrameServices::saveContainerAs",
+     [] { return static_cast<bool>(GetContainerMainFrameServices().saveContainerAs); }},
+    {"SContainerMainFrameServices::forgetFileAttributes",
+     [] { return static_cast<bool>(GetContainerMainFrameServices().forgetFileAttributes); }},
+    {"SContainerMainFrameServices::loadIcon",
+     [] { return static_cast<bool>(GetContainerMainFrameServices().loadIcon); }},
+};
+
+}  // namespace
+
+void InstallProgramHooks()
+{
+    // The message log's window and boxes (logs/gui) for the logger (core).
+    InstallLogUI();
+    // The unit selection dialog (ui) for the units command (core).
+    InstallUnitsDialog();
+    // The document windows (storage/gui) for the stored documents, and the shell libraries
+    // for the file subsystem.
+    InstallDocumentWindowFactory();
+    NLibraries::InstallLibraryServices();
+    // The destination record (reports/model) with its forms and dialogs (reports/output/gui)
+    // for the file layer; the overlay file selector for the overlay list.
+    InstallReportDestinations();
+    InstallOverlaySelector();
+    // The accounts (app/accounts) for the file layer, before the file subsystem is made:
+    // it asks the account's role from its start on.
+    InstallAccountHooks(CAccountInfo::Instance());
+    // The main frame's answers and the application's wait cursor for the file layer.
+    InstallMainFrameQueries();
+    InstallWaitCursor();
+}
+
+std::vector<std::string> MissingProgramHooks()
+{
+    std::vector<std::string> missing;
+    for (const SNeededHook& hook : kNeededHooks) {
+        if (!hook.installed())
+            missing.emplace_back(hook.name);
+    }
+    return missing;
+}
+
+bool CheckProgramHooks()
+{
+    const std::vector<std::string> missing = MissingProgramHooks();
+    if (missing.empty())
+        return true;
+    std::string names;
+    for (const std::string& name : missing)
+        names += (names.empty() ? "" : "; ") + name;
+    CLogMessage().Log(CStr(LoadFormat(kProgramHooksMissing) % CStr::FromUtf8(names).ToWide()));
+    return false;
+}

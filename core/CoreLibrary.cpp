@@ -1,0 +1,19 @@
+#include "core/CoreLibrary.h"
+
+#include "core/files/FileSpecType.h"
+#include "core/quantities/QuantityCatalogue.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitsDialogRows.h"
+
+void RegisterCoreLibrary()
+{
+    static const bool registered = [] {
+        BuildQuantityFormatters();
+        RegisterFileSpecType();
+        // The units page appends its rows, so it is set up only here, once.
+        const auto rows = GetStandardUnitsDialogRows();
+        GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
+        return true;
+    }();
+    static_cast<void>(registered);
+}

@@ -1,0 +1,9 @@
+#include "spc/SpcLibrary.h"
+
+#include "spc/variables/SPCFormatters.h"
+
+void RegisterSpcLibrary()
+{
+    // The formatters are function-local statics: made by the first call, kept by later ones.
+    BuildSPCFormatters();
+}

@@ -1,0 +1,135 @@
+// The program's start-up as the entry point makes it: its hooks installed and its libraries
+// registered before the application starts. Once the main frame stands no hook the program
+// needs is empty, the lower layers reach the frame and the application through them, and an
+// empty hook is named in the log and stops the start.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QTimer>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/defaults/Defaults.h"
+#include "app/entry/ProgramHooks.h"
+#include "app/entry/ProgramLibraries.h"
+#include "app/mainframe/DocumentWindowServices.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "core/data/TypeRegistry.h"
+#include "core/files/FileSpec.h"
+#include "core/text/Format.h"
+#include "storage/attributes/FAttrGroup.h"
+#include "storage/cache/CacheHooks.h"
+#include "storage/sections/SectionServices.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "tests/app/application/AppTestSupport.h"
+
+namespace {
+
+// Dismisses each box the start shows while it stands: the temporary program folder has
+// none of the program's data folders and libraries, which the start warns about.
+class BoxDismisser {
+public:
+    BoxDismisser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// The program as main starts it, over a temporary program folder.
+class ProgramStartUpTest : public ::testing::Test {
+protected:
+    ProgramStartUpTest()
+    {
+        fixture.WriteSettings("[private]\n");
+        InstallProgramHooks();
+        RegisterProgramLibraries();
+    }
+    ~ProgramStartUpTest() override
+    {
+        if (started)
+            app.ExitInstance();
+    }
+
+    bool Start()
+    {
+        const BoxDismisser dismisser;
+        started = app.InitInstance(fixture.Executable());
+        return started;
+    }
+    CMainFrameBase* Frame() { return dynamic_cast<CMainFrameBase*>(app.GetMainFrame()); }
+
+    AppFixture fixture;
+    C4810App app;
+    bool started = false;
+};
+
+TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{});
+    EXPECT_TRUE(CheckProgramHooks());
+    // The storage layer's sections learn that the program's main window is the main frame.
+    EXPECT_TRUE(IsMainWindowMainFrame());
+}
+
+TEST_F(ProgramStartUpTest, AnEmptyHookIsNamedInTheLogAndStopsTheStart)
+{
+    ASSERT_TRUE(Start());
+    SetMainFrameTest({});
+    EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{"SetMainFrameTest"});
+    EXPECT_FALSE(CheckProgramHooks());
+    const std::string said = CStr(LoadFormat(kProgramHooksMissing) % L"SetMainFrameTest").ToUtf8();
+    EXPECT_NE(fixture.ReadLog().find(said), std::string::npos) << fixture.ReadLog();
+    InstallProgramHooks();
+    EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{});
+}
+
+TEST_F(ProgramStartUpTest, TheAttributeCacheFindsTheAttributesTheMainFrameKeepsForANewFile)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Frame(), nullptr);
+    CDocumentWindowServices* services = FindDocumentWindowServices(*Frame());
+    ASSERT_NE(services, nullptr);
+    const CStr path = CStr::FromUtf8((fixture / "new.smp").string());
+    CFAttrGroup attributes;
+    attributes.SetAttribute(4, CStr(u"not written yet"));
+    services->AddOpenFileAttributes(path, attributes);
+    EXPECT_EQ(LookUpUnsavedAttribute(path, 4).ToUtf8(), "not written yet");
+    EXPECT_EQ(LookUpUnsavedAttribute(path, 5).ToUtf8(), "");
+    services->ForgetOpenFile(path);
+    EXPECT_EQ(LookUpUnsavedAttribute(path, 4).ToUtf8(), "");
+}
+
+TEST_F(ProgramStartUpTest, LongWorkBelowShowsTheApplicationsWaitCursorUntilItEnds)
+{
+    ShowWaitCursor(1);
+    ShowWaitCursor(1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ShowWaitCursor(-1);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);  // the outer work goes on
+    ShowWaitCursor(-1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ProgramStartUpTest, EveryLibraryRegistersOnce)
+{
+    // File specifications are described as the sections that hold them need.
+    EXPECT_TRUE(FindTypeDescription(std::type_index(typeid(CFileSpec))).describe);
+    const std::size_t registered = GetTypeRegistry().size();
+    RegisterProgramLibraries();
+    EXPECT_EQ(GetTypeRegistry().size(), registered);
+}
+
+}  // namespace
