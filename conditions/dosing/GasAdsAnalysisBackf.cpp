@@ -34,7 +34,7 @@ void CGasAdsAnalysisBackf::Reset()
 
 std::uint16_t CGasAdsAnalysisBackf::Read(std::istream& in)
 {
-    return ReadWholeOrNothing(*this, in, [](CGasAdsAnalysisBackf& copy, std::istream& s) {
+    return ReadWholeOrNothing<EFailedRead::ResetToDefaults>(*this, in, [](CGasAdsAnalysisBackf& copy, std::istream& s) {
         return copy.CDataContainer::Read(s);
     });
 }

@@ -118,7 +118,7 @@ std::uint16_t CGasAdsDoseOpt::Read(std::istream& in)
 {
     // Read into a copy, so the editor's simple-layout values, which are not stored,
     // stay as they are.
-    return ReadWholeOrNothing(*this, in, [](CGasAdsDoseOpt& copy, std::istream& s) {
+    return ReadWholeOrNothing<EFailedRead::ResetToDefaults>(*this, in, [](CGasAdsDoseOpt& copy, std::istream& s) {
         return copy.CDataContainer::Read(s);
     });
 }

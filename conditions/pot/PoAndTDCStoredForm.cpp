@@ -40,7 +40,8 @@ std::size_t PoAndTDC::GetStoredSize() const
 std::uint16_t PoAndTDC::Read(std::istream& in)
 {
     // Read into a copy so that a record that cannot be read loses nothing.
-    return ReadWholeOrNothing(*this, in, [](PoAndTDC& copy, std::istream& s) { return copy.CDataContainer::Read(s); });
+    return ReadWholeOrNothing<EFailedRead::ResetToDefaults>(
+        *this, in, [](PoAndTDC& copy, std::istream& s) { return copy.CDataContainer::Read(s); });
 }
 
 std::uint16_t PoAndTDC::ReadBody(std::istream& in)

@@ -70,7 +70,7 @@ void CGasAdsAnalysisPrep::ResetPreparationFields()
 
 std::uint16_t CGasAdsAnalysisPrep::Read(std::istream& in)
 {
-    return ReadWholeOrNothing(*this, in, [](CGasAdsAnalysisPrep& copy, std::istream& s) {
+    return ReadWholeOrNothing<EFailedRead::ResetToDefaults>(*this, in, [](CGasAdsAnalysisPrep& copy, std::istream& s) {
         return copy.CDataContainer::Read(s);
     });
 }

@@ -58,6 +58,7 @@ std::size_t CPsatVsTDC::GetStoredSize() const
 
 std::uint16_t CPsatVsTDC::Read(std::istream& in)
 {
+    // The general rule, but version 0 is a layout of its own.
     std::uint8_t version = 0;
     const bool gotByte = ReadLE(in, version);
     SetVersionMember(version);
@@ -65,6 +66,7 @@ std::uint16_t CPsatVsTDC::Read(std::istream& in)
         if (const std::uint16_t result = ReadBody(in))
             return result;
     }
+    in.setstate(std::ios::failbit);
     SetDefaults();
     return 0;
 }

@@ -33,7 +33,8 @@ public:
     void SetDefaults() override;
     std::uint8_t GetVersion() const override { return CurrentVersion; }
     std::size_t GetStoredSize() const override;
-    // Also takes the legacy version 0, which the general rule refuses.
+    // Also takes the legacy version 0, which the general rule refuses. A newer or
+    // damaged record gives the defaults and fails the stream, as the general rule does.
     std::uint16_t Read(std::istream& in) override;
     // A short stream keeps the pairs read whole before it and fails; Read then
     // gives the defaults.

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 namespace {
@@ -49,18 +50,22 @@ void CPressureRange::SetDefaults()
 
 std::uint16_t CPressureRange::Read(std::istream& in)
 {
+    // Version 0 is a layout of its own, which the general rule would refuse.
     std::uint8_t version = 0;
     if (!ReadLE(in, version))
         return 0;
-    const std::uint8_t previous = GetVersionMember();
-    SetVersionMember(version);
     if (version > CurrentVersion) {
+        SetVersionMember(version);
         SetDefaults();
+        // Nothing says where a newer record ends: what follows must not be read.
+        in.setstate(std::ios::failbit);
         return 0;
     }
+    // Cut short, the range stays as it was, and so does the version it came with.
+    const std::uint8_t previous = GetVersionMember();
+    SetVersionMember(version);
     if (const std::uint16_t result = ReadBody(in))
         return result;
-    // Cut short: the range stays as it was, and so does the version it came with.
     SetVersionMember(previous);
     return 0;
 }
@@ -68,26 +73,19 @@ std::uint16_t CPressureRange::Read(std::istream& in)
 std::uint16_t CPressureRange::ReadBody(std::istream& in)
 {
     const std::uint8_t version = GetVersionMember();
-    double minimum = 0.0;
-    double maximum = 0.0;
-    std::uint16_t relative = 0;
-    if (!ReadLE(in, minimum) || !ReadLE(in, maximum))
-        return 0;
-    if (version >= 2) {
-        if (!ReadLE(in, relative))
-            return 0;
-    } else {
+    return ReadWholeOrNothing(*this, in, [version](CPressureRange& read, std::istream& s) {
+        if (!ReadLE(s, read.m_min) || !ReadLE(s, read.m_max))
+            return false;
+        if (version >= 2)
+            return ReadLE(s, read.m_relative);
         if (version == 1) {
             std::uint16_t unused = 0;
-            if (!ReadLE(in, unused) || !ReadLE(in, unused))
-                return 0;
+            if (!ReadLE(s, unused) || !ReadLE(s, unused))
+                return false;
         }
-        relative = maximum > kLegacyRelativeLimit ? 0 : 1;
-    }
-    m_min = minimum;
-    m_max = maximum;
-    m_relative = relative;
-    return StreamOk(in);
+        read.m_relative = read.m_max > kLegacyRelativeLimit ? 0 : 1;
+        return true;
+    });
 }
 
 std::uint16_t CPressureRange::WriteBody(std::ostream& out) const

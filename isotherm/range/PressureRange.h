@@ -45,6 +45,7 @@ public:
     std::size_t GetStoredSize() const override { return StoredSize; }
     // Also takes version 0, which the general rule refuses. A record cut short
     // leaves the range as it was and answers 0; a newer version gives defaults.
+    // Either way the stream is failed.
     std::uint16_t Read(std::istream& in) override;
     // Reads the layout of the version byte last read; on a short stream the
     // range is unchanged and the answer is 0.

@@ -42,19 +42,6 @@ CReportDest::CReportDest(std::uint16_t destination, const CFileSpec& file, std::
         m_file.SetFileName(CStr(u"*.rep"));
 }
 
-CReportDest::CReportDest(const CReportDest& other)
-    : CDataContainer(other),
-      IReportDestEditing(),
-      m_outputSwitch(other.m_outputSwitch),
-      m_exportSwitch(other.m_exportSwitch),
-      m_destination(other.m_destination),
-      m_file(other.m_file),
-      m_copies(other.m_copies),
-      m_fileType(other.m_fileType),
-      m_exportChoice(other.m_exportChoice)
-{
-}
-
 CReportDest& CReportDest::operator=(const CReportDest& other)
 {
     if (this != &other) {
@@ -119,13 +106,15 @@ bool CReportDest::operator==(const CReportDest& other) const
 
 std::uint16_t CReportDest::Read(std::istream& in)
 {
+    // The general rule, but version 0 is a layout of its own.
     std::uint8_t version = 0;
-    if (ReadLE(in, version) && version <= kCurrentVersion) {
-        SetVersionMember(version);
+    const bool gotByte = ReadLE(in, version);
+    SetVersionMember(version);
+    if (gotByte && version <= kCurrentVersion) {
         if (const std::uint16_t result = ReadBody(in))
             return result;
     }
-    SetVersionMember(version);
+    in.setstate(std::ios::failbit);
     Reset();
     return 0;
 }
@@ -138,45 +127,27 @@ std::size_t CReportDest::GetStoredSize() const
 std::uint16_t CReportDest::ReadBody(std::istream& in)
 {
     const std::uint8_t version = GetVersionMember();
-    // Read into copies: a body cut short must not leave half its fields behind.
-    std::uint16_t outputSwitch = m_outputSwitch;
-    std::uint16_t destination = m_destination;
-    std::uint16_t copies = m_copies;
-    std::uint16_t exportSwitch = m_exportSwitch;
-    std::uint16_t fileType = m_fileType;
-    std::uint16_t exportChoice = m_exportChoice;
-    CFileSpec file;
-
-    bool ok = true;
     if (version <= 1) {
         std::uint8_t skipped = 0;
-        ok = ReadLE(in, skipped) && ReadLE(in, destination);
-        outputSwitch = 0;
-        copies = 1;
-    } else {
-        ok = ReadLE(in, outputSwitch) && ReadLE(in, destination) && ReadLE(in, copies);
+        if (!ReadLE(in, skipped) || !ReadLE(in, m_destination))
+            return 0;
+        m_outputSwitch = 0;
+        m_copies = 1;
+    } else if (!ReadLE(in, m_outputSwitch) || !ReadLE(in, m_destination) || !ReadLE(in, m_copies)) {
+        return 0;
     }
-    ok = ok && file.ReadBody(in) != 0 && !in.fail();
-    if (ok && version == 3) {
+    m_file = CFileSpec();
+    if (!m_file.ReadBody(in) || in.fail())
+        return 0;
+    if (version == 3) {
         CStr skipped;
         skipped.Read(in);
-        ok = !in.fail();
     }
-    if (ok && version >= 5)
-        ok = ReadLE(in, exportSwitch) && ReadLE(in, fileType);
-    if (ok && version >= 6)
-        ok = ReadLE(in, exportChoice);
-    if (!ok)
+    if (version >= 5 && (!ReadLE(in, m_exportSwitch) || !ReadLE(in, m_fileType)))
         return 0;
-
-    m_outputSwitch = outputSwitch;
-    m_destination = destination;
-    m_copies = copies;
-    m_file = file;
-    m_exportSwitch = exportSwitch;
-    m_fileType = fileType;
-    m_exportChoice = exportChoice;
-    return 1;
+    if (version >= 6 && !ReadLE(in, m_exportChoice))
+        return 0;
+    return StreamOk(in);
 }
 
 std::uint16_t CReportDest::WriteBody(std::ostream& out) const

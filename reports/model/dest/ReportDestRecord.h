@@ -39,7 +39,7 @@ public:
     // choice starts at 0.
     CReportDest(std::uint16_t destination, const CFileSpec& file, std::uint16_t outputSwitch, std::uint16_t copies,
                 std::uint16_t fileType, std::uint16_t exportSwitch);
-    CReportDest(const CReportDest& other);
+    CReportDest(const CReportDest& other) = default;
     CReportDest& operator=(const CReportDest& other);
     ~CReportDest() override;
 
@@ -84,7 +84,8 @@ public:
 
     // ---- Stored form --------------------------------------------------------------------
     // Version 0 is a layout of its own (a skipped byte before the destination), so it is
-    // read rather than refused; a newer version or a body cut short gives the defaults.
+    // read rather than refused; a newer version or a body cut short gives the defaults
+    // and fails the stream.
     std::uint16_t Read(std::istream& in) override;
     std::uint8_t GetVersion() const override { return kCurrentVersion; }
     void SetDefaults() override { Reset(); }

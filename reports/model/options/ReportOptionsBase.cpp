@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 
 namespace {
@@ -35,20 +36,6 @@ bool SkipLegacyText(std::istream& in)
     return !in.fail();
 }
 
-// What a body holds, read apart from the section so a failed read changes nothing.
-struct SBaseBody {
-    std::uint16_t count = 0;
-    std::array<std::uint16_t, CReportOptionsBase::kMaxSelected> selected{};
-    CStr headerText;
-    CStr titleText;
-    std::uint16_t reserved = 0;
-    std::uint16_t titleShown = 1;
-    std::uint16_t logoShown = 0;
-    CStr logoFile;
-    double logoHeight = CReportOptionsBase::kDefaultLogoHeight;
-    double logoWidth = CReportOptionsBase::kDefaultLogoWidth;
-};
-
 }  // namespace
 
 const char16_t* const CReportOptionsBase::kDefaultLogoFile = u"orxlogo.emf";
@@ -71,40 +58,40 @@ std::uint16_t CReportOptionsBase::GetSelectedNumber(int slot) const
 {
     if (slot < 0 || slot >= kMaxSelected)
         return 0;
-    return m_selected[static_cast<std::size_t>(slot)];
+    return m_stored.selected[static_cast<std::size_t>(slot)];
 }
 
 bool CReportOptionsBase::IsSelected(std::int32_t reportNumber) const
 {
     const auto number = static_cast<std::uint16_t>(reportNumber);
-    const auto end = m_selected.begin() + m_selectedCount;
-    return std::find(m_selected.begin(), end, number) != end;
+    const auto end = m_stored.selected.begin() + m_stored.selectedCount;
+    return std::find(m_stored.selected.begin(), end, number) != end;
 }
 
 void CReportOptionsBase::AddSelectedReport(std::int32_t reportNumber)
 {
     const auto number = static_cast<std::uint16_t>(reportNumber);
     // A full selection refuses more rather than writing past its 30 slots.
-    if (IsSelected(number) || m_reports.IndexOfId(number) < 0 || m_selectedCount >= kMaxSelected)
+    if (IsSelected(number) || m_reports.IndexOfId(number) < 0 || m_stored.selectedCount >= kMaxSelected)
         return;
-    m_selected[m_selectedCount++] = number;
+    m_stored.selected[m_stored.selectedCount++] = number;
 }
 
 void CReportOptionsBase::RemoveSelectedReport(std::int32_t reportNumber)
 {
     const auto number = static_cast<std::uint16_t>(reportNumber);
-    const auto end = m_selected.begin() + m_selectedCount;
-    const auto at = std::find(m_selected.begin(), end, number);
+    const auto end = m_stored.selected.begin() + m_stored.selectedCount;
+    const auto at = std::find(m_stored.selected.begin(), end, number);
     if (at == end)
         return;
     std::copy(at + 1, end, at);
-    m_selected[--m_selectedCount] = 0;
+    m_stored.selected[--m_stored.selectedCount] = 0;
 }
 
 void CReportOptionsBase::ClearSelection()
 {
-    m_selectedCount = 0;
-    m_selected.fill(0);
+    m_stored.selectedCount = 0;
+    m_stored.selected.fill(0);
 }
 
 bool CReportOptionsBase::IsReportSelected(int index) const
@@ -112,8 +99,8 @@ bool CReportOptionsBase::IsReportSelected(int index) const
     const CReportTypeBase* type = m_reports.GetAt(index);
     if (type == nullptr)
         return false;
-    for (int i = 0; i < m_selectedCount; ++i)
-        if (m_reports.GetById(m_selected[static_cast<std::size_t>(i)]) == type)
+    for (int i = 0; i < m_stored.selectedCount; ++i)
+        if (m_reports.GetById(m_stored.selected[static_cast<std::size_t>(i)]) == type)
             return true;
     return false;
 }
@@ -140,35 +127,35 @@ CReportTypeBase* CReportOptionsBase::GetSelectedReport(int n) const
 void CReportOptionsBase::DropUnavailableSelections()
 {
     std::uint16_t kept = 0;
-    for (int i = 0; i < m_selectedCount; ++i) {
-        const std::uint16_t number = m_selected[static_cast<std::size_t>(i)];
+    for (int i = 0; i < m_stored.selectedCount; ++i) {
+        const std::uint16_t number = m_stored.selected[static_cast<std::size_t>(i)];
         if (m_reports.IndexOfId(number) >= 0)
-            m_selected[kept++] = number;
+            m_stored.selected[kept++] = number;
     }
-    std::fill(m_selected.begin() + kept, m_selected.end(), std::uint16_t{0});
-    m_selectedCount = kept;
+    std::fill(m_stored.selected.begin() + kept, m_stored.selected.end(), std::uint16_t{0});
+    m_stored.selectedCount = kept;
 }
 
 // ---- Header, logo, overlays ------------------------------------------------------------------
 
 void CReportOptionsBase::SetLogo(bool shown, double width, double height, const CStr& file)
 {
-    m_header.pictureOn = shown ? 1 : 0;
-    m_header.pictureWidth = ClampLogoSize(width);
-    m_header.pictureHeight = ClampLogoSize(height);
-    m_header.pictureFile = file;
+    m_stored.header.pictureOn = shown ? 1 : 0;
+    m_stored.header.pictureWidth = ClampLogoSize(width);
+    m_stored.header.pictureHeight = ClampLogoSize(height);
+    m_stored.header.pictureFile = file;
 }
 
 CStr CReportOptionsBase::GetOverlayFile(int index) const
 {
     if (index < 0 || index >= OverlayList::kMaxOverlays)
         return CStr();
-    return m_overlays.GetFile(index);
+    return m_stored.overlays.GetFile(index);
 }
 
 bool CReportOptionsBase::EditOverlayFiles(CWnd*)
 {
-    return m_overlays.EditOverlays();
+    return m_stored.overlays.EditOverlays();
 }
 
 // ---- Stored form -------------------------------------------------------------------------------
@@ -176,22 +163,22 @@ bool CReportOptionsBase::EditOverlayFiles(CWnd*)
 void CReportOptionsBase::Reset()
 {
     ClearSelection();
-    m_header.headerText = CStr(kDefaultHeaderText);
-    m_reserved = 0;
-    m_titleText = CStr();
-    m_header.headerOn = 1;
-    m_header.pictureOn = 1;
-    m_header.pictureFile = CStr(kDefaultLogoFile);
-    m_header.pictureHeight = kDefaultLogoHeight;
-    m_header.pictureWidth = kDefaultLogoWidth;
-    m_overlays.SetDefaults();
+    m_stored.header.headerText = CStr(kDefaultHeaderText);
+    m_stored.reserved = 0;
+    m_stored.titleText = CStr();
+    m_stored.header.headerOn = 1;
+    m_stored.header.pictureOn = 1;
+    m_stored.header.pictureFile = CStr(kDefaultLogoFile);
+    m_stored.header.pictureHeight = kDefaultLogoHeight;
+    m_stored.header.pictureWidth = kDefaultLogoWidth;
+    m_stored.overlays.SetDefaults();
 }
 
 std::size_t CReportOptionsBase::GetBaseBodySize() const
 {
-    return kFixedBodyBytes + static_cast<std::size_t>(m_header.headerText.GetStreamSize()) +
-           static_cast<std::size_t>(m_titleText.GetStreamSize()) +
-           static_cast<std::size_t>(m_header.pictureFile.GetStreamSize()) + m_overlays.GetStoredSize();
+    return kFixedBodyBytes + static_cast<std::size_t>(m_stored.header.headerText.GetStreamSize()) +
+           static_cast<std::size_t>(m_stored.titleText.GetStreamSize()) +
+           static_cast<std::size_t>(m_stored.header.pictureFile.GetStreamSize()) + m_stored.overlays.GetStoredSize();
 }
 
 std::size_t CReportOptionsBase::GetStoredSize() const
@@ -201,19 +188,17 @@ std::size_t CReportOptionsBase::GetStoredSize() const
 
 std::uint16_t CReportOptionsBase::Read(std::istream& in)
 {
-    std::uint8_t version = 0;
-    if (!ReadLE(in, version))
-        return 0;
-    if (version == 0 || (version > GetVersion() && !AcceptsNewerVersion(version))) {
+    const std::uint8_t previous = GetVersionMember();
+    if (!ReadKnownVersion(in)) {
         SetDefaults();
         return 0;
     }
-    const std::uint8_t previous = GetVersionMember();
-    SetVersionMember(version);
-    const std::uint16_t result = ReadBody(in);
-    if (result == 0)
-        SetVersionMember(previous);
-    return result;
+    if (const std::uint16_t result = ReadBody(in))
+        return result;
+    // Cut short: the section stays as it was, and so does the version it came with.
+    in.setstate(std::ios::failbit);
+    SetVersionMember(previous);
+    return 0;
 }
 
 std::uint16_t CReportOptionsBase::ReadBody(std::istream& in)
@@ -229,80 +214,73 @@ std::uint16_t CReportOptionsBase::WriteBody(std::ostream& out) const
 std::uint16_t CReportOptionsBase::WriteBaseBody(std::ostream& out) const
 {
     WriteLE(out, kInnerVersion);
-    WriteLE(out, m_selectedCount);
-    for (std::uint16_t number : m_selected)
+    WriteLE(out, m_stored.selectedCount);
+    for (std::uint16_t number : m_stored.selected)
         WriteLE(out, number);
-    m_header.headerText.Write(out);
-    m_titleText.Write(out);
-    WriteLE(out, m_reserved);
+    m_stored.header.headerText.Write(out);
+    m_stored.titleText.Write(out);
+    WriteLE(out, m_stored.reserved);
     WriteLE(out, std::uint16_t{0});
-    WriteLE(out, static_cast<std::uint16_t>(m_header.headerOn));
-    WriteLE(out, static_cast<std::uint16_t>(m_header.pictureOn));
-    m_header.pictureFile.Write(out);
-    WriteLE(out, m_header.pictureHeight);
-    WriteLE(out, m_header.pictureWidth);
-    if (!m_overlays.Write(out))
+    WriteLE(out, static_cast<std::uint16_t>(m_stored.header.headerOn));
+    WriteLE(out, static_cast<std::uint16_t>(m_stored.header.pictureOn));
+    m_stored.header.pictureFile.Write(out);
+    WriteLE(out, m_stored.header.pictureHeight);
+    WriteLE(out, m_stored.header.pictureWidth);
+    if (!m_stored.overlays.Write(out))
         return 0;
     return StreamOk(out);
 }
 
 std::uint16_t CReportOptionsBase::ReadBaseBody(std::istream& in, std::uint8_t recordVersion)
 {
-    auto fail = [&in]() {
-        in.setstate(std::ios::failbit);
-        return std::uint16_t{0};
-    };
-    SBaseBody body;
     std::uint16_t inner = 0;
-    if (recordVersion > 2 && !ReadLE(in, inner))
-        return fail();
-    if (!ReadLE(in, body.count))
-        return fail();
-    for (std::uint16_t& number : body.selected)
-        if (!ReadLE(in, number))
-            return fail();
-    // A count beyond the 30 slots cannot come from a sound record.
-    if (body.count > kMaxSelected)
-        return fail();
-    if (inner > 1) {
-        body.headerText.Read(in);
-        body.titleText.Read(in);
-    } else {
-        body.headerText.ReadAnsi(in, kOldHeaderTextField);
-        body.titleText.ReadAnsi(in, kOldTitleTextField);
-    }
-    std::uint16_t dropped = 0;
-    if (in.fail() || !ReadLE(in, body.reserved) || !ReadLE(in, dropped))
-        return fail();
-    if (inner > 0) {
-        if (!ReadLE(in, body.titleShown) || !ReadLE(in, body.logoShown))
-            return fail();
-        if (inner > 1)
-            body.logoFile.Read(in);
-        else
-            body.logoFile.ReadAnsi(in, kOldLogoFileField);
-        if (in.fail() || !ReadLE(in, body.logoHeight) || !ReadLE(in, body.logoWidth))
-            return fail();
-    } else {
-        body.logoFile = CStr(kDefaultLogoFile);
-    }
-    OverlayList overlays(m_overlays);
-    if (!overlays.Read(in) || in.fail())
-        return fail();
-    if (inner < 3 && !SkipLegacyReportListBlock(in))
-        return fail();
-
-    m_selectedCount = body.count;
-    m_selected = body.selected;
-    m_header.headerText = body.headerText;
-    m_titleText = body.titleText;
-    m_reserved = body.reserved;
-    m_header.headerOn = body.titleShown != 0 ? 1 : 0;
-    m_header.pictureOn = body.logoShown != 0 ? 1 : 0;
-    m_header.pictureFile = body.logoFile;
-    m_header.pictureHeight = body.logoHeight;
-    m_header.pictureWidth = body.logoWidth;
-    m_overlays = overlays;
+    const auto readFields = [recordVersion, &inner](SStoredFields& read, std::istream& s) {
+        if (recordVersion > 2 && !ReadLE(s, inner))
+            return false;
+        if (!ReadLE(s, read.selectedCount))
+            return false;
+        for (std::uint16_t& number : read.selected)
+            if (!ReadLE(s, number))
+                return false;
+        // A count beyond the 30 slots cannot come from a sound record.
+        if (read.selectedCount > kMaxSelected)
+            return false;
+        SReportHeaderOptions& header = read.header;
+        if (inner > 1) {
+            header.headerText.Read(s);
+            read.titleText.Read(s);
+        } else {
+            header.headerText.ReadAnsi(s, kOldHeaderTextField);
+            read.titleText.ReadAnsi(s, kOldTitleTextField);
+        }
+        std::uint16_t dropped = 0;
+        if (s.fail() || !ReadLE(s, read.reserved) || !ReadLE(s, dropped))
+            return false;
+        if (inner > 0) {
+            std::uint16_t titleShown = 0;
+            std::uint16_t logoShown = 0;
+            if (!ReadLE(s, titleShown) || !ReadLE(s, logoShown))
+                return false;
+            header.headerOn = titleShown != 0 ? 1 : 0;
+            header.pictureOn = logoShown != 0 ? 1 : 0;
+            if (inner > 1)
+                header.pictureFile.Read(s);
+            else
+                header.pictureFile.ReadAnsi(s, kOldLogoFileField);
+            if (s.fail() || !ReadLE(s, header.pictureHeight) || !ReadLE(s, header.pictureWidth))
+                return false;
+        } else {
+            // The oldest bodies have no title and logo fields.
+            header.headerOn = 1;
+            header.pictureOn = 0;
+            header.pictureFile = CStr(kDefaultLogoFile);
+            header.pictureHeight = kDefaultLogoHeight;
+            header.pictureWidth = kDefaultLogoWidth;
+        }
+        return read.overlays.Read(s) != 0 && (inner >= 3 || SkipLegacyReportListBlock(s));
+    };
+    if (!ReadWholeOrNothing(m_stored, in, readFields))
+        return 0;
     if (inner < 2)
         ConvertLegacyOptions();
     DropUnavailableSelections();

@@ -50,33 +50,33 @@ public:
     int CountSelectedEnabled() const;
     // The n-th selected report in available-list order (from 0); null when there is none.
     virtual CReportTypeBase* GetSelectedReport(int n) const;
-    int GetSelectedCount() const { return m_selectedCount; }
+    int GetSelectedCount() const { return m_stored.selectedCount; }
     std::uint16_t GetSelectedNumber(int slot) const;
 
     // ---- Header, title, logo --------------------------------------------------------
-    virtual CStr GetHeaderText() const { return m_header.headerText; }
-    virtual void SetHeaderText(const CStr& text) { m_header.headerText = text; }
-    const CStr& GetTitleText() const { return m_titleText; }
-    void SetTitleText(const CStr& text) { m_titleText = text; }
-    bool IsTitleShown() const { return m_header.headerOn != 0; }
-    void SetTitleShown(bool shown) { m_header.headerOn = shown ? 1 : 0; }
-    bool IsLogoShown() const { return m_header.pictureOn != 0; }
-    const CStr& GetLogoFile() const { return m_header.pictureFile; }
-    double GetLogoHeight() const { return m_header.pictureHeight; }
-    double GetLogoWidth() const { return m_header.pictureWidth; }
+    virtual CStr GetHeaderText() const { return m_stored.header.headerText; }
+    virtual void SetHeaderText(const CStr& text) { m_stored.header.headerText = text; }
+    const CStr& GetTitleText() const { return m_stored.titleText; }
+    void SetTitleText(const CStr& text) { m_stored.titleText = text; }
+    bool IsTitleShown() const { return m_stored.header.headerOn != 0; }
+    void SetTitleShown(bool shown) { m_stored.header.headerOn = shown ? 1 : 0; }
+    bool IsLogoShown() const { return m_stored.header.pictureOn != 0; }
+    const CStr& GetLogoFile() const { return m_stored.header.pictureFile; }
+    double GetLogoHeight() const { return m_stored.header.pictureHeight; }
+    double GetLogoWidth() const { return m_stored.header.pictureWidth; }
     // Sizes outside 0.1 to 7.5 inches are brought into that range.
     void SetLogo(bool shown, double width, double height, const CStr& file);
-    std::uint16_t GetReservedWord() const { return m_reserved; }
+    std::uint16_t GetReservedWord() const { return m_stored.reserved; }
 
     bool AllowsHeaderText() const override { return true; }
     bool AllowsPicture() const override { return true; }
     // The members the editor binds: header text, title shown (headerOn), logo shown,
     // file and size.
-    SReportHeaderOptions& GetHeaderOptions() override { return m_header; }
+    SReportHeaderOptions& GetHeaderOptions() override { return m_stored.header; }
 
     // ---- Overlays -------------------------------------------------------------------
-    OverlayList& GetOverlays() { return m_overlays; }
-    const OverlayList& GetOverlays() const { return m_overlays; }
+    OverlayList& GetOverlays() { return m_stored.overlays; }
+    const OverlayList& GetOverlays() const { return m_stored.overlays; }
     // Empty for an index outside the list.
     CStr GetOverlayFile(int index) const;
     bool EditOverlayFiles(CWnd* parent) override;
@@ -85,9 +85,9 @@ public:
     void SetDefaults() override { Reset(); }
     virtual void Reset();
     std::size_t GetStoredSize() const override;
-    // Version byte, then the body. A record cut short answers 0 and leaves the section
-    // as it was, so a damaged file never wipes the user's selection; an unknown
-    // version gives the defaults.
+    // Version byte, then the body. A body cut short answers 0 and leaves the section
+    // as it was, so a damaged file never wipes the user's selection; a version this
+    // layout does not read (or none) gives the defaults. Either way the stream fails.
     std::uint16_t Read(std::istream& in) override;
     // The base body, read as the record version the subclass read says.
     std::uint16_t ReadBody(std::istream& in) override;
@@ -109,12 +109,17 @@ protected:
 private:
     void DropUnavailableSelections();
 
-    std::uint16_t m_selectedCount = 0;
-    std::array<std::uint16_t, kMaxSelected> m_selected{};
-    std::uint16_t m_reserved = 0;
-    CStr m_titleText;
-    SReportHeaderOptions m_header;  // header text, title and logo shown, logo file and size
-    OverlayList m_overlays;
+    // The stored fields, apart from the section (which cannot be copied), so that a
+    // read can take them whole or not at all.
+    struct SStoredFields {
+        std::uint16_t selectedCount = 0;
+        std::array<std::uint16_t, kMaxSelected> selected{};
+        std::uint16_t reserved = 0;
+        CStr titleText;
+        SReportHeaderOptions header;  // header text, title and logo shown, logo file and size
+        OverlayList overlays;
+    };
+    SStoredFields m_stored;
 };
 
 // Reads and drops the report-list block that bodies before inner version 3 carry:

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/hooks/HookSlot.h"
 #include "core/io/BinaryIO.h"
 
@@ -50,6 +51,11 @@ CStr ReadText(std::istream& in, bool ansi)
 void SetOverlaySelectorRunner(OverlaySelectorRunner runner)
 {
     HookSlot<OverlaySelectorRunner>() = std::move(runner);
+}
+
+bool IsOverlaySelectorRunnerInstalled()
+{
+    return static_cast<bool>(HookSlot<OverlaySelectorRunner>());
 }
 
 OverlayList::OverlayList() : m_title(kTitleText) {}
@@ -110,15 +116,8 @@ void OverlayList::SetDefaults()
 
 std::uint16_t OverlayList::Read(std::istream& in)
 {
-    std::uint8_t version = 0;
-    if (!ReadLE(in, version))
-        return 0;
-    SetVersionMember(version);
-    if (version == 0 || version > kCurrentVersion) {
-        SetDefaults();
-        return 0;
-    }
-    return ReadBody(in);
+    return ReadWholeOrNothing<EFailedRead::ResetIfRefused>(
+        *this, in, [](OverlayList& copy, std::istream& s) { return copy.CDataContainer::Read(s); });
 }
 
 std::size_t OverlayList::GetStoredSize() const
@@ -132,20 +131,15 @@ std::size_t OverlayList::GetStoredSize() const
 std::uint16_t OverlayList::ReadBody(std::istream& in)
 {
     const SBodyLayout layout = LayoutOfVersion(GetVersionMember());
-    // Read into copies: a body cut short must not leave half its entries behind.
-    std::array<CStr, kMaxOverlays> files = m_files;
-    std::array<CStr, kMaxOverlays> companions = m_companions;
     for (int index = 0; index < layout.entries; ++index) {
-        files[index] = ReadText(in, layout.ansiFiles);
+        m_files[index] = ReadText(in, layout.ansiFiles);
         if (layout.readsCompanions)
-            companions[index] = ReadText(in, layout.ansiCompanions);
+            m_companions[index] = ReadText(in, layout.ansiCompanions);
         else
-            companions[index].Empty();
+            m_companions[index].Empty();
         if (in.fail())
             return 0;
     }
-    m_files = std::move(files);
-    m_companions = std::move(companions);
     return 1;
 }
 

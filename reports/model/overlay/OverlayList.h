@@ -27,7 +27,9 @@ struct SOverlaySelection {
 
 // Runs the selector modally; true when the user accepted.
 using OverlaySelectorRunner = std::function<bool(SOverlaySelection&)>;
+// Upward hook: the selector is a dialog of reports/output/gui, above this Qt-free record.
 void SetOverlaySelectorRunner(OverlaySelectorRunner runner);
+bool IsOverlaySelectorRunnerInstalled();
 
 class OverlayList : public CDataContainer {
 public:
@@ -65,12 +67,13 @@ public:
     void SetDefaults() override;
     std::uint8_t GetVersion() const override { return kCurrentVersion; }
     bool AcceptsNewerVersion(std::uint8_t) const override { return false; }
-    // Version 0 or a newer version gives the defaults; a record cut short (no version
-    // byte, or a body that ends early) answers 0 and leaves the list as it was, so a
-    // damaged file never wipes the overlays the user had.
+    // The record whole or not at all, failing the stream when it cannot be read:
+    // version 0, a newer version or no version byte gives the defaults; a body that
+    // ends early answers 0 and leaves the list as it was, so a damaged file never wipes
+    // the overlays the user had.
     std::uint16_t Read(std::istream& in) override;
     std::size_t GetStoredSize() const override;
-    // A body cut short changes nothing and answers 0.
+    // Reads straight into the list; Read is the one that takes a body whole or not at all.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/ReadWholeOrNothing.h"
 #include "core/data/TypeRegistry.h"
 #include "core/io/BinaryIO.h"
 #include "core/text/Str.h"
@@ -118,21 +119,19 @@ std::size_t CPlotData::GetStoredSize() const
 
 std::uint16_t CPlotData::ReadBody(std::istream& in)
 {
-    // Read into a copy so that a short record never leaves half of it behind; the
-    // versioned read then falls back to the defaults.
-    std::array<std::uint16_t, kPlotFlagCount> flags{};
-    for (std::uint16_t& flag : flags) {
-        if (!ReadLE(in, flag))
-            return 0;
-    }
-    std::array<CVXPoint, kPlotScaleCount> range;
-    for (CVXPoint& point : range) {
-        if (!point.ReadBody(in))
-            return 0;
-    }
-    m_flags = flags;
-    m_range = range;
-    return StreamOk(in);
+    // A short record never leaves half of it behind; the versioned read then falls
+    // back to the defaults.
+    return ReadWholeOrNothing(*this, in, [](CPlotData& read, std::istream& s) {
+        for (std::uint16_t& flag : read.m_flags) {
+            if (!ReadLE(s, flag))
+                return false;
+        }
+        for (CVXPoint& point : read.m_range) {
+            if (!point.ReadBody(s))
+                return false;
+        }
+        return true;
+    });
 }
 
 std::uint16_t CPlotData::WriteBody(std::ostream& out) const

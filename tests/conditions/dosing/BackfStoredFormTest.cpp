@@ -81,7 +81,8 @@ TEST(BackfStoredForm, OlderVersionsGiveTheNameAndWriteVersionThree)
     }
 }
 
-TEST(BackfStoredForm, DamagedRecordsAreRefusedAndLeaveTheBlock)
+// A record that cannot be read leaves the block at its reset values, not half read.
+TEST(BackfStoredForm, DamagedRecordsAreRefusedAndResetTheBlock)
 {
     std::vector<std::string> damaged = {
         std::string(),
@@ -94,10 +95,10 @@ TEST(BackfStoredForm, DamagedRecordsAreRefusedAndLeaveTheBlock)
     for (std::size_t cut = 1; cut < whole.size(); ++cut)
         damaged.push_back(whole.substr(0, cut));
     CGasAdsAnalysisBackf block(nullptr, nullptr);
-    ASSERT_TRUE(ReadFrom(block, Version3(0, 1, u"Ar")));
     for (const std::string& bytes : damaged) {
+        ASSERT_TRUE(ReadFrom(block, Version3(0, 1, u"Ar")));
         EXPECT_FALSE(ReadFrom(block, bytes)) << bytes.size();
-        EXPECT_EQ(Written(block), Version3(0, 1, u"Ar")) << bytes.size();
+        EXPECT_EQ(Written(block), Version3(1, 1, u"N2")) << bytes.size();
     }
 }
 

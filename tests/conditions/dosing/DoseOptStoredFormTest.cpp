@@ -53,6 +53,19 @@ TEST(DoseOptStoredForm, VersionTwoReadsAndWritesBackByteForByte)
     EXPECT_EQ(Written(block), bytes);
 }
 
+// The editor's simple-layout values are not stored, so reading a record leaves them.
+TEST(DoseOptStoredForm, ReadingLeavesTheSimpleLayoutValues)
+{
+    CGasAdsDoseOpt block(nullptr);
+    block.SimpleLayoutSwitch1 = 1;
+    block.SimpleLayoutSwitch2 = 1;
+    block.SimpleLayoutValue4 = 7.5;
+    ASSERT_TRUE(ReadFrom(block, DoseOptBytes(2, kFiveRows)));
+    EXPECT_EQ(block.SimpleLayoutSwitch1, 1);
+    EXPECT_EQ(block.SimpleLayoutSwitch2, 1);
+    EXPECT_DOUBLE_EQ(block.SimpleLayoutValue4, 7.5);
+}
+
 TEST(DoseOptStoredForm, TenRowsRoundTrip)
 {
     std::vector<SRow> rows;
@@ -103,13 +116,14 @@ struct SDamaged {
 
 class DoseOptDamagedTest : public ::testing::TestWithParam<SDamaged> {};
 
-TEST_P(DoseOptDamagedTest, RefusedAndBlockUnchanged)
+// A record that cannot be read leaves the block at its defaults with no rows, never half read.
+TEST_P(DoseOptDamagedTest, RefusedAndBlockReset)
 {
+    const std::string reset = Written(CGasAdsDoseOpt(nullptr));
     CGasAdsDoseOpt block(nullptr);
     ASSERT_TRUE(ReadFrom(block, DoseOptBytes(2, kFiveRows)));
-    const std::string before = Written(block);
     EXPECT_FALSE(ReadFrom(block, GetParam().bytes)) << GetParam().what;
-    EXPECT_EQ(Written(block), before) << GetParam().what;
+    EXPECT_EQ(Written(block), reset) << GetParam().what;
 }
 
 std::vector<SDamaged> DamagedRecords()

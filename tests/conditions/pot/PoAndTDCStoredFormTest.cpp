@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,8 @@ TEST_F(PoStoredFormTest, TooSmallManifoldPressureAndTemperatureAreReplaced)
     EXPECT_DOUBLE_EQ(block.enteredTemperature.GetValue(), 1.0);
 }
 
-TEST_F(PoStoredFormTest, TruncatedOrUnknownRecordsAreRefusedAndTheBlockUnchanged)
+// A record that cannot be read leaves the block at its reset values, never half read.
+TEST_F(PoStoredFormTest, TruncatedOrUnknownRecordsAreRefusedAndResetTheBlock)
 {
     PoAndTDC source(nullptr, nullptr);
     FillBlock(source);
@@ -185,22 +187,61 @@ TEST_F(PoStoredFormTest, TruncatedOrUnknownRecordsAreRefusedAndTheBlockUnchanged
     for (const SOldCase& c : OldCases())
         records.push_back(c.bytes);
 
+    const std::string reset = Written(PoAndTDC(nullptr, nullptr));
     PoAndTDC block(nullptr, nullptr);
-    FillBlock(block);
-    block.PoType = 5;
-    const std::string before = Written(block);
+    const auto fill = [&block] {
+        FillBlock(block);
+        block.PoType = 5;
+    };
     for (const std::string& record : records) {
         for (std::size_t length = 0; length < record.size(); ++length) {
+            fill();
             EXPECT_EQ(ReadFrom(block, record.substr(0, length)), 0) << "version " << int(record[0]) << " at "
                                                                     << length;
-            ASSERT_EQ(Written(block), before) << "version " << int(record[0]) << " at " << length;
+            ASSERT_EQ(Written(block), reset) << "version " << int(record[0]) << " at " << length;
         }
     }
     for (const std::uint8_t version : {std::uint8_t{0}, std::uint8_t{10}}) {
         std::string record = records.front();
         record[0] = static_cast<char>(version);
+        fill();
         EXPECT_EQ(ReadFrom(block, record), 0);
-        EXPECT_EQ(Written(block), before);
+        EXPECT_EQ(Written(block), reset);
+    }
+}
+
+// A read takes the record over without touching the block's undo history, the read
+// that restores a snapshot included; a record that cannot be read fails the stream, so
+// the analysis conditions around the block stop there.
+TEST_F(PoStoredFormTest, ReadsKeepTheUndoHistoryAndFailedOnesFailTheStream)
+{
+    PoAndTDC source(nullptr, nullptr);
+    FillBlock(source);
+    const std::string whole = Written(source);
+    std::string newer = whole;
+    newer[0] = 10;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"whole record", whole, true},
+        {"cut short", whole.substr(0, whole.size() - 1), false},
+        {"newer version", newer, false},
+    };
+    for (const Case& c : cases) {
+        PoAndTDC block(nullptr, nullptr);
+        const std::string before = Written(block);
+        block.PushSnapshot();
+        std::istringstream in(c.bytes);
+        EXPECT_EQ(block.Read(in) != 0, c.read) << c.name;
+        EXPECT_EQ(in.fail(), !c.read) << c.name;
+        EXPECT_EQ(Written(block), c.read ? whole : before) << c.name;
+        ASSERT_TRUE(block.HasSnapshot()) << c.name;
+        ASSERT_NE(block.RestoreSnapshot(), 0) << c.name;
+        EXPECT_EQ(Written(block), before) << c.name;
+        EXPECT_TRUE(block.HasSnapshot()) << c.name << ": restoring keeps the snapshot";
     }
 }
 

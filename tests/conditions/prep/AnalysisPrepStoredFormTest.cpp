@@ -183,13 +183,19 @@ TEST(AnalysisPrepTest, RoundTripWithRampSteps)
 
 // A record cut short anywhere, of an unknown version or with a table the table
 // refuses, is refused and leaves the block as it was.
-TEST(AnalysisPrepTest, DamagedRecordsAreRefusedAndLeaveTheBlockUnchanged)
+// A record that cannot be read leaves the block at its reset values, never half read.
+TEST(AnalysisPrepTest, DamagedRecordsAreRefusedAndResetTheBlock)
 {
     SPrepFields held;
     held.evacTime = 9.75;
     held.elevator = 1;
+    const std::string reset = Stored(CGasAdsAnalysisPrep(nullptr, nullptr));
     CGasAdsAnalysisPrep block = BlockOf(held);
-    const std::string before = Stored(block);
+    const auto refused = [&](const std::string& bytes) {
+        block = BlockOf(held);
+        EXPECT_EQ(ReadInto(block, bytes), 0);
+        EXPECT_EQ(Stored(block), reset);
+    };
 
     SPrepFields other;
     other.evacTime = 1.0;
@@ -197,22 +203,19 @@ TEST(AnalysisPrepTest, DamagedRecordsAreRefusedAndLeaveTheBlockUnchanged)
         const std::string full = PrepBytes(version, other);
         for (std::size_t length = 0; length < full.size(); ++length) {
             SCOPED_TRACE(testing::Message() << "version " << int(version) << ", " << length << " bytes");
-            EXPECT_EQ(ReadInto(block, full.substr(0, length)), 0);
-            EXPECT_EQ(Stored(block), before);
+            refused(full.substr(0, length));
         }
     }
     for (std::uint8_t version : {0, 7, 255}) {
         std::string bytes = PrepBytes(6, other);
         bytes[0] = static_cast<char>(version);
-        EXPECT_EQ(ReadInto(block, bytes), 0);
-        EXPECT_EQ(Stored(block), before);
+        refused(bytes);
     }
     // Six steps: more than the table holds.
     std::string tooMany = PrepBytes(6, other);
     const std::size_t countAt = 1 + 84 + 1;  // version byte, fixed fields, table version
     tooMany[countAt] = 6;
-    EXPECT_EQ(ReadInto(block, tooMany), 0);
-    EXPECT_EQ(Stored(block), before);
+    refused(tooMany);
 }
 
 TEST(AnalysisPrepTest, AssignmentKeepsTheBoundGasAndUndoRestores)

@@ -39,12 +39,15 @@ std::string Written(const CPsatVsTDC& table)
 }
 
 // Reads bytes into a table that held one edited pair; the result of Read.
-std::uint16_t ReadInto(CPsatVsTDC& table, const std::string& bytes)
+std::uint16_t ReadInto(CPsatVsTDC& table, const std::string& bytes, bool* streamFailed = nullptr)
 {
     table.Clear();
     table.Add(1, 2);
     std::istringstream in(bytes, std::ios::binary);
-    return table.Read(in);
+    const std::uint16_t result = table.Read(in);
+    if (streamFailed)
+        *streamFailed = in.fail();
+    return result;
 }
 
 // The legacy body: a table of points (u16 count, u16 0, default point, points).
@@ -126,8 +129,10 @@ TEST(PsatVsTDCTest, DamagedOrNewerRecordsGiveTheDefaults)
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         CPsatVsTDC table;
-        EXPECT_EQ(ReadInto(table, bytes), 0);
+        bool failed = false;
+        EXPECT_EQ(ReadInto(table, bytes, &failed), 0);
         EXPECT_EQ(PairsOf(table), kNitrogen);
+        EXPECT_TRUE(failed) << "a record around the table stops there";
     }
 }
 

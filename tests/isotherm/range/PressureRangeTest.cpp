@@ -127,6 +127,7 @@ TEST(PressureRangeTest, NewerVersionGivesDefaults)
     CPressureRange range(3.0, 300.0, 0);
     EXPECT_EQ(range.Read(in), 0);
     ExpectRange(range, 0.0, 1.0, 1);
+    EXPECT_TRUE(in.fail()) << "nothing says where a newer record ends";
 }
 
 struct SContainsCase {

@@ -107,6 +107,7 @@ TEST(SPCVarTable, BrokenRecordsFailAndKeepWhatWasRead)
         CGasLibSPCVarTable table;
         std::istringstream in(c.bytes, std::ios::binary);
         EXPECT_FALSE(table.Read(in)) << c.name;
+        EXPECT_TRUE(in.fail()) << c.name;
         EXPECT_EQ(table.GetCount(), c.count) << c.name;
         if (c.firstId >= 0) {
             ASSERT_NE(table.GetAt(0), nullptr) << c.name;
@@ -122,6 +123,7 @@ TEST(SPCVarTable, TableNotOwningItsEntriesRefusesToRead)
     table.Append(&variable);
     std::istringstream in(kThreeEntries, std::ios::binary);
     EXPECT_FALSE(table.Read(in));
+    EXPECT_TRUE(in.fail()) << "the table's bytes stay unread";
     EXPECT_EQ(table.GetAt(0), &variable);
 }
 

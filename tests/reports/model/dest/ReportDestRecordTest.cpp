@@ -48,10 +48,13 @@ Record Previous()
     return record;
 }
 
-std::uint16_t ReadInto(Record& record, const std::string& bytes)
+std::uint16_t ReadInto(Record& record, const std::string& bytes, bool* streamFailed = nullptr)
 {
     std::istringstream in(bytes, std::ios::binary);
-    return record.Read(in);
+    const std::uint16_t result = record.Read(in);
+    if (streamFailed)
+        *streamFailed = in.fail();
+    return result;
 }
 
 }  // namespace
@@ -118,8 +121,10 @@ TEST(ReportDestRecord, TruncatedOrNewerRecordGivesTheDefaults)
     Record record = Previous();
     std::string newer = bytes;
     newer[0] = 7;
-    EXPECT_EQ(ReadInto(record, newer), 0);
+    bool failed = false;
+    EXPECT_EQ(ReadInto(record, newer, &failed), 0);
     EXPECT_TRUE(record == Record());
+    EXPECT_TRUE(failed) << "nothing says where a newer record ends";
 }
 
 TEST(ReportDestRecord, Defaults)

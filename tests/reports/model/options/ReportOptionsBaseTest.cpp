@@ -283,6 +283,30 @@ TEST(ReportOptionsBase, RefusesATruncatedRecordAndKeepsWhatItHeld)
     }
 }
 
+// A version the section does not read, or none at all, gives the defaults and fails
+// the stream: nothing says where such a record ends.
+TEST(ReportOptionsBase, RefusedVersionGivesTheDefaultsAndFailsTheStream)
+{
+    CTestOptions source;
+    source.AddSelectedReport(104);
+    const std::string whole = Written(source);
+    const std::string defaults = Written(CTestOptions());
+    std::string versionZero = whole;
+    versionZero[0] = 0;
+    std::string newer = whole;
+    newer[0] = 4;
+    for (const std::string& record : {versionZero, newer, std::string()}) {
+        SCOPED_TRACE(record.empty() ? -1 : static_cast<int>(record[0]));
+        CTestOptions options;
+        options.AddSelectedReport(103);
+        options.SetHeaderText(Text("Mine"));
+        std::istringstream in(record);
+        EXPECT_EQ(options.Read(in), 0);
+        EXPECT_TRUE(in.fail());
+        EXPECT_EQ(Written(options), defaults);
+    }
+}
+
 TEST(ReportOptionsBase, RefusesASelectedCountBeyondItsSlots)
 {
     CTestOptions source;

@@ -49,10 +49,13 @@ std::string Stored(const OverlayList& list)
     return std::move(out).str();
 }
 
-std::uint16_t ReadFrom(OverlayList& list, const std::string& bytes)
+std::uint16_t ReadFrom(OverlayList& list, const std::string& bytes, bool* streamFailed = nullptr)
 {
     std::istringstream in(bytes, std::ios::binary);
-    return list.Read(in);
+    const std::uint16_t result = list.Read(in);
+    if (streamFailed)
+        *streamFailed = in.fail();
+    return result;
 }
 
 // Every entry holds "keep N" and companion "note N", to see which entries a read touches.
@@ -173,16 +176,20 @@ TEST(OverlayList, AnsiFieldsDecodeWindows1252)
     EXPECT_EQ(list.GetFiles().size(), 1u);
 }
 
-TEST(OverlayList, VersionZeroOrNewerGivesTheDefaults)
+// A version the list does not read, or none at all, gives the defaults; the stream
+// fails, so the report options around the list stop there.
+TEST(OverlayList, VersionZeroNewerOrNoneGivesTheDefaults)
 {
-    for (const std::uint8_t version : {std::uint8_t{0}, std::uint8_t{6}, std::uint8_t{0xFF}}) {
-        SCOPED_TRACE(static_cast<int>(version));
+    std::string body;
+    for (int entry = 0; entry < 50; ++entry)
+        body += StoredText(u"x");
+    for (const std::string& bytes : {'\x00' + body, '\x06' + body, '\xFF' + body, std::string()}) {
+        SCOPED_TRACE(bytes.empty() ? -1 : static_cast<unsigned char>(bytes[0]));
         OverlayList list = Prefilled();
         list.SetSelectorMode(2, 7);
-        std::string bytes(1, static_cast<char>(version));
-        for (int entry = 0; entry < 50; ++entry)
-            bytes += StoredText(u"x");
-        EXPECT_EQ(ReadFrom(list, bytes), 0);
+        bool failed = false;
+        EXPECT_EQ(ReadFrom(list, bytes, &failed), 0);
+        EXPECT_TRUE(failed);
         EXPECT_TRUE(list.IsEmpty());
         EXPECT_TRUE(list.GetCompanion(3).IsEmpty());
         // Title, mode and flags are not part of the record.
@@ -205,10 +212,12 @@ TEST(OverlayList, ARecordCutShortLeavesTheListUnchanged)
     const OverlayList before = Prefilled();
     const std::string beforeBytes = Stored(before);
     for (const std::string& whole : {full, v1}) {
-        for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{5}, whole.size() / 2, whole.size() - 1}) {
+        for (const std::size_t cut : {std::size_t{1}, std::size_t{5}, whole.size() / 2, whole.size() - 1}) {
             SCOPED_TRACE(cut);
             OverlayList list = Prefilled();
-            EXPECT_EQ(ReadFrom(list, whole.substr(0, cut)), 0);
+            bool failed = false;
+            EXPECT_EQ(ReadFrom(list, whole.substr(0, cut), &failed), 0);
+            EXPECT_TRUE(failed);
             EXPECT_EQ(Stored(list), beforeBytes);
         }
     }
