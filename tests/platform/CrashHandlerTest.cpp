@@ -18,12 +18,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +58,11 @@ void PureVirtualCall() {
 
 void* volatile g_allocation = nullptr;  // keeps results the compiler would otherwise drop
 
-void NullWrite() {
+// The faults are meant to reach the signal handlers: the undefined-behaviour checks of a
+// sanitizer build must not stop them first.
+#define REAL_FAULT __attribute__((no_sanitize("undefined")))
+
+REAL_FAULT void NullWrite() {
     volatile int* volatile target = nullptr;
     *target = 1;
 }
@@ -67,8 +71,10 @@ void Abort() { std::abort(); }
 
 void UncaughtException() { throw std::runtime_error("boom"); }
 
+#if !defined(__SANITIZE_ADDRESS__)
 volatile std::size_t g_hugeSize = std::numeric_limits<std::size_t>::max() / 2;
 void FailedAllocation() { g_allocation = ::operator new(g_hugeSize); }
+#endif
 
 volatile int g_depthLimit = 0;  // 0: no limit; keeps the recursion from looking endless
 int Recurse(int depth) {
@@ -81,7 +87,7 @@ void StackOverflow() { (void)Recurse(0); }
 
 #if defined(__x86_64__)
 volatile int g_zero = 0;
-void DivideByZero() { g_allocation = reinterpret_cast<void*>(static_cast<std::intptr_t>(10 / g_zero)); }
+REAL_FAULT void DivideByZero() { g_allocation = reinterpret_cast<void*>(static_cast<std::intptr_t>(10 / g_zero)); }
 #endif
 
 // An exception escaping here ends in std::terminate, never in the test framework's catch.
@@ -124,21 +130,15 @@ protected:
         }
         ChildEnd end;
         if (pid < 0) return end;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (true) {
-            int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                end.ended = true;
-                end.status = status;
-                return end;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return end;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        int status = 0;
+        if (WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30))) {
+            end.ended = true;
+            end.status = status;
+            return end;
         }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return end;
     }
 
     fs::path LogFolder() const { return m_folder / "Log"; }
@@ -211,7 +211,11 @@ const CrashCase kCrashCases[] = {
      {"Reason: std::terminate with an uncaught exception of type St13runtime_error: boom",
       "Registers (where the handler was called)"}},
     {"PureVirtualCall", &PureVirtualCall, {"Reason: std::terminate without an exception"}},
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's operator new reports a failed allocation itself and never calls
+    // the new handler.
     {"FailedAllocation", &FailedAllocation, {"Reason: a failed memory allocation"}},
+#endif
 #if defined(__x86_64__)
     {"DivideByZero", &DivideByZero, {"Reason: signal 8 (SIGFPE), code 1 FPE_INTDIV"}},
 #endif

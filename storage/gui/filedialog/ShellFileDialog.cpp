@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTreeView>
+#include <memory>
+#include <vector>
 
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
@@ -54,6 +56,19 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
         connect(folders, &QFileSystemModel::rootPathChanged, this, &CShellFileDialog::OnDirectoryEntered,
                 Qt::QueuedConnection);
     connect(this, &QFileDialog::filterSelected, this, &CShellFileDialog::OnFilterSelected);
+    // The folder model re-sorts while the dialog is open (a file comes or goes). The header
+    // follows such a change through the model's indexes, which the program's own columns do
+    // not have, and would mix up the columns shown (even hide the name): they are put back.
+    auto shown = std::make_shared<std::vector<SColumnKey>>();
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, [this, shown] {
+        if (QHeaderView* header = DetailsHeader())
+            *shown = NFileDialogColumns::VisibleColumns(*header);
+    });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this, shown] {
+        if (QHeaderView* header = DetailsHeader(); header && !shown->empty())
+            NFileDialogColumns::ApplyColumns(*header, *shown);
+        shown->clear();
+    });
 }
 
 CShellFileDialog::~CShellFileDialog() = default;

@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QTimer>
 #include <fstream>
-#include <functional>
 
 #include "app/defaults/Defaults.h"
 #include "app/defaults/GraphDefaultsDlg.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-// Runs the answer on the next modal dialog as soon as it is shown (it must close it).
-void AnswerNextModal(std::function<void(QWidget* dialog)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
-
 QAbstractButton* Button(CGraphDefaultsDlg& dialog, int id) {
     return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
 }
@@ -39,7 +23,7 @@ QAbstractButton* ButtonNamed(QWidget* dialog, const QString& text) {
 
 TEST(GraphDefaultsDlg, ShowsTheValuesAndHandsBackTheChangesOnOK) {
     CGraphDefaultsDlg dialog(nullptr, {1, 0, 0, 0, 0, 0, 1, 1}, true, false);
-    AnswerNextModal([&](QWidget*) {
+    ASSERT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         const auto& ids = CGraphDefaultsDlg::GridControlIds();
         EXPECT_TRUE(Button(dialog, ids[0])->isChecked());
         EXPECT_FALSE(Button(dialog, ids[1])->isChecked());
@@ -49,8 +33,7 @@ TEST(GraphDefaultsDlg, ShowsTheValuesAndHandsBackTheChangesOnOK) {
         Button(dialog, ids[3])->click();
         Button(dialog, 1117)->click();
         Button(dialog, 1)->click();
-    });
-    ASSERT_TRUE(dialog.RunModal());
+    }));
     EXPECT_EQ(dialog.GetGrid(), (std::array<bool, 8>{0, 0, 0, 1, 0, 0, 1, 1}));
     EXPECT_TRUE(dialog.GetMajorStyle());
     EXPECT_TRUE(dialog.GetMinorStyle());
@@ -63,16 +46,17 @@ TEST(GraphDefaultsDlg, TheCommandSavesOnlyWhatTheUserAccepted) {
     std::ofstream(folder / "vestra.INI") << "[private]\nGridMode=3\n";
     {
         CDefaults defaults;
-        AnswerNextModal([](QWidget* window) { ButtonNamed(window, "Cancel")->click(); });
-        EXPECT_EQ(defaults.OnGraphCommand(kEditGraphDefaultsCommand), 1);
+        const auto command = [&] { return defaults.OnGraphCommand(kEditGraphDefaultsCommand); };
+        EXPECT_EQ(testgui::RunWhileModal(command, [](QWidget* window) { ButtonNamed(window, "Cancel")->click(); }), 1);
         EXPECT_EQ(defaults.GetGridFlags(), (std::array<bool, 8>{1, 0, 1, 0, 1, 0, 1, 0}));
 
-        AnswerNextModal([](QWidget* window) {
-            for (auto* box : window->findChildren<QAbstractButton*>())
-                if (box->text() == "Linear: minor lines") box->click();
-            ButtonNamed(window, "OK")->click();
-        });
-        EXPECT_EQ(defaults.OnGraphCommand(kEditGraphDefaultsCommand), 1);
+        EXPECT_EQ(testgui::RunWhileModal(command,
+                                         [](QWidget* window) {
+                                             for (auto* box : window->findChildren<QAbstractButton*>())
+                                                 if (box->text() == "Linear: minor lines") box->click();
+                                             ButtonNamed(window, "OK")->click();
+                                         }),
+                  1);
         EXPECT_EQ(defaults.GetGridFlags(), (std::array<bool, 8>{1, 0, 1, 1, 1, 0, 1, 1}));
     }
     CDefaults again;

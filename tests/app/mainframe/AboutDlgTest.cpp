@@ -38,7 +38,7 @@ protected:
     {
         SAboutTexts shown;
         CAboutDlg dialog(nullptr, module);
-        AnswerNextModal([&](QWidget* window) {
+        EXPECT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget* window) {
             shown.title = window->windowTitle().toStdString();
             for (int id = CAboutDlg::kCompanyControl; id <= CAboutDlg::kTrademarkControl; ++id) {
                 if (QWidget* control = dialog.GetDlgItem(id))
@@ -49,8 +49,7 @@ protected:
             QWidget* ok = dialog.GetDlgItem(CVXFormDialog::IDOK);
             ASSERT_NE(ok, nullptr);
             QTest::mouseClick(ok, Qt::LeftButton);
-        });
-        EXPECT_TRUE(dialog.RunModal());
+        }));
         return shown;
     }
 

@@ -18,11 +18,7 @@ protected:
     bool Run(const QString& name, QString* typed = nullptr)
     {
         CreateDirectoryDlg dialog(nullptr);
-        AnswerNextModal([&](QWidget* window) {
-            // Keys and focus go to the active window only.
-            QApplication::setActiveWindow(window);
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        return testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
             auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(CreateDirectoryDlg::kNameControl));
             ASSERT_NE(edit, nullptr);
             edit->setFocus();
@@ -33,7 +29,6 @@ protected:
             if (QApplication::activeModalWidget())
                 QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
-        return dialog.RunModal();
     }
 };
 

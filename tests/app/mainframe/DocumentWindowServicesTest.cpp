@@ -8,12 +8,17 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/defaults/Defaults.h"
 #include "app/mainframe/DocumentTypeQueries.h"
 #include "app/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "core/hooks/BaseEvtNotify.h"
 #include "core/options/OptionFlags.h"
+#include "platform/ProgramFolder.h"
 #include "platform/gui/MenuBuilder.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/SampleDocumentOps.h"
@@ -22,6 +27,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "ui/debug/DebugShowStateCommand.h"
 
 namespace docsvc_test {
 namespace {
@@ -379,6 +386,29 @@ TEST_F(DocumentMenuStatesTest, SaveAsFollowsTheActiveDocumentsTypeAndTheRestrict
     frame->UpdateDocumentMenuStates(false);
     EXPECT_FALSE(Enabled(CMainFrameBase::kSaveAsCommand));
     EXPECT_FALSE(Enabled(CMainFrameBase::kSaveCommand));
+}
+
+TEST_F(DocumentMenuStatesTest, TheDebuggingStateReportIsOfferedOnlyInServiceMode)
+{
+    // Defaults whose settings switch service mode on from the start.
+    const std::filesystem::path savedFolder = platform::ProgramFolder();
+    TempFolder programFolder;
+    platform::SetProgramFolder(programFolder.Path(), "vestra");
+    std::ofstream(programFolder / "vestra.INI") << "[private]\nStartServiceMode=1\n";
+    CDefaults defaults;
+    platform::SetProgramFolder(savedFolder, "vestra");
+    ASSERT_TRUE(defaults.IsServiceMode());
+
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(kDebugShowStateCommand));  // no defaults: no service mode
+    SetDefaults(&defaults);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_TRUE(Enabled(kDebugShowStateCommand));
+    defaults.ToggleServiceMode();
+    ASSERT_FALSE(defaults.IsServiceMode());
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(kDebugShowStateCommand));
+    SetDefaults(nullptr);
 }
 
 }  // namespace

@@ -244,11 +244,10 @@ TEST_F(HelpCommandsTest, AboutCommandShowsTheAboutBox)
 {
     testgui::EnsureDialogFonts();
     std::string title;
-    AnswerNextModal([&](QWidget* window) {
+    EXPECT_EQ(testgui::RunWhileModal([&] { return Fire(CHelpCommands::kAboutCommand); }, [&](QWidget* window) {
         title = window->windowTitle().toStdString();
         QTest::keyClick(window, Qt::Key_Escape);
-    });
-    EXPECT_EQ(Fire(CHelpCommands::kAboutCommand), 1);
+    }), 1);
     EXPECT_EQ(title, "About Vestra 4850");
 }
 

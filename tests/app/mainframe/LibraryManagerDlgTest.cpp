@@ -110,15 +110,11 @@ protected:
     void RunDialog(const std::function<void(CLibraryManagerDlg&)>& body)
     {
         CLibraryManagerDlg dialog(nullptr);
-        bool ran = false;
-        AnswerNextModal([&](QWidget* window) {
-            ran = true;
+        EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget* window) {
             body(dialog);
             if (QApplication::activeModalWidget() == window)
                 window->close();
-        });
-        EXPECT_FALSE(dialog.RunModal());
-        EXPECT_TRUE(ran);
+        }));
     }
 
     static QComboBox* Combo(const CLibraryManagerDlg& dialog)
@@ -181,17 +177,15 @@ TEST_F(LibraryManagerDlgTest, CommandNeedsAnExistingLibraryAndNoRestriction)
 
         // The command opens the dialog only when the menu offers it, however it arrives.
         QString opened;
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (QWidget* window = QApplication::activeModalWidget()) {
-                opened = window->windowTitle();
-                window->close();
-            }
-        });
-        answer.start();
-        frame->OnCommand(CLibraryManagerDlg::kCommandId, 0u);
-        answer.stop();
+        {
+            const testgui::ModalSteps answer(
+                [&](QWidget* window) {
+                    opened = window->windowTitle();
+                    window->close();
+                },
+                testgui::ModalSteps::IfNoneCame::Pass);
+            frame->OnCommand(CLibraryManagerDlg::kCommandId, 0u);
+        }
         EXPECT_EQ(opened.toStdString(), c.enabled ? "Library Manager" : "");
         SetFileSubsystem(nullptr);
     }
@@ -285,22 +279,15 @@ TEST_F(LibraryManagerDlgTest, ManageOpensTheLibraryManagementDialogOverTheManage
     RunDialog([&](CLibraryManagerDlg& dialog) {
         std::vector<std::string> listed;
         QWidget* parent = nullptr;
-        // Answers the management dialog once it is the modal window (it shows modally too).
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
-            auto* manage = dynamic_cast<CLibraryManageDialog*>(QApplication::activeModalWidget());
-            if (!manage)
-                return;
-            timer->stop();
-            timer->deleteLater();
+        // The management dialog shows modally over the manager.
+        testgui::RunWhileModal([&] { QTest::mouseClick(ManageButton(dialog), Qt::LeftButton); }, [&](QWidget* window) {
+            auto* manage = dynamic_cast<CLibraryManageDialog*>(window);
+            ASSERT_NE(manage, nullptr);
             parent = manage->parentWidget();
             for (int i = 0; i < manage->GetFolderList()->count(); ++i)
                 listed.push_back(manage->GetFolderList()->item(i)->text().toStdString());
             manage->reject();
         });
-        timer->start();
-        QTest::mouseClick(ManageButton(dialog), Qt::LeftButton);
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_NE(listed[0].find((folder / "degas").string()), std::string::npos) << listed[0];
         EXPECT_EQ(parent, dialog.GetWnd());

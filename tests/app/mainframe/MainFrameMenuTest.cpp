@@ -116,11 +116,10 @@ TEST_F(MainFrameMenuTest, UnitsCommandOpensTheUnitsDialog)
     GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
 
     bool sawUnitsDialog = false;
-    AnswerNextModal([&](QWidget* dialog) {
+    testgui::RunWhileModal([&] { return Trigger(CBaseUnits::kUnitsMenuCommand); }, [&](QWidget* dialog) {
         sawUnitsDialog = dialog->isVisible();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    Trigger(CBaseUnits::kUnitsMenuCommand);
     EXPECT_TRUE(sawUnitsDialog);
 }
 

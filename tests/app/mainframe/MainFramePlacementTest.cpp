@@ -1,5 +1,6 @@
 // The main window's placement, kept in the settings file under "private", "MainWinPos":
 // saved when the frame closes, applied when the next frame restores it.
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include "app/mainframe/MainFrameBase.h"
@@ -30,7 +31,7 @@ TEST_F(MainFramePlacementTest, SavedOnCloseAndRestoredByTheNextFrame)
         frame->RestoreWindowPlacement(Settings());
         EXPECT_TRUE(frame->isVisible());
         frame->setGeometry(110, 120, 640, 480);
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == QRect(110, 120, 640, 480); }, 10000));
         ASSERT_TRUE(frame->close());
     }
     const auto stored = Stored();
@@ -53,7 +54,9 @@ TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
         frame->RestoreWindowPlacement(Settings());
         frame->setGeometry(50, 60, 500, 400);
         frame->showMaximized();
-        QTest::qWait(10);
+        // The window system has maximised it once it fills the screen.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frame->frameGeometry() == frame->screen()->availableGeometry(); }, 10000));
         ASSERT_TRUE(frame->close());
     }
     ASSERT_TRUE(Stored().has_value());
@@ -89,7 +92,7 @@ TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAns
     platform::InstallQtMessageBus();
     frame->RequestClose(1559);
     frame->RequestClose(1558);  // the later message replaces the first
-    QTRY_VERIFY(frame->IsClosing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->IsClosing(); }, 10000));
     EXPECT_TRUE(shutDown);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(shown->texts, (std::vector<std::string>{CStr(1558u).ToUtf8()}));

@@ -1,12 +1,11 @@
 #pragma once
 // The main-frame tests' surroundings: a program folder of the test's own (for "menu.txt"
 // and the pictures), a display side of the message log that records the messages shown and
-// the log window's showing, and a helper that answers the next modal dialog.
+// the log window's showing. Modal dialogs are answered through testgui::RunWhileModal.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "platform/ProgramFolder.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
 namespace mainframe_test {
@@ -79,20 +79,5 @@ private:
     std::filesystem::path m_savedFolder;
     std::shared_ptr<CLogger> m_savedLogger;
 };
-
-// Runs the answer on the next modal dialog as soon as it is shown (it must close it).
-inline void AnswerNextModal(std::function<void(QWidget* dialog)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 
 }  // namespace mainframe_test

@@ -33,7 +33,7 @@ protected:
     // Runs the dialog; the answer sees it shown and must end it.
     bool Run(CNewSampleTypeChoice& dialog, SSeen& seen, const std::function<void(CNewSampleTypeChoice&)>& answer)
     {
-        AnswerNextModal([&](QWidget* window) {
+        return testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget* window) {
             seen.height = window->height();
             seen.title = window->windowTitle();
             for (int id = 100; id <= 103; ++id) {
@@ -43,7 +43,6 @@ protected:
             }
             answer(dialog);
         });
-        return dialog.RunModal();
     }
 
     // The client height of the template as it stands.
@@ -51,11 +50,10 @@ protected:
     {
         CVXFormDialog plain(nullptr, CNewSampleTypeChoice::kTemplateId);
         int height = 0;
-        AnswerNextModal([&](QWidget* window) {
+        testgui::RunWhileModal([&] { return plain.RunModal(); }, [&](QWidget* window) {
             height = window->height();
             plain.OnCancel();
         });
-        plain.RunModal();
         return height;
     }
 
@@ -127,13 +125,15 @@ TEST_F(NewSampleTypeChoiceTest, FileOfNoGroupShowsNoButtonAndGivesNothing)
     frame->RegisterDocType(300, 300, CStr(u"*.SMP"), true);
     frame->RegisterDocType(501, 501, CStr(u"*.XYZ"), true);
     std::vector<bool> visible;
-    AnswerNextModal([&](QWidget* window) {
-        for (QPushButton* button : window->findChildren<QPushButton*>())
-            visible.push_back(button->isVisible());
-        qobject_cast<QDialog*>(window)->reject();
-    });
     bool chosen = true;
-    EXPECT_EQ(frame->ChooseDocumentType(CFileSpec(CStr(u"A.TXT")), false, chosen), 0);
+    const auto choose = [&] { return frame->ChooseDocumentType(CFileSpec(CStr(u"A.TXT")), false, chosen); };
+    EXPECT_EQ(testgui::RunWhileModal(choose,
+                                     [&](QWidget* window) {
+                                         for (QPushButton* button : window->findChildren<QPushButton*>())
+                                             visible.push_back(button->isVisible());
+                                         qobject_cast<QDialog*>(window)->reject();
+                                     }),
+              0);
     EXPECT_FALSE(chosen);
     EXPECT_EQ(visible, (std::vector<bool>(4, false)));
 }

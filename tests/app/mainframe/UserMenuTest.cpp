@@ -118,7 +118,7 @@ TEST_F(UserMenuTest, ToolStartsWithoutAShellEvenWithShellCharactersInItsName)
     QAction* action = platform::FindMenuAction(frame->menuBar(), 1400);
     ASSERT_NE(action, nullptr);
     action->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(folder / "marker"), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(folder / "marker"); }, 10000));
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
     EXPECT_TRUE(shown->texts.empty());
 }

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -26,6 +25,7 @@
 #include "platform/gui/MenuBuilder.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "tests/support/ModalSteps.h"
 
 namespace winlist_test {
 namespace {
@@ -274,15 +274,15 @@ TEST_F(WindowListMenuTest, WindowsCommandRunsTheDialogModally)
 {
     OpenPlain("A");
     OpenWindowMenu();
-    bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-        if (auto* dialog = dynamic_cast<CWindowMenuDlg*>(QApplication::activeModalWidget())) {
-            shown = dialog->GetList()->count() == 1;
-            dialog->reject();
-        }
-    });
-    frame->OnCommand(CWindowListMenu::kMoreWindowsCommand, 0u);
-    EXPECT_TRUE(shown);
+    int listed = -1;
+    testgui::RunWhileModal([&] { return frame->OnCommand(CWindowListMenu::kMoreWindowsCommand, 0u); },
+                           [&](QWidget* window) {
+                               auto* dialog = dynamic_cast<CWindowMenuDlg*>(window);
+                               ASSERT_NE(dialog, nullptr);
+                               listed = dialog->GetList()->count();
+                               dialog->reject();
+                           });
+    EXPECT_EQ(listed, 1);
 }
 
 // ---- Menu states ----------------------------------------------------------------------------

@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/log/Logger.h"
 #include "platform/CrashHandler.h"
 #include "platform/ProgramFolder.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 
 namespace fs = std::filesystem;
 
@@ -48,15 +48,11 @@ protected:
             std::abort();
         }
         if (pid < 0) return false;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) != pid) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30))) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return false;
         }
         return WIFEXITED(status) && WEXITSTATUS(status) == 1;
     }

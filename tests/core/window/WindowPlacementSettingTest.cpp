@@ -13,7 +13,7 @@
 namespace {
 
 // A window that records what the setting does with it.
-class FakeWindow : public IPlacementWindow {
+class FakeWindow final : public IPlacementWindow {
 public:
     bool GetPlacement(SWindowPlacement& placement) const override {
         if (gone) return false;

@@ -26,6 +26,7 @@ class RecordingLink : public CCommPhysicalEvH {
 public:
     void OnSendComplete() override { ++sendCompletes; }
     void OnFrameReceived() override {
+        ++framesHeard;
         if (!holdFrames) TakeFrames();
     }
     void OnConnected() override { ++connects; }
@@ -42,6 +43,7 @@ public:
 
     std::vector<QByteArray> frames;
     bool holdFrames = false;
+    std::uint32_t framesHeard = 0;
     int sendCompletes = 0;
     int connects = 0;
     int disconnects = 0;
@@ -136,12 +138,14 @@ TEST_F(CommPhysicalTCPTest, SendsEachFrameAsOneLengthPrefixedRecord) {
     EXPECT_EQ(static_cast<std::uint8_t>(received[0]) | (static_cast<std::uint8_t>(received[1]) << 8), 1035);
     EXPECT_EQ(received.mid(2), header + transport + data);
 
-    // The largest frame fits; a larger one is refused without a byte on the wire.
+    // The largest frame fits; a larger one is refused without a byte on the wire: what
+    // arrives after the largest is the frame sent after the refused one.
     SendFrame(QByteArray(4, 'h'), QByteArray(), QByteArray(1030, 'x'));
     SendFrame(QByteArray(4, 'h'), QByteArray(5, 't'), QByteArray(1030, 'x'));
-    EXPECT_EQ(link.sendCompletes, 2);
-    QTest::qWait(50);
-    EXPECT_EQ(analyser.Received(1035 + 1036).size(), 1035 + 1036);
+    SendFrame("END!", "", "");
+    EXPECT_EQ(link.sendCompletes, 3);
+    const QByteArray largest = FakeAnalyser::Record(QByteArray(4, 'h') + QByteArray(1030, 'x'));
+    EXPECT_EQ(analyser.Received(1035 + 1036 + 6).mid(1035), largest + FakeAnalyser::Record("END!"));
 }
 
 TEST_F(CommPhysicalTCPTest, FramesSentWhileNotConnectedAreDropped) {
@@ -172,8 +176,12 @@ TEST_F(CommPhysicalTCPTest, RecordsWaitInTheSocketWhileEveryRingSlotIsFull) {
     for (int i = 0; i < 11; ++i) records += FakeAnalyser::Record(QByteArray(100, static_cast<char>('a' + i)));
     analyser.Send(records);
     // Eight slots fill; the rest stays unread until the link frees them.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return layer.HasFrame() && link.frames.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.framesHeard == CCommPhysical::kSlotCount; }, 10000));
+    EXPECT_TRUE(link.frames.empty());
+    // Nothing shows the layer declining to read into the full ring, so a short wait: one that
+    // read on would overwrite a slot or lose a record within it.
     QTest::qWait(100);
+    EXPECT_EQ(link.framesHeard, CCommPhysical::kSlotCount);
     link.holdFrames = false;
     link.TakeFrames();
     ASSERT_TRUE(WaitForFrames(11));
@@ -215,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, CommPhysicalTCPBadPrefixTest,
 TEST_F(CommPhysicalTCPTest, ReconnectsWhenTheAnalyserHangsUp) {
     Connect();
     layer.DetachOwner();
+    // The hangup follows the bytes on the stream: the layer reads them before it hears it.
     analyser.Send(FakeAnalyser::Record("partial record") .left(6));
-    QTest::qWait(30);
     analyser.Hangup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return link.disconnects == 1; }, 5000));
     EXPECT_EQ(layer.GetState(), CCommPhysicalTCP::kProbeSent);
@@ -265,6 +273,8 @@ TEST_F(CommPhysicalTCPTest, AConnectThatTakesTooLongStartsOver) {
     EXPECT_EQ(layer.GetState(), CCommPhysicalTCP::kProbeSent);
     EXPECT_EQ(probe.datagrams.size(), 2u);
     EXPECT_EQ(owner.closes, 1);
+    // The layer let go of its socket, so no event can show that a late connect stays
+    // unheard: a short wait gives one the chance to arrive.
     QTest::qWait(50);
     EXPECT_EQ(link.connects, 0);
     Connect();

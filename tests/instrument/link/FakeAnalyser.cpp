@@ -46,6 +46,9 @@ void FakeAnalyser::SendInPieces(const QByteArray& bytes, const std::vector<int>&
     for (const int size : pieceSizes) {
         Send(bytes.mid(at, size));
         at += size;
+        // Nothing outside the link shows that it has read a piece: a short pause lets each
+        // arrive on its own (pieces that arrive together on a slow machine are read as one,
+        // which the link handles as well).
         QTest::qWait(15);
     }
     if (at < bytes.size()) Send(bytes.mid(at));

@@ -36,6 +36,29 @@ void RunLoopFor(int milliseconds) {
     loop.exec();
 }
 
+// The program's message loop, run until the test ends it; a generous limit ends a test that
+// has gone wrong.
+class MessageLoop {
+public:
+    MessageLoop() {
+        m_limit.setSingleShot(true);
+        QObject::connect(&m_limit, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+    }
+    // False when the limit ended it.
+    bool Run() {
+        m_limit.start(10000);
+        m_loop.exec();
+        const bool ended = m_limit.isActive();
+        m_limit.stop();
+        return ended;
+    }
+    void Quit() { m_loop.quit(); }
+
+private:
+    QEventLoop m_loop;
+    QTimer m_limit;
+};
+
 class IdleServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { service.RequestIdle(); }
@@ -51,16 +74,26 @@ protected:
 };
 
 TEST_F(IdleServiceTest, CountsUpWhileMoreIsWantedAndStartsAgainAfterInput) {
-    Handler handler([](long count) { return count < 3; });
+    MessageLoop loop;
+    Handler handler([&](long count) {
+        if (count == 3) loop.Quit();
+        return count < 3;
+    });
     Add(handler);
     QPushButton button("Idle");
+    // Until the handler declines; then, as nothing shows a call that does not come, a short
+    // while more.
+    const auto runUntilDeclined = [&] {
+        ASSERT_TRUE(loop.Run());
+        RunLoopFor(20);
+    };
 
-    RunLoopFor(40);
+    runUntilDeclined();
     EXPECT_EQ(handler.counts, (std::vector<long>{0, 1, 2, 3})) << "no call once the handler declined";
 
     handler.counts.clear();
     QTest::keyClick(&button, Qt::Key_A);  // input: the count starts again at 0
-    RunLoopFor(40);
+    runUntilDeclined();
     EXPECT_EQ(handler.counts, (std::vector<long>{0, 1, 2, 3}));
 }
 
@@ -92,43 +125,59 @@ TEST_F(IdleServiceTest, AProcessedMessageResetsTheCountWhileCallsGoOn) {
 }
 
 TEST_F(IdleServiceTest, SilentInsideAModalDialog) {
+    MessageLoop loop;
     std::size_t callsInModal = 0;
-    std::size_t callsBefore = 0;
+    bool modalStarted = false;
     bool modalRan = false;
     Handler handler([&](long) {
         if (QApplication::activeModalWidget()) ++callsInModal;
+        if (!modalStarted) {
+            // Idle calls have come: now a modal dialog. Nothing shows a call that does not
+            // come, so it stays a short while.
+            modalStarted = true;
+            QTimer::singleShot(0, [&] {
+                QDialog dialog;
+                QTimer::singleShot(60, &dialog, &QDialog::accept);
+                dialog.exec();
+                modalRan = true;
+            });
+        } else if (modalRan) {
+            loop.Quit();  // idle calls go on after the modal loop ended
+        }
         return true;
     });
     Add(handler);
-    QTimer::singleShot(20, [&] {
-        callsBefore = handler.counts.size();
-        QDialog dialog;
-        QTimer::singleShot(60, &dialog, &QDialog::accept);
-        dialog.exec();
-        modalRan = true;
-        handler.counts.clear();
-    });
-    RunLoopFor(140);
+    EXPECT_TRUE(loop.Run()) << "no idle call after the modal loop ended";
     ASSERT_TRUE(modalRan);
-    EXPECT_GT(callsBefore, 0u);
     EXPECT_EQ(callsInModal, 0u);
-    EXPECT_FALSE(handler.counts.empty()) << "idle calls go on after the modal loop ended";
 }
 
 TEST_F(IdleServiceTest, SilentWhileAPopupMenuIsOpen) {
+    MessageLoop loop;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
     std::size_t callsWithPopup = 0;
+    bool popupStarted = false;
     bool popupShown = false;
+    bool popupClosed = false;
+    QObject::connect(&menu, &QMenu::aboutToHide, [&] { popupClosed = true; });
     Handler handler([&](long) {
         if (QApplication::activePopupWidget()) ++callsWithPopup;
+        if (!popupStarted) {
+            // Idle calls have come: now a popup menu, open a short while (as in the modal case).
+            popupStarted = true;
+            QTimer::singleShot(0, [&] {
+                menu.popup(QPoint(10, 10));
+                popupShown = menu.isVisible();
+                QTimer::singleShot(60, &menu, &QMenu::close);
+            });
+        } else if (popupClosed) {
+            loop.Quit();
+        }
         return true;
     });
     Add(handler);
-    QMenu menu;
-    menu.addAction(QStringLiteral("Item"));
-    QTimer::singleShot(20, [&] { menu.popup(QPoint(10, 10)); });
-    QTimer::singleShot(40, [&] { popupShown = menu.isVisible(); });
-    QTimer::singleShot(80, [&] { menu.close(); });
-    RunLoopFor(120);
+    EXPECT_TRUE(loop.Run()) << "no idle call after the popup closed";
     ASSERT_TRUE(popupShown);
     EXPECT_EQ(callsWithPopup, 0u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -87,7 +89,8 @@ TEST_F(QtStreamSocketTest, ConnectsSendsReceivesAndHearsTheClose) {
     peer->disconnectFromHost();
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.Saw("close 0"); }, 5000));
     EXPECT_EQ(socket, nullptr);
-    QTest::qWait(20);
+    // Qt deletes the socket's own object once its close signal is over: that runs here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete peer;
 }
 

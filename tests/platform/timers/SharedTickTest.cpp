@@ -24,9 +24,11 @@ TEST(SharedTick, RunsOnTheEventLoopAndKeepsTheFirstProcedure) {
 }
 
 TEST(TickCount, CountsMillisecondsForward) {
-    const std::uint32_t first = GetTickCount();
+    // The wall clock starts first, so that it spans the ticks counted even when the test is
+    // held up between the two readings. The sleep is the time being measured, not a wait.
     QElapsedTimer wall;
     wall.start();
+    const std::uint32_t first = GetTickCount();
     QTest::qSleep(30);
     const std::uint32_t elapsed = GetTickCount() - first;
     EXPECT_GE(elapsed, 30u);

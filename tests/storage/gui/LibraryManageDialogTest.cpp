@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +18,7 @@
 #include "storage/gui/FolderPicker.h"
 #include "storage/gui/LibraryManageDialog.h"
 #include "storage/selection/Libraries.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -186,18 +186,15 @@ TEST(LibraryManageDialogTest, ShowManageLibraryRefusesWhatIsNoUsableLibrary) {
 
 TEST(LibraryManageDialogTest, ShowManageLibraryRunsTheDialogModally) {
     LibraryFiles files;
-    QTimer::singleShot(0, [] {
-        auto* dialog = dynamic_cast<CLibraryManageDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal management dialog";
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-            return;
-        }
-        dialog->GetFolderList()->setCurrentRow(0);
-        dialog->GetDefaultButton()->click();
-        Button(*dialog, "OK")->click();
-    });
-    EXPECT_EQ(ShowManageLibrary(nullptr, files.Spec()), NLibraries::kOk);
+    EXPECT_EQ(testgui::RunWhileModal([&] { return ShowManageLibrary(nullptr, files.Spec()); },
+                                     [](QWidget* window) {
+                                         auto* dialog = dynamic_cast<CLibraryManageDialog*>(window);
+                                         ASSERT_NE(dialog, nullptr) << "no modal management dialog";
+                                         dialog->GetFolderList()->setCurrentRow(0);
+                                         dialog->GetDefaultButton()->click();
+                                         Button(*dialog, "OK")->click();
+                                     }),
+              NLibraries::kOk);
     EXPECT_EQ(files.Stored(), (std::vector<std::string>{"*a", "b"}));
 }
 

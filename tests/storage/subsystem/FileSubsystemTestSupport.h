@@ -15,7 +15,7 @@
 
 namespace subsystem_test {
 
-class FakeMenuHost : public IMainMenuHost {
+class FakeMenuHost final : public IMainMenuHost {
 public:
     void AddMenuUpdateHandler(const void* listener, std::function<int()> handler) override
     {

@@ -16,7 +16,7 @@ using section_test::kRootId;
 
 // The application's default documents: the first on the default file, then the files
 // of `further` in turn; a file in a missing folder gives a document that is not open.
-class FakeApplication : public IRegisteredDocumentSource {
+class FakeApplication final : public IRegisteredDocumentSource {
 public:
     explicit FakeApplication(CFileSpec defaultFile) : m_defaultFile(std::move(defaultFile)) {}
 

@@ -7,12 +7,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
-#include <functional>
 
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogUnits.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/support/TestFields.h"
 #include "ui/dialogs/MessageFormDlg.h"
@@ -89,10 +88,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, QString::fromLatin1(text));
-    }
-    // Runs the steps once the modal loop is running.
-    static void WhileModal(std::function<void()> steps) {
-        QTimer::singleShot(0, [steps = std::move(steps)] { steps(); });
     }
     static QString Message(unsigned int id) { return ToQString(CStr(id)); }
 };
@@ -199,33 +194,27 @@ TEST_F(FormDialogTest, RunModalEndsWithOkOrCancel) {
     SampleForm form;
     int value = 42;
     SampleDialog dialog(form.t.dialog, &value);
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         Type(dialog.Edit(), "123");
         QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    EXPECT_TRUE(dialog.RunModal());
+    }));
     EXPECT_FALSE(dialog.IsCancelled());
     EXPECT_EQ(value, 123);
     EXPECT_EQ(dialog.GetWnd(), nullptr);
 
     // Run again and cancelled: the fields commit again while it runs, but nothing of
     // the cancelled edit is written.
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         Type(dialog.Edit(), "9");
         dialog.GetWnd()->close();
-    });
-    EXPECT_FALSE(dialog.RunModal());
+    }));
     EXPECT_TRUE(dialog.IsCancelled());
     EXPECT_EQ(value, 123);
 
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         Type(dialog.Edit(), "8");
         QTest::mouseClick(dialog.Button(CVXFormDialog::IDOK), Qt::LeftButton);
-    });
-    EXPECT_TRUE(dialog.RunModal());
+    }));
     EXPECT_EQ(value, 8);
 }
 
@@ -301,7 +290,7 @@ TEST_F(FormDialogTest, TheCaptionArgumentFillsTheCaptionFormat) {
 }
 
 // The main frame's hooks: the status line's height and the modeless owners' list.
-class FakeMainFrame : public IMainFrameHooks {
+class FakeMainFrame final : public IMainFrameHooks {
 public:
     QSize GetStatusBarSize() const override { return QSize(640, 30); }
     void AddModelessOwner(QWidget* owner) override { owners.push_back(owner); }
@@ -386,8 +375,8 @@ TEST_F(FormDialogTest, ModelessOwnersFollowTheirDialog) {
     {
         CModelessOwner modalOwner(&modal);
     }
-    WhileModal([&] { modal.GetDialog()->reject(); });
-    EXPECT_FALSE(modal.RunModal());  // tells no gone owner
+    // It tells no owner that is gone.
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return modal.RunModal(); }, [&](QWidget*) { modal.GetDialog()->reject(); }));
 
     // A null dialog: an owner that does nothing.
     const auto none = CModelessOwner::Create(nullptr, nullptr);

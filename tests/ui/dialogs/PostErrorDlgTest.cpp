@@ -5,12 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateInstance.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/fields/edit/VXTextEditField.h"
 
@@ -23,9 +22,6 @@ protected:
         QApplication::setApplicationDisplayName(QStringLiteral("Vestra Test"));
     }
 
-    static void WhileModal(std::function<void()> steps) {
-        QTimer::singleShot(0, [steps = std::move(steps)] { steps(); });
-    }
     static QPushButton* Button(const CVXPostErrorDlg& dialog, int id) {
         return qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
     }
@@ -42,8 +38,7 @@ TEST_F(PostErrorDlgTest, ShowsItsTextUnderTheProgramsNameWithOneCentredButton) {
     CVXPostErrorDlg dialog(nullptr, text);
     EXPECT_EQ(dialog.GetDialogTemplateId(), CVXPostErrorDlg::kCompactTemplateId);
     bool checked = false;
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CVXPostErrorDlg::kTextId));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->toPlainText(), ToQString(text));
@@ -62,8 +57,7 @@ TEST_F(PostErrorDlgTest, ShowsItsTextUnderTheProgramsNameWithOneCentredButton) {
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         checked = true;
         QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    EXPECT_TRUE(dialog.RunModal());
+    }));
     EXPECT_TRUE(checked);
     EXPECT_FALSE(dialog.IsCancelled());
     EXPECT_EQ(dialog.GetText(), text);  // the read-only text is never rewritten
@@ -72,8 +66,7 @@ TEST_F(PostErrorDlgTest, ShowsItsTextUnderTheProgramsNameWithOneCentredButton) {
 TEST_F(PostErrorDlgTest, TwoButtonsWithTheirOwnTextsOnTheLargeForm) {
     CVXPostErrorDlg dialog(nullptr, CStr(u"Stop the analysis?"), true, true, CStr(u"&Stop"), CStr(u"&Go on"));
     EXPECT_EQ(dialog.GetDialogTemplateId(), CVXPostErrorDlg::kLargeTemplateId);
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         QPushButton* ok = Button(dialog, CVXFormDialog::IDOK);
         QPushButton* cancel = Button(dialog, CVXFormDialog::IDCANCEL);
         ASSERT_TRUE(ok && cancel);
@@ -82,29 +75,24 @@ TEST_F(PostErrorDlgTest, TwoButtonsWithTheirOwnTextsOnTheLargeForm) {
         EXPECT_EQ(cancel->text(), QStringLiteral("&Go on"));
         EXPECT_EQ(ok->pos(), TemplatePlace(dialog, CVXFormDialog::IDOK).topLeft());
         QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    EXPECT_FALSE(dialog.RunModal());
+    }));
     EXPECT_TRUE(dialog.IsCancelled());
 }
 
 TEST_F(PostErrorDlgTest, SetButtonTextsReplacesBothAndEmptyKeepsTheTemplates) {
     CVXPostErrorDlg dialog(nullptr, CStr(u"Saved."), false, true, CStr(u"Yes"), CStr(u"No"));
     dialog.SetButtonTexts(CStr(u"Close"), CStr());
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         EXPECT_EQ(Button(dialog, CVXFormDialog::IDOK)->text(), QStringLiteral("Close"));
         EXPECT_EQ(Button(dialog, CVXFormDialog::IDCANCEL)->text(), QStringLiteral("Cancel"));
         QTest::keyClick(dialog.GetWnd(), Qt::Key_Escape);
-    });
-    EXPECT_FALSE(dialog.RunModal());
+    }));
     EXPECT_EQ(dialog.GetWnd(), nullptr);
 
     // Run again: Enter closes through OK, whose default button has the focus.
-    WhileModal([&] {
-        testgui::ShowActive(dialog.GetWnd());
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.GetWnd(), Qt::Key_Return);
-    });
-    EXPECT_TRUE(dialog.RunModal());
+    }));
 }
 
 }  // namespace

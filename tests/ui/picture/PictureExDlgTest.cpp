@@ -176,7 +176,12 @@ TEST_F(PictureExDlgTest, ARightClickDoesNotCloseIt) {
     dialog->AddObserver(&observer);
     ASSERT_TRUE(dialog->CreateModeless(nullptr));
     QTest::mouseClick(dialog->GetDlgItem(CPictureExDlg::kPictureControlId), Qt::RightButton);
-    QTest::qWait(50);
+    // What a left click sets off comes as queued calls (the close, then the window's end):
+    // running the queue a few rounds shows whether the right click set off the same.
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_FALSE(observer.destroyed);
     EXPECT_TRUE(dialog->GetPicture().IsPlaying());
     dialog->DestroyWindow();

@@ -49,7 +49,7 @@ private:
     std::shared_ptr<FakeClock> m_clock;
 };
 
-struct CountingListener : CPictureEx::CNotify {
+struct CountingListener final : CPictureEx::CNotify {
     int told = 0;
     void Notify() override { ++told; }
 };

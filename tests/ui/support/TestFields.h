@@ -19,7 +19,7 @@
 
 namespace testui {
 
-class TestView : public IFieldOwner {
+class TestView final : public IFieldOwner {
 public:
     TestView() { dialog.resize(300, 200); }
 

@@ -8,11 +8,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "platform/gui/Wnd.h"
 #include "resources/ResourceModule.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/units/InstallUnitsDialog.h"
@@ -79,10 +78,6 @@ protected:
     static void ClickMark(QAbstractButton* button) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
-    }
-    // Runs the steps once the modal loop is running.
-    static void WhileModal(std::function<void()> steps) {
-        QTimer::singleShot(0, [steps = std::move(steps)] { steps(); });
     }
 
     // The ids of the checked buttons of every row, in row order.
@@ -262,7 +257,7 @@ TEST_F(UnitSelDlgTest, TheMenuCommandRunsTheDialogModallyOverTheMainWindow) {
         QWidget* parentSeen = nullptr;
         bool modal = false;
         std::uint16_t whileOpen = 0;
-        WhileModal([&] {
+        testgui::RunWhileModal([&] { return units.ShowUnitsDialog(); }, [&](QWidget*) {
             auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
             parentSeen = window->parentWidget();
@@ -273,7 +268,6 @@ TEST_F(UnitSelDlgTest, TheMenuCommandRunsTheDialogModallyOverTheMainWindow) {
             for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
                 if (platform::ControlIdOf(b) == (ok ? CVXFormDialog::IDOK : CVXFormDialog::IDCANCEL)) b->click();
         });
-        units.ShowUnitsDialog();
         EXPECT_EQ(parentSeen, &mainWidget);
         EXPECT_TRUE(modal);
         EXPECT_EQ(whileOpen, clicked);

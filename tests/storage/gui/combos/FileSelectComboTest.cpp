@@ -300,7 +300,7 @@ public:
     std::uint16_t WriteBody(std::ostream& out) const override { return StreamOk(out); }
 };
 
-class DefaultMethodSource : public IRegisteredDocumentSource {
+class DefaultMethodSource final : public IRegisteredDocumentSource {
 public:
     explicit DefaultMethodSource(CFileSpec file) : m_file(std::move(file)) {}
     CFileSpec GetDefaultDocumentFile() const override { return m_file; }

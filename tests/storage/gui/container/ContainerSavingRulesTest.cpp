@@ -3,10 +3,9 @@
 // audit rule refuses or records.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
+#include <functional>
 
 #include "core/gui/QtText.h"
 #include "core/options/OptionFlags.h"
@@ -19,6 +18,7 @@
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "ui/fields/choice/VXButtonField.h"
 
 namespace container_test {
@@ -109,30 +109,25 @@ TEST_F(ContainerTest, AnUntitledDocumentIsSavedThroughSaveAs)
     EXPECT_EQ(StoredTitle("named.lab"), CStr(u"untitled"));
 }
 
-// Answers the save-as box when it shows: OK or Cancel, noting its title and message.
+// Answers the save-as box: OK or Cancel, noting its title and message.
 struct SBoxAnswer {
     bool ok = false;
     QString title;
     QString message;
     int shown = 0;
 
-    void Arm()
+    void operator()(QWidget* dialog)
     {
-        QTimer::singleShot(0, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++shown;
-            title = dialog->windowTitle();
-            for (QWidget* child : dialog->findChildren<QWidget*>()) {
-                if (platform::ControlIdOf(child) == 1022)
-                    message = child->property("text").toString();
-            }
-            for (auto* button : dialog->findChildren<QAbstractButton*>()) {
-                if (platform::ControlIdOf(button) == (ok ? 1 : 2))
-                    button->click();
-            }
-        });
+        ++shown;
+        title = dialog->windowTitle();
+        for (QWidget* child : dialog->findChildren<QWidget*>()) {
+            if (platform::ControlIdOf(child) == 1022)
+                message = child->property("text").toString();
+        }
+        for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+            if (platform::ControlIdOf(button) == (ok ? 1 : 2))
+                button->click();
+        }
     }
 };
 
@@ -155,8 +150,7 @@ TEST_F(ContainerTest, AFileOfAnotherProgramIsOfferedSaveAs)
     SetContainerMainFrameServices(services);
 
     SBoxAnswer cancel;
-    cancel.Arm();
-    EXPECT_FALSE(window->Save(true));
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return window->Save(true); }, std::ref(cancel)));
     EXPECT_EQ(cancel.shown, 1);
     EXPECT_EQ(cancel.title, ToQString(window->GetCaption()));
     EXPECT_TRUE(cancel.message.contains("Old Analyzer")) << cancel.message.toStdString();
@@ -165,8 +159,7 @@ TEST_F(ContainerTest, AFileOfAnotherProgramIsOfferedSaveAs)
 
     SBoxAnswer ok;
     ok.ok = true;
-    ok.Arm();
-    EXPECT_TRUE(window->Save(true));
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return window->Save(true); }, std::ref(ok)));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(StoredTitle("run.lab"), CStr(u"t"));  // the main frame saved elsewhere
 }

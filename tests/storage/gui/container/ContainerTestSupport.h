@@ -149,7 +149,7 @@ private:
 };
 
 // The default documents a file subsystem keeps in these tests: one stand-in document.
-class LabDefaultSource : public IRegisteredDocumentSource {
+class LabDefaultSource final : public IRegisteredDocumentSource {
 public:
     explicit LabDefaultSource(CFileSpec file) : m_file(std::move(file)) {}
     CFileSpec GetDefaultDocumentFile() const override { return m_file; }

@@ -211,6 +211,25 @@ TEST_F(ShellFileDialogTest, TheVisibleColumnsAreSavedOnOkAndRestoredNextTime)
     });
 }
 
+TEST_F(ShellFileDialogTest, TheShownColumnsStayWhenAFileComesWhileTheDialogIsOpen)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp"}));
+        d.dialog->DetailsHeader()->setSectionHidden(kIdentity, true);
+        d.dialog->DetailsHeader()->setSectionHidden(NFileDialogColumns::kSize, false);
+        // The folder model takes the new file in and sorts its rows again.
+        QObject steps;
+        int sorted = 0;
+        QObject::connect(d.View()->model(), &QAbstractItemModel::layoutChanged, &steps, [&] { ++sorted; });
+        MakeDataFile(folder / "charlie.smp", kOwnIdentity);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sorted > 0 && d.Rows().contains("charlie.smp"); }, 10000));
+        EXPECT_EQ(d.VisibleColumns(), (std::vector<int>{kName, kStatus, kModified, NFileDialogColumns::kSize}));
+        d.Cancel();
+    });
+}
+
 TEST_F(ShellFileDialogTest, OkIsRefusedWithTheProgramsMessages)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "platform/gui/ControlInfo.h"
@@ -115,7 +116,7 @@ TEST(ComboBoxFieldTest, DropDownClickRaisesKindOneOnlyWithItsEventsOn) {
     QTest::mouseClick(form.combo, Qt::LeftButton);
     EXPECT_TRUE(form.recorder.log.empty()) << "events are off by default";
     form.combo->hidePopup();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000));
 
     form.field.EnableListEvents(true);
     QTest::mouseClick(form.combo, Qt::LeftButton);

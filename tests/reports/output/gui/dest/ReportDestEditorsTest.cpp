@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "reports/output/gui/dest/ReportDestSubEditor.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 #include "ui/fields/VXField.h"
 
@@ -26,28 +26,14 @@ using Record = CReportDest;
 
 namespace {
 
-// Runs the dialog modally; the steps run once it is the active window and must end it.
-bool RunDialog(CVXFormDialog& dialog, std::function<void(CVXFormDialog&)> steps)
+// Runs the dialog modally with the steps; a dialog the steps leave open is cancelled.
+bool RunDialog(CVXFormDialog& dialog, const std::function<void(CVXFormDialog&)>& steps)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, &dialog, steps] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QApplication::setActiveWindow(window);
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            ADD_FAILURE() << "the dialog did not become active";
+    return testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         steps(dialog);
-        // A dialog the steps left open is cancelled, so that the test goes on.
         if (QWidget* still = QApplication::activeModalWidget())
             QTest::keyClick(still, Qt::Key_Escape);
     });
-    timer->start();
-    return dialog.RunModal();
 }
 
 QWidget* Item(CVXFormDialog& dialog, int id)
@@ -305,17 +291,8 @@ TEST_F(ReportDestEditorsTest, InstalledDialogsServeTheFileLayer)
     ASSERT_NE(dynamic_cast<Record*>(destination.get()), nullptr);
     const Record before = *dynamic_cast<Record*>(destination.get());
 
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            QTest::keyClick(window, Qt::Key_Escape);
-        }
-    });
-    timer->start();
-    EXPECT_FALSE(RunExportDestDialog(nullptr, *destination, false, CStr(u"As chosen")));
+    const auto run = [&] { return RunExportDestDialog(nullptr, *destination, false, CStr(u"As chosen")); };
+    EXPECT_FALSE(testgui::RunWhileModal(run, [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }));
     EXPECT_TRUE(*dynamic_cast<Record*>(destination.get()) == before);
     SetReportDestFactory(nullptr);
     SetReportDestSubEditorFactory(nullptr);

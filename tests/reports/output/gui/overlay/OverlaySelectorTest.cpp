@@ -2,13 +2,12 @@
 // closing the dialog without choosing leaves the list as it was.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
 #include <QWidget>
 #include <string>
 
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "reports/model/overlay/OverlayList.h"
+#include "tests/support/ModalSteps.h"
 
 TEST(OverlaySelector, CancellingTheDialogLeavesTheListUnchanged)
 {
@@ -18,13 +17,10 @@ TEST(OverlaySelector, CancellingTheDialogLeavesTheListUnchanged)
     list.SetCompanion(0, CStr(u"note"));
 
     CStr shownTitle;
-    QTimer::singleShot(0, [&shownTitle] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            shownTitle = CStr(dialog->windowTitle().toStdU16String());
-            dialog->close();
-        }
-    });
-    EXPECT_FALSE(list.EditOverlays());
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return list.EditOverlays(); }, [&](QWidget* dialog) {
+        shownTitle = CStr(dialog->windowTitle().toStdU16String());
+        dialog->close();
+    }));
     EXPECT_EQ(shownTitle, CStr(1897u));
     EXPECT_EQ(list.GetFile(0), CStr(u"/data/A.SMP"));
     EXPECT_EQ(list.GetCompanion(0), CStr(u"note"));
