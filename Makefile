@@ -1,9 +1,10 @@
 # make run  : install what is missing, build, start the program (demo mode)
 # make test : install what is missing, build, run every test
+# make sanitize : the same under AddressSanitizer and UndefinedBehaviorSanitizer (below)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz sanitize clean
 
 all: build
 
@@ -21,6 +22,7 @@ run: build
 
 test: build
 	tools/check-layering
+	tools/check-libraries $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -33,7 +35,7 @@ bench: build
 # the replay test (ctest) keeps guarding it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = subset_file directory_and_attributes formula
+FUZZ_TARGETS = subset_file directory_and_attributes formula report_file
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
@@ -45,6 +47,22 @@ fuzz: deps
 		$(FUZZ_BUILD)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
+
+# make sanitize : build everything in a folder of its own (SANITIZE_BUILD) with
+# AddressSanitizer and UndefinedBehaviorSanitizer and run every test there; the first
+# finding ends its test with a stack trace. tools/lsan.supp holds back the leaks of the
+# libraries underneath (Qt, fontconfig), never the program's own.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/VestraPrecompiledHeaders.cmake)
+
 # vestra_library(name [QT] SOURCES ... DEPS ...)
 # A library of one subsystem folder. Includes are written from the project root
 # ("core/text/Str.h"), so the root is the one include directory.
@@ -8,6 +10,7 @@ function(vestra_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    vestra_precompile_headers(${name} GROUP qt)
   endif()
 endfunction()
 
@@ -21,8 +24,10 @@ function(vestra_test name)
   if(ARG_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_gui_main GTest::gmock)
+    vestra_precompile_headers(${name} GROUP qt_tests)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gmock)
+    vestra_precompile_headers(${name} GROUP tests)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)

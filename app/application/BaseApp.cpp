@@ -36,7 +36,7 @@ constexpr int kReadOnlyError = 13;
 }  // namespace
 
 // The model's default documents as the file subsystem asks for them.
-class CBaseApp::CDefaultDocumentSource : public IRegisteredDocumentSource {
+class CBaseApp::CDefaultDocumentSource final : public IRegisteredDocumentSource {
 public:
     CDefaultDocumentSource(CBaseApp& app, CFileSpec file) : m_app(app), m_file(std::move(file)) {}
     CFileSpec GetDefaultDocumentFile() const override { return m_file; }
@@ -119,7 +119,7 @@ bool CBaseApp::InitInstance(const std::filesystem::path& executable) {
 
 bool CBaseApp::StartProcess(const std::filesystem::path& executable) {
     SetUpProcess(executable);
-    RegisterProgramTables();
+    RegisterShellLibraries();
     if (AccountsInForce()) {
         SetOption(kUserAccountsOption);
         const auto& check = HookSlot<AccountCheck, AccountCheckTag>();
@@ -180,7 +180,7 @@ bool CBaseApp::StartWindowsAndDocuments() {
         SetFileSubsystem(nullptr);
         return false;
     }
-    InstallFileLayerServices();
+    CheckShellLibraries();
     platform::IdleService::Instance().AddHandler(this);
     m_idleHandlerAdded = true;
 

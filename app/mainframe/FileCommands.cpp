@@ -207,7 +207,7 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
             samples.setIdentificationTexts(*document, CStr());
     }
     if (document->IsOpen()) {
-        if (CContainer* window = document->OpenWindow()) {
+        if (document->OpenWindow()) {
             // The window owns the document now.
             CCoordSubset* shown = document.release();
             CheckModelOfFile(*shown);

@@ -24,6 +24,7 @@
 #include "core/hooks/BaseEvtNotify.h"
 #include "platform/Messages.h"
 #include "platform/gui/CommandRouter.h"
+#include "ui/debug/DebugShowStateCommand.h"
 #include "ui/events/EventServer.h"
 #include "ui/menus/zMenu.h"
 #include "ui/views/MainFrameHooks.h"
@@ -74,8 +75,9 @@ public:
     static constexpr unsigned kCreateDirectoryCommand = 1294;
     static constexpr unsigned kMethodWizardCommand = 1300;
     static constexpr unsigned kSaveAsCommand = 1000;
-    // The menu item that only service mode enables.
-    static constexpr unsigned kServiceModeItem = 22;
+    // The menu item that only service mode enables: the debugging-state report, a
+    // diagnostic aid for service engineers.
+    static constexpr unsigned kServiceModeItem = kDebugShowStateCommand;
     // The caption of the combined filter of the commands that open files.
     static constexpr unsigned kOpenFilesFilterCaption = 1330;
     static constexpr unsigned kExitCommand = 57665;

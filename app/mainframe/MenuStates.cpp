@@ -24,12 +24,7 @@ void SetLibraryQuery(std::function<bool()> query)
 bool IsLibraryAvailable()
 {
     const std::function<bool()>& query = LibraryQuery();
-    return query && query();
-}
-
-void InstallLibraryQuery()
-{
-    SetLibraryQuery([] { return NLibraries::AnyLibraryExists(); });
+    return query ? query() : NLibraries::AnyLibraryExists();
 }
 
 void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable)

@@ -17,13 +17,10 @@ constexpr unsigned kServiceModeCommand = 1097;
 constexpr unsigned kConvertFilesCommand = 1017;
 constexpr unsigned kLibraryManagerCommand = 1101;
 
-// Whether some library category has a library file to manage; set by the library manager's
-// side. Without one, no library exists.
+// Whether some library category has a library file to manage: one found and checked at
+// start-up whose file still exists. Tests answer it here; an empty query puts that back.
 void SetLibraryQuery(std::function<bool()> query);
 bool IsLibraryAvailable();
-// The query the program uses: some library category has its library file (at start-up
-// found and checked) and that file still exists.
-void InstallLibraryQuery();
 
 void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable);
 

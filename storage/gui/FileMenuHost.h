@@ -9,7 +9,7 @@
 
 class zMenu;
 
-class CFileMenuHost : public IMainMenuHost {
+class CFileMenuHost final : public IMainMenuHost {
 public:
     // enableFileMenu: the main frame's enabling of its file-menu items by the
     // restricted flag (may be empty).

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include "logs/gui/LogUI.h"
 #include "logs/gui/MessagePost.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ResourceIcon.h"
 #include "platform/gui/Wnd.h"
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
@@ -57,6 +59,7 @@ protected:
     void TearDown() override {
         platform::SetMainWnd(nullptr);
         SetViewFrameMdiArea(nullptr);
+        QApplication::setWindowIcon(QIcon());
     }
 
     CFileSpec Settings(const std::optional<std::string>& contents) {
@@ -212,6 +215,35 @@ TEST_F(LogUITest, LinesAreKeptAgainOnceTheWindowHasGoneForGood) {
     EXPECT_EQ(ui.GetLogFrame()->GetSubWindow(), nullptr);
     EXPECT_TRUE(ui.GetLogFrame()->isWindow());
     EXPECT_EQ(ViewLines(), std::vector<CStr>{CStr(u"after")});
+}
+
+// The windows show the program's icon (start-up makes it the application's), never the
+// toolkit's emblem: on their own, as message windows, and in the MDI area of a main window
+// that shows an icon of its own.
+TEST_F(LogUITest, TheWindowsShowTheProgramsIcon) {
+    QApplication::setWindowIcon(platform::LoadResourceIcon(201));
+    const QIcon program = QApplication::windowIcon();
+    ASSERT_FALSE(program.isNull());
+
+    ui.ShowLogWindow(true);
+    ASSERT_NE(ui.GetLogFrame(), nullptr);
+    EXPECT_EQ(ui.GetLogFrame()->windowIcon().cacheKey(), program.cacheKey());
+    ui.ShowMessage(CStr(u"note"), 2, nullptr, 1);
+    ASSERT_EQ(ui.GetPosts().size(), 1u);
+    EXPECT_EQ(ui.GetPosts()[0]->GetDialog()->windowIcon().cacheKey(), program.cacheKey());
+
+    QMainWindow frame;
+    frame.setWindowIcon(platform::LoadResourceIcon(207));
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.show();
+    SetViewFrameMdiArea(area);
+    CLogUI inArea(ui.GetLogFileSpec(), Settings(std::nullopt));
+    inArea.ShowLogWindow(true);
+    ASSERT_NE(inArea.GetLogFrame(), nullptr);
+    QMdiSubWindow* sub = inArea.GetLogFrame()->GetSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowIcon().cacheKey(), program.cacheKey());
 }
 
 TEST_F(LogUITest, ShowsNothingWithoutAnyWindowOrForKindZero) {

@@ -87,8 +87,13 @@ public:
     QDialog* GetDialog() const;
 
     // OK and Cancel (the buttons, Enter, Esc, the close box); derived dialogs may add
-    // their own steps around these.
+    // their own steps around these. CFileSelector hides OnOK on purpose with its own
+    // OnOK(), the run of a selection that callers write as selector.OnOK(); a using
+    // declaration would make those calls ambiguous, so that one warning is off here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     virtual void OnOK();
+#pragma GCC diagnostic pop
     virtual void OnCancel();
 
     void OnFieldError(CVXField* field) override;

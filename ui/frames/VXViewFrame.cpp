@@ -1,5 +1,6 @@
 #include "ui/frames/VXViewFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -19,6 +20,9 @@ class CVXViewFrame::SubWindow : public QMdiSubWindow {
 public:
     explicit SubWindow(CVXViewFrame* frame) : m_frame(frame) {
         setAttribute(Qt::WA_DeleteOnClose);
+        // The title bar takes its icon now, while the subwindow has no parent, and keeps it
+        // when the area adopts it: the program's icon, until the frame sets one of its own.
+        if (!QApplication::windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
         connect(this, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                     if (m_frame) m_frame->OnSubWindowStateChanged(oldState, newState);
@@ -29,6 +33,9 @@ public:
         if (!m_frame) return;
         m_frame->m_subWindowGoing = true;
         m_frame->RaiseDestroyed();
+        // Past this destructor the subwindow is a bare QWidget while it deletes the frame:
+        // the frame must not reach it as a QMdiSubWindow from its own destruction.
+        if (m_frame) m_frame->m_subWindow = nullptr;
     }
 
 protected:

@@ -10,7 +10,9 @@
 // frame agreed to close (its views still exist), id 2 when it is destroyed. The order at a
 // close: CanClose -> OnClosing -> event 16 -> the window closes -> OnDestroying -> event 2;
 // a frame whose CanClose answers false raises nothing and stays. The window, its views and
-// the frame object go together, after event 2.
+// the frame object go together, after event 2. A frame deleted directly raises event 2 from
+// this base's destructor, when the derived parts are gone: a derived frame that listens to
+// its own events removes its handlers in its destructor.
 //
 // The frame does not own its views: they are child windows destroyed with it, and each
 // view leaves the list when it is destroyed (a null entry keeps its place).

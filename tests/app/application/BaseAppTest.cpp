@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QTimer>
 #include <stdexcept>
 
+#include "app/StartUp.h"
 #include "app/application/ScheduledStartup.h"
 #include "app/application/SingleInstanceLock.h"
 #include "app/defaults/Defaults.h"
@@ -16,6 +21,7 @@
 #include "platform/VersionInfo.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/IdleService.h"
+#include "platform/gui/ResourceIcon.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/sections/CoordSubset.h"
 #include "tests/app/application/AppTestSupport.h"
@@ -161,6 +167,27 @@ TEST(BaseApp, IdleTimeStepsQueuedCalculationsFromTheThirdCallOn) {
     EXPECT_LT(calls, 20);
     EXPECT_FALSE(idle.IsIdlePending());
     app.ExitInstance();
+}
+
+TEST(BaseApp, WindowsWithoutAnIconOfTheirOwnShowTheProgramsIcon) {
+    AppFixture fixture;
+    fixture.WriteSettings("[private]\n");
+    C4810App app;
+    ASSERT_TRUE(app.InitInstance(fixture.Executable()));
+    const QIcon program = QApplication::windowIcon();
+    ASSERT_FALSE(program.isNull());
+    EXPECT_EQ(program.pixmap(32, 32).toImage(), platform::LoadResourceIcon(kProgramIconId).pixmap(32, 32).toImage());
+    {
+        QDialog ownerless;  // such as the splash picture, shown before the main window
+        EXPECT_EQ(ownerless.windowIcon().cacheKey(), program.cacheKey());
+        // The main window shows the model's frame icon, and so do the dialogs it owns.
+        const QIcon frameIcon = app.GetMainFrame()->windowIcon();
+        EXPECT_FALSE(frameIcon.isNull());
+        QDialog owned(app.GetMainFrame());
+        EXPECT_EQ(owned.windowIcon().cacheKey(), frameIcon.cacheKey());
+    }
+    app.ExitInstance();
+    QApplication::setWindowIcon(QIcon());
 }
 
 TEST(BaseApp, TheTitleLeavesOutVersionOneZero) {

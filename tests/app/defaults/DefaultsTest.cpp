@@ -31,7 +31,7 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-class FakeMenu : public IMainMenuHost {
+class FakeMenu final : public IMainMenuHost {
 public:
     void AddMenuUpdateHandler(const void*, std::function<int()> handler) override { update = std::move(handler); }
     void AddMenuCommandHandler(const void*, unsigned int id, std::function<int(unsigned int)> handler) override {

@@ -29,8 +29,11 @@ TEST_F(ModelCapabilityTableTest, OlderModelsDifferOnlyInOption3073) {
         EXPECT_TRUE(Offered(older, 1024));
     }
     EXPECT_FALSE(Offered(u"4850", 3073));
-    for (const auto& row : GetModelCapabilityTable().rows)
-        if (row.id != 3073) EXPECT_EQ(Offered(u"4810", row.id), Offered(u"4850", row.id)) << row.id;
+    for (const auto& row : GetModelCapabilityTable().rows) {
+        if (row.id != 3073) {
+            EXPECT_EQ(Offered(u"4810", row.id), Offered(u"4850", row.id)) << row.id;
+        }
+    }
 }
 
 TEST_F(ModelCapabilityTableTest, OptionsNamedForThisModelsFiles) {
