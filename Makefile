@@ -35,7 +35,7 @@ bench: build
 # the replay test (ctest) keeps guarding it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = subset_file directory_and_attributes formula report_file
+FUZZ_TARGETS = subset_file directory_and_attributes formula report_file gas_table gas_property_file mass_spec_definition adsorptive_record pressure_point pressure_table
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
@@ -50,13 +50,11 @@ fuzz: deps
 
 # make sanitize : build everything in a folder of its own (SANITIZE_BUILD) with
 # AddressSanitizer and UndefinedBehaviorSanitizer and run every test there; the first
-# finding ends its test with a stack trace. tools/lsan.supp holds back the leaks of the
-# libraries underneath (Qt, fontconfig), never the program's own.
+# finding ends its test with a stack trace, and LeakSanitizer reports leaks at the end.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

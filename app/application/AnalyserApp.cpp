@@ -13,6 +13,7 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/ResourceIcon.h"
 #include "storage/gui/FileMenuHost.h"
+#include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
 #include "ui/menus/zMenu.h"
 #include "storage/selection/FileStatusTable.h"
@@ -99,6 +100,12 @@ std::unique_ptr<QMainWindow> C4810App::CreateMainFrame() {
 void C4810App::RegisterModelTypes(QMainWindow& frame) {
     // The variant with a settable number of ports shows its own emblem.
     frame.setWindowIcon(platform::LoadResourceIcon(IsOptionSet(kDemoIconOption) ? kDemoFrameIcon : kFrameIcon));
+    // The identities (attribute 0) of this model family's files: file lists always show
+    // such files and the export command classifies them by these.
+    if (CFileSubsystem* files = GetAppFileSubsystem())
+        files->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4815"), kFamilyFileKind),
+                                                  SFileAttr(0, CStr(u"4810"), kFamilyFileKind),
+                                                  SFileAttr(0, CStr(u"4850"), kFamilyFileKind)});
     for (const auto& type : kDocTypes) {
         if (type.typeId != 300 && !IsUnrestrictedUser()) continue;
         m_frame->RegisterDocType(kSampleTypeGroup, type.typeId, CStr(type.pattern), type.mainDocument);

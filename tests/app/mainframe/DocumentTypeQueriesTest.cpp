@@ -16,6 +16,7 @@
 #include "app/defaults/Defaults.h"
 #include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
+#include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/application/AppTestSupport.h"
@@ -243,6 +244,15 @@ TEST(DocumentTypeQueriesOfTheProgram, ApplicationRegistersSampleFlagsAndOneGroup
     EXPECT_TRUE(chosen);
     EXPECT_TRUE(frame->IsDocumentFile(CFileSpec(CStr(u"a.smp"))));
     EXPECT_FALSE(frame->IsDocumentFile(CFileSpec(CStr(u"a.MTH"))));
+    // The family's identities, in this order, each of file kind 2.
+    const FileAttrList& identities = app.GetAppFileSubsystem()->GetFileManager().GetAttributeList();
+    ASSERT_EQ(identities.size(), 3u);
+    const char16_t* const expected[] = {u"4815", u"4810", u"4850"};
+    for (std::size_t i = 0; i < identities.size(); ++i) {
+        EXPECT_EQ(identities[i].id, 0);
+        EXPECT_EQ(identities[i].text, CStr(expected[i]));
+        EXPECT_EQ(identities[i].kind, 2);
+    }
     app.ExitInstance();
 }
 

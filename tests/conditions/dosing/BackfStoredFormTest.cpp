@@ -70,7 +70,7 @@ TEST(BackfStoredForm, OlderVersionsGiveTheNameAndWriteVersionThree)
     const SCase cases[] = {
         {CBytes().U8(1).I16(0).I16(1).U16(0).Str(), u"He"},
         {CBytes().U8(1).I16(0).I16(1).U16(5).Str(), u"N2"},
-        {Version2(std::string("Ar") + std::string(14, '\0')), u"Ar"},
+        {Version2(std::string("Ar").append(14, '\0')), u"Ar"},
         {Version2("ABCDEFGHIJKLMNOP"), u"ABCDEFGHIJKLMNOP"},
     };
     for (const SCase& c : cases) {

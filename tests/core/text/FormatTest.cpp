@@ -35,6 +35,15 @@ TEST(FormatTest, MalformedTextDoesNotThrow)
     }
 }
 
+TEST(FormatTest, DirectiveWithNumbersTooLongToMeanAnythingPrintsAsText)
+{
+    // Parsed, these numbers would overflow the format's int.
+    EXPECT_EQ((MakeFormat(CStr(L"a %9999999999999d b")) % 1).str(), L"a %9999999999999d b");
+    EXPECT_EQ((MakeFormat(CStr(L"%.12345678f")) % 1.0).str(), L"%.12345678f");
+    // Ordinary directives and a literal percent are unchanged.
+    EXPECT_EQ((MakeFormat(CStr(L"%1% of %2$5d %%")) % L"x" % 42).str(), L"x of    42 %");
+}
+
 TEST(FormatTest, LoadFormatOfIdWithoutTextIsEmpty)
 {
     CStr text;

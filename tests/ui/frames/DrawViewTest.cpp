@@ -42,8 +42,8 @@ protected:
     }
     void TearDown() override { SetViewFrameMdiArea(nullptr); }
 
+    std::vector<std::string> log;  // outlives the area, which deletes the frame that writes it
     QMdiArea area;
-    std::vector<std::string> log;
     TestFrame* frame = nullptr;
 };
 

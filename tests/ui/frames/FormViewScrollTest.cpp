@@ -43,8 +43,8 @@ protected:
     }
 
     TestTemplate form{200, 100};
+    std::vector<std::string> log;  // outlives the area, which deletes the frame that writes it
     QMdiArea area;
-    std::vector<std::string> log;
     TestFrame* frame = nullptr;
 };
 

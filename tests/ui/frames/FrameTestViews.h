@@ -116,6 +116,9 @@ public:
         : m_makeViews(std::move(makeViews)), m_log(log) {
         AddFrameClosingHandler(this, &TestFrame::OnFrameEvent, 0);
     }
+    // A frame deleted directly raises its destroyed event from the base destructor, when
+    // this part is gone: it must not be called then.
+    ~TestFrame() override { RemoveHandlers(this, kEventFrameClosing, 0); }
 
     bool CreateViews() override { return m_makeViews(this); }
     bool CanClose() override {

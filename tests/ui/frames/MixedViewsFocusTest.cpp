@@ -92,8 +92,8 @@ protected:
     }
 
     TestTemplate form{120, 40};
+    std::vector<std::string> log;  // outlives the area, which deletes the frame that writes it
     QMdiArea area;
-    std::vector<std::string> log;
     TestFrame* frame = nullptr;
     CVXFormView* formView = nullptr;
     CVXView* bar = nullptr;

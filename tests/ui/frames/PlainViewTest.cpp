@@ -39,8 +39,8 @@ protected:
     }
     static QRect At(const CVXField* field) { return field->GetWindow()->geometry(); }
 
+    std::vector<std::string> log;  // outlives the area, which deletes the frame that writes it
     QMdiArea area;
-    std::vector<std::string> log;
     TestFrame* frame = nullptr;
     CVXView* view = nullptr;
 };

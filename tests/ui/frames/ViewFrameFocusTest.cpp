@@ -40,8 +40,8 @@ struct FrameFixture {
         QApplication::processEvents();
     }
 
+    std::vector<std::string> log;  // outlives the area, which deletes the frame that writes it
     QMdiArea area;
-    std::vector<std::string> log;
     TestFrame* frame = nullptr;
     bool created = false;
     bool active = false;

@@ -38,8 +38,9 @@ struct Area {
     }
     static void DeleteLater() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    QMdiArea area;
+    // The log outlives the area: the frames still write to it while the area deletes them.
     Log log;
+    QMdiArea area;
     bool created = false;
 };
 
