@@ -46,17 +46,33 @@ fs::path UserDataFolder() {
     return HomeFolder() / ".local" / "share";
 }
 
-// First start of an installed copy: the user's folder gets the installed settings.
-void SeedSettingsFile(const fs::path& installedFolder, const fs::path& programFolder, const std::string& module) {
-    fs::path name = fs::path(module).replace_extension("INI");
-    fs::path installed = installedFolder / name;
-    fs::path own = programFolder / name;
+// Copies one installed file into the user's folder unless the user has it already.
+void SeedFile(const fs::path& installed, const fs::path& own) {
     std::error_code ec;
     if (fs::exists(own, ec) || !fs::is_regular_file(installed, ec)) return;
     std::ifstream in(installed, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return;
+    fs::create_directories(own.parent_path(), ec);
     WriteFileAtomically(own, bytes);
+}
+
+// Files shipped beside the program that the program finds in its own folder: the
+// spectrometer gas definition and the parameter folder (adsorptives, gas property files).
+constexpr const char* kShippedFiles[] = {"MS-GAS.DEF"};
+constexpr const char* kShippedFolders[] = {"param"};
+
+// Start of an installed copy: the user's folder gets the installed settings and the
+// shipped data it does not have yet; what the user has is never replaced.
+void SeedUserFolder(const fs::path& installedFolder, const fs::path& programFolder, const std::string& module) {
+    const fs::path settings = fs::path(module).replace_extension("INI");
+    SeedFile(installedFolder / settings, programFolder / settings);
+    for (const char* name : kShippedFiles) SeedFile(installedFolder / name, programFolder / name);
+    for (const char* name : kShippedFolders) {
+        std::error_code ec;
+        for (fs::directory_iterator it(installedFolder / name, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) SeedFile(it->path(), programFolder / name / it->path().filename());
+    }
 }
 
 void InitLocked(Folders& state, const fs::path& executable) {
@@ -73,7 +89,7 @@ void InitLocked(Folders& state, const fs::path& executable) {
         fs::create_directories(own, ec);
         // Without a folder of its own the program still reads the installed settings.
         if (fs::is_directory(own, ec)) {
-            SeedSettingsFile(installedFolder, own, module);
+            SeedUserFolder(installedFolder, own, module);
             folder = own;
         }
     }

@@ -65,6 +65,21 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationMovesToTheUsersDataFolder) {
     EXPECT_EQ(FolderEntries(own), std::vector<std::string>{"vestra.INI"});
 }
 
+TEST_F(ProgramFolderTest, ReadOnlyInstallationGivesTheUserTheShippedGasDataKeepingTheUsersOwn) {
+    WriteBytes(installed / "MS-GAS.DEF", "# gases\n");
+    std::filesystem::create_directories(installed / "param");
+    WriteBytes(installed / "param" / "N2.ADP", "shipped N2");
+    WriteBytes(installed / "param" / "Ar.FPI", "shipped Ar");
+    const auto own = folder / "data" / "vestra";
+    std::filesystem::create_directories(own / "param");
+    WriteBytes(own / "param" / "N2.ADP", "user's N2");
+    SetFolderWritableTest(&NothingWritable);
+    InitProgramFolder(installed / "vestra");
+    EXPECT_EQ(ReadBytes(own / "MS-GAS.DEF"), "# gases\n");
+    EXPECT_EQ(ReadBytes(own / "param" / "Ar.FPI"), "shipped Ar");
+    EXPECT_EQ(ReadBytes(own / "param" / "N2.ADP"), "user's N2");
+}
+
 TEST_F(ProgramFolderTest, ReadOnlyInstallationWithoutSettingsStartsEmpty) {
     SetFolderWritableTest(&NothingWritable);
     InitProgramFolder(installed / "vestra");

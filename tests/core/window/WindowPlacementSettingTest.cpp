@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(WindowPlacementSettingTest, AStoredMaximisedPlacementIsReadAndApplied) {
+    FakeWindow window;  // outlives the setting, which saves it when it goes
     Store(u"1 0 3 -1 -1 -8 -8 100 100 900 700");
     CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
     EXPECT_TRUE(setting.IsStored());
@@ -56,7 +57,6 @@ TEST_F(WindowPlacementSettingTest, AStoredMaximisedPlacementIsReadAndApplied) {
     EXPECT_EQ(setting.GetPlacement().length, SWindowPlacement::kLength);
     EXPECT_EQ(setting.Read(), 11);
 
-    FakeWindow window;
     setting.Attach(&window, true);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"set 3", "show 3", "invalidate"}));
     EXPECT_EQ(window.current.left, 100);
@@ -67,9 +67,9 @@ TEST_F(WindowPlacementSettingTest, AStoredMaximisedPlacementIsReadAndApplied) {
 }
 
 TEST_F(WindowPlacementSettingTest, AttachedHiddenItTakesThePlaceButStaysHiddenAndUnsaved) {
+    FakeWindow window;  // outlives the setting, which saves it when it goes
     Store(u"5 0 1 -1 -1 -1 -1 40 50 440 350");
     CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
-    FakeWindow window;
     setting.Attach(&window, false);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"set 0"}));
     EXPECT_EQ(window.current.left, 40);
@@ -79,11 +79,11 @@ TEST_F(WindowPlacementSettingTest, AttachedHiddenItTakesThePlaceButStaysHiddenAn
 }
 
 TEST_F(WindowPlacementSettingTest, WithoutAStoredValueTheWindowShowsNormally) {
+    FakeWindow window;  // outlives the setting, which saves it when it goes
     CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 7);
     EXPECT_FALSE(setting.IsStored());
     EXPECT_EQ(setting.GetUserValue(), 7);
     EXPECT_EQ(setting.Read(), 0);
-    FakeWindow window;
     setting.Attach(&window, true);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"show 1", "invalidate"}));
     EXPECT_TRUE(setting.IsStored());
@@ -92,6 +92,7 @@ TEST_F(WindowPlacementSettingTest, WithoutAStoredValueTheWindowShowsNormally) {
 }
 
 TEST_F(WindowPlacementSettingTest, AMalformedValueIsIgnoredAndTheWindowKeepsItsDefaultPlace) {
+    FakeWindow window;  // outlives the setting, which saves it when it goes
     const auto saved = CLogger::Replace();
     Store(u"1 0 3 -1 -1");
     CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 4);
@@ -99,7 +100,6 @@ TEST_F(WindowPlacementSettingTest, AMalformedValueIsIgnoredAndTheWindowKeepsItsD
     EXPECT_EQ(setting.GetUserValue(), 4);
     EXPECT_EQ(setting.GetPlacement(), SWindowPlacement());
     EXPECT_EQ(CLogger::Get()->GetPendingCount(), 1u);  // the message log tells why
-    FakeWindow window;
     setting.Attach(&window, true);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"show 1", "invalidate"}));
     // Showing the window replaced the damaged value by a sound one.
@@ -109,8 +109,8 @@ TEST_F(WindowPlacementSettingTest, AMalformedValueIsIgnoredAndTheWindowKeepsItsD
 }
 
 TEST_F(WindowPlacementSettingTest, DetachSavesAndWithoutKeepClearsTheUserValue) {
+    FakeWindow window;  // outlives the setting, which saves it when it goes
     CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
-    FakeWindow window;
     setting.Attach(&window, false);
     window.current.showCmd = SWindowPlacement::SW_SHOWMINIMIZED;
     window.calls.clear();
