@@ -1,9 +1,33 @@
 #include "isotherm/IsothermLibrary.h"
 
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/adsorptive/AdsorptiveDescription.h"
+#include "isotherm/adsorptive/GasTableDescription.h"
+#include "isotherm/psat/PsatVsTDescription.h"
 #include "isotherm/range/PressureRange.h"
+#include "storage/manager/FileManager.h"
+#include "storage/sections/DocumentTypes.h"
+
+namespace {
+
+// An adsorptive file is chosen only when no other document's block is in the file.
+constexpr std::int32_t kAdsorptiveDocumentRank = 1;
+
+}  // namespace
 
 void RegisterIsothermLibrary()
 {
     // The first description of a class stays, so a repeated call changes nothing.
     RegisterPressureRangeDescription();
+    RegisterPsatVsTDescriptions();
+    RegisterGasTableDescriptions();
+    RegisterAdsorptiveRecordDescription();
+    RegisterAdsorptiveSubsetDescription();
+    // So does the first registration of a document type.
+    RegisterDocumentType(
+        CAdsorptiveDataSubset::kFileBlockId,
+        [](CFileManager& manager, const CFileSpec& spec, int openMode) -> std::unique_ptr<CCoordSubset> {
+            return OpenAdsorptiveFile(&manager, spec, openMode);
+        },
+        kAdsorptiveDocumentRank);
 }

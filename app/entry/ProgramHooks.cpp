@@ -9,6 +9,8 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
+#include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
+#include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
@@ -57,6 +59,11 @@ const SNeededHook kNeededHooks[] = {
     {"SetActiveDocumentSource", &IsActiveDocumentSourceInstalled},
     {"SetUnsavedAttributeLookup", &IsUnsavedAttributeLookupInstalled},
     {"SetWaitCursorHook", &IsWaitCursorHookInstalled},
+    {"SetAdsorptiveEditorMakers",
+     [] {
+         const SAdsorptiveEditorMakers& makers = GetAdsorptiveEditorMakers();
+         return static_cast<bool>(makers.inWindow) && static_cast<bool>(makers.inDocumentWindow);
+     }},
     // Installed by the main frame while it lives.
     {"SetMainFrameHooks", [] { return GetMainFrameHooks() != nullptr; }},
     {"SetViewFrameMdiArea", [] { return GetViewFrameMdiArea() != nullptr; }},
@@ -91,6 +98,8 @@ void InstallProgramHooks()
     // The main frame's answers and the application's wait cursor for the file layer.
     InstallMainFrameQueries();
     InstallWaitCursor();
+    // The adsorptive editors (isotherm/gui) for the adsorptive record (isotherm).
+    RegisterAdsorptiveEditors();
 }
 
 std::vector<std::string> MissingProgramHooks()

@@ -6,7 +6,7 @@
 #include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/adsorptive/HighPressureGasSource.h"
-#include "conditions/adsorptive/LegacyGasTables.h"
+#include "isotherm/legacy/LegacyGasTables.h"
 #include "core/text/Format.h"
 
 namespace {
@@ -56,30 +56,6 @@ float F32At(const std::uint8_t* bytes, std::size_t offset)
 
 }  // namespace
 
-namespace NLegacyGas {
-
-SGasRow OldSampleGas(int index)
-{
-    static const SGasRow rows[] = {
-        {u"N2", u"Nitrogen"}, {u"OTH", u"Other"}, {u"Ar", u"Argon"}, {u"O2", u"Oxygen"}, {u"Kr", u"Krypton"},
-    };
-    if (index < 0 || index >= static_cast<int>(std::size(rows)))
-        return {};
-    return rows[index];
-}
-
-SGasRow OldMethodGas(int index)
-{
-    static const SGasRow rows[] = {
-        {u"OTH", u"Other"}, {u"Ar", u"Argon"}, {u"CO2", u"Carbon Dioxide"}, {u"N2", u"Nitrogen"},
-    };
-    if (index < 0 || index >= static_cast<int>(std::size(rows)))
-        return {};
-    return rows[index];
-}
-
-}  // namespace NLegacyGas
-
 namespace {
 
 // Copies the first available adsorptive whose name matches; false when none does.
@@ -109,7 +85,7 @@ void ReportNotFound(CStr& messages, CGasAdsAdsorptiveData& section, const CStr& 
 // Reset, then the name and description of the table row.
 void StartFrom(CGasAdsAdsorptiveData& section, const NLegacyGas::SGasRow& row)
 {
-    section.ResetRecord();
+    section.SetDefaults();
     section.SetName(CStr(row.description));
     section.SetAdsorptiveName(CStr(row.name));
 }
@@ -118,9 +94,7 @@ void StartFrom(CGasAdsAdsorptiveData& section, const NLegacyGas::SGasRow& row)
 
 void CGasAdsAdsorptiveData::SelectByName(CStr& messages, const CStr& name)
 {
-    if (!GetProperties())
-        return;
-    ResetRecord();
+    SetDefaults();
     SetName(name);
     SetAdsorptiveName(name);
     if (!CopyFirstMatch(*this, name, ENameMatch::IgnoreCase))
@@ -129,8 +103,6 @@ void CGasAdsAdsorptiveData::SelectByName(CStr& messages, const CStr& name)
 
 void CGasAdsAdsorptiveData::ImportOldSampleGas(CStr& messages, int gasIndex)
 {
-    if (!GetProperties())
-        return;
     const NLegacyGas::SGasRow row = NLegacyGas::OldSampleGas(gasIndex);
     StartFrom(*this, row);
     if (gasIndex == kOldSampleOtherGas) {
@@ -144,48 +116,44 @@ void CGasAdsAdsorptiveData::ImportOldSampleGas(CStr& messages, int gasIndex)
 
 void CGasAdsAdsorptiveData::ImportOldMethodGas(CStr& messages, int gasIndex, double hardSphereDiameter)
 {
-    CAdsorptiveProperties* record = GetProperties();
-    if (!record)
-        return;
     const NLegacyGas::SGasRow row = NLegacyGas::OldMethodGas(gasIndex);
     StartFrom(*this, row);
     if (gasIndex == kOldMethodOtherGas) {
         MarkUnknown(*this);
-        record->SetHardSphereDiameter(hardSphereDiameter);
+        GetData().hardSphereDiameter = hardSphereDiameter;
         AppendMessage(messages, CStr(kOtherGasMessage));
     }
     // The "other" gas is looked for too (under its table name), but never reported missing.
     if (!CopyFirstMatch(*this, CStr(row.name), ENameMatch::IgnoreCase) && gasIndex != kOldMethodOtherGas)
         ReportNotFound(messages, *this, CStr(row.name));
-    GetProperties()->SetHardSphereDiameter(hardSphereDiameter);
+    GetData().hardSphereDiameter = hardSphereDiameter;
 }
 
 bool CGasAdsAdsorptiveData::ImportOldSampleProperties(const std::uint8_t* legacyRecord, std::size_t size)
 {
-    CAdsorptiveProperties* record = GetProperties();
-    if (!record || !legacyRecord || size < kNonidealityOffset + 4)
+    if (!legacyRecord || size < kNonidealityOffset + 4)
         return false;
-    ResetRecord();
-    record->SetNonidealityFactor(static_cast<double>(F32At(legacyRecord, kNonidealityOffset)) / kNonidealityScale);
-    record->SetCrossSectionalArea(static_cast<double>(F32At(legacyRecord, kCsAreaOffset)));
-    record->SetDensityConversionFactor(static_cast<double>(F32At(legacyRecord, kDensityOffset)));
+    SetDefaults();
+    SData& record = GetData();
+    record.nonidealityFactor = static_cast<double>(F32At(legacyRecord, kNonidealityOffset)) / kNonidealityScale;
+    record.crossSectionalArea.SetRawValue(static_cast<double>(F32At(legacyRecord, kCsAreaOffset)));
+    record.densityConversionFactor = static_cast<double>(F32At(legacyRecord, kDensityOffset));
     return true;
 }
 
 void CGasAdsAdsorptiveData::ImportHIshGas(CStr&, const CHighPressureGasSource& importer)
 {
-    if (!GetProperties())
-        return;
-    ResetRecord();
-    SetAdsorptiveByName(importer.GetAdsorptiveName());
-    CAdsorptiveProperties* record = GetProperties();
-    if (record->GetDescription().CompareNoCase(CStr(kResetDescription)) == 0) {
-        record->SetAdsorptiveName(importer.GetAdsorptiveName());
-        record->SetDescription(importer.GetAdsorptiveName());
-        record->SetMolecularWeight(importer.GetMolecularWeight());
-        record->SetIdealGasSetting(importer.GetRealGasFlag() == 0 ? 1 : 0);
+    SetDefaults();
+    SetAdsorptiveName(importer.GetAdsorptiveName());
+    LoadFromLibrary(importer.GetAdsorptiveName());
+    SData& record = GetData();
+    if (record.longName.CompareNoCase(CStr(kResetDescription)) == 0) {
+        record.shortName = importer.GetAdsorptiveName();
+        record.longName = importer.GetAdsorptiveName();
+        record.molecularWeight.SetRawValue(importer.GetMolecularWeight());
+        record.nonCondensing = importer.GetRealGasFlag() == 0 ? 1 : 0;
     }
-    record->ResetCompressibilityTable();
-    record->SetPropertySource(0);
-    record->SetCompressibilityMode(1);
+    ClearGasTable();
+    record.compressibilityCorrection = eCorrectionFromCompressibility;
+    record.compressibility.useFSCorrection = 1;
 }

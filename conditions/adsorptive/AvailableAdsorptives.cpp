@@ -77,6 +77,8 @@ std::vector<CFileSpec> ListAdsorptiveFiles()
 std::vector<std::shared_ptr<CGasAdsAdsorptiveData>> GetAvailableAdsorptives(Hub* hub, int openMode)
 {
     std::vector<std::shared_ptr<CGasAdsAdsorptiveData>> sections;
+    // Each listed file is read as it stands: none looks the library up for its default.
+    const CAdsorptiveLibraryGuard noLookup;
     for (const CFileSpec& file : ListAdsorptiveFiles()) {
         auto section = std::make_shared<CGasAdsAdsorptiveData>(hub, file, openMode, kAdsorptiveFileBlockId,
                                                                CStr(kDefaultAdsorptiveName));

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "conditions/adsorptive/AvailableAdsorptives.h"
-#include "core/hooks/HookSlot.h"
 #include "core/options/OptionFlags.h"
-#include "resources/ResourceModule.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/manager/FileManager.h"
@@ -51,7 +49,7 @@ CGasAdsAdsorptiveData& CGasAdsAdsorptiveData::operator=(const CGasAdsAdsorptiveD
     return *this;
 }
 
-unsigned int CGasAdsAdsorptiveData::GetEditorTemplateId() const
+unsigned int CGasAdsAdsorptiveData::GetFormId() const
 {
     if (IsOptionSet(kNovelEditorOption))
         return kOptionTemplate;
@@ -60,20 +58,6 @@ unsigned int CGasAdsAdsorptiveData::GetEditorTemplateId() const
         if (flags.GetFlag(entry.flag))
             return entry.templateId;
     return kDefaultTemplate;
-}
-
-void SetAdsorptiveEditorMaker(AdsorptiveEditorMaker maker)
-{
-    HookSlot<AdsorptiveEditorMaker>() = std::move(maker);
-}
-
-CWnd* CGasAdsAdsorptiveData::CreateEditor(CWnd* parent)
-{
-    const unsigned int templateId = GetEditorTemplateId();
-    const AdsorptiveEditorMaker& maker = HookSlot<AdsorptiveEditorMaker>();
-    if (!maker || !res::FindDialog(templateId))
-        return nullptr;
-    return maker(templateId, *this, parent, false);
 }
 
 // ---- The variants -------------------------------------------------------------------
@@ -106,7 +90,7 @@ CPsatGasAdsorptiveData::CPsatGasAdsorptiveData(CCoordSubset* parent, std::uint16
 
 std::uint16_t CPsatGasAdsorptiveData::GetBlockId() const
 {
-    return m_adsorptiveFileMode ? kAdsorptiveFileBlockId : GetSectionType();
+    return m_adsorptiveFileMode ? kAdsorptiveFileBlockId : m_blockId;
 }
 
 int CPsatGasAdsorptiveData::InFileMode(CSubsetFile* file, const std::function<int()>& transfer)

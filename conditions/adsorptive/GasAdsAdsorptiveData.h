@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "conditions/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 
 class CHighPressureGasSource;
 
@@ -34,10 +34,8 @@ public:
     // Takes over the other section's record; section type, parent and file mode stay.
     CGasAdsAdsorptiveData& operator=(const CGasAdsAdsorptiveData& other);
 
-    unsigned int GetEditorTemplateId() const override;
-    // The adsorptive section editor for the template; null when the template cannot be
-    // made into a dialog or no editor is installed.
-    CWnd* CreateEditor(CWnd* parent) override;
+    // The form of the family's editor, by program option and document flags.
+    unsigned int GetFormId() const override;
 
     // Makes the record a copy of the available adsorptive of that name (case ignored).
     // Without one, appends message 6600 with the name to messages and holds a reset
@@ -105,19 +103,13 @@ class CCollPsatAdsorptiveData : public CPsatGasAdsorptiveData {
 public:
     explicit CCollPsatAdsorptiveData(CCoordSubset* collectedData);
     // The collected data's gas is never locked by the sample state.
-    std::uint16_t GetEditorUpdateMask() const override { return 0; }
+    std::uint16_t GetNotifyMask() const override { return 0; }
     using CGasAdsAdsorptiveData::operator=;
 };
 
 // The section of an adsorptive file opened as a document: block 320, default "N2",
 // through the file subsystem's hub. Null without a file subsystem.
 std::unique_ptr<CCoordSubset> CreateAdsorptiveFileSection(const CFileSpec& spec, int openMode);
-
-// The window of the adsorptive section editor, installed by the editors' module:
-// (template id, section, parent window, mixture option).
-using AdsorptiveEditorMaker = std::function<CWnd*(unsigned int, CGasAdsAdsorptiveData&, CWnd*, bool)>;
-// Upward hook: the editor is a window (conditions/gui), above this Qt-free section; not part of the program yet.
-void SetAdsorptiveEditorMaker(AdsorptiveEditorMaker maker);
 
 // Member descriptions of the family and its variants.
 void RegisterAdsorptiveDescriptions();

@@ -81,8 +81,7 @@ CReportDataItemBase* CGasAdsAnalysisBackf::WriteReport(const SReportTablePlace& 
         if (!adsorptive) {
             table.AddRow(6714, BackfillGasName);
         } else {
-            const CAdsorptiveProperties* gas = BackfillGasData ? BackfillGasData->GetProperties() : nullptr;
-            table.AddRow(6714, gas ? gas->GetDescription() : CStr());
+            table.AddRow(6714, BackfillGasData ? BackfillGasData->GetName() : CStr());
         }
     }
     return table.GetTable();

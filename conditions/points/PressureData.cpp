@@ -1,10 +1,12 @@
 #include "conditions/points/PressureData.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <type_traits>
 
 #include "conditions/points/ReportNumberList.h"
 #include "core/io/BinaryIO.h"
@@ -44,10 +46,80 @@ bool Rewind(std::istream& in, std::streampos position)
     return !in.fail();
 }
 
-bool SkipByte(std::istream& in)
+// A record is read and written a few blocks at a time rather than field by
+// field: tables of ten thousand points are read and written whole at every save.
+// The block holds little-endian values back to back.
+class CByteBlock {
+public:
+    // Reads the next `size` bytes of the stream; false (stream failed) when
+    // fewer are there.
+    bool Read(std::istream& in, std::size_t size)
+    {
+        m_used = 0;
+        m_size = size;
+        return ReadBytes(in, m_bytes.data(), size);
+    }
+    template <class T>
+    T Take()
+    {
+        std::uint64_t bits = 0;
+        for (std::size_t index = 0; index < sizeof(T); ++index)
+            bits |= static_cast<std::uint64_t>(m_bytes[m_used + index]) << (8 * index);
+        m_used += sizeof(T);
+        T value;
+        if constexpr (sizeof(T) == 8) {
+            value = std::bit_cast<T>(bits);
+        } else {
+            using U = std::conditional_t<sizeof(T) == 1, std::uint8_t, std::uint16_t>;
+            value = std::bit_cast<T>(static_cast<U>(bits));
+        }
+        return value;
+    }
+    void Skip(std::size_t count) { m_used += count; }
+
+    template <class T>
+    void Put(T value)
+    {
+        std::uint64_t bits = 0;
+        if constexpr (sizeof(T) == 8) {
+            bits = std::bit_cast<std::uint64_t>(value);
+        } else {
+            using U = std::conditional_t<sizeof(T) == 1, std::uint8_t, std::uint16_t>;
+            bits = std::bit_cast<U>(value);
+        }
+        for (std::size_t index = 0; index < sizeof(T); ++index)
+            m_bytes[m_size + index] = static_cast<unsigned char>(bits >> (8 * index));
+        m_size += sizeof(T);
+    }
+    void Write(std::ostream& out) const { WriteBytes(out, m_bytes.data(), m_size); }
+
+private:
+    // The largest block: a whole version-5 record with 31 report numbers.
+    std::array<unsigned char, 66 + 2 * CPressureData::kMaxReports> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_used = 0;
+};
+
+// Columns 0 to 2 and the elapsed time.
+constexpr std::size_t kColumnsAndTimeSize = 3 * 8 + 2;
+
+// The record has room for 31 numbers; a larger count can only come from a damaged
+// record, so it is refused (the stream fails) rather than cut short, before
+// anything further is read. The bytes that follow the numbers (`after` of them)
+// are read with them and left in the block.
+bool ReadReportNumbers(std::istream& in, std::uint16_t count, std::size_t after, CByteBlock& block,
+                       std::array<ReportID, CPressureData::kMaxReports>& numbers, std::uint16_t& reportCount)
 {
-    std::uint8_t ignored = 0;
-    return ReadLE(in, ignored);
+    if (count > CPressureData::kMaxReports) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    if (!block.Read(in, 2u * count + after))
+        return false;
+    for (std::uint16_t index = 0; index < count; ++index)
+        numbers[index] = block.Take<ReportID>();
+    reportCount = count;
+    return true;
 }
 
 }  // namespace
@@ -92,61 +164,56 @@ std::size_t CPressureData::GetStoredSize() const
 
 bool CPressureData::ReadColumnsAndTime(std::istream& in)
 {
-    for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column) {
-        if (!ReadLE(in, columns.values[static_cast<std::size_t>(column)]))
-            return false;
-    }
-    return ReadLE(in, elapsedTime[0]);
-}
-
-// The record has room for 31 numbers; a larger count can only come from a damaged
-// record, so it is refused (the stream fails) rather than cut short.
-bool CPressureData::ReadReportNumbers(std::istream& in, std::uint16_t count)
-{
-    if (count > kMaxReports) {
-        in.setstate(std::ios::failbit);
+    CByteBlock block;
+    if (!block.Read(in, kColumnsAndTimeSize))
         return false;
-    }
-    for (std::uint16_t index = 0; index < count; ++index) {
-        if (!ReadLE(in, reportNumbers[index]))
-            return false;
-    }
-    reportCount = count;
+    for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column)
+        columns.values[static_cast<std::size_t>(column)] = block.Take<double>();
+    elapsedTime[0] = block.Take<std::uint16_t>();
     return true;
 }
 
 bool CPressureData::ReadHeaderless(std::istream& in)
 {
-    std::uint8_t count = 0;
-    return ReadColumnsAndTime(in) && ReadLE(in, count) && SkipByte(in) && ReadReportNumbers(in, count);
+    CByteBlock block;
+    if (!ReadColumnsAndTime(in) || !block.Read(in, 2))
+        return false;
+    const std::uint8_t count = block.Take<std::uint8_t>();
+    return ReadReportNumbers(in, count, 0, block, reportNumbers, reportCount);
 }
 
 bool CPressureData::ReadVersion1(std::istream& in)
 {
-    std::uint16_t count = 0;
-    return SkipByte(in) && ReadLE(in, count) && ReadReportNumbers(in, count) && ReadLE(in, excluded);
+    CByteBlock block;
+    if (!block.Read(in, 3))
+        return false;
+    block.Skip(1);
+    if (!ReadReportNumbers(in, block.Take<std::uint16_t>(), 1, block, reportNumbers, reportCount))
+        return false;
+    excluded = block.Take<std::uint8_t>();
+    return true;
 }
 
 bool CPressureData::ReadVersioned(std::istream& in, std::uint16_t version)
 {
-    if (!ReadColumnsAndTime(in))
+    CByteBlock block;
+    const std::size_t ignored = version < 4 ? 1 : 0;
+    if (!block.Read(in, kColumnsAndTimeSize + ignored + 2))
         return false;
-    if (version < 4 && !SkipByte(in))
+    for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column)
+        columns.values[static_cast<std::size_t>(column)] = block.Take<double>();
+    elapsedTime[0] = block.Take<std::uint16_t>();
+    block.Skip(ignored);
+    const std::size_t after = 1 + (version >= 5 ? 8 : 0) + (version >= 3 ? 8 + 8 + 2 : 0);
+    if (!ReadReportNumbers(in, block.Take<std::uint16_t>(), after, block, reportNumbers, reportCount))
         return false;
-    std::uint16_t count = 0;
-    if (!ReadLE(in, count) || !ReadReportNumbers(in, count) || !ReadLE(in, excluded))
-        return false;
-    if (version >= 5 && !ReadLE(in, startPressure))
-        return false;
+    excluded = block.Take<std::uint8_t>();
+    if (version >= 5)
+        startPressure = block.Take<double>();
     if (version >= 3) {
-        double increment = 0.0;
-        double dose = 0.0;
-        std::uint16_t interval = 0;
-        if (!ReadLE(in, increment) || !ReadLE(in, dose) || !ReadLE(in, interval))
-            return false;
-        pressureIncrement.SetRawValue(increment);
-        doseIncrement.SetRawValue(dose);
-        equilibrationInterval.SetRawValue(interval);
+        pressureIncrement.SetRawValue(block.Take<double>());
+        doseIncrement.SetRawValue(block.Take<double>());
+        equilibrationInterval.SetRawValue(block.Take<std::uint16_t>());
     }
     return true;
 }
@@ -166,18 +233,20 @@ std::uint16_t CPressureData::ReadBody(std::istream& in)
         in.setstate(std::ios::failbit);
         return 0;
     }
-    std::uint8_t marker = 0;
-    double nan = 0.0;
-    std::uint16_t version = 0;
-    ReadLE(in, marker);
-    ReadLE(in, nan);
-    ReadLE(in, version);
-    if (!in.fail() && std::isnan(nan) && version >= 2) {
-        ReadVersioned(in, version);
-        return StreamOk(in);
+    CByteBlock header;
+    if (header.Read(in, 11)) {
+        header.Skip(1);
+        const double nan = header.Take<double>();
+        const auto version = header.Take<std::uint16_t>();
+        if (std::isnan(nan) && version >= 2) {
+            ReadVersioned(in, version);
+            return StreamOk(in);
+        }
     }
     if (!Rewind(in, start))
         return 0;
+    std::uint8_t marker = 0;
+    std::uint16_t version = 0;
     if (ReadLE(in, marker) && ReadLE(in, version) && marker == kMarker && version == 1) {
         if (ReadColumnsAndTime(in)) {
             const bool plausible = IsPlausibleColumn(columns.values[0]) && IsPlausibleColumn(columns.values[1]) &&
@@ -205,21 +274,23 @@ std::uint16_t CPressureData::ReadBodyWithExcludedFlag(std::istream& in)
 
 std::uint16_t CPressureData::WriteBody(std::ostream& out) const
 {
-    WriteLE(out, kMarker);
-    WriteLE(out, std::bit_cast<double>(kNaNBits));
-    WriteLE(out, kCurrentVersion);
+    CByteBlock block;
+    block.Put(kMarker);
+    block.Put(kNaNBits);
+    block.Put(kCurrentVersion);
     for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column)
-        WriteLE(out, columns.values[static_cast<std::size_t>(column)]);
-    WriteLE(out, elapsedTime[0]);
+        block.Put(columns.values[static_cast<std::size_t>(column)]);
+    block.Put(elapsedTime[0]);
     const std::uint16_t count = std::min<std::uint16_t>(reportCount, kMaxReports);
-    WriteLE(out, count);
+    block.Put(count);
     for (std::uint16_t index = 0; index < count; ++index)
-        WriteLE(out, reportNumbers[index]);
-    WriteLE(out, excluded);
-    WriteLE(out, startPressure);
-    WriteLE(out, pressureIncrement.GetValue());
-    WriteLE(out, doseIncrement.GetValue());
-    WriteLE(out, equilibrationInterval.GetValue());
+        block.Put(reportNumbers[index]);
+    block.Put(excluded);
+    block.Put(startPressure);
+    block.Put(pressureIncrement.GetValue());
+    block.Put(doseIncrement.GetValue());
+    block.Put(equilibrationInterval.GetValue());
+    block.Write(out);
     return StreamOk(out);
 }
 
@@ -268,16 +339,25 @@ void CPressureData::RebuildExclusionMask(const CReportNumberList& reports)
     }
 }
 
-void CPressureData::StoreExclusions(const CReportNumberList& reports)
+void CPressureData::StoreExclusions(const CReportNumberList& reports) const
 {
     const int count = reports.GetCount();
+    // Most points are excluded from nothing: then there is nothing to store.
+    const std::uint32_t listed = count >= kMaxReports ? 0x7FFFFFFFu : (1u << count) - 1u;
+    if (reportCount == 0 && (exclusionMask & listed) == 0)
+        return;
     for (int index = 0; index < count; ++index) {
         const bool on = index < kMaxReports && (exclusionMask & (1u << index)) != 0;
-        SetReportListed(reports.GetReportNumber(index), on);
+        ListReport(reports.GetReportNumber(index), on);
     }
 }
 
 void CPressureData::SetReportListed(ReportID number, bool on)
+{
+    ListReport(number, on);
+}
+
+void CPressureData::ListReport(ReportID number, bool on) const
 {
     const auto begin = reportNumbers.begin();
     const auto end = begin + std::min<std::uint16_t>(reportCount, kMaxReports);

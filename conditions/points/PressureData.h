@@ -95,7 +95,9 @@ public:
     // The mask from the stored report numbers.
     void RebuildExclusionMask(const CReportNumberList& reports);
     // The stored report numbers from the mask; numbers of reports not in the list stay.
-    void StoreExclusions(const CReportNumberList& reports);
+    // The numbers are the stored form of the mask, so bringing them up to date is no
+    // change of the point: a table does it for every row it writes.
+    void StoreExclusions(const CReportNumberList& reports) const;
     // Adds (at the end) or removes one report number; a 32nd number is not added.
     void SetReportListed(ReportID number, bool on);
     std::uint16_t GetReportCount() const { return reportCount; }
@@ -124,13 +126,14 @@ private:
     bool ReadVersion1(std::istream& in);
     bool ReadHeaderless(std::istream& in);
     bool ReadColumnsAndTime(std::istream& in);
-    bool ReadReportNumbers(std::istream& in, std::uint16_t count);
+    void ListReport(ReportID number, bool on) const;
 
     std::array<std::uint16_t, 1> elapsedTime{};  // minutes since the analysis started
     NPressureData::SData columns;
     std::uint8_t excluded = 0;
-    std::uint16_t reportCount = 0;
-    std::array<ReportID, kMaxReports> reportNumbers{};
+    // Kept up to date with the mask by StoreExclusions, also on a point held const.
+    mutable std::uint16_t reportCount = 0;
+    mutable std::array<ReportID, kMaxReports> reportNumbers{};
     std::uint32_t exclusionMask = 0;  // not stored
     double startPressure = 0.0;
     DPressureRel pressureIncrement;

@@ -1,6 +1,5 @@
 #include "conditions/pot/PoAndTDC.h"
 
-#include "conditions/adsorptive/AdsorptiveProperties.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "core/text/Format.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -135,10 +134,10 @@ CReportDataItemBase* PoAndTDC::WriteOptionsReport(const SReportTablePlace& place
         }
         break;
     case PoEnum::CalculateFromPsat:
-        // Without a Psat-gas section (or its record) there is nothing to name.
-        if (psatGas != nullptr && psatGas->GetProperties() != nullptr) {
+        // Without a Psat-gas section there is nothing to name.
+        if (psatGas != nullptr) {
             valueName = CStr(6332u);
-            value = psatGas->GetProperties()->GetDescription();
+            value = psatGas->GetName();
         }
         break;
     case PoEnum::MeasureSample:

@@ -63,8 +63,7 @@ CReportDataItemBase* CGasAdsAnalysisPrep::WriteReportSection(const SReportTableP
         bool evacuationRows = true;
         if (backfillHeating) {
             table.AddYesNoRow(8253, PrepBackfill != 0);
-            const CAdsorptiveProperties* gas = BackfillAdsorptive ? BackfillAdsorptive->GetProperties() : nullptr;
-            table.AddRow(6714, gas ? gas->GetDescription() : CStr());
+            table.AddRow(6714, BackfillAdsorptive ? BackfillAdsorptive->GetName() : CStr());
         } else if (!perMinute) {
             table.AddYesNoRow(6666, EvacRateOff != 0);
             evacuationRows = EvacRateOff == 0;

@@ -1,33 +1,44 @@
 #include "conditions/tables/PressureTableBase.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "core/io/BinaryIO.h"
 #include "isotherm/massspec/MassSpecTable.h"
 
 namespace {
 
-// The reports that have an exclusion bit: the first 31 of the list. A report
-// further on has no bit, so its numbers in the rows must stay as they were
-// read.
+// The numbers of the reports that have an exclusion bit: the first 31 of the
+// list. A report further on has no bit, so its numbers in the rows must stay as
+// they were read. Taken once per table, not asked of every report for every row.
 class CReportsWithBits : public CReportNumberList {
 public:
-    explicit CReportsWithBits(const CReportNumberList& reports) : m_reports(reports) {}
-    int GetCount() const override { return std::min(m_reports.GetCount(), CPressureData::kMaxReports); }
-    ReportID GetReportNumber(int index) const override { return m_reports.GetReportNumber(index); }
+    explicit CReportsWithBits(const CReportNumberList& reports)
+        : m_count(std::min(reports.GetCount(), CPressureData::kMaxReports))
+    {
+        for (int index = 0; index < m_count; ++index)
+            m_numbers[static_cast<std::size_t>(index)] = reports.GetReportNumber(index);
+    }
+    int GetCount() const override { return m_count; }
+    ReportID GetReportNumber(int index) const override { return m_numbers[static_cast<std::size_t>(index)]; }
 
 private:
-    const CReportNumberList& m_reports;
+    int m_count;
+    std::array<ReportID, CPressureData::kMaxReports> m_numbers{};
 };
 
-// The row as it is stored: its report numbers brought up to date with its mask.
-CPressureData StoredForm(const CPressureData& row, const CReportNumberList& reports)
+// Room is made ahead only for the rows that the bytes already in the stream's
+// buffer can hold (a point record is at least 28 bytes), never by a stored count
+// alone.
+std::size_t RowsTheStreamHolds(std::istream& in, std::uint16_t count)
 {
-    CPressureData stored(row);
-    stored.StoreExclusions(CReportsWithBits(reports));
-    return stored;
+    constexpr std::streamsize kSmallestRecord = 28;
+    const std::streamsize buffered = in.rdbuf() != nullptr ? in.rdbuf()->in_avail() : 0;
+    return std::min<std::size_t>(count, static_cast<std::size_t>(std::max<std::streamsize>(buffered, 0) /
+                                                                  kSmallestRecord));
 }
 
 }  // namespace
@@ -56,20 +67,22 @@ void CPressureTableBase::Reset()
 
 std::size_t CPressureTableBase::GetStoredSize() const
 {
+    StoreAllExclusions();
     std::size_t size = 1 + 2 + 2 + m_default.GetStoredSize() + 2;
     for (const CPressureData& row : m_elements)
-        size += StoredForm(row, m_reports).GetStoredSize();
+        size += row.GetStoredSize();
     return size;
 }
 
 std::uint16_t CPressureTableBase::WriteBody(std::ostream& out) const
 {
+    StoreAllExclusions();
     WriteLE(out, GetCount());
     WriteLE(out, std::uint16_t{0});
     if (!m_default.Write(out))
         return 0;
     for (const CPressureData& row : m_elements) {
-        if (!StoredForm(row, m_reports).Write(out))
+        if (!row.Write(out))
             return 0;
     }
     WriteLE(out, m_pressureMode);
@@ -89,16 +102,15 @@ std::uint16_t CPressureTableBase::ReadBody(std::istream& in)
     if (!defaultRow.Read(in))
         return 0;
     std::vector<CPressureData> rows;
+    rows.reserve(RowsTheStreamHolds(in, count));
     for (std::uint16_t index = 0; index < count; ++index) {
-        CPressureData row;
-        if (!row.Read(in))
+        if (!rows.emplace_back().Read(in))
             return 0;
-        rows.push_back(std::move(row));
     }
     std::uint16_t mode = 0;
     if (!ReadLE(in, mode))
         return 0;
-    TakeRead(defaultRow, rows, mode, true);
+    TakeRead(defaultRow, std::move(rows), mode, true);
     return StreamOk(in);
 }
 
@@ -113,29 +125,27 @@ std::uint16_t CPressureTableBase::ReadOldBody(std::istream& in)
     if (!defaultRow.Read(in) || !ReadLE(in, ignoredByte))
         return 0;
     std::vector<CPressureData> rows;
+    rows.reserve(RowsTheStreamHolds(in, count));
     for (std::uint16_t index = 0; index < count; ++index) {
-        CPressureData row;
-        if (!row.ReadBodyWithExcludedFlag(in))
+        if (!rows.emplace_back().ReadBodyWithExcludedFlag(in))
             return 0;
-        rows.push_back(std::move(row));
     }
     std::uint16_t mode = 0;
     if (!ReadLE(in, mode))
         return 0;
     // The old form left unset start pressures at 0.
-    TakeRead(defaultRow, rows, mode, false);
+    TakeRead(defaultRow, std::move(rows), mode, false);
     return StreamOk(in);
 }
 
-void CPressureTableBase::TakeRead(const CPressureData& defaultRow, const std::vector<CPressureData>& rows,
+void CPressureTableBase::TakeRead(const CPressureData& defaultRow, std::vector<CPressureData>&& rows,
                                   std::uint16_t mode, bool fillStartPressures)
 {
     m_default = defaultRow;
     const auto count = static_cast<std::uint16_t>(rows.size());
-    if (count != GetCount())
-        SetSize(count);
-    for (std::uint16_t index = 0; index < count; ++index)
-        m_elements[index] = rows[index];
+    // The read rows take the places of the old ones and answer for the table's
+    // current report as the old ones did.
+    m_elements.swap(rows);
     ApplyAssignmentToRows();
     m_pressureMode = mode;
     AfterRead();
@@ -214,10 +224,10 @@ void CPressureTableBase::SetAllRowsExcluded(bool on)
         row.SetExcludedFromAll(on);
 }
 
-void CPressureTableBase::StoreAllExclusions()
+void CPressureTableBase::StoreAllExclusions() const
 {
     const CReportsWithBits reports(m_reports);
-    for (CPressureData& row : m_elements)
+    for (const CPressureData& row : m_elements)
         row.StoreExclusions(reports);
 }
 

@@ -14,8 +14,10 @@
 // cannot be read whole changes nothing: the table never holds a half-read set
 // of rows.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 #include "conditions/points/PressureData.h"
 #include "conditions/tables/AssignmentTable.h"
@@ -24,6 +26,16 @@
 #include "core/quantities/NumberFormat.h"
 #include "isotherm/massspec/MassSpecList.h"
 #include "storage/reflection/VXPoint.h"
+
+class CReportDataItemBase;
+struct CExportOptions;
+struct SReportTablePlace;
+
+// The columns asked of the table of collected points in a report.
+struct SIsothermTableOptions {
+    bool isothermColumns = false;  // the pressure of the isotherm and the volume adsorbed
+    bool rawDataColumns = false;   // absolute pressure, quantity dosed and elapsed time
+};
 
 class CPressureTableBase : public TDynamicTableDC<CPressureData, 0, 1>, public AssignmentTable {
 public:
@@ -79,8 +91,9 @@ public:
     virtual void AssignFrom(const CPressureTableBase& other);
 
     void SetAllRowsExcluded(bool on);
-    // Brings every row's report numbers up to date with its mask.
-    void StoreAllExclusions();
+    // Brings every row's report numbers up to date with its mask (the stored form
+    // of the masks; every write and size query does it first).
+    void StoreAllExclusions() const;
     const CTableReportList& GetReportList() const { return m_reports; }
 
     // Stores the flag here and in every row.
@@ -104,6 +117,34 @@ public:
     // The same against the given library.
     int SyncMassSpecComponents(const CMassSpecList& gases, const CMassSpecList& library);
 
+    // The most targets BuildTargetList hands out. The analyser takes far fewer
+    // (the set-up block has room for 2,000); the bound stops a tiny or runaway
+    // increment from filling memory.
+    static constexpr std::size_t kMaxTargets = 65535;
+
+    // The pressures at which an analysis takes its points: every row's target
+    // and the intermediate targets its pressure increment leads through from the
+    // previous target, each with the dose amount and equilibration interval of
+    // its row, as absolute (target x 1000) and relative values. adsorptionCount
+    // is the number of targets before the pressure first fails to rise. A
+    // negative increment counts as none. Returns false, with the lists empty and
+    // the count 0, when the table asks for more than kMaxTargets targets.
+    [[nodiscard]] bool BuildTargetList(std::vector<DPressureAbs>& absolute, std::vector<DPressureRel>& relative,
+                                       std::vector<DVolumeAds>& doses, std::vector<DEquilibrationInterval>& intervals,
+                                       int& adsorptionCount) const;
+
+    // The analysis pressure table of a report, after the item in the place's
+    // slot; absolute: the targets are absolute pressures / 1000; dosing: with the
+    // dose-increment and interval columns. Without options nothing is added.
+    // Returns the new table, or the item in the slot when nothing was added.
+    CReportDataItemBase* WritePressureTableReport(const SReportTablePlace& place, bool absolute, bool dosing,
+                                                  const CExportOptions* options) const;
+    // The table of every point (exclusions are not applied) with the columns the
+    // options ask for. Without options, or when they ask for no column, nothing
+    // is added. Returns as WritePressureTableReport does.
+    CReportDataItemBase* WriteIsothermTable(const SReportTablePlace& place, bool alternativeTitle,
+                                            const SIsothermTableOptions* options) const;
+
     virtual SNumberFormat GetNarrowFormat() const { return FixedFormat(8, 4); }
     virtual SNumberFormat GetWideFormat() const { return FixedFormat(11, 9); }
 
@@ -114,13 +155,13 @@ protected:
 private:
     friend void RegisterPressureTableDescriptions();
 
-    // Puts fully read rows in place (existing rows keep their assignment bytes)
-    // and rebuilds what the stored form does not carry.
     // Copying a row resets its assignment bytes (they belong to the table), and
     // the row vector copies its rows when it grows: after every change of the
     // rows they are given the table's current index and flag again.
     void ApplyAssignmentToRows();
-    void TakeRead(const CPressureData& defaultRow, const std::vector<CPressureData>& rows, std::uint16_t mode,
+    // Puts fully read rows in place (answering for the table's current report as
+    // the old ones did) and rebuilds what the stored form does not carry.
+    void TakeRead(const CPressureData& defaultRow, std::vector<CPressureData>&& rows, std::uint16_t mode,
                   bool fillStartPressures);
 
     std::uint16_t m_pressureMode = kAbsoluteMode;

@@ -1,8 +1,12 @@
 #include "core/data/MemberDescribers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <locale>
 #include <sstream>
+#include <string>
+#include <type_traits>
 
 namespace NMeta {
 
@@ -18,17 +22,30 @@ CStr FromWide(const std::wstring& text)
     return CStr(std::u16string(text.begin(), text.end()));
 }
 
+// Value texts are written as a wide text stream in the classic locale writes
+// them: comparable texts must not change with the user's grouping or decimal
+// separator. Trees of thousands of values are built at every save, so integers
+// (which such a stream writes as plain decimal digits) are written directly and
+// the stream of the numbers is made once per thread.
 template <class V>
 CStr WideText(V value, int precision = 0)
 {
-    // The classic locale: comparable texts must not change with the user's
-    // grouping or decimal separator.
-    std::wostringstream out;
-    out.imbue(std::locale::classic());
-    if (precision > 0)
-        out.precision(precision);
-    out << value;
-    return FromWide(out.str());
+    if constexpr (std::is_integral_v<V>) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        return CStr(std::u16string(digits, end));
+    } else {
+        thread_local std::wostringstream out = [] {
+            std::wostringstream stream;
+            stream.imbue(std::locale::classic());
+            return stream;
+        }();
+        out.str(std::wstring());
+        out.clear();
+        out.precision(precision > 0 ? precision : 6);
+        out << value;
+        return FromWide(out.str());
+    }
 }
 
 // An enumeration member: the value text, and the display text from the text

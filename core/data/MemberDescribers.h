@@ -242,6 +242,7 @@ SMemberInfo MemberTable(std::uint32_t offset, NameFunction name, SMemberInfo ele
             return AppendElementValue(desc, node);
         const Table& table = *static_cast<const Table*>(desc.address);
         STypeValue tableNode(CStr(), CStr(), desc.name);
+        tableNode.members.reserve(table.GetCount());
         for (std::uint16_t index = 0; index < table.GetCount(); ++index)
             detail::AppendElement(element, &table.GetAt(index), label ? label(index) : CStr(), tableNode);
         node.members.push_back(std::move(tableNode));
@@ -262,6 +263,7 @@ SMemberInfo MemberArray(std::uint32_t offset, NameFunction name, SMemberInfo ele
             return AppendElementValue(desc, node);
         const auto* slots = static_cast<const Element*>(desc.address);
         STypeValue arrayNode(CStr(), CStr(), desc.name);
+        arrayNode.members.reserve(Count);
         for (std::size_t index = 0; index < Count; ++index) {
             const auto number = static_cast<std::uint32_t>(index);
             detail::AppendElement(element, slots + index, label ? label(number) : CStr(), arrayNode);

@@ -1,181 +1,339 @@
-#include "conditions/adsorptive/AdsorptiveDataSubset.h"
+// The adsorptive section: construction, the section operations, the library lookup and
+// the gas-property operations. The stored form is in AdsorptiveStoredForm.cpp, the report
+// and XML export in AdsorptiveExport.cpp.
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 
-#include <istream>
-#include <ostream>
+#include <algorithm>
+#include <string>
 #include <utility>
 
-#include "conditions/adsorptive/AvailableAdsorptives.h"
+#include "core/text/Format.h"
+#include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
+#include "isotherm/adsorptive/AdsorptiveFlags.h"
+#include "isotherm/gas/CompressibilityData.h"
+#include "isotherm/gas/GasCompressibilityBase.h"
+#include "resources/ResourceModule.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/gasservices/LibraryFileLookup.h"
+#include "storage/hub/BaseRequest.h"
+#include "storage/manager/FileManager.h"
+#include "storage/options/SubsetOptions.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 
-// The text a record's reset gives its description: the record holds no adsorptive yet.
-constexpr unsigned int kResetDescription = 3202;
+using namespace NAdsorptiveFlags;
 
-// Looking up an adsorptive opens adsorptive files, whose sections set their own default
-// adsorptive: those must not look up again.
-bool& LookupRunning()
+constexpr unsigned int kPlaceholderName = 3202;
+constexpr unsigned int kDosingModeCaptionWithValue = 3215;
+constexpr unsigned int kDosingModeCaption = 3216;
+constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
+constexpr std::int32_t kShortNameRequest = 9;
+constexpr int kLibraryOpenMode = 3;
+constexpr double kStandardMolarVolume = 22414.0;
+constexpr double kManifoldShareOfPsat = 0.975;
+const char16_t* const kDefaultAdsorptive = u"N2";
+const char16_t* const kFormatVersion = u"V01.00";
+const char16_t* const kContentTag = u"AdsProp";
+
+int& LibraryGuardDepth()
 {
-    static bool running = false;
-    return running;
+    static int depth = 0;
+    return depth;
+}
+
+CStr NumberText(int value)
+{
+    return CStr(std::to_wstring(value).c_str());
 }
 
 }  // namespace
 
-CAdsorptiveDataSubset::CAdsorptiveDataSubset(CCoordSubset* parent, std::uint16_t sectionType,
-                                             const CStr& defaultName)
-    : CCoordSubset(parent), m_sectionType(sectionType), m_defaultName(defaultName),
-      m_record(MakeAdsorptiveProperties())
+// ---- The record ------------------------------------------------------------------------
+
+CAdsorptiveDataSubset::SData::SData() : longName(kPlaceholderName)
 {
-    SetAdsorptiveByName(m_defaultName);
-    Open();
+    massSpecValues.SetSize(5);
+    std::fill(massSpecValues.begin(), massSpecValues.end(), 0.0);
 }
 
-CAdsorptiveDataSubset::CAdsorptiveDataSubset(Hub* hub, const CFileSpec& spec, int openMode,
-                                             std::uint16_t sectionType, const CStr& defaultName)
-    : CCoordSubset(hub, spec, openMode, 0), m_sectionType(sectionType), m_defaultName(defaultName),
-      m_record(MakeAdsorptiveProperties())
+// ---- Construction ------------------------------------------------------------------------
+
+CAdsorptiveDataSubset::CAdsorptiveDataSubset(CCoordSubset* parent, std::uint16_t blockId, const CStr& defaultName)
+    : CCoordSubset(parent), m_blockId(blockId), m_data(std::make_unique<SData>())
 {
-    SetAdsorptiveByName(m_defaultName);
-    Open();
+    Construct(defaultName);
+}
+
+CAdsorptiveDataSubset::CAdsorptiveDataSubset(Hub* hub, const CFileSpec& spec, int openMode, std::uint16_t blockId,
+                                             const CStr& defaultName)
+    : CCoordSubset(hub, spec, openMode, 0), m_blockId(blockId), m_data(std::make_unique<SData>())
+{
+    Construct(defaultName);
 }
 
 CAdsorptiveDataSubset::~CAdsorptiveDataSubset() = default;
 
+void CAdsorptiveDataSubset::Construct(const CStr& defaultName)
+{
+    SetDefaults();
+    OpenNoRead();
+    CSubsetFile* file = GetFile();
+    const bool holdsBlock = IsOpen() && file && file->GetBlockIds().count(GetBlockId()) != 0;
+    // A record of the current version holds every field: the library adsorptive that
+    // older versions keep for the fields they lack is not needed, nor its look-up.
+    if (holdsBlock && ReadFromFile(file) && GetVersionMember() == CurrentVersion)
+        return;
+    SetDefaults();
+    LoadFromLibrary(defaultName);
+    if (!IsOpen() || !file)
+        return;
+    // A file that does not hold the section yet (a new document) keeps the library's
+    // adsorptive; a block that cannot be read leaves the defaults.
+    std::unique_ptr<SData> before = holdsBlock ? nullptr : std::make_unique<SData>(*m_data);
+    if (!ReadFromFile(file) && before)
+        *m_data = *before;
+}
+
+std::unique_ptr<CAdsorptiveDataSubset> OpenAdsorptiveFile(Hub* hub, const CFileSpec& spec, int openMode)
+{
+    return std::make_unique<CAdsorptiveDataSubset>(hub, spec, openMode, CAdsorptiveDataSubset::kFileBlockId,
+                                                   CStr(kDefaultAdsorptive));
+}
+
+std::unique_ptr<CAdsorptiveDataSubset> NewAdsorptiveFileSubset(const CFileSpec& spec, int openMode)
+{
+    CFileSubsystem* subsystem = GetFileSubsystem();
+    if (!subsystem)
+        return nullptr;
+    return OpenAdsorptiveFile(&subsystem->GetFileManager(), spec, openMode);
+}
+
+CAdsorptiveLibraryGuard::CAdsorptiveLibraryGuard()
+{
+    ++LibraryGuardDepth();
+}
+
+CAdsorptiveLibraryGuard::~CAdsorptiveLibraryGuard()
+{
+    --LibraryGuardDepth();
+}
+
+bool CAdsorptiveLibraryGuard::IsActive()
+{
+    return LibraryGuardDepth() > 0;
+}
+
+// ---- Section operations ------------------------------------------------------------------
+
+int CAdsorptiveDataSubset::AnswerRequest(const SHubCode& code, CBaseRequest& request)
+{
+    if (!GetCode().IsNull() && code == GetCode() && request.GetKind() == kShortNameRequest &&
+        request.GetFlags() == 1) {
+        if (auto* data = dynamic_cast<CDataRequest*>(&request)) {
+            m_data->shortName.Write(data->GetStream());
+            return kAgree;
+        }
+    }
+    return CCoordSubset::AnswerRequest(code, request);
+}
+
 int CAdsorptiveDataSubset::ReadFromFile(CSubsetFile* file)
 {
-    if (!IsOpen() || !file)
+    if (!CCoordSubset::ReadFromFile(file))
         return 0;
-    return file->ReadItem(*this, true) ? 1 : 0;
+    const std::uint8_t version = GetVersionMember();
+    if (version < 5) {
+        m_data->compressibility.SetDefaults();
+        return 1;
+    }
+    if (version <= 8) {
+        // Those versions kept the compressibility data in a section of its own.
+        CCompressibilityData legacy(this, m_data->compressibility, kLegacyCompressibilityBlockId);
+        return legacy.ReadFromFile(file);
+    }
+    return 1;
 }
 
-CStr CAdsorptiveDataSubset::GetName() const
+int CAdsorptiveDataSubset::WriteToFile(CSubsetFile* file)
 {
-    return m_record ? m_record->GetDescription() : CStr();
+    const int written = CCoordSubset::WriteToFile(file);
+    // A stand-alone file names its adsorptive in its header; a failed write commits nothing.
+    if (written && GetParent() == nullptr && file) {
+        CFileManager* manager = GetFileManager();
+        file->SetAttribute(FileAttrId::Identity, manager ? manager->GetAttributeText(m_blockId) : CStr());
+        file->SetAttribute(FileAttrId::FormatVersion, CStr(kFormatVersion));
+        file->SetAttribute(FileAttrId::ContentTag, CStr(kContentTag));
+        file->SetAttribute(FileAttrId::Description, m_data->longName);
+        file->SetAttribute(FileAttrId::Mnemonic, m_data->shortName);
+        file->SetAttribute(FileAttrId::AdsorptiveNumber, NumberText(m_data->gasMixture));
+        file->SetAttribute(kDosingModeAttribute, NumberText(m_data->dosingMode));
+        file->Commit();
+    }
+    return written;
 }
 
-void CAdsorptiveDataSubset::SetName(const CStr& name)
+void CAdsorptiveDataSubset::CompleteHeaderAttributes() const
 {
-    if (m_record)
-        m_record->SetDescription(name);
+    CSubsetFile* file = GetFile();
+    if (GetParent() != nullptr || !IsOpen() || !file)
+        return;
+    if (file->GetAttribute(FileAttrId::Identity).IsEmpty()) {
+        CFileManager* manager = GetFileManager();
+        file->SetAttribute(FileAttrId::Identity, manager ? manager->GetAttributeText(m_blockId) : CStr());
+    }
+    file->SetAttribute(FileAttrId::FormatVersion, CStr(kFormatVersion));
+    file->SetAttribute(FileAttrId::ContentTag, CStr(kContentTag));
 }
 
-unsigned int CAdsorptiveDataSubset::GetEditorTemplateId() const
+int CAdsorptiveDataSubset::OpenEditor(CWnd* parent)
 {
-    return kEditorTemplateId;
+    return CreateEditor(parent) != nullptr ? 1 : 0;
 }
 
-CWnd* CAdsorptiveDataSubset::CreateEditor(CWnd*)
+CWnd* CAdsorptiveDataSubset::CreateEditor(CWnd* parent)
 {
-    return nullptr;
+    // A form that is not in the resource module cannot be made into an editor.
+    const SAdsorptiveEditorMakers& makers = GetAdsorptiveEditorMakers();
+    if (!makers.inWindow || !res::FindDialog(GetFormId()))
+        return nullptr;
+    return makers.inWindow(GetFormId(), *this, parent);
 }
 
-std::uint16_t CAdsorptiveDataSubset::GetEditorUpdateMask() const
+int CAdsorptiveDataSubset::CreateEditors(CContainer* container)
 {
-    return kEditorUpdateMask;
+    const SAdsorptiveEditorMakers& makers = GetAdsorptiveEditorMakers();
+    if (!container || !makers.inDocumentWindow || !res::FindDialog(GetFormId()))
+        return 0;
+    return makers.inDocumentWindow(GetFormId(), *this, *container) ? 1 : 0;
 }
 
-void CAdsorptiveDataSubset::ResetRecord()
-{
-    if (m_record)
-        m_record->SetDefaults();
-}
+// ---- The record ---------------------------------------------------------------------------
 
 void CAdsorptiveDataSubset::CopyData(const CAdsorptiveDataSubset& other)
 {
-    if (&other == this || !other.m_record)
+    if (&other != this)
+        *m_data = *other.m_data;
+}
+
+void CAdsorptiveDataSubset::CopyGasProperties(SData& target, const SData& source)
+{
+    if (&target == &source)
         return;
-    if (std::unique_ptr<CAdsorptiveProperties> copy = other.m_record->Clone())
-        m_record = std::move(copy);
+    target.dosingMode = source.dosingMode;
+    target.maxManifoldPressure = source.maxManifoldPressure;
+    target.nonCondensing = source.nonCondensing;
+    target.nonidealityFactor = source.nonidealityFactor;
+    target.densityConversionFactor = source.densityConversionFactor;
+    target.hardSphereDiameter = source.hardSphereDiameter;
+    target.crossSectionalArea = source.crossSectionalArea;
+    target.molecularWeight = source.molecularWeight;
+    target.psatVsT = source.psatVsT;
+    target.propertyFileName = source.propertyFileName;
+    target.compressibilityCorrection = source.compressibilityCorrection;
+    target.vaporPressureRelation = source.vaporPressureRelation;
+    target.vaporParamA = source.vaporParamA;
+    target.vaporParamB = source.vaporParamB;
+    target.vaporParamC = source.vaporParamC;
+    target.vaporMinTemperature = source.vaporMinTemperature;
+    target.vaporMaxTemperature = source.vaporMaxTemperature;
+    target.massSpecList = source.massSpecList;
+    target.massSpecValues = source.massSpecValues;
+    target.compressibility = source.compressibility;
+    target.dosingOptionA = source.dosingOptionA;
+    target.dosingOptionB = source.dosingOptionB;
+    target.vaporOption = source.vaporOption;
+    target.vaporTemperature = source.vaporTemperature;
 }
 
-void CAdsorptiveDataSubset::SetAdsorptiveByName(const CStr& name)
+void CAdsorptiveDataSubset::ClearGasTable()
 {
-    if (!m_record)
+    m_data->compressibility.table = CGasCompressibilityTable();
+}
+
+// ---- Operations ---------------------------------------------------------------------------
+
+void CAdsorptiveDataSubset::LoadFromLibrary(const CStr& name)
+{
+    if (CAdsorptiveLibraryGuard::IsActive() || m_data->longName != CStr(kPlaceholderName))
         return;
-    m_record->SetAdsorptiveName(name);
-    if (LookupRunning() || m_record->GetDescription() != CStr(kResetDescription))
+    const CFileSpec file = FindLibraryFile(kAdsorptiveLibraryCategory, FileAttrId::Mnemonic, name);
+    if (file.IsEmpty())
         return;
-    LookupRunning() = true;
-    Hub* hub = GetLookupHub(GetHub());
-    for (const CFileSpec& file : ListAdsorptiveFiles()) {
-        // Adsorptive files hold their record as block 320, whatever this section's type.
-        const CAdsorptiveDataSubset candidate(hub, file, kAdsorptiveListMode, kAdsorptiveSubsetId, name);
-        if (candidate.HasReadRecord() && candidate.GetAdsorptiveName().CompareNoCase(name) == 0) {
-            CopyData(candidate);
-            break;
-        }
-    }
-    LookupRunning() = false;
+    // The library is the file subsystem's (FindLibraryFile found none without one).
+    CFileSubsystem* subsystem = GetFileSubsystem();
+    if (!subsystem)
+        return;
+    // The library file may itself name a placeholder adsorptive: reading it must not
+    // look the library up again.
+    const CAdsorptiveLibraryGuard guard;
+    const std::unique_ptr<CAdsorptiveDataSubset> library =
+        OpenAdsorptiveFile(&subsystem->GetFileManager(), file, kLibraryOpenMode);
+    CopyData(*library);
 }
 
-CStr CAdsorptiveDataSubset::GetAdsorptiveName() const
+DManifoldPress CAdsorptiveDataSubset::GetMaxManifoldPressure(double temperature) const
 {
-    return m_record ? m_record->GetAdsorptiveName() : CStr();
+    DManifoldPress result = m_data->maxManifoldPressure;
+    const CGasCompressibilityTable& table = m_data->compressibility.table;
+    if (m_data->compressibilityCorrection != eCorrectionFromCompressibility || table.IsEmpty() || temperature == 0)
+        return result;
+    double psat = 0;
+    if (table.SaturationPressure(psat, temperature, false) || table.SaturationPressure(psat, temperature, true))
+        result.SetRawValue(std::min(kManifoldShareOfPsat * psat, m_data->maxManifoldPressure.GetValue()));
+    return result;
 }
 
-void CAdsorptiveDataSubset::SetAdsorptiveName(const CStr& name)
+double CAdsorptiveDataSubset::GetDensityConversionFactor(double temperature, const CGasCompressibilityBase& model) const
 {
-    if (m_record)
-        m_record->SetAdsorptiveName(name);
+    if (!GetFlags().GetFlag(kFlagFluidModelProperties) && !m_propertiesFromModel)
+        return m_data->densityConversionFactor;
+    const double factor = model.LiquidMolarVolume(temperature) / kStandardMolarVolume;
+    return factor < 0 ? 0.0 : factor;
 }
 
-void CAdsorptiveDataSubset::CopyData(CAdsorptiveDataBase& other)
+void CAdsorptiveDataSubset::UpdateFromProperties(const CGasCompressibilityBase& model, double temperature)
 {
-    if (const auto* section = dynamic_cast<const CAdsorptiveDataSubset*>(&other))
-        CopyData(*section);
+    m_propertiesFromModel = true;
+    if (m_data->nonCondensing != 0)
+        return;
+    double psat = 0;
+    const bool condenses =
+        temperature < model.GetCriticalTemperature() && model.SaturationPressure(psat, temperature, false);
+    m_data->nonCondensing = condenses ? 0 : 1;
 }
 
-void CAdsorptiveDataSubset::ClearCompressibility()
+CStr CAdsorptiveDataSubset::GetDosingModeCaption() const
 {
-    if (m_record)
-        m_record->ResetCompressibilityTable();
+    const CSubsetOptions& flags = GetFlags();
+    if (flags.GetFlag(kFlagDosingOptionRows))
+        return CStr(LoadFormat(kDosingModeCaptionWithValue) % flags.GetValue(kValueDosingMode));
+    return CStr(kDosingModeCaption);
 }
+
+// ---- Reset ----------------------------------------------------------------------------------
 
 void CAdsorptiveDataSubset::SetDefaults()
 {
-    ResetRecord();
-    SetAdsorptiveByName(m_defaultName);
-}
+    m_propertiesFromModel = false;
+    SData& data = *m_data;
+    // The mass-spectrometer list and the compressibility data keep their content.
+    CMassSpecList massSpecList = std::move(data.massSpecList);
+    CCompressibilityDataContainer compressibility = std::move(data.compressibility);
+    CNumVector<double> massSpecValues = std::move(data.massSpecValues);
+    data = SData();
+    data.massSpecList = std::move(massSpecList);
+    data.compressibility = std::move(compressibility);
+    // Five zeros, the storage reallocated only when it is too small.
+    massSpecValues.SetSize(5);
+    std::fill(massSpecValues.begin(), massSpecValues.end(), 0.0);
+    data.massSpecValues = std::move(massSpecValues);
 
-std::size_t CAdsorptiveDataSubset::GetStoredSize() const
-{
-    return m_record ? m_record->GetStoredSize() : 0;
-}
-
-std::uint16_t CAdsorptiveDataSubset::Read(std::istream& in)
-{
-    std::unique_ptr<CAdsorptiveProperties> fresh = MakeAdsorptiveProperties();
-    if (!fresh || !fresh->Read(in))
-        return 0;
-    m_record = std::move(fresh);
-    SetVersionMember(m_record->GetVersionMember());
-    m_recordRead = true;
-    return 1;
-}
-
-std::uint16_t CAdsorptiveDataSubset::Write(std::ostream& out) const
-{
-    if (!m_record)
-        return 0;
-    return m_record->Write(out);
-}
-
-std::uint16_t CAdsorptiveDataSubset::ReadBody(std::istream& in)
-{
-    std::unique_ptr<CAdsorptiveProperties> fresh = MakeAdsorptiveProperties();
-    if (!fresh || !fresh->ReadBody(in))
-        return 0;
-    m_record = std::move(fresh);
-    return 1;
-}
-
-std::uint16_t CAdsorptiveDataSubset::WriteBody(std::ostream& out) const
-{
-    return m_record ? m_record->WriteBody(out) : 0;
-}
-
-std::uint8_t CAdsorptiveDataSubset::GetVersion() const
-{
-    return m_record ? m_record->GetVersion() : CDataContainer::GetVersion();
+    const CSubsetOptions& flags = GetFlags();
+    if (flags.GetFlag(kFlagHighManifoldPressure))
+        data.maxManifoldPressure = 1050.0;
+    CompleteHeaderAttributes();
+    data.compressibilityCorrection =
+        flags.GetFlag(kFlagEnteredNonideality) ? eCorrectionByNonidealityFactor : eCorrectionFromCompressibility;
 }

@@ -71,7 +71,8 @@ public:
     int GetStatus() const { return m_status; }
     const CStr& GetFilePath() const { return m_filePath; }
 
-    // Binary stored form (version byte 7). A read that fails leaves the table
+    // Binary stored form (version byte 7; the older layouts are read too, a
+    // newer one is refused and fails the stream). A read that fails leaves the table
     // as it was; both answer whether the stream has not failed.
     bool ReadBinary(std::istream& in);
     bool WriteBinary(std::ostream& out) const;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,7 +34,22 @@ int ReadWholeFile(const fs::path& path, std::string& text)
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > MaxFileBytes)
         return S::TooLarge;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size the file has (growing the text as it arrives would copy
+    // it over and over), then whatever it gained meanwhile.
+    if (!error) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        in.clear(in.rdstate() & std::ios::badbit);
+    }
+    // Never more than the limit, whatever the path names.
+    char chunk[64 * 1024];
+    while (!in.bad() && text.size() <= MaxFileBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (in.gcount() < static_cast<std::streamsize>(sizeof chunk))
+            break;
+    }
     if (in.bad())
         return S::ReadFailed;
     if (text.size() > MaxFileBytes)

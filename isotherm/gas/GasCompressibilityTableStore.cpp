@@ -80,6 +80,12 @@ bool CGasCompressibilityTable::ReadBinary(std::istream& in)
     std::uint8_t version = 0;
     if (!ReadLE(in, version))
         return false;
+    // A newer layout may have members anywhere: reading it as ours would take them
+    // for the grid.
+    if (version > StoredVersion) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
     // Older layouts lack the later members: those keep their defaults.
     SGasPropertyData d;
     std::int32_t integer = 0;

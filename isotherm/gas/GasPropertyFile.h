@@ -22,8 +22,9 @@ int Parse(std::string_view text, SGasPropertyData& data);
 
 // The text of the file, lines ending in CR LF. Every row gets one value per
 // temperature (0 for a per-temperature value the table lacks, -1 for a grid
-// value), so the text reads back whole. Nothing when a number is not finite:
-// such a file could not be read back.
+// value), so the text reads back whole. Nothing when the file could not be
+// read back: a number not finite (or out of range once rounded to 15 digits),
+// or an axis that does not increase strictly as written.
 std::optional<std::string> Format(const SGasPropertyData& data);
 
 }  // namespace NGasPropertyFile

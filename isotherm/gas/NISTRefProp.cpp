@@ -114,7 +114,8 @@ CNISTRefProp::~CNISTRefProp() = default;
 
 fs::path CNISTRefProp::FluidsFolder() const
 {
-    return m_programFolder / FluidsFolderName;
+    // A copy from Windows may call it "FLUIDS".
+    return FindNoCase(m_programFolder, CStr::FromUtf8(FluidsFolderName));
 }
 
 bool CNISTRefProp::FilesPresent() const

@@ -1,21 +1,19 @@
-#include "storage/gui/combos/AdsorptiveCombos.h"
+#include "isotherm/gui/AdsorptiveCombos.h"
 
 #include <QWidget>
 #include <memory>
 
-#include "core/data/DataContainer.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "storage/manager/FileManager.h"
 #include "storage/attributes/FileAttr.h"
-#include "storage/gasservices/AdsorptiveDataBase.h"
 #include "storage/gui/combos/ComboFolders.h"
 #include "storage/gui/combos/SharedAdsorptiveList.h"
 
 namespace {
 
 const CStr kAdsorptivePattern(u"*.ADP");
-// The code mode a loaded adsorptive file is held in, and the name of an adsorptive
-// whose file carries none.
+// The code mode a loaded adsorptive file is held in.
 constexpr int kAdsorptiveFileMode = 9;
-const CStr kDefaultAdsorptiveName(u"N2");
 
 const CStr& EntryText(const SAdsorptiveFileEntry& entry)
 {
@@ -70,28 +68,27 @@ void CGasMnemonicComboBox::AddSetItems(const CStr& current)
         CComboAddBrowseCtrl::AddItemData(mnemonic, kNoFile, mnemonic.CompareNoCase(current) == 0);
 }
 
-CLocalAdsorptiveCombo::CLocalAdsorptiveCombo(int controlId, CAdsorptiveDataBase* adsorptive)
+CLocalAdsorptiveCombo::CLocalAdsorptiveCombo(int controlId, CAdsorptiveDataSubset* adsorptive)
     : CComboAddBrowseCtrl(controlId, &GetSharedAdsorptiveText(), GetAdsorptiveCategoryRecord(), kAdsorptivePattern),
       m_adsorptive(adsorptive)
 {
     if (m_adsorptive)
-        m_snapshotTaken = m_adsorptive->GetDataContainer().PushSnapshot() != 0;
+        m_snapshotTaken = m_adsorptive->PushSnapshot() != 0;
 }
 
 CLocalAdsorptiveCombo::~CLocalAdsorptiveCombo()
 {
     if (m_adsorptive && m_snapshotTaken)
-        m_adsorptive->GetDataContainer().PopSnapshot();
+        m_adsorptive->PopSnapshot();
 }
 
 bool CLocalAdsorptiveCombo::Revert()
 {
     if (!m_adsorptive)
         return false;
-    CDataContainer& data = m_adsorptive->GetDataContainer();
-    if (!data.HasSnapshot())
+    if (!m_adsorptive->HasSnapshot())
         return false;
-    return data.RestoreSnapshot() != 0;
+    return m_adsorptive->RestoreSnapshot() != 0;
 }
 
 void CLocalAdsorptiveCombo::Rebuild()
@@ -150,11 +147,13 @@ bool CLocalAdsorptiveCombo::OnSelChange()
     if (index < 0 || !m_adsorptive)
         return false;
     CFileManager* manager = FileManager();
-    std::unique_ptr<CAdsorptiveDataBase> file =
-        manager ? ReadAdsorptiveFile(*manager, CFileSpec(m_paths[index]), kAdsorptiveFileMode, kAdsorptiveSubsetId,
-                                     kDefaultAdsorptiveName)
-                : nullptr;
-    if (!file) {
+    std::unique_ptr<CAdsorptiveDataSubset> file;
+    if (manager) {
+        // The file's own record is wanted, never a library adsorptive in its place.
+        const CAdsorptiveLibraryGuard noLookup;
+        file = OpenAdsorptiveFile(manager, CFileSpec(m_paths[index]), kAdsorptiveFileMode);
+    }
+    if (!file || !file->IsOpen() || !file->HasReadRecord()) {
         // Nothing was loaded: the list goes back to the adsorptive the data holds.
         Rebuild();
         return false;
@@ -162,7 +161,7 @@ bool CLocalAdsorptiveCombo::OnSelChange()
     m_adsorptive->CopyData(*file);
     file.reset();
     if (m_clearCompressibility)
-        m_adsorptive->ClearCompressibility();
+        m_adsorptive->ClearGasTable();
     Rebuild();
     return true;
 }

@@ -7,8 +7,9 @@
 //
 // CLocalAdsorptiveCombo edits a document's adsorptive data: its first item is the
 // adsorptive the data holds, then every adsorptive file, then the browse entry.
-// Choosing a file copies that file's adsorptive properties into the data; Revert goes
-// back to the data as it was when the combo was made.
+// Choosing a file copies that file's adsorptive record into the data (a file whose
+// record cannot be read loads nothing); Revert goes back to the data as it was when the
+// combo was made.
 
 #include <cstdint>
 #include <set>
@@ -16,7 +17,7 @@
 
 #include "storage/gui/combos/ComboAddBrowseCtrl.h"
 
-class CAdsorptiveDataBase;
+class CAdsorptiveDataSubset;
 
 class CGasMnemonicComboBox : public CComboAddBrowseCtrl {
 public:
@@ -45,7 +46,7 @@ private:
 class CLocalAdsorptiveCombo : public CComboAddBrowseCtrl {
 public:
     // Takes an undo snapshot of the adsorptive (not owned).
-    CLocalAdsorptiveCombo(int controlId, CAdsorptiveDataBase* adsorptive);
+    CLocalAdsorptiveCombo(int controlId, CAdsorptiveDataSubset* adsorptive);
     // Drops that snapshot.
     ~CLocalAdsorptiveCombo() override;
 
@@ -53,7 +54,7 @@ public:
     bool Revert();
     // Refills the list from the adsorptive's name and the adsorptive files.
     void Rebuild();
-    // Clear the compressibility data of every file loaded from now on.
+    // Clear the gas table of every file loaded from now on.
     void SetClearCompressibilityOnLoad(bool clear) { m_clearCompressibility = clear ? 1 : 0; }
 
     bool Attach(IFieldOwner* owner) override;
@@ -66,7 +67,7 @@ public:
     bool OnSelChange() override;
 
 private:
-    CAdsorptiveDataBase* m_adsorptive;
+    CAdsorptiveDataSubset* m_adsorptive;
     std::uint8_t m_clearCompressibility = 0;
     bool m_snapshotTaken = false;
 };

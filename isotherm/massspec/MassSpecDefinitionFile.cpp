@@ -98,7 +98,10 @@ SMassSpecDefinitionResult ReadMassSpecDefinition(std::istream& in, CMassSpecList
             continue;
 
         SMassSpecTableEntry entry;
-        entry.name = std::string(names.front());  // ANSI code page
+        // ANSI code page. A zero byte ends the name, as it ends every text the
+        // list stores: a name that went on past it could not be read back.
+        const std::string_view name = names.front();
+        entry.name = std::string(name.substr(0, name.find('\0')));
         const bool massesRead = ParseTen(names, 1, entry.masses);
         const int nameLineNumber = lineNumber;
 

@@ -1,5 +1,6 @@
 #include "isotherm/massspec/MassSpecTable.h"
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -22,6 +23,28 @@ CFileSpec WithName(const CFileSpec& spec, const char16_t* name)
     return named;
 }
 
+// A library that exists but cannot be read (damaged, or written by a newer program)
+// is moved aside to "MS-GAS.BAK", replacing an older one, before the table is
+// written anew from the definition: it may hold gases nothing else has.
+void MoveAsideIfUnreadable(const CFileSpec& file)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(file.GetFullPath().ToUtf8());
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return;
+    bool readable = false;
+    {
+        CSubsetFile subset(nullptr, file, SHubCode(), CSubsetFile::kModeReadOnly);
+        if (subset.IsDirectoryRead()) {
+            CMassSpecTable probe(nullptr, file);
+            readable = subset.ReadItem(probe, false);
+        }
+    }
+    if (!readable)
+        fs::rename(path, path.parent_path() / fs::path(CStr(CMassSpecTable::BackupName).ToUtf8()), error);
+}
+
 }  // namespace
 
 CMassSpecTable::CMassSpecTable(Hub* hub, const CFileSpec& file) : CCoordSubset(hub, file, kWriteCodeMode, 0)
@@ -33,10 +56,13 @@ CMassSpecTable::~CMassSpecTable() = default;
 
 std::unique_ptr<CMassSpecTable> CMassSpecTable::OpenIn(Hub* hub, const CFileSpec& folderFile)
 {
-    auto table = std::make_unique<CMassSpecTable>(hub, WithName(folderFile, FileName));
+    const CFileSpec file = WithName(folderFile, FileName);
+    MoveAsideIfUnreadable(file);
+    auto table = std::make_unique<CMassSpecTable>(hub, file);
     table->Open();
-    // A missing or unreadable file leaves the table reset from the definition
-    // (reading resets it on failure), which the save below then writes anew.
+    // A missing file leaves the table reset from the definition (reading resets it
+    // on failure), which the save below then writes anew; the subset file replaces
+    // nothing on disk before the new content is complete.
     table->Load(CFileSpec(), kReadCodeMode);
     if (table->Save(CFileSpec())) {
         if (CSubsetFile* file = table->GetFile())

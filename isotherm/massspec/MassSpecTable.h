@@ -2,7 +2,8 @@
 // CMassSpecTable: the program-wide library of mass-spectrometer gas patterns, a section
 // kept in its own file "MS-GAS.DAT" in the program folder. A table that cannot be read
 // from its file resets itself from the editable definition "MS-GAS.DEF" beside that
-// file, and is then written back, so the next start reads it directly.
+// file, and is then written back, so the next start reads it directly; the file that
+// could not be read is kept beside it as "MS-GAS.BAK".
 //
 // Record, version 1: the list's own versioned record.
 
@@ -21,13 +22,16 @@ public:
     static constexpr std::uint8_t CurrentVersion = 1;
     static constexpr const char16_t* FileName = u"MS-GAS.DAT";
     static constexpr const char16_t* DefinitionName = u"MS-GAS.DEF";
+    // Where a library that cannot be read is kept before it is written anew.
+    static constexpr const char16_t* BackupName = u"MS-GAS.BAK";
 
     // A table bound to file through hub (write mode), not yet opened.
     CMassSpecTable(Hub* hub, const CFileSpec& file);
     ~CMassSpecTable() override;
 
     // Binds the table to folder/MS-GAS.DAT, opens it, reads it (resetting it from the
-    // definition when that fails) and saves it back.
+    // definition when that fails, after moving an unreadable file to MS-GAS.BAK) and
+    // saves it back.
     static std::unique_ptr<CMassSpecTable> OpenIn(Hub* hub, const CFileSpec& folderFile);
 
     // The one table of the process, made on first use in the program folder through

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/io/BinaryIO.h"
+#include "isotherm/numeric/NumStream.h"
 #include "isotherm/numeric/NumVector.h"
 
 template <class T>
@@ -94,8 +95,7 @@ public:
         WriteLE(out, static_cast<std::uint32_t>(m_rows));
         WriteLE(out, static_cast<std::uint32_t>(m_columns));
         for (unsigned r = 0; r < m_rows; ++r)
-            for (unsigned c = 0; c < m_columns; ++c)
-                WriteLE(out, m_rowArray[r][c]);
+            num_stream::WriteValues(out, m_rowArray[r].GetData(), m_columns);
     }
 
     // Reads the stored form. Sizes above the limits or a stream that ends early
@@ -116,17 +116,14 @@ public:
             Resize(0, rows == 0 ? columns : 0);
             return true;
         }
-        // Gather rows as they arrive, so the stream has to back every row.
+        // Gather rows as they arrive, so the stream has to back every row. Row by
+        // row, as the matrix keeps them: one large buffer would cost fresh pages on
+        // every read.
         std::vector<std::vector<T>> read;
         for (std::uint32_t r = 0; r < rows; ++r) {
             std::vector<T> row;
-            row.reserve(std::min<std::uint32_t>(columns, 4096));
-            for (std::uint32_t c = 0; c < columns; ++c) {
-                T value{};
-                if (!ReadLE(in, value))
-                    return false;
-                row.push_back(value);
-            }
+            if (!num_stream::ReadValues(in, columns, row))
+                return false;
             read.push_back(std::move(row));
         }
         Resize(rows, columns);

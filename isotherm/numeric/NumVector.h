@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/io/BinaryIO.h"
+#include "isotherm/numeric/NumStream.h"
 
 template <class T>
 class CNumVector {
@@ -95,8 +96,7 @@ public:
     void Write(std::ostream& out) const
     {
         WriteLE(out, static_cast<std::uint32_t>(m_count));
-        for (unsigned i = 0; i < m_count; ++i)
-            WriteLE(out, m_values[i]);
+        num_stream::WriteValues(out, m_values.get(), m_count);
     }
 
     // Reads the stored form. A count above MaxStoredCount or a stream that ends
@@ -113,13 +113,8 @@ public:
             return false;
         }
         std::vector<T> values;
-        values.reserve(std::min<std::uint32_t>(count, ReadChunk));
-        for (std::uint32_t i = 0; i < count; ++i) {
-            T value{};
-            if (!ReadLE(in, value))
-                return false;
-            values.push_back(value);
-        }
+        if (!num_stream::ReadValues(in, count, values))
+            return false;
         // Reuse the storage when it is large enough.
         SetSize(count);
         std::copy(values.begin(), values.end(), m_values.get());
@@ -127,8 +122,6 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t ReadChunk = 4096;
-
     void Allocate(unsigned n)
     {
         m_values.reset();

@@ -106,6 +106,11 @@ NPsatVsT::SFit CPsatVsT::Fit() const
     fit.terms = std::min(rows, NPsatVsT::MaxTerms);
     if (rows == 0)
         return fit;
+    for (const NPsatVsT::SElement& entry : m_entries) {
+        if (!(entry.temperature > 0) || !(entry.psat > 0) || !std::isfinite(entry.temperature) ||
+            !std::isfinite(entry.psat))
+            return fit;
+    }
 
     CNumMatrix<double> a(static_cast<unsigned>(rows), static_cast<unsigned>(fit.terms));
     CNumVector<double> b(static_cast<unsigned>(rows));
@@ -115,9 +120,11 @@ NPsatVsT::SFit CPsatVsT::Fit() const
         b[r] = std::log(m_entries[r].psat);
     }
     CNumVector<double> x;
-    if (SolveLeastSquaresHfti(a, b, x).solved)
+    if (SolveLeastSquaresHfti(a, b, x).solved) {
+        fit.solved = true;
         for (int k = 0; k < fit.terms; ++k)
             fit.c[k] = x[k];
+    }
     return fit;
 }
 
@@ -135,8 +142,9 @@ bool CPsatVsT::PsatAtT(double& out, double temperature) const
         out = m_entries.back().psat;
         return false;
     }
-    out = Fit()(temperature);
-    return true;
+    const NPsatVsT::SFit fit = Fit();
+    out = fit(temperature);
+    return fit.solved;
 }
 
 bool CPsatVsT::TAtPsat(double& out, double psat) const
@@ -155,6 +163,10 @@ bool CPsatVsT::TAtPsat(double& out, double psat) const
     }
 
     const NPsatVsT::SFit fit = Fit();
+    if (!fit.solved) {
+        out = m_entries.front().temperature;
+        return false;
+    }
     int i = 0;
     while (i < GetCount() && !(psat < fit(m_entries[i].temperature)))
         ++i;

@@ -19,10 +19,11 @@ constexpr int MaxEntries = 10;
 constexpr int MaxTerms = 5;
 
 // A fit over its first `terms` terms; with no coefficients found they are all
-// 0 and the fit is 1 everywhere.
+// 0, the fit is 1 everywhere and it is not solved.
 struct SFit {
     int terms = 0;
     double c[MaxTerms] = {};
+    bool solved = false;
     double operator()(double temperature) const;
 };
 
@@ -55,16 +56,19 @@ public:
     int SetPsat(int i, double value);
     int SetTemperature(int i, double value);
 
-    // The fit of ln Psat over the first up to five entries' worth of terms.
+    // The fit of ln Psat over the first up to five entries' worth of terms. An
+    // entry at or below 0 K or 0 mmHg (or not a number) has no logarithm to fit:
+    // the fit then fails rather than carry a NaN into every answer.
     NPsatVsT::SFit Fit() const;
 
     // Saturation pressure at T. Outside the table's temperatures the nearer end
-    // entry's Psat and false; empty: 0 and false.
+    // entry's Psat and false; empty: 0 and false; a failed fit: its 1 and false.
     bool PsatAtT(double& out, double temperature) const;
     // Temperature at the saturation pressure P. Outside the table's pressures
     // the nearer end entry's temperature and false; empty: 0 and false. False
     // too when the search does not settle within its step limit (its last
-    // temperature is then the answer).
+    // temperature is then the answer), and when the fit fails (the first
+    // entry's temperature).
     bool TAtPsat(double& out, double psat) const;
 
     // Steps the temperature search takes at most before it gives up.

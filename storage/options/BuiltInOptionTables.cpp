@@ -19,7 +19,9 @@ SSubsetOptionTable FlagTable(std::vector<Names> columns, std::vector<std::vector
     return table;
 }
 
-// Ten programs of this family, this program first.
+// Ten programs of this family, this program first. This program's files carry 7181
+// (entered nonideality factor) and 7183 (hard-sphere diameter reported) and not 7180
+// and 7182 (the manifold and sample-tube conventions of older models).
 SSubsetOptionTable TenColumnTable()
 {
     return FlagTable({{L"4850"}, {L"4810", L"4815"}, {L"4820"}, {L"4830", L"4835"}, {L"4840"},
@@ -38,9 +40,9 @@ SSubsetOptionTable TenColumnTable()
                          {1, 1, 1, 1, 0, 0, 0, 0, 1, 1},  // 7177
                          {1, 0, 0, 0, 1, 1, 1, 0, 0, 0},  // 7178
                          {1, 1, 1, 1, 1, 1, 0, 0, 0, 0},  // 7179
-                         {1, 1, 1, 0, 1, 1, 1, 0, 1, 1},  // 7180
+                         {0, 1, 1, 0, 1, 1, 1, 0, 1, 1},  // 7180
                          {1, 0, 1, 0, 1, 0, 1, 1, 1, 0},  // 7181
-                         {1, 1, 0, 0, 0, 1, 1, 1, 0, 0},  // 7182
+                         {0, 1, 0, 0, 0, 1, 1, 1, 0, 0},  // 7182
                          {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},  // 7183
                          {0, 1, 0, 1, 1, 0, 0, 1, 1, 0},  // 7184
                      });

@@ -14,7 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/fuzz/AdsorptiveFuzzTarget.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
+#include "tests/fuzz/GasFuzzTargets.h"
+#include "tests/fuzz/GasSeeds.h"
+#include "tests/fuzz/PressureFuzzTargets.h"
+#include "tests/fuzz/PressureSeeds.h"
 #include "tests/fuzz/ReportFileFuzzTarget.h"
 #include "tests/fuzz/ReportFileSeeds.h"
 #include "tests/fuzz/SeedFiles.h"
@@ -36,6 +41,12 @@ constexpr Target kTargets[] = {
     {"directory_and_attributes", &FuzzDirectoryAndAttributes},
     {"formula", &FuzzFormula},
     {"report_file", &FuzzReportFile},
+    {"gas_table", &FuzzGasTable},
+    {"gas_property_file", &FuzzGasPropertyFile},
+    {"mass_spec_definition", &FuzzMassSpecDefinition},
+    {"adsorptive_record", &FuzzAdsorptiveRecord},
+    {"pressure_point", &FuzzPressurePoint},
+    {"pressure_table", &FuzzPressureTable},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -107,6 +118,20 @@ TEST(FuzzCorpusReplay, ReportFileSeedsPassTheirTarget)
     const auto seeds = MakeReportFileSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("report_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, GasSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeGasTableSeeds(), std::span(&TargetNamed("gas_table"), 1));
+    CheckSeeds(MakeGasPropertyFileSeeds(), std::span(&TargetNamed("gas_property_file"), 1));
+    CheckSeeds(MakeMassSpecDefinitionSeeds(), std::span(&TargetNamed("mass_spec_definition"), 1));
+    CheckSeeds(MakeAdsorptiveRecordSeeds(), std::span(&TargetNamed("adsorptive_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)
+{
+    CheckSeeds(MakePressurePointSeeds(), std::span(&TargetNamed("pressure_point"), 1));
+    CheckSeeds(MakePressureTableSeeds(), std::span(&TargetNamed("pressure_table"), 1));
 }
 
 }  // namespace

@@ -76,6 +76,18 @@ void CVXIEditor::RequestLockMask()
         NotifySubEditors(request.GetMask(), true);
 }
 
+void CVXIEditor::NotifyHolders(CBaseRequest* argument)
+{
+    if (Hub* hub = GetHub(); hub && !m_code.IsNull())
+        hub->Notify(m_hubItem.get(), m_code, argument);
+}
+
+int CVXIEditor::RequestHolders(CBaseRequest& request)
+{
+    Hub* hub = GetHub();
+    return hub ? hub->RequestIfHeld(m_hubItem.get(), m_code, request) : 0;
+}
+
 void CVXIEditor::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 {
     if (m_code.IsNull() || code != m_code)

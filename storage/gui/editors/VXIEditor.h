@@ -55,6 +55,10 @@ public:
     void UpdateTitle();
 
     // ---- Hub ----------------------------------------------------------------------------
+    // Tells the other holders of the editor's code (nothing while it holds none).
+    void NotifyHolders(CBaseRequest* argument);
+    // Asks the other holders of the editor's code; 0 while it holds none (Hub::RequestIfHeld).
+    int RequestHolders(CBaseRequest& request);
     // A kind-10 CodeRequest for the editor's own code replaces the lock mask.
     virtual void OnItemChanged(const SHubCode& code, CBaseRequest* argument);
     // No opinion (2) here.

@@ -8,6 +8,8 @@
 #include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "core/data/TypeRegistry.h"
 #include "core/options/OptionFlags.h"
+#include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
+#include "resources/ResourceModule.h"
 #include "storage/options/SubsetOptions.h"
 #include "tests/conditions/adsorptive/AdsorptiveTestSupport.h"
 
@@ -28,13 +30,14 @@ TEST_F(FamilyTest, VariantsHaveTheirBlockIdsMasksAndDefaults)
         const char16_t* name;
     };
     const std::vector<SCase> cases{
-        {document.analysis.get(), 320, 7, u"N2"}, {document.prepBackfill.get(), 334, 7, u"N2"},
-        {document.termBackfill.get(), 335, 7, u"N2"}, {document.psat.get(), 336, 7, u"N2"},
-        {&collected, 337, 0, u"N2"}, {&term, 335, 7, u"Ar"},
+        // No library here: the default adsorptive is not found and the record stays reset.
+        {document.analysis.get(), 320, 7, u""}, {document.prepBackfill.get(), 334, 7, u""},
+        {document.termBackfill.get(), 335, 7, u""}, {document.psat.get(), 336, 7, u""},
+        {&collected, 337, 0, u""}, {&term, 335, 7, u""},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(c.section->GetBlockId(), c.blockId);
-        EXPECT_EQ(c.section->GetEditorUpdateMask(), c.mask) << c.blockId;
+        EXPECT_EQ(c.section->GetNotifyMask(), c.mask) << c.blockId;
         EXPECT_EQ(c.section->GetAdsorptiveName(), CStr(c.name)) << c.blockId;
         EXPECT_EQ(c.section->GetParent(), &document);
     }
@@ -63,57 +66,56 @@ TEST_F(FamilyTest, EditorTemplateFollowsOptionAndDocumentFlagsFirstMatchWins)
         CGasDocument document(manager, SpecOf("t.SMP"), 4);
         document.SetOptionsFor(name);
         c.option12 ? SetOption(12) : ClearOption(12);
-        EXPECT_EQ(document.psat->GetEditorTemplateId(), c.templateId) << program;
-        EXPECT_EQ(document.prepBackfill->GetEditorTemplateId(), c.templateId) << program;
+        EXPECT_EQ(document.psat->GetFormId(), c.templateId) << program;
+        EXPECT_EQ(document.prepBackfill->GetFormId(), c.templateId) << program;
         ClearOption(12);
     }
     // The plain adsorptive-property section keeps its own template.
     CAdsorptiveDataSubset plain(nullptr, 320, CStr(u"N2"));
-    EXPECT_EQ(plain.GetEditorTemplateId(), 1380u);
+    EXPECT_EQ(plain.GetFormId(), 1380u);
 }
 
 TEST_F(FamilyTest, NoEditorWithoutADialogTemplateOrAnEditorMaker)
 {
     CGasDocument document(manager, SpecOf("s.SMP"), 4);
-    int made = 0;
-    SetAdsorptiveEditorMaker([&made](unsigned int, CGasAdsAdsorptiveData&, CWnd*, bool) -> CWnd* {
-        ++made;
+    std::vector<unsigned int> forms;
+    SAdsorptiveEditorMakers makers;
+    makers.inWindow = [&forms](unsigned int form, CAdsorptiveDataSubset&, CWnd*) -> CWnd* {
+        forms.push_back(form);
         return nullptr;
-    });
-    // No template of the adsorptive editors is in this build's resource module.
+    };
+    SetAdsorptiveEditorMakers(makers);
+    // Only forms that the resource module holds are made into editors.
+    document.analysis->CreateEditor(nullptr);
+    EXPECT_EQ(forms.empty(), res::FindDialog(document.analysis->GetFormId()) == nullptr);
+    SetAdsorptiveEditorMakers({});
     EXPECT_EQ(document.analysis->CreateEditor(nullptr), nullptr);
-    EXPECT_EQ(made, 0);
-    SetAdsorptiveEditorMaker({});
-    EXPECT_EQ(document.analysis->CreateEditor(nullptr), nullptr);
+    EXPECT_EQ(document.analysis->OpenEditor(nullptr), 0);
 }
 
 TEST_F(FamilyTest, AssignmentCopiesTheRecordAndKeepsTypeAndParent)
 {
     CGasDocument document(manager, SpecOf("s.SMP"), 4);
-    RecordOf(*document.analysis).fields = Named(u"Kr", u"Krypton", 83.8);
+    SetFields(*document.analysis, Named(u"Kr", u"Krypton", 83.8));
     *document.psat = *document.analysis;
     EXPECT_EQ(FieldsOf(*document.psat), Named(u"Kr", u"Krypton", 83.8));
     EXPECT_EQ(document.psat->GetBlockId(), kPsatBlockId);
     EXPECT_EQ(document.psat->GetParent(), &document);
     // The copy is a record of its own.
-    RecordOf(*document.analysis).fields.molWeight = 1;
+    document.analysis->SetMolecularWeight(1);
     EXPECT_EQ(FieldsOf(*document.psat).molWeight, 83.8);
 
-    // Through the combos' interface as well.
-    CAdsorptiveDataBase& base = *document.termBackfill;
-    base.CopyData(static_cast<CAdsorptiveDataBase&>(*document.psat));
+    // Through the section as well.
+    document.termBackfill->CopyData(*document.psat);
     EXPECT_EQ(FieldsOf(*document.termBackfill), Named(u"Kr", u"Krypton", 83.8));
-    base.ClearCompressibility();
-    EXPECT_EQ(FieldsOf(*document.termBackfill).compressTables, 1);
-    EXPECT_EQ(&base.GetDataContainer(), static_cast<CDataContainer*>(document.termBackfill.get()));
 }
 
 TEST_F(FamilyTest, UndoSnapshotRestoresTheRecord)
 {
     CGasDocument document(manager, SpecOf("s.SMP"), 4);
-    RecordOf(*document.analysis).fields = Named(u"Kr", u"Krypton", 83.8);
+    SetFields(*document.analysis, Named(u"Kr", u"Krypton", 83.8));
     ASSERT_TRUE(document.analysis->PushSnapshot());
-    RecordOf(*document.analysis).fields = Named(u"Ar", u"Argon");
+    SetFields(*document.analysis, Named(u"Ar", u"Argon"));
     ASSERT_TRUE(document.analysis->RestoreSnapshot());
     EXPECT_EQ(FieldsOf(*document.analysis), Named(u"Kr", u"Krypton", 83.8));
 }

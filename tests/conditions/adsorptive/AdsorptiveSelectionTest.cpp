@@ -81,7 +81,7 @@ TEST_F(SelectionTest, SelectByNameIgnoresCaseAndTheFirstFolderWins)
 
 TEST_F(SelectionTest, UnknownNameGivesMessage6600AndAnUnknownRecord)
 {
-    RecordOf(section).fields.molWeight = 99;
+    section.SetMolecularWeight(99);
     section.SelectByName(messages, CStr(u"Xe"));
     SRecordFields expected;
     expected.name = CStr(u"??");
@@ -97,15 +97,6 @@ TEST_F(SelectionTest, UnknownNameGivesMessage6600AndAnUnknownRecord)
     EXPECT_EQ(messages.ToUtf8(), NotFound(u"Xe") + "\n" + NotFound(u"N2"));
 }
 
-TEST_F(SelectionTest, DefaultAdsorptiveIsTakenFromTheLibraryAtConstruction)
-{
-    CPrepBackfillAdsorptiveData krypton(&document, CStr(u"kr"));
-    EXPECT_EQ(FieldsOf(krypton), Named(u"Kr", u"Krypton", 83.8));
-    CPrepBackfillAdsorptiveData unknown(&document, CStr(u"He"));
-    SRecordFields expected;
-    expected.name = CStr(u"He");
-    EXPECT_EQ(FieldsOf(unknown), expected);
-}
 
 struct SOldGasCase {
     bool method;
@@ -133,7 +124,7 @@ TEST_P(OldGasTest, ConvertsTheGasIndex)
     if (c.missingName)
         expected = NotFound(c.missingName);
     EXPECT_EQ(messages.ToUtf8(), expected);
-    EXPECT_EQ(FieldsOf(section).hardSphere, c.method ? 3.54 : 0.0);
+    EXPECT_EQ(FieldsOf(section).hardSphere, c.method ? 3.54 : 3.86);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,7 +166,7 @@ TEST_F(SelectionTest, OldSamplePropertiesComeFromTheLegacyRecord)
     PutF32(legacy, 8336, 0.162f);
     PutF32(legacy, 8340, 0.0015468f);
     PutF32(legacy, 8344, 5.0f);
-    RecordOf(section).fields.molWeight = 12;
+    section.SetMolecularWeight(12);
     ASSERT_TRUE(section.ImportOldSampleProperties(legacy.data(), legacy.size()));
     SRecordFields expected;
     expected.csArea = static_cast<double>(0.162f);
@@ -202,15 +193,8 @@ private:
     int m_flag;
 };
 
-TEST_F(SelectionTest, HighPressureGasTakesTheAdsorptiveFileOrTheImportersData)
+TEST_F(SelectionTest, HighPressureGasWithoutALibraryFileTakesTheImportersData)
 {
-    section.ImportHIshGas(messages, CImporter(u"kr", 0));
-    SRecordFields found = Named(u"Kr", u"Krypton", 83.8);
-    found.compressTables = 1;
-    found.propertySource = 0;
-    found.compressMode = 1;
-    EXPECT_EQ(FieldsOf(section), found);
-
     for (const int flag : {0, 3}) {
         section.ImportHIshGas(messages, CImporter(u"CH4", flag));
         SRecordFields own;
@@ -218,10 +202,10 @@ TEST_F(SelectionTest, HighPressureGasTakesTheAdsorptiveFileOrTheImportersData)
         own.description = CStr(u"CH4");
         own.molWeight = 16.04;
         own.idealGas = flag == 0 ? 1 : 0;
-        own.compressTables = 1;
         own.propertySource = 0;
         own.compressMode = 1;
         EXPECT_EQ(FieldsOf(section), own) << flag;
+        EXPECT_TRUE(section.GetGasTable().IsEmpty());
     }
     EXPECT_TRUE(messages.IsEmpty());
 }

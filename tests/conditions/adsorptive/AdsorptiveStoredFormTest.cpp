@@ -16,7 +16,7 @@ using StoredFormTest = AdsorptiveTest;
 SRecordFields Argon()
 {
     SRecordFields fields = Named(u"Ar", u"Argon", 39.948);
-    fields.gasKind = 2;
+    fields.gasKind = 3;  // the vapour mode, which no file flag restricts
     fields.nonideality = 6.6e-5;
     fields.hardSphere = 3.6;
     fields.compressMode = 1;
@@ -34,7 +34,7 @@ std::string WrittenBytes(const CAdsorptiveDataSubset& section)
 TEST_F(StoredFormTest, SectionWritesAndReadsTheRecordExactly)
 {
     CGasAdsAdsorptiveData section(nullptr, kAdsorptiveFileBlockId, CStr(u"N2"));
-    RecordOf(section).fields = Argon();
+    SetFields(section, Argon());
     EXPECT_EQ(WrittenBytes(section), RecordBytes(Argon()));
 
     CGasAdsAdsorptiveData other(nullptr, kPsatBlockId, CStr(u"N2"));
@@ -44,22 +44,25 @@ TEST_F(StoredFormTest, SectionWritesAndReadsTheRecordExactly)
     EXPECT_TRUE(other.HasReadRecord());
 }
 
-TEST_F(StoredFormTest, TruncatedOrNewerRecordIsRefusedAndTheSectionKeepsItsRecord)
+TEST_F(StoredFormTest, TruncatedOrNewerRecordIsRefusedAndTheSectionIsReset)
 {
     CGasAdsAdsorptiveData section(nullptr, kAdsorptiveFileBlockId, CStr(u"N2"));
-    RecordOf(section).fields = Argon();
     const std::string full = RecordBytes(Named(u"Kr", u"Krypton"));
     std::string newer = full;
-    newer[0] = 2;
+    newer[0] = 16;
     for (const std::string& bytes : {full.substr(0, full.size() - 1), full.substr(0, 1), std::string(), newer}) {
+        SetFields(section, Argon());
         std::istringstream in(bytes);
         EXPECT_FALSE(section.Read(in));
-        EXPECT_EQ(FieldsOf(section), Argon());
+        // The compressibility data is no part of the reset.
+        SRecordFields expected;
+        expected.compressMode = Argon().compressMode;
+        EXPECT_EQ(FieldsOf(section), expected);
     }
     EXPECT_FALSE(section.HasReadRecord());
 }
 
-TEST_F(StoredFormTest, TruncatedBlockInAFileIsRefusedWithTheSectionUnchanged)
+TEST_F(StoredFormTest, TruncatedBlockInAFileIsRefusedAndTheSectionReset)
 {
     const std::string full = RecordBytes(Argon());
     WriteBlocks("cut.ADP", {{kAdsorptiveFileBlockId, full.substr(0, full.size() - 3)}});
@@ -69,17 +72,17 @@ TEST_F(StoredFormTest, TruncatedBlockInAFileIsRefusedWithTheSectionUnchanged)
     ASSERT_TRUE(section.IsOpen());
     ASSERT_EQ(FieldsOf(section), Named(u"N2", u"Nitrogen"));
     EXPECT_EQ(section.Load(SpecOf("cut.ADP"), 3), 0);
-    EXPECT_EQ(FieldsOf(section), Named(u"N2", u"Nitrogen"));
+    EXPECT_EQ(FieldsOf(section), SRecordFields());
 }
 
 TEST_F(StoredFormTest, DocumentHoldsTheFourAdsorptiveBlocks)
 {
     {
         CGasDocument document(manager, SpecOf("s.SMP"), 4);
-        RecordOf(*document.analysis).fields = Argon();
-        RecordOf(*document.prepBackfill).fields = Named(u"He", u"Helium", 4.0);
-        RecordOf(*document.termBackfill).fields = Named(u"N2", u"Nitrogen");
-        RecordOf(*document.psat).fields = Named(u"O2", u"Oxygen", 32.0);
+        SetFields(*document.analysis, Argon());
+        SetFields(*document.prepBackfill, Named(u"He", u"Helium", 4.0));
+        SetFields(*document.termBackfill, Named(u"N2", u"Nitrogen"));
+        SetFields(*document.psat, Named(u"O2", u"Oxygen", 32.0));
         ASSERT_TRUE(document.Save(CFileSpec()));
         ASSERT_TRUE(document.GetFile()->Commit());
     }
@@ -98,7 +101,7 @@ TEST_F(StoredFormTest, DocumentHoldsTheFourAdsorptiveBlocks)
 TEST_F(StoredFormTest, PsatGasIsBlock320InAdsorptiveFilesOfAnyCase)
 {
     CGasDocument document(manager, SpecOf("s.SMP"), 4);
-    RecordOf(*document.psat).fields = Argon();
+    SetFields(*document.psat, Argon());
     for (const char* name : {"gas.adp", "gas2.ADP", "gas3.Adp"}) {
         ASSERT_TRUE(document.psat->Save(SpecOf(name))) << name;
         EXPECT_FALSE(document.psat->IsAdsorptiveFileMode());
@@ -117,15 +120,15 @@ TEST_F(StoredFormTest, PsatGasIsBlock320InAdsorptiveFilesOfAnyCase)
     EXPECT_EQ(collected.GetBlockId(), kCollPsatBlockId);
     ASSERT_EQ(collected.Load(SpecOf("kr.ADP"), 3), 1);
     EXPECT_EQ(FieldsOf(collected), Named(u"Kr", u"Krypton", 83.8));
-    // A sample file holds no block 320 for it: nothing is read, nothing changes.
+    // A sample file holds no block 320 for it: nothing is read and the record is reset.
     EXPECT_EQ(collected.Load(SpecOf("other.SMP"), 3), 0);
-    EXPECT_EQ(FieldsOf(collected), Named(u"Kr", u"Krypton", 83.8));
+    EXPECT_EQ(FieldsOf(collected), SRecordFields());
 }
 
 TEST_F(StoredFormTest, PlainSectionsKeepTheirBlockInAdsorptiveFiles)
 {
     CGasDocument document(manager, SpecOf("s.SMP"), 4);
-    RecordOf(*document.prepBackfill).fields = Argon();
+    SetFields(*document.prepBackfill, Argon());
     ASSERT_TRUE(document.prepBackfill->Save(SpecOf("backfill.ADP")));
     EXPECT_EQ(DataBlockIds(PathOf("backfill.ADP")), (std::vector<std::uint16_t>{334}));
 }
@@ -145,20 +148,6 @@ TEST_F(StoredFormTest, StandAloneAdsorptiveFileSavesInPlaceAsBlock320)
     EXPECT_EQ(BlockBytes(PathOf("co2.ADP"), 320), RecordBytes(expected));
     CAnalysisCondAdsorptiveData reread(&manager, SpecOf("co2.ADP"), 3);
     EXPECT_EQ(FieldsOf(reread), expected);
-}
-
-TEST_F(StoredFormTest, WithoutARecordMakerNothingIsReadOrWritten)
-{
-    SetAdsorptivePropertiesMaker({});
-    CGasAdsAdsorptiveData section(nullptr, kAdsorptiveFileBlockId, CStr(u"N2"));
-    EXPECT_EQ(section.GetProperties(), nullptr);
-    std::ostringstream out;
-    EXPECT_FALSE(section.Write(out));
-    std::istringstream in(RecordBytes(Argon()));
-    EXPECT_FALSE(section.Read(in));
-    CStr messages;
-    section.SelectByName(messages, CStr(u"N2"));
-    EXPECT_TRUE(section.GetAdsorptiveName().IsEmpty());
 }
 
 }  // namespace

@@ -37,51 +37,15 @@ private:
     std::string m_bytes;
 };
 
-void WriteFields(std::ostream& out, const SRecordFields& f)
-{
-    f.name.Write(out);
-    f.description.Write(out);
-    WriteLE(out, f.gasKind);
-    for (const double value : {f.nonideality, f.csArea, f.density, f.hardSphere, f.molWeight})
-        WriteLE(out, value);
-    for (const std::uint16_t value : {f.idealGas, f.propertySource, f.compressMode, f.compressTables})
-        WriteLE(out, value);
-}
-
 }  // namespace
-
-std::size_t CTestRecord::GetStoredSize() const
-{
-    return RecordBytes(fields).size();
-}
-
-std::uint16_t CTestRecord::ReadBody(std::istream& in)
-{
-    SRecordFields f;
-    f.name.Read(in);
-    f.description.Read(in);
-    bool ok = ReadLE(in, f.gasKind);
-    for (double* value : {&f.nonideality, &f.csArea, &f.density, &f.hardSphere, &f.molWeight})
-        ok = ok && ReadLE(in, *value);
-    for (std::uint16_t* value : {&f.idealGas, &f.propertySource, &f.compressMode, &f.compressTables})
-        ok = ok && ReadLE(in, *value);
-    if (!ok || in.fail())
-        return 0;
-    fields = f;
-    return 1;
-}
-
-std::uint16_t CTestRecord::WriteBody(std::ostream& out) const
-{
-    WriteFields(out, fields);
-    return StreamOk(out);
-}
 
 std::string RecordBytes(const SRecordFields& fields)
 {
+    const CAdsorptiveLibraryGuard noLookup;
+    CAdsorptiveDataSubset record(nullptr, kAdsorptiveFileBlockId, CStr(u"N2"));
+    SetFields(record, fields);
     std::ostringstream out;
-    WriteLE(out, std::uint8_t{1});
-    WriteFields(out, fields);
+    record.Write(out);
     return out.str();
 }
 
@@ -91,19 +55,46 @@ SRecordFields Named(const char16_t* name, const char16_t* description, double mo
     fields.name = CStr(name);
     fields.description = CStr(description);
     fields.molWeight = molWeight;
-    fields.csArea = 0.162;
     return fields;
 }
 
 SRecordFields FieldsOf(const CAdsorptiveDataSubset& section)
 {
-    const auto* record = dynamic_cast<const CTestRecord*>(section.GetProperties());
-    return record ? record->fields : SRecordFields();
+    const CAdsorptiveDataSubset::SData& d = section.GetData();
+    return {d.shortName,
+            d.longName,
+            static_cast<std::uint16_t>(d.dosingMode),
+            d.nonidealityFactor,
+            d.crossSectionalArea,
+            d.densityConversionFactor,
+            d.hardSphereDiameter,
+            d.molecularWeight,
+            d.nonCondensing,
+            static_cast<std::uint16_t>(d.compressibilityCorrection),
+            d.compressibility.useFSCorrection};
 }
 
-CTestRecord& RecordOf(CAdsorptiveDataSubset& section)
+void PrintTo(const SRecordFields& f, std::ostream* out)
 {
-    return dynamic_cast<CTestRecord&>(*section.GetProperties());
+    *out << "{" << f.name << ", " << f.description << ", mode " << f.gasKind << ", " << f.nonideality << ", "
+         << f.csArea << ", " << f.density << ", " << f.hardSphere << ", " << f.molWeight << ", non-condensing "
+         << f.idealGas << ", correction " << f.propertySource << ", switch " << f.compressMode << "}";
+}
+
+void SetFields(CAdsorptiveDataSubset& section, const SRecordFields& f)
+{
+    CAdsorptiveDataSubset::SData& d = section.GetData();
+    d.shortName = f.name;
+    d.longName = f.description;
+    d.dosingMode = static_cast<EDosingMode>(f.gasKind);
+    d.nonidealityFactor = f.nonideality;
+    d.crossSectionalArea.SetRawValue(f.csArea);
+    d.densityConversionFactor = f.density;
+    d.hardSphereDiameter = f.hardSphere;
+    d.molecularWeight.SetRawValue(f.molWeight);
+    d.nonCondensing = f.idealGas;
+    d.compressibilityCorrection = static_cast<CAdsorptiveDataSubset::ECompressibilityCorrection>(f.propertySource);
+    d.compressibility.useFSCorrection = f.compressMode;
 }
 
 std::unique_ptr<CFileVXI> RawBlock(std::uint16_t id, std::string bytes)
@@ -177,7 +168,6 @@ int CGasDocument::WriteToFile(CSubsetFile* file)
 
 AdsorptiveTest::AdsorptiveTest()
 {
-    SetAdsorptivePropertiesMaker([] { return std::make_unique<CTestRecord>(); });
     std::filesystem::create_directories(folder / "lib1");
     std::filesystem::create_directories(folder / "lib2");
     const std::vector<CFileSpec> folders{SpecOf("lib1/"), SpecOf("lib2/")};
@@ -187,7 +177,6 @@ AdsorptiveTest::AdsorptiveTest()
 AdsorptiveTest::~AdsorptiveTest()
 {
     SetAdsorptiveFolderSource({});
-    SetAdsorptivePropertiesMaker({});
 }
 
 CFileSpec AdsorptiveTest::SpecOf(const std::string& name) const

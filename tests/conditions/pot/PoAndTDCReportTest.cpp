@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "conditions/adsorptive/AdsorptiveProperties.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "core/text/Format.h"
 #include "storage/options/SubsetOptions.h"
@@ -21,7 +20,7 @@ using Row = std::pair<std::string, std::string>;
 
 class PoReportTest : public adsorptive_test::AdsorptiveTest {
 protected:
-    PoReportTest() { document.psat->GetProperties()->SetDescription(CStr(u"Nitrogen gas")); }
+    PoReportTest() { document.psat->SetName(CStr(u"Nitrogen gas")); }
 
     // The document takes the flags of a creating program of its own.
     void SetDocumentFlags(const std::vector<std::int32_t>& flags)

@@ -158,6 +158,72 @@ TEST(GasCompressibilityStoreTest, OlderLayoutsLeaveTheLaterMembersAtTheirDefault
     EXPECT_NEAR(table.Compressibility(25, 195), 0.99, 1e-12);
 }
 
+// The stored form of SmallGas as layout v wrote it: each layout has the members of
+// the one before and some more.
+std::string SmallGasLayout(std::uint8_t v)
+{
+    CBytes b;
+    b.U8(v);
+    if (v >= 7)
+        b.I32(3);
+    if (v >= 3) {
+        b.F64(44.0095);
+        if (v >= 4)
+            b.F64(0.7);
+        if (v >= 5)
+            b.I32(1);
+        b.F64(3.3);
+        if (v >= 6)
+            b.F64(0.0166);
+        if (v >= 7)
+            b.F64(0.844);
+        for (double value : {304.13, 55400.0, 216.59, 3880.0})
+            b.F64(value);
+    }
+    b.Vector({0, 50}).Vector({195, 273}).U32(2).U32(2).F64(1).F64(1).F64(0.98).F64(0.995);
+    if (v >= 3)
+        b.Vector({760, 26000}).Vector({760, 0}).Vector({1e-4, 2e-5}).Vector({0, 48});
+    return b.Text();
+}
+
+TEST(GasCompressibilityStoreTest, LayoutsThreeToSevenReadTheMembersTheyHaveAndNewerOnesAreRefused)
+{
+    struct SCase {
+        std::uint8_t version;
+        double mfc, conductivity, heatCapacity;
+        int kalrez, atoms;
+    };
+    const SCase cases[] = {
+        {3, 1.0, 0, 1.0, 0, 1},       {4, 0.7, 0, 1.0, 0, 1},          {5, 0.7, 0, 1.0, 1, 1},
+        {6, 0.7, 0.0166, 1.0, 1, 1},  {7, 0.7, 0.0166, 0.844, 1, 3},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.version));
+        std::istringstream in(SmallGasLayout(c.version));
+        CGasCompressibilityTable table;
+        ASSERT_TRUE(table.ReadBinary(in));
+        SGasPropertyData expected = SmallGas();
+        expected.mfcFactor = c.mfc;
+        expected.thermalConductivity = c.conductivity;
+        expected.specificHeatCapacity = c.heatCapacity;
+        expected.kalrez = c.kalrez;
+        expected.numberOfAtoms = c.atoms;
+        ExpectSameData(table.GetData(), expected);
+    }
+    EXPECT_EQ(SmallGasLayout(7), SmallGasVersion7());
+
+    // A layout newer than this program knows is not guessed at.
+    for (std::uint8_t newer : {8, 255}) {
+        std::string bytes = SmallGasVersion7();
+        bytes[0] = static_cast<char>(newer);
+        std::istringstream in(bytes);
+        CGasCompressibilityTable table = TableOf(Nitrogen());
+        EXPECT_FALSE(table.ReadBinary(in)) << static_cast<int>(newer);
+        EXPECT_TRUE(in.fail());
+        ExpectSameData(table.GetData(), Nitrogen());
+    }
+}
+
 TEST(GasCompressibilityStoreTest, ATruncatedStoredFormIsRefusedAndTheTableKept)
 {
     const std::string whole = SmallGasVersion7();

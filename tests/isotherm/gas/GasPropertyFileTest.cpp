@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <locale>
+#include <optional>
 #include <string>
 
 #include "tests/core/quantities/ThreadLocale.h"
@@ -286,6 +288,36 @@ TEST(GasPropertyFileTest, InconsistentTablesAreWrittenSoThatTheyReadBack)
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("psub\t0\t0\r\n"), std::string::npos);
     EXPECT_NE(text->find("200\t-1\t-1\r\n"), std::string::npos);
+    SGasPropertyData back;
+    EXPECT_EQ(NGasPropertyFile::Parse(*text, back), S::Ok);
+}
+
+TEST(GasPropertyFileTest, TablesWhoseTextCouldNotBeReadBackAreNotWritten)
+{
+    struct SCase {
+        const char* what;
+        void (*spoil)(SGasPropertyData&);
+    };
+    const SCase cases[] = {
+        {"temperatures equal at 15 digits",
+         [](SGasPropertyData& d) { d.temperatures[1] = std::nextafter(d.temperatures[0], 100.0); }},
+        {"pressures equal at 15 digits",
+         [](SGasPropertyData& d) { d.pressures[2] = std::nextafter(d.pressures[1], 1000.0); }},
+        {"first pressure not above 0", [](SGasPropertyData& d) { d.pressures[1] = 0; }},
+        {"temperatures falling", [](SGasPropertyData& d) { d.temperatures[1] = 70; }},
+        {"a constant that rounds past the largest number",
+         [](SGasPropertyData& d) { d.criticalPressure = std::numeric_limits<double>::max(); }},
+    };
+    for (const SCase& c : cases) {
+        SGasPropertyData data = Nitrogen();
+        c.spoil(data);
+        EXPECT_FALSE(NGasPropertyFile::Format(data)) << c.what;
+    }
+    // What is written reads back without remark.
+    SGasPropertyData data = Nitrogen();
+    data.criticalPressure = 1.79769313486231e308;
+    const std::optional<std::string> text = NGasPropertyFile::Format(data);
+    ASSERT_TRUE(text);
     SGasPropertyData back;
     EXPECT_EQ(NGasPropertyFile::Parse(*text, back), S::Ok);
 }

@@ -106,6 +106,26 @@ TEST(NISTRefPropTest, LoadingSetsTheModelAndNitrogenUp)
     EXPECT_EQ(refProp.GetCurrentFluid(), CStr(L"N2"));
 }
 
+TEST(NISTRefPropTest, AFluidsFolderInCapitalsIsFoundAndPathsCrossInTheNativeEncoding)
+{
+    // A copy from Windows: "FLUIDS" in capitals, below a folder whose name is not ASCII.
+    ProgramFolder folder(true, false, "Me\xC3\x9F" "platz");
+    const fs::path fluids = folder.Path() / "FLUIDS";
+    fs::create_directory(fluids);
+    folder.Write(fluids / "NITROGEN.FLD", FluidText("N2"));
+    folder.Write(fluids / "HMX.BNC", "mixing rules");
+    CNISTRefProp refProp(folder.Path());
+    ASSERT_TRUE(refProp.IsAvailable());
+    EXPECT_EQ(refProp.FindFluidFile(CStr(L"n2")), CStr(L"NITROGEN"));
+    refProp.SetFluid(CStr(L"nitrogen"));
+    SFakeRefPropLog* log = folder.Log();
+    ASSERT_NE(log, nullptr);
+    // The file system's own bytes (UTF-8 here), not the Windows code page.
+    EXPECT_EQ(std::string(log->fluidPath), (fluids / "NITROGEN.FLD").string());
+    EXPECT_NE(std::string(log->fluidPath).find("Me\xC3\x9Fplatz"), std::string::npos);
+    EXPECT_EQ(std::string(log->mixturePath), (fluids / "HMX.BNC").string());
+}
+
 TEST(NISTRefPropTest, TheFluidListTakesTheFormulaFromTheFirstMarkedLine)
 {
     ProgramFolder folder;

@@ -1,9 +1,13 @@
-// The adsorptive combos over a folder of adsorptive files, with stand-in gas data read
-// through the adsorptive file reader: the mnemonic list, loading a file into a
-// document's adsorptive, reverting, and the shared list following the folder.
+// The adsorptive combos over a folder of adsorptive files: the mnemonic list, loading a
+// file's record into a document's adsorptive, reverting, and the shared list following
+// the folder.
 #include <gtest/gtest.h>
 
-#include "storage/gui/combos/AdsorptiveCombos.h"
+#include <iterator>
+#include <sstream>
+
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/gui/AdsorptiveCombos.h"
 #include "storage/gui/combos/SharedAdsorptiveList.h"
 #include "tests/storage/gui/combos/ComboTestSupport.h"
 
@@ -12,18 +16,68 @@ namespace {
 
 const std::string kBrowse = "\xE2\x80\xA2 Browse...";
 
+// A block of given bytes, as a file holds it.
+class CRecordBlock : public CFileVXI {
+public:
+    explicit CRecordBlock(std::string bytes) : CFileVXI(nullptr), m_bytes(std::move(bytes)) {}
+    std::uint16_t GetBlockId() const override { return CAdsorptiveDataSubset::kFileBlockId; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return m_bytes.size(); }
+    std::uint16_t Read(std::istream&) override { return 0; }
+    std::uint16_t Write(std::ostream& out) const override
+    {
+        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
+        return StreamOk(out);
+    }
+    std::uint16_t ReadBody(std::istream&) override { return 0; }
+    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
+
+private:
+    std::string m_bytes;
+};
+
+// An adsorptive record (short name, molecular weight, a gas table that is not empty).
+struct SGas {
+    std::string name;
+    double molecularWeight = 0;
+};
+
 class AdsorptiveCombosTest : public CombosTest {
 protected:
     AdsorptiveCombosTest()
     {
-        Write({"ar.ADP", "Argon at 87 K", "", "Ar"});
-        Write({"n2.ADP", "Nitrogen at 77 K", "", "N2"});
-        Write({"n2b.ADP", "Nitrogen, second table", "", "N2"});
-        Write({"plain.ADP", "No mnemonic", "", ""});
+        WriteGasFile(param, {"ar.ADP", "Argon at 87 K", "", "Ar"}, SGas{"Ar", 39.948});
+        WriteGasFile(param, {"n2.ADP", "Nitrogen at 77 K", "", "N2"}, SGas{"N2", 28.0134});
+        Write({"n2b.ADP", "Nitrogen, second table", "", "N2"});  // no record: unreadable
+        WriteGasFile(param, {"plain.ADP", "No mnemonic", "", ""}, SGas{"Plain", 1.5});
         Write({"m.MTH", "A method", "", "CO"});
-        gasData["ar.ADP"] = {"Ar", 39.948};
-        gasData["n2.ADP"] = {"N2", 28.0134};
-        gasData["plain.ADP"] = {"Plain", 1.5};
+    }
+
+    static void WriteGasFile(const std::filesystem::path& folder, const SDataFile& data, const SGas& gas)
+    {
+        CAdsorptiveDataSubset record(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
+        record.SetAdsorptiveName(S(gas.name.c_str()));
+        record.SetMolecularWeight(gas.molecularWeight);
+        std::ostringstream bytes;
+        ASSERT_TRUE(record.Write(bytes));
+        CSubsetFile file(nullptr, CFileSpec(S((folder / data.name).string().c_str())), SHubCode(),
+                         CSubsetFile::kModeCreate);
+        ASSERT_TRUE(file.OpenForWriting());
+        CRecordBlock block(bytes.str());
+        ASSERT_TRUE(file.WriteItem(block));
+        file.SetAttribute(FileAttrId::Description, S(data.description.c_str()));
+        file.SetAttribute(FileAttrId::Identity, S(kIdentity));
+        if (!data.mnemonic.empty())
+            file.SetAttribute(FileAttrId::Mnemonic, S(data.mnemonic.c_str()));
+        ASSERT_TRUE(file.Commit());
+    }
+
+    // The document's adsorptive: a name, a weight and a nonideality factor of its own.
+    static void MakeMine(CAdsorptiveDataSubset& gas)
+    {
+        gas.SetAdsorptiveName(S("Mine"));
+        gas.SetMolecularWeight(12.5);
+        gas.GetData().nonidealityFactor = 1e-4;
     }
 };
 
@@ -58,9 +112,11 @@ TEST_F(AdsorptiveCombosTest, FurtherMnemonicsJoinAndACopiedSetStaysAsItWas)
 
 TEST_F(AdsorptiveCombosTest, LocalComboLoadsTheChosenFileIntoTheAdsorptiveAndRevertRestoresIt)
 {
-    CStandInAdsorptive gas;
-    gas.name = S("Mine");
-    gas.molarMass = 12.5;
+    CAdsorptiveDataSubset gas(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
+    MakeMine(gas);
+    SGasPropertyData table;
+    table.molecularWeight = 16.0;
+    gas.GetGasTable().SetData(table);
     CLocalAdsorptiveCombo field(kComboId, &gas);
     QComboBox* combo = AddCombo();
     ASSERT_TRUE(testui::AttachAndLoad(field, view));
@@ -69,47 +125,38 @@ TEST_F(AdsorptiveCombosTest, LocalComboLoadsTheChosenFileIntoTheAdsorptiveAndRev
     EXPECT_EQ(combo->currentIndex(), 0);
 
     combo->setCurrentIndex(1);  // the user chooses argon
-    ASSERT_EQ(reads.size(), 1u);
-    EXPECT_EQ(reads[0].file, "ar.ADP");
-    EXPECT_EQ(reads[0].codeMode, 9);
-    EXPECT_EQ(reads[0].subsetId, 320);
-    EXPECT_EQ(reads[0].defaultName, "N2");
-    EXPECT_EQ(U(gas.name), "Ar");
-    EXPECT_DOUBLE_EQ(gas.molarMass, 39.948);
-    EXPECT_EQ(gas.compressibility.size(), 2u) << "kept unless asked to clear";
+    EXPECT_EQ(U(gas.GetAdsorptiveName()), "Ar");
+    EXPECT_DOUBLE_EQ(gas.GetMolecularWeight(), 39.948);
+    EXPECT_DOUBLE_EQ(gas.GetNonidealityFactor(), 6.2e-5) << "the whole record comes from the file";
     EXPECT_EQ(Items(combo)[0], "Ar");
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_TRUE(view.modified);
 
+    gas.GetGasTable().SetData(table);
     field.SetClearCompressibilityOnLoad(true);
-    combo->setCurrentIndex(2);  // then nitrogen
-    EXPECT_EQ(U(gas.name), "N2");
-    EXPECT_TRUE(gas.compressibility.empty());
+    combo->setCurrentIndex(2);  // then nitrogen, its gas table cleared
+    EXPECT_EQ(U(gas.GetAdsorptiveName()), "N2");
+    EXPECT_TRUE(gas.GetGasTable().IsEmpty());
 
     EXPECT_TRUE(field.Revert());
-    EXPECT_EQ(U(gas.name), "Mine");
-    EXPECT_DOUBLE_EQ(gas.molarMass, 12.5);
-    EXPECT_EQ(gas.compressibility.size(), 2u);
+    EXPECT_EQ(U(gas.GetAdsorptiveName()), "Mine");
+    EXPECT_DOUBLE_EQ(gas.GetMolecularWeight(), 12.5);
+    EXPECT_DOUBLE_EQ(gas.GetGasTable().GetData().molecularWeight, 16.0);
 }
 
 TEST_F(AdsorptiveCombosTest, ChoosingTheCurrentAdsorptiveOrAnUnreadableFileLoadsNothing)
 {
-    CStandInAdsorptive gas;
-    gas.name = S("Mine");
+    CAdsorptiveDataSubset gas(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
+    MakeMine(gas);
     CLocalAdsorptiveCombo field(kComboId, &gas);
     QComboBox* combo = AddCombo();
     ASSERT_TRUE(testui::AttachAndLoad(field, view));
 
-    combo->setCurrentIndex(3);  // "Nitrogen, second table": the reader cannot read it
-    EXPECT_EQ(reads.size(), 1u);
-    EXPECT_EQ(U(gas.name), "Mine");
+    combo->setCurrentIndex(3);  // "Nitrogen, second table": it holds no record
+    EXPECT_EQ(U(gas.GetAdsorptiveName()), "Mine");
+    EXPECT_DOUBLE_EQ(gas.GetNonidealityFactor(), 1e-4) << "no defaults in place of the file's record";
     EXPECT_EQ(combo->currentIndex(), 0) << "the list shows the adsorptive held again";
     EXPECT_FALSE(view.modified);
-
-    SetAdsorptiveFileReader({});
-    combo->setCurrentIndex(1);
-    EXPECT_EQ(U(gas.name), "Mine") << "no reader installed: nothing can be loaded";
-    EXPECT_EQ(combo->currentIndex(), 0);
 
     browse.Cancel();
     combo->setCurrentIndex(combo->count() - 1);
@@ -124,30 +171,29 @@ TEST_F(AdsorptiveCombosTest, BrowsedAdsorptiveFileIsLoadedAndTypingRenamesTheAds
 {
     const std::filesystem::path elsewhere = program / "elsewhere";
     std::filesystem::create_directories(elsewhere);
-    WriteDataFile(elsewhere, {"co2.ADP", "Carbon dioxide", "", "CO2"});
-    gasData["co2.ADP"] = {"CO2", 44.01};
-    CStandInAdsorptive gas;
+    WriteGasFile(elsewhere, {"co2.ADP", "Carbon dioxide", "", "CO2"}, SGas{"CO2", 44.01});
+    CAdsorptiveDataSubset gas(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
     CLocalAdsorptiveCombo field(kComboId, &gas);
     QComboBox* combo = AddCombo(res::style::CBS_DROPDOWN | res::style::WS_TABSTOP);
     ASSERT_TRUE(testui::AttachAndLoad(field, view));
 
     browse.Accept(elsewhere / "co2.ADP");
     combo->setCurrentIndex(combo->count() - 1);
-    EXPECT_EQ(U(gas.name), "CO2");
-    EXPECT_DOUBLE_EQ(gas.molarMass, 44.01);
+    EXPECT_EQ(U(gas.GetAdsorptiveName()), "CO2");
+    EXPECT_DOUBLE_EQ(gas.GetMolecularWeight(), 44.01);
 
     ASSERT_TRUE(testui::ShowAndActivate(view));
     combo->setFocus();
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), "Carbon");
-    EXPECT_EQ(U(gas.name), "Carbon");
+    EXPECT_EQ(U(gas.GetAdsorptiveName()), "Carbon");
 }
 
 TEST_F(AdsorptiveCombosTest, SavingANewAdsorptiveFileRebuildsTheSharedListAndTheLocalCombo)
 {
     SettleFolder();
     ASSERT_EQ(GetSharedAdsorptiveList().size(), 4u);
-    CStandInAdsorptive gas;
+    CAdsorptiveDataSubset gas(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
     CLocalAdsorptiveCombo field(kComboId, &gas);
     QComboBox* combo = AddCombo();
     ASSERT_TRUE(testui::AttachAndLoad(field, view));

@@ -105,6 +105,14 @@ TEST(MassSpecDefinitionTest, NumbersAreReadTheSameInACommaLocale)
     EXPECT_EQ(list.GetAt(0).intensities[1], 12.5);
 }
 
+TEST(MassSpecDefinitionTest, AZeroByteEndsAName)
+{
+    // The library stores names as texts that end at their first zero.
+    CMassSpecList list;
+    Read(GasLines(std::string("He\0lium", 7)) + GasLines(std::string("\0X", 2)), list);
+    EXPECT_EQ(Names(list), (std::vector<std::u16string>{u"He"}));  // an empty name is no gas
+}
+
 TEST(MassSpecDefinitionTest, AMissingFileLeavesTheListEmpty)
 {
     CMassSpecList list;

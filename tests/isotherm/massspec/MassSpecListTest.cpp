@@ -76,6 +76,31 @@ TEST(MassSpecEntryTest, SortByIntensityIsLargestFirstAndStable)
               (std::vector<double>{100, 10, 10, 8, 2}));
 }
 
+TEST(MassSpecEntryTest, VectorsOfUnequalLengthAreTakenSlotBySlot)
+{
+    // A stored entry may carry any number of masses and intensities.
+    SMassSpecTableEntry entry;
+    entry.name = CStr(u"CO");
+    entry.masses.SetSize(2);
+    entry.masses[0] = 12;
+    entry.masses[1] = 28;
+    entry.intensities.SetSize(3);
+    entry.intensities[0] = 5;
+    entry.intensities[1] = 100;
+    entry.intensities[2] = 0;
+    EXPECT_TRUE(entry.IsValid());  // the third slot: mass 0 (missing), intensity 0
+    EXPECT_DOUBLE_EQ(entry.RelativeIntensity(28), 100.0 / 105);
+    entry.SortByIntensity();       // over the two slots both vectors have
+    EXPECT_EQ(entry.masses[0], 28);
+    EXPECT_EQ(entry.intensities[0], 100);
+    EXPECT_EQ(entry.intensities[2], 0);
+
+    entry.intensities[2] = 1;      // an intensity past the masses sits at mass 0
+    EXPECT_FALSE(entry.IsValid());
+    entry.masses.SetSize(0);
+    EXPECT_EQ(entry.RelativeIntensity(28), 0);
+}
+
 TEST(MassSpecEntryTest, EqualityTakesNameAndBothVectors)
 {
     const SMassSpecTableEntry a = Gas(u"Ar", {40}, {100});

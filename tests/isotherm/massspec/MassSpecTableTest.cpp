@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "storage/manager/FileManager.h"
@@ -87,6 +88,47 @@ TEST_F(MassSpecTableTest, AnUnreadableLibraryIsResetFromTheDefinition)
     WriteText(folder / "MS-GAS.DEF", kDefinition);
     const std::unique_ptr<CMassSpecTable> table = OpenTable();
     EXPECT_EQ(table->GetCount(), 2);
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(MassSpecTableTest, FirstStartPutsTheDefinedGasesInReverseAndRefusesZeroMassesWithIntensity)
+{
+    WriteText(folder / "MS-GAS.DEF",
+              "A\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+              "Z\t0\t2\t0\t0\t0\t0\t0\t0\t0\t0\n5\t1\t0\t0\t0\t0\t0\t0\t0\t0\n"
+              "B\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+              "C\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\n1\t0\t0\t0\t0\t0\t0\t0\t0\t0\n");
+    const std::unique_ptr<CMassSpecTable> table = OpenTable();
+    ASSERT_EQ(table->GetCount(), 3);
+    EXPECT_EQ(table->GetAt(0).name.Text(), u"C");
+    EXPECT_EQ(table->GetAt(1).name.Text(), u"B");
+    EXPECT_EQ(table->GetAt(2).name.Text(), u"A");
+    EXPECT_FALSE(std::filesystem::exists(folder / "MS-GAS.BAK"));
+}
+
+TEST_F(MassSpecTableTest, AnUnreadableLibraryIsKeptAsBackupAndWrittenAnew)
+{
+    WriteText(folder / "MS-GAS.DEF", kDefinition);
+    { OpenTable(); }
+    const std::string good = ReadBytes(folder / "MS-GAS.DAT");
+    const std::string damaged[] = {"not a library at all", good.substr(0, good.size() / 2)};
+    for (const std::string& bytes : damaged) {
+        WriteText(folder / "MS-GAS.DAT", bytes);
+        {
+            const std::unique_ptr<CMassSpecTable> table = OpenTable();
+            EXPECT_EQ(table->GetCount(), 2);
+        }
+        EXPECT_EQ(ReadBytes(folder / "MS-GAS.BAK"), bytes);
+        // What was written anew reads without the definition.
+        WriteText(folder / "MS-GAS.DEF", "");
+        EXPECT_EQ(OpenTable()->GetCount(), 2);
+        WriteText(folder / "MS-GAS.DEF", kDefinition);
+    }
 }
 
 }  // namespace

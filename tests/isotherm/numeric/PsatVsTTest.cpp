@@ -195,4 +195,37 @@ TEST(PsatVsTTest, TemperatureSearchThatCannotSettleEnds)
     EXPECT_LE(out, 1.0 + 1e-10);
 }
 
+TEST(PsatVsTTest, EntriesWithoutALogarithmFailTheFitInsteadOfGivingNaN)
+{
+    // A stored Psat of 0 once gave a NaN Po reported as success.
+    struct SCase {
+        const char* what;
+        double psat0, t0;
+    };
+    const SCase cases[] = {{"Psat 0", 0, 76},
+                           {"Psat below 0", -600, 76},
+                           {"0 K", 600, 0},
+                           {"below 0 K", 600, -76},
+                           {"Psat not a number", std::nan(""), 76}};
+    for (const SCase& c : cases) {
+        CPsatVsT list;
+        list.Add(c.psat0, c.t0);
+        list.Add(800, 78);
+        EXPECT_FALSE(list.Fit().solved) << c.what;
+        double psat = -1;
+        EXPECT_FALSE(list.PsatAtT(psat, 77.5)) << c.what;
+        EXPECT_EQ(psat, 1.0) << c.what;  // the failed fit's constant
+        double temperature = -1;
+        if (c.psat0 < 700) {
+            EXPECT_FALSE(list.TAtPsat(temperature, 700)) << c.what;
+            EXPECT_EQ(temperature, c.t0) << c.what;
+        }
+    }
+    CPsatVsT single;
+    single.Add(0, 77.35);
+    double psat = -1;
+    EXPECT_FALSE(single.PsatAtT(psat, 77.35));
+    EXPECT_EQ(psat, 1.0);
+}
+
 }  // namespace

@@ -71,6 +71,19 @@ TEST(PsatVsTDCTest, NewAndResetTablesHoldTheTenNitrogenPairs)
     EXPECT_EQ(PairsOf(table), kNitrogen);
 }
 
+TEST(PsatVsTDCTest, TheNitrogenPairsFitTheUsualBath)
+{
+    // Reference: the exact least-squares solution of the five-term fit through the
+    // ten pairs (rational arithmetic), evaluated to 60 digits.
+    const CPsatVsTDC table;
+    double psat = 0;
+    ASSERT_TRUE(table.PsatAtT(psat, 77.35));
+    EXPECT_NEAR(psat, 759.8334053, 1e-4);
+    double temperature = 0;
+    ASSERT_TRUE(table.TAtPsat(temperature, 760));
+    EXPECT_NEAR(temperature, 77.351864, 1e-4);
+}
+
 TEST(PsatVsTDCTest, StoredFormIsTheVersionCountAndPairs)
 {
     CPsatVsTDC table;

@@ -2,7 +2,7 @@
 // Helpers of the file-combo tests: a program folder of the test's own with the method
 // and adsorptive folder "param", an installed file subsystem, data files written with
 // their attributes, a browse function that records what it was asked and answers as
-// told, a stand-in adsorptive with its file reader, and a form with one combo box.
+// told, and a form with one combo box.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "platform/ProgramFolder.h"
 #include "resources/StyleFlags.h"
 #include "storage/attributes/FileAttr.h"
-#include "storage/gasservices/AdsorptiveDataBase.h"
 #include "storage/gui/combos/ComboBrowse.h"
 #include "storage/hub/HubCode.h"
 #include "storage/manager/FileManager.h"
@@ -55,65 +54,6 @@ struct SDataFile {
     std::string mnemonic;
 };
 
-// What the adsorptive files hold for the stand-in reader: by file name.
-struct SGasData {
-    std::string name;
-    double molarMass = 0;
-};
-
-// An adsorptive-property record of its own: a name, one property and compressibility rows.
-class CStandInAdsorptive : public CDataContainer, public CAdsorptiveDataBase {
-public:
-    CStandInAdsorptive() { SetDefaults(); }
-
-    void SetDefaults() override
-    {
-        name = S("N2");
-        molarMass = 28.0134;
-        compressibility = {1.0, 0.998};
-    }
-    std::size_t GetStoredSize() const override
-    {
-        return 1 + static_cast<std::size_t>(name.GetStreamSize()) + 8 + 4 + 8 * compressibility.size();
-    }
-    std::uint16_t ReadBody(std::istream& in) override
-    {
-        name.Read(in);
-        ReadLE(in, molarMass);
-        std::uint32_t count = 0;
-        ReadLE(in, count);
-        compressibility.assign(count, 0.0);
-        for (double& value : compressibility)
-            ReadLE(in, value);
-        return StreamOk(in);
-    }
-    std::uint16_t WriteBody(std::ostream& out) const override
-    {
-        name.Write(out);
-        WriteLE(out, molarMass);
-        WriteLE(out, static_cast<std::uint32_t>(compressibility.size()));
-        for (double value : compressibility)
-            WriteLE(out, value);
-        return StreamOk(out);
-    }
-
-    CStr GetAdsorptiveName() const override { return name; }
-    void SetAdsorptiveName(const CStr& text) override { name = text; }
-    CDataContainer& GetDataContainer() override { return *this; }
-    void CopyData(CAdsorptiveDataBase& other) override
-    {
-        const auto& source = dynamic_cast<const CStandInAdsorptive&>(other);
-        name = source.name;
-        molarMass = source.molarMass;
-        compressibility = source.compressibility;
-    }
-    void ClearCompressibility() override { compressibility.clear(); }
-
-    CStr name;
-    double molarMass = 0;
-    std::vector<double> compressibility;
-};
-
 // Records each browse request and answers with the next queued result (cancelled when
 // none is queued).
 struct BrowseStub {
@@ -146,12 +86,9 @@ protected:
                                                       {FileAttrId::Identity, S(kOtherIdentity), 2}});
         SetFileSubsystem(subsystem.get());
         SetComboBrowseFunction([this](const SComboBrowseRequest& request) { return browse(request); });
-        SetAdsorptiveFileReader([this](CFileManager&, const CFileSpec& file, int codeMode, std::uint16_t subsetId,
-                                       const CStr& defaultName) { return ReadGas(file, codeMode, subsetId, defaultName); });
     }
     ~CombosTest() override
     {
-        SetAdsorptiveFileReader({});
         SetComboBrowseFunction({});
         SetActiveDocumentSource({});
         SetFileSubsystem(nullptr);
@@ -195,33 +132,11 @@ protected:
         return listtest::AddCombo(view, kComboId, style);
     }
 
-    std::unique_ptr<CAdsorptiveDataBase> ReadGas(const CFileSpec& file, int codeMode, std::uint16_t subsetId,
-                                                 const CStr& defaultName)
-    {
-        reads.push_back({U(file.GetFileName()), codeMode, subsetId, U(defaultName)});
-        const auto found = gasData.find(U(file.GetFileName()));
-        if (found == gasData.end())
-            return nullptr;
-        auto gas = std::make_unique<CStandInAdsorptive>();
-        gas->name = S(found->second.name.c_str());
-        gas->molarMass = found->second.molarMass;
-        return gas;
-    }
-
-    struct SRead {
-        std::string file;
-        int codeMode;
-        std::uint16_t subsetId;
-        std::string defaultName;
-    };
-
     TempFolder program;
     std::filesystem::path param = program / "param";
     CFileSpec settingsFile{S((program / "vestra.INI").string().c_str())};
     std::unique_ptr<CFileSubsystem> subsystem;
     BrowseStub browse;
-    std::map<std::string, SGasData> gasData;
-    std::vector<SRead> reads;
     testui::TestView view;
 
 private:

@@ -1,0 +1,15 @@
+#include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
+
+#include <utility>
+
+#include "core/hooks/HookSlot.h"
+
+void SetAdsorptiveEditorMakers(SAdsorptiveEditorMakers makers)
+{
+    HookSlot<SAdsorptiveEditorMakers>() = std::move(makers);
+}
+
+const SAdsorptiveEditorMakers& GetAdsorptiveEditorMakers()
+{
+    return HookSlot<SAdsorptiveEditorMakers>();
+}

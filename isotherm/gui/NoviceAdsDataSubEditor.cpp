@@ -1,0 +1,58 @@
+#include "isotherm/gui/NoviceAdsDataSubEditor.h"
+
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "storage/gui/combos/FileSelectComboField.h"
+#include "storage/gui/editors/VXIEditor.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "ui/views/VXBaseView.h"
+
+namespace {
+constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
+constexpr int kOpenReadOnly = 3;
+}  // namespace
+
+CNoviceAdsDataSubEditor::CNoviceAdsDataSubEditor(CVXBaseView* owner, CAdsorptiveDataSubset& subset, int controlId)
+    : CSubEditor(owner), m_subset(subset)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    CFileSelectorInfo& category =
+        files ? files->GetCategorySelectorInfo(kAdsorptiveLibraryCategory) : GetEmptySelectorInfo();
+    auto* combo = new CFileSelectComboField(controlId, category, &subset.GetData().longName, CStr(u"*.ADP"), true,
+                                            CStr());
+    if (!AddField(combo)) {
+        delete combo;
+        return;
+    }
+    m_combo = combo;
+    if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
+        editor->AddNotifiedField(m_combo, kUpdateMask);
+    m_combo->AddSelChangeHandler(this, &CNoviceAdsDataSubEditor::OnNoviceFileSelected,
+                                 static_cast<std::uint32_t>(controlId));
+    owner->InitFields();
+}
+
+CNoviceAdsDataSubEditor::~CNoviceAdsDataSubEditor() = default;
+
+int CNoviceAdsDataSubEditor::OnNoviceFileSelected(zEvent*)
+{
+    CFileSpec file;
+    if (!m_combo || !m_combo->GetSelectedFile(file))
+        return 1;
+    if (m_subset.Load(file, kOpenReadOnly)) {
+        if (m_owner) {
+            m_owner->LoadFields();
+            m_owner->SetModified(true);
+        }
+    } else {
+        CLogMessage().FileError(m_subset.GetLastError(), file);
+    }
+    return 1;
+}
+
+CNoviceAdsDataSubEditor* NewNoviceAdsDataSubEditor(CAdsorptiveDataSubset& subset, CVXBaseView* owner, int controlId)
+{
+    return new CNoviceAdsDataSubEditor(owner, subset, controlId);
+}
