@@ -5,6 +5,7 @@
 
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
+#include "core/quantities/QuantityValueIO.h"
 #include "storage/sections/LinkedOptions.h"
 
 CGasAdsAnalysisPrep::CGasAdsAnalysisPrep(CCoordSubset* owner, CPrepBackfillAdsorptiveData* backfillAdsorptive)
@@ -79,20 +80,6 @@ std::size_t CGasAdsAnalysisPrep::GetStoredSize() const
 {
     return kFixedStoredSize + HeatingTable.GetStoredSize();
 }
-
-namespace {
-
-template <class Q>
-bool ReadQuantity(std::istream& in, Q& quantity)
-{
-    double value = 0;
-    if (!ReadLE(in, value))
-        return false;
-    quantity.SetRawValue(value);
-    return true;
-}
-
-}  // namespace
 
 std::uint16_t CGasAdsAnalysisPrep::ReadBody(std::istream& in)
 {

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "core/quantities/QuantityValueIO.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
 #include "storage/options/SubsetOptions.h"
@@ -22,22 +23,6 @@ constexpr unsigned kMassSpecValueCount = 5;
 // Bytes from a version-6 short name (read as 6 bytes) to the Psat record: the name,
 // the mode, the pressure, the flag, three doubles and the area.
 constexpr std::streamoff kVersion6ProbeOffset = 50;
-
-template <class Q>
-void WriteQuantity(std::ostream& out, const Q& quantity)
-{
-    WriteLE(out, quantity.GetValue());
-}
-
-template <class Q>
-bool ReadQuantity(std::istream& in, Q& quantity)
-{
-    double value = 0;
-    if (!ReadLE(in, value))
-        return false;
-    quantity.SetRawValue(value);
-    return true;
-}
 
 template <class E>
 bool ReadEnum(std::istream& in, E& value)

@@ -5,6 +5,8 @@
 
 #include <typeindex>
 
+#include "conditions/dosing/GasAdsPressureOpt.h"
+#include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/tables/PressureTableBase.h"
 #include "core/data/TypeRegistry.h"
 
@@ -15,7 +17,9 @@ TEST(ConditionsLibraryTest, RegistersThePressureDescriptionsOnce)
     RegisterConditionsLibrary();
     for (const std::type_index type : {std::type_index(typeid(CPressureData)),
                                        std::type_index(typeid(NPressureData::SData)),
-                                       std::type_index(typeid(CPressureTableBase))}) {
+                                       std::type_index(typeid(CPressureTableBase)),
+                                       std::type_index(typeid(CGasAdsFreespace)),
+                                       std::type_index(typeid(CGasAdsPressureOpt))}) {
         SCOPED_TRACE(type.name());
         EXPECT_TRUE(FindTypeDescription(type).describe);
     }

@@ -1,0 +1,462 @@
+#include "calc/numeric/NumNNLS.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+namespace {
+const char kUnconstrainedText[] = "Solving without constraint.";
+const char kIterationText[] = "%d. Iteration for non-negative constraint";
+}  // namespace
+
+CNumNNLS::~CNumNNLS()
+{
+    m_w.Resize(0, 0);
+    m_history.Resize(0, 0);
+}
+
+unsigned CNumNNLS::Rows() const
+{
+    return m_a ? m_a->GetRows() : 0;
+}
+
+unsigned CNumNNLS::Columns() const
+{
+    return m_a ? m_a->GetColumns() : 0;
+}
+
+void CNumNNLS::Trace(int level, const char* format, ...) const
+{
+    if (!m_traceSink || m_traceLevel < level)
+        return;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    m_traceSink->Trace(text, m_traceChannel);
+}
+
+void CNumNNLS::SetProblem(const CNumMatrix<double>& a, const CNumVector<double>& b)
+{
+    Reset();
+    m_a = &a;
+    m_b = &b;
+    if (m_historySize > 0)
+        m_history.Resize(m_historySize, a.GetColumns(), false);
+}
+
+void CNumNNLS::SetTolerance(double tolerance)
+{
+    Reset();
+    m_tolerance = tolerance;
+}
+
+void CNumNNLS::SetMaxIterations(unsigned maxIterations)
+{
+    Reset();
+    m_maxIterations = maxIterations;
+}
+
+void CNumNNLS::SetUnconstrainedFirst(bool on)
+{
+    Reset();
+    m_unconstrainedFirst = on ? 1 : 0;
+}
+
+void CNumNNLS::SetGradientTolerance(double tolerance)
+{
+    Reset();
+    m_gradientTolerance = tolerance;
+}
+
+void CNumNNLS::SetSelectionMode(std::int32_t mode)
+{
+    Reset();
+    m_selection = mode;
+}
+
+void CNumNNLS::SetWeights(const double* weights)
+{
+    Reset();
+    m_weights = weights;
+}
+
+void CNumNNLS::SetHistorySize(std::uint16_t size)
+{
+    Reset();
+    m_historySize = size;
+}
+
+void CNumNNLS::SetTrace(ITraceSink* sink, std::uint16_t channel, std::int32_t level)
+{
+    Reset();
+    m_traceSink = sink;
+    m_traceChannel = channel;
+    m_traceLevel = level;
+}
+
+void CNumNNLS::Start()
+{
+    const unsigned m = Rows();
+    const unsigned n = Columns();
+    m_x.Resize(n);
+    m_w.Resize(m, n, false);
+    m_z.SetSize(n);
+    std::fill(m_z.begin(), m_z.end(), 0.0);
+    m_zeroSet.assign(n, 1);
+    m_positiveSet.assign(n, 0);
+    m_iterations = 0;
+}
+
+void CNumNNLS::Finish()
+{
+    m_w.Resize(0, 0);
+    m_z.SetSize(0);
+    m_zeroSet.clear();
+    m_positiveSet.clear();
+    m_iterations = 0;
+}
+
+bool CNumNNLS::Solve()
+{
+    const unsigned n = Columns();
+    switch (m_phase) {
+    case Initial:
+        // No problem, or a right-hand side that does not match the matrix: nothing to fit, x = 0.
+        if (!m_a || !m_b || m_b->GetCount() != Rows()) {
+            std::fill(m_x.begin(), m_x.end(), 0.0);
+            m_phase = Done;
+            return false;
+        }
+        if (m_unconstrainedFirst) {
+            Trace(1, "%s", kUnconstrainedText);
+            std::fill(m_zeroSet.begin(), m_zeroSet.end(), 0);
+            std::fill(m_positiveSet.begin(), m_positiveSet.end(), 1);
+            for (unsigned j = 0; j < n; ++j)
+                CopyColumnToWork(j);
+            m_phase = Unconstrained;
+        } else {
+            std::fill(m_zeroSet.begin(), m_zeroSet.end(), 1);
+            std::fill(m_positiveSet.begin(), m_positiveSet.end(), 0);
+            std::fill(m_x.begin(), m_x.end(), 0.0);
+            m_phase = Constrained;
+        }
+        return true;
+    case Unconstrained:
+        Hfti();
+        if (!DropSmallComponents()) {
+            m_x = m_z;
+            m_phase = Constrained;
+        }
+        return true;
+    case Constrained:
+        return ConstrainedStep();
+    case Done:
+        break;
+    }
+    return false;
+}
+
+void CNumNNLS::MoveToZeroSet(unsigned j)
+{
+    m_zeroSet[j] = 1;
+    m_positiveSet[j] = 0;
+    for (unsigned i = 0; i < Rows(); ++i)
+        m_w[i][j] = 0.0;
+}
+
+void CNumNNLS::CopyColumnToWork(unsigned j)
+{
+    for (unsigned i = 0; i < Rows(); ++i)
+        m_w[i][j] = (*m_a)[i][j];
+}
+
+bool CNumNNLS::DropSmallComponents()
+{
+    const unsigned n = Columns();
+    double sum = 0.0;
+    for (unsigned j = 0; j < n; ++j)
+        if (m_positiveSet[j])
+            sum += m_z[j];
+    bool moved = false;
+    for (unsigned j = 0; j < n; ++j) {
+        if (m_positiveSet[j] && m_z[j] < m_tolerance * sum) {
+            MoveToZeroSet(j);
+            m_z[j] = 0.0;
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+bool CNumNNLS::MatchesHistory() const
+{
+    const unsigned kept = std::min<unsigned>(m_iterations, m_historySize);
+    for (unsigned h = 0; h < kept; ++h) {
+        const CNumVector<unsigned char>& earlier = m_history[h];
+        if (earlier.GetCount() == 0)
+            return true;
+        if (earlier.GetCount() == m_zeroSet.size() &&
+            std::equal(m_zeroSet.begin(), m_zeroSet.end(), earlier.begin()))
+            return true;
+    }
+    return false;
+}
+
+bool CNumNNLS::ConstrainedStep()
+{
+    const unsigned n = Columns();
+    if (m_historySize > 0 && m_history.GetRows() == m_historySize) {
+        if (MatchesHistory())
+            m_phase = Done;  // the step still runs to its end
+        CNumVector<unsigned char>& slot = m_history[m_iterations % m_historySize];
+        slot.SetSize(static_cast<unsigned>(m_zeroSet.size()));
+        std::copy(m_zeroSet.begin(), m_zeroSet.end(), slot.begin());
+    }
+
+    const int entering = SelectEnteringIndex();
+    if (entering < 0) {
+        m_phase = Done;
+        return false;
+    }
+    if (++m_iterations > m_maxIterations) {
+        m_phase = Done;
+        return false;
+    }
+    Trace(1, kIterationText, static_cast<int>(m_iterations));
+    const unsigned e = static_cast<unsigned>(entering);
+    m_zeroSet[e] = 0;
+    m_positiveSet[e] = 1;
+    CopyColumnToWork(e);
+    Trace(2, "add %d", entering);
+
+    for (;;) {
+        Hfti();
+        for (unsigned j = 0; j < n; ++j)
+            if (m_zeroSet[j])
+                m_z[j] = 0.0;
+        double s = 0.0;
+        for (unsigned j = 0; j < n; ++j)
+            s += m_z[j];
+        if (s <= 0 || n == 0)
+            s = 1e-20;
+        for (unsigned j = 0; j < n; ++j)
+            if (m_positiveSet[j])
+                Trace(2, "%d:\t%f\n", static_cast<int>(j), m_z[j]);
+        const double floor = m_tolerance * s;
+
+        bool allAbove = true;
+        for (unsigned j = 0; j < n && allAbove; ++j)
+            if (m_positiveSet[j] && !(m_z[j] > floor))
+                allAbove = false;
+        if (allAbove) {
+            m_x = m_z;
+            return m_phase != Done;
+        }
+
+        double alpha = std::numeric_limits<double>::max();
+        for (unsigned j = 0; j < n; ++j) {
+            if (!m_positiveSet[j] || m_z[j] > floor)
+                continue;
+            // A trial value equal to the current one is a step of 0; the
+            // variable is removed below all the same.
+            const double difference = m_x[j] - m_z[j];
+            const double ratio = difference != 0 ? m_x[j] / difference : 0.0;
+            alpha = std::min(alpha, ratio);
+        }
+        for (unsigned j = 0; j < n; ++j)
+            m_x[j] += alpha * (m_z[j] - m_x[j]);
+        for (unsigned j = 0; j < n; ++j) {
+            if (m_positiveSet[j] && m_x[j] <= floor) {
+                m_x[j] = 0.0;
+                MoveToZeroSet(j);
+                Trace(2, "remove %d  ", static_cast<int>(j));
+            }
+        }
+    }
+}
+
+int CNumNNLS::SelectEnteringIndex()
+{
+    const unsigned m = Rows();
+    const unsigned n = Columns();
+    const CNumMatrix<double>& a = *m_a;
+    const CNumVector<double>& b = *m_b;
+
+    std::vector<double> r(m);
+    for (unsigned i = 0; i < m; ++i) {
+        double ax = 0.0;
+        for (unsigned j = 0; j < n; ++j)
+            if (!m_zeroSet[j])
+                ax += a[i][j] * m_x[j];
+        r[i] = b[i] - ax;
+    }
+
+    int best = -1;
+    double largest = 0.0;
+    for (unsigned j = 0; j < n; ++j) {
+        if (!m_zeroSet[j])
+            continue;
+        double dot = 0.0;
+        double norm2 = 0.0;
+        for (unsigned i = 0; i < m; ++i) {
+            dot += a[i][j] * r[i];
+            norm2 += a[i][j] * a[i][j];
+        }
+        double value = dot;
+        if (m_selection == WeightedGradient || m_selection == LargestDecrease) {
+            if (norm2 == 0)
+                continue;  // an empty column cannot reduce the residual
+            if (m_selection == WeightedGradient)
+                value = dot / (norm2 / (m_weights ? m_weights[j] : 1.0));
+            else
+                value = dot * dot / norm2;
+        }
+        if (value > largest) {
+            largest = value;
+            best = static_cast<int>(j);
+        }
+    }
+    Trace(3, "jmax = %d wmax = %e / %e\n", best, largest, m_gradientTolerance);
+    if (m_gradientTolerance > largest)
+        return -1;
+    return best;
+}
+
+void CNumNNLS::HouseholderConstruct(double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
+                                    double& up)
+{
+    double sum = u[p * stride] * u[p * stride];
+    for (unsigned t = first; t < last; ++t)
+        sum += u[t * stride] * u[t * stride];
+    const double s = std::sqrt(sum);
+    const double sigma = u[p * stride] >= 0 ? -s : s;
+    up = u[p * stride] - sigma;
+    u[p * stride] = sigma;
+}
+
+void CNumNNLS::HouseholderApply(const double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
+                                double up, double* c, unsigned cStride)
+{
+    const double beta = u[p * stride] * up;
+    if (beta == 0)
+        return;
+    double g = c[p * cStride] * up;
+    for (unsigned t = first; t < last; ++t)
+        g += c[t * cStride] * u[t * stride];
+    g /= beta;
+    c[p * cStride] += g * up;
+    for (unsigned t = first; t < last; ++t)
+        c[t * cStride] += g * u[t * stride];
+}
+
+int CNumNNLS::Hfti()
+{
+    const unsigned m = Rows();
+    const unsigned n = Columns();
+    m_free.clear();
+    for (unsigned j = 0; j < n; ++j)
+        if (!m_zeroSet[j])
+            m_free.push_back(j);
+    const unsigned k = static_cast<unsigned>(m_free.size());
+    const unsigned l = std::min(m, k);
+
+    // A' (m x k, row after row) and b'.
+    m_sub.resize(std::size_t{m} * k);
+    for (unsigned i = 0; i < m; ++i)
+        for (unsigned t = 0; t < k; ++t)
+            m_sub[std::size_t{i} * k + t] = m_w[i][m_free[t]];
+    m_rhs.assign(m_b->begin(), m_b->end());
+    m_norms.assign(k, 0.0);
+    m_g.assign(l, 0.0);
+    m_pivot.assign(l, 0);
+    auto at = [&](unsigned i, unsigned c) -> double& { return m_sub[std::size_t{i} * k + c]; };
+
+    double hmax = 0.0;
+    for (unsigned j = 0; j < l; ++j) {
+        int pivot = -1;
+        bool recompute = j == 0;
+        if (j > 0) {
+            double largest = 0.0;
+            for (unsigned c = j; c < k; ++c) {
+                m_norms[c] -= at(j - 1, c) * at(j - 1, c);
+                if (m_norms[c] > largest) {
+                    largest = m_norms[c];
+                    pivot = static_cast<int>(c);
+                }
+            }
+            if (!(pivot >= 0 && hmax + 0.001 * largest > hmax))
+                recompute = true;
+        }
+        if (recompute) {
+            double largest = 0.0;
+            pivot = -1;
+            for (unsigned c = j; c < k; ++c) {
+                double h = 0.0;
+                for (unsigned i = j; i < m; ++i)
+                    h += at(i, c) * at(i, c);
+                m_norms[c] = h;
+                if (h > largest) {
+                    largest = h;
+                    pivot = static_cast<int>(c);
+                }
+            }
+            hmax = largest;
+        }
+        const unsigned pv = pivot >= 0 ? static_cast<unsigned>(pivot) : j;
+        m_pivot[j] = pv;
+        if (pv != j) {
+            for (unsigned i = 0; i < m; ++i)
+                std::swap(at(i, j), at(i, pv));
+            m_norms[pv] = m_norms[j];
+        }
+        // Column j, pivot in row j, elements in rows j+1 .. m-1; the last row
+        // of a square part has nothing below it to eliminate.
+        if (j + 1 < m) {
+            double* column = &m_sub[j];
+            HouseholderConstruct(column, k, j, j + 1, m, m_norms[j]);
+            for (unsigned c = j + 1; c < k; ++c)
+                HouseholderApply(column, k, j, j + 1, m, m_norms[j], &m_sub[c], k);
+            HouseholderApply(column, k, j, j + 1, m, m_norms[j], m_rhs.data(), 1);
+        }
+    }
+
+    unsigned rank = 0;
+    if (l > 0) {
+        const double limit = m_tolerance * std::abs(at(0, 0));
+        while (rank < l && std::abs(at(rank, rank)) > limit)
+            ++rank;
+    }
+    Trace(3, "hfti: rank = %d\n", static_cast<int>(rank));
+
+    m_y.assign(k, 0.0);
+    if (rank > 0) {
+        if (rank < k) {
+            for (unsigned i = rank; i-- > 0;) {
+                double* row = &m_sub[std::size_t{i} * k];
+                HouseholderConstruct(row, 1, i, rank, k, m_g[i]);
+                for (unsigned i2 = 0; i2 < i; ++i2)
+                    HouseholderApply(row, 1, i, rank, k, m_g[i], &m_sub[std::size_t{i2} * k], 1);
+            }
+        }
+        for (unsigned i = rank; i-- > 0;) {
+            double sum = m_rhs[i];
+            for (unsigned t = i + 1; t < rank; ++t)
+                sum -= at(i, t) * m_y[t];
+            m_y[i] = sum / at(i, i);
+        }
+        if (rank < k) {
+            for (unsigned i = 0; i < rank; ++i)
+                HouseholderApply(&m_sub[std::size_t{i} * k], 1, i, rank, k, m_g[i], m_y.data(), 1);
+        }
+        for (unsigned j = l; j-- > 0;)
+            if (m_pivot[j] != j)
+                std::swap(m_y[j], m_y[m_pivot[j]]);
+    }
+    for (unsigned t = 0; t < k; ++t)
+        m_z[m_free[t]] = m_y[t];
+    return static_cast<int>(rank);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Non-negative least squares: x >= 0 minimising |A x - b|, by the active-set
+// method of Lawson and Hanson, whose inner unconstrained problems are solved by
+// Householder triangularisation with column pivoting and a pseudo-rank (HFTI).
+// Tolerances are relative to the sum of the trial solution. Optional: an
+// unconstrained first pass, three rules for the entering variable, a check for
+// cycles of the zero set, an iteration limit and a trace. One object solves one
+// problem; the matrix and right-hand side are not owned and must outlive the run.
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/numeric/NumLongFunction.h"
+#include "isotherm/numeric/NumMatrix.h"
+#include "isotherm/numeric/NumVector.h"
+
+class CNumNNLS : public CNumLongFunction {
+public:
+    class ITraceSink {
+    public:
+        virtual ~ITraceSink() = default;
+        virtual void Trace(const char* text, std::uint16_t channel) = 0;
+    };
+
+    enum ESelection : std::int32_t {
+        LargestGradient = 0,   // the largest component of the negative gradient
+        WeightedGradient = 1,  // the gradient component over the column's squared norm and weight
+        LargestDecrease = 2,   // the squared gradient component over the column's squared norm
+    };
+
+    CNumNNLS() = default;
+    CNumNNLS(const CNumMatrix<double>& a, const CNumVector<double>& b) { SetProblem(a, b); }
+    ~CNumNNLS() override;
+
+    // Every setter resets the run. A history size takes effect only when set
+    // before the problem.
+    void SetProblem(const CNumMatrix<double>& a, const CNumVector<double>& b);
+    void SetTolerance(double tolerance);
+    void SetMaxIterations(unsigned maxIterations);
+    void SetUnconstrainedFirst(bool on);
+    void SetGradientTolerance(double tolerance);
+    void SetSelectionMode(std::int32_t mode);
+    // n weights, not owned (selection rule 1).
+    void SetWeights(const double* weights);
+    void SetHistorySize(std::uint16_t size);
+    void SetTrace(ITraceSink* sink, std::uint16_t channel, std::int32_t level);
+
+    void Start() override;
+    bool Solve() override;
+    void Finish() override;
+
+    // The solution, valid after Run.
+    const CNumVector<double>& GetSolution() const { return m_x; }
+    unsigned GetIterationCount() const { return m_iterations; }
+
+private:
+    enum EPhase : std::int32_t { Initial = 0, Unconstrained = 1, Constrained = 2, Done = 3 };
+
+    unsigned Rows() const;
+    unsigned Columns() const;
+    void Trace(int level, const char* format, ...) const;
+
+    bool ConstrainedStep();
+    bool MatchesHistory() const;
+    int SelectEnteringIndex();
+    bool DropSmallComponents();
+    void MoveToZeroSet(unsigned j);
+    void CopyColumnToWork(unsigned j);
+    int Hfti();
+
+    // Householder transformation (H12) of a vector u whose pivot element is
+    // u[p * stride] and whose other elements are u[t * stride], t in [first, last).
+    static void HouseholderConstruct(double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
+                                     double& up);
+    // Applies it to the vector c with the same element positions (stride cStride).
+    static void HouseholderApply(const double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
+                                 double up, double* c, unsigned cStride);
+
+    EPhase m_phase = Initial;
+    ITraceSink* m_traceSink = nullptr;
+    std::uint16_t m_traceChannel = 0;
+    std::int32_t m_traceLevel = 0;
+    double m_tolerance = 1e-6;
+    unsigned m_maxIterations = 500;
+    std::int32_t m_unconstrainedFirst = 0;
+    double m_gradientTolerance = 1e-6;
+    std::int32_t m_selection = LargestGradient;
+    const double* m_weights = nullptr;
+    std::uint16_t m_historySize = 0;
+    const CNumMatrix<double>* m_a = nullptr;
+    const CNumVector<double>* m_b = nullptr;
+
+    CNumVector<double> m_x;
+    CNumMatrix<double> m_w;
+    CNumVector<double> m_z;
+    std::vector<unsigned char> m_zeroSet;
+    std::vector<unsigned char> m_positiveSet;
+    unsigned m_iterations = 0;
+    CNumMatrix<unsigned char> m_history;
+
+    // HFTI work storage, kept between iterations to spare allocations.
+    std::vector<unsigned> m_free;
+    std::vector<double> m_sub;     // m x k, row after row
+    std::vector<double> m_rhs;     // m
+    std::vector<double> m_norms;   // k
+    std::vector<double> m_g;       // min(m, k)
+    std::vector<unsigned> m_pivot; // min(m, k)
+    std::vector<double> m_y;       // k
+};

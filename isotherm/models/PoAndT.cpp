@@ -1,0 +1,4 @@
+#include "isotherm/models/PoAndT.h"
+
+CPoInfo::~CPoInfo() = default;
+CPoAndT::~CPoAndT() = default;

@@ -1,0 +1,224 @@
+#include "calc/isotherm/PointReductions.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "isotherm/gas/GasCompressibilityBase.h"
+#include "isotherm/models/FreeSpace.h"
+#include "isotherm/models/GasLaw.h"
+#include "isotherm/models/PoInfo.h"
+#include "isotherm/models/TemperatureInfo.h"
+
+namespace {
+
+CNumVector<double> Values(std::initializer_list<double> list)
+{
+    CNumVector<double> v(static_cast<unsigned>(list.size()));
+    unsigned i = 0;
+    for (double x : list)
+        v[i++] = x;
+    return v;
+}
+
+CNumVector<std::uint32_t> Times(std::initializer_list<std::uint32_t> list)
+{
+    CNumVector<std::uint32_t> v(static_cast<unsigned>(list.size()));
+    unsigned i = 0;
+    for (std::uint32_t x : list)
+        v[i++] = x;
+    return v;
+}
+
+// Po 760 for the first two hours, then the given value (a lost reading).
+class CPoUntil final : public CPoInfo {
+public:
+    explicit CPoUntil(double later) : m_later(later) {}
+    double GetPoAtTime(std::uint32_t ms) const override { return ms < 7'200'000 ? 760.0 : m_later; }
+    double GetPo() const override { return 760.0; }
+
+private:
+    double m_later;
+};
+
+class CTemperatures final : public CTemperatureInfo {
+public:
+    CTemperatures(double ambient, double analysis) : m_ambient(ambient), m_analysis(analysis) {}
+    double GetAmbientTemperature() const override { return m_ambient; }
+    double GetAnalysisTemperature() const override { return m_analysis; }
+
+private:
+    double m_ambient;
+    double m_analysis;
+};
+
+// Z 0.95 in the bath; 0.99 above 200 K, and none there from 500 mmHg on (the ambient gas condenses).
+class CCondensingGas final : public CGasCompressibilityBase {
+public:
+    double Compressibility(double p, double t) const override { return t > 200 ? (p >= 500 ? 0.0 : 0.99) : 0.95; }
+    bool SaturationPressure(double&, double, bool) const override { return false; }
+    bool SaturationTemperature(double&, double, bool) const override { return false; }
+    double LiquidMolarVolume(double) const override { return 0.0; }
+    int GetNumberOfAtoms() const override { return 2; }
+    double GetMolecularWeight() const override { return 28.0; }
+    double GetCriticalTemperature() const override { return 126.2; }
+    double GetCriticalPressure() const override { return 25500.0; }
+    double GetTriplePointTemperature() const override { return 63.15; }
+};
+
+TEST(PointReductionsTest, PressureConversionsStopAtTheFirstPoNotAboveZero)
+{
+    const auto pressures = Values({76, 380, 700, 750});
+    const auto times = Times({0, 3'600'000, 7'200'000, 7'260'000});
+    for (double lost : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        CNumVector<double> out = Values({9, 9, 9, 9, 9, 9});
+        EXPECT_FALSE(RelativePressuresFromPo(out, pressures, times, CPoUntil(lost)));
+        ASSERT_EQ(out.GetCount(), 4u);
+        EXPECT_EQ(out[0], 0.1);
+        EXPECT_EQ(out[1], 0.5);
+        EXPECT_EQ(out[2], 0.0);
+        EXPECT_EQ(out[3], 0.0);
+    }
+    CNumVector<double> back;
+    EXPECT_TRUE(PressuresFromRelativePressures(back, Values({0.1, 0.5}), times, CPoUntil(0)));
+    ASSERT_EQ(back.GetCount(), 2u);
+    EXPECT_EQ(back[0], 76.0);
+    EXPECT_EQ(back[1], 380.0);
+    EXPECT_FALSE(PressuresFromRelativePressures(back, Values({0.1, 0.5, 0.9}), times, CPoUntil(0)));
+    EXPECT_EQ(back[2], 0.0);
+}
+
+TEST(PointReductionsTest, NoPointsConvertWithoutFailure)
+{
+    CNumVector<double> out = Values({1, 2});
+    EXPECT_TRUE(RelativePressuresFromPo(out, CNumVector<double>(), CNumVector<std::uint32_t>(), CPoUntil(0)));
+    EXPECT_EQ(out.GetCount(), 0u);
+    EXPECT_TRUE(PressuresFromRelativePressures(out, CNumVector<double>(), CNumVector<std::uint32_t>(), CPoUntil(0)));
+}
+
+TEST(PointReductionsTest, TranspirationStopsAtTheFirstFactorReachingTheThreshold)
+{
+    // Factors 0.5848, 0.7922, 0.9889, 0.99986: the fourth point reaches 0.99, so it
+    // and the later low-pressure point keep their measured pressures.
+    const auto pressures = Values({0.001, 0.01, 0.1, 1.0, 0.001});
+    CNumVector<double> out;
+    EXPECT_EQ(CorrectTranspiration(out, pressures, 9.53, 3.86, CTemperatures(298, 77.35), 0.99), 3u);
+    ASSERT_EQ(out.GetCount(), 5u);
+    for (unsigned i = 0; i < 3; ++i)
+        EXPECT_EQ(out[i], ThermalTranspirationCorrect(pressures[i], 9.53, 3.86, 77.35, 298)) << i;
+    EXPECT_EQ(out[3], 1.0);
+    EXPECT_EQ(out[4], 0.001);
+    EXPECT_NEAR(out[0] / 0.001, 0.584817, 5e-7);
+}
+
+TEST(PointReductionsTest, TranspirationInPlace)
+{
+    CNumVector<double> p = Values({0.001, 1.0});
+    EXPECT_EQ(CorrectTranspiration(p, p, 9.53, 3.86, CTemperatures(298, 77.35), 0.99), 1u);
+    EXPECT_EQ(p[0], ThermalTranspirationCorrect(0.001, 9.53, 3.86, 77.35, 298));
+    EXPECT_EQ(p[1], 1.0);
+}
+
+TEST(PointReductionsTest, NonidealPathUsesTheColdFreeSpaceWithThePortVolume)
+{
+    const CFreeSpace fs(16, 40, 0.0075, 2);
+    CNumVector<double> adsorbed;
+    EXPECT_EQ(AdsorbedFromDosedNonideal(adsorbed, Values({30, 35}), Values({380, 760}), 0.5, fs, 1e-4), 2u);
+    EXPECT_EQ(adsorbed[0], (30 - (1 + 1e-4 * 380) * 42.0 * 380 / 760) / 0.5);
+    EXPECT_EQ(adsorbed[1], (35 - (1 + 1e-4 * 760) * 42.0 * 760 / 760) / 0.5);
+    CNumVector<double> dosed;
+    DosedFromAdsorbedNonideal(dosed, adsorbed, Values({380, 760}), 0.5, fs, 1e-4);
+    EXPECT_DOUBLE_EQ(dosed[0], 30);
+    EXPECT_DOUBLE_EQ(dosed[1], 35);
+}
+
+TEST(PointReductionsTest, FreeSpaceModelPathOnTheHandWorkedPoint)
+{
+    // W 16, C 45, 77.35 K, 150 mmHg, alpha 6.2e-5, k 0, f 0.0075: 8.895493219793195 cm3 STP in the free space.
+    const CFreeSpace fs(16, 45, 0.0075, 0);
+    const CTemperatures t(298, 77.35);
+    CNumVector<double> adsorbed;
+    EXPECT_EQ(AdsorbedFromDosedFreeSpaceModel(adsorbed, Values({20}), Values({150}), 0.5, fs, t, 6.2e-5, 0), 1u);
+    EXPECT_EQ(adsorbed[0], (20 - 8.895493219793195) / 0.5);
+    CNumVector<double> dosed;
+    DosedFromAdsorbedFreeSpaceModel(dosed, adsorbed, Values({150}), 0.5, fs, t, 6.2e-5, 0);
+    EXPECT_DOUBLE_EQ(dosed[0], 20);
+}
+
+TEST(PointReductionsTest, CompressibilityPathSwitchesTheGasTemperatureForGood)
+{
+    const CFreeSpace fs(16, 45, 0, 0);
+    const CTemperatures t(298, 77.35);
+    const CCondensingGas gas;
+    const auto p = Values({100, 600, 100});
+    CNumVector<double> adsorbed;
+    EXPECT_EQ(AdsorbedFromDosedCompressibility(adsorbed, Values({20, 40, 20}), p, 2, fs, t, gas, 34.7), 3u);
+    EXPECT_EQ(adsorbed[0], SubtractFreeSpaceGasCompressible(20, 16, 45, 100, 298, 77.35, gas, 34.7) / 2);
+    EXPECT_EQ(adsorbed[1], SubtractFreeSpaceGasCompressible(40, 16, 45, 600, 77.35, 77.35, gas, 34.7) / 2);
+    // Back at 100 mmHg the ambient gas has a Z again, but the switch stays.
+    EXPECT_EQ(adsorbed[2], SubtractFreeSpaceGasCompressible(20, 16, 45, 100, 77.35, 77.35, gas, 34.7) / 2);
+    EXPECT_NE(adsorbed[2], adsorbed[0]);
+
+    CNumVector<double> dosed;
+    DosedFromAdsorbedCompressibility(dosed, Values({1.5}), Values({100}), 2, fs, t, gas);
+    EXPECT_EQ(dosed[0], AddFreeSpaceGasCompressible(3.0, 16, 45, 100, 298, 77.35, gas));
+}
+
+TEST(PointReductionsTest, WithoutSampleMassTheQuantitiesAdsorbedAreZeroNotInfinite)
+{
+    const CFreeSpace fs(16, 45, 0.0075, 0);
+    const CTemperatures t(298, 77.35);
+    const CCondensingGas gas;
+    const auto dosedIn = Values({20, 40});
+    const auto p = Values({150, 300});
+    for (double mass : {0.0, -0.5}) {
+        CNumVector<double> a, b, c;
+        AdsorbedFromDosedNonideal(a, dosedIn, p, mass, fs, 6.2e-5);
+        AdsorbedFromDosedFreeSpaceModel(b, dosedIn, p, mass, fs, t, 6.2e-5, 0);
+        AdsorbedFromDosedCompressibility(c, dosedIn, p, mass, fs, t, gas, 0);
+        for (unsigned i = 0; i < 2; ++i) {
+            EXPECT_EQ(a[i], 0.0);
+            EXPECT_EQ(b[i], 0.0);
+            EXPECT_EQ(c[i], 0.0);
+        }
+        // Back again: only the gas in the free space.
+        CNumVector<double> dosed;
+        DosedFromAdsorbedFreeSpaceModel(dosed, Values({5}), Values({150}), mass, fs, t, 6.2e-5, 0);
+        EXPECT_EQ(dosed[0], 8.895493219793195);
+    }
+}
+
+TEST(PointReductionsTest, ZeroTemperaturesKeepEveryPathFinite)
+{
+    const CFreeSpace fs(16, 45, 0.0075, 1);
+    const CCondensingGas gas;
+    const auto dosedIn = Values({20, 40});
+    const auto p = Values({0, 300});
+    for (const CTemperatures& t : {CTemperatures(298, 0), CTemperatures(0, 0), CTemperatures(0, 77.35)}) {
+        for (double mass : {0.0, 0.5}) {
+            CNumVector<double> out[7];
+            CorrectTranspiration(out[0], p, 9.53, 3.86, t, 0.99);
+            AdsorbedFromDosedFreeSpaceModel(out[1], dosedIn, p, mass, fs, t, 6.2e-5, 0.5);
+            DosedFromAdsorbedFreeSpaceModel(out[2], dosedIn, p, mass, fs, t, 6.2e-5, 0.5);
+            AdsorbedFromDosedCompressibility(out[3], dosedIn, p, mass, fs, t, gas, 34.7);
+            DosedFromAdsorbedCompressibility(out[4], dosedIn, p, mass, fs, t, gas);
+            AdsorbedFromDosedNonideal(out[5], dosedIn, p, mass, fs, 6.2e-5);
+            DosedFromAdsorbedNonideal(out[6], dosedIn, p, mass, fs, 6.2e-5);
+            for (const CNumVector<double>& each : out) {
+                ASSERT_EQ(each.GetCount(), 2u);
+                for (double v : each)
+                    EXPECT_TRUE(std::isfinite(v)) << t.GetAmbientTemperature() << ' ' << t.GetAnalysisTemperature();
+            }
+        }
+    }
+}
+
+TEST(PointReductionsTest, MissingPressuresCountAsZero)
+{
+    CNumVector<double> out;
+    AdsorbedFromDosedNonideal(out, Values({10, 12}), Values({380}), 2, CFreeSpace(16, 45, 0, 0), 0);
+    ASSERT_EQ(out.GetCount(), 2u);
+    EXPECT_EQ(out[1], 6.0);
+}
+
+}  // namespace
