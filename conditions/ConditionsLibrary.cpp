@@ -1,6 +1,7 @@
 #include "conditions/ConditionsLibrary.h"
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
 #include "conditions/dosing/GasAdsPressureOpt.h"
@@ -24,5 +25,6 @@ void RegisterConditionsLibrary()
     RegisterDoseOptDescriptions();
     RegisterAnalysisBackfDescriptions();
     RegisterFreeSpaceConditionsType();
+    RegisterFreeSpaceBlockType();
     RegisterPressureOptDescriptions();
 }

@@ -9,14 +9,7 @@ void PoTable::SetDefaults()
 
 std::uint16_t PoTable::Read(std::istream& in)
 {
-    if (!ReadKnownVersion(in)) {
-        SetDefaults();
-        return 0;
-    }
-    if (const std::uint16_t result = ReadBody(in))
-        return result;
-    in.setstate(std::ios::failbit);
-    return 0;
+    return ReadKeepingWholeElements(in);
 }
 
 bool PoTable::SetPoint(std::uint16_t index, double po, std::uint16_t minutes)

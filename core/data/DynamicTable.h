@@ -322,4 +322,21 @@ public:
         }
         return CDataContainer::StreamOk(in);
     }
+
+protected:
+    // For tables whose stored form says a cut table keeps the elements read whole (the
+    // base read resets every element on a failed body): a refused version resets the
+    // table, a failed body keeps what was read and fails the stream, so that the record
+    // around the table stops too.
+    std::uint16_t ReadKeepingWholeElements(std::istream& in)
+    {
+        if (!this->ReadKnownVersion(in)) {
+            this->SetDefaults();
+            return 0;
+        }
+        if (const std::uint16_t result = ReadBody(in))
+            return result;
+        in.setstate(std::ios::failbit);
+        return 0;
+    }
 };

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
 #include "isotherm/gui/PressureRangeSubEditor.h"
 #include "isotherm/range/PressureRange.h"
 #include "platform/gui/ControlInfo.h"
@@ -110,6 +111,62 @@ TEST_F(PressureRangeSubEditorTest, RelativeAndAbsoluteLimits)
     ASSERT_TRUE(absoluteForm.Open());
     absoluteForm.Enter(kMaximumId, QStringLiteral("700"));
     EXPECT_DOUBLE_EQ(absolute.GetMax(), 700.0);
+}
+
+TEST_F(PressureRangeSubEditorTest, RelativeBoundsShowNineDecimals)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CPressureRange range(0.05, 0.3, 1);
+    RangeForm form(range);
+    ASSERT_TRUE(form.Open());
+    EXPECT_EQ(form.Edit(kMinimumId)->text().trimmed(), QStringLiteral("0.050000000"));
+    EXPECT_EQ(form.Edit(kMaximumId)->text().trimmed(), QStringLiteral("0.300000000"));
+    form.Enter(kMaximumId, QStringLiteral("0.123456789"));
+    EXPECT_DOUBLE_EQ(range.GetMax(), 0.123456789);
+    form.Enter(kMaximumId, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(range.GetMax(), 1.0);
+}
+
+struct SAbsoluteCase {
+    std::uint16_t unit;  // the user's pressure unit
+    const char* entered;
+    double stored;       // mmHg; 500.0 when the entry is refused
+};
+
+class PressureRangeAbsoluteTest : public PressureRangeSubEditorTest,
+                                  public ::testing::WithParamInterface<SAbsoluteCase> {};
+
+// Absolute bounds are entered in the user's unit up to 380000 mmHg.
+TEST_P(PressureRangeAbsoluteTest, UpToThreeHundredEightyThousandMillimetres)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const SAbsoluteCase& c = GetParam();
+    GetBaseUnits().SetActiveChoice(GasPressure_T::Instance(), c.unit);
+    CPressureRange range(10.0, 500.0, 0);
+    RangeForm form(range);
+    ASSERT_TRUE(form.Open());
+    form.Enter(kMaximumId, QString::fromUtf8(c.entered));
+    EXPECT_NEAR(range.GetMax(), c.stored, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PressureRangeAbsoluteTest,
+                         ::testing::Values(SAbsoluteCase{34, "380000", 380000.0}, SAbsoluteCase{34, "380001", 500.0},
+                                           SAbsoluteCase{35, "2", 1520.0}, SAbsoluteCase{35, "499", 379240.0},
+                                           SAbsoluteCase{35, "501", 500.0}));
+
+// Either field edited past the other is warned until the pair agrees again.
+TEST_F(PressureRangeSubEditorTest, MaximumBelowMinimumIsWarnedUntilMended)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CPressureRange range(0.2, 0.3, 1);
+    RangeForm form(range);
+    ASSERT_TRUE(form.Open());
+    form.Enter(kMaximumId, QStringLiteral("0.1"));
+    EXPECT_EQ(form.editor->GetMaximumField()->GetErrorCode(), CVXField::kErrorWarning);
+    EXPECT_TRUE(form.view.HasActiveError());
+    form.Enter(kMaximumId, QStringLiteral("0.25"));
+    EXPECT_FALSE(form.view.HasActiveError());
+    EXPECT_DOUBLE_EQ(range.GetMax(), 0.25);
 }
 
 }  // namespace
