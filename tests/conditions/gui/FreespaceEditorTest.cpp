@@ -20,6 +20,13 @@ using namespace condition_pages;
 
 class FreespaceEditorTest : public CPageTest {
 protected:
+    // The page edits the block: the frame that owns the page goes before the block does.
+    ~FreespaceEditorTest() override
+    {
+        delete frame;
+        frame = nullptr;
+    }
+
     CGasAdsFreespaceEditor* Open(const CSubsetOptions& flags, bool withHub = false)
     {
         NewFrame();

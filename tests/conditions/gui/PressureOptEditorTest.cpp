@@ -22,6 +22,13 @@ using Page = CGasAdsPressureOptEditor;
 
 class PressureOptEditorTest : public CPageTest {
 protected:
+    // The page edits the block: the frame that owns the page goes before the block does.
+    ~PressureOptEditorTest() override
+    {
+        delete frame;
+        frame = nullptr;
+    }
+
     Page* Open(const CSubsetOptions& flags, unsigned int templateId = Page::kTemplate, bool hideDelay = false,
                bool withHub = false)
     {
