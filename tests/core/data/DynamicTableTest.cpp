@@ -100,7 +100,10 @@ using QuantityTable = TDynamicTable<SQuantity>;
 // An image of a double whose low six bytes are zero.
 std::string Image(unsigned char byte6, unsigned char byte7)
 {
-    return std::string(22, '\0') + static_cast<char>(byte6) + static_cast<char>(byte7);
+    std::string image(24, '\0');
+    image[22] = static_cast<char>(byte6);
+    image[23] = static_cast<char>(byte7);
+    return image;
 }
 
 // Version 1, count 2, default 1.5, elements 2.5 and 3.5.

@@ -33,7 +33,7 @@ TEST(ReportImageData, LoadFileTellsBitmapFromMetafile)
 {
     TempFolder folder;
     CReportImageData image;
-    const CStr bitmap = WriteFile(folder / "logo.bmp", std::string("BM") + std::string(60, '\0'));
+    const CStr bitmap = WriteFile(folder / "logo.bmp", std::string("BM").append(60, '\0'));
     ASSERT_TRUE(image.LoadFile(bitmap));
     EXPECT_EQ(image.GetImageKind(), kImageBitmapFile);
     EXPECT_EQ(image.GetPath(), bitmap);
