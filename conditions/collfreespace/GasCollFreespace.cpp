@@ -79,11 +79,7 @@ std::size_t CGasCollFreespace::GetStoredSize() const
 std::uint16_t CGasCollFreespace::Read(std::istream& in)
 {
     return ReadWholeOrNothing<EFailedRead::ResetToDefaults>(*this, in, [](CGasCollFreespace& copy, std::istream& s) {
-        std::uint8_t version = 0;
-        if (!ReadLE(s, version) || version == 0 || version > kVersion)
-            return false;
-        copy.SetVersionMember(version);
-        return copy.ReadBody(s) != 0;
+        return copy.CDataContainer::Read(s);
     });
 }
 

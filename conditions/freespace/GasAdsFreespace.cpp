@@ -55,11 +55,7 @@ void CGasAdsFreespace::Reset()
 std::uint16_t CGasAdsFreespace::Read(std::istream& in)
 {
     return ReadWholeOrNothing<EFailedRead::ResetToDefaults>(*this, in, [](CGasAdsFreespace& copy, std::istream& s) {
-        std::uint8_t version = 0;
-        if (!ReadLE(s, version) || version > kVersion)
-            return false;
-        copy.SetVersionMember(version);
-        return copy.ReadBody(s) != 0;
+        return copy.CDataContainer::Read(s);
     });
 }
 

@@ -50,6 +50,7 @@ public:
     // whole or, failing that, the defaults and a failed stream.
     std::uint16_t Read(std::istream& in) override;
     std::uint8_t GetVersion() const override { return kVersion; }
+    std::uint8_t GetOldestVersion() const override { return 0; }
     std::size_t GetStoredSize() const override { return kStoredSize; }
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;

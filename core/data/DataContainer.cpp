@@ -90,7 +90,7 @@ bool CDataContainer::AcceptsNewerVersion(std::uint8_t) const
 
 bool CDataContainer::ReadsVersion(std::uint8_t version) const
 {
-    return version != 0 && (GetVersion() >= version || AcceptsNewerVersion(version));
+    return version >= GetOldestVersion() && (GetVersion() >= version || AcceptsNewerVersion(version));
 }
 
 std::uint16_t CDataContainer::PushSnapshot()

@@ -73,7 +73,10 @@ public:
     // The current version of the record's layout.
     virtual std::uint8_t GetVersion() const;
     virtual bool AcceptsNewerVersion(std::uint8_t version) const;
-    // Whether Read reads a body stored with this version byte (never 0).
+    // The oldest version byte the layout reads: 1, unless the record's stored form
+    // really had a version 0.
+    virtual std::uint8_t GetOldestVersion() const { return 1; }
+    // Whether Read reads a body stored with this version byte.
     bool ReadsVersion(std::uint8_t version) const;
 
     // Undo snapshots: the stored image of the object, last in first out.

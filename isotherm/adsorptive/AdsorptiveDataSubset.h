@@ -212,6 +212,7 @@ public:
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
     std::uint8_t GetVersion() const override { return CurrentVersion; }
+    std::uint8_t GetOldestVersion() const override { return 0; }
 
 protected:
     std::uint16_t m_blockId;

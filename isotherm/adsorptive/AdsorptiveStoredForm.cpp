@@ -92,16 +92,11 @@ std::uint16_t CAdsorptiveDataSubset::Read(std::istream& in)
     // read must not leave them as far as the damaged record got.
     const CMassSpecList massSpecList = m_data->massSpecList;
     const CCompressibilityDataContainer compressibility = m_data->compressibility;
-    std::uint8_t version = 0;
-    const bool gotVersion = ReadLE(in, version);
-    SetVersionMember(version);
-    m_recordRead = gotVersion && version <= CurrentVersion && ReadBody(in);
+    m_recordRead = CDataContainer::Read(in) != 0;
     if (m_recordRead)
         return 1;
-    in.setstate(std::ios::failbit);
     m_data->massSpecList = massSpecList;
     m_data->compressibility = compressibility;
-    SetDefaults();
     return 0;
 }
 
