@@ -21,6 +21,7 @@
 
 namespace {
 struct ShutdownTag {};
+struct SampleSetUpTag {};
 
 // The file states the file selector offers, in this order (the application has no
 // "archived" state of its own).
@@ -65,6 +66,14 @@ void SetInstrumentShutdown(InstrumentShutdown shutdown) {
     HookSlot<InstrumentShutdown, ShutdownTag>() = std::move(shutdown);
 }
 
+void SetSampleDocumentsSetUp(SampleDocumentsSetUp setUp) {
+    HookSlot<SampleDocumentsSetUp, SampleSetUpTag>() = std::move(setUp);
+}
+
+bool IsSampleDocumentsSetUpInstalled() {
+    return static_cast<bool>(HookSlot<SampleDocumentsSetUp, SampleSetUpTag>());
+}
+
 C4810App::C4810App() = default;
 
 C4810App::~C4810App() = default;
@@ -80,6 +89,7 @@ bool C4810App::MakesDefaultDocuments() const {
 
 void C4810App::SetUpModel() {
     BuildModelCapabilityTable(GetModelText());
+    if (const auto& setUp = HookSlot<SampleDocumentsSetUp, SampleSetUpTag>()) setUp();
     for (int option : kModelOptions) SetOption(option);
     SetFileStatusTable(kFileStates);
 }

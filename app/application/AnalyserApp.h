@@ -17,6 +17,13 @@ using InstrumentShutdown = std::function<void()>;
 // Upward hook: the instrument side ranks above the shell; it is not part of the program yet.
 void SetInstrumentShutdown(InstrumentShutdown shutdown);
 
+// The sample documents' part of the model set-up: their factories and the model's
+// defaults for them (this model's sample tubes default to tube type 1).
+using SampleDocumentsSetUp = std::function<void()>;
+// Upward hook: the sample documents rank above the application shell.
+void SetSampleDocumentsSetUp(SampleDocumentsSetUp setUp);
+bool IsSampleDocumentsSetUpInstalled();
+
 class C4810App : public CBaseApp {
 public:
     C4810App();

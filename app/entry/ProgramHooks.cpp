@@ -2,6 +2,7 @@
 
 #include "app/accounts/AccountHooks.h"
 #include "app/accounts/AccountInfo.h"
+#include "app/application/AnalyserApp.h"
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameQueries.h"
 #include "core/log/LogMessage.h"
@@ -15,6 +16,7 @@
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
+#include "sample/tube/SampleTubeData.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/gui/combos/ComboBrowse.h"
@@ -64,6 +66,7 @@ const SNeededHook kNeededHooks[] = {
          const SAdsorptiveEditorMakers& makers = GetAdsorptiveEditorMakers();
          return static_cast<bool>(makers.inWindow) && static_cast<bool>(makers.inDocumentWindow);
      }},
+    {"SetSampleDocumentsSetUp", &IsSampleDocumentsSetUpInstalled},
     // Installed by the main frame while it lives.
     {"SetMainFrameHooks", [] { return GetMainFrameHooks() != nullptr; }},
     {"SetViewFrameMdiArea", [] { return GetViewFrameMdiArea() != nullptr; }},
@@ -100,6 +103,8 @@ void InstallProgramHooks()
     InstallWaitCursor();
     // The adsorptive editors (isotherm/gui) for the adsorptive record (isotherm).
     RegisterAdsorptiveEditors();
+    // The sample documents' part of the model set-up (sample) for the application (app).
+    SetSampleDocumentsSetUp([] { CSampleTubeData::SetDefaultSampleTubeType(1); });
 }
 
 std::vector<std::string> MissingProgramHooks()

@@ -21,6 +21,7 @@
 #include "core/data/TypeRegistry.h"
 #include "core/files/FileSpec.h"
 #include "core/text/Format.h"
+#include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/sections/SectionServices.h"
@@ -81,6 +82,13 @@ TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
     EXPECT_TRUE(CheckProgramHooks());
     // The storage layer's sections learn that the program's main window is the main frame.
     EXPECT_TRUE(IsMainWindowMainFrame());
+}
+
+TEST_F(ProgramStartUpTest, TheModelSetUpMakesTubeType1TheDefaultOfNewSampleTubes)
+{
+    CSampleTubeData::SetDefaultSampleTubeType(2);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CSampleTubeData::GetDefaultSampleTubeType(), 1);
 }
 
 TEST_F(ProgramStartUpTest, AnEmptyHookIsNamedInTheLogAndStopsTheStart)
