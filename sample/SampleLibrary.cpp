@@ -2,10 +2,12 @@
 
 #include "sample/degas/DegasTableTypes.h"
 #include "sample/info/SampleInformationTypes.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
 
 void RegisterSampleLibrary()
 {
     // The first description of a class stays, so a repeated call changes nothing.
     RegisterDegasTableTypes();
     RegisterSampleInformationTypes();
+    RegisterGasAdsReportOptDescription();
 }

@@ -8,6 +8,8 @@
 
 #include "conditions/points/ReportNumberList.h"
 
+class CPressureRange;
+
 class CPointReportType {
 public:
     virtual ~CPointReportType();
@@ -16,6 +18,12 @@ public:
     // Whether the report type keeps per-point exclusions (fits and pore-size
     // reports do; the isotherm, options and log reports do not).
     virtual bool TakesPointExclusions() const = 0;
+    // The range of isotherm points the report uses; none in a report type without one.
+    virtual CPressureRange* GetPressureRange() { return nullptr; }
+    virtual const CPressureRange* GetPressureRange() const { return nullptr; }
+    // Keeps the chosen-point pressure of the index (0 to 2) in report types that choose points by
+    // pressure (the summary); the others have none to keep.
+    virtual void SetChosenPressure(int /*index*/, double /*pressure*/) {}
 };
 
 class CTableReportList : public CReportNumberList {

@@ -1,5 +1,7 @@
 #include "reports/model/ReportsModelLibrary.h"
 
+#include "reports/model/options/ImportedPoreDataSet.h"
+#include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/model/plot/PlotData.h"
 #include "reports/model/reporttypes/BaseReportList.h"
@@ -10,4 +12,6 @@ void RegisterReportsModelLibrary()
     RegisterBaseReportListDescription();
     RegisterPlotDataDescription();
     RegisterOverlayListDescription();
+    RegisterImportedPoreDataSetDescription();
+    RegisterReportOptionsSubsetDescription();
 }

@@ -57,9 +57,9 @@ void CheckReadPoint(const CPressureData& point)
 
 // The report types a sample may list: numbers that stored points carry, one
 // report that takes no exclusions.
-class CReportType : public CPointReportType {
+class CFuzzReportType : public CPointReportType {
 public:
-    CReportType(ReportID number, bool takes) : m_number(number), m_takes(takes) {}
+    CFuzzReportType(ReportID number, bool takes) : m_number(number), m_takes(takes) {}
     ReportID GetReportNumber() const override { return m_number; }
     bool TakesPointExclusions() const override { return m_takes; }
 
@@ -70,7 +70,7 @@ private:
 
 const CTableReportList& SampleReports()
 {
-    static const CReportType types[] = {{103, true}, {100, false}, {106, true}, {2005, true}, {0, true}};
+    static const CFuzzReportType types[] = {{103, true}, {100, false}, {106, true}, {2005, true}, {0, true}};
     static const CTableReportList list({&types[0], &types[1], &types[2], &types[3], &types[4]});
     return list;
 }

@@ -164,7 +164,7 @@ void CReportOptionsBase::Reset()
 {
     ClearSelection();
     m_stored.header.headerText = CStr(kDefaultHeaderText);
-    m_stored.reserved = 0;
+    m_stored.smoothing = 0;
     m_stored.titleText = CStr();
     m_stored.header.headerOn = 1;
     m_stored.header.pictureOn = 1;
@@ -219,7 +219,7 @@ std::uint16_t CReportOptionsBase::WriteBaseBody(std::ostream& out) const
         WriteLE(out, number);
     m_stored.header.headerText.Write(out);
     m_stored.titleText.Write(out);
-    WriteLE(out, m_stored.reserved);
+    WriteLE(out, m_stored.smoothing);
     WriteLE(out, std::uint16_t{0});
     WriteLE(out, static_cast<std::uint16_t>(m_stored.header.headerOn));
     WriteLE(out, static_cast<std::uint16_t>(m_stored.header.pictureOn));
@@ -254,7 +254,7 @@ std::uint16_t CReportOptionsBase::ReadBaseBody(std::istream& in, std::uint8_t re
             read.titleText.ReadAnsi(s, kOldTitleTextField);
         }
         std::uint16_t dropped = 0;
-        if (s.fail() || !ReadLE(s, read.reserved) || !ReadLE(s, dropped))
+        if (s.fail() || !ReadLE(s, read.smoothing) || !ReadLE(s, dropped))
             return false;
         if (inner > 0) {
             std::uint16_t titleShown = 0;

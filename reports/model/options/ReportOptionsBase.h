@@ -5,7 +5,7 @@
 // report-options editor of the file layer edits it through IReportOptionsEditing.
 //
 // Stored body (after the subclass's version byte): u16 inner version 3, u16 selected
-// count, 30 x u16 selected numbers, header text, title text, u16 reserved, u16 zero,
+// count, 30 x u16 selected numbers, header text, title text, u16 smoothing switch, u16 zero,
 // u16 title shown, u16 logo shown, logo file, f64 logo height, f64 logo width, the
 // overlay list's record. Reading is all or nothing: a body cut short leaves the section
 // as it was.
@@ -66,7 +66,10 @@ public:
     double GetLogoWidth() const { return m_stored.header.pictureWidth; }
     // Sizes outside 0.1 to 7.5 inches are brought into that range.
     void SetLogo(bool shown, double width, double height, const CStr& file);
-    std::uint16_t GetReservedWord() const { return m_stored.reserved; }
+    // Whether the collected data smooths the quantities adsorbed before reports use them.
+    bool GetSmoothIsotherm() const { return m_stored.smoothing != 0; }
+    void SetSmoothIsotherm(bool on) { m_stored.smoothing = on ? 1 : 0; }
+    std::uint16_t GetSmoothingSwitch() const { return m_stored.smoothing; }
 
     bool AllowsHeaderText() const override { return true; }
     bool AllowsPicture() const override { return true; }
@@ -114,7 +117,7 @@ private:
     struct SStoredFields {
         std::uint16_t selectedCount = 0;
         std::array<std::uint16_t, kMaxSelected> selected{};
-        std::uint16_t reserved = 0;
+        std::uint16_t smoothing = 0;
         CStr titleText;
         SReportHeaderOptions header;  // header text, title and logo shown, logo file and size
         OverlayList overlays;

@@ -20,7 +20,7 @@ constexpr int kOtherId = 101;
 constexpr int kApplyId = 1;
 
 // An editor that logs the events of the form's fields and what the data holds then.
-struct Editor {
+struct LoggingEditor {
     int* value = nullptr;
     std::vector<std::string> log;
     int OnCommit(zEvent* e) { return Note("commit", e); }
@@ -40,9 +40,9 @@ struct Form {
         otherEdit = view.AddEdit(kOtherId, 40);
         applyButton = view.AddButton(kApplyId, 80, "Apply");
         editor.value = &value;
-        number.AddCommitHandler(&editor, &Editor::OnCommit, kNumberId);
-        number.AddTextChangedHandler(&editor, &Editor::OnTextChanged, kNumberId);
-        apply.AddClickHandler(&editor, &Editor::OnApply, kApplyId);
+        number.AddCommitHandler(&editor, &LoggingEditor::OnCommit, kNumberId);
+        number.AddTextChangedHandler(&editor, &LoggingEditor::OnTextChanged, kNumberId);
+        apply.AddClickHandler(&editor, &LoggingEditor::OnApply, kApplyId);
         // Fields are attached and loaded before the dialog is shown, as a view does.
         for (CVXField* field : {static_cast<CVXField*>(&number), static_cast<CVXField*>(&other),
                                 static_cast<CVXField*>(&apply)}) {
@@ -73,7 +73,7 @@ struct Form {
     QPushButton* applyButton = nullptr;
     int value = 5;
     int otherValue = 7;
-    Editor editor;
+    LoggingEditor editor;
     NumberField number{kNumberId, &value};
     NumberField other{kOtherId, &otherValue};
     ButtonField apply{kApplyId};

@@ -189,7 +189,7 @@ TEST(ReportOptionsBase, ReadsInnerVersionZeroWithOldFieldsAndItsListBlock)
     std::string body{'\x02'};
     body += Selection({104});
     body += AnsiField("Old head", 41) + AnsiField("Old title", 51);
-    Put16(body, 9);   // reserved
+    Put16(body, 9);   // smoothing switch
     Put16(body, 0);
     body += OverlayRecord(OverlayList());
     body += LegacyListBlock();
@@ -200,7 +200,7 @@ TEST(ReportOptionsBase, ReadsInnerVersionZeroWithOldFieldsAndItsListBlock)
     ASSERT_NE(options.Read(in), 0);
     EXPECT_EQ(options.GetHeaderText(), Text("Old head"));
     EXPECT_EQ(options.GetTitleText(), Text("Old title"));
-    EXPECT_EQ(options.GetReservedWord(), 9);
+    EXPECT_EQ(options.GetSmoothingSwitch(), 9);
     EXPECT_TRUE(options.IsTitleShown());
     EXPECT_FALSE(options.IsLogoShown());
     EXPECT_EQ(options.GetLogoFile(), CStr(u"orxlogo.emf"));

@@ -67,9 +67,9 @@ inline const TFormatter<double>& PressureFormatter() {
     return formatter;
 }
 
-class PressureTable : public CVXGridSubEditor {
+class TargetGrid : public CVXGridSubEditor {
 public:
-    PressureTable(CVXBaseView* view, std::vector<SRow>& rows) : CVXGridSubEditor(view, kGridId), m_rows(rows) {}
+    TargetGrid(CVXBaseView* view, std::vector<SRow>& rows) : CVXGridSubEditor(view, kGridId), m_rows(rows) {}
 
     void InitGrid() override {
         const CStr title(u"Pressure (%Unit)");
@@ -157,7 +157,7 @@ struct TableForm {
             buttons.push_back(button);
             x += 80;
         }
-        table = new PressureTable(&view, rows);
+        table = new TargetGrid(&view, rows);
     }
 
     // Attaches the fields (the grid is set up and given its columns), fills the grid, shows
@@ -221,7 +221,7 @@ struct TableForm {
     platform::GridCtrl* grid = nullptr;
     QLineEdit* other = nullptr;
     std::vector<QPushButton*> buttons;
-    PressureTable* table = nullptr;
+    TargetGrid* table = nullptr;
 };
 
 }  // namespace gridui

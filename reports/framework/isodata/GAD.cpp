@@ -1,0 +1,185 @@
+#include "reports/framework/isodata/GAD.h"
+
+#include <algorithm>
+
+#include "conditions/tables/TableReportList.h"
+#include "reports/framework/isodata/TurningPoints.h"
+#include "storage/reflection/VXPoint.h"
+
+namespace {
+
+// The widest absolute range: plus and minus the largest absolute pressure (mmHg).
+constexpr double kWidestPressure = 380000.0;
+// Points carry exclusion bits 0 to 30.
+constexpr int kLastExclusionBit = 30;
+
+}  // namespace
+
+GAD::GAD(CGasAdsSample* sample, const CTableReportList& reports)
+    : PressureRange(-kWidestPressure, kWidestPressure, 0), Points(reports), AllPoints(reports), m_sample(sample)
+{
+    Reset();
+}
+
+GAD::~GAD() = default;
+
+void GAD::Reset()
+{
+    AdsorptiveName = CStr(u"N2");
+    DensityFactor = CrossSectionalArea = HardSphereDiameter = AnalysisTemperature = 0.0;
+    AdsorptionCount = DesorptionCount = 0;
+    HasCyclesFlag = 0;
+    InstrumentCode = 0;
+    Points.Reset();
+    Points.SetSize(0);
+    AllPoints.Reset();
+    AllPoints.SetSize(0);
+    TurningPoints.clear();
+    CycleEnds.clear();
+}
+
+void GAD::CopyPoints(const CPressureTable& collected)
+{
+    Points.AssignAll(collected);
+}
+
+void GAD::BuildCycles(const CPressureTable& collected)
+{
+    AllPoints.AssignAll(collected);
+    const std::size_t n = AllPoints.GetCount();
+    if (n == 0)
+        return;
+    std::vector<double> relative(n);
+    for (std::size_t i = 0; i < n; ++i)
+        relative[i] = *AllPoints.GetRow(static_cast<std::uint16_t>(i)).GetColumn(NPressureData::relativePressure);
+
+    TurningPoints.clear();
+    CycleEnds.clear();
+    const int firstCycle = AdsorptionCount + DesorptionCount - GetSharedCount();
+    TurningPoints.push_back(AdsorptionCount - 1);
+    CycleEnds.push_back(firstCycle - 1);
+
+    const auto last = static_cast<std::int32_t>(n - 1);
+    std::size_t m = static_cast<std::size_t>(std::max(firstCycle, 0));
+    for (int pass = 1; m < n && pass <= kMaxCyclePasses; ++pass) {
+        STurningPoints run;
+        FindIsothermTurningPoints(relative, m, true, run);
+        const std::int32_t top = std::min(static_cast<std::int32_t>(run.top), last);
+        const std::int32_t end = std::min(std::max(static_cast<std::int32_t>(run.end), top), last);
+        TurningPoints.push_back(top);
+        CycleEnds.push_back(end);
+        HasCyclesFlag = 1;
+        if (top == last || end == last)
+            break;
+        m = static_cast<std::size_t>(end) + 1;
+    }
+}
+
+std::uint16_t GAD::GetSharedCount() const
+{
+    return AdsorptionCount + DesorptionCount != Points.GetCount() ? 1 : 0;
+}
+
+std::uint16_t GAD::GetBranchStart(bool adsorption) const
+{
+    if (adsorption)
+        return 0;
+    // Counts that do not fit the table must not send a query past it.
+    const int start = AdsorptionCount - GetSharedCount();
+    return static_cast<std::uint16_t>(std::clamp<int>(start, 0, Points.GetCount()));
+}
+
+std::uint16_t GAD::GetBranchEnd(bool adsorption) const
+{
+    const int end = adsorption ? AdsorptionCount : AdsorptionCount + DesorptionCount - GetSharedCount();
+    return static_cast<std::uint16_t>(std::clamp<int>(end, 0, Points.GetCount()));
+}
+
+bool GAD::IsExcluded(std::uint16_t row, ReportID report) const
+{
+    const int bit = Points.GetReportList().IndexOfId(report);
+    if (bit < 0 || bit > kLastExclusionBit || row >= Points.GetCount())
+        return false;
+    return Points.GetRow(row).IsExcluded(static_cast<std::uint16_t>(bit));
+}
+
+template <class Append>
+void GAD::ForEachPointInRange(ReportID report, const CPressureRange& range, int branch, bool skipNegative,
+                              Append append) const
+{
+    const std::uint16_t start = branch == Desorption ? GetBranchStart(false) : 0;
+    const std::uint16_t end = branch == Adsorption ? GetBranchEnd(true) : GetBranchEnd(false);
+    const double low = range.GetMin();
+    const double high = range.GetMax();
+    const int rangeColumn = range.IsRelative() != 0 ? NPressureData::relativePressure
+                                                    : NPressureData::correctedPressure;
+    for (std::uint16_t row = start; row < end; ++row) {
+        const CPressureData& point = Points.GetRow(row);
+        const double quantity = *point.GetColumn(NPressureData::volumeAdsorbed);
+        const double pressure = *point.GetColumn(static_cast<std::uint16_t>(rangeColumn));
+        if ((skipNegative && quantity < 0.0) || !(low <= pressure && pressure <= high) || IsExcluded(row, report))
+            continue;
+        append(point, quantity);
+    }
+}
+
+void GAD::GetPointsInRange(TDynamicTableBase<CVXPoint, 0>& table, std::uint16_t xColumn, ReportID report,
+                           const CPressureRange& range, int branch, bool skipNegative) const
+{
+    table.Clear();
+    ForEachPointInRange(report, range, branch, skipNegative, [&](const CPressureData& point, double quantity) {
+        table.Append(CVXPoint(*point.GetColumn(xColumn), quantity));
+    });
+}
+
+void GAD::GetReportData(std::vector<double>& x, std::vector<double>& y, std::uint16_t xColumn, ReportID report,
+                        const CPressureRange& range, int branch) const
+{
+    ForEachPointInRange(report, range, branch, true, [&](const CPressureData& point, double quantity) {
+        x.push_back(*point.GetColumn(xColumn));
+        y.push_back(quantity);
+    });
+}
+
+int GAD::GetCycleCount() const
+{
+    return HasCycles() ? static_cast<int>(TurningPoints.size()) : 1;
+}
+
+void GAD::AppendAllPoints(TDynamicTableBase<CVXPoint, 0>& relative, TDynamicTableBase<CVXPoint, 0>& absolute,
+                          std::int32_t first, std::int32_t last) const
+{
+    first = std::max(first, 0);
+    last = std::min<std::int32_t>(last, AllPoints.GetCount() - 1);
+    for (std::int32_t row = first; row <= last; ++row) {
+        const CPressureData& point = AllPoints.GetRow(static_cast<std::uint16_t>(row));
+        const double quantity = *point.GetColumn(NPressureData::volumeAdsorbed);
+        relative.Append(CVXPoint(*point.GetColumn(NPressureData::relativePressure), quantity));
+        absolute.Append(CVXPoint(*point.GetColumn(NPressureData::correctedPressure), quantity));
+    }
+}
+
+void GAD::GetAllPoints(TDynamicTableBase<CVXPoint, 0>& relative, TDynamicTableBase<CVXPoint, 0>& absolute) const
+{
+    relative.Clear();
+    absolute.Clear();
+    AppendAllPoints(relative, absolute, 0, AllPoints.GetCount() - 1);
+}
+
+void GAD::GetCyclePoints(TDynamicTableBase<CVXPoint, 0>& relative, TDynamicTableBase<CVXPoint, 0>& absolute,
+                         int cycle, int part) const
+{
+    relative.Clear();
+    absolute.Clear();
+    const auto count = static_cast<int>(std::min(TurningPoints.size(), CycleEnds.size()));
+    if (cycle < 1 || cycle >= count)
+        return;
+    const auto index = static_cast<std::size_t>(cycle);
+    const std::int32_t previousEnd = CycleEnds[index - 1];
+    if (part == 1)
+        AppendAllPoints(relative, absolute, TurningPoints[index], CycleEnds[index]);
+    else if (part == 2)
+        AppendAllPoints(relative, absolute, previousEnd, CycleEnds[index]);
+    else
+        AppendAllPoints(relative, absolute, previousEnd, TurningPoints[index]);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The report-options section of a gas-adsorption sample, method or default-sample
+// file: the stored section of CReportOptionsSubset with what this kind of document
+// adds - its rows of the options report, its part of the sample XML, and the
+// conversion of the report selection of older sample formats.
+//
+// Not here yet: the catalogue of the 24 gas-adsorption report types (the report types
+// themselves do not exist yet), the editor on template 5110 and the factory of a
+// stand-alone report-options file.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "reports/model/options/ReportOptionsSubset.h"
+
+class CXmlElementWriter;
+
+class CGasAdsReportOpt : public CReportOptionsSubset {
+public:
+    // The per-file option whose files list the thermal-transpiration settings.
+    static constexpr std::int32_t kThermTransOption = 7183;
+
+    CGasAdsReportOpt(CCoordSubset* parent, const std::vector<ReportTypeMaker>& catalogue);
+    CGasAdsReportOpt(Hub* hub, const std::vector<ReportTypeMaker>& catalogue);
+    ~CGasAdsReportOpt() override;
+
+    // Only for files of option 7183: the thermal-transpiration yes/no row and, while it
+    // is on, the tube diameter with two decimals.
+    void AddOptionRows(CReportParamTable& table) const;
+    void AddSectionRows(CReportParamTable& table) override { AddOptionRows(table); }
+
+    // Under the export's "sampleInformation": the switch as "paramBool"
+    // "useThermTransCorrection" and the diameter as the typed number
+    // "insideDiameterOfTube". Nothing without that element. (The report types' own
+    // options follow once report types exist.)
+    void WriteXml(CXmlElementWriter& writer) const;
+
+    // The report selection of older sample formats, from the block their importers hand
+    // over (byte n at offset n). Each empties the selection first and selects only
+    // offered numbers, once. A block too short for the bytes a format names changes
+    // nothing and gives false.
+    bool SelectFromOldFormat1(std::span<const std::uint8_t> sampleBlock);
+    bool SelectFromOldFormat2(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
+    bool SelectFromOldFormat3(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
+    bool SelectFromOldFormat4(std::span<const std::uint8_t> analysisBlock);
+
+private:
+    // Formats 2 and 3: the block's leading zero-terminated text names the options.
+    void TakeOldTexts(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
+};
+
+// Registers the member description of CGasAdsReportOpt (label 3437: the section as its
+// CReportOptionsSubset part). Called once at start-up.
+void RegisterGasAdsReportOptDescription();

@@ -1,0 +1,36 @@
+#pragma once
+// A report type that only answers its number, and the catalogue of such types that
+// the report-options tests offer.
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "reports/model/options/ReportList.h"
+#include "reports/model/reporttypes/ReportTypeBase.h"
+
+class CNumberedReportType : public CReportTypeBase {
+public:
+    CNumberedReportType(CCoordSubset* owner, std::uint16_t number) : CReportTypeBase(owner, 0), m_number(number) {}
+    std::uint16_t GetReportNumber() const override { return m_number; }
+    CStr GetReportName() const override { return CStr(u"Report"); }
+    std::uint16_t GetBlockId() const override { return static_cast<std::uint16_t>(5000 + m_number); }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 1; }
+    std::uint16_t ReadBody(std::istream&) override { return 1; }
+    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
+    CStr GetTypeName() const override { return CStr(u"CNumberedReportType"); }
+    CStr GetOptionsTitle() const override { return CStr(u"Test"); }
+    bool CanEdit() const override { return true; }
+
+private:
+    std::uint16_t m_number;
+};
+
+inline std::vector<ReportTypeMaker> NumberedCatalogue(std::initializer_list<std::uint16_t> numbers)
+{
+    std::vector<ReportTypeMaker> makers;
+    for (std::uint16_t number : numbers)
+        makers.push_back([number](CCoordSubset* owner) { return new CNumberedReportType(owner, number); });
+    return makers;
+}
