@@ -58,13 +58,17 @@ void RegisterDoseOpt()
 void RegisterAnalysisBackf()
 {
     using NMeta::TextOfId;
+    // The block and its switches are named with the words of its report table.
+    constexpr unsigned int kBlockName = 6711;
+    constexpr unsigned int kBackfillOnName = 6712;
+    constexpr unsigned int kBackfillGasOnName = 6713;
     const CGasAdsAnalysisBackf block(nullptr, nullptr);
     std::vector<NMeta::SMemberInfo> members{
-        NMeta::MemberInteger<std::int16_t>(MemberOffset(block, block.BackfillOn), TextOfId(3541)),
-        NMeta::MemberInteger<std::int16_t>(MemberOffset(block, block.BackfillGasOn), TextOfId(3542)),
+        NMeta::MemberInteger<std::int16_t>(MemberOffset(block, block.BackfillOn), TextOfId(kBackfillOnName)),
+        NMeta::MemberInteger<std::int16_t>(MemberOffset(block, block.BackfillGasOn), TextOfId(kBackfillGasOnName)),
         NMeta::MemberText(MemberOffset(block, block.BackfillGasName), TextOfId(3469)),
     };
-    RegisterTypeDescription<CGasAdsAnalysisBackf>(TextOfId(8693), std::move(members));
+    RegisterTypeDescription<CGasAdsAnalysisBackf>(TextOfId(kBlockName), std::move(members));
 }
 
 }  // namespace

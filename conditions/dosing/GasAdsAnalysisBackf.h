@@ -9,7 +9,7 @@
 // as 16 single-byte characters up to the first zero byte; version 1 a u16 gas flag
 // (0 helium, else nitrogen).
 //
-// A record that cannot be read is refused and leaves the block as it was.
+// A record that cannot be read is refused whole and gives the reset values.
 
 #include <array>
 #include <cstddef>
@@ -42,8 +42,8 @@ public:
     void Reset();
     void SetDefaults() override { Reset(); }
 
-    // The record whole or not at all: a refused record leaves the block unchanged
-    // (its undo snapshots too) and fails the stream.
+    // The record whole or not at all: a refused record gives the reset values (the
+    // undo snapshots stay) and fails the stream.
     std::uint16_t Read(std::istream& in) override;
 
     std::uint8_t GetVersion() const override { return kVersion; }

@@ -8,8 +8,8 @@
 // LowPressureDoseLowerLimit, LowPressureDoseUpperLimit. Version 1 ends after the rows.
 //
 // A record that cannot be read (cut short, more than ten rows, a damaged row, unknown
-// version) is refused and leaves the block as it was: the analysis conditions read
-// their blocks in one pass, and a damaged file must not wipe the settings held.
+// version) is refused whole: the block takes its defaults with no rows and the stream
+// fails, so the analysis conditions stop reading their block list there.
 
 #include <array>
 #include <cstddef>
@@ -43,8 +43,8 @@ public:
     int Reset();
     void SetDefaults() override { Reset(); }
 
-    // The record whole or not at all: a refused record leaves the block unchanged
-    // (its undo snapshots too) and fails the stream.
+    // The record whole or not at all: a refused record gives the defaults (the undo
+    // snapshots and the editor's simple-layout values stay) and fails the stream.
     std::uint16_t Read(std::istream& in) override;
 
     std::uint8_t GetVersion() const override { return kVersion; }

@@ -21,6 +21,8 @@ constexpr std::int32_t kNoDelayLineFlag = 1047;
 constexpr std::int32_t kLeft = 75;
 constexpr std::int32_t kRight = 775;
 constexpr std::uint16_t kIntervalColumns = 3;
+// The unit of the method parameter, a plain count.
+constexpr unsigned int kMethodParameterUnit = 6708;
 
 CStr Decimal(unsigned int value)
 {
@@ -43,7 +45,7 @@ CReportDataItemBase* WriteMethodTable(const CGasAdsAnalysisEquil& block, const S
         interval.SetRawValue(block.GetEquilInterval(0));
         table.AddRow(6705, interval.FormatWithUnits());
     } else {
-        const CStr unit(1452u);
+        const CStr unit(kMethodParameterUnit);
         table.AddNumberRow(6911, 0, block.GetMethodParameter(), &unit);
     }
     return table.GetTable();
@@ -112,7 +114,7 @@ std::optional<SEquilHeaderLine> EquilHeaderLine(const CGasAdsAnalysisEquil& bloc
     case Method::Interval:
         return SEquilHeaderLine{CStr(6941u), withUnit(block.GetEquilInterval(0), 1451)};
     case Method::Parameter:
-        return SEquilHeaderLine{CStr(6911u), withUnit(block.GetMethodParameter(), 1452)};
+        return SEquilHeaderLine{CStr(6911u), withUnit(block.GetMethodParameter(), kMethodParameterUnit)};
     }
     return std::nullopt;
 }

@@ -36,6 +36,8 @@ void RegisterEntry()
 
 void RegisterEquilibrationDescriptions()
 {
+    // The table is named as its report table is.
+    constexpr unsigned int kEntriesName = 6702;
     RegisterEntry();
     using Method = CGasAdsAnalysisEquil::EnumAnalysisMethod;
     using NGasAdsAnalysisEquil::SEquil;
@@ -43,7 +45,7 @@ void RegisterEquilibrationDescriptions()
     std::vector<NMeta::SMemberInfo> members{
         NMeta::MemberUInt16(OffsetOf(block, block.EntryCount), TextOfId(3536)),
         NMeta::MemberArray<SEquil, NGasAdsAnalysisEquil::kMaxEntries>(OffsetOf(block, block.Entries),
-                                                                       TextOfId(3537),
+                                                                       TextOfId(kEntriesName),
                                                                        NMeta::MemberRecord<SEquil>(0, {})),
         NMeta::MemberUInt16(OffsetOf(block, block.HighPressureDelay), TextOfId(3538)),
         NMeta::MemberEnum<Method>(OffsetOf(block, block.AnalysisMethod), TextOfId(3539),

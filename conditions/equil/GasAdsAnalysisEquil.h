@@ -50,7 +50,8 @@ public:
     void SetDefaults() override { Reset(); }
     std::size_t GetStoredSize() const override { return kStoredSize; }
     // Versions 1 to 3. A body that ends early, or whose count lies outside 1..10,
-    // is refused: it fails the stream and leaves the block as it was.
+    // is refused: it fails the stream and leaves the block as it was (the versioned
+    // Read then resets the block), so nothing ever indexes past the ten slots.
     std::uint16_t ReadBody(std::istream& in) override;
     // Always the current version: 108 bytes whatever the count.
     std::uint16_t WriteBody(std::ostream& out) const override;

@@ -50,8 +50,8 @@ public:
     std::uint8_t GetVersion() const override { return CurrentVersion; }
     std::size_t GetStoredSize() const override;
     // A record that cannot be read (truncated, version 0 or newer than 9, a damaged
-    // table) leaves the block as it was (its undo snapshots too), fails the stream
-    // and answers 0.
+    // table) is never taken in part: the block takes its reset values (its undo
+    // snapshots stay), the stream fails and the answer is 0.
     std::uint16_t Read(std::istream& in) override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;

@@ -35,7 +35,8 @@ void RegisterPoAndTDCDescriptions()
                             [](int value) { return CStr(PoTypeDisplayTextId(value)); }),
         NMeta::MemberEnum16(OffsetOf(block, block.temperatureType), NameWithNote(TextOfId(3509), TextOfId(3465)),
                             [](int value) { return CStr(TempTypeDisplayTextId(value)); }),
-        NMeta::MemberQuantity<DPoMeasurementInterval>(OffsetOf(block, block.measurementInterval), TextOfId(3536)),
+        // Named as the options report names it: 3536 is the equilibration interval.
+        NMeta::MemberQuantity<DPoMeasurementInterval>(OffsetOf(block, block.measurementInterval), TextOfId(6240)),
         NMeta::MemberQuantity<DPoPress>(OffsetOf(block, block.enteredPo), NameWithNote(TextOfId(3582), TextOfId(3460))),
         NMeta::MemberQuantity<DBathTemp>(OffsetOf(block, block.enteredTemperature), TextOfId(3509)),
         NMeta::MemberQuantity<DPoPress>(OffsetOf(block, block.measureSamplePo),

@@ -18,6 +18,8 @@ CStr EnumDisplayText(CGasAdsAnalysisPrep::EElevatorOperation operation)
 void CGasAdsAnalysisPrep::RegisterType()
 {
     using NMeta::TextOfId;
+    // 8714 is the free-space type's note "from blank".
+    constexpr unsigned int kPerMinuteNote = 8719;
     const CGasAdsAnalysisPrep block(nullptr, nullptr);
     std::vector<NMeta::SMemberInfo> members{
         NMeta::MemberFlag<std::int16_t>(MemberOffset(block, block.EvacRateOff), TextOfId(8669)),
@@ -29,7 +31,7 @@ void CGasAdsAnalysisPrep::RegisterType()
         NMeta::MemberFlag<std::int16_t>(MemberOffset(block, block.ExtraSwitch), TextOfId(8708)),
         NMeta::MemberQuantity<DVacSet>(MemberOffset(block, block.VacuumSetpoint), TextOfId(8671)),
         NMeta::MemberQuantity<DVacuumLevel>(MemberOffset(block, block.VacuumLevel), TextOfId(8670)),
-        NMeta::MemberReal(MemberOffset(block, block.EvacRateMin), NMeta::NameWithNote(TextOfId(8667), TextOfId(8714))),
+        NMeta::MemberReal(MemberOffset(block, block.EvacRateMin), NMeta::NameWithNote(TextOfId(8667), TextOfId(kPerMinuteNote))),
         NMeta::MemberFlag<std::int16_t>(MemberOffset(block, block.PrepBackfill), TextOfId(8689)),
         NMeta::MemberFlag<std::int16_t>(MemberOffset(block, block.HeatingMantleOn), TextOfId(8690)),
         NMeta::MemberQuantity<DKTTempTarget>(MemberOffset(block, block.TempTarget), TextOfId(8666)),

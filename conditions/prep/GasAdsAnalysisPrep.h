@@ -12,9 +12,9 @@
 // its own versioned record, i32 ElevatorOperation. Older versions lack fields; see
 // ReadBody for what they take instead.
 //
-// A record that cannot be read (cut short, unknown version) is refused and leaves
-// the block as it was: the analysis conditions read their blocks in one pass, and a
-// damaged file must not wipe the settings already held.
+// A record that cannot be read (cut short, unknown version) is refused whole: the
+// block takes its defaults and the stream fails, so the analysis conditions stop
+// reading their block list there.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,8 +63,8 @@ public:
     void Reset();
     void SetDefaults() override { Reset(); }
 
-    // The record whole or not at all: a refused record leaves the block unchanged
-    // (its undo snapshots too) and fails the stream.
+    // The record whole or not at all: a refused record gives the defaults (the undo
+    // snapshots stay) and fails the stream.
     std::uint16_t Read(std::istream& in) override;
 
     std::uint8_t GetVersion() const override { return kVersion; }

@@ -123,7 +123,21 @@ VESTRA_DECLARE_QUANTITY(DPressure2, double);
 VESTRA_DECLARE_QUANTITY(DPressure3, double);
 VESTRA_DECLARE_QUANTITY(DPressure4, double);
 VESTRA_DECLARE_QUANTITY(DPressure5, double);
-VESTRA_DECLARE_QUANTITY(DPressureAbs, double);
+// An absolute pressure; also an inclusive upper bound of absolute pressures.
+class DPressureAbs : public TFormattedNumeric<double> {
+public:
+    DPressureAbs();
+    DPressureAbs& operator=(double x)
+    {
+        SetValue(x);
+        return *this;
+    }
+    static TFormatter<double>& StaticFormatter();
+    // Whether this pressure lies at or below the other one: the other is larger, or
+    // both show the same text in the report format, so a bound the user reads as equal
+    // to a pressure includes it.
+    bool IsAtMost(const DPressureAbs& other) const;
+};
 VESTRA_DECLARE_QUANTITY(DPressureAbsFull, double);
 VESTRA_DECLARE_QUANTITY(DPressureAbsHigh, double);
 VESTRA_DECLARE_QUANTITY(DPressureAlphaS, double);

@@ -97,7 +97,9 @@ TEST(BackfStoredForm, DamagedRecordsAreRefusedAndResetTheBlock)
     CGasAdsAnalysisBackf block(nullptr, nullptr);
     for (const std::string& bytes : damaged) {
         ASSERT_TRUE(ReadFrom(block, Version3(0, 1, u"Ar")));
-        EXPECT_FALSE(ReadFrom(block, bytes)) << bytes.size();
+        std::istringstream in(bytes);
+        EXPECT_EQ(block.Read(in), 0) << bytes.size();
+        EXPECT_TRUE(in.fail()) << bytes.size() << ": the block list stops here";
         EXPECT_EQ(Written(block), Version3(1, 1, u"N2")) << bytes.size();
     }
 }

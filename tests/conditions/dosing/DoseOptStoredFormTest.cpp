@@ -122,7 +122,9 @@ TEST_P(DoseOptDamagedTest, RefusedAndBlockReset)
     const std::string reset = Written(CGasAdsDoseOpt(nullptr));
     CGasAdsDoseOpt block(nullptr);
     ASSERT_TRUE(ReadFrom(block, DoseOptBytes(2, kFiveRows)));
-    EXPECT_FALSE(ReadFrom(block, GetParam().bytes)) << GetParam().what;
+    std::istringstream in(GetParam().bytes);
+    EXPECT_EQ(block.Read(in), 0) << GetParam().what;
+    EXPECT_TRUE(in.fail()) << GetParam().what << ": the block list stops here";
     EXPECT_EQ(Written(block), reset) << GetParam().what;
 }
 

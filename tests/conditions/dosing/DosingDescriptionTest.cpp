@@ -69,11 +69,13 @@ TEST_F(DosingDescriptionTest, BackfillMembers)
     block.Reset();
     block.BackfillOn = 0;
     const NMeta::STypeValue tree = NMeta::DescribeValueTree(block);
-    EXPECT_EQ(FindTypeDescription(std::type_index(typeid(CGasAdsAnalysisBackf))).name(), CStr(8693u));
+    // Named as its report table and rows, not with the pressure range's "start" and
+    // "end" or the equilibration method's text.
+    EXPECT_EQ(FindTypeDescription(std::type_index(typeid(CGasAdsAnalysisBackf))).name(), CStr(6711u));
     ASSERT_EQ(tree.members.size(), 3u);
-    EXPECT_EQ(tree.members[0].label, CStr(3541u));
+    EXPECT_EQ(tree.members[0].label, CStr(6712u));
     EXPECT_EQ(tree.members[0].value.ToUtf8(), "0");
-    EXPECT_EQ(tree.members[1].label, CStr(3542u));
+    EXPECT_EQ(tree.members[1].label, CStr(6713u));
     EXPECT_EQ(tree.members[2].label, CStr(3469u));
     EXPECT_EQ(tree.members[2].value.ToUtf8(), "N2");
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
 #include "core/text/Format.h"
@@ -132,6 +133,22 @@ TEST_F(DosingReportTest, BackfillRowsByCapability)
     block.BackfillGasOn = 1;
     // Without an adsorptive section the gas has no description.
     EXPECT_EQ(Table({1047}), std::make_pair(Text(8264), std::vector<Row>{YesNo(6713, true), {Text(6714), ""}}));
+}
+
+// With capability flag 1047 the gas is the adsorptive's description, else the inlet name.
+TEST_F(DosingReportTest, BackfillGasByCapability)
+{
+    const CAdsorptiveLibraryGuard noLookup;
+    CTermBackfillAdsorptiveData gas(nullptr, CStr(u"Ar"));
+    gas.SetName(CStr(u"Argon for the backfill"));
+    CGasAdsAnalysisBackf block(nullptr, &gas);
+    block.Reset();
+    const auto gasRow = [&](std::initializer_list<int> flags) {
+        block.WriteReport(Place(), Flags(flags));
+        return Rows(*Written().at(0)).back();
+    };
+    EXPECT_EQ(gasRow({1047}), Row(Text(6714), "Argon for the backfill"));
+    EXPECT_EQ(gasRow({}), Row(Text(6714), "N2"));
 }
 
 }  // namespace

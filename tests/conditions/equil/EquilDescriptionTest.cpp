@@ -20,7 +20,7 @@ TEST_F(EquilDescriptionTest, MembersInOrderWithAllTenSlots)
     ASSERT_EQ(tree.members.size(), 5u);
     EXPECT_EQ(tree.members[0].label, CStr(3536u));
     EXPECT_EQ(tree.members[0].value.ToUtf8(), "1");
-    EXPECT_EQ(tree.members[1].label, CStr(3537u));
+    EXPECT_EQ(tree.members[1].label, CStr(6702u)) << "named as its report table, not as elapsed times";
     EXPECT_EQ(tree.members[2].label, CStr(3538u));
     EXPECT_EQ(tree.members[2].value.ToUtf8(), "750");
     EXPECT_EQ(tree.members[3].label, CStr(3539u));

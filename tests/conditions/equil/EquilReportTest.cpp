@@ -126,7 +126,7 @@ TEST_F(EquilReportTest, MethodLayoutOtherMethodsShowTheParameter)
         block.SetMethodParameter(17);
         const std::vector<CReportTableData*> tables = Section(block, false, {1029});
         ASSERT_EQ(tables.size(), 1u);
-        EXPECT_EQ(Rows(*tables[0]), (std::vector<Row>{{Text(6924), Text(6927)}, {Text(6911), "17 " + Text(1452)}}));
+        EXPECT_EQ(Rows(*tables[0]), (std::vector<Row>{{Text(6924), Text(6927)}, {Text(6911), "17 " + Text(6708)}}));
     }
 }
 
@@ -138,12 +138,14 @@ TEST(EquilHeaderLineTest, FollowsTheMethod)
     ASSERT_TRUE(byInterval.has_value());
     EXPECT_EQ(byInterval->name, CStr(6941u));
     EXPECT_EQ(byInterval->value, CStr(u"5 ") + CStr(1451u));
+    EXPECT_EQ(CStr(1451u), UIEquilibrationInterval().GetUnitText()) << "the unit the section shows for it";
 
     block.SetAnalysisMethod(Method::Parameter);
     const auto byParameter = EquilHeaderLine(block);
     ASSERT_TRUE(byParameter.has_value());
     EXPECT_EQ(byParameter->name, CStr(6911u));
-    EXPECT_EQ(byParameter->value, CStr(u"17 ") + CStr(1452u));
+    EXPECT_EQ(byParameter->value, CStr(u"17 ") + CStr(6708u));
+    EXPECT_EQ(Text(6708), "units") << "a plain count, not the minutes of elapsed times";
 
     for (int method : {2, 3}) {
         block.SetAnalysisMethod(static_cast<Method>(method));

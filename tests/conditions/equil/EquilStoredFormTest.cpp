@@ -150,6 +150,7 @@ TEST(EquilStoredFormTest, UnknownVersionsResetTheBlock)
         CGasAdsAnalysisEquil block = ThreeEntries();
         auto in = Stream(bytes);
         EXPECT_EQ(block.Read(in), 0);
+        EXPECT_TRUE(in.fail()) << "the block list stops here";
         ExpectReset(block);
     }
 }
@@ -192,6 +193,7 @@ TEST(EquilStoredFormTest, TruncatedRecordReadResetsTheBlock)
     CGasAdsAnalysisEquil block = ThreeEntries();
     auto in = Stream(record.substr(0, record.size() - 1));
     EXPECT_EQ(block.Read(in), 0);
+    EXPECT_TRUE(in.fail());
     ExpectReset(block);
 }
 
@@ -207,6 +209,26 @@ TEST(EquilStoredFormTest, CountOutsideTheTenSlotsIsRefused)
         EXPECT_EQ(block.ReadBody(in), 0);
         EXPECT_TRUE(in.fail()) << "every byte arrived, but what follows cannot be placed";
         ExpectThreeEntries(block);
+    }
+}
+
+// Readers that pass an index beyond the ten slots read the last slot, never memory
+// past the table.
+TEST(EquilStoredFormTest, IndicesBeyondTheTenSlotsStayInside)
+{
+    CPointBytes bytes;
+    bytes.Byte(3).U16(10);
+    for (int slot = 0; slot < 10; ++slot)
+        bytes.U16(static_cast<std::uint16_t>(slot + 1)).F64(0.1 * (slot + 1));
+    bytes.U16(600).U16(0).U16(10);
+    CGasAdsAnalysisEquil block;
+    auto in = Stream(bytes.Str());
+    ASSERT_NE(block.Read(in), 0);
+    ASSERT_EQ(block.GetEntryCount(), 10);
+    for (const unsigned short index : {10, 11, 0xFFFF}) {
+        EXPECT_EQ(block.GetEquilInterval(index), 10) << index;
+        EXPECT_EQ(block.GetEquilPressure(index), block.GetEquilPressure(9)) << index;
+        EXPECT_EQ(&block.GetEntry(index), &block.GetEntry(9)) << index;
     }
 }
 

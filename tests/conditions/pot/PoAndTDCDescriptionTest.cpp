@@ -23,7 +23,7 @@ TEST(PoDescriptionTest, MembersInOrderWithTheirNamesAndTexts)
     const NMeta::STypeValue tree = NMeta::DescribeValueTree(block);
     EXPECT_EQ(FindTypeDescription(std::type_index(typeid(PoAndTDC))).name(), CStr(8680u));
     ASSERT_EQ(tree.members.size(), 12u);
-    const CStr names[] = {WithNote(3582, 3465), WithNote(3509, 3465), CStr(3536u),          WithNote(3582, 3460),
+    const CStr names[] = {WithNote(3582, 3465), WithNote(3509, 3465), CStr(6240u),          WithNote(3582, 3460),
                           CStr(3509u),          WithNote(8753, 3462), WithNote(3509, 3551), CStr(3470u),
                           CStr(3531u),          CStr(3491u),          CStr(3482u),          WithNote(3582, 3462)};
     for (std::size_t i = 0; i < 12; ++i)

@@ -124,6 +124,51 @@ TEST_F(PoReportTest, CalculatedTemperatureDropsTheTemperatureRowAndFlag1051AddsA
     EXPECT_EQ(rows[3], Row(Text(6252), Utf8(block.ambientTemperature.FormatWithUnits(0))));
 }
 
+// The rows' names by option and document flags; the names 6231, 6237 and 8262 carry
+// the Po unit.
+TEST_F(PoReportTest, RowsByOptionAndFlags)
+{
+    struct Case {
+        std::uint16_t po;
+        std::uint16_t temperature;
+        std::vector<std::int32_t> flags;
+        unsigned int optionText;
+        std::vector<unsigned int> names;
+    };
+    const Case cases[] = {
+        {0, 0, {}, 6232, {6231, 6237, 8263, 6335}},
+        {1, 0, {}, 6330, {6231, 6240, 8263, 6335}},
+        {1, 0, {1032}, 6334, {6231, 8263, 6335}},
+        {2, 0, {1032}, 8260, {6231, 6332, 8263, 6335}},
+        {3, 1, {1032, 1051}, 6236, {6231, 8263, 6252}},
+        {4, 1, {1051}, 6235, {6231, 8262, 8263, 6252}},
+        {5, 1, {}, 6331, {6231, 8263}},
+        {6, 0, {1051}, 8259, {6231, 8263, 6335, 6252}},
+        {7, 0, {}, 6234, {6231, 8263, 6335}},
+        {8, 1, {}, 8261, {6231, 8263}},
+    };
+    const auto name = [this](unsigned int id) {
+        return id == 6231 || id == 6237 || id == 8262 ? WithUnit(id) : Text(id);
+    };
+    for (const Case& c : cases) {
+        SetDocumentFlags(c.flags);
+        block.PoType = c.po;
+        block.temperatureType = c.temperature;
+        const CReportTableData& table = Table(block);
+        EXPECT_EQ(table.GetTitle().ToUtf8(), WithUnit(6230)) << c.po;
+        const std::vector<Row> rows = table_read_back::Rows(table);
+        std::vector<std::string> names;
+        for (const Row& row : rows)
+            names.push_back(row.first);
+        std::vector<std::string> expected;
+        for (const unsigned int id : c.names)
+            expected.push_back(name(id));
+        EXPECT_EQ(names, expected) << "option " << c.po << ", temperature " << c.temperature;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].second, Text(c.optionText)) << c.po;
+    }
+}
+
 TEST_F(PoReportTest, WithoutAPsatSectionRecordOptionTwoHasNoValueRow)
 {
     PoAndTDC detached(&document, nullptr);

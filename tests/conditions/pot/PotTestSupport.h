@@ -21,13 +21,18 @@ public:
     CBytes& U16(std::uint16_t v) { return Put(v); }
     CBytes& U32(std::uint32_t v) { return Put(v); }
     CBytes& F64(double v) { return Put(v); }
-    // The text form of stored texts.
+    // The text form of stored texts: marker 0xE0, u16 1, u32 byte count (0 for an
+    // empty text), then UTF-16LE with its terminator.
     CBytes& Text(const char16_t* text)
     {
-        std::ostringstream out;
-        CStr(text).Write(out);
-        m_bytes += out.str();
-        return *this;
+        const std::u16string units(text);
+        U8(0xE0).U16(1);
+        if (units.empty())
+            return U32(0);
+        U32(static_cast<std::uint32_t>(2 * units.size() + 2));
+        for (const char16_t unit : units)
+            U16(static_cast<std::uint16_t>(unit));
+        return U16(0);
     }
     // A fixed-length narrow text, zero-padded.
     CBytes& Ansi(const std::string& text, std::size_t length)

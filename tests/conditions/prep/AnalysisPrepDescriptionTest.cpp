@@ -40,7 +40,7 @@ TEST_F(AnalysisPrepDescriptionTest, MembersInOrderWithTheirNamesAndValues)
             EXPECT_EQ(tree.members[index].label, CStr(names[index])) << index;
         }
     }
-    EXPECT_EQ(tree.members[9].label, CStr(8667u) + u" (" + CStr(8714u) + u")");
+    EXPECT_EQ(tree.members[9].label, CStr(8667u) + u" (" + CStr(8719u) + u")");
 
     EXPECT_EQ(tree.members[0].value.ToUtf8(), "1");
     EXPECT_EQ(tree.members[0].display, CStr(1480u));

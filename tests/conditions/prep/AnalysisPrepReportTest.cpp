@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "core/text/Str.h"
 #include "storage/options/SubsetOptions.h"
 #include "tests/core/quantities/ActiveUnitsGuard.h"
@@ -97,6 +98,7 @@ TEST_F(AnalysisPrepReportTest, PerMinuteRateWithBackfillAndHeating)
     EXPECT_EQ(Report({1030, 1042}),
               (std::vector<Rows_>{first, {{"ramp table", ""}}, {{Text(8255), Text(8257)}}}));
     EXPECT_EQ(FirstTitle(), Text(6665));
+    EXPECT_EQ(Text(1452), "min");
 
     block.HeatingMantleOn = 0;
     const Rows_ off{YesNo(8253, true), {Text(6714), ""}, Value<DEvacRateMin>(6667, "17.0"),
@@ -127,6 +129,22 @@ TEST_F(AnalysisPrepReportTest, PerMinuteAloneHasNoSwitchRows)
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
     EXPECT_EQ(Report({1030}),
               (std::vector<Rows_>{{Value<DEvacRateMin>(6667, "17.0"), Number(6671, "2.50", 1452)}, {}}));
+}
+
+// The backfill row names the owner's preparation backfill gas by its description.
+TEST(AnalysisPrepReportGasTest, BackfillRowShowsTheGasDescription)
+{
+    const CAdsorptiveLibraryGuard noLookup;
+    CPrepBackfillAdsorptiveData gas(nullptr, CStr(u"N2"));
+    gas.SetName(CStr(u"Nitrogen for the backfill"));
+    const CGasAdsAnalysisPrep block(nullptr, &gas);
+    CSubsetOptions capabilities;
+    capabilities.SetFlag(1042, true);
+    SReportPage report;
+    block.WriteReportSection(report.Place(), capabilities);
+    const Rows_ rows = table_read_back::Rows(*Tables(*report.page).front());
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], Row(Text(6714), "Nitrogen for the backfill"));
 }
 
 TEST_F(AnalysisPrepReportTest, TheSecondTableIsUntitledAndChainedBelowTheFirst)

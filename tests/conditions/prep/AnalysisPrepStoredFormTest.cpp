@@ -182,8 +182,8 @@ TEST(AnalysisPrepTest, RoundTripWithRampSteps)
 }
 
 // A record cut short anywhere, of an unknown version or with a table the table
-// refuses, is refused and leaves the block as it was.
-// A record that cannot be read leaves the block at its reset values, never half read.
+// refuses, is refused: the block takes its reset values, never half read, and the
+// stream fails so that the analysis conditions stop their block list there.
 TEST(AnalysisPrepTest, DamagedRecordsAreRefusedAndResetTheBlock)
 {
     SPrepFields held;
@@ -193,7 +193,9 @@ TEST(AnalysisPrepTest, DamagedRecordsAreRefusedAndResetTheBlock)
     CGasAdsAnalysisPrep block = BlockOf(held);
     const auto refused = [&](const std::string& bytes) {
         block = BlockOf(held);
-        EXPECT_EQ(ReadInto(block, bytes), 0);
+        std::istringstream in(bytes, std::ios::binary);
+        EXPECT_EQ(block.Read(in), 0);
+        EXPECT_TRUE(in.fail());
         EXPECT_EQ(Stored(block), reset);
     };
 
