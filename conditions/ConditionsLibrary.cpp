@@ -1,6 +1,7 @@
 #include "conditions/ConditionsLibrary.h"
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
@@ -11,6 +12,15 @@
 #include "conditions/pot/PoTable.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
+#include "storage/sections/DocumentTypes.h"
+
+namespace {
+
+// A stand-alone analysis-condition file also holds adsorptive blocks (rank 1); a sample
+// document, which holds the conditions as a section, ranks higher still.
+constexpr std::int32_t kAnalysisCondDocumentRank = 2;
+
+}  // namespace
 
 void RegisterConditionsLibrary()
 {
@@ -27,4 +37,7 @@ void RegisterConditionsLibrary()
     RegisterFreeSpaceConditionsType();
     RegisterFreeSpaceBlockType();
     RegisterPressureOptDescriptions();
+    RegisterAnalysisCondDescriptions();
+    // So does the first registration of a document type.
+    RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondDocumentRank);
 }

@@ -18,6 +18,7 @@
 #include "tests/fuzz/FormulaFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
+#include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
 #include "tests/fuzz/PressureSeeds.h"
 #include "tests/fuzz/ReportFileFuzzTarget.h"
@@ -47,6 +48,8 @@ constexpr Target kTargets[] = {
     {"adsorptive_record", &FuzzAdsorptiveRecord},
     {"pressure_point", &FuzzPressurePoint},
     {"pressure_table", &FuzzPressureTable},
+    {"kelvra_sample", &FuzzKelvraSample},
+    {"analysis_cond_imports", &FuzzAnalysisCondImports},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -132,6 +135,12 @@ TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)
 {
     CheckSeeds(MakePressurePointSeeds(), std::span(&TargetNamed("pressure_point"), 1));
     CheckSeeds(MakePressureTableSeeds(), std::span(&TargetNamed("pressure_table"), 1));
+}
+
+TEST(FuzzCorpusReplay, ImportSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeKelvraSampleSeeds(), std::span(&TargetNamed("kelvra_sample"), 1));
+    CheckSeeds(MakeAnalysisCondImportSeeds(), std::span(&TargetNamed("analysis_cond_imports"), 1));
 }
 
 }  // namespace
