@@ -3,6 +3,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
 #include "conditions/dosing/GasAdsPressureOpt.h"
@@ -30,6 +31,7 @@ void RegisterConditionsLibrary()
     RegisterAdsorptiveDescriptions();
     RegisterPoAndTDCDescriptions();
     RegisterPoTableDescriptions();
+    RegisterCollPoAndTDescriptions();
     RegisterEquilibrationDescriptions();
     RegisterAnalysisPrepDescriptions();
     RegisterDoseOptDescriptions();

@@ -24,6 +24,7 @@ CMeasuredPo::CMeasuredPo(std::vector<double> readings, std::vector<std::uint32_t
     const std::size_t count = std::min(m_readings.size(), m_times.size());
     m_readings.resize(count);
     m_times.resize(count);
+    m_timesInOrder = std::is_sorted(m_times.begin(), m_times.end());
 }
 
 CMeasuredPo::CMeasuredPo(std::vector<double> readings, std::vector<std::uint32_t> times, double analysisTemperature,
@@ -53,9 +54,16 @@ double CMeasuredPo::GetPoAtTime(std::uint32_t elapsedMs) const
         return 0.0;
     if (elapsedMs < m_times.front())
         return m_readings.front();
+    // The first later reading. A run of a reading per point asks this for every
+    // point, so readings in time order (as taken) are searched by halves.
     std::size_t i = 1;
-    while (i < m_times.size() && m_times[i] <= elapsedMs)
-        ++i;
+    if (m_timesInOrder) {
+        i = static_cast<std::size_t>(std::upper_bound(m_times.begin() + 1, m_times.end(), elapsedMs) -
+                                     m_times.begin());
+    } else {
+        while (i < m_times.size() && m_times[i] <= elapsedMs)
+            ++i;
+    }
     if (i == m_times.size())
         return m_readings.back();
     const double before = WholeMinutes(m_times[i - 1]);

@@ -43,4 +43,5 @@ protected:
 private:
     std::vector<double> m_readings;
     std::vector<std::uint32_t> m_times;
+    bool m_timesInOrder = true;  // no reading's time before the one before it
 };

@@ -53,6 +53,8 @@ TEST(PoMeasuredTest, PoAtTimeInterpolatesInWholeMinutes)
         {"at the second of the minute", sameMinute, 90000, 710.0},
         {"one reading", {{745.5, 3 * kMinute}}, 9 * kMinute, 745.5},
         {"no readings", {}, 5 * kMinute, 0.0},
+        // Readings out of time order: between the first and the first later one.
+        {"out of order", {{700.0, 0}, {760.0, 10 * kMinute}, {720.0, 5 * kMinute}}, 7 * kMinute, 742.0},
     };
     for (const SCase& c : cases)
         EXPECT_DOUBLE_EQ(Measured(c.readings).GetPoAtTime(c.at), c.expected) << c.name;

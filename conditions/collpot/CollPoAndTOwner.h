@@ -1,0 +1,23 @@
+#pragma once
+// ICollPoAndTOwner: what the collected data's Po and temperature block asks of the
+// collected-data section that owns it. That section ranks above the condition blocks,
+// so the block reaches it through this interface, which the section implements. The
+// document flags the block tests come through its link to the section instead
+// (CLinkSubsetOptions), as for every option block.
+
+class CGasCompressibilityBase;
+
+class ICollPoAndTOwner {
+public:
+    // The analysis adsorptive's own saturation relation (used under document flag
+    // 7179); null when the collected data has none.
+    virtual const CGasCompressibilityBase* GetSaturationRelation() const = 0;
+    // After an edit of the block: the collected data recalculates and tells its
+    // listeners, once per change.
+    virtual void OnPoAndTChanged() = 0;
+    // The document now differs from its file, so the user is asked before it closes.
+    virtual void SetModified() = 0;
+
+protected:
+    virtual ~ICollPoAndTOwner() = default;
+};

@@ -1,0 +1,57 @@
+// The Po and temperature section of the collected data's reports: the options with the
+// model's Po and temperature, then the readings the Po came from.
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "core/text/Format.h"
+#include "isotherm/models/PoAndT.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportTablePlace.h"
+
+namespace {
+
+constexpr std::int32_t kReportLeft = 75;
+constexpr std::int32_t kReportRight = 775;
+
+// Text ids.
+constexpr unsigned int kTitle = 6230;           // %1% the Po unit
+constexpr unsigned int kPoOptionName = 6231;    // %1% the Po unit
+constexpr unsigned int kPoName = 6238;          // %1% the Po unit
+constexpr unsigned int kPsatGasName = 6332;
+constexpr unsigned int kTemperatureOptionName = 8263;
+constexpr unsigned int kTemperatureName = 6335;
+constexpr unsigned int kAmbientName = 6252;
+
+}  // namespace
+
+CReportDataItemBase* CGasCollPoAndT::AddReport(const SReportTablePlace& place, bool hidden) const
+{
+    const std::shared_ptr<CPoAndT> model = GetPoModel();
+    if (!model)
+        return place.linkSlot != nullptr ? *place.linkSlot : nullptr;
+
+    const std::wstring unit = PoUnitLabel().ToWide();
+    CReportParamTable table(!hidden, &place.page, place.linkSlot, CStr(LoadFormat(kTitle) % unit), kReportLeft,
+                            kReportRight, place.model);
+    table.AddRow(CStr(LoadFormat(kPoOptionName) % unit), PoTypeReportText(PoType, false));
+    DPoPress po;
+    po.SetRawValue(model->GetPo());
+    table.AddRow(CStr(LoadFormat(kPoName) % unit), po.FormatWithUnits(0));
+    if (PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
+        table.AddRow(CStr(kPsatGasName), m_psatGas != nullptr ? m_psatGas->GetName() : CStr());
+    table.AddRow(CStr(kTemperatureOptionName), TempTypeReportText(temperatureType));
+    DBathTemp temperature;
+    temperature.SetRawValue(model->GetAnalysisTemperature());
+    table.AddRow(CStr(kTemperatureName), temperature.FormatWithUnits(0));
+    if (HasDocumentFlag(kFlagAmbientTemperature))
+        table.AddRow(CStr(kAmbientName), ambientTemperature.FormatWithUnits(0));
+    CReportDataItemBase* last = table.GetTable();
+
+    const PoTable* readings = GetReadingsTable(PoType);
+    if (PoType == static_cast<std::uint16_t>(PoEnum::MeasureInterval) && HasDocumentFlag(kFlagMeasureIntervalWording))
+        readings = nullptr;
+    if (readings != nullptr)
+        last = readings->AddReportTable(place, !hidden);
+    return last;
+}

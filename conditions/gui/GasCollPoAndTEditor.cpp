@@ -1,0 +1,313 @@
+#include "conditions/gui/GasCollPoAndTEditor.h"
+
+#include <array>
+#include <memory>
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/collpot/CollPoAndTOwner.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/PoEditorWindows.h"
+#include "conditions/pot/PoEditorChoices.h"
+#include "core/units/UnitTypes.h"
+#include "isotherm/gui/AdsorptiveCombos.h"
+#include "storage/sections/LinkedOptions.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/choice/VXRadioField.h"
+#include "ui/fields/edit/UnitText.h"
+#include "ui/fields/edit/VXNumericEditField.h"
+
+using namespace po_editor;
+using namespace po_editor_gui;
+
+namespace {
+
+using QuantityField = CVXNumericEditField<double>;
+
+// Fields follow the lock mask of a running analysis as the other blocks' do.
+constexpr std::uint16_t kUpdateMask = 7;
+
+constexpr int kEnteredPoEdit = 11741;
+constexpr int kPoSymbolLabel = 11742;
+constexpr int kEnteredPoUnits = 11743;
+constexpr int kEnteredPoNote = 11744;
+constexpr int kTemperatureEdit = 11745;
+constexpr int kTemperatureLabel = 11746;
+constexpr int kTemperatureUnits = 11747;
+constexpr int kPsatGasCombo = 11751;
+constexpr int kPsatGasName = 11752;
+constexpr int kPsatTableButton = 11754;
+constexpr int kAmbientLabel = 11776;
+constexpr int kAmbientEdit = 11777;
+constexpr int kAmbientUnits = 11778;
+// Form 5030: the buttons of selections 4, 5 and 8.
+constexpr int kAnalyserIntervalButton = 11766;
+constexpr int kAnalyserEnteredButton = 11767;
+constexpr int kAnalyserEachButton = 11770;
+
+constexpr std::int32_t kFlagAmbientTemperature = CGasCollPoAndT::kFlagAmbientTemperature;
+constexpr unsigned int kNoPsatGasTitle = 3202;
+constexpr unsigned int kEntryOnlyCaption = 6270;
+constexpr std::uint16_t kPoSymbolChoice = 38;
+constexpr std::uint16_t kPSymbolChoice = 39;
+
+bool HasReadings(const PoTable& table)
+{
+    return !table.IsEmpty();
+}
+
+}  // namespace
+
+// ---- Choices on the block ------------------------------------------------------------------
+
+unsigned int CGasCollPoAndTEditor::GetEditorTemplateId(const CGasCollPoAndT& block)
+{
+    return PoEditorTemplateId(GetLinkedOptions(block));
+}
+
+bool CGasCollPoAndTEditor::HasDataForSelection(const CGasCollPoAndT& block, int selection)
+{
+    switch (selection) {
+    case eSelPsatCalculatedT: return HasReadings(block.psatTable);
+    case eSelIntervalCalculatedT:
+    case eSelIntervalEnteredT: return HasReadings(block.measureIntervalTable);
+    case eSelEnteredCalculatedT:
+    case eSelFromTemperature:
+    case eSelEntered: return true;
+    case eSelSample: return block.havePoOverSample != 0;
+    case eSelPort3: return HasReadings(block.measurePort3Table);
+    case eSelEach:
+    case eSelAdjust: return HasReadings(block.measureEachTable);
+    default: return false;
+    }
+}
+
+double CGasCollPoAndTEditor::InterpolatePoTable(const PoTable& table, double minutes)
+{
+    const std::uint16_t count = table.GetCount();
+    if (count == 0)
+        return 0.0;
+    if (minutes <= table[0].minutes)
+        return table[0].Po;
+    if (minutes >= table[count - 1].minutes)
+        return table[count - 1].Po;
+    std::uint16_t later = 1;
+    while (later < count && table[later].minutes <= minutes)
+        ++later;
+    const PoPoint& a = table[static_cast<std::uint16_t>(later - 1)];
+    const PoPoint& b = table[later];
+    // Readings are in the order taken; equal minutes cannot enclose a later time.
+    return a.Po + (minutes - a.minutes) * (b.Po - a.Po) / (b.minutes - a.minutes);
+}
+
+// ---- Construction --------------------------------------------------------------------------
+
+CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAndT& block, CVXViewFrame* frame,
+                                           Hub* hub, const CFileSpec& file, bool entryOnly)
+    : CVXIEditor(templateId, frame, &block, hub, file),
+      m_block(block),
+      m_file(file),
+      m_entryOnly(entryOnly ? 1 : 0),
+      m_selection(static_cast<std::uint16_t>(PoTypeToEPoSel(block.temperatureType, block.PoType)))
+{
+    // Only the entered options fit points that were entered. The first run of the selection
+    // writes it into the block, marks the document and recalculates, as a user's choice does.
+    if (m_entryOnly && m_block.PoType != 0)
+        m_selection = eSelEntered;
+    const bool fewChoices = DocumentFlag(kFlagFewChoices);
+    if (m_selection == eSelIntervalEnteredT && !fewChoices && templateId != kAnalyserPoForm)
+        m_selection = eSelEach;
+
+    CreateFields();
+    InitFields();
+    if (m_block.GetPsatGas())
+        SetControlText(*this, kPsatGasName, m_block.GetPsatGas()->GetAdsorptiveName());
+    HideUnusedControls();
+    RequestLockMask();
+    m_constructed = true;
+
+    OnSelectionChanged(nullptr);
+    UpdateUnitCaptions();
+}
+
+CGasCollPoAndTEditor::~CGasCollPoAndTEditor() = default;
+
+bool CGasCollPoAndTEditor::HasControl(int controlId) const
+{
+    return FormHasControl(static_cast<unsigned int>(GetTemplateId()), controlId);
+}
+
+bool CGasCollPoAndTEditor::DocumentFlag(std::int32_t flag) const
+{
+    return m_block.HasDocumentFlag(flag);
+}
+
+void CGasCollPoAndTEditor::CreateFields()
+{
+    const SButtonRange range =
+        CombinedButtonRange(static_cast<unsigned int>(GetTemplateId()), DocumentFlag(kFlagFewChoices));
+    m_group = AddField(std::make_unique<CVXRadioField>(range.first, range.last, &m_selection));
+    if (m_group) {
+        AddNotifiedField(m_group, kUpdateMask);
+        m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionChanged, range.first);
+        SetCurrentField(m_group);
+    }
+    if (HasControl(kEnteredPoEdit)) {
+        auto* po = AddField(std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, 0, kEnteredPoUnits));
+        AddNotifiedField(po, kUpdateMask);
+        po->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kEnteredPoEdit);
+    }
+    if (HasControl(kPoSymbolLabel)) {
+        const std::array<CUnitText::SChoiceText, 3> symbols{{{kPoSymbolChoice, 1177}, {kPSymbolChoice, 1181}, {}}};
+        AddField(std::make_unique<CUnitText>(kPoSymbolLabel, GasPressureSym_T::Instance(), symbols));
+    }
+    if (HasControl(kTemperatureEdit)) {
+        auto* temperature = AddField(std::make_unique<QuantityField>(kTemperatureEdit, m_block.enteredTemperature,
+                                                                     kTemperatureLabel, kTemperatureUnits));
+        AddNotifiedField(temperature, kUpdateMask);
+        temperature->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kTemperatureEdit);
+    }
+    if (HasControl(kPsatTableButton)) {
+        auto* button = AddField(std::make_unique<CVXButtonField>(kPsatTableButton));
+        button->AddClickHandler(this, &CGasCollPoAndTEditor::OnPsatTable, kPsatTableButton);
+    }
+    if (HasControl(kPsatGasCombo) && m_block.GetPsatGas())
+        m_psatGasCombo = AddField(std::make_unique<CLocalAdsorptiveCombo>(kPsatGasCombo, m_block.GetPsatGas()));
+    if (HasControl(kAmbientEdit) && DocumentFlag(kFlagAmbientTemperature)) {
+        auto* ambient = AddField(
+            std::make_unique<QuantityField>(kAmbientEdit, m_block.ambientTemperature, kAmbientLabel, kAmbientUnits));
+        AddNotifiedField(ambient, kUpdateMask);
+        ambient->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kAmbientEdit);
+    }
+}
+
+void CGasCollPoAndTEditor::HideUnusedControls()
+{
+    // The measurement interval and the Psat ranges belong to the analysis conditions.
+    if (HasControl(11748))
+        ShowControls(*this, std::array{11748, 11749, 11750}, false);
+    for (int id : {11755, 11756, 11757}) {
+        if (HasControl(id))
+            ShowField(id, false);
+    }
+    if (!DocumentFlag(kFlagAmbientTemperature))
+        ShowControls(*this, std::array{kAmbientLabel, kAmbientEdit, kAmbientUnits}, false);
+    if (HasControl(12618))
+        ShowControls(*this, std::array{12617, 12618, 12619}, false);
+    ShowControls(*this, SeparateOnlyControls(), false);
+}
+
+// ---- Events ----------------------------------------------------------------------------
+
+int CGasCollPoAndTEditor::OnSelectionChanged(zEvent*)
+{
+    if (!m_constructed)
+        return 1;
+    const SPoAndTOptions chosen = EPoSelToPoType(m_selection);
+    const bool changed = chosen.poType != m_block.PoType || chosen.temperatureType != m_block.temperatureType;
+    if (changed) {
+        m_block.PoType = chosen.poType;
+        m_block.temperatureType = chosen.temperatureType;
+        SetModified(true);
+        if (ICollPoAndTOwner* owner = m_block.GetOwner())
+            owner->SetModified();
+    }
+    ApplySelection();
+    EnableSelections();
+    RequestLockMask();
+    if (changed)
+        NotifyRecalculation();
+    return 1;
+}
+
+void CGasCollPoAndTEditor::ApplySelection()
+{
+    const bool enteredTemperature = m_block.temperatureType == 0;
+    ShowControls(*this, std::array{kTemperatureLabel, kTemperatureUnits, kTemperatureEdit}, enteredTemperature);
+
+    const bool enteredPo = m_block.PoType == 0;
+    for (int id : {kEnteredPoEdit, kPoSymbolLabel, kEnteredPoUnits, kEnteredPoNote}) {
+        if (DocumentFlag(kFlagAnalyserPo))
+            EnableField(id, enteredPo);
+        else
+            ShowField(id, enteredPo);
+    }
+
+    const bool psat = m_selection == eSelPsatCalculatedT || m_selection == eSelPsatEnteredT;
+    ShowControls(*this, std::array{kPsatTableButton, kPsatGasName, 11753, 11740, kPsatGasCombo}, psat);
+    EnableField(kPsatGasCombo, false);
+}
+
+void CGasCollPoAndTEditor::EnableSelections()
+{
+    if (!m_group)
+        return;
+    const bool offerMeasured = m_entryOnly == 0;
+    const int buttons = m_group->GetLastId() - m_group->GetFirstId() + 1;
+    for (int k = 0; k < buttons && k <= eSelAdjust; ++k) {
+        const bool available = HasDataForSelection(m_block, k) && (offerMeasured || !IsMeasuredSelection(k));
+        m_group->EnableButton(m_group->GetFirstId() + k, available);
+        EnableField(kFirstSelectionLabel + k, available);
+    }
+    if (!DocumentFlag(kFlagAnalyserPo))
+        return;
+    // The analyser's own Po: its intervals count from a Po at the start or Po for each point.
+    const bool each = HasReadings(m_block.measureEachTable);
+    const double startPo = InterpolatePoTable(m_block.measureIntervalTable, 0.0);
+    m_group->EnableButton(kAnalyserIntervalButton, offerMeasured && (startPo > 0.0 || each));
+    m_group->EnableButton(kAnalyserEachButton, offerMeasured && each);
+    m_group->EnableButton(kAnalyserEnteredButton, true);
+    if (m_entryOnly)
+        SetControlText(*this, kAnalyserEnteredButton, CStr(kEntryOnlyCaption));
+}
+
+int CGasCollPoAndTEditor::OnValueCommitted(zEvent*)
+{
+    NotifyRecalculation();
+    return 1;
+}
+
+int CGasCollPoAndTEditor::OnPsatTable(zEvent*)
+{
+    CStr title(kNoPsatGasTitle);
+    if (m_psatGasCombo && m_psatGasCombo->GetSelectedIndex() >= 0)
+        title = m_psatGasCombo->GetItemText(m_psatGasCombo->GetSelectedIndex());
+    OpenPsatTableWindow(*this, m_block.psatGasPsatVsT, title, m_file);
+    return 1;
+}
+
+void CGasCollPoAndTEditor::LoadFields()
+{
+    CVXIEditor::LoadFields();
+    if (m_constructed)
+        NotifyRecalculation();
+}
+
+void CGasCollPoAndTEditor::NotifyRecalculation()
+{
+    if (ICollPoAndTOwner* owner = m_block.GetOwner())
+        owner->OnPoAndTChanged();
+}
+
+// ---- Units -------------------------------------------------------------------------------
+
+void CGasCollPoAndTEditor::OnUnitChanged(const CUnitsType& type, std::uint16_t)
+{
+    if (type == GasPressureSym_T::Instance())
+        UpdateUnitCaptions();
+}
+
+void CGasCollPoAndTEditor::OnUnitsChanged()
+{
+    UpdateUnitCaptions();
+}
+
+void CGasCollPoAndTEditor::UpdateUnitCaptions()
+{
+    ApplyEditorTitle(*this, PoEditorTitle());
+    for (int i = 0; i < eSelCount; ++i) {
+        if (HasControl(kFirstSelectionLabel + i))
+            SetControlText(*this, kFirstSelectionLabel + i, SelectionCaption(i, true, m_entryOnly != 0));
+    }
+    // The form's own texts (and the buttons that carry their captions) name it too.
+    ShowActivePoSymbol(*this, ChildControls());
+}

@@ -1,0 +1,69 @@
+#pragma once
+// CGasCollPoAndTEditor: the combined Po and temperature editor of a sample's collected
+// data. After an analysis the user picks, with one group of buttons, how Po and the
+// analysis temperature are obtained (an EPoSel selection) and edits the entered values.
+// Every change goes into the block at once and the collected data recalculates once; a
+// selection is offered only when the readings it needs exist, and in entry-only mode
+// (the collected points were entered, not measured) only the entered choices are.
+//
+// Opening may change the block (an option without a button of its own, such as Po
+// measured over the source, opens as entered Po and temperature): the document is then
+// marked modified so the user is asked before it closes.
+
+#include <cstdint>
+
+#include "core/files/FileSpec.h"
+#include "core/units/BaseUnitsNotify.h"
+#include "storage/gui/editors/VXIEditor.h"
+
+class CGasCollPoAndT;
+class CLocalAdsorptiveCombo;
+class CVXRadioField;
+class PoTable;
+struct zEvent;
+
+class CGasCollPoAndTEditor : public CVXIEditor, public CBaseUnitsNotify {
+public:
+    // The form the block's document flags choose (shared with the separate editor).
+    static unsigned int GetEditorTemplateId(const CGasCollPoAndT& block);
+    // Whether the block holds the readings the selection needs; false from 10 on.
+    static bool HasDataForSelection(const CGasCollPoAndT& block, int selection);
+    // Po of the readings at the minute: linear between the readings around it, the
+    // first or last reading outside them, 0 for an empty table.
+    static double InterpolatePoTable(const PoTable& table, double minutes);
+
+    // Over the block (which must outlive the editor) inside the frame.
+    CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAndT& block, CVXViewFrame* frame, Hub* hub,
+                         const CFileSpec& file, bool entryOnly);
+    ~CGasCollPoAndTEditor() override;
+
+    std::uint16_t GetSelection() const { return m_selection; }
+    CVXRadioField* GetSelectionGroup() const { return m_group; }
+
+    // The refresh of the editor: the fields load again, then the collected data recalculates.
+    void LoadFields() override;
+
+    void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;
+    void OnUnitsChanged() override;
+
+private:
+    int OnSelectionChanged(zEvent* event);
+    int OnValueCommitted(zEvent* event);
+    int OnPsatTable(zEvent* event);
+    void ApplySelection();
+    void EnableSelections();
+    void UpdateUnitCaptions();
+    void CreateFields();
+    void HideUnusedControls();
+    bool HasControl(int controlId) const;
+    bool DocumentFlag(std::int32_t flag) const;
+    void NotifyRecalculation();
+
+    CGasCollPoAndT& m_block;
+    CFileSpec m_file;
+    std::uint8_t m_entryOnly = 0;
+    std::uint16_t m_selection = 0;
+    CVXRadioField* m_group = nullptr;
+    CLocalAdsorptiveCombo* m_psatGasCombo = nullptr;
+    bool m_constructed = false;
+};

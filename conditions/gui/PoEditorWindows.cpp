@@ -1,0 +1,93 @@
+#include "conditions/gui/PoEditorWindows.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "core/files/FileSpec.h"
+#include "conditions/pot/PoEditorChoices.h"
+#include "core/gui/QtText.h"
+#include "platform/gui/ControlInfo.h"
+#include "isotherm/gui/PSatTableEditor.h"
+#include "resources/ResourceModule.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/editors/VXIEditor.h"
+
+namespace po_editor_gui {
+
+namespace {
+constexpr int kShowRestoring = 5;
+constexpr int kPsatGasName = 11752;
+}  // namespace
+
+bool FormHasControl(unsigned int templateId, int controlId)
+{
+    const res::DialogTemplate* form = res::FindDialog(templateId);
+    return form != nullptr && form->FindControl(controlId) != nullptr;
+}
+
+void SetControlText(const CVXBaseView& view, int controlId, const CStr& text)
+{
+    QWidget* control = view.GetDlgItem(controlId);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(ToQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(ToQString(text));
+}
+
+CStr GetControlText(const CVXBaseView& view, int controlId)
+{
+    QWidget* control = view.GetDlgItem(controlId);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return FromQString(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return FromQString(button->text());
+    return CStr();
+}
+
+void ShowControls(CVXBaseView& view, std::span<const int> controlIds, bool show)
+{
+    for (int id : controlIds)
+        view.ShowField(id, show);
+}
+
+void ShowActivePoSymbol(const CVXBaseView& view, const std::vector<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        const int id = platform::ControlIdOf(control);
+        // The Psat gas's name is data, not a caption.
+        if (id <= 0 || id == kPsatGasName)
+            continue;
+        bool changed = false;
+        const CStr text = po_editor::WithActivePoSymbol(GetControlText(view, id), changed);
+        if (changed)
+            SetControlText(view, id, text);
+    }
+}
+
+void ApplyEditorTitle(Editor& editor, const CStr& title)
+{
+    editor.SetTitle(title);
+    if (QWidget* window = editor.GetWnd())
+        window->setWindowTitle(ToQString(title));
+    if (CContainer* container = editor.GetContainer(); container && container->GetParentContainer())
+        container->SetCaption(title);
+}
+
+void OpenPsatTableWindow(CVXIEditor& editor, CPsatVsTDC& table, const CStr& title, const CFileSpec& file)
+{
+    CContainer* container = editor.GetContainer();
+    if (!container)
+        return;
+    const int existing = container->FindChild(static_cast<int>(PSatTableEditor::kTemplateId));
+    if (existing >= 0) {
+        container->ShowChild(existing, kShowRestoring);
+        return;
+    }
+    const int created = container->CreateChild(&editor);
+    if (created < 0)
+        return;
+    new PSatTableEditor(table, container->GetChild(created), title, editor.GetHub(), file);
+    container->RecalcChildLayout(created);
+}
+
+}  // namespace po_editor_gui

@@ -1,0 +1,32 @@
+#pragma once
+// What the Po and temperature editors of the collected data do alike with their forms
+// and windows: asking a form for a control, setting a control's text, hiding a list of
+// controls, the title, and opening the Psat table of the Psat gas beside the editor.
+
+#include <span>
+#include <vector>
+
+class CFileSpec;
+class CPsatVsTDC;
+class CStr;
+class CVXBaseView;
+class Editor;
+class QWidget;
+class CVXIEditor;
+
+namespace po_editor_gui {
+
+bool FormHasControl(unsigned int templateId, int controlId);
+// The text of a label or button of the view; nothing for another control or none.
+void SetControlText(const CVXBaseView& view, int controlId, const CStr& text);
+CStr GetControlText(const CVXBaseView& view, int controlId);
+void ShowControls(CVXBaseView& view, std::span<const int> controlIds, bool show);
+// The texts of the controls name the active Po symbol (see po_editor::WithActivePoSymbol).
+void ShowActivePoSymbol(const CVXBaseView& view, const std::vector<QWidget*>& controls);
+// The editor's title and window text, and its child window's caption.
+void ApplyEditorTitle(Editor& editor, const CStr& title);
+// Brings the open Psat table editor (form 1379) of the editor's document window forward,
+// or opens one on the table in a child window there. Nothing outside a document window.
+void OpenPsatTableWindow(CVXIEditor& editor, CPsatVsTDC& table, const CStr& title, const CFileSpec& file);
+
+}  // namespace po_editor_gui

@@ -1,0 +1,152 @@
+#include "conditions/pot/PoEditorChoices.h"
+
+#include <array>
+
+#include "conditions/pot/PoTempOptions.h"
+#include "core/options/OptionFlags.h"
+#include "core/text/Format.h"
+#include "core/text/Str.h"
+#include "storage/options/SubsetOptions.h"
+
+namespace po_editor {
+
+namespace {
+
+constexpr unsigned int kTitleMessage = 6247;
+constexpr unsigned int kEntryOnlyCaption = 6270;
+constexpr unsigned int kPoSymbolText = 1177;
+constexpr unsigned int kPSymbolText = 1181;
+
+constexpr std::array<SPoAndTOptions, eSelCount> kSelections{{
+    {2, 1}, {1, 1}, {0, 1}, {7, 0}, {1, 0}, {0, 0}, {4, 0}, {3, 0}, {5, 0}, {6, 0}, {2, 0},
+}};
+constexpr std::array<int, eOptCount> kOptionPoTypes{5, 4, 6, 8, 2, 7, 0, 1};
+
+constexpr std::array<int, 32> kCombinedOnly{
+    11710, 11711, 11712, 11713, 11714, 11715, 11716, 11717, 11718, 11719, 11720, 11721, 11722, 11723, 11724, 11725,
+    11726, 11727, 11728, 11729, 11740, 11753, 11757, 11762, 11763, 11764, 11765, 11766, 11767, 11768, 11769, 11770};
+constexpr std::array<int, 15> kSeparateOnly{12600, 12601, 12602, 12603, 12604, 12605, 12606, 12607,
+                                            12610, 12611, 12612, 12613, 12614, 12615, 12616};
+
+bool NoMeasureEach(const CSubsetOptions& flags)
+{
+    return flags.GetFlag(kFlagNoMeasureEach) || IsOptionSet(kOptionNoMeasureEach);
+}
+
+}  // namespace
+
+unsigned int PoEditorTemplateId(const CSubsetOptions& flags)
+{
+    if (flags.GetFlag(kFlagFewChoices))
+        return NoMeasureEach(flags) ? kFewChoicesNoEachForm : kFewChoicesForm;
+    if (flags.GetFlag(kFlagAnalyserPo))
+        return kAnalyserPoForm;
+    if (flags.GetFlag(kFlagModelForm))
+        return kModelForm;
+    return UsesSeparatePoEditor(flags) ? kSeparateForm : kCombinedForm;
+}
+
+unsigned int AnalysisCondPoEditorTemplateId(const CSubsetOptions& flags)
+{
+    if (flags.GetFlag(kFlagModelForm))
+        return kModelForm;
+    if (flags.GetFlag(kFlagIntervalAsEntered))
+        return kAnalyserPoForm;
+    return NoMeasureEach(flags) ? kFewChoicesNoEachForm : kFewChoicesForm;
+}
+
+bool UsesSeparatePoEditor(const CSubsetOptions& flags)
+{
+    return flags.GetFlag(kFlagSeparateEditor);
+}
+
+SPoAndTOptions EPoSelToPoType(int selection)
+{
+    if (selection < 0 || selection >= eSelCount)
+        return {};
+    return kSelections[static_cast<std::size_t>(selection)];
+}
+
+int PoTypeToEPoSel(int temperatureType, int poType)
+{
+    return GetPoTempMode(temperatureType, poType);
+}
+
+bool IsMeasuredSelection(int selection)
+{
+    switch (selection) {
+    case eSelIntervalCalculatedT:
+    case eSelIntervalEnteredT:
+    case eSelSample:
+    case eSelPort3:
+    case eSelEach:
+    case eSelAdjust: return true;
+    default: return false;
+    }
+}
+
+SButtonRange CombinedButtonRange(unsigned int templateId, bool fewChoices)
+{
+    if (templateId == kAnalyserPoForm)
+        return {11762, 11770};
+    return {11710, fewChoices ? 11715 : 11719};
+}
+
+int EPoOptionToPoType(int option)
+{
+    if (option < 0 || option >= eOptCount)
+        return static_cast<int>(PoEnum::Enter);
+    return kOptionPoTypes[static_cast<std::size_t>(option)];
+}
+
+int PoTypeToEPoOption(int poType)
+{
+    switch (static_cast<PoEnum>(poType)) {
+    case PoEnum::MeasureInterval: return eOptMeasureInterval;
+    case PoEnum::CalculateFromPsat: return eOptCalculateFromPsat;
+    case PoEnum::MeasureSample: return eOptMeasureSample;
+    case PoEnum::MeasureEach: return eOptMeasureEach;
+    case PoEnum::MeasureAndAdjust: return eOptMeasureAndAdjust;
+    case PoEnum::CalculateFromTemperature: return eOptCalculateFromTemperature;
+    case PoEnum::MeasureOverSource: return eOptMeasureOverSource;
+    default: return eOptEnter;
+    }
+}
+
+bool IsEntryPoType(int poType)
+{
+    return poType == static_cast<int>(PoEnum::Enter) || poType == static_cast<int>(PoEnum::CalculateFromTemperature);
+}
+
+std::span<const int> CombinedOnlyControls()
+{
+    return kCombinedOnly;
+}
+
+std::span<const int> SeparateOnlyControls()
+{
+    return kSeparateOnly;
+}
+
+CStr PoEditorTitle()
+{
+    return CStr(LoadFormat(kTitleMessage) % PoUnitLabel().ToWide());
+}
+
+CStr SelectionCaption(int selection, bool collectedWording, bool entryOnly)
+{
+    if (entryOnly && selection == eSelEntered)
+        return CStr(kEntryOnlyCaption);
+    return FormatPoTypeLabel(selection, collectedWording);
+}
+
+CStr WithActivePoSymbol(const CStr& text, bool& changed)
+{
+    const CStr active = PoUnitLabel();
+    const CStr other(active == CStr(kPSymbolText) ? kPoSymbolText : kPSymbolText);
+    CStr result = text;
+    changed = !other.IsEmpty() && other != active && result.ReplaceAll(other, active) > 0;
+    return result;
+}
+
+}  // namespace po_editor

@@ -1,0 +1,202 @@
+// The combined Po and temperature editor of the collected data on its real forms: the
+// selection it opens on and writes back, the buttons it offers for the readings the block
+// holds, entry-only mode, one recalculation per change, and the captions of the Po symbol.
+#include "conditions/gui/GasCollPoAndTEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "conditions/pot/PoEditorChoices.h"
+#include "core/gui/QtText.h"
+#include "core/text/Format.h"
+#include "core/units/UnitTypes.h"
+#include "tests/conditions/gui/CollPoAndTEditorSupport.h"
+
+namespace {
+
+using namespace collpot_editors;
+using Editor = CGasCollPoAndTEditor;
+
+class CombinedCollPoAndTEditorTest : public CCollPoAndTEditorTest {
+protected:
+    Editor* Open(bool entryOnly = false)
+    {
+        NewFrame();
+        editor = new Editor(Editor::GetEditorTemplateId(*block), *block, frame, nullptr, CFileSpec(), entryOnly);
+        EXPECT_TRUE(testgui::ShowActive(frame));
+        return editor;
+    }
+    bool ButtonEnabled(int selection) const { return Enabled(*editor, 11710 + selection); }
+
+    Editor* editor = nullptr;
+};
+
+TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndWritesItBack)
+{
+    struct Case {
+        std::vector<std::int32_t> flags;
+        std::uint16_t poType, temperatureType;
+        bool entryOnly;
+        std::uint16_t selection, poTypeAfter, temperatureTypeAfter;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{}, 0, 1, false, 2, 0, 1, "entered Po, temperature from Po: unchanged"},
+        {{}, 7, 0, false, 3, 7, 0, "Po from the temperature: unchanged"},
+        {{}, 8, 0, false, 5, 0, 0, "measured over the source has no button: entered"},
+        {{}, 8, 1, false, 5, 0, 0, "the same with a calculated temperature"},
+        {{}, 2, 0, false, 0, 2, 1, "Psat with an entered temperature has no button"},
+        {{}, 1, 0, true, 5, 0, 0, "entry only: measured at intervals becomes entered"},
+        {{1049}, 5, 0, false, 0, 2, 1, "flag 1049 has six buttons: selection 8 opens on 0"},
+        {{}, 1, 0, false, 8, 5, 0, "intervals with an entered temperature on form 5216"},
+        {{1032}, 1, 0, false, 4, 1, 0, "form 5030 keeps intervals with an entered temperature"},
+    };
+    for (const Case& c : cases) {
+        MakeBlock(c.flags);
+        SetOptions(c.poType, c.temperatureType);
+        ResetCounts();
+        Open(c.entryOnly);
+        EXPECT_EQ(editor->GetSelection(), c.selection) << c.what;
+        EXPECT_EQ(block->PoType, c.poTypeAfter) << c.what;
+        EXPECT_EQ(block->temperatureType, c.temperatureTypeAfter) << c.what;
+        // A block that opening changed is the document's change, made once.
+        const bool changed = c.poType != c.poTypeAfter || c.temperatureType != c.temperatureTypeAfter;
+        EXPECT_EQ(collected.modifiedMarks, changed ? 1 : 0) << c.what;
+        EXPECT_EQ(collected.recalculations, changed ? 1 : 0) << c.what;
+        EXPECT_EQ(editor->IsModified(), changed) << c.what;
+    }
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, EachClickWritesBothOptionsAndRecalculatesOnce)
+{
+    FillReadings();
+    Open();
+    const struct {
+        int selection;
+        std::uint16_t poType, temperatureType;
+    } clicks[] = {{3, 7, 0}, {0, 2, 1}, {9, 6, 0}, {1, 1, 1}, {5, 0, 0}};
+    for (const auto& click : clicks) {
+        ResetCounts();
+        Click(*editor, 11710 + click.selection);
+        EXPECT_EQ(editor->GetSelection(), click.selection);
+        EXPECT_EQ(block->PoType, click.poType) << click.selection;
+        EXPECT_EQ(block->temperatureType, click.temperatureType) << click.selection;
+        EXPECT_EQ(collected.recalculations, 1) << click.selection;
+        EXPECT_TRUE(Checked(*editor, 11710 + click.selection));
+    }
+    // Clicking the selection already made changes nothing and recalculates nothing.
+    ResetCounts();
+    Click(*editor, 11715);
+    EXPECT_EQ(collected.recalculations, 0);
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, ACommittedValueRecalculatesOnce)
+{
+    Open();
+    ResetCounts();
+    Enter(*editor, 11741, "700", 11745);
+    EXPECT_DOUBLE_EQ(block->enteredPo.GetValue(), 700.0);
+    EXPECT_EQ(collected.recalculations, 1);
+    Enter(*editor, 11745, "87.3", 11741);
+    EXPECT_DOUBLE_EQ(block->enteredTemperature.GetValue(), 87.3);
+    EXPECT_EQ(collected.recalculations, 2);
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, AButtonIsEnabledOnlyWhenItsReadingsExist)
+{
+    Open();
+    // Without readings only the entered and calculated-from-temperature choices remain.
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_EQ(ButtonEnabled(k), k == 2 || k == 3 || k == 5) << k;
+    EXPECT_FALSE(Enabled(*editor, 11721));
+
+    block->measureIntervalTable.SetPoint(0, 755.0, 0);
+    Open();
+    EXPECT_TRUE(ButtonEnabled(1));
+    EXPECT_TRUE(ButtonEnabled(4));
+    EXPECT_FALSE(ButtonEnabled(8));
+
+    FillReadings();
+    Open();
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_TRUE(ButtonEnabled(k)) << k;
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, EntryOnlyOffersNoMeasuredChoice)
+{
+    FillReadings();
+    Open(true);
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_EQ(ButtonEnabled(k), k == 0 || k == 2 || k == 3 || k == 5) << k;
+    auto* label = qobject_cast<QLabel*>(Control(*editor, 11725));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(FromQString(label->text()), CStr(6270u));
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, AnalyserFormOffersIntervalsOnlyWithAStartPo)
+{
+    MakeBlock({1032});
+    Open();
+    EXPECT_FALSE(Enabled(*editor, 11766));
+    EXPECT_FALSE(Enabled(*editor, 11770));
+    EXPECT_TRUE(Enabled(*editor, 11767));
+
+    block->measureIntervalTable.SetPoint(0, 750.0, 0);
+    Open();
+    EXPECT_TRUE(Enabled(*editor, 11766));
+    EXPECT_FALSE(Enabled(*editor, 11770));
+    // The entered Po stays on view, enabled only for entered Po.
+    EXPECT_TRUE(Enabled(*editor, 11741));
+    Click(*editor, 11766);
+    EXPECT_EQ(block->PoType, 1);
+    EXPECT_FALSE(Enabled(*editor, 11741));
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, EnteredValuesShowOnlyForTheirChoices)
+{
+    Open();
+    const auto visible = [&](int id) { return Control(*editor, id) && Control(*editor, id)->isVisible(); };
+    Click(*editor, 11712);  // entered Po, temperature from Po
+    EXPECT_TRUE(visible(11741));
+    EXPECT_FALSE(visible(11745));
+    Click(*editor, 11713);  // Po from the entered temperature
+    EXPECT_FALSE(visible(11741));
+    EXPECT_TRUE(visible(11745));
+    // The analysis conditions' interval and the other editor's buttons never show here.
+    EXPECT_FALSE(visible(11748));
+    EXPECT_FALSE(visible(12600));
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, CaptionsNameTheActivePoSymbol)
+{
+    Open();
+    const auto caption = [&](int id) {
+        auto* label = qobject_cast<QLabel*>(Control(*editor, id));
+        return label ? FromQString(label->text()) : CStr();
+    };
+    for (std::uint16_t choice : {38, 39}) {
+        GetBaseUnits().SetActiveChoice(GasPressureSym_T::Instance(), choice);
+        const std::wstring symbol = CStr(choice == 38 ? 1177u : 1181u).ToWide();
+        EXPECT_EQ(caption(11720), CStr(LoadFormat(6260) % symbol % symbol % symbol % symbol)) << choice;
+        EXPECT_EQ(caption(11723), CStr(LoadFormat(6253) % symbol)) << choice;
+        EXPECT_EQ(caption(11742), CStr(choice == 38 ? 1177u : 1181u)) << choice;
+        EXPECT_EQ(editor->GetTitle(), CStr(LoadFormat(6247) % symbol)) << choice;
+    }
+}
+
+TEST_F(CombinedCollPoAndTEditorTest, InterpolatesThePoReadingsInTime)
+{
+    PoTable table;
+    EXPECT_EQ(Editor::InterpolatePoTable(table, 5.0), 0.0);
+    table.SetPoint(0, 700.0, 10);
+    table.SetPoint(1, 720.0, 20);
+    table.SetPoint(2, 760.0, 40);
+    const struct {
+        double minute, po;
+    } cases[] = {{0.0, 700.0}, {10.0, 700.0}, {15.0, 710.0}, {20.0, 720.0}, {25.0, 730.0}, {40.0, 760.0}, {90.0, 760.0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Editor::InterpolatePoTable(table, c.minute), c.po) << c.minute;
+}
+
+}  // namespace
