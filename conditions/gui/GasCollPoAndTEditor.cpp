@@ -6,6 +6,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/units/UnitTypes.h"
@@ -23,19 +24,7 @@ namespace {
 
 using QuantityField = CVXNumericEditField<double>;
 
-// Fields follow the lock mask of a running analysis as the other blocks' do.
-constexpr std::uint16_t kUpdateMask = 7;
-
-constexpr int kEnteredPoEdit = 11741;
-constexpr int kPoSymbolLabel = 11742;
-constexpr int kEnteredPoUnits = 11743;
 constexpr int kEnteredPoNote = 11744;
-constexpr int kTemperatureEdit = 11745;
-constexpr int kTemperatureLabel = 11746;
-constexpr int kTemperatureUnits = 11747;
-constexpr int kPsatGasCombo = 11751;
-constexpr int kPsatGasName = 11752;
-constexpr int kPsatTableButton = 11754;
 constexpr int kAmbientLabel = 11776;
 constexpr int kAmbientEdit = 11777;
 constexpr int kAmbientUnits = 11778;
@@ -156,9 +145,9 @@ void CGasCollPoAndTEditor::CreateFields()
         AddNotifiedField(po, kUpdateMask);
         po->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kEnteredPoEdit);
     }
-    if (HasControl(kPoSymbolLabel)) {
+    if (HasControl(kEnteredPoLabel)) {
         const std::array<CUnitText::SChoiceText, 3> symbols{{{kPoSymbolChoice, 1177}, {kPSymbolChoice, 1181}, {}}};
-        AddField(std::make_unique<CUnitText>(kPoSymbolLabel, GasPressureSym_T::Instance(), symbols));
+        AddField(std::make_unique<CUnitText>(kEnteredPoLabel, GasPressureSym_T::Instance(), symbols));
     }
     if (HasControl(kTemperatureEdit)) {
         auto* temperature = AddField(std::make_unique<QuantityField>(kTemperatureEdit, m_block.enteredTemperature,
@@ -225,7 +214,7 @@ void CGasCollPoAndTEditor::ApplySelection()
     ShowControls(*this, std::array{kTemperatureLabel, kTemperatureUnits, kTemperatureEdit}, enteredTemperature);
 
     const bool enteredPo = m_block.PoType == 0;
-    for (int id : {kEnteredPoEdit, kPoSymbolLabel, kEnteredPoUnits, kEnteredPoNote}) {
+    for (int id : {kEnteredPoEdit, kEnteredPoLabel, kEnteredPoUnits, kEnteredPoNote}) {
         if (DocumentFlag(kFlagAnalyserPo))
             EnableField(id, enteredPo);
         else

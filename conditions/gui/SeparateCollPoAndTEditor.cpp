@@ -7,6 +7,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "conditions/pot/PoTempOptions.h"
@@ -33,17 +34,6 @@ namespace {
 
 using QuantityField = CVXNumericEditField<double>;
 
-constexpr std::uint16_t kUpdateMask = 7;
-
-constexpr int kEnteredPoEdit = 11741;
-constexpr int kEnteredPoLabel = 11742;
-constexpr int kEnteredPoUnits = 11743;
-constexpr int kTemperatureEdit = 11745;
-constexpr int kTemperatureLabel = 11746;
-constexpr int kTemperatureUnits = 11747;
-constexpr int kPsatGasCombo = 11751;
-constexpr int kPsatGasName = 11752;
-constexpr int kPsatTableButton = 11754;
 constexpr int kEditPsatGasButton = 12615;
 constexpr int kPsatGasLabel = 12616;
 constexpr int kPoOverSampleLabel = 12612;
