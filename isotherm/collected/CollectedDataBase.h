@@ -90,6 +90,8 @@ public:
     void SetStartTime(std::int64_t time) { m_startTime.SetTime(time); }
     void SetEndTime(std::int64_t time) { m_endTime.SetTime(time); }
     void ClearEndTime() { m_endTime.Clear(); }
+    void SetStartStamp(const CTimeStamp& time) { m_startTime = time; }
+    void SetEndStamp(const CTimeStamp& time) { m_endTime = time; }
     // The times' date-and-time texts in the user's locale.
     CStr GetStartTimeText() const;
     CStr GetEndTimeText() const;

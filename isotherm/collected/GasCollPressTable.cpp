@@ -125,10 +125,13 @@ bool CGasCollPressTable::ReplacePoints(const std::vector<double>& absolute, cons
         lastAdsorption >= count)
         return false;
     m_adsorptionCount = static_cast<std::uint16_t>(lastAdsorption + 1);
-    for (std::size_t index = 0; index < count; ++index) {
-        const CPressureData row(absolute[index], relative[index], adsorbed[index], dosed[index], 0);
-        m_points.InsertRow(row, m_points.GetCount());
-    }
+    // Sized once and the report assignment applied once: row by row insertion applies it
+    // to every row each time, which made importing long isotherms quadratic.
+    const auto rows = static_cast<std::uint16_t>(count);
+    m_points.SetSize(rows);
+    for (std::uint16_t index = 0; index < rows; ++index)
+        m_points.GetRow(index) = CPressureData(absolute[index], relative[index], adsorbed[index], dosed[index], 0);
+    m_points.SetSize(rows);
     return true;
 }
 

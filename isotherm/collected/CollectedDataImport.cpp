@@ -1,0 +1,148 @@
+// Importing a text isotherm into the collected data: the points are read in the
+// header's units, completed with the quantities dosed that the sample's models would
+// have measured for them, and stored in place of the collected points.
+
+#include <cmath>
+#include <cstddef>
+#include <istream>
+#include <limits>
+#include <memory>
+
+#include "calc/isotherm/PointReductions.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "core/units/UnitTypes.h"
+#include "isotherm/collected/CollectedDataImport.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "storage/options/SubsetOptions.h"
+#include "isotherm/models/FreeSpace.h"
+#include "isotherm/models/PoAndT.h"
+#include "isotherm/numeric/NumberPairText.h"
+#include "reports/framework/isodata/TurningPoints.h"
+
+namespace {
+
+constexpr unsigned kNoFileName = 8128;
+// A table holds at most this many points.
+constexpr std::size_t kMaxPoints = std::numeric_limits<std::uint16_t>::max();
+
+CNumVector<double> ToNumVector(const std::vector<double>& values)
+{
+    CNumVector<double> vector(static_cast<unsigned>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        vector[static_cast<unsigned>(i)] = values[i];
+    return vector;
+}
+
+std::vector<double> ToStdVector(const CNumVector<double>& values, std::size_t count)
+{
+    std::vector<double> vector(count);
+    for (std::size_t i = 0; i < count; ++i)
+        vector[i] = values[static_cast<unsigned>(i)];
+    return vector;
+}
+
+// Pairs with a number that is not finite ("nan", "inf") are no points.
+void DropNonFinitePairs(std::vector<double>& pressures, std::vector<double>& quantities)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pressures.size(); ++i)
+        if (std::isfinite(pressures[i]) && std::isfinite(quantities[i])) {
+            pressures[kept] = pressures[i];
+            quantities[kept] = quantities[i];
+            ++kept;
+        }
+    pressures.resize(kept);
+    quantities.resize(kept);
+}
+
+}  // namespace
+
+std::uint16_t CGasAdsCollectedData::ImportText(std::istream& in, const CFileSpec* file)
+{
+    const SIsothermTextHeader header = ReadIsothermTextHeader(in);
+    std::size_t read = 0;
+    std::size_t stored = 0;
+    if (header.valid) {
+        std::vector<double> pressures;
+        std::vector<double> quantities;
+        ReadNumberPairs(in, pressures, quantities, kMaxPoints, -1);
+        DropNonFinitePairs(pressures, quantities);
+        for (std::size_t i = 0; i < pressures.size(); ++i) {
+            if (!header.relative)
+                pressures[i] = GasPressure_T::Instance().ConvertFromDisplay(pressures[i], header.pressureChoice);
+            quantities[i] = GasAmountAdsorbed_T::Instance().ConvertFromDisplay(quantities[i], header.quantityChoice);
+        }
+        read = pressures.size();
+        stored = ReplaceByImportedPoints(header.relative, pressures, quantities);
+    }
+
+    const CStr name = file != nullptr ? file->GetFileName() : CStr(kNoFileName);
+    const CStr message = IsothermImportMessage(name, header.valid, read, stored);
+    if (!message.IsEmpty())
+        CLogMessage().Warning(message);
+    return static_cast<std::uint16_t>(read);
+}
+
+void CGasAdsCollectedData::StoreImportedPoints(bool relative, const std::vector<double>& pressures,
+                                               const std::vector<double>& quantitiesAdsorbed)
+{
+    ReplaceByImportedPoints(relative, pressures, quantitiesAdsorbed);
+}
+
+std::size_t CGasAdsCollectedData::ReplaceByImportedPoints(bool relative, const std::vector<double>& pressures,
+                                                          const std::vector<double>& quantitiesAdsorbed)
+{
+    const std::size_t count = pressures.size();
+    if (count == 0 || count != quantitiesAdsorbed.size() || count > kMaxPoints)
+        return 0;
+    const std::shared_ptr<CPoAndT> poModel = m_poAndT->GetPoModel();
+    if (!poModel)
+        return 0;
+    const std::shared_ptr<CFreeSpace> freeSpace = GetFreeSpaceModel(poModel.get());
+    if (!freeSpace)
+        return 0;
+    // Without a Po above 0 no pressure can be completed: storing zeros would lose the
+    // isotherm the sample holds, so nothing is stored.
+    const double po = poModel->GetPoAtTime(0);
+    if (!(po > 0.0) || !std::isfinite(po))
+        return 0;
+
+    const CNumVector<double> given = ToNumVector(pressures);
+    const CNumVector<std::uint32_t> atStart(static_cast<unsigned>(count));  // every point at 0 ms
+    CNumVector<double> computed;
+    const bool completed = relative ? PressuresFromRelativePressures(computed, given, atStart, *poModel)
+                                    : RelativePressuresFromPo(computed, given, atStart, *poModel);
+    if (!completed)
+        return 0;
+    const CNumVector<double>& absolute = relative ? computed : given;
+    const CNumVector<double>& relativePressures = relative ? given : computed;
+
+    const CNumVector<double> adsorbed = ToNumVector(quantitiesAdsorbed);
+    CNumVector<double> dosed;
+    const double mass = GetSampleMass();
+    if (GetFlags().GetFlag(kOptionNonidealityFactor) && m_freeSpace->NonidealitySwitch != 0)
+        DosedFromAdsorbedFreeSpaceModel(dosed, adsorbed, absolute, mass, *freeSpace, *poModel,
+                                        GetNonidealityFactor(), GetEffectiveNonidealityCorrection());
+    else
+        DosedFromAdsorbedCompressibility(dosed, adsorbed, absolute, mass, *freeSpace, *poModel,
+                                         GetActiveCompressibilityTable());
+
+    // The points end with the desorption branch; what follows it is not stored.
+    const std::vector<double> relativeList = ToStdVector(relativePressures, count);
+    STurningPoints turns;
+    FindIsothermTurningPoints(relativeList, 0, true, turns);
+    const std::size_t kept = turns.end + 1;
+    std::vector<double> absoluteList = ToStdVector(absolute, kept);
+    std::vector<double> adsorbedList(quantitiesAdsorbed.begin(), quantitiesAdsorbed.begin() + kept);
+    std::vector<double> dosedList = ToStdVector(dosed, kept);
+    std::vector<double> relativeKept(relativeList.begin(), relativeList.begin() + kept);
+    if (!m_pressTable->ReplacePoints(absoluteList, relativeKept, adsorbedList, dosedList,
+                                     static_cast<std::uint16_t>(turns.top)))
+        return 0;
+    m_pressTable->SetEnteredType(NGasCollPressTable::kAbsoluteEntered);
+    return m_pressTable->GetPointCount();
+}

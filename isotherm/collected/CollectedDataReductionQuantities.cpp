@@ -1,0 +1,71 @@
+// CGasAdsCollectedData: the quantity adsorbed per gram from the quantity dosed, by
+// the path the file's creating model and program and the free-space settings choose,
+// and its inverse for points that older formats stored as quantities adsorbed only.
+#include "isotherm/collected/GasAdsCollectedData.h"
+
+#include <memory>
+
+#include "calc/isotherm/PointReductions.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/freespace/FreeSpaceType.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/gas/CompressibilityDataContainer.h"
+#include "isotherm/models/FreeSpace.h"
+#include "isotherm/models/GasLaw.h"
+#include "isotherm/models/PoAndT.h"
+#include "storage/options/SubsetOptions.h"
+
+void CGasAdsCollectedData::ReduceQuantityAdsorbed(const CNumVector<double>& pressures,
+                                                  const CNumVector<double>& quantitiesDosed,
+                                                  const CNumVector<std::uint32_t>& elapsedMs,
+                                                  CNumVector<double>& quantitiesAdsorbed)
+{
+    const std::shared_ptr<CPoAndT> poModel = m_poAndT->GetPoModel();
+    const std::shared_ptr<CFreeSpace> freeSpace = GetFreeSpaceModel(poModel.get());
+    if (!poModel || !freeSpace)
+        return;
+    const double mass = GetSampleMass();
+    const double alpha = GetNonidealityFactor();
+
+    if (m_freeSpace->FreeSpaceType == EnumFreeSpaceType::QuasiEquilibrium) {
+        m_freeSpace->QuasiEquilibriumQuantityAdsorbed(quantitiesAdsorbed, quantitiesDosed, pressures, elapsedMs, mass,
+                                                      GetSampleDensity(), GetEffectiveFreeSpaceFactor(), *poModel,
+                                                      alpha, GetEffectiveNonidealityCorrection());
+    } else if (GetFlags().GetFlag(kFlagColdOffsetOnly)) {
+        AdsorbedFromDosedNonideal(quantitiesAdsorbed, quantitiesDosed, pressures, mass, *freeSpace, alpha);
+    } else if (GetFlags().GetFlag(kOptionNonidealityFactor) && m_freeSpace->NonidealitySwitch != 0) {
+        AdsorbedFromDosedFreeSpaceModel(quantitiesAdsorbed, quantitiesDosed, pressures, mass, *freeSpace, *poModel,
+                                        alpha, GetEffectiveNonidealityCorrection());
+    } else {
+        const CGasCompressibilityBase& gas = GetActiveCompressibilityTable();
+        // The adsorbed phase's own volume is taken out only when the gas data ask for it.
+        double liquidMolarVolume = 0.0;
+        if (m_compressibility->useFSCorrection == 1 && m_adsorptive != nullptr)
+            liquidMolarVolume = m_adsorptive->GetDensityConversionFactor(poModel->GetAnalysisTemperature(), gas) *
+                                gas_law::kMolarVolumeStp;
+        AdsorbedFromDosedCompressibility(quantitiesAdsorbed, quantitiesDosed, pressures, mass, *freeSpace, *poModel,
+                                         gas, liquidMolarVolume);
+    }
+}
+
+void CGasAdsCollectedData::RecomputeQuantityDosed(CGasCollPressTable& table, double mass)
+{
+    const std::shared_ptr<CPoAndT> poModel = m_poAndT->GetPoModel();
+    const std::shared_ptr<CFreeSpace> freeSpace = GetFreeSpaceModel(poModel.get());
+    if (!poModel || !freeSpace)
+        return;
+    CPressureTable& points = table.GetPoints();
+    const unsigned n = points.GetCount();
+    CNumVector<double> adsorbed(n), pressures(n), dosed;
+    for (unsigned i = 0; i < n; ++i) {
+        const CPressureData& row = points.GetRow(static_cast<std::uint16_t>(i));
+        adsorbed[i] = *row.GetColumn(NPressureData::volumeAdsorbed);
+        pressures[i] = *row.GetColumn(NPressureData::correctedPressure);
+    }
+    DosedFromAdsorbedFreeSpaceModel(dosed, adsorbed, pressures, mass, *freeSpace, *poModel, GetNonidealityFactor(),
+                                    GetEffectiveNonidealityCorrection());
+    for (unsigned i = 0; i < n; ++i)
+        *points.GetRow(static_cast<std::uint16_t>(i)).GetColumn(NPressureData::quantityDosed) = dosed[i];
+}
