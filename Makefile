@@ -35,7 +35,7 @@ bench: build
 # the replay test (ctest) keeps guarding it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = subset_file directory_and_attributes formula report_file gas_table gas_property_file mass_spec_definition adsorptive_record pressure_point pressure_table kelvra_sample analysis_cond_imports
+FUZZ_TARGETS = subset_file directory_and_attributes formula report_file gas_table gas_property_file mass_spec_definition adsorptive_record pressure_point pressure_table kelvra_sample analysis_cond_imports collected_data sample_information sample_mass sample_log sample_id_control
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \

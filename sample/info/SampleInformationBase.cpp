@@ -248,7 +248,8 @@ void CSampleInformationBase::RegisterType()
 {
     constexpr unsigned int kClassName = 3435;
     constexpr unsigned int kCollectedTypeName = 3441;
-    constexpr unsigned int kCollectedTypeTexts[] = {3454, 3455};
+    // Ids of their own: 3454 and 3455 name the preparation's dewar operations.
+    constexpr unsigned int kCollectedTypeTexts[] = {9600, 9601};
     constexpr unsigned int kDescriptionName = 3458;
     constexpr unsigned int kLineModeName = 3453;
     constexpr unsigned int kPromptName = 3459;

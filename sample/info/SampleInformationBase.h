@@ -10,13 +10,37 @@
 // was; a newer record is refused and gives the defaults.
 
 #include <cstdint>
+#include <span>
 
 #include "core/text/Str.h"
 #include "sample/info/SampleMass.h"
 #include "storage/sections/CoordSubset.h"
 
+class CKelvraSample;
+class CReportDataItemBase;
+class CReportParamTable;
+struct SReportTablePlace;
+
 class CSampleInformationBase : public CCoordSubset {
 public:
+    // What an older program's sample record says about the sample, decoded by the reader
+    // that knows the record's layout.
+    struct SLegacyRecord {
+        CStr first;   // description 1
+        CStr second;  // description 2
+        CStr third;   // description 3, a path with backslashes
+        float mass = 0.0f;
+    };
+    // The fixed record of an older default document: its text block (the ANSI fields of
+    // descriptions 1, 3 and 2 at offsets 0, 41 and 82), its kind and its mass.
+    struct SDefaultRecord {
+        std::span<const std::uint8_t> textBlock;
+        std::uint16_t recordKind = 0;
+        float mass = 0.0f;
+        bool resetFirst = false;    // the variant that starts from the defaults
+        bool absoluteMass = false;  // the variants that keep the mass's magnitude only
+    };
+
     static constexpr std::uint8_t kVersion = 19;
     static constexpr int kLineCount = 4;
 
@@ -43,6 +67,24 @@ public:
     void SetDescription(int n, const CStr& text);
     // Replaces every "$" of description n (1..3) with the identifier.
     void ReplaceIdPlaceholder(int n, const CStr& id);
+
+    // ---- Report ------------------------------------------------------------------------
+    // The section's rows of the sample report: method, the user lines in use, the mass
+    // rows, the data type, the file identities and the comment.
+    virtual void AddReportRows(CReportParamTable& table) const;
+    // A parameter table at the place holding the rows; returns the table item.
+    CReportDataItemBase* WriteReportSection(const SReportTablePlace& place) const;
+    // What report headers describe the file by: attribute 8, else attribute 0.
+    CStr GetFileDescriptionText() const;
+
+    // ---- Imports of older and foreign sample records ---------------------------------
+    // Each sets the mass type to "entered" and leaves the fields it does not name.
+    void ImportLegacyRecord(const SLegacyRecord& record);
+    // Description 1 and the comment from entry 0, description 2 from the header, the mass
+    // from entry 0; measured data.
+    void ImportHIsh(const CKelvraSample& source);
+    // Measured data when the record kind is 4.
+    void ImportDefaultRecord(const SDefaultRecord& record);
 
     // Only the stored fields; links of derived sections stay.
     void CopyFieldsFrom(const CSampleInformationBase& other);

@@ -13,7 +13,7 @@
 namespace {
 constexpr unsigned int kClassName = 3440;
 constexpr unsigned int kMassTypeName = 3446;
-constexpr unsigned int kSampleMassName = 3460;
+constexpr unsigned int kSampleMassName = 9602;  // 3460 is the conditions' "Entered"
 constexpr unsigned int kTareName = 3447;
 constexpr unsigned int kGrossName = 3448;
 constexpr unsigned int kDensityName = 3463;

@@ -9,18 +9,32 @@
 namespace {
 
 constexpr unsigned int kCommentFormatId = 2035;
+// An item is at least its 18-byte stamp and a 2-byte text length.
+constexpr std::uint64_t kLeastItemBytes = 20;
+
+// The bytes between the read position and the end of a seekable stream; 0 otherwise.
+std::uint64_t RemainingBytes(std::istream& in)
+{
+    const std::istream::pos_type here = in.tellg();
+    if (here == std::istream::pos_type(-1))
+        return 0;
+    in.seekg(0, std::ios::end);
+    const std::istream::pos_type end = in.tellg();
+    in.seekg(here);
+    return end == std::istream::pos_type(-1) || end < here ? 0 : static_cast<std::uint64_t>(end - here);
+}
 
 }  // namespace
 
 bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items)
 {
-    // The count comes from the file: no room is reserved for it up front.
+    // The count comes from the file: room is reserved only for the entries the bytes
+    // left in the stream can hold.
     std::vector<CSampleLogItem> read;
+    read.reserve(std::min<std::uint64_t>(count, RemainingBytes(in) / kLeastItemBytes));
     for (std::uint32_t i = 0; i < count; ++i) {
-        CSampleLogItem item;
-        if (!item.ReadBody(in))
+        if (!read.emplace_back().ReadBody(in))
             return false;
-        read.push_back(std::move(item));
     }
     items = std::move(read);
     return true;
@@ -110,10 +124,8 @@ void CSampleLog::AddEntry(const CTimeStamp& time, const CStr& text)
     if (text.IsEmpty())
         return;
     m_entries.emplace_back(time, text);
-    if (m_view) {
-        CTimeStamp stamp = time;
-        m_view->InsertLineAtTop(stamp.GetDateTimeText() + CStr(u"\t") + text);
-    }
+    if (m_view)
+        m_view->InsertLineAtTop(SampleLogLine(time, text));
     // An observer may remove itself or others while being told: those removed are
     // not called, those added hear only later entries.
     const std::vector<ISampleLogObserver*> observers = m_observers;
@@ -121,6 +133,12 @@ void CSampleLog::AddEntry(const CTimeStamp& time, const CStr& text)
         if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
             observer->OnSampleLogUpdate(*this);
     }
+}
+
+CStr SampleLogLine(const CTimeStamp& time, const CStr& text)
+{
+    CTimeStamp stamp = time;  // its texts are made by non-const calls
+    return stamp.GetDateTimeText() + CStr(u"\t") + text;
 }
 
 bool CSampleLog::AddComment(CWnd* parent)

@@ -119,5 +119,8 @@ private:
     ISampleLogView* m_view = nullptr;
 };
 
+// A line of the list view: the entry's date-and-time text, a TAB, the entry text.
+CStr SampleLogLine(const CTimeStamp& time, const CStr& text);
+
 // Reads count entries; false (items untouched) when any of them cannot be read.
 bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items);

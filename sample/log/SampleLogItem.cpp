@@ -2,6 +2,8 @@
 
 #include "core/io/BinaryIO.h"
 
+#include <utility>
+
 CSampleLogItem::CSampleLogItem()
 {
     SetDefaults();
@@ -36,8 +38,8 @@ std::uint16_t CSampleLogItem::ReadBody(std::istream& in)
     }
     if (in.fail())
         return 0;
-    m_time = time;
-    m_text = text;
+    m_time = std::move(time);
+    m_text = std::move(text);
     return 1;
 }
 

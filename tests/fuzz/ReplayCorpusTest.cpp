@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/fuzz/AdsorptiveFuzzTarget.h"
+#include "tests/fuzz/CollectedDataFuzzTarget.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
@@ -23,6 +24,8 @@
 #include "tests/fuzz/PressureSeeds.h"
 #include "tests/fuzz/ReportFileFuzzTarget.h"
 #include "tests/fuzz/ReportFileSeeds.h"
+#include "tests/fuzz/SampleIdControlFuzzTarget.h"
+#include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 
@@ -50,6 +53,11 @@ constexpr Target kTargets[] = {
     {"pressure_table", &FuzzPressureTable},
     {"kelvra_sample", &FuzzKelvraSample},
     {"analysis_cond_imports", &FuzzAnalysisCondImports},
+    {"collected_data", &FuzzCollectedData},
+    {"sample_information", &FuzzSampleInformation},
+    {"sample_mass", &FuzzSampleMass},
+    {"sample_log", &FuzzSampleLog},
+    {"sample_id_control", &FuzzSampleIdControl},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -141,6 +149,23 @@ TEST(FuzzCorpusReplay, ImportSeedsPassTheirTargets)
 {
     CheckSeeds(MakeKelvraSampleSeeds(), std::span(&TargetNamed("kelvra_sample"), 1));
     CheckSeeds(MakeAnalysisCondImportSeeds(), std::span(&TargetNamed("analysis_cond_imports"), 1));
+}
+
+TEST(FuzzCorpusReplay, SampleSectionSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeSampleInformationSeeds(), std::span(&TargetNamed("sample_information"), 1));
+    CheckSeeds(MakeSampleMassSeeds(), std::span(&TargetNamed("sample_mass"), 1));
+    CheckSeeds(MakeSampleLogSeeds(), std::span(&TargetNamed("sample_log"), 1));
+}
+
+TEST(FuzzCorpusReplay, CollectedDataSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeCollectedDataSeeds(), std::span(&TargetNamed("collected_data"), 1));
+}
+
+TEST(FuzzCorpusReplay, SampleIdControlSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSampleIdControlSeeds(), std::span(&TargetNamed("sample_id_control"), 1));
 }
 
 }  // namespace

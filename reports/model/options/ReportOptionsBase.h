@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 
 #include "core/text/Str.h"
@@ -110,6 +111,8 @@ protected:
     CReportListBase m_reports;
 
 private:
+    friend void RegisterReportOptionsBaseDescription(std::function<CStr(int)> reportNumberText);
+
     void DropUnavailableSelections();
 
     // The stored fields, apart from the section (which cannot be copied), so that a
@@ -129,3 +132,9 @@ private:
 // a byte, a u16 count n, two bytes, then n + 1 texts (stored form, or 80-byte 8-bit
 // fields). False when the stream fails.
 bool SkipLegacyReportListBlock(std::istream& in);
+
+// Registers the member description of the report-options base, showing each selected
+// report number by reportNumberText. The texts of report numbers belong to the points'
+// report identities, which rank above this folder, so the caller hands them in. The
+// first registration of the class stays.
+void RegisterReportOptionsBaseDescription(std::function<CStr(int)> reportNumberText);

@@ -25,11 +25,13 @@ TEST(SampleInformationDescriptionTest, TreeListsTheMembersInOrder)
     // type, 4 descriptions, 3 line modes, 4 prompts, comment, mass, flag word, method
     ASSERT_EQ(base.members.size(), 16u);
     EXPECT_EQ(base.members[0].label.Text(), Text(3441));
-    EXPECT_EQ(base.members[0].display.Text(), Text(3455));
+    EXPECT_EQ(base.members[0].display.Text(), u"Measured data");
     EXPECT_EQ(base.members[1].value.Text(), u"$");
     EXPECT_EQ(base.members[7].display.Text(), Text(1481));  // line 4 in use: flag clear
     EXPECT_EQ(base.members[13].label.Text(), Text(3440));
-    EXPECT_EQ(base.members[13].members.size(), 5u);
+    ASSERT_EQ(base.members[13].members.size(), 5u);
+    // The mass label is its own text, not the conditions' "Entered" that once shared its id.
+    EXPECT_EQ(base.members[13].members[1].label.ToUtf8(), "Sample mass");
     EXPECT_EQ(base.members[14].label.Text(), Text(3444));
     EXPECT_EQ(base.members[15].label.Text(), Text(3445));
     ASSERT_EQ(tree.members.size(), 1u);

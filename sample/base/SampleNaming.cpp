@@ -1,0 +1,150 @@
+// CSampleBase: naming new samples from the identifier control, and the next free name.
+#include "sample/base/SampleNaming.h"
+
+#include <algorithm>
+
+#include "sample/base/SampleBase.h"
+#include "sample/info/SampleInformationBase.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+constexpr unsigned kDefaultMethodName = 1833;
+
+// The numbers the identifier template can show: 10^k for k "~", 1 without any.
+std::uint64_t IdentifierRange(const CStr& idTemplate)
+{
+    std::uint64_t range = 1;
+    for (char16_t c : idTemplate.Text())
+        if (c == u'~' && range < kMaxSampleNameTries)
+            range *= 10;
+    return range;
+}
+
+}  // namespace
+
+CSampleBase* FindDefaultSampleDocument(std::uint16_t typeId)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    return files ? dynamic_cast<CSampleBase*>(files->FindRegisteredSubset(typeId)) : nullptr;
+}
+
+std::uint32_t MakeNextSampleFileSpecFrom(CFileSpec& spec, CSampleBase* settings, CSampleBase* templateDocument)
+{
+    if (!settings)
+        settings = FindDefaultSampleDocument(0);
+    if (!templateDocument)
+        templateDocument = FindDefaultSampleDocument(0);
+    if (!settings || !templateDocument)
+        return 0;
+    const CFileSpec asGiven = spec;
+    const CStr fileNameTemplate = templateDocument->GetSampleIdSettings().m_fileNameTemplate;
+    spec.SetName(settings->MakeSampleId(false, fileNameTemplate));
+    // Every name of the range may exist: a whole round through it, then give up.
+    const std::uint64_t bound =
+        std::min<std::uint64_t>(kMaxSampleNameTries, IdentifierRange(settings->GetSampleIdSettings().m_idTemplate));
+    CFileSpec previous;
+    std::uint64_t tries = 0;
+    while (spec.Exists() && spec != previous) {
+        if (tries++ == bound) {
+            spec = asGiven;
+            break;
+        }
+        previous = spec;
+        spec.SetName(settings->MakeSampleId(true, fileNameTemplate));
+    }
+    if (spec.Exists())
+        spec = asGiven;
+    return settings->GetSampleIdSettings().m_runningNumber;
+}
+
+std::uint32_t MakeNextSampleFileSpec(CFileSpec& spec, std::uint16_t typeId)
+{
+    CSampleBase* defaultDocument = FindDefaultSampleDocument(typeId);
+    if (!defaultDocument)
+        return 0;
+    return MakeNextSampleFileSpecFrom(spec, defaultDocument, defaultDocument);
+}
+
+CStr CSampleBase::MakeSampleId(bool advance, const CStr& fileNameTemplate)
+{
+    const CStr name = m_sampleIdSettings.MakeFileName(advance, fileNameTemplate);
+    if (advance)
+        Save(CFileSpec::Empty());
+    return name;
+}
+
+void CSampleBase::ApplySampleId(const CStr& id)
+{
+    const CStr applied = id.IsEmpty() ? m_sampleIdSettings.NextId() : id;
+    if (CSampleInformationBase* info = GetSampleInformation())
+        for (int line = 1; line <= 3; ++line)
+            info->ReplaceIdPlaceholder(line, applied);
+}
+
+void CSampleBase::UseDefaultTemplate()
+{
+    if (CSampleInformationBase* info = GetSampleInformation())
+        info->m_methodName = CStr(kDefaultMethodName);
+    const CSampleBase* defaultDocument = FindDefaultSampleDocument(GetBlockId());
+    if (defaultDocument)
+        m_sampleIdSettings.SetNumberFor(defaultDocument->GetFileSpec(), m_sampleIdSettings.m_runningNumber);
+}
+
+bool CSampleBase::InitFromTemplate(const CFileSpec& methodFile, bool newSample)
+{
+    if (LoadSectionsFrom(methodFile, 0) == 0)
+        return false;
+    const CSampleBase* defaultDocument = FindDefaultSampleDocument(GetBlockId());
+    if (defaultDocument && defaultDocument->GetFileSpec() == methodFile) {
+        UseDefaultTemplate();
+    } else {
+        CFileManager* manager = GetFileManager();
+        if (CSampleInformationBase* info = GetSampleInformation(); info && manager)
+            info->m_methodName = manager->GetFileAttribute(methodFile, FileAttrId::Description);
+        CFileSpec target;
+        if (newSample && !m_sampleIdSettings.HasNumberFor(methodFile))
+            target = CFileSpec(CStr(u"*.SMP"));
+        const NewSampleIDControl settings = MakeSampleIdSettings(target, methodFile);
+        m_sampleIdSettings.CopyStoredValues(settings);
+        if (m_sampleIdSettings.m_numberingFlag != 0 && m_sampleIdSettings.m_directoryFlag != 0) {
+            m_sampleIdSettings.SetNumberFor(methodFile, m_sampleIdSettings.m_runningNumber);
+        } else if (defaultDocument) {
+            m_sampleIdSettings.m_idTemplate = defaultDocument->GetSampleIdSettings().m_idTemplate;
+            m_sampleIdSettings.SetNumberFor(defaultDocument->GetFileSpec(), m_sampleIdSettings.m_runningNumber);
+        }
+    }
+    ApplySampleId(CStr());
+    return true;
+}
+
+void CSampleBase::CopySampleIdSettings(const NewSampleIDControl& other)
+{
+    m_sampleIdSettings.m_idTemplate = other.m_idTemplate;
+    m_sampleIdSettings.SetNumberFor(GetFileSpec(), other.m_runningNumber);
+}
+
+void CSampleBase::ResetIdDirectory()
+{
+    m_sampleIdSettings.m_directory = SampleDataDirectory();
+}
+
+void CSampleBase::SetSampleInfoText2(const CStr& text)
+{
+    if (CSampleInformationBase* info = GetSampleInformation())
+        info->SetDescription(2, text);
+}
+
+void CSampleBase::SetSampleInfoText3(const CStr& text)
+{
+    if (CSampleInformationBase* info = GetSampleInformation())
+        info->SetDescription(3, text);
+}
+
+CStr CSampleBase::GetSampleInfoText2() const
+{
+    const CSampleInformationBase* info = GetSampleInformation();
+    return info ? info->GetDescription(2) : CStr();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the sample documents ask of the program's main window and report output, which
+// rank above them: the main window's sample-state mask, whether a document window
+// shows a file with unsaved changes, and the output of a finished report model. The
+// application installs them at start-up; without them the mask is 0, no file counts
+// as shown, and a report has nowhere to go (OutputReport answers false).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CFileSpec;
+class CReportDest;
+class CReportModel;
+
+struct SSampleShellHooks {
+    // The state mask the main window accumulated from its document-type registrations.
+    std::function<std::uint32_t()> stateMask;
+    // A document window shows the file and reports modified data.
+    std::function<bool(const CFileSpec& file)> isShownModified;
+    // Shows, prints or exports the model by the destination (the report frame keeps its
+    // own owner of the model); false when nothing could be output.
+    std::function<bool(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)>
+        outputReport;
+};
+
+// Upward hook: installed by the application (app/), read by the sample documents.
+void SetSampleShellHooks(SSampleShellHooks hooks);
+const SSampleShellHooks& GetSampleShellHooks();
