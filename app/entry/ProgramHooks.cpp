@@ -4,6 +4,7 @@
 #include "app/accounts/AccountInfo.h"
 #include "app/application/AnalyserApp.h"
 #include "app/application/WaitCursor.h"
+#include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameQueries.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -16,13 +17,19 @@
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
+#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/SampleShellHooks.h"
+#include "sample/gui/SampleLogCommentDlg.h"
+#include "sample/log/SampleLogHooks.h"
 #include "sample/tube/SampleTubeData.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/gui/combos/ComboBrowse.h"
+#include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/container/DocumentWindows.h"
 #include "storage/reportservices/ReportDestEditing.h"
+#include "storage/sections/SampleDocumentOps.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/selection/Libraries.h"
 #include "storage/selection/SelectionServices.h"
@@ -67,6 +74,13 @@ const SNeededHook kNeededHooks[] = {
          return static_cast<bool>(makers.inWindow) && static_cast<bool>(makers.inDocumentWindow);
      }},
     {"SetSampleDocumentsSetUp", &IsSampleDocumentsSetUpInstalled},
+    {"SampleLogCommentPromptHook", [] { return static_cast<bool>(SampleLogCommentPromptHook()); }},
+    {"SetSampleDocumentOps", [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }},
+    {"SetSampleShellHooks",
+     [] {
+         const SSampleShellHooks& hooks = GetSampleShellHooks();
+         return static_cast<bool>(hooks.stateMask) && static_cast<bool>(hooks.isShownModified);
+     }},
     // Installed by the main frame while it lives.
     {"SetMainFrameHooks", [] { return GetMainFrameHooks() != nullptr; }},
     {"SetViewFrameMdiArea", [] { return GetViewFrameMdiArea() != nullptr; }},
@@ -78,6 +92,27 @@ const SNeededHook kNeededHooks[] = {
     {"SContainerMainFrameServices::loadIcon",
      [] { return static_cast<bool>(GetContainerMainFrameServices().loadIcon); }},
 };
+
+}  // namespace
+
+namespace {
+
+// Each answer asks the main frame that stands at the time; without one the mask is 0
+// and no file counts as shown. Report output is not part of the program yet.
+void InstallSampleShellAnswers()
+{
+    SSampleShellHooks hooks;
+    hooks.stateMask = [] {
+        const CMainFrameBase* frame = FindProgramMainFrame();
+        return frame != nullptr ? frame->GetDocTypeFlagMask() : std::uint32_t{0};
+    };
+    hooks.isShownModified = [](const CFileSpec& file) {
+        const CMainFrameBase* frame = FindProgramMainFrame();
+        const CContainer* window = frame != nullptr ? frame->FindContainerForFile(file) : nullptr;
+        return window != nullptr && window->IsModified();
+    };
+    SetSampleShellHooks(std::move(hooks));
+}
 
 }  // namespace
 
@@ -105,6 +140,12 @@ void InstallProgramHooks()
     RegisterAdsorptiveEditors();
     // The sample documents' part of the model set-up (sample) for the application (app).
     SetSampleDocumentsSetUp([] { CSampleTubeData::SetDefaultSampleTubeType(1); });
+    // The comment dialog (sample/gui) for the sample log (sample).
+    InstallSampleLogCommentPrompt();
+    // The sample documents' operations (sample) for the main window's new-sample road
+    // (storage), and the main frame's answers (app) for the sample documents.
+    InstallSampleDocumentOps();
+    InstallSampleShellAnswers();
 }
 
 std::vector<std::string> MissingProgramHooks()

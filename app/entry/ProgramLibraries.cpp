@@ -1,11 +1,13 @@
 #include "app/entry/ProgramLibraries.h"
 
 #include "conditions/ConditionsLibrary.h"
+#include "conditions/points/ReportID.h"
 #include "core/CoreLibrary.h"
 #include "isotherm/IsothermLibrary.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
 #include "reports/framework/ReportsFrameworkLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
+#include "reports/model/options/ReportOptionsBase.h"
 #include "sample/SampleLibrary.h"
 #include "spc/SpcLibrary.h"
 #include "storage/StorageLibrary.h"
@@ -18,6 +20,9 @@ void RegisterProgramLibraries()
     RegisterIsothermLibrary();  // the gas records, below the documents that hold them
     RegisterSampleLibrary();
     RegisterConditionsLibrary();
+    // The report options name their selected reports by the points' report identities,
+    // which rank above the report model.
+    RegisterReportOptionsBaseDescription([](int number) { return ReportIDText(static_cast<ReportID>(number)); });
     RegisterCollectedDataLibrary();  // the collected data, above the analysis conditions
     RegisterReportsFrameworkLibrary();  // the report types, above the documents they read
     RegisterSpcLibrary();
