@@ -22,9 +22,11 @@
 
 #include "core/text/Str.h"
 #include "core/time/TimeStamp.h"
+#include "sample/base/SampleRunFields.h"
 #include "storage/sections/CoordSubset.h"
 
-class CollectedDataBase : public CCoordSubset {
+// The sample document forwards its run queries through ISampleRunFields.
+class CollectedDataBase : public CCoordSubset, public ISampleRunFields {
 public:
     static constexpr std::uint8_t kMarker = 0xE0;
     static constexpr std::uint16_t kIdentityVersion = 3;
@@ -98,6 +100,20 @@ public:
     void SetWebIdentity(std::int64_t sampleId, const CTimeStamp& modified);
     std::int64_t GetWebSampleId() const { return m_webSampleId; }
     const CTimeStamp& GetWebModificationTime() const { return m_webModified; }
+
+    // ---- The run record as the sample document asks it ------------------------------
+    CStr GetRunStartText() const override { return GetStartTimeText(); }
+    CStr GetRunEndText() const override { return GetEndTimeText(); }
+    void SetRunStart(std::int64_t time) override { SetStartTime(time); }
+    void SetRunEnd(std::int64_t time) override { SetEndTime(time); }
+    std::uint16_t GetRunInstrumentNumber() const override { return m_unitNumber; }
+    void SetRunInstrumentNumber(std::uint16_t number) override { m_unitNumber = number; }
+    std::uint8_t GetRunInstrumentKind() const override { return m_typeCode; }
+    void SetRunInstrumentKind(std::uint8_t code) override { m_typeCode = code; }
+    CStr GetRunSerialNumber() const override { return m_serialNumber; }
+    void SetRunSerialNumber(const CStr& text) override { m_serialNumber = text; }
+    std::uint16_t GetRunMark() const override { return m_baseFlag; }
+    void SetRunMark(std::uint16_t mark) override { m_baseFlag = mark; }
 
 protected:
     // Once the section holds its code, asks whether the file holds a newer copy.

@@ -233,6 +233,24 @@ TEST_F(CollectedDataRunTest, AnalysisStartTakesTheAnalysersIdentity)
     EXPECT_FALSE(data.GetEndTime().IsClear());
 }
 
+TEST_F(CollectedDataRunTest, TheSampleDocumentReachesTheRunRecordThroughItsSection)
+{
+    CCoordSubset& section = data;
+    ISampleRunFields* run = dynamic_cast<ISampleRunFields*>(&section);
+    ASSERT_NE(run, nullptr);
+    run->SetRunInstrumentNumber(7);
+    run->SetRunInstrumentKind(9);
+    run->SetRunSerialNumber(CStr(u"4850-003"));
+    run->SetRunMark(1);
+    run->SetRunStart(0);
+    EXPECT_EQ(data.GetUnitNumber(), 7);
+    EXPECT_EQ(data.GetInstrumentTypeLetter(), u'J');
+    EXPECT_EQ(data.GetSerialNumber().ToUtf8(), "4850-003");
+    EXPECT_EQ(data.GetBaseFlag(), 1);
+    EXPECT_FALSE(data.GetStartTime().IsClear());
+    EXPECT_EQ(run->GetRunStartText().ToUtf8(), data.GetStartTimeText().ToUtf8());
+}
+
 TEST_F(CollectedDataRunTest, AdsorptiveLendsItsGasDataOnlyToRecordsThatHadNone)
 {
     CAdsorptiveLibraryGuard noLibrary;
