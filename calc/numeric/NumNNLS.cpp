@@ -269,12 +269,20 @@ bool CNumNNLS::ConstrainedStep()
         }
         for (unsigned j = 0; j < n; ++j)
             m_x[j] += alpha * (m_z[j] - m_x[j]);
+        bool removed = false;
         for (unsigned j = 0; j < n; ++j) {
             if (m_positiveSet[j] && m_x[j] <= floor) {
                 m_x[j] = 0.0;
                 MoveToZeroSet(j);
                 Trace(2, "remove %d  ", static_cast<int>(j));
+                removed = true;
             }
+        }
+        // Each pass removes the variable that limited the step. A pass that removes none
+        // met numbers that are not finite (a damaged problem): stop instead of looping.
+        if (!removed) {
+            m_phase = Done;
+            return false;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "calc/numeric/NumNNLS.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,25 @@ TEST(NumNNLSTest, CycleCheckEndsARepeatedZeroSet)
     EXPECT_EQ(StepsUntilDone(checked), 3u);
     EXPECT_EQ(checked.GetSolution()[0], 10.0);
     EXPECT_EQ(checked.GetSolution()[1], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumNNLSTest, AnInfiniteMeasurementEndsTheRunInsteadOfLoopingForever)
+{
+    // An infinite measurement makes the trial solution infinite and the step not a
+    // number, so no variable can be removed from it: the run stops.
+    for (bool unconstrainedFirst : {false, true}) {
+        const auto a = Matrix({{1, 0}, {0, 1}});
+        const auto b = Vector({std::numeric_limits<double>::infinity(), 1});
+        CNumNNLS solver;
+        solver.SetUnconstrainedFirst(unconstrainedFirst);
+        solver.SetProblem(a, b);
+        solver.Run();
+        EXPECT_EQ(solver.GetState(), CNumLongFunction::Finished) << unconstrainedFirst;
+    }
 }
 
 }  // namespace
