@@ -132,8 +132,12 @@ const CStr& CTimeStamp::GetTimeText()
 
 const CStr& CTimeStamp::GetDateTimeText()
 {
-    GetDateText();
-    GetTimeText();
+    // One conversion for both texts: converting a stamp to calendar time re-reads the
+    // time-zone rules, which makes long tables of times slow.
+    std::tm tm{};
+    const bool converted = LocalTime(GetTime64(), tm);
+    m_dateText = converted ? LocaleText(tm, L"%x") : CStr();
+    m_timeText = converted ? LocaleText(tm, L"%X") : CStr();
     if (m_dateText.IsEmpty() || m_timeText.IsEmpty())
         m_dateTimeText.Empty();
     else
