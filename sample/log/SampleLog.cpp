@@ -40,6 +40,28 @@ bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSamp
     return true;
 }
 
+std::vector<CSampleLogItem> ReadSampleLogItemsUpToBreak(std::istream& in, std::uint32_t count,
+                                                        bool keepBrokenItem)
+{
+    std::vector<CSampleLogItem> read;
+    read.reserve(std::min<std::uint64_t>(count, RemainingBytes(in) / kLeastItemBytes));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        // An item fails only when the stream runs out: nothing after it can be read. Its
+        // empty entry stands for a stamp that was there, so no run of empty entries is
+        // made up from a count alone. (Measured only when asked: a seek per item.)
+        const bool stampPresent =
+            keepBrokenItem && RemainingBytes(in) >= static_cast<std::uint64_t>(CTimeStamp::StoredSize);
+        CSampleLogItem item;
+        if (!item.ReadBody(in)) {
+            if (stampPresent)
+                read.emplace_back();
+            break;
+        }
+        read.push_back(std::move(item));
+    }
+    return read;
+}
+
 CSampleLog::CSampleLog(CCoordSubset* parent) : CCoordSubset(parent)
 {
     SetDefaults();
@@ -81,19 +103,23 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
     std::uint16_t blocks = 0;
     if (!ReadLE(in, word))
         return 0;
+    // A record cut inside its entries keeps those read before the cut; a version-1 log
+    // also keeps the entry that broke, as an empty one.
     if (version <= 1) {
         std::uint16_t count = 0;
-        if (!ReadLE(in, count) || !ReadSampleLogItems(in, count, items))
+        if (!ReadLE(in, count))
             return 0;
+        items = ReadSampleLogItemsUpToBreak(in, count, true);
     } else if (version == 2) {
         if (!ReadLE(in, blocks))
             return 0;
     } else {
         std::uint32_t count = 0;
-        if (!ReadLE(in, count) || !ReadSampleLogItems(in, count, items))
+        if (!ReadLE(in, count))
             return 0;
+        items = ReadSampleLogItemsUpToBreak(in, count, false);
     }
-    // Only a whole record replaces the log.
+    // Only a record whose header is whole replaces the log.
     SetDefaults();
     m_storedWord = word;
     m_entries = std::move(items);

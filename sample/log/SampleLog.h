@@ -124,3 +124,7 @@ CStr SampleLogLine(const CTimeStamp& time, const CStr& text);
 
 // Reads count entries; false (items untouched) when any of them cannot be read.
 bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items);
+// Reads up to count entries and stops at the first that cannot be read; with
+// keepBrokenItem that one stays as an empty entry when its stamp was in the stream.
+std::vector<CSampleLogItem> ReadSampleLogItemsUpToBreak(std::istream& in, std::uint32_t count,
+                                                        bool keepBrokenItem);

@@ -1,5 +1,6 @@
 // The stored sample log: the current layout byte for byte, every older layout read
-// from fixtures, and records that are newer or cut short refused with the log unchanged.
+// from fixtures, newer records refused with the log unchanged, and cut records keeping
+// the entries before the cut.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -140,31 +141,74 @@ TEST_F(SampleLogRecordTest, RefusesVersionsItDoesNotKnowAndKeepsItsEntries)
     }
 }
 
-// Every cut of every layout: refused, and the log holds exactly what it held before.
-TEST_F(SampleLogRecordTest, RefusesEveryTruncatedRecordWithTheLogUnchanged)
+// Every cut of every layout. A cut header is refused with the log unchanged. A cut inside
+// the entries once refused the whole record too, losing every entry before the cut: now
+// those entries are kept, and a version-1 log keeps the broken entry as an empty one when
+// its 18-byte stamp was there (never more than one, whatever the count says).
+// Offsets: version 3 has a 7-byte header, then entries of 41 and 43 bytes; version 1 a
+// 5-byte header, then entries of 34, 20 and 41 bytes; version 2 is its 5-byte header.
+TEST_F(SampleLogRecordTest, CutRecordKeepsTheEntriesBeforeTheCut)
 {
-    const std::vector<std::string> records = {Version1Record(), CLogBytes().U8(2).U16(9).U16(3).Str(),
-                                              Version3Record()};
-    log.SetStoredWord(0x55AA);
-    log.AddEntry(Stamp(10), CStr(u"kept"));
-    const std::string before = Image(log);
-    for (const std::string& record : records) {
-        for (std::size_t cut = 0; cut < record.size(); ++cut) {
-            SCOPED_TRACE(::testing::Message() << "version " << int(record[0]) << ", " << cut << " bytes");
-            EXPECT_EQ(ReadRecord(log, record.substr(0, cut)), 0);
-            EXPECT_EQ(Image(log), before);
+    struct SCuts {
+        std::string record;
+        std::size_t from, to;  // the cuts [from, to)
+        bool read;
+        std::vector<CStr> texts;
+    };
+    const CStr weighed(u"Sample weighed");
+    const std::vector<SCuts> cases = {
+        {Version3Record(), 0, 7, false, {CStr(u"kept")}},
+        {Version3Record(), 7, 48, true, {}},
+        {Version3Record(), 48, 91, true, {CStr(u"Weighed")}},
+        {Version1Record(), 0, 5, false, {CStr(u"kept")}},
+        {Version1Record(), 5, 23, true, {}},
+        {Version1Record(), 23, 39, true, {CStr()}},
+        {Version1Record(), 39, 57, true, {weighed}},
+        {Version1Record(), 57, 77, true, {weighed, CStr()}},
+        {Version1Record(), 77, 100, true, {weighed, CStr(), CStr()}},
+        {CLogBytes().U8(2).U16(9).U16(3).Str(), 0, 5, false, {CStr(u"kept")}},
+    };
+    for (const SCuts& cuts : cases) {
+        for (std::size_t cut = cuts.from; cut < cuts.to; ++cut) {
+            SCOPED_TRACE(::testing::Message() << "version " << int(cuts.record[0]) << ", " << cut << " bytes");
+            ASSERT_LT(cut, cuts.record.size());
+            CSampleLog log{static_cast<Hub*>(nullptr)};
+            log.SetStoredWord(0x55AA);
+            log.AddEntry(Stamp(10), CStr(u"kept"));
+            EXPECT_EQ(ReadRecord(log, cuts.record.substr(0, cut)) != 0, cuts.read);
+            EXPECT_EQ(Texts(log), cuts.texts);
+            EXPECT_EQ(log.GetStoredWord(), cuts.read ? (cuts.record[0] == 3 ? 0x1234 : 7) : 0x55AA);
             EXPECT_EQ(log.GetItemBlockCount(), 0);
         }
     }
 }
 
-TEST_F(SampleLogRecordTest, CountLargerThanTheEntriesIsRefused)
+// The first entry kept from a cut version-1 record is whole, stamp and text.
+TEST_F(SampleLogRecordTest, EntryBeforeTheCutIsWholeAndTheBrokenOneIsCleared)
+{
+    const std::string record = Version1Record();
+    ASSERT_NE(ReadRecord(log, record.substr(0, 39 + 18)), 0);
+    ASSERT_EQ(log.GetCount(), 2u);
+    EXPECT_EQ(log.GetEntries()[0].GetTime(), Stamp(1));
+    EXPECT_TRUE(log.GetEntries()[1].GetTime().IsClear());
+}
+
+// A count larger than the entries there once refused the record: the entries there stay.
+TEST_F(SampleLogRecordTest, CountLargerThanTheEntriesKeepsTheEntriesThere)
 {
     std::string record = Version3Record();
     record[3] = 3;  // the u32 count says 3, two entries follow
     log.AddEntry(Stamp(), CStr(u"kept"));
-    EXPECT_EQ(ReadRecord(log, record), 0);
-    EXPECT_EQ(Texts(log), (std::vector<CStr>{CStr(u"kept")}));
+    EXPECT_NE(ReadRecord(log, record), 0);
+    EXPECT_EQ(Texts(log), (std::vector<CStr>{CStr(u"Weighed"), CStr(u"Degassed")}));
+
+    // A version-1 count of 65,535 over one entry leaves no run of empty entries.
+    CSampleLog legacy{static_cast<Hub*>(nullptr)};
+    CLogBytes bytes;
+    bytes.U8(1).U16(7).U16(0xFFFF);
+    StampBytes(bytes, 1).Ansi("only");
+    EXPECT_NE(ReadRecord(legacy, bytes.Str()), 0);
+    EXPECT_EQ(Texts(legacy), (std::vector<CStr>{CStr(u"only")}));
 }
 
 TEST(SampleLogItemTest, DefaultIsClearedAndEmptyAndSizeFollowsTheText)

@@ -1,0 +1,193 @@
+// The main window's new-sample command over sample documents, through the sample operations
+// the program installs. Until the concrete sample documents register themselves, a small
+// sample document (the sample base tests' one) stands registered for type 300, with a
+// default sample of the same kind kept by the file subsystem.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <fstream>
+
+#include "app/mainframe/DocumentWindowServices.h"
+#include "app/mainframe/FileCommands.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/SampleNaming.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/container/DocumentWindows.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/sections/SampleDocumentOps.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "storage/gui/editors/VXIEditor.h"
+#include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/sample/base/SampleBaseTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace sample_base_test;
+
+// A window needs an editor: an empty form over the sample.
+class CEmptySampleEditor : public CVXIEditor {
+public:
+    CEmptySampleEditor(CContainer* container, CSampleBase& sample)
+        : CVXIEditor(Form(), container, &sample, sample.GetHub(), sample.GetFileSpec())
+    {
+        InitFields();
+    }
+
+private:
+    static const res::DialogTemplate& Form()
+    {
+        static testgui::TestTemplate form = [] {
+            testgui::TestTemplate t(80, 20, u"");
+            t.dialog.style.value = res::style::DS_SETFONT | res::style::DS_CONTROL | res::style::WS_CHILD;
+            return t;
+        }();
+        return form.dialog;
+    }
+};
+
+class CWindowedTestSample : public CTestSample {
+public:
+    using CTestSample::CTestSample;
+    int CreateEditors(CContainer* container) override
+    {
+        new CEmptySampleEditor(container, *this);
+        return 1;
+    }
+};
+
+CSampleBase* DefaultSample()
+{
+    return FindDefaultSampleDocument(kTestSampleType);
+}
+
+// A new sample file takes its defaults from the default sample, as the concrete sample
+// documents do: the description with the id placeholder and the identifier settings.
+std::unique_ptr<CCoordSubset> MakeTestSample(CFileManager& manager, const CFileSpec& spec, int codeMode)
+{
+    const bool isNew = !spec.Exists();
+    auto sample = std::make_unique<CWindowedTestSample>(manager, spec, codeMode);
+    CSampleBase* defaults = DefaultSample();
+    if (isNew && defaults && defaults != sample.get()) {
+        sample->GetSampleIdSettings().CopyStoredValues(defaults->GetSampleIdSettings());
+        sample->info.SetDescription(1, static_cast<CTestSample*>(defaults)->info.GetDescription(1));
+    }
+    return sample;
+}
+
+class TestSampleDefaultSource final : public IRegisteredDocumentSource {
+public:
+    explicit TestSampleDefaultSource(CFileSpec file) : m_file(std::move(file)) {}
+    CFileSpec GetDefaultDocumentFile() const override { return m_file; }
+    std::unique_ptr<CCoordSubset> CreateFirstRegisteredDocument(CFileManager& manager, const CFileSpec& file,
+                                                                int codeMode) override
+    {
+        return CreateDocument(manager, kTestSampleType, file, codeMode, 1);
+    }
+    std::unique_ptr<CCoordSubset> CreateNextRegisteredDocument(CFileManager&, const CFileSpec&, int) override
+    {
+        return nullptr;
+    }
+
+private:
+    CFileSpec m_file;
+};
+
+class NewSampleFromMainFrameTest : public ::testing::Test {
+protected:
+    NewSampleFromMainFrameTest()
+    {
+        // The registry keeps no removal: the stand-in stays registered for this binary.
+        if (!IsDocumentTypeRegistered(kTestSampleType))
+            RegisterDocumentType(kTestSampleType, &MakeTestSample, 3);
+        InstallSampleDocumentOps();
+        InstallDocumentWindowFactory();
+        const CFileSpec settings = SpecOf(folder / "files.INI");
+        subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settings, settings);
+        SetFileSubsystem(subsystem.get());
+        subsystem->BuildDirectoryInfoTable();
+        TestSampleDefaultSource source(SpecOf(folder / "vestra.SMP"));
+        subsystem->CreateRegisteredSubsets(source);
+
+        frame = CreateMainFrame();
+        frame->InitFrame();
+        frame->RegisterDocType(1, kTestSampleType, CStr(u"*.SMP"), true);
+    }
+    ~NewSampleFromMainFrameTest() override
+    {
+        for (QMdiSubWindow* sub : frame->GetMdiArea()->subWindowList())
+            delete sub;
+        frame.reset();
+        SetFileSubsystem(nullptr);
+        SetSampleDocumentOps(saved);
+    }
+
+    CFileSpec SampleFolder() const
+    {
+        return subsystem->GetSelectorInfo(CDocumentWindowServices::kSampleCategory).GetLocationSpec();
+    }
+    CSampleBase* NewestSample() const
+    {
+        const std::vector<CContainer*> windows = frame->GetContainers();
+        return windows.empty() ? nullptr : dynamic_cast<CSampleBase*>(windows.back()->GetDocument());
+    }
+
+    std::string Shown() const
+    {
+        std::string all;
+        for (const std::string& text : *messages.shown)
+            all += text + "\n";
+        for (const std::string& text : *messages.logged)
+            all += text + "\n";
+        return all;
+    }
+
+    const SSampleDocumentOps saved = GetSampleDocumentOps();
+    CMessageCatcher messages;
+    TempFolder folder;
+    std::unique_ptr<CFileSubsystem> subsystem;
+    std::unique_ptr<CMainFrameBase> frame;
+};
+
+TEST_F(NewSampleFromMainFrameTest, TwoNewSamplesTakeConsecutiveFreeNamesAndIdentifiersPastAnExistingFile)
+{
+    auto* defaults = dynamic_cast<CTestSample*>(DefaultSample());
+    ASSERT_NE(defaults, nullptr);
+    ASSERT_TRUE(defaults->IsOpen());
+    defaults->GetSampleIdSettings().m_runningNumber = 12;
+    defaults->info.SetDescription(1, CStr(u"$"));
+    ASSERT_NE(defaults->Save(CFileSpec::Empty()), 0);
+    // The name the running number gives first is taken by a file already there.
+    CFileSpec taken = SampleFolder();
+    taken.SetFileName(CStr(u"000-012.SMP"));
+    std::ofstream(taken.GetFullPath().ToUtf8()) << "not a sample";
+
+    // The temporary program folder lacks the data folders, which the subsystem warned of.
+    messages.shown->clear();
+    const unsigned kNewSample = CFileCommands::kNewSampleCommand;
+    ASSERT_EQ(frame->GetMainMenu().FireMenuCommand(frame.get(), kNewSample), 1);
+    CSampleBase* first = NewestSample();
+    ASSERT_NE(first, nullptr) << frame->GetContainers().size() << " windows; " << Shown();
+    EXPECT_EQ(first->GetFileSpec().GetName(), CStr(u"000-013"));
+    EXPECT_EQ(first->GetFileSpec().GetDirectory(), SampleFolder().GetDirectory());
+    EXPECT_EQ(first->GetSampleID(), CStr(u"000-013"));
+
+    ASSERT_EQ(frame->GetMainMenu().FireMenuCommand(frame.get(), kNewSample), 1);
+    ASSERT_EQ(frame->GetContainers().size(), 2u);
+    CSampleBase* second = NewestSample();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetFileSpec().GetName(), CStr(u"000-014"));
+    EXPECT_EQ(second->GetSampleID(), CStr(u"000-014"));
+
+    // The default sample moved on past both and was stored so.
+    CFileManager manager{CStr(u"Vestra"), true};
+    CTestSample stored(manager, SpecOf(folder / "vestra.SMP"), 3);
+    EXPECT_EQ(stored.GetSampleIdSettings().m_runningNumber, 15u);
+    EXPECT_TRUE(messages.shown->empty()) << Shown();
+}
+
+}  // namespace
