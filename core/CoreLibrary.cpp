@@ -2,12 +2,14 @@
 
 #include "core/files/FileSpecType.h"
 #include "core/quantities/QuantityCatalogue.h"
+#include "core/time/TimeStamp.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitsDialogRows.h"
 
 void RegisterCoreLibrary()
 {
     static const bool registered = [] {
+        LoadLocalTimeZoneOnce();
         BuildQuantityFormatters();
         RegisterFileSpecType();
         // The units page appends its rows, so it is set up only here, once.

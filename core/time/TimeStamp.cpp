@@ -1,5 +1,6 @@
 #include "core/time/TimeStamp.h"
 
+#include <cstdlib>
 #include <cwchar>
 #include <istream>
 #include <iterator>
@@ -191,4 +192,11 @@ bool CTimeStamp::Write(std::ostream& out) const
          {m_second, m_minute, m_hour, m_day, m_month, m_year, m_weekday, m_yearday, m_daylight})
         WriteLE(out, field);
     return !out.fail();
+}
+
+void LoadLocalTimeZoneOnce()
+{
+    // ":" names the zone file itself; an existing setting (a user's or a test's) stays.
+    setenv("TZ", ":/etc/localtime", 0);
+    tzset();
 }

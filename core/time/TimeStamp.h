@@ -81,3 +81,9 @@ private:
     CStr m_timeText;
     CStr m_dateTimeText;
 };
+
+// Has the C library load the local time-zone rules once for the whole run. Without a TZ
+// setting it re-reads them on every conversion of a time stamp to calendar time, which
+// makes long tables of times slow; the rules stay those of the system's local zone.
+// Called once at start-up, before other threads run.
+void LoadLocalTimeZoneOnce();

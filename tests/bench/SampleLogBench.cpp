@@ -49,6 +49,7 @@ BENCHMARK(BM_OpenLogOfTenThousandEntries)->Unit(benchmark::kMillisecond);
 
 void BM_LogReportTableOfTenThousandEntries(benchmark::State& state)
 {
+    LoadLocalTimeZoneOnce();  // as the program does at start-up
     const std::string record = LogRecord();
     CSampleLog log(static_cast<Hub*>(nullptr));
     std::istringstream in(record, std::ios::binary);

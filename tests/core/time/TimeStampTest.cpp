@@ -215,3 +215,29 @@ TEST_F(TimeStampTest, DefaultIsNow)
 }
 
 }  // namespace
+
+namespace {
+
+// The local zone's rules are loaded once; a zone the user or a test set stays.
+TEST(LocalTimeZoneTest, LoadsTheSystemZoneOnceAndKeepsAZoneAlreadySet)
+{
+    const char* before = std::getenv("TZ");
+    const std::string saved = before != nullptr ? before : "";
+    const bool wasSet = before != nullptr;
+
+    setenv("TZ", "EST5EDT", 1);
+    LoadLocalTimeZoneOnce();
+    EXPECT_STREQ(std::getenv("TZ"), "EST5EDT");
+
+    unsetenv("TZ");
+    LoadLocalTimeZoneOnce();
+    EXPECT_STREQ(std::getenv("TZ"), ":/etc/localtime");
+
+    if (wasSet)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace
