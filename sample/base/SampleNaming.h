@@ -11,8 +11,8 @@ class CSampleBase;
 // next file name, advanced (and the settings document saved) while a file of that
 // name exists. Missing documents are the registered default document. The search
 // stops after kMaxSampleNameTries advances, or once every number of the identifier's
-// range was tried: the specification then keeps the caller's name, which names no
-// new file. Without a default document nothing changes and 0 is returned. The
+// range was tried: spec then keeps the caller's name pattern, which names no new
+// file. Without a default document nothing changes and 0 is returned. The
 // settings document's running number.
 std::uint32_t MakeNextSampleFileSpecFrom(CFileSpec& spec, CSampleBase* settings, CSampleBase* templateDocument);
 // The same with the registered default document of the type in both roles.

@@ -9,6 +9,6 @@
 #include "core/files/FileSpec.h"
 
 // The first file of the category's listing that matches the category's wildcard and
-// whose cached attribute equals text (case respected); an empty specification when
+// whose cached attribute equals text (case respected); an empty file spec when
 // none does or there is no file subsystem.
 CFileSpec FindLibraryFile(std::int32_t libraryCategory, std::uint16_t attributeId, const CStr& text);
