@@ -4,48 +4,33 @@
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
-#include "core/io/BinaryIO.h"
+#include "tests/support/LittleEndianBytes.h"
 
 namespace anlcond_test {
 
 std::string U8(std::uint8_t value)
 {
-    return std::string(1, static_cast<char>(value));
+    return CLittleEndianBytes().U8(value).Str();
 }
 
 std::string U16(std::uint16_t value)
 {
-    std::ostringstream out;
-    WriteLE(out, value);
-    return out.str();
+    return CLittleEndianBytes().U16(value).Str();
 }
 
 std::string F64(double value)
 {
-    std::ostringstream out;
-    WriteLE(out, value);
-    return out.str();
+    return CLittleEndianBytes().F64(value).Str();
 }
 
 std::string StreamText(const std::u16string& text)
 {
-    std::string bytes = U8(0xE0) + U16(1);
-    const auto count = static_cast<std::uint32_t>(text.empty() ? 0 : text.size() * 2 + 2);
-    std::ostringstream size;
-    WriteLE(size, count);
-    bytes += size.str();
-    if (text.empty())
-        return bytes;
-    for (const char16_t unit : text)
-        bytes += U16(static_cast<std::uint16_t>(unit));
-    return bytes + U16(0);
+    return CLittleEndianBytes().Text(text).Str();
 }
 
 std::string Ansi(const std::string& text, std::size_t n)
 {
-    std::string bytes = text.substr(0, n);
-    bytes.resize(n, '\0');
-    return bytes;
+    return CLittleEndianBytes().Ansi(text, n).Str();
 }
 
 std::string BlockBytes(const CDataContainer& block)
