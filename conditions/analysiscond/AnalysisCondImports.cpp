@@ -177,6 +177,59 @@ std::vector<double> RisingThenFalling(const std::vector<double>& pressures, bool
     return kept;
 }
 
+// The settings block that the "SK" and "SI" images share, at the same places.
+struct SSharedSettings {
+    CStr description;
+    std::uint8_t evacRateOff = 0;
+    std::uint8_t timedStepOn = 0;
+    std::uint16_t timedStepTime = 0;
+    std::uint16_t interval = 0;
+    double pressureValue = 0.0;
+    double percentage = 0.0;
+    std::uint8_t poMeasured = 0;
+    std::int16_t measurementInterval = 0;
+    double sourcePo = 0.0;
+};
+
+SSharedSettings ReadSharedSettings(CSourceImage& source)
+{
+    SSharedSettings settings;
+    settings.description = source.Text(0, kDescriptionBytes);
+    settings.evacRateOff = source.Byte(25);
+    settings.timedStepOn = source.Byte(26);
+    settings.timedStepTime = source.U16(27);
+    settings.interval = source.U16(29);
+    settings.pressureValue = source.F32(31);
+    settings.percentage = source.F32(35);
+    settings.poMeasured = source.Byte(39);
+    settings.measurementInterval = source.I16(40);
+    settings.sourcePo = source.F32(42);
+    return settings;
+}
+
+// What both imports set from the shared block: preparation, equilibration, pressure
+// tolerances, Po and temperature, the nitrogen backfill; neither dosing by maximum
+// increment nor the second dose.
+void ApplySharedSettings(const SSharedSettings& settings, const SPoInUse& po, CGasAdsAnalysisCond& record)
+{
+    record.Description = settings.description;
+    record.Preparation.EvacRateOff = settings.evacRateOff != 0 ? 1 : 0;
+    record.Preparation.TimedStepOn = settings.timedStepOn != 0 ? 1 : 0;
+    record.Preparation.TimedStepTime = settings.timedStepTime;
+    record.Preparation.EvacPress = kFixedEvacuationPressure;
+    record.Equilibration.SetSingleInterval(settings.interval);
+    record.PressureOptions.AbsPressureTolerance = settings.pressureValue;
+    record.PressureOptions.RelPressureTolerance = settings.percentage;
+    record.PressureOptions.MaxIncrementOn = 0;
+    record.PressureOptions.SecondDoseOn = 0;
+    record.PoAndT.PoType = po.poType;
+    record.PoAndT.SetPo(settings.sourcePo);
+    record.PoAndT.measurementInterval = settings.measurementInterval;
+    record.PoAndT.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+    record.PoAndT.enteredTemperature = kLiquidNitrogenTemperature;
+    SetN2Backfill(record.Backfill);
+}
+
 }  // namespace
 
 bool CGasAdsAnalysisCond::ImportMgd(const CStr&, std::span<const std::uint8_t> image)
@@ -231,18 +284,10 @@ bool CGasAdsAnalysisCond::ImportSk(const CStr&, std::uint16_t mode, std::span<co
                                    double measuredPo)
 {
     CSourceImage source(image);
-    const CStr description = source.Text(0, kDescriptionBytes);
-    const std::uint8_t evacRateOff = source.Byte(25);
-    const std::uint8_t timedStepOn = source.Byte(26);
-    const std::uint16_t timedStepTime = source.U16(27);
-    const std::uint16_t interval = source.U16(29);
-    const double pressureValue = source.F32(31);
-    const double percentage = source.F32(35);
-    const std::int16_t measurementInterval = source.I16(40);
+    const SSharedSettings settings = ReadSharedSettings(source);
     const std::uint16_t outgasDuration = source.U16(40);
-    const SPoInUse po = ChoosePo(source.Byte(39), measuredPo, source.F32(42),
+    const SPoInUse po = ChoosePo(settings.poMeasured, measuredPo, settings.sourcePo,
                                  static_cast<std::uint16_t>(PoEnum::MeasureInterval));
-    const double sourcePo = source.F32(42);
     const bool outgasLayout = source.Byte(62) == 1;
     const std::vector<double> pressures = source.Pressures(source.I16(88), 90, kPointRoom);
     const std::vector<std::uint8_t> flags = source.Bytes(890, pressures.size());
@@ -250,23 +295,8 @@ bool CGasAdsAnalysisCond::ImportSk(const CStr&, std::uint16_t mode, std::span<co
     if (!source.IsSound() || !relative)
         return false;
 
-    Description = description;
-    Preparation.EvacRateOff = evacRateOff != 0 ? 1 : 0;
-    Preparation.TimedStepOn = timedStepOn != 0 ? 1 : 0;
-    Preparation.TimedStepTime = timedStepTime;
-    Preparation.EvacPress = kFixedEvacuationPressure;
-    Equilibration.SetSingleInterval(interval);
-    PressureOptions.AbsPressureTolerance = pressureValue;
-    PressureOptions.RelPressureTolerance = percentage;
-    PressureOptions.MaxIncrementOn = 0;
+    ApplySharedSettings(settings, po, *this);
     PressureOptions.LowPressureDoseOn = 0;
-    PressureOptions.SecondDoseOn = 0;
-    PoAndT.PoType = po.poType;
-    PoAndT.SetPo(sourcePo);
-    PoAndT.measurementInterval = measurementInterval;
-    PoAndT.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
-    PoAndT.enteredTemperature = kLiquidNitrogenTemperature;
-    SetN2Backfill(Backfill);
     if (outgasLayout) {
         FreeSpace.MeasureSwitch = 0;
         FreeSpace.OutgasSwitch = 1;
@@ -350,16 +380,8 @@ bool CGasAdsAnalysisCond::ImportSi(CStr& message, std::uint16_t mode, std::span<
 {
     CSourceImage source(image);
     const bool kind4 = sourceKind == kSourceKind4;
-    const CStr description = source.Text(0, kDescriptionBytes);
-    const std::uint8_t evacRateOff = source.Byte(25);
-    const std::uint8_t timedStepOn = source.Byte(26);
-    const std::uint16_t timedStepTime = source.U16(27);
-    const std::uint16_t interval = source.U16(29);
-    const double pressureValue = source.F32(31);
-    const double percentage = source.F32(35);
-    const std::int16_t measurementInterval = source.I16(40);
-    const double sourcePo = source.F32(42);
-    const SPoInUse po = ChoosePo(source.Byte(39), measuredPo, sourcePo,
+    const SSharedSettings settings = ReadSharedSettings(source);
+    const SPoInUse po = ChoosePo(settings.poMeasured, measuredPo, settings.sourcePo,
                                  kind4 ? kSourceKind4MeasuredPoOption
                                        : static_cast<std::uint16_t>(PoEnum::MeasureInterval));
     const double firstDose = source.F32(46);
@@ -373,27 +395,12 @@ bool CGasAdsAnalysisCond::ImportSi(CStr& message, std::uint16_t mode, std::span<
     if (!source.IsSound() || !relative)
         return false;
 
-    Description = description;
-    Preparation.EvacRateOff = evacRateOff != 0 ? 1 : 0;
-    Preparation.TimedStepOn = timedStepOn != 0 ? 1 : 0;
-    Preparation.TimedStepTime = timedStepTime;
-    Preparation.EvacPress = kFixedEvacuationPressure;
-    Equilibration.SetSingleInterval(interval);
-    PressureOptions.AbsPressureTolerance = pressureValue;
-    PressureOptions.RelPressureTolerance = percentage;
+    ApplySharedSettings(settings, po, *this);
     PressureOptions.LowPressureDoseOn = firstDose > 0.0 ? 1 : 0;
     if (firstDose > 0.0)
         PressureOptions.LowPressureDose = firstDose;
-    PressureOptions.MaxIncrementOn = 0;
-    PressureOptions.SecondDoseOn = 0;
-    PoAndT.PoType = po.poType;
-    PoAndT.SetPo(sourcePo);
-    PoAndT.measurementInterval = measurementInterval;
-    PoAndT.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
-    PoAndT.enteredTemperature = kLiquidNitrogenTemperature;
-    SetN2Backfill(Backfill);
     if (kind4) {
-        FreeSpace.OutgasDuration = static_cast<double>(measurementInterval);
+        FreeSpace.OutgasDuration = static_cast<double>(settings.measurementInterval);
         FreeSpace.MeasureSwitch = evacuationFlag == 0 ? 0 : 1;
         if (evacuationFlag != 0)
             FreeSpace.EvacuationTime = kSourceKind4EvacuationTime;
