@@ -1,5 +1,6 @@
 #include "app/entry/ProgramLibraries.h"
 
+#include "calc/CalcLibrary.h"
 #include "conditions/ConditionsLibrary.h"
 #include "conditions/points/ReportID.h"
 #include "core/CoreLibrary.h"
@@ -18,6 +19,7 @@ void RegisterProgramLibraries()
     RegisterStorageLibrary();
     RegisterReportsModelLibrary();
     RegisterIsothermLibrary();  // the gas records, below the documents that hold them
+    RegisterCalcLibrary();
     RegisterSampleLibrary();
     RegisterConditionsLibrary();
     // The report options name their selected reports by the points' report identities,
