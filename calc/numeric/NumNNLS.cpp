@@ -13,8 +13,8 @@ const char kIterationText[] = "%d. Iteration for non-negative constraint";
 
 CNumNNLS::~CNumNNLS()
 {
-    m_w.Resize(0, 0);
-    m_history.Resize(0, 0);
+    m_w.Clear();
+    m_history.Clear();
 }
 
 unsigned CNumNNLS::Rows() const
@@ -31,12 +31,11 @@ void CNumNNLS::Trace(int level, const char* format, ...) const
 {
     if (!m_traceSink || m_traceLevel < level)
         return;
-    char text[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    std::vsnprintf(m_traceText.data(), m_traceText.size(), format, args);
     va_end(args);
-    m_traceSink->Trace(text, m_traceChannel);
+    m_traceSink->Trace(m_traceText.data(), m_traceChannel);
 }
 
 void CNumNNLS::SetProblem(const CNumMatrix<double>& a, const CNumVector<double>& b)
@@ -113,7 +112,7 @@ void CNumNNLS::Start()
 
 void CNumNNLS::Finish()
 {
-    m_w.Resize(0, 0);
+    m_w.Clear();
     m_z.SetSize(0);
     m_zeroSet.clear();
     m_positiveSet.clear();
@@ -257,32 +256,34 @@ bool CNumNNLS::ConstrainedStep()
             return m_phase != Done;
         }
 
+        // The variable that limits the step leaves the positive set with the value 0
+        // whatever rounding makes of x + alpha (z - x): otherwise a value left just
+        // above tolerance x s would remove nothing and the loop would never end. A
+        // trial value equal to the current one is a step of 0. Numbers that are not
+        // finite give no ratio; the first candidate then limits the step.
         double alpha = std::numeric_limits<double>::max();
+        int limiting = -1;
         for (unsigned j = 0; j < n; ++j) {
             if (!m_positiveSet[j] || m_z[j] > floor)
                 continue;
-            // A trial value equal to the current one is a step of 0; the
-            // variable is removed below all the same.
             const double difference = m_x[j] - m_z[j];
             const double ratio = difference != 0 ? m_x[j] / difference : 0.0;
-            alpha = std::min(alpha, ratio);
+            if (limiting < 0 || ratio < alpha) {
+                limiting = static_cast<int>(j);
+                if (ratio < alpha)
+                    alpha = ratio;
+            }
         }
         for (unsigned j = 0; j < n; ++j)
             m_x[j] += alpha * (m_z[j] - m_x[j]);
-        bool removed = false;
+        if (limiting >= 0)
+            m_x[static_cast<unsigned>(limiting)] = 0.0;
         for (unsigned j = 0; j < n; ++j) {
-            if (m_positiveSet[j] && m_x[j] <= floor) {
+            if (m_positiveSet[j] && !(m_x[j] > floor)) {
                 m_x[j] = 0.0;
                 MoveToZeroSet(j);
                 Trace(2, "remove %d  ", static_cast<int>(j));
-                removed = true;
             }
-        }
-        // Each pass removes the variable that limited the step. A pass that removes none
-        // met numbers that are not finite (a damaged problem): stop instead of looping.
-        if (!removed) {
-            m_phase = Done;
-            return false;
         }
     }
 }

@@ -7,6 +7,7 @@
 // cycles of the zero set, an iteration limit and a trace. One object solves one
 // problem; the matrix and right-hand side are not owned and must outlive the run.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,8 @@ private:
                                  double up, double* c, unsigned cStride);
 
     EPhase m_phase = Initial;
+    // Trace texts are formatted here, so solvers on different threads do not share a buffer.
+    mutable std::array<char, 256> m_traceText{};
     ITraceSink* m_traceSink = nullptr;
     std::uint16_t m_traceChannel = 0;
     std::int32_t m_traceLevel = 0;

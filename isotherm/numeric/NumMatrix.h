@@ -76,6 +76,14 @@ public:
         }
     }
 
+    // Frees every row; rows, columns and the row capacity become 0.
+    void Clear()
+    {
+        std::vector<CNumVector<T>>().swap(m_rowArray);
+        m_rows = 0;
+        m_columns = 0;
+    }
+
     unsigned GetRows() const { return m_rows; }
     unsigned GetColumns() const { return m_columns; }
     unsigned GetRowCapacity() const { return static_cast<unsigned>(m_rowArray.size()); }

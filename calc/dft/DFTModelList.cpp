@@ -1,0 +1,97 @@
+#include "calc/dft/DFTModelList.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+
+namespace {
+
+constexpr unsigned int kNoModelsWarning = 3351;
+
+// ".DF2", ".df3", ".DF2X": 2 or 3 for a kernel file's extension, 0 for any other.
+int KernelFileKind(CStr extension)
+{
+    if (extension.GetLength() < 4)
+        return 0;
+    extension.MakeUpper();
+    if (extension.Find(u'.') != 0 || extension.Find(u'D') != 1 || extension.Find(u'F') != 2)
+        return 0;
+    if (extension.Find(u'3') == 3)
+        return DFTFileDF3;
+    if (extension.Find(u'2') == 3)
+        return DFTFileDF2;
+    return 0;
+}
+
+}  // namespace
+
+CDFTModelList::~CDFTModelList()
+{
+    for (CDFTModelSpec* spec : *this)
+        delete spec;
+}
+
+CDFTModelList& CDFTModelList::Instance()
+{
+    static CDFTModelList list;
+    return list;
+}
+
+CDFTModelList& CDFTModelList::LoadInstance(const CStr& folder)
+{
+    CDFTModelList& list = Instance();
+    list.Load(folder);
+    return list;
+}
+
+bool CDFTModelList::Load(const CStr& folder)
+{
+    // The directory order differs between file systems, and IndexOf takes the first
+    // match: the files are taken in name order without regard to case, so every
+    // machine lists and picks the same kernel.
+    std::vector<CStr> paths;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.ToUtf8(), ec), end; !ec && it != end; it.increment(ec))
+        paths.push_back(CStr::FromUtf8(it->path().string()));
+    std::vector<CFileSpec> files(paths.begin(), paths.end());
+    std::stable_sort(files.begin(), files.end(), [](const CFileSpec& a, const CFileSpec& b) {
+        return a.GetFileName().CompareNoCase(b.GetFileName()) < 0;
+    });
+
+    bool allRead = true;
+    for (const CFileSpec& file : files) {
+        const int kind = KernelFileKind(file.GetExtension());
+        if (kind == 0 || file.IsEmpty())
+            continue;
+        auto spec = std::make_unique<CDFTModelSpec>();
+        static_cast<CDFTModelSpecBase&>(*spec) = CDFTModelSpecBase(file.GetFullPath());
+        spec->SetFileKind(kind);
+        if (spec->IsValidHeader())
+            push_back(spec.release());
+        else
+            allRead = false;
+    }
+    return allRead;
+}
+
+int CDFTModelList::IndexOf(const CDFTModelSpecBase& spec) const
+{
+    for (std::size_t i = 0; i < size(); ++i)
+        if ((*this)[i]->IsSameModel(spec))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void LoadDFTModels(const CFileSpec& program)
+{
+    CFileSpec folder;
+    folder.SetDirectory(program.GetLocation() + CStr(L"models/"));
+    if (folder.DirectoryExists())
+        CDFTModelList::LoadInstance(folder.GetLocation());
+    else
+        CLogMessage().Warning(kNoModelsWarning);
+}

@@ -1,0 +1,7 @@
+// libFuzzer entry of the dft_kernel target (fuzz build only).
+#include "tests/fuzz/DftFuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return FuzzDftKernel(data, size);
+}
