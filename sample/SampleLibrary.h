@@ -1,7 +1,7 @@
 #pragma once
 // The sample library's registration: the reflection descriptions of the sample sections
-// (degas table, sample information), made once before any document opens. The entry point
-// calls it with the other libraries' (tests that need them call it too); further calls
-// change nothing.
+// (degas table and conditions, sample tube, sample information, report options), made
+// once before any document opens. The entry point calls it with the other libraries'
+// (tests that need them call it too); further calls change nothing.
 
 void RegisterSampleLibrary();

@@ -3,13 +3,17 @@
 #include <QMainWindow>
 
 #include "app/accounts/AccountInfo.h"
+#include "app/application/DravelChain.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/HelpCommands.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/application/ScheduledStartup.h"
 #include "app/model/ModelCapabilityTable.h"
+#include "calc/dft/DFTModelList.h"
+#include "core/files/FileSpec.h"
 #include "core/hooks/HookSlot.h"
 #include "core/options/OptionFlags.h"
+#include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ResourceIcon.h"
 #include "storage/gui/FileMenuHost.h"
@@ -22,6 +26,9 @@
 namespace {
 struct ShutdownTag {};
 struct SampleSetUpTag {};
+struct DefaultSampleTag {};
+struct ReportTypesTag {};
+struct SPCManagerTag {};
 
 // The file states the file selector offers, in this order (the application has no
 // "archived" state of its own).
@@ -42,6 +49,10 @@ constexpr SModelDocType kDocTypes[] = {
     {302, u"*.ANC", false}, {320, u"*.ADP", false}, {304, u"*.RPO", false},
 };
 constexpr std::uint16_t kSampleTypeGroup = 300;
+// The family's adsorptive files also open as the older adsorptive type; it is registered
+// after type 320 with the pattern alone.
+constexpr std::uint16_t kFamilyAdsorptiveType = 336;
+constexpr std::uint16_t kFamilyAdsorptivePredecessor = 320;
 
 bool IsUnrestrictedUser() {
     return CAccountInfo::Instance().IsUnrestrictedUser();
@@ -55,6 +66,15 @@ constexpr unsigned kDemoFrameIcon = 208;
 
 // The option flags this model sets at start.
 constexpr int kModelOptions[] = {0, 1, 17, 20};
+constexpr std::int32_t kUnrestrictedUserType = 1;
+
+// The report types are made over the program's own specification with the sample
+// extension.
+CFileSpec ReportTypeFile() {
+    CFileSpec spec(CStr::FromUtf8(platform::ModulePath().string()));
+    spec.SetExtension(CStr(u"*.SMP"));
+    return spec;
+}
 }  // namespace
 
 const CStr& GetModelText() {
@@ -74,17 +94,38 @@ bool IsSampleDocumentsSetUpInstalled() {
     return static_cast<bool>(HookSlot<SampleDocumentsSetUp, SampleSetUpTag>());
 }
 
+void SetDefaultSampleFactory(DefaultSampleFactory factory) {
+    HookSlot<DefaultSampleFactory, DefaultSampleTag>() = std::move(factory);
+}
+
+bool IsDefaultSampleFactoryInstalled() {
+    return static_cast<bool>(HookSlot<DefaultSampleFactory, DefaultSampleTag>());
+}
+
+void SetReportTypesRegistration(ReportTypesRegistration registration) {
+    HookSlot<ReportTypesRegistration, ReportTypesTag>() = std::move(registration);
+}
+
+bool IsReportTypesRegistrationInstalled() {
+    return static_cast<bool>(HookSlot<ReportTypesRegistration, ReportTypesTag>());
+}
+
+void SetSPCManagerFactory(SPCManagerFactory factory) {
+    HookSlot<SPCManagerFactory, SPCManagerTag>() = std::move(factory);
+}
+
 C4810App::C4810App() = default;
 
 C4810App::~C4810App() = default;
 
-std::unique_ptr<CCoordSubset> C4810App::CreateDefaultSample(CFileManager&, const CFileSpec&, int) {
-    // The sample documents are not part of the program yet.
-    return nullptr;
+std::unique_ptr<CCoordSubset> C4810App::CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) {
+    const auto& factory = HookSlot<DefaultSampleFactory, DefaultSampleTag>();
+    return factory ? factory(files, spec, GetModelText(), mode) : nullptr;
 }
 
 bool C4810App::MakesDefaultDocuments() const {
-    return false;
+    // Without the sample documents there is no default sample to open.
+    return IsDefaultSampleFactoryInstalled();
 }
 
 void C4810App::SetUpModel() {
@@ -107,6 +148,16 @@ std::unique_ptr<QMainWindow> C4810App::CreateMainFrame() {
     return frame;
 }
 
+bool C4810App::CreateSPCManager(CFileSubsystem& files) {
+    if (const auto& factory = HookSlot<SPCManagerFactory, SPCManagerTag>()) {
+        const CDefaults* defaults = GetDefaults();
+        m_spcManager = factory(defaults ? defaults->GetProgramDirectory() : CStr());
+    }
+    // A report type that exists and cannot be set up ends the start-up.
+    const auto& registerReportTypes = HookSlot<ReportTypesRegistration, ReportTypesTag>();
+    return !registerReportTypes || registerReportTypes(files, ReportTypeFile());
+}
+
 void C4810App::RegisterModelTypes(QMainWindow& frame) {
     // The variant with a settable number of ports shows its own emblem.
     frame.setWindowIcon(platform::LoadResourceIcon(IsOptionSet(kDemoIconOption) ? kDemoFrameIcon : kFrameIcon));
@@ -116,14 +167,24 @@ void C4810App::RegisterModelTypes(QMainWindow& frame) {
         files->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4815"), kFamilyFileKind),
                                                   SFileAttr(0, CStr(u"4810"), kFamilyFileKind),
                                                   SFileAttr(0, CStr(u"4850"), kFamilyFileKind)});
+    // The DFT kernels of the "models" folder beside the program (a missing folder is told).
+    LoadDFTModels(CFileSpec(CStr::FromUtf8(platform::ModulePath().string())));
+    // The user's rights are read once: a restricted user is offered only sample files.
+    const bool unrestricted = IsUnrestrictedUser();
     for (const auto& type : kDocTypes) {
-        if (type.typeId != 300 && !IsUnrestrictedUser()) continue;
+        if (type.typeId != 300 && !unrestricted) continue;
         m_frame->RegisterDocType(kSampleTypeGroup, type.typeId, CStr(type.pattern), type.mainDocument);
+        if (type.typeId == kFamilyAdsorptivePredecessor)
+            m_frame->SetDocTypePattern(kFamilyAdsorptiveType, CStr(type.pattern));
     }
     // The sample report offers sample files in the states 1, 2 and 4.
     m_frame->SetDocTypeFlags(300, 7);
     // Files of this family export their reports (once the report output makes the handler).
     m_frame->AddExportHandler(kFamilyFileKind, kExportOptionsTitle);
+    // With accounts in force the file subsystem learns whether the signed-in user may do
+    // everything.
+    if (IsOptionSet(kUserAccountsOption))
+        CAccountInfo::Instance().SetUnrestrictedFlag();
 }
 
 bool C4810App::InitFrame(QMainWindow&) {
@@ -152,6 +213,7 @@ void C4810App::ScheduleInstrumentStartup() {
     // The analyser (start-up unit type 0) starts from the message loop, after the main
     // window is up.
     if (m_frame) platform::PostMessage(&m_frame->GetWnd(), kScheduledStartupMessage + 0);
+    CDravelChain::Ensure();
 }
 
 bool C4810App::AccountsInForce() {
@@ -163,6 +225,7 @@ int C4810App::ExitInstance() {
     if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
     if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
     const int result = CBaseApp::ExitInstance();
+    m_spcManager.reset();
     m_defaultsMenuHost.reset();
     m_frame = nullptr;
     return result;

@@ -8,6 +8,7 @@
 
 class CFileMenuHost;
 class CMainFrameBase;
+class ISPCManager;
 
 // The model text this build serves.
 const CStr& GetModelText();
@@ -24,6 +25,32 @@ using SampleDocumentsSetUp = std::function<void()>;
 void SetSampleDocumentsSetUp(SampleDocumentsSetUp setUp);
 bool IsSampleDocumentsSetUpInstalled();
 
+// Makes the model's default sample for the file manager, file, model text and open mode.
+using DefaultSampleFactory =
+    std::function<std::unique_ptr<CCoordSubset>(CFileManager& files, const CFileSpec& spec, const CStr& model, int mode)>;
+// Upward hook: the sample documents rank above the application shell.
+void SetDefaultSampleFactory(DefaultSampleFactory factory);
+bool IsDefaultSampleFactoryInstalled();
+
+// Registers the report types of the sample documents with the file subsystem, made over
+// the given file; false when one of them cannot be set up.
+using ReportTypesRegistration = std::function<bool(CFileSubsystem& files, const CFileSpec& reportTypeFile)>;
+// Upward hook: the report types rank above the application shell.
+void SetReportTypesRegistration(ReportTypesRegistration registration);
+bool IsReportTypesRegistrationInstalled();
+
+// The statistical-process-control manager the application owns from start-up to exit.
+class ISPCManager {
+public:
+    virtual ~ISPCManager() = default;
+};
+// Makes the SPC manager for the program directory and initialises it (it binds its menu
+// commands); null when it cannot be set up.
+using SPCManagerFactory = std::function<std::unique_ptr<ISPCManager>(const CStr& programDirectory)>;
+// Upward hook: the SPC subsystem ranks above the application shell. Without one the
+// program runs without SPC data.
+void SetSPCManagerFactory(SPCManagerFactory factory);
+
 class C4810App : public CBaseApp {
 public:
     C4810App();
@@ -38,6 +65,7 @@ protected:
     void SetUpModel() override;
     std::unique_ptr<QMainWindow> CreateMainFrame() override;
     std::unique_ptr<CFileSubsystem> CreateFileSubsystem() override;
+    bool CreateSPCManager(CFileSubsystem& files) override;
     void ScheduleInstrumentStartup() override;
     bool AccountsInForce() override;
     bool InitFrame(QMainWindow& frame) override;
@@ -49,4 +77,5 @@ protected:
 private:
     CMainFrameBase* m_frame = nullptr;  // owned by the base
     std::unique_ptr<CFileMenuHost> m_defaultsMenuHost;
+    std::unique_ptr<ISPCManager> m_spcManager;
 };

@@ -19,8 +19,12 @@
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "sample/base/SampleDocumentOpsInstall.h"
 #include "sample/base/SampleShellHooks.h"
+#include "sample/document/GasAdsDefaultSample.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/SampleDocumentsSetUp.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "sample/log/SampleLogHooks.h"
+#include "sample/reportopt/GasAdsReportTypes.h"
 #include "sample/tube/SampleTubeData.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/gui/ReportDestEditing.h"
@@ -74,6 +78,8 @@ const SNeededHook kNeededHooks[] = {
          return static_cast<bool>(makers.inWindow) && static_cast<bool>(makers.inDocumentWindow);
      }},
     {"SetSampleDocumentsSetUp", &IsSampleDocumentsSetUpInstalled},
+    {"SetDefaultSampleFactory", &IsDefaultSampleFactoryInstalled},
+    {"SetReportTypesRegistration", &IsReportTypesRegistrationInstalled},
     {"SampleLogCommentPromptHook", [] { return static_cast<bool>(SampleLogCommentPromptHook()); }},
     {"SetSampleDocumentOps", [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }},
     {"SetSampleShellHooks",
@@ -139,7 +145,13 @@ void InstallProgramHooks()
     // The adsorptive editors (isotherm/gui) for the adsorptive record (isotherm).
     RegisterAdsorptiveEditors();
     // The sample documents' part of the model set-up (sample) for the application (app).
-    SetSampleDocumentsSetUp([] { CSampleTubeData::SetDefaultSampleTubeType(1); });
+    SetSampleDocumentsSetUp([] { SetUpSampleDocuments(); });
+    // The model's default sample (sample/document) and the sample documents' report types
+    // (sample/reportopt) for the application's start-up (app).
+    SetDefaultSampleFactory([](CFileManager& files, const CFileSpec& spec, const CStr& model, int mode) {
+        return std::unique_ptr<CCoordSubset>(CreateGasAdsDefaultSample(files, spec, model, mode));
+    });
+    SetReportTypesRegistration(&RegisterGasAdsReportTypes);
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     // The sample documents' operations (sample) for the main window's new-sample road

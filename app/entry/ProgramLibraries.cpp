@@ -6,6 +6,7 @@
 #include "core/CoreLibrary.h"
 #include "isotherm/IsothermLibrary.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
+#include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/framework/ReportsFrameworkLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
 #include "reports/model/options/ReportOptionsBase.h"
@@ -24,8 +25,9 @@ void RegisterProgramLibraries()
     RegisterConditionsLibrary();
     // The report options name their selected reports by the points' report identities,
     // which rank above the report model.
-    RegisterReportOptionsBaseDescription([](int number) { return ReportIDText(static_cast<ReportID>(number)); });
+    RegisterReportOptionsBaseDescription([](int number) { return ReportTypeText(static_cast<ReportID>(number)); });
     RegisterCollectedDataLibrary();  // the collected data, above the analysis conditions
     RegisterReportsFrameworkLibrary();  // the report types, above the documents they read
+    RegisterReportsFitsLibrary();
     RegisterSpcLibrary();
 }

@@ -15,6 +15,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
+#include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -194,6 +195,10 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
     int kind = kOtherSelectKind;
     if (m_frame.IsDocumentFile(proposal)) {
         kind = kSampleSelectKind;
+        // An untitled sample proposes the name its sample id suggests.
+        const auto& propose = GetSampleDocumentOps().proposeSaveAsFile;
+        if (const CContainer* top = m_frame.GetActiveContainer(); propose && top && top->IsUntitled())
+            propose(document, proposal);
         if (files)
             info = &files->GetSelectorInfo(kSampleCategory);
     } else {

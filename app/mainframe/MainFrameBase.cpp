@@ -265,6 +265,11 @@ void CMainFrameBase::RegisterDocType(std::uint16_t group, std::uint32_t typeId, 
     wildcards.emplace(wildcard, typeId);
 }
 
+void CMainFrameBase::SetDocTypePattern(std::uint32_t typeId, const CStr& wildcard)
+{
+    m_docTypes[typeId].wildcard = wildcard;
+}
+
 void CMainFrameBase::BindDocumentCommands()
 {
     m_documentMenuBound = true;

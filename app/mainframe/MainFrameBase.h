@@ -145,6 +145,8 @@ public:
     // The first registration binds the document commands the frame has (1294, 1300; 1300
     // grayed for a restricted user).
     void RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard, bool mainDocument);
+    // Registers the type by its wildcard alone: no type group offers it for new documents.
+    void SetDocTypePattern(std::uint32_t typeId, const CStr& wildcard);
     // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
     void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
     std::uint32_t GetDocTypeFlagMask() const { return m_typeFlagMask; }

@@ -24,6 +24,7 @@
 #include "storage/sections/CoordSubset.h"
 
 class CAnalysisCondAdsorptiveData;
+class CContainer;
 class CFileManager;
 class CGasAdsAnalysisBackf;
 class CGasAdsAnalysisEquil;
@@ -38,6 +39,7 @@ class CPsatAdsorptiveData;
 class CReportDataItemBase;
 class CSubsetOptions;
 class CTermBackfillAdsorptiveData;
+class CWnd;
 class PoAndTDC;
 struct CExportOptions;
 struct SReportTablePlace;
@@ -91,6 +93,12 @@ public:
                                      const CSubsetOptions& flags) const;
     // The editor's dialog template by the document's capability flags.
     unsigned int GetEditorTemplateId() const;
+    // The form of the conditions inside the parent window, or as the editor of a
+    // stand-alone file's document window (AnalysisCondEditorMaker.h); false, or 0, when
+    // none was made.
+    bool CreateEditor(CWnd* parent);
+    int OpenEditor(CWnd* parent) override;
+    int CreateEditors(CContainer* container) override;
     // The low-pressure dose amount report headers show.
     double GetReportDoseAmount() const;
     // The smallest and largest equilibration interval report headers show.

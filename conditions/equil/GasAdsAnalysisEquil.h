@@ -91,6 +91,8 @@ public:
 
 private:
     friend void RegisterEquilibrationDescriptions();
+    // The page binds its fields to the members.
+    friend class CGasAdsAnalysisEquilEditor;
 
     std::uint16_t EntryCount = 1;
     std::array<SEquil, NGasAdsAnalysisEquil::kMaxEntries> Entries{};

@@ -68,7 +68,7 @@ void RegisterPressureDataDescriptions()
         // Every slot is listed, whatever the count: unused slots show as 0.
         NMeta::MemberArray<ReportID, CPressureData::kMaxReports>(
             OffsetOf(point, point.reportNumbers), TextOfId(3564),
-            NMeta::MemberEnum16(0, {}, [](int value) { return ReportIDText(static_cast<ReportID>(value)); })),
+            NMeta::MemberEnum16(0, {}, [](int value) { return ReportTypeText(static_cast<ReportID>(value)); })),
         MemberByteFlag(OffsetOf(point, point.excluded), TextOfId(3546)),
         NMeta::MemberReal(OffsetOf(point, point.startPressure), NameWithNote(TextOfId(3514), TextOfId(3541))),
         NMeta::MemberQuantity<DPressureRel>(OffsetOf(point, point.pressureIncrement),

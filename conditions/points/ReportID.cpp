@@ -1,5 +1,6 @@
 #include "conditions/points/ReportID.h"
 
+#include "core/data/MemberNames.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 
@@ -39,10 +40,25 @@ unsigned int TextIdOf(ReportID number)
 
 }  // namespace
 
-CStr ReportIDText(ReportID number)
+CStr ReportTypeText(ReportID number)
 {
     if (number >= 2007 && number <= 2016)
         return CStr(LoadFormat(kNumberedUserReportText) % (number - 2006));
     const unsigned int id = TextIdOf(number);
     return CStr(id != 0 ? id : kNoValueText);
+}
+
+CStr ReportListKindText(std::uint32_t kind)
+{
+    constexpr unsigned int kFirstKindText = 3574;
+    constexpr unsigned int kSecondKindText = 3575;
+    switch (kind) {
+    case 0: return CStr(kFirstKindText);
+    case 1: return CStr(kSecondKindText);
+    case 2:
+    case 3:
+        return NMeta::JoinNames(NMeta::TextOfId(kind == 2 ? kFirstKindText : kSecondKindText),
+                                NMeta::FixedName(CStr(u"2")))();
+    default: return CStr(kNoValueText);
+    }
 }

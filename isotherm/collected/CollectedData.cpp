@@ -87,6 +87,11 @@ const CGasCompressibilityTable& CGasAdsCollectedData::GetCompressibilityTable() 
     return m_compressibility->table;
 }
 
+CGasCompressibilityTable& CGasAdsCollectedData::GetCompressibilityTable()
+{
+    return m_compressibility->table;
+}
+
 const CGasCompressibilityBase& CGasAdsCollectedData::GetActiveCompressibilityTable() const
 {
     if (m_refpropTable && IsModelText8620())

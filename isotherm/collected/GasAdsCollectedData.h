@@ -154,6 +154,7 @@ public:
     CCompressibilityDataContainer& GetCompressibilityContainer() { return *m_compressibility; }
     const CCompressibilityDataContainer& GetCompressibilityContainer() const { return *m_compressibility; }
     const CGasCompressibilityTable& GetCompressibilityTable() const;
+    CGasCompressibilityTable& GetCompressibilityTable();
     // The REFPROP table when the model text is string 8620's and the table exists,
     // else the container's table.
     const CGasCompressibilityBase& GetActiveCompressibilityTable() const;
@@ -172,6 +173,8 @@ public:
     double GetPortVolume() const;
     void GetPoVersusTime(std::vector<double>& values, std::vector<std::uint32_t>& times) const;
     const CStr& GetPropertyFileName() const { return m_propertyFileName; }
+    // The path of the gas property file the table was last taken from.
+    void SetPropertyFileName(const CStr& path) { m_propertyFileName = path; }
     bool IsRefpropData() const;
     bool IsModelText8620() const;
     double GetFreeSpaceFactor() const { return m_freeSpaceFactor; }

@@ -50,6 +50,8 @@ public:
     double GetSinglePointOption(int which) const;
     // The surface-area pressure back to the automatic choice.
     void ClearSinglePointPressure();
+    // A new analysis adsorptive puts the surface-area pressure back to the automatic choice.
+    void OnAdsorptiveChanged(const CStr&) override { ClearSinglePointPressure(); }
     void SetChosenPressure(int index, double pressure) override { SetSinglePointPressure(index, pressure); }
 
     // ---- Stored form (not built, see above) -------------------------------------------

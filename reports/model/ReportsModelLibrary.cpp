@@ -5,10 +5,13 @@
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/model/plot/PlotData.h"
 #include "reports/model/reporttypes/BaseReportList.h"
+#include "reports/model/reporttypes/ReportDescriptions.h"
 
 void RegisterReportsModelLibrary()
 {
     // The first description of a class stays, so a repeated call changes nothing.
+    RegisterBaseReportDescription();
+    RegisterReportListBaseDescription();
     RegisterBaseReportListDescription();
     RegisterPlotDataDescription();
     RegisterOverlayListDescription();

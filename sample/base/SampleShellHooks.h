@@ -1,14 +1,16 @@
 #pragma once
 // What the sample documents ask of the program's main window and report output, which
 // rank above them: the main window's sample-state mask, whether a document window
-// shows a file with unsaved changes, and the output of a finished report model. The
-// application installs them at start-up; without them the mask is 0, no file counts
-// as shown, and a report has nowhere to go (OutputReport answers false).
+// shows a file with unsaved changes and which document it shows, and the output of a
+// finished report model. The application installs them at start-up; without them the
+// mask is 0, no file counts as shown, and a report has nowhere to go (OutputReport
+// answers false).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class CCoordSubset;
 class CFileSpec;
 class CReportDest;
 class CReportModel;
@@ -18,6 +20,8 @@ struct SSampleShellHooks {
     std::function<std::uint32_t()> stateMask;
     // A document window shows the file and reports modified data.
     std::function<bool(const CFileSpec& file)> isShownModified;
+    // The document a document window shows for the file; null when none does.
+    std::function<CCoordSubset*(const CFileSpec& file)> shownDocument;
     // Shows, prints or exports the model by the destination (the report frame keeps its
     // own owner of the model); false when nothing could be output.
     std::function<bool(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)>

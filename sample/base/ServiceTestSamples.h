@@ -1,7 +1,8 @@
 #pragma once
-// What the sample documents use of the service tests' sample records, which the service
-// tests build above them: the service-test sample information (its flag and number,
-// shown by the sample selection editor) and the service tests' per-port sample list.
+// What the sample documents use of the service tests' sample information, which the
+// service tests build above them: its flag and number, shown by the sample selection
+// editor. (The service tests' per-port sample list is CServiceTestSamplesData in
+// sample/ports.)
 
 #include <cstdint>
 
@@ -17,20 +18,4 @@ public:
     virtual ~CScrSampleInfo() = default;
     virtual bool GetFlag() const = 0;
     virtual std::uint16_t GetNumber() const = 0;
-};
-
-class CServiceTestSamplesData {
-public:
-    // Samples in these states are stale, and these may be selected.
-    static constexpr std::uint32_t kStaleStateMask = 1;
-    static constexpr std::uint32_t kSelectableStateMask = 8;
-
-    virtual ~CServiceTestSamplesData() = default;
-    // The value given to the list's option setter, kept.
-    virtual void SetListOption(std::int32_t option) = 0;
-    virtual std::int32_t GetListOption() const = 0;
-    virtual void Reset() = 0;
-    // Opens or browses the sample of a port; whether a sample was taken.
-    virtual bool OpenPortSample(int port) = 0;
-    virtual bool BrowsePortSample(int port) = 0;
 };

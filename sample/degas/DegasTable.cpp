@@ -50,8 +50,13 @@ std::size_t CDegasTable::GetStoredSize() const
 std::uint16_t CDegasTable::ReadBody(std::istream& in)
 {
     std::uint16_t count = 0;
-    if (!ReadLE(in, count) || count > kMaxSteps)
+    m_refusedForCount = false;
+    if (!ReadLE(in, count))
         return 0;
+    if (count > kMaxSteps) {
+        m_refusedForCount = true;
+        return 0;
+    }
     m_count = count;
     // A step of a layout this build does not know fails the stream (what follows it
     // cannot be placed), so the table fails too and its owner stops there.

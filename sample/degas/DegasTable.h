@@ -50,6 +50,9 @@ public:
     void CopyFrom(const CDegasTable& other);
 
     std::uint16_t GetCount() const { return m_count; }
+    // The last read was refused for a stored count above five (and read no further);
+    // an owner that reads its own fields after the table stops there.
+    bool WasRefusedForCount() const { return m_refusedForCount && ReadsVersion(GetVersionMember()); }
     EDegasType GetDegasType() const { return m_degasType; }
     void SetDegasType(EDegasType kind) { m_degasType = kind; }
 
@@ -72,4 +75,5 @@ private:
     std::uint16_t m_count = 0;
     std::array<CDegasTableEntry, kMaxSteps> m_entries;
     EDegasType m_degasType;
+    bool m_refusedForCount = false;
 };

@@ -8,6 +8,7 @@
 #include "core/data/TypeRegistry.h"
 #include "core/io/BinaryIO.h"
 #include "sample/degas/MemberOffset.h"
+#include "sample/info/SmpInfoEditorHook.h"
 #include "sample/log/SampleLog.h"
 
 CGasAdsSmpInfo::CGasAdsSmpInfo(CCoordSubset* parent) : CSampleInformationBase(parent)
@@ -21,6 +22,12 @@ CGasAdsSmpInfo::CGasAdsSmpInfo(Hub* hub) : CSampleInformationBase(hub)
 }
 
 CGasAdsSmpInfo::~CGasAdsSmpInfo() = default;
+
+int CGasAdsSmpInfo::OpenEditor(CWnd* parent)
+{
+    const SmpInfoEditorOpener& opener = GetSmpInfoEditorOpener();
+    return opener && opener(*this, parent) ? 1 : 0;
+}
 
 void CGasAdsSmpInfo::SetDefaults()
 {

@@ -37,6 +37,10 @@ public:
     void SetSampleTube(const ISampleTubeFreeSpace* tube) { m_sampleTube = tube; }
     const ISampleTubeFreeSpace* GetSampleTube() const { return m_sampleTube; }
 
+    // The information's own editor window (dialog 5364), opened by the installed opener
+    // unless one is open; whether one is open.
+    int OpenEditor(CWnd* parent) override;
+
     CUserParameterList& GetUserParameters() { return m_userParameters; }
     const CUserParameterList& GetUserParameters() const { return m_userParameters; }
 

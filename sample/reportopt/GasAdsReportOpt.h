@@ -4,17 +4,18 @@
 // adds - its rows of the options report, its part of the sample XML, and the
 // conversion of the report selection of older sample formats.
 //
-// Not here yet: the catalogue of the 24 gas-adsorption report types (the report types
-// themselves do not exist yet), the editor on template 5110 and the factory of a
-// stand-alone report-options file.
+// A stand-alone report-options file ("*.RPO", tag "ROpts") holds this one section. The
+// catalogue of report types is in GasAdsReportTypes.h.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "reports/model/options/ReportOptionsSubset.h"
 
 class CXmlElementWriter;
+class CVXBaseView;
 
 class CGasAdsReportOpt : public CReportOptionsSubset {
 public:
@@ -23,12 +24,24 @@ public:
 
     CGasAdsReportOpt(CCoordSubset* parent, const std::vector<ReportTypeMaker>& catalogue);
     CGasAdsReportOpt(Hub* hub, const std::vector<ReportTypeMaker>& catalogue);
+    // A stand-alone file bound through the hub in the open mode, read when it holds the
+    // section; else the defaults.
+    CGasAdsReportOpt(Hub* hub, const CFileSpec& spec, int openMode, const std::vector<ReportTypeMaker>& catalogue);
     ~CGasAdsReportOpt() override;
+
+    // The base write; a stand-alone file then gets its header attributes 0, 1, 2 and 4
+    // (the header text) and is committed.
+    int WriteToFile(CSubsetFile* file) override;
+
+    // ---- Editors (made by the makers the window side installs) ----------------------
+    int OpenEditor(CWnd* parent) override;
+    int CreateEditors(CContainer* container) override;
+    // The short form on the owner's file combo; false without makers.
+    bool CreateNoviceEditor(CVXBaseView* owner, int comboId, int labelId = 0);
 
     // Only for files of option 7183: the thermal-transpiration yes/no row and, while it
     // is on, the tube diameter with two decimals.
-    void AddOptionRows(CReportParamTable& table) const;
-    void AddSectionRows(CReportParamTable& table) override { AddOptionRows(table); }
+    void AddOptionRows(CReportParamTable& table) const override;
 
     // Under the export's "sampleInformation": the switch as "paramBool"
     // "useThermTransCorrection" and the diameter as the typed number
@@ -49,6 +62,11 @@ private:
     // Formats 2 and 3: the block's leading zero-terminated text names the options.
     void TakeOldTexts(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
 };
+
+// The file-type factory of stand-alone report-options files: the section over the
+// program's file manager with the report types of the sample documents; null without a
+// file subsystem or before the sample documents' report types are registered.
+std::unique_ptr<CGasAdsReportOpt> CreateGasAdsReportOptFile(const CFileSpec& spec, int openMode);
 
 // Registers the member description of CGasAdsReportOpt (label 3437: the section as its
 // CReportOptionsSubset part). Called once at start-up.

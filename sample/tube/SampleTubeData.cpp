@@ -19,22 +19,9 @@ constexpr std::int32_t kOptionPortVolumeStored = 7182;
 constexpr int kLegacyNameBytes = 51;
 // The part of a stored port volume that was the analysis port's own dead volume.
 constexpr double kPortVolumeOffset = 2.77;
-constexpr std::size_t kSystemDataStoredSize = 105;
 constexpr std::size_t kFixedStoredSize = 45;
 
 std::uint16_t g_defaultTubeType = CSampleTubeData::OtherBlankFreeSpaces;
-
-CSampleTubeData::SSystemData DefaultSystemData()
-{
-    const double v = DSampleTubeVolume().GetValue();
-    CSampleTubeData::SSystemData data;
-    data.ambientBaseVolume = v;
-    data.ambientVolumes = {v, v, v};
-    data.analysisVolumes = {v, v, v};
-    data.ambientCorrectionVolumes = {v, v, v};
-    data.analysisCorrectionVolumes = {v, v, v};
-    return data;
-}
 
 }  // namespace
 
@@ -90,7 +77,7 @@ void CSampleTubeData::Reset()
     m_stemSize = 1;
     m_tubeVolume = DSampleTubeVolume().GetValue();
     m_hasVolumeTables = 0;
-    m_systemData = DefaultSystemData();
+    m_systemData.Reset();
     m_blankAmbientFreeSpace = DFreespaceVolume().GetValue();
     m_blankAnalysisFreeSpace = DFreespaceVolume().GetValue();
     m_nonIdeality = DNonIdeality().GetValue();
@@ -109,9 +96,9 @@ void CSampleTubeData::SetBlankFreeSpaces(double warm, double cold)
     m_blankAnalysisFreeSpace = cold;
 }
 
-double CSampleTubeData::GetAmbientZoneVolume() const
+double CSampleTubeData::GetAmbientVolume() const
 {
-    // The editors offer only the three stem sizes; a damaged index reads as none.
+    // The editors offer only the three stem sizes; a damaged index reads no entry.
     if (m_stemSize >= kStemSizes)
         return m_systemData.ambientBaseVolume;
     double volume = m_systemData.ambientVolumes[m_stemSize] + m_systemData.ambientBaseVolume;
@@ -120,7 +107,7 @@ double CSampleTubeData::GetAmbientZoneVolume() const
     return volume;
 }
 
-double CSampleTubeData::GetColdZoneVolume() const
+double CSampleTubeData::GetAnalysisVolume() const
 {
     if (m_stemSize >= kStemSizes)
         return m_tubeVolume;
@@ -132,7 +119,7 @@ double CSampleTubeData::GetColdZoneVolume() const
 
 std::size_t CSampleTubeData::GetStoredSize() const
 {
-    return static_cast<std::size_t>(m_name.GetStreamSize()) + kSystemDataStoredSize + kFixedStoredSize;
+    return static_cast<std::size_t>(m_name.GetStreamSize()) + CSampleTubeSystemData::kStoredSize + kFixedStoredSize;
 }
 
 bool CSampleTubeData::ReadSystemData(std::istream& in)
@@ -142,37 +129,11 @@ bool CSampleTubeData::ReadSystemData(std::istream& in)
         return false;
     // A refused system-data record resets only the tables; it carries no length,
     // so the tube read goes on at the next byte.
-    if (version == 0 || version > kSystemDataVersion) {
-        m_systemData = DefaultSystemData();
+    if (version == 0 || version > CSampleTubeSystemData::kVersion) {
+        m_systemData.Reset();
         return true;
     }
-    SSystemData data = m_systemData;
-    if (!ReadLE(in, data.ambientBaseVolume))
-        return false;
-    for (unsigned i = 0; i < kStemSizes; ++i) {
-        if (!ReadLE(in, data.ambientVolumes[i]))
-            return false;
-        if (version < 2)
-            data.analysisVolumes[i] = 0.0;
-        else if (!ReadLE(in, data.analysisVolumes[i]))
-            return false;
-        if (!ReadLE(in, data.ambientCorrectionVolumes[i]) || !ReadLE(in, data.analysisCorrectionVolumes[i]))
-            return false;
-    }
-    m_systemData = data;
-    return true;
-}
-
-void CSampleTubeData::WriteSystemData(std::ostream& out) const
-{
-    WriteLE(out, kSystemDataVersion);
-    WriteLE(out, m_systemData.ambientBaseVolume);
-    for (unsigned i = 0; i < kStemSizes; ++i) {
-        WriteLE(out, m_systemData.ambientVolumes[i]);
-        WriteLE(out, m_systemData.analysisVolumes[i]);
-        WriteLE(out, m_systemData.ambientCorrectionVolumes[i]);
-        WriteLE(out, m_systemData.analysisCorrectionVolumes[i]);
-    }
+    return m_systemData.ReadValues(in, version);
 }
 
 std::uint16_t CSampleTubeData::ReadBody(std::istream& in)
@@ -236,7 +197,7 @@ std::uint16_t CSampleTubeData::WriteBody(std::ostream& out) const
     WriteLE(out, m_tubeOption);
     WriteLE(out, m_omitCorrectionVolumes);
     WriteLE(out, m_hasVolumeTables);
-    WriteSystemData(out);
+    m_systemData.Write(out);
     WriteLE(out, m_tubeType);
     WriteLE(out, m_blankAmbientFreeSpace);
     WriteLE(out, m_blankAnalysisFreeSpace);

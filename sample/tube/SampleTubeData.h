@@ -22,28 +22,26 @@
 
 #include "core/data/DataContainer.h"
 #include "core/text/Str.h"
+#include "sample/tube/SampleTubeSystemData.h"
 #include "storage/options/LinkSubsetOptions.h"
 
 class CCoordSubset;
+class CReportDataItemBase;
+struct SReportTablePlace;
+
+// The stem sizes a tube offers; an index into the volume tables.
+enum ESampleTubeStemSize : std::uint16_t { eStemSize0 = 0, eStemSize1 = 1, eStemSize2 = 2 };
 
 class CSampleTubeData : public CDataContainer, public CLinkSubsetOptions {
 public:
     static constexpr std::uint8_t kVersion = 5;
-    static constexpr std::uint8_t kSystemDataVersion = 2;
+    static constexpr std::uint8_t kSystemDataVersion = CSampleTubeSystemData::kVersion;
     static constexpr unsigned kDefaultNameId = 6961;
 
     enum ESampleTubeType : std::uint16_t { TubeVolumes = 0, BlankFreeSpaces = 1, OtherBlankFreeSpaces = 2 };
-    static constexpr unsigned kStemSizes = 3;
-
-    // The per-stem-size volume tables (cm3).
-    struct SSystemData {
-        double ambientBaseVolume = 1.0;
-        std::array<double, kStemSizes> ambientVolumes{1.0, 1.0, 1.0};
-        std::array<double, kStemSizes> analysisVolumes{1.0, 1.0, 1.0};
-        std::array<double, kStemSizes> ambientCorrectionVolumes{1.0, 1.0, 1.0};
-        std::array<double, kStemSizes> analysisCorrectionVolumes{1.0, 1.0, 1.0};
-        bool operator==(const SSystemData&) const = default;
-    };
+    enum ESealType : std::uint16_t { NoSeal = 0, SealFrit = 1, OtherSeal = 2 };
+    static constexpr unsigned kStemSizes = CSampleTubeSystemData::kStemSizes;
+    using SSystemData = CSampleTubeSystemData;
 
     explicit CSampleTubeData(CCoordSubset* section = nullptr);
     // Copies every member; an assigned record stays linked to its own section.
@@ -59,11 +57,19 @@ public:
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
+    // Every member of the other tube; this one stays linked to its own section.
+    void CopyFrom(const CSampleTubeData& other) { *this = other; }
+
     // What the free-space code asks of the tube.
     std::uint16_t GetFreeSpaceKind() const { return m_tubeType; }
-    // The tube's volume in the bath and at ambient temperature (tube volumes kind).
-    double GetColdZoneVolume() const;
-    double GetAmbientZoneVolume() const;
+    std::uint16_t GetTubeType() const { return m_tubeType; }
+    // The empty tube's volumes at ambient and at analysis temperature (tube volumes
+    // kind): the stem size's table entries, the base or tube volume and, unless
+    // omitted, the correction volumes. A stem size outside the three reads no entry.
+    double GetAmbientVolume() const;
+    double GetAnalysisVolume() const;
+    double GetColdZoneVolume() const { return GetAnalysisVolume(); }
+    double GetAmbientZoneVolume() const { return GetAmbientVolume(); }
     double GetBlankWarmFreeSpace() const { return m_blankAmbientFreeSpace; }
     double GetBlankColdFreeSpace() const { return m_blankAnalysisFreeSpace; }
     double GetNonidealityFactor() const { return m_nonIdeality; }
@@ -79,6 +85,8 @@ public:
 
     void SetName(const CStr& name) { m_name = name; }
     void SetFreeSpaceKind(std::uint16_t type) { m_tubeType = type; }
+    void SetTubeType(std::uint16_t type) { m_tubeType = type; }
+    void SetTubeOption(std::uint16_t on) { m_tubeOption = on; }
     void SetStemSize(std::uint16_t size) { m_stemSize = size; }
     void SetTubeVolume(double volume) { m_tubeVolume = volume; }
     void SetOmitCorrectionVolumes(std::uint16_t on) { m_omitCorrectionVolumes = on; }
@@ -87,6 +95,15 @@ public:
     void SetNonidealityFactor(double factor) { m_nonIdeality = factor; }
     void SetSealType(std::uint16_t type) { m_sealType = type; }
 
+    // The tube's table for the free-space conditions' report, and in service mode the
+    // volume tables when the tube has its own; returns the last item added.
+    CReportDataItemBase* AddReportTables(const SReportTablePlace& place) const;
+    // The texts of the stem size and of the seal in reports; 3433 outside the values.
+    static CStr StemSizeText(std::uint16_t stemSize);
+    CStr SealText(bool checkSeal) const;
+
+    static void RegisterType();
+
     // The tube type a new or older record takes: 2 at program load; the program
     // sets 1 while it sets up its model. Returns the value set.
     static std::uint16_t SetDefaultSampleTubeType(std::uint16_t type);
@@ -94,7 +111,6 @@ public:
 
 private:
     bool ReadSystemData(std::istream& in);
-    void WriteSystemData(std::ostream& out) const;
     bool Flag(std::int32_t id) const;
 
     CStr m_name;

@@ -14,7 +14,8 @@ class CWnd;
 // The members the editor's fields are bound to.
 struct SReportHeaderOptions {
     std::uint8_t headerOn = 0;
-    CStr headerText;
+    CStr headerText;   // the options' description
+    CStr headerTitle;  // the title page headers show while headerOn is set
     std::uint8_t pictureOn = 0;
     CStr pictureFile;
     double pictureWidth = 0;

@@ -105,24 +105,33 @@ int CCoordSubset::LoadFrom(const CFileSpec& spec, int codeMode, int fileMode)
 {
     if (!m_open)
         return 0;
-    if (spec.IsEmpty() || NamesBoundFile(spec))
-        return ReadFromFile(GetFile());
-    CFileManager* manager = GetFileManager();
-    if (!manager)
-        return 0;
-    CSubsetFile* other = manager->OpenFile(this, spec, codeMode, 0, fileMode);
-    if (!other)
-        return 0;
-    // The data comes from the other file; the identity of our own file stays.
-    CSubsetFile* own = GetFile();
-    const CStr identity = own ? own->GetAttribute(FileAttrId::Identity) : CStr();
-    const CStr original = own ? own->GetAttribute(FileAttrId::OriginalIdentity) : CStr();
-    const int read = ReadFromFile(other);
-    if (own && !identity.IsEmpty())
-        own->SetAttribute(FileAttrId::Identity, identity);
-    if (own && !original.IsEmpty())
-        own->SetAttribute(FileAttrId::OriginalIdentity, original);
-    manager->ReleaseFile(this, other);
+    // A load that fails keeps what the section held: a read that fails half-way (or falls
+    // back to the defaults) must not leave the user's values changed.
+    PushSnapshot();
+    const int read = [&]() -> int {
+        if (spec.IsEmpty() || NamesBoundFile(spec))
+            return ReadFromFile(GetFile());
+        CFileManager* manager = GetFileManager();
+        if (!manager)
+            return 0;
+        CSubsetFile* other = manager->OpenFile(this, spec, codeMode, 0, fileMode);
+        if (!other)
+            return 0;
+        // The data comes from the other file; the identity of our own file stays.
+        CSubsetFile* own = GetFile();
+        const CStr identity = own ? own->GetAttribute(FileAttrId::Identity) : CStr();
+        const CStr original = own ? own->GetAttribute(FileAttrId::OriginalIdentity) : CStr();
+        const int result = ReadFromFile(other);
+        if (own && !identity.IsEmpty())
+            own->SetAttribute(FileAttrId::Identity, identity);
+        if (own && !original.IsEmpty())
+            own->SetAttribute(FileAttrId::OriginalIdentity, original);
+        manager->ReleaseFile(this, other);
+        return result;
+    }();
+    if (!read)
+        RestoreSnapshot();
+    PopSnapshot();
     return read;
 }
 

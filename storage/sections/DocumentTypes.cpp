@@ -36,6 +36,14 @@ bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::i
     return Registry().emplace(blockId, std::move(type)).second;
 }
 
+void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank)
+{
+    SDocumentType type;
+    type.factory = std::move(factory);
+    type.rank = rank;
+    Registry()[blockId] = std::move(type);
+}
+
 bool IsDocumentTypeRegistered(std::uint16_t blockId)
 {
     return Registry().contains(blockId);

@@ -29,6 +29,9 @@ struct SDocumentType {
 
 // Adds an entry unless the id is registered already; false then.
 bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank);
+// Puts the entry in place of one registered before: for a document module whose own
+// class stands for an id that a lower library registered with its plain section.
+void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank);
 bool IsDocumentTypeRegistered(std::uint16_t blockId);
 // The registry, ordered by block id.
 const std::map<std::uint16_t, SDocumentType>& GetDocumentTypes();

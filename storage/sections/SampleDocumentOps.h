@@ -33,6 +33,10 @@ struct SSampleDocumentOps {
     // The status code of the document (the low four bits of its status word); 4 and 5
     // mark a sample whose opening failed.
     std::function<int(const CCoordSubset& document)> statusCode;
+    // On an untitled sample: the file its save-as proposes (the name its sample id
+    // suggests, in its own sample directory when it keeps one that exists); false, and
+    // the proposal unchanged, for other documents.
+    std::function<bool(const CCoordSubset& document, CFileSpec& proposal)> proposeSaveAsFile;
 };
 
 // Upward hook: the sample documents rank above the file layer and the shell; not part of the program yet.

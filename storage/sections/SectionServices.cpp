@@ -49,3 +49,19 @@ bool IsMainWindowMainFrame()
     const MainFrameTest& test = MainFrame();
     return test && test();
 }
+
+namespace {
+struct TypeFlagsTag;
+DocumentTypeFlagsFinder& TypeFlags() { return HookSlot<DocumentTypeFlagsFinder, TypeFlagsTag>(); }
+}  // namespace
+
+void SetDocumentTypeFlagsFinder(DocumentTypeFlagsFinder finder)
+{
+    TypeFlags() = std::move(finder);
+}
+
+std::int32_t GetDocumentTypeFlags(std::int32_t documentType, std::int32_t withoutMainFrame)
+{
+    const DocumentTypeFlagsFinder& finder = TypeFlags();
+    return finder ? finder(documentType) : withoutMainFrame;
+}

@@ -29,3 +29,10 @@ using MainFrameTest = std::function<bool()>;
 void SetMainFrameTest(MainFrameTest test);
 bool IsMainFrameTestInstalled();
 bool IsMainWindowMainFrame();
+
+// The file-type flags the main frame registers for a document type (what its file
+// selectors offer); without a main frame the caller's fallback holds.
+using DocumentTypeFlagsFinder = std::function<std::int32_t(std::int32_t documentType)>;
+// Upward hook: the main frame belongs to the application shell (app/).
+void SetDocumentTypeFlagsFinder(DocumentTypeFlagsFinder finder);
+std::int32_t GetDocumentTypeFlags(std::int32_t documentType, std::int32_t withoutMainFrame);

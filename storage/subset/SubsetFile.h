@@ -76,8 +76,16 @@ public:
     // As LoadItem, but when other users share the file, first lets another holder of
     // the item's code supply its unsaved data (refusal: error 1004).
     bool ReadItem(CFileVXI& item, bool askHub);
-    // Writes the item's block, in place or relocated (see above).
+    // Writes the item's block, in place or relocated (see above). An item whose id the
+    // file cannot hold as a block (CanHoldItem) is refused: false, last error 1001, and
+    // nothing is written.
     bool WriteItem(CFileVXI& item);
+    // Whether an item may be stored under the id: not 0 (an empty directory entry) and
+    // below the first sequential id. Ids from there on name sequential segments, whose
+    // entries count their block header and which the placement of other blocks treats
+    // so: an item block there would lose the end of its body to the next block placed
+    // behind it.
+    bool CanHoldItem(std::uint16_t id) const;
     // Removes the item's entry; its space is released, the directory is written by a
     // later write.
     void RemoveItem(std::uint16_t id);

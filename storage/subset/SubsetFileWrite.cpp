@@ -270,11 +270,25 @@ void CSubsetFile::WriteReleasedHeaders()
     m_released.clear();
 }
 
+bool CSubsetFile::CanHoldItem(std::uint16_t id) const
+{
+    if (id == 0)
+        return false;
+    const std::uint16_t firstSequential =
+        m_directory ? m_directory->GetFirstSequentialId() : CDirectory::kDefaultFirstSequentialId;
+    return id < firstSequential;
+}
+
 bool CSubsetFile::WriteItem(CFileVXI& item)
 {
+    const std::uint16_t id = item.GetBlockId();
+    if (!CanHoldItem(id)) {
+        // Refused before anything reaches the disk (a new file is not even made).
+        m_lastError = NSubsetFile::kErrorNoItem;
+        return false;
+    }
     if (!PrepareWrite())
         return false;
-    const std::uint16_t id = item.GetBlockId();
     if (id == CDirectory::kBlockId)
         return WriteDirectoryBlock();
 

@@ -16,18 +16,23 @@
 
 #include "tests/fuzz/AdsorptiveFuzzTarget.h"
 #include "tests/fuzz/CollectedDataFuzzTarget.h"
+#include "tests/fuzz/DftFuzzTargets.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
 #include "tests/fuzz/PressureSeeds.h"
+#include "tests/fuzz/ReferenceFuzzTargets.h"
 #include "tests/fuzz/ReportFileFuzzTarget.h"
 #include "tests/fuzz/ReportFileSeeds.h"
+#include "tests/fuzz/ReportOptionsFuzzTargets.h"
+#include "tests/fuzz/SampleFileFuzzTarget.h"
 #include "tests/fuzz/SampleIdControlFuzzTarget.h"
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
+#include "tests/fuzz/ThicknessFuzzTarget.h"
 
 namespace {
 
@@ -58,6 +63,16 @@ constexpr Target kTargets[] = {
     {"sample_mass", &FuzzSampleMass},
     {"sample_log", &FuzzSampleLog},
     {"sample_id_control", &FuzzSampleIdControl},
+    {"equation_record", &FuzzEquationRecord},
+    {"dft_kernel", &FuzzDftKernel},
+    {"dft_records", &FuzzDftRecords},
+    {"report_options_section", &FuzzReportOptionsSection},
+    {"hk_params", &FuzzHKParams},
+    {"pore_data_text", &FuzzPoreDataText},
+    {"sample_file", &FuzzSampleFile},
+    {"ads_parameters", &FuzzAdsParameters},
+    {"fixed_pores", &FuzzFixedPores},
+    {"thk_file", &FuzzThkFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -168,4 +183,34 @@ TEST(FuzzCorpusReplay, SampleIdControlSeedsPassTheirTarget)
     CheckSeeds(MakeSampleIdControlSeeds(), std::span(&TargetNamed("sample_id_control"), 1));
 }
 
+TEST(FuzzCorpusReplay, EquationRecordSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeEquationRecordSeeds(), std::span(&TargetNamed("equation_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, ReportOptionsSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeReportOptionsSectionSeeds(), std::span(&TargetNamed("report_options_section"), 1));
+    CheckSeeds(MakeHKParamsSeeds(), std::span(&TargetNamed("hk_params"), 1));
+    CheckSeeds(MakePoreDataTextSeeds(), std::span(&TargetNamed("pore_data_text"), 1));
+}
+
+TEST(FuzzCorpusReplay, DftSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeDftKernelSeeds(), std::span(&TargetNamed("dft_kernel"), 1));
+    CheckSeeds(MakeDftRecordSeeds(), std::span(&TargetNamed("dft_records"), 1));
+}
+
+TEST(FuzzCorpusReplay, SampleFileSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSampleFileSeeds(), std::span(&TargetNamed("sample_file"), 1));
+}
+
 }  // namespace
+
+TEST(FuzzCorpusReplay, ReferenceSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeAdsParametersSeeds(), std::span(&TargetNamed("ads_parameters"), 1));
+    CheckSeeds(MakeFixedPoresSeeds(), std::span(&TargetNamed("fixed_pores"), 1));
+    CheckSeeds(MakeThkFileSeeds(), std::span(&TargetNamed("thk_file"), 1));
+}

@@ -3,7 +3,72 @@
 #include <istream>
 #include <ostream>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/io/BinaryIO.h"
+
+namespace {
+
+ImportedDataRunner& EditRunner()
+{
+    static ImportedDataRunner runner;
+    return runner;
+}
+
+ImportedDataRunner& ClipboardRunner()
+{
+    static ImportedDataRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void SetImportedDataEditRunner(ImportedDataRunner runner)
+{
+    EditRunner() = std::move(runner);
+}
+
+void SetImportedDataClipboardRunner(ImportedDataRunner runner)
+{
+    ClipboardRunner() = std::move(runner);
+}
+
+bool IsImportedDataEditRunnerInstalled()
+{
+    return static_cast<bool>(EditRunner());
+}
+
+bool IsImportedDataClipboardRunnerInstalled()
+{
+    return static_cast<bool>(ClipboardRunner());
+}
+
+void CImportedPoreDataSetList::RemoveAt(const std::vector<int>& indices)
+{
+    std::vector<CImportedPoreDataSet> kept;
+    for (std::size_t i = 0; i < m_sets.size(); ++i)
+        if (std::find(indices.begin(), indices.end(), static_cast<int>(i)) == indices.end())
+            kept.push_back(std::move(m_sets[i]));
+    m_sets = std::move(kept);
+}
+
+bool CImportedPoreDataSetList::EditImportedData(CWnd* parent)
+{
+    if (!EditRunner())
+        return false;
+    PushSnapshot();
+    const bool confirmed = EditRunner()(*this, parent);
+    if (!confirmed)
+        RestoreSnapshot();
+    PopSnapshot();
+    return confirmed;
+}
+
+bool CImportedPoreDataSetList::ImportFromClipboard(CWnd* parent)
+{
+    return ClipboardRunner() && ClipboardRunner()(*this, parent);
+}
 
 bool CImportedPoreDataSetList::Append(const CImportedPoreDataSet& set)
 {

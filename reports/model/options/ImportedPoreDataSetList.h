@@ -7,11 +7,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
 #include "core/data/DataContainer.h"
 #include "reports/model/options/ImportedPoreDataSet.h"
+
+class CImportedPoreDataSetList;
+class CWnd;
+
+// The imported-data dialog and the clipboard import are windows, which rank above this
+// record: the window library installs the routines that run them at start-up. Each
+// answers true when the user confirmed (the dialog) or something was imported (the
+// clipboard).
+using ImportedDataRunner = std::function<bool(CImportedPoreDataSetList& list, CWnd* parent)>;
+void SetImportedDataEditRunner(ImportedDataRunner runner);
+void SetImportedDataClipboardRunner(ImportedDataRunner runner);
+bool IsImportedDataEditRunnerInstalled();
+bool IsImportedDataClipboardRunnerInstalled();
 
 class CImportedPoreDataSetList : public CDataContainer {
 public:
@@ -22,9 +36,20 @@ public:
     bool IsEmpty() const { return m_sets.empty(); }
     // The caller keeps the index below the count.
     const CImportedPoreDataSet& GetAt(int index) const { return m_sets.at(static_cast<std::size_t>(index)); }
+    CImportedPoreDataSet& GetAt(int index) { return m_sets.at(static_cast<std::size_t>(index)); }
     // False, and the list unchanged, once it holds 25.
     bool Append(const CImportedPoreDataSet& set);
     void Clear() { m_sets.clear(); }
+    // Removes the sets at the given indices (any order, repeats and indices out of
+    // range ignored); the others keep their order.
+    void RemoveAt(const std::vector<int>& indices);
+
+    // Runs the imported-data dialog on the list: Cancel puts the list back as it was
+    // and answers false; OK keeps it and answers true. False, nothing changed, while no
+    // dialog is installed.
+    bool EditImportedData(CWnd* parent);
+    // Imports the data sets of the clipboard's text; true when at least one came.
+    bool ImportFromClipboard(CWnd* parent);
 
     void SetDefaults() override { Clear(); }
     std::uint8_t GetVersion() const override { return kVersion; }

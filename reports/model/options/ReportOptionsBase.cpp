@@ -6,6 +6,7 @@
 
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
+#include "storage/subset/SubsetFile.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ CReportOptionsBase::CReportOptionsBase(CCoordSubset* parent) : CCoordSubset(pare
 }
 
 CReportOptionsBase::CReportOptionsBase(Hub* hub) : CCoordSubset(hub)
+{
+    Reset();
+}
+
+CReportOptionsBase::CReportOptionsBase(Hub* hub, const CFileSpec& spec, int codeMode, int cacheFlag)
+    : CCoordSubset(hub, spec, codeMode, cacheFlag)
 {
     Reset();
 }
@@ -124,6 +131,16 @@ CReportTypeBase* CReportOptionsBase::GetSelectedReport(int n) const
     return nullptr;
 }
 
+CReportTypeBase* CReportOptionsBase::GetSelectedEnabledReport(int n) const
+{
+    if (n < 0)
+        return nullptr;
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        if (IsReportSelected(i) && m_reports.GetAt(i)->IsEnabled() && n-- == 0)
+            return m_reports.GetAt(i);
+    return nullptr;
+}
+
 void CReportOptionsBase::DropUnavailableSelections()
 {
     std::uint16_t kept = 0;
@@ -165,7 +182,7 @@ void CReportOptionsBase::Reset()
     ClearSelection();
     m_stored.header.headerText = CStr(kDefaultHeaderText);
     m_stored.smoothing = 0;
-    m_stored.titleText = CStr();
+    m_stored.header.headerTitle = CStr();
     m_stored.header.headerOn = 1;
     m_stored.header.pictureOn = 1;
     m_stored.header.pictureFile = CStr(kDefaultLogoFile);
@@ -177,7 +194,7 @@ void CReportOptionsBase::Reset()
 std::size_t CReportOptionsBase::GetBaseBodySize() const
 {
     return kFixedBodyBytes + static_cast<std::size_t>(m_stored.header.headerText.GetStreamSize()) +
-           static_cast<std::size_t>(m_stored.titleText.GetStreamSize()) +
+           static_cast<std::size_t>(m_stored.header.headerTitle.GetStreamSize()) +
            static_cast<std::size_t>(m_stored.header.pictureFile.GetStreamSize()) + m_stored.overlays.GetStoredSize();
 }
 
@@ -188,17 +205,40 @@ std::size_t CReportOptionsBase::GetStoredSize() const
 
 std::uint16_t CReportOptionsBase::Read(std::istream& in)
 {
-    const std::uint8_t previous = GetVersionMember();
-    if (!ReadKnownVersion(in)) {
-        SetDefaults();
-        return 0;
-    }
-    if (const std::uint16_t result = ReadBody(in))
-        return result;
-    // Cut short: the section stays as it was, and so does the version it came with.
+    if (ReadKnownVersion(in))
+        if (const std::uint16_t result = ReadBody(in))
+            return result;
+    // Whatever the body had read before it stopped gives way to the defaults.
     in.setstate(std::ios::failbit);
-    SetVersionMember(previous);
+    SetDefaults();
     return 0;
+}
+
+int CReportOptionsBase::ReadFromFile(CSubsetFile* file)
+{
+    if (!CCoordSubset::ReadFromFile(file))
+        return 0;
+    bool allRead = true;
+    for (int i = 0; i < m_reports.GetCount(); ++i) {
+        CReportTypeBase* type = m_reports.GetAt(i);
+        if (file->GetBlockLength(type->GetBlockId()) == 0) {
+            type->SetDefaults();
+        } else if (!file->ReadItem(*type, true)) {
+            type->SetDefaults();
+            allRead = false;
+        }
+    }
+    return allRead ? 1 : 0;
+}
+
+int CReportOptionsBase::WriteToFile(CSubsetFile* file)
+{
+    if (!CCoordSubset::WriteToFile(file))
+        return 0;
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        if (!file->WriteItem(*m_reports.GetAt(i)))
+            return 0;
+    return 1;
 }
 
 std::uint16_t CReportOptionsBase::ReadBody(std::istream& in)
@@ -218,7 +258,7 @@ std::uint16_t CReportOptionsBase::WriteBaseBody(std::ostream& out) const
     for (std::uint16_t number : m_stored.selected)
         WriteLE(out, number);
     m_stored.header.headerText.Write(out);
-    m_stored.titleText.Write(out);
+    m_stored.header.headerTitle.Write(out);
     WriteLE(out, m_stored.smoothing);
     WriteLE(out, std::uint16_t{0});
     WriteLE(out, static_cast<std::uint16_t>(m_stored.header.headerOn));
@@ -248,10 +288,10 @@ std::uint16_t CReportOptionsBase::ReadBaseBody(std::istream& in, std::uint8_t re
         SReportHeaderOptions& header = read.header;
         if (inner > 1) {
             header.headerText.Read(s);
-            read.titleText.Read(s);
+            read.header.headerTitle.Read(s);
         } else {
             header.headerText.ReadAnsi(s, kOldHeaderTextField);
-            read.titleText.ReadAnsi(s, kOldTitleTextField);
+            read.header.headerTitle.ReadAnsi(s, kOldTitleTextField);
         }
         std::uint16_t dropped = 0;
         if (s.fail() || !ReadLE(s, read.smoothing) || !ReadLE(s, dropped))

@@ -7,8 +7,9 @@
 // Stored body (after the subclass's version byte): u16 inner version 3, u16 selected
 // count, 30 x u16 selected numbers, header text, title text, u16 smoothing switch, u16 zero,
 // u16 title shown, u16 logo shown, logo file, f64 logo height, f64 logo width, the
-// overlay list's record. Reading is all or nothing: a body cut short leaves the section
-// as it was.
+// overlay list's record. A record that cannot be read whole leaves the section with its
+// defaults and the read fails. Each report type of the list is its own block of the
+// same file (ReadFromFile, WriteToFile).
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,11 @@
 #include "storage/reportservices/ReportOptionsEditing.h"
 #include "storage/sections/CoordSubset.h"
 
+class CReportDataItemBase;
+class CReportModel;
 class CReportParamTable;
+class CReportTypeData;
+struct CExportOptions;
 
 class CReportOptionsBase : public CCoordSubset, public IReportOptionsEditing {
 public:
@@ -36,6 +41,10 @@ public:
 
     explicit CReportOptionsBase(CCoordSubset* parent);
     explicit CReportOptionsBase(Hub* hub);
+    // The root section of a stand-alone report-options file, bound to it.
+    CReportOptionsBase(Hub* hub, const CFileSpec& spec, int codeMode, int cacheFlag);
+    // A root section bound to its own file through the hub in the open mode.
+    CReportOptionsBase(Hub* hub, const CFileSpec& spec, int openMode) : CCoordSubset(hub, spec, openMode, 0) { Reset(); }
     ~CReportOptionsBase() override;
 
     // ---- Available reports and the selection --------------------------------------
@@ -51,14 +60,17 @@ public:
     int CountSelectedEnabled() const;
     // The n-th selected report in available-list order (from 0); null when there is none.
     virtual CReportTypeBase* GetSelectedReport(int n) const;
+    // The n-th selected report that is also enabled: the walk that goes with
+    // CountSelectedEnabled (GetSelectedReport counts disabled ones too). Null past them.
+    CReportTypeBase* GetSelectedEnabledReport(int n) const;
     int GetSelectedCount() const { return m_stored.selectedCount; }
     std::uint16_t GetSelectedNumber(int slot) const;
 
     // ---- Header, title, logo --------------------------------------------------------
     virtual CStr GetHeaderText() const { return m_stored.header.headerText; }
     virtual void SetHeaderText(const CStr& text) { m_stored.header.headerText = text; }
-    const CStr& GetTitleText() const { return m_stored.titleText; }
-    void SetTitleText(const CStr& text) { m_stored.titleText = text; }
+    const CStr& GetTitleText() const { return m_stored.header.headerTitle; }
+    void SetTitleText(const CStr& text) { m_stored.header.headerTitle = text; }
     bool IsTitleShown() const { return m_stored.header.headerOn != 0; }
     void SetTitleShown(bool shown) { m_stored.header.headerOn = shown ? 1 : 0; }
     bool IsLogoShown() const { return m_stored.header.pictureOn != 0; }
@@ -74,8 +86,8 @@ public:
 
     bool AllowsHeaderText() const override { return true; }
     bool AllowsPicture() const override { return true; }
-    // The members the editor binds: header text, title shown (headerOn), logo shown,
-    // file and size.
+    // The members the editor binds: description, title and its switch (headerOn), logo
+    // shown, file and size.
     SReportHeaderOptions& GetHeaderOptions() override { return m_stored.header; }
 
     // ---- Overlays -------------------------------------------------------------------
@@ -86,12 +98,20 @@ public:
     bool EditOverlayFiles(CWnd* parent) override;
 
     // ---- Stored form ------------------------------------------------------------------
+    // The section's own block, then every report type's block in list order. A type
+    // whose block is missing or empty takes its defaults; a type whose block cannot be
+    // read takes its defaults too, and the others are still read, so that no type
+    // loses its stored options at the next save because one before it was damaged.
+    // 0 when the section's block or any type's block failed.
+    int ReadFromFile(CSubsetFile* file) override;
+    // The section's block, then each type's block; 0 at the first failure (the blocks
+    // written before stay written).
+    int WriteToFile(CSubsetFile* file) override;
     void SetDefaults() override { Reset(); }
     virtual void Reset();
     std::size_t GetStoredSize() const override;
-    // Version byte, then the body. A body cut short answers 0 and leaves the section
-    // as it was, so a damaged file never wipes the user's selection; a version this
-    // layout does not read (or none) gives the defaults. Either way the stream fails.
+    // Version byte, then the body. A version this layout does not read (or none) or a
+    // body cut short gives the defaults, and the stream fails.
     std::uint16_t Read(std::istream& in) override;
     // The base body, read as the record version the subclass read says.
     std::uint16_t ReadBody(std::istream& in) override;
@@ -101,11 +121,21 @@ public:
     // Bytes of the base body alone (version byte excluded).
     std::size_t GetBaseBodySize() const;
 
+    // ---- The options listing -----------------------------------------------------------
+    // The section's part of the options report and of an export page, after the item:
+    // a name/value table (names shown when the export's headings switch is on) with the
+    // header text, the title and logo rows, the subclass's rows and one row per overlay
+    // file; then a line per available report saying whether it is selected, a selected
+    // report's own summary following its line. The last item written (the item itself
+    // without a page).
+    virtual CReportDataItemBase* AddOptionsSummary(CReportTypeData* page, CReportModel& model,
+                                                   const CExportOptions& options, CReportDataItemBase* after) const;
+
     // ---- Subclass hooks -----------------------------------------------------------------
     // Converts what records before inner version 2 meant; nothing here.
     virtual void ConvertLegacyOptions() {}
-    // The section's own rows of the options summary; none here.
-    virtual void AddSectionRows(CReportParamTable&) {}
+    // The subclass's own rows of the options listing, after the logo rows; none here.
+    virtual void AddOptionRows(CReportParamTable&) const {}
 
 protected:
     CReportListBase m_reports;
@@ -121,8 +151,7 @@ private:
         std::uint16_t selectedCount = 0;
         std::array<std::uint16_t, kMaxSelected> selected{};
         std::uint16_t smoothing = 0;
-        CStr titleText;
-        SReportHeaderOptions header;  // header text, title and logo shown, logo file and size
+        SReportHeaderOptions header;  // description, title, title and logo shown, logo file and size
         OverlayList overlays;
     };
     SStoredFields m_stored;

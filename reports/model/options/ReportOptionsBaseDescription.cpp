@@ -94,7 +94,7 @@ void RegisterReportOptionsBaseDescription(std::function<CStr(int)> reportNumberT
         NMeta::MemberArray<std::uint16_t, CReportOptionsBase::kMaxSelected>(
             OffsetOf(options, stored.selected), Name(kSelectedReportsText, kReportNumbersText), std::move(slot)),
         NMeta::MemberText(OffsetOf(options, header.headerText), Name(kHeaderText)),
-        NMeta::MemberText(OffsetOf(options, stored.titleText), Name(kTitleText)),
+        NMeta::MemberText(OffsetOf(options, stored.header.headerTitle), Name(kTitleText)),
         NMeta::MemberInteger<std::uint16_t>(OffsetOf(options, stored.smoothing), Name(kSmoothingText)),
         ByteSwitch(OffsetOf(options, header.headerOn), Name(kTitleText, kShownText)),
         ByteSwitch(OffsetOf(options, header.pictureOn), Name(kLogoText, kShownText)),

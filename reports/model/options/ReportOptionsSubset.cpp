@@ -4,12 +4,19 @@
 #include <array>
 #include <istream>
 #include <ostream>
-#include <sstream>
-#include <string>
 
 #include "core/io/BinaryIO.h"
+#include "reports/model/options/ReportPrototypes.h"
+#include "storage/manager/FileManager.h"
+#include "storage/sections/SectionServices.h"
+#include "storage/subset/SubsetFile.h"
 
 namespace {
+
+// The overlay selector of a sample's report options: its selection kind, and the
+// file-type flags it offers without a main frame.
+constexpr std::int32_t kOverlaySelectorMode = 2;
+constexpr std::int32_t kOverlayFlagsWithoutMainFrame = 7;
 
 // Fixed 8-bit text fields of the version-1 layout.
 constexpr int kVersion1DescriptionField = 41;
@@ -21,12 +28,29 @@ CReportOptionsSubset::CReportOptionsSubset(CCoordSubset* parent, const std::vect
     : CReportOptionsBase(parent)
 {
     m_reports.Build(catalogue, this);
+    SetOverlaySelection();
 }
 
 CReportOptionsSubset::CReportOptionsSubset(Hub* hub, const std::vector<ReportTypeMaker>& catalogue)
     : CReportOptionsBase(hub)
 {
     m_reports.Build(catalogue, this);
+    SetOverlaySelection();
+}
+
+CReportOptionsSubset::CReportOptionsSubset(Hub* hub, const CFileSpec& spec, int codeMode, int cacheFlag,
+                                           const std::vector<ReportTypeMaker>& catalogue)
+    : CReportOptionsBase(hub, spec, codeMode, cacheFlag)
+{
+    m_reports.Build(catalogue, this);
+    Open();
+    SetOverlaySelection();
+}
+
+void CReportOptionsSubset::SetOverlaySelection()
+{
+    GetOverlays().SetSelectorMode(kOverlaySelectorMode,
+                                  GetDocumentTypeFlags(kSampleDocumentType, kOverlayFlagsWithoutMainFrame));
 }
 
 CReportOptionsSubset::~CReportOptionsSubset() = default;
@@ -50,6 +74,29 @@ void CReportOptionsSubset::SetDefaults()
     CReportOptionsBase::SetDefaults();
     m_insideDiameter = kDefaultInsideDiameter;
     m_useThermTrans = 0;
+    // A new stand-alone file held for writing is marked as a report-options file.
+    CSubsetFile* file = GetParent() == nullptr && GetFileMode() == 4 ? GetFile() : nullptr;
+    if (file == nullptr)
+        return;
+    if (file->GetAttribute(0).IsEmpty())
+        if (CFileManager* manager = GetFileManager())
+            file->SetAttribute(0, manager->GetAttributeText(kTypeId));
+    file->SetAttribute(1, CStr(u"V01.00"));
+    file->SetAttribute(2, CStr(u"ROpts"));
+}
+
+int CReportOptionsSubset::WriteToFile(CSubsetFile* file)
+{
+    const int written = CReportOptionsBase::WriteToFile(file);
+    if (written == 0 || GetParent() != nullptr)
+        return written;
+    CFileManager* manager = GetFileManager();
+    file->SetAttribute(0, manager != nullptr ? manager->GetAttributeText(kTypeId) : CStr());
+    file->SetAttribute(1, CStr(u"V01.00"));
+    file->SetAttribute(2, CStr(u"ROpts"));
+    file->SetAttribute(4, GetHeaderText());
+    file->Commit();
+    return written;
 }
 
 std::size_t CReportOptionsSubset::GetStoredSize() const
@@ -57,23 +104,10 @@ std::size_t CReportOptionsSubset::GetStoredSize() const
     return CReportOptionsBase::GetStoredSize() + 8 + 2 + m_imported.GetStoredSize();
 }
 
-std::uint16_t CReportOptionsSubset::Read(std::istream& in)
+void CReportOptionsSubset::OnAdsorptiveChanged(const CStr& adsorptiveName)
 {
-    // The section cannot be copied, so its own image stands in for a copy: a body
-    // that breaks off after the base part was taken puts the image back.
-    const int versionByte = in.peek();
-    const std::uint8_t previousVersion = GetVersionMember();
-    std::stringstream image;
-    WriteBody(image);
-    if (const std::uint16_t result = CReportOptionsBase::Read(in))
-        return result;
-    if (versionByte != std::char_traits<char>::eof() && ReadsVersion(static_cast<std::uint8_t>(versionByte))) {
-        SetVersionMember(kVersion);
-        ReadBody(image);
-        SetVersionMember(previousVersion);
-    }
-    in.setstate(std::ios::failbit);
-    return 0;
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        m_reports.GetAt(i)->OnAdsorptiveChanged(adsorptiveName);
 }
 
 std::uint16_t CReportOptionsSubset::ReadBody(std::istream& in)
@@ -98,7 +132,8 @@ std::uint16_t CReportOptionsSubset::ReadVersion1(std::istream& in)
 {
     std::uint16_t count = 0;
     std::array<std::uint16_t, kMaxSelected> numbers{};
-    if (!ReadLE(in, count))
+    // A count beyond the 30 slots cannot come from a sound record.
+    if (!ReadLE(in, count) || count > kMaxSelected)
         return 0;
     for (std::uint16_t& number : numbers)
         if (!ReadLE(in, number))
@@ -107,6 +142,13 @@ std::uint16_t CReportOptionsSubset::ReadVersion1(std::istream& in)
     // Numbers no report type answers and repeated numbers drop out here.
     for (int i = 0; i < std::min<int>(count, kMaxSelected); ++i)
         AddSelectedReport(numbers[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        m_reports.GetAt(i)->SetLegacySelected(false);
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        if (IsReportSelected(i))
+            m_reports.GetAt(i)->SetLegacySelected(true);
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        m_reports.GetAt(i)->DeriveFromLegacyMarks();
 
     CStr description;
     CStr title;

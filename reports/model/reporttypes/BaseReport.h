@@ -33,6 +33,7 @@ public:
     bool CanEdit() const override { return false; }
 
 private:
+    friend void RegisterBaseReportDescription();
     std::uint16_t m_selected = 1;
     CStr m_name;
 };

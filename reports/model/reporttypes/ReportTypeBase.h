@@ -10,6 +10,12 @@
 #include "storage/reportservices/ReportTypeEditing.h"
 #include "storage/sections/CoordSubset.h"
 
+class CReportDataItemBase;
+class CReportModel;
+class CReportParamTable;
+class CReportTypeData;
+struct CExportOptions;
+
 class CReportTypeBase : public CCoordSubset, public CReport, public IReportTypeEditing {
 public:
     // A report type owned by its section (the sample's report options).
@@ -29,6 +35,28 @@ public:
     unsigned int GetEditorTemplateId() const override { return 0; }
     // Opens nothing unless the report type has an editor of its own.
     void Edit(CContainer*) override {}
+
+    // ---- What the report-options section asks of each of its report types ----------
+    // The report types override these; the empty forms here suit a type without the
+    // matter in question.
+    // A new report type of the same kind for the owner section; null for a type that
+    // cannot be made again (the report list then leaves it out).
+    virtual CReportTypeBase* CreateInstance(CCoordSubset*) const { return nullptr; }
+    // Its part of the options listing, written on the page after the item (the export's
+    // headings switch says whether its tables show their names); the last item written
+    // (the item itself when it writes nothing).
+    virtual CReportDataItemBase* AddOptionsSummary(CReportTypeData*, CReportModel&, const CExportOptions&,
+                                                   CReportDataItemBase* after)
+    {
+        return after;
+    }
+    // The mark a version-1 report list leaves on each type it selected.
+    virtual void SetLegacySelected(bool) {}
+    // After a version-1 read has marked its types: derive what follows from the marks
+    // (the summary's item switches).
+    virtual void DeriveFromLegacyMarks() {}
+    // The analysis adsorptive of the document is now the named gas.
+    virtual void OnAdsorptiveChanged(const CStr&) {}
 
 private:
     std::uint32_t m_optionIndex;

@@ -101,6 +101,8 @@ public:
     CContainer* FindContainer(QWidget* window);
 
     CCoordSubset* GetDocument() const { return m_document; }
+    // Agreed to close, or going: no longer a window that shows its document.
+    bool IsClosing() const { return m_closing; }
     CContainer* GetParentContainer() const { return m_parent; }
     int GetRole() const { return m_role; }
     int GetViewChoices() const { return m_viewChoices; }

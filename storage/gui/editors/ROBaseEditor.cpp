@@ -115,7 +115,8 @@ void CROBaseEditor::Build()
         if (HasControl(kHeaderCheckId)) {
             auto* header = AddField(std::make_unique<CVXCheckField>(kHeaderCheckId, &options.headerOn));
             if (header && HasControl(kHeaderTextId)) {
-                auto* text = AddField(std::make_unique<CVXTextEditField>(kHeaderTextId, &options.headerText,
+                // The field under the title switch edits the title the page headers show.
+                auto* text = AddField(std::make_unique<CVXTextEditField>(kHeaderTextId, &options.headerTitle,
                                                                          kHeaderTextLength));
                 header->EnableWhenChecked(text);
             }

@@ -63,6 +63,9 @@ public:
     virtual void OnItemChanged(const SHubCode& code, CBaseRequest* argument);
     // No opinion (2) here.
     virtual int AnswerRequest(const SHubCode& code, CBaseRequest& request);
+    // A sub-editor (a thickness equation, a parameter table) committed a change that the
+    // results shown here depend on; editors that show results recompute them. Nothing here.
+    virtual void OnResultsChanged() {}
 
 private:
     struct SNotifiedField {

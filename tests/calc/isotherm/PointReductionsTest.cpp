@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 #include "isotherm/gas/GasCompressibilityBase.h"
 #include "isotherm/models/FreeSpace.h"
@@ -219,6 +220,95 @@ TEST(PointReductionsTest, MissingPressuresCountAsZero)
     AdsorbedFromDosedNonideal(out, Values({10, 12}), Values({380}), 2, CFreeSpace(16, 45, 0, 0), 0);
     ASSERT_EQ(out.GetCount(), 2u);
     EXPECT_EQ(out[1], 6.0);
+}
+
+
+// The worked set-up: 0.5 g, Po 760 mmHg, 77.35 K, warm 16.0 and cold 45.0 cm3 STP,
+// alpha 6.2e-5, k 0, free-space factor 0.0075; (P, n) = (50, 12), (150, 30), (600, 110).
+class CConstantPo final : public CPoInfo {
+public:
+    double GetPoAtTime(std::uint32_t) const override { return 760.0; }
+    double GetPo() const override { return 760.0; }
+};
+
+struct SWorkedCase {
+    const char* path;
+    double expected[3];
+};
+
+TEST(PointReductionsTest, WorkedExampleTable)
+{
+    const auto pressures = Values({50, 150, 600});
+    const auto dosedIn = Values({12, 30, 110});
+    const auto times = Times({0, 60'000, 120'000});
+    const CFreeSpace fs(16.0, 45.0, 0.0075, 0);
+    const CTemperatures t(298, 77.35);
+    const double alpha = 6.2e-5;
+
+    CNumVector<double> relative;
+    EXPECT_TRUE(RelativePressuresFromPo(relative, pressures, times, CConstantPo()));
+    CNumVector<double> model;
+    AdsorbedFromDosedFreeSpaceModel(model, dosedIn, pressures, 0.5, fs, t, alpha, 0);
+    CNumVector<double> nonideal;
+    AdsorbedFromDosedNonideal(nonideal, dosedIn, pressures, 0.5, fs, alpha);
+
+    const std::pair<const CNumVector<double>*, SWorkedCase> cases[] = {
+        {&relative, {"relative", {0.06578947368421052, 0.19736842105263158, 0.7894736842105263}}},
+        {&model, {"free-space model", {18.1016224790392, 42.20901356041361, 147.1106844609825}}},
+        {&nonideal, {"nonideal", {18.060592105263158, 42.0716447368421, 146.30421052631579}}},
+    };
+    for (const auto& [out, expected] : cases) {
+        ASSERT_EQ(out->GetCount(), 3u) << expected.path;
+        for (unsigned i = 0; i < 3; ++i)
+            EXPECT_NEAR((*out)[i], expected.expected[i], 1e-12 * expected.expected[i]) << expected.path << ' ' << i;
+    }
+
+    // Each inverse gives the doses (and the pressures) back.
+    CNumVector<double> back;
+    EXPECT_TRUE(PressuresFromRelativePressures(back, relative, times, CConstantPo()));
+    CNumVector<double> modelDosed;
+    DosedFromAdsorbedFreeSpaceModel(modelDosed, model, pressures, 0.5, fs, t, alpha, 0);
+    CNumVector<double> nonidealDosed;
+    DosedFromAdsorbedNonideal(nonidealDosed, nonideal, pressures, 0.5, fs, alpha);
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_NEAR(back[i], pressures[i], 1e-12 * pressures[i]) << i;
+        EXPECT_NEAR(modelDosed[i], dosedIn[i], 1e-12 * dosedIn[i]) << i;
+        EXPECT_NEAR(nonidealDosed[i], dosedIn[i], 1e-12 * dosedIn[i]) << i;
+    }
+
+    // A Po of 0 at the second point: the first is filled, the output has full length.
+    CNumVector<double> cut;
+    EXPECT_FALSE(RelativePressuresFromPo(cut, pressures, Times({0, 7'200'000, 7'300'000}), CPoUntil(0)));
+    ASSERT_EQ(cut.GetCount(), 3u);
+    EXPECT_NEAR(cut[0], 0.06578947368421052, 1e-12 * 0.0658);
+}
+
+TEST(PointReductionsTest, TranspirationOverTheWorkedPressures)
+{
+    // Factors 0.5848, 0.7922, 0.9648, 0.98885, 0.99986: the first four are below 0.99 and
+    // corrected; the fifth reaches it, so it and the later 0.05 keep their pressures.
+    const auto pressures = Values({0.001, 0.01, 0.05, 0.1, 1.0, 0.05});
+    const double factors[] = {0.5848, 0.7922, 0.9648, 0.98885};
+    CNumVector<double> out;
+    EXPECT_EQ(CorrectTranspiration(out, pressures, 9.53, 3.86, CTemperatures(298, 77.35), 0.99), 4u);
+    ASSERT_EQ(out.GetCount(), 6u);
+    for (unsigned i = 0; i < 4; ++i)
+        EXPECT_NEAR(out[i] / pressures[i], factors[i], 1e-4) << i;
+    EXPECT_EQ(out[4], 1.0);
+    EXPECT_EQ(out[5], 0.05);
+}
+
+TEST(PointReductionsTest, CompressibilityFromTheSecondPointOnUsesTheAnalysisTemperature)
+{
+    const CFreeSpace fs(16, 45, 0, 0);
+    const CTemperatures t(298, 77.35);
+    const CCondensingGas gas;  // no Z at the ambient temperature from 500 mmHg on
+    const auto p = Values({150, 600, 650});
+    CNumVector<double> adsorbed;
+    AdsorbedFromDosedCompressibility(adsorbed, Values({30, 110, 120}), p, 0.5, fs, t, gas, 0);
+    EXPECT_EQ(adsorbed[0], SubtractFreeSpaceGasCompressible(30, 16, 45, 150, 298, 77.35, gas, 0) / 0.5);
+    EXPECT_EQ(adsorbed[1], SubtractFreeSpaceGasCompressible(110, 16, 45, 600, 77.35, 77.35, gas, 0) / 0.5);
+    EXPECT_EQ(adsorbed[2], SubtractFreeSpaceGasCompressible(120, 16, 45, 650, 77.35, 77.35, gas, 0) / 0.5);
 }
 
 }  // namespace

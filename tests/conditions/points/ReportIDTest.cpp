@@ -21,14 +21,24 @@ TEST(ReportIDTest, NamedNumbersGiveTheirStringIds)
         {65535, 3433},
     };
     for (const auto& entry : cases)
-        EXPECT_EQ(ReportIDText(entry.number), CStr(entry.textId)) << entry.number;
+        EXPECT_EQ(ReportTypeText(entry.number), CStr(entry.textId)) << entry.number;
 }
 
 TEST(ReportIDTest, UserDefinedReportsAreNumberedFromOne)
 {
-    EXPECT_EQ(ReportIDText(2007), CStr(LoadFormat(3432) % 1));
-    EXPECT_EQ(ReportIDText(2016), CStr(LoadFormat(3432) % 10));
-    EXPECT_EQ(ReportIDText(2007).ToUtf8(), "User-Defined Report 1");
+    EXPECT_EQ(ReportTypeText(2007), CStr(LoadFormat(3432) % 1));
+    EXPECT_EQ(ReportTypeText(2016), CStr(LoadFormat(3432) % 10));
+    EXPECT_EQ(ReportTypeText(2007).ToUtf8(), "User-Defined Report 1");
+}
+
+TEST(ReportIDTest, ReportListKindsHaveTheirCaptions)
+{
+    EXPECT_EQ(ReportListKindText(0), CStr(3574u));
+    EXPECT_EQ(ReportListKindText(1), CStr(3575u));
+    EXPECT_EQ(ReportListKindText(2), CStr(3574u) + CStr(u", 2"));
+    EXPECT_EQ(ReportListKindText(3), CStr(3575u) + CStr(u", 2"));
+    EXPECT_EQ(ReportListKindText(4), CStr(3433u));
+    EXPECT_EQ(ReportListKindText(0xFFFFFFFFu), CStr(3433u));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(GasAdsReportOpt, OptionRowsOnlyForFilesOfOption7183)
         CReportTypeData* page = model.AddReportType(u"Options");
         CReportDataItemBase* last = nullptr;
         CReportParamTable table(page, &last, u"", 75, 775, model);
-        options.AddSectionRows(table);
+        options.AddOptionRows(table);
         Rows rows;
         const auto& names = table.GetNameColumn()->GetStrings();
         const auto& values = table.GetValueColumn()->GetStrings();

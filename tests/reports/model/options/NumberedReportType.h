@@ -14,7 +14,9 @@ public:
     CNumberedReportType(CCoordSubset* owner, std::uint16_t number) : CReportTypeBase(owner, 0), m_number(number) {}
     std::uint16_t GetReportNumber() const override { return m_number; }
     CStr GetReportName() const override { return CStr(u"Report"); }
-    std::uint16_t GetBlockId() const override { return static_cast<std::uint16_t>(5000 + m_number); }
+    // Report types' blocks follow the section's block 304 (numbers 100 to 135 give 305 to
+    // 340), so a document saved with them is a file the program could have written.
+    std::uint16_t GetBlockId() const override { return static_cast<std::uint16_t>(205 + m_number); }
     void SetDefaults() override {}
     std::size_t GetStoredSize() const override { return 1; }
     std::uint16_t ReadBody(std::istream&) override { return 1; }

@@ -264,7 +264,9 @@ TEST(ReportOptionsBase, DropsSelectedNumbersNoReportAnswers)
     EXPECT_EQ(options.GetSelectedNumber(2), 0);
 }
 
-TEST(ReportOptionsBase, RefusesATruncatedRecordAndKeepsWhatItHeld)
+// Whatever the body had read before it broke off gives way to the defaults, as for
+// every stored record.
+TEST(ReportOptionsBase, ATruncatedRecordFailsAndGivesTheDefaults)
 {
     CTestOptions source;
     source.AddSelectedReport(104);
@@ -274,7 +276,7 @@ TEST(ReportOptionsBase, RefusesATruncatedRecordAndKeepsWhatItHeld)
     CTestOptions options;
     options.AddSelectedReport(103);
     options.SetHeaderText(Text("Mine"));
-    const std::string before = Written(options);
+    const std::string before = Written(CTestOptions());
     for (std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{40}, std::size_t{70}, full.size() - 1}) {
         SCOPED_TRACE(cut);
         std::istringstream in(full.substr(0, cut));

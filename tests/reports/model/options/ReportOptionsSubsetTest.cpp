@@ -211,7 +211,7 @@ TEST(ReportOptionsSubset, AStoredDiameterOutsideItsRangeReadsAsTheDefault)
     }
 }
 
-TEST(ReportOptionsSubset, ARecordThatBreaksOffLeavesTheSectionAsItWas)
+TEST(ReportOptionsSubset, ARecordThatBreaksOffGivesTheDefaults)
 {
     CTestSection written;
     written.AddSelectedReport(104);
@@ -222,7 +222,7 @@ TEST(ReportOptionsSubset, ARecordThatBreaksOffLeavesTheSectionAsItWas)
     CTestSection section;
     section.AddSelectedReport(105);
     section.SetInsideDiameterOfTube(5.0);
-    const std::string before = Written(section);
+    const std::string before = Written(CTestSection());
     // Cut inside the diameter, inside the list, and a list announcing 26 sets.
     const std::size_t diameterAt = whole.size() - 10 - 81;
     std::string tooMany = whole.substr(0, whole.size() - 81);
@@ -306,7 +306,7 @@ TEST(ImportedPoreDataSetList, RefusesMoreThanTwentyFiveAndABrokenSetAndEndsEmpty
     EXPECT_EQ(list.GetAt(0).increments, (std::vector<double>{0.1, 0.2}));
 }
 
-TEST(ReportOptionsSubset, EveryCutOfARecordFailsAndChangesNothing)
+TEST(ReportOptionsSubset, EveryCutOfARecordFailsAndGivesTheDefaults)
 {
     CTestSection written;
     written.AddSelectedReport(103);
@@ -316,14 +316,14 @@ TEST(ReportOptionsSubset, EveryCutOfARecordFailsAndChangesNothing)
 
     CTestSection section;
     section.AddSelectedReport(105);
-    const std::string before = Written(section);
+    const std::string before = Written(CTestSection());
     for (std::size_t length = 1; length < whole.size(); ++length) {
         ASSERT_FALSE(ReadFrom(section, whole.substr(0, length))) << length;
         ASSERT_EQ(Written(section), before) << length;
     }
 }
 
-TEST(ReportOptionsSubset, AnyDamagedByteReadsWholeOrChangesNothing)
+TEST(ReportOptionsSubset, AnyDamagedByteReadsWholeOrGivesTheDefaults)
 {
     CTestSection written;
     written.AddSelectedReport(104);
@@ -334,7 +334,9 @@ TEST(ReportOptionsSubset, AnyDamagedByteReadsWholeOrChangesNothing)
     CTestSection original;
     original.AddSelectedReport(105);
     const std::string before = Written(original);
-    // From byte 1: a refused version byte gives the defaults (tested above).
+    const std::string defaults = Written(CTestSection());
+    // From byte 1: a refused version byte gives the defaults (tested above). The
+    // imported sets are not part of the defaults: a failed list leaves none.
     for (std::size_t at = 1; at < whole.size(); ++at) {
         for (char damage : {'\xFF', '\x00', '\x7F'}) {
             std::string bytes = whole;
@@ -342,7 +344,7 @@ TEST(ReportOptionsSubset, AnyDamagedByteReadsWholeOrChangesNothing)
             CTestSection section;
             ASSERT_TRUE(ReadFrom(section, before));
             if (!ReadFrom(section, bytes)) {
-                ASSERT_EQ(Written(section), before) << at;
+                ASSERT_EQ(Written(section), defaults) << at;
             }
             ASSERT_LE(section.GetSelectedCount(), 30) << at;
         }

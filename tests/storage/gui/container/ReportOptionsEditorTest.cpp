@@ -266,6 +266,27 @@ TEST_F(ReportOptionsEditorTest, HeaderAndPictureStayWithinWhatTheSectionAllows)
     EXPECT_FALSE(pictureFile->isEnabled());
 }
 
+// The text field under the title switch edits the title that page headers show; the
+// options' description stays as it was.
+TEST_F(ReportOptionsEditorTest, TheTitleFieldEditsTheHeaderTitle)
+{
+    Open();
+    const CStr description = section->header.headerText;
+    auto* title = qobject_cast<QLineEdit*>(editor->Control(CROBaseEditor::kHeaderTextId));
+    ASSERT_TRUE(title);
+    if (!title->isEnabled())
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(editor->Control(CROBaseEditor::kHeaderCheckId)),
+                          Qt::LeftButton);
+    ASSERT_TRUE(title->isEnabled());
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Lab 3");
+    editor->List()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(section->header.headerTitle, CStr(u"Lab 3"));
+    EXPECT_EQ(section->header.headerText, description);
+}
+
 }  // namespace
 }  // namespace container_test
 

@@ -1,0 +1,63 @@
+#pragma once
+// CAnalysisCondPages: the option pages that the forms of the analysis conditions open, each
+// in a child window of the document window, one per template: a second request shows the
+// open page. It keeps the pages that follow the absolute-pressure switch and the lock (the
+// tracked ones) until they close, tells them of the switch, and closes them on request.
+
+#include <functional>
+
+class CGasAdsAnalysisCond;
+class CGasAdsAnalysisEquilEditor;
+class CGasAdsDoseOptEditor;
+class CGasAdsPressTableEditor;
+class CGasAdsPressureOptEditor;
+class CPoAndTEditor;
+class CVXViewFrame;
+class Editor;
+struct zEvent;
+
+class CAnalysisCondPages {
+public:
+    // The form in whose document window the pages open; both must outlive the pages' use.
+    CAnalysisCondPages(Editor& form, CGasAdsAnalysisCond& record);
+    ~CAnalysisCondPages();
+    CAnalysisCondPages(const CAnalysisCondPages&) = delete;
+    CAnalysisCondPages& operator=(const CAnalysisCondPages&) = delete;
+
+    // Each opens its page on the template (or shows the open one).
+    void OpenPreparation(unsigned int templateId);
+    void OpenFreeSpace(unsigned int templateId);
+    void OpenEquilibration(unsigned int templateId);
+    void OpenBackfill(unsigned int templateId);
+    void OpenPressureOptions(unsigned int templateId, bool track);
+    void OpenPressureTable(unsigned int templateId);
+    void OpenDosing(unsigned int templateId);
+    // The separate form (Po and temperature chosen apart) or the combined one.
+    void OpenPoAndT(unsigned int templateId, bool separate);
+
+    // The tracked pages follow the switch.
+    void SetAbsolute(bool absolute, bool withPressureTable);
+    // The tracked pages close once the current message is handled.
+    void CloseTrackedLater();
+
+    CGasAdsPressTableEditor* GetPressureTable() const { return m_pressureTable; }
+    CGasAdsAnalysisEquilEditor* GetEquilibration() const { return m_equilibration; }
+    CPoAndTEditor* GetPoAndT() const { return m_poAndT; }
+    CGasAdsDoseOptEditor* GetDosing() const { return m_dosing; }
+    CGasAdsPressureOptEditor* GetPressureOptions() const { return m_pressureOptions; }
+
+    int OnPageClosing(zEvent* event);
+
+private:
+    using PageMaker = std::function<Editor*(CVXViewFrame* child)>;
+    // Null when the page was open already or could not be made.
+    Editor* Open(unsigned int templateId, const PageMaker& make, bool track);
+
+    Editor& m_form;
+    CGasAdsAnalysisCond& m_record;
+    CGasAdsPressTableEditor* m_pressureTable = nullptr;
+    CGasAdsAnalysisEquilEditor* m_equilibration = nullptr;
+    CPoAndTEditor* m_poAndT = nullptr;
+    CGasAdsDoseOptEditor* m_dosing = nullptr;
+    CGasAdsPressureOptEditor* m_pressureOptions = nullptr;
+};

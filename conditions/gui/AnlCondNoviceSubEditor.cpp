@@ -1,0 +1,64 @@
+#include "conditions/gui/AnlCondNoviceSubEditor.h"
+
+#include <cstdint>
+
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "storage/gui/combos/FileSelectComboField.h"
+#include "storage/gui/editors/VXIEditor.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "ui/views/VXBaseView.h"
+
+namespace {
+// The library category of analysis-condition files.
+constexpr std::int32_t kConditionLibraryCategory = 1;
+// A library file is only read: sharing it read-only leaves it to others.
+constexpr int kOpenReadOnly = 3;
+}  // namespace
+
+CAnlCondNoviceSubEditor::CAnlCondNoviceSubEditor(CVXBaseView* owner, CGasAdsAnalysisCond& record, int controlId)
+    : CSubEditor(owner), m_record(record)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    CFileSelectorInfo& category =
+        files ? files->GetCategorySelectorInfo(kConditionLibraryCategory) : GetEmptySelectorInfo();
+    auto* combo = new CFileSelectComboField(controlId, category, &record.Description, CStr(u"*.ANC"), true, CStr());
+    if (!AddField(combo)) {
+        delete combo;
+        return;
+    }
+    m_combo = combo;
+    if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
+        editor->AddNotifiedField(m_combo, kUpdateMask);
+    if (owner)
+        owner->SetCurrentField(m_combo);
+    m_combo->AddSelChangeHandler(this, &CAnlCondNoviceSubEditor::OnNoviceFileSelected,
+                                 static_cast<std::uint32_t>(controlId));
+    if (owner)
+        owner->InitFields();
+}
+
+CAnlCondNoviceSubEditor::~CAnlCondNoviceSubEditor() = default;
+
+int CAnlCondNoviceSubEditor::OnNoviceFileSelected(zEvent*)
+{
+    CFileSpec file;
+    if (!m_combo || !m_combo->GetSelectedFile(file))
+        return 1;
+    if (m_record.Load(file, kOpenReadOnly)) {
+        if (m_owner) {
+            m_owner->LoadFields();
+            m_owner->SetModified(true);
+        }
+    } else {
+        CLogMessage().FileError(m_record.GetLastError(), file);
+    }
+    return 1;
+}
+
+CAnlCondNoviceSubEditor* CreateAnlCondNoviceSubEditor(CGasAdsAnalysisCond& record, CVXBaseView* owner, int controlId)
+{
+    return new CAnlCondNoviceSubEditor(owner, record, controlId);
+}

@@ -1,0 +1,274 @@
+#include "conditions/gui/CombinedPoAndTEditor.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "conditions/gui/PoEditorControls.h"
+#include "conditions/gui/PoEditorWindows.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "conditions/pot/PoEditorChoices.h"
+#include "core/units/UnitTypes.h"
+#include "storage/hub/CodeRequest.h"
+#include "ui/fields/choice/VXRadioField.h"
+#include "ui/fields/edit/UnitText.h"
+#include "ui/fields/edit/VXNumericEditField.h"
+
+using namespace po_editor;
+using namespace po_editor_gui;
+
+namespace {
+
+using QuantityField = CVXNumericEditField<double>;
+
+constexpr int kEnteredPoNote = 11744;
+constexpr int kPsatNote = 11740;
+constexpr int kPsatNameLabel = 11753;
+constexpr int kCalculatedTemperatureNote = 11757;
+constexpr int kIntervalEdit = 11748;
+constexpr int kIntervalLabel = 11749;
+constexpr int kIntervalUnits = 11750;
+constexpr int kPoForTemperatureLabel = 12617;
+constexpr int kPoForTemperatureEdit = 12618;
+constexpr int kPoForTemperatureUnits = 12619;
+constexpr int kAmbientLabel = 11776;
+constexpr int kAmbientEdit = 11777;
+constexpr int kAmbientUnits = 11778;
+constexpr int kEnteredOptionCaption = 11725;
+// Form 5030: option 5's button, which alone enables the entered Po.
+constexpr int kAnalyserEnteredButton = 11767;
+constexpr std::uint16_t kPoSymbolChoice = 38;
+constexpr std::uint16_t kPSymbolChoice = 39;
+constexpr unsigned int kRestrictedCaption = 6270;
+
+constexpr std::array kEnteredPoControls{kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote};
+constexpr std::array kTemperatureControls{kTemperatureEdit, kTemperatureLabel, kTemperatureUnits};
+constexpr std::array kIntervalControls{kIntervalEdit, kIntervalLabel, kIntervalUnits};
+
+// The option of the analysis conditions' pair of types. Unlike the collected data's, Psat
+// with an entered temperature is option 10, which has no button.
+std::uint16_t OptionOf(std::uint16_t temperatureType, std::uint16_t poType)
+{
+    if (temperatureType == 1) {
+        constexpr std::uint16_t kCalculated[] = {2, 1, 0};
+        return poType < 3 ? kCalculated[poType] : CCombinedPoAndTEditor::kEnteredOption;
+    }
+    if (temperatureType == 0) {
+        constexpr std::uint16_t kEntered[] = {5, 4, 10, 7, 6, 8, 9, 3};
+        return poType < 8 ? kEntered[poType] : CCombinedPoAndTEditor::kEnteredOption;
+    }
+    return CCombinedPoAndTEditor::kEnteredOption;
+}
+
+bool LocksOptions(std::uint16_t editMode)
+{
+    return editMode == 1 || editMode == 2 || editMode == 4;
+}
+
+}  // namespace
+
+CCombinedPoAndTEditor::CCombinedPoAndTEditor(unsigned int templateId, Hub* hub, PoAndTDC& block, CVXViewFrame* frame,
+                                             const CFileSpec& file, const CSubsetOptions& flags, bool restricted)
+    : CPoAndTEditor(templateId, hub, block, frame, file, flags), m_restricted(restricted)
+{
+    SaveAdsorptiveValues();
+    if (m_restricted) {
+        block.PoType = 0;
+        block.temperatureType = 0;
+        m_option = kEnteredOption;
+    } else {
+        DeriveOption();
+    }
+    // The document may keep the page from being edited (a running analysis).
+    CodeRequest ask(0, CodeRequest::kAskLockMask);
+    if (!GetCode().IsNull() && RequestHolders(ask) == 1 && ask.GetMask() != 0)
+        m_editMode = ask.GetMask();
+
+    // Attaching the group resets an option without a button; option 10 checks none.
+    const std::uint16_t opened = m_option;
+    CreateFields();
+    InitFields();
+    m_option = opened;
+    if (m_group)
+        SetCurrentField(m_group);
+    ShowPsatTexts();
+    m_built = true;
+    ApplyOption();
+    NotifySubEditors(m_editMode, true);
+    SetRestricted(m_restricted);
+    if (LocksOptions(m_editMode)) {
+        if (m_group)
+            m_group->Enable(false);
+        for (int id : {kEnteredPoEdit, kTemperatureEdit, kPsatNote, kAdsorptiveCombo, kPsatNameText})
+            EnableField(id, false);
+        for (int id = 11710; id <= 11729; ++id)
+            EnableField(id, false);
+    }
+    ApplyOption();
+    UpdateCaptions();
+}
+
+CCombinedPoAndTEditor::~CCombinedPoAndTEditor() = default;
+
+void CCombinedPoAndTEditor::DeriveOption()
+{
+    m_option = OptionOf(GetBlock().temperatureType, GetBlock().PoType);
+}
+
+void CCombinedPoAndTEditor::CreateFields()
+{
+    PoAndTDC& block = GetBlock();
+    const std::uint16_t mask = Flag(kFlagAnalyserPo) ? 7 : FieldMask();
+    const bool analyserForm = Flag(kFlagAnalyserPo) && HasControl(11762);
+    const int first = analyserForm ? 11762 : 11710;
+    int last = analyserForm ? 11770 : 11719;
+    while (last > first && !HasControl(last))
+        --last;
+    m_group = AddField(std::make_unique<CVXRadioField>(first, last, &m_option));
+    AddNotifiedField(m_group, mask);
+    m_group->AddClickHandler(this, &CCombinedPoAndTEditor::OnOption, first);
+
+    const auto addQuantity = [&](int control, auto& value, int label, int units) {
+        if (!HasControl(control))
+            return static_cast<QuantityField*>(nullptr);
+        auto* field = AddField(std::make_unique<QuantityField>(control, value, label, units));
+        AddNotifiedField(field, mask);
+        return field;
+    };
+    auto* enteredPo = addQuantity(kEnteredPoEdit, block.enteredPo, 0, kEnteredPoUnits);
+    if (enteredPo && analyserForm)
+        m_group->EnableWhenSelected(enteredPo, kAnalyserEnteredButton);
+    addQuantity(kPoForTemperatureEdit, block.calculatedTemperaturePo, kPoForTemperatureLabel, kPoForTemperatureUnits);
+    if (HasControl(kEnteredPoLabel)) {
+        const std::array<CUnitText::SChoiceText, 3> symbols{{{kPoSymbolChoice, 1177}, {kPSymbolChoice, 1181}, {}}};
+        AddField(std::make_unique<CUnitText>(kEnteredPoLabel, GasPressureSym_T::Instance(), symbols));
+    }
+    addQuantity(kIntervalEdit, block.measurementInterval, kIntervalLabel, kIntervalUnits);
+    addQuantity(kTemperatureEdit, block.enteredTemperature, kTemperatureLabel, kTemperatureUnits);
+    if (HasControl(kAmbientEdit)) {
+        addQuantity(kAmbientEdit, block.ambientTemperature, kAmbientLabel, kAmbientUnits);
+        if (!Flag(PoAndTDC::kFlagAmbientTemperature))
+            ShowControls(*this, std::array{kAmbientLabel, kAmbientEdit, kAmbientUnits}, false);
+    }
+    AddAdsorptiveFields(mask);
+    ShowControls(*this, SeparateOnlyControls(), false);
+}
+
+int CCombinedPoAndTEditor::OnOption(zEvent*)
+{
+    ApplyOption();
+    SetModified(true);
+    return 1;
+}
+
+void CCombinedPoAndTEditor::ApplyOption()
+{
+    if (!m_built)
+        return;
+    PoAndTDC& block = GetBlock();
+    if (m_option != kNoButtonOption) {
+        const SPoAndTOptions types = EPoSelToPoType(m_option);
+        block.PoType = types.poType;
+        block.temperatureType = types.temperatureType;
+    }
+    std::vector<int> hidden;
+    for (int id = 11740; id <= 11757; ++id)
+        if (HasControl(id) && id != kAmbientEdit)
+            hidden.push_back(id);
+    for (int id : {kPoForTemperatureLabel, kPoForTemperatureEdit, kPoForTemperatureUnits})
+        hidden.push_back(id);
+    ShowControls(*this, hidden, false);
+
+    std::vector<int> shown;
+    const auto add = [&](std::initializer_list<int> ids) { shown.insert(shown.end(), ids); };
+    const bool intervalAsEntered = Flag(kFlagIntervalAsEntered);
+    bool poForTemperature = false;
+    switch (m_option) {
+    case 0:
+        add({kAdsorptiveCombo, kPsatNameText, kPsatNameLabel, kPsatTableButton, kPsatRangeText, kTemperatureRangeText,
+             kPsatNote});
+        poForTemperature = true;
+        break;
+    case 1:
+        add({kIntervalEdit, kIntervalLabel, kIntervalUnits});
+        poForTemperature = true;
+        break;
+    case 2:
+        add({kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote, kCalculatedTemperatureNote});
+        poForTemperature = true;
+        break;
+    case 3:
+        add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits, kCalculatedTemperatureNote});
+        break;
+    case 4:
+        if (intervalAsEntered)
+            add({kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote});
+        else
+            add({kIntervalEdit, kIntervalLabel, kIntervalUnits});
+        add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits});
+        break;
+    case 5:
+    case 6:
+        add({kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote, kTemperatureEdit, kTemperatureLabel, kTemperatureUnits});
+        break;
+    case 7:
+    case 9:
+        add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits});
+        break;
+    case 8:
+        add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits});
+        if (intervalAsEntered)
+            add({kEnteredPoEdit, kEnteredPoLabel});
+        break;
+    default:
+        break;
+    }
+    // The Po from which the temperature follows, only while it is used.
+    if (poForTemperature) {
+        add({kPoForTemperatureLabel, kPoForTemperatureUnits});
+        if (block.UsesCalculatedTemperaturePo())
+            add({kPoForTemperatureEdit});
+    }
+    // The unit of an entered Po goes with the entered Po.
+    if (std::find(shown.begin(), shown.end(), kEnteredPoEdit) != shown.end())
+        add({kEnteredPoUnits});
+    if (m_restricted)
+        std::erase_if(shown, [](int id) {
+            return id == kEnteredPoEdit || id == kEnteredPoLabel || id == kEnteredPoNote || id == kEnteredPoUnits;
+        });
+    std::erase_if(shown, [this](int id) { return !HasControl(id); });
+    ShowControls(*this, shown, true);
+    if (m_group)
+        m_group->Load();
+}
+
+void CCombinedPoAndTEditor::SetRestricted(bool restricted)
+{
+    m_restricted = restricted;
+    if (m_restricted) {
+        GetBlock().PoType = 0;
+        GetBlock().temperatureType = 0;
+        m_option = kEnteredOption;
+    } else {
+        DeriveOption();
+    }
+    ApplyOption();
+    if (m_group)
+        m_group->Enable(!m_restricted && !LocksOptions(m_editMode));
+    UpdateCaptions();
+}
+
+void CCombinedPoAndTEditor::UpdateCaptions()
+{
+    ApplyEditorTitle(*this, PoEditorTitle());
+    for (int i = 0; i < eSelCount; ++i) {
+        const int control = kFirstSelectionLabel + i;
+        if (!HasControl(control))
+            continue;
+        if (control == kEnteredOptionCaption && m_restricted)
+            SetControlText(*this, control, CStr(kRestrictedCaption));
+        else
+            SetControlText(*this, control, SelectionCaption(i, false, false));
+    }
+}

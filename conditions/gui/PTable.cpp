@@ -1,0 +1,714 @@
+#include "conditions/gui/PTable.h"
+
+#include <QMenu>
+#include <algorithm>
+#include <cmath>
+
+#include "conditions/gui/PTableColumnEditor.h"
+#include "conditions/points/ReportID.h"
+#include "conditions/tables/PressureTable.h"
+#include "core/gui/QtText.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+#include "platform/gui/MenuBuilder.h"
+#include "platform/gui/grid/GridCtrl.h"
+#include "resources/ResourceModule.h"
+#include "ui/events/Event.h"
+#include "ui/fields/grid/VXGridCell.h"
+#include "ui/fields/grid/VXGridField.h"
+#include "ui/views/VXBaseView.h"
+
+namespace {
+
+using NPressureData::correctedPressure;
+using NPressureData::relativePressure;
+using NPressureData::volumeAdsorbed;
+
+constexpr unsigned int kRelativeTitle = 6351;
+constexpr unsigned int kAbsoluteTitle = 6352;
+constexpr unsigned int kQuantityTitle = 6353;
+constexpr unsigned int kRelativeUnits = 6304;
+constexpr unsigned int kRelativeQuantityUnits = 6305;
+constexpr unsigned int kAbsoluteUnits = 6306;
+constexpr unsigned int kQuantityUnits = 6307;
+// With option flag 3 (never set in this build) the pressure units read differently.
+constexpr unsigned int kOptionThreeRelativeUnits = 6314;
+constexpr unsigned int kOptionThreeAbsoluteUnits = 6315;
+constexpr unsigned int kReportTitle = 6308;
+constexpr unsigned int kStartTitle = 8624;
+constexpr unsigned int kTargetTitle = 8625;
+constexpr unsigned int kIncrementTitle = 8626;
+constexpr unsigned int kDoseTitle = 8239;
+constexpr unsigned int kIntervalTitle = 8240;
+constexpr unsigned int kIncrementUnits = 8241;
+constexpr unsigned int kDoseUnits = 8242;
+constexpr unsigned int kIntervalUnits = 8243;
+constexpr unsigned int kApplySelectedTitle = 3080;
+constexpr unsigned int kApplyAllTitle = 3081;
+
+constexpr double kRelativeMinimum = 1e-9;
+constexpr double kAbsoluteModeMinimum = 5e-10;
+constexpr double kAbsoluteKindMinimum = 1e-6;
+// A typed value this close below the minimum still counts as the minimum.
+constexpr double kMinimumSlack = 1.1920928955078125e-7;
+constexpr int kNumberWidth = 13;
+
+constexpr std::uint32_t kNumberFormat =
+    platform::DT_RIGHT | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX;
+
+const TFormatter<double>& RelativeFormat() { return DPressureRel::StaticFormatter(); }
+const TFormatter<double>& HighFormat() { return DPressureAbsHigh::StaticFormatter(); }
+
+CStr Trimmed(CStr text)
+{
+    text.Trim();
+    return text;
+}
+
+}  // namespace
+
+CPTable::CPTable(CVXBaseView* owner, int controlId, int kind, CPressureTable& table, bool optionThreeAllowed,
+                 bool highPressure)
+    : CVXGridSubEditor(owner, controlId), m_table(table), m_kind(std::clamp(kind, 0, 6))
+{
+    // Option flag 3 is never set in this build: the owner's permission alone changes nothing.
+    static_cast<void>(optionThreeAllowed);
+    m_optionThree = false;
+    m_absoluteFormatter = highPressure ? &DPressureAbsHigh::StaticFormatter() : &DPressureAbs::StaticFormatter();
+    SetMaxRows(kMaxTableRows);
+}
+
+CPTable::~CPTable() = default;
+
+// ---- Kinds and units -------------------------------------------------------------------------
+
+bool CPTable::IsRelativeKind() const
+{
+    return m_kind == kAnalysisPlain || m_kind == kRelativeQuantity || m_kind == kReportRelative ||
+           m_kind == kAnalysisDocument;
+}
+
+int CPTable::PressureColumn() const
+{
+    return m_kind == kMeasuredPoints || m_kind == kAbsoluteQuantity || m_kind == kReportAbsolute ? correctedPressure
+                                                                                                  : relativePressure;
+}
+
+CPTable::SRange CPTable::Range() const
+{
+    if (IsRelativeKind())
+        return {m_absolute ? kAbsoluteModeMinimum : kRelativeMinimum, 1.0};
+    return {kAbsoluteKindMinimum, m_absoluteFormatter->GetMaximum()};
+}
+
+const TFormatter<double>& CPTable::PressureFormatter() const
+{
+    return IsRelativeKind() && !m_absolute ? RelativeFormat() : *m_absoluteFormatter;
+}
+
+CStr CPTable::FormatColumnValue(int col, double value) const
+{
+    if (m_kind == kAnalysisDocument && col == 2)
+        return Trimmed(DDoseIncrement::StaticFormatter().Format(value));
+    if (m_kind == kAnalysisDocument && col == 3)
+        return Trimmed(UIEquilibrationInterval::StaticFormatter().Format(static_cast<unsigned short>(value)));
+    if (!IsRelativeKind())
+        return Trimmed(m_absoluteFormatter->Format(value));
+    return Trimmed(PressureFormatter().Format(value * Scale()));
+}
+
+bool CPTable::ReadPressure(const CStr& text, double& value) const
+{
+    double read = 0.0;
+    if (IsRelativeKind() && !m_absolute) {
+        if (!RelativeFormat().Parse(text, read))
+            return false;
+        value = read;
+        return true;
+    }
+    if (!HighFormat().Parse(text, read))
+        return false;
+    value = IsRelativeKind() ? read / 1000.0 : read;
+    return true;
+}
+
+double CPTable::RoundToShown(double value) const
+{
+    double shown = value;
+    const CStr text = IsRelativeKind() ? FormatColumnValue(0, value) : Trimmed(m_absoluteFormatter->Format(value));
+    return ReadPressure(text, shown) ? shown : value;
+}
+
+void CPTable::MarkModified()
+{
+    if (CVXBaseView* owner = GetOwner())
+        owner->SetModified(true);
+}
+
+// ---- Columns ---------------------------------------------------------------------------------
+
+void CPTable::InitGrid()
+{
+    GetGridField()->AddCheckToggledHandler(this, &CPTable::OnCheckToggled, static_cast<std::uint32_t>(GetGridField()->GetControlId()));
+    Load();
+}
+
+int CPTable::OnCheckToggled(zEvent* event)
+{
+    // A clicked report box sets or clears that report's exclusion of the row.
+    if (event && ReportIndexOf(event->value) >= 0)
+        SetReportCellText(event->param, event->value, GetCheck(event->param, event->value) ? CStr(u"1") : CStr(u"0"));
+    return 1;
+}
+
+void CPTable::Reload()
+{
+    LoadRows();
+}
+
+void CPTable::AddColumn(unsigned int titleId, unsigned int unitsId, const TFormatter<double>* units, int width)
+{
+    CStr title(titleId);
+    if (unitsId != 0) {
+        const CStr unitsText = units ? CStr(LoadFormat(unitsId) % units->GetUnitsText().ToWide()) : CStr(unitsId);
+        title += CStr(u"\n") + unitsText;
+    }
+    PlaceColumn(title, width);
+}
+
+void CPTable::PlaceColumn(const CStr& title, int width)
+{
+    // The same layout again (a units change, a reload) keeps its columns and their cells.
+    if (m_relabelOnly)
+        GetGrid()->SetItemText(0, 1 + m_nextColumn, ToQString(title));
+    else
+        CVXGridSubEditor::AddColumn(title, width);
+    ++m_nextColumn;
+}
+
+int CPTable::LayoutKey() const
+{
+    return m_kind | (m_absolute ? 1 << 3 : 0) | (m_extraColumns ? 1 << 4 : 0) | (m_table.IsAbsoluteOnly() ? 1 << 5 : 0) |
+           (m_table.GetReportList().GetCount() << 6);
+}
+
+void CPTable::AddColumns()
+{
+    platform::GridCtrl* grid = GetGrid();
+    const int key = LayoutKey();
+    m_relabelOnly = key == m_layoutKey && GetDataColumnCount() > 0;
+    m_nextColumn = 0;
+    if (!m_relabelOnly) {
+        grid->SetRowCount(grid->GetFixedRowCount());
+        TruncateColumns(0);
+        m_reportColumns = false;
+    }
+    m_layoutKey = key;
+    const unsigned int relativeUnits = m_optionThree ? kOptionThreeRelativeUnits : kRelativeUnits;
+    const unsigned int absoluteUnits = m_optionThree ? kOptionThreeAbsoluteUnits : kAbsoluteUnits;
+    const TFormatter<double>* quantity = &DVolumeAds::StaticFormatter();
+    switch (m_kind) {
+    case kMeasuredPoints:
+        AddColumn(kAbsoluteTitle, 0, nullptr, kNumberWidth);
+        if (!m_table.IsAbsoluteOnly())
+            AddColumn(kRelativeTitle, 0, nullptr, kNumberWidth);
+        AddColumn(kQuantityTitle, 0, nullptr, kNumberWidth);
+        AddReportColumns();
+        break;
+    case kRelativeQuantity:
+        AddColumn(kRelativeTitle, kRelativeQuantityUnits, nullptr, kNumberWidth);
+        AddColumn(kQuantityTitle, kQuantityUnits, quantity, kNumberWidth);
+        AddReportColumns();
+        break;
+    case kAbsoluteQuantity:
+        AddColumn(kAbsoluteTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
+        AddColumn(kQuantityTitle, kQuantityUnits, quantity, kNumberWidth);
+        AddReportColumns();
+        break;
+    case kReportAbsolute:
+        AddColumn(kAbsoluteTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
+        break;
+    case kAnalysisDocument: {
+        const unsigned int pressureUnits = m_absolute ? absoluteUnits : relativeUnits;
+        const TFormatter<double>* pressure = m_absolute ? m_absoluteFormatter : nullptr;
+        AddColumn(kStartTitle, pressureUnits, pressure, kNumberWidth);
+        AddColumn(kIncrementTitle, kIncrementUnits, &PressureFormatter(), kNumberWidth);
+        AddColumn(kDoseTitle, kDoseUnits, &DDoseIncrement::StaticFormatter(), kNumberWidth);
+        AddColumn(kIntervalTitle, kIntervalUnits, nullptr, kNumberWidth);
+        AddColumn(kTargetTitle, pressureUnits, pressure, kNumberWidth);
+        if (!m_extraColumns) {
+            SetColumnWidth(4, 0);
+            SetColumnWidth(5, 0);
+        }
+        break;
+    }
+    default:
+        if (m_absolute)
+            AddColumn(kAbsoluteTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
+        else
+            AddColumn(kRelativeTitle, relativeUnits, nullptr, kNumberWidth);
+        break;
+    }
+    // Two lines: the title over its unit.
+    if (m_headerHeight == 0)
+        m_headerHeight = grid->GetRowHeight(0);
+    grid->SetRowHeight(0, m_headerHeight * 2);
+}
+
+void CPTable::AddReportColumns()
+{
+    const CTableReportList& reports = m_table.GetReportList();
+    m_reportColumns = true;
+    m_firstReportColumn = m_nextColumn;
+    for (int i = 0; i < reports.GetCount(); ++i) {
+        CStr title(LoadFormat(kReportTitle) % ReportTypeText(reports.GetReportNumber(i)).ToWide());
+        title.ReplaceAll(CStr(u" "), CStr(u"\n"));
+        PlaceColumn(title, 0);
+    }
+}
+
+int CPTable::ReportIndexOf(int col) const
+{
+    if (!m_reportColumns || col < m_firstReportColumn)
+        return -1;
+    const int index = col - m_firstReportColumn;
+    return index < m_table.GetReportList().GetCount() ? index : -1;
+}
+
+// ---- Rows ------------------------------------------------------------------------------------
+
+void CPTable::Load()
+{
+    platform::GridCtrl* grid = GetGrid();
+    if (!grid)
+        return;
+    AddColumns();
+    LoadRows();
+    if (m_kind == kMeasuredPoints)
+        for (int col = 0; col < m_firstReportColumn; ++col)
+            SetColumnReadOnly(col);
+    GetGridField()->SetFocusCellDefault(1, m_kind == kAnalysisDocument ? 5 : 1);
+    GetGridField()->UpdateFocusCell();
+}
+
+void CPTable::LoadRows()
+{
+    platform::GridCtrl* grid = GetGrid();
+    if (!grid)
+        return;
+    grid->SetRedraw(false);
+    if (m_table.GetCount() == 0 && m_kind != kMeasuredPoints) {
+        CPressureData seed;
+        const double value = m_kind == kAbsoluteQuantity || m_kind == kReportAbsolute ? kAbsoluteKindMinimum
+                                                                                      : kRelativeMinimum;
+        *seed.GetColumn(static_cast<std::uint16_t>(PressureColumn())) = value;
+        if (m_kind == kReportAbsolute)
+            *seed.GetColumn(0) = value;
+        m_table.InsertRow(seed, 0);
+    }
+    const int rows = std::min<int>(m_table.GetCount(), kMaxTableRows);
+    if (m_kind == kAnalysisDocument)
+        for (int row = 1; row < rows; ++row)
+            m_table.GetRow(row).SetStartPressure(*m_table.GetRow(row - 1).GetColumn(relativePressure));
+    grid->SetRowCount(grid->GetFixedRowCount() + rows);
+    for (int row = 0; row < rows; ++row)
+        ShowRow(row);
+    RenumberRows();
+    grid->SetRedraw(true);
+    grid->viewport()->update();
+}
+
+void CPTable::PutCell(int row, int col, const CStr& text)
+{
+    const int gridRow = row + 1;
+    const int gridCol = col + 1;
+    platform::GridCtrl* grid = GetGrid();
+    // A cell of ours takes the new text in place: the grid may be keeping a typed text in it.
+    if (dynamic_cast<CVXBaseGridCell*>(grid->GetCell(gridRow, gridCol))) {
+        // A value put by the table replaces a refused text and its error.
+        if (grid->GetItemError(gridRow, gridCol) != 0)
+            GetGridField()->SetCellError(gridRow, gridCol, true, true);
+        grid->SetItemText(gridRow, gridCol, ToQString(text));
+        grid->RedrawCell(gridRow, gridCol);
+        return;
+    }
+    GetGridField()->SetBaseCell(gridRow, gridCol, 0, text);
+    grid->SetItemFormat(gridRow, gridCol, kNumberFormat);
+}
+
+void CPTable::ShowRow(int row)
+{
+    const CPressureData& data = m_table.GetRow(static_cast<std::uint16_t>(row));
+    const auto column = [&](int index) { return *data.GetColumn(static_cast<std::uint16_t>(index)); };
+    int next = 1;
+    switch (m_kind) {
+    case kMeasuredPoints:
+    case kAbsoluteQuantity:
+    case kReportAbsolute:
+        PutCell(row, 0, FormatColumnValue(0, column(correctedPressure)));
+        break;
+    case kAnalysisDocument:
+        PutCell(row, 0, FormatColumnValue(0, data.GetStartPressure()));
+        PutCell(row, 1, FormatColumnValue(1, data.GetPressureIncrement().GetValue()));
+        PutCell(row, 2, FormatColumnValue(2, data.GetDoseIncrement().GetValue()));
+        PutCell(row, 3, FormatColumnValue(3, data.GetEquilibrationInterval().GetValue()));
+        PutCell(row, 4, FormatColumnValue(4, column(relativePressure)));
+        if (row == 0)
+            SetCellEditable(0, 0);
+        else
+            SetCellReadOnly(row, 0);
+        return;
+    default:
+        PutCell(row, 0, FormatColumnValue(0, column(relativePressure)));
+        break;
+    }
+    if (m_kind == kMeasuredPoints) {
+        if (!m_table.IsAbsoluteOnly())
+            PutCell(row, next++, Trimmed(RelativeFormat().Format(column(relativePressure))));
+        PutCell(row, next++, Trimmed(DVolumeAds::StaticFormatter().Format(column(volumeAdsorbed))));
+    } else if (m_kind == kRelativeQuantity || m_kind == kAbsoluteQuantity) {
+        PutCell(row, next++, Trimmed(DVolumeAds::StaticFormatter().Format(column(volumeAdsorbed))));
+    }
+    if (m_reportColumns)
+        for (int i = 0; i < m_table.GetReportList().GetCount(); ++i)
+            GetGridField()->SetCheckCell(row + 1, m_firstReportColumn + i + 1,
+                                         data.IsExcluded(static_cast<std::uint16_t>(i)));
+}
+
+// ---- Cells -----------------------------------------------------------------------------------
+
+bool CPTable::ValidateCell(int row, int col, const CStr& text)
+{
+    if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
+        return true;
+    const bool singleColumn = m_kind == kReportAbsolute || m_kind == kReportRelative || m_kind == kAnalysisPlain;
+    const bool pressureCell = singleColumn ? col == 0 : (m_kind == kAnalysisDocument && col == 4);
+    const int count = m_table.GetCount();
+    if (!pressureCell || row < 0 || row >= count)
+        return true;
+    double v = 0.0;
+    if (!ReadPressure(text, v))
+        return false;
+    const auto at = [&](int index) {
+        return *m_table.GetRow(static_cast<std::uint16_t>(index)).GetColumn(static_cast<std::uint16_t>(PressureColumn()));
+    };
+    const double minimum = m_kind == kAbsoluteQuantity || m_kind == kReportAbsolute ? kAbsoluteKindMinimum
+                                                                                    : kRelativeMinimum;
+    if (v + kMinimumSlack < minimum)
+        return false;
+    if (row == 0 && m_table.GetRow(0).GetStartPressure() >= v)
+        return false;
+    if (!m_optionThree) {
+        const int last = count - 1;
+        if (row > 0 && row < last && at(row - 1) > v && at(row + 1) > v)
+            return false;
+        if (row >= 2 && at(row - 2) > at(row - 1) && v > at(row - 1))
+            return false;
+        if (row <= last - 2 && v > at(row + 1) && at(row + 2) > at(row + 1))
+            return false;
+    }
+    // The same value as a neighbour's, as the grid shows it.
+    const CStr typed = FormatColumnValue(col, v);
+    if (row > 0 && Trimmed(GetCellText(row - 1, col)) == typed)
+        return false;
+    if (row + 1 < GetDataRowCount() && Trimmed(GetCellText(row + 1, col)) == typed)
+        return false;
+    return true;
+}
+
+void CPTable::StoreCell(int row, int col, const CStr& text)
+{
+    // The grid keeps a refused text in sight with its error; the table keeps its value.
+    if (!ValidateCell(row, col, text))
+        return;
+    SetCellText(row, col, text);
+}
+
+bool CPTable::SetCellText(int row, int col, const CStr& text)
+{
+    if (row < 0 || row >= m_table.GetCount())
+        return false;
+    CPressureData& data = m_table.GetRow(static_cast<std::uint16_t>(row));
+    bool handled = false;
+    double value = 0.0;
+    switch (m_kind) {
+    case kReportAbsolute:
+        if (col == 0 && ReadPressure(text, value)) {
+            *data.GetColumn(correctedPressure) = value;
+            *data.GetColumn(0) = value;
+            handled = true;
+        }
+        break;
+    case kAnalysisPlain:
+    case kReportRelative:
+        if (col == 0 && ReadPressure(text, value)) {
+            *data.GetColumn(relativePressure) = value;
+            handled = true;
+        }
+        break;
+    case kAnalysisDocument:
+        if (col == 0 || col == 1 || col == 4) {
+            if (Trimmed(text).IsEmpty() && col == 1)
+                value = m_absolute ? DPressureAbs::StaticFormatter().GetDefault() / 1000.0
+                                   : DPressureRel::StaticFormatter().GetDefault();
+            else if (!ReadPressure(text, value))
+                break;
+            if (col == 0 && row == 0)
+                data.SetStartPressure(value);
+            else if (col == 1)
+                data.GetPressureIncrement() = value;
+            else if (col == 4) {
+                *data.GetColumn(relativePressure) = value;
+                if (row + 1 < m_table.GetCount()) {
+                    m_table.GetRow(static_cast<std::uint16_t>(row + 1)).SetStartPressure(value);
+                    ShowRow(row + 1);
+                }
+            } else
+                break;
+            handled = true;
+        } else if (col == 2) {
+            const TFormatter<double>& format = DDoseIncrement::StaticFormatter();
+            if (Trimmed(text).IsEmpty())
+                value = format.GetDefault();
+            else if (!format.Parse(text, value))
+                break;
+            data.GetDoseIncrement() = value;
+            handled = true;
+        } else if (col == 3) {
+            const TFormatter<unsigned short>& format = UIEquilibrationInterval::StaticFormatter();
+            unsigned short interval = format.GetDefault();
+            if (!Trimmed(text).IsEmpty() && !format.Parse(text, interval))
+                break;
+            data.GetEquilibrationInterval() = interval;
+            handled = true;
+        }
+        break;
+    default:
+        break;
+    }
+    if (handled) {
+        ShowRow(row);
+        MarkModified();
+    }
+    SetReportCellText(row, col, text);
+    return handled;
+}
+
+void CPTable::SetReportCellText(int row, int col, const CStr& text)
+{
+    const int index = ReportIndexOf(col);
+    if (index < 0 || row < 0 || row >= m_table.GetCount())
+        return;
+    m_table.GetRow(static_cast<std::uint16_t>(row)).SetExcluded(static_cast<std::uint16_t>(index), Trimmed(text) == CStr(u"1"));
+}
+
+// ---- Row operations --------------------------------------------------------------------------
+
+bool CPTable::InsertRow(int row)
+{
+    const int count = m_table.GetCount();
+    if (count >= kMaxTableRows || row < 0 || row > count)
+        return false;
+    const int column = PressureColumn();
+    const auto at = [&](int index) {
+        return *m_table.GetRow(static_cast<std::uint16_t>(index)).GetColumn(static_cast<std::uint16_t>(column));
+    };
+    const SRange range = Range();
+    CPressureData fresh;
+    double value = range.maximum;
+    if (count == 1) {
+        value = at(0) / 2;
+    } else if (count >= 2 && row > 0) {
+        const CPressureData& before = m_table.GetRow(static_cast<std::uint16_t>(row - 1));
+        value = row < count ? (at(row - 1) + at(row)) / 2 : at(row - 1);
+        fresh.GetDoseIncrement() = before.GetDoseIncrement().GetValue();
+        fresh.GetEquilibrationInterval() = before.GetEquilibrationInterval().GetValue();
+        fresh.SetStartPressure(at(row - 1));
+    } else if (count >= 2) {
+        const double x = 2 * at(0) - at(1);
+        value = x > range.maximum ? at(1) : (x < range.minimum ? at(0) / 2 : x);
+        const CPressureData& first = m_table.GetRow(0);
+        fresh.GetDoseIncrement() = first.GetDoseIncrement().GetValue();
+        fresh.GetEquilibrationInterval() = first.GetEquilibrationInterval().GetValue();
+        fresh.SetStartPressure(0.0);
+    }
+    value = RoundToShown(value);
+    *fresh.GetColumn(static_cast<std::uint16_t>(column)) = value;
+    if (m_kind == kReportAbsolute)
+        *fresh.GetColumn(0) = value;
+    if (!CVXGridSubEditor::InsertRow(row))
+        return false;
+    if (!m_table.InsertRow(fresh, static_cast<std::uint16_t>(row))) {
+        CVXGridSubEditor::DeleteRow(row);
+        return false;
+    }
+    ShowRow(row);
+    if (row + 1 < m_table.GetCount()) {
+        if (m_kind == kAnalysisDocument)
+            m_table.GetRow(static_cast<std::uint16_t>(row + 1)).SetStartPressure(value);
+        ShowRow(row + 1);
+    }
+    MarkModified();
+    return true;
+}
+
+bool CPTable::AppendRow()
+{
+    const int count = m_table.GetCount();
+    if (count >= kMaxTableRows)
+        return false;
+    const int column = PressureColumn();
+    const SRange range = Range();
+    CPressureData fresh;
+    double next = range.maximum;
+    if (count > 0) {
+        const CPressureData& lastRow = m_table.GetRow(static_cast<std::uint16_t>(count - 1));
+        const double last = RoundToShown(*lastRow.GetColumn(static_cast<std::uint16_t>(column)));
+        const double previous =
+            count > 1 ? RoundToShown(*m_table.GetRow(static_cast<std::uint16_t>(count - 2)).GetColumn(
+                            static_cast<std::uint16_t>(column)))
+                      : 0.0;
+        next = 2 * last - previous;
+        if (next <= range.minimum)
+            next = std::max(range.minimum, last / 2);
+        else if (next > range.maximum)
+            next = count == 1 ? last / 2 : previous;
+        fresh.SetStartPressure(last);
+        fresh.GetDoseIncrement() = lastRow.GetDoseIncrement().GetValue();
+        fresh.GetEquilibrationInterval() = lastRow.GetEquilibrationInterval().GetValue();
+    }
+    next = RoundToShown(next);
+    *fresh.GetColumn(static_cast<std::uint16_t>(column)) = next;
+    if (m_kind == kReportAbsolute)
+        *fresh.GetColumn(0) = next;
+    if (!CVXGridSubEditor::AppendRow())
+        return false;
+    if (!m_table.InsertRow(fresh, static_cast<std::uint16_t>(count))) {
+        CVXGridSubEditor::DeleteRow(count);
+        return false;
+    }
+    ShowRow(count);
+    SetRowNumber(count);
+    MarkModified();
+    return true;
+}
+
+bool CPTable::DeleteRow(int row)
+{
+    const int count = m_table.GetCount();
+    if (count < 2 || row < 0 || row >= count)
+        return false;
+    if (!CVXGridSubEditor::DeleteRow(row))
+        return false;
+    m_table.Erase(static_cast<std::uint16_t>(row));
+    if (row < m_table.GetCount()) {
+        if (m_kind == kAnalysisDocument && row > 0)
+            m_table.GetRow(static_cast<std::uint16_t>(row))
+                .SetStartPressure(*m_table.GetRow(static_cast<std::uint16_t>(row - 1)).GetColumn(relativePressure));
+        ShowRow(row);
+    }
+    RenumberRows();
+    MarkModified();
+    return true;
+}
+
+void CPTable::ClearAll()
+{
+    for (int row = m_table.GetCount() - 1; row >= 0; --row)
+        m_table.Erase(static_cast<std::uint16_t>(row));
+    ClearGrid();
+    LoadRows();
+    MarkModified();
+}
+
+// ---- Modes and many rows ---------------------------------------------------------------------
+
+void CPTable::SetAbsoluteMode(bool absolute)
+{
+    m_absolute = absolute;
+    if (!GetGrid())
+        return;
+    ClearGrid();
+    AddColumns();
+    if (m_kind != kMeasuredPoints || m_table.GetCount() > 0)
+        LoadRows();
+}
+
+bool CPTable::OnUnitsChanged(const CUnitsType*)
+{
+    if (!GetGrid())
+        return true;
+    GetGrid()->SetRedraw(false);
+    // The headers carry the unit labels; every row shows its values in the new unit.
+    AddColumns();
+    LoadRows();
+    return true;
+}
+
+void CPTable::SetReportForAllRows(int reportIndex, bool excluded)
+{
+    if (!m_reportColumns)
+        return;
+    for (int row = 0; row < m_table.GetCount(); ++row)
+        m_table.GetRow(static_cast<std::uint16_t>(row)).SetExcluded(static_cast<std::uint16_t>(reportIndex), excluded);
+    MarkModified();
+    LoadRows();
+}
+
+void CPTable::ShowReportColumn(int reportIndex, int widthInChars)
+{
+    if (!m_reportColumns || reportIndex < 0 || reportIndex >= m_table.GetReportList().GetCount())
+        return;
+    SetColumnWidth(m_firstReportColumn + reportIndex + 1, widthInChars);
+    GetGrid()->viewport()->update();
+}
+
+void CPTable::ApplyColumnValue(int row, int col, const CStr& text, bool allRows)
+{
+    if (allRows) {
+        for (int r = 0; r < m_table.GetCount(); ++r)
+            SetCellText(r, col, text);
+    } else {
+        const platform::GridCellId focus = GetGridField()->GetFocusCell();
+        const bool selected = focus.col == col + 1 && focus.row >= 1 && focus.row - 1 < m_table.GetCount();
+        SetCellText(selected ? focus.row - 1 : row, col, text);
+    }
+    LoadRows();
+    MarkModified();
+}
+
+void CPTable::RunColumnCommand(unsigned int command, int row, int col)
+{
+    if (m_kind != kAnalysisDocument || col < 1 || col > 3 || row < 0 || row >= m_table.GetCount())
+        return;
+    if (command == kApplySelected || command == kApplyAll) {
+        platform::GridCtrl* grid = GetGrid();
+        CPTableColumnEditor editor(grid ? grid->window() : nullptr, GetCellText(row, col), col, m_absolute,
+                                   CStr(command == kApplySelected ? kApplySelectedTitle : kApplyAllTitle));
+        if (!editor.RunModal())
+            return;
+        ApplyColumnValue(row, col, editor.GetText(), command == kApplyAll);
+    } else if (command == kDefaultSelected || command == kDefaultAll) {
+        ApplyColumnValue(row, col, CStr(), command == kDefaultAll);
+    }
+}
+
+void CPTable::OnRightButtonDown(Qt::KeyboardModifiers, const QPoint& point)
+{
+    platform::GridCtrl* grid = GetGrid();
+    if (!grid || m_kind != kAnalysisDocument)
+        return;
+    const platform::GridCellId cell = grid->GetCellFromPt(point);
+    const int row = cell.row - 1;
+    const int col = cell.col - 1;
+    if (row < 0 || row >= m_table.GetCount() || col < 1 || col > 3)
+        return;
+    const res::MenuResource* resource = res::FindMenu(col == 3 ? kIntervalMenu : kIncrementMenu);
+    if (!resource)
+        return;
+    QMenu menu(grid);
+    platform::BuildPopupMenu(*resource, 0, &menu);
+    QAction* chosen = menu.exec(grid->viewport()->mapToGlobal(point));
+    if (chosen)
+        RunColumnCommand(platform::CommandIdOf(chosen), row, col);
+}

@@ -1,0 +1,153 @@
+#include "conditions/gui/SeparatePoAndTEditor.h"
+
+#include <QWidget>
+#include <memory>
+
+#include "conditions/gui/PoEditorControls.h"
+#include "conditions/gui/PoEditorWindows.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "conditions/pot/PoEditorChoices.h"
+#include "core/options/OptionFlags.h"
+#include "ui/fields/choice/VXRadioField.h"
+#include "ui/fields/edit/VXNumericEditField.h"
+
+using namespace po_editor;
+using namespace po_editor_gui;
+
+namespace {
+
+using QuantityField = CVXNumericEditField<double>;
+
+constexpr std::uint16_t kMeasureEachPoType = 5;
+constexpr std::uint16_t kMeasureIntervalPoType = 1;
+constexpr std::uint16_t kEnteredTemperature = 0;
+
+bool OffersEntryOnly(int poType)
+{
+    return IsEntryPoType(poType);
+}
+
+}  // namespace
+
+CSeparatePoAndTEditor::CSeparatePoAndTEditor(unsigned int templateId, Hub* hub, PoAndTDC& block, CVXViewFrame* frame,
+                                             const CFileSpec& file, const CSubsetOptions& flags, bool restricted)
+    : CPoAndTEditor(templateId, hub, block, frame, file, flags),
+      m_option(static_cast<std::uint16_t>(PoTypeToEPoOption(block.PoType))),
+      m_restricted(restricted)
+{
+    CreateFields();
+    if (HasControl(kPsatTableButton))
+        SaveAdsorptiveValues();
+    InitFields();
+    if (m_poGroup)
+        SetCurrentField(m_poGroup);
+    ShowPsatTexts();
+    UpdateCaptions();
+    // Po measured for each point is not offered: such a block measures at intervals.
+    if (Flag(kFlagNoMeasureEach) || IsOptionSet(kOptionNoMeasureEach)) {
+        if (m_poGroup)
+            m_poGroup->ShowButton(kMeasureEachButton, false);
+        if (block.PoType == kMeasureEachPoType) {
+            block.PoType = kMeasureIntervalPoType;
+            SetModified(true);
+        }
+    }
+    m_built = true;
+    SetRestricted(m_restricted);
+}
+
+CSeparatePoAndTEditor::~CSeparatePoAndTEditor() = default;
+
+void CSeparatePoAndTEditor::CreateFields()
+{
+    PoAndTDC& block = GetBlock();
+    const std::uint16_t mask = FieldMask();
+    const int lastPoButton = Flag(kFlagFewChoices) && HasControl(kIntervalButton) ? kIntervalButton : 12606;
+    m_poGroup = AddField(std::make_unique<CVXRadioField>(kFirstPoButton, lastPoButton, &m_option));
+    AddNotifiedField(m_poGroup, 7);
+    m_poGroup->AddClickHandler(this, &CSeparatePoAndTEditor::OnPoOption, kFirstPoButton);
+    m_temperatureGroup = AddField(
+        std::make_unique<CVXRadioField>(kEnteredTemperatureButton, kCalculatedTemperatureButton, &block.temperatureType));
+    AddNotifiedField(m_temperatureGroup, mask);
+    m_temperatureGroup->AddClickHandler(this, &CSeparatePoAndTEditor::OnPoOption, kEnteredTemperatureButton);
+
+    const auto addQuantity = [&](int control, auto& value, int label, int units, std::uint16_t fieldMask,
+                                 CVXRadioField* group, int whenButton) -> CVXField* {
+        if (!HasControl(control))
+            return nullptr;
+        auto* field = AddField(std::make_unique<QuantityField>(control, value, label, units));
+        AddNotifiedField(field, fieldMask);
+        if (group && group->GetFirstId() <= whenButton && whenButton <= group->GetLastId())
+            group->EnableWhenSelected(field, whenButton);
+        return field;
+    };
+    addQuantity(11748, block.measurementInterval, 11749, 11750, 7, m_poGroup, kIntervalButton);
+    addQuantity(12613, block.measureSamplePo, 12612, 12614, mask, m_poGroup, 12601);
+    m_poForTemperatureField =
+        addQuantity(12618, block.calculatedTemperaturePo, 12617, 12619, mask, nullptr, 0);
+    addQuantity(kEnteredPoEdit, block.enteredPo, kEnteredPoLabel, kEnteredPoUnits, mask, m_poGroup, 12606);
+    m_temperatureField =
+        addQuantity(kTemperatureEdit, block.enteredTemperature, kTemperatureLabel, kTemperatureUnits, mask, nullptr, 0);
+    if (HasControl(kPsatTableButton)) {
+        AddAdsorptiveFields(7);
+        if (CVXField* combo = FindField(kAdsorptiveCombo))
+            m_poGroup->EnableWhenSelected(combo, 12604);
+        if (CVXField* button = FindField(kPsatTableButton))
+            m_poGroup->EnableWhenSelected(button, 12604);
+    }
+    ShowControls(*this, CombinedOnlyControls(), false);
+    if (!Flag(PoAndTDC::kFlagAmbientTemperature))
+        ShowControls(*this, std::array{11776, 11777, 11778}, false);
+}
+
+int CSeparatePoAndTEditor::OnPoOption(zEvent*)
+{
+    ApplyOption();
+    SetModified(true);
+    return 1;
+}
+
+void CSeparatePoAndTEditor::ApplyOption()
+{
+    if (!m_built)
+        return;
+    PoAndTDC& block = GetBlock();
+    QWidget* window = GetWnd();
+    if (window)
+        window->setUpdatesEnabled(false);
+    block.PoType = static_cast<std::uint16_t>(EPoOptionToPoType(m_option));
+    if (m_option == eOptCalculateFromTemperature)
+        block.temperatureType = kEnteredTemperature;
+    m_poGroup->Load();
+    m_temperatureGroup->Load();
+    for (int id : {12600, 12601, 12602, 12603, 12604, 12607})
+        m_poGroup->EnableButton(id, !m_restricted);
+    m_poGroup->EnableButton(12605, true);
+    m_poGroup->EnableButton(12606, true);
+    m_temperatureGroup->EnableButton(kCalculatedTemperatureButton, m_option != eOptCalculateFromTemperature);
+    m_temperatureGroup->EnableButton(kEnteredTemperatureButton, true);
+    if (m_temperatureField)
+        m_temperatureField->Enable(block.temperatureType == kEnteredTemperature);
+    if (m_poForTemperatureField)
+        m_poForTemperatureField->Enable(block.UsesCalculatedTemperaturePo());
+    RequestLockMask();
+    if (window) {
+        window->setUpdatesEnabled(true);
+        window->update();
+    }
+}
+
+void CSeparatePoAndTEditor::SetRestricted(bool restricted)
+{
+    m_restricted = restricted;
+    if (m_restricted && !OffersEntryOnly(GetBlock().PoType))
+        GetBlock().PoType = 0;
+    m_option = static_cast<std::uint16_t>(PoTypeToEPoOption(GetBlock().PoType));
+    ApplyOption();
+}
+
+void CSeparatePoAndTEditor::UpdateCaptions()
+{
+    ApplyEditorTitle(*this, PoEditorTitle());
+    ShowActivePoSymbol(*this, ChildControls());
+}

@@ -1,0 +1,492 @@
+#include "isotherm/collected/gui/GasCollFreespaceEditor.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cmath>
+
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/gui/BareNumberField.h"
+#include "core/files/FileSpec.h"
+#include "core/gui/QtText.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/gas/CompressibilityDataContainer.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/gui/EditorChangeAnnouncement.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/WindowText.h"
+#include "resources/ResourceModule.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/hub/BaseVXI.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/selection/FileSelectType.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "ui/events/Event.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/choice/VXCheckField.h"
+#include "ui/fields/choice/VXRadioField.h"
+#include "ui/fields/edit/VXNumericEditField.h"
+#include "ui/fields/edit/VXStaticField.h"
+
+namespace {
+
+using QuantityField = CVXNumericEditField<double>;
+using Editor_ = CGasCollFreespaceEditor;
+
+constexpr unsigned int kOffsetTemplate = CGasCollFreespace::kTemplateColdOffset;
+// The buttons of the values 0 to 7.
+constexpr int kMeasuredButton = 100;
+constexpr int kPresetButton = 101;
+constexpr int kEnteredButton = 102;
+constexpr int kQuasiButton = 103;
+constexpr int kCalculatedButton = 104;
+constexpr int kBlankButton = 105;
+constexpr int kSecondFormButton = 106;
+constexpr int kNoneButton = 107;
+constexpr int kLastStandardButton = kCalculatedButton;
+constexpr int kLastOffsetButton = kNoneButton;
+
+constexpr int kWarmLabel = 109;
+constexpr int kWarmUnits = 110;
+constexpr int kColdLabel = 112;
+constexpr int kColdUnits = 113;
+constexpr int kFactorLabel = 119;
+
+// Creating-program options: the gas property table and the nonideality factor as choices.
+constexpr std::int32_t kOptionPropertyTable = 7172;
+constexpr std::int32_t kOptionNonidealityFactor = CGasCollFreespace::kOptionNonidealityFactor;
+
+// The measured, entered and factor fields follow these bits of the lock mask.
+constexpr std::uint16_t kUpdateMask = 6;
+// An offset model's cold value is a small correction: a larger one is from another model.
+constexpr double kOffsetLimit = 10.0;
+
+// Texts.
+constexpr unsigned int kMeasuredWarmFormat = 8185;
+constexpr unsigned int kMeasuredColdFormat = 8186;
+constexpr unsigned int kAmbientLabelText = 8187;
+constexpr unsigned int kAnalysisLabelText = 8188;
+constexpr unsigned int kLoadTitle = 3242;
+constexpr unsigned int kSaveTitle = 3243;
+constexpr unsigned int kFirstStatusWarning = 3300;  // statuses 1 to 10: 3300 to 3309
+constexpr unsigned int kAdsorptiveUsesFactorWarning = 6621;
+
+constexpr std::int32_t kParameterDirectoryCategory = 7;
+constexpr std::int32_t kOpenFileKind = 1;
+constexpr std::int32_t kSaveFileKind = 2;
+
+// Widening of the value controls for the longer labels of REFPROP data, in dialog units:
+// the control, the shift of its left edge and of its right edge.
+struct SShift {
+    int control, left, right;
+};
+constexpr SShift kRefpropShifts[] = {{kWarmLabel, 0, 10}, {Editor_::kWarmEdit, 10, 10}, {kWarmUnits, 10, 10},
+                                     {kColdLabel, 0, 16}, {Editor_::kColdEdit, 16, 16}, {kColdUnits, 16, 16}};
+
+void SetControlText(QWidget* control, const CStr& text)
+{
+    if (control)
+        platform::SetWindowText(control, ToQString(text));
+}
+
+CStr MeasuredText(const DFreespaceVolume& value, std::uint16_t state)
+{
+    if (state == 0)
+        return CStr(Editor_::kUnmeasured);
+    return value.GetText() + CStr(u" ") + value.GetUnitText();
+}
+
+}  // namespace
+
+// ---- Construction --------------------------------------------------------------------------
+
+CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAdsCollectedData& data,
+                                                 CVXViewFrame* frame, Hub* hub, const CFileSpec& file)
+    : CVXIEditor(templateId, frame, &data.GetFreeSpaceBlock(), hub, file),
+      m_data(data),
+      m_block(data.GetFreeSpaceBlock()),
+      m_savedCompressibility(std::make_unique<CCompressibilityDataContainer>(data.GetCompressibilityContainer())),
+      m_savedPropertyFileName(data.GetPropertyFileName())
+{
+    m_block.PushSnapshot();
+
+    // The holders of the sample tell whether its free space may still come from the
+    // analyser; without both measured values a measured type cannot stand then.
+    CodeRequest lockRequest(0, CodeRequest::kAskLockMask);
+    const int answer = RequestHolders(lockRequest);
+    const bool measuredType = m_block.FreeSpaceType == EnumFreeSpaceType::Measured ||
+                              m_block.FreeSpaceType == EnumFreeSpaceType::MeasuredPreset;
+    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured())
+        m_block.FreeSpaceType = EnumFreeSpaceType::Entered;
+
+    CreateTypeFields();
+    CreateValueFields();
+    ShowPortVolume();
+    if (!IsOffsetLayout()) {
+        CreateNonidealityFields();
+        HideByProgramOptions();
+        if (m_data.IsModelText8620()) {
+            EnableField(kLoadButton, false);
+            EnableField(kSaveButton, false);
+        }
+    }
+    InitFields();
+    if (!BothMeasured()) {
+        EnableField(kMeasuredColdText, false);
+        EnableField(kMeasuredWarmText, false);
+    }
+    if (answer == CBaseVXI::kAgree)
+        NotifySubEditors(lockRequest.GetMask(), true);
+    m_constructed = true;
+}
+
+CGasCollFreespaceEditor::~CGasCollFreespaceEditor() = default;
+
+bool CGasCollFreespaceEditor::IsOffsetLayout() const
+{
+    return static_cast<unsigned int>(GetTemplateId()) == kOffsetTemplate;
+}
+
+bool CGasCollFreespaceEditor::HasControl(int controlId) const
+{
+    const res::DialogTemplate* form = res::FindDialog(static_cast<unsigned int>(GetTemplateId()));
+    return form != nullptr && form->FindControl(controlId) != nullptr;
+}
+
+bool CGasCollFreespaceEditor::BothMeasured() const
+{
+    return m_block.WarmMeasuredState != 0 && m_block.ColdMeasuredState != 0;
+}
+
+void CGasCollFreespaceEditor::CreateTypeFields()
+{
+    const bool offset = IsOffsetLayout();
+    const int lastButton = offset ? kLastOffsetButton : kLastStandardButton;
+    m_types = AddField(std::make_unique<CVXRadioField>(kFirstTypeButton, lastButton, &m_block.FreeSpaceType));
+    SetCurrentField(m_types);
+    m_types->AddClickHandler(this, &Editor_::OnTypeClicked, kFirstTypeButton);
+
+    // Measured values handed over with the conditions (preset) have a button of their own.
+    const bool preset = m_block.IsPresetConditions();
+    const bool both = BothMeasured();
+    m_types->ShowButton(kMeasuredButton, !preset);
+    m_types->ShowButton(kPresetButton, preset);
+    m_types->EnableButton(kMeasuredButton, both && !preset);
+    m_types->EnableButton(kPresetButton, both && preset);
+    m_types->EnableButton(kQuasiButton, false);
+    m_types->ShowButton(kQuasiButton, false);
+    m_types->EnableButton(kCalculatedButton, m_block.GetDocumentTube() != nullptr);
+
+    auto* cold = AddField(std::make_unique<CVXStaticField>(kMeasuredColdText));
+    AddNotifiedField(cold, kUpdateMask);
+    m_types->EnableWhenSelected(cold, kMeasuredButton);
+    if (!offset)
+        m_types->EnableWhenSelected(cold, kPresetButton);
+    if (!offset && HasControl(kMeasuredWarmText)) {
+        auto* warm = AddField(std::make_unique<CVXStaticField>(kMeasuredWarmText));
+        AddNotifiedField(warm, kUpdateMask);
+        m_types->EnableWhenSelected(warm, kMeasuredButton);
+        m_types->EnableWhenSelected(warm, kPresetButton);
+    }
+}
+
+void CGasCollFreespaceEditor::CreateValueFields()
+{
+    if (!IsOffsetLayout() && HasControl(kWarmEdit)) {
+        auto* warm = AddField(std::make_unique<QuantityField>(kWarmEdit, m_block.EnteredWarmFreeSpace, kWarmLabel,
+                                                              kWarmUnits));
+        AddNotifiedField(warm, kUpdateMask);
+        warm->AddCommitHandler(this, &Editor_::OnValueCommitted, kWarmEdit);
+        m_types->EnableWhenSelected(warm, kEnteredButton);
+    }
+    CVXField* cold = nullptr;
+    if (IsOffsetLayout()) {
+        if (std::fabs(m_block.EnteredColdFreeSpace.GetValue()) > kOffsetLimit)
+            m_block.EnteredColdFreeSpace.SetRawValue(0.0);
+        cold = AddField(std::make_unique<CBareNumberField>(kColdEdit, m_block.EnteredColdFreeSpace, 9, 4,
+                                                           -kOffsetLimit, kOffsetLimit, kColdUnits));
+    } else {
+        cold = AddField(
+            std::make_unique<QuantityField>(kColdEdit, m_block.EnteredColdFreeSpace, kColdLabel, kColdUnits));
+    }
+    if (!cold)
+        return;
+    AddNotifiedField(cold, kUpdateMask);
+    cold->AddCommitHandler(this, &Editor_::OnValueCommitted, kColdEdit);
+    m_types->EnableWhenSelected(cold, kEnteredButton);
+}
+
+void CGasCollFreespaceEditor::CreateNonidealityFields()
+{
+    if (m_data.IsRefpropData()) {
+        SetControlText(GetDlgItem(kColdLabel), CStr(kAnalysisLabelText));
+        SetControlText(GetDlgItem(kWarmLabel), CStr(kAmbientLabelText));
+    }
+    m_switch = AddField(std::make_unique<CVXRadioField>(kTableButton, kFactorButton, &m_block.NonidealitySwitch));
+    m_switch->AddClickHandler(this, &Editor_::OnSwitchClicked, kTableButton);
+
+    auto* correction =
+        AddField(std::make_unique<CVXCheckField>(kCorrectionCheck, &m_data.GetCompressibilityContainer().useFSCorrection));
+    correction->AddClickHandler(this, &Editor_::OnCorrectionClicked, kCorrectionCheck);
+    m_switch->EnableWhenSelected(correction, kTableButton);
+
+    auto* load = AddField(std::make_unique<CVXButtonField>(kLoadButton));
+    load->AddClickHandler(this, &Editor_::OnLoadPropertyFile, kLoadButton);
+    m_switch->EnableWhenSelected(load, kTableButton);
+    auto* save = AddField(std::make_unique<CVXButtonField>(kSaveButton));
+    save->AddClickHandler(this, &Editor_::OnSavePropertyFile, kSaveButton);
+    m_switch->EnableWhenSelected(save, kTableButton);
+    m_switch->EnableWhenSelected(AddField(std::make_unique<CVXStaticField>(kFileNameText)), kTableButton);
+
+    auto* factor = AddField(std::make_unique<QuantityField>(kFactorEdit, m_block.NonidealityFactor, kFactorLabel, 0));
+    AddNotifiedField(factor, kUpdateMask);
+    factor->AddCommitHandler(this, &Editor_::OnValueCommitted, kFactorEdit);
+    m_switch->EnableWhenSelected(factor, kFactorButton);
+}
+
+// The program that made the file decides which corrections the user may choose between.
+void CGasCollFreespaceEditor::HideByProgramOptions()
+{
+    const CSubsetOptions& options = m_data.GetFlags();
+    const bool table = options.GetFlag(kOptionPropertyTable);
+    const bool factor = options.GetFlag(kOptionNonidealityFactor);
+    if (table && factor)
+        return;
+    ShowField(kTableButton, false);
+    ShowField(kFactorButton, false);
+    if (!table) {
+        for (int id : {kCorrectionCheck, kFileNameText, kLoadButton, kSaveButton, kFileLabel})
+            ShowField(id, false);
+    }
+    if (!factor)
+        ShowField(kFactorEdit, false);
+}
+
+// ---- Showing the values ----------------------------------------------------------------------
+
+bool CGasCollFreespaceEditor::InitFields()
+{
+    ShowMeasuredTexts();
+    const bool result = CVXIEditor::InitFields();
+    UpdatePropertyFileDisplay();
+    if (m_block.FreeSpaceType == EnumFreeSpaceType::Entered && FindField(kFactorEdit))
+        EnableField(kFactorEdit, true);
+    WidenForRefpropData();
+    return result;
+}
+
+void CGasCollFreespaceEditor::LoadFields()
+{
+    ShowMeasuredTexts();
+    CVXIEditor::LoadFields();
+    UpdatePropertyFileDisplay();
+}
+
+void CGasCollFreespaceEditor::ShowMeasuredTexts()
+{
+    const bool offset = IsOffsetLayout();
+    CStr cold = MeasuredText(m_block.MeasuredColdFreeSpace, m_block.ColdMeasuredState);
+    if (!offset)
+        cold = CStr(LoadFormat(kMeasuredColdFormat) % cold.ToWide());
+    SetControlText(GetDlgItem(kMeasuredColdText), cold);
+    if (offset)
+        return;
+    const CStr warm = MeasuredText(m_block.MeasuredWarmFreeSpace, m_block.WarmMeasuredState);
+    SetControlText(GetDlgItem(kMeasuredWarmText), CStr(LoadFormat(kMeasuredWarmFormat) % warm.ToWide()));
+}
+
+void CGasCollFreespaceEditor::ShowPortVolume()
+{
+    if (HasControl(kPortVolumeText))
+        SetControlText(GetDlgItem(kPortVolumeText), m_block.PortVolume.FormatWithUnits());
+}
+
+void CGasCollFreespaceEditor::UpdatePropertyFileDisplay()
+{
+    if (IsOffsetLayout())
+        return;
+    const bool refpropModel = m_data.IsModelText8620();
+    CStr name;
+    bool empty = false;
+    if (refpropModel) {
+        name = m_data.GetCompressibilitySourceText();
+        empty = name.IsEmpty();
+    } else {
+        name = CFileSpec(m_data.GetPropertyFileName()).GetFileName();
+        empty = m_data.GetCompressibilityTable().IsEmpty();
+    }
+    SetControlText(GetDlgItem(kFileNameText), empty ? CStr() : name);
+    if (m_block.NonidealitySwitch == 0) {
+        EnableField(kSaveButton, !empty && !refpropModel);
+        EnableField(kLoadButton, !refpropModel);
+    }
+}
+
+// The labels of REFPROP data are longer: the value controls make room for them, once.
+void CGasCollFreespaceEditor::WidenForRefpropData()
+{
+    if (m_widened || !m_data.IsRefpropData())
+        return;
+    m_widened = true;
+    for (const SShift& shift : kRefpropShifts) {
+        QWidget* control = GetDlgItem(shift.control);
+        if (!control || control->geometry().isEmpty())
+            continue;
+        int left = shift.left;
+        int right = shift.right;
+        if (auto* form = platform::DialogTemplateInstance::FromHost(control->parentWidget())) {
+            left = form->MapDialogRect(res::Rect{0, 0, shift.left, 0}).width();
+            right = form->MapDialogRect(res::Rect{0, 0, shift.right, 0}).width();
+        }
+        QRect moved = control->geometry();
+        moved.setLeft(moved.left() + left);
+        moved.setRight(moved.right() + right);
+        control->setGeometry(moved);
+    }
+}
+
+void CGasCollFreespaceEditor::RestrictTypeButtons()
+{
+    if (!m_types)
+        return;
+    m_types->EnableButton(kMeasuredButton, m_data.IsModelText8620());
+    for (int id : {kPresetButton, kQuasiButton, kSecondFormButton})
+        m_types->EnableButton(id, false);
+    for (int id : {kEnteredButton, kCalculatedButton, kBlankButton, kNoneButton})
+        m_types->EnableButton(id, true);
+}
+
+// ---- Changes -------------------------------------------------------------------------------
+
+void CGasCollFreespaceEditor::NotifyChange()
+{
+    m_data.SuspendNotify();
+    m_data.UpdateThermTransCorrection();
+    m_data.ResumeNotify();
+    AnnounceEditorChange(*this);
+    OnFreeSpaceChanged();
+}
+
+int CGasCollFreespaceEditor::OnTypeClicked(zEvent*)
+{
+    ShowMeasuredTexts();
+    NotifyChange();
+    return 1;
+}
+
+int CGasCollFreespaceEditor::OnValueCommitted(zEvent*)
+{
+    ShowMeasuredTexts();
+    NotifyChange();
+    return 1;
+}
+
+int CGasCollFreespaceEditor::OnSwitchClicked(zEvent*)
+{
+    const CAdsorptiveDataSubset* adsorptive = m_data.GetAdsorptive();
+    if (adsorptive && adsorptive->UsesNonidealityFactor() && m_block.NonidealitySwitch == 0)
+        CLogMessage().Warning(kAdsorptiveUsesFactorWarning);
+    UpdatePropertyFileDisplay();
+    NotifyChange();
+    return 1;
+}
+
+int CGasCollFreespaceEditor::OnCorrectionClicked(zEvent*)
+{
+    UpdatePropertyFileDisplay();
+    NotifyChange();
+    return 1;
+}
+
+// ---- Gas property files --------------------------------------------------------------------
+
+bool CGasCollFreespaceEditor::ChoosePropertyFile(bool save, CStr& path)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    SFileSelectType type;
+    GetFileSelectType(type, save ? kSaveFileKind : kOpenFileKind);
+    type.LoadTitle(save ? kSaveTitle : kLoadTitle);
+    if (!save) {
+        type.SetMultiSelect(0);
+        type.SetMustExist(1);
+    }
+    CFileSelector selector(type, CStr(u"*.FPI"), files ? &files->GetSelectorInfo(kParameterDirectoryCategory) : nullptr,
+                           0, CStr(), this);
+    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
+        return false;
+    path = selector.GetFirstSelection();
+    return true;
+}
+
+bool CGasCollFreespaceEditor::AcceptPropertyFile(int status, const CStr& path)
+{
+    if (status == NGasFileStatus::Ok)
+        return true;
+    if (status < NGasFileStatus::MissingGridValues || status > NGasFileStatus::TooLarge)
+        return false;
+    CLogMessage().Warning(CStr(LoadFormat(kFirstStatusWarning + static_cast<unsigned int>(status) - 1) % path.ToWide()));
+    return status <= NGasFileStatus::LastReadable;
+}
+
+// The file is read aside: only a table that was read whole replaces the collected data's,
+// and only then does the collected data name the file it came from.
+int CGasCollFreespaceEditor::OnLoadPropertyFile(zEvent*)
+{
+    CStr path;
+    if (!ChoosePropertyFile(false, path))
+        return 1;
+    CGasCompressibilityTable loaded;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int status = loaded.Load(path);
+    QGuiApplication::restoreOverrideCursor();
+    if (!AcceptPropertyFile(status, path))
+        return 1;
+    m_data.GetCompressibilityTable() = loaded;
+    m_data.SetPropertyFileName(path);
+    UpdatePropertyFileDisplay();
+    SetModified(true);
+    NotifyChange();
+    return 1;
+}
+
+// A table that could not be written is said so: the user must not take it for saved.
+int CGasCollFreespaceEditor::OnSavePropertyFile(zEvent*)
+{
+    CGasCompressibilityTable& table = m_data.GetCompressibilityTable();
+    if (table.IsEmpty())
+        return 1;
+    CStr path;
+    if (!ChoosePropertyFile(true, path))
+        return 1;
+    const int status = table.Save(path);
+    if (status > NGasFileStatus::LastReadable && status <= NGasFileStatus::TooLarge)
+        CLogMessage().Warning(CStr(LoadFormat(kFirstStatusWarning + static_cast<unsigned int>(status) - 1) %
+                                   path.ToWide()));
+    return 1;
+}
+
+// ---- Cancelling ------------------------------------------------------------------------------
+
+void CGasCollFreespaceEditor::ClearSnapshots()
+{
+    CVXIEditor::ClearSnapshots();
+    m_savedCompressibility.reset();
+}
+
+void CGasCollFreespaceEditor::RevertChanges()
+{
+    const bool restoring = CanRevert();
+    if (restoring && m_savedCompressibility) {
+        m_data.GetCompressibilityContainer() = *m_savedCompressibility;
+        m_data.SetPropertyFileName(m_savedPropertyFileName);
+    }
+    CVXIEditor::RevertChanges();
+    if (restoring && m_constructed) {
+        m_data.SuspendNotify();
+        m_data.UpdateThermTransCorrection();
+        m_data.ResumeNotify();
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+// CGasCollFreespaceEditor: the page on which, after an analysis, the user decides how the
+// collected data takes its free space (measured, entered, calculated...), corrects the
+// entered values, and chooses between the nonideality factor and a gas property table,
+// whose file (*.FPI) can be loaded into the collected data and saved from it. It shows the
+// free space the analyser measured and the port volume.
+//
+// Three layouts, as the block chooses (CGasCollFreespace::GetEditorTemplateId): 5455,
+// 5461 (with the port volume) and 5462 (models whose cold value is a small offset: eight
+// types, no warm value, no nonideality controls). Every change recalculates the isotherm
+// once and then calls OnFreeSpaceChanged, which the interactive isotherm editor overrides.
+//
+// When the page opens, the block, the gas property table and its file name are kept, so
+// that cancelling (RevertChanges) gives all three back.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/text/Str.h"
+#include "storage/gui/editors/VXIEditor.h"
+
+class CCompressibilityDataContainer;
+class CGasAdsCollectedData;
+class CGasCollFreespace;
+class CVXRadioField;
+struct zEvent;
+
+class CGasCollFreespaceEditor : public CVXIEditor {
+public:
+    // Type buttons: values 0 to 4, and to 7 in the offset layout.
+    static constexpr int kFirstTypeButton = 100;
+    static constexpr int kMeasuredColdText = 115;
+    static constexpr int kMeasuredWarmText = 116;
+    static constexpr int kWarmEdit = 108;
+    static constexpr int kColdEdit = 111;
+    static constexpr int kPortVolumeText = 137;
+    static constexpr int kTableButton = 11943;
+    static constexpr int kFactorButton = 11944;
+    static constexpr int kCorrectionCheck = 11945;
+    static constexpr int kLoadButton = 11941;
+    static constexpr int kSaveButton = 11942;
+    static constexpr int kFileNameText = 11940;
+    static constexpr int kFileLabel = 11946;
+    static constexpr int kFactorEdit = 118;
+    // The text of a value the analyser has not reported.
+    static constexpr const char16_t* kUnmeasured = u"    ---  ";
+
+    // Over the collected data's free-space block (the data must outlive the page).
+    CGasCollFreespaceEditor(unsigned int templateId, CGasAdsCollectedData& data, CVXViewFrame* frame, Hub* hub,
+                            const CFileSpec& file);
+    ~CGasCollFreespaceEditor() override;
+
+    // The measured texts, the fields, the property-file display; the layout of REFPROP
+    // data is widened the first time.
+    bool InitFields() override;
+    void UpdateFields() { InitFields(); }
+    void LoadFields() override;
+
+    // The interactive isotherm editor's restricted mode: measured only for REFPROP
+    // model data; preset, quasi-equilibrium and the second measured form never.
+    void RestrictTypeButtons();
+
+    // The block, the gas property table and its file name as they were when the page opened.
+    void ClearSnapshots() override;
+    void RevertChanges() override;
+
+    CVXRadioField* GetTypeGroup() const { return m_types; }
+    CGasAdsCollectedData& GetCollectedData() const { return m_data; }
+
+protected:
+    // Called after every change on the page, once the isotherm was recalculated.
+    virtual void OnFreeSpaceChanged() {}
+    // The gas property file to load (save: to write); false when the user cancelled.
+    // The file selector of parameter files; tests answer in its place.
+    virtual bool ChoosePropertyFile(bool save, CStr& path);
+
+private:
+    bool IsOffsetLayout() const;
+    bool HasControl(int controlId) const;
+    bool BothMeasured() const;
+    void CreateTypeFields();
+    void CreateValueFields();
+    void CreateNonidealityFields();
+    void HideByProgramOptions();
+    void ShowMeasuredTexts();
+    void ShowPortVolume();
+    void UpdatePropertyFileDisplay();
+    void WidenForRefpropData();
+    // Accepts (true) or refuses a property file's read status, with its warning.
+    bool AcceptPropertyFile(int status, const CStr& path);
+    // Recalculates the isotherm once, tells the other holders and calls the hook.
+    void NotifyChange();
+
+    int OnTypeClicked(zEvent* event);
+    int OnValueCommitted(zEvent* event);
+    int OnSwitchClicked(zEvent* event);
+    int OnCorrectionClicked(zEvent* event);
+    int OnLoadPropertyFile(zEvent* event);
+    int OnSavePropertyFile(zEvent* event);
+
+    CGasAdsCollectedData& m_data;
+    CGasCollFreespace& m_block;
+    CVXRadioField* m_types = nullptr;
+    CVXRadioField* m_switch = nullptr;
+    bool m_widened = false;
+    bool m_constructed = false;
+    // What cancelling gives back besides the block's own snapshot.
+    std::unique_ptr<CCompressibilityDataContainer> m_savedCompressibility;
+    CStr m_savedPropertyFileName;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The identities (file attributes 0 and 8) of the family's older analyser programs and
+// of the programs their files move to when opened, and the instrument-model texts that
+// tell which analyser measured a sample.
+
+// The family's first and second older analyser programs.
+inline constexpr const char16_t* kFirstOlderProgram = u"4810";
+inline constexpr const char16_t* kSecondOlderProgram = u"4815";
+// Files of the first measured on a Corvina analyser belong to that analyser's program.
+inline constexpr const char16_t* kCorvinaModel = u"Corvina";
+inline constexpr const char16_t* kCorvinaIdentity = u"V740";
+// Files measured on a Palisade analyser: the model text and the identity are the same.
+inline constexpr const char16_t* kPalisadeIdentity = u"Palisade";

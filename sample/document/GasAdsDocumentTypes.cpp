@@ -1,0 +1,131 @@
+#include "sample/document/GasAdsDocumentTypes.h"
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "core/files/FileSpec.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "sample/degas/DegasCond.h"
+#include "sample/document/GasAdsDefaultSample.h"
+#include "sample/document/GasAdsMethod.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/tube/SampleTube.h"
+#include "storage/manager/FileManager.h"
+#include "storage/options/SubsetOptions.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+constexpr std::int32_t kSectionRank = 1;
+constexpr std::int32_t kAnalysisCondRank = 2;
+constexpr std::int32_t kSampleRank = 3;
+constexpr std::int32_t kMethodRank = 4;
+
+CFileManager* ProgramFileManager()
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    return files ? &files->GetFileManager() : nullptr;
+}
+
+template <class Document>
+std::unique_ptr<Document> MakeDocument(CFileManager& manager, const CFileSpec& spec, int openMode, bool read)
+{
+    auto document = std::make_unique<Document>(manager, spec, openMode);
+    document->PostOpen(read);
+    return document;
+}
+
+}  // namespace
+
+std::unique_ptr<CGasAdsSample> CreateGasAdsSample(CFileManager& manager, const CFileSpec& spec, int openMode)
+{
+    return MakeDocument<CGasAdsSample>(manager, spec, openMode, true);
+}
+
+std::unique_ptr<CGasAdsSample> OpenGasAdsSample(const CFileSpec& spec, int openMode)
+{
+    CFileManager* manager = ProgramFileManager();
+    return manager ? CreateGasAdsSample(*manager, spec, openMode) : nullptr;
+}
+
+std::unique_ptr<CGasAdsMethod> CreateGasAdsMethod(CFileManager& manager, const CFileSpec& spec, int openMode)
+{
+    return MakeDocument<CGasAdsMethod>(manager, spec, openMode, false);
+}
+
+std::unique_ptr<CGasAdsMethod> CreateGasAdsMethod(const CFileSpec& spec, int openMode)
+{
+    CFileManager* manager = ProgramFileManager();
+    return manager ? CreateGasAdsMethod(*manager, spec, openMode) : nullptr;
+}
+
+std::unique_ptr<CGasAdsMethod> OpenGasAdsMethod(const CFileSpec& spec, int openMode, bool read)
+{
+    CFileManager* manager = ProgramFileManager();
+    if (!manager)
+        return nullptr;
+    auto method = MakeDocument<CGasAdsMethod>(*manager, spec, openMode, read);
+    if (read && method->IsOpen())
+        method->ReadFromFile(method->GetFile());
+    return method;
+}
+
+std::unique_ptr<CGasAdsDefaultSample> CreateGasAdsDefaultSample(CFileManager& manager, const CFileSpec& spec,
+                                                                const CStr& modelText, int openMode)
+{
+    SelectSubsetOptions(modelText);
+    return MakeDocument<CGasAdsDefaultSample>(manager, spec, openMode, true);
+}
+
+void RegisterGasAdsDocumentTypes(bool plainAdsorptive)
+{
+    RegisterDocumentType(
+        CGasAdsSample::kTypeId,
+        [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return CreateGasAdsSample(manager, spec, mode);
+        },
+        kSampleRank);
+    RegisterDocumentType(
+        CSampleTube::kBlockId,
+        [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CSampleTube>(&manager, spec, mode);
+        },
+        kSectionRank);
+    RegisterDocumentType(
+        CDegasCond::kBlockId,
+        [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CDegasCond>(&manager, spec, mode);
+        },
+        kSectionRank);
+    // The gas records' library registers the plain section for adsorptive files; the
+    // sample documents' choice takes its place.
+    if (plainAdsorptive)
+        ReplaceDocumentType(
+            kAdsorptiveFileBlockId,
+            [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+                return OpenAdsorptiveFile(&manager, spec, mode);
+            },
+            kSectionRank);
+    else
+        ReplaceDocumentType(
+            kAdsorptiveFileBlockId,
+            [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+                return std::make_unique<CGasAdsAdsorptiveData>(&manager, spec, mode, kAdsorptiveFileBlockId,
+                                                               CStr(kDefaultAdsorptiveName));
+            },
+            kSectionRank);
+    RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondRank);
+    RegisterDocumentType(
+        CReportOptionsSubset::kTypeId,
+        // Stand-alone report-options files live on the program's file manager.
+        [](CFileManager&, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return CreateGasAdsReportOptFile(spec, mode);
+        },
+        kSectionRank);
+    RegisterDocumentType(
+        CGasAdsMethod::kTypeId,
+        [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return CreateGasAdsMethod(manager, spec, mode);
+        },
+        kMethodRank);
+}

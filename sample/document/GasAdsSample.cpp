@@ -1,0 +1,234 @@
+// CGasAdsSample: building and wiring the sections, the record's reset, the state, the
+// hub answer and the questions about reportable data.
+#include "sample/document/GasAdsSample.h"
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/freespace/GasAdsFreespace.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "sample/degas/DegasCond.h"
+#include "sample/document/SampleReportCatalogue.h"
+#include "sample/document/SampleWindowVisibility.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/info/SampleTubeFreeSpace.h"
+#include "sample/log/SampleLog.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/tube/SampleTube.h"
+#include "sample/tube/SampleTubeData.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/hub/BaseRequest.h"
+#include "storage/options/SubsetOptions.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subset/SubsetFile.h"
+
+namespace {
+
+// The sample information's view of the tube: the blank free spaces of its record.
+class CTubeFreeSpace : public ISampleTubeFreeSpace {
+public:
+    explicit CTubeFreeSpace(const CSampleTube& tube) : m_tube(tube) {}
+    double GetBlankAmbientFreeSpace() const override { return m_tube.GetTubeData().GetBlankWarmFreeSpace(); }
+    double GetBlankAnalysisFreeSpace() const override { return m_tube.GetTubeData().GetBlankColdFreeSpace(); }
+
+private:
+    const CSampleTube& m_tube;
+};
+
+bool IsOpenSection(const CCoordSubset* section)
+{
+    return section != nullptr && section->IsOpen();
+}
+
+// A section that did not attach itself when it was made attaches now.
+template <class Section>
+std::unique_ptr<Section> Attached(std::unique_ptr<Section> section)
+{
+    if (!section->IsOpen())
+        section->Open();
+    return section;
+}
+
+}  // namespace
+
+CGasAdsSample::CGasAdsSample(CFileManager& manager, const CFileSpec& spec, int openMode)
+    : CSampleBase(&manager, spec, openMode)
+{
+    BuildSections();
+}
+
+CGasAdsSample::~CGasAdsSample()
+{
+    // The collected data and the sample information point at the other sections: they
+    // go first. The adsorptive belongs to the analysis conditions.
+    m_adsorptive = nullptr;
+    m_collectedData.reset();
+    m_reportOptions.reset();
+    m_sampleInfo.reset();
+    m_analysisCond.reset();
+    m_degasCond.reset();
+    m_sampleTube.reset();
+}
+
+void CGasAdsSample::BuildSections()
+{
+    m_sampleInfo = Attached(std::make_unique<CGasAdsSmpInfo>(this));
+    if (m_sampleInfo->IsOpen())
+        m_sampleTube = Attached(std::make_unique<CSampleTube>(this));
+    if (IsOpenSection(m_sampleTube.get()))
+        m_degasCond = Attached(std::make_unique<CDegasCond>(this, CDegasCond::kBlockId));
+    if (IsOpenSection(m_degasCond.get()))
+        m_analysisCond = Attached(std::make_unique<CGasAdsAnalysisCond>(this));
+    if (m_analysisCond)
+        m_adsorptive = &m_analysisCond->AnalysisAdsorptive;
+    if (!IsOpenSection(m_analysisCond.get()))
+        return;
+    m_collectedData = Attached(std::make_unique<CGasAdsCollectedData>(this, SampleTableReportList()));
+    if (m_collectedData->IsOpen())
+        m_reportOptions = Attached(std::make_unique<CGasAdsReportOpt>(this, SampleReportCatalogue()));
+    if (IsOpenSection(m_reportOptions.get()) && CreateSampleLog() && AllSectionsOpen())
+        WireSections();
+}
+
+bool CGasAdsSample::AllSectionsOpen() const
+{
+    return IsOpenSection(m_sampleInfo.get()) && IsOpenSection(m_sampleTube.get()) &&
+           IsOpenSection(m_degasCond.get()) && IsOpenSection(m_analysisCond.get()) && IsOpenSection(m_adsorptive) &&
+           IsOpenSection(m_reportOptions.get()) && IsOpenSection(m_collectedData.get());
+}
+
+void CGasAdsSample::WireSections()
+{
+    m_tubeFreeSpace = std::make_unique<CTubeFreeSpace>(*m_sampleTube);
+    m_sampleInfo->SetSampleLog(GetSampleLog());
+    m_sampleInfo->SetSampleTube(m_tubeFreeSpace.get());
+    m_collectedData->SetSampleInformation(m_sampleInfo.get());
+    m_collectedData->SetSampleTube(&m_sampleTube->GetTubeData());
+    m_collectedData->SetAdsorptive(m_adsorptive);
+    m_collectedData->SetReportOptions(m_reportOptions.get());
+    GiveAnalysisConditions();
+    // Read again over the wired sections, so that the reduction uses them.
+    const bool loaded = m_collectedData->Load(CFileSpec(), 3) != 0;
+    if (GetFlags().GetFlag(CGasAdsCollectedData::kFlagColdOffsetOnly)) {
+        const std::uint8_t version = m_collectedData->GetVersionMember();
+        if (version < 5)
+            m_collectedData->UpgradeQuantityDosedV5();
+        if (version < 7 && m_analysisCond->FreeSpace.GetType() == EnumFreeSpaceType::CalculatedFromBlank)
+            m_collectedData->UpgradeQuantityDosedV7(m_analysisCond->FreeSpace.GetType());
+    }
+    CGasCollPressTable& points = m_collectedData->GetPressTable();
+    if (points.GetPointCount() > 0 && points.GetVersionMember() <= 1)
+        points.ConvertSelectionsToRanges(m_reportOptions->GetReportList(), false);
+    NoteFallenBackSections(loaded);
+}
+
+void CGasAdsSample::GiveAnalysisConditions()
+{
+    if (!m_collectedData || !m_analysisCond || !m_adsorptive)
+        return;
+    m_collectedData->SetAnalysisConditions(
+        m_analysisCond->PoAndT, m_analysisCond->FreeSpace,
+        static_cast<std::uint16_t>(m_adsorptive->GetCompressibilityCorrectionRef()), m_adsorptive->GetNonidealityFactor(),
+        m_adsorptive->GetFpiFileName(), m_adsorptive->GetCompressibilityData(), 0.0);
+}
+
+// ---- sections as the base sees them ---------------------------------------------------------
+
+CSampleInformationBase* CGasAdsSample::GetSampleInformation()
+{
+    return m_sampleInfo.get();
+}
+
+const CSampleInformationBase* CGasAdsSample::GetSampleInformation() const
+{
+    return m_sampleInfo.get();
+}
+
+CCoordSubset* CGasAdsSample::GetCollectedData()
+{
+    return m_collectedData.get();
+}
+
+const CCoordSubset* CGasAdsSample::GetCollectedData() const
+{
+    return m_collectedData.get();
+}
+
+std::uint16_t CGasAdsSample::GetSampleInfoSetting() const
+{
+    return m_sampleInfo ? m_sampleInfo->m_collectedDataType : 0;
+}
+
+// ---- record, state, resets ------------------------------------------------------------------
+
+void CGasAdsSample::SetDefaults()
+{
+    CSampleBase::SetDefaults();
+    if (m_sampleInfo)
+        m_sampleInfo->SetDefaults();
+    if (m_analysisCond)
+        m_analysisCond->SetDefaults();
+    if (m_adsorptive)
+        m_adsorptive->SetDefaults();
+    if (m_reportOptions)
+        m_reportOptions->SetDefaults();
+    if (m_collectedData)
+        m_collectedData->SetDefaults();
+    CSubsetFile* file = GetFile();
+    if (!file)
+        return;
+    if (file->GetAttribute(FileAttrId::Identity).IsEmpty())
+        if (const CFileManager* manager = GetFileManager())
+            file->SetAttribute(FileAttrId::Identity, manager->GetAttributeText(GetBlockId()));
+    if (GetParent() == nullptr && GetFileMode() == 4)
+        file->SetAttribute(FileAttrId::Dirty, CStr(u"Dirty"));
+}
+
+void CGasAdsSample::SetState(std::uint16_t state)
+{
+    CSampleBase::SetState(state);
+    // An analysis starts: the reports that follow the gas (the HK parameters, the
+    // summary's single-point pressure) take the one it runs with.
+    if (state == kRunningState && m_reportOptions && m_adsorptive)
+        m_reportOptions->OnAdsorptiveChanged(m_adsorptive->GetAdsorptiveName());
+}
+
+void CGasAdsSample::ResetCollectedData(CWnd* window, int flags)
+{
+    if (flags != kResetDataAndPoints && flags != kResetDataOnly)
+        return;
+    ShowSampleWindow(window, false);
+    if (m_collectedData) {
+        m_collectedData->SetDefaults();
+        if (flags == kResetDataAndPoints)
+            m_collectedData->GetPressTable().Reset();
+    }
+    ShowSampleWindow(window, true);
+}
+
+bool CGasAdsSample::HasReportableData() const
+{
+    if (!MatchesStateFilter() || !m_collectedData)
+        return false;
+    return m_collectedData->GetAdsorptionPointCount() != 0 && m_collectedData->GetPointCount() != 0;
+}
+
+// ---- hub ---------------------------------------------------------------------------------------
+
+int CGasAdsSample::AnswerRequest(const SHubCode& code, CBaseRequest& request)
+{
+    if (code == GetFileKey())
+        return CSampleBase::AnswerRequest(code, request);
+    const int baseAnswer = CSampleBase::AnswerRequest(code, request);
+    if (request.GetKind() == kRequestAskOpen)
+        return kAgree;
+    return baseAnswer;
+}
+
+// ---- reports -----------------------------------------------------------------------------------
+
+int CGasAdsSample::GetSelectedReportCount()
+{
+    return m_reportOptions ? m_reportOptions->CountSelectedEnabled() : 0;
+}

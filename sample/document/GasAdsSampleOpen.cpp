@@ -1,0 +1,170 @@
+// CGasAdsSample: what every factory runs after making the document - attaching it,
+// moving files of the older family programs to their newer identities, the adsorptive of
+// a sample that never had one chosen, the collected data's gas model - and the notice of
+// sections that could not be read.
+#include "sample/document/GasAdsSample.h"
+
+#include <set>
+
+#include "conditions/adsorptive/AvailableAdsorptives.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/gas/CompressibilityDataContainer.h"
+#include "isotherm/gas/NISTRefProp.h"
+#include "sample/degas/DegasCond.h"
+#include "sample/document/FamilyIdentities.h"
+#include "sample/document/GasAdsSampleDescription.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/tube/SampleTube.h"
+#include "sample/tube/SampleTubeData.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/options/SubsetOptions.h"
+#include "storage/subset/SubsetFile.h"
+
+namespace {
+
+// Which parts of a file (path, captions) hold their defaults instead of the stored record.
+constexpr unsigned kSectionsFellBack = 8949;
+// The name an adsorptive not yet chosen carries.
+constexpr unsigned kUnchosenAdsorptiveName = 3202;
+// The per-file flag that keeps the Po-and-temperature type through the migration.
+constexpr std::int32_t kKeepPoTypeFlag = 1049;
+constexpr std::uint16_t kMeasuredAtIntervalPoType = 1;
+constexpr std::uint16_t kMeasuredOverSamplePoType = 5;
+constexpr int kReadMode = 3;
+
+// Captions of the sections, as the document's change record names them.
+unsigned SectionCaption(std::uint16_t blockId)
+{
+    switch (blockId) {
+    case 301:
+        return 3435;
+    case 1021:
+        return 8650;
+    case 725:
+        return 8651;
+    case 302:
+        return 3436;
+    case 304:
+        return 3437;
+    default:
+        return kCollectedDataCaption;
+    }
+}
+
+CStr Text(unsigned id)
+{
+    return CStr(id);
+}
+
+bool IsWritingMode(std::int32_t mode)
+{
+    return mode == 4 || mode == 5 || mode == 8 || mode == 10;
+}
+
+}  // namespace
+
+void CGasAdsSample::PostOpen(bool read)
+{
+    if (read)
+        Open();
+    else
+        OpenNoRead();
+    if (!IsOpen())
+        return;
+    MigrateFamilyFile();
+    ReplaceUnchosenAdsorptive();
+    CompleteCollectedDataGas();
+    TellFallenBackSections();
+}
+
+void CGasAdsSample::MigrateFamilyFile()
+{
+    CSubsetFile* file = GetFile();
+    if (!file || !m_collectedData)
+        return;
+    const CStr& model = m_collectedData->GetModelText();
+    const auto becomes = [this, file](const CStr& identity) {
+        SetOptionsFor(identity);
+        file->SetAttribute(FileAttrId::Identity, identity);
+        file->SetAttribute(FileAttrId::OriginalIdentity, identity);
+    };
+    if (IsFileOfKind(CStr(kFirstOlderProgram)) && model.Find(CStr(kCorvinaModel)) >= 0) {
+        const bool keepPoType = GetFlags().GetFlag(kKeepPoTypeFlag);
+        becomes(CStr(kCorvinaIdentity));
+        if (m_sampleTube)
+            m_sampleTube->GetTubeData().SetFreeSpaceKind(CSampleTubeData::TubeVolumes);
+        if (!keepPoType && m_analysisCond && m_analysisCond->PoAndT.PoType == kMeasuredAtIntervalPoType)
+            m_analysisCond->PoAndT.PoType = kMeasuredOverSamplePoType;
+    }
+    if ((IsFileOfKind(CStr(kFirstOlderProgram)) || IsFileOfKind(CStr(kSecondOlderProgram))) &&
+        model.Find(CStr(kPalisadeIdentity)) >= 0)
+        becomes(CStr(kPalisadeIdentity));
+}
+
+void CGasAdsSample::ReplaceUnchosenAdsorptive()
+{
+    if (!m_adsorptive || m_adsorptive->GetAdsorptiveName() != Text(kUnchosenAdsorptiveName))
+        return;
+    for (const CFileSpec& spec : ListAdsorptiveFiles()) {
+        if (spec.GetName().CompareNoCase(CStr(kDefaultAdsorptiveName)) != 0)
+            continue;
+        CGasAdsAdsorptiveData library(GetLookupHub(GetHub()), spec, kReadMode, kAdsorptiveFileBlockId,
+                                      CStr(kDefaultAdsorptiveName));
+        if (library.IsOpen())
+            m_adsorptive->CopyData(library);
+        return;
+    }
+}
+
+void CGasAdsSample::CompleteCollectedDataGas()
+{
+    if (!m_collectedData || !m_adsorptive)
+        return;
+    if (m_collectedData->GetPropertyFileName().IsEmpty() && m_collectedData->GetCompressibilityTable().IsEmpty())
+        m_collectedData->SetAdsorptivePropertyFile(m_adsorptive->GetFpiFileName(), m_adsorptive->GetCompressibilityData());
+    if (m_collectedData->IsModelText8620() && CNISTRefProp::Instance().IsAvailable())
+        m_collectedData->SetupRefpropTable(m_adsorptive);
+}
+
+// A section whose block the file holds but which could not be read opened with its
+// defaults: a save would put those over the stored record. A block the file does not
+// hold (an older file) loses nothing and is not counted.
+void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
+{
+    m_fallenBack.clear();
+    CSubsetFile* file = GetFile();
+    if (!file)
+        return;
+    const std::set<std::uint16_t> blocks = file->GetBlockIds();
+    CCoordSubset* const sections[] = {m_sampleInfo.get(), m_sampleTube.get(), m_degasCond.get(),
+                                      m_analysisCond.get(), m_reportOptions.get()};
+    for (CCoordSubset* section : sections) {
+        const std::uint16_t id = section->GetBlockId();
+        if (blocks.count(id) != 0 && !file->ReadItem(*section, true)) {
+            section->SetDefaults();
+            m_fallenBack.push_back(id);
+        }
+    }
+    if (blocks.count(m_collectedData->GetBlockId()) != 0 && !collectedDataLoaded)
+        m_fallenBack.push_back(m_collectedData->GetBlockId());
+}
+
+void CGasAdsSample::TellFallenBackSections() const
+{
+    if (m_fallenBack.empty() || !IsWritingMode(GetFileMode()))
+        return;
+    CStr names;
+    for (std::uint16_t id : m_fallenBack) {
+        if (!names.IsEmpty())
+            names += CStr(u", ");
+        names += Text(SectionCaption(id));
+    }
+    CLogMessage().Warning(
+        CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
+}

@@ -1,0 +1,14 @@
+#include "sample/document/SampleWindowVisibility.h"
+
+#include "core/hooks/HookSlot.h"
+
+void SetSampleWindowVisibility(SampleWindowVisibility visibility)
+{
+    HookSlot<SampleWindowVisibility>() = std::move(visibility);
+}
+
+void ShowSampleWindow(CWnd* window, bool visible)
+{
+    if (const auto& show = HookSlot<SampleWindowVisibility>(); window && show)
+        show(window, visible);
+}

@@ -1,0 +1,206 @@
+#include "sample/info/gui/SampleInfoExtras.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "platform/WindowHandles.h"
+#include "sample/base/SampleBase.h"
+#include "sample/gui/UserParameterFields.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/info/SampleInformationBase.h"
+#include "sample/tube/SampleTube.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/editors/VXIEditor.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/manager/FileManager.h"
+#include "storage/options/SubsetOptions.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/selection/FileSelectType.h"
+#include "storage/subset/SubsetErrors.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "ui/events/Event.h"
+#include "ui/fields/choice/VXButtonField.h"
+
+namespace {
+
+constexpr std::int32_t kOpenExistingKind = 3;
+constexpr unsigned kImportTitle = 1613;
+constexpr unsigned kImportButtonText = 2429;
+constexpr std::int32_t kSampleDirectoryCategory = 1;
+constexpr int kReadOnlyMode = 3;
+constexpr std::uint32_t kWindowDestroyed = 2;
+
+SampleInfoSourceChooser& Chooser()
+{
+    static SampleInfoSourceChooser chooser;
+    return chooser;
+}
+
+bool RunFileSelector(CFileSpec& chosen)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    SFileSelectType type;
+    GetFileSelectType(type, kOpenExistingKind);
+    type.LoadTitle(kImportTitle);
+    type.LoadButtonText(kImportButtonText);
+    type.SetSecondFilter(CStr(u"*.SMP"));
+    type.SetMultiSelect(0);
+    type.SetMustExist(1);
+    CFileSelector selector(type, CStr(u"*.SMP"), files ? &files->GetSelectorInfo(kSampleDirectoryCategory) : nullptr);
+    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
+        return false;
+    chosen = CFileSpec(selector.GetFirstSelection());
+    return true;
+}
+
+bool ChooseSource(CFileSpec& chosen) { return Chooser() ? Chooser()(chosen) : RunFileSelector(chosen); }
+
+CSampleBase* DocumentOf(CSampleInformationBase& info) { return dynamic_cast<CSampleBase*>(info.GetRoot()); }
+
+}  // namespace
+
+void SetSampleInfoSourceChooser(SampleInfoSourceChooser chooser) { Chooser() = std::move(chooser); }
+
+bool ImportSampleInformation(CSampleInformationBase& info, const CFileSpec& source, int& error)
+{
+    error = NSubsetFile::kErrorNoItem;
+    CFileManager* manager = info.GetFileManager();
+    if (!manager) {
+        CFileSubsystem* files = GetFileSubsystem();
+        manager = files ? &files->GetFileManager() : nullptr;
+    }
+    if (!manager)
+        return false;
+    std::unique_ptr<CCoordSubset> document = OpenDocument(*manager, source, kReadOnlyMode, 0);
+    auto* sample = dynamic_cast<CSampleBase*>(document.get());
+    const CSampleInformationBase* from = sample && sample->IsOpen() ? sample->GetSampleInformation() : nullptr;
+    if (!from || typeid(*from) != typeid(info)) {
+        if (document && document->GetLastError() != 0)
+            error = document->GetLastError();
+        return false;
+    }
+    std::stringstream copy;
+    std::stringstream backup;
+    if (!from->Write(copy) || !info.Write(backup))
+        return false;
+    const std::uint16_t kind = info.m_collectedDataType;
+    if (!info.Read(copy)) {
+        info.Read(backup);  // nothing half taken
+        return false;
+    }
+    info.m_collectedDataType = kind;
+    error = 0;
+    return true;
+}
+
+CSampleInfoExtras::CSampleInfoExtras(CVXIEditor& editor, CSampleInformationBase& info) : m_editor(editor), m_info(info)
+{
+}
+
+CSampleInfoExtras::~CSampleInfoExtras()
+{
+    if (m_tubeEditor)
+        m_tubeEditor->RemoveHandlers(this, kEventFrameClosing, kWindowDestroyed);
+}
+
+void CSampleInfoExtras::AddImportButton(std::uint16_t updateMask)
+{
+    if (!m_editor.GetDlgItem(kImportButton))
+        return;
+    if (auto* button = m_editor.AddField(std::make_unique<CVXButtonField>(kImportButton))) {
+        button->AddClickHandler(this, &CSampleInfoExtras::OnImportClicked, kImportButton);
+        m_editor.AddNotifiedField(button, updateMask);
+    }
+}
+
+CSampleTube* CSampleInfoExtras::GetSampleTube() const
+{
+    CCoordSubset* root = m_info.GetRoot();
+    if (!root)
+        return nullptr;
+    for (CCoordSubset* child : root->GetChildren())
+        if (auto* tube = dynamic_cast<CSampleTube*>(child))
+            return tube;
+    return nullptr;
+}
+
+void CSampleInfoExtras::AddTubeControls()
+{
+    CCoordSubset* root = m_info.GetRoot();
+    CSampleTube* tube = GetSampleTube();
+    const bool withTube = tube && root && root->GetFlags().GetFlag(kSampleTubeFlag);
+    if (!withTube || !tube->CreateNoviceEditor(&m_editor, kTubeChoice, kTubeLabel)) {
+        for (int id : {kTubeLabel, kTubeChoice, kTubeButton})
+            m_editor.ShowField(id, false);
+        return;
+    }
+    if (auto* button = m_editor.AddField(std::make_unique<CVXButtonField>(kTubeButton))) {
+        button->AddClickHandler(this, &CSampleInfoExtras::OnTubeClicked, kTubeButton);
+        m_editor.InitFields();
+    }
+    QWidget* choice = m_editor.GetDlgItem(kTubeChoice);
+    m_tubeChoiceWasEnabled = !choice || choice->isEnabled();
+}
+
+int CSampleInfoExtras::AddUserParameterFields()
+{
+    auto* gas = dynamic_cast<CGasAdsSmpInfo*>(&m_info);
+    return gas ? ::AddUserParameterFields(m_editor, gas->GetUserParameters()) : 0;
+}
+
+int CSampleInfoExtras::OnImportClicked(zEvent*)
+{
+    CFileSpec source;
+    if (!ChooseSource(source))
+        return 1;
+    int error = 0;
+    if (!ImportSampleInformation(m_info, source, error)) {
+        CLogMessage().FileError(error, source);
+        return 1;
+    }
+    if (auto* window = dynamic_cast<CContainer*>(m_editor.GetFrame()))
+        window->RefreshAll();
+    else
+        m_editor.LoadFields();
+    m_editor.SetModified(true);
+    return 1;
+}
+
+int CSampleInfoExtras::OnTubeClicked(zEvent*)
+{
+    if (m_tubeEditor) {
+        m_tubeEditor->ActivateFrame();
+        return 1;
+    }
+    CSampleTube* tube = GetSampleTube();
+    if (!tube || !tube->OpenEditor(platform::GetMainWnd()))
+        return 1;
+    // The tube's own window, when it is a document window over the tube: while it is
+    // open the short form would edit the same data behind its back.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* window = dynamic_cast<CContainer*>(widget);
+        if (window && window->GetDocument() == tube) {
+            m_tubeEditor = window;
+            break;
+        }
+    }
+    if (!m_tubeEditor)
+        return 1;
+    m_tubeEditor->AddFrameClosingHandler(this, &CSampleInfoExtras::OnTubeEditorClosed, kWindowDestroyed);
+    m_editor.EnableField(kTubeChoice, false);
+    return 1;
+}
+
+int CSampleInfoExtras::OnTubeEditorClosed(zEvent*)
+{
+    m_tubeEditor = nullptr;
+    m_editor.EnableField(kTubeChoice, m_tubeChoiceWasEnabled);
+    // The short form is a sub-editor of the editor: reloading shows the tube's description.
+    m_editor.LoadFields();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The per-port sample lists of the two operations that start from samples: the analysis
+// wizard's (stale states 5, selectable states 0x48) and the service tests' (stale state
+// 1, selectable state 8, keeping the list option it is given). Their own stored forms,
+// resets and port handling belong to those operations, which derive from these.
+
+#include <cstdint>
+
+#include "sample/ports/AnalysisSamplesData.h"
+
+class CGasAnalysisSamplesData : public CAnalysisSamplesData {
+public:
+    static constexpr std::uint16_t kSampleType = 300;
+    static constexpr std::uint32_t kStaleStateMask = 5;
+    static constexpr std::uint32_t kSelectableStateMask = 0x48;
+
+    explicit CGasAnalysisSamplesData(int portCount, std::uint16_t typeId = kSampleType)
+        : CAnalysisSamplesData(typeId, portCount, kStaleStateMask, kSelectableStateMask)
+    {
+    }
+};
+
+class CServiceTestSamplesData : public CAnalysisSamplesData {
+public:
+    static constexpr std::uint32_t kStaleStateMask = 1;
+    static constexpr std::uint32_t kSelectableStateMask = 8;
+
+    CServiceTestSamplesData(std::uint16_t typeId, int portCount)
+        : CAnalysisSamplesData(typeId, portCount, kStaleStateMask, kSelectableStateMask)
+    {
+    }
+    void SetListOption(std::int32_t option) override { m_option = option; }
+    std::int32_t GetListOption() const { return m_option; }
+
+private:
+    std::int32_t m_option = 0;
+};

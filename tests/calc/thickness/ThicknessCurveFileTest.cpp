@@ -1,0 +1,106 @@
+#include "calc/thickness/ThicknessCurveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+Points Read(const std::string& text)
+{
+    CNumVector<double> p;
+    CNumVector<double> t;
+    std::istringstream in(text, std::ios::binary);
+    thickness_file::ReadCurve(in, p, t);
+    Points points;
+    for (unsigned i = 0; i < p.GetCount(); ++i)
+        points.emplace_back(p[i], t[i]);
+    return points;
+}
+
+CNumVector<double> Values(std::initializer_list<double> list)
+{
+    CNumVector<double> v(static_cast<unsigned>(list.size()));
+    unsigned i = 0;
+    for (double x : list)
+        v[i++] = x;
+    return v;
+}
+
+TEST(ThicknessCurveFileTest, AnySeparatorAndTheFileOrderIsKept)
+{
+    EXPECT_EQ(Read("0.1,4.0\n0.5 8.0\n0.2\t5.0\n"), (Points{{0.1, 4.0}, {0.5, 8.0}, {0.2, 5.0}}));
+    // CR LF and LF lines, a header, text after the second number, a last line without its end.
+    EXPECT_EQ(Read("Reference curve\r\n0.1\t4\r\n0.3 6 note\n0.4\t7"), (Points{{0.1, 4}, {0.3, 6}, {0.4, 7}}));
+}
+
+TEST(ThicknessCurveFileTest, PointsOutsideTheRangesAreSkipped)
+{
+    struct Case {
+        const char* line;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"1.0 5.0", false},  {"0.5 -1", false}, {"0.5 150", false}, {"0 5", false},     {"0.5 0", false},
+        {"0.5 100", false},  {"0.5 99.9999", true}, {"0.999 5", true}, {"1e-9 0.001", true}, {"0.5", false},
+        {"x 0.5 5", false},  {"nan 5", false},  {"0.5 inf", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(std::string(c.line) + "\n").size(), c.taken ? 1u : 0u) << c.line;
+}
+
+TEST(ThicknessCurveFileTest, ALineLongerThan999CharactersEndsTheReading)
+{
+    std::string second = "0.3 4.5";
+    second.append(1500 - second.size(), ' ');
+    EXPECT_EQ(Read("0.1 4\n" + second + "\n0.4 6\n"), (Points{{0.1, 4}, {0.3, 4.5}}));
+    // The second number beyond character 999 is not seen.
+    std::string late(995, ' ');
+    late += "0.3 4.5";
+    EXPECT_EQ(Read("0.1 4\n" + late + "\n0.4 6\n"), (Points{{0.1, 4}}));
+    // A line of exactly 999 characters is whole.
+    std::string exact = "0.3 4.5";
+    exact.append(999 - exact.size(), ' ');
+    EXPECT_EQ(Read("0.1 4\n" + exact + "\n0.4 6\n"), (Points{{0.1, 4}, {0.3, 4.5}, {0.4, 6}}));
+}
+
+TEST(ThicknessCurveFileTest, WrittenLinesEndWithCrLfAndReadBackExactly)
+{
+    const auto p = Values({1e-9, 0.1, 0.123456789012, 0.999999999});
+    const auto t = Values({0.001, 4.0, 5.25, 99.99999999});
+    EXPECT_EQ(thickness_file::FormatCurve(p, t),
+              "1e-09\t0.001\r\n0.1\t4\r\n0.123456789012\t5.25\r\n0.999999999\t99.99999999\r\n");
+    EXPECT_EQ(Read(thickness_file::FormatCurve(p, t)),
+              (Points{{1e-9, 0.001}, {0.1, 4.0}, {0.123456789012, 5.25}, {0.999999999, 99.99999999}}));
+}
+
+TEST(ThicknessCurveFileTest, FilesAreReplacedWholeAndAMissingFileIsNoCurve)
+{
+    const TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "silica.THK";
+    ASSERT_TRUE(thickness_file::WriteCurveFile(path, Values({0.1, 0.5}), Values({4, 8})));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0.1\t4\r\n0.5\t8\r\n");
+
+    CNumVector<double> pressures = Values({0.2});
+    CNumVector<double> thicknesses = Values({3});
+    EXPECT_FALSE(thickness_file::ReadCurveFile(folder.Path() / "missing.THK", pressures, thicknesses));
+    EXPECT_EQ(pressures.GetCount(), 1u);
+    EXPECT_TRUE(thickness_file::ReadCurveFile(path, pressures, thicknesses));
+    EXPECT_EQ(pressures.GetCount(), 2u);
+    EXPECT_EQ(thicknesses[1], 8.0);
+    // A folder that does not exist cannot take the file.
+    EXPECT_FALSE(thickness_file::WriteCurveFile(folder.Path() / "no" / "x.THK", pressures, thicknesses));
+}
+
+}  // namespace

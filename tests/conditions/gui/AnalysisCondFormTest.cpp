@@ -1,0 +1,258 @@
+// The analysis-condition form of the program's own models in a document window: the lock
+// table over codes and masks, pages that open once, the collection-type question, the
+// absolute-pressure switch and the freeze under lock code 4.
+#include "conditions/gui/GasAdsAnalysisCondEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/freespace/GasAdsFreespace.h"
+#include "conditions/gui/AnalysisCondPages.h"
+#include "conditions/gui/GasAdsAnalysisEquilEditor.h"
+#include "conditions/gui/GasAdsPressTableEditor.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "core/gui/QtText.h"
+#include "platform/gui/grid/GridControlClass.h"
+#include "storage/gui/container/Container.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/options/SubsetOptions.h"
+#include "tests/conditions/gui/ConditionEditorsSupport.h"
+#include "ui/fields/choice/VXRadioField.h"
+#include "ui/frames/MdiClient.h"
+
+namespace {
+
+using namespace condition_pages;
+using Form = CGasAdsAnalysisCondEditor;
+
+// A sample-like root on the test's hub, bound to the test's file name, whose creating
+// program has the given flags; its window shows the conditions' form.
+class CFlaggedDocument : public CCoordSubset {
+public:
+    CFlaggedDocument(Hub* hub, const CFileSpec& file, const std::vector<std::int32_t>& flags)
+        : CCoordSubset(hub, file, 1, 0)
+    {
+        auto record = std::make_shared<CSubsetOptions>();
+        for (std::int32_t flag : flags)
+            record->SetFlag(flag, true);
+        static int program = 0;
+        const CStr name = CStr(u"Condition form test ") + CStr(std::to_wstring(++program).c_str());
+        RegisterSubsetOptions(name, record);
+        SetOptionsFor(name);
+        conditions = std::make_unique<CGasAdsAnalysisCond>(this);
+    }
+    std::uint16_t GetBlockId() const override { return 308; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 1; }
+    std::uint16_t ReadBody(std::istream&) override { return 1; }
+    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
+    int CreateEditors(CContainer* container) override
+    {
+        form = new Form(Form::kDefaultTemplate, *conditions, container);
+        return 1;
+    }
+
+    std::unique_ptr<CGasAdsAnalysisCond> conditions;
+    Form* form = nullptr;
+};
+
+class AnalysisCondFormTest : public condition_editors::CEditorTest {
+protected:
+    AnalysisCondFormTest()
+    {
+        platform::RegisterGridControlClass();
+        SetViewFrameMdiArea(&area);
+        area.resize(1200, 900);
+        testgui::ShowActive(&area);
+    }
+    ~AnalysisCondFormTest() override
+    {
+        CloseWindow();
+        SetViewFrameMdiArea(nullptr);
+    }
+    void CloseWindow()
+    {
+        for (QMdiSubWindow* sub : area.subWindowList())
+            delete sub;
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        window = nullptr;
+        doc.reset();
+        document.reset();
+    }
+    Form& Open(std::vector<std::int32_t> flags, std::uint16_t lock = 0)
+    {
+        CloseWindow();
+        if (lock != 0)
+            LockWith(lock);
+        flags.push_back(1028);
+        doc = std::make_unique<CFlaggedDocument>(&hub, file, flags);
+        window = new CContainer(doc.get(), false);
+        EXPECT_TRUE(window->CreateFrame());
+        EXPECT_NE(doc->form, nullptr);
+        return *doc->form;
+    }
+    CGasAdsAnalysisCond& Conditions() const { return *doc->conditions; }
+    static ::Editor* EditorOf(CContainer* child) { return child ? child->GetCurrentEditor() : nullptr; }
+
+    QMdiArea area;
+    std::unique_ptr<CFlaggedDocument> doc;
+    CContainer* window = nullptr;
+};
+
+TEST_F(AnalysisCondFormTest, FieldsFollowTheLockByTheirMasks)
+{
+    // Form fields: 7 data (collection type, switches, adsorptive), 4 page buttons, 3 the
+    // file; a page's fields follow 5 under option 7178, else 7.
+    struct Group {
+        std::uint16_t mask;
+        std::vector<int> ids;
+    };
+    const Group groups[] = {
+        {7, {Form::kPressureTableCollection, Form::kAbsoluteSwitch, Form::kModelSwitch, Form::kAdsorptiveCombo}},
+        {4, {Form::kPreparationButton, Form::kFreeSpaceButton, Form::kPoAndTButton, Form::kEquilibrationButton}},
+        {3, {Form::kFileCombo}},
+    };
+    for (std::uint16_t code : {0, 1, 2, 4}) {
+        for (bool narrow : {false, true}) {
+            Form& form = Open(narrow ? std::vector<std::int32_t>{7178} : std::vector<std::int32_t>{}, code);
+            for (const Group& group : groups)
+                for (int id : group.ids)
+                    EXPECT_EQ(Enabled(form, id), (code & group.mask) == 0)
+                        << "code " << code << " mask " << group.mask << " id " << id << " 7178 " << narrow;
+            EXPECT_TRUE(Enabled(form, Form::kAdsorptiveButton)) << "never locked";
+            if ((code & 4) == 0) {
+                Click(form, Form::kEquilibrationButton);
+                auto* page = form.GetPages().GetEquilibration();
+                const std::uint16_t pageMask = narrow ? 5 : 7;
+                if (code == 0) {
+                    EXPECT_EQ(page, nullptr) << "nobody answered: the page stays without fields";
+                } else {
+                    ASSERT_NE(page, nullptr) << code;
+                    EXPECT_EQ(page->GetUpdateMask(), pageMask);
+                    EXPECT_EQ(Enabled(*page, CGasAdsAnalysisEquilEditor::kDelayField), (code & pageMask) == 0)
+                        << "code " << code << " 7178 " << narrow;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AnalysisCondFormTest, ThePressureTableAndDosingButtonsFollowTheCollectionType)
+{
+    Form& form = Open({}, 8);
+    EXPECT_TRUE(Enabled(form, Form::kPressureTableButton));
+    EXPECT_FALSE(Enabled(form, Form::kDosingButton));
+    Click(form, Form::kDosingCollection);
+    EXPECT_EQ(Conditions().IsoCollectType, CGasAdsAnalysisCond::EIsoCollectType::Dosing);
+    EXPECT_FALSE(Enabled(form, Form::kPressureTableButton));
+    EXPECT_FALSE(Enabled(form, Form::kPressureOptionsButton));
+    EXPECT_TRUE(Enabled(form, Form::kDosingButton));
+}
+
+TEST_F(AnalysisCondFormTest, ASecondPressShowsTheOpenPage)
+{
+    Form& form = Open({}, 8);
+    Click(form, Form::kPoAndTButton);
+    Click(form, Form::kPoAndTButton);
+    EXPECT_EQ(window->GetChildCount(), 1);
+    for (int id : {Form::kPreparationButton, Form::kFreeSpaceButton, Form::kBackfillButton,
+                   Form::kEquilibrationButton, Form::kPressureTableButton, Form::kPressureOptionsButton}) {
+        Click(form, id);
+        Click(form, id);
+    }
+    EXPECT_EQ(window->GetChildCount(), 7);
+    for (int i = 0; i < window->GetChildCount(); ++i)
+        EXPECT_NE(EditorOf(window->GetChild(i)), nullptr) << i;
+}
+
+TEST_F(AnalysisCondFormTest, SwitchingTheCollectionTypeWithAModifiedPageAsks)
+{
+    struct Case {
+        int answer;
+        bool pageOpen;
+        CGasAdsAnalysisCond::EIsoCollectType type;
+    };
+    const Case cases[] = {
+        {CLogMessage::Yes, false, CGasAdsAnalysisCond::EIsoCollectType::Dosing},
+        {CLogMessage::No, false, CGasAdsAnalysisCond::EIsoCollectType::Dosing},
+        {CLogMessage::Cancel, true, CGasAdsAnalysisCond::EIsoCollectType::PressureTable},
+    };
+    for (const Case& c : cases) {
+        Form& form = Open({}, 8);
+        Click(form, Form::kPressureTableButton);
+        ASSERT_EQ(window->GetChildCount(), 1);
+        window->GetChild(0)->SetModified(true);
+        shown->texts.clear();
+        shown->answers = {c.answer};
+        Click(form, Form::kDosingCollection);
+        EXPECT_TRUE(Showed(Form::kSwitchQuestion)) << c.answer;
+        EXPECT_EQ(Conditions().IsoCollectType, c.type) << c.answer;
+        EXPECT_EQ(window->FindChild(Form::kPressureTableTemplate) >= 0, c.pageOpen) << c.answer;
+        EXPECT_EQ(Checked(form, Form::kPressureTableCollection), c.pageOpen) << c.answer;
+    }
+    // An unchanged page closes without a question.
+    Form& form = Open({}, 8);
+    Click(form, Form::kPressureTableButton);
+    shown->texts.clear();
+    Click(form, Form::kDosingCollection);
+    EXPECT_FALSE(Showed(Form::kSwitchQuestion));
+    EXPECT_LT(window->FindChild(Form::kPressureTableTemplate), 0);
+}
+
+TEST_F(AnalysisCondFormTest, TheAbsoluteSwitchReachesTheTrackedPagesAndForcesEnteredPo)
+{
+    Form& form = Open({}, 8);
+    Conditions().PoAndT.PoType = 3;
+    Click(form, Form::kEquilibrationButton);
+    ASSERT_NE(form.GetPages().GetEquilibration(), nullptr);
+    EXPECT_FALSE(form.GetPages().GetEquilibration()->IsAbsolute());
+    Click(form, Form::kAbsoluteSwitch);
+    EXPECT_EQ(Conditions().AbsolutePressure, 1);
+    EXPECT_TRUE(form.GetPages().GetEquilibration()->IsAbsolute());
+    EXPECT_EQ(Conditions().PoAndT.PoType, 0);
+}
+
+TEST_F(AnalysisCondFormTest, LockCodeFourClosesTheTrackedPagesAndFreezesTheMeasuredOptions)
+{
+    Form& form = Open({}, 8);
+    Conditions().FreeSpace.FreeSpaceType = EnumFreeSpaceType::Measured;
+    Conditions().PoAndT.PoType = 3;
+    Conditions().PoAndT.temperatureType = 1;
+    Click(form, Form::kEquilibrationButton);
+    Click(form, Form::kPreparationButton);
+    ASSERT_EQ(window->GetChildCount(), 2);
+    CodeRequest change(0, CodeRequest::kLockMaskChanged);
+    change.SetMask(4);
+    form.OnItemChanged(form.GetCode(), &change);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(Conditions().FreeSpace.FreeSpaceType, EnumFreeSpaceType::Entered);
+    EXPECT_EQ(Conditions().PoAndT.PoType, 0);
+    EXPECT_EQ(Conditions().PoAndT.temperatureType, 0);
+    EXPECT_EQ(form.GetPages().GetEquilibration(), nullptr);
+    EXPECT_LT(window->FindChild(CGasAdsAnalysisEquilEditor::kTableTemplate), 0);
+    EXPECT_GE(window->FindChild(5212), 0) << "the preparation page is not tracked";
+    // Any other code gives the collection type back.
+    change.SetMask(1);
+    form.OnItemChanged(form.GetCode(), &change);
+    EXPECT_TRUE(Enabled(form, Form::kPressureTableCollection));
+}
+
+TEST_F(AnalysisCondFormTest, APageTemplateThatCannotBeMadeGivesMessage1771AndNothingElse)
+{
+    Form& form = Open({}, 8);
+    shown->texts.clear();
+    form.GetPages().OpenPreparation(59999);
+    ASSERT_EQ(shown->texts.size(), 1u);
+    EXPECT_TRUE(Showed(1771) || shown->texts[0].find("could not") != std::string::npos) << shown->texts[0];
+    EXPECT_EQ(EditorOf(window->GetChild(0)), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The end-of-analysis backfill page (its question, its gas names from the parameter folder)
+// and the preparation page (its evacuation switch, capabilities and heating mantle).
+#include "conditions/gui/GasAdsAnalysisBackfEditor.h"
+#include "conditions/gui/GasAdsAnalysisPrepEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "conditions/dosing/GasAdsAnalysisBackf.h"
+#include "conditions/prep/GasAdsAnalysisPrep.h"
+#include "core/gui/QtText.h"
+#include "platform/gui/grid/GridCtrl.h"
+#include "sample/degas/gui/DegasTableEditor.h"
+#include "tests/conditions/gui/ConditionEditorsSupport.h"
+#include "ui/fields/lists/VXComboBoxField.h"
+
+namespace {
+
+using namespace condition_pages;
+
+class BackfillEditorTest : public condition_editors::CEditorTest {
+protected:
+    CGasAdsAnalysisBackfEditor* Open(std::initializer_list<int> flags = {})
+    {
+        NewFrame();
+        page = new CGasAdsAnalysisBackfEditor(CGasAdsAnalysisBackfEditor::kTemplate, block, Flags(flags), frame,
+                                              nullptr, CFileSpec());
+        EXPECT_TRUE(testgui::ShowActive(frame));
+        return page;
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        auto* combo = qobject_cast<QComboBox*>(Control(*page, CGasAdsAnalysisBackfEditor::kGasNames));
+        for (int i = 0; combo && i < combo->count(); ++i)
+            names << combo->itemText(i);
+        return names;
+    }
+
+    CGasAdsAnalysisBackf block{nullptr, nullptr};
+    CGasAdsAnalysisBackfEditor* page = nullptr;
+};
+
+TEST_F(BackfillEditorTest, TurningTheBackfillOffAsksAndNoKeepsItOn)
+{
+    block.BackfillOn = 1;
+    Open();
+    shown->answers = {CLogMessage::No};
+    Click(*page, CGasAdsAnalysisBackfEditor::kBackfillSwitch);
+    EXPECT_TRUE(Showed(CGasAdsAnalysisBackfEditor::kTurnOffQuestion));
+    EXPECT_EQ(block.BackfillOn, 1);
+    EXPECT_TRUE(Checked(*page, CGasAdsAnalysisBackfEditor::kBackfillSwitch));
+    shown->answers = {CLogMessage::Yes};
+    Click(*page, CGasAdsAnalysisBackfEditor::kBackfillSwitch);
+    EXPECT_EQ(block.BackfillOn, 0);
+    shown->texts.clear();
+    Click(*page, CGasAdsAnalysisBackfEditor::kBackfillSwitch);
+    EXPECT_EQ(block.BackfillOn, 1);
+    EXPECT_TRUE(shown->texts.empty()) << "turning it on asks nothing";
+}
+
+TEST_F(BackfillEditorTest, TheGasListStartsWithHeliumAndTheStoredNameAndSelectsIt)
+{
+    block.BackfillGasName = CStr(u"N2");
+    Open();
+    ASSERT_GE(Names().size(), 2);
+    EXPECT_EQ(Names().at(0), "He");
+    EXPECT_EQ(Names().at(1), "N2");
+    EXPECT_EQ(page->GetGasNameCombo()->GetSelectedIndex(), 1);
+
+    block.BackfillGasName = CStr(u"He");
+    Open();
+    EXPECT_EQ(Names().count("He"), 1);
+    page->GetGasNameCombo()->SetCurSel(0);
+    page->OnGasSelected(nullptr);
+    EXPECT_EQ(block.BackfillGasName, CStr(u"He"));
+}
+
+TEST_F(BackfillEditorTest, UntickingTheGasSwitchDisablesItsLabel)
+{
+    block.BackfillGasOn = 1;
+    Open();
+    EXPECT_TRUE(Enabled(*page, CGasAdsAnalysisBackfEditor::kGasLabel));
+    Click(*page, CGasAdsAnalysisBackfEditor::kGasSwitch);
+    EXPECT_EQ(block.BackfillGasOn, 0);
+    EXPECT_FALSE(Enabled(*page, CGasAdsAnalysisBackfEditor::kGasLabel));
+}
+
+class PrepEditorTest : public condition_editors::CEditorTest {
+protected:
+    CGasAdsAnalysisPrepEditor* Open(std::initializer_list<int> flags, std::uint16_t state = 0)
+    {
+        NewFrame();
+        if (state)
+            LockWith(state);
+        const CSubsetOptions options = Flags(flags);
+        page = new CGasAdsAnalysisPrepEditor(CGasAdsAnalysisPrepEditor::TemplateFor(options), block, options, frame,
+                                             state ? &hub : nullptr, state ? file : CFileSpec());
+        EXPECT_TRUE(testgui::ShowActive(frame));
+        return page;
+    }
+
+    CGasAdsAnalysisPrep block{nullptr, nullptr};
+    CGasAdsAnalysisPrepEditor* page = nullptr;
+};
+
+TEST_F(PrepEditorTest, TheEvacuationSwitchGovernsRateAndPressureButNotTime)
+{
+    Open({1041, 1040});
+    for (int id : {11672, 11675, 11601})
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    Click(*page, CGasAdsAnalysisPrepEditor::kEvacRateOff);
+    EXPECT_EQ(block.EvacRateOff, 1);
+    EXPECT_FALSE(Enabled(*page, 11672));
+    EXPECT_FALSE(Enabled(*page, 11675));
+    EXPECT_TRUE(Enabled(*page, 11601));
+}
+
+TEST_F(PrepEditorTest, CapabilitiesChooseTheRateBindingAndTheShownControls)
+{
+    Open({1030, 1041});
+    EXPECT_EQ(page->FindField(11611), nullptr) << "no timed step with 1030";
+    EXPECT_EQ(page->FindField(11620), nullptr);
+    EXPECT_EQ(page->FindField(11615), nullptr);
+    EXPECT_NE(page->FindField(11672), nullptr);
+
+    Open({});
+    EXPECT_NE(page->FindField(11672), nullptr) << "the rate edit exists";
+    EXPECT_FALSE(Control(*page, 11672)->isVisible()) << "but is hidden without 1041";
+    EXPECT_NE(page->FindField(11611), nullptr);
+}
+
+TEST_F(PrepEditorTest, TheHeatingMantleSwitchUnlocksItsProgramme)
+{
+    block.HeatingMantleOn = 0;
+    Open({1042, 1041});
+    ASSERT_NE(page->GetHeatingGrid(), nullptr);
+    EXPECT_TRUE(page->GetHeatingGrid()->IsReadOnly());
+    for (int id : {204, 201, 228})
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    Click(*page, CGasAdsAnalysisPrepEditor::kHeatingSwitch);
+    EXPECT_EQ(block.HeatingMantleOn, 1);
+    EXPECT_FALSE(page->GetHeatingGrid()->IsReadOnly());
+    for (int id : {204, 201, 228})
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+}
+
+TEST_F(PrepEditorTest, StateTwoWithOption7178DisablesOnlyTheMask7Fields)
+{
+    block.HeatingMantleOn = 1;
+    Open({1042, 1041, 7178}, 2);
+    for (int id : {11671, 12506, 11707, 12509})
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    for (int id : {11601, 204, 201, 228})
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+}
+
+TEST_F(PrepEditorTest, TheHeatingGridKeepsOneToFiveSteps)
+{
+    block.HeatingMantleOn = 1;
+    Open({1042});
+    CDegasTableEditor& grid = *page->GetHeatingGrid();
+    EXPECT_FALSE(grid.DeleteRow(0)) << "one step stays";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(grid.AppendRow());
+    EXPECT_FALSE(grid.AppendRow());
+    EXPECT_EQ(block.HeatingTable.GetCount(), 5);
+    EXPECT_EQ(grid.GetDataRowCount(), 5);
+    grid.ClearAll();
+    EXPECT_EQ(block.HeatingTable.GetCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The imported-data dialog as the report options run it: a file imported through the
+// chooser seam, sets deleted, the import refused at 25 sets, Cancel and OK; and the
+// clipboard import with its prefix question.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <fstream>
+
+#include "reports/model/options/ImportedPoreDataSetList.h"
+#include "reports/output/gui/poredata/ImportedDataDialog.h"
+#include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/TempFolder.h"
+#include "ui/fields/choice/VXButtonField.h"
+
+namespace {
+
+CImportedPoreDataSet NamedSet(const char16_t* name)
+{
+    CImportedPoreDataSet set;
+    set.name = CStr(name);
+    set.sizes = {100, 50};
+    set.increments = {0.1};
+    return set;
+}
+
+QAbstractButton* Button(QWidget* dialog, const char* text)
+{
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->text() == QString::fromUtf8(text))
+            return button;
+    return nullptr;
+}
+
+QStringList Names(QWidget* dialog)
+{
+    QStringList names;
+    auto* list = dialog->findChild<QListWidget*>();
+    for (int i = 0; list && i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+class ImportedDataDialogTest : public ::testing::Test {
+protected:
+    ImportedDataDialogTest()
+    {
+        InstallImportedDataDialogs();
+        std::ofstream(file.string()) << "A (nm, cm3/g, incremental)\n10 0.1\n5 0.2\n"
+                                        "B (nm, cm3/g, cumulative)\n2 0.1\n5 0.2\n10 0.3\n"
+                                        "C (nm, cm3/g, incremental)\n10 0.1\n5 0.1\n7 0.1\n";
+        CImportedDataDialog::SetDefaultFileChooser([this](CStr& path) {
+            path = CStr::FromUtf8(file.string());
+            return true;
+        });
+        list.Append(NamedSet(u"Old"));
+    }
+    ~ImportedDataDialogTest() override
+    {
+        CImportedDataDialog::SetDefaultFileChooser({});
+        SetImportedDataEditRunner({});
+        SetImportedDataClipboardRunner({});
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "pores.txt";
+    CImportedPoreDataSetList list;
+};
+
+}  // namespace
+
+TEST_F(ImportedDataDialogTest, ImportsDeletesAndCancelPutsTheListBack)
+{
+    CStr message;
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
+        EXPECT_EQ(Names(dialog), QStringList{"Old"});
+        QTest::mouseClick(Button(dialog, "&Import File..."), Qt::LeftButton);
+        EXPECT_EQ(Names(dialog), (QStringList{"Old", "A", "B"}));
+        message = CImportedDataDialog::GetRunning()->GetLastMessage();
+
+        // Two of three selected, then deleted.
+        auto* box = dialog->findChild<QListWidget*>();
+        box->clearSelection();
+        box->item(0)->setSelected(true);
+        box->item(2)->setSelected(true);
+        QApplication::processEvents();
+        QTest::mouseClick(Button(dialog, "&Delete"), Qt::LeftButton);
+        EXPECT_EQ(Names(dialog), QStringList{"A"});
+        EXPECT_EQ(list.GetCount(), 1);
+        QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+    }));
+    // The problem of set C came as one report naming the file.
+    EXPECT_GE(message.Find(CStr::FromUtf8(file.string())), 0);
+    EXPECT_GE(message.Find(CStr(3115u)), 0);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0).name, CStr(u"Old"));
+}
+
+TEST_F(ImportedDataDialogTest, OkKeepsTheImportedSets)
+{
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
+        QTest::mouseClick(Button(dialog, "&Import File..."), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    }));
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetAt(2).name, CStr(u"B"));
+}
+
+TEST_F(ImportedDataDialogTest, TheImportIsOffAtTwentyFiveSets)
+{
+    for (int i = 1; i < 25; ++i)
+        list.Append(NamedSet(u"More"));
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
+        EXPECT_FALSE(Button(dialog, "&Import File...")->isEnabled());
+        EXPECT_TRUE(Button(dialog, "&Delete")->isEnabled());
+        QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(list.GetCount(), 25);
+}
+
+TEST_F(ImportedDataDialogTest, PastedIntrusionCyclesAskForAPrefix)
+{
+    QGuiApplication::clipboard()->setText(
+        "Intrusion for Cycle 1\nPore Radius (um)   Incremental Intrusion (mL/g)\n0.5 0.2\n0.25 0.3\n");
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return list.ImportFromClipboard(nullptr); }, [&](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_TRUE(edit->text().isEmpty());
+        QTest::keyClicks(edit, "Rock");
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    }));
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetAt(0).name, CStr(u"Old"));
+    EXPECT_EQ(list.GetAt(1).name, CStr(u"Rock : Intrusion for Cycle 1"));
+
+    QGuiApplication::clipboard()->setText(QString());
+    EXPECT_FALSE(list.ImportFromClipboard(nullptr));
+    EXPECT_EQ(list.GetCount(), 2);
+}

@@ -1,0 +1,94 @@
+// What the documents offer around their files: the change record's description, the
+// name an untitled sample proposes, a section saved alone as its own file type, and the
+// degassing station's window descriptions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/data/TypeRegistry.h"
+#include "sample/degas/DegasCond.h"
+#include "sample/document/GasAdsSampleDescription.h"
+#include "sample/document/InstrumentWindowDesc.h"
+#include "sample/document/SampleDocumentOpsEntries.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/tube/SampleTube.h"
+#include "storage/attributes/FileAttr.h"
+#include "tests/sample/document/SampleDocumentFixture.h"
+
+using namespace sample_document_test;
+
+TEST_F(SampleDocumentTest, ChangeRecordDescribesTheSixSectionsInOrder)
+{
+    RegisterGasAdsSampleDescriptions();
+    auto sample = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+    const NMeta::STypeValue tree = NMeta::DescribeValueTree(*sample);
+    EXPECT_EQ(FindTypeDescription(std::type_index(typeid(CGasAdsSample))).name(), CStr(3434u));
+    std::vector<CStr> labels;
+    for (const NMeta::STypeValue& member : tree.members)
+        labels.push_back(member.label);
+    const std::vector<CStr> expected{CStr(3435u), CStr(8650u), CStr(8651u),
+                                     CStr(3436u), CStr(3437u), CStr(kCollectedDataCaption)};
+    EXPECT_EQ(labels, expected);
+}
+
+TEST_F(SampleDocumentTest, UntitledSampleProposesTheNameOfItsSampleIdInItsOwnDirectory)
+{
+    std::filesystem::create_directories(program / "own");
+    auto sample = CreateGasAdsSample(Manager(), Spec("untitled.SMP"), 4);
+    sample->SetSampleID(CStr(u"Al2O3: run/4"));
+    CFileSpec proposal = Spec("untitled.SMP");
+    ProposeSampleFile(*sample, proposal);
+    EXPECT_EQ(proposal.GetName(), CStr(u"Al2O3_ run_4"));
+    EXPECT_EQ(proposal.GetExtension(), CStr(u".SMP"));
+
+    NewSampleIDControl& settings = sample->GetSampleIdSettings();
+    settings.m_directoryFlag = 1;
+    settings.m_directory = CStr::FromUtf8((program / "own").string() + "/");
+    ProposeSampleFile(*sample, proposal);
+    EXPECT_EQ(CFileSpec(proposal.GetLocation()), CFileSpec(settings.m_directory));
+    // A directory that does not exist is not proposed.
+    settings.m_directory = CStr::FromUtf8((program / "gone").string() + "/");
+    CFileSpec other = Spec("untitled.SMP");
+    ProposeSampleFile(*sample, other);
+    EXPECT_EQ(CFileSpec(other.GetLocation()), CFileSpec(Spec("untitled.SMP").GetLocation()));
+}
+
+TEST_F(SampleDocumentTest, TubeAndDegasConditionsSaveAloneAsTheirOwnFiles)
+{
+    auto sample = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+    sample->GetSampleTube()->SetName(CStr(u"abc"));
+    sample->GetDegasCond()->SetDescription(CStr(u"three steps"));
+    ASSERT_NE(sample->GetSampleTube()->Save(Spec("t.STB")), 0);
+    ASSERT_NE(sample->GetDegasCond()->Save(Spec("d.DEG")), 0);
+    EXPECT_FALSE(BlockBytes("t.STB", 1021).empty());
+    EXPECT_FALSE(BlockBytes("d.DEG", 725).empty());
+    EXPECT_EQ(Attribute("t.STB", FileAttrId::ContentTag), CStr(u"SampTube"));
+    EXPECT_EQ(Attribute("d.DEG", FileAttrId::ContentTag), CStr(u"DgCond"));
+    CSubsetFile tube(nullptr, Spec("t.STB"), SHubCode(), CSubsetFile::kModeReadOnly);
+    EXPECT_EQ(tube.GetBlockIds().count(300), 0u);
+}
+
+TEST(InstrumentWindowDescTest, TheFourDegasStationWindowsKeepTheirNamesTitlesAndIcons)
+{
+    struct SCase {
+        const SInstrumentWindowDesc& desc;
+        const char16_t* name;
+        std::uint32_t caption;
+        std::uint32_t icon;
+        std::uint32_t minimisedCaption;
+    };
+    const SCase cases[] = {
+        {kDegasInstrumentWindowDesc, u"KTVInstrumentWindow", 2569, 2013, 2569},
+        {kDegasDiagViewWindowDesc, u"KTVDiagViewWindow", 2573, 2013, 2573},
+        {kDegasLogWindowDesc, u"LogWindow", 2230, 2010, 2265},
+        {kDegasStatusWindowDesc, u"KTVStatusWindow", 2571, 2014, 2571},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(c.desc.windowName, CStr(c.name));
+        EXPECT_EQ(c.desc.GetCaptionId(false), c.caption);
+        EXPECT_EQ(c.desc.GetCaptionId(true), c.minimisedCaption);
+        EXPECT_EQ(c.desc.iconId, c.icon);
+        EXPECT_EQ(c.desc.commandOffset, 0);
+        EXPECT_EQ(c.desc.placementDefault, 0);
+    }
+}
