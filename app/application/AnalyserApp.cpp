@@ -49,8 +49,8 @@ constexpr SModelDocType kDocTypes[] = {
     {302, u"*.ANC", false}, {320, u"*.ADP", false}, {304, u"*.RPO", false},
 };
 constexpr std::uint16_t kSampleTypeGroup = 300;
-// The family's adsorptive files also open as the older adsorptive type; it is registered
-// after type 320 with the pattern alone.
+// Type 336 shares the adsorptive files' pattern; it is registered by its pattern alone,
+// right after type 320.
 constexpr std::uint16_t kFamilyAdsorptiveType = 336;
 constexpr std::uint16_t kFamilyAdsorptivePredecessor = 320;
 
@@ -66,7 +66,6 @@ constexpr unsigned kDemoFrameIcon = 208;
 
 // The option flags this model sets at start.
 constexpr int kModelOptions[] = {0, 1, 17, 20};
-constexpr std::int32_t kUnrestrictedUserType = 1;
 
 // The report types are made over the program's own specification with the sample
 // extension.

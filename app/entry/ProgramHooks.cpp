@@ -6,6 +6,7 @@
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameQueries.h"
+#include "conditions/gui/AnalysisCondEditorRegistration.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/text/Format.h"
@@ -16,6 +17,7 @@
 #include "logs/gui/LogUI.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
+#include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "sample/base/SampleDocumentOpsInstall.h"
 #include "sample/base/SampleShellHooks.h"
@@ -23,6 +25,7 @@
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/SampleDocumentsSetUp.h"
 #include "sample/gui/SampleLogCommentDlg.h"
+#include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "sample/tube/SampleTubeData.h"
@@ -50,8 +53,8 @@ struct SNeededHook {
 };
 
 // Every hook the program has an implementation for. The hooks whose implementation is not
-// part of the program yet (the sample documents', the instrument side's, the report
-// types', the PDF writer's, ...) leave their callers on their documented fallback.
+// part of the program yet (the SPC manager's, the instrument side's, the PDF writer's,
+// ...) leave their callers on their documented fallback.
 const SNeededHook kNeededHooks[] = {
     // Installed by InstallProgramHooks.
     {"SetLogUIFactory", &IsLogUIFactoryInstalled},
@@ -117,6 +120,11 @@ void InstallSampleShellAnswers()
         const CContainer* window = frame != nullptr ? frame->FindContainerForFile(file) : nullptr;
         return window != nullptr && window->IsModified();
     };
+    hooks.shownDocument = [](const CFileSpec& file) -> CCoordSubset* {
+        const CMainFrameBase* frame = FindProgramMainFrame();
+        const CContainer* window = frame != nullptr ? frame->FindContainerForFile(file) : nullptr;
+        return window != nullptr ? window->GetDocument() : nullptr;
+    };
     SetSampleShellHooks(std::move(hooks));
 }
 
@@ -136,6 +144,8 @@ void InstallProgramHooks()
     // for the file layer; the overlay file selector for the overlay list.
     InstallReportDestinations();
     InstallOverlaySelector();
+    // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
+    InstallImportedDataDialogs();
     // The accounts (app/accounts) for the file layer, before the file subsystem is made:
     // it asks the account's role from its start on.
     InstallAccountHooks(CAccountInfo::Instance());
@@ -144,6 +154,9 @@ void InstallProgramHooks()
     InstallWaitCursor();
     // The adsorptive editors (isotherm/gui) for the adsorptive record (isotherm).
     RegisterAdsorptiveEditors();
+    // The analysis-condition forms and the gas-adsorption adsorptive form (conditions/gui)
+    // for their records (conditions), in front of the plain adsorptive forms.
+    RegisterAnalysisCondEditors();
     // The sample documents' part of the model set-up (sample) for the application (app).
     SetSampleDocumentsSetUp([] { SetUpSampleDocuments(); });
     // The model's default sample (sample/document) and the sample documents' report types
@@ -154,6 +167,8 @@ void InstallProgramHooks()
     SetReportTypesRegistration(&RegisterGasAdsReportTypes);
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
+    // The sample information's editor window (sample/info/gui) for its section (sample).
+    InstallSmpInfoEditorOpener();
     // The sample documents' operations (sample) for the main window's new-sample road
     // (storage), and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentOps();

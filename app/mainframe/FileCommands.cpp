@@ -211,6 +211,10 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
             // The window owns the document now.
             CCoordSubset* shown = document.release();
             CheckModelOfFile(*shown);
+        } else {
+            // The user chose the file: one that shows no window is not silently dropped.
+            CLogMessage().Warning(
+                CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetFileName()));
         }
         return;
     }

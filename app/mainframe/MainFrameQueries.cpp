@@ -25,6 +25,11 @@ void InstallMainFrameQueries()
         const CContainer* window = frame ? frame->GetActiveContainer() : nullptr;
         return window ? window->GetDocument() : nullptr;
     });
+    SetDocumentTypeFlagsFinder([](std::int32_t documentType) -> std::int32_t {
+        const CMainFrameBase* frame = FindProgramMainFrame();
+        if (!frame) return -1;
+        return static_cast<std::int32_t>(frame->GetDocTypeFlags(static_cast<std::uint16_t>(documentType)));
+    });
     SetUnsavedAttributeLookup([](const CStr& fullPath, std::uint16_t id) {
         const CMainFrameBase* frame = FindProgramMainFrame();
         const CDocumentWindowServices* services = frame ? FindDocumentWindowServices(*frame) : nullptr;

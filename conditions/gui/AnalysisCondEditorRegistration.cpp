@@ -2,6 +2,7 @@
 
 #include "conditions/analysiscond/AnalysisCondEditorMaker.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
 #include "conditions/gui/PTAnalysisCondEditor.h"
 #include "platform/gui/Wnd.h"
@@ -28,6 +29,8 @@ bool MakeIn(unsigned int templateId, CGasAdsAnalysisCond& record, CVXViewFrame* 
 
 void RegisterAnalysisCondEditors()
 {
+    // The conditions' gases open their own adsorptive form (with the mixture button).
+    RegisterGasAdsAdsorptiveEditors();
     SetAnalysisCondEditorMakers(
         {[](unsigned int templateId, CGasAdsAnalysisCond& record, CWnd* parent) {
              return MakeIn(templateId, record, dynamic_cast<CVXViewFrame*>(parent ? parent->GetWidget() : nullptr));

@@ -1,5 +1,6 @@
 #include "conditions/gui/CombinedPoAndTEditor.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/units/UnitTypes.h"
+#include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/UnitText.h"
@@ -72,6 +74,22 @@ CCombinedPoAndTEditor::CCombinedPoAndTEditor(unsigned int templateId, Hub* hub, 
                                              const CFileSpec& file, const CSubsetOptions& flags, bool restricted)
     : CPoAndTEditor(templateId, hub, block, frame, file, flags), m_restricted(restricted)
 {
+    // The document may keep the page from being edited (a running analysis), or refuse it
+    // the block altogether: the window then stays empty and the block untouched.
+    // A page without a hub or a file (a new, unsaved document) asks nobody.
+    CodeRequest ask(0, CodeRequest::kAskLockMask);
+    const bool asks = GetHub() != nullptr && !file.GetFullPath().IsEmpty();
+    const int answer = asks ? RequestHolders(ask) : CBaseVXI::kNoOpinion;
+    if (answer == CBaseVXI::kRefuse) {
+        m_refused = true;
+        for (QWidget* control : ChildControls())
+            control->hide();
+        UpdateCaptions();
+        return;
+    }
+    if (answer == CBaseVXI::kAgree && ask.GetMask() != 0)
+        m_editMode = ask.GetMask();
+
     SaveAdsorptiveValues();
     if (m_restricted) {
         block.PoType = 0;
@@ -80,11 +98,6 @@ CCombinedPoAndTEditor::CCombinedPoAndTEditor(unsigned int templateId, Hub* hub, 
     } else {
         DeriveOption();
     }
-    // The document may keep the page from being edited (a running analysis).
-    CodeRequest ask(0, CodeRequest::kAskLockMask);
-    if (!GetCode().IsNull() && RequestHolders(ask) == 1 && ask.GetMask() != 0)
-        m_editMode = ask.GetMask();
-
     // Attaching the group resets an option without a button; option 10 checks none.
     const std::uint16_t opened = m_option;
     CreateFields();
@@ -245,6 +258,8 @@ void CCombinedPoAndTEditor::ApplyOption()
 
 void CCombinedPoAndTEditor::SetRestricted(bool restricted)
 {
+    if (m_refused)
+        return;
     m_restricted = restricted;
     if (m_restricted) {
         GetBlock().PoType = 0;
@@ -262,6 +277,8 @@ void CCombinedPoAndTEditor::SetRestricted(bool restricted)
 void CCombinedPoAndTEditor::UpdateCaptions()
 {
     ApplyEditorTitle(*this, PoEditorTitle());
+    if (m_refused)
+        return;
     for (int i = 0; i < eSelCount; ++i) {
         const int control = kFirstSelectionLabel + i;
         if (!HasControl(control))

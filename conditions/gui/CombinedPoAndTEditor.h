@@ -22,6 +22,7 @@ public:
 
     void SetRestricted(bool restricted) override;
     std::uint16_t GetOption() const { return m_option; }
+    bool IsRefused() const { return m_refused; }
     CVXRadioField* GetOptionGroup() const { return m_group; }
 
 private:
@@ -36,5 +37,7 @@ private:
     std::uint16_t m_editMode = kNoEditMode;
     bool m_restricted = false;
     bool m_built = false;
+    // An owner refused the page the block: no fields, and the block stays as it is.
+    bool m_refused = false;
     CVXRadioField* m_group = nullptr;
 };

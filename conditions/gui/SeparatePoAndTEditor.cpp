@@ -1,6 +1,7 @@
 #include "conditions/gui/SeparatePoAndTEditor.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "conditions/gui/PoEditorControls.h"
@@ -96,6 +97,9 @@ void CSeparatePoAndTEditor::CreateFields()
             m_poGroup->EnableWhenSelected(button, 12604);
     }
     ShowControls(*this, CombinedOnlyControls(), false);
+    // The library combo chooses the gas here: there is no local adsorptive to edit.
+    if (HasControl(kPsatTableButton))
+        ShowControls(*this, std::array{kEditLocalGasButton}, false);
     if (!Flag(PoAndTDC::kFlagAmbientTemperature))
         ShowControls(*this, std::array{11776, 11777, 11778}, false);
 }

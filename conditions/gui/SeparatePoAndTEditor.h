@@ -17,6 +17,8 @@ public:
     static constexpr int kIntervalButton = 12607;
     static constexpr int kEnteredTemperatureButton = 12610;
     static constexpr int kCalculatedTemperatureButton = 12611;
+    // Edits the block's own Psat gas; only beside a local adsorptive choice.
+    static constexpr int kEditLocalGasButton = 12615;
 
     CSeparatePoAndTEditor(unsigned int templateId, Hub* hub, PoAndTDC& block, CVXViewFrame* frame,
                           const CFileSpec& file, const CSubsetOptions& flags, bool restricted);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <type_traits>
@@ -52,27 +53,44 @@ bool Rewind(std::istream& in, std::streampos position)
 class CByteBlock {
 public:
     // Reads the next `size` bytes of the stream; false (stream failed) when
-    // fewer are there.
+    // fewer are there. The stream buffer is read directly: a table reads two or
+    // three blocks a row, and the stream's own read checks its state each time.
     bool Read(std::istream& in, std::size_t size)
     {
         m_used = 0;
         m_size = size;
-        return ReadBytes(in, m_bytes.data(), size);
+        m_read = 0;
+        if (!in.good()) {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
+        m_read = static_cast<std::size_t>(
+            in.rdbuf()->sgetn(reinterpret_cast<char*>(m_bytes.data()), static_cast<std::streamsize>(size)));
+        if (m_read == size)
+            return true;
+        in.setstate(std::ios::eofbit | std::ios::failbit);
+        return false;
     }
+    // Bytes the last Read took from the stream, also when it failed.
+    std::size_t GetReadCount() const { return m_read; }
     template <class T>
     T Take()
     {
-        std::uint64_t bits = 0;
-        for (std::size_t index = 0; index < sizeof(T); ++index)
-            bits |= static_cast<std::uint64_t>(m_bytes[m_used + index]) << (8 * index);
-        m_used += sizeof(T);
         T value;
-        if constexpr (sizeof(T) == 8) {
-            value = std::bit_cast<T>(bits);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, m_bytes.data() + m_used, sizeof(T));
         } else {
-            using U = std::conditional_t<sizeof(T) == 1, std::uint8_t, std::uint16_t>;
-            value = std::bit_cast<T>(static_cast<U>(bits));
+            std::uint64_t bits = 0;
+            for (std::size_t index = 0; index < sizeof(T); ++index)
+                bits |= static_cast<std::uint64_t>(m_bytes[m_used + index]) << (8 * index);
+            if constexpr (sizeof(T) == 8) {
+                value = std::bit_cast<T>(bits);
+            } else {
+                using U = std::conditional_t<sizeof(T) == 1, std::uint8_t, std::uint16_t>;
+                value = std::bit_cast<T>(static_cast<U>(bits));
+            }
         }
+        m_used += sizeof(T);
         return value;
     }
     void Skip(std::size_t count) { m_used += count; }
@@ -98,6 +116,7 @@ private:
     std::array<unsigned char, 66 + 2 * CPressureData::kMaxReports> m_bytes;
     std::size_t m_size = 0;
     std::size_t m_used = 0;
+    std::size_t m_read = 0;
 };
 
 // Columns 0 to 2 and the elapsed time.
@@ -120,6 +139,27 @@ bool ReadReportNumbers(std::istream& in, std::uint16_t count, std::size_t after,
         numbers[index] = block.Take<ReportID>();
     reportCount = count;
     return true;
+}
+
+// A quantity bound to another formatter (an edit field's) takes its type's again. Every
+// row of a read table passes here twice, so a quantity already bound is not rebuilt.
+template <class Quantity>
+void ResetQuantity(Quantity& quantity, typename Quantity::value_type value)
+{
+    if (&quantity.GetFormatter() != &Quantity::StaticFormatter())
+        quantity = Quantity();
+    quantity.SetRawValue(value);
+}
+
+// Record header of version 2 and later: marker, NaN, version.
+constexpr std::size_t kHeaderSize = 11;
+
+// Columns 0 to 2 and the elapsed time, as every form stores them.
+void TakeColumnsAndTime(CByteBlock& block, NPressureData::SData& columns, std::uint16_t& elapsed)
+{
+    for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column)
+        columns.values[static_cast<std::size_t>(column)] = block.Take<double>();
+    elapsed = block.Take<std::uint16_t>();
 }
 
 }  // namespace
@@ -149,12 +189,10 @@ void CPressureData::SetDefaults()
     reportNumbers.fill(0);
     exclusionMask = 0;
     startPressure = 0.0;
-    // Fresh quantities rebind the formatters; the two values are 0, not the defaults.
-    pressureIncrement = DPressureRel();
-    pressureIncrement.SetRawValue(0.0);
-    doseIncrement = DDoseIncrement();
-    doseIncrement.SetRawValue(0.0);
-    equilibrationInterval = UIEquilibrationInterval();
+    // The two increments are 0, not their types' defaults.
+    ResetQuantity(pressureIncrement, 0.0);
+    ResetQuantity(doseIncrement, 0.0);
+    ResetQuantity(equilibrationInterval, UIEquilibrationInterval::StaticFormatter().GetDefault());
 }
 
 std::size_t CPressureData::GetStoredSize() const
@@ -167,9 +205,7 @@ bool CPressureData::ReadColumnsAndTime(std::istream& in)
     CByteBlock block;
     if (!block.Read(in, kColumnsAndTimeSize))
         return false;
-    for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column)
-        columns.values[static_cast<std::size_t>(column)] = block.Take<double>();
-    elapsedTime[0] = block.Take<std::uint16_t>();
+    TakeColumnsAndTime(block, columns, elapsedTime[0]);
     return true;
 }
 
@@ -200,12 +236,16 @@ bool CPressureData::ReadVersioned(std::istream& in, std::uint16_t version)
     const std::size_t ignored = version < 4 ? 1 : 0;
     if (!block.Read(in, kColumnsAndTimeSize + ignored + 2))
         return false;
-    for (int column = NPressureData::measuredPressure; column <= NPressureData::quantityDosed; ++column)
-        columns.values[static_cast<std::size_t>(column)] = block.Take<double>();
-    elapsedTime[0] = block.Take<std::uint16_t>();
+    TakeColumnsAndTime(block, columns, elapsedTime[0]);
     block.Skip(ignored);
+    return ReadVersionedTail(in, version, block.Take<std::uint16_t>());
+}
+
+bool CPressureData::ReadVersionedTail(std::istream& in, std::uint16_t version, std::uint16_t count)
+{
+    CByteBlock block;
     const std::size_t after = 1 + (version >= 5 ? 8 : 0) + (version >= 3 ? 8 + 8 + 2 : 0);
-    if (!ReadReportNumbers(in, block.Take<std::uint16_t>(), after, block, reportNumbers, reportCount))
+    if (!ReadReportNumbers(in, count, after, block, reportNumbers, reportCount))
         return false;
     excluded = block.Take<std::uint8_t>();
     if (version >= 5)
@@ -221,6 +261,34 @@ bool CPressureData::ReadVersioned(std::istream& in, std::uint16_t version)
 std::uint16_t CPressureData::ReadBody(std::istream& in)
 {
     Reset();
+    if (!in.good()) {
+        in.setstate(std::ios::failbit);
+        return 0;
+    }
+    // Nearly every record has the form of version 4 or 5: its header, columns, time and
+    // count are taken in one piece. Any other record is told apart from its start again.
+    CByteBlock block;
+    if (block.Read(in, kHeaderSize + kColumnsAndTimeSize + 2)) {
+        const auto marker = block.Take<std::uint8_t>();
+        const double nan = block.Take<double>();
+        const auto version = block.Take<std::uint16_t>();
+        if (marker == kMarker && std::isnan(nan) && version >= 4) {
+            TakeColumnsAndTime(block, columns, elapsedTime[0]);
+            ReadVersionedTail(in, version, block.Take<std::uint16_t>());
+            return StreamOk(in);
+        }
+    }
+    const auto taken = static_cast<std::streamoff>(block.GetReadCount());
+    in.clear();
+    if (!in.seekg(-taken, std::ios::cur)) {
+        in.setstate(std::ios::failbit);
+        return 0;
+    }
+    return ReadOtherForms(in);
+}
+
+std::uint16_t CPressureData::ReadOtherForms(std::istream& in)
+{
     // peek() at the end of the stream gives EOF, which is not the marker: the
     // headerless read then fails for want of data.
     if (in.peek() != kMarker) {
@@ -234,7 +302,7 @@ std::uint16_t CPressureData::ReadBody(std::istream& in)
         return 0;
     }
     CByteBlock header;
-    if (header.Read(in, 11)) {
+    if (header.Read(in, kHeaderSize)) {
         header.Skip(1);
         const double nan = header.Take<double>();
         const auto version = header.Take<std::uint16_t>();

@@ -121,8 +121,13 @@ public:
 private:
     friend void RegisterPressureDataDescriptions();
 
+    // Any form, told apart from the record's first bytes (ReadBody takes the current
+    // forms itself).
+    std::uint16_t ReadOtherForms(std::istream& in);
     // The forms before the current one; each reads what follows its header.
     bool ReadVersioned(std::istream& in, std::uint16_t version);
+    // What follows the report count of a versioned form.
+    bool ReadVersionedTail(std::istream& in, std::uint16_t version, std::uint16_t count);
     bool ReadVersion1(std::istream& in);
     bool ReadHeaderless(std::istream& in);
     bool ReadColumnsAndTime(std::istream& in);

@@ -32,6 +32,14 @@ CGasAdsCollectedData::CGasAdsCollectedData(CCoordSubset* sample, const CTableRep
     OpenNew();
 }
 
+CGasAdsCollectedData::CGasAdsCollectedData(CCoordSubset* sample, const CTableReportList& reports, SReadAfterWiring)
+    : CollectedDataBase(sample)
+{
+    Construct(reports);
+    // Unread, the section holds the defaults of a new one (the factor of OpenNew).
+    OpenNoRead();
+}
+
 CGasAdsCollectedData::CGasAdsCollectedData(Hub* hub, const CFileSpec& spec, int openMode,
                                            const CTableReportList& reports)
     : CollectedDataBase(hub, spec, openMode)

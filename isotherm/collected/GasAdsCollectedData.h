@@ -113,6 +113,10 @@ public:
 
     // A new section of the sample; the points' exclusions follow the sample's reports.
     CGasAdsCollectedData(CCoordSubset* sample, const CTableReportList& reports);
+    // The same attached without reading its record: the sample wires its other sections
+    // to it first and then reads it once (Load), instead of reading it before and after.
+    struct SReadAfterWiring {};
+    CGasAdsCollectedData(CCoordSubset* sample, const CTableReportList& reports, SReadAfterWiring);
     // A temporary copy read from the file through the hub in the open mode.
     CGasAdsCollectedData(Hub* hub, const CFileSpec& spec, int openMode, const CTableReportList& reports);
     CGasAdsCollectedData(const CGasAdsCollectedData&) = delete;

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The collected data reads its record in the mode of reports and copies.
+constexpr int kReadMode = 3;
+
 // The sample information's view of the tube: the blank free spaces of its record.
 class CTubeFreeSpace : public ISampleTubeFreeSpace {
 public:
@@ -84,11 +87,15 @@ void CGasAdsSample::BuildSections()
         m_adsorptive = &m_analysisCond->AnalysisAdsorptive;
     if (!IsOpenSection(m_analysisCond.get()))
         return;
-    m_collectedData = Attached(std::make_unique<CGasAdsCollectedData>(this, SampleTableReportList()));
+    // The collected data is read once, after the wiring its reduction depends on.
+    m_collectedData = Attached(std::make_unique<CGasAdsCollectedData>(this, SampleTableReportList(),
+                                                                      CGasAdsCollectedData::SReadAfterWiring{}));
     if (m_collectedData->IsOpen())
         m_reportOptions = Attached(std::make_unique<CGasAdsReportOpt>(this, SampleReportCatalogue()));
     if (IsOpenSection(m_reportOptions.get()) && CreateSampleLog() && AllSectionsOpen())
         WireSections();
+    else if (m_collectedData->IsOpen())
+        m_collectedData->Load(CFileSpec(), kReadMode);
 }
 
 bool CGasAdsSample::AllSectionsOpen() const
@@ -108,10 +115,13 @@ void CGasAdsSample::WireSections()
     m_collectedData->SetAdsorptive(m_adsorptive);
     m_collectedData->SetReportOptions(m_reportOptions.get());
     GiveAnalysisConditions();
-    // Read again over the wired sections, so that the reduction uses them.
-    const bool loaded = m_collectedData->Load(CFileSpec(), 3) != 0;
-    if (GetFlags().GetFlag(CGasAdsCollectedData::kFlagColdOffsetOnly)) {
-        const std::uint8_t version = m_collectedData->GetVersionMember();
+    // Read over the wired sections, so that the reduction uses them.
+    const bool loaded = m_collectedData->Load(CFileSpec(), kReadMode) != 0;
+    const std::uint8_t version = m_collectedData->GetVersionMember();
+    if (GetFlags().GetFlag(CGasAdsCollectedData::kFlagColdOffsetOnly) && version < 7) {
+        // The upgrades rework the quantities dosed from the corrected pressures, which
+        // are not stored: a read leaves them 0, so the points are reduced first.
+        m_collectedData->UpdateThermTransCorrection();
         if (version < 5)
             m_collectedData->UpgradeQuantityDosedV5();
         if (version < 7 && m_analysisCond->FreeSpace.GetType() == EnumFreeSpaceType::CalculatedFromBlank)

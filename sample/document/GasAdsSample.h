@@ -5,9 +5,9 @@
 // shares the sample log (705) and the new-sample-id control (250) of CSampleBase.
 //
 // Blocks are written in the order 250 (methods and default samples only), 300 or 338,
-// 301, 1021, 725, 302, 304, 303, 705. Opening wires the sections to each other, reloads
-// the collected data over them, upgrades older collected data of files whose flag 1031
-// is set, moves files of the older family programs to their newer identities and
+// 301, 1021, 725, 302, 304, 303, 705. Opening wires the sections to each other, reads
+// the collected data once over them, upgrades older collected data of files whose flag
+// 1031 is set, moves files of the older family programs to their newer identities and
 // replaces an adsorptive never chosen by the library's "N2". A section whose record
 // could not be read opens with its defaults; when the file is held for writing the
 // user is told which before a save can write those defaults over the stored block.
@@ -82,6 +82,8 @@ public:
     // The base reset, then the sample information, analysis conditions, adsorptive, report
     // options and collected data; tube, degas conditions and log stay.
     void SetDefaults() override;
+    // The base's state change; on state 2 (an analysis starts) the report options take
+    // the analysis adsorptive's name.
     void SetState(std::uint16_t state) override;
     // Flags 4: the collected data and its points to defaults; 8: the collected data
     // only; others nothing. The window is hidden meanwhile.

@@ -63,5 +63,6 @@ void SetDocumentTypeFlagsFinder(DocumentTypeFlagsFinder finder)
 std::int32_t GetDocumentTypeFlags(std::int32_t documentType, std::int32_t withoutMainFrame)
 {
     const DocumentTypeFlagsFinder& finder = TypeFlags();
-    return finder ? finder(documentType) : withoutMainFrame;
+    const std::int32_t flags = finder ? finder(documentType) : -1;
+    return flags >= 0 ? flags : withoutMainFrame;
 }

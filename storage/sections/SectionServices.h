@@ -31,7 +31,7 @@ bool IsMainFrameTestInstalled();
 bool IsMainWindowMainFrame();
 
 // The file-type flags the main frame registers for a document type (what its file
-// selectors offer); without a main frame the caller's fallback holds.
+// selectors offer), or -1 without a main frame, when the caller's fallback holds.
 using DocumentTypeFlagsFinder = std::function<std::int32_t(std::int32_t documentType)>;
 // Upward hook: the main frame belongs to the application shell (app/).
 void SetDocumentTypeFlagsFinder(DocumentTypeFlagsFinder finder);

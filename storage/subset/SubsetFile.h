@@ -77,8 +77,8 @@ public:
     // the item's code supply its unsaved data (refusal: error 1004).
     bool ReadItem(CFileVXI& item, bool askHub);
     // Writes the item's block, in place or relocated (see above). An item whose id the
-    // file cannot hold as a block (CanHoldItem) is refused: false, last error 1001, and
-    // nothing is written.
+    // file cannot hold as a block (CanHoldItem), or an item of id 101 other than the
+    // file's directory, is refused: false, last error 1001, and nothing is written.
     bool WriteItem(CFileVXI& item);
     // Whether an item may be stored under the id: not 0 (an empty directory entry) and
     // below the first sequential id. Ids from there on name sequential segments, whose

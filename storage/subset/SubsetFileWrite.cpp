@@ -282,14 +282,17 @@ bool CSubsetFile::CanHoldItem(std::uint16_t id) const
 bool CSubsetFile::WriteItem(CFileVXI& item)
 {
     const std::uint16_t id = item.GetBlockId();
-    if (!CanHoldItem(id)) {
+    // The file header places block 101, and only the file's own directory goes there:
+    // another item of that id would be answered with the directory written instead.
+    const bool directory = id == CDirectory::kBlockId;
+    if (!CanHoldItem(id) || (directory && &item != m_directory.get())) {
         // Refused before anything reaches the disk (a new file is not even made).
         m_lastError = NSubsetFile::kErrorNoItem;
         return false;
     }
     if (!PrepareWrite())
         return false;
-    if (id == CDirectory::kBlockId)
+    if (directory)
         return WriteDirectoryBlock();
 
     std::string body;

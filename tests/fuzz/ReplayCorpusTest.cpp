@@ -21,6 +21,7 @@
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
+#include "tests/fuzz/LegacySampleFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
 #include "tests/fuzz/PressureSeeds.h"
 #include "tests/fuzz/ReferenceFuzzTargets.h"
@@ -73,6 +74,8 @@ constexpr Target kTargets[] = {
     {"ads_parameters", &FuzzAdsParameters},
     {"fixed_pores", &FuzzFixedPores},
     {"thk_file", &FuzzThkFile},
+    {"legacy_sample", &FuzzLegacySample},
+    {"mgd_file", &FuzzMgdFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -204,6 +207,12 @@ TEST(FuzzCorpusReplay, DftSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, SampleFileSeedsPassTheirTarget)
 {
     CheckSeeds(MakeSampleFileSeeds(), std::span(&TargetNamed("sample_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, LegacySampleSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeLegacySampleSeeds(), std::span(&TargetNamed("legacy_sample"), 1));
+    CheckSeeds(MakeMgdFileSeeds(), std::span(&TargetNamed("mgd_file"), 1));
 }
 
 }  // namespace

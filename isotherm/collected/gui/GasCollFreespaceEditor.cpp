@@ -21,6 +21,7 @@
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
+#include "storage/options/SubsetOptions.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"

@@ -60,8 +60,6 @@ bool RunFileSelector(CFileSpec& chosen)
 
 bool ChooseSource(CFileSpec& chosen) { return Chooser() ? Chooser()(chosen) : RunFileSelector(chosen); }
 
-CSampleBase* DocumentOf(CSampleInformationBase& info) { return dynamic_cast<CSampleBase*>(info.GetRoot()); }
-
 }  // namespace
 
 void SetSampleInfoSourceChooser(SampleInfoSourceChooser chooser) { Chooser() = std::move(chooser); }

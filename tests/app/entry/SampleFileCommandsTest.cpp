@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/mainframe/DocumentSaveAs.h"
+#include "app/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/FileCommands.h"
 #include "core/options/OptionFlags.h"
 #include "sample/degas/DegasCond.h"
@@ -22,9 +23,11 @@
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/idcontrol/NewSampleIDControl.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/tube/SampleTube.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/edit/VXTextEditField.h"
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/DocumentTypes.h"
@@ -38,32 +41,43 @@ namespace {
 using namespace started_program;
 namespace fs = std::filesystem;
 
+// The file's bytes; none for a folder or no file.
 std::string Bytes(const fs::path& path)
 {
+    if (!fs::is_regular_file(path))
+        return std::string();
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A window needs an editor: an empty form over the document.
+constexpr int kNoteEdit = 100;
+
+// A window needs an editor: a form over the document with one note field of its own.
 class CEmptyEditor : public CVXIEditor {
 public:
     CEmptyEditor(CContainer* container, CCoordSubset& document)
         : CVXIEditor(Form(), container, dynamic_cast<CDataContainer*>(&document), document.GetHub(),
                      document.GetFileSpec())
     {
+        note = AddField(std::make_unique<CVXTextEditField>(kNoteEdit, &m_note, 40));
         InitFields();
     }
+
+    CVXField* note = nullptr;
 
 private:
     static const res::DialogTemplate& Form()
     {
         static testgui::TestTemplate form = [] {
-            testgui::TestTemplate t(80, 20, u"");
+            testgui::TestTemplate t(160, 30, u"");
             t.dialog.style.value = res::style::DS_SETFONT | res::style::DS_CONTROL | res::style::WS_CHILD;
+            t.Add("Edit", kNoteEdit, u"", {4, 4, 110, 14}, res::style::WS_TABSTOP | res::style::WS_BORDER);
             return t;
         }();
         return form.dialog;
     }
+
+    CStr m_note;
 };
 
 template <class Document>
@@ -199,6 +213,13 @@ TEST_F(SampleFileCommandsTest, TakingTheProposedNameMakesASampleAndAdvancesTheDe
     EXPECT_NE(made, GetFileSubsystem()->FindRegisteredSubset(0));
     EXPECT_EQ(made->GetFileSpec(), proposals.front());
     EXPECT_EQ(DefaultSample()->GetSampleIdSettings().m_runningNumber, before + 1);
+    // The default sample's file keeps the advanced sequence.
+    {
+        CSubsetFile stored(nullptr, DefaultSample()->GetFileSpec(), SHubCode(), CSubsetFile::kModeReadOnly);
+        NewSampleIDControl control;
+        ASSERT_TRUE(stored.IsDirectoryRead() && stored.LoadItem(control));
+        EXPECT_EQ(control.m_runningNumber, before + 1);
+    }
 
     // Another new name makes its sample without touching the sequence.
     Open({"mine.SMP"});
@@ -225,6 +246,31 @@ TEST_F(SampleFileCommandsTest, ChosenFilesOpenInTheirOrderAndAShownOneIsOnlyActi
 
 // What a user makes from the File menu comes back as it was saved: a new sample, a new
 // method and the default sample, each saved with command 1002, closed and opened again.
+// A sample that builds no editor shows no window.
+class CWindowlessSample : public CGasAdsSample {
+public:
+    using CGasAdsSample::CGasAdsSample;
+    int CreateEditors(CContainer*) override { return 0; }
+};
+
+TEST_F(SampleFileCommandsTest, AChosenFileThatGetsNoWindowIsToldNotDropped)
+{
+    ASSERT_TRUE(started);
+    WriteSample("plain.SMP", "plain");
+    ClearDocumentTypes();
+    RegisterDocumentType(
+        CGasAdsSample::kTypeId,
+        [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            auto sample = std::make_unique<CWindowlessSample>(manager, spec, mode);
+            sample->PostOpen(true);
+            return sample;
+        },
+        3);
+    Open({"plain.SMP"});
+    EXPECT_TRUE(Frame()->GetContainers().empty());
+    EXPECT_TRUE(Showed(CDocumentWindowServices::kCannotCreateDocument));
+}
+
 TEST_F(SampleFileCommandsTest, SamplesMethodsAndTheDefaultSampleComeBackAsSaved)
 {
     ASSERT_TRUE(started);
@@ -267,6 +313,28 @@ TEST_F(SampleFileCommandsTest, SamplesMethodsAndTheDefaultSampleComeBackAsSaved)
     EXPECT_TRUE(answerer.shown.empty()) << answerer.shown.front();
 }
 
+TEST_F(SampleFileCommandsTest, AFieldInErrorStopsTheSaveAsBeforeAFileIsChosen)
+{
+    ASSERT_TRUE(started);
+    WriteSample("mine.SMP", "mine");
+    Open({"mine.SMP"});
+    CContainer* window = WindowOf("mine.SMP");
+    ASSERT_NE(window, nullptr);
+    auto* editor = dynamic_cast<CEmptyEditor*>(window->GetCurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->note->SetErrorState(false, 1, false);  // an entry the field refused
+    Frame()->ActivateContainer(window);
+    int asked = 0;
+    FindDocumentSaveAs(*Frame())->SetFileChooser([&](CCoordSubset&) {
+        ++asked;
+        return SpecOf("copy.SMP");
+    });
+    EXPECT_EQ(Command(CDocumentSaveAs::kSaveAsCommand), 1);
+    EXPECT_TRUE(Showed(CDocumentSaveAs::kFieldInError));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(SpecOf("copy.SMP").Exists());
+}
+
 TEST_F(SampleFileCommandsTest, AnUntitledSampleSavesUnderTheNameItProposes)
 {
     ASSERT_TRUE(started);
@@ -274,6 +342,8 @@ TEST_F(SampleFileCommandsTest, AnUntitledSampleSavesUnderTheNameItProposes)
     ASSERT_EQ(Frame()->GetContainers().size(), 1u);
     CContainer* window = Frame()->GetContainers().front();
     EXPECT_TRUE(window->IsUntitled());
+    // Its proposed name is its own file's, which no other window holds.
+    const CFileSpec own = window->GetDocument()->GetFileSpec();
 
     std::string proposed;
     answerer.fileDialogSteps = [&](CShellFileDialog& dialog) {
@@ -288,7 +358,8 @@ TEST_F(SampleFileCommandsTest, AnUntitledSampleSavesUnderTheNameItProposes)
     ASSERT_EQ(Frame()->GetContainers().size(), 1u);
     window = Frame()->GetContainers().front();
     const CFileSpec saved = window->GetDocument()->GetFileSpec();
-    EXPECT_NE(saved.GetFullPath().ToUtf8().find(proposed), std::string::npos) << saved.GetFullPath().ToUtf8();
+    EXPECT_EQ(saved.GetFileName().ToUtf8(), proposed);
+    EXPECT_EQ(saved, own);
     EXPECT_TRUE(saved.Exists());
     EXPECT_FALSE(window->IsUntitled());
     EXPECT_FALSE(Showed(CDocumentSaveAs::kOpenElsewhere));
@@ -313,8 +384,9 @@ TEST_F(SampleFileCommandsTest, ASamplesTubeAndDegasConditionsSaveAsStandAloneFil
         ASSERT_TRUE(SpecOf(c.name).Exists());
         EXPECT_EQ(AttributeOf(SpecOf(c.name), 2).ToUtf8(), c.tag);
         EXPECT_EQ(AttributeOf(SpecOf(c.name), 1).ToUtf8(), "V01.00");
-        // The new file takes the old window's place; the sample's own file is as it was.
-        EXPECT_EQ(WindowOf("whole.SMP"), nullptr);
+        // The new file takes the old window's place (which closes after the command); the
+        // sample's own file is as it was.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WindowOf("whole.SMP") == nullptr; }, 2000));
         CContainer* shown = WindowOf(c.name);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->GetDocument()->GetBlockId(), c.type);

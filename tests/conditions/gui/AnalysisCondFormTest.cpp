@@ -98,6 +98,14 @@ protected:
         EXPECT_NE(doc->form, nullptr);
         return *doc->form;
     }
+    // Lets closed windows go.
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
     CGasAdsAnalysisCond& Conditions() const { return *doc->conditions; }
     static ::Editor* EditorOf(CContainer* child) { return child ? child->GetCurrentEditor() : nullptr; }
 
@@ -131,9 +139,7 @@ TEST_F(AnalysisCondFormTest, FieldsFollowTheLockByTheirMasks)
                 Click(form, Form::kEquilibrationButton);
                 auto* page = form.GetPages().GetEquilibration();
                 const std::uint16_t pageMask = narrow ? 5 : 7;
-                if (code == 0) {
-                    EXPECT_EQ(page, nullptr) << "nobody answered: the page stays without fields";
-                } else {
+                {
                     ASSERT_NE(page, nullptr) << code;
                     EXPECT_EQ(page->GetUpdateMask(), pageMask);
                     EXPECT_EQ(Enabled(*page, CGasAdsAnalysisEquilEditor::kDelayField), (code & pageMask) == 0)
@@ -192,16 +198,19 @@ TEST_F(AnalysisCondFormTest, SwitchingTheCollectionTypeWithAModifiedPageAsks)
         shown->texts.clear();
         shown->answers = {c.answer};
         Click(form, Form::kDosingCollection);
+        Settle();
         EXPECT_TRUE(Showed(Form::kSwitchQuestion)) << c.answer;
         EXPECT_EQ(Conditions().IsoCollectType, c.type) << c.answer;
         EXPECT_EQ(window->FindChild(Form::kPressureTableTemplate) >= 0, c.pageOpen) << c.answer;
         EXPECT_EQ(Checked(form, Form::kPressureTableCollection), c.pageOpen) << c.answer;
+        EXPECT_EQ(Checked(form, Form::kDosingCollection), !c.pageOpen) << c.answer;
     }
     // An unchanged page closes without a question.
     Form& form = Open({}, 8);
     Click(form, Form::kPressureTableButton);
     shown->texts.clear();
     Click(form, Form::kDosingCollection);
+    Settle();
     EXPECT_FALSE(Showed(Form::kSwitchQuestion));
     EXPECT_LT(window->FindChild(Form::kPressureTableTemplate), 0);
 }

@@ -21,6 +21,12 @@ using namespace condition_pages;
 
 class BackfillEditorTest : public condition_editors::CEditorTest {
 protected:
+    // The page edits the block: the frame that owns the page goes first.
+    ~BackfillEditorTest() override
+    {
+        delete frame;
+        frame = nullptr;
+    }
     CGasAdsAnalysisBackfEditor* Open(std::initializer_list<int> flags = {})
     {
         NewFrame();
@@ -89,6 +95,12 @@ TEST_F(BackfillEditorTest, UntickingTheGasSwitchDisablesItsLabel)
 
 class PrepEditorTest : public condition_editors::CEditorTest {
 protected:
+    // The page edits the block: the frame that owns the page goes first.
+    ~PrepEditorTest() override
+    {
+        delete frame;
+        frame = nullptr;
+    }
     CGasAdsAnalysisPrepEditor* Open(std::initializer_list<int> flags, std::uint16_t state = 0)
     {
         NewFrame();
@@ -169,6 +181,21 @@ TEST_F(PrepEditorTest, TheHeatingGridKeepsOneToFiveSteps)
     EXPECT_EQ(grid.GetDataRowCount(), 5);
     grid.ClearAll();
     EXPECT_EQ(block.HeatingTable.GetCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrepEditorTest, AValueOutsideTheRangeIsRefusedAndNeverStored)
+{
+    block.EvacPress = 5.0;
+    Open({1041, 1040});
+    Enter(*page, CGasAdsAnalysisPrepEditor::kEvacPress, "99", CGasAdsAnalysisPrepEditor::kEvacTime);
+    EXPECT_DOUBLE_EQ(block.EvacPress, 5.0);
+    EXPECT_TRUE(page->HasActiveError());
+    Enter(*page, CGasAdsAnalysisPrepEditor::kEvacPress, "7", CGasAdsAnalysisPrepEditor::kEvacTime);
+    EXPECT_DOUBLE_EQ(block.EvacPress, 7.0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "core/text/Str.h"
+#include "platform/gui/grid/GridControlClass.h"
 #include "tests/conditions/gui/ConditionPageSupport.h"
 
 namespace condition_editors {
@@ -50,6 +51,7 @@ class CEditorTest : public condition_pages::CPageTest {
 protected:
     CEditorTest() : m_savedLogger(CLogger::Replace())
     {
+        platform::RegisterGridControlClass();
         CLogger::Get()->AttachUI(std::make_unique<CScriptedMessages>(shown));
     }
     ~CEditorTest() override

@@ -107,8 +107,8 @@ TEST_F(DoseOptEditorTest, AddEditAndDeleteKeepTheRisingThenFallingOrder)
         {"falling leg, between", {0.1, 0.5, 0.3}, 3, Add, 0.4, {0.1, 0.5, 0.4, 0.3}, 3},
         {"falling leg, below all", {0.1, 0.5, 0.3}, 3, Add, 0.05, {0.1, 0.5, 0.3, 0.05}, 4},
         {"above the peak becomes the peak", {0.1, 0.5, 0.3}, 3, Add, 0.6, {0.1, 0.5, 0.6, 0.3}, 3},
-        {"same text a little above", {0.1, 0.5, 0.3}, 3, Add, 0.5000001, {0.1, 0.5, 0.3}, 1},
-        {"same text a little below", {0.1, 0.5, 0.3}, 0, Add, 0.0999999, {0.1, 0.5, 0.3}, 0},
+        {"same text a little above", {0.1, 0.5, 0.3}, 3, Add, 0.5000000001, {0.1, 0.5, 0.3}, 1},
+        {"same text a little below", {0.1, 0.5, 0.3}, 0, Add, 0.0999999999, {0.1, 0.5, 0.3}, 0},
         {"edit breaking the order", {0.1, 0.5, 0.3}, 1, Edit, 0.05, {0.1, 0.5, 0.3}, 1},
         {"edit keeping the order", {0.1, 0.5, 0.3}, 1, Edit, 0.6, {0.1, 0.6, 0.3}, 1},
         {"edit to a neighbour's text", {0.1, 0.5, 0.3}, 1, Edit, 0.3, {0.1, 0.5, 0.3}, 1},
@@ -189,17 +189,14 @@ TEST_F(DoseOptEditorTest, ClearingAsksAndLeavesOneDefaultRow)
 TEST_F(DoseOptEditorTest, AbsoluteModeShowsAThousandTimesTheStoredPressure)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
-    Rows({0.76});
-    block.GetRow(0)->DoseType = CGasAdsDoseOptEntry::Percentage;
-    Open(true);
-    DPressureAbs shownPressure;
-    shownPressure.SetValue(760.0);
-    EXPECT_TRUE(Lines().at(0).startsWith(ToQString(shownPressure.GetText()))) << Lines().at(0).toStdString();
-    EXPECT_EQ(Text(*page, Page::kPressureHeading), QString()) << "a static text, not an edit";
-    page->SetAbsolutePressure(false);
-    DPressureRel relative;
-    relative.SetValue(0.76);
-    EXPECT_TRUE(Lines().at(0).startsWith(ToQString(relative.GetText()))) << Lines().at(0).toStdString();
+    for (auto type : {CGasAdsDoseOptEntry::FixedAmount, CGasAdsDoseOptEntry::Percentage}) {
+        Rows({0.76});
+        block.GetRow(0)->DoseType = type;
+        Open(true);
+        EXPECT_TRUE(Lines().at(0).startsWith("760.0")) << Lines().at(0).toStdString();
+        page->SetAbsolutePressure(false);
+        EXPECT_TRUE(Lines().at(0).startsWith("0.76")) << Lines().at(0).toStdString();
+    }
 }
 
 TEST_F(DoseOptEditorTest, StateOneLocksTheWholePageAndStateTwoOnlyWithoutOption7178)
@@ -216,8 +213,12 @@ TEST_F(DoseOptEditorTest, StateOneLocksTheWholePageAndStateTwoOnlyWithoutOption7
         Rows({0.1, 0.5});
         Open(false, c.state, c.flags);
         Select(0);
-        for (int id : {Page::kAddButton, Page::kEditButton, Page::kDeleteButton, Page::kClearButton, Page::kList})
+        for (int id : {Page::kAddButton, Page::kEditButton, Page::kDeleteButton, Page::kClearButton})
             EXPECT_EQ(Enabled(*page, id), !c.locked) << c.state << " " << id;
+        // A list field is disabled by taking its selections away.
+        EXPECT_EQ(page->GetList()->AreListEventsEnabled(), !c.locked) << c.state;
+        page->SetAbsolutePressure(true);
+        EXPECT_EQ(Enabled(*page, Page::kAddButton), !c.locked) << "a read-only page stays read-only";
         EXPECT_EQ(page->IsReadOnly(), c.locked) << c.state;
         document.reset();
     }

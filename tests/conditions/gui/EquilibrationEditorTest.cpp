@@ -23,6 +23,12 @@ using SEquil = NGasAdsAnalysisEquil::SEquil;
 
 class EquilibrationEditorTest : public condition_editors::CEditorTest {
 protected:
+    // The page edits the block: the frame that owns the page goes first.
+    ~EquilibrationEditorTest() override
+    {
+        delete frame;
+        frame = nullptr;
+    }
     void Limits(std::initializer_list<double> limits)
     {
         std::vector<SEquil> entries;
@@ -156,6 +162,7 @@ TEST_F(EquilibrationEditorTest, TheMethodLayoutBindsTheDelayFieldToTheMethodPara
     EXPECT_FALSE(Enabled(*page, Page::kDelayField));
     EXPECT_TRUE(Enabled(*page, Page::kIntervalField));
     Click(*page, Page::kLastMethodButton);
+    EXPECT_EQ(static_cast<int>(block.GetAnalysisMethod()), 3);
     EXPECT_TRUE(Enabled(*page, Page::kDelayField));
     EXPECT_FALSE(Enabled(*page, Page::kIntervalField));
     Open(Page::kTableTemplate);

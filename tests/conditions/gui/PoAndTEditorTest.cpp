@@ -163,4 +163,45 @@ TEST_F(PoAndTEditorTest, WithoutMeasureEachTheSeparateEditorMeasuresAtIntervals)
     EXPECT_FALSE(page->IsModified());
 }
 
+// An owner that refuses the page its block: the window stays empty (no fields, no visible
+// control) and the block keeps its types, also when the host restricts the page.
+class CRefusingDocument : public CBaseVXI {
+public:
+    explicit CRefusingDocument(Hub* hub) : CBaseVXI(hub) {}
+    void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
+    int AnswerRequest(const SHubCode&, CBaseRequest&) override { return kRefuse; }
+};
+
+TEST_F(PoAndTEditorTest, AHubRefusalLeavesTheCombinedEditorEmpty)
+{
+    CRefusingDocument owner(&hub);
+    ASSERT_FALSE(hub.AcquireCode(&owner, 0, file.GetFullPath(), 1).IsNull());
+    block.PoType = 8;
+    block.temperatureType = 1;
+    NewFrame();
+    combined = new CCombinedPoAndTEditor(po_editor::kCombinedForm, &hub, block, frame, file, CSubsetOptions(), false);
+    page = combined;
+    ASSERT_TRUE(testgui::ShowActive(frame));
+    EXPECT_TRUE(combined->IsRefused());
+    EXPECT_EQ(combined->GetOptionGroup(), nullptr);
+    for (int id : {11710, 11715, 11741, 11745, 11751}) {
+        EXPECT_EQ(combined->FindField(id), nullptr) << id;
+        EXPECT_FALSE(Visible(id)) << id;
+    }
+    combined->SetRestricted(true);
+    EXPECT_EQ(block.PoType, 8);
+    EXPECT_EQ(block.temperatureType, 1);
+    delete frame;
+    frame = nullptr;
+}
+
+// The gas of Po from Psat comes from the library combo here: there is no local adsorptive
+// for the edit button to open, so the button is not offered.
+TEST_F(PoAndTEditorTest, TheSeparateEditorWithTheLibraryComboOffersNoLocalGasButton)
+{
+    OpenSeparate(2);
+    ASSERT_TRUE(Visible(CPoAndTEditor::kAdsorptiveCombo));
+    EXPECT_FALSE(Visible(CSeparatePoAndTEditor::kEditLocalGasButton));
+}
+
 }  // namespace

@@ -3,9 +3,12 @@
 // the saving rules by target and open mode.
 #include <gtest/gtest.h>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/model/options/ReportList.h"
+#include "reports/model/reporttypes/ReportTypeBase.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/info/GasAdsSmpInfo.h"
@@ -32,7 +35,50 @@ void FillSections(CGasAdsSample& sample)
     sample.GetSampleLog()->AddEntry(CTimeStamp(), CStr(u"made"));
 }
 
+// A report type that follows the analysis gas; it notes each gas it is told of.
+class CGasFollowingReport : public CReportTypeBase {
+public:
+    CGasFollowingReport(CCoordSubset* owner, std::shared_ptr<std::vector<std::string>> gases)
+        : CReportTypeBase(owner, 0), m_gases(std::move(gases))
+    {
+    }
+    std::uint16_t GetReportNumber() const override { return 108; }
+    CStr GetReportName() const override { return CStr(u"Follows the gas"); }
+    std::uint16_t GetBlockId() const override { return 5108; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 1; }
+    std::uint16_t ReadBody(std::istream&) override { return 1; }
+    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
+    CStr GetTypeName() const override { return CStr(u"CGasFollowingReport"); }
+    CStr GetOptionsTitle() const override { return CStr(u"Follows the gas"); }
+    bool CanEdit() const override { return false; }
+    CReportTypeBase* CreateInstance(CCoordSubset* owner) const override
+    {
+        return new CGasFollowingReport(owner, m_gases);
+    }
+    void OnAdsorptiveChanged(const CStr& name) override { m_gases->push_back(name.ToUtf8()); }
+
+private:
+    std::shared_ptr<std::vector<std::string>> m_gases;
+};
+
 }  // namespace
+
+TEST_F(SampleDocumentTest, AnAnalysisStartHandsTheAnalysisGasToTheReportOptions)
+{
+    auto gases = std::make_shared<std::vector<std::string>>();
+    auto prototypes = std::make_unique<CReportListBase>();
+    prototypes->SetOwning(true);
+    prototypes->Add(new CGasFollowingReport(nullptr, gases));
+    subsystem->RegisterPrototype(300, std::move(prototypes));
+    auto sample = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+    ASSERT_EQ(sample->GetReportOptions()->GetReportList().GetCount(), 1);
+    sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr(u"Kr"));
+    sample->SetState(1);
+    EXPECT_TRUE(gases->empty());
+    sample->SetState(2);
+    EXPECT_EQ(*gases, std::vector<std::string>{"Kr"});
+}
 
 TEST_F(SampleDocumentTest, SampleFileHoldsItsBlocksInOrderWithTheirVersionsAndAttributes)
 {

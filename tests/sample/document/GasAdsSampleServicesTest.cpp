@@ -1,18 +1,24 @@
 // What the documents offer around their files: the change record's description, the
-// name an untitled sample proposes, a section saved alone as its own file type, and the
-// degassing station's window descriptions.
+// name an untitled sample proposes, the name and running number a new sample takes from
+// its method, a section saved alone as its own file type, the adsorptive files' document
+// type, and the degassing station's window descriptions.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "core/data/TypeRegistry.h"
+#include "isotherm/IsothermLibrary.h"
+#include "sample/base/SampleShellHooks.h"
 #include "sample/degas/DegasCond.h"
+#include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSampleDescription.h"
 #include "sample/document/InstrumentWindowDesc.h"
 #include "sample/document/SampleDocumentOpsEntries.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/tube/SampleTube.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/sections/DocumentTypes.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
 using namespace sample_document_test;
@@ -51,6 +57,76 @@ TEST_F(SampleDocumentTest, UntitledSampleProposesTheNameOfItsSampleIdInItsOwnDir
     CFileSpec other = Spec("untitled.SMP");
     ProposeSampleFile(*sample, other);
     EXPECT_EQ(CFileSpec(other.GetLocation()), CFileSpec(Spec("untitled.SMP").GetLocation()));
+}
+
+namespace {
+
+// A method numbering its samples "run Q-007", "run Q-008", ... in its own folder.
+void WriteNumberingMethod(CFileManager& manager, const CFileSpec& file, const std::string& folder)
+{
+    auto method = CreateGasAdsMethod(manager, file, 4);
+    ASSERT_TRUE(method->IsOpen());
+    NewSampleIDControl& settings = method->GetSampleIdSettings();
+    settings.m_idTemplate = CStr(u"Q-~~~");
+    settings.m_fileNameTemplate = CStr(u"run $");
+    settings.m_runningNumber = 7;
+    settings.m_numberingFlag = 1;
+    settings.m_directoryFlag = 1;
+    settings.m_directory = CStr::FromUtf8(folder + "/");
+    ASSERT_NE(method->Save(CFileSpec::Empty()), 0);
+}
+
+}  // namespace
+
+TEST_F(SampleDocumentTest, NewSampleFromAMethodTakesItsNextFreeNameAndAdvancesTheMethodShownOrNot)
+{
+    RegisterDefaultSample();
+    std::filesystem::create_directories(program / "own");
+    // "run Q-007" is taken: the next free name is "run Q-008", and the method keeps 9.
+    WriteNewSample("own/run Q-007.SMP");
+    const CFileSpec expected = Spec("own/run Q-008.SMP");
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "method shown in a window" : "method not open");
+        WriteNumberingMethod(Manager(), Spec("m.MTH"), (program / "own").string());
+        std::unique_ptr<CGasAdsMethod> window = shown ? OpenGasAdsMethod(Spec("m.MTH"), 4, true) : nullptr;
+        SSampleShellHooks hooks;
+        hooks.shownDocument = [&window, this](const CFileSpec& file) -> CCoordSubset* {
+            return window && file == Spec("m.MTH") ? window.get() : nullptr;
+        };
+        SetSampleShellHooks(hooks);
+        auto sample = CreateGasAdsSample(Manager(), Spec("new.SMP"), 4);
+        CFileSpec newSample = Spec("new.SMP");
+        const NewSampleIDControl control = sample->MakeNewSampleIdControl(newSample, Spec("m.MTH"));
+        SetSampleShellHooks({});
+        EXPECT_EQ(newSample, expected) << newSample.GetFullPath().ToUtf8();
+        EXPECT_EQ(control.m_runningNumber, 8u);
+        EXPECT_EQ(control.m_idTemplate, CStr(u"Q-~~~"));
+        if (window) {
+            EXPECT_EQ(window->GetSampleIdSettings().m_runningNumber, 9u);
+        }
+        window.reset();
+        auto stored = OpenGasAdsMethod(Spec("m.MTH"), 3, true);
+        EXPECT_EQ(stored->GetSampleIdSettings().m_runningNumber, 9u);
+    }
+}
+
+TEST_F(SampleDocumentTest, AdsorptiveFilesOpenAsTheSectionTheRegistrationArgumentSelects)
+{
+    {
+        CGasAdsAdsorptiveData gas(&Manager(), Spec("gas.ADP"), 4, kAdsorptiveFileBlockId, CStr(u"N2"));
+        ASSERT_NE(gas.Save(CFileSpec::Empty()), 0);
+    }
+    for (const bool plain : {false, true}) {
+        ClearDocumentTypes();
+        // The gas records' library registers its plain section first, as at start-up.
+        RegisterIsothermLibrary();
+        RegisterGasAdsDocumentTypes(plain);
+        const std::unique_ptr<CCoordSubset> document = CreateDocument(Manager(), kAdsorptiveFileBlockId, Spec("gas.ADP"), 3, 0);
+        ASSERT_NE(document, nullptr) << plain;
+        EXPECT_TRUE(document->IsOpen()) << plain;
+        EXPECT_EQ(dynamic_cast<CGasAdsAdsorptiveData*>(document.get()) != nullptr, !plain) << plain;
+    }
+    ClearDocumentTypes();
 }
 
 TEST_F(SampleDocumentTest, TubeAndDegasConditionsSaveAloneAsTheirOwnFiles)

@@ -114,7 +114,7 @@ private:
 };
 
 // The program's default sample, made as the application makes it.
-class CDefaultSampleSource : public IRegisteredDocumentSource {
+class CDefaultSampleSource final : public IRegisteredDocumentSource {
 public:
     explicit CDefaultSampleSource(CFileSpec file) : m_file(std::move(file)) {}
     CFileSpec GetDefaultDocumentFile() const override { return m_file; }

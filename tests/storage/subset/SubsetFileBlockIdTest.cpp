@@ -1,7 +1,7 @@
-// Which block ids a subset file stores items under: below the first sequential id, and
-// never 0. Segment ids count their block header in the directory, so an item block there
-// would lose the end of its body to the next block placed behind it; such a write is
-// refused with the file left exactly as it was.
+// Which block ids a subset file stores items under: below the first sequential id, never
+// 0, and 101 only for the file's own directory. Segment ids count their block header in
+// the directory, so an item block there would lose the end of its body to the next block
+// placed behind it; such a write is refused with the file left exactly as it was.
 #include "storage/subset/SubsetFile.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,7 @@ TEST_F(SubsetFileBlockIdTest, IdsTheFileCannotHoldAsBlocksAreRefusedAndNothingIs
 {
     const SRefusedId cases[] = {
         {0, "the empty entry"},
+        {101, "the directory's id, for another item"},
         {2000, "the first sequential id"},
         {3409, "the last segment id"},
         {5101, "above the segment ids"},

@@ -7,6 +7,7 @@
 #include <QComboBox>
 
 #include "core/gui/QtText.h"
+#include "platform/gui/grid/GridControlClass.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/degas/gui/DegasCondEditor.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
@@ -23,7 +24,11 @@ using DegasDocument = CSectionDocument<CDegasCond>;
 
 class DegasCondEditorTest : public section_editors::SectionEditorTest {
 protected:
-    DegasCondEditorTest() { InstallDegasCondEditorMakers(); }
+    DegasCondEditorTest()
+    {
+        platform::RegisterGridControlClass();
+        InstallDegasCondEditorMakers();
+    }
     ~DegasCondEditorTest() override { SetDegasStationUnits(SDegasStationUnits()); }
 
     CDegasCondEditor* Open(const std::vector<std::int32_t>& flags, const char* program = nullptr)

@@ -20,7 +20,11 @@
 #include "core/options/OptionFlags.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
 #include "sample/info/gui/SampleInfoExtras.h"
+#include "sample/base/SectionEditorMakers.h"
+#include "sample/tube/SampleTube.h"
+#include "storage/options/SubsetOptions.h"
 #include "storage/sections/DocumentTypes.h"
+#include "ui/fields/lists/VXComboBoxField.h"
 #include "platform/gui/Wnd.h"
 #include "sample/info/SmpInfoEditorHook.h"
 #include "sample/info/gui/SmpInfoEditorBase.h"
@@ -234,6 +238,7 @@ TEST_F(CSampleInfoEditorTest, MethodAndImportAreLockedForASampleWithAnalysisData
             delete sub;
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sample.reset();  // the next sample of the file holds it alone
     }
 }
 
@@ -241,6 +246,7 @@ TEST_F(CSampleInfoEditorTest, MethodThatCannotBeTakenShowsTheFileErrorAndKeepsTh
 {
     prepare = [](CInfoSample& s) { s.info.m_methodName = CStr(u"Nitrogen 77 K"); };
     ASSERT_NE(Open(), nullptr);
+    sample->editor->SetModified(false);  // a window over a file never saved starts modified
     const CFileSpec method = SpecOf(folder / "broken.MTH");
     sample->sectionsTaken = false;
     sample->info.m_methodName = CStr(u"broken");  // what the combo committed
@@ -281,6 +287,7 @@ TEST_F(CSampleInfoEditorTest, ImportTakesAnotherSamplesInformationButKeepsTheKin
     });
     prepare = [](CInfoSample& s) { s.info.m_description[0] = CStr(u"Silica 3"); };
     ASSERT_NE(Open(), nullptr);
+    sample->editor->SetModified(false);  // a window over a file never saved starts modified
 
     Click(CSampleInfoExtras::kImportButton);
     ASSERT_EQ(record->shown.size(), 1u) << "the file error";
@@ -312,4 +319,48 @@ TEST_F(CSampleInfoEditorTest, UserParametersGetFieldsAndTheTubeControlsNeedATube
     }
     for (int id : {CSampleInfoExtras::kTubeLabel, CSampleInfoExtras::kTubeChoice, CSampleInfoExtras::kTubeButton})
         EXPECT_FALSE(Control<QWidget>(id)->isVisible()) << "no sample tube: " << id;
+}
+
+TEST_F(CSampleInfoEditorTest, TubeEditorWindowLocksTheShortFormUntilItCloses)
+{
+    auto options = std::make_shared<CSubsetOptions>();
+    options->SetFlag(CSampleInfoExtras::kSampleTubeFlag, true);
+    RegisterSubsetOptions(CStr(u"Tube model"), options);
+    std::unique_ptr<CSampleTube> tube;
+    prepare = [&](CInfoSample& s) {
+        s.SetOptionsFor(CStr(u"Tube model"));
+        tube = std::make_unique<CSampleTube>(&s);
+    };
+    // The tube's short form is a plain list here; its window a document window over it.
+    auto& makers = SectionEditorMakers<CSampleTube>();
+    makers.novice = [](CSampleTube&, CVXBaseView* owner, int id, int) {
+        return owner->AddField(std::make_unique<CVXComboBoxField>(id)) != nullptr;
+    };
+    CContainer* tubeWindow = nullptr;
+    makers.inWindow = [&](CSampleTube& section, CWnd*) {
+        tubeWindow = new CContainer(&section, false);
+        return tubeWindow->CreateFrame();
+    };
+    makers.inDocumentWindow = [](CSampleTube&, CContainer&) { return true; };
+
+    ASSERT_NE(Open(), nullptr);
+    for (int id : {CSampleInfoExtras::kTubeLabel, CSampleInfoExtras::kTubeChoice, CSampleInfoExtras::kTubeButton})
+        EXPECT_TRUE(Control<QWidget>(id)->isVisible()) << id;
+    EXPECT_TRUE(Control<QWidget>(CSampleInfoExtras::kTubeChoice)->isEnabled());
+
+    Click(CSampleInfoExtras::kTubeButton);
+    ASSERT_NE(tubeWindow, nullptr);
+    EXPECT_FALSE(Control<QWidget>(CSampleInfoExtras::kTubeChoice)->isEnabled()) << "while the tube's window is open";
+    delete tubeWindow->GetSubWindow();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Control<QWidget>(CSampleInfoExtras::kTubeChoice)->isEnabled()) << "the window went";
+
+    for (QMdiSubWindow* sub : area.subWindowList())
+        delete sub;
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tube.reset();  // the child section leaves its document first
+    sample.reset();
+    makers = {};
 }

@@ -4,6 +4,7 @@
 // port's sample without losing the file, new samples from a method that never take the
 // place of an existing file, and the chosen sample's information.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,6 +26,7 @@
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 #include "sample/ports/gui/ContainerPortShell.h"
 #include "sample/ports/gui/PortChangeReport.h"
+#include "storage/gui/combos/ComboBrowse.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -364,7 +366,13 @@ TEST_F(CSampleSelectionEditorTest, MethodMakesNewSamplesButNeverTakesThePlaceOfA
     EXPECT_EQ(editor->GetMethodList()->GetBoundText(), CStr(CAnalysisSamplesSubEditor::kMethodCaption));
     Posted1425();
 
-    editor->ApplyMethod(method);
+    // The user browses for the method in the list.
+    SetComboBrowseFunction([&](const SComboBrowseRequest&) { return SComboBrowseResult{true, method.GetFullPath()}; });
+    auto* combo = qobject_cast<QComboBox*>(methodDialog->GetDlgItem(CAnalysisSamplesSubEditor::kMethodList));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(combo->count() - 1);
+    Settle();
+    SetComboBrowseFunction({});
     EXPECT_EQ(list->GetPortFileSpec(0), File("m1.smp"));
     EXPECT_TRUE(File("m1.smp").Exists());
     EXPECT_EQ(list->GetSample(1).lock(), nullptr) << "m2.smp exists: the port stays empty";

@@ -71,6 +71,8 @@ protected:
         auto* window = new CContainer(&document, false);
         EXPECT_TRUE(window->CreateFrame());
         window->GetSubWindow()->show();
+        // Room for the whole form, so that clicks land where a user would click.
+        window->GetSubWindow()->resize(900, 700);
         QApplication::processEvents();
         view = window->GetEditors().empty() ? nullptr : window->GetEditors().front();
         return view;
@@ -111,7 +113,8 @@ protected:
     {
         auto* button = Control<QAbstractButton>(id);
         ASSERT_NE(button, nullptr) << id;
-        QTest::mouseClick(button, Qt::LeftButton);
+        // As a user's click: the button toggles, then reports the click.
+        button->click();
         QApplication::processEvents();
     }
     bool SawMessage(const std::string& part) const

@@ -1,0 +1,132 @@
+#include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
+
+#include <memory>
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/gui/GasMixtureEditor.h"
+#include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
+#include "isotherm/massspec/MassSpecTable.h"
+#include "platform/gui/Wnd.h"
+#include "resources/ResourceModule.h"
+#include "storage/gui/container/Container.h"
+#include "storage/hub/CodeRequest.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/choice/VXRadioField.h"
+
+namespace {
+constexpr int kGasKindFirst = 140;
+// The sections of this family register their fields with this mask.
+constexpr std::uint16_t kSectionMask = 7;
+
+void RunMixtureDialog(CGasAdsAdsorptiveDataEditor& editor);
+
+CGasAdsAdsorptiveDataEditor::MixtureDialogRunner& Runner()
+{
+    static CGasAdsAdsorptiveDataEditor::MixtureDialogRunner runner = &RunMixtureDialog;
+    return runner;
+}
+}  // namespace
+
+SStoredGasKind::SStoredGasKind(const CGasAdsAdsorptiveData& section)
+    : kind(static_cast<int>(section.GetData().dosingMode))
+{
+}
+
+CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor(unsigned int formId, CGasAdsAdsorptiveData& section,
+                                                         CVXViewFrame* frame, bool mixtureOption)
+    : SStoredGasKind(section), CAdsorptiveDataEditor(formId, section, frame, mixtureOption), m_section(section)
+{
+    auto* kindGroup = dynamic_cast<CVXRadioField*>(FindField(kGasKindFirst));
+    if (static_cast<int>(section.GetData().dosingMode) != kind) {
+        section.GetData().dosingMode = static_cast<decltype(section.GetData().dosingMode)>(kind);
+        if (kindGroup)
+            kindGroup->Load();
+    }
+    const res::DialogTemplate* form = res::FindDialog(formId);
+    if (!form || !form->FindControl(kMixtureButton))
+        return;
+    m_mixtureButton = AddField(std::make_unique<CVXButtonField>(kMixtureButton));
+    if (!m_mixtureButton)
+        return;
+    AddNotifiedField(m_mixtureButton, kSectionMask);
+    m_mixtureButton->AddClickHandler(this, &CGasAdsAdsorptiveDataEditor::OnMixtureButton, kMixtureButton);
+    if (kindGroup) {
+        for (int id : {kGasKindFirst, kGasKindFirst + 1, kGasKindFirst + 3})
+            kindGroup->DisableWhenSelected(m_mixtureButton, id);
+        kindGroup->EnableWhenSelected(m_mixtureButton, kGasKindFirst + kMixtureGasKind);
+    }
+    InitFields();
+    if (kindGroup)
+        kindGroup->UpdateDependents();
+    CodeRequest request(0, CodeRequest::kAskLockMask);
+    if (RequestHolders(request) != 0)
+        NotifySubEditors(request.GetMask(), true);
+}
+
+CGasAdsAdsorptiveDataEditor::~CGasAdsAdsorptiveDataEditor() = default;
+
+void CGasAdsAdsorptiveDataEditor::SetMixtureDialogRunner(MixtureDialogRunner runner)
+{
+    Runner() = runner ? runner : &RunMixtureDialog;
+}
+
+int CGasAdsAdsorptiveDataEditor::OnMixtureButton(zEvent*)
+{
+    Runner()(*this);
+    CheckMixture();
+    return 1;
+}
+
+void CGasAdsAdsorptiveDataEditor::CheckMixture()
+{
+    const bool missing = static_cast<int>(m_section.GetDosingMode()) == kMixtureGasKind &&
+                         m_section.GetMassSpecList().GetCount() == 0;
+    if (missing) {
+        if (m_mixtureErrorRaised || !m_mixtureButton)
+            return;
+        m_mixtureErrorRaised = true;
+        m_mixtureButton->SetErrorState(false, 4, false);
+        ShowMessage(CStr(kMissingMixtureMessage));
+    } else if (!m_mixtureErrorRaised) {
+        ShowMessage(CStr());
+    } else if (m_mixtureButton) {
+        // A mixture that has its components again clears the button's error; the flag
+        // stays, so that a later missing mixture is not raised a second time.
+        m_mixtureButton->SetErrorState(true, 0, true);
+        ShowMessage(CStr(kMissingMixtureMessage));
+    }
+}
+
+namespace {
+void RunMixtureDialog(CGasAdsAdsorptiveDataEditor& editor)
+{
+    auto& section = static_cast<CGasAdsAdsorptiveData&>(editor.GetSubset());
+    CGasMixtureEditor dialog(&editor, section.GetMassSpecList(), section.GetData().massSpecValues,
+                             CMassSpecTable::Instance().GetList());
+    dialog.RunModal();
+}
+}  // namespace
+
+void RegisterGasAdsAdsorptiveEditors()
+{
+    // The plain forms stay for every adsorptive outside the family.
+    SAdsorptiveEditorMakers plain = GetAdsorptiveEditorMakers();
+    SetAdsorptiveEditorMakers(
+        {[plain](unsigned int formId, CAdsorptiveDataSubset& subset, CWnd* parent) -> CWnd* {
+             auto* section = dynamic_cast<CGasAdsAdsorptiveData*>(&subset);
+             if (!section)
+                 return plain.inWindow ? plain.inWindow(formId, subset, parent) : nullptr;
+             auto* frame = dynamic_cast<CVXViewFrame*>(parent ? parent->GetWidget() : nullptr);
+             if (!frame)
+                 return nullptr;
+             auto* editor = new CGasAdsAdsorptiveDataEditor(formId, *section, frame, false);
+             return editor->GetWindowObject();
+         },
+         [plain](unsigned int formId, CAdsorptiveDataSubset& subset, CContainer& window) -> bool {
+             auto* section = dynamic_cast<CGasAdsAdsorptiveData*>(&subset);
+             if (!section)
+                 return plain.inDocumentWindow && plain.inDocumentWindow(formId, subset, window);
+             new CGasAdsAdsorptiveDataEditor(formId, *section, &window, false);
+             return true;
+         }});
+}

@@ -1,0 +1,28 @@
+#include "sample/document/gui/SampleChangeRecord.h"
+
+#include "sample/document/GasAdsDefaultSample.h"
+#include "sample/document/GasAdsMethod.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/log/SampleLog.h"
+#include "sample/meta/DescribeSection.h"
+#include "storage/gui/container/ContainerServices.h"
+
+void InstallSampleChangeRecord()
+{
+    RegisterSectionChangeRecord<CGasAdsSample>();
+    RegisterSectionChangeRecord<CGasAdsMethod>();
+    RegisterSectionChangeRecord<CGasAdsDefaultSample>();
+
+    SSampleDocumentServices services = GetSampleDocumentServices();
+    if (!services.offersReportPages)
+        services.offersReportPages = [](CCoordSubset& document) {
+            return dynamic_cast<CGasAdsSample*>(&document) != nullptr;
+        };
+    if (!services.addLogEntry)
+        services.addLogEntry = [](CCoordSubset& document, const CTimeStamp& time, const CStr& text) {
+            auto* sample = dynamic_cast<CSampleBase*>(&document);
+            if (sample && sample->GetSampleLog())
+                sample->GetSampleLog()->AddEntry(time, text);
+        };
+    SetSampleDocumentServices(services);
+}

@@ -1,0 +1,228 @@
+// The simple layout of a sample in a real document window: which section short forms the
+// file's program and the degas switch offer, the gas-library notification that reloads the
+// form only after the notifying code returned, and the all-or-nothing load of another
+// sample's conditions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "core/log/Logger.h"
+#include "platform/gui/MessageBus.h"
+#include "sample/degas/DegasCond.h"
+#include "sample/degas/gui/DegasCondEditorMakers.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleConditionsLoad.h"
+#include "sample/document/gui/GasAdsSimpleSampleEditor.h"
+#include "sample/document/gui/SampleChangeRecord.h"
+#include "sample/document/GasAdsSampleDescription.h"
+#include "sample/log/SampleLog.h"
+#include "sample/meta/DescribeSection.h"
+#include "sample/SampleLibrary.h"
+#include "sample/base/SampleDocumentOpsInstall.h"
+#include "conditions/ConditionsLibrary.h"
+#include "isotherm/IsothermLibrary.h"
+#include "core/data/TypeRegistry.h"
+#include "core/options/OptionFlags.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/tube/SampleTube.h"
+#include "sample/tube/SampleTubeData.h"
+#include "sample/tube/gui/SampleTubeEditorMakers.h"
+#include "storage/gui/container/Container.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/hub/Hub.h"
+#include "tests/core/log/FakeLogUI.h"
+#include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/sample/tube/SectionFileFixture.h"
+#include "ui/frames/MdiClient.h"
+
+namespace {
+
+// A sample whose document window shows the simple layout.
+class CSimpleLayoutSample : public CGasAdsSample {
+public:
+    using CGasAdsSample::CGasAdsSample;
+    int CreateEditors(CContainer* container) override
+    {
+        return container && OpenGasAdsSimpleEditor(*this, container) ? 1 : 0;
+    }
+};
+
+class SimpleSampleEditorTest : public sample_document_test::SampleDocumentTest {
+protected:
+    SimpleSampleEditorTest() : m_savedLogger(CLogger::Replace())
+    {
+        CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(program / "test.LOG", kDefaultLogLimit, record));
+        InstallSampleTubeEditorMakers();
+        InstallDegasCondEditorMakers();
+        SetViewFrameMdiArea(&area);
+        area.resize(1000, 800);
+        testgui::ShowActive(&area);
+    }
+    ~SimpleSampleEditorTest() override
+    {
+        for (QMdiSubWindow* sub : area.subWindowList())
+            delete sub;
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        SetViewFrameMdiArea(nullptr);
+        documents.clear();
+        CLogger::Replace(m_savedLogger);
+    }
+
+    // The document lives until the fixture has closed its windows.
+    CSimpleLayoutSample* NewSample(const std::string& name)
+    {
+        documents.push_back(std::make_unique<CSimpleLayoutSample>(Manager(), Spec(name), 4));
+        documents.back()->PostOpen(false);
+        return documents.back().get();
+    }
+    CGasAdsSimpleSampleEditor* OpenWindow(CSimpleLayoutSample& sample)
+    {
+        auto* window = new CContainer(&sample, false);
+        EXPECT_TRUE(window->CreateFrame());
+        window->GetSubWindow()->show();
+        window->GetSubWindow()->resize(900, 700);
+        QApplication::processEvents();
+        return window->GetEditors().empty() ? nullptr
+                                            : dynamic_cast<CGasAdsSimpleSampleEditor*>(window->GetEditors().front());
+    }
+    bool Shows(Editor* editor, int id) const
+    {
+        QWidget* control = editor->GetDlgItem(id);
+        return control && control->isVisible();
+    }
+
+    QMdiArea area;
+    std::vector<std::unique_ptr<CSimpleLayoutSample>> documents;
+    std::shared_ptr<LogUIRecord> record = std::make_shared<LogUIRecord>();
+
+private:
+    std::shared_ptr<CLogger> m_savedLogger;
+};
+
+struct SLayoutCase {
+    const char* name;
+    bool degasSwitch;
+    bool tubeFlag;
+    std::vector<int> shown;
+    std::vector<int> hidden;
+};
+
+class SimpleLayoutTest : public SimpleSampleEditorTest, public ::testing::WithParamInterface<SLayoutCase> {};
+
+TEST_P(SimpleLayoutTest, ShowsTheShortFormsTheFileAndSwitchOffer)
+{
+    const SLayoutCase& c = GetParam();
+    if (subsystem->GetShowDegasConditions() != c.degasSwitch)
+        subsystem->OnToggleShowDegasConditions();
+    auto sample = NewSample("s.SMP");
+    // The flags of this program's model, with or without the tube's.
+    std::vector<std::int32_t> flags{1024, 1025, 3072, 7181, 7183};
+    if (c.tubeFlag)
+        flags.push_back(CGasAdsSimpleSampleEditor::kTubeOption);
+    sample->SetOptionsFor(section_files::ProgramWithFlags(flags));
+    CGasAdsSimpleSampleEditor* editor = OpenWindow(*sample);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetTemplateId(), static_cast<int>(CGasAdsSimpleSampleEditor::kSampleTemplate));
+    for (int id : c.shown)
+        EXPECT_TRUE(Shows(editor, id) && editor->FindField(id) != nullptr) << id;
+    for (int id : c.hidden)
+        EXPECT_FALSE(Shows(editor, id)) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SimpleLayoutTest,
+    ::testing::Values(SLayoutCase{"ThisModel", true, true, {10001, 10003, 10005, 10009, 1012, 500}, {}},
+                      SLayoutCase{"DegasSwitchOff", false, true, {10001, 10005}, {10002, 10003}},
+                      SLayoutCase{"NoTubeFlag", true, false, {10003, 10005}, {10000, 10001}}),
+    [](const ::testing::TestParamInfo<SLayoutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SimpleSampleEditorTest, NewGasDataReloadTheFormAfterTheNotifierReturned)
+{
+    platform::InstallQtMessageBus();
+    auto sample = NewSample("s.SMP");
+    CGasAdsSimpleSampleEditor* editor = OpenWindow(*sample);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(editor->GetAnalysisCondCode().IsNull());
+    sample->GetSmpInfo()->m_description[0] = CStr(u"renamed");
+
+    CodeRequest newData(0, CGasAdsSimpleSampleEditor::kGasLibraryChanged);
+    sample->GetHub()->Notify(sample->GetAnalysisCond(), editor->GetAnalysisCondCode(), &newData);
+    auto* line = qobject_cast<QLineEdit*>(editor->GetDlgItem(CGasAdsSimpleSampleEditor::kLine1Field));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->text().toStdString(), "renamed") << "not before the notifier returned";
+    QApplication::processEvents();
+    EXPECT_EQ(line->text().toStdString(), "renamed");
+}
+
+TEST_F(SimpleSampleEditorTest, ConditionsOfAnotherSampleLoadWholeOrNotAtAll)
+{
+    {
+        auto other = std::make_unique<CSimpleLayoutSample>(Manager(), Spec("other.SMP"), 4);
+        other->PostOpen(false);
+        other->GetSampleTube()->GetTubeData().SetBlankFreeSpaces(21.0, 22.0);
+        other->GetDegasCond()->evacTime.SetRawValue(77.0);
+        ASSERT_NE(other->Save(CFileSpec::Empty()), 0);
+    }
+    auto sample = NewSample("s.SMP");
+    sample->SetState(8);
+    sample->GetSampleTube()->GetTubeData().SetBlankFreeSpaces(1.0, 2.0);
+    sample->GetDegasCond()->evacTime.SetRawValue(5.0);
+
+    // A file whose report options cannot be read: nothing is taken, not even the tube.
+    std::filesystem::copy_file(program / "other.SMP", program / "broken.SMP");
+    ReplaceBlock("broken.SMP", 304, std::string("\x01", 1));
+    EXPECT_EQ(LoadSampleConditionsFrom(*sample, Spec("broken.SMP"), false), 0);
+    EXPECT_DOUBLE_EQ(sample->GetSampleTube()->GetTubeData().GetBlankWarmFreeSpace(), 1.0);
+    EXPECT_DOUBLE_EQ(sample->GetDegasCond()->evacTime.GetValue(), 5.0);
+
+    ASSERT_EQ(LoadSampleConditionsFrom(*sample, Spec("other.SMP"), false), 1);
+    EXPECT_DOUBLE_EQ(sample->GetSampleTube()->GetTubeData().GetBlankWarmFreeSpace(), 21.0);
+    EXPECT_DOUBLE_EQ(sample->GetDegasCond()->evacTime.GetValue(), 77.0);
+}
+
+TEST_F(SimpleSampleEditorTest, SavedChangesOfTubeAndDegasBecomeOneLogEntry)
+{
+    RegisterIsothermLibrary();
+    RegisterConditionsLibrary();
+    RegisterSampleLibrary();
+    RegisterGasAdsSampleDescriptions();
+    InstallSampleDocumentOps();
+    InstallSampleChangeRecord();
+    // The test's document class is described as the sample it is.
+    RegisterTypeDescription(std::type_index(typeid(CSimpleLayoutSample)),
+                            FindTypeDescription(std::type_index(typeid(CGasAdsSample))));
+    RegisterSectionChangeRecord<CSimpleLayoutSample>();
+    SetOption(8);
+
+    auto* sample = NewSample("s.SMP");
+    sample->GetSampleTube()->GetTubeData().SetBlankFreeSpaces(1.0, 2.0);
+    ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+    CGasAdsSimpleSampleEditor* editor = OpenWindow(*sample);
+    ASSERT_NE(editor, nullptr);
+    auto* window = dynamic_cast<CContainer*>(editor->GetFrame());
+    ASSERT_NE(window, nullptr);
+    const std::size_t entriesBefore = sample->GetSampleLog()->GetCount();
+
+    sample->GetSampleTube()->GetTubeData().SetBlankFreeSpaces(3.5, 2.0);
+    sample->GetDegasCond()->evacTime.SetRawValue(sample->GetDegasCond()->evacTime.GetValue() + 10.0);
+    editor->SetModified(true);
+    EXPECT_TRUE(window->Save(false));
+    ClearOption(8);
+
+    ASSERT_EQ(sample->GetSampleLog()->GetCount(), entriesBefore + 1);
+    const std::string entry = sample->GetSampleLog()->GetEntries().back().GetText().ToUtf8();
+    EXPECT_NE(entry.find(CStr(8650u).ToUtf8()), std::string::npos) << entry;  // the tube's heading
+    EXPECT_NE(entry.find(CStr(8651u).ToUtf8()), std::string::npos) << entry;  // the degas heading
+    EXPECT_EQ(entry.find(CStr(3436u).ToUtf8()), std::string::npos) << entry;  // nothing else changed
+    EXPECT_NE(entry.find("3.5"), std::string::npos) << entry;
+}
+
+}  // namespace
