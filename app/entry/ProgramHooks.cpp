@@ -24,11 +24,17 @@
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/SampleDocumentsSetUp.h"
+#include "sample/degas/gui/DegasCondEditorMakers.h"
+#include "sample/document/gui/BlankFreeSpaceReader.h"
+#include "sample/document/gui/GasAdsSimpleSampleEditor.h"
+#include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
+#include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
 #include "sample/tube/SampleTubeData.h"
+#include "sample/tube/gui/SampleTubeEditorMakers.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/gui/combos/ComboBrowse.h"
@@ -169,6 +175,14 @@ void InstallProgramHooks()
     InstallSampleLogCommentPrompt();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
+    // The windows of the sample documents and their sections (sample/*/gui) for the
+    // documents (sample): editors, the blank free-space import and the change record.
+    InstallGasAdsSampleEditorMakers();
+    InstallSampleTubeEditorMakers();
+    InstallDegasCondEditorMakers();
+    InstallGasAdsReportOptEditorMakers();
+    InstallBlankFreeSpaceReader();
+    InstallSampleChangeRecord();
     // The sample documents' operations (sample) for the main window's new-sample road
     // (storage), and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentOps();

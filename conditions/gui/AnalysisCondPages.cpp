@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
@@ -11,6 +12,7 @@
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/CombinedPoAndTEditor.h"
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
+#include "conditions/gui/GasAdsAnalysisCondEditor.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
 #include "conditions/gui/GasAdsAnalysisPrepEditor.h"
 #include "conditions/gui/GasAdsDoseOptEditor.h"
@@ -22,6 +24,8 @@
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
 #include "core/files/FileSpec.h"
+#include "isotherm/gui/AdsorptiveCombos.h"
+#include "platform/gui/Wnd.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/Editor.h"
 #include "ui/frames/VXFormView.h"
@@ -42,6 +46,8 @@ CAnalysisCondPages::~CAnalysisCondPages()
                          static_cast<Editor*>(m_pressureOptions)})
         if (page)
             page->RemoveHandlers(this, kEventFrameClosing, kFrameClosingEventId);
+    if (m_analysisGasForm)
+        m_analysisGasForm->RemoveHandlers(this, kEventFrameClosing, kFrameClosingEventId);
 }
 
 Editor* CAnalysisCondPages::Open(unsigned int templateId, const PageMaker& make, bool track)
@@ -186,4 +192,54 @@ void CAnalysisCondPages::CloseTrackedLater()
                 form->GetContainer()->DestroyFrame();
         });
     }
+}
+
+void CAnalysisCondPages::OpenAnalysisGas(CLocalAdsorptiveCombo* combo, bool comboWasEnabled)
+{
+    CContainer* container = m_form.GetContainer();
+    if (!container)
+        return;
+    CAnalysisCondAdsorptiveData& adsorptive = m_record.AnalysisAdsorptive;
+    const int open = container->FindChild(static_cast<int>(adsorptive.GetFormId()));
+    if (open >= 0) {
+        container->ShowChild(open, kShowRestoring);
+        return;
+    }
+    const int index = container->CreateChild(&m_form, &adsorptive);
+    if (index < 0)
+        return;
+    CContainer* child = container->GetChild(index);
+    CWnd parent(child);
+    if (CWnd* editor = adsorptive.CreateEditor(&parent)) {
+        m_analysisGasEditor = editor;
+        m_analysisGasCombo = combo;
+        m_analysisGasComboWasEnabled = comboWasEnabled;
+        if (combo)
+            combo->Enable(false);
+        if (!child->GetEditors().empty()) {
+            m_analysisGasForm = child->GetEditors().back();
+            m_analysisGasForm->SetTitle(CStr(CGasAdsAnalysisCondEditor::kAdsorptiveEditorTitle));
+            m_analysisGasForm->AddFrameClosingHandler(this, &CAnalysisCondPages::OnAnalysisGasClosing,
+                                                      kFrameClosingEventId);
+        }
+    }
+    container->RecalcChildLayout(index);
+}
+
+int CAnalysisCondPages::OnAnalysisGasClosing(zEvent*)
+{
+    m_analysisGasEditor = nullptr;
+    m_analysisGasForm = nullptr;
+    if (m_analysisGasComboWasEnabled && m_analysisGasCombo) {
+        m_analysisGasCombo->Rebuild();
+        m_analysisGasCombo->Enable(true);
+    }
+    return 0;
+}
+
+void CAnalysisCondPages::FreezeToEntered(CGasAdsAnalysisCond& record)
+{
+    record.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
+    record.PoAndT.PoType = 0;
+    record.PoAndT.temperatureType = 0;
 }

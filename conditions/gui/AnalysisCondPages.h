@@ -11,8 +11,10 @@ class CGasAdsAnalysisEquilEditor;
 class CGasAdsDoseOptEditor;
 class CGasAdsPressTableEditor;
 class CGasAdsPressureOptEditor;
+class CLocalAdsorptiveCombo;
 class CPoAndTEditor;
 class CVXViewFrame;
+class CWnd;
 class Editor;
 struct zEvent;
 
@@ -39,6 +41,15 @@ public:
     void SetAbsolute(bool absolute, bool withPressureTable);
     // The tracked pages close once the current message is handled.
     void CloseTrackedLater();
+    // The analysis gas's own editor window (or the open one shown). The form's adsorptive
+    // combo is disabled while the window stands and, when it was enabled before, rebuilt and
+    // enabled again once the window closes.
+    void OpenAnalysisGas(CLocalAdsorptiveCombo* combo, bool comboWasEnabled);
+    CWnd* GetAnalysisGasEditor() const { return m_analysisGasEditor; }
+    int OnAnalysisGasClosing(zEvent* event);
+    // Lock code 4 (a running or finished analysis) freezes the free space and the Po and
+    // temperature choices to entered values.
+    static void FreezeToEntered(CGasAdsAnalysisCond& record);
 
     CGasAdsPressTableEditor* GetPressureTable() const { return m_pressureTable; }
     CGasAdsAnalysisEquilEditor* GetEquilibration() const { return m_equilibration; }
@@ -60,4 +71,8 @@ private:
     CPoAndTEditor* m_poAndT = nullptr;
     CGasAdsDoseOptEditor* m_dosing = nullptr;
     CGasAdsPressureOptEditor* m_pressureOptions = nullptr;
+    CWnd* m_analysisGasEditor = nullptr;
+    Editor* m_analysisGasForm = nullptr;
+    CLocalAdsorptiveCombo* m_analysisGasCombo = nullptr;
+    bool m_analysisGasComboWasEnabled = true;
 };

@@ -44,7 +44,6 @@ constexpr std::uint16_t kPoSymbolChoice = 38;
 constexpr std::uint16_t kPSymbolChoice = 39;
 constexpr unsigned int kRestrictedCaption = 6270;
 
-constexpr std::array kEnteredPoControls{kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote};
 constexpr std::array kTemperatureControls{kTemperatureEdit, kTemperatureLabel, kTemperatureUnits};
 constexpr std::array kIntervalControls{kIntervalEdit, kIntervalLabel, kIntervalUnits};
 

@@ -52,11 +52,8 @@ constexpr std::int32_t kFlagPsatTable = 1054;
 constexpr int kOptionPsatTable = 21;
 constexpr std::int32_t kConditionLibraryCategory = 1;
 constexpr int kOpenReadOnly = 3;
-constexpr int kShowRestoring = 5;
 constexpr std::uint16_t kFrozenLock = 4;
 constexpr unsigned int kLibraryMark = 8620;
-// The id with which an editor tells that its window closes.
-constexpr std::uint32_t kFrameClosingEventId = 16;
 
 bool Contains(const CStr& text, const CStr& part)
 {
@@ -376,47 +373,15 @@ int CGasAdsAnalysisCondEditor::OnFileSelected(zEvent*)
     return 1;
 }
 
-int CGasAdsAnalysisCondEditor::OnAdsorptiveButton(zEvent*)
+CWnd* CGasAdsAnalysisCondEditor::GetAdsorptiveEditor() const
 {
-    CContainer* container = GetContainer();
-    if (!container)
-        return 1;
-    CAnalysisCondAdsorptiveData& adsorptive = m_record.AnalysisAdsorptive;
-    const unsigned int t = adsorptive.GetFormId();
-    const int open = container->FindChild(static_cast<int>(t));
-    if (open >= 0) {
-        container->ShowChild(open, kShowRestoring);
-        return 1;
-    }
-    const int index = container->CreateChild(this, &adsorptive);
-    if (index < 0)
-        return 1;
-    CContainer* child = container->GetChild(index);
-    CWnd parent(child);
-    CWnd* editor = adsorptive.CreateEditor(&parent);
-    if (editor) {
-        m_adsorptiveEditor = editor;
-        if (m_adsorptiveCombo)
-            m_adsorptiveCombo->Enable(false);
-        if (child->GetEditors().size() > 0) {
-            Editor* form = child->GetEditors().back();
-            form->SetTitle(CStr(kAdsorptiveEditorTitle));
-            form->AddFrameClosingHandler(this, &CGasAdsAnalysisCondEditor::OnAdsorptiveEditorClosing,
-                                         kFrameClosingEventId);
-        }
-    }
-    container->RecalcChildLayout(index);
-    return 1;
+    return m_pages->GetAnalysisGasEditor();
 }
 
-int CGasAdsAnalysisCondEditor::OnAdsorptiveEditorClosing(zEvent*)
+int CGasAdsAnalysisCondEditor::OnAdsorptiveButton(zEvent*)
 {
-    m_adsorptiveEditor = nullptr;
-    if (m_adsorptiveComboWasEnabled && m_adsorptiveCombo) {
-        m_adsorptiveCombo->Rebuild();
-        m_adsorptiveCombo->Enable(true);
-    }
-    return 0;
+    m_pages->OpenAnalysisGas(m_adsorptiveCombo, m_adsorptiveComboWasEnabled);
+    return 1;
 }
 
 // ---- Lock changes ------------------------------------------------------------------------------
@@ -433,9 +398,7 @@ void CGasAdsAnalysisCondEditor::OnItemChanged(const SHubCode& code, CBaseRequest
     m_pages->CloseTrackedLater();
     CVXIEditor::OnItemChanged(code, argument);
     if (change->GetMask() == kFrozenLock) {
-        m_record.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-        m_record.PoAndT.PoType = 0;
-        m_record.PoAndT.temperatureType = 0;
+        CAnalysisCondPages::FreezeToEntered(m_record);
     } else if (m_collection) {
         m_collection->Enable(true);
     }

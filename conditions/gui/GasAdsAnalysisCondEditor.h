@@ -73,14 +73,13 @@ public:
     int OnAbsoluteClicked(zEvent* event);
     int OnFileSelected(zEvent* event);
     int OnAdsorptiveButton(zEvent* event);
-    int OnAdsorptiveEditorClosing(zEvent* event);
 
     CGasAdsAnalysisCond& GetRecord() const { return m_record; }
     CVXRadioField* GetCollectionGroup() const { return m_collection; }
     CFileSelectComboField* GetFileCombo() const { return m_fileCombo; }
     CLocalAdsorptiveCombo* GetAdsorptiveCombo() const { return m_adsorptiveCombo; }
     CAnalysisCondPages& GetPages() const { return *m_pages; }
-    CWnd* GetAdsorptiveEditor() const { return m_adsorptiveEditor; }
+    CWnd* GetAdsorptiveEditor() const;
     unsigned int GetPressureOptionsTemplate() const { return m_pressureOptionsTemplate; }
     unsigned int GetDosingTemplate() const { return m_dosingTemplate; }
 
@@ -111,7 +110,6 @@ protected:
     CVXCheckField* m_model = nullptr;
     std::unique_ptr<CAnalysisCondPages> m_pages;
     CFileSelectComboField* m_fileCombo = nullptr;
-    CWnd* m_adsorptiveEditor = nullptr;
     CLocalAdsorptiveCombo* m_adsorptiveCombo = nullptr;
     bool m_adsorptiveComboWasEnabled = true;
 

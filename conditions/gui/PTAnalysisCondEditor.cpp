@@ -48,9 +48,7 @@ constexpr std::int32_t kFlagHighPressureDosing = 7180;
 constexpr int kOptionPsatTable = 21;
 constexpr std::int32_t kConditionLibraryCategory = 1;
 constexpr int kOpenReadOnly = 3;
-constexpr int kShowRestoring = 5;
 constexpr std::uint16_t kFrozenLock = 4;
-constexpr std::uint32_t kFrameClosingEventId = 16;
 constexpr unsigned int kPressureLabelFormat = 8171;
 }  // namespace
 
@@ -258,43 +256,8 @@ int CPTAnalysisCondEditor::OnFileSelected(zEvent*)
 
 int CPTAnalysisCondEditor::OnAdsorptiveButton(zEvent*)
 {
-    CContainer* container = GetContainer();
-    if (!container)
-        return 1;
-    CAnalysisCondAdsorptiveData& adsorptive = m_record.AnalysisAdsorptive;
-    const int open = container->FindChild(static_cast<int>(adsorptive.GetFormId()));
-    if (open >= 0) {
-        container->ShowChild(open, kShowRestoring);
-        return 1;
-    }
-    const int index = container->CreateChild(this, &adsorptive);
-    if (index < 0)
-        return 1;
-    CContainer* child = container->GetChild(index);
-    CWnd parent(child);
-    if (CWnd* editor = adsorptive.CreateEditor(&parent)) {
-        m_adsorptiveEditor = editor;
-        if (m_adsorptiveCombo)
-            m_adsorptiveCombo->Enable(false);
-        if (!child->GetEditors().empty()) {
-            Editor* form = child->GetEditors().back();
-            form->SetTitle(CStr(CGasAdsAnalysisCondEditor::kAdsorptiveEditorTitle));
-            form->AddFrameClosingHandler(this, &CPTAnalysisCondEditor::OnAdsorptiveEditorClosing,
-                                         kFrameClosingEventId);
-        }
-    }
-    container->RecalcChildLayout(index);
+    m_pages->OpenAnalysisGas(m_adsorptiveCombo, m_adsorptiveComboWasEnabled);
     return 1;
-}
-
-int CPTAnalysisCondEditor::OnAdsorptiveEditorClosing(zEvent*)
-{
-    m_adsorptiveEditor = nullptr;
-    if (m_adsorptiveComboWasEnabled && m_adsorptiveCombo) {
-        m_adsorptiveCombo->Rebuild();
-        m_adsorptiveCombo->Enable(true);
-    }
-    return 0;
 }
 
 void CPTAnalysisCondEditor::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
@@ -307,9 +270,7 @@ void CPTAnalysisCondEditor::OnItemChanged(const SHubCode& code, CBaseRequest* ar
     m_pages->CloseTrackedLater();
     bool lock = false;
     if (change->GetMask() == kFrozenLock) {
-        m_record.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-        m_record.PoAndT.PoType = 0;
-        m_record.PoAndT.temperatureType = 0;
+        CAnalysisCondPages::FreezeToEntered(m_record);
         lock = true;
     }
     EnableEditing(!lock);

@@ -50,7 +50,6 @@ public:
     int OnAbsoluteClicked(zEvent* event);
     int OnFileSelected(zEvent* event);
     int OnAdsorptiveButton(zEvent* event);
-    int OnAdsorptiveEditorClosing(zEvent* event);
 
     // The templates of the pages by the document's flags.
     static unsigned int PoAndTTemplate(const CSubsetOptions& flags);
@@ -71,6 +70,5 @@ private:
     CFileSelectComboField* m_fileCombo = nullptr;
     std::unique_ptr<CAnalysisCondPages> m_pages;
     CLocalAdsorptiveCombo* m_adsorptiveCombo = nullptr;
-    CWnd* m_adsorptiveEditor = nullptr;
     bool m_adsorptiveComboWasEnabled = true;
 };

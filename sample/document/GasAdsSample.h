@@ -77,6 +77,9 @@ public:
     int WriteToFile(CSubsetFile* file) override;
     int Save(const CFileSpec& spec) override;
     int SaveCollectedData(CSubsetFile* file) override;
+    // The document window's view: the simple editor, through the makers the window side
+    // installs (SectionEditorMakers<CGasAdsSample>); none without them.
+    int CreateEditors(CContainer* container) override;
 
     // ---- Record, state and resets ------------------------------------------------------------
     // The base reset, then the sample information, analysis conditions, adsorptive, report

@@ -1,5 +1,8 @@
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 
+#include "sample/base/SectionEditorMakers.h"
+#include "storage/gui/container/Container.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -248,4 +251,11 @@ bool OpenGasAdsSimpleEditor(CGasAdsSample& sample, CVXViewFrame* window)
     else
         new CGasAdsSimpleSampleEditor(templateId, sample, window);
     return true;
+}
+
+void InstallGasAdsSampleEditorMakers()
+{
+    SectionEditorMakers<CGasAdsSample>().inDocumentWindow = [](CGasAdsSample& sample, CContainer& window) {
+        return OpenGasAdsSimpleEditor(sample, &window);
+    };
 }

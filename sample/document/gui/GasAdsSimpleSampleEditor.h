@@ -97,3 +97,5 @@ public:
 // The simple editor of the document's class in the window (sample 5431, method 5541, default
 // sample 5366); false, with message 1771, when its template cannot be made.
 bool OpenGasAdsSimpleEditor(CGasAdsSample& sample, CVXViewFrame* window);
+// Installs the simple editor as the view of every sample, method and default-sample window.
+void InstallGasAdsSampleEditorMakers();

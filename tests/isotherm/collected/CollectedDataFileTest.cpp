@@ -228,9 +228,12 @@ TEST_F(CollectedDataFileTest, ReadingTakesTheGasTableThatOlderVersionsKeptApart)
         const auto data = Open(3);
         data->GetCompressibilityContainer().useFSCorrection = 7;
         EXPECT_EQ(data->Load(CFileSpec(), 3), c.read);
-        EXPECT_EQ(data->GetVersionMember(), c.version);
         if (c.read) {
+            EXPECT_EQ(data->GetVersionMember(), c.version);
             EXPECT_EQ(data->GetCompressibilityContainer().useFSCorrection, c.version >= 12 ? 1 : 0);
+        } else {
+            // A load that fails keeps what the section held.
+            EXPECT_EQ(data->GetCompressibilityContainer().useFSCorrection, 7);
         }
     }
 }
