@@ -29,7 +29,11 @@ protected:
         platform::RegisterGridControlClass();
         InstallDegasCondEditorMakers();
     }
-    ~DegasCondEditorTest() override { SetDegasStationUnits(SDegasStationUnits()); }
+    ~DegasCondEditorTest() override
+    {
+        CloseWindows();
+        SetDegasStationUnits(SDegasStationUnits());
+    }
 
     CDegasCondEditor* Open(const std::vector<std::int32_t>& flags, const char* program = nullptr)
     {

@@ -19,6 +19,7 @@ using OptionsDocument = CSectionDocument<CGasAdsReportOpt>;
 class GasAdsReportOptEditorTest : public section_editors::SectionEditorTest {
 protected:
     GasAdsReportOptEditorTest() { InstallGasAdsReportOptEditorMakers(); }
+    ~GasAdsReportOptEditorTest() override { CloseWindows(); }
 
     CGasAdsReportOptEditor* Open(const std::vector<std::int32_t>& flags, bool thermTrans)
     {

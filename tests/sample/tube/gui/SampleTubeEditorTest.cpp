@@ -21,6 +21,7 @@ protected:
     SampleTubeEditorTest() { InstallSampleTubeEditorMakers(); }
     ~SampleTubeEditorTest() override
     {
+        CloseWindows();
         ClearOption(kServiceModeOption);
         SetBlankFreeSpaceReader(nullptr);
         SetBlankSampleChooser(nullptr);

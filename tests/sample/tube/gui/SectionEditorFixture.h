@@ -54,14 +54,21 @@ protected:
     }
     ~SectionEditorTest() override
     {
+        CloseWindows();
+        SetViewFrameMdiArea(nullptr);
+        CLogger::Replace(m_savedLogger);
+    }
+
+    // The windows go before the documents they show: a fixture that owns a document calls
+    // this in its own destructor.
+    void CloseWindows()
+    {
         for (QMdiSubWindow* sub : area.subWindowList())
             delete sub;
         for (int i = 0; i < 3; ++i) {
             QApplication::processEvents();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        SetViewFrameMdiArea(nullptr);
-        CLogger::Replace(m_savedLogger);
     }
 
     // The document's window; its first editor is the section's.
