@@ -117,7 +117,7 @@ protected:
     {
         const std::size_t before = Frame()->GetContainers().size();
         window->Close(true);
-        QTest::qWaitFor([&] { return Frame()->GetContainers().size() < before; }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Frame()->GetContainers().size() < before; }, 2000));
     }
 
     AppFixture fixture;

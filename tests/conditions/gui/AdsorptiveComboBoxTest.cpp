@@ -54,7 +54,7 @@ protected:
     void WriteLibrary()
     {
         WriteGas("A.ADP", "Nitrogen", "N2");
-        Write({"B.TXT", "Not a gas"});
+        Write({"B.TXT", "Not a gas", "", ""});
         WriteGas("C.ADP", "Argon", "Ar");
     }
 };

@@ -101,8 +101,9 @@ TEST_F(EquilibrationEditorTest, RowOperationsAndCellChecksFollowTheOrderRule)
         for (std::size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_NEAR(StoredLimits()[i], c.expected[i], 1e-12) << c.name << " " << i;
         EXPECT_EQ(Grid().GetDataRowCount(), static_cast<int>(c.expected.size())) << c.name;
-        if (c.action == InsertAt0 || c.action == Append)
+        if (c.action == InsertAt0 || c.action == Append) {
             EXPECT_EQ(block.GetEntry(c.action == InsertAt0 ? 0 : block.GetEntryCount() - 1).Interval, 5) << c.name;
+        }
     }
 }
 
