@@ -62,7 +62,8 @@ TEST_F(StoredFormTest, TruncatedOrNewerRecordIsRefusedAndTheSectionIsReset)
     EXPECT_FALSE(section.HasReadRecord());
 }
 
-TEST_F(StoredFormTest, TruncatedBlockInAFileIsRefusedAndTheSectionReset)
+// A load that fails keeps what the section held, so nothing the user had is lost.
+TEST_F(StoredFormTest, TruncatedBlockInAFileIsRefusedAndTheSectionKeepsItsValues)
 {
     const std::string full = RecordBytes(Argon());
     WriteBlocks("cut.ADP", {{kAdsorptiveFileBlockId, full.substr(0, full.size() - 3)}});
@@ -72,7 +73,7 @@ TEST_F(StoredFormTest, TruncatedBlockInAFileIsRefusedAndTheSectionReset)
     ASSERT_TRUE(section.IsOpen());
     ASSERT_EQ(FieldsOf(section), Named(u"N2", u"Nitrogen"));
     EXPECT_EQ(section.Load(SpecOf("cut.ADP"), 3), 0);
-    EXPECT_EQ(FieldsOf(section), SRecordFields());
+    EXPECT_EQ(FieldsOf(section), Named(u"N2", u"Nitrogen"));
 }
 
 TEST_F(StoredFormTest, DocumentHoldsTheFourAdsorptiveBlocks)
@@ -120,9 +121,9 @@ TEST_F(StoredFormTest, PsatGasIsBlock320InAdsorptiveFilesOfAnyCase)
     EXPECT_EQ(collected.GetBlockId(), kCollPsatBlockId);
     ASSERT_EQ(collected.Load(SpecOf("kr.ADP"), 3), 1);
     EXPECT_EQ(FieldsOf(collected), Named(u"Kr", u"Krypton", 83.8));
-    // A sample file holds no block 320 for it: nothing is read and the record is reset.
+    // A sample file holds no block 320 for it: nothing is read and the record keeps its values.
     EXPECT_EQ(collected.Load(SpecOf("other.SMP"), 3), 0);
-    EXPECT_EQ(FieldsOf(collected), SRecordFields());
+    EXPECT_EQ(FieldsOf(collected), Named(u"Kr", u"Krypton", 83.8));
 }
 
 TEST_F(StoredFormTest, PlainSectionsKeepTheirBlockInAdsorptiveFiles)
