@@ -75,12 +75,16 @@ CContainer* CContainerPortShell::FindContainerForFile(const CFileSpec& file) con
     QMdiArea* area = GetViewFrameMdiArea();
     if (!area || file.IsEmpty())
         return nullptr;
+    // A window may be asked while another one is being destroyed (a port takes the file of a
+    // window as it closes): the sub-window of that one is no longer whole, so only what every
+    // QObject still has is used to reach its document window.
     for (QMdiSubWindow* sub : area->subWindowList()) {
-        auto* container = dynamic_cast<CContainer*>(sub->widget());
-        if (container && !container->IsClosing() && container->GetRole() == CContainer::kTopLevel &&
-            container->GetDocument() &&
-            container->GetDocument()->GetFileSpec() == file)
-            return container;
+        for (QObject* child : static_cast<QObject*>(sub)->children()) {
+            auto* container = dynamic_cast<CContainer*>(child);
+            if (container && !container->IsClosing() && container->GetRole() == CContainer::kTopLevel &&
+                container->GetDocument() && container->GetDocument()->GetFileSpec() == file)
+                return container;
+        }
     }
     return nullptr;
 }
