@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/files/FileSpec.h"
+#include "sample/gui/SampleFileChooser.h"
 #include "core/log/LogMessage.h"
 #include "platform/WindowHandles.h"
 #include "sample/base/SampleBase.h"
@@ -16,11 +17,9 @@
 #include "sample/tube/SampleTube.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/VXIEditor.h"
-#include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/DocumentTypes.h"
-#include "storage/selection/FileSelectType.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/events/Event.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-constexpr std::int32_t kOpenExistingKind = 3;
 constexpr unsigned kImportTitle = 1613;
 constexpr unsigned kImportButtonText = 2429;
 constexpr std::int32_t kSampleDirectoryCategory = 1;
@@ -43,19 +41,7 @@ SampleInfoSourceChooser& Chooser()
 
 bool RunFileSelector(CFileSpec& chosen)
 {
-    CFileSubsystem* files = GetFileSubsystem();
-    SFileSelectType type;
-    GetFileSelectType(type, kOpenExistingKind);
-    type.LoadTitle(kImportTitle);
-    type.LoadButtonText(kImportButtonText);
-    type.SetSecondFilter(CStr(u"*.SMP"));
-    type.SetMultiSelect(0);
-    type.SetMustExist(1);
-    CFileSelector selector(type, CStr(u"*.SMP"), files ? &files->GetSelectorInfo(kSampleDirectoryCategory) : nullptr);
-    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
-        return false;
-    chosen = CFileSpec(selector.GetFirstSelection());
-    return true;
+    return ChooseExistingSampleFile(kSampleDirectoryCategory, kImportTitle, kImportButtonText, chosen);
 }
 
 bool ChooseSource(CFileSpec& chosen) { return Chooser() ? Chooser()(chosen) : RunFileSelector(chosen); }

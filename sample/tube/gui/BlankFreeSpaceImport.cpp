@@ -3,13 +3,10 @@
 #include <cstdint>
 
 #include "core/files/FileSpec.h"
-#include "storage/gui/selector/FileSelector.h"
-#include "storage/selection/FileSelectType.h"
-#include "storage/subsystem/FileSubsystem.h"
+#include "sample/gui/SampleFileChooser.h"
 
 namespace {
 
-constexpr std::int32_t kOpenExistingKind = 3;
 constexpr unsigned kTitleId = 1613;
 constexpr unsigned kAcceptButtonId = 2429;
 constexpr std::int32_t kSampleDirectoryCategory = 7;
@@ -28,19 +25,7 @@ BlankSampleChooser& Chooser()
 
 bool RunFileSelector(CFileSpec& chosen)
 {
-    CFileSubsystem* files = GetFileSubsystem();
-    SFileSelectType type;
-    GetFileSelectType(type, kOpenExistingKind);
-    type.LoadTitle(kTitleId);
-    type.LoadButtonText(kAcceptButtonId);
-    type.SetSecondFilter(CStr(u"*.SMP"));
-    type.SetMultiSelect(0);
-    type.SetMustExist(1);
-    CFileSelector selector(type, CStr(u"*.SMP"), files ? &files->GetSelectorInfo(kSampleDirectoryCategory) : nullptr);
-    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
-        return false;
-    chosen = CFileSpec(selector.GetFirstSelection());
-    return true;
+    return ChooseExistingSampleFile(kSampleDirectoryCategory, kTitleId, kAcceptButtonId, chosen);
 }
 
 }  // namespace
