@@ -15,6 +15,7 @@
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
+#include "reports/framework/reportgen/GasAdsReportGen.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
@@ -24,6 +25,10 @@
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/SampleDocumentsSetUp.h"
+#include "app/entry/SampleFileConversion.h"
+#include "sample/document/SampleIsothermListHook.h"
+#include "sample/base/SectionEditorMakers.h"
+#include "app/mainframe/FileConversionOps.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/gui/BlankFreeSpaceReader.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
@@ -91,6 +96,13 @@ const SNeededHook kNeededHooks[] = {
     {"SetReportTypesRegistration", &IsReportTypesRegistrationInstalled},
     {"SampleLogCommentPromptHook", [] { return static_cast<bool>(SampleLogCommentPromptHook()); }},
     {"SetSampleDocumentOps", [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }},
+    {"FileConversionOps", [] { return static_cast<bool>(FileConversionOps().importFile); }},
+    {"SetSampleIsothermListMaker", [] { return static_cast<bool>(GetSampleIsothermListMaker()); }},
+    {"SectionEditorMakers<CGasAdsSample>",
+     [] {
+         const auto& makers = SectionEditorMakers<CGasAdsSample>();
+         return static_cast<bool>(makers.inDocumentWindow) && static_cast<bool>(makers.inSectionLayout);
+     }},
     {"SetSampleShellHooks",
      [] {
          const SSampleShellHooks& hooks = GetSampleShellHooks();
@@ -178,6 +190,7 @@ void InstallProgramHooks()
     // The windows of the sample documents and their sections (sample/*/gui) for the
     // documents (sample): editors, the blank free-space import and the change record.
     InstallGasAdsSampleEditorMakers();
+    InstallGasAdsReportGen();
     InstallSampleTubeEditorMakers();
     InstallDegasCondEditorMakers();
     InstallGasAdsReportOptEditorMakers();
@@ -186,6 +199,7 @@ void InstallProgramHooks()
     // The sample documents' operations (sample) for the main window's new-sample road
     // (storage), and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentOps();
+    InstallFileConversionOps();
     InstallSampleShellAnswers();
 }
 

@@ -219,6 +219,7 @@ void CMainFrameBase::RegisterCommandHandlers()
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseActive, kCloseCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseAll, kCloseAllCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnErrorLog, kErrorLogCommand);
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnConvertFiles, menu_states::kConvertFilesCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnExit, kExitCommand);
     AddMessageHandler(this, &CMainFrameBase::OnScheduledStartup, kScheduledStartupMessage,
                       kLastScheduledStartupMessage);

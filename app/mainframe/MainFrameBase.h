@@ -127,6 +127,9 @@ public:
     void UpdateDocumentMenuStates(bool restricted);
     // Command 1300: a new method wizard window, when the frame has a factory. Always true.
     virtual bool RunMethodWizard(std::int32_t unused = 0);
+    // Command 1017: converts files of other formats into sample files
+    // (ConvertFilesCommand.cpp). Always handled.
+    int OnConvertFiles(zEvent* event = nullptr);
 
     // ---- The user menu ------------------------------------------------------------------
     void BuildUserMenu();

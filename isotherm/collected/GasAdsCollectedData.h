@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "conditions/collpot/CollPoAndTOwner.h"
@@ -263,6 +264,15 @@ public:
     static constexpr std::uint8_t kThirdFamilyTypeCode = 17;
     static constexpr std::uint8_t kEnteredTypeCode = 0;
     static constexpr std::uint16_t kEnteredUnitNumber = 9;
+    // The sample import's loaders of the older records' points (layouts and run fields:
+    // OldSamplePoints.h), each after the sample gave the section its analysis conditions:
+    // the run's identity, the points, and column 2 recomputed. False, with nothing
+    // changed, for a record whose points cannot be read and for a kind without such data.
+    enum class EOldRecordKind { Sample, KrSample, Method, Mgd };
+    // Record type 3 (and ".MGD"): the points measured on the analyser.
+    bool LoadOldMeasuredPoints(EOldRecordKind kind, std::span<const std::uint8_t> record);
+    // Record type 4: hand-entered points ("SI" and "SM" only).
+    bool LoadOldEnteredPoints(EOldRecordKind kind, std::span<const std::uint8_t> record);
 
     // ---- Reduction (CollectedDataReduction*.cpp) -------------------------------------------
     // The settings read once per process ("Testing" and "Private" of the application's

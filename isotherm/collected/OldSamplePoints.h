@@ -13,9 +13,17 @@
 //   layout 3: flag mode u8 @8334, sample mass f32 @8520, saturation pressure f32
 //             @8524, point count u16 @8600, pressures @8604, quantities @12604,
 //             minutes u16 @16604, flag bytes @18604; 1000 points.
+//
+// The same records name the run they come from (the collected data's converters read
+// it; texts are zero-terminated ANSI inside their fields):
+//   layouts 1 and 2: run code u8 @300, port u8 @301, date text @302 (9 bytes,
+//             "mm/dd/yy"), time text @311 (9 bytes, "hh:mm:ss").
+//   layout 3: instrument text @192 (24 bytes), serial text @216 (16 bytes), record
+//             type u8 @232, date text @233 (9 bytes, "dd/mm/yy"), time text @242.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,3 +46,15 @@ struct SOldSamplePoints {
 std::optional<SOldSamplePoints> ReadOldSampleLayout1(std::string_view record);
 std::optional<SOldSamplePoints> ReadOldSampleLayout2(std::string_view record);
 std::optional<SOldSamplePoints> ReadOldSampleLayout3(std::string_view record);
+
+// The run's fields of a record; none when the record is too short to hold them.
+struct SOldRunFields {
+    std::string instrument;  // layout 3
+    std::string serial;      // layout 3
+    std::uint8_t code = 0;   // layouts 1 and 2: the run code; layout 3: the record type
+    std::uint8_t port = 0;   // layouts 1 and 2
+    std::string date;
+    std::string time;
+};
+std::optional<SOldRunFields> ReadOldRunFieldsLayout12(std::string_view record);
+std::optional<SOldRunFields> ReadOldRunFieldsLayout3(std::string_view record);

@@ -16,6 +16,8 @@ struct TSectionEditorMakers {
     std::function<bool(Section& section, CWnd* parent)> inWindow;
     // The section's editor as the view of a document window.
     std::function<bool(Section& section, CContainer& window)> inDocumentWindow;
+    // A document's own first tab in its window's section layout (a sample's information).
+    std::function<bool(Section& section, CContainer& window)> inSectionLayout;
     // The short form on the owner's control (a label control id or 0); whether it was made.
     std::function<bool(Section& section, CVXBaseView* owner, int controlId, int labelId)> novice;
 };

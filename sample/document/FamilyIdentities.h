@@ -6,6 +6,10 @@
 // The family's first and second older analyser programs.
 inline constexpr const char16_t* kFirstOlderProgram = u"4810";
 inline constexpr const char16_t* kSecondOlderProgram = u"4815";
+// The family's third analyser program (this program) and its fourth: samples of these
+// programs take their Po option 5 where older files asked for 1.
+inline constexpr const char16_t* kThirdProgram = u"4850";
+inline constexpr const char16_t* kFourthProgram = u"4860";
 // Files of the first measured on a Corvina analyser belong to that analyser's program.
 inline constexpr const char16_t* kCorvinaModel = u"Corvina";
 inline constexpr const char16_t* kCorvinaIdentity = u"V740";

@@ -8,7 +8,6 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
-#include "sample/base/SectionEditorMakers.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/document/SampleReportCatalogue.h"
 #include "sample/document/SampleWindowVisibility.h"
@@ -242,12 +241,4 @@ int CGasAdsSample::AnswerRequest(const SHubCode& code, CBaseRequest& request)
 int CGasAdsSample::GetSelectedReportCount()
 {
     return m_reportOptions ? m_reportOptions->CountSelectedEnabled() : 0;
-}
-
-int CGasAdsSample::CreateEditors(CContainer* container)
-{
-    const auto& makers = SectionEditorMakers<CGasAdsSample>();
-    if (!container || !makers.inDocumentWindow)
-        return CSampleBase::CreateEditors(container);
-    return makers.inDocumentWindow(*this, *container) ? 1 : 0;
 }

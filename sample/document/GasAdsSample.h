@@ -31,6 +31,9 @@ class CGasAdsSmpInfo;
 class CSampleTube;
 class CWnd;
 class ISampleTubeFreeSpace;
+namespace NLegacySample {
+enum class EReader;
+}
 
 class CGasAdsSample : public CSampleBase {
 public:
@@ -77,9 +80,6 @@ public:
     int WriteToFile(CSubsetFile* file) override;
     int Save(const CFileSpec& spec) override;
     int SaveCollectedData(CSubsetFile* file) override;
-    // The document window's view: the simple editor, through the makers the window side
-    // installs (SectionEditorMakers<CGasAdsSample>); none without them.
-    int CreateEditors(CContainer* container) override;
 
     // ---- Record, state and resets ------------------------------------------------------------
     // The base reset, then the sample information, analysis conditions, adsorptive, report
@@ -104,6 +104,53 @@ public:
     // sample's file specification (empty when none can be had).
     NewSampleIDControl MakeNewSampleIdControl(CFileSpec& newSample, const CFileSpec& templateFile);
     NewSampleIDControl MakeSampleIdSettings(const CFileSpec& target, const CFileSpec& source) override;
+
+    // ---- Editors and interactive pages (GasAdsSampleEditors.cpp) ------------------------------
+    // The document window's layouts: the basic view is the simple editor, the section view
+    // one tab per section, and the report pages are the interactive pages (offered only
+    // with the isotherm report, without which none opens). The editors themselves are
+    // windows: the window side installs their makers at start-up
+    // (SectionEditorMakers<CGasAdsSample> and the sections' own); none open without them.
+    int CreateBasicEditor(CContainer* container) override;
+    int CreateEditors(CContainer* container) override;
+    int GetPageCount() override;
+    CStr GetPageCaption(int index) override;
+    int CreatePageEditors(CContainer* container, int page) override;
+    // The view of the window's basic layout: the simple editor of the document's class
+    // (sample 5431, method 5541, default sample 5366); false, with message 1771, when its
+    // template cannot be made, and without a window.
+    bool OpenSimpleEditor(CContainer* window);
+    // The section layout: the sample-information editor (with the tube), the degas-conditions
+    // editor (only with the degas switch on), the analysis-conditions editor and the
+    // report-options editor; stops at the first that cannot be made.
+    bool OpenEditor(CContainer* window);
+    using CSampleBase::OpenEditor;
+    // The interactive pages of the report types in the report options' list, numbered in
+    // list order.
+    int GetInteractivePageCount();
+    void GetInteractivePageTitle(CStr& title, int page);
+    // 0 without the isotherm report type (102) or when no report type owns the page.
+    int OpenInteractivePage(CContainer* window, int page);
+
+    // ---- Imports (GasAdsSampleImport*.cpp, SampleConditionsLoad.cpp) --------------------------
+    // Resets the document and fills it from an older or foreign file, the reader chosen by
+    // the extension (".MGD", ".HIsh") or the name's first two letters ("SI", "SM", "SK").
+    // 1 on success, 0 on failure; texts for the user are appended to errorText.
+    int ImportForeignFile(CStr& errorText, const CFileSpec& file);
+    int ImportMgdFile(CStr& errorText, const CFileSpec& file);
+    int ImportHIshFile(CStr& errorText, const CFileSpec& file);
+    int ImportLegacySampleFile(CStr& errorText, const CFileSpec& file);
+    int ImportLegacyKrSampleFile(CStr& errorText, const CFileSpec& file);
+    int ImportLegacyMethodFile(CStr& errorText, const CFileSpec& file);
+    // The legacy and ".MGD" readers once their record is read (the fuzz targets drive them
+    // without the file); file: where the record came from (its parent folder holds the
+    // legacy gas-data files) and what error texts name.
+    int ImportLegacyRecord(CStr& errorText, const CFileSpec& file, NLegacySample::EReader reader,
+                           std::vector<std::uint8_t> record);
+    int ImportMgdRecord(CStr& errorText, const CFileSpec& file, const std::vector<std::uint8_t>& record);
+    // Takes the conditions of another sample file (only in state 8 or 64 unless forced);
+    // all or nothing: whether every section could be loaded.
+    int LoadConditionsFrom(const CFileSpec& other, bool force);
 
     // ---- Reports ---------------------------------------------------------------------------
     int GetSelectedReportCount() override;

@@ -102,6 +102,66 @@ double Average(std::span<const std::uint8_t> record, const SAveragePlace& place)
     return sum / static_cast<double>(used);
 }
 
+namespace {
+
+struct STextPlace {
+    std::size_t offset;
+    std::size_t width;
+};
+constexpr STextPlace kLegacyTexts[3] = {{1, 41}, {42, 31}, {73, 31}};
+constexpr std::size_t kLegacyMass = 193;
+constexpr STextPlace kMgdTexts[3] = {{0, 64}, {64, 64}, {128, 64}};
+constexpr std::size_t kMgdMass = 8520;
+
+SSampleTexts SampleTexts(std::span<const std::uint8_t> record, const STextPlace (&places)[3], std::size_t mass)
+{
+    SSampleTexts texts;
+    texts.first = TextAt(record, places[0].offset, places[0].width);
+    texts.second = TextAt(record, places[1].offset, places[1].width);
+    texts.third = TextAt(record, places[2].offset, places[2].width);
+    texts.mass = SingleAt(record, mass);
+    return texts;
+}
+
+}  // namespace
+
+SSampleTexts LegacySampleTexts(std::span<const std::uint8_t> record)
+{
+    return SampleTexts(record, kLegacyTexts, kLegacyMass);
+}
+
+SSampleTexts MgdSampleTexts(std::span<const std::uint8_t> record)
+{
+    return SampleTexts(record, kMgdTexts, kMgdMass);
+}
+
+CStr TextAt(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width)
+{
+    CStr text;
+    if (offset >= record.size())
+        return text;
+    const std::span<const std::uint8_t> field = record.subspan(offset, std::min(width, record.size() - offset));
+    const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+    text.Assign(reinterpret_cast<const char*>(field.data()), static_cast<int>(end - field.begin()));
+    return text;
+}
+
+float SingleAt(std::span<const std::uint8_t> record, std::size_t offset)
+{
+    if (offset > record.size() || record.size() - offset < sizeof(float))
+        return 0.0F;
+    return ReadFloat(record, offset);
+}
+
+void PutSingle(std::vector<std::uint8_t>& record, std::size_t offset, float value)
+{
+    if (offset > record.size() || record.size() - offset < sizeof(float))
+        return;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    for (std::size_t i = 0; i < sizeof bits; ++i)
+        record[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
 std::uint16_t StateOfRecordType(std::uint8_t type)
 {
     if (type == kPointsType)

@@ -1,13 +1,14 @@
 #pragma once
-// Taking the conditions of another sample file into a sample: its sample information,
-// tube, degas conditions, analysis conditions, analysis adsorptive and report options.
-// The load is all or nothing: when one section cannot be read, every section keeps what it
-// had (a section that was read already is put back), so a failed load never leaves a
-// document mixed from two files.
+// Taking the conditions of another sample file into a sample (CGasAdsSample::
+// LoadConditionsFrom, defined beside these helpers), and the other file's collected data
+// read on its own.
 
+#include <memory>
+
+class CFileManager;
 class CFileSpec;
-class CGasAdsSample;
+class CGasAdsCollectedData;
 
-// Only for a sample in state 8 or 64, or when forced. The sample information keeps its
-// two 16-bit settings. Returns whether all six sections were loaded.
-int LoadSampleConditionsFrom(CGasAdsSample& sample, const CFileSpec& other, bool force);
+// A stand-alone collected-data section over another file, read-only (mode 3); check
+// IsOpen. Its point exclusions follow the sample report list.
+std::unique_ptr<CGasAdsCollectedData> OpenCollectedDataFile(CFileManager& manager, const CFileSpec& spec);

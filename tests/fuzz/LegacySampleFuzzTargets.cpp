@@ -1,18 +1,29 @@
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <span>
 
+#include "core/files/FileSpec.h"
+#include "core/log/Logger.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
 #include "sample/document/LegacySampleRecords.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
+#include "storage/manager/FileManager.h"
 
 namespace {
 
 using namespace NLegacySample;
 
-constexpr std::size_t kReportBlockOffset = 202;
 
 void Require(bool promise)
 {
@@ -66,6 +77,64 @@ void SelectReports(std::span<const std::uint8_t> block, bool method)
         options.SelectFromOldFormat3(block, CStr(u"N2"));
 }
 
+const std::filesystem::path& ScratchFolder()
+{
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "vestra-legacy-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+CFileSpec SpecOf(const std::filesystem::path& path)
+{
+    return CFileSpec(CStr::FromUtf8(path.string()));
+}
+
+// One new sample document for the whole run, never saved, reset before each import as the
+// import command resets it. The records "come from" a folder below the scratch folder that
+// holds no gas-data files, so the readers take the defaults without reading anything.
+CGasAdsSample& Document()
+{
+    static CFileManager manager(CStr(u"4850"), true);
+    static const std::unique_ptr<CGasAdsSample> sample = [] {
+        auto made = CreateGasAdsSample(manager, SpecOf(ScratchFolder() / "target.SMP"), 4);
+        Require(made && made->GetGasAdsCollectedData() != nullptr);
+        return made;
+    }();
+    return *sample;
+}
+
+// The whole import of the record through the document: an answer of 1 leaves the state of
+// the record type and no more points than the format holds; an answer of 0 the reset
+// document, without points.
+void ImportThroughDocument(EReader reader, const std::vector<std::uint8_t>& record)
+{
+    const std::shared_ptr<CLogger> savedLogger = CLogger::Replace();
+    {
+        const CAdsorptiveLibraryGuard noLibrary;
+        CGasAdsSample& sample = Document();
+        sample.SetDefaults();
+        CStr errors;
+        static const CFileSpec file = SpecOf(ScratchFolder() / "records" / "SI-fuzz");
+        const int answer = reader == EReader::Mgd ? sample.ImportMgdRecord(errors, file, record)
+                                                  : sample.ImportLegacyRecord(errors, file, reader, record);
+        const std::uint16_t points = sample.GetGasAdsCollectedData()->GetPressTable().GetPointCount();
+        Require(answer == 0 || answer == 1);
+        if (answer == 0) {
+            Require(sample.GetState() == 8 && points == 0);
+        } else {
+            Require(sample.GetState() == (reader == EReader::Mgd ? 1 : StateOfRecordType(record[0])));
+            Require(points <= (reader == EReader::Mgd ? 1000 : 200));
+        }
+    }
+    CLogger::Replace(savedLogger);
+}
+
 std::string Bytes(const std::vector<std::uint8_t>& record)
 {
     return std::string(record.begin(), record.end());
@@ -90,6 +159,9 @@ int FuzzLegacySample(const std::uint8_t* data, std::size_t size)
     const std::span<const std::uint8_t> block(record);
     SelectReports(block.subspan(kReportBlockOffset), false);
     SelectReports(std::span<const std::uint8_t>(method).subspan(kReportBlockOffset), true);
+    const std::vector<std::uint8_t> asRead = RecordOf(data, size, kRecordSize, false);
+    for (EReader reader : {EReader::LegacySample, EReader::LegacyKrSample, EReader::LegacyMethod})
+        ImportThroughDocument(reader, asRead);
     return 0;
 }
 
@@ -103,6 +175,7 @@ int FuzzMgdFile(const std::uint8_t* data, std::size_t size)
     const std::vector<ReportTypeMaker> catalogue;
     CGasAdsReportOpt options(static_cast<Hub*>(nullptr), catalogue);
     options.SelectFromOldFormat1(record);
+    ImportThroughDocument(EReader::Mgd, record);
     return 0;
 }
 
@@ -127,6 +200,35 @@ std::vector<std::pair<std::string, std::string>> MakeLegacySampleSeeds()
         record[kReportBlockOffset + 52] = 1;
         seeds.emplace_back("record_type_" + std::to_string(type), Bytes(record));
     }
+    // Three points in the "SI"/"SK" places (type 3) and in the "SM" places (type 4, hand
+    // entered), each with the sample mass, the run fields and an averaged Po of 760.
+    const auto putFloat = [](std::vector<std::uint8_t>& bytes, std::size_t at, float value) {
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+    };
+    const auto withPoints = [&](std::uint8_t type, std::size_t count, std::size_t pressures, std::size_t quantities,
+                                std::initializer_list<std::size_t> switches, const SAveragePlace& average) {
+        std::vector<std::uint8_t> record(kRecordSize, 0);
+        record[0] = type;
+        putFloat(record, 193, 2.5F);
+        record[300] = 3;
+        record[301] = 2;
+        std::memcpy(record.data() + 302, "06/15/98", 8);
+        std::memcpy(record.data() + 311, "10:20:30", 8);
+        record[count] = 3;
+        for (std::size_t at : switches)
+            record[at] = 1;
+        record[average.countOffset] = 3;
+        for (std::size_t i = 0; i < 3; ++i) {
+            putFloat(record, pressures + 4 * i, 76.0F * static_cast<float>(1 + 4 * i));
+            putFloat(record, quantities + 4 * i, 5.0F * static_cast<float>(i + 1));
+            putFloat(record, average.valuesOffset + 4 * i, 760.0F);
+        }
+        return record;
+    };
+    std::vector<std::uint8_t> samplePoints = withPoints(3, 1746, 745, 1750, {694, 695}, kSampleAverage);
+    samplePoints[1748] = 3;  // all adsorption
+    seeds.emplace_back("sample_points", Bytes(samplePoints));
+    seeds.emplace_back("method_entered_points", Bytes(withPoints(4, 1739, 729, 1741, {660}, kMethodAverage)));
     return seeds;
 }
 
@@ -137,5 +239,22 @@ std::vector<std::pair<std::string, std::string>> MakeMgdFileSeeds()
     for (std::size_t i = 20; i < 60; ++i)
         record[i] = static_cast<std::uint8_t>(i);
     std::vector<std::uint8_t> shortFile(record.begin(), record.begin() + 700);
-    return {{"whole", Bytes(record)}, {"short", Bytes(shortFile)}};
+    // Three points rising and falling, with the sample mass, the saturation pressure and
+    // the run fields.
+    std::vector<std::uint8_t> points(kMgdRecordSize, 0);
+    const auto putFloat = [&points](std::size_t at, float value) { std::memcpy(points.data() + at, &value, 4); };
+    std::memcpy(points.data(), "mgd sample", 10);
+    std::memcpy(points.data() + 192, "Other analyser", 14);
+    std::memcpy(points.data() + 233, "15/06/98", 8);
+    points[8334] = 1;
+    putFloat(8520, 2.0F);
+    putFloat(8524, 760.0F);
+    points[8600] = 3;
+    const float pressures[] = {100.0F, 700.0F, 300.0F};
+    const float quantities[] = {10.0F, 30.0F, 20.0F};
+    for (std::size_t i = 0; i < 3; ++i) {
+        putFloat(8604 + 4 * i, pressures[i]);
+        putFloat(12604 + 4 * i, quantities[i]);
+    }
+    return {{"whole", Bytes(record)}, {"short", Bytes(shortFile)}, {"points", Bytes(points)}};
 }

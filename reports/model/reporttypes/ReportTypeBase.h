@@ -5,6 +5,7 @@
 // through IReportTypeEditing.
 
 #include <cstdint>
+#include <memory>
 
 #include "reports/model/reporttypes/Report.h"
 #include "storage/reportservices/ReportTypeEditing.h"
@@ -12,6 +13,7 @@
 
 class CReportDataItemBase;
 class CReportModel;
+class GADList;
 class CReportParamTable;
 class CReportTypeData;
 struct CExportOptions;
@@ -57,6 +59,16 @@ public:
     virtual void DeriveFromLegacyMarks() {}
     // The analysis adsorptive of the document is now the named gas.
     virtual void OnAdsorptiveChanged(const CStr&) {}
+
+    // ---- Interactive pages: the report worked on in the sample's window -------------
+    // The sample numbers the pages of all its report types in list order; a report type
+    // numbers its own from 0. None here.
+    virtual int GetInteractivePageCount() { return 0; }
+    // The name the page is offered under: the report's name whatever the page.
+    virtual CStr GetInteractivePageName(int) { return GetName(); }
+    // Opens the page's editor in the window over the sample's shared isotherm list; the
+    // answer is the caller's result for the page, 0 when nothing opened.
+    virtual int OpenInteractiveEditor(CContainer*, int, const std::shared_ptr<GADList>&) { return 0; }
 
 private:
     std::uint32_t m_optionIndex;

@@ -1,6 +1,8 @@
 #include "sample/degas/gui/DegasCondEditor.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/files/FileSpec.h"
@@ -11,6 +13,8 @@
 #include "sample/info/gui/TemplateControls.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/combos/FileSelectComboField.h"
+#include "storage/hub/BaseVXI.h"
+#include "storage/hub/CodeRequest.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subset/SubsetFile.h"
@@ -36,11 +40,25 @@ constexpr unsigned kNoStationText = 2841;
 constexpr int kPorts = 6;
 constexpr double kThousand = 1000.0;
 
-CFileSelectComboField* NewDegasFileCombo(int controlId, CStr* boundText)
+// Hub answers under which the heating steps may not be edited.
+constexpr std::uint16_t kStepsLockedStates[] = {1, 2, 32};
+
+CFileSelectComboField* NewDegasFileCombo(int controlId, CStr* boundText, const CStr& identity = CStr())
 {
     CFileSubsystem* files = GetFileSubsystem();
     CFileSelectorInfo& category = files ? files->GetSelectorInfoForType(kDegasFileType) : GetEmptySelectorInfo();
-    return new CFileSelectComboField(controlId, category, boundText, CStr(u"*.DEG"), true, CStr());
+    return new CFileSelectComboField(controlId, category, boundText, CStr(u"*.DEG"), true, identity);
+}
+
+// The type name of the document holding the conditions: its identity, or the identity it
+// was converted from when it has none of its own.
+CStr DocumentTypeName(const CDegasCond& cond)
+{
+    const CSubsetFile* file = cond.GetFile();
+    if (!file)
+        return CStr();
+    const CStr identity = file->GetAttribute(FileAttrId::Identity);
+    return identity.IsEmpty() ? file->GetAttribute(FileAttrId::OriginalIdentity) : identity;
 }
 
 CStr Number(int n)
@@ -66,7 +84,7 @@ CDegasCondEditor::CDegasCondEditor(unsigned int templateId, CDegasCond& cond, CV
 {
     if (ViewTemplateHasControl(this, kDescriptionCombo)) {
         m_description = AddField(std::unique_ptr<CFileSelectComboField>(
-            NewDegasFileCombo(kDescriptionCombo, &m_descriptionText)));
+            NewDegasFileCombo(kDescriptionCombo, &m_descriptionText, DocumentTypeName(cond))));
         if (m_description) {
             AddNotifiedField(m_description, kDescriptionMask);
             m_description->AddSelChangeHandler(this, &CDegasCondEditor::OnDescriptionFileChosen, kDescriptionCombo);
@@ -105,12 +123,27 @@ CDegasCondEditor::CDegasCondEditor(unsigned int templateId, CDegasCond& cond, CV
     for (CVXComboBoxField* combo : {m_stationUnit, m_stationPort})
         if (combo)
             combo->SetCurSel(0);
-    RequestLockMask();
-    if (m_backfillType && m_cond.backfill == 0)
-        m_backfillType->Disable();
+    ApplyHubState();
 }
 
 CDegasCondEditor::~CDegasCondEditor() = default;
+
+void CDegasCondEditor::ApplyHubState()
+{
+    CodeRequest request(0, CodeRequest::kAskLockMask);
+    const bool answered = RequestHolders(request) == CBaseVXI::kAgree;
+    if (answered)
+        NotifySubEditors(request.GetMask(), true);
+    // The type follows its switch whatever the hub said.
+    if (m_backfillType && m_cond.backfill == 0)
+        m_backfillType->Disable();
+    if (!answered)
+        return;
+    const std::uint16_t state = request.GetMask();
+    if (m_steps && std::find(std::begin(kStepsLockedStates), std::end(kStepsLockedStates), state) !=
+                       std::end(kStepsLockedStates))
+        m_steps->SetReadOnly(true);
+}
 
 CVXField* CDegasCondEditor::AddValue(CVXField* field)
 {

@@ -61,6 +61,9 @@ private:
     void AddEvacuationFields(bool flag3073, bool withBackfillType);
     CVXField* AddValue(CVXField* field);
     int OnVacuumCopyCommitted(zEvent* event);
+    // Asks the hub for the document's state: the fields of the matching groups are disabled,
+    // and under a state that keeps the heating steps from edits the grid becomes read-only.
+    void ApplyHubState();
 
     CDegasCond& m_cond;
     CDegasTableEditor* m_steps = nullptr;

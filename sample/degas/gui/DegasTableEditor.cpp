@@ -76,6 +76,24 @@ void CDegasTableEditor::PutRow(int row)
     SetRowNumber(row);
 }
 
+// The ramp-rate column shows one range for every kind of station, while each kind's rate
+// has its own: a rate beyond the range of the rate it would set is the table's to refuse,
+// so the grid never shows a number that the step does not hold.
+bool CDegasTableEditor::ValidateCell(int row, int col, const CStr& text)
+{
+    if (col != 1 || row < 0 || row >= m_table.GetCount())
+        return true;
+    const TFormattedNumeric<double>* rate = m_table.GetRampRate(static_cast<std::uint16_t>(row));
+    CStr typed = text;
+    typed.Trim();
+    double value = 0.0;
+    if (!rate || !rate->GetFormatter().Parse(typed, value))
+        return true;  // the cell has reported what it cannot read
+    const TFormatter<double>& format = rate->GetFormatter();
+    const double shown = format.RoundToDisplay(value);
+    return format.RoundToDisplay(format.GetMinimum()) <= shown && shown <= format.RoundToDisplay(format.GetMaximum());
+}
+
 void CDegasTableEditor::StoreCell(int row, int col, const CStr& text)
 {
     if (row < 0 || row >= m_table.GetCount())
@@ -86,9 +104,11 @@ void CDegasTableEditor::StoreCell(int row, int col, const CStr& text)
         if (DSoakTemp::StaticFormatter().Parse(text, value))
             step->SetSoakTemp(value);
     } else if (col == 1) {
+        // Only the rate of the table's kind of device changes, read by that rate's own type.
+        TFormattedNumeric<double>* rate = step->FindRampRate(m_table.GetDegasType());
         double value = 0.0;
-        if (RateFormat(m_table.GetDegasType()).Parse(text, value))
-            m_table.SetRampRate(static_cast<std::uint16_t>(row), value);
+        if (rate && rate->GetFormatter().Parse(text, value))
+            rate->SetValue(value);
     } else if (col == 2) {
         unsigned short value = 0;
         if (UISoakTime::StaticFormatter().Parse(text, value))

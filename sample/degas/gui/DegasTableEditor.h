@@ -16,6 +16,8 @@ public:
 
     void InitGrid() override;
     void Reload() override;
+    // A ramp rate outside the range of the rate it sets is refused.
+    bool ValidateCell(int row, int col, const CStr& text) override;
     void StoreCell(int row, int col, const CStr& text) override;
     bool InsertRow(int row) override;
     bool DeleteRow(int row) override;

@@ -20,7 +20,9 @@
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSample.h"
-#include "sample/document/SampleConditionsLoad.h"
+#include "sample/document/gui/GasAdsSampleInfoTab.h"
+#include "sample/idcontrol/NewSampleIDControl.h"
+#include "sample/idcontrol/gui/SampleIdFields.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
 #include "sample/info/gui/TemplateControls.h"
@@ -28,6 +30,7 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditor.h"
 #include "sample/tube/SampleTube.h"
+#include "storage/gui/VXDirSelectEditField.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -37,6 +40,7 @@
 #include "storage/selection/FileSelectType.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/edit/VXTextEditField.h"
 #include "ui/frames/VXFormView.h"
 
@@ -174,7 +178,7 @@ int CGasAdsSimpleSampleEditor::OnViewLog(zEvent*)
 
 bool CGasAdsSimpleSampleEditor::LoadConditionsFromFile(const CFileSpec& file)
 {
-    if (!LoadSampleConditionsFrom(m_sample, file, false)) {
+    if (!m_sample.LoadConditionsFrom(file, false)) {
         CLogMessage().FileError(m_sample.GetLastError(), file);
         return false;
     }
@@ -233,6 +237,36 @@ void CGasAdsSimpleSampleEditor::OnItemChanged(const SHubCode& code, CBaseRequest
     CVXIEditor::OnItemChanged(code, argument);
 }
 
+CGasAdsSimpleMethodEditor::CGasAdsSimpleMethodEditor(CGasAdsSample& method, CVXViewFrame* frame)
+    : CGasAdsSimpleSampleEditor(kMethodTemplate, method, frame)
+{
+    NewSampleIDControl& naming = method.GetSampleIdSettings();
+    CVXField* nextId = AddField(std::make_unique<CSampleSeqEditField>(kNextIdField, naming));
+    auto* directoryCheck = AddField(std::make_unique<CVXCheckField>(kDirectoryCheck, &naming.m_directoryFlag));
+    CVXField* directory = AddField(std::make_unique<CVXDirSelectEditField>(kDirectoryField, &naming.m_directory));
+    auto* numberingCheck = AddField(std::make_unique<CVXCheckField>(kNumberingCheck, &naming.m_numberingFlag));
+    AddField(std::make_unique<CFileNameTemplateEditField>(kFileNameField, naming));
+    if (directoryCheck) {
+        if (directory)
+            directoryCheck->EnableWhenChecked(directory);
+        if (numberingCheck)
+            directoryCheck->EnableWhenChecked(numberingCheck);
+    }
+    // The identifier goes with the auto-number box, also when that box is switched off.
+    if (numberingCheck && nextId)
+        numberingCheck->EnableWhenChecked(nextId, true);
+    InitFields();
+}
+
+CGasAdsSimpleDefSampleEditor::CGasAdsSimpleDefSampleEditor(CGasAdsSample& sample, CVXViewFrame* frame)
+    : CGasAdsSimpleSampleEditor(kDefaultSampleTemplate, sample, frame)
+{
+    NewSampleIDControl& naming = sample.GetSampleIdSettings();
+    AddField(std::make_unique<CSampleSeqEditField>(kNextIdField, naming));
+    AddField(std::make_unique<CFileNameTemplateEditField>(kFileNameField, naming));
+    InitFields();
+}
+
 bool OpenGasAdsSimpleEditor(CGasAdsSample& sample, CVXViewFrame* window)
 {
     const bool method = dynamic_cast<CGasAdsMethod*>(&sample) != nullptr;
@@ -255,7 +289,11 @@ bool OpenGasAdsSimpleEditor(CGasAdsSample& sample, CVXViewFrame* window)
 
 void InstallGasAdsSampleEditorMakers()
 {
-    SectionEditorMakers<CGasAdsSample>().inDocumentWindow = [](CGasAdsSample& sample, CContainer& window) {
+    auto& makers = SectionEditorMakers<CGasAdsSample>();
+    makers.inDocumentWindow = [](CGasAdsSample& sample, CContainer& window) {
         return OpenGasAdsSimpleEditor(sample, &window);
+    };
+    makers.inSectionLayout = [](CGasAdsSample& sample, CContainer& window) {
+        return OpenGasAdsSampleInfoTab(sample, window);
     };
 }

@@ -10,7 +10,7 @@
 // window, and reloads its fields when the message arrives - after the notifying code returned.
 //
 // CGasAdsSimpleMethodEditor and CGasAdsSimpleDefSampleEditor are the same form on the method's
-// and the default sample's templates.
+// and the default sample's templates, with the fields that name the samples made from them.
 
 #include <cstdint>
 #include <memory>
@@ -82,20 +82,28 @@ private:
     std::unique_ptr<NotifyVXI<CGasAdsSimpleSampleEditor>> m_analysisItem;
 };
 
+// The method's form adds how the samples made from the method are named: the next
+// identifier (1164), the own-directory box (2400) enabling the directory (2401) and the
+// auto-number box (2403), which enables the identifier, and the file-name template (1165).
 class CGasAdsSimpleMethodEditor : public CGasAdsSimpleSampleEditor {
 public:
-    CGasAdsSimpleMethodEditor(CGasAdsSample& method, CVXViewFrame* frame)
-        : CGasAdsSimpleSampleEditor(kMethodTemplate, method, frame) {}
+    enum : int { kNextIdField = 1164, kFileNameField = 1165, kDirectoryCheck = 2400, kDirectoryField = 2401,
+                 kNumberingCheck = 2403 };
+
+    CGasAdsSimpleMethodEditor(CGasAdsSample& method, CVXViewFrame* frame);
 };
 
+// The default sample's form adds the next identifier (1164) and the file-name template (1165).
 class CGasAdsSimpleDefSampleEditor : public CGasAdsSimpleSampleEditor {
 public:
-    CGasAdsSimpleDefSampleEditor(CGasAdsSample& sample, CVXViewFrame* frame)
-        : CGasAdsSimpleSampleEditor(kDefaultSampleTemplate, sample, frame) {}
+    enum : int { kNextIdField = 1164, kFileNameField = 1165 };
+
+    CGasAdsSimpleDefSampleEditor(CGasAdsSample& sample, CVXViewFrame* frame);
 };
 
 // The simple editor of the document's class in the window (sample 5431, method 5541, default
 // sample 5366); false, with message 1771, when its template cannot be made.
 bool OpenGasAdsSimpleEditor(CGasAdsSample& sample, CVXViewFrame* window);
-// Installs the simple editor as the view of every sample, method and default-sample window.
+// Installs the editors of every sample, method and default-sample window: the simple editor
+// as the basic view, the sample-information editor as the first tab of the section view.
 void InstallGasAdsSampleEditorMakers();

@@ -117,6 +117,9 @@ CAnalysisSamplesSubEditor::~CAnalysisSamplesSubEditor()
         if (!held || static_cast<CCoordSubset*>(held.get()) != window->GetDocument())
             window->SetMode(true);
     }
+    for (const QPointer<CContainer>& window : m_newWindows)
+        if (window && !ListKeeps(window->GetDocument()))
+            window->SetMode(true);
     for (const QPointer<CContainer>& window : m_attached)
         if (window)
             window->RemoveObserver(this);
@@ -141,6 +144,31 @@ void CAnalysisSamplesSubEditor::Attach(CContainer* window)
             return;
     window->AddObserver(this);
     m_attached.emplace_back(window);
+}
+
+bool CAnalysisSamplesSubEditor::ListKeeps(const CCoordSubset* document) const
+{
+    for (int p = 0; p < static_cast<int>(m_ports.size()); ++p)
+        if (const auto held = m_list->GetSample(p).lock(); held && static_cast<CCoordSubset*>(held.get()) == document)
+            return true;
+    return false;
+}
+
+void CAnalysisSamplesSubEditor::HandOverNewWindowOf(const CCoordSubset* document)
+{
+    // The list's hold gives the window its document back when it lets go.
+    std::erase_if(m_newWindows, [document](const QPointer<CContainer>& window) {
+        return !window || window->GetDocument() == document;
+    });
+}
+
+bool CAnalysisSamplesSubEditor::TakeBackNewWindow(CContainer* window)
+{
+    const auto made = std::find(m_newWindows.begin(), m_newWindows.end(), QPointer<CContainer>(window));
+    if (made == m_newWindows.end())
+        return false;
+    m_newWindows.erase(made);
+    return window->GetDocument() && !ListKeeps(window->GetDocument());
 }
 
 void CAnalysisSamplesSubEditor::ObserveWindowsOfFile(const CFileSpec& file)
@@ -169,6 +197,8 @@ void CAnalysisSamplesSubEditor::LoadPort(int p)
         return;
     SPort& port = m_ports[p];
     const auto sample = m_list->GetSample(p).lock();
+    if (sample)
+        HandOverNewWindowOf(sample.get());
     if (sample && (!port.fileField || !port.idField))
         return;
     if (sample) {
@@ -344,6 +374,7 @@ void CAnalysisSamplesSubEditor::NewSampleWindow(int p)
     m_madeFiles.insert(m_ports[p].waiting.GetFullPath().ToUtf8());
     UpdatePortControls(p, false, true);
     window->SetMode(false);
+    m_newWindows.emplace_back(window);
 }
 
 void CAnalysisSamplesSubEditor::ShowPortSampleWindow(int p)
@@ -526,6 +557,8 @@ void CAnalysisSamplesSubEditor::OnReplaced(CContainer* oldWindow, CContainer* ne
 void CAnalysisSamplesSubEditor::OnClosed(CContainer* window)
 {
     const CFileSpec file = window && window->GetDocument() ? window->GetDocument()->GetFileSpec() : CFileSpec();
+    // Decided before the ports change: a port letting go of the window's document deletes it.
+    const bool giveBack = TakeBackNewWindow(window);
     m_attached.erase(std::remove(m_attached.begin(), m_attached.end(), QPointer<CContainer>(window)),
                      m_attached.end());
     std::shared_ptr<CSampleBase> first;
@@ -558,6 +591,8 @@ void CAnalysisSamplesSubEditor::OnClosed(CContainer* window)
         if (!first)
             first = m_list->GetSample(p).lock();
     }
+    if (giveBack)
+        window->SetMode(true);
     if (first)
         ShowSampleInfo(first);
 }

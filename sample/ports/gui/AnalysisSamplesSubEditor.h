@@ -132,6 +132,10 @@ private:
     std::uint16_t HeldState(int port) const;
     // After a port changed: the owner's error state to its frame, message 1425 when asked.
     void ReportPortChange(bool post);
+    // The new-sample windows whose documents nobody else keeps (see m_newWindows).
+    bool ListKeeps(const CCoordSubset* document) const;
+    void HandOverNewWindowOf(const CCoordSubset* document);
+    bool TakeBackNewWindow(CContainer* window);
 
     CAnalysisSamplesData* m_list;
     std::shared_ptr<void> m_listOwner;
@@ -140,4 +144,8 @@ private:
     CStr m_methodText;
     std::set<std::string> m_madeFiles;
     std::vector<QPointer<CContainer>> m_attached;
+    // New-sample windows made here and told not to delete their documents: until the list
+    // keeps such a document, the window must get it back when it closes or this editor goes,
+    // also after the port stopped waiting for it (saved under another name).
+    std::vector<QPointer<CContainer>> m_newWindows;
 };

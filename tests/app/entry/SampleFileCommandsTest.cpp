@@ -89,6 +89,7 @@ public:
         new CEmptyEditor(container, *this);
         return 1;
     }
+    int CreateBasicEditor(CContainer* container) override { return CreateEditors(container); }
 };
 
 // The program's factory of the type, made with the windowed document.
@@ -250,6 +251,7 @@ TEST_F(SampleFileCommandsTest, ChosenFilesOpenInTheirOrderAndAShownOneIsOnlyActi
 class CWindowlessSample : public CGasAdsSample {
 public:
     using CGasAdsSample::CGasAdsSample;
+    int CreateBasicEditor(CContainer*) override { return 0; }
     int CreateEditors(CContainer*) override { return 0; }
 };
 

@@ -146,4 +146,19 @@ TEST(RecordFilesTest, ShortOrMissingFiles)
     EXPECT_EQ(ReadLegacyRecord(SpecOf(shortLegacy.string()))[0], 3);
 }
 
+TEST(RecordFieldsTest, FieldsAtTheRecordsEndAreCutOrLeftAlone)
+{
+    std::vector<std::uint8_t> record(10, 'a');
+    // A text without its terminator ends with the record; one beyond the record is empty.
+    EXPECT_EQ(TextAt(record, 6, 41).ToUtf8(), "aaaa");
+    EXPECT_EQ(TextAt(record, 10, 41).ToUtf8(), "");
+    EXPECT_EQ(SingleAt(record, 7), 0.0F);
+    PutSingle(record, 7, 1.0F);
+    EXPECT_EQ(record, std::vector<std::uint8_t>(10, 'a'));
+    PutSingle(record, 6, 1.0F);  // 0x3F800000, little-endian
+    EXPECT_EQ(record[8], 0x80);
+    EXPECT_EQ(record[9], 0x3F);
+    EXPECT_EQ(SingleAt(record, 6), 1.0F);
+}
+
 }  // namespace

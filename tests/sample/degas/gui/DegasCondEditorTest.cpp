@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "core/gui/QtText.h"
 #include "platform/gui/grid/GridControlClass.h"
@@ -13,6 +16,9 @@
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/degas/gui/DegasStationUnits.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/files/FileTypeData.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
 #include "ui/fields/lists/VXComboBoxField.h"
@@ -44,6 +50,35 @@ protected:
     }
     CDegasCond& Cond() { return document->section; }
     QComboBox* Combo(int id) const { return Control<QComboBox>(id); }
+
+    // A stand-alone degas-conditions file of the identity, where the description combo lists
+    // them.
+    void WriteConditionsFile(const std::string& name, const char* identity, const char* description)
+    {
+        const std::int32_t category = CFileTypeData().FindType(CStr(u"*.DEG")).libraryCategory;
+        const CStr folder = category == NoLibraryCategory ? subsystem->GetSelectorInfoForType(2).GetLocation()
+                                                          : subsystem->GetCategoryDirectory(category);
+        CFileSpec spec(folder);
+        spec.SetFileName(CStr::FromUtf8(name));
+        CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeCreate);
+        ASSERT_TRUE(file.OpenForWriting());
+        file.SetAttribute(FileAttrId::Identity, CStr::FromUtf8(identity));
+        file.SetAttribute(FileAttrId::Description, CStr::FromUtf8(description));
+        section_files::CRawBlock block(CDegasCond::kBlockId, std::string("\x01", 1));
+        ASSERT_TRUE(file.WriteItem(block));
+        ASSERT_TRUE(file.Commit());
+        // A folder listed within the same second would not be listed again.
+        const std::filesystem::path location(folder.ToUtf8());
+        std::filesystem::last_write_time(location, std::filesystem::last_write_time(location) - std::chrono::minutes(1));
+    }
+    std::vector<std::string> Items(int id) const
+    {
+        std::vector<std::string> items;
+        if (QComboBox* combo = Combo(id))
+            for (int i = 0; i < combo->count(); ++i)
+                items.push_back(combo->itemText(i).toStdString());
+        return items;
+    }
 
     std::unique_ptr<DegasDocument> document;
 };
@@ -159,6 +194,39 @@ TEST_F(DegasCondEditorTest, StationPortImportCopiesThePortAndTheFirstItemRestore
     EXPECT_EQ(Cond().GetDescription(), CStr(u"mine"));
     EXPECT_DOUBLE_EQ(Cond().evacTime.GetValue(), 5.0);
     EXPECT_EQ(editor->GetShownPort(), 0);
+}
+
+TEST_F(DegasCondEditorTest, DescriptionComboListsTheFilesOfTheDocumentsTypeName)
+{
+    // The program lists files of both identities, as a program of the family does.
+    Manager().SetAttributeList({SFileAttr(FileAttrId::Identity, CStr(u"4850"), 1),
+                                SFileAttr(FileAttrId::Identity, CStr(u"4810"), 2)});
+    WriteConditionsFile("mine.DEG", "4850", "of this model");
+    WriteConditionsFile("other.DEG", "4810", "of the older model");
+    struct Case {
+        const char* identity;
+        const char* original;
+        const char* listed;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"4850", "", "of this model", "of the older model"},
+        {"", "4810", "of the older model", "of this model"},
+        {"4850", "4810", "of this model", "of the older model"},  // the own identity comes first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.identity) + "/" + c.original);
+        CloseWindows();
+        document.reset();
+        document = std::make_unique<DegasDocument>(&Manager(), Spec("s.SMP"), std::vector<std::int32_t>{3072});
+        ASSERT_NE(document->GetFile(), nullptr);
+        document->GetFile()->SetAttribute(FileAttrId::Identity, CStr::FromUtf8(c.identity));
+        document->GetFile()->SetAttribute(FileAttrId::OriginalIdentity, CStr::FromUtf8(c.original));
+        ASSERT_NE(dynamic_cast<CDegasCondEditor*>(OpenWindow(*document)), nullptr);
+        const std::vector<std::string> items = Items(CDegasCondEditor::kDescriptionCombo);
+        EXPECT_NE(std::find(items.begin(), items.end(), c.listed), items.end());
+        EXPECT_EQ(std::find(items.begin(), items.end(), c.left), items.end());
+    }
 }
 
 TEST_F(DegasCondEditorTest, ConditionsFileThatCannotBeReadKeepsTheConditions)

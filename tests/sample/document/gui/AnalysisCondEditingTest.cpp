@@ -38,7 +38,7 @@ namespace {
 class CConditionsWindowSample : public CGasAdsSample {
 public:
     using CGasAdsSample::CGasAdsSample;
-    int CreateEditors(CContainer* container) override
+    int CreateBasicEditor(CContainer* container) override
     {
         CWnd parent(container);
         return container && GetAnalysisCond()->OpenEditor(&parent) ? 1 : 0;

@@ -15,7 +15,6 @@
 #include "sample/degas/DegasCond.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/GasAdsSample.h"
-#include "sample/document/SampleConditionsLoad.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/document/GasAdsSampleDescription.h"
@@ -42,14 +41,11 @@
 
 namespace {
 
-// A sample whose document window shows the simple layout.
+// A sample of the test's own class (described to the change record as the sample it is);
+// its window opens in the basic view, the simple layout.
 class CSimpleLayoutSample : public CGasAdsSample {
 public:
     using CGasAdsSample::CGasAdsSample;
-    int CreateEditors(CContainer* container) override
-    {
-        return container && OpenGasAdsSimpleEditor(*this, container) ? 1 : 0;
-    }
 };
 
 class SimpleSampleEditorTest : public sample_document_test::SampleDocumentTest {
@@ -59,6 +55,7 @@ protected:
         CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(program / "test.LOG", kDefaultLogLimit, record));
         InstallSampleTubeEditorMakers();
         InstallDegasCondEditorMakers();
+        InstallGasAdsSampleEditorMakers();
         SetViewFrameMdiArea(&area);
         area.resize(1000, 800);
         testgui::ShowActive(&area);
@@ -179,11 +176,11 @@ TEST_F(SimpleSampleEditorTest, ConditionsOfAnotherSampleLoadWholeOrNotAtAll)
     // A file whose report options cannot be read: nothing is taken, not even the tube.
     std::filesystem::copy_file(program / "other.SMP", program / "broken.SMP");
     ReplaceBlock("broken.SMP", 304, std::string("\x01", 1));
-    EXPECT_EQ(LoadSampleConditionsFrom(*sample, Spec("broken.SMP"), false), 0);
+    EXPECT_EQ(sample->LoadConditionsFrom(Spec("broken.SMP"), false), 0);
     EXPECT_DOUBLE_EQ(sample->GetSampleTube()->GetTubeData().GetBlankWarmFreeSpace(), 1.0);
     EXPECT_DOUBLE_EQ(sample->GetDegasCond()->evacTime.GetValue(), 5.0);
 
-    ASSERT_EQ(LoadSampleConditionsFrom(*sample, Spec("other.SMP"), false), 1);
+    ASSERT_EQ(sample->LoadConditionsFrom(Spec("other.SMP"), false), 1);
     EXPECT_DOUBLE_EQ(sample->GetSampleTube()->GetTubeData().GetBlankWarmFreeSpace(), 21.0);
     EXPECT_DOUBLE_EQ(sample->GetDegasCond()->evacTime.GetValue(), 77.0);
 }

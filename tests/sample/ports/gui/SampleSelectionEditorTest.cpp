@@ -1,5 +1,6 @@
 // The sample selection editor over a three-port list, driven with real document windows:
-// a new sample's window saved under another name, choosing several files at once,
+// a new sample's window saved under another name, the document of a new sample's window
+// deleted with the window whoever lets go first, choosing several files at once,
 // sample writes that must not move waiting files, refused window closes, removing a
 // port's sample without losing the file, new samples from a method that never take the
 // place of an existing file, and the chosen sample's information.
@@ -194,7 +195,7 @@ protected:
     // A saved sample file of the window kind, its window open; the window owns it.
     CContainer* OpenWindow(const CFileSpec& spec)
     {
-        auto* document = new CWindowSample(manager, spec, 4);
+        auto* document = new CWindowSample(manager, spec, 4, &windowDocuments);
         document->Save(CFileSpec::Empty());
         auto* window = new CContainer(document, true);
         if (!window->CreateFrame())
@@ -254,6 +255,7 @@ protected:
     CChooseDialog* dialog = nullptr;
     CMethodDialog* methodDialog = nullptr;
     CMainWindow mainWindow;
+    sample_base_test::SCounters windowDocuments;  // of the documents OpenWindow made
     std::shared_ptr<LogUIRecord> record = std::make_shared<LogUIRecord>();
     std::vector<CFileSpec> browseAnswer;
     bool browsedSeveral = false;
@@ -293,6 +295,65 @@ TEST_F(CSampleSelectionEditorTest, NewSampleSavedUnderAnotherNameIsAssignedWhenI
     EXPECT_EQ(static_cast<CCoordSubset*>(held.get()), second->GetDocument()) << "the window's very document";
     EXPECT_EQ(FileShown(0), other.GetCompactPath(54).ToUtf8());
     EXPECT_TRUE(made1.Exists()) << "the first file is left alone";
+    EXPECT_EQ(windowDocuments.destroyed, 1) << "the first window's document went with it";
+}
+
+TEST_F(CSampleSelectionEditorTest, NewSampleWindowDeletesItsDocumentWhenItClosesWhoeverWentFirst)
+{
+    struct Case {
+        bool writtenElsewhere;  // the port stopped waiting for the window's file
+        bool takenByPort;       // the port keeps the window's very document
+        bool removedWhileOpen;  // then lets go of it while the window refuses to close
+        bool editorGoesFirst;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, false, false, false, "saved under another name, then closed"},
+        {true, false, false, true, "saved under another name, the editor closed, then the window"},
+        {false, false, false, true, "still waited for, the editor closed, then the window"},
+        {false, true, false, false, "taken by the port, then closed"},
+        {false, true, true, false, "taken by the port, removed from it while open, then closed"},
+    };
+    for (const Case& c : cases) {
+        const int destroyedBefore = windowDocuments.destroyed;
+        CAnalysisSamplesSubEditor* editor = OpenEditor();
+        Click(CAnalysisSamplesSubEditor::kNewBase + 0);
+        ASSERT_EQ(area.subWindowList().size(), 1) << c.why;
+        auto* window = dynamic_cast<CContainer*>(area.subWindowList().front()->widget());
+        ASSERT_NE(window, nullptr) << c.why;
+        if (c.writtenElsewhere) {
+            const CFileSpec waiting = editor->GetWaitingFile(0);
+            CBaseEvtNotify<CSampleBase>::NotifyWritten(waiting, File("copy" + std::to_string(made) + ".ANC"));
+            ASSERT_TRUE(editor->GetWaitingFile(0).IsEmpty()) << c.why;
+        }
+        if (c.takenByPort) {
+            editor->OnCreated(window);
+            const auto held = list->GetSample(0).lock();
+            ASSERT_EQ(static_cast<CCoordSubset*>(held.get()), window->GetDocument()) << c.why;
+        }
+        if (c.removedWhileOpen) {
+            window->SetModified(true);
+            record->answer = CLogMessage::Cancel;  // "save the changes?" — Cancel
+            editor->RemovePortSample(0);
+            ASSERT_EQ(area.subWindowList().size(), 1) << c.why;
+            EXPECT_FALSE(list->GetSample(0).lock()) << c.why;
+        }
+        if (c.editorGoesFirst) {
+            dialog->DestroyWindow();
+            dialog = nullptr;
+            Settle();
+        }
+        EXPECT_EQ(windowDocuments.destroyed, destroyedBefore) << c.why << ": the open window still shows it";
+        delete window->GetSubWindow();
+        Settle();
+        portShell->WindowOf(nullptr);  // the shell forgets closed windows and what they kept
+        EXPECT_EQ(windowDocuments.destroyed, destroyedBefore + 1) << c.why;
+        if (dialog) {
+            dialog->DestroyWindow();
+            dialog = nullptr;
+            Settle();
+        }
+    }
 }
 
 TEST_F(CSampleSelectionEditorTest, ChoosingThreeFilesFromTheFirstPortFillsAllThree)

@@ -9,6 +9,9 @@
 #include "sample/reportopt/gui/GasAdsReportOptEditor.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
+#include "storage/hub/BaseVXI.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/hub/Hub.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 
 namespace {
@@ -87,6 +90,45 @@ TEST_F(GasAdsReportOptEditorTest, OptionsFileThatCannotBeReadKeepsTheSelection)
     EXPECT_EQ(Options().Load(Spec("broken.RPO"), 3), 0);
     EXPECT_EQ(Options().GetHeaderText(), CStr(u"mine"));
     EXPECT_EQ(Options().GetUseThermTransCorrection(), 1);
+}
+
+// Another holder of the document's file: answers the state query with a mask and keeps
+// the capacity of each query it got.
+class CAskedHolder : public CBaseVXI {
+public:
+    CAskedHolder(Hub* hub, std::uint16_t mask) : CBaseVXI(hub), m_mask(mask) {}
+    void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
+    int AnswerRequest(const SHubCode&, CBaseRequest& request) override
+    {
+        CodeRequest* ask = CodeRequest::Of(&request, CodeRequest::kAskLockMask);
+        if (!ask)
+            return kNoOpinion;
+        asked.push_back(ask->GetCapacity());
+        ask->SetMask(m_mask);
+        return kAgree;
+    }
+    std::vector<std::uint16_t> asked;
+
+private:
+    std::uint16_t m_mask;
+};
+
+TEST_F(GasAdsReportOptEditorTest, TheHubsAnswerOnlyDisablesAndLeavesTheOtherFieldsAsTheyWere)
+{
+    CAskedHolder holder(&Manager(), 8);
+    const SHubCode code = Manager().AcquireCode(&holder, 0, Spec("s.SMP").GetFullPath(), 1);
+    ASSERT_FALSE(code.IsNull());
+    // Without the program's flag both switches stay disabled: an answer that told the fields
+    // with argument 0 would enable every field its mask leaves alone.
+    CGasAdsReportOptEditor* editor = Open({}, true);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(holder.asked.empty()) << "the editor asks the hub";
+    for (std::uint16_t capacity : holder.asked)
+        EXPECT_EQ(capacity, 0);
+    for (int id : {int(CGasAdsReportOptEditor::kThermTransCheck), int(CGasAdsReportOptEditor::kDiameter)})
+        EXPECT_FALSE(Enabled(id)) << id;
+    CloseWindows();
+    Manager().Release(&holder, code);
 }
 
 }  // namespace

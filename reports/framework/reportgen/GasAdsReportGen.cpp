@@ -1,0 +1,103 @@
+#include "reports/framework/reportgen/GasAdsReportGen.h"
+
+#include "core/files/FileSpec.h"
+#include "core/text/Format.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/framework/isodata/GAD.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleIsothermListHook.h"
+#include "sample/document/SampleReportCatalogue.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+
+namespace {
+
+// Overlays are opened for reading, as reports and copies read a sample.
+constexpr int kOverlayOpenMode = 9;
+constexpr unsigned kOverlayMissingFormat = 2629;
+constexpr unsigned kOverlayFileLabel = 2183;
+// Until the collected data words its check codes, the line names the code.
+constexpr unsigned kDataNotPreparedFormat = 9740;
+
+}  // namespace
+
+CGasAdsReportGen::CGasAdsReportGen(CGasAdsSample& sample) : m_sample(sample)
+{
+    AddSampleIsotherm();
+    for (int position = 0; position < kOverlayPositions; ++position)
+        AddOverlayIsotherm(position);
+}
+
+// The isotherms go before the documents they point into.
+CGasAdsReportGen::~CGasAdsReportGen()
+{
+    Clear();
+}
+
+CGasAdsSample* CGasAdsReportGen::GetOverlayDocument(int position) const
+{
+    if (position < 0 || position >= kOverlayPositions)
+        return nullptr;
+    return m_overlays[static_cast<std::size_t>(position)].get();
+}
+
+void CGasAdsReportGen::AddSampleIsotherm()
+{
+    AppendIsotherm(m_sample, false);
+}
+
+void CGasAdsReportGen::AddOverlayIsotherm(int position)
+{
+    CGasAdsReportOpt* options = m_sample.GetReportOptions();
+    const CStr name = options ? options->GetOverlayFile(position) : CStr();
+    if (name.IsEmpty())
+        return;
+    CFileSpec file(name);
+    if (!file.IsFullyQualified())
+        file.ResolveFrom(m_sample.GetFileSpec());
+    if (!file.Exists()) {
+        AddErrorLine(kOverlayMissing, nullptr, file.GetFullPath(), 0);
+        return;
+    }
+    std::unique_ptr<CGasAdsSample> document = OpenGasAdsSample(file, kOverlayOpenMode);
+    if (!document || !document->IsOpen())
+        return;
+    CGasAdsSample& kept = *document;
+    m_overlays[static_cast<std::size_t>(position)] = std::move(document);
+    AppendIsotherm(kept, true);
+}
+
+void CGasAdsReportGen::AppendIsotherm(CGasAdsSample& document, bool overlay)
+{
+    auto isotherm = std::make_unique<GAD>(&document, SampleTableReportList());
+    CGasAdsCollectedData* data = document.GetGasAdsCollectedData();
+    const int code = data ? data->FillGAD(*isotherm) : 0;
+    if (code != 0)
+        AddErrorLine(kDataNotPrepared, overlay ? &document : nullptr,
+                     overlay ? document.GetFileSpec().GetFullPath() : CStr(), code);
+    Insert(GetCount(), std::move(isotherm));
+}
+
+void CGasAdsReportGen::AddErrorLine(int kind, const CGasAdsSample* document, const CStr& text, int code)
+{
+    const std::u16string newline(1, u'\n');
+    CStr line;
+    if (kind == kOverlayMissing) {
+        line = CStr(LoadFormat(kOverlayMissingFormat) % text.ToWide());
+    } else if (kind == kDataNotPrepared) {
+        std::u16string joined;
+        if (document)
+            joined = newline + CStr(kOverlayFileLabel).Text() + u" " + text.Text() + newline;
+        joined += CStr(LoadFormat(kDataNotPreparedFormat) % code).Text() + newline;
+        line = CStr(std::move(joined));
+    } else {
+        line = text;
+    }
+    m_errorLines.push_back(line);
+}
+
+void InstallGasAdsReportGen()
+{
+    SetSampleIsothermListMaker(
+        [](CGasAdsSample& sample) -> std::shared_ptr<GADList> { return std::make_shared<CGasAdsReportGen>(sample); });
+}

@@ -1,0 +1,50 @@
+#pragma once
+// CGasAdsReportGen: the isotherms of one sample's report run - the sample's own first, then
+// one for each overlay file of its report options that could be opened, in overlay order -
+// with the problems met on the way as error lines. The generator owns the overlay documents
+// it opened for as long as it lives. Interactive report pages share one generator over their
+// sample for the list of isotherms.
+//
+// Writing the reports into a report model comes with the report types; until then a
+// generator builds the list only.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "reports/framework/isodata/GADList.h"
+
+class CGasAdsSample;
+
+class CGasAdsReportGen : public GADList {
+public:
+    static constexpr int kOverlayPositions = 25;
+    // Error line kinds.
+    static constexpr int kOverlayMissing = 0;
+    static constexpr int kReportWithoutPages = 1;
+    static constexpr int kDataNotPrepared = 2;
+
+    explicit CGasAdsReportGen(CGasAdsSample& sample);
+    ~CGasAdsReportGen() override;
+
+    CGasAdsSample& GetSample() const { return m_sample; }
+    // The overlay document opened for the position; null where none was.
+    CGasAdsSample* GetOverlayDocument(int position) const;
+    const std::vector<CStr>& GetErrorLines() const { return m_errorLines; }
+
+private:
+    void AddSampleIsotherm();
+    void AddOverlayIsotherm(int position);
+    // Fills a GAD from the document's collected data and appends it; a nonzero check
+    // code adds an error line of kind 2.
+    void AppendIsotherm(CGasAdsSample& document, bool overlay);
+    void AddErrorLine(int kind, const CGasAdsSample* document, const CStr& text, int code);
+
+    CGasAdsSample& m_sample;
+    std::array<std::unique_ptr<CGasAdsSample>, kOverlayPositions> m_overlays;
+    std::vector<CStr> m_errorLines;
+};
+
+// Makes the generator the maker of the isotherm list that a sample's interactive pages share.
+void InstallGasAdsReportGen();

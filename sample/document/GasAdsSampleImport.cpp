@@ -1,0 +1,58 @@
+// CGasAdsSample: which reader imports an older or foreign file, and the steps the readers share.
+#include "sample/document/GasAdsSample.h"
+
+#include "core/files/FileSpec.h"
+#include "core/text/Format.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "sample/document/GasAdsSampleImportSteps.h"
+#include "sample/document/LegacySampleRecords.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+
+namespace {
+
+constexpr unsigned kDamagedFileText = 9700;
+
+}  // namespace
+
+int CGasAdsSample::ImportForeignFile(CStr& errorText, const CFileSpec& file)
+{
+    SetDefaults();
+    switch (NLegacySample::ChooseReader(file)) {
+    case NLegacySample::EReader::Mgd: return ImportMgdFile(errorText, file);
+    case NLegacySample::EReader::HIsh: return ImportHIshFile(errorText, file);
+    case NLegacySample::EReader::LegacySample: return ImportLegacySampleFile(errorText, file);
+    case NLegacySample::EReader::LegacyMethod: return ImportLegacyMethodFile(errorText, file);
+    case NLegacySample::EReader::LegacyKrSample: return ImportLegacyKrSampleFile(errorText, file);
+    case NLegacySample::EReader::None: break;
+    }
+    NSampleImport::AppendLine(errorText, NLegacySample::UnknownFileText(file));
+    return 0;
+}
+
+namespace NSampleImport {
+
+int RefuseDamaged(CGasAdsSample& sample, CStr& errorText, const CFileSpec& file)
+{
+    sample.SetDefaults();
+    AppendLine(errorText,
+               CStr(LoadFormat(kDamagedFileText) %
+                    file.GetCompactPath(NLegacySample::kUnknownFilePathChars).ToWide()));
+    return 0;
+}
+
+bool TakeOldPoints(CGasAdsCollectedData& data, const CGasAdsReportOpt& options, const std::function<bool()>& load)
+{
+    if (!load())
+        return false;
+    data.UpdateThermTransCorrection();
+    data.GetPressTable().ConvertSelectionsToRanges(options.GetReportList(), true);
+    return true;
+}
+
+void AppendLine(CStr& errorText, const CStr& line)
+{
+    errorText.AppendWithSeparator(line, CStr(u"\n"));
+}
+
+}  // namespace NSampleImport

@@ -1,0 +1,28 @@
+#pragma once
+// Steps the sample's readers of older and foreign files share (GasAdsSampleImport*.cpp).
+
+#include <functional>
+
+#include "core/text/Str.h"
+
+class CFileSpec;
+class CGasAdsCollectedData;
+class CGasAdsReportOpt;
+class CGasAdsSample;
+
+namespace NSampleImport {
+
+// A record the sections refused: the document back to its reset state, string 9700 naming
+// the file appended to the error text; 0, the readers' failure answer.
+int RefuseDamaged(CGasAdsSample& sample, CStr& errorText, const CFileSpec& file);
+
+// The tail after the sample gave the collected data its analysis conditions: the points
+// (load; true also when the record type brings none), reduced again with or without the
+// thermal-transpiration correction, their per-report exclusions turned into the report
+// options' ranges (forced). False when load refused the record's points.
+bool TakeOldPoints(CGasAdsCollectedData& data, const CGasAdsReportOpt& options, const std::function<bool()>& load);
+
+// Texts for the user go into the error text on lines of their own.
+void AppendLine(CStr& errorText, const CStr& line);
+
+}  // namespace NSampleImport
