@@ -1,7 +1,5 @@
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include "sample/document/LegacySampleRecords.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/manager/FileManager.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
 
@@ -79,15 +78,8 @@ void SelectReports(std::span<const std::uint8_t> block, bool method)
 
 const std::filesystem::path& ScratchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path base =
-            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "vestra-legacy-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    static const CFuzzScratchFolder folder("vestra-legacy-fuzz-");
+    return folder.Path();
 }
 
 CFileSpec SpecOf(const std::filesystem::path& path)

@@ -1,7 +1,5 @@
 #include "tests/fuzz/SampleFileFuzzTarget.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "sample/log/SampleLog.h"
 #include "sample/tube/SampleTube.h"
 #include "storage/manager/FileManager.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
 
@@ -28,14 +27,8 @@ namespace fs = std::filesystem;
 
 const fs::path& ScratchFolder()
 {
-    static const fs::path folder = [] {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "vestra-sample-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
+    static const CFuzzScratchFolder folder("vestra-sample-fuzz-");
+    return folder.Path();
 }
 
 void Check(bool promise, const char* what)

@@ -1,7 +1,5 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "storage/subset/ReadDirectoryAndAttributes.h"
 #include "storage/subset/SeqFileSegment.h"
 #include "storage/subset/SubsetFile.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
 
@@ -79,14 +78,8 @@ private:
 
 const fs::path& ScratchFolder()
 {
-    static const fs::path folder = [] {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "vestra-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
+    static const CFuzzScratchFolder folder("vestra-fuzz-");
+    return folder.Path();
 }
 
 void Check(bool promise, const char* what)

@@ -1,0 +1,22 @@
+#include "tests/fuzz/FuzzScratchFolder.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <system_error>
+
+CFuzzScratchFolder::CFuzzScratchFolder(const std::string& prefix)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    m_path = pattern;
+}
+
+CFuzzScratchFolder::~CFuzzScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
