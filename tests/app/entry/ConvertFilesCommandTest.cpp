@@ -21,6 +21,7 @@
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
+#include "tests/app/entry/WindowedTestSample.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
 namespace {
@@ -34,36 +35,7 @@ std::string Bytes(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A window needs an editor: an empty form over the sample.
-class CEmptyEditor : public CVXIEditor {
-public:
-    CEmptyEditor(CContainer* container, CGasAdsSample& sample)
-        : CVXIEditor(Form(), container, &sample, sample.GetHub(), sample.GetFileSpec())
-    {
-        InitFields();
-    }
-
-private:
-    static const res::DialogTemplate& Form()
-    {
-        static testgui::TestTemplate form = [] {
-            testgui::TestTemplate t(80, 20, u"");
-            t.dialog.style.value = res::style::DS_SETFONT | res::style::DS_CONTROL | res::style::WS_CHILD;
-            return t;
-        }();
-        return form.dialog;
-    }
-};
-
-class CWindowedSample : public CGasAdsSample {
-public:
-    using CGasAdsSample::CGasAdsSample;
-    int CreateEditors(CContainer* container) override
-    {
-        new CEmptyEditor(container, *this);
-        return 1;
-    }
-};
+using CWindowedSample = windowed_sample::TWindowedSample<CGasAdsSample>;
 
 class ConvertFilesCommandTest : public StartedProgramTest {
 protected:

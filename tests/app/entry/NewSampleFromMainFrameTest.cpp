@@ -21,6 +21,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/app/entry/WindowedTestSample.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -29,36 +30,7 @@ namespace {
 
 using namespace sample_base_test;
 
-// A window needs an editor: an empty form over the sample.
-class CEmptySampleEditor : public CVXIEditor {
-public:
-    CEmptySampleEditor(CContainer* container, CSampleBase& sample)
-        : CVXIEditor(Form(), container, &sample, sample.GetHub(), sample.GetFileSpec())
-    {
-        InitFields();
-    }
-
-private:
-    static const res::DialogTemplate& Form()
-    {
-        static testgui::TestTemplate form = [] {
-            testgui::TestTemplate t(80, 20, u"");
-            t.dialog.style.value = res::style::DS_SETFONT | res::style::DS_CONTROL | res::style::WS_CHILD;
-            return t;
-        }();
-        return form.dialog;
-    }
-};
-
-class CWindowedTestSample : public CTestSample {
-public:
-    using CTestSample::CTestSample;
-    int CreateEditors(CContainer* container) override
-    {
-        new CEmptySampleEditor(container, *this);
-        return 1;
-    }
-};
+using CWindowedTestSample = windowed_sample::TWindowedSample<CTestSample>;
 
 CSampleBase* DefaultSample()
 {

@@ -36,41 +36,15 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/reports/model/options/NumberedReportType.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/sample/document/gui/SampleWindowFixture.h"
 #include "ui/frames/MdiClient.h"
 
 namespace {
 
 enum class EKind { Sample, Method, DefaultSample };
 
-class SampleDocumentLayoutsTest : public sample_document_test::SampleDocumentTest {
+class SampleDocumentLayoutsTest : public sample_window_test::TSampleWindowTest<CGasAdsSample> {
 protected:
-    SampleDocumentLayoutsTest() : m_savedLogger(CLogger::Replace())
-    {
-        CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(program / "test.LOG", kDefaultLogLimit, record));
-        platform::RegisterGridControlClass();
-        RegisterAnalysisCondEditors();
-        InstallSampleTubeEditorMakers();
-        InstallDegasCondEditorMakers();
-        InstallGasAdsReportOptEditorMakers();
-        InstallGasAdsSampleEditorMakers();
-        SetViewFrameMdiArea(&area);
-        area.resize(1200, 900);
-        testgui::ShowActive(&area);
-    }
-    ~SampleDocumentLayoutsTest() override
-    {
-        for (QMdiSubWindow* sub : area.subWindowList())
-            delete sub;
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        SetViewFrameMdiArea(nullptr);
-        documents.clear();
-        CLogger::Replace(m_savedLogger);
-    }
-
-    // The document lives until the fixture has closed its windows.
     CGasAdsSample* NewDocument(EKind kind)
     {
         switch (kind) {
@@ -109,13 +83,6 @@ protected:
         QWidget* control = view->GetDlgItem(id);
         return control && control->isEnabled();
     }
-
-    QMdiArea area;
-    std::vector<std::unique_ptr<CGasAdsSample>> documents;
-    std::shared_ptr<LogUIRecord> record = std::make_shared<LogUIRecord>();
-
-private:
-    std::shared_ptr<CLogger> m_savedLogger;
 };
 
 // ---- Layouts -------------------------------------------------------------------------------------

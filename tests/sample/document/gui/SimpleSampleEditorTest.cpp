@@ -36,6 +36,7 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/sample/document/gui/SampleWindowFixture.h"
 #include "tests/sample/tube/SectionFileFixture.h"
 #include "ui/frames/MdiClient.h"
 
@@ -48,32 +49,8 @@ public:
     using CGasAdsSample::CGasAdsSample;
 };
 
-class SimpleSampleEditorTest : public sample_document_test::SampleDocumentTest {
+class SimpleSampleEditorTest : public sample_window_test::TSampleWindowTest<CSimpleLayoutSample> {
 protected:
-    SimpleSampleEditorTest() : m_savedLogger(CLogger::Replace())
-    {
-        CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(program / "test.LOG", kDefaultLogLimit, record));
-        InstallSampleTubeEditorMakers();
-        InstallDegasCondEditorMakers();
-        InstallGasAdsSampleEditorMakers();
-        SetViewFrameMdiArea(&area);
-        area.resize(1000, 800);
-        testgui::ShowActive(&area);
-    }
-    ~SimpleSampleEditorTest() override
-    {
-        for (QMdiSubWindow* sub : area.subWindowList())
-            delete sub;
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        SetViewFrameMdiArea(nullptr);
-        documents.clear();
-        CLogger::Replace(m_savedLogger);
-    }
-
-    // The document lives until the fixture has closed its windows.
     CSimpleLayoutSample* NewSample(const std::string& name)
     {
         documents.push_back(std::make_unique<CSimpleLayoutSample>(Manager(), Spec(name), 4));
@@ -95,13 +72,6 @@ protected:
         QWidget* control = editor->GetDlgItem(id);
         return control && control->isVisible();
     }
-
-    QMdiArea area;
-    std::vector<std::unique_ptr<CSimpleLayoutSample>> documents;
-    std::shared_ptr<LogUIRecord> record = std::make_shared<LogUIRecord>();
-
-private:
-    std::shared_ptr<CLogger> m_savedLogger;
 };
 
 struct SLayoutCase {
