@@ -36,6 +36,7 @@
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
+#include "sample/method/gui/GasMethodWizard.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
 #include "sample/tube/SampleTubeData.h"
@@ -196,6 +197,7 @@ void InstallProgramHooks()
     InstallGasAdsReportOptEditorMakers();
     InstallBlankFreeSpaceReader();
     InstallSampleChangeRecord();
+    SetMethodWizardFactory(&NewGasMethodWizard);
     // The sample documents' operations (sample) for the main window's new-sample road
     // (storage), and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentOps();

@@ -681,7 +681,13 @@ void CMainFrameBase::RemoveMenuCommandHandlers()
     m_menu->RemoveHandlers(this, kEventMenuCommand);
 }
 
+namespace {
+CMainFrameBase::MethodWizardFactory g_methodWizardFactory = nullptr;
+}
+
+void SetMethodWizardFactory(CMainFrameBase::MethodWizardFactory factory) { g_methodWizardFactory = factory; }
+
 std::unique_ptr<CMainFrameBase> CreateMainFrame()
 {
-    return std::make_unique<CMainFrameBase>();
+    return std::make_unique<CMainFrameBase>(CMainFrameBase::kDefaultIconId, g_methodWizardFactory);
 }

@@ -277,5 +277,8 @@ private:
     bool m_documentMenuBound = false;
 };
 
-// The frame the application makes (one per run).
+// The frame the application makes (one per run), with the method wizard installed below.
 std::unique_ptr<CMainFrameBase> CreateMainFrame();
+// The method wizard of the frames CreateMainFrame makes (the sample documents rank above
+// the frame, so start-up installs it).
+void SetMethodWizardFactory(CMainFrameBase::MethodWizardFactory factory);

@@ -109,13 +109,15 @@ void RunMixtureDialog(CGasAdsAdsorptiveDataEditor& editor)
 
 void RegisterGasAdsAdsorptiveEditors()
 {
-    // The plain forms stay for every adsorptive outside the family.
-    SAdsorptiveEditorMakers plain = GetAdsorptiveEditorMakers();
+    // The plain forms stay for every adsorptive outside the family. They are shared, not
+    // copied, into the two makers: a copy per maker would double the chain at every
+    // registration.
+    const auto plain = std::make_shared<const SAdsorptiveEditorMakers>(GetAdsorptiveEditorMakers());
     SetAdsorptiveEditorMakers(
         {[plain](unsigned int formId, CAdsorptiveDataSubset& subset, CWnd* parent) -> CWnd* {
              auto* section = dynamic_cast<CGasAdsAdsorptiveData*>(&subset);
              if (!section)
-                 return plain.inWindow ? plain.inWindow(formId, subset, parent) : nullptr;
+                 return plain->inWindow ? plain->inWindow(formId, subset, parent) : nullptr;
              auto* frame = dynamic_cast<CVXViewFrame*>(parent ? parent->GetWidget() : nullptr);
              if (!frame)
                  return nullptr;
@@ -125,7 +127,7 @@ void RegisterGasAdsAdsorptiveEditors()
          [plain](unsigned int formId, CAdsorptiveDataSubset& subset, CContainer& window) -> bool {
              auto* section = dynamic_cast<CGasAdsAdsorptiveData*>(&subset);
              if (!section)
-                 return plain.inDocumentWindow && plain.inDocumentWindow(formId, subset, window);
+                 return plain->inDocumentWindow && plain->inDocumentWindow(formId, subset, window);
              new CGasAdsAdsorptiveDataEditor(formId, *section, &window, false);
              return true;
          }});

@@ -84,6 +84,8 @@ public:
     // end. Rows are added through this rather than the base's Insert/Append, so
     // that every row keeps answering for the table's current report.
     bool InsertRow(const CPressureData& row, std::uint16_t index);
+    // Appends a copy at the end.
+    bool InsertRow(const CPressureData& row) { return InsertRow(row, GetCount()); }
     std::uint16_t SetSize(std::uint16_t count) override;
 
     // Takes everything but the default row from another table (the version, the

@@ -2,6 +2,7 @@
 
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSampleDescription.h"
+#include "sample/document/MethodWizardRecipes.h"
 #include "sample/document/SampleDocumentOpsEntries.h"
 #include "sample/tube/SampleTube.h"
 
@@ -18,4 +19,5 @@ void SetUpSampleDocuments()
     RegisterGasAdsDocumentTypes(false);
     RegisterGasAdsSampleDescriptions();
     AddGasAdsSampleDocumentOps();
+    SetMethodWizardFiller(&FillWizardMethod);
 }

@@ -21,6 +21,11 @@
 class FormDialogWindow : public QDialog {
 public:
     FormDialogWindow(CVXFormDialog* dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog) {}
+    // Deleted by its parent (a frame that closes) while its dialog still knew it: the dialog
+    // lets go of the window, and a modeless one, which lives as long as its window, goes too.
+    ~FormDialogWindow() override {
+        if (m_dialog) m_dialog->OnWindowDeleted();
+    }
 
     void Forget() { m_dialog = nullptr; }
     CVXFormDialog* Dialog() const { return m_dialog; }
@@ -153,6 +158,18 @@ bool CVXFormDialog::DestroyWindow() {
 void CVXFormDialog::DestroyWindowNow(bool deferWidgetDelete) {
     FormDialogWindow* window = m_window.data();
     if (!window) return;
+    ReleaseWindow();
+    window->hide();
+    // The window may be deleting itself from one of its own handlers (a button's click).
+    if (deferWidgetDelete)
+        window->deleteLater();
+    else
+        delete window;
+    PostNcDestroy();
+}
+
+void CVXFormDialog::ReleaseWindow() {
+    FormDialogWindow* window = m_window.data();
     OnDestroyHook();
     UnsubclassFields();
     m_currentField = nullptr;
@@ -160,12 +177,11 @@ void CVXFormDialog::DestroyWindowNow(bool deferWidgetDelete) {
     window->Forget();
     m_window = nullptr;
     m_instance.reset();
-    window->hide();
-    // The window may be deleting itself from one of its own handlers (a button's click).
-    if (deferWidgetDelete)
-        window->deleteLater();
-    else
-        delete window;
+}
+
+void CVXFormDialog::OnWindowDeleted() {
+    if (!m_window) return;
+    ReleaseWindow();
     PostNcDestroy();
 }
 

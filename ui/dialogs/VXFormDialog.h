@@ -122,6 +122,10 @@ private:
     bool CreateWindow(QWidget* parent, unsigned int templateId, bool modal);
     void EndDialog(int result);
     void DestroyWindowNow(bool deferWidgetDelete);
+    // Lets go of the window (fields, template instance) without deleting it.
+    void ReleaseWindow();
+    // The window is being deleted by someone else (its parent).
+    void OnWindowDeleted();
     void PostNcDestroy();
     int OnOkClicked(zEvent* event);
     int OnCancelClicked(zEvent* event);

@@ -13,6 +13,7 @@
 #include "conditions/gui/AnalysisCondEditorRegistration.h"
 #include "core/log/Logger.h"
 #include "platform/gui/grid/GridControlClass.h"
+#include "sample/base/SampleDocumentOpsInstall.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -30,6 +31,8 @@ protected:
     TSampleWindowTest() : m_savedLogger(CLogger::Replace())
     {
         CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(program / "test.LOG", kDefaultLogLimit, record));
+        // A window offers the section view only for the documents the sample operations know.
+        InstallSampleDocumentOps();
         platform::RegisterGridControlClass();
         RegisterAnalysisCondEditors();
         InstallSampleTubeEditorMakers();

@@ -29,7 +29,7 @@ public:
             pages.push_back(page);
         }
         ShowFirstPageOnly();
-        FitFrameToPage(pages.front());
+        FitToPage(pages.front());
         return true;
     }
     bool CanFinish() override
