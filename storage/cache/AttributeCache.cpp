@@ -11,6 +11,7 @@
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheDatabase.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/SettledStamp.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +170,7 @@ bool CAttributeCache::RebuildDatabase()
     m_damaged = false;
     m_damageReason.Empty();
     m_entries.clear();
+    m_unsettled.clear();
     m_folderTime = 0;
     CLogMessage().Log(CStr(LoadFormat(kDatabaseMessage) % m_databaseFile.GetFullPath() % reason));
     if (!SetAside())
@@ -225,6 +227,11 @@ int CAttributeCache::Load()
     const std::int64_t folderTime = m_databaseFile.GetDirectoryTime();
     if (folderTime == m_folderTime && !m_damaged)
         return ListDone;
+    // Every row was written before this moment, so one stamped in its second
+    // is not taken as settled. Names already unsettled stay so: their rows
+    // hold what was read within the stamp's second, perhaps not the file's last
+    // state.
+    const std::int64_t lookedAt = LookMoment();
     m_entries.clear();
     Connection connection(*this);
     if (!connection)
@@ -245,9 +252,11 @@ int CAttributeCache::Load()
         auto finish = [&] {
             if (!started)
                 return;
-            if (entry.present)
+            if (entry.present) {
                 m_entries[entry.fileName] = entry;
-            else
+                if (!IsSettledStamp(entry.lastWriteTime, lookedAt))
+                    m_unsettled.insert(entry.fileName.Text());
+            } else
                 vanished.push_back(currentName);
         };
         int result = kDone;
@@ -304,6 +313,7 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
         return ListUnusable;
 
     std::set<std::u16string> seen;
+    const std::int64_t lookedAt = LookMoment();
     bool walkedAll = true;
     bool waitCursor = false;
     int readSinceQuestion = 0;
@@ -322,7 +332,8 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
         seen.insert(fileName.Text());
         const std::int64_t time = file.GetLastWriteTime();
         const auto cached = m_entries.find(fileName);
-        if (cached != m_entries.end() && Low32(cached->second.lastWriteTime) == Low32(time))
+        if (cached != m_entries.end() && Low32(cached->second.lastWriteTime) == Low32(time) &&
+            m_unsettled.count(fileName.Text()) == 0)
             continue;
 
         if (readSinceQuestion > kFilesBetweenQuestions) {
@@ -346,6 +357,7 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
         entry.lastWriteTime = time;
         entry.present = 1;
         m_entries[fileName] = entry;
+        NoteLook(fileName, time, lookedAt);
         WriteEntry(entry);
     }
     if (error)
@@ -358,9 +370,10 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
     // is gone.
     if (walkedAll) {
         for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-            if (seen.count(entry->first.Text()) == 0)
+            if (seen.count(entry->first.Text()) == 0) {
+                m_unsettled.erase(entry->first.Text());
                 entry = m_entries.erase(entry);
-            else
+            } else
                 ++entry;
         }
     }
@@ -389,6 +402,16 @@ void CAttributeCache::GetListing(FileListing& records, const FileAttrList& inclu
         record.status = StatusNumber(attributes.GetValue(FileAttrId::Status));
         records.push_back(std::move(record));
     }
+}
+
+// An entry read at lookedAt with a stamp from that same second may miss a later
+// write that left the stamp as it was: it is read again at the next refresh.
+void CAttributeCache::NoteLook(const CStr& fileName, std::int64_t stamp, std::int64_t lookedAt)
+{
+    if (IsSettledStamp(stamp, lookedAt))
+        m_unsettled.erase(fileName.Text());
+    else
+        m_unsettled.insert(fileName.Text());
 }
 
 const SCacheEntry* CAttributeCache::FindEntry(const CFileSpec& specification) const
@@ -447,6 +470,9 @@ void CAttributeCache::SetEntry(const CFileSpec& specification, const CFAttrTable
 {
     if (!m_valid)
         return;
+    // The caller read the file's stamp just before this moment: close enough,
+    // as only a stamp whose second is over counts as settled.
+    const std::int64_t lookedAt = LookMoment();
     Connection connection(*this);
     const CStr& fileName = specification.GetFileName();
     SCacheEntry entry;
@@ -456,6 +482,7 @@ void CAttributeCache::SetEntry(const CFileSpec& specification, const CFAttrTable
     entry.fileName = fileName;
     entry.lastWriteTime = time;
     entry.attributes.Assign(attributes);
+    NoteLook(fileName, time, lookedAt);
     if (!cached)
         m_entries[fileName] = entry;
     WriteEntry(entry);

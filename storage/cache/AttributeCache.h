@@ -3,8 +3,9 @@
 // folder, kept in that folder's SQLite database "ORXDIR.DB3" so that a folder
 // can be listed without opening every file. The cache reloads the database
 // when the folder itself has changed, walks the folder and re-reads only files
-// whose last-write time differs from the cached one (through its owner, the
-// file manager), writes each re-read file back in its own immediate
+// whose last-write time differs from the cached one (or was stamped within the
+// second the file was read: see SettledStamp.h) through its owner, the file
+// manager, writes each re-read file back in its own immediate
 // transaction and delivers filtered listing records.
 //
 // Every value reaches SQLite as a bound parameter; file names are stored as
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/files/FileSpec.h"
@@ -99,6 +101,7 @@ private:
     bool WriteLastModified(const CStr& fileName, std::int64_t time);
     bool DeleteFileRows(const CStr& fileName);
     const SCacheEntry* FindEntry(const CFileSpec& specification) const;
+    void NoteLook(const CStr& fileName, std::int64_t stamp, std::int64_t lookedAt);
     bool OpenConnection();
     bool RebuildDatabase();
     bool SetAside();
@@ -108,6 +111,7 @@ private:
     CAttributeCacheOwner* m_owner;
     CFileSpec m_databaseFile;
     EntryMap m_entries;
+    std::set<std::u16string> m_unsettled;       // entries whose stamp may hide a later write
     std::int64_t m_folderTime = 0;
     std::uint8_t m_valid = 1;
     std::uint32_t m_status = 0;

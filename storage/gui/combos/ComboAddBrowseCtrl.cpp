@@ -7,6 +7,7 @@
 #include "platform/gui/ControlInfo.h"
 #include "resources/StyleFlags.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/SettledStamp.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/combos/ComboBrowse.h"
 #include "storage/gui/combos/ComboFolders.h"
@@ -227,12 +228,15 @@ bool CComboAddBrowseCtrl::FoldersChanged()
         changed = paths[i].Text() != m_folders[i].Text();
     m_folders = paths;
 
+    // A time seen within its own second may hide a file added later in that
+    // second: it is not kept, so the next check finds a change again.
+    const std::int64_t lookedAt = LookMoment();
     for (const CFileSpec& folder : folders) {
         std::int64_t& stored = m_folderTimes.try_emplace(folder.GetFullPath(), 0).first->second;
         const std::int64_t time = folder.GetDirectoryTime();
         if (time != stored)
             changed = true;
-        stored = time;
+        stored = IsSettledStamp(time, lookedAt) ? time : 0;
     }
     return changed;
 }

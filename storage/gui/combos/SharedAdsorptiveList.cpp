@@ -4,6 +4,7 @@
 #include <map>
 
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/SettledStamp.h"
 #include "storage/gui/combos/ComboFolders.h"
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -42,13 +43,17 @@ private:
             changed = paths[i].Text() != m_folders[i].Text();
         m_folders = paths;
 
+        // Times seen within their own second may hide a later write in that
+        // second: they are not kept, so the next update finds a change again.
+        const std::int64_t lookedAt = LookMoment();
         for (const CFileSpec& folder : folders) {
             SFolderTimes& stored = m_times[folder.GetFullPath()];
             const std::int64_t directory = folder.GetDirectoryTime();
             const std::int64_t newestFile = folder.GetLastWriteTime();
             if (directory != stored.directory || newestFile != stored.newestFile)
                 changed = true;
-            stored = {directory, newestFile};
+            const bool settled = IsSettledStamp(directory, lookedAt) && IsSettledStamp(newestFile, lookedAt);
+            stored = settled ? SFolderTimes{directory, newestFile} : SFolderTimes{};
         }
         if (!changed && !force)
             return;

@@ -215,5 +215,22 @@ TEST_F(AdsorptiveCombosTest, SavingANewAdsorptiveFileRebuildsTheSharedListAndThe
                                                       "Nitrogen, second table", "No mnemonic", kBrowse}));
 }
 
+TEST_F(AdsorptiveCombosTest, AFileSavedWithinTheSecondOfTheLastLookJoinsTheSharedList)
+{
+    // The times in whole seconds of the folder and its newest file stay as the last look saw them.
+    const auto stamp = std::filesystem::file_time_type::clock::now();
+    const auto restamp = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(param))
+            std::filesystem::last_write_time(entry.path(), stamp);
+        std::filesystem::last_write_time(param, stamp);
+    };
+    restamp();
+    ASSERT_EQ(GetSharedAdsorptiveList().size(), 4u);
+
+    Write({"kr.ADP", "Krypton", "", "Kr"});
+    restamp();
+    EXPECT_EQ(GetSharedAdsorptiveList().size(), 5u);
+}
+
 }  // namespace
 }  // namespace combo_test

@@ -547,3 +547,58 @@ TEST_F(AttributeCacheTest, ADatabasePathThatIsAFolderLeavesTheCacheUnusable)
     EXPECT_EQ(ReadAll(Database() / "inside.txt"), "kept");
     EXPECT_EQ(m_owner.TotalPeeks(), 0);
 }
+
+namespace {
+
+std::int64_t NowSeconds()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+}  // namespace
+
+// Stamps are whole seconds: a file written again within the second it was read
+// in keeps its stamp, and a folder that gains a file within the second of the
+// last listing keeps its time.
+TEST_F(AttributeCacheTest, FilesWrittenWithinTheSecondOfAListingAreSeenByTheNext)
+{
+    const std::int64_t now = NowSeconds();
+    AddFile("a.smp", Sample(L"4850", L"first"), now);
+    AddFile("old.smp", Sample(L"4850", L"old"));
+    AddFile("recent.smp", Sample(L"4850", L"recent"), now - 5);
+    SetTime(m_folder.Path(), now);
+    auto cache = MakeCache();
+    EXPECT_THAT(Names(ListAll(*cache)), ElementsAre("a.smp", "old.smp", "recent.smp"));
+
+    AddFile("a.smp", Sample(L"4850", L"second"), now);
+    AddFile("b.smp", Sample(L"4850", L"new"), now);
+    SetTime(m_folder.Path(), now);
+    FileListing records = ListAll(*cache);
+    EXPECT_THAT(Names(records), ElementsAre("a.smp", "b.smp", "old.smp", "recent.smp"));
+    EXPECT_EQ(records.at(0).description, CStr(u"second"));
+    EXPECT_EQ(m_owner.peeks["old.smp"], 1) << "a file whose second was over is not read again";
+    EXPECT_EQ(m_owner.peeks["recent.smp"], 1);
+    // The stored time stays the file's own.
+    EXPECT_THAT(Rows("SELECT TimeStamp FROM LastModified WHERE FileName = 'a.smp'"),
+                ElementsAre(ElementsAre(std::to_string(now))));
+
+    // A reload after the folder changed brings back the rows of that second;
+    // the file is still not taken as settled.
+    AddFile("a.smp", Sample(L"4850", L"third"), now);
+    SetTime(m_folder.Path(), kTime);
+    records = ListAll(*cache);
+    EXPECT_EQ(records.at(0).description, CStr(u"third"));
+    EXPECT_EQ(m_owner.peeks["old.smp"], 1);
+}
+
+TEST_F(AttributeCacheTest, AFileRewrittenWithinTheSecondOfItsCommitIsReadAgain)
+{
+    const std::int64_t now = NowSeconds();
+    AddFile("x.smp", Sample(L"4850", L"committed"), now);
+    auto cache = MakeCache();
+    cache->SetEntry(Spec(Data("x.smp")), Group(Sample(L"4850", L"committed")), now);
+
+    AddFile("x.smp", Sample(L"4850", L"rewritten"), now);
+    EXPECT_EQ(ListAll(*cache).at(0).description, CStr(u"rewritten"));
+}

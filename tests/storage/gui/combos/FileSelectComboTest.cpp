@@ -285,6 +285,24 @@ TEST_F(FileSelectComboTest, UpdateListRebuildsOnlyAfterTheFolderChanged)
     EXPECT_EQ(field->fills, 3) << "Refresh always rebuilds";
 }
 
+TEST_F(FileSelectComboTest, AFileAddedWithinTheSecondOfTheLastListingIsListed)
+{
+    // The folder's time in whole seconds stays as the listing saw it.
+    const auto stamp = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(param, stamp);
+    auto field = MakeCombo("Kept value");
+    QComboBox* combo = AddCombo();
+    ASSERT_TRUE(testui::AttachAndLoad(*field, view));
+    ASSERT_EQ(field->fills, 1);
+
+    Write({"d.MTH", "Delta method", "", ""});
+    std::filesystem::last_write_time(param, stamp);
+    field->UpdateList();
+    EXPECT_EQ(field->fills, 2);
+    EXPECT_EQ(Items(combo),
+              (std::vector<std::string>{"Kept value", "Alpha method", "Beta method", "Delta method", kBrowse}));
+}
+
 // The default method: a small document registered with the file subsystem.
 class CMethodDocument : public CCoordSubset {
 public:
