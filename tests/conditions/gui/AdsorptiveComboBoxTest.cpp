@@ -9,47 +9,18 @@
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "tests/isotherm/gui/AdsorptiveFileSupport.h"
 #include "tests/storage/gui/combos/ComboTestSupport.h"
 
 namespace combo_test {
 namespace {
-
-// A block of given bytes, as a file holds it.
-class CRecordBlock : public CFileVXI {
-public:
-    explicit CRecordBlock(std::string bytes) : CFileVXI(nullptr), m_bytes(std::move(bytes)) {}
-    std::uint16_t GetBlockId() const override { return CAdsorptiveDataSubset::kFileBlockId; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return m_bytes.size(); }
-    std::uint16_t Read(std::istream&) override { return 0; }
-    std::uint16_t Write(std::ostream& out) const override
-    {
-        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
-        return StreamOk(out);
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-
-private:
-    std::string m_bytes;
-};
 
 class AdsorptiveComboBoxTest : public CombosTest {
 protected:
     // An adsorptive file with a record of the short name and the description attribute.
     void WriteGas(const char* fileName, const char* description, const char* shortName)
     {
-        CAdsorptiveDataSubset record(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
-        record.SetAdsorptiveName(S(shortName));
-        std::ostringstream bytes;
-        ASSERT_TRUE(record.Write(bytes));
-        CSubsetFile file(nullptr, Spec(param / fileName), SHubCode(), CSubsetFile::kModeCreate);
-        ASSERT_TRUE(file.OpenForWriting());
-        CRecordBlock block(bytes.str());
-        ASSERT_TRUE(file.WriteItem(block));
-        file.SetAttribute(FileAttrId::Description, S(description));
-        file.SetAttribute(FileAttrId::Identity, S(kIdentity));
-        ASSERT_TRUE(file.Commit());
+        WriteAdsorptiveFile(param / fileName, shortName, 0, description, nullptr);
     }
     void WriteLibrary()
     {

@@ -9,32 +9,13 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
 #include "storage/gui/combos/SharedAdsorptiveList.h"
+#include "tests/isotherm/gui/AdsorptiveFileSupport.h"
 #include "tests/storage/gui/combos/ComboTestSupport.h"
 
 namespace combo_test {
 namespace {
 
 const std::string kBrowse = "\xE2\x80\xA2 Browse...";
-
-// A block of given bytes, as a file holds it.
-class CRecordBlock : public CFileVXI {
-public:
-    explicit CRecordBlock(std::string bytes) : CFileVXI(nullptr), m_bytes(std::move(bytes)) {}
-    std::uint16_t GetBlockId() const override { return CAdsorptiveDataSubset::kFileBlockId; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return m_bytes.size(); }
-    std::uint16_t Read(std::istream&) override { return 0; }
-    std::uint16_t Write(std::ostream& out) const override
-    {
-        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
-        return StreamOk(out);
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-
-private:
-    std::string m_bytes;
-};
 
 // An adsorptive record (short name, molecular weight, a gas table that is not empty).
 struct SGas {
@@ -55,21 +36,8 @@ protected:
 
     static void WriteGasFile(const std::filesystem::path& folder, const SDataFile& data, const SGas& gas)
     {
-        CAdsorptiveDataSubset record(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
-        record.SetAdsorptiveName(S(gas.name.c_str()));
-        record.SetMolecularWeight(gas.molecularWeight);
-        std::ostringstream bytes;
-        ASSERT_TRUE(record.Write(bytes));
-        CSubsetFile file(nullptr, CFileSpec(S((folder / data.name).string().c_str())), SHubCode(),
-                         CSubsetFile::kModeCreate);
-        ASSERT_TRUE(file.OpenForWriting());
-        CRecordBlock block(bytes.str());
-        ASSERT_TRUE(file.WriteItem(block));
-        file.SetAttribute(FileAttrId::Description, S(data.description.c_str()));
-        file.SetAttribute(FileAttrId::Identity, S(kIdentity));
-        if (!data.mnemonic.empty())
-            file.SetAttribute(FileAttrId::Mnemonic, S(data.mnemonic.c_str()));
-        ASSERT_TRUE(file.Commit());
+        WriteAdsorptiveFile(folder / data.name, gas.name.c_str(), gas.molecularWeight, data.description.c_str(),
+                            data.mnemonic.c_str());
     }
 
     // The document's adsorptive: a name, a weight and a nonideality factor of its own.

@@ -25,6 +25,7 @@
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystemServices.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/isotherm/gui/AdsorptiveFileSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/storage/gui/combos/ComboTestSupport.h"
@@ -35,26 +36,6 @@
 namespace method_wizard_test {
 
 using combo_test::S;
-
-// An adsorptive block of given bytes, as a file holds it.
-class CRecordBlock : public CFileVXI {
-public:
-    explicit CRecordBlock(std::string bytes) : CFileVXI(nullptr), m_bytes(std::move(bytes)) {}
-    std::uint16_t GetBlockId() const override { return CAdsorptiveDataSubset::kFileBlockId; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return m_bytes.size(); }
-    std::uint16_t Read(std::istream&) override { return 0; }
-    std::uint16_t Write(std::ostream& out) const override
-    {
-        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
-        return StreamOk(out);
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-
-private:
-    std::string m_bytes;
-};
 
 constexpr std::int32_t kMethodCategory = 3;
 
@@ -132,18 +113,7 @@ protected:
     // An adsorptive file: the record's short name, the cached description and name.
     void WriteGas(const char* fileName, const char* description, const char* shortName)
     {
-        CAdsorptiveDataSubset record(nullptr, CAdsorptiveDataSubset::kFileBlockId, S("N2"));
-        record.SetAdsorptiveName(S(shortName));
-        std::ostringstream bytes;
-        ASSERT_TRUE(record.Write(bytes));
-        CSubsetFile file(nullptr, Spec(param / fileName), SHubCode(), CSubsetFile::kModeCreate);
-        ASSERT_TRUE(file.OpenForWriting());
-        CRecordBlock block(bytes.str());
-        ASSERT_TRUE(file.WriteItem(block));
-        file.SetAttribute(FileAttrId::Description, S(description));
-        file.SetAttribute(FileAttrId::Identity, S(combo_test::kIdentity));
-        file.SetAttribute(FileAttrId::Mnemonic, S(shortName));
-        ASSERT_TRUE(file.Commit());
+        combo_test::WriteAdsorptiveFile(param / fileName, shortName, 0, description, shortName);
     }
     void WriteGases()
     {
