@@ -110,6 +110,18 @@ std::unique_ptr<CAdsorptiveDataSubset> NewAdsorptiveFileSubset(const CFileSpec& 
     return OpenAdsorptiveFile(&subsystem->GetFileManager(), spec, openMode);
 }
 
+std::unique_ptr<CAdsorptiveDataSubset> ReadAdsorptiveFile(const CFileSpec& spec)
+{
+    if (spec.IsEmpty())
+        return nullptr;
+    constexpr int kReadMode = 3;
+    const CAdsorptiveLibraryGuard noLookup;
+    std::unique_ptr<CAdsorptiveDataSubset> record = NewAdsorptiveFileSubset(spec, kReadMode);
+    if (!record || !record->IsOpen())
+        return nullptr;
+    return record;
+}
+
 CAdsorptiveLibraryGuard::CAdsorptiveLibraryGuard()
 {
     ++LibraryGuardDepth();

@@ -231,6 +231,10 @@ std::unique_ptr<CAdsorptiveDataSubset> OpenAdsorptiveFile(Hub* hub, const CFileS
 // The same on the file subsystem's hub (null without a file subsystem): the document
 // factory of adsorptive files (document type 320).
 std::unique_ptr<CAdsorptiveDataSubset> NewAdsorptiveFileSubset(const CFileSpec& spec, int openMode);
+// An adsorptive file's own record, read as reports and copies read a file (mode 3) and
+// without looking the library up; null for an empty name or a file that did not open.
+// HasReadRecord tells whether the record came from the file or is the default "N2".
+std::unique_ptr<CAdsorptiveDataSubset> ReadAdsorptiveFile(const CFileSpec& spec);
 
 // While one lives, new subsets do not consult the adsorptive library: a subset that reads
 // a library file (or lists the library) must not look the library up again.

@@ -35,9 +35,7 @@ namespace NSampleImport {
 int RefuseDamaged(CGasAdsSample& sample, CStr& errorText, const CFileSpec& file)
 {
     sample.SetDefaults();
-    AppendLine(errorText,
-               CStr(LoadFormat(kDamagedFileText) %
-                    file.GetCompactPath(NLegacySample::kUnknownFilePathChars).ToWide()));
+    AppendFileText(errorText, kDamagedFileText, file);
     return 0;
 }
 
@@ -53,6 +51,12 @@ bool TakeOldPoints(CGasAdsCollectedData& data, const CGasAdsReportOpt& options, 
 void AppendLine(CStr& errorText, const CStr& line)
 {
     errorText.AppendWithSeparator(line, CStr(u"\n"));
+}
+
+void AppendFileText(CStr& errorText, unsigned formatId, const CFileSpec& file)
+{
+    AppendLine(errorText,
+               CStr(LoadFormat(formatId) % file.GetCompactPath(NLegacySample::kUnknownFilePathChars).ToWide()));
 }
 
 }  // namespace NSampleImport

@@ -4,10 +4,9 @@
 #include <array>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
-#include "conditions/adsorptive/HighPressureGasSource.h"
+#include "conditions/adsorptive/KelvraGasSource.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "core/files/FileSpec.h"
-#include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/GasAdsSampleImportSteps.h"
@@ -22,27 +21,13 @@ constexpr unsigned kUnreadableFileText = 3305;
 constexpr std::uint16_t kMeasuredState = 1;
 constexpr std::uint16_t kHighPressureState = 4;
 
-// The adsorptive as the high-pressure data set names it.
-class CKelvraGasSource final : public CHighPressureGasSource {
-public:
-    explicit CKelvraGasSource(const CKelvraSample& sample) : m_sample(sample) {}
-    CStr GetAdsorptiveName() const override { return m_sample.GetParameters().adsorptiveName; }
-    double GetMolecularWeight() const override { return m_sample.GetMolecularWeight(); }
-    int GetRealGasFlag() const override { return m_sample.GetParameters().flag ? 1 : 0; }
-
-private:
-    const CKelvraSample& m_sample;
-};
-
 }  // namespace
 
 int CGasAdsSample::ImportMgdFile(CStr& errorText, const CFileSpec& file)
 {
     std::vector<std::uint8_t> record;
     if (!NLegacySample::ReadMgdRecord(file, record)) {
-        NSampleImport::AppendLine(errorText,
-                                  CStr(LoadFormat(kUnreadableFileText) %
-                                       file.GetCompactPath(NLegacySample::kUnknownFilePathChars).ToWide()));
+        NSampleImport::AppendFileText(errorText, kUnreadableFileText, file);
         return 0;
     }
     return ImportMgdRecord(errorText, file, record);

@@ -7,7 +7,6 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "core/files/FileSpec.h"
-#include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/legacy/LegacyGasData.h"
 #include "sample/document/GasAdsSample.h"
@@ -93,8 +92,7 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
                                       std::vector<std::uint8_t> record)
 {
     if (record.size() != kRecordSize || record[0] == kUnreadableType) {
-        NSampleImport::AppendLine(errorText, CStr(LoadFormat(kUnreadableFileText) %
-                                                  file.GetCompactPath(kUnknownFilePathChars).ToWide()));
+        NSampleImport::AppendFileText(errorText, kUnreadableFileText, file);
         return 0;
     }
     if (!AllSectionsOpen())
@@ -111,6 +109,7 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
     const std::span<const std::uint8_t> whole(record);
     if (reader == EReader::LegacyMethod) {
         std::array<std::uint8_t, NLegacyGas::MethodRecordSize> gasData{};
+        // The gas-data file names the method table's user-defined gas for the conversion below.
         ReadLegacyMethodGasData(file, gasData);
         FillFreeSpace(record, kMethodWarmFreeSpace, m_analysisCond->FreeSpace.WarmFreeSpace.GetValue());
         FillFreeSpace(record, kMethodColdFreeSpace, m_analysisCond->FreeSpace.ColdFreeSpace.GetValue());
@@ -121,6 +120,7 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
         conditionsTaken = m_analysisCond->ImportSk(messages, type, whole.subspan(format.conditions), average);
     } else {
         std::array<std::uint8_t, NLegacyGas::SampleRecordSize> gasData{};
+        // The gas-data file names the sample table's user-defined gas for the conversion below.
         ReadLegacyGasData(file, gasData);
         m_adsorptive->ImportOldSampleGas(messages, gasCode);
         conditionsTaken = m_analysisCond->ImportSi(messages, type, whole.subspan(format.conditions), average, gasCode,

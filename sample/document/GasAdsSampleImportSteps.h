@@ -24,5 +24,7 @@ bool TakeOldPoints(CGasAdsCollectedData& data, const CGasAdsReportOpt& options, 
 
 // Texts for the user go into the error text on lines of their own.
 void AppendLine(CStr& errorText, const CStr& line);
+// The text of the format id with the file's path shortened to 54 characters, on a line.
+void AppendFileText(CStr& errorText, unsigned formatId, const CFileSpec& file);
 
 }  // namespace NSampleImport

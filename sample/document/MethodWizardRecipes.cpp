@@ -25,7 +25,6 @@
 namespace {
 
 constexpr std::uint16_t kInterval = 10;
-constexpr int kOpenReadOnly = 3;
 
 SWizardReportTuning& Tuning()
 {
@@ -56,12 +55,8 @@ std::unique_ptr<CAdsorptiveDataSubset> ReadAdsorptive(const CFileSpec& file)
 {
     if (file.IsEmpty() || !file.Exists())
         return nullptr;
-    // Reading a library file must not look the library up again.
-    const CAdsorptiveLibraryGuard guard;
-    std::unique_ptr<CAdsorptiveDataSubset> record = NewAdsorptiveFileSubset(file, kOpenReadOnly);
-    if (!record || !record->IsOpen() || !record->HasReadRecord())
-        return nullptr;
-    return record;
+    std::unique_ptr<CAdsorptiveDataSubset> record = ReadAdsorptiveFile(file);
+    return record && record->HasReadRecord() ? std::move(record) : nullptr;
 }
 
 // The stored step's soak temperature: the whole display-unit value, held to the range.

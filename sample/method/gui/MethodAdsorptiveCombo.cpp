@@ -7,7 +7,6 @@
 
 namespace {
 constexpr std::int32_t kAdsorptiveCategory = 0;
-constexpr int kOpenReadOnly = 3;
 
 CFileSelectorInfo& AdsorptiveCategory()
 {
@@ -34,12 +33,6 @@ bool CMethodAdsorptiveCombo::AcceptFile(const CFileSpec& spec)
 
 CStr ReadAdsorptiveName(const CFileSpec& file)
 {
-    if (file.IsEmpty())
-        return CStr();
-    // A library file read here must not look the library up again.
-    const CAdsorptiveLibraryGuard guard;
-    const std::unique_ptr<CAdsorptiveDataSubset> record = NewAdsorptiveFileSubset(file, kOpenReadOnly);
-    if (!record || !record->IsOpen())
-        return CStr();
-    return record->GetData().shortName;
+    const std::unique_ptr<CAdsorptiveDataSubset> record = ReadAdsorptiveFile(file);
+    return record ? record->GetData().shortName : CStr();
 }
