@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "calc/numeric/StatAccumulator.h"
 
 namespace {
@@ -36,6 +37,7 @@ CNumBETCalculation::CNumBETCalculation(const SBETCalcInput& input)
     // Only the points all three vectors describe.
     const unsigned n = std::min({relativePressures.GetCount(), quantities.GetCount(), flags.GetCount()});
     std::vector<double> fitX, fitQ, otherX, otherQ;
+    bool invalidFitPoint = false;
     for (unsigned i = 0; i < n; ++i) {
         const double x = relativePressures[i];
         const short f = flags[i];
@@ -46,8 +48,12 @@ CNumBETCalculation::CNumBETCalculation(const SBETCalcInput& input)
                 status = ComputedPointsAtOrAboveOne;
             continue;
         }
-        if (!(x < 1.0))
-            continue;  // NaN belongs to no set
+        if (!(x < 1.0)) {
+            // NaN: a fit point without a pressure cannot be fitted.
+            if (takesPart && inRange)
+                invalidFitPoint = true;
+            continue;
+        }
         if (takesPart && inRange) {
             fitX.push_back(x);
             fitQ.push_back(quantities[i]);
@@ -76,7 +82,10 @@ CNumBETCalculation::CNumBETCalculation(const SBETCalcInput& input)
     SetValues(otherTransform, otherY);
     SetValues(otherRouquerol, otherR);
 
-    if (fitX.size() < 2) {
+    // A fit set whose points share one pressure gives no line, and a quantity or a
+    // cross-section that is not a number gives no area: no result, not a meaningless one.
+    if (fitX.size() < 2 || invalidFitPoint || !HasTwoDistinctValues(fitX.data(), fitX.size()) ||
+        !AllFinite(fitQ.data(), fitQ.size()) || !std::isfinite(crossSection)) {
         status = TooFewPoints;
     } else {
         CStatAccumulator fit(static_cast<unsigned>(fitX.size()), fitX.data(), fitY.data());

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "calc/numeric/StatAccumulator.h"
 #include "calc/thickness/ThicknessFunction.h"
 
@@ -34,17 +36,28 @@ CTPlotCalc::CTPlotCalc(const STPlotCalcInput& input)
         thicknesses.push_back(input.thickness->Evaluate(x));
 
     // A full-width index: isotherms of more than 65,535 points are counted right.
-    CStatAccumulator fit;
+    // A point without a pressure, or one in the range whose quantity is not a number,
+    // leaves no result; so do points that share one thickness (no line through them)
+    // and factors that are not numbers or, the one divided by, not positive.
+    std::vector<double> fitT, fitQ;
+    bool invalid = !std::isfinite(densityFactor) || !std::isfinite(areaCorrection) || !(areaCorrection > 0) ||
+                   !std::isfinite(referenceArea);
     const std::size_t n = std::min(thicknesses.size(), quantities.size());
     for (std::size_t i = 0; i < n; ++i) {
         const double t = thicknesses[i];
-        if (thicknessLow <= t && t <= thicknessHigh && quantities[i] >= 0.0)
-            fit.Add(t, quantities[i]);
+        if (!std::isfinite(relativePressures[i]))
+            invalid = true;
+        if (thicknessLow <= t && t <= thicknessHigh && !(quantities[i] < 0.0)) {
+            fitT.push_back(t);
+            fitQ.push_back(quantities[i]);
+        }
     }
-    if (fit.GetCount() < 2) {
+    if (invalid || fitT.size() < 2 || !HasTwoDistinctValues(fitT.data(), fitT.size()) ||
+        !AllFinite(fitT.data(), fitT.size()) || !AllFinite(fitQ.data(), fitQ.size())) {
         status = TooFewPointsInRange;
         return;
     }
+    CStatAccumulator fit(static_cast<unsigned>(fitT.size()), fitT.data(), fitQ.data());
     fit.ScaleToResidualVariance();
     slope = fit.Slope();
     slopeError = std::sqrt(fit.SlopeVariance());

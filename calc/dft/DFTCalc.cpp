@@ -192,6 +192,12 @@ void CDFTCalc::Calculate(const SDFTCalcInput& input)
     solver.SetGradientTolerance(1e-5 * largest);
     solver.SetMaxIterations(100);
     solver.Run();
+    // A system that is not made of numbers (a smoothing value or kernel that is not)
+    // has no distribution.
+    if (!solver.IsSolved()) {
+        m_status = NotMapped;
+        return;
+    }
     const CNumVector<double> x = solver.GetSolution();
 
     const auto n = static_cast<unsigned>(usedRows.size());

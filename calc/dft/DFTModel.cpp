@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "core/io/BinaryIO.h"
 #include "isotherm/numeric/InterpolationTable.h"
 
@@ -115,7 +116,9 @@ std::int32_t CDFTModel::MapIsotherm(const CNumVector<double>& pressures, const C
         m_loadState = NotMapped;
         return m_loadState;
     };
-    if (pressures.GetCount() == 0 || pressures.GetCount() != quantities.GetCount())
+    // A point that is not a number would pass the spline into every used row.
+    if (pressures.GetCount() == 0 || pressures.GetCount() != quantities.GetCount() ||
+        !AllFinite(pressures.GetData(), pressures.GetCount()) || !AllFinite(quantities.GetData(), quantities.GetCount()))
         return fail();
 
     const CInterpolationTable spline(pressures, quantities, 1);

@@ -89,7 +89,8 @@ public:
 
     // Interpolates the isotherm (pressures increasing, with their quantities) at the
     // kernel's pressures inside its range and chooses the pore sizes it can resolve.
-    // The load state, or NotMapped (which it becomes) when the isotherm cannot be mapped.
+    // The load state, or NotMapped (which it becomes) when the isotherm cannot be mapped
+    // (a point that is not a finite number included).
     // A kernel is mapped once.
     std::int32_t MapIsotherm(const CNumVector<double>& pressures, const CNumVector<double>& quantities);
 

@@ -11,9 +11,18 @@ const char kUnconstrainedText[] = "Solving without constraint.";
 const char kIterationText[] = "%d. Iteration for non-negative constraint";
 }  // namespace
 
+namespace {
+// The updated factorisation solves a subproblem only where HFTI would surely find
+// full rank: every column farther from the others' span than twice the pseudorank
+// limit (a pivoted triangularisation's last diagonal is at least that distance).
+// Closer than that, HFTI itself decides the rank.
+constexpr double kRankMargin = 2.0;
+// Distances within rounding of 0 are never taken as full rank.
+constexpr double kRoundingDistance = 1e-13;
+}  // namespace
+
 CNumNNLS::~CNumNNLS()
 {
-    m_w.Clear();
     m_history.Clear();
 }
 
@@ -99,43 +108,63 @@ void CNumNNLS::SetTrace(ITraceSink* sink, std::uint16_t channel, std::int32_t le
 
 void CNumNNLS::Start()
 {
-    const unsigned m = Rows();
     const unsigned n = Columns();
     m_x.Resize(n);
-    m_w.Resize(m, n, false);
     m_z.SetSize(n);
     std::fill(m_z.begin(), m_z.end(), 0.0);
     m_zeroSet.assign(n, 1);
     m_positiveSet.assign(n, 0);
     m_iterations = 0;
+    m_solved = false;
 }
 
 void CNumNNLS::Finish()
 {
-    m_w.Clear();
+    m_factor = CPassiveSetQR();
     m_z.SetSize(0);
     m_zeroSet.clear();
     m_positiveSet.clear();
-    m_iterations = 0;
+}
+
+bool CNumNNLS::IsFiniteProblem() const
+{
+    for (unsigned i = 0; i < Rows(); ++i) {
+        if (!std::isfinite((*m_b)[i]))
+            return false;
+        for (unsigned j = 0; j < Columns(); ++j)
+            if (!std::isfinite((*m_a)[i][j]))
+                return false;
+    }
+    return true;
 }
 
 bool CNumNNLS::Solve()
 {
     const unsigned n = Columns();
     switch (m_phase) {
-    case Initial:
-        // No problem, or a right-hand side that does not match the matrix: nothing to fit, x = 0.
-        if (!m_a || !m_b || m_b->GetCount() != Rows()) {
+    case Initial: {
+        // No problem, a right-hand side that does not match the matrix, or one that
+        // is not made of numbers: nothing to fit, x = 0.
+        if (!m_a || !m_b || m_b->GetCount() != Rows() || !IsFiniteProblem()) {
             std::fill(m_x.begin(), m_x.end(), 0.0);
             m_phase = Done;
             return false;
         }
+        m_solved = true;
+        m_factor.Reset(*m_a, *m_b);
+        m_squaredNorms.assign(n, 0.0);
+        if (m_selection != LargestGradient) {
+            for (unsigned i = 0; i < Rows(); ++i) {
+                const double* row = (*m_a)[i].GetData();
+                for (unsigned j = 0; j < n; ++j)
+                    m_squaredNorms[j] += row[j] * row[j];
+            }
+        }
         if (m_unconstrainedFirst) {
             Trace(1, "%s", kUnconstrainedText);
-            std::fill(m_zeroSet.begin(), m_zeroSet.end(), 0);
-            std::fill(m_positiveSet.begin(), m_positiveSet.end(), 1);
+            std::fill(m_zeroSet.begin(), m_zeroSet.end(), 1);
             for (unsigned j = 0; j < n; ++j)
-                CopyColumnToWork(j);
+                MoveToPositiveSet(j);
             m_phase = Unconstrained;
         } else {
             std::fill(m_zeroSet.begin(), m_zeroSet.end(), 1);
@@ -144,8 +173,9 @@ bool CNumNNLS::Solve()
             m_phase = Constrained;
         }
         return true;
+    }
     case Unconstrained:
-        Hfti();
+        SolveSubproblem();
         if (!DropSmallComponents()) {
             m_x = m_z;
             m_phase = Constrained;
@@ -163,14 +193,22 @@ void CNumNNLS::MoveToZeroSet(unsigned j)
 {
     m_zeroSet[j] = 1;
     m_positiveSet[j] = 0;
-    for (unsigned i = 0; i < Rows(); ++i)
-        m_w[i][j] = 0.0;
+    m_factor.Remove(j);
 }
 
-void CNumNNLS::CopyColumnToWork(unsigned j)
+void CNumNNLS::MoveToPositiveSet(unsigned j)
 {
-    for (unsigned i = 0; i < Rows(); ++i)
-        m_w[i][j] = (*m_a)[i][j];
+    m_zeroSet[j] = 0;
+    m_positiveSet[j] = 1;
+    m_factor.Add(j);
+}
+
+void CNumNNLS::SolveSubproblem()
+{
+    if (m_factor.SolveWellConditioned(kRankMargin * m_tolerance + kRoundingDistance, m_z.GetData()))
+        Trace(3, "hfti: rank = %d\n", static_cast<int>(m_factor.GetSize()));
+    else
+        Hfti();
 }
 
 bool CNumNNLS::DropSmallComponents()
@@ -226,14 +264,11 @@ bool CNumNNLS::ConstrainedStep()
         return false;
     }
     Trace(1, kIterationText, static_cast<int>(m_iterations));
-    const unsigned e = static_cast<unsigned>(entering);
-    m_zeroSet[e] = 0;
-    m_positiveSet[e] = 1;
-    CopyColumnToWork(e);
+    MoveToPositiveSet(static_cast<unsigned>(entering));
     Trace(2, "add %d", entering);
 
     for (;;) {
-        Hfti();
+        SolveSubproblem();
         for (unsigned j = 0; j < n; ++j)
             if (m_zeroSet[j])
                 m_z[j] = 0.0;
@@ -295,28 +330,39 @@ int CNumNNLS::SelectEnteringIndex()
     const CNumMatrix<double>& a = *m_a;
     const CNumVector<double>& b = *m_b;
 
-    std::vector<double> r(m);
+    // r = b - A x, each row's products summed in column order; then A' r, each
+    // column's products summed in row order, the rows taken in turn so that the
+    // zero set's sums proceed side by side.
+    m_positive.clear();
+    m_candidates.clear();
+    for (unsigned j = 0; j < n; ++j)
+        (m_zeroSet[j] ? m_candidates : m_positive).push_back(j);
+    m_residual.resize(m);
     for (unsigned i = 0; i < m; ++i) {
+        const double* row = a[i].GetData();
         double ax = 0.0;
-        for (unsigned j = 0; j < n; ++j)
-            if (!m_zeroSet[j])
-                ax += a[i][j] * m_x[j];
-        r[i] = b[i] - ax;
+        for (unsigned j : m_positive)
+            ax += row[j] * m_x[j];
+        m_residual[i] = b[i] - ax;
+    }
+    const auto count = static_cast<unsigned>(m_candidates.size());
+    m_gradient.assign(count, 0.0);
+    for (unsigned i = 0; i < m; ++i) {
+        const double* row = a[i].GetData();
+        const double ri = m_residual[i];
+        for (unsigned c = 0; c < count; ++c)
+            m_gradient[c] += row[m_candidates[c]] * ri;
     }
 
     int best = -1;
     double largest = 0.0;
-    for (unsigned j = 0; j < n; ++j) {
+    for (unsigned j = 0, c = 0; j < n; ++j) {
         if (!m_zeroSet[j])
             continue;
-        double dot = 0.0;
-        double norm2 = 0.0;
-        for (unsigned i = 0; i < m; ++i) {
-            dot += a[i][j] * r[i];
-            norm2 += a[i][j] * a[i][j];
-        }
+        const double dot = m_gradient[c++];
         double value = dot;
         if (m_selection == WeightedGradient || m_selection == LargestDecrease) {
+            const double norm2 = m_squaredNorms[j];
             if (norm2 == 0)
                 continue;  // an empty column cannot reduce the residual
             if (m_selection == WeightedGradient)
@@ -377,7 +423,7 @@ int CNumNNLS::Hfti()
     m_sub.resize(std::size_t{m} * k);
     for (unsigned i = 0; i < m; ++i)
         for (unsigned t = 0; t < k; ++t)
-            m_sub[std::size_t{i} * k + t] = m_w[i][m_free[t]];
+            m_sub[std::size_t{i} * k + t] = (*m_a)[i][m_free[t]];
     m_rhs.assign(m_b->begin(), m_b->end());
     m_norms.assign(k, 0.0);
     m_g.assign(l, 0.0);

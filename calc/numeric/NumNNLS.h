@@ -1,17 +1,22 @@
 #pragma once
 // Non-negative least squares: x >= 0 minimising |A x - b|, by the active-set
-// method of Lawson and Hanson, whose inner unconstrained problems are solved by
-// Householder triangularisation with column pivoting and a pseudo-rank (HFTI).
+// method of Lawson and Hanson. Its inner unconstrained problems are solved from one
+// QR factorisation of the positive set, updated as variables enter and leave; where
+// a column of that set is nearly dependent on the others, by Householder
+// triangularisation with column pivoting and a pseudo-rank (HFTI), whose rank
+// decision the updated factorisation cannot make.
 // Tolerances are relative to the sum of the trial solution. Optional: an
 // unconstrained first pass, three rules for the entering variable, a check for
 // cycles of the zero set, an iteration limit and a trace. One object solves one
 // problem; the matrix and right-hand side are not owned and must outlive the run.
+// A problem with an entry that is not a finite number is not solved: x is 0.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "calc/numeric/NumLongFunction.h"
+#include "calc/numeric/PassiveSetQR.h"
 #include "isotherm/numeric/NumMatrix.h"
 #include "isotherm/numeric/NumVector.h"
 
@@ -52,7 +57,11 @@ public:
 
     // The solution, valid after Run.
     const CNumVector<double>& GetSolution() const { return m_x; }
-    unsigned GetIterationCount() const { return m_iterations; }
+    // Entering steps the last run made (the step that found the limit passed made none).
+    unsigned GetIterationCount() const { return m_iterations < m_maxIterations ? m_iterations : m_maxIterations; }
+    // The last run solved a problem: false when there was none, the right-hand side
+    // did not match the matrix or an entry was not a finite number (x is then 0).
+    bool IsSolved() const { return m_solved; }
 
 private:
     enum EPhase : std::int32_t { Initial = 0, Unconstrained = 1, Constrained = 2, Done = 3 };
@@ -65,8 +74,10 @@ private:
     bool MatchesHistory() const;
     int SelectEnteringIndex();
     bool DropSmallComponents();
+    bool IsFiniteProblem() const;
     void MoveToZeroSet(unsigned j);
-    void CopyColumnToWork(unsigned j);
+    void MoveToPositiveSet(unsigned j);
+    void SolveSubproblem();
     int Hfti();
 
     // Householder transformation (H12) of a vector u whose pivot element is
@@ -94,14 +105,22 @@ private:
     const CNumVector<double>* m_b = nullptr;
 
     CNumVector<double> m_x;
-    CNumMatrix<double> m_w;
+    std::vector<double> m_squaredNorms;  // of A's columns, for the rules that use them
+    CPassiveSetQR m_factor;              // of the positive set's columns
     CNumVector<double> m_z;
     std::vector<unsigned char> m_zeroSet;
     std::vector<unsigned char> m_positiveSet;
     unsigned m_iterations = 0;
+    bool m_solved = false;
     CNumMatrix<unsigned char> m_history;
 
-    // HFTI work storage, kept between iterations to spare allocations.
+    // Work storage of the choice of the entering variable.
+    std::vector<double> m_residual;      // m
+    std::vector<unsigned> m_positive;    // the positive set
+    std::vector<unsigned> m_candidates;  // the zero set
+    std::vector<double> m_gradient;      // over the zero set
+
+    // HFTI work storage (nearly dependent columns), kept between iterations to spare allocations.
     std::vector<unsigned> m_free;
     std::vector<double> m_sub;     // m x k, row after row
     std::vector<double> m_rhs;     // m

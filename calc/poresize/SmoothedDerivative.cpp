@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "isotherm/numeric/InterpolationTable.h"
 #include "isotherm/numeric/NumVector.h"
 
@@ -39,7 +40,7 @@ bool SmoothedDerivative(const CNumVector<double>& x, const CNumVector<double>& y
 {
     const unsigned n = x.GetCount();
     const unsigned positionCount = positions.GetCount();
-    if (n < 2 || y.GetCount() != n) {
+    if (n < 2 || y.GetCount() != n || !AllFinite(x.GetData(), n) || !AllFinite(y.GetData(), n)) {
         FillZeros(positionCount, out);
         return false;
     }

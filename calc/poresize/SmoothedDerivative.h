@@ -11,7 +11,7 @@ class CNumVector;
 // out gets one value per position: dy/dx, or dy/dlog10 x with perDecade. With
 // ascending false the sequences run from large to small x; the result then
 // refers to x in that stored order (it is negated). False, with a 0 per
-// position, when the curve has fewer than two points, differing lengths or no
-// spread in log10 x, or gives no finite grid.
+// position, when the curve has fewer than two points, differing lengths, a value
+// that is not a finite number or no spread in log10 x, or gives no finite grid.
 bool SmoothedDerivative(const CNumVector<double>& x, const CNumVector<double>& y, const CNumVector<double>& positions,
                         CNumVector<double>& out, bool ascending, bool perDecade);

@@ -163,8 +163,13 @@ SGasSource Krypton()
     gas.thermalConductivity = 0.366;
     gas.thermalConductivitySource = Conductivities;
     gas.bathTemperature = 77.35;
-    gas.equationSource = "Lemmon & Span, J. Chem. Eng. Data 51, 785 (2006); below the triple point the "
-                         "supercooled liquid, the Po convention of ISO 9277 for krypton at 77 K";
+    gas.equationSource = "Lemmon & Span, J. Chem. Eng. Data 51, 785 (2006), valid from the triple point up and "
+                         "in the gas; the liquid below the triple point follows the Po convention below";
+    // The equation extrapolated 38 K below its range gives 3.685 mmHg at 77.35 K, 40 %
+    // above the value every krypton BET analysis is reduced with.
+    gas.bathPoConvention = 2.63;
+    gas.bathPoConventionSource = "ISO 9277:2010, krypton at 77.35 K: Po of the supercooled liquid, 0.35 kPa "
+                                 "(2.63 mmHg; Beebe, Beckwith & Honig, J. Am. Chem. Soc. 67, 1554 (1945))";
     SEquationOfState& e = gas.equation;
     e.criticalTemperature = 209.48;
     e.criticalDensity = 10850;

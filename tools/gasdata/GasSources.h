@@ -40,6 +40,13 @@ struct SGasSource {
     bool keepResetValues;
     SEquationOfState equation;
     const char* equationSource;
+    // Where the bath lies below the triple point, the liquid's saturation pressure
+    // there is an extrapolation of the equation; a Po convention (mmHg at the bath
+    // temperature, 0: none) then sets it. Below the triple point ln Psat is the
+    // equation's plus a correction that grows linearly in T from 0 at the triple
+    // point to the one that meets the convention at the bath temperature.
+    double bathPoConvention;
+    const char* bathPoConventionSource;
     std::optional<SSublimationEquation> sublimation;
     // The temperature axis of the property file, rising.
     std::vector<double> temperatures;

@@ -41,6 +41,20 @@ SSaturation RequireSaturation(const SGasSource& gas, const CFluidState& fluid, d
 
 double MolarVolume(double density) { return 1e6 / density; }  // mol/m3 -> cm3/mol
 
+// The liquid's saturation pressure (Pa): the equation's, below the triple point
+// corrected to meet the gas's Po convention at its bath temperature.
+double LiquidSaturationPressure(const SGasSource& gas, const CFluidState& fluid, double temperature)
+{
+    const double pressure = RequireSaturation(gas, fluid, temperature).pressure;
+    const double triplePoint = gas.equation.triplePointTemperature;
+    const double bath = gas.bathTemperature;
+    if (!(gas.bathPoConvention > 0) || temperature >= triplePoint || bath >= triplePoint)
+        return pressure;
+    const double atBath = RequireSaturation(gas, fluid, bath).pressure;
+    const double correction = std::log(gas.bathPoConvention * PascalPerMmHg / atBath);
+    return pressure * std::exp(correction * (triplePoint - temperature) / (triplePoint - bath));
+}
+
 // The temperature offsets of the ten Psat pairs round the bath temperature.
 constexpr double PairOffsets[10] = {-1.7, -1.3, -0.9, -0.5, -0.2, 0, 0.3, 0.7, 1.2, 1.7};
 
@@ -100,7 +114,7 @@ SGasPropertyData BuildPropertyTable(const SGasSource& gas)
         double psat = 0, vliquid = 0, psub = 0;
         if (t < eos.criticalTemperature) {
             const SSaturation saturation = RequireSaturation(gas, fluid, t);
-            psat = RoundSignificant(saturation.pressure / PascalPerMmHg, PropertyDigits);
+            psat = RoundSignificant(LiquidSaturationPressure(gas, fluid, t) / PascalPerMmHg, PropertyDigits);
             vliquid = RoundSignificant(MolarVolume(saturation.liquidDensity), PropertyDigits);
         }
         if (gas.sublimation && t < gas.sublimation->triplePointTemperature)
@@ -157,7 +171,7 @@ SAdsorptiveValues ComputeAdsorptiveValues(const SGasSource& gas)
     if (!gas.nonCondensing) {
         for (double offset : PairOffsets) {
             const double pairT = std::round((t + offset) * 1000) / 1000;
-            const double psat = RequireSaturation(gas, fluid, pairT).pressure / PascalPerMmHg;
+            const double psat = LiquidSaturationPressure(gas, fluid, pairT) / PascalPerMmHg;
             values.psatVsT.emplace_back(RoundSignificant(psat, 6), pairT);
         }
     }

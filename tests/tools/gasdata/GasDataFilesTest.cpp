@@ -180,11 +180,11 @@ TEST_F(GasDataAdsorptiveFileTest, ComputedMembers)
     };
     // By hand from the reference equations: argon at 87.30 K, B = -235.1 cm3/mol and
     // 28.63 cm3/mol liquid (Psat 0.002 K below its normal boiling point, 77 mmHg/K); oxygen at 77.35 K, B = -269.3 and 26.60; krypton at 77.35 K
-    // (supercooled liquid), B = -859.9 and 30.78; carbon dioxide at 273.15 K, B = -150.3
+    // (supercooled liquid), B = -859.9 and 30.78, Po 2.63 mmHg by the ISO 9277 convention; carbon dioxide at 273.15 K, B = -150.3
     // and 47.45; helium, B = +10.90 at 77.35 K and 32.10 cm3/mol liquid at 4.22 K.
     for (const SCase& c : {SCase{"Ar.ADP", u"Argon", 4.318e-5, 0.0012773, 759.83, 87.30},
                            SCase{"O2.ADP", u"Oxygen", 5.583e-5, 0.0011868, 155.61, 77.35},
-                           SCase{"Kr.ADP", u"Krypton", 1.7826e-4, 0.0013732, 3.6847, 77.35},
+                           SCase{"Kr.ADP", u"Krypton", 1.7826e-4, 0.0013732, 2.63, 77.35},
                            SCase{"CO2.ADP", u"Carbon dioxide", 8.824e-6, 0.0021171, 26140.7, 273.15},
                            SCase{"He.ADP", u"Helium", -2.259e-6, 0.0014320, 0, 77.35}}) {
         const CAdsorptiveDataSubset::SData data = Read(c.file);
@@ -208,4 +208,21 @@ TEST_F(GasDataAdsorptiveFileTest, ComputedMembers)
         EXPECT_EQ(double(data.mfcGasConstant), 1.0) << c.file;
         EXPECT_EQ(data.compressibility.table.GetData().temperatures.GetCount() > 0, true) << c.file;
     }
+}
+
+TEST_F(GasDataAdsorptiveFileTest, KryptonTakesThePoOfTheSupercooledLiquidByConvention)
+{
+    // ISO 9277: 0.35 kPa, 2.63 mmHg at 77.35 K, not the 3.685 mmHg of the equation of
+    // state extrapolated 38 K below its triple point. The pair at the bath carries it as
+    // it stands, the pairs round it rise with the temperature.
+    const CAdsorptiveDataSubset::SData data = Read("Kr.ADP");
+    ASSERT_EQ(data.psatVsT.GetCount(), 10);
+    EXPECT_EQ(data.psatVsT.GetTemperature(5), 77.35);
+    EXPECT_EQ(data.psatVsT.GetPsat(5), 2.63);
+    for (int i = 1; i < 10; ++i)
+        EXPECT_GT(data.psatVsT.GetPsat(i), data.psatVsT.GetPsat(i - 1)) << i;
+    // The property file gives the same Po at the bath temperature.
+    double po = 0;
+    ASSERT_TRUE(data.compressibility.table.SaturationPressure(po, 77.35, false));
+    EXPECT_NEAR(po, 2.63, 0.005);
 }
