@@ -154,12 +154,13 @@ int CGasAdsAnalysisCond::WriteToFile(CSubsetFile* file)
     for (CCoordSubset* child : children)
         if (written && !child->WriteToFile(file))
             written = 0;
-    // A stand-alone file names the conditions in its header whether or not every
-    // block went in; the document tells the user about a failed write.
-    if (GetParent() == nullptr && file) {
+    // A stand-alone file names the conditions in its header; a failed write commits
+    // nothing (the document tells the user).
+    if (written && GetParent() == nullptr && file) {
         SetStandAloneAttributes(*file, true);
         file->SetAttribute(FileAttrId::Description, GetDescription());
-        file->Commit();
+        if (!file->Commit())
+            written = 0;
     }
     return written;
 }

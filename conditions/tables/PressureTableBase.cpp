@@ -81,12 +81,32 @@ std::uint16_t CPressureTableBase::WriteBody(std::ostream& out) const
     WriteLE(out, std::uint16_t{0});
     if (!m_default.Write(out))
         return 0;
-    for (const CPressureData& row : m_elements) {
-        if (!row.Write(out))
+    for (std::size_t index = 0; index < m_elements.size(); ++index) {
+        const CPressureData& row = m_elements[index];
+        const double start = StoredStartPressure(index);
+        if (start == row.GetStartPressure()) {
+            if (!row.Write(out))
+                return 0;
+            continue;
+        }
+        CPressureData stored(row);
+        stored.SetStartPressure(start);
+        if (!stored.Write(out))
             return 0;
     }
     WriteLE(out, m_pressureMode);
     return StreamOk(out);
+}
+
+// A reader gives a row without a start pressure of its own the previous row's target;
+// the row is stored with that start already, so that a file read and written again
+// unchanged keeps its bytes.
+double CPressureTableBase::StoredStartPressure(std::size_t index) const
+{
+    const CPressureData& row = m_elements[index];
+    if (index == 0 || row.GetStartPressure() != 0.0)
+        return row.GetStartPressure();
+    return *m_elements[index - 1].GetColumn(NPressureData::relativePressure);
 }
 
 // Every row is read into a list of its own first: a record that ends early (or
@@ -153,8 +173,8 @@ void CPressureTableBase::TakeRead(const CPressureData& defaultRow, std::vector<C
         CPressureData& row = m_elements[index];
         // A row without a start pressure of its own starts where the previous
         // row's target lies.
-        if (fillStartPressures && index > 0 && row.GetStartPressure() == 0.0)
-            row.SetStartPressure(*m_elements[index - 1].GetColumn(NPressureData::relativePressure));
+        if (fillStartPressures)
+            row.SetStartPressure(StoredStartPressure(index));
         row.RebuildExclusionMask(m_reports);
     }
     m_relativeCalculated = 0;

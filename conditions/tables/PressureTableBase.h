@@ -12,7 +12,9 @@
 // Stored body (after the version byte): u16 count, u16 0, the default row's
 // point record, the rows' point records, u16 pressure mode. A record that
 // cannot be read whole changes nothing: the table never holds a half-read set
-// of rows.
+// of rows. Reading gives a row after the first whose start pressure is 0 the
+// previous row's target; writing stores such a row with that start already, so
+// a table read and written again unchanged keeps its bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -130,7 +132,8 @@ public:
     // its row, as absolute (target x 1000) and relative values. adsorptionCount
     // is the number of targets before the pressure first fails to rise. A
     // negative increment counts as none. Returns false, with the lists empty and
-    // the count 0, when the table asks for more than kMaxTargets targets.
+    // the count 0, when the table asks for more than kMaxTargets targets or for a
+    // target that is not a finite number.
     [[nodiscard]] bool BuildTargetList(std::vector<DPressureAbs>& absolute, std::vector<DPressureRel>& relative,
                                        std::vector<DVolumeAds>& doses, std::vector<DEquilibrationInterval>& intervals,
                                        int& adsorptionCount) const;
@@ -165,6 +168,9 @@ private:
     // the old ones did) and rebuilds what the stored form does not carry.
     void TakeRead(const CPressureData& defaultRow, std::vector<CPressureData>&& rows, std::uint16_t mode,
                   bool fillStartPressures);
+    // The start pressure row index has in the stored form: its own, or when it has
+    // none (0), the previous row's target, which a reader gives it.
+    double StoredStartPressure(std::size_t index) const;
 
     std::uint16_t m_pressureMode = kAbsoluteMode;
     std::uint16_t m_relativeCalculated = 0;

@@ -27,14 +27,17 @@ public:
         m_intervals.clear();
     }
 
-    // False, with nothing appended, once the lists hold the most targets allowed.
+    // False, with nothing appended, once the lists hold the most targets allowed,
+    // and for a target that is no finite pressure in either list (only a damaged
+    // file holds one): the analyser cannot be sent to it.
     bool Append(double target, const CPressureData& row)
     {
-        if (m_relative.size() >= CPressureTableBase::kMaxTargets)
+        const double absolute = target * 1000.0;
+        if (m_relative.size() >= CPressureTableBase::kMaxTargets || !std::isfinite(absolute))
             return false;
         // Raw values: a target is passed on as the table holds it, not held to
         // the range an edit field would keep it in.
-        m_absolute.emplace_back().SetRawValue(target * 1000.0);
+        m_absolute.emplace_back().SetRawValue(absolute);
         m_relative.emplace_back().SetRawValue(target);
         m_doses.emplace_back().SetRawValue(row.GetDoseIncrement().GetValue());
         m_intervals.emplace_back().SetRawValue(static_cast<double>(row.GetEquilibrationInterval().GetValue()));
@@ -83,7 +86,8 @@ bool CPressureTableBase::BuildTargetList(std::vector<DPressureAbs>& absolute, st
 
     double current = m_elements.front().GetStartPressure();
     if (current > kNoStartPressure) {
-        lists.Append(current, m_elements.front());
+        if (!lists.Append(current, m_elements.front()))
+            return fail();
         ++adsorptionCount;
     }
     const double half = HalfStep();

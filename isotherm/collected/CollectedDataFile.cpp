@@ -44,8 +44,18 @@ int CGasAdsCollectedData::ReadLegacyCompressibility(CSubsetFile* file)
     return legacy.ReadFromFile(file) ? 1 : 0;
 }
 
+// A section that belongs to a sample stores the isotherm its sample's sections give,
+// as a reader of the file computes it again: a file saved so reads back and saves again
+// unchanged, however the points reached the section.
+void CGasAdsCollectedData::ReduceForWrite()
+{
+    if (m_sampleInfo != nullptr && GetPointCount() > 0)
+        UpdateThermTransCorrection();
+}
+
 int CGasAdsCollectedData::WriteToFile(CSubsetFile* file)
 {
+    ReduceForWrite();
     if (!CollectedDataBase::WriteToFile(file))
         return 0;
     return m_psatAdsorptive->WriteToFile(file) ? 1 : 0;
@@ -78,12 +88,14 @@ int CGasAdsCollectedData::MergeAndWrite(CSubsetFile* file)
         SetWebIdentity(copy.GetWebSampleId(), copy.GetWebModificationTime());
         m_freeSpaceFactor = copy.m_freeSpaceFactor;
         m_nonidealityCorrection = copy.m_nonidealityCorrection;
+        ReduceForWrite();
         return CCoordSubset::WriteToFile(file);
     }
     if (mode == 5) {
         m_pressTable->CopyExclusionsFrom(copy.GetPressTable());
         m_poAndT->CopyOptions(copy.GetPoAndT());
         m_freeSpace->CopyConditionsPart(copy.GetFreeSpaceBlock());
+        ReduceForWrite();
         const int written = CCoordSubset::WriteToFile(file);
         Hub* hub = GetHub();
         if (written && hub && !GetCode().IsNull()) {

@@ -7,6 +7,7 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/pot/PoTempOptions.h"
 #include "core/io/BinaryIO.h"
+#include "core/io/StreamBytesLeft.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
@@ -22,20 +23,6 @@ constexpr int kFixedModelTextBytes = 62;
 constexpr double kScanStart = -9999.0;
 // Key of the file manager's attribute texts that names every sample file's model.
 constexpr std::uint16_t kDefaultAttributeKey = 0;
-
-// Bytes between the read position and the end of a seekable stream; no limit otherwise.
-std::uint64_t BytesLeft(std::istream& in)
-{
-    const std::istream::pos_type here = in.tellg();
-    if (here == std::istream::pos_type(-1))
-        return std::numeric_limits<std::uint64_t>::max();
-    in.seekg(0, std::ios::end);
-    const std::istream::pos_type end = in.tellg();
-    in.seekg(here);
-    if (end == std::istream::pos_type(-1) || end < here)
-        return std::numeric_limits<std::uint64_t>::max();
-    return static_cast<std::uint64_t>(end - here);
-}
 
 bool Refuse(std::istream& in)
 {
@@ -229,7 +216,7 @@ bool CGasAdsCollectedData::ReadSpectraAndChannels(std::istream& in)
     if (!ReadLE(in, rows) || !ReadLE(in, columns))
         return false;
     const std::uint64_t matrixBytes = 8ull * rows * columns;
-    if (matrixBytes > BytesLeft(in))
+    if (matrixBytes > StreamBytesLeft(in).value_or(std::numeric_limits<std::uint64_t>::max()))
         return Refuse(in);
     in.seekg(start);
     if (!m_spectra.Read(in))
@@ -238,7 +225,7 @@ bool CGasAdsCollectedData::ReadSpectraAndChannels(std::istream& in)
     const std::istream::pos_type channelsStart = in.tellg();
     if (!ReadLE(in, count))
         return false;
-    if (count > kMaxChannels || 8ull * count > BytesLeft(in))
+    if (count > kMaxChannels || 8ull * count > StreamBytesLeft(in).value_or(std::numeric_limits<std::uint64_t>::max()))
         return Refuse(in);
     in.seekg(channelsStart);
     return m_channels.Read(in);

@@ -133,7 +133,9 @@ public:
     // (reset below version 9). Non-zero only when every read succeeded.
     int ReadFromFile(CSubsetFile* file) override;
     // This section (through the identity part's write, which may merge), then the
-    // saturation-pressure adsorptive; non-zero only when both were written.
+    // saturation-pressure adsorptive; non-zero only when both were written. A section
+    // wired into a sample (its sample information set) with points is reduced first,
+    // so that the file holds the isotherm a reader computes from it.
     int WriteToFile(CSubsetFile* file) override;
     // Merges with the file's copy by this section's open mode (4 or 10: the file's
     // newer readings; 5: the file's exclusions and conditions; else as it stands).
@@ -349,6 +351,8 @@ private:
     bool ReadCurrentLayout(std::istream& in, std::uint8_t version);
     bool ReadSpectraAndChannels(std::istream& in);
     int ReadLegacyCompressibility(CSubsetFile* file);
+    // The reduction before a write (see WriteToFile).
+    void ReduceForWrite();
 
     CStr m_propertyFileName;
     std::unique_ptr<CGasCollPressTable> m_pressTable;

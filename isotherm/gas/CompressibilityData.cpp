@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/io/BinaryIO.h"
+#include "core/io/StreamBytesLeft.h"
 #include "core/text/Str.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "storage/subset/SubsetFile.h"
@@ -152,6 +153,9 @@ std::uint16_t CCompressibilitySegment::ReadBody(std::istream& in)
     unsigned rows = m_z.GetRows();
     unsigned columns = m_z.GetColumns();
     if (m_index == 0) {
+        // Read from a file, the grid's rows may lie in all its blocks; read from
+        // anywhere else, this record is all there is to back them.
+        const std::uint64_t byteLimit = m_gridByteLimit != UINT64_MAX ? m_gridByteLimit : StreamBytesLeft(in).value_or(0);
         std::uint16_t storedRows = 0;
         std::uint16_t storedColumns = 0;
         if (!ReadLE(in, storedRows) || !ReadLE(in, storedColumns))
@@ -161,7 +165,7 @@ std::uint16_t CCompressibilitySegment::ReadBody(std::istream& in)
         // Every row takes at least one value's place, so that a row count without
         // columns is held to the file as well.
         const std::uint64_t gridBytes = std::uint64_t{rows} * std::max(columns, 1u) * sizeof(double);
-        if (gridBytes > m_gridByteLimit) {
+        if (gridBytes > byteLimit) {
             in.setstate(std::ios::failbit);
             return 0;
         }

@@ -63,7 +63,9 @@ private:
 // The rows live in nine blocks, and the rows of a missing optional segment stay
 // zero, so no single block backs the grid's size. Read from a file, segment 0
 // refuses a grid whose values would take more bytes than the file's blocks hold
-// together: a damaged size must not make it allocate gigabytes.
+// together; read from a stream, more bytes than the stream holds (a stream that
+// cannot tell its size backs no grid): a damaged size must not make it allocate
+// gigabytes.
 class CCompressibilitySegment : public CCoordSubset {
 public:
     static constexpr std::uint8_t CurrentVersion = 1;
@@ -84,7 +86,7 @@ public:
     void SetDefaults() override {}
     std::size_t GetStoredSize() const override { return 1; }
     // Refuses (grid untouched) rows outside the grid or of another length than
-    // the grid's columns, and in segment 0 a grid larger than the file.
+    // the grid's columns, and in segment 0 a grid larger than the file or stream.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
     std::uint8_t GetVersion() const override { return CurrentVersion; }
@@ -93,6 +95,6 @@ private:
     int m_index;
     std::uint16_t m_blockId;
     CNumMatrix<double>& m_z;
-    // The bytes the file being read holds; no limit when read from elsewhere.
+    // The bytes the file being read holds; UINT64_MAX when not read from a file.
     std::uint64_t m_gridByteLimit = UINT64_MAX;
 };

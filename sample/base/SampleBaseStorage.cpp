@@ -10,6 +10,7 @@
 #include "storage/hub/BaseRequest.h"
 #include "storage/hub/Hub.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subset/SubsetSave.h"
 
 int CSampleBase::Save(const CFileSpec& spec)
 {
@@ -18,14 +19,17 @@ int CSampleBase::Save(const CFileSpec& spec)
     if (spec.IsEmpty()) {
         m_savedState = 0;
         const std::int32_t mode = GetFileMode();
-        if (mode == 8)
-            return WriteToFile(GetFile());
+        if (mode == 8) {
+            CSubsetSave save(GetFile());
+            return save.End(WriteToFile(GetFile()));
+        }
         if (mode == 5) {
             CSubsetFile* file = GetFile();
-            const int saved = file ? SaveCollectedData(file) : 0;
+            CSubsetSave save(file);
+            int saved = file ? SaveCollectedData(file) : 0;
             if (saved != 0 && GetParent() == nullptr && !file->Commit())
-                return 0;
-            return saved != 0 ? 1 : 0;
+                saved = 0;
+            return save.End(saved);
         }
     }
     return CCoordSubset::Save(spec);
@@ -55,11 +59,14 @@ int CSampleBase::WriteToFile(CSubsetFile* file)
         if (!file->Commit())
             return 0;
     }
-    if (Hub* hub = GetHub()) {
-        CBaseRequest written(kRequestWritten, 0, 0);
-        hub->Notify(this, GetFileKey(), &written);
-    }
-    CBaseEvtNotify<CSampleBase>::NotifyWritten(GetFileSpec(), file->GetFileSpec());
+    // Others hear of the save once it has replaced the file.
+    file->WhenSaved([this, file] {
+        if (Hub* hub = GetHub()) {
+            CBaseRequest written(kRequestWritten, 0, 0);
+            hub->Notify(this, GetFileKey(), &written);
+        }
+        CBaseEvtNotify<CSampleBase>::NotifyWritten(GetFileSpec(), file->GetFileSpec());
+    });
     return 1;
 }
 

@@ -7,8 +7,9 @@
 // Blocks are written in the order 250 (methods and default samples only), 300 or 338,
 // 301, 1021, 725, 302, 304, 303, 705. Opening wires the sections to each other, reads
 // the collected data once over them, upgrades older collected data of files whose flag
-// 1031 is set, moves files of the older family programs to their newer identities and
-// replaces an adsorptive never chosen by the library's "N2". A section whose record
+// 1031 is set, moves files of the older family programs to their newer identities,
+// replaces an adsorptive never chosen by the library's "N2" and then reduces the
+// collected points, as reading the whole document does. A section whose record
 // could not be read opens with its defaults; when the file is held for writing the
 // user is told which before a save can write those defaults over the stored block.
 //
@@ -173,6 +174,8 @@ private:
     void MigrateFamilyFile();
     void ReplaceUnchosenAdsorptive();
     void CompleteCollectedDataGas();
+    // Reduces the collected points over the sections as read.
+    void ReduceCollectedData();
     bool AllSectionsOpen() const;
     int CommitAndNotify(CSubsetFile* target);
 

@@ -67,6 +67,22 @@ bool IsWritingMode(std::int32_t mode)
     return mode == 4 || mode == 5 || mode == 8 || mode == 10;
 }
 
+// Whether the file holds a block of the section's parts (the adsorptives of the
+// analysis conditions, the report types of the report options...) that cannot be read;
+// such a part is put to its defaults, as its section would be.
+bool HasUnreadablePart(CSubsetFile& file, const std::set<std::uint16_t>& blocks, const CCoordSubset& section)
+{
+    bool unreadable = false;
+    for (CCoordSubset* part : section.GetChildren()) {
+        if (blocks.count(part->GetBlockId()) != 0 && !file.ReadItem(*part, true)) {
+            part->SetDefaults();
+            unreadable = true;
+        }
+        unreadable = HasUnreadablePart(file, blocks, *part) || unreadable;
+    }
+    return unreadable;
+}
+
 }  // namespace
 
 void CGasAdsSample::PostOpen(bool read)
@@ -80,7 +96,17 @@ void CGasAdsSample::PostOpen(bool read)
     MigrateFamilyFile();
     ReplaceUnchosenAdsorptive();
     CompleteCollectedDataGas();
+    ReduceCollectedData();
     TellFallenBackSections();
+}
+
+// The stored reduction is only what the program that wrote the file computed; the
+// isotherm every consumer sees is the one the sample's sections give, once all of them
+// are read and settled.
+void CGasAdsSample::ReduceCollectedData()
+{
+    if (m_collectedData && m_collectedData->GetPointCount() > 0)
+        m_collectedData->UpdateThermTransCorrection();
 }
 
 void CGasAdsSample::MigrateFamilyFile()
@@ -132,9 +158,10 @@ void CGasAdsSample::CompleteCollectedDataGas()
         m_collectedData->SetupRefpropTable(m_adsorptive);
 }
 
-// A section whose block the file holds but which could not be read opened with its
-// defaults: a save would put those over the stored record. A block the file does not
-// hold (an older file) loses nothing and is not counted.
+// A section whose block (or the block of one of its parts) the file holds but which
+// could not be read opened with its defaults: a save would put those over the stored
+// record. A block the file does not hold (an older file) loses nothing and is not
+// counted.
 void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
 {
     m_fallenBack.clear();
@@ -146,12 +173,16 @@ void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
                                       m_analysisCond.get(), m_reportOptions.get()};
     for (CCoordSubset* section : sections) {
         const std::uint16_t id = section->GetBlockId();
+        bool unreadable = false;
         if (blocks.count(id) != 0 && !file->ReadItem(*section, true)) {
             section->SetDefaults();
-            m_fallenBack.push_back(id);
+            unreadable = true;
         }
+        if (HasUnreadablePart(*file, blocks, *section) || unreadable)
+            m_fallenBack.push_back(id);
     }
-    if (blocks.count(m_collectedData->GetBlockId()) != 0 && !collectedDataLoaded)
+    const bool collectedDataHeld = blocks.count(m_collectedData->GetBlockId()) != 0;
+    if ((collectedDataHeld && !collectedDataLoaded) || HasUnreadablePart(*file, blocks, *m_collectedData))
         m_fallenBack.push_back(m_collectedData->GetBlockId());
 }
 

@@ -19,6 +19,7 @@
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subset/SubsetSave.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
@@ -81,6 +82,8 @@ int CGasAdsSample::ReadSampleSections(CSubsetFile* file)
     }
     if (!ok)
         SetDefaults();
+    else
+        ReduceCollectedData();
     return ok ? 1 : 0;
 }
 
@@ -163,11 +166,14 @@ int CGasAdsSample::CommitAndNotify(CSubsetFile* target)
 {
     if (!target->Commit())
         return 0;
-    if (Hub* hub = GetHub()) {
-        CBaseRequest written(kRequestWritten, 0, 0);
-        hub->Notify(this, GetFileKey(), &written);
-    }
-    CBaseEvtNotify<CSampleBase>::NotifyWritten(GetFileSpec(), target->GetFileSpec());
+    // Others hear of the save once it has replaced the file.
+    target->WhenSaved([this, target] {
+        if (Hub* hub = GetHub()) {
+            CBaseRequest written(kRequestWritten, 0, 0);
+            hub->Notify(this, GetFileKey(), &written);
+        }
+        CBaseEvtNotify<CSampleBase>::NotifyWritten(GetFileSpec(), target->GetFileSpec());
+    });
     return 1;
 }
 
@@ -185,12 +191,13 @@ int CGasAdsSample::Save(const CFileSpec& spec)
     if (spec.IsEmpty() && GetFileMode() == kCollectedDataOnlyMode) {
         // A running analysis owns the file: only what the run changes is written.
         CSubsetFile* file = GetFile();
+        CSubsetSave save(file);
         const std::shared_ptr<CSampleLog> log = GetSampleLog();
         bool ok = file && SaveCollectedData(file) != 0 && Written(log.get(), file) &&
                   Written(m_reportOptions.get(), file);
         if (ok && GetParent() == nullptr)
             ok = file->Commit();
-        return ok ? 1 : 0;
+        return save.End(ok ? 1 : 0);
     }
     return CSampleBase::Save(spec);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/io/BinaryIO.h"
+#include "core/io/StreamBytesLeft.h"
 #include "core/text/Format.h"
 #include "sample/log/SampleLogListeners.h"
 
@@ -12,18 +13,6 @@ constexpr unsigned int kCommentFormatId = 2035;
 // An item is at least its 18-byte stamp and a 2-byte text length.
 constexpr std::uint64_t kLeastItemBytes = 20;
 
-// The bytes between the read position and the end of a seekable stream; 0 otherwise.
-std::uint64_t RemainingBytes(std::istream& in)
-{
-    const std::istream::pos_type here = in.tellg();
-    if (here == std::istream::pos_type(-1))
-        return 0;
-    in.seekg(0, std::ios::end);
-    const std::istream::pos_type end = in.tellg();
-    in.seekg(here);
-    return end == std::istream::pos_type(-1) || end < here ? 0 : static_cast<std::uint64_t>(end - here);
-}
-
 }  // namespace
 
 bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items)
@@ -31,7 +20,7 @@ bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSamp
     // The count comes from the file: room is reserved only for the entries the bytes
     // left in the stream can hold.
     std::vector<CSampleLogItem> read;
-    read.reserve(std::min<std::uint64_t>(count, RemainingBytes(in) / kLeastItemBytes));
+    read.reserve(std::min<std::uint64_t>(count, StreamBytesLeft(in).value_or(0) / kLeastItemBytes));
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!read.emplace_back().ReadBody(in))
             return false;
@@ -44,13 +33,13 @@ std::vector<CSampleLogItem> ReadSampleLogItemsUpToBreak(std::istream& in, std::u
                                                         bool keepBrokenItem)
 {
     std::vector<CSampleLogItem> read;
-    read.reserve(std::min<std::uint64_t>(count, RemainingBytes(in) / kLeastItemBytes));
+    read.reserve(std::min<std::uint64_t>(count, StreamBytesLeft(in).value_or(0) / kLeastItemBytes));
     for (std::uint32_t i = 0; i < count; ++i) {
         // An item fails only when the stream runs out: nothing after it can be read. Its
         // empty entry stands for a stamp that was there, so no run of empty entries is
         // made up from a count alone. (Measured only when asked: a seek per item.)
         const bool stampPresent =
-            keepBrokenItem && RemainingBytes(in) >= static_cast<std::uint64_t>(CTimeStamp::StoredSize);
+            keepBrokenItem && StreamBytesLeft(in).value_or(0) >= static_cast<std::uint64_t>(CTimeStamp::StoredSize);
         CSampleLogItem item;
         if (!item.ReadBody(in)) {
             if (stampPresent)

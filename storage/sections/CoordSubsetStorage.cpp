@@ -6,6 +6,7 @@
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subset/SubsetSave.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ int CCoordSubset::SaveAs(const CFileSpec& spec, int removeAll)
         if (mode != 4 && mode != 10)
             return 0;
         AfterSave();
-        return WriteToFile(GetFile());
+        CSubsetSave save(GetFile());
+        return save.End(WriteToFile(GetFile()));
     }
 
     CFileManager* manager = GetFileManager();
@@ -161,10 +163,11 @@ int CCoordSubset::SaveAs(const CFileSpec& spec, int removeAll)
     const bool isRoot = m_parent == nullptr;
     int written = 0;
     {
+        CSubsetSave save(target);
         ParentDetach detach(m_parent);
         if (removeAll)
             target->RemoveAllItems();
-        written = WriteToFile(target);
+        written = save.End(WriteToFile(target));
     }
 
     // A document takes the new file as its own only when the whole write went

@@ -13,6 +13,7 @@
 #include "storage/subset/ReadBlock.h"
 #include "storage/subset/SeqFileSegment.h"
 #include "storage/subset/SubsetErrors.h"
+#include "storage/subset/SubsetFileSaveState.h"
 #include "storage/subset/SubsetStream.h"
 
 namespace {
@@ -67,6 +68,11 @@ CSubsetFile::CSubsetFile(Hub* hub, const CFileSpec& spec, const SHubCode& code, 
 
 CSubsetFile::~CSubsetFile()
 {
+    // A save still open here never completed: the file stays as it was.
+    if (m_copy) {
+        m_saveFailed = true;
+        AbandonCopy();
+    }
     while (!m_segments.empty())
         m_segments.front()->Close(CSeqFileSegment::kClosedNormally);
     m_stream.reset();
@@ -110,6 +116,12 @@ bool CSubsetFile::LoadItem(CFileVXI& item)
                               m_directory ? &m_directory->Data() : nullptr, id, &item, m_lastError, this);
     if (ok || id == CDirectory::kBlockId || id == kReservedBlockId)
         return ok;
+    // Only a block the file does not hold (an older file, a new one) comes from the
+    // fallback file. One it holds but cannot read is reported: the default sample's
+    // record in its place would be saved over the user's data unnoticed.
+    const bool absent = !m_directory || m_directory->FindEntry(id).IsEmpty();
+    if (!absent)
+        return false;
     if (auto* manager = dynamic_cast<CFileManager*>(GetHub()))
         return manager->ReadFromFallbackFile(item, id);
     return false;

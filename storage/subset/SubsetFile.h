@@ -9,8 +9,16 @@
 //
 // The file manager keeps at most one object per file and counts its users.
 //
-// What is on disk always stays readable as it was until a write has fully taken its
-// place: a relocated block is written before the directory names it; space that the
+// A save (BeginSave ... EndSave) never writes the file itself: its first write makes
+// a copy of the file beside it (the same folder), every write of the save goes to the
+// copy, and only when the whole save has succeeded is the copy flushed, read back
+// through its directory and renamed over the file (the writers' lock goes with it).
+// Until then the file on disk is the old one, byte for byte; a save that fails
+// anywhere removes the copy and puts the in-memory header, directory and attributes
+// back as they were. Commit outside a save is a save of its own.
+//
+// Outside a save (sequential segments, single items), what is on disk always stays
+// readable as it was until a write has fully taken its place: a relocated block is written before the directory names it; space that the
 // directory on disk still names (the old block, a removed block, the old directory)
 // is not reused before a new directory no longer names it; a released-block header
 // is written only then; and the header is rewritten last. A failed write is reported,
@@ -27,6 +35,7 @@
 // the most recent failure (see SubsetErrors.h).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -70,8 +79,9 @@ public:
     void OnFileError(int code) override;
 
     // Items.
-    // Reads the item's block from this file, else from the file manager's fallback
-    // file (not for blocks 101 and 102).
+    // Reads the item's block from this file, else, only when this file's directory has
+    // no entry for it, from the file manager's fallback file (not for blocks 101 and
+    // 102). A block the file holds but cannot read fails the load.
     bool LoadItem(CFileVXI& item);
     // As LoadItem, but when other users share the file, first lets another holder of
     // the item's code supply its unsaved data (refusal: error 1004).
@@ -99,10 +109,21 @@ public:
     // Creates the file of a new object (never replacing a file that appeared
     // meanwhile); true at once when it has its stream.
     bool OpenForWriting();
-    // Writes the attribute subset, makes what was written durable and records the
-    // file's attributes in the folder's attribute cache. False when nothing could be
-    // written (no stream, read-only, or the write failed).
+    // Writes the attribute subset; once the save it belongs to has replaced the file
+    // (at once, outside a save), the file's attributes go into the folder's attribute
+    // cache. False when nothing could be written (no stream, read-only, or the write
+    // or the save failed).
     bool Commit();
+
+    // Saving (see above). Saves nest; the outermost EndSave completes the save when ok
+    // and nothing in it failed, and answers whether it did; otherwise it abandons the
+    // copy.
+    void BeginSave();
+    bool EndSave(bool ok);
+    bool IsSaving() const { return m_saveDepth > 0; }
+    // Runs action once the save in progress has replaced the file (never after a failed
+    // one); at once outside a save. What tells others of a save waits for it here.
+    void WhenSaved(std::function<void()> action);
     // Keeps the open file (reads and writes are unbuffered); false without one.
     bool Reopen();
     // False without a stream; there is nothing to flush otherwise.
@@ -173,8 +194,23 @@ private:
     SSnapshot Save() const;
     void Restore(const SSnapshot& snapshot);
 
+    // Saving into a copy.
+    struct SSaveCopy;
+    struct SSaveStart;
+    SSaveStart SaveStart() const;
+    bool StartCopy();
+    bool InitialiseNewFile();
+    bool FinishCopy();
+    void AbandonCopy();
+    bool ReadBackCopy();
+    bool FollowReplacedFile();
+    bool WriteItemNow(CFileVXI& item);
+    void RecordInAttributeCache();
+
     // Writing.
     bool PrepareWrite();
+    // Takes stream's writers' lock; another writer holding it is reported as 1000.
+    bool LockForWriting(CSubsetStream& stream);
     bool EnsureWriteLock();
     bool AdoptDirectoryOnDisk();
     bool WriteDirectoryBlock();
@@ -223,4 +259,12 @@ private:
     CDirectoryData m_diskDirectory;
     std::vector<SFreeBlock> m_diskRanges;  // the blocks they name
     std::vector<SReleased> m_released;     // released-block headers to write once durable
+
+    // The save in progress.
+    int m_saveDepth = 0;
+    bool m_saveFailed = false;
+    std::unique_ptr<SSaveStart> m_saveStart;  // the state to put back when it fails
+    std::unique_ptr<SSaveCopy> m_copy;        // the copy its writes go to
+    bool m_cacheWhenSaved = false;            // a commit's attributes go to the cache
+    std::vector<std::function<void()>> m_whenSaved;
 };

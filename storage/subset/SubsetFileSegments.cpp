@@ -72,7 +72,7 @@ std::shared_ptr<CWriteSegment> CSubsetFile::OpenWriteSegment(CBaseVXI* owner, st
         return ClosedWriter(owner, CSeqFileSegment::kReadOnly);
     if (FindWriter())
         return ClosedWriter(owner, CSeqFileSegment::kWriterOpen);
-    if (!HasStream() && !OpenForWriting())
+    if (!HasStream() && !PrepareWrite())
         return ClosedWriter(owner, CSeqFileSegment::kReadOnly);
     int id = CSeqFileSegment::kFirstId + start;
     while (id < CSeqFileSegment::kEndId && !m_directory->FindEntry(static_cast<std::uint16_t>(id)).IsEmpty())

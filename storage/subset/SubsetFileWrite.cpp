@@ -15,6 +15,7 @@
 #include "storage/subset/SeqFileSegment.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subset/SubsetFileSaveState.h"
 #include "storage/subset/SubsetStream.h"
 
 namespace {
@@ -82,25 +83,35 @@ bool CSubsetFile::PrepareWrite()
         m_lastError = NSubsetFile::kErrorNoItem;
         return false;
     }
+    if (m_saveDepth > 0) {
+        if (m_saveFailed)
+            return false;
+        if (!m_copy && !StartCopy())
+            return false;
+        return EnsureWriteLock();
+    }
     if (!HasStream())
         return OpenForWriting();
     return EnsureWriteLock();
+}
+
+bool CSubsetFile::LockForWriting(CSubsetStream& stream)
+{
+    const int error = stream.TryLockForWriting();
+    if (error == EAGAIN)
+        OnFileError(NSubsetFile::kErrorInUse);
+    else if (error)
+        ReportWriteError(error);
+    return error == 0;
 }
 
 bool CSubsetFile::EnsureWriteLock()
 {
     if (m_stream->HoldsWriteLock())
         return true;
-    const int error = m_stream->TryLockForWriting();
-    if (error == EAGAIN) {
-        OnFileError(NSubsetFile::kErrorInUse);
+    if (!LockForWriting(*m_stream))
         return false;
-    }
-    if (error) {
-        ReportWriteError(error);
-        return false;
-    }
-    if (AdoptDirectoryOnDisk())
+    if (FollowReplacedFile() && AdoptDirectoryOnDisk())
         return true;
     m_stream->Unlock();  // the next write checks again
     return false;
@@ -264,8 +275,14 @@ void CSubsetFile::WriteReleasedHeaders()
     // header would then overwrite live data, so it is left out.
     const std::vector<SFreeBlock> live = LiveRanges();
     for (const SReleased& released : m_released) {
-        if (!Overlaps(live, released.offset, SegmentHeader::kSize, SFreeBlock{}))
-            WriteBlockAt(released.offset, SegmentHeader::kReleasedId, released.lengthField, std::string());
+        if (Overlaps(live, released.offset, SegmentHeader::kSize, SFreeBlock{}))
+            continue;
+        const int error = WriteBlockAt(released.offset, SegmentHeader::kReleasedId, released.lengthField, std::string());
+        if (error && m_saveDepth > 0 && !m_saveFailed) {
+            // Harmless in itself, but a save that met a failing disk is not trusted.
+            ReportWriteError(error);
+            m_saveFailed = true;
+        }
     }
     m_released.clear();
 }
@@ -279,7 +296,7 @@ bool CSubsetFile::CanHoldItem(std::uint16_t id) const
     return id < firstSequential;
 }
 
-bool CSubsetFile::WriteItem(CFileVXI& item)
+bool CSubsetFile::WriteItemNow(CFileVXI& item)
 {
     const std::uint16_t id = item.GetBlockId();
     // The file header places block 101, and only the file's own directory goes there:
@@ -430,24 +447,22 @@ bool CSubsetFile::WriteDirectoryBlock()
 
 bool CSubsetFile::Commit()
 {
-    if (!HasStream() || m_readOnly || !m_attributes)
+    if ((!HasStream() && m_saveDepth == 0) || m_readOnly || !m_attributes)
         return false;
-    bool ok = WriteItem(*m_attributes);
+    BeginSave();
+    const bool ok = WriteItem(*m_attributes);
     m_attributes->SetReadSucceeded(ok);
-    if (ok) {
-        if (const int error = m_stream->Sync()) {
-            ReportWriteError(error);
-            ok = false;
-        }
-    }
-    FlushAndRewind();
-    if (!ok)
-        return false;
+    if (ok)
+        m_cacheWhenSaved = true;
+    return EndSave(ok) && ok;
+}
+
+void CSubsetFile::RecordInAttributeCache()
+{
     if (auto* manager = dynamic_cast<CFileManager*>(GetHub())) {
         if (CAttributeCache* cache = manager->OpenAttributeCache(m_spec))
             cache->SetEntry(m_spec, GetAttributes(), m_spec.GetLastWriteTime());
     }
-    return true;
 }
 
 // ---- space --------------------------------------------------------------------

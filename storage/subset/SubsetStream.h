@@ -27,6 +27,9 @@ public:
     // Makes a new file for reading and writing; an existing file is never replaced
     // (EEXIST). 0 or the system error number.
     int Create(const std::string& path);
+    // Makes a new, hidden file in the folder of target, named after it, for a copy
+    // that is to replace target; its path goes to path. 0 or the system error number.
+    int CreateBeside(const std::string& target, std::string& path);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     bool IsWritable() const { return m_writable; }
@@ -39,6 +42,17 @@ public:
     int WriteAt(std::uint64_t offset, const void* buffer, std::size_t n);
     // Data written so far reaches the disk before anything written after this call.
     int Sync();
+    // Replaces this file's content by source's whole content; 0 or the system error number.
+    int CopyFrom(CSubsetStream& source);
+    // Gives this file the permissions (and, where allowed, the owner) of original.
+    int TakeModeOf(CSubsetStream& original);
+    // False only when path names a file other than this one (another program put a
+    // new file in its place); a path that names nothing leaves nothing to follow.
+    bool IsFileAt(const std::string& path) const;
+
+    // Renames from to to, over an existing file when replace is set, else failing
+    // with EEXIST; the folder is then flushed so the new name survives a crash.
+    static int Rename(const std::string& from, const std::string& to, bool replace);
 
     // Takes the writers' lock without waiting: 0 when taken (or held already), EAGAIN
     // when another open file holds it, or another system error number.

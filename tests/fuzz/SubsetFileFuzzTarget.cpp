@@ -1,10 +1,12 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -17,7 +19,9 @@
 #include "storage/subset/FileVXI.h"
 #include "storage/subset/ReadDirectoryAndAttributes.h"
 #include "storage/subset/SeqFileSegment.h"
+#include "storage/subset/StorageFaultSeam.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subset/SubsetSave.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
@@ -192,6 +196,44 @@ void WriteAndCheck(const fs::path& path)
     }
 }
 
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A save whose n-th write fails leaves the file as it was and no copy beside it; the
+// same save without the fault then goes through the same object.
+void FailedSaveLeavesTheFile(const fs::path& path, int failingWrite)
+{
+    const CFileSpec spec(CStr::FromUtf8(path.string()));
+    const std::string before = FileBytes(path);
+    CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
+    if (!file.IsDirectoryRead() || file.GetDirectory()->EndOfData(0) > kLargestEndForWrites ||
+        before.size() > kLargestEndForWrites)
+        return;
+    const auto save = [&file] {
+        CSubsetSave scope(&file);
+        CRawItem added(nullptr, kNewItemId);
+        added.bytes = std::string(200, 'n');
+        const bool ok = file.WriteItem(added) && file.Commit();
+        return scope.End(ok ? 1 : 0) != 0;
+    };
+    NStorageFaultSeam::Arm(NStorageFaultSeam::EStep::Write, failingWrite, ENOSPC);
+    const bool saved = save();
+    const bool faulted = NStorageFaultSeam::Count(NStorageFaultSeam::EStep::Write) >= failingWrite;
+    NStorageFaultSeam::Reset();
+    if (!saved) {
+        Check(FileBytes(path) == before, "a failed save leaves the file unchanged");
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(path.parent_path()))
+            ++entries;
+        Check(entries == 1, "a failed save leaves no copy behind");
+        if (faulted)
+            save();  // may still fail for the file's own reasons, never crash
+    }
+}
+
 }  // namespace
 
 int FuzzSubsetFile(const std::uint8_t* data, std::size_t size)
@@ -211,6 +253,7 @@ int FuzzSubsetFile(const std::uint8_t* data, std::size_t size)
             file.GetAttributes().GetCount();
         }
     }
+    FailedSaveLeavesTheFile(path, size > 0 ? 1 + data[size - 1] % 16 : 1);
     WriteAndCheck(path);
     fs::remove(path);
     return 0;

@@ -5,23 +5,9 @@
 
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
+#include "core/io/StreamBytesLeft.h"
 
 namespace {
-
-// Whether the stream still holds this many bytes; a stream that cannot tell is given
-// the benefit of the doubt (the read then stops where the bytes end).
-bool HoldsBytes(std::istream& in, std::uint64_t bytes)
-{
-    const std::istream::pos_type here = in.tellg();
-    if (here == std::istream::pos_type(-1))
-        return true;
-    in.seekg(0, std::ios::end);
-    const std::istream::pos_type end = in.tellg();
-    in.seekg(here);
-    if (end == std::istream::pos_type(-1) || !in)
-        return true;
-    return static_cast<std::uint64_t>(end - here) >= bytes;
-}
 
 // A count the bytes left cannot hold fails before anything is allocated; otherwise the
 // array still grows with the bytes actually read.
@@ -29,7 +15,8 @@ bool ReadArray(std::istream& in, std::vector<double>& values)
 {
     std::uint32_t count = 0;
     if (!ReadLE(in, count) || count > CImportedPoreDataSet::kMaxArrayCount ||
-        !HoldsBytes(in, std::uint64_t{count} * sizeof(double)))
+        // A stream that cannot tell its size is given the benefit of the doubt.
+        StreamBytesLeft(in).value_or(UINT64_MAX) < std::uint64_t{count} * sizeof(double))
         return false;
     values.clear();
     for (std::uint32_t i = 0; i < count; ++i) {

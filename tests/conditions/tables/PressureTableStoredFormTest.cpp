@@ -132,6 +132,37 @@ TEST(PressureTableStoredFormTest, ZeroStartPressuresTakeThePreviousTarget)
     EXPECT_EQ(table.GetRow(2).GetStartPressure(), 0.2);
 }
 
+// The rows are stored with the start pressures a reader gives them (the previous
+// row's target where a row has 0), so reading and writing again keeps every byte.
+TEST(PressureTableStoredFormTest, ZeroStartPressuresAreStoredAsAReaderFillsThem)
+{
+    CPressureTableBase table{CTableReportList()};
+    table.SetPressureModeDirect(0);
+    ASSERT_TRUE(table.InsertRow(Row(0.1), 0));
+    ASSERT_TRUE(table.InsertRow(Row(0.2), 1));
+    ASSERT_TRUE(table.InsertRow(Row(0.3, 0.0, 0.25), 2));  // a start of its own stays
+    ASSERT_TRUE(table.InsertRow(Row(0.4), 3));
+    CPointBytes expected;
+    expected.Byte(1).U16(4).U16(0);
+    AppendPoint(expected, SPointRecord());
+    AppendPoint(expected, SPointRecord().Columns(0.0, 0.1, 0.0));
+    AppendPoint(expected, SPointRecord().Columns(0.0, 0.2, 0.0).Start(0.1));
+    AppendPoint(expected, SPointRecord().Columns(0.0, 0.3, 0.0).Start(0.25));
+    AppendPoint(expected, SPointRecord().Columns(0.0, 0.4, 0.0).Start(0.3));
+    expected.U16(0);
+    const std::string bytes = Written(table);
+    EXPECT_EQ(bytes, expected.Str());
+    EXPECT_EQ(table.GetStoredSize(), bytes.size());
+    // The table written keeps its own rows as they were.
+    EXPECT_EQ(table.GetRow(1).GetStartPressure(), 0.0);
+
+    CPressureTableBase again{CTableReportList()};
+    auto in = Stream(bytes);
+    ASSERT_TRUE(again.Read(in));
+    EXPECT_EQ(again.GetRow(1).GetStartPressure(), 0.1);
+    EXPECT_EQ(Written(again), bytes);
+}
+
 TEST(PressureTableStoredFormTest, OldFormReadsTrailingExcludedBytesAndLeavesStartPressures)
 {
     const SSampleReports reports;

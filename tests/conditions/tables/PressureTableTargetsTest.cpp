@@ -100,8 +100,8 @@ TEST(PressureTableTargetsTest, TargetsAndAdsorptionCountAsWorkedOutByHand)
         // An increment below 0 is no increment.
         {"negative increment", {{0.1}, {0.5, -0.1}, {0.2, -0.1}}, 0.0, {0.1, 0.5, 0.2}, 2},
         {"increment not a number", {{0.1}, {0.5, std::nan("")}}, 0.0, {0.1, 0.5}, 2},
-        // Not-a-number targets are never a rise and lead no loop anywhere.
-        {"target not a number", {{0.1}, {std::nan(""), 0.1}, {0.3, 0.1}}, 0.0, {0.1, std::nan(""), 0.3}, 1},
+        // The largest target whose absolute value is still a finite number.
+        {"largest finite target", {{0.1}, {1.7e305}}, 0.0, {0.1, 1.7e305}, 2},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +120,38 @@ TEST(PressureTableTargetsTest, TargetsAndAdsorptionCountAsWorkedOutByHand)
         EXPECT_EQ(targets.absolute.size(), c.targets.size());
         EXPECT_EQ(targets.doses.size(), c.targets.size());
         EXPECT_EQ(targets.intervals.size(), c.targets.size());
+    }
+}
+
+// A target the analyser cannot be sent to - not a finite number in the relative or
+// the absolute list, as only a damaged file holds - refuses the whole list.
+TEST(PressureTableTargetsTest, ATargetThatIsNoFiniteNumberRefusesTheList)
+{
+    struct SCase {
+        const char* name;
+        std::vector<SRowSpec> rows;
+        double start;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const SCase cases[] = {
+        {"infinite target without increment", {{0.1}, {infinity}}, 0.0},
+        {"infinite first target", {{infinity}}, 0.0},
+        {"target below minus infinity", {{0.5}, {-infinity}}, 0.0},
+        {"target not a number", {{0.1}, {std::nan(""), 0.1}, {0.3, 0.1}}, 0.0},
+        {"infinite start pressure", {{0.1}}, infinity},
+        // Finite, but 1000 times it is not: the absolute list would carry infinity.
+        {"target beyond the absolute range", {{0.1}, {1e306}}, 0.0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPressureTableBase table{CTableReportList()};
+        const STargets targets = Build(Fill(table, c.rows, c.start));
+        EXPECT_FALSE(targets.built);
+        EXPECT_EQ(targets.count, 0);
+        EXPECT_TRUE(targets.absolute.empty());
+        EXPECT_TRUE(targets.relative.empty());
+        EXPECT_TRUE(targets.doses.empty());
+        EXPECT_TRUE(targets.intervals.empty());
     }
 }
 

@@ -302,11 +302,53 @@ TEST_F(CompressibilitySegmentTest, RowsOutsideTheGridOrTruncatedAreRefusedWithTh
 TEST_F(CompressibilitySegmentTest, SegmentZeroSizesTheGrid)
 {
     CCompressibilitySegment segment(&section, 0, BlockB + 1, z);
-    std::istringstream in(CStoredBytes().U8(1).U16(3).U16(1).U16(1).U16(2).Vector({7}).Str());
+    // A 3 x 1 grid (24 bytes of values) from a record of 32 bytes after its version:
+    // rows 1 and 2 given, row 0 left without a value.
+    const std::string record = CStoredBytes().U8(1).U16(3).U16(1).U16(2).U16(1).Vector({5}).Vector({7}).Str();
+    ASSERT_EQ(record.size(), 33u);
+    std::istringstream in(record);
     ASSERT_EQ(segment.Read(in), 1);
     ASSERT_EQ(z.GetRows(), 3u);
     ASSERT_EQ(z.GetColumns(), 1u);
     EXPECT_EQ(z.At(0, 0), 0.0);
+    EXPECT_EQ(z.At(1, 0), 5.0);
+    EXPECT_EQ(z.At(2, 0), 7.0);
+}
+
+// Read from a stream rather than a file, segment 0 is all that backs the grid: a grid
+// whose values would take more bytes than the stream holds is refused before it is
+// allocated, and the grid stays as it was.
+TEST_F(CompressibilitySegmentTest, FromAStreamAGridLargerThanTheStreamIsRefused)
+{
+    CCompressibilitySegment segment(&section, 0, BlockB + 1, z);
+    // Version 1, a 3 x 1 grid, row 2 given: 20 bytes after the version byte.
+    const std::string shortRecord = CStoredBytes().U8(1).U16(3).U16(1).U16(1).U16(2).Vector({7}).Str();
+    ASSERT_EQ(shortRecord.size(), 21u);
+    struct SCase {
+        const char* name;
+        std::string bytes;
+    };
+    const SCase cases[] = {
+        // Version 1, 65535 x 65535 (34 GB of values), no rows from row 0: 9 bytes.
+        {"65535 x 65535 in 9 bytes", std::string("\x01\xFF\xFF\xFF\xFF\x00\x00\x00\x00", 9)},
+        {"65535 rows without columns", std::string("\x01\xFF\xFF\x00\x00\x00\x00\x00\x00", 9)},
+        // 3 x 1 needs 24 bytes; the record holds 23 after its version byte.
+        {"one byte short of the grid", shortRecord + std::string(3, '\0')},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.bytes);
+        EXPECT_EQ(segment.Read(in), 0);
+        SGasPropertyData read;
+        read.z = z;
+        SGasPropertyData expected;
+        expected.z = Grid(18);
+        ExpectSameData(read, expected);
+    }
+    // With the 24th byte the grid is backed.
+    std::istringstream in(shortRecord + std::string(4, '\0'));
+    ASSERT_EQ(segment.Read(in), 1);
+    ASSERT_EQ(z.GetRows(), 3u);
     EXPECT_EQ(z.At(2, 0), 7.0);
 }
 

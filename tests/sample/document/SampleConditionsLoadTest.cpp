@@ -189,7 +189,8 @@ TEST_F(SampleConditionsLoadTest, PoOptionOfTheThirdProgramAndWarningAboutOlderPr
 
 TEST_F(SampleConditionsLoadTest, OlderPointSelectionsOfTheOtherFileBecomeThisSamplesReportRange)
 {
-    // Adsorption at 0.05 .. 0.4, the BET report's bit (0) selecting the rows 0.1 to 0.3.
+    // Adsorption at 0.05 .. 0.4 (the pressures over the sample's Po of 760 mmHg, as a
+    // save stores the reduced points), the BET report's bit (0) selecting the rows 0.1 to 0.3.
     const double relative[] = {0.05, 0.1, 0.2, 0.3, 0.4};
     std::string block;
     std::string older;
@@ -198,11 +199,13 @@ TEST_F(SampleConditionsLoadTest, OlderPointSelectionsOfTheOtherFileBecomeThisSam
         CGasCollPressTable& points = other->GetGasAdsCollectedData()->GetPressTable();
         ASSERT_EQ(points.GetPoints().GetReportList().GetCount(), 1);
         for (std::uint16_t row = 0; row < 5; ++row) {
-            ASSERT_TRUE(points.SetPoint(row, 1000.0 * relative[row], 1.0, 0, 1));
-            *points.GetPoints().GetRow(row).GetColumn(NPressureData::relativePressure) = relative[row];
+            ASSERT_TRUE(points.SetPoint(row, 760.0 * relative[row], 1.0, 0, 1));
             points.GetPoints().GetRow(row).SetExcluded(0, row >= 1 && row <= 3);
         }
         ASSERT_NE(other->Save(CFileSpec::Empty()), 0);
+        for (std::uint16_t row = 0; row < 5; ++row)
+            ASSERT_NEAR(*points.GetPoints().GetRow(row).GetColumn(NPressureData::relativePressure), relative[row],
+                        1e-15);
         block = BlockBytes("older.SMP", CGasAdsCollectedData::kBlockId);
         older = WithFirstLayoutPointTable(*other->GetGasAdsCollectedData(), block);
     }

@@ -24,6 +24,7 @@
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/storage/subset/RawBlocks.h"
 #include "tests/support/LittleEndianBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,45 +35,8 @@ inline const std::vector<std::uint16_t> kSampleBlocks{300, 301, 1021, 725, 302, 
 
 class CBytes : public TLittleEndianBytes<CBytes> {};
 
-// One block of given bytes, as a damaged or older file holds it.
-class CRawBlock : public CFileVXI {
-public:
-    CRawBlock(std::uint16_t blockId, std::string bytes) : CFileVXI(nullptr), m_id(blockId), m_bytes(std::move(bytes)) {}
-    std::uint16_t GetBlockId() const override { return m_id; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return m_bytes.size(); }
-    std::uint16_t Write(std::ostream& out) const override
-    {
-        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
-        return StreamOk(out);
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-
-private:
-    std::uint16_t m_id;
-    std::string m_bytes;
-};
-
-// Takes every byte of a block as it is stored.
-class CCapturedBlock : public CFileVXI {
-public:
-    explicit CCapturedBlock(std::uint16_t blockId) : CFileVXI(nullptr), m_id(blockId) {}
-    std::uint16_t GetBlockId() const override { return m_id; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return bytes.size(); }
-    std::uint16_t Read(std::istream& in) override
-    {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return 1;
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-    std::string bytes;
-
-private:
-    std::uint16_t m_id;
-};
+using test_support::CCapturedBlock;
+using test_support::CRawBlock;
 
 // Shows every message into a list while it is the logger's display side.
 class CCaughtMessages : public CLogUIInterface {
@@ -210,7 +174,11 @@ protected:
         CSubsetFile file(nullptr, Spec(name), SHubCode(), 4);
         ASSERT_TRUE(file.OpenForWriting());
         file.RemoveItem(blockId);
+        // A removal reaches the file with the next directory written, which the commit
+        // does not write when the attributes keep their place.
+        ASSERT_TRUE(file.GetDirectory()->Write(file));
         ASSERT_TRUE(file.Commit());
+        ASSERT_TRUE(BlockBytes(name, blockId).empty());
     }
 
     TempFolder program;

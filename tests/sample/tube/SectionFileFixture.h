@@ -18,6 +18,7 @@
 #include "storage/sections/CoordSubset.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/storage/subset/RawBlocks.h"
 #include "tests/support/LittleEndianBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,45 +61,8 @@ public:
     std::uint16_t WriteBody(std::ostream& out) const override { return StreamOk(out); }
 };
 
-// One block of given bytes, as a damaged or older file holds it.
-class CRawBlock : public CFileVXI {
-public:
-    CRawBlock(std::uint16_t blockId, std::string bytes) : CFileVXI(nullptr), m_id(blockId), m_bytes(std::move(bytes)) {}
-    std::uint16_t GetBlockId() const override { return m_id; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return m_bytes.size(); }
-    std::uint16_t Write(std::ostream& out) const override
-    {
-        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
-        return StreamOk(out);
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-
-private:
-    std::uint16_t m_id;
-    std::string m_bytes;
-};
-
-// Takes every byte of a block as it is stored.
-class CCapturedBlock : public CFileVXI {
-public:
-    explicit CCapturedBlock(std::uint16_t blockId) : CFileVXI(nullptr), m_id(blockId) {}
-    std::uint16_t GetBlockId() const override { return m_id; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return bytes.size(); }
-    std::uint16_t Read(std::istream& in) override
-    {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return 1;
-    }
-    std::uint16_t ReadBody(std::istream&) override { return 0; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-    std::string bytes;
-
-private:
-    std::uint16_t m_id;
-};
+using test_support::CCapturedBlock;
+using test_support::CRawBlock;
 
 class SectionFileTest : public ::testing::Test {
 protected:

@@ -245,6 +245,38 @@ TEST_F(FileManagerTest, MissingSectionsComeFromTheFallbackFile)
     EXPECT_EQ(absentEverywhere.payload, "kept");
 }
 
+// Only a block the file lacks comes from the fallback file: one the file holds but
+// cannot read fails the read, so the default sample's record never stands in for it.
+TEST_F(FileManagerTest, ADamagedSectionIsNotReplacedByTheFallbackFile)
+{
+    const fs::path defaults = folder / "default.smp";
+    MakeFile(defaults, 350, "from the default file");
+    manager.SetKeyedFile(Spec(defaults), 300);
+    const fs::path damaged = folder / "damaged.smp";
+    MakeFile(damaged, 350, "stored");
+    std::uint32_t offset = 0;
+    {
+        CSubsetFile file(nullptr, Spec(damaged), SHubCode(), CSubsetFile::kModeReadOnly);
+        offset = file.GetDirectory()->FindEntry(350).offset;
+        ASSERT_GT(offset, 32u);
+    }
+    // The record's payload length (after the block header and the version byte) now
+    // claims more bytes than the block holds.
+    std::string bytes = ReadFile(damaged);
+    bytes.replace(offset + 18 + 1, 2, U16(0xFFFF));
+    WriteFile(damaged, bytes);
+
+    CSection section(&manager, 300);
+    CSubsetFile* file = manager.OpenFile(&section, Spec(damaged), 1, 0, 0);
+    ASSERT_NE(file, nullptr);
+    CTestItem item(nullptr, 350, "kept");
+    EXPECT_FALSE(file->LoadItem(item));
+    EXPECT_NE(item.payload, "from the default file");
+    EXPECT_EQ(file->GetLastError(), NSubsetFile::kErrorBlockMismatch);
+    EXPECT_FALSE(file->ReadItem(item, true));
+    EXPECT_NE(item.payload, "from the default file");
+}
+
 // An item whose reading asks for a fallback read again must not recurse.
 class CRecursiveItem : public CTestItem {
 public:

@@ -129,7 +129,7 @@ TEST_P(SubsetFileRoundTripTest, WhatWasWrittenReadsBack)
         } else if (what < 94) {
             file->SetAttribute(4, CStr::FromUtf8("step " + std::to_string(step)));
             const bool created = file->HasStream();  // a file not made yet has nothing to commit
-            ASSERT_EQ(file->Commit(), created);
+            ASSERT_EQ(file->Commit(), created) << "error " << file->GetLastError();
             wrote = created;
         } else {
             writer.reset();
