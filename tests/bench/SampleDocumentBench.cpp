@@ -1,6 +1,7 @@
 // A sample file is opened by every report, editor and file list that shows it: a sample
 // with all nine blocks and 1,000 isotherm points opens (every section read and wired,
-// the collected data reduced) well under 1 ms of CPU, and saves in place about as fast.
+// the collected data reduced) well under 1 ms of CPU, and saves in place (the whole file
+// written anew beside the old one and renamed over it) in about 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -20,8 +20,10 @@ QApplication& Application() {
     static char name[] = "vestra_bench";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: a static application outlives Qt's own thread storage at exit,
+    // and its destructor would crash the run after every figure was printed.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 void StartToFirstPaint(benchmark::State& state) {
