@@ -5,19 +5,27 @@
 #include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 
+namespace {
+
+// Its own tag: another slot of the same function type (the PDF check) must never
+// answer for it.
+struct SAccountTypeZeroTestTag;
+
+}  // namespace
+
 void SetAccountTypeZeroTest(AccountTypeZeroTest test)
 {
-    HookSlot<AccountTypeZeroTest>() = std::move(test);
+    HookSlot<AccountTypeZeroTest, SAccountTypeZeroTestTag>() = std::move(test);
 }
 
 bool IsAccountTypeZeroTestInstalled()
 {
-    return static_cast<bool>(HookSlot<AccountTypeZeroTest>());
+    return static_cast<bool>(HookSlot<AccountTypeZeroTest, SAccountTypeZeroTestTag>());
 }
 
 bool IsAccountTypeZero()
 {
-    const AccountTypeZeroTest& test = HookSlot<AccountTypeZeroTest>();
+    const AccountTypeZeroTest& test = HookSlot<AccountTypeZeroTest, SAccountTypeZeroTestTag>();
     return test && test();
 }
 

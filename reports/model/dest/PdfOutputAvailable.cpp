@@ -4,13 +4,21 @@
 
 #include "core/hooks/HookSlot.h"
 
+namespace {
+
+// Its own tag: another slot of the same function type (the account test) must never
+// answer for it.
+struct SPdfOutputCheckTag;
+
+}  // namespace
+
 void SetPdfOutputCheck(PdfOutputCheck check)
 {
-    HookSlot<PdfOutputCheck>() = std::move(check);
+    HookSlot<PdfOutputCheck, SPdfOutputCheckTag>() = std::move(check);
 }
 
 bool IsPdfOutputAvailable()
 {
-    const PdfOutputCheck& check = HookSlot<PdfOutputCheck>();
+    const PdfOutputCheck& check = HookSlot<PdfOutputCheck, SPdfOutputCheckTag>();
     return check && check();
 }
