@@ -99,7 +99,14 @@ std::optional<std::uint32_t> ParseDword(std::u16string_view text) {
 }
 
 // The profile's settings file when no registry key is set.
+// Without a profile name of its own, the profile is the program's settings file (the
+// module's name with the extension "INI"), never the module itself: the executable
+// would be read through for every setting, and a write would be appended to it.
 fs::path ProfileFile() {
+    {
+        std::lock_guard lock(State().mutex);
+        if (!State().profileName) return fs::path(ModulePath()).replace_extension("INI");
+    }
     fs::path name(EncodeUtf8(GetProfileName()));
     return name.is_absolute() ? name : ProgramFolder() / name;
 }
@@ -205,7 +212,10 @@ std::u16string GetRegistryKey() {
 
 void SetProfileName(std::u16string_view name) {
     std::lock_guard lock(State().mutex);
-    State().profileName = std::u16string(name);
+    if (name.empty())
+        State().profileName.reset();
+    else
+        State().profileName = std::u16string(name);
 }
 
 std::u16string GetProfileName() {

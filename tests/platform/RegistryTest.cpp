@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
@@ -107,6 +108,25 @@ TEST_F(RegistryTest, WithoutRegistryKeyTheProfileIsASettingsFile) {
     EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", 0), -2);
     EXPECT_EQ(ReadBytes(folder / "profile.INI"), "[FileSelector]\nColumnCount=-2\n");
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The executable itself must never be read or written as the profile.
+TEST_F(RegistryTest, WithoutAProfileNameTheProfileIsTheProgramsSettingsFile) {
+    SetRegistryKey(u"");
+    SetProfileName(u"");
+    const std::filesystem::path savedFolder = ProgramFolder();
+    SetProgramFolder(folder.Path(), "vestra");
+    const std::string program = "\x7f" "ELF program bytes\n[FileSelector]\nColumnCount=9\n";
+    {
+        std::ofstream out(folder / "vestra", std::ios::binary);
+        out << program;
+    }
+    EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), -1);
+    ASSERT_TRUE(WriteProfileInt(u"FileSelector", u"ColumnCount", 4));
+    EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), 4);
+    EXPECT_EQ(ReadBytes(folder / "vestra.INI"), "[FileSelector]\nColumnCount=4\n");
+    EXPECT_EQ(ReadBytes(folder / "vestra"), program);
+    SetProgramFolder(savedFolder, "vestra");
 }
 
 }  // namespace
