@@ -3,6 +3,7 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/adsorptive/AdsorptiveDescription.h"
 #include "isotherm/adsorptive/GasTableDescription.h"
+#include "isotherm/massspec/MassSpecEntryDescription.h"
 #include "isotherm/psat/PsatVsTDescription.h"
 #include "isotherm/range/PressureRange.h"
 #include "storage/manager/FileManager.h"
@@ -21,6 +22,7 @@ void RegisterIsothermLibrary()
     RegisterPressureRangeDescription();
     RegisterPsatVsTDescriptions();
     RegisterGasTableDescriptions();
+    RegisterMassSpecEntryDescription();
     RegisterAdsorptiveRecordDescription();
     RegisterAdsorptiveSubsetDescription();
     // So does the first registration of a document type.

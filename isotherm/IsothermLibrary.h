@@ -1,9 +1,9 @@
 #pragma once
 // The gas-property library's registration, made once before any document opens: the
 // reflection descriptions of the gas records that analysis conditions hold (pressure
-// range, Psat pairs, gas table and container, adsorptive record and section) and the
-// document type of stand-alone adsorptive files (320, "*.ADP"). The entry point calls
-// it with the other libraries' (tests that need them call it too); further calls
-// change nothing.
+// range, Psat pairs, gas table and container, spectrometer gas, adsorptive record and
+// section) and the document type of stand-alone adsorptive files (320, "*.ADP"). The
+// entry point calls it with the other libraries' (tests that need them call it too);
+// further calls change nothing.
 
 void RegisterIsothermLibrary();

@@ -6,6 +6,7 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "isotherm/numeric/NumVectorDescription.h"
 #include "isotherm/numeric/PsatVsT.h"
 
 namespace {
@@ -76,16 +77,6 @@ SMemberInfo MassSpecGasList(std::uint32_t offset)
                                      });
 }
 
-SMemberInfo MassSpecValueList(std::uint32_t offset)
-{
-    return MemberList<CNumVector<double>>(offset, NMeta::NameWithNote(TextOfId(3476), TextOfId(3477)),
-                                          NMeta::MemberReal(0, {}),
-                                          [](const CNumVector<double>& values, const auto& visit) {
-                                              for (const double& value : values)
-                                                  visit(&value);
-                                          });
-}
-
 template <class E>
 NMeta::EnumTextFunction EnumText(CStr (*text)(const E&))
 {
@@ -136,7 +127,7 @@ void RegisterAdsorptiveRecordDescription()
         MemberQuantity<DKelvin3>(OffsetOf(r, r.vaporMinTemperature), TextOfId(3496)),
         MemberQuantity<DKelvin3>(OffsetOf(r, r.vaporMaxTemperature), TextOfId(3497)),
         MassSpecGasList(OffsetOf(r, r.massSpecList)),
-        MassSpecValueList(OffsetOf(r, r.massSpecValues)),
+        MemberNumVector(OffsetOf(r, r.massSpecValues), NameWithNote(TextOfId(3476), TextOfId(3477))),
         MemberRecord<CCompressibilityDataContainer>(OffsetOf(r, r.compressibility), TextOfId(3498)),
         MemberFlag<std::uint16_t>(OffsetOf(r, r.dosingOptionA), TextOfId(3499)),
         MemberFlag<std::uint16_t>(OffsetOf(r, r.dosingOptionB), TextOfId(3500)),

@@ -18,6 +18,7 @@
 #include "tests/fuzz/CollectedDataFuzzTarget.h"
 #include "tests/fuzz/DftFuzzTargets.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
+#include "tests/fuzz/GasDescriptionFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
@@ -76,6 +77,7 @@ constexpr Target kTargets[] = {
     {"thk_file", &FuzzThkFile},
     {"legacy_sample", &FuzzLegacySample},
     {"mgd_file", &FuzzMgdFile},
+    {"gas_description", &FuzzGasDescription},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -155,6 +157,7 @@ TEST(FuzzCorpusReplay, GasSeedsPassTheirTargets)
     CheckSeeds(MakeGasPropertyFileSeeds(), std::span(&TargetNamed("gas_property_file"), 1));
     CheckSeeds(MakeMassSpecDefinitionSeeds(), std::span(&TargetNamed("mass_spec_definition"), 1));
     CheckSeeds(MakeAdsorptiveRecordSeeds(), std::span(&TargetNamed("adsorptive_record"), 1));
+    CheckSeeds(MakeGasDescriptionSeeds(), std::span(&TargetNamed("gas_description"), 1));
 }
 
 TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)

@@ -1,0 +1,15 @@
+// The results record made by name alone. The series constructor is tested with the
+// number tables (tests/isotherm/numeric), which rank above the report model.
+#include <gtest/gtest.h>
+
+#include "reports/model/results/ReportResults.h"
+
+TEST(ReportResults, ANamedRecordStartsWithoutValuesTextOrSeries)
+{
+    const SReportResults results(CStr(u"BET"));
+    EXPECT_EQ(results.name, CStr(u"BET"));
+    EXPECT_TRUE(results.values.empty());
+    EXPECT_TRUE(results.text.IsEmpty());
+    EXPECT_TRUE(results.xValues.empty());
+    EXPECT_TRUE(results.yValues.empty());
+}
