@@ -47,7 +47,7 @@ int CGasAdsCollectedData::ReadLegacyCompressibility(CSubsetFile* file)
 // A section that belongs to a sample stores the isotherm its sample's sections give,
 // as a reader of the file computes it again: a file saved so reads back and saves again
 // unchanged, however the points reached the section.
-void CGasAdsCollectedData::ReduceForWrite()
+void CGasAdsCollectedData::ReduceWithSample()
 {
     if (m_sampleInfo != nullptr && GetPointCount() > 0)
         UpdateThermTransCorrection();
@@ -55,7 +55,7 @@ void CGasAdsCollectedData::ReduceForWrite()
 
 int CGasAdsCollectedData::WriteToFile(CSubsetFile* file)
 {
-    ReduceForWrite();
+    ReduceWithSample();
     if (!CollectedDataBase::WriteToFile(file))
         return 0;
     return m_psatAdsorptive->WriteToFile(file) ? 1 : 0;
@@ -88,14 +88,14 @@ int CGasAdsCollectedData::MergeAndWrite(CSubsetFile* file)
         SetWebIdentity(copy.GetWebSampleId(), copy.GetWebModificationTime());
         m_freeSpaceFactor = copy.m_freeSpaceFactor;
         m_nonidealityCorrection = copy.m_nonidealityCorrection;
-        ReduceForWrite();
+        ReduceWithSample();
         return CCoordSubset::WriteToFile(file);
     }
     if (mode == 5) {
         m_pressTable->CopyExclusionsFrom(copy.GetPressTable());
         m_poAndT->CopyOptions(copy.GetPoAndT());
         m_freeSpace->CopyConditionsPart(copy.GetFreeSpaceBlock());
-        ReduceForWrite();
+        ReduceWithSample();
         const int written = CCoordSubset::WriteToFile(file);
         Hub* hub = GetHub();
         if (written && hub && !GetCode().IsNull()) {

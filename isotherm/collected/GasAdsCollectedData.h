@@ -295,6 +295,10 @@ public:
     double GetEffectiveFreeSpaceFactor() const;
     double GetEffectiveNonidealityCorrection() const;
 
+    // Recomputes the isotherm from the sample's sections, when the section belongs to a
+    // sample and holds points: before every write, so that a file reads back and saves
+    // again unchanged, and by the sample once its sections are read and settled.
+    void ReduceWithSample();
     void UpdateThermTransCorrection();
     // 0 done; 1 second Psat table with an analysis temperature below 0; 3 a Po at or
     // below 0; 2 smoothing failed.
@@ -351,8 +355,6 @@ private:
     bool ReadCurrentLayout(std::istream& in, std::uint8_t version);
     bool ReadSpectraAndChannels(std::istream& in);
     int ReadLegacyCompressibility(CSubsetFile* file);
-    // The reduction before a write (see WriteToFile).
-    void ReduceForWrite();
 
     CStr m_propertyFileName;
     std::unique_ptr<CGasCollPressTable> m_pressTable;

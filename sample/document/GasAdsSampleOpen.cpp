@@ -105,8 +105,8 @@ void CGasAdsSample::PostOpen(bool read)
 // are read and settled.
 void CGasAdsSample::ReduceCollectedData()
 {
-    if (m_collectedData && m_collectedData->GetPointCount() > 0)
-        m_collectedData->UpdateThermTransCorrection();
+    if (m_collectedData)
+        m_collectedData->ReduceWithSample();
 }
 
 void CGasAdsSample::MigrateFamilyFile()

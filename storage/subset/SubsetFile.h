@@ -120,7 +120,6 @@ public:
     // copy.
     void BeginSave();
     bool EndSave(bool ok);
-    bool IsSaving() const { return m_saveDepth > 0; }
     // Runs action once the save in progress has replaced the file (never after a failed
     // one); at once outside a save. What tells others of a save waits for it here.
     void WhenSaved(std::function<void()> action);

@@ -115,7 +115,8 @@ bool CSubsetFile::StartCopy()
     return true;
 }
 
-// A file not made yet starts in its copy as OpenForWriting would start it.
+// A new file (or the copy of a file not made yet) starts with its header and an empty
+// directory.
 bool CSubsetFile::InitialiseNewFile()
 {
     m_header.created = NSubsetFile::HeaderTime(NSubsetFile::Now());

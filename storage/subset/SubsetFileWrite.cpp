@@ -186,15 +186,7 @@ bool CSubsetFile::OpenForWriting()
         return false;
     }
     m_stream = std::move(stream);
-    m_header.created = NSubsetFile::HeaderTime(NSubsetFile::Now());
-    m_header.directoryOffset = SFileHeader::kNoDirectory;
-    m_header.directoryLength = 0;
-    if (!WriteHeader()) {
-        AbandonNewFile();
-        return false;
-    }
-    MarkDurable();
-    if (!m_directory->Write(*this)) {
+    if (!InitialiseNewFile()) {
         AbandonNewFile();
         return false;
     }

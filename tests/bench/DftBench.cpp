@@ -14,6 +14,7 @@
 #include "calc/dft/DFTCalc.h"
 #include "calc/dft/DFTModel.h"
 #include "calc/dft/DFTModelList.h"
+#include "tests/bench/LargeDftKernel.h"
 #include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,25 +24,6 @@ constexpr int kPressures = 177;
 constexpr int kSizes = 77;
 constexpr int kLibraryFiles = 50;
 
-// A kernel of the test kernel's form over 1e-6 .. 1 and 3.5 .. 140 Å.
-SKernelFile LargeKernel()
-{
-    SKernelFile kernel;
-    for (int i = 0; i < kPressures; ++i)
-        kernel.p.push_back(std::pow(10.0, -6 + 6.0 * i / (kPressures - 1)));
-    for (int j = 0; j < kSizes; ++j)
-        kernel.w.push_back(3.5 * std::pow(40.0, static_cast<double>(j) / (kSizes - 1)));
-    for (double p : kernel.p) {
-        std::vector<double> row;
-        for (double w : kernel.w) {
-            const double ratio = std::exp(-40 / w) / p;
-            row.push_back(w * 22414 * 1e4 / (1e8 * 2) / (1 + ratio * ratio));
-        }
-        kernel.k.push_back(row);
-    }
-    return kernel;
-}
-
 CStr PathText(const std::filesystem::path& path)
 {
     return CStr::FromUtf8(path.string());
@@ -50,7 +32,7 @@ CStr PathText(const std::filesystem::path& path)
 void BM_DftFitWeighted(benchmark::State& state)
 {
     const TempFolder folder;
-    const SKernelFile kernel = LargeKernel();
+    const SKernelFile kernel = LargeDftKernel();
     std::ofstream(folder / "large.DF3", std::ios::binary) << KernelFileBytes(kernel);
     SDFTCalcInput input;
     input.model1 = CDFTModelSpecBase(PathText(folder / "large.DF3"));
@@ -81,7 +63,7 @@ BENCHMARK(BM_DftFitWeighted)->Unit(benchmark::kMillisecond);
 
 void BM_DftKernelRead(benchmark::State& state)
 {
-    const std::string bytes = KernelFileBytes(LargeKernel());
+    const std::string bytes = KernelFileBytes(LargeDftKernel());
     for (auto _ : state) {
         std::istringstream in(bytes);
         const CDFTModel kernel(in);
@@ -93,7 +75,7 @@ BENCHMARK(BM_DftKernelRead)->Unit(benchmark::kMillisecond);
 void BM_DftLibraryLoad(benchmark::State& state)
 {
     const TempFolder folder;
-    const std::string bytes = KernelFileBytes(LargeKernel());
+    const std::string bytes = KernelFileBytes(LargeDftKernel());
     for (int f = 0; f < kLibraryFiles; ++f)
         std::ofstream(folder / ("model" + std::to_string(f) + ".DF3"), std::ios::binary) << bytes;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 
 #include "calc/dft/DFTCalc.h"
 #include "calc/numeric/NumNNLS.h"
+#include "tests/bench/LargeDftKernel.h"
 #include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/calc/numeric/NNLSProblems.h"
 #include "tests/calc/numeric/ReferenceNNLS.h"
@@ -78,21 +79,7 @@ BENCHMARK(BM_NnlsDft177Smooth_Updated)->Unit(benchmark::kMillisecond);
 // log-normal area distribution round 20 Å on `points` pressures, with 1 % noise.
 void DftFit(benchmark::State& state, int points, double lambda, double noise)
 {
-    constexpr int kPressures = 177;
-    constexpr int kSizes = 77;
-    SKernelFile kernel;
-    for (int i = 0; i < kPressures; ++i)
-        kernel.p.push_back(std::pow(10.0, -6 + 6.0 * i / (kPressures - 1)));
-    for (int j = 0; j < kSizes; ++j)
-        kernel.w.push_back(3.5 * std::pow(40.0, static_cast<double>(j) / (kSizes - 1)));
-    for (double p : kernel.p) {
-        std::vector<double> row;
-        for (double w : kernel.w) {
-            const double ratio = std::exp(-40 / w) / p;
-            row.push_back(w * 22414 * 1e4 / (1e8 * 2) / (1 + ratio * ratio));
-        }
-        kernel.k.push_back(row);
-    }
+    const SKernelFile kernel = LargeDftKernel();
     const TempFolder folder;
     std::ofstream(folder / "large.DF3", std::ios::binary) << KernelFileBytes(kernel);
     SDFTCalcInput input;
@@ -107,7 +94,7 @@ void DftFit(benchmark::State& state, int points, double lambda, double noise)
     for (int i = 0; i < points; ++i) {
         const double p = std::pow(10.0, -6 + 6.0 * i / (points - 1));
         double q = 0;
-        for (int j = 0; j < kSizes; ++j) {
+        for (std::size_t j = 0; j < kernel.w.size(); ++j) {
             const double ratio = std::exp(-40 / kernel.w[j]) / p;
             const double x = std::log(kernel.w[j] / 20);
             q += kernel.w[j] * 22414 * 1e4 / (1e8 * 2) / (1 + ratio * ratio) * std::exp(-x * x / 0.5);
