@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "core/hooks/HookList.h"
+#include "core/hooks/SeamSlot.h"
+
+namespace {
+
+using Answer = std::function<bool()>;
+struct SFirstAnswerTag;
+struct SSecondAnswerTag;
+struct SLaterPartTag;
+
+// A bundle says itself whether every member is set.
+struct SBundle {
+    std::function<int()> first;
+    std::function<int()> second;
+    bool IsComplete() const { return first && second; }
+};
+struct SBundleTag;
+
+struct SUnlistedTag;
+struct SSeamTag;
+
+const NHooks::SHookEntry kTestHooks[] = {
+    NHooks::Hook<Answer, SFirstAnswerTag>("First", "test"),
+    NHooks::Hook<Answer, SSecondAnswerTag>("Second", "test"),
+    NHooks::Hook<SBundle, SBundleTag>("Bundle", "test"),
+    NHooks::KnownGap<Answer, SLaterPartTag>("Later", "test"),
+};
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class HookListTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        HookSlot<Answer, SFirstAnswerTag>() = nullptr;
+        HookSlot<Answer, SSecondAnswerTag>() = nullptr;
+        HookSlot<SBundle, SBundleTag>() = {};
+    }
+};
+
+TEST_F(HookListTest, TwoSlotsOfOneFunctionTypeAreDistinct) {
+    HookSlot<Answer, SFirstAnswerTag>() = [] { return true; };
+    EXPECT_TRUE(HookSlot<Answer, SFirstAnswerTag>());
+    EXPECT_FALSE(HookSlot<Answer, SSecondAnswerTag>());
+    HookSlot<Answer, SSecondAnswerTag>() = [] { return false; };
+    HookSlot<Answer, SFirstAnswerTag>() = nullptr;
+    EXPECT_TRUE(HookSlot<Answer, SSecondAnswerTag>());
+    EXPECT_NE(static_cast<const void*>(&HookSlot<Answer, SFirstAnswerTag>()),
+              static_cast<const void*>(&HookSlot<Answer, SSecondAnswerTag>()));
+}
+
+TEST_F(HookListTest, TheCheckNamesEachEmptyHookAndKeepsKnownGapsApart) {
+    const NHooks::HookList lists[] = {kTestHooks};
+    NHooks::SHookCheck check = NHooks::CheckHooks(lists);
+    EXPECT_EQ(check.missing, (std::vector<std::string>{"First", "Second", "Bundle"}));
+    EXPECT_EQ(check.knownGaps, std::vector<std::string>{"Later"});
+
+    HookSlot<Answer, SFirstAnswerTag>() = [] { return true; };
+    HookSlot<SBundle, SBundleTag>().first = [] { return 1; };
+    check = NHooks::CheckHooks(lists);
+    EXPECT_EQ(check.missing, (std::vector<std::string>{"Second", "Bundle"}));
+
+    HookSlot<Answer, SSecondAnswerTag>() = [] { return true; };
+    HookSlot<SBundle, SBundleTag>().second = [] { return 2; };
+    check = NHooks::CheckHooks(lists);
+    EXPECT_TRUE(check.missing.empty());
+    EXPECT_EQ(check.knownGaps, std::vector<std::string>{"Later"});
+}
+
+TEST_F(HookListTest, ASlotThatNoListHoldsIsCaughtByItsTag) {
+    HookSlot<Answer, SUnlistedTag>() = [] { return true; };
+    const NHooks::HookList lists[] = {kTestHooks};
+    const NHooks::SHookCheck check = NHooks::CheckHooks(lists);
+    EXPECT_TRUE(Contains(check.unlisted, "{anonymous}::SUnlistedTag")) << ::testing::PrintToString(check.unlisted);
+    // The listed slots are not reported as unlisted, and a seam is no slot at all.
+    EXPECT_FALSE(Contains(check.unlisted, "{anonymous}::SFirstAnswerTag"));
+    SeamSlot<Answer, SSeamTag>() = [] { return true; };
+    EXPECT_FALSE(Contains(NHooks::CheckHooks(lists).unlisted, "{anonymous}::SSeamTag"));
+}
+
+TEST(HookTagNameTest, TakesTheTagOutOfTheCompilersSpelling) {
+    EXPECT_EQ(NHooks::TagName("const char* NHooks::TagSpelling() [with Tag = SPdfOutputCheckTag]"),
+              "SPdfOutputCheckTag");
+    EXPECT_EQ(NHooks::TagName("const char *NHooks::TagSpelling() [Tag = ns::STag]"), "ns::STag");
+    EXPECT_EQ(NHooks::TagName("odd"), "odd");
+}
+
+}  // namespace
