@@ -5,7 +5,6 @@
 
 #include "core/CoreLibrary.h"
 #include "core/log/LogMessage.h"
-#include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
@@ -57,6 +56,5 @@ void ShutDownProcess() {
     FreeDialogFonts();
     // The window side must not outlive the application object: later lines go to the
     // file through the headless display side.
-    SetLogUIFactory({});
-    CLogger::Get()->AttachUI();
+    CLogger::Get()->AttachHeadlessUI();
 }

@@ -14,6 +14,7 @@
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
 #include "storage/sections/DocumentTypes.h"
+#include "conditions/analysiscond/AnalysisCondEditorMaker.h"
 
 namespace {
 
@@ -42,4 +43,13 @@ void RegisterConditionsLibrary()
     RegisterAnalysisCondDescriptions();
     // So does the first registration of a document type.
     RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondDocumentRank);
+}
+
+NHooks::HookList ConditionsLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<SAnalysisCondEditorMakers, SAnalysisCondEditorMakersTag>(
+            "SetAnalysisCondEditorMakers", "the analysis conditions open their editors, windows of conditions/gui"),
+    };
+    return hooks;
 }

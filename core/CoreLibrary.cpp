@@ -5,6 +5,7 @@
 #include "core/time/TimeStamp.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitsDialogRows.h"
+#include "core/log/LogUIInterface.h"
 
 void RegisterCoreLibrary()
 {
@@ -18,4 +19,15 @@ void RegisterCoreLibrary()
         return true;
     }();
     static_cast<void>(registered);
+}
+
+NHooks::HookList CoreLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<LogUIFactory, SLogUIFactoryTag>(
+            "SetLogUIFactory", "the logger (core) shows its window and message boxes, which are windows of logs/gui"),
+        NHooks::Hook<CBaseUnits::UnitsDialogOpener, CBaseUnits::SUnitsDialogOpenerTag>(
+            "CBaseUnits::SetUnitsDialogOpener", "the units (core) open their selection dialog, a window of ui/units"),
+    };
+    return hooks;
 }

@@ -8,6 +8,7 @@
 #include "isotherm/range/PressureRange.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/DocumentTypes.h"
+#include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 
 namespace {
 
@@ -32,4 +33,13 @@ void RegisterIsothermLibrary()
             return OpenAdsorptiveFile(&manager, spec, openMode);
         },
         kAdsorptiveDocumentRank);
+}
+
+NHooks::HookList IsothermLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<SAdsorptiveEditorMakers, SAdsorptiveEditorMakersTag>(
+            "SetAdsorptiveEditorMakers", "the adsorptive record opens its editors, windows of isotherm/gui and conditions/gui"),
+    };
+    return hooks;
 }

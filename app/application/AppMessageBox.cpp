@@ -3,15 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "core/hooks/HookSlot.h"
+#include "core/hooks/SeamSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Str.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
 
 namespace {
-struct BoxTag {};
-
 void ShowQtBox(const CStr& text) {
     QWidget* owner = nullptr;
     if (CWnd* main = platform::GetMainWnd()) owner = main->GetWidget();
@@ -20,12 +18,12 @@ void ShowQtBox(const CStr& text) {
 }  // namespace
 
 void SetAppMessageBox(AppMessageBox box) {
-    HookSlot<AppMessageBox, BoxTag>() = std::move(box);
+    SeamSlot<AppMessageBox, SAppMessageBoxSeam>() = std::move(box);
 }
 
 void ShowAppMessage(const CStr& text) {
     if (CLogMessage::IsLogFileOpen()) CLogMessage().Log(text);
-    const auto& box = HookSlot<AppMessageBox, BoxTag>();
+    const auto& box = SeamSlot<AppMessageBox, SAppMessageBoxSeam>();
     if (box)
         box(text);
     else

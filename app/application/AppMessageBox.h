@@ -9,7 +9,9 @@ class CStr;
 
 using AppMessageBox = std::function<void(const CStr& text)>;
 
-// An empty function restores the program's own box (a warning box over the main window).
+// A test seam; an empty function restores the program's own box (a warning box over the
+// main window).
+struct SAppMessageBoxSeam;
 void SetAppMessageBox(AppMessageBox box);
 
 void ShowAppMessage(const CStr& text);

@@ -10,7 +10,6 @@
 #include "app/application/SingleInstanceLock.h"
 #include "app/defaults/Defaults.h"
 #include "core/calcqueue/CalcQueue.h"
-#include "core/hooks/HookSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
@@ -25,8 +24,6 @@
 #include "ui/runonce/RunOnceScope.h"
 
 namespace {
-struct AccountCheckTag {};
-
 CBaseApp*& TheApp() {
     static CBaseApp* app = nullptr;
     return app;
@@ -53,10 +50,6 @@ private:
     CBaseApp& m_app;
     CFileSpec m_file;
 };
-
-void SetAccountCheck(AccountCheck check) {
-    HookSlot<AccountCheck, AccountCheckTag>() = std::move(check);
-}
 
 CBaseApp::CBaseApp() {
     TheApp() = this;
@@ -120,11 +113,8 @@ bool CBaseApp::InitInstance(const std::filesystem::path& executable) {
 bool CBaseApp::StartProcess(const std::filesystem::path& executable) {
     SetUpProcess(executable);
     RegisterShellLibraries();
-    if (AccountsInForce()) {
-        SetOption(kUserAccountsOption);
-        const auto& check = HookSlot<AccountCheck, AccountCheckTag>();
-        if (check && !check()) return false;
-    }
+    // The sign-in comes with the model that keeps accounts; this one keeps none.
+    if (AccountsInForce()) SetOption(kUserAccountsOption);
     if (!OpenMessageLog()) return false;
 
     // One copy per user: a second one says so and ends, leaving the first alone.

@@ -21,12 +21,6 @@ class IMainMenuHost;
 class QMainWindow;
 class SInstanceLock;
 
-// The account check that runs when accounts are in force (installed by the account side);
-// without one the check passes.
-using AccountCheck = std::function<bool()>;
-// Upward hook: the generic shell does not know which account side a model has (this one has none).
-void SetAccountCheck(AccountCheck check);
-
 inline constexpr unsigned int kAnotherCopyRunning = 1000;
 inline constexpr unsigned int kDefaultsUnusable = 1558;
 inline constexpr unsigned int kFileSubsystemUnusable = 1559;

@@ -2,31 +2,17 @@
 
 #include <string>
 
-#include "core/hooks/HookSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/files/FileSpec.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Str.h"
 
-namespace {
-struct RoutineTag {};
-}  // namespace
-
-void SetInstrumentStartupRoutine(InstrumentStartupRoutine routine) {
-    HookSlot<InstrumentStartupRoutine, RoutineTag>() = std::move(routine);
-}
-
 void RunScheduledStartup(int unitType) {
     int timeout = kDefaultCommTimeoutSeconds;
     // Read afresh each time: the user may have changed it since the last start-up.
     const CIniFile settings(GetProgramSettingsFile());
     settings.GetInt(CIniFile::Private, CStr(u"CommTimeout"), timeout, kDefaultCommTimeoutSeconds);
-    const auto& routine = HookSlot<InstrumentStartupRoutine, RoutineTag>();
-    if (routine) {
-        routine(unitType, timeout);
-        return;
-    }
     CLogMessage().Log(CStr::FromUtf8("No instrument start-up for unit type " + std::to_string(unitType) +
                                      " (time-out " + std::to_string(timeout) + " s)"));
 }

@@ -1,6 +1,5 @@
 #include "app/defaults/Defaults.h"
 
-#include <QGuiApplication>
 #include <cstdio>
 
 #include "app/defaults/GraphDefaultsDlg.h"
@@ -239,10 +238,9 @@ int CDefaults::ToggleServiceMode() {
         EndServiceMode();
         return 1;
     }
-    bool accepted = ReadInt(m_settings, u"StartServiceMode", 0) != 0;
-    if (!accepted)
-        accepted = AskServicePassword(CStr::FromUtf8(QGuiApplication::applicationDisplayName().toStdString()),
-                                      CStr(u"ALL"));
+    // The service password dialog comes with the instrument side; until then only the
+    // setting lets service mode on.
+    const bool accepted = ReadInt(m_settings, u"StartServiceMode", 0) != 0;
     if (!accepted) {
         ClearOption(6);
         return 1;

@@ -4,8 +4,6 @@
 #include <chrono>
 #include <map>
 
-#include "core/hooks/HookSlot.h"
-#include "core/text/Str.h"
 
 namespace {
 class QtServiceTimer : public IServiceTimer {
@@ -24,7 +22,6 @@ private:
     std::map<unsigned int, std::unique_ptr<QTimer>> m_timers;
 };
 
-struct PromptTag {};
 }  // namespace
 
 std::unique_ptr<IServiceTimer> MakeQtServiceTimer() {
@@ -34,13 +31,4 @@ std::unique_ptr<IServiceTimer> MakeQtServiceTimer() {
 std::int64_t SystemClockSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-void SetServicePasswordPrompt(ServicePasswordPrompt prompt) {
-    HookSlot<ServicePasswordPrompt, PromptTag>() = std::move(prompt);
-}
-
-bool AskServicePassword(const CStr& applicationName, const CStr& scope) {
-    const auto& prompt = HookSlot<ServicePasswordPrompt, PromptTag>();
-    return prompt && prompt(applicationName, scope);
 }

@@ -29,9 +29,3 @@ std::unique_ptr<IServiceTimer> MakeQtServiceTimer();
 using ServiceClock = std::function<std::int64_t()>;
 std::int64_t SystemClockSeconds();
 
-// The service password prompt (application name, scope text) → accepted. Installed by the
-// instrument side; without one the prompt is refused.
-using ServicePasswordPrompt = std::function<bool(const CStr& applicationName, const CStr& scope)>;
-// Upward hook: the instrument side ranks above the shell; it is not part of the program yet.
-void SetServicePasswordPrompt(ServicePasswordPrompt prompt);
-bool AskServicePassword(const CStr& applicationName, const CStr& scope);

@@ -35,6 +35,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/MenuBuilder.h"
 #include "platform/gui/ResourceIcon.h"
+#include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/gui/container/Container.h"
@@ -111,8 +112,6 @@ CMainFrameBase::CMainFrameBase(unsigned iconId, MethodWizardFactory methodWizard
     m_placementWindow = std::make_unique<CWidgetPlacementWindow>(this);
     m_placement = std::make_unique<CWindowPlacementSetting>();
 
-    SetViewFrameMdiArea(m_mdiArea);
-    SetMainFrameHooks(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (!OnQueryEndSession() && session.allowsInteraction())
             session.cancel();
@@ -122,17 +121,18 @@ CMainFrameBase::CMainFrameBase(unsigned iconId, MethodWizardFactory methodWizard
         SetPythonHome(defaults->GetProgramDirectory() + CStr(u"python/"));
 }
 
+CMainFrameBase* CMainFrameBase::FromMainWindow()
+{
+    CWnd* main = platform::GetMainWnd();
+    return main ? dynamic_cast<CMainFrameBase*>(main->GetWidget()) : nullptr;
+}
+
 CMainFrameBase::~CMainFrameBase()
 {
-    if (GetMainFrameHooks() == this)
-        SetMainFrameHooks(nullptr);
-    if (GetViewFrameMdiArea() == m_mdiArea)
-        SetViewFrameMdiArea(nullptr);
     if (m_fileMenuHost) {
         if (CFileSubsystem* files = GetFileSubsystem())
             files->UnregisterMenuHandlers();
     }
-    CBaseUnits::SetMenuCommandRegistrar({});
     m_placement.reset();
     m_placementWindow.reset();
     // Document windows still open go before the frame's lists.
@@ -224,19 +224,8 @@ void CMainFrameBase::RegisterCommandHandlers()
     AddMessageHandler(this, &CMainFrameBase::OnScheduledStartup, kScheduledStartupMessage,
                       kLastScheduledStartupMessage);
 
-    // The units command, bound as soon as the units ask for it.
-    CBaseUnits::SetMenuCommandRegistrar([this](unsigned commandId, std::function<void()> handler) {
-        SEventHandler entry;
-        entry.kind = kEventMenuCommand;
-        entry.idFirst = commandId;
-        entry.idLast = commandId;
-        entry.listener = this;
-        entry.handler = [handler = std::move(handler)](zEvent*) {
-            handler();
-            return 1;
-        };
-        m_menu->AddHandler(entry);
-    });
+    // The units command opens the program's one unit selection.
+    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnUnits, CBaseUnits::kUnitsMenuCommand);
 
     // The file subsystem's settings commands and its menu update.
     if (CFileSubsystem* files = GetFileSubsystem(); files && !m_fileMenuHost) {
@@ -465,6 +454,12 @@ int CMainFrameBase::OnCreateDirectory(zEvent*)
 {
     CreateDirectoryDlg dialog(this);
     dialog.RunModal();
+    return 1;
+}
+
+int CMainFrameBase::OnUnits(zEvent*)
+{
+    GetBaseUnits().ShowUnitsDialog();
     return 1;
 }
 

@@ -98,6 +98,8 @@ public:
 
     zMenu& GetMainMenu() const { return *m_menu; }
     QMdiArea* GetMdiArea() const;
+    // The main frame when it is the program's main window; null otherwise.
+    static CMainFrameBase* FromMainWindow();
     // The frame as the program's message code knows it (platform::SetMainWnd takes it).
     CWnd& GetWnd() const;
 
@@ -238,6 +240,7 @@ private:
     int OnErrorLog(zEvent* event);
     int OnCreateDirectory(zEvent* event);
     int OnMethodWizard(zEvent* event);
+    int OnUnits(zEvent* event);
     int OnScheduledStartup(zEvent* event);
     int OnSaveActive(zEvent* event);
     int OnSaveAll(zEvent* event);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
-#include "core/hooks/HookSlot.h"
+#include "core/hooks/SeamSlot.h"
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/selection/Libraries.h"
@@ -38,12 +38,12 @@ const CStr& AdsorptiveExtension()
 
 void SetAdsorptiveFolderSource(AdsorptiveFolderSource source)
 {
-    HookSlot<AdsorptiveFolderSource>() = std::move(source);
+    SeamSlot<AdsorptiveFolderSource, SAdsorptiveFolderSeam>() = std::move(source);
 }
 
 std::optional<std::vector<CFileSpec>> GetAdsorptiveFolders()
 {
-    const AdsorptiveFolderSource& source = HookSlot<AdsorptiveFolderSource>();
+    const AdsorptiveFolderSource& source = SeamSlot<AdsorptiveFolderSource, SAdsorptiveFolderSeam>();
     return source ? source() : LibraryFolders();
 }
 

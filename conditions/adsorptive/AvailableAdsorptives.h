@@ -22,7 +22,9 @@ inline constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
 // The folders of the adsorptive library in the library's order, as directory
 // specifications; nullopt when the category's location is not a shell library.
 using AdsorptiveFolderSource = std::function<std::optional<std::vector<CFileSpec>>()>;
-// Replaces where the folders come from (an empty function restores the library lookup).
+// A test seam: replaces where the folders come from (an empty function restores the
+// library lookup).
+struct SAdsorptiveFolderSeam;
 void SetAdsorptiveFolderSource(AdsorptiveFolderSource source);
 std::optional<std::vector<CFileSpec>> GetAdsorptiveFolders();
 

@@ -17,7 +17,10 @@ class CWnd;
 struct SAnalysisCondEditorMakers {
     std::function<bool(unsigned int templateId, CGasAdsAnalysisCond& record, CWnd* parent)> inWindow;
     std::function<bool(unsigned int templateId, CGasAdsAnalysisCond& record, CContainer& window)> inDocumentWindow;
+
+    bool IsComplete() const { return inWindow && inDocumentWindow; }
 };
+struct SAnalysisCondEditorMakersTag;
 
 void SetAnalysisCondEditorMakers(SAnalysisCondEditorMakers makers);
 const SAnalysisCondEditorMakers& GetAnalysisCondEditorMakers();

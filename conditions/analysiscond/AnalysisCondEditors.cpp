@@ -1,12 +1,12 @@
 // The record's editor operations: each hands the work to the makers the window side installed.
 #include "conditions/analysiscond/AnalysisCondEditorMaker.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "core/hooks/HookSlot.h"
 
 namespace {
 SAnalysisCondEditorMakers& Makers()
 {
-    static SAnalysisCondEditorMakers makers;
-    return makers;
+    return HookSlot<SAnalysisCondEditorMakers, SAnalysisCondEditorMakersTag>();
 }
 }  // namespace
 

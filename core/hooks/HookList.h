@@ -40,6 +40,12 @@ constexpr SHookEntry Hook(const char* name, const char* why, bool knownGap = fal
             []() -> const void* { return &HookSlot<Fn, Tag>(); }, knownGap};
 }
 
+// A bundle whose callers use only some members names the test of those itself.
+template <class Fn, class Tag>
+constexpr SHookEntry HookWith(const char* name, const char* why, bool (*installed)()) {
+    return {name, why, installed, []() -> const void* { return &HookSlot<Fn, Tag>(); }, false};
+}
+
 template <class Fn, class Tag>
 constexpr SHookEntry KnownGap(const char* name, const char* why) {
     return Hook<Fn, Tag>(name, why, true);

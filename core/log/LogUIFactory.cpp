@@ -5,7 +5,7 @@
 #include "core/log/LogUIInterface.h"
 
 namespace {
-LogUIFactory& InstalledFactory() { return HookSlot<LogUIFactory>(); }
+LogUIFactory& InstalledFactory() { return HookSlot<LogUIFactory, SLogUIFactoryTag>(); }
 }  // namespace
 
 void SetLogUIFactory(LogUIFactory factory) { InstalledFactory() = std::move(factory); }

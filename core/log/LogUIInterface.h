@@ -24,6 +24,7 @@ public:
 
 using LogUIFactory =
     std::function<std::unique_ptr<CLogUIInterface>(const CFileSpec& logFile, const CFileSpec& settingsFile)>;
+struct SLogUIFactoryTag;
 
 // Upward hook: the log window and message boxes live in logs/gui, far above core.
 // Installs the factory CLogger::AttachUI uses to make the display side; an empty

@@ -1,5 +1,7 @@
 #include "core/log/Logger.h"
 
+#include "core/log/HeadlessLogUI.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,6 +189,11 @@ void CLogger::SetTimeSource(TimeSource source) { m_timeSource = source ? std::mo
 bool CLogger::AttachUI() {
     const fs::path module = platform::ModulePath();
     return AttachUI(MakeLogUI(WithExtension(module, L"LOG"), WithExtension(module, L"INI")));
+}
+
+bool CLogger::AttachHeadlessUI() {
+    const fs::path module = platform::ModulePath();
+    return AttachUI(std::make_unique<CHeadlessLogUI>(WithExtension(module, L"LOG"), WithExtension(module, L"INI")));
 }
 
 bool CLogger::AttachUI(std::unique_ptr<CLogUIInterface> display) {

@@ -48,6 +48,8 @@ public:
     bool AttachUI();
     // The same with a display side made by the caller.
     bool AttachUI(std::unique_ptr<CLogUIInterface> display);
+    // The file-only display side, whatever display the program installed (at shut-down).
+    bool AttachHeadlessUI();
 
     // Opens the display side's log file, converting a legacy 8-bit file to UTF-16 and
     // trimming an oversized one. Returns 0 or the error number of the failed open.

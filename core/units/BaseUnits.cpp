@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/hooks/HookSlot.h"
 #include "core/settings/IniFile.h"
 #include "core/units/BaseUnitsNotify.h"
 #include "core/units/UnitTypes.h"
@@ -14,20 +15,10 @@ constexpr int kSettingsValueSize = 160;
 
 constexpr char16_t kMiddleDot = u'\u00B7';
 
-CBaseUnits::MenuCommandRegistrar& Registrar()
-{
-    static CBaseUnits::MenuCommandRegistrar registrar;
-    return registrar;
-}
-
 CBaseUnits::UnitsDialogOpener& DialogOpener()
 {
-    static CBaseUnits::UnitsDialogOpener opener;
-    return opener;
+    return HookSlot<CBaseUnits::UnitsDialogOpener, CBaseUnits::SUnitsDialogOpenerTag>();
 }
-
-// The instance whose Init came before the registrar was installed.
-CBaseUnits* g_menuPending = nullptr;
 
 }  // namespace
 
@@ -41,11 +32,7 @@ CBaseUnits::CBaseUnits()
     FillDefaults();
 }
 
-CBaseUnits::~CBaseUnits()
-{
-    if (g_menuPending == this)
-        g_menuPending = nullptr;
-}
+CBaseUnits::~CBaseUnits() = default;
 
 // Leaders first with their default choices, then each follower after its
 // leader is in place; this order is also the order of loading and saving.
@@ -164,29 +151,6 @@ void CBaseUnits::Init(int dialogId, int rowCount, const SUnitsDialogRow* rows)
         if (rows[i].type && rows[i].count >= 1 && rows[i].count <= 8)
             m_dialogRows.push_back(rows[i]);
     }
-    if (Registrar())
-        RegisterMenuCommand();
-    else
-        g_menuPending = this;
-}
-
-void CBaseUnits::RegisterMenuCommand()
-{
-    Registrar()(kUnitsMenuCommand, [this] { ShowUnitsDialog(); });
-}
-
-void CBaseUnits::SetMenuCommandRegistrar(MenuCommandRegistrar registrar)
-{
-    Registrar() = std::move(registrar);
-    if (Registrar() && g_menuPending) {
-        CBaseUnits* pending = std::exchange(g_menuPending, nullptr);
-        pending->RegisterMenuCommand();
-    }
-}
-
-bool CBaseUnits::IsMenuCommandRegistrarInstalled()
-{
-    return static_cast<bool>(Registrar());
 }
 
 void CBaseUnits::SetUnitsDialogOpener(UnitsDialogOpener opener)

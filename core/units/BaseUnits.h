@@ -49,14 +49,13 @@ struct SUnitsDialogRow {
 
 class CBaseUnits {
 public:
-    // Registers a handler for a menu command on the main menu; installed by the
-    // application shell once its main menu exists.
-    using MenuCommandRegistrar = std::function<void(unsigned commandId, std::function<void()> handler)>;
     // Opens the unit selection dialog over the main window; installed by the
     // user-interface layer.
     using UnitsDialogOpener = std::function<void(CBaseUnits& units)>;
+    struct SUnitsDialogOpenerTag;
 
-    // The menu command that opens the unit selection dialog.
+    // The menu command that opens the unit selection dialog; the main frame binds it to
+    // ShowUnitsDialog of GetBaseUnits().
     static constexpr unsigned kUnitsMenuCommand = 1100;
 
     // The default choices, then the followers, of the unit-type catalogue.
@@ -107,9 +106,6 @@ public:
 
     const CActiveUnitsArray& GetActiveUnits() const { return m_active; }
 
-    // Upward hook: the main menu belongs to the main frame (app/), which installs it while it lives.
-    static void SetMenuCommandRegistrar(MenuCommandRegistrar registrar);
-    static bool IsMenuCommandRegistrarInstalled();
     // Upward hook: the unit selection dialog is a window of ui/units, above core.
     static void SetUnitsDialogOpener(UnitsDialogOpener opener);
     static bool IsUnitsDialogOpenerInstalled();
@@ -120,7 +116,6 @@ private:
     void AddFollower(const CUnitsType& leader, const CUnitsType& follower);
     int FindEntry(const CUnitsType& type) const;
     void GiveFollowers(std::uint16_t index, std::uint16_t choice);
-    void RegisterMenuCommand();
     std::vector<std::uint16_t> Choices() const;
 
     CActiveUnitsArray m_active;

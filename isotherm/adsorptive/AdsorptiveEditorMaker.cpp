@@ -6,10 +6,10 @@
 
 void SetAdsorptiveEditorMakers(SAdsorptiveEditorMakers makers)
 {
-    HookSlot<SAdsorptiveEditorMakers>() = std::move(makers);
+    HookSlot<SAdsorptiveEditorMakers, SAdsorptiveEditorMakersTag>() = std::move(makers);
 }
 
 const SAdsorptiveEditorMakers& GetAdsorptiveEditorMakers()
 {
-    return HookSlot<SAdsorptiveEditorMakers>();
+    return HookSlot<SAdsorptiveEditorMakers, SAdsorptiveEditorMakersTag>();
 }

@@ -16,7 +16,10 @@ class CWnd;
 struct SAdsorptiveEditorMakers {
     std::function<CWnd*(unsigned int formId, CAdsorptiveDataSubset& subset, CWnd* parent)> inWindow;
     std::function<bool(unsigned int formId, CAdsorptiveDataSubset& subset, CContainer& window)> inDocumentWindow;
+
+    bool IsComplete() const { return inWindow && inDocumentWindow; }
 };
+struct SAdsorptiveEditorMakersTag;
 
 void SetAdsorptiveEditorMakers(SAdsorptiveEditorMakers makers);
 const SAdsorptiveEditorMakers& GetAdsorptiveEditorMakers();

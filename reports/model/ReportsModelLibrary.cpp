@@ -6,6 +6,8 @@
 #include "reports/model/plot/PlotData.h"
 #include "reports/model/reporttypes/BaseReportList.h"
 #include "reports/model/reporttypes/ReportDescriptions.h"
+#include "reports/model/options/ImportedPoreDataSetList.h"
+#include "reports/model/dest/PdfOutputAvailable.h"
 
 void RegisterReportsModelLibrary()
 {
@@ -17,4 +19,19 @@ void RegisterReportsModelLibrary()
     RegisterOverlayListDescription();
     RegisterImportedPoreDataSetDescription();
     RegisterReportOptionsSubsetDescription();
+}
+
+NHooks::HookList ReportsModelLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<OverlaySelectorRunner, SOverlaySelectorRunnerTag>(
+            "SetOverlaySelectorRunner", "the overlay list lets the user choose files in the overlay selector, a window of reports/output/gui"),
+        NHooks::Hook<ImportedDataRunner, SImportedDataEditRunnerTag>(
+            "SetImportedDataEditRunner", "the imported pore data open their editing dialog, a window of reports/output/gui"),
+        NHooks::Hook<ImportedDataRunner, SImportedDataClipboardRunnerTag>(
+            "SetImportedDataClipboardRunner", "the imported pore data open their clipboard dialog, a window of reports/output/gui"),
+        NHooks::KnownGap<PdfOutputCheck, SPdfOutputCheckTag>(
+            "SetPdfOutputCheck", "the destination record asks whether the report output (reports/output) can write PDF; the PDF writer comes with the report windows"),
+    };
+    return hooks;
 }

@@ -4,4 +4,9 @@
 // opens. The entry point calls it with the other libraries' (tests that need them call it
 // too); further calls change nothing.
 
+#include "core/hooks/HookList.h"
+
 void RegisterReportsModelLibrary();
+
+// The hooks this library declares, each with why it exists; the start-up check reads them.
+NHooks::HookList ReportsModelLibraryHooks();

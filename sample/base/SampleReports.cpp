@@ -63,7 +63,7 @@ bool IsUnsettled(const CSampleBase& document)
 
 bool Output(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)
 {
-    const auto& outputReport = GetSampleShellHooks().outputReport;
+    const SampleReportOutput& outputReport = GetSampleReportOutput();
     return outputReport && outputReport(std::move(model), destination, file);
 }
 

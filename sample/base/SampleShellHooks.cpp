@@ -6,10 +6,20 @@
 
 void SetSampleShellHooks(SSampleShellHooks hooks)
 {
-    HookSlot<SSampleShellHooks>() = std::move(hooks);
+    HookSlot<SSampleShellHooks, SSampleShellHooksTag>() = std::move(hooks);
 }
 
 const SSampleShellHooks& GetSampleShellHooks()
 {
-    return HookSlot<SSampleShellHooks>();
+    return HookSlot<SSampleShellHooks, SSampleShellHooksTag>();
+}
+
+void SetSampleReportOutput(SampleReportOutput output)
+{
+    HookSlot<SampleReportOutput, SSampleReportOutputTag>() = std::move(output);
+}
+
+const SampleReportOutput& GetSampleReportOutput()
+{
+    return HookSlot<SampleReportOutput, SSampleReportOutputTag>();
 }

@@ -22,12 +22,21 @@ struct SSampleShellHooks {
     std::function<bool(const CFileSpec& file)> isShownModified;
     // The document a document window shows for the file; null when none does.
     std::function<CCoordSubset*(const CFileSpec& file)> shownDocument;
-    // Shows, prints or exports the model by the destination (the report frame keeps its
-    // own owner of the model); false when nothing could be output.
-    std::function<bool(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)>
-        outputReport;
+
+    bool IsComplete() const { return stateMask && isShownModified && shownDocument; }
 };
+struct SSampleShellHooksTag;
 
 // Upward hook: installed by the application (app/), read by the sample documents.
 void SetSampleShellHooks(SSampleShellHooks hooks);
 const SSampleShellHooks& GetSampleShellHooks();
+
+// Shows, prints or exports the model by the destination (the report frame keeps its own
+// owner of the model); false when nothing could be output.
+using SampleReportOutput =
+    std::function<bool(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)>;
+struct SSampleReportOutputTag;
+// Upward hook: the report windows (reports/output) show a report; they are not part of
+// the program yet, so a report has nowhere to go.
+void SetSampleReportOutput(SampleReportOutput output);
+const SampleReportOutput& GetSampleReportOutput();

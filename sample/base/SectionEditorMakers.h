@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "core/hooks/HookSlot.h"
+
 class CContainer;
 class CVXBaseView;
 class CWnd;
@@ -24,8 +26,10 @@ struct TSectionEditorMakers {
 
 // One set of makers per section class.
 template <class Section>
+struct TSectionEditorMakersTag;
+
+template <class Section>
 TSectionEditorMakers<Section>& SectionEditorMakers()
 {
-    static TSectionEditorMakers<Section> makers;
-    return makers;
+    return HookSlot<TSectionEditorMakers<Section>, TSectionEditorMakersTag<Section>>();
 }

@@ -4,11 +4,11 @@
 
 void SetSampleWindowVisibility(SampleWindowVisibility visibility)
 {
-    HookSlot<SampleWindowVisibility>() = std::move(visibility);
+    HookSlot<SampleWindowVisibility, SSampleWindowVisibilityTag>() = std::move(visibility);
 }
 
 void ShowSampleWindow(CWnd* window, bool visible)
 {
-    if (const auto& show = HookSlot<SampleWindowVisibility>(); window && show)
+    if (const auto& show = HookSlot<SampleWindowVisibility, SSampleWindowVisibilityTag>(); window && show)
         show(window, visible);
 }

@@ -8,6 +8,7 @@
 class CWnd;
 
 using SampleWindowVisibility = std::function<void(CWnd* window, bool visible)>;
+struct SSampleWindowVisibilityTag;
 void SetSampleWindowVisibility(SampleWindowVisibility visibility);
 // Does nothing for a null window or without an installed answer.
 void ShowSampleWindow(CWnd* window, bool visible);

@@ -1,10 +1,10 @@
 #include "sample/info/SmpInfoEditorHook.h"
+#include "core/hooks/HookSlot.h"
 
 namespace {
 SmpInfoEditorOpener& Installed()
 {
-    static SmpInfoEditorOpener opener;
-    return opener;
+    return HookSlot<SmpInfoEditorOpener, SSmpInfoEditorOpenerTag>();
 }
 }  // namespace
 

@@ -10,6 +10,7 @@ class CWnd;
 
 // Opens the editor under the parent window unless one is open; whether one is open.
 using SmpInfoEditorOpener = std::function<bool(CGasAdsSmpInfo& info, CWnd* parent)>;
+struct SSmpInfoEditorOpenerTag;
 
 // Upward hook: installed by the sample information's window side (sample/info/gui).
 void SetSmpInfoEditorOpener(SmpInfoEditorOpener opener);

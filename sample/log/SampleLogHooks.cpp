@@ -4,5 +4,5 @@
 
 SampleLogCommentPrompt& SampleLogCommentPromptHook()
 {
-    return HookSlot<SampleLogCommentPrompt>();
+    return HookSlot<SampleLogCommentPrompt, SSampleLogCommentPromptTag>();
 }

@@ -12,4 +12,5 @@ class CWnd;
 // Asks the user for a comment over the parent window (the message form, template
 // 1109, text in control 1017). False when cancelled; text holds what was typed.
 using SampleLogCommentPrompt = std::function<bool(CWnd* parent, CStr& text)>;
+struct SSampleLogCommentPromptTag;
 SampleLogCommentPrompt& SampleLogCommentPromptHook();

@@ -1,12 +1,6 @@
 #include "sample/ports/PortSampleShell.h"
 
-namespace {
-IPortSampleShell*& Installed()
-{
-    static IPortSampleShell* shell = nullptr;
-    return shell;
-}
-}  // namespace
+#include "core/hooks/HookSlot.h"
 
-void SetPortSampleShell(IPortSampleShell* shell) { Installed() = shell; }
-IPortSampleShell* GetPortSampleShell() { return Installed(); }
+void SetPortSampleShell(IPortSampleShell* shell) { HookSlot<IPortSampleShell*, SPortSampleShellTag>() = shell; }
+IPortSampleShell* GetPortSampleShell() { return HookSlot<IPortSampleShell*, SPortSampleShellTag>(); }

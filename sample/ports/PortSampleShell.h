@@ -53,6 +53,7 @@ public:
     virtual void MakeModelCurrent(const CStr& modelName) = 0;
 };
 
+struct SPortSampleShellTag;
 // Upward hook: the document windows and the file selector belong to the windows side.
 void SetPortSampleShell(IPortSampleShell* shell);
 IPortSampleShell* GetPortSampleShell();

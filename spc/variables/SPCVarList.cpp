@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 #include "spc/variables/GasLibSPCVariable.h"
 #include "spc/variables/SPCVarTable.h"
@@ -12,12 +11,6 @@
 
 namespace {
 constexpr std::int32_t kStoreWriteMode = 4;
-
-struct SPCOptionsEditorTag {};
-CGasLibSPCVarList::OptionsEditor& OptionsEditorSlot()
-{
-    return HookSlot<CGasLibSPCVarList::OptionsEditor, SPCOptionsEditorTag>();
-}
 }  // namespace
 
 CBaseSPCVarList::CBaseSPCVarList(Hub* hub) : CBaseSPCVarList(hub, std::make_unique<CSPCVarTable>(true)) {}
@@ -170,8 +163,7 @@ std::unique_ptr<CBaseSPCVarList> CGasLibSPCVarList::Clone() const
 
 bool CGasLibSPCVarList::EditOptions()
 {
-    const OptionsEditor& editor = OptionsEditorSlot();
-    return editor ? editor(*this) : false;
+    return false;
 }
 
 CStr CGasLibSPCVarList::GetName() const
@@ -182,9 +174,4 @@ CStr CGasLibSPCVarList::GetName() const
 std::unique_ptr<CBaseSPCVariable> CGasLibSPCVarList::NewVariable() const
 {
     return std::make_unique<CGasLibSPCVariable>();
-}
-
-void CGasLibSPCVarList::SetOptionsEditor(OptionsEditor editor)
-{
-    OptionsEditorSlot() = std::move(editor);
 }

@@ -81,9 +81,6 @@ private:
 
 class CGasLibSPCVarList : public CBaseSPCVarList {
 public:
-    // The SPC options editor, installed by the SPC windows: edits the list and
-    // answers true only for OK.
-    using OptionsEditor = std::function<bool(CGasLibSPCVarList& list)>;
     static constexpr unsigned int kNameTextId = 7828;
 
     explicit CGasLibSPCVarList(Hub* hub);
@@ -92,11 +89,8 @@ public:
     ~CGasLibSPCVarList() override;
 
     std::unique_ptr<CBaseSPCVarList> Clone() const override;
-    // The installed options editor; false without one.
+    // The SPC options dialog is not part of the program yet: answers false (nothing edited).
     bool EditOptions() override;
     CStr GetName() const override;
     std::unique_ptr<CBaseSPCVariable> NewVariable() const override;
-
-    // Upward hook: the options dialog is a window (spc/gui); not part of the program yet.
-    static void SetOptionsEditor(OptionsEditor editor);
 };

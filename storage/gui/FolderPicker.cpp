@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/gui/QtText.h"
-#include "core/hooks/HookSlot.h"
+#include "core/hooks/SeamSlot.h"
 
 namespace {
 
@@ -28,12 +28,12 @@ std::optional<CStr> RunFolderDialog(QWidget* parent, const CStr& title, const CS
 
 void SetFolderPicker(FolderPicker picker)
 {
-    HookSlot<FolderPicker>() = std::move(picker);
+    SeamSlot<FolderPicker, SFolderPickerSeam>() = std::move(picker);
 }
 
 std::optional<CStr> PickFolder(QWidget* parent, const CStr& title, const CStr& acceptText, const CStr& startFolder)
 {
-    const FolderPicker& picker = HookSlot<FolderPicker>();
+    const FolderPicker& picker = SeamSlot<FolderPicker, SFolderPickerSeam>();
     return picker ? picker(parent, title, acceptText, startFolder)
                   : RunFolderDialog(parent, title, acceptText, startFolder);
 }

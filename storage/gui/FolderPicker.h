@@ -13,6 +13,7 @@ class QWidget;
 // (the dialog's own); startFolder is where the browser opens.
 using FolderPicker = std::function<std::optional<CStr>(QWidget* parent, const CStr& title, const CStr& acceptText,
                                                        const CStr& startFolder)>;
-// An empty picker restores the file dialog.
+// A test seam; an empty picker restores the file dialog.
+struct SFolderPickerSeam;
 void SetFolderPicker(FolderPicker picker);
 std::optional<CStr> PickFolder(QWidget* parent, const CStr& title, const CStr& acceptText, const CStr& startFolder);

@@ -16,12 +16,14 @@ class QWidget;
 // asks for the export form. Null when it cannot be made.
 using ReportDestSubEditorFactory =
     std::function<CSubEditor*(IReportDestEditing& destination, CVXBaseView* parent, bool forExport)>;
+struct SReportDestSubEditorFactoryTag;
 void SetReportDestSubEditorFactory(ReportDestSubEditorFactory factory);
 CSubEditor* CreateReportDestSubEditor(IReportDestEditing& destination, CVXBaseView* parent, bool forExport = false);
 
 // Runs the report-destination dialog modally over the copy; true when the user
 // accepted, false when cancelled.
 using ReportDestDialogRunner = std::function<bool(QWidget* parent, IReportDestEditing& copy, bool multipleFiles)>;
+struct SReportDestDialogRunnerTag;
 void SetReportDestDialogRunner(ReportDestDialogRunner runner);
 bool RunReportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipleFiles);
 
@@ -29,6 +31,7 @@ bool RunReportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipl
 // text entry in its list; true when the user accepted.
 using ExportDestDialogRunner =
     std::function<bool(QWidget* parent, IReportDestEditing& copy, bool multipleFiles, const CStr& listEntry)>;
+struct SExportDestDialogRunnerTag;
 void SetExportDestDialogRunner(ExportDestDialogRunner runner);
 bool RunExportDestDialog(QWidget* parent, IReportDestEditing& copy, bool multipleFiles, const CStr& listEntry);
 

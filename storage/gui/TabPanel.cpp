@@ -6,11 +6,11 @@
 
 void SetTabPanelFactory(TabPanelFactory factory)
 {
-    HookSlot<TabPanelFactory>() = std::move(factory);
+    HookSlot<TabPanelFactory, STabPanelFactoryTag>() = std::move(factory);
 }
 
 CTabPanel* CreateTabPanel(CVXViewFrame* frame, QWidget* parent)
 {
-    const TabPanelFactory& factory = HookSlot<TabPanelFactory>();
+    const TabPanelFactory& factory = HookSlot<TabPanelFactory, STabPanelFactoryTag>();
     return factory ? factory(frame, parent) : nullptr;
 }

@@ -24,6 +24,7 @@ public:
 
 // Makes a tab strip in the parent window for the frame; null when none can be made.
 using TabPanelFactory = std::function<CTabPanel*(CVXViewFrame* frame, QWidget* parent)>;
+struct STabPanelFactoryTag;
 // Upward hook: the tab strip is a window of the report side; not part of the program yet.
 void SetTabPanelFactory(TabPanelFactory factory);
 CTabPanel* CreateTabPanel(CVXViewFrame* frame, QWidget* parent);

@@ -56,7 +56,6 @@ CStr SInstrumentFileNames::FormatValue(int formatIndex, double value) const
 void SInstrumentFileNames::SetScriptLibrary(const CStr& name, std::uint16_t version,
                                             std::vector<std::unique_ptr<CScriptLibraryObject>> objects)
 {
-    RegisterServiceTestFileTypes(m_kind);
     constexpr std::size_t kMaxObjects = std::numeric_limits<std::uint16_t>::max();
     if (objects.size() > kMaxObjects)
         objects.resize(kMaxObjects);

@@ -6,11 +6,11 @@
 
 void SetExportHandlerMaker(ExportHandlerMaker maker)
 {
-    HookSlot<ExportHandlerMaker>() = std::move(maker);
+    HookSlot<ExportHandlerMaker, SExportHandlerMakerTag>() = std::move(maker);
 }
 
 ExportHandler MakeExportHandler(unsigned int stringId, const CStr& text)
 {
-    const ExportHandlerMaker& maker = HookSlot<ExportHandlerMaker>();
+    const ExportHandlerMaker& maker = HookSlot<ExportHandlerMaker, SExportHandlerMakerTag>();
     return maker ? maker(stringId, text) : ExportHandler();
 }

@@ -17,6 +17,7 @@ using ExportHandler =
     std::function<bool(const std::vector<CFileSpec>& files, IReportDestEditing& destination, CExportOptions& options)>;
 
 using ExportHandlerMaker = std::function<ExportHandler(unsigned int stringId, const CStr& text)>;
+struct SExportHandlerMakerTag;
 // Upward hook: the export formats belong to the report output (reports/output); not part of the program yet.
 void SetExportHandlerMaker(ExportHandlerMaker maker);
 // The handler the report output service makes for the string id; empty without the service.

@@ -41,7 +41,7 @@ private:
 
 std::unique_ptr<IReportDestEditing> Make(const CFileSpec* file)
 {
-    const ReportDestFactory& factory = HookSlot<ReportDestFactory>();
+    const ReportDestFactory& factory = HookSlot<ReportDestFactory, SReportDestFactoryTag>();
     if (factory) {
         if (std::unique_ptr<IReportDestEditing> made = factory(file))
             return made;
@@ -55,12 +55,12 @@ IReportDestEditing::~IReportDestEditing() = default;
 
 void SetReportDestFactory(ReportDestFactory factory)
 {
-    HookSlot<ReportDestFactory>() = std::move(factory);
+    HookSlot<ReportDestFactory, SReportDestFactoryTag>() = std::move(factory);
 }
 
 bool IsReportDestFactoryInstalled()
 {
-    return static_cast<bool>(HookSlot<ReportDestFactory>());
+    return static_cast<bool>(HookSlot<ReportDestFactory, SReportDestFactoryTag>());
 }
 
 std::unique_ptr<IReportDestEditing> MakeReportDest()

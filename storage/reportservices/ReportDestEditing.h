@@ -38,6 +38,7 @@ public:
 // Makes a destination: screen, no file and one copy (file null); or the screen with the
 // file, whose extension defaults to "*.rep".
 using ReportDestFactory = std::function<std::unique_ptr<IReportDestEditing>(const CFileSpec* file)>;
+struct SReportDestFactoryTag;
 // A data link: the stored record sits in reports/model, one rank above the file layer.
 void SetReportDestFactory(ReportDestFactory factory);
 bool IsReportDestFactoryInstalled();

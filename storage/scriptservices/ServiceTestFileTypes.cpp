@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/hooks/HookSlot.h"
 
 namespace {
 
@@ -23,16 +22,4 @@ constexpr std::array<SServiceTestDocumentType, 3> kDegasStationTypes = {{
 const std::array<SServiceTestDocumentType, 3>& GetServiceTestDocumentTypes(std::int32_t kind)
 {
     return kind == 1 ? kDegasStationTypes : kAnalyserTypes;
-}
-
-void SetServiceTestFileTypesRegistrar(ServiceTestFileTypesRegistrar registrar)
-{
-    HookSlot<ServiceTestFileTypesRegistrar>() = std::move(registrar);
-}
-
-void RegisterServiceTestFileTypes(std::int32_t kind)
-{
-    const ServiceTestFileTypesRegistrar& registrar = HookSlot<ServiceTestFileTypesRegistrar>();
-    if (registrar)
-        registrar(kind);
 }

@@ -6,12 +6,12 @@
 
 void SetSampleDocumentOps(SSampleDocumentOps ops)
 {
-    HookSlot<SSampleDocumentOps>() = std::move(ops);
+    HookSlot<SSampleDocumentOps, SSampleDocumentOpsTag>() = std::move(ops);
 }
 
 const SSampleDocumentOps& GetSampleDocumentOps()
 {
-    return HookSlot<SSampleDocumentOps>();
+    return HookSlot<SSampleDocumentOps, SSampleDocumentOpsTag>();
 }
 
 bool IsSampleDocument(const CCoordSubset& document)

@@ -38,6 +38,7 @@ struct SSampleDocumentOps {
     // the proposal unchanged, for other documents.
     std::function<bool(const CCoordSubset& document, CFileSpec& proposal)> proposeSaveAsFile;
 };
+struct SSampleDocumentOpsTag;
 
 // Upward hook: the sample documents rank above the file layer and the shell; not part of the program yet.
 void SetSampleDocumentOps(SSampleDocumentOps ops);

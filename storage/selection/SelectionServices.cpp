@@ -31,16 +31,16 @@ bool IsAccountTypeZero()
 
 void SetRestrictedDataRootSource(RestrictedDataRootSource source)
 {
-    HookSlot<RestrictedDataRootSource>() = std::move(source);
+    HookSlot<RestrictedDataRootSource, SRestrictedDataRootSourceTag>() = std::move(source);
 }
 
 bool IsRestrictedDataRootSourceInstalled()
 {
-    return static_cast<bool>(HookSlot<RestrictedDataRootSource>());
+    return static_cast<bool>(HookSlot<RestrictedDataRootSource, SRestrictedDataRootSourceTag>());
 }
 
 CStr GetRestrictedDataRoot()
 {
-    const RestrictedDataRootSource& source = HookSlot<RestrictedDataRootSource>();
+    const RestrictedDataRootSource& source = HookSlot<RestrictedDataRootSource, SRestrictedDataRootSourceTag>();
     return source ? source() : CStr();
 }

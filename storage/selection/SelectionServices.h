@@ -17,6 +17,7 @@ bool IsAccountTypeZero();
 // The root folder of the data area that users may reach while restricted accounts
 // (option flag 8) are on.
 using RestrictedDataRootSource = std::function<CStr()>;
+struct SRestrictedDataRootSourceTag;
 // Upward hook: the accounts belong to the application shell (app/accounts).
 void SetRestrictedDataRootSource(RestrictedDataRootSource source);
 bool IsRestrictedDataRootSourceInstalled();

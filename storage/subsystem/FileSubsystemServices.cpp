@@ -5,36 +5,30 @@
 #include "core/hooks/HookSlot.h"
 #include "storage/selection/FileSelectorInfo.h"
 
-void SetOptionsPasswordPrompt(OptionsPasswordPrompt prompt)
+bool PromptOptionsPassword(int)
 {
-    HookSlot<OptionsPasswordPrompt>() = std::move(prompt);
-}
-
-bool PromptOptionsPassword(int mode)
-{
-    const OptionsPasswordPrompt& prompt = HookSlot<OptionsPasswordPrompt>();
-    return prompt && prompt(mode);
+    return false;
 }
 
 void SetLibraryServices(SLibraryServices services)
 {
-    HookSlot<SLibraryServices>() = std::move(services);
+    HookSlot<SLibraryServices, SLibraryServicesTag>() = std::move(services);
 }
 
 bool IsLibraryServicesInstalled()
 {
-    const SLibraryServices& services = HookSlot<SLibraryServices>();
+    const SLibraryServices& services = HookSlot<SLibraryServices, SLibraryServicesTag>();
     return services.isLibraryCategory && services.getLibrarySelectorInfo;
 }
 
 bool IsLibraryCategory(std::int32_t category)
 {
-    const SLibraryServices& services = HookSlot<SLibraryServices>();
+    const SLibraryServices& services = HookSlot<SLibraryServices, SLibraryServicesTag>();
     return services.isLibraryCategory && services.getLibrarySelectorInfo && services.isLibraryCategory(category);
 }
 
 CFileSelectorInfo& GetLibrarySelectorInfo(std::int32_t category)
 {
-    const SLibraryServices& services = HookSlot<SLibraryServices>();
+    const SLibraryServices& services = HookSlot<SLibraryServices, SLibraryServicesTag>();
     return services.getLibrarySelectorInfo ? services.getLibrarySelectorInfo(category) : GetEmptySelectorInfo();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the file subsystem needs of the parts above it, installed at start-up: the
-// options password of the instrument log, and the shell-library service. Without them
-// no password is ever confirmed (the settings it guards stay as they are) and no
-// category uses a library.
+// shell-library service; without it no category uses a library. The options password,
+// whose dialog belongs to the instrument-log side, is never confirmed yet: the settings it
+// guards stay as they are.
 
 #include <cstdint>
 #include <functional>
@@ -13,9 +13,6 @@ class CFileSelectorInfo;
 // mode 0 to set a new one. True when it was confirmed or set, false when cancelled.
 inline constexpr int kConfirmOptionsPassword = 1;
 inline constexpr int kSetOptionsPassword = 0;
-using OptionsPasswordPrompt = std::function<bool(int mode)>;
-// Upward hook: the password dialog is a window of the instrument-log side; not part of the program yet.
-void SetOptionsPasswordPrompt(OptionsPasswordPrompt prompt);
 bool PromptOptionsPassword(int mode);
 
 // The shell-library service: whether a library category (0 to 8) has its library, and
@@ -24,6 +21,7 @@ struct SLibraryServices {
     std::function<bool(std::int32_t category)> isLibraryCategory;
     std::function<CFileSelectorInfo&(std::int32_t category)> getLibrarySelectorInfo;
 };
+struct SLibraryServicesTag;
 // Same-library link to storage/selection (Libraries.h), kept as a seam for the file
 // subsystem's tests; the program installs the shell-library service at start-up.
 void SetLibraryServices(SLibraryServices services);

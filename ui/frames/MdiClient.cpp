@@ -3,15 +3,27 @@
 #include <QMdiArea>
 #include <QPointer>
 
+#include "core/hooks/HookSlot.h"
+
 namespace {
 
-QPointer<QMdiArea>& InstalledArea() {
-    static QPointer<QMdiArea> area;
-    return area;
-}
+MdiAreaSource& Source() { return HookSlot<MdiAreaSource, SMdiAreaSourceTag>(); }
 
 }  // namespace
 
-void SetViewFrameMdiArea(QMdiArea* area) { InstalledArea() = area; }
+void SetViewFrameMdiAreaSource(MdiAreaSource source) { Source() = std::move(source); }
 
-QMdiArea* GetViewFrameMdiArea() { return InstalledArea().data(); }
+void SetViewFrameMdiArea(QMdiArea* area)
+{
+    if (!area) {
+        Source() = nullptr;
+        return;
+    }
+    Source() = [watched = QPointer<QMdiArea>(area)] { return watched.data(); };
+}
+
+QMdiArea* GetViewFrameMdiArea()
+{
+    const MdiAreaSource& source = Source();
+    return source ? source() : nullptr;
+}

@@ -1,11 +1,17 @@
 #pragma once
-// The MDI client area that view frames open in. The main frame owns it and installs it
-// at start-up (and clears it before it goes); until then no frame can be created. Tests
-// install an area of their own.
+// The MDI client area that view frames open in. The main frame owns it; the program
+// installs at start-up a source that asks the live main frame, so until a frame stands
+// no view frame can be created. Tests install an area of their own.
+
+#include <functional>
 
 class QMdiArea;
 
-// Upward hook: the MDI area belongs to the main frame (app/), which installs it while it lives.
+using MdiAreaSource = std::function<QMdiArea*()>;
+struct SMdiAreaSourceTag;
+// Upward hook: the MDI area belongs to the main frame (app/), which ranks above the views.
+void SetViewFrameMdiAreaSource(MdiAreaSource source);
+// Installs a source answering the one area while it lives (tests); null empties the slot.
 void SetViewFrameMdiArea(QMdiArea* area);
-// Null when none is installed or the installed area is gone.
+// Null when no source is installed or it has no area.
 QMdiArea* GetViewFrameMdiArea();

@@ -1,10 +1,11 @@
 #pragma once
 // What the view framework needs of the main frame, which the application shell makes
-// later: the shell installs its implementation at start-up (SetMainFrameHooks). Without
-// one the framework still works: a status bar gets the fixed height and no extra width,
-// and modeless owners are not registered anywhere.
+// later: the program installs at start-up a source that answers the live main frame.
+// Without a frame the framework still works: a status bar gets the fixed height and no
+// extra width, and modeless owners are not registered anywhere.
 
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -24,9 +25,14 @@ protected:
 
 inline constexpr int kStatusBarHeight = 23;
 
-// Upward hook: the main frame (app/) installs itself while it lives.
-// The installed hooks (not owned); null removes them. The hooks must outlive their use.
+using MainFrameHooksSource = std::function<IMainFrameHooks*()>;
+struct SMainFrameHooksSourceTag;
+// Upward hook: the main frame belongs to the application shell (app/), above the views.
+void SetMainFrameHooksSource(MainFrameHooksSource source);
+// Installs a source answering these hooks (not owned; tests); null empties the slot. The
+// hooks must outlive their use.
 void SetMainFrameHooks(IMainFrameHooks* hooks);
+// The live main frame's hooks; null without one.
 IMainFrameHooks* GetMainFrameHooks();
 
 // Through the installed hooks; without them: width 0 and kStatusBarHeight, and nothing.

@@ -4,14 +4,6 @@
 
 #include "core/hooks/HookSlot.h"
 
-namespace {
-
-// Its own tag: another slot of the same function type (the account test) must never
-// answer for it.
-struct SPdfOutputCheckTag;
-
-}  // namespace
-
 void SetPdfOutputCheck(PdfOutputCheck check)
 {
     HookSlot<PdfOutputCheck, SPdfOutputCheckTag>() = std::move(check);

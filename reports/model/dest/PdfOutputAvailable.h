@@ -5,6 +5,7 @@
 #include <functional>
 
 using PdfOutputCheck = std::function<bool()>;
+struct SPdfOutputCheckTag;
 // Upward hook: the PDF writer belongs to the report output (reports/output); not part of the program yet.
 void SetPdfOutputCheck(PdfOutputCheck check);
 bool IsPdfOutputAvailable();

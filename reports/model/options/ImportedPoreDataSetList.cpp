@@ -7,19 +7,18 @@
 #include <utility>
 
 #include "core/io/BinaryIO.h"
+#include "core/hooks/HookSlot.h"
 
 namespace {
 
 ImportedDataRunner& EditRunner()
 {
-    static ImportedDataRunner runner;
-    return runner;
+    return HookSlot<ImportedDataRunner, SImportedDataEditRunnerTag>();
 }
 
 ImportedDataRunner& ClipboardRunner()
 {
-    static ImportedDataRunner runner;
-    return runner;
+    return HookSlot<ImportedDataRunner, SImportedDataClipboardRunnerTag>();
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class CWnd;
 // answers true when the user confirmed (the dialog) or something was imported (the
 // clipboard).
 using ImportedDataRunner = std::function<bool(CImportedPoreDataSetList& list, CWnd* parent)>;
+struct SImportedDataEditRunnerTag;
+struct SImportedDataClipboardRunnerTag;
 void SetImportedDataEditRunner(ImportedDataRunner runner);
 void SetImportedDataClipboardRunner(ImportedDataRunner runner);
 bool IsImportedDataEditRunnerInstalled();

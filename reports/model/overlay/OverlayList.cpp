@@ -50,12 +50,12 @@ CStr ReadText(std::istream& in, bool ansi)
 
 void SetOverlaySelectorRunner(OverlaySelectorRunner runner)
 {
-    HookSlot<OverlaySelectorRunner>() = std::move(runner);
+    HookSlot<OverlaySelectorRunner, SOverlaySelectorRunnerTag>() = std::move(runner);
 }
 
 bool IsOverlaySelectorRunnerInstalled()
 {
-    return static_cast<bool>(HookSlot<OverlaySelectorRunner>());
+    return static_cast<bool>(HookSlot<OverlaySelectorRunner, SOverlaySelectorRunnerTag>());
 }
 
 OverlayList::OverlayList() : m_title(kTitleText) {}
@@ -87,7 +87,7 @@ std::vector<CStr> OverlayList::GetFiles() const
 
 bool OverlayList::EditOverlays()
 {
-    const OverlaySelectorRunner& runner = HookSlot<OverlaySelectorRunner>();
+    const OverlaySelectorRunner& runner = HookSlot<OverlaySelectorRunner, SOverlaySelectorRunnerTag>();
     if (!runner)
         return false;
     SOverlaySelection selection;

@@ -27,6 +27,7 @@ struct SOverlaySelection {
 
 // Runs the selector modally; true when the user accepted.
 using OverlaySelectorRunner = std::function<bool(SOverlaySelection&)>;
+struct SOverlaySelectorRunnerTag;
 // Upward hook: the selector is a dialog of reports/output/gui, above this Qt-free record.
 void SetOverlaySelectorRunner(OverlaySelectorRunner runner);
 bool IsOverlaySelectorRunnerInstalled();

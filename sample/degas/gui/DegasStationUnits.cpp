@@ -1,10 +1,11 @@
 #include "sample/degas/gui/DegasStationUnits.h"
 
+#include "core/hooks/HookSlot.h"
+
 namespace {
 SDegasStationUnits& Units()
 {
-    static SDegasStationUnits units;
-    return units;
+    return HookSlot<SDegasStationUnits, SDegasStationUnitsTag>();
 }
 }  // namespace
 

@@ -14,7 +14,10 @@ struct SDegasStationUnits {
     // Copies the conditions of port (0 to 5) of the unit into the argument; false when the
     // unit has no degas system or holds none for the port.
     std::function<bool(int unit, int port, CDegasCond& into)> portConditions;
+
+    bool IsComplete() const { return unitCount && portConditions; }
 };
+struct SDegasStationUnitsTag;
 
 void SetDegasStationUnits(SDegasStationUnits units);
 const SDegasStationUnits& GetDegasStationUnits();

@@ -24,6 +24,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/events/Event.h"
 #include "ui/fields/choice/VXButtonField.h"
+#include "core/hooks/SeamSlot.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ constexpr std::uint32_t kWindowDestroyed = 2;
 
 SampleInfoSourceChooser& Chooser()
 {
-    static SampleInfoSourceChooser chooser;
-    return chooser;
+    return SeamSlot<SampleInfoSourceChooser, SSampleInfoSourceChooserSeam>();
 }
 
 bool RunFileSelector(CFileSpec& chosen)

@@ -55,6 +55,7 @@ private:
 // program's file selector (sample data directory, "*.SMP", caption 1613, button 2429)
 // unless a chooser is installed (tests).
 using SampleInfoSourceChooser = std::function<bool(CFileSpec& chosen)>;
+struct SSampleInfoSourceChooserSeam;
 void SetSampleInfoSourceChooser(SampleInfoSourceChooser chooser);
 
 // Takes the information of the sample file into the section, keeping the section's own

@@ -4,6 +4,8 @@
 
 #include "core/files/FileSpec.h"
 #include "sample/gui/SampleFileChooser.h"
+#include "core/hooks/HookSlot.h"
+#include "core/hooks/SeamSlot.h"
 
 namespace {
 
@@ -13,14 +15,12 @@ constexpr std::int32_t kSampleDirectoryCategory = 7;
 
 BlankFreeSpaceReader& Reader()
 {
-    static BlankFreeSpaceReader reader;
-    return reader;
+    return HookSlot<BlankFreeSpaceReader, SBlankFreeSpaceReaderTag>();
 }
 
 BlankSampleChooser& Chooser()
 {
-    static BlankSampleChooser chooser;
-    return chooser;
+    return SeamSlot<BlankSampleChooser, SBlankSampleChooserSeam>();
 }
 
 bool RunFileSelector(CFileSpec& chosen)

@@ -16,11 +16,13 @@ struct SBlankFreeSpace {
 
 // Opens the sample file read-only; false (values untouched) when it does not open.
 using BlankFreeSpaceReader = std::function<bool(const CFileSpec& sampleFile, SBlankFreeSpace& values)>;
+struct SBlankFreeSpaceReaderTag;
 void SetBlankFreeSpaceReader(BlankFreeSpaceReader reader);
 const BlankFreeSpaceReader& GetBlankFreeSpaceReader();
 
 // Asks the user for one existing sample file; false when cancelled. The program's file
 // selector unless replaced (tests replace it).
 using BlankSampleChooser = std::function<bool(CFileSpec& chosen)>;
+struct SBlankSampleChooserSeam;
 void SetBlankSampleChooser(BlankSampleChooser chooser);
 bool ChooseBlankSampleFile(CFileSpec& chosen);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/hooks/HookSlot.h"
+#include "core/hooks/SeamSlot.h"
 #include "storage/gui/selector/FileSelector.h"
 
 namespace {
@@ -25,27 +26,27 @@ SComboBrowseResult RunFileSelector(const SComboBrowseRequest& request)
 
 void SetComboBrowseFunction(ComboBrowseFunction browse)
 {
-    HookSlot<ComboBrowseFunction>() = std::move(browse);
+    SeamSlot<ComboBrowseFunction, SComboBrowseSeam>() = std::move(browse);
 }
 
 SComboBrowseResult RunComboBrowse(const SComboBrowseRequest& request)
 {
-    const ComboBrowseFunction& browse = HookSlot<ComboBrowseFunction>();
+    const ComboBrowseFunction& browse = SeamSlot<ComboBrowseFunction, SComboBrowseSeam>();
     return browse ? browse(request) : RunFileSelector(request);
 }
 
 void SetActiveDocumentSource(ActiveDocumentSource source)
 {
-    HookSlot<ActiveDocumentSource>() = std::move(source);
+    HookSlot<ActiveDocumentSource, SActiveDocumentSourceTag>() = std::move(source);
 }
 
 bool IsActiveDocumentSourceInstalled()
 {
-    return static_cast<bool>(HookSlot<ActiveDocumentSource>());
+    return static_cast<bool>(HookSlot<ActiveDocumentSource, SActiveDocumentSourceTag>());
 }
 
 CCoordSubset* GetActiveDocument()
 {
-    const ActiveDocumentSource& source = HookSlot<ActiveDocumentSource>();
+    const ActiveDocumentSource& source = HookSlot<ActiveDocumentSource, SActiveDocumentSourceTag>();
     return source ? source() : nullptr;
 }

@@ -33,12 +33,14 @@ struct SComboBrowseResult {
 };
 
 using ComboBrowseFunction = std::function<SComboBrowseResult(const SComboBrowseRequest& request)>;
-// An empty function puts the program's own back.
+// A test seam; an empty function puts the program's own back.
+struct SComboBrowseSeam;
 void SetComboBrowseFunction(ComboBrowseFunction browse);
 SComboBrowseResult RunComboBrowse(const SComboBrowseRequest& request);
 
 // The document of the active document window; null when there is none.
 using ActiveDocumentSource = std::function<CCoordSubset*()>;
+struct SActiveDocumentSourceTag;
 // Upward hook: the document windows are arranged by the main frame (app/).
 void SetActiveDocumentSource(ActiveDocumentSource source);
 bool IsActiveDocumentSourceInstalled();

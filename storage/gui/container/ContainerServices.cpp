@@ -13,12 +13,12 @@ constexpr std::uint16_t kSampleBlockId = 300;
 
 void SetSampleDocumentServices(SSampleDocumentServices services)
 {
-    HookSlot<SSampleDocumentServices>() = std::move(services);
+    HookSlot<SSampleDocumentServices, SSampleDocumentServicesTag>() = std::move(services);
 }
 
 const SSampleDocumentServices& GetSampleDocumentServices()
 {
-    return HookSlot<SSampleDocumentServices>();
+    return HookSlot<SSampleDocumentServices, SSampleDocumentServicesTag>();
 }
 
 bool IsSampleLikeDocument(const CCoordSubset& document)
@@ -46,12 +46,12 @@ void ShowSampleReports(const CFileSpec& file, IReportDestEditing& destination)
 
 void SetContainerMainFrameServices(SContainerMainFrameServices services)
 {
-    HookSlot<SContainerMainFrameServices>() = std::move(services);
+    HookSlot<SContainerMainFrameServices, SContainerMainFrameServicesTag>() = std::move(services);
 }
 
 const SContainerMainFrameServices& GetContainerMainFrameServices()
 {
-    return HookSlot<SContainerMainFrameServices>();
+    return HookSlot<SContainerMainFrameServices, SContainerMainFrameServicesTag>();
 }
 
 bool SaveContainerAs(CContainer& container, bool reopen)

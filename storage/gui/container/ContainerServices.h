@@ -26,6 +26,7 @@ struct SSampleDocumentServices {
     // Opens the file as a sample and sends its reports to the destination.
     std::function<void(const CFileSpec& file, IReportDestEditing& destination)> showSampleReports;
 };
+struct SSampleDocumentServicesTag;
 // Upward hook: the sample documents rank above the file layer; not part of the program yet.
 void SetSampleDocumentServices(SSampleDocumentServices services);
 const SSampleDocumentServices& GetSampleDocumentServices();
@@ -49,6 +50,7 @@ struct SContainerMainFrameServices {
     // The picture of a document icon id of the resource module.
     std::function<QIcon(unsigned int iconId)> loadIcon;
 };
+struct SContainerMainFrameServicesTag;
 // Upward hook: the main frame and the accounts live in app/ (the frame installs its part while it lives).
 void SetContainerMainFrameServices(SContainerMainFrameServices services);
 const SContainerMainFrameServices& GetContainerMainFrameServices();

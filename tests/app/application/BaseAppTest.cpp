@@ -52,8 +52,6 @@ private:
 TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     AppFixture fixture;
     fixture.WriteSettings("[private]\nCommTimeout=30\n");
-    std::vector<std::pair<int, int>> startups;
-    SetInstrumentStartupRoutine([&](int unit, int timeout) { startups.emplace_back(unit, timeout); });
 
     RecordingApp app;
     ASSERT_TRUE(app.InitInstance(fixture.Executable()));
@@ -77,12 +75,12 @@ TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     EXPECT_NE(platform::GetMainWnd(), nullptr);
 
     // The instrument start-up waits for the message loop.
-    EXPECT_TRUE(startups.empty());
+    const std::string startup = "No instrument start-up for unit type 0 (time-out 30 s)";
+    EXPECT_FALSE(Contains(fixture.ReadLog(), startup));
     QApplication::processEvents();
-    EXPECT_EQ(startups, (std::vector<std::pair<int, int>>{{0, 30}}));
+    EXPECT_TRUE(Contains(fixture.ReadLog(), startup));
 
     app.ExitInstance();
-    SetInstrumentStartupRoutine(nullptr);
     EXPECT_EQ(GetDefaults(), nullptr);
     EXPECT_EQ(GetFileSubsystem(), nullptr);
     EXPECT_EQ(app.GetMainFrame(), nullptr);
@@ -198,17 +196,8 @@ TEST(BaseApp, TheTitleLeavesOutVersionOneZero) {
 TEST(ScheduledStartup, WithoutAnInstrumentSideTheDefaultTimeOutIsNotedOnly) {
     AppFixture fixture;
     platform::SetProgramFolder(fixture / "", "vestra");
-    int calls = 0;
-    SetInstrumentStartupRoutine([&](int unit, int timeout) {
-        ++calls;
-        EXPECT_EQ(unit, 3);
-        EXPECT_EQ(timeout, kDefaultCommTimeoutSeconds);
-    });
     EXPECT_EQ(OnScheduledStartup(kScheduledStartupMessage + 3, 0, 0), 1);
     EXPECT_EQ(OnScheduledStartup(kLastScheduledStartupMessage + 1, 0, 0), 0);
-    EXPECT_EQ(calls, 1);
-    SetInstrumentStartupRoutine(nullptr);
-    EXPECT_EQ(OnScheduledStartup(kScheduledStartupMessage, 0, 0), 1);  // noted in the log only
 }
 
 TEST(BaseApp, ClosingTheMainWindowEndsTheLoopAndSavesItsPlacement) {

@@ -158,7 +158,8 @@ TEST_F(DefaultsTest, ServiceModeEndsAtTheFirstTickSeventyThreeHoursOn) {
     std::int64_t now = 1'000'000;
     defaults.SetServiceTimer(std::make_unique<FakeTimer>(timer));
     defaults.SetClock([&] { return now; });
-    SetServicePasswordPrompt([](const CStr&, const CStr& scope) { return scope.ToUtf8() == "ALL"; });
+    // No service password dialog yet: the setting, read at each toggle, lets it on.
+    WriteSettings("StartServiceMode=1\n");
 
     FakeMenu menu;
     defaults.RegisterCommands(menu);
@@ -186,20 +187,17 @@ TEST_F(DefaultsTest, ServiceModeEndsAtTheFirstTickSeventyThreeHoursOn) {
     EXPECT_FALSE(menu.checks[kServiceModeCommand]);
     defaults.UnregisterCommands();
     EXPECT_TRUE(menu.commands.empty());
-    SetServicePasswordPrompt(nullptr);
 }
 
-TEST_F(DefaultsTest, ARefusedPasswordLeavesServiceModeOff) {
+TEST_F(DefaultsTest, WithoutTheSettingServiceModeStaysOff) {
     WriteSettings("");
     CDefaults defaults;
     auto timer = std::make_shared<FakeTimer::State>();
     defaults.SetServiceTimer(std::make_unique<FakeTimer>(timer));
-    SetServicePasswordPrompt([](const CStr&, const CStr&) { return false; });
     EXPECT_EQ(defaults.ToggleServiceMode(), 1);
     EXPECT_FALSE(defaults.IsServiceMode());
     EXPECT_FALSE(IsOptionSet(kServiceModeOption));
     EXPECT_TRUE(timer->running.empty());
-    SetServicePasswordPrompt(nullptr);
 }
 
 TEST_F(DefaultsTest, StartServiceModeTurnsItOnWithoutTimerAndLaterWithoutPassword) {

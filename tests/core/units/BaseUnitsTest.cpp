@@ -175,14 +175,8 @@ class BaseUnitsInitTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        CBaseUnits::SetMenuCommandRegistrar(nullptr);
         CBaseUnits::SetUnitsDialogOpener(nullptr);
     }
-
-    struct Registered {
-        unsigned command = 0;
-        std::function<void()> handler;
-    };
 };
 
 TEST_F(BaseUnitsInitTest, KeepsTheDialogAndItsRows)
@@ -217,54 +211,20 @@ TEST_F(BaseUnitsInitTest, SkipsRowsThatCannotBeShown)
     EXPECT_TRUE(units.GetDialogRows().empty());
 }
 
-TEST_F(BaseUnitsInitTest, RegistersTheMenuCommandWhenTheMenuExists)
-{
-    std::vector<Registered> registered;
-    CBaseUnits::SetMenuCommandRegistrar(
-        [&](unsigned command, std::function<void()> handler) { registered.push_back({command, std::move(handler)}); });
-    int opened = 0;
-    CBaseUnits* openedFor = nullptr;
-    CBaseUnits::SetUnitsDialogOpener([&](CBaseUnits& units) {
-        ++opened;
-        openedFor = &units;
-    });
-
-    CBaseUnits units;
-    units.Init(kUnitsDialogId, 0, nullptr);
-    ASSERT_EQ(registered.size(), 1u);
-    EXPECT_EQ(registered[0].command, 1100u);
-    registered[0].handler();
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(openedFor, &units);
-}
-
-TEST_F(BaseUnitsInitTest, RegistersLateWhenTheMenuComesAfterInit)
+TEST_F(BaseUnitsInitTest, TheDialogOpensThroughTheInstalledOpener)
 {
     CBaseUnits units;
     units.Init(kUnitsDialogId, 0, nullptr);
     units.ShowUnitsDialog();  // no opener installed: nothing happens
-
-    std::vector<Registered> registered;
-    CBaseUnits::SetMenuCommandRegistrar(
-        [&](unsigned command, std::function<void()> handler) { registered.push_back({command, std::move(handler)}); });
-    ASSERT_EQ(registered.size(), 1u);
-    EXPECT_EQ(registered[0].command, CBaseUnits::kUnitsMenuCommand);
-
-    // Installing again does not register twice.
-    CBaseUnits::SetMenuCommandRegistrar(
-        [&](unsigned command, std::function<void()> handler) { registered.push_back({command, std::move(handler)}); });
-    EXPECT_EQ(registered.size(), 1u);
-}
-
-TEST_F(BaseUnitsInitTest, AnInstanceGoneBeforeTheMenuIsNotRegistered)
-{
-    {
-        CBaseUnits units;
-        units.Init(kUnitsDialogId, 0, nullptr);
-    }
-    int calls = 0;
-    CBaseUnits::SetMenuCommandRegistrar([&](unsigned, std::function<void()>) { ++calls; });
-    EXPECT_EQ(calls, 0);
+    int opened = 0;
+    CBaseUnits* openedFor = nullptr;
+    CBaseUnits::SetUnitsDialogOpener([&](CBaseUnits& shown) {
+        ++opened;
+        openedFor = &shown;
+    });
+    units.ShowUnitsDialog();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(openedFor, &units);
 }
 
 TEST(BaseUnitsSingleTest, GetBaseUnitsIsOneObject)

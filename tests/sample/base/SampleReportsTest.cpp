@@ -42,11 +42,11 @@ protected:
         });
         SSampleShellHooks hooks;
         hooks.isShownModified = [this](const CFileSpec&) { return shownModified; };
-        hooks.outputReport = [this](std::shared_ptr<CReportModel> model, CReportDest*, const CFileSpec&) {
+        SetSampleShellHooks(std::move(hooks));
+        SetSampleReportOutput([this](std::shared_ptr<CReportModel> model, CReportDest*, const CFileSpec&) {
             output = std::move(model);
             return true;
-        };
-        SetSampleShellHooks(std::move(hooks));
+        });
         ClearOption(8);
     }
     ~CSampleReportsTest() override
@@ -54,6 +54,7 @@ protected:
         g_counters = nullptr;
         SetWaitCursorHook({});
         SetSampleShellHooks({});
+        SetSampleReportOutput({});
         ClearOption(8);
     }
 

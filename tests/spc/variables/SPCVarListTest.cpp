@@ -111,18 +111,10 @@ TEST_F(SPCVarList, NamesAndFamily)
     EXPECT_FALSE(base.EditOptions());
 }
 
-TEST_F(SPCVarList, OptionsEditorIsTheInstalledOne)
+TEST_F(SPCVarList, WithoutTheOptionsDialogNothingIsEdited)
 {
     CGasLibSPCVarList list(&manager);
     EXPECT_FALSE(list.EditOptions());
-    CGasLibSPCVarList* edited = nullptr;
-    CGasLibSPCVarList::SetOptionsEditor([&](CGasLibSPCVarList& l) {
-        edited = &l;
-        return true;
-    });
-    EXPECT_TRUE(list.EditOptions());
-    EXPECT_EQ(edited, &list);
-    CGasLibSPCVarList::SetOptionsEditor({});
 }
 
 TEST_F(SPCVarList, StoredBodyIsTheTableRecord)

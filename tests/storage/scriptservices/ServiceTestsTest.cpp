@@ -25,18 +25,6 @@ TEST(ServiceTestFileTypesTest, DocumentTypesOfEachKind)
     EXPECT_EQ(&GetServiceTestDocumentTypes(-1), &analyser);
 }
 
-TEST(ServiceTestFileTypesTest, RegistrationGoesThroughTheInstalledHook)
-{
-    RegisterServiceTestFileTypes(0);  // nothing installed: nothing happens
-    std::vector<std::int32_t> kinds;
-    SetServiceTestFileTypesRegistrar([&](std::int32_t kind) { kinds.push_back(kind); });
-    RegisterServiceTestFileTypes(1);
-    RegisterServiceTestFileTypes(0);
-    SetServiceTestFileTypesRegistrar({});
-    RegisterServiceTestFileTypes(1);
-    EXPECT_EQ(kinds, (std::vector<std::int32_t>{1, 0}));
-}
-
 TEST(ServiceTestControllerDescriptorsTest, Table)
 {
     struct Row {

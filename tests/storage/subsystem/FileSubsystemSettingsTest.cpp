@@ -10,7 +10,6 @@ namespace {
 class FileSubsystemSettingsTest : public FileSubsystemTest {
 protected:
     FileSubsystemSettingsTest() { MakeDefaultFolders(); }
-    ~FileSubsystemSettingsTest() override { SetOptionsPasswordPrompt({}); }
 
     std::unique_ptr<CFileSubsystem> Built()
     {
@@ -28,16 +27,6 @@ protected:
             marks += menu.checks.at(id) ? '1' : '0';
         return marks;
     }
-    // Installs a password prompt that answers accept and records the modes asked.
-    void PasswordAnswers(bool accept)
-    {
-        SetOptionsPasswordPrompt([this, accept](int mode) {
-            passwordModes.push_back(mode);
-            return accept;
-        });
-    }
-
-    std::vector<int> passwordModes;
 };
 
 TEST_F(FileSubsystemSettingsTest, DefaultsWithoutSettings)
@@ -138,53 +127,36 @@ TEST_F(FileSubsystemSettingsTest, CheckMarksFollowUserTypeAndRestriction)
     }
 }
 
-TEST_F(FileSubsystemSettingsTest, UserTypeCommandsAskForThePasswordWhenGuarded)
+TEST_F(FileSubsystemSettingsTest, UserTypeCommandsThatNeedThePasswordAreRefused)
 {
+    // The options password dialog is not part of the program: a command that must set or
+    // confirm the password changes nothing.
+    {
+        FakeMenuHost menu;
+        auto subsystem = Built();
+        subsystem->RegisterMenuHandlers(menu);
+        // Unrestricted: 1092 toggles without a password.
+        EXPECT_EQ(menu.Command(1092), 1);
+        EXPECT_EQ(subsystem->GetUserType(), 1);
+        EXPECT_EQ(ReadPrivate(L"UserType"), 1);
+        // Restricting needs a password set.
+        EXPECT_EQ(menu.Command(1093), 1);
+        EXPECT_FALSE(subsystem->IsRestricted());
+        EXPECT_NE(ReadPrivate(L"RestrictUser"), 1);
+    }
+    WritePrivate(L"UserType", 0);
+    WritePrivate(L"RestrictUser", 1);
     FakeMenuHost menu;
     auto subsystem = Built();
     subsystem->RegisterMenuHandlers(menu);
-
-    // Unrestricted: 1092 toggles without a password.
-    EXPECT_EQ(menu.Command(1092), 1);
-    EXPECT_EQ(subsystem->GetUserType(), 1);
-    EXPECT_EQ(ReadPrivate(L"UserType"), 1);
-    EXPECT_TRUE(passwordModes.empty());
-
-    // Restricting asks to set a password; without one nothing changes.
-    EXPECT_EQ(menu.Command(1093), 1);  // no prompt installed: cancelled
-    EXPECT_FALSE(subsystem->IsRestricted());
-    PasswordAnswers(false);
-    menu.Command(1093);
-    EXPECT_FALSE(subsystem->IsRestricted());
-    PasswordAnswers(true);
-    menu.Command(1093);
-    EXPECT_TRUE(subsystem->IsRestricted());
-    EXPECT_EQ(subsystem->GetUserType(), 0);
+    ASSERT_TRUE(subsystem->IsRestricted());
+    // Restricted: leaving or toggling needs the password confirmed; restricting again is no change.
+    for (unsigned int command : {1092u, 1094u, 1095u, 1093u}) {
+        EXPECT_EQ(menu.Command(command), 1);
+        EXPECT_TRUE(subsystem->IsRestricted()) << command;
+        EXPECT_EQ(subsystem->GetUserType(), 0) << command;
+    }
     EXPECT_EQ(ReadPrivate(L"RestrictUser"), 1);
-    EXPECT_EQ(ReadPrivate(L"UserType"), 0);
-    EXPECT_EQ(passwordModes, (std::vector<int>{kSetOptionsPassword, kSetOptionsPassword}));
-
-    // Restricted again: nothing asked.
-    passwordModes.clear();
-    menu.Command(1093);
-    EXPECT_TRUE(passwordModes.empty());
-
-    // Leaving restricted mode needs the password confirmed.
-    PasswordAnswers(false);
-    menu.Command(1095);
-    EXPECT_TRUE(subsystem->IsRestricted());
-    menu.Command(1092);
-    EXPECT_EQ(subsystem->GetUserType(), 0);
-    PasswordAnswers(true);
-    menu.Command(1095);
-    EXPECT_FALSE(subsystem->IsRestricted());
-    EXPECT_EQ(subsystem->GetUserType(), 1);
-    EXPECT_EQ(passwordModes, (std::vector<int>{kConfirmOptionsPassword, kConfirmOptionsPassword,
-                                               kConfirmOptionsPassword}));
-    menu.Command(1094);
-    EXPECT_EQ(subsystem->GetUserType(), 0);
-    EXPECT_EQ(ReadPrivate(L"UserType"), 0);
-    EXPECT_EQ(ReadPrivate(L"RestrictUser"), 0);
 }
 
 TEST_F(FileSubsystemSettingsTest, TogglesWriteAtOnce)
