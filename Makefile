@@ -27,7 +27,7 @@ test: build
 
 bench: build
 	cmake --build $(BUILD) --target vestra_bench
-	$(BUILD)/bench/vestra_bench
+	VESTRA_GAS_DATA_DIR=$(CURDIR)/data/gas $(BUILD)/bench/vestra_bench
 
 # make fuzz : build the fuzzers (subset files, formulas) with clang (a build of their own) and run
 # each for FUZZ_SECONDS. New inputs go to $(FUZZ_BUILD)/corpus, crashes to

@@ -80,14 +80,6 @@ private:
     void SolveSubproblem();
     int Hfti();
 
-    // Householder transformation (H12) of a vector u whose pivot element is
-    // u[p * stride] and whose other elements are u[t * stride], t in [first, last).
-    static void HouseholderConstruct(double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
-                                     double& up);
-    // Applies it to the vector c with the same element positions (stride cStride).
-    static void HouseholderApply(const double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
-                                 double up, double* c, unsigned cStride);
-
     EPhase m_phase = Initial;
     // Trace texts are formatted here, so solvers on different threads do not share a buffer.
     mutable std::array<char, 256> m_traceText{};
@@ -120,12 +112,9 @@ private:
     std::vector<unsigned> m_candidates;  // the zero set
     std::vector<double> m_gradient;      // over the zero set
 
-    // HFTI work storage (nearly dependent columns), kept between iterations to spare allocations.
-    std::vector<unsigned> m_free;
-    std::vector<double> m_sub;     // m x k, row after row
-    std::vector<double> m_rhs;     // m
-    std::vector<double> m_norms;   // k
-    std::vector<double> m_g;       // min(m, k)
-    std::vector<unsigned> m_pivot; // min(m, k)
-    std::vector<double> m_y;       // k
+    // Work storage of the subproblems of nearly dependent columns, kept between
+    // iterations to spare allocations.
+    std::vector<unsigned> m_free;  // the positive set's columns
+    CNumMatrix<double> m_sub;      // those columns of A
+    CNumVector<double> m_y;        // their solution
 };

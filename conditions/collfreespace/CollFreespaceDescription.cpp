@@ -8,8 +8,8 @@
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
-#include "sample/degas/MemberOffset.h"
 
 void RegisterFreeSpaceBlockType()
 {

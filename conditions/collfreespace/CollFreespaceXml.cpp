@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 
 #include "core/xml/XmlElementWriter.h"
-#include "sample/meta/XmlTypedNumber.h"
+#include "core/xml/XmlTypedNumber.h"
 
 void CGasCollFreespace::WriteXml(CXmlElementWriter& writer) const
 {

@@ -9,9 +9,9 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
 #include "isotherm/psat/PsatVsTDescription.h"
-#include "sample/degas/MemberOffset.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/files/FileSpec.h"
 #include "core/xml/XmlElementWriter.h"
-#include "sample/meta/XmlTypedNumber.h"
+#include "core/xml/XmlTypedNumber.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "conditions/dosing/GasAdsDoseOpt.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
-#include "sample/degas/MemberOffset.h"
 
 CStr EnumDisplayText(CGasAdsDoseOptEntry::EnumDoseType type)
 {

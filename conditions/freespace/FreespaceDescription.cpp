@@ -7,8 +7,8 @@
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
-#include "sample/degas/MemberOffset.h"
 
 void RegisterFreeSpaceConditionsType()
 {

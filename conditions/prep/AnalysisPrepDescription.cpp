@@ -7,7 +7,7 @@
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
-#include "sample/degas/MemberOffset.h"
+#include "core/data/MemberOffset.h"
 
 CStr EnumDisplayText(CGasAdsAnalysisPrep::EElevatorOperation operation)
 {

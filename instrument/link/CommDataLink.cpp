@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/io/Crc16.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Str.h"
 #include "instrument/link/CommDataLinkChannel.h"
 #include "instrument/link/CommMonitor.h"
 #include "instrument/link/PredictorCode.h"
-#include "isotherm/numeric/Crc16.h"
 
 using namespace datalink;
 

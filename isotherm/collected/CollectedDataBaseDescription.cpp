@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
 #include "isotherm/collected/CollectedDataBase.h"
-#include "sample/degas/MemberOffset.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/text/Format.h"
 #include "isotherm/collected/CollectedDataDescription.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/numeric/NumMatrix.h"
 #include "isotherm/numeric/NumVector.h"
-#include "sample/degas/MemberOffset.h"
 
 // The blocks described through their pointers are complete types here.
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"

@@ -7,11 +7,11 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/text/Format.h"
 #include "core/xml/XmlElementWriter.h"
+#include "core/xml/XmlTypedNumber.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "storage/options/SubsetOptions.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/gas/NISTRefPropCompressibility.h"
-#include "sample/meta/XmlTypedNumber.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
 #include "isotherm/collected/GasCollPressTable.h"
-#include "sample/degas/MemberOffset.h"
 
 void RegisterGasCollPressTableDescription()
 {

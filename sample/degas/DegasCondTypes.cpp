@@ -1,9 +1,9 @@
 // The member description of the degas conditions, for the value trees of the change
 // record.
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/degas/DegasCondLabels.h"
-#include "sample/degas/MemberOffset.h"
 
 void CDegasCond::RegisterType()
 {

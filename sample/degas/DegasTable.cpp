@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/io/BinaryIO.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
@@ -12,7 +13,6 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/tables/TableColumnInfo.h"
-#include "sample/degas/MemberOffset.h"
 
 namespace {
 

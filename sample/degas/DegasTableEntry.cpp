@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/io/BinaryIO.h"
-#include "sample/degas/MemberOffset.h"
 
 namespace {
 

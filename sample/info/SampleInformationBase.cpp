@@ -4,9 +4,9 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
 #include "core/io/BinaryIO.h"
-#include "sample/degas/MemberOffset.h"
 #include "sample/info/GasAdsSmpInfo.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "core/xml/XmlTypedNumber.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/SampleTubeFreeSpace.h"
-#include "sample/meta/XmlTypedNumber.h"
 
 namespace {
 void AddText(pugi::xml_node parent, const std::string& name, const CStr& text)

@@ -5,10 +5,10 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/data/TypeRegistry.h"
 #include "core/io/BinaryIO.h"
-#include "sample/degas/MemberOffset.h"
 
 namespace {
 constexpr unsigned int kClassName = 3440;

@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/data/TypeRegistry.h"
 #include "core/text/Format.h"
-#include "sample/degas/MemberOffset.h"
 
 namespace {
 constexpr unsigned int kDefaultName = 8653;     // "Parameter"

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "core/xml/XmlElementWriter.h"
+#include "core/xml/XmlTypedNumber.h"
 #include "reports/model/tables/ReportParamTable.h"
-#include "sample/meta/XmlTypedNumber.h"
 #include "storage/options/SubsetOptions.h"
 
 namespace {

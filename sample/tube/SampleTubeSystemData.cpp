@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/io/BinaryIO.h"
 #include "core/quantities/QuantityTypes.h"
-#include "sample/degas/MemberOffset.h"
 #include "sample/tube/SampleTubeLabels.h"
 
 void CSampleTubeSystemData::Reset()

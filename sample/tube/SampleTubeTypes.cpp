@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/text/Str.h"
-#include "sample/degas/MemberOffset.h"
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
 #include "sample/tube/SampleTubeLabels.h"

@@ -14,6 +14,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "storage/StorageLibrary.h"
 #include "storage/manager/FileManager.h"
+#include "tests/support/EnvironmentPath.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -26,7 +27,7 @@ public:
     CLibraryOf200()
     {
         RegisterStorageLibrary();
-        const std::filesystem::path shipped = std::filesystem::path(GAS_DATA_DIR) / "N2.ADP";
+        const std::filesystem::path shipped = GasDataFolder() / "N2.ADP";
         for (int i = 0; i < kLibraryFiles; ++i)
             std::filesystem::copy_file(shipped, m_folder / ("G" + std::to_string(i) + ".ADP"));
         CFileSpec folder;

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/io/Crc16.h"
 #include "core/text/Str.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
-#include "isotherm/numeric/Crc16.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

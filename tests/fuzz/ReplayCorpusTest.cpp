@@ -35,6 +35,7 @@
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ constexpr Target kTargets[] = {
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
 
-const fs::path kCorpus = VESTRA_FUZZ_CORPUS;
+fs::path Corpus() { return PathFromEnvironment("VESTRA_FUZZ_CORPUS"); }
 
 std::vector<fs::path> InputsOf(const char* target)
 {
     std::vector<fs::path> inputs;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(kCorpus / target, error)) {
+    for (const auto& entry : fs::directory_iterator(Corpus() / target, error)) {
         if (entry.is_regular_file())
             inputs.push_back(entry.path());
     }
@@ -123,8 +124,8 @@ void CheckSeeds(const std::vector<std::pair<std::string, std::string>>& seeds, s
         for (const Target& target : targets) {
             EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0) << name;
             if (write) {
-                fs::create_directories(kCorpus / target.name);
-                std::ofstream out(kCorpus / target.name / name, std::ios::binary | std::ios::trunc);
+                fs::create_directories(Corpus() / target.name);
+                std::ofstream out(Corpus() / target.name / name, std::ios::binary | std::ios::trunc);
                 out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             }
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/numeric/NumNNLS.h"
+#include "isotherm/numeric/LeastSquaresHfti.h"
 
 namespace reference_nnls {
 const char kUnconstrainedText[] = "Solving without constraint.";
@@ -70,14 +71,6 @@ private:
     void CopyColumnToWork(unsigned j);
     int Hfti();
 
-    // Householder transformation (H12) of a vector u whose pivot element is
-    // u[p * stride] and whose other elements are u[t * stride], t in [first, last).
-    static void HouseholderConstruct(double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
-                                     double& up);
-    // Applies it to the vector c with the same element positions (stride cStride).
-    static void HouseholderApply(const double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
-                                 double up, double* c, unsigned cStride);
-
     EPhase m_phase = Initial;
     // Trace texts are formatted here, so solvers on different threads do not share a buffer.
     mutable std::array<char, 256> m_traceText{};
@@ -104,12 +97,8 @@ private:
 
     // HFTI work storage, kept between iterations to spare allocations.
     std::vector<unsigned> m_free;
-    std::vector<double> m_sub;     // m x k, row after row
-    std::vector<double> m_rhs;     // m
-    std::vector<double> m_norms;   // k
-    std::vector<double> m_g;       // min(m, k)
-    std::vector<unsigned> m_pivot; // min(m, k)
-    std::vector<double> m_y;       // k
+    CNumMatrix<double> m_sub;  // the positive set's columns of the working matrix
+    CNumVector<double> m_y;    // their solution
 };
 
 inline CReferenceNNLS::~CReferenceNNLS()
@@ -435,33 +424,6 @@ inline int CReferenceNNLS::SelectEnteringIndex()
     return best;
 }
 
-inline void CReferenceNNLS::HouseholderConstruct(double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
-                                    double& up)
-{
-    double sum = u[p * stride] * u[p * stride];
-    for (unsigned t = first; t < last; ++t)
-        sum += u[t * stride] * u[t * stride];
-    const double s = std::sqrt(sum);
-    const double sigma = u[p * stride] >= 0 ? -s : s;
-    up = u[p * stride] - sigma;
-    u[p * stride] = sigma;
-}
-
-inline void CReferenceNNLS::HouseholderApply(const double* u, unsigned stride, unsigned p, unsigned first, unsigned last,
-                                double up, double* c, unsigned cStride)
-{
-    const double beta = u[p * stride] * up;
-    if (beta == 0)
-        return;
-    double g = c[p * cStride] * up;
-    for (unsigned t = first; t < last; ++t)
-        g += c[t * cStride] * u[t * stride];
-    g /= beta;
-    c[p * cStride] += g * up;
-    for (unsigned t = first; t < last; ++t)
-        c[t * cStride] += g * u[t * stride];
-}
-
 inline int CReferenceNNLS::Hfti()
 {
     const unsigned m = Rows();
@@ -470,102 +432,14 @@ inline int CReferenceNNLS::Hfti()
     for (unsigned j = 0; j < n; ++j)
         if (!m_zeroSet[j])
             m_free.push_back(j);
-    const unsigned k = static_cast<unsigned>(m_free.size());
-    const unsigned l = std::min(m, k);
-
-    // A' (m x k, row after row) and b'.
-    m_sub.resize(std::size_t{m} * k);
+    const auto k = static_cast<unsigned>(m_free.size());
+    m_sub.Resize(m, k);
     for (unsigned i = 0; i < m; ++i)
         for (unsigned t = 0; t < k; ++t)
-            m_sub[std::size_t{i} * k + t] = m_w[i][m_free[t]];
-    m_rhs.assign(m_b->begin(), m_b->end());
-    m_norms.assign(k, 0.0);
-    m_g.assign(l, 0.0);
-    m_pivot.assign(l, 0);
-    auto at = [&](unsigned i, unsigned c) -> double& { return m_sub[std::size_t{i} * k + c]; };
-
-    double hmax = 0.0;
-    for (unsigned j = 0; j < l; ++j) {
-        int pivot = -1;
-        bool recompute = j == 0;
-        if (j > 0) {
-            double largest = 0.0;
-            for (unsigned c = j; c < k; ++c) {
-                m_norms[c] -= at(j - 1, c) * at(j - 1, c);
-                if (m_norms[c] > largest) {
-                    largest = m_norms[c];
-                    pivot = static_cast<int>(c);
-                }
-            }
-            if (!(pivot >= 0 && hmax + 0.001 * largest > hmax))
-                recompute = true;
-        }
-        if (recompute) {
-            double largest = 0.0;
-            pivot = -1;
-            for (unsigned c = j; c < k; ++c) {
-                double h = 0.0;
-                for (unsigned i = j; i < m; ++i)
-                    h += at(i, c) * at(i, c);
-                m_norms[c] = h;
-                if (h > largest) {
-                    largest = h;
-                    pivot = static_cast<int>(c);
-                }
-            }
-            hmax = largest;
-        }
-        const unsigned pv = pivot >= 0 ? static_cast<unsigned>(pivot) : j;
-        m_pivot[j] = pv;
-        if (pv != j) {
-            for (unsigned i = 0; i < m; ++i)
-                std::swap(at(i, j), at(i, pv));
-            m_norms[pv] = m_norms[j];
-        }
-        // Column j, pivot in row j, elements in rows j+1 .. m-1; the last row
-        // of a square part has nothing below it to eliminate.
-        if (j + 1 < m) {
-            double* column = &m_sub[j];
-            HouseholderConstruct(column, k, j, j + 1, m, m_norms[j]);
-            for (unsigned c = j + 1; c < k; ++c)
-                HouseholderApply(column, k, j, j + 1, m, m_norms[j], &m_sub[c], k);
-            HouseholderApply(column, k, j, j + 1, m, m_norms[j], m_rhs.data(), 1);
-        }
-    }
-
-    unsigned rank = 0;
-    if (l > 0) {
-        const double limit = m_tolerance * std::abs(at(0, 0));
-        while (rank < l && std::abs(at(rank, rank)) > limit)
-            ++rank;
-    }
-    Trace(3, "hfti: rank = %d\n", static_cast<int>(rank));
-
-    m_y.assign(k, 0.0);
-    if (rank > 0) {
-        if (rank < k) {
-            for (unsigned i = rank; i-- > 0;) {
-                double* row = &m_sub[std::size_t{i} * k];
-                HouseholderConstruct(row, 1, i, rank, k, m_g[i]);
-                for (unsigned i2 = 0; i2 < i; ++i2)
-                    HouseholderApply(row, 1, i, rank, k, m_g[i], &m_sub[std::size_t{i2} * k], 1);
-            }
-        }
-        for (unsigned i = rank; i-- > 0;) {
-            double sum = m_rhs[i];
-            for (unsigned t = i + 1; t < rank; ++t)
-                sum -= at(i, t) * m_y[t];
-            m_y[i] = sum / at(i, i);
-        }
-        if (rank < k) {
-            for (unsigned i = 0; i < rank; ++i)
-                HouseholderApply(&m_sub[std::size_t{i} * k], 1, i, rank, k, m_g[i], m_y.data(), 1);
-        }
-        for (unsigned j = l; j-- > 0;)
-            if (m_pivot[j] != j)
-                std::swap(m_y[j], m_y[m_pivot[j]]);
-    }
+            m_sub.At(i, t) = m_w[i][m_free[t]];
+    const int rank = SolveLeastSquaresHfti(m_sub, *m_b, m_y, m_tolerance, 0.0).rank;
+    Trace(3, "hfti: rank = %d\n", rank);
     for (unsigned t = 0; t < k; ++t)
         m_z[m_free[t]] = m_y[t];
-    return static_cast<int>(rank);
+    return rank;
 }

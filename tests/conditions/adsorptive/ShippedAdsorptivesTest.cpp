@@ -16,6 +16,7 @@
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/FileSubsystemServices.h"
+#include "tests/support/EnvironmentPath.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -49,7 +50,7 @@ protected:
                                    "scripts"})
             fs::create_directories(m_program / folder);
         // What the build installs into "param".
-        for (const fs::directory_entry& entry : fs::directory_iterator(GAS_DATA_DIR)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(GasDataFolder())) {
             const std::string extension = entry.path().extension().string();
             if (extension == ".ADP" || extension == ".FPI")
                 fs::copy_file(entry.path(), m_program / "param" / entry.path().filename());

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/io/Crc16.h"
 #include "instrument/link/TimeOneShot.h"
-#include "isotherm/numeric/Crc16.h"
 
 namespace linktest {
 

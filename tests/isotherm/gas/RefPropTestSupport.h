@@ -11,6 +11,7 @@
 
 #include "isotherm/gas/NISTRefProp.h"
 #include "tests/isotherm/gas/fakerefprop/FakeRefPropLog.h"
+#include "tests/support/EnvironmentPath.h"
 #include "tests/support/TempFolder.h"
 
 namespace refprop_test {
@@ -46,7 +47,7 @@ public:
     {
         fs::create_directories(m_root);
         if (withLibrary)
-            fs::copy_file(FAKE_REFPROP_LIBRARY, LibraryPath());
+            fs::copy_file(PathFromEnvironment("VESTRA_FAKE_REFPROP_LIBRARY"), LibraryPath());
         if (withFluids)
             fs::create_directory(Fluids());
     }

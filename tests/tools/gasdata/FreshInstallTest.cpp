@@ -53,7 +53,7 @@ fs::path InstalledPlace(const std::string& name)
 TEST(GasDataInstallTest, TheBuildCopiesTheFilesBesideTheProgram)
 {
     for (const std::string& name : gasdata::GetGasDataFileNames()) {
-        const fs::path installed = fs::path(PROGRAM_DIR) / InstalledPlace(name);
+        const fs::path installed = BuiltProgramFolder() / InstalledPlace(name);
         ASSERT_TRUE(fs::exists(installed)) << installed;
         EXPECT_TRUE(ReadBytes(installed) == ReadBytes(CommittedFolder() / name)) << installed;
     }
@@ -67,7 +67,7 @@ protected:
         // A copy of the installed program folder's gas data, as a first start finds it.
         fs::create_directories(program / "param");
         for (const std::string& name : gasdata::GetGasDataFileNames())
-            fs::copy_file(fs::path(PROGRAM_DIR) / InstalledPlace(name), program / InstalledPlace(name));
+            fs::copy_file(BuiltProgramFolder() / InstalledPlace(name), program / InstalledPlace(name));
         platform::SetProgramFolder(program.Path(), "vestra");
         subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settings, settings);
         SetFileSubsystem(subsystem.get());

@@ -1,4 +1,4 @@
-#include "isotherm/numeric/Crc16.h"
+#include "core/io/Crc16.h"
 
 #include <gtest/gtest.h>
 

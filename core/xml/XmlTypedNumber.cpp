@@ -1,4 +1,4 @@
-#include "sample/meta/XmlTypedNumber.h"
+#include "core/xml/XmlTypedNumber.h"
 
 #include <pugixml.hpp>
 #include <string>
