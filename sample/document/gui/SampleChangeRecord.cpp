@@ -1,5 +1,7 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 
+#include "reports/model/dest/ReportDestRecord.h"
+#include "sample/base/SampleReports.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSample.h"
@@ -23,6 +25,10 @@ void InstallSampleChangeRecord()
             auto* sample = dynamic_cast<CSampleBase*>(&document);
             if (sample && sample->GetSampleLog())
                 sample->GetSampleLog()->AddEntry(time, text);
+        };
+    if (!services.showSampleReports)
+        services.showSampleReports = [](const CFileSpec& file, IReportDestEditing& destination) {
+            OpenAndShowSampleReports(file, dynamic_cast<CReportDest*>(&destination), true);
         };
     SetSampleDocumentServices(services);
 }

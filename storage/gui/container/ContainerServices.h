@@ -25,9 +25,11 @@ struct SSampleDocumentServices {
     std::function<void(CCoordSubset& document, const CTimeStamp& time, const CStr& text)> addLogEntry;
     // Opens the file as a sample and sends its reports to the destination.
     std::function<void(const CFileSpec& file, IReportDestEditing& destination)> showSampleReports;
+
+    bool IsComplete() const { return offersReportPages && addLogEntry && showSampleReports; }
 };
 struct SSampleDocumentServicesTag;
-// Upward hook: the sample documents rank above the file layer; not part of the program yet.
+// Upward hook: the sample documents rank above the file layer.
 void SetSampleDocumentServices(SSampleDocumentServices services);
 const SSampleDocumentServices& GetSampleDocumentServices();
 
