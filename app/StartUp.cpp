@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <clocale>
 
-#include "core/CoreLibrary.h"
 #include "core/log/LogMessage.h"
 #include "core/log/Logger.h"
 #include "core/text/Str.h"
@@ -14,8 +13,6 @@
 #include "platform/gui/MessageBus.h"
 #include "platform/gui/ResourceIcon.h"
 #include "platform/gui/Wnd.h"
-#include "platform/gui/grid/GridControlClass.h"
-#include "storage/StorageLibrary.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
@@ -35,13 +32,7 @@ void SetUpProcess(const std::filesystem::path& executable) {
     QApplication::setWindowIcon(platform::LoadResourceIcon(kProgramIconId));
     platform::InstallDialogFonts();
     platform::InstallQtMessageBus();
-    platform::RegisterGridControlClass();
     platform::SetDesktopWindow(&DesktopWindow());
-}
-
-void RegisterShellLibraries() {
-    RegisterCoreLibrary();
-    RegisterStorageLibrary();
 }
 
 bool OpenMessageLog() {

@@ -1,6 +1,7 @@
 #pragma once
 // The process around the application object: the program folder, locale, fonts and
-// message bus before anything else, the program-wide tables and the message log.
+// message bus before anything else, and the message log. The program-wide tables are
+// registered by the entry point, with every library, before the application starts.
 
 #include <filesystem>
 
@@ -15,12 +16,6 @@ inline constexpr unsigned kNoDisplayMessage = 1562;
 // Program folder, process locale, the program's icon, dialog fonts, the message bus and
 // the desktop window.
 void SetUpProcess(const std::filesystem::path& executable);
-
-// The registrations of the libraries the shell itself stands on (core and storage: the
-// quantity formatters, the units page, the file-type table, ...), before any document
-// opens. The entry point registers them with every other library before the shell starts;
-// the shell asks again so that it never runs without them, which changes nothing then.
-void RegisterShellLibraries();
 
 // Opens the message log beside the program (with the display side installed before, see
 // main) and notes the start; false when it cannot be opened.

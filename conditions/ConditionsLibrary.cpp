@@ -10,9 +10,11 @@
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "conditions/points/ReportID.h"
 #include "conditions/pot/PoTable.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
+#include "reports/model/options/ReportOptionsBase.h"
 #include "storage/sections/DocumentTypes.h"
 #include "conditions/analysiscond/AnalysisCondEditorMaker.h"
 
@@ -43,6 +45,9 @@ void RegisterConditionsLibrary()
     RegisterAnalysisCondDescriptions();
     // So does the first registration of a document type.
     RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondDocumentRank);
+    // The report options (reports/model) name their selected reports by the points' report
+    // identities, which rank above the report model.
+    RegisterReportOptionsBaseDescription([](int number) { return ReportTypeText(static_cast<ReportID>(number)); });
 }
 
 NHooks::HookList ConditionsLibraryHooks()

@@ -9,16 +9,18 @@
 
 void RegisterCoreLibrary()
 {
-    static const bool registered = [] {
-        LoadLocalTimeZoneOnce();
-        BuildQuantityFormatters();
-        RegisterFileSpecType();
-        // The units page appends its rows, so it is set up only here, once.
+    // The first description of a class and the first formatter of a quantity stay, so a
+    // repeated call changes nothing.
+    LoadLocalTimeZoneOnce();
+    BuildQuantityFormatters();
+    RegisterFileSpecType();
+    // The units page appends its rows, so it is set up by the first call alone.
+    static const bool unitsPageSetUp = [] {
         const auto rows = GetStandardUnitsDialogRows();
         GetBaseUnits().Init(kUnitsDialogId, static_cast<int>(rows.size()), rows.data());
         return true;
     }();
-    static_cast<void>(registered);
+    static_cast<void>(unitsPageSetUp);
 }
 
 NHooks::HookList CoreLibraryHooks()

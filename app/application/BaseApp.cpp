@@ -78,6 +78,9 @@ std::unique_ptr<CDefaults> CBaseApp::CreateDefaults() {
 bool CBaseApp::CreateSPCManager(CFileSubsystem&) {
     return true;
 }
+bool CBaseApp::RegisterReportTypes(CFileSubsystem&) {
+    return true;
+}
 void CBaseApp::RegisterModelTypes(QMainWindow&) {}
 void CBaseApp::ScheduleInstrumentStartup() {}
 bool CBaseApp::AccountsInForce() {
@@ -112,7 +115,6 @@ bool CBaseApp::InitInstance(const std::filesystem::path& executable) {
 
 bool CBaseApp::StartProcess(const std::filesystem::path& executable) {
     SetUpProcess(executable);
-    RegisterShellLibraries();
     // The sign-in comes with the model that keeps accounts; this one keeps none.
     if (AccountsInForce()) SetOption(kUserAccountsOption);
     if (!OpenMessageLog()) return false;
@@ -162,6 +164,7 @@ bool CBaseApp::StartWindowsAndDocuments() {
     SetFileSubsystem(m_files.get());
     bool usable = m_files && m_files->BuildDirectoryInfoTable();
     if (usable && !CreateSPCManager(*m_files)) usable = false;
+    if (usable && !RegisterReportTypes(*m_files)) usable = false;
     if (!usable) {
         SetDefaults(nullptr);
         m_defaults.reset();

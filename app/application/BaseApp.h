@@ -75,13 +75,16 @@ protected:
     virtual std::unique_ptr<QMainWindow> CreateMainFrame() = 0;
     virtual std::unique_ptr<CFileSubsystem> CreateFileSubsystem() = 0;
     virtual bool CreateSPCManager(CFileSubsystem& files);
+    // Registers the model's report types with the file subsystem; false (the start-up ends)
+    // when one of them cannot be set up. The shell has none.
+    virtual bool RegisterReportTypes(CFileSubsystem& files);
     virtual void RegisterModelTypes(QMainWindow& frame);
     virtual void ScheduleInstrumentStartup();
     virtual bool AccountsInForce();
 
     // ---- What start-up needs of the main frame ---------------------------------------
-    // Whether the model makes default documents at all (until the sample documents
-    // exist it does not, and start-up does not ask for them).
+    // Whether the model makes default documents at all (without them start-up does not
+    // ask for them).
     virtual bool MakesDefaultDocuments() const;
     // The frame's own set-up after creation; false ends the start-up.
     virtual bool InitFrame(QMainWindow& frame);

@@ -2,10 +2,9 @@
 
 #include "app/accounts/AccountHooks.h"
 #include "app/accounts/AccountInfo.h"
-#include "app/application/AnalyserApp.h"
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameBase.h"
-#include "app/mainframe/MainFrameQueries.h"
+#include "app/program/mainframe/MainFrameQueries.h"
 #include "conditions/gui/AnalysisCondEditorRegistration.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -22,13 +21,11 @@
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "sample/base/SampleDocumentOpsInstall.h"
 #include "sample/base/SampleShellHooks.h"
-#include "sample/document/GasAdsDefaultSample.h"
-#include "sample/document/GasAdsDocumentTypes.h"
-#include "sample/document/SampleDocumentsSetUp.h"
-#include "app/entry/SampleFileConversion.h"
+#include "sample/document/MethodWizardRecipes.h"
+#include "sample/method/MethodWizardAnswers.h"
+#include "sample/document/SampleDocumentOpsEntries.h"
 #include "sample/document/SampleIsothermListHook.h"
 #include "sample/base/SectionEditorMakers.h"
-#include "app/mainframe/FileConversionOps.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/gui/BlankFreeSpaceReader.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
@@ -36,8 +33,6 @@
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
-#include "sample/method/gui/GasMethodWizard.h"
-#include "sample/reportopt/GasAdsReportTypes.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
 #include "sample/tube/SampleTubeData.h"
 #include "sample/tube/gui/SampleTubeEditorMakers.h"
@@ -92,12 +87,8 @@ const SNeededHook kNeededHooks[] = {
          const SAdsorptiveEditorMakers& makers = GetAdsorptiveEditorMakers();
          return static_cast<bool>(makers.inWindow) && static_cast<bool>(makers.inDocumentWindow);
      }},
-    {"SetSampleDocumentsSetUp", &IsSampleDocumentsSetUpInstalled},
-    {"SetDefaultSampleFactory", &IsDefaultSampleFactoryInstalled},
-    {"SetReportTypesRegistration", &IsReportTypesRegistrationInstalled},
     {"SampleLogCommentPromptHook", [] { return static_cast<bool>(SampleLogCommentPromptHook()); }},
     {"SetSampleDocumentOps", [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }},
-    {"FileConversionOps", [] { return static_cast<bool>(FileConversionOps().importFile); }},
     {"SetSampleIsothermListMaker", [] { return static_cast<bool>(GetSampleIsothermListMaker()); }},
     {"SectionEditorMakers<CGasAdsSample>",
      [] {
@@ -176,14 +167,6 @@ void InstallProgramHooks()
     // The analysis-condition forms and the gas-adsorption adsorptive form (conditions/gui)
     // for their records (conditions), in front of the plain adsorptive forms.
     RegisterAnalysisCondEditors();
-    // The sample documents' part of the model set-up (sample) for the application (app).
-    SetSampleDocumentsSetUp([] { SetUpSampleDocuments(); });
-    // The model's default sample (sample/document) and the sample documents' report types
-    // (sample/reportopt) for the application's start-up (app).
-    SetDefaultSampleFactory([](CFileManager& files, const CFileSpec& spec, const CStr& model, int mode) {
-        return std::unique_ptr<CCoordSubset>(CreateGasAdsDefaultSample(files, spec, model, mode));
-    });
-    SetReportTypesRegistration(&RegisterGasAdsReportTypes);
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     // The sample information's editor window (sample/info/gui) for its section (sample).
@@ -197,11 +180,13 @@ void InstallProgramHooks()
     InstallGasAdsReportOptEditorMakers();
     InstallBlankFreeSpaceReader();
     InstallSampleChangeRecord();
-    SetMethodWizardFactory(&NewGasMethodWizard);
     // The sample documents' operations (sample) for the main window's new-sample road
-    // (storage), and the main frame's answers (app) for the sample documents.
+    // (storage), the gas-adsorption sample's save-as proposal (sample/document) and its
+    // methods' filling for the method wizard, and the main frame's answers (app) for the
+    // sample documents.
     InstallSampleDocumentOps();
-    InstallFileConversionOps();
+    AddGasAdsSampleDocumentOps();
+    SetMethodWizardFiller(&FillWizardMethod);
     InstallSampleShellAnswers();
 }
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/StartUp.h"
-#include "app/application/AnalyserApp.h"
+#include "app/program/application/AnalyserApp.h"
 #include "app/application/GuardedApplication.h"
 #include "app/entry/ProgramHooks.h"
 #include "app/entry/ProgramLibraries.h"

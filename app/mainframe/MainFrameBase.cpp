@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -15,8 +14,6 @@
 #include "app/application/ScheduledStartup.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
-#include "app/mainframe/DocumentWindowServices.h"
-#include "app/mainframe/FileCommands.h"
 #include "app/mainframe/HelpCommands.h"
 #include "app/mainframe/LibraryManagerDlg.h"
 #include "app/mainframe/MdiBackground.h"
@@ -43,10 +40,8 @@
 #include "storage/gui/editors/Editor.h"
 #include "ui/fields/VXField.h"
 #include "storage/sections/CoordSubset.h"
-#include "storage/sections/SampleDocumentOps.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/frames/MdiClient.h"
-#include "ui/frames/VXViewFrame.h"
 #include "ui/menus/zMenu.h"
 #include "ui/window/WidgetPlacementWindow.h"
 
@@ -89,11 +84,8 @@ private:
     CMainFrameBase& m_frame;
 };
 
-CMainFrameBase::CMainFrameBase(unsigned iconId, MethodWizardFactory methodWizard)
-    : m_menu(std::make_unique<zMenu>()),
-      m_windowList(std::make_unique<CWindowListMenu>()),
-      m_iconId(iconId),
-      m_methodWizard(methodWizard)
+CMainFrameBase::CMainFrameBase(unsigned iconId)
+    : m_menu(std::make_unique<zMenu>()), m_windowList(std::make_unique<CWindowListMenu>()), m_iconId(iconId)
 {
     m_wnd = std::make_unique<CFrameWnd>(*this);
     if (m_menu->LoadMenu(kMainMenuId))
@@ -168,7 +160,6 @@ bool CMainFrameBase::InitFrame()
 {
     BuildUserMenu();
     RegisterCommandHandlers();
-    BindDocumentWindowServices(*this);
     InstallDocumentIcons();
     setWindowIcon(platform::LoadResourceIcon(m_iconId));
     BindLibraryManagerCommand(*this);
@@ -219,7 +210,6 @@ void CMainFrameBase::RegisterCommandHandlers()
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseActive, kCloseCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCloseAll, kCloseAllCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnErrorLog, kErrorLogCommand);
-    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnConvertFiles, menu_states::kConvertFilesCommand);
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnExit, kExitCommand);
     AddMessageHandler(this, &CMainFrameBase::OnScheduledStartup, kScheduledStartupMessage,
                       kLastScheduledStartupMessage);
@@ -264,10 +254,6 @@ void CMainFrameBase::BindDocumentCommands()
 {
     m_documentMenuBound = true;
     m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnCreateDirectory, kCreateDirectoryCommand);
-    m_menu->AddMenuCommandHandler(this, &CMainFrameBase::OnMethodWizard, kMethodWizardCommand);
-    BindFileCommands(*this);
-    if (!CAccountInfo::Instance().IsUnrestrictedUser())
-        m_menu->EnableMenuItem(kMethodWizardCommand, false);
 }
 
 // ---- Commands and messages --------------------------------------------------------------------
@@ -372,48 +358,6 @@ void CMainFrameBase::UpdateDocumentMenuStates(bool restricted)
     }
 }
 
-bool CMainFrameBase::RunMethodWizard(std::int32_t)
-{
-    if (!m_methodWizard)
-        return true;
-    QPointer<CVXViewFrame> wizard = m_methodWizard();
-    if (!wizard)
-        return true;
-    if (!wizard->CreateFrame()) {
-        // A frame whose views failed went with its window; one without a place stays ours.
-        if (wizard && !wizard->GetSubWindow())
-            delete wizard.data();
-        return true;
-    }
-    if (QMdiSubWindow* sub = wizard->GetSubWindow())
-        sub->show();
-    wizard->ActivateFrame();
-    return true;
-}
-
-void CMainFrameBase::OnSampleWritten(const CFileSpec&, const CFileSpec& written)
-{
-    if (m_notificationGuard)
-        return;
-    CFileSubsystem* files = GetFileSubsystem();
-    if (!files)
-        return;
-    std::vector<CCoordSubset*> saved;
-    for (const auto& [typeId, type] : m_docTypes) {
-        CCoordSubset* document = files->FindRegisteredSubset(static_cast<std::uint16_t>(typeId));
-        // Types without a default document of their own answer the general one: once is enough.
-        if (!document || document->GetFileSpec() != written ||
-            std::find(saved.begin(), saved.end(), document) != saved.end())
-            continue;
-        saved.push_back(document);
-        if (const auto& rebind = GetSampleDocumentOps().rebindSampleIdSequence)
-            rebind(*document);
-        m_notificationGuard = true;
-        document->Save(CFileSpec::Empty());
-        m_notificationGuard = false;
-    }
-}
-
 LRESULT CMainFrameBase::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CLOSE) {
@@ -466,12 +410,6 @@ int CMainFrameBase::OnUnits(zEvent*)
 int CMainFrameBase::OnScheduledStartup(zEvent* event)
 {
     ::OnScheduledStartup(event->id, 0, 0);
-    return 1;
-}
-
-int CMainFrameBase::OnMethodWizard(zEvent*)
-{
-    RunMethodWizard();
     return 1;
 }
 
@@ -674,15 +612,4 @@ bool CMainFrameBase::OnQueryEndSession()
 void CMainFrameBase::RemoveMenuCommandHandlers()
 {
     m_menu->RemoveHandlers(this, kEventMenuCommand);
-}
-
-namespace {
-CMainFrameBase::MethodWizardFactory g_methodWizardFactory = nullptr;
-}
-
-void SetMethodWizardFactory(CMainFrameBase::MethodWizardFactory factory) { g_methodWizardFactory = factory; }
-
-std::unique_ptr<CMainFrameBase> CreateMainFrame()
-{
-    return std::make_unique<CMainFrameBase>(CMainFrameBase::kDefaultIconId, g_methodWizardFactory);
 }

@@ -7,9 +7,10 @@
 // menu entries from "menu.txt" and its placement ("MainWinPos"), paints the MDI
 // background and runs the closing sequence.
 //
-// The application makes it with CreateMainFrame, then calls InitFrame, registers its
-// document types and calls RestoreWindowPlacement; closing the window runs the closing
-// sequence and, unless a document window or the instrument side refuses, closes it.
+// The application makes the program's frame (derived from this one, it binds the
+// commands that drive documents), then calls InitFrame, registers its document types and
+// calls RestoreWindowPlacement; closing the window runs the closing sequence and, unless
+// a document window or the instrument side refuses, closes it.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -21,7 +22,6 @@
 #include <vector>
 
 #include "core/files/FileSpec.h"
-#include "core/hooks/BaseEvtNotify.h"
 #include "platform/Messages.h"
 #include "platform/gui/CommandRouter.h"
 #include "ui/debug/DebugShowStateCommand.h"
@@ -34,8 +34,6 @@ class CCoordSubset;
 class CFileMenuHost;
 class CFileSelector;
 class CMdiClientArea;
-class CSampleBase;
-class CVXViewFrame;
 class CWidgetPlacementWindow;
 class CWindowListMenu;
 class CWindowPlacementSetting;
@@ -57,13 +55,9 @@ struct SMainFrameCloseHooks {
 
 class CMainFrameBase : public QMainWindow,
                        public CEventServer,
-                       public CBaseEvtNotify<CSampleBase>,
                        public IMainFrameHooks,
                        private platform::ICommandHandler {
 public:
-    // Makes a new method wizard frame (its window not yet created); may be null.
-    using MethodWizardFactory = CVXViewFrame* (*)();
-
     static constexpr unsigned kMainMenuId = 128;
     static constexpr unsigned kDefaultIconId = 201;
     // Commands the frame binds itself.
@@ -73,7 +67,6 @@ public:
     static constexpr unsigned kCloseAllCommand = 1004;
     static constexpr unsigned kErrorLogCommand = 1091;
     static constexpr unsigned kCreateDirectoryCommand = 1294;
-    static constexpr unsigned kMethodWizardCommand = 1300;
     static constexpr unsigned kSaveAsCommand = 1000;
     // The menu item that only service mode enables: the debugging-state report, a
     // diagnostic aid for service engineers.
@@ -82,7 +75,7 @@ public:
     static constexpr unsigned kOpenFilesFilterCaption = 1330;
     static constexpr unsigned kExitCommand = 57665;
 
-    explicit CMainFrameBase(unsigned iconId = kDefaultIconId, MethodWizardFactory methodWizard = nullptr);
+    explicit CMainFrameBase(unsigned iconId = kDefaultIconId);
     ~CMainFrameBase() override;
 
     // ---- Set-up (once, in this order) ---------------------------------------------------
@@ -127,11 +120,6 @@ public:
     // Enables and grays the document commands for the restriction flag (the file
     // subsystem's "RestrictUser").
     void UpdateDocumentMenuStates(bool restricted);
-    // Command 1300: a new method wizard window, when the frame has a factory. Always true.
-    virtual bool RunMethodWizard(std::int32_t unused = 0);
-    // Command 1017: converts files of other formats into sample files
-    // (ConvertFilesCommand.cpp). Always handled.
-    int OnConvertFiles(zEvent* event = nullptr);
 
     // ---- The user menu ------------------------------------------------------------------
     void BuildUserMenu();
@@ -146,15 +134,19 @@ public:
         AddFrameMessageHandler(listener, handler, first, last);
     }
 
-    // ---- Document types -----------------------------------------------------------------
-    // The first registration binds the document commands the frame has (1294, 1300; 1300
-    // grayed for a restricted user).
+    // ---- Document types (DocumentTypeTable.cpp) ------------------------------------------
+    // The first registration binds the document commands (BindDocumentCommands).
     void RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard, bool mainDocument);
     // Registers the type by its wildcard alone: no type group offers it for new documents.
     void SetDocTypePattern(std::uint32_t typeId, const CStr& wildcard);
     // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
     void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
     std::uint32_t GetDocTypeFlagMask() const { return m_typeFlagMask; }
+    // The registered type ids, ascending.
+    std::vector<std::uint16_t> GetDocTypeIds() const;
+    // Per type group (ascending), its wildcards with their type ids.
+    using TypeGroups = std::map<std::uint16_t, std::map<CStr, std::uint32_t>>;
+    const TypeGroups& GetTypeGroups() const { return m_typeGroups; }
     // One filter per registered document type, in type id order: the filter of the file
     // type its wildcard names.
     void AddDocumentTypeFilters(CFileSelector* selector) const;
@@ -162,17 +154,7 @@ public:
     // type (in type id order, none for a type without a library category), all of them
     // combined in front, and all files.
     void AddOpenFileFilters(CFileSelector* selector) const;
-    // Stores the export handler the report output makes for the string id under the file
-    // kind (replacing a former one) and binds the export command (1016).
-    void AddExportHandler(std::int32_t kind, unsigned int stringId);
 
-    // ---- Document-type queries (DocumentTypeQueries.cpp) --------------------------------
-    // The type a new document of the file gets: from the type group the file's extension
-    // fits (the only group, or the user's pick among several); 0 and chosen false when
-    // none. A type found opens the group's keyed file and selects the type's options.
-    std::uint16_t ChooseDocumentType(const CFileSpec& file, bool titled, bool& chosen);
-    std::uint16_t ChooseSampleType(bool& chosen);
-    std::uint16_t ChooseSampleTypeForFile(bool& chosen);
     // The first type (ascending id) whose wildcard has the path's extension and, with a
     // document, that the document fits or holds; {0, false} when none.
     std::pair<std::uint16_t, bool> FindDocumentType(const CStr& path, const CCoordSubset* document) const;
@@ -208,10 +190,6 @@ public:
     void AddModelessOwner(QWidget* owner) override;
     void RemoveModelessOwner(QWidget* owner) override;
 
-    // A sample document wrote itself: a registered default document of that file takes
-    // its sample-id sequence again and is saved to its own file.
-    void OnSampleWritten(const CFileSpec& attached, const CFileSpec& written) override;
-
     // The desktop session is ending: whether the instrument side lets it (it may warn or
     // ask); a refusal asks the session manager to cancel the logout.
     bool OnQueryEndSession();
@@ -224,6 +202,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Binds the document commands once, on the first document type: the shell's own
+    // (1294); the program's frame adds those that drive its documents.
+    virtual void BindDocumentCommands();
 
 private:
     class CFrameWnd;
@@ -234,12 +215,10 @@ private:
 
     bool RunClosingSequence();
     void RemoveMenuCommandHandlers();
-    void BindDocumentCommands();
 
     int OnUserTool(zEvent* event);
     int OnErrorLog(zEvent* event);
     int OnCreateDirectory(zEvent* event);
-    int OnMethodWizard(zEvent* event);
     int OnUnits(zEvent* event);
     int OnScheduledStartup(zEvent* event);
     int OnSaveActive(zEvent* event);
@@ -271,17 +250,8 @@ private:
     std::uint32_t m_typeFlagMask = 0;
 
     unsigned m_iconId;
-    MethodWizardFactory m_methodWizard;
-    // Set while the frame saves a default document from inside a sample notification.
-    bool m_notificationGuard = false;
     bool m_closing = false;
     bool m_forcedClose = false;
     std::uint16_t m_closeMessageId = 0;
     bool m_documentMenuBound = false;
 };
-
-// The frame the application makes (one per run), with the method wizard installed below.
-std::unique_ptr<CMainFrameBase> CreateMainFrame();
-// The method wizard of the frames CreateMainFrame makes (the sample documents rank above
-// the frame, so start-up installs it).
-void SetMethodWizardFactory(CMainFrameBase::MethodWizardFactory factory);

@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/application/AnalyserApp.h"
+#include "app/program/application/AnalyserApp.h"
 #include "app/application/AppMessageBox.h"
+#include "app/entry/ProgramLibraries.h"
 #include "core/log/Logger.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,6 +29,9 @@ QApplication& Application() {
 
 void StartToFirstPaint(benchmark::State& state) {
     Application();
+    // The libraries registered as the entry point registers them: the start-up opens the
+    // model's default sample.
+    RegisterProgramLibraries();
     SetAppMessageBox([](const CStr&) {});
     for (auto _ : state) {
         state.PauseTiming();

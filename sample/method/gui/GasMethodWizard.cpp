@@ -10,6 +10,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "resources/ResourceModule.h"
+#include "sample/base/SampleBase.h"
 #include "sample/method/DefaultNitrogenAdsorptive.h"
 #include "sample/method/NewMethodFileSpec.h"
 #include "sample/method/gui/MethodAdsorptiveCombo.h"
@@ -17,7 +18,6 @@
 #include "storage/gui/container/Container.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
-#include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -301,8 +301,8 @@ bool CGasMethodWizard::Finish()
     CFileSubsystem* files = GetFileSubsystem();
     // The method's name is taken: the next method gets the next number.
     CCoordSubset* registered = files ? files->FindRegisteredSubset(m_typeId) : nullptr;
-    if (registered && GetSampleDocumentOps().advanceSampleId)
-        GetSampleDocumentOps().advanceSampleId(*registered, true);
+    if (auto* defaultDocument = dynamic_cast<CSampleBase*>(registered))
+        defaultDocument->MakeSampleId(true, CStr());
 
     SMethodWizardAnswers answers = GetAnswers();
     answers.adsorptiveFile = ResolveAdsorptiveFile();

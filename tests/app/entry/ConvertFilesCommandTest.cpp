@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/mainframe/ConvertFilesCommand.h"
-#include "app/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/ConvertFilesCommand.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
 #include "core/text/Format.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"

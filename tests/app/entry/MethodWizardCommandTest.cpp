@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <map>
 
-#include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/ProgramMainFrame.h"
 #include "sample/method/gui/GasMethodWizard.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -39,7 +39,7 @@ TEST_F(MethodWizardCommandTest, MenuCommandOpensTheGasMethodWizard)
 {
     ASSERT_TRUE(started);
     answerer.shown.clear();
-    Command(CMainFrameBase::kMethodWizardCommand);
+    Command(CProgramMainFrame::kMethodWizardCommand);
     QPointer<CGasMethodWizard> wizard;
     for (QMdiSubWindow* sub : Frame()->GetMdiArea()->subWindowList())
         if (auto* found = dynamic_cast<CGasMethodWizard*>(sub->widget()))

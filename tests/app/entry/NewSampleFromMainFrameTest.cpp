@@ -6,11 +6,13 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <map>
 #include <fstream>
 
-#include "app/mainframe/DocumentWindowServices.h"
-#include "app/mainframe/FileCommands.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/FileCommands.h"
 #include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/ProgramMainFrame.h"
 #include "sample/base/SampleDocumentOpsInstall.h"
 #include "sample/base/SampleNaming.h"
 #include "storage/gui/container/Container.h"
@@ -73,9 +75,12 @@ class NewSampleFromMainFrameTest : public ::testing::Test {
 protected:
     NewSampleFromMainFrameTest()
     {
-        // The registry keeps no removal: the stand-in stays registered for this binary.
-        if (!IsDocumentTypeRegistered(kTestSampleType))
-            RegisterDocumentType(kTestSampleType, &MakeTestSample, 3);
+        // The stand-in takes the sample type's place (the program's libraries, registered
+        // by other tests of this binary, may hold it); the others stay as registered.
+        ClearDocumentTypes();
+        RegisterDocumentType(kTestSampleType, &MakeTestSample, 3);
+        for (const auto& [id, type] : savedTypes)
+            RegisterDocumentType(id, type.factory, type.rank);
         InstallSampleDocumentOps();
         InstallDocumentWindowFactory();
         const CFileSpec settings = SpecOf(folder / "files.INI");
@@ -85,7 +90,7 @@ protected:
         TestSampleDefaultSource source(SpecOf(folder / "vestra.SMP"));
         subsystem->CreateRegisteredSubsets(source);
 
-        frame = CreateMainFrame();
+        frame = std::make_unique<CProgramMainFrame>();
         frame->InitFrame();
         frame->RegisterDocType(1, kTestSampleType, CStr(u"*.SMP"), true);
     }
@@ -96,6 +101,9 @@ protected:
         frame.reset();
         SetFileSubsystem(nullptr);
         SetSampleDocumentOps(saved);
+        ClearDocumentTypes();
+        for (const auto& [id, type] : savedTypes)
+            RegisterDocumentType(id, type.factory, type.rank);
     }
 
     CFileSpec SampleFolder() const
@@ -119,10 +127,11 @@ protected:
     }
 
     const SSampleDocumentOps saved = GetSampleDocumentOps();
+    const std::map<std::uint16_t, SDocumentType> savedTypes = GetDocumentTypes();
     CMessageCatcher messages;
     TempFolder folder;
     std::unique_ptr<CFileSubsystem> subsystem;
-    std::unique_ptr<CMainFrameBase> frame;
+    std::unique_ptr<CProgramMainFrame> frame;
 };
 
 TEST_F(NewSampleFromMainFrameTest, TwoNewSamplesTakeConsecutiveFreeNamesAndIdentifiersPastAnExistingFile)

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/application/DravelChain.h"
-#include "app/mainframe/ExportCommand.h"
+#include "app/program/mainframe/ExportCommand.h"
 #include "core/options/OptionFlags.h"
 #include "core/units/BaseUnits.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
@@ -37,7 +37,6 @@ protected:
 
 TEST_F(ProgramModelSetUpTest, StartUpOpensTheModelsDefaultSampleBesideTheProgram)
 {
-    CSampleTubeData::SetDefaultSampleTubeType(2);
     ASSERT_TRUE(Start()) << fixture.ReadLog();
     const CCoordSubset* defaults = GetFileSubsystem()->FindRegisteredSubset(0);
     ASSERT_NE(dynamic_cast<const CGasAdsDefaultSample*>(defaults), nullptr);

@@ -16,7 +16,7 @@
 #include "app/defaults/Defaults.h"
 #include "app/entry/ProgramHooks.h"
 #include "app/entry/ProgramLibraries.h"
-#include "app/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/data/TypeRegistry.h"
 #include "core/files/FileSpec.h"
@@ -26,7 +26,7 @@
 #include "storage/cache/CacheHooks.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "tests/app/application/AppTestSupport.h"
+#include "tests/app/program/application/AppTestSupport.h"
 
 namespace {
 
@@ -84,9 +84,11 @@ TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
     EXPECT_TRUE(IsMainWindowMainFrame());
 }
 
-TEST_F(ProgramStartUpTest, TheModelSetUpMakesTubeType1TheDefaultOfNewSampleTubes)
+TEST_F(ProgramStartUpTest, TheSampleDocumentsRegistrationMakesTubeType1TheDefaultOfNewSampleTubes)
 {
     CSampleTubeData::SetDefaultSampleTubeType(2);
+    RegisterProgramLibraries();
+    EXPECT_EQ(CSampleTubeData::GetDefaultSampleTubeType(), 1);
     ASSERT_TRUE(Start());
     EXPECT_EQ(CSampleTubeData::GetDefaultSampleTubeType(), 1);
 }

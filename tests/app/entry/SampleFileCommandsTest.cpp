@@ -14,9 +14,9 @@
 #include <iterator>
 #include <memory>
 
-#include "app/mainframe/DocumentSaveAs.h"
-#include "app/mainframe/DocumentWindowServices.h"
-#include "app/mainframe/FileCommands.h"
+#include "app/program/mainframe/DocumentSaveAs.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/FileCommands.h"
 #include "core/options/OptionFlags.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/document/GasAdsDefaultSample.h"
@@ -119,12 +119,12 @@ protected:
         RegisterDocumentType(CDegasCond::kBlockId, WindowedFactory<CDegasCond>(true), 1);
         for (const auto& [id, type] : savedTypes)
             RegisterDocumentType(id, type.factory, type.rank);
-        SetDefaultSampleFactory([](CFileManager& manager, const CFileSpec& spec, const CStr& model, int mode) {
-            SelectSubsetOptions(model);
+        app.makeDefaultSample = [](CFileManager& manager, const CFileSpec& spec, int mode) {
+            SelectSubsetOptions(GetModelText());
             auto document = std::make_unique<TWindowed<CGasAdsDefaultSample>>(manager, spec, mode);
             document->PostOpen(true);
             return std::unique_ptr<CCoordSubset>(std::move(document));
-        });
+        };
         if (!Start())
             return;
         // The temporary program folder has none of the data folders the start warns about.

@@ -21,10 +21,11 @@
 #include "app/entry/ProgramLibraries.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
+#include "storage/sections/CoordSubset.h"
 #include "core/text/Format.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
-#include "tests/app/application/AppTestSupport.h"
+#include "tests/app/program/application/AppTestSupport.h"
 
 namespace started_program {
 
@@ -70,6 +71,20 @@ private:
 
     QTimer m_timer;
     QWidget* m_answering = nullptr;
+};
+
+// The program's application; a test may make the default sample itself (a windowed one).
+class StartedApp : public C4810App {
+public:
+    using DefaultSampleMaker =
+        std::function<std::unique_ptr<CCoordSubset>(CFileManager& files, const CFileSpec& spec, int mode)>;
+    DefaultSampleMaker makeDefaultSample;
+
+protected:
+    std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) override
+    {
+        return makeDefaultSample ? makeDefaultSample(files, spec, mode) : C4810App::CreateDefaultSample(files, spec, mode);
+    }
 };
 
 class StartedProgramTest : public ::testing::Test {
@@ -122,7 +137,7 @@ protected:
 
     AppFixture fixture;
     ModalAnswerer answerer;
-    C4810App app;
+    StartedApp app;
     bool started = false;
 };
 

@@ -61,7 +61,7 @@ protected:
     CMainFrameBase& Frame()
     {
         if (!frame) {
-            frame = CreateMainFrame();
+            frame = std::make_unique<CMainFrameBase>();
             frame->InitFrame();
             BindHelpCommands(*frame);
         }
@@ -178,7 +178,7 @@ TEST_F(HelpCommandsTest, ProductPageDoesNothingWithoutAnAddress)
 
 TEST_F(HelpCommandsTest, ProductPageSetBeforeTheCommandsAreBoundIsKept)
 {
-    frame = CreateMainFrame();
+    frame = std::make_unique<CMainFrameBase>();
     SetProductPageAddress(*frame, CStr(u"https://example.org/p"));
     frame->InitFrame();
     BindHelpCommands(*frame);

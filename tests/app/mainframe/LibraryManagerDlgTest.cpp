@@ -168,7 +168,7 @@ TEST_F(LibraryManagerDlgTest, CommandNeedsAnExistingLibraryAndNoRestriction)
         if (c.removeAfterStart)
             fs::remove(LibraryFile(c.libraries.front()));
 
-        std::unique_ptr<CMainFrameBase> frame = CreateMainFrame();
+        std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
         BindLibraryManagerCommand(*frame);
         frame->OnInitMenu();
         QAction* action = platform::FindMenuAction(frame->menuBar(), CLibraryManagerDlg::kCommandId);

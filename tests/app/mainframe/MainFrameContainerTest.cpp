@@ -26,7 +26,7 @@ protected:
     void Activate(CContainer* container) { frame->GetMdiArea()->setActiveSubWindow(container->GetSubWindow()); }
 
     // Made after the fixture's area: the frame's own area is the one windows open in.
-    std::unique_ptr<CMainFrameBase> frame = CreateMainFrame();
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
 };
 
 TEST_F(MainFrameContainerTest, NoActiveChildGivesNoWindowForAnyType)

@@ -17,7 +17,6 @@
 #include "platform/gui/MenuBuilder.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "ui/frames/VXViewFrame.h"
 #include "ui/menus/zMenu.h"
 #include "ui/units/InstallUnitsDialog.h"
 #include "ui/units/UnitSelDlg.h"
@@ -51,7 +50,7 @@ protected:
         action->trigger();
     }
 
-    std::unique_ptr<CMainFrameBase> frame = CreateMainFrame();
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
     std::vector<std::string> heard;
 };
 
@@ -164,7 +163,7 @@ TEST_F(MainFrameMenuTest, FileSubsystemSettingsCommandsAreBoundAndChecked)
     auto subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settings, settings);
     SetFileSubsystem(subsystem.get());
     {
-        auto own = CreateMainFrame();
+        auto own = std::make_unique<CMainFrameBase>();
         own->InitFrame();
         QAction* splash = platform::FindMenuAction(own->menuBar(), CFileSubsystem::kToggleShowSplashCommand);
         ASSERT_NE(splash, nullptr);
@@ -175,56 +174,6 @@ TEST_F(MainFrameMenuTest, FileSubsystemSettingsCommandsAreBoundAndChecked)
         EXPECT_NE(splash->isChecked(), before);
     }
     SetFileSubsystem(nullptr);
-}
-
-TEST_F(MainFrameMenuTest, FirstDocumentTypeBindsTheDocumentCommandsOnce)
-{
-    const std::size_t before = frame->GetMainMenu().GetHandlerCount();
-    frame->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 4);
-    frame->RegisterDocType(1, 338, CStr(u"*.MTH"), true);
-    frame->RegisterDocType(1, 300, CStr(u"*.smp"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 4);
-    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kMethodWizardCommand)->isEnabled());
-}
-
-// A wizard frame with nothing in it; counts the frames made.
-class CEmptyWizard : public CVXViewFrame {
-public:
-    static inline int made = 0;
-    static CVXViewFrame* Make()
-    {
-        ++made;
-        return new CEmptyWizard;
-    }
-
-protected:
-    bool CreateViews() override { return true; }
-};
-
-TEST(MainFrameMethodWizard, CommandOpensAWizardWindowAndIsGrayedForARestrictedUser)
-{
-    FrameSurroundings surroundings;
-    CMainFrameBase frame(CMainFrameBase::kDefaultIconId, &CEmptyWizard::Make);
-    frame.show();
-    frame.RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    frame.OnCommand(CMainFrameBase::kMethodWizardCommand, 0u);
-    EXPECT_EQ(CEmptyWizard::made, 1);
-    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 1);
-    EXPECT_TRUE(dynamic_cast<CEmptyWizard*>(frame.GetMdiArea()->subWindowList().front()->widget()));
-    EXPECT_TRUE(frame.GetMdiArea()->subWindowList().front()->isVisible());
-
-    // Without a factory the command does nothing.
-    std::unique_ptr<CMainFrameBase> plain = CreateMainFrame();
-    plain->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    plain->OnCommand(CMainFrameBase::kMethodWizardCommand, 0u);
-    EXPECT_TRUE(plain->GetMdiArea()->subWindowList().empty());
-
-    SetOption(kUserAccountsOption);
-    std::unique_ptr<CMainFrameBase> restricted = CreateMainFrame();
-    restricted->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    EXPECT_FALSE(platform::FindMenuAction(restricted->menuBar(), CMainFrameBase::kMethodWizardCommand)->isEnabled());
-    ClearOption(kUserAccountsOption);
 }
 
 }  // namespace

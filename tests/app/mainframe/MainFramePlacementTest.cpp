@@ -27,7 +27,7 @@ protected:
 TEST_F(MainFramePlacementTest, SavedOnCloseAndRestoredByTheNextFrame)
 {
     {
-        auto frame = CreateMainFrame();
+        auto frame = std::make_unique<CMainFrameBase>();
         frame->RestoreWindowPlacement(Settings());
         EXPECT_TRUE(frame->isVisible());
         frame->setGeometry(110, 120, 640, 480);
@@ -40,7 +40,7 @@ TEST_F(MainFramePlacementTest, SavedOnCloseAndRestoredByTheNextFrame)
     EXPECT_EQ(stored->placement.right - stored->placement.left, 640);
     EXPECT_EQ(stored->placement.bottom - stored->placement.top, 480);
 
-    auto next = CreateMainFrame();
+    auto next = std::make_unique<CMainFrameBase>();
     next->RestoreWindowPlacement(Settings());
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->normalGeometry().size(), QSize(640, 480));
@@ -50,7 +50,7 @@ TEST_F(MainFramePlacementTest, SavedOnCloseAndRestoredByTheNextFrame)
 TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
 {
     {
-        auto frame = CreateMainFrame();
+        auto frame = std::make_unique<CMainFrameBase>();
         frame->RestoreWindowPlacement(Settings());
         frame->setGeometry(50, 60, 500, 400);
         frame->showMaximized();
@@ -62,7 +62,7 @@ TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
     ASSERT_TRUE(Stored().has_value());
     EXPECT_EQ(Stored()->placement.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
 
-    auto next = CreateMainFrame();
+    auto next = std::make_unique<CMainFrameBase>();
     next->RestoreWindowPlacement(Settings());
     EXPECT_TRUE(next->isMaximized());
     EXPECT_EQ(next->normalGeometry().size(), QSize(500, 400));
@@ -70,7 +70,7 @@ TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
 
 TEST_F(MainFramePlacementTest, RefusedCloseKeepsTheWindowAndItsPlacementFollowing)
 {
-    auto frame = CreateMainFrame();
+    auto frame = std::make_unique<CMainFrameBase>();
     SMainFrameCloseHooks hooks;
     hooks.mayCloseInstruments = [] { return false; };
     frame->SetCloseHooks(hooks);
@@ -82,7 +82,7 @@ TEST_F(MainFramePlacementTest, RefusedCloseKeepsTheWindowAndItsPlacementFollowin
 
 TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAnswers)
 {
-    auto frame = CreateMainFrame();
+    auto frame = std::make_unique<CMainFrameBase>();
     bool shutDown = false;
     SMainFrameCloseHooks hooks;
     hooks.mayCloseInstruments = [] { return false; };

@@ -25,7 +25,7 @@ protected:
     // submenu, commands with their id).
     std::vector<std::string> HostItems()
     {
-        frame = CreateMainFrame();
+        frame = std::make_unique<CMainFrameBase>();
         frame->InitFrame();
         QMenu* host = frame->GetMainMenu().GetSubMenu(frame->GetMainMenu().GetMenuItemCount() - 1);
         return Describe(host);

@@ -100,7 +100,7 @@ protected:
 
     static std::string Title(QMdiSubWindow* window) { return WindowCaption(window).toStdString(); }
 
-    std::unique_ptr<CMainFrameBase> frame = CreateMainFrame();
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
 };
 
 TEST_F(WindowListMenuTest, NoWindowLeavesOnlyThePopupsOwnItems)

@@ -1,0 +1,265 @@
+#include "app/program/mainframe/DocumentWindowServices.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/program/mainframe/DocumentSaveAs.h"
+#include "app/program/mainframe/DocumentTypeQueries.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "storage/attributes/FAttrGroup.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/container/ContainerServices.h"
+#include "storage/sections/CoordSubset.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/sections/SampleDocumentOps.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subset/SubsetFile.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+constexpr const char* kObjectName = "DocumentWindowServices";
+constexpr int kNewDocumentMode = 4;
+
+// The services whose part of the document windows' services is installed (the newest frame's).
+CDocumentWindowServices* g_installed = nullptr;
+
+void WarnCannotCreate(const CFileSpec& file)
+{
+    CLogMessage().Warning(CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetName()));
+}
+
+}  // namespace
+
+CDocumentWindowServices::CDocumentWindowServices(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
+{
+    setObjectName(kObjectName);
+    m_chooseSampleType = [&frame] {
+        bool chosen = false;
+        const std::uint16_t type = ChooseSampleTypeForFile(frame, chosen);
+        return chosen ? type : std::uint16_t{0};
+    };
+    InstallContainerServices();
+}
+
+CDocumentWindowServices::~CDocumentWindowServices()
+{
+    // The document windows must not reach a map that is gone.
+    if (g_installed == this) {
+        g_installed = nullptr;
+        SContainerMainFrameServices services = GetContainerMainFrameServices();
+        services.forgetFileAttributes = nullptr;
+        services.saveContainerAs = nullptr;
+        SetContainerMainFrameServices(std::move(services));
+    }
+}
+
+void CDocumentWindowServices::InstallContainerServices()
+{
+    // Only the frame's own part: what other parts installed stays.
+    SContainerMainFrameServices services = GetContainerMainFrameServices();
+    services.forgetFileAttributes = [this](const CStr& fullPath) { ForgetOpenFile(fullPath); };
+    services.saveContainerAs = [this](CContainer& container, bool replace) {
+        CDocumentSaveAs* saveAs = FindDocumentSaveAs(m_frame);
+        return saveAs && saveAs->SaveContainerAsIfRegistered(container, replace);
+    };
+    SetContainerMainFrameServices(std::move(services));
+    g_installed = this;
+}
+
+void CDocumentWindowServices::RegisterCommandHandlers()
+{
+    zMenu& menu = m_frame.GetMainMenu();
+    SEventHandler entry;
+    entry.kind = kEventMenuCommand;
+    entry.listener = &m_frame;
+    entry.idFirst = entry.idLast = kCloseAllReportsCommand;
+    entry.handler = [this](zEvent* event) { return OnCloseAllReports(event); };
+    menu.AddHandler(entry);
+    entry.idFirst = entry.idLast = kEditDefaultSampleCommand;
+    entry.handler = [this](zEvent* event) { return OnEditDefaultSample(event); };
+    menu.AddHandler(entry);
+}
+
+// ---- Report windows ------------------------------------------------------------------------
+
+void CDocumentWindowServices::AddReportFrame(QWidget* window)
+{
+    if (!window)
+        return;
+    std::erase_if(m_reportFrames, [](const QPointer<QWidget>& known) { return known.isNull(); });
+    if (std::find(m_reportFrames.begin(), m_reportFrames.end(), window) == m_reportFrames.end())
+        m_reportFrames.emplace_back(window);
+}
+
+std::vector<QWidget*> CDocumentWindowServices::GetReportFrames() const
+{
+    std::vector<QWidget*> windows;
+    for (const QPointer<QWidget>& window : m_reportFrames) {
+        if (window)
+            windows.push_back(window.data());
+    }
+    return windows;
+}
+
+int CDocumentWindowServices::OnCloseAllReports(zEvent*)
+{
+    // Posted, not closed at once: a report window may still be handling what led here.
+    for (QWidget* window : GetReportFrames())
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    return 1;
+}
+
+// ---- Attributes of files not written yet -------------------------------------------------------
+
+void CDocumentWindowServices::AddOpenFileAttributes(const CStr& fullPath, const CFAttrGroup& group)
+{
+    if (PathExists(fullPath) || m_openFileAttributes.contains(fullPath))
+        return;
+    m_openFileAttributes.emplace(fullPath, std::make_unique<CFAttrGroup>(group));
+}
+
+void CDocumentWindowServices::ForgetOpenFile(const CStr& fullPath)
+{
+    m_openFileAttributes.erase(fullPath);
+}
+
+const CFAttrGroup* CDocumentWindowServices::FindOpenFileAttributes(const CStr& fullPath) const
+{
+    const auto found = m_openFileAttributes.find(fullPath);
+    return found == m_openFileAttributes.end() ? nullptr : found->second.get();
+}
+
+// ---- New documents -------------------------------------------------------------------------
+
+std::unique_ptr<CCoordSubset> CDocumentWindowServices::NewDocument(std::uint16_t type)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    CFileSpec spec;
+    if (files)
+        spec = files->GetSelectorInfo(kSampleCategory).GetLocationSpec();
+    spec.SetFileName(CStr(u"*.SMP"));
+    const SSampleDocumentOps& samples = GetSampleDocumentOps();
+    if (samples.makeNextSampleFileSpec)
+        samples.makeNextSampleFileSpec(spec, type);
+    if (!files) {
+        WarnCannotCreate(spec);
+        return nullptr;
+    }
+    // The newest stored default, whatever another window or program wrote since.
+    CCoordSubset* defaultDocument = files->FindRegisteredSubset(type);
+    if (defaultDocument && defaultDocument->GetFile())
+        defaultDocument->GetFile()->Reopen();
+
+    std::unique_ptr<CCoordSubset> document = CreateDocument(files->GetFileManager(), type, spec, kNewDocumentMode, 1);
+    if (document && document->IsOpen() && defaultDocument && IsSampleDocument(*document)) {
+        if (samples.advanceSampleId)
+            samples.advanceSampleId(*defaultDocument, true);
+        if (samples.initFromDefault)
+            samples.initFromDefault(*document, *defaultDocument);
+        if (samples.setIdentificationTexts)
+            samples.setIdentificationTexts(*document, CStr());
+    }
+    if (!document)
+        WarnCannotCreate(spec);
+    return document;
+}
+
+CContainer* CDocumentWindowServices::ShowNewDocument(std::unique_ptr<CCoordSubset> document)
+{
+    if (!document)
+        return nullptr;
+    const CFileSpec file = document->GetFileSpec();
+    if (document->IsOpen()) {
+        if (const CSubsetFile* stored = document->GetFile())
+            AddOpenFileAttributes(file.GetFullPath(), stored->GetAttributes());
+        if (CContainer* window = document->OpenWindow()) {
+            // The window owns the document now.
+            (void)document.release();
+            window->SetUntitled(true);
+            return window;
+        }
+    }
+    document.reset();
+    WarnCannotCreate(file);
+    return nullptr;
+}
+
+bool CDocumentWindowServices::GetDocumentTypeOfFile(std::uint16_t& type, const CFileSpec& file) const
+{
+    bool chosen = false;
+    const std::uint16_t found = ChooseDocumentType(m_frame, file, false, chosen);
+    // A type exactly when the file was accepted.
+    type = chosen ? found : 0;
+    return chosen;
+}
+
+// ---- Edit the default sample ---------------------------------------------------------------
+
+std::vector<CCoordSubset*> CDocumentWindowServices::RegisteredDefaultDocuments() const
+{
+    std::vector<CCoordSubset*> documents;
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files)
+        return documents;
+    // Every registered document type may have a default document registered under its id;
+    // an id without one answers the general default, listed once.
+    for (const auto& [typeId, type] : GetDocumentTypes()) {
+        CCoordSubset* document = files->FindRegisteredSubset(typeId);
+        if (document && std::find(documents.begin(), documents.end(), document) == documents.end())
+            documents.push_back(document);
+    }
+    if (CCoordSubset* general = files->FindRegisteredSubset(0);
+        general && std::find(documents.begin(), documents.end(), general) == documents.end())
+        documents.push_back(general);
+    return documents;
+}
+
+int CDocumentWindowServices::OnEditDefaultSample(zEvent*)
+{
+    for (CCoordSubset* document : RegisteredDefaultDocuments()) {
+        if (!document->IsOpen())
+            continue;
+        if (CContainer* window = m_frame.FindContainerForFile(document->GetFileSpec())) {
+            m_frame.ActivateContainer(window);
+            return 1;
+        }
+    }
+    if (!m_chooseSampleType)
+        return 1;
+    const std::uint16_t typeId = m_chooseSampleType();
+    if (typeId == 0)
+        return 1;
+    CFileSubsystem* files = GetFileSubsystem();
+    CCoordSubset* document = files ? files->FindRegisteredSubset(typeId) : nullptr;
+    if (document && document->IsOpen()) {
+        // The file subsystem keeps the default document: the window must not delete it.
+        if (CContainer* window = document->OpenWindow())
+            window->SetMode(false);
+    }
+    return 1;
+}
+
+// ---- The frame's services ----------------------------------------------------------------------
+
+CDocumentWindowServices& BindDocumentWindowServices(CMainFrameBase& frame)
+{
+    if (CDocumentWindowServices* services = FindDocumentWindowServices(frame))
+        return *services;
+    auto* services = new CDocumentWindowServices(frame);
+    services->RegisterCommandHandlers();
+    BindDocumentSaveAs(frame);
+    return *services;
+}
+
+CDocumentWindowServices* FindDocumentWindowServices(const CMainFrameBase& frame)
+{
+    // Only this file names its object so: the cast is safe.
+    return static_cast<CDocumentWindowServices*>(
+        frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+}

@@ -1,0 +1,264 @@
+#include "app/program/mainframe/FileCommands.h"
+
+#include <memory>
+
+#include "app/defaults/Defaults.h"
+#include "app/program/mainframe/DocumentTypeQueries.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "storage/files/FileTypeData.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/sections/CoordSubset.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/sections/SampleDocumentOps.h"
+#include "storage/selection/FileSelectType.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subset/SubsetFile.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "ui/menus/zMenu.h"
+
+namespace {
+
+constexpr const char* kObjectName = "FileCommands";
+constexpr int kOpenMode = 4;
+constexpr int kOpenSelectKind = 3;
+constexpr int kSampleCategory = 1;
+constexpr int kMethodType = 338;
+constexpr int kCompactPathLength = 54;
+constexpr std::uint16_t kStateAttribute = 3;
+constexpr std::uint16_t kModelAttribute = 0;
+// Status codes of a sample whose opening failed.
+constexpr int kFailedStatusA = 4;
+constexpr int kFailedStatusB = 5;
+
+const CStr& SamplePattern()
+{
+    static const CStr pattern(u"*.SMP");
+    return pattern;
+}
+
+// The model texts of the maker's other instruments that the open command compares: files
+// of an older member of this family take this family's text, and files of the
+// high-pressure line are noted when this program's default sample is of this family.
+const char16_t* const kOlderModel = u"V720";
+const char16_t* const kOlderModelReplacement = u"V740";
+const char16_t* const kFamilyModels[] = {u"V740", u"V745"};
+const char16_t* const kOtherLineModels[] = {u"V780", u"V785"};
+
+template <std::size_t N>
+bool IsOneOf(const CStr& text, const char16_t* const (&texts)[N])
+{
+    for (const char16_t* candidate : texts) {
+        if (text == CStr(candidate))
+            return true;
+    }
+    return false;
+}
+
+// Attribute 3 empty or "0" means the file never got a state.
+bool HasNoState(const CStr& text)
+{
+    const std::string narrow = text.ToUtf8();
+    return narrow.empty() || narrow == "0";
+}
+
+}  // namespace
+
+CFileCommands::CFileCommands(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
+{
+    setObjectName(kObjectName);
+}
+
+void CFileCommands::RegisterCommandHandlers()
+{
+    SEventHandler entry;
+    entry.kind = kEventMenuCommand;
+    entry.listener = &m_frame;
+    entry.idFirst = entry.idLast = kOpenSampleFilesCommand;
+    entry.handler = [this](zEvent* event) { return OpenSampleFiles(event); };
+    m_frame.GetMainMenu().AddHandler(entry);
+    entry.idFirst = entry.idLast = kNewSampleCommand;
+    entry.handler = [this](zEvent* event) { return NewSample(event); };
+    m_frame.GetMainMenu().AddHandler(entry);
+}
+
+// ---- New sample --------------------------------------------------------------------------------
+
+int CFileCommands::NewSample(zEvent*)
+{
+    bool chosen = false;
+    const std::uint16_t type = ChooseSampleType(m_frame, chosen);
+    if (!chosen)
+        return 0;
+    CreateAndShowDocument(type);
+    return 1;
+}
+
+CContainer* CFileCommands::CreateAndShowDocument(std::uint16_t type)
+{
+    CDocumentWindowServices& services = BindDocumentWindowServices(m_frame);
+    std::unique_ptr<CCoordSubset> document = services.NewDocument(type);
+    return document ? services.ShowNewDocument(std::move(document)) : nullptr;
+}
+
+// ---- Open or create sample files ---------------------------------------------------------------
+
+CFileSpec CFileCommands::MakeProposal() const
+{
+    CFileSpec proposal;
+    if (CFileSubsystem* files = GetFileSubsystem()) {
+        const SFileTypeEntry& sampleType = CFileTypeData().FindType(SamplePattern());
+        proposal = files->GetSelectorInfoForType(sampleType.typeId).GetLocationSpec();
+        proposal.SetFileName(SamplePattern());
+        const auto& makeNext = GetSampleDocumentOps().makeNextSampleFileSpec;
+        if (const CCoordSubset* defaultDocument = files->FindRegisteredSubset(0); defaultDocument && makeNext)
+            makeNext(proposal, defaultDocument->GetBlockId());
+        return proposal;
+    }
+    proposal.SetFileName(SamplePattern());
+    return proposal;
+}
+
+std::vector<CStr> CFileCommands::RunFileSelector(const CFileSpec& proposal)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    SFileSelectType type;
+    GetFileSelectType(type, kOpenSelectKind);
+    type.LoadTitle(kOpenSampleTitle);
+    type.SetColumn5(1);
+    type.SetColumn6(1);
+    CFileSelector selector(type, proposal.GetFullPath(), files ? &files->GetSelectorInfo(kSampleCategory) : nullptr, 0,
+                           CStr(), &m_frame);
+    m_frame.AddOpenFileFilters(&selector);
+    if (!selector.OnOK() || selector.IsCancelled())
+        return {};
+    return selector.GetSelection();
+}
+
+int CFileCommands::OpenSampleFiles(zEvent*)
+{
+    const CFileSpec proposal = MakeProposal();
+    const std::vector<CStr> chosen = m_chooser ? m_chooser(proposal) : RunFileSelector(proposal);
+    // Only the proposed name itself, chosen alone, makes the next sample of the default.
+    const bool proposalTaken = chosen.size() == 1 && chosen.front() == proposal.GetFullPath();
+    for (const CStr& path : chosen)
+        OpenChosenFile(CFileSpec(path), proposalTaken);
+    return 1;
+}
+
+void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
+{
+    if (CContainer* shown = m_frame.FindContainerForFile(file)) {
+        m_frame.ActivateContainer(shown);
+        return;
+    }
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files)
+        return;
+    CDocumentWindowServices& services = BindDocumentWindowServices(m_frame);
+    std::unique_ptr<CCoordSubset> document;
+    if (!file.Exists()) {
+        std::uint16_t type = 0;
+        if (!services.GetDocumentTypeOfFile(type, file))
+            return;
+        document = CreateDocument(files->GetFileManager(), type, file, kOpenMode, 1);
+        if (document && document->IsOpen() && document->GetFile())
+            services.AddOpenFileAttributes(file.GetFullPath(), document->GetFile()->GetAttributes());
+        else
+            document.reset();
+    } else if (files->FindRegisteredSubsetId(file) != 0) {
+        // A default document is edited in place: the subsystem keeps it.
+        CCoordSubset* defaultDocument = files->FindRegisteredSubset(files->FindRegisteredSubsetId(file));
+        if (defaultDocument && defaultDocument->IsOpen()) {
+            if (CContainer* window = defaultDocument->OpenWindow())
+                window->SetMode(false);
+        }
+        return;
+    } else {
+        document = OpenDocument(files->GetFileManager(), file, kOpenMode, 1);
+        if (!document || !document->IsOpen()) {
+            CLogMessage().Warning(CStr(LoadFormat(kCannotOpen) % file.GetCompactPath(kCompactPathLength)));
+        } else if (CSubsetFile* stored = document->GetFile();
+                   stored && HasNoState(stored->GetAttribute(kStateAttribute)) && !file.HasExtensionOf(SamplePattern())) {
+            // Files other than samples that never got a state are shown as "new".
+            stored->SetAttribute(kStateAttribute, CStr(u"8"));
+            stored->Commit();
+        }
+    }
+    if (!document)
+        return;
+
+    const SSampleDocumentOps& samples = GetSampleDocumentOps();
+    const bool sample = IsSampleDocument(*document);
+    if (sample && document->IsOpen()) {
+        CCoordSubset* defaultDocument = files->FindRegisteredSubset(0);
+        if (proposalTaken && defaultDocument && document->GetBlockId() == defaultDocument->GetBlockId()) {
+            if (samples.advanceSampleId)
+                samples.advanceSampleId(*defaultDocument, true);
+            if (samples.initFromDefault)
+                samples.initFromDefault(*document, *defaultDocument);
+        }
+        const CDefaults* defaults = GetDefaults();
+        if (defaults && samples.setIdentificationTexts &&
+            defaults->GetDefaultPattern(document->GetBlockId()) != defaults->GetDefaultPattern(kMethodType))
+            samples.setIdentificationTexts(*document, CStr());
+    }
+    if (document->IsOpen()) {
+        if (document->OpenWindow()) {
+            // The window owns the document now.
+            CCoordSubset* shown = document.release();
+            CheckModelOfFile(*shown);
+        } else {
+            // The user chose the file: one that shows no window is not silently dropped.
+            CLogMessage().Warning(
+                CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetFileName()));
+        }
+        return;
+    }
+    if (sample && samples.statusCode) {
+        const int status = samples.statusCode(*document);
+        if (status == kFailedStatusA || status == kFailedStatusB)
+            CLogMessage().Warning(
+                CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetName()));
+    }
+}
+
+void CFileCommands::CheckModelOfFile(CCoordSubset& document) const
+{
+    CSubsetFile* stored = document.GetFile();
+    if (!stored)
+        return;
+    CStr model = stored->GetAttribute(kModelAttribute);
+    if (model == CStr(kOlderModel)) {
+        model = CStr(kOlderModelReplacement);
+        stored->SetAttribute(kModelAttribute, model);
+    }
+    CFileSubsystem* files = GetFileSubsystem();
+    const CCoordSubset* defaultDocument = files ? files->FindRegisteredSubset(0) : nullptr;
+    if (!defaultDocument || !defaultDocument->GetFile())
+        return;
+    const CStr defaultModel = defaultDocument->GetFile()->GetAttribute(kModelAttribute);
+    if (IsOneOf(defaultModel, kFamilyModels) && IsOneOf(model, kOtherLineModels))
+        CLogMessage().Warning(CStr(LoadFormat(kOtherModelFile) % defaultModel));
+}
+
+// ---- The frame's file commands -------------------------------------------------------------------
+
+CFileCommands& BindFileCommands(CMainFrameBase& frame)
+{
+    if (CFileCommands* commands = FindFileCommands(frame))
+        return *commands;
+    auto* commands = new CFileCommands(frame);
+    commands->RegisterCommandHandlers();
+    return *commands;
+}
+
+CFileCommands* FindFileCommands(const CMainFrameBase& frame)
+{
+    // Only this file names its object so: the cast is safe.
+    return static_cast<CFileCommands*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+}

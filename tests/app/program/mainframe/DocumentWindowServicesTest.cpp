@@ -1,0 +1,416 @@
+// The frame's document-window services and the commands on them, driven by command id as
+// the menu does. The stand-in documents and windows are the document-window tests' (their
+// definitions come with MainFrameContainerTest.cpp in this binary).
+#include <QMdiArea>
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/defaults/Defaults.h"
+#include "app/program/mainframe/DocumentTypeQueries.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/ProgramMainFrame.h"
+#include "storage/attributes/FAttrGroup.h"
+#include "core/hooks/BaseEvtNotify.h"
+#include "core/options/OptionFlags.h"
+#include "platform/ProgramFolder.h"
+#include "platform/gui/MenuBuilder.h"
+#include "storage/gui/container/ContainerServices.h"
+#include "storage/sections/SampleDocumentOps.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "ui/debug/DebugShowStateCommand.h"
+
+namespace docsvc_test {
+namespace {
+
+using namespace container_test;
+
+
+class DocumentWindowServicesTest : public ContainerTest {
+protected:
+    DocumentWindowServicesTest()
+    {
+        frame->InitFrame();
+        frame->resize(900, 700);
+        frame->show();
+    }
+    ~DocumentWindowServicesTest() override
+    {
+        frame.reset();
+        SetFileSubsystem(nullptr);
+    }
+
+    CDocumentWindowServices& Services() { return *FindDocumentWindowServices(*frame); }
+    void Command(unsigned id) { frame->OnCommand(id, 0u); }
+    CContainer* ActiveWindow() const { return frame->GetActiveContainer(); }
+
+    // Made before the frame, gone after it.
+    std::unique_ptr<CFileSubsystem> subsystem;
+    std::unique_ptr<CProgramMainFrame> frame = std::make_unique<CProgramMainFrame>();
+};
+
+TEST_F(DocumentWindowServicesTest, InitFrameMakesTheServicesOnce)
+{
+    CDocumentWindowServices* services = FindDocumentWindowServices(*frame);
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(&BindDocumentWindowServices(*frame), services);
+}
+
+TEST_F(DocumentWindowServicesTest, CloseAllReportsClosesEveryReportWindow)
+{
+    QPointer<QWidget> first = new QWidget;
+    QPointer<QWidget> second = new QWidget;
+    QPointer<QWidget> gone = new QWidget;
+    for (QWidget* window : {first.data(), second.data(), gone.data()}) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        Services().AddReportFrame(window);
+    }
+    Services().AddReportFrame(first);  // listed once
+    Services().AddReportFrame(nullptr);
+    delete gone.data();
+    EXPECT_EQ(Services().GetReportFrames(), (std::vector<QWidget*>{first, second}));
+
+    Command(CDocumentWindowServices::kCloseAllReportsCommand);
+    // Posted: still there until the events run.
+    EXPECT_TRUE(first && second);
+    Settle();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Services().GetReportFrames().empty());
+}
+
+TEST_F(DocumentWindowServicesTest, CloseAllReportsWithoutReportWindowsLeavesDocumentsAlone)
+{
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("a.lab");
+    ASSERT_TRUE(window);
+    Command(CDocumentWindowServices::kCloseAllReportsCommand);
+    Settle();
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(DocumentWindowServicesTest, AttributesAreKeptOnlyForFilesNotOnDiskUntilForgotten)
+{
+    WriteLabFile("there.lab", CStr(u"A"), CStr(u"n"));
+    CFAttrGroup group;
+    group.SetAttribute(0, CStr(u"first"));
+    const CStr there = SpecOf("there.lab").GetFullPath();
+    const CStr fresh = SpecOf("fresh.lab").GetFullPath();
+
+    Services().AddOpenFileAttributes(there, group);
+    EXPECT_EQ(Services().FindOpenFileAttributes(there), nullptr);
+
+    Services().AddOpenFileAttributes(fresh, group);
+    CFAttrGroup other;
+    other.SetAttribute(0, CStr(u"second"));
+    Services().AddOpenFileAttributes(fresh, other);  // the first copy stays
+    ASSERT_NE(Services().FindOpenFileAttributes(fresh), nullptr);
+    EXPECT_EQ(Services().FindOpenFileAttributes(fresh)->GetValue(0), CStr(u"first"));
+
+    // What the document windows call once a save-as wrote the file.
+    ForgetFileAttributes(fresh);
+    EXPECT_EQ(Services().FindOpenFileAttributes(fresh), nullptr);
+}
+
+TEST_F(DocumentWindowServicesTest, NewDocumentOpensAnUntitledWindow)
+{
+    CContainer* window = Services().ShowNewDocument(CreateDocument(manager, kLabId, SpecOf("new.lab"), 4, 1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsUntitled());
+    EXPECT_EQ(frame->GetContainers(), (std::vector<CContainer*>{window}));
+    EXPECT_EQ(window->GetSubWindow()->mdiArea(), frame->GetMdiArea());
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(DocumentWindowServicesTest, DocumentThatCouldNotBeCreatedIsReportedByName)
+{
+    EXPECT_EQ(Services().ShowNewDocument(nullptr), nullptr);
+    EXPECT_TRUE(Warnings().empty());
+
+    std::unique_ptr<CCoordSubset> broken = CreateDocument(manager, kLabId, SpecOf("missing/broken.lab"), 4, 0);
+    ASSERT_TRUE(broken);
+    ASSERT_FALSE(broken->IsOpen());
+    EXPECT_EQ(Services().ShowNewDocument(std::move(broken)), nullptr);
+    EXPECT_TRUE(messages->Showed("The document broken could not be created."));
+    EXPECT_TRUE(frame->GetContainers().empty());
+}
+
+TEST_F(DocumentWindowServicesTest, CloseAllKeepsACancelledWindowInFrontAndClosesTheOthers)
+{
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    WriteLabFile("b.lab", CStr(u"B"), CStr(u"n"));
+    WriteLabFile("c.lab", CStr(u"C"), CStr(u"n"));
+    QPointer<CContainer> a = OpenWindow("a.lab");
+    QPointer<CContainer> b = OpenWindow("b.lab");
+    QPointer<CContainer> c = OpenWindow("c.lab");
+    ASSERT_TRUE(a && b && c);
+    TypeInto(EditorOf(b), kTitleEdit, QStringLiteral("changed"));
+    ASSERT_TRUE(b->IsModified());
+    frame->GetMdiArea()->setActiveSubWindow(c->GetSubWindow());
+    Answer(CLogMessage::Cancel);
+
+    Command(CMainFrameBase::kCloseAllCommand);
+    Settle();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(c);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(ActiveWindow(), b.data());
+    EXPECT_EQ(Questions().size(), 1u);
+}
+
+TEST_F(DocumentWindowServicesTest, CloseActiveWithoutADocumentWindowDoesNothing)
+{
+    Command(CMainFrameBase::kCloseCommand);
+    Settle();
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(DocumentWindowServicesTest, FileTypeIsGivenOnlyWhenARegisteredTypeHoldsTheExtension)
+{
+    constexpr std::uint16_t kMethodType = 338;
+    frame->RegisterDocType(5, kLabId, CStr(u"*.lab"), true);
+    frame->RegisterDocType(6, kMethodType, CStr(u"*.mth"), true);
+    SetTypeGroupChooser([](bool, const std::vector<std::uint16_t>&) { return std::uint16_t{0}; });
+
+    std::uint16_t type = 77;
+    EXPECT_TRUE(Services().GetDocumentTypeOfFile(type, SpecOf("new.LAB")));
+    EXPECT_EQ(type, kLabId);
+    EXPECT_TRUE(Services().GetDocumentTypeOfFile(type, SpecOf("new.mth")));
+    EXPECT_EQ(type, kMethodType);
+
+    type = 77;
+    EXPECT_FALSE(Services().GetDocumentTypeOfFile(type, SpecOf("new.xyz")));
+    EXPECT_EQ(type, 0);
+    EXPECT_TRUE(Warnings().empty());
+    SetTypeGroupChooser({});
+}
+
+class EditDefaultSampleTest : public DocumentWindowServicesTest {
+protected:
+    EditDefaultSampleTest()
+    {
+        const CFileSpec settings(CStr::FromUtf8((folder / "files.INI").string()));
+        subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settings, settings);
+        SetFileSubsystem(subsystem.get());
+        LabDefaultSource source(SpecOf("vestra.SMP"));
+        subsystem->CreateRegisteredSubsets(source);
+        defaultDocument = subsystem->FindRegisteredSubset(kLabId);
+    }
+    ~EditDefaultSampleTest() override
+    {
+        // The default document's window goes before the subsystem that owns the document.
+        for (QMdiSubWindow* sub : frame->GetMdiArea()->subWindowList())
+            delete sub;
+        Settle();
+    }
+
+    CCoordSubset* defaultDocument = nullptr;
+};
+
+TEST_F(EditDefaultSampleTest, ShownDefaultSampleComesToTheFront)
+{
+    ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
+    CContainer* defaultWindow = defaultDocument->OpenWindow();
+    ASSERT_TRUE(defaultWindow);
+    defaultWindow->SetMode(false);
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    CContainer* other = OpenWindow("a.lab");
+    ASSERT_TRUE(other);
+    frame->GetMdiArea()->setActiveSubWindow(other->GetSubWindow());
+    ASSERT_EQ(ActiveWindow(), other);
+    int asked = 0;
+    Services().SetSampleTypeChooser([&asked] {
+        ++asked;
+        return kLabId;
+    });
+
+    Command(CDocumentWindowServices::kEditDefaultSampleCommand);
+    EXPECT_EQ(ActiveWindow(), defaultWindow);
+    EXPECT_EQ(frame->GetContainers().size(), 2u);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(EditDefaultSampleTest, ChosenTypeOpensItsDefaultDocumentWhichTheWindowDoesNotOwn)
+{
+    ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
+    Services().SetSampleTypeChooser([] { return std::uint16_t{0}; });
+    Command(CDocumentWindowServices::kEditDefaultSampleCommand);
+    EXPECT_TRUE(frame->GetContainers().empty());
+
+    Services().SetSampleTypeChooser([] { return kLabId; });
+    Command(CDocumentWindowServices::kEditDefaultSampleCommand);
+    ASSERT_EQ(frame->GetContainers().size(), 1u);
+    QPointer<CContainer> window = frame->GetContainers().front();
+    EXPECT_EQ(window->GetDocument(), defaultDocument);
+
+    // Closing the window leaves the subsystem's document alive and open.
+    EXPECT_TRUE(window->Close(true));
+    Settle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(subsystem->FindRegisteredSubset(kLabId), defaultDocument);
+    EXPECT_TRUE(defaultDocument->IsOpen());
+}
+
+// ---- New samples -----------------------------------------------------------------------------
+
+// Stand-in sample operations over the lab documents: names "S<n>.SMP" in the asked folder,
+// a running id kept by the test, and a record of what was asked in which order.
+class NewSampleTest : public EditDefaultSampleTest {
+protected:
+    NewSampleTest()
+    {
+        subsystem->BuildDirectoryInfoTable();
+        SSampleDocumentOps ops;
+        ops.isSample = [](const CCoordSubset& document) { return dynamic_cast<const CLabDocument*>(&document); };
+        // The name follows the default document's running id, past files already there.
+        ops.makeNextSampleFileSpec = [this](CFileSpec& spec, std::uint16_t) {
+            for (std::int32_t number = lastId + 1;; ++number) {
+                spec.SetFileName(CStr::FromUtf8("S" + std::to_string(number) + ".SMP"));
+                if (!spec.Exists())
+                    return number;
+            }
+        };
+        ops.advanceSampleId = [this](CCoordSubset& document, bool store) {
+            calls.push_back(std::string("advance") + (store ? "+store" : "") +
+                            (&document == defaultDocument ? "(default)" : ""));
+            return CStr::FromUtf8(std::to_string(++lastId));
+        };
+        ops.initFromDefault = [this](CCoordSubset& sample, CCoordSubset& from) {
+            calls.push_back(std::string("init") + (&from == defaultDocument ? "(default)" : ""));
+            static_cast<CLabDocument&>(sample).title = CStr::FromUtf8("sample " + std::to_string(lastId));
+        };
+        ops.setIdentificationTexts = [this](CCoordSubset&, const CStr& text) {
+            calls.push_back("identify" + text.ToUtf8());
+        };
+        ops.rebindSampleIdSequence = [this](CCoordSubset& document) {
+            calls.push_back(std::string("rebind") + (&document == defaultDocument ? "(default)" : ""));
+        };
+        SetSampleDocumentOps(ops);
+    }
+    ~NewSampleTest() override { SetSampleDocumentOps({}); }
+
+    std::vector<std::string> calls;
+    int lastId = 0;
+};
+
+TEST_F(NewSampleTest, NewSamplesTakeTheNextFreeNameAndTheNextIdFromTheDefault)
+{
+    ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
+    const CFileSpec sampleFolder = subsystem->GetSelectorInfo(CDocumentWindowServices::kSampleCategory).GetLocationSpec();
+
+    std::unique_ptr<CCoordSubset> first = Services().NewDocument(kLabId);
+    ASSERT_TRUE(first && first->IsOpen());
+    EXPECT_EQ(first->GetFileSpec().GetName(), CStr(u"S1"));
+    EXPECT_EQ(first->GetFileSpec().GetDirectory(), sampleFolder.GetDirectory());
+    EXPECT_EQ(static_cast<CLabDocument&>(*first).title, CStr(u"sample 1"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"advance+store(default)", "init(default)", "identify"}));
+
+    CContainer* window = Services().ShowNewDocument(std::move(first));
+    ASSERT_NE(window, nullptr);
+    std::unique_ptr<CCoordSubset> second = Services().NewDocument(kLabId);
+    ASSERT_TRUE(second && second->IsOpen());
+    EXPECT_EQ(second->GetFileSpec().GetName(), CStr(u"S2"));
+    EXPECT_EQ(static_cast<CLabDocument&>(*second).title, CStr(u"sample 2"));
+    EXPECT_FALSE(messages->Showed("could not be created"));
+}
+
+TEST_F(NewSampleTest, ADocumentThatIsNotSampleLikeIsMadeWithoutTheSampleSteps)
+{
+    SSampleDocumentOps ops = GetSampleDocumentOps();
+    ops.isSample = [](const CCoordSubset&) { return false; };
+    SetSampleDocumentOps(ops);
+    std::unique_ptr<CCoordSubset> document = Services().NewDocument(kLabId);
+    ASSERT_TRUE(document && document->IsOpen());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(NewSampleTest, WritingTheDefaultSamplesFileRebindsAndSavesTheDefaultDocumentOnly)
+{
+    ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
+    frame->RegisterDocType(5, kLabId, CStr(u"*.lab"), true);
+    static_cast<CLabDocument*>(defaultDocument)->title = CStr(u"changed");
+
+    CBaseEvtNotify<CSampleBase>::NotifyWritten(SpecOf("a.lab"), SpecOf("other.SMP"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_NE(StoredTitle("vestra.SMP"), CStr(u"changed"));
+
+    CBaseEvtNotify<CSampleBase>::NotifyWritten(SpecOf("a.lab"), SpecOf("VESTRA.smp"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"rebind(default)"}));
+    EXPECT_EQ(StoredTitle("vestra.SMP"), CStr(u"changed"));
+}
+
+// ---- Document menu states ---------------------------------------------------------------------
+
+class DocumentMenuStatesTest : public DocumentWindowServicesTest {
+protected:
+    ~DocumentMenuStatesTest() override { ClearOption(kUserAccountsOption); }
+    bool Enabled(unsigned id) const { return platform::FindMenuAction(frame->menuBar(), id)->isEnabled(); }
+};
+
+TEST_F(DocumentMenuStatesTest, SaveAsFollowsTheActiveDocumentsTypeAndTheRestriction)
+{
+    frame->RegisterDocType(5, 338, CStr(u"*.mth"), true);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveAsCommand));  // no document at all
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveCommand));
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveAllCommand));
+
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    ASSERT_TRUE(OpenWindow("a.lab"));
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveAsCommand));  // a document of no registered type
+    EXPECT_TRUE(Enabled(CMainFrameBase::kSaveCommand));
+    EXPECT_TRUE(Enabled(CMainFrameBase::kCloseAllCommand));
+
+    frame->RegisterDocType(5, kLabId, CStr(u"*.lab"), true);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_TRUE(Enabled(CMainFrameBase::kSaveAsCommand));
+    frame->UpdateDocumentMenuStates(true);
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveAsCommand));
+
+    // With accounts in force a user who is not a developer saves only samples.
+    SetOption(kUserAccountsOption);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveAsCommand));
+    EXPECT_FALSE(Enabled(CMainFrameBase::kSaveCommand));
+}
+
+TEST_F(DocumentMenuStatesTest, TheDebuggingStateReportIsOfferedOnlyInServiceMode)
+{
+    // Defaults whose settings switch service mode on from the start.
+    const std::filesystem::path savedFolder = platform::ProgramFolder();
+    TempFolder programFolder;
+    platform::SetProgramFolder(programFolder.Path(), "vestra");
+    std::ofstream(programFolder / "vestra.INI") << "[private]\nStartServiceMode=1\n";
+    CDefaults defaults;
+    platform::SetProgramFolder(savedFolder, "vestra");
+    ASSERT_TRUE(defaults.IsServiceMode());
+
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(kDebugShowStateCommand));  // no defaults: no service mode
+    SetDefaults(&defaults);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_TRUE(Enabled(kDebugShowStateCommand));
+    defaults.ToggleServiceMode();
+    ASSERT_FALSE(defaults.IsServiceMode());
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(Enabled(kDebugShowStateCommand));
+    SetDefaults(nullptr);
+}
+
+}  // namespace
+}  // namespace docsvc_test
