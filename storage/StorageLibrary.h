@@ -4,4 +4,9 @@
 // The entry point calls it with the other libraries' (tests that need the tables call it
 // too); further calls change nothing.
 
+#include "core/hooks/HookList.h"
+
 void RegisterStorageLibrary();
+
+// The hooks this library declares, each with why it exists; the start-up check reads them.
+NHooks::HookList StorageLibraryHooks();

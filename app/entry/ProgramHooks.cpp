@@ -1,5 +1,10 @@
 #include "app/entry/ProgramHooks.h"
 
+#include "app/entry/ProgramLibraries.h"
+#include "app/mainframe/MainFrameSources.h"
+#include "core/hooks/HookList.h"
+#include "sample/document/gui/SampleWindowShowing.h"
+
 #include "app/accounts/AccountHooks.h"
 #include "app/accounts/AccountInfo.h"
 #include "app/application/WaitCursor.h"
@@ -51,68 +56,6 @@
 #include "ui/frames/MdiClient.h"
 #include "ui/units/InstallUnitsDialog.h"
 #include "ui/views/MainFrameHooks.h"
-
-namespace {
-
-struct SNeededHook {
-    const char* name;
-    bool (*installed)();
-};
-
-// Every hook the program has an implementation for. The hooks whose implementation is not
-// part of the program yet (the SPC manager's, the instrument side's, the PDF writer's,
-// ...) leave their callers on their documented fallback.
-const SNeededHook kNeededHooks[] = {
-    // Installed by InstallProgramHooks.
-    {"SetLogUIFactory", &IsLogUIFactoryInstalled},
-    {"CBaseUnits::SetUnitsDialogOpener", &CBaseUnits::IsUnitsDialogOpenerInstalled},
-    {"SetDocumentWindowFactory", [] { return static_cast<bool>(GetDocumentWindowFactory()); }},
-    {"SetLibraryServices", &IsLibraryServicesInstalled},
-    {"SetReportDestFactory", &IsReportDestFactoryInstalled},
-    {"SetReportDestSubEditorFactory, SetReportDestDialogRunner, SetExportDestDialogRunner",
-     &AreReportDestWindowsInstalled},
-    {"SetOverlaySelectorRunner", &IsOverlaySelectorRunnerInstalled},
-    {"SetAccountTypeZeroTest", &IsAccountTypeZeroTestInstalled},
-    {"SetRestrictedDataRootSource", &IsRestrictedDataRootSourceInstalled},
-    {"SContainerMainFrameServices::userDescription",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().userDescription); }},
-    {"SContainerMainFrameServices::isAuditedSaveAllowed",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().isAuditedSaveAllowed); }},
-    {"SetMainFrameTest", &IsMainFrameTestInstalled},
-    {"SetActiveDocumentSource", &IsActiveDocumentSourceInstalled},
-    {"SetUnsavedAttributeLookup", &IsUnsavedAttributeLookupInstalled},
-    {"SetWaitCursorHook", &IsWaitCursorHookInstalled},
-    {"SetAdsorptiveEditorMakers",
-     [] {
-         const SAdsorptiveEditorMakers& makers = GetAdsorptiveEditorMakers();
-         return static_cast<bool>(makers.inWindow) && static_cast<bool>(makers.inDocumentWindow);
-     }},
-    {"SampleLogCommentPromptHook", [] { return static_cast<bool>(SampleLogCommentPromptHook()); }},
-    {"SetSampleDocumentOps", [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }},
-    {"SetSampleIsothermListMaker", [] { return static_cast<bool>(GetSampleIsothermListMaker()); }},
-    {"SectionEditorMakers<CGasAdsSample>",
-     [] {
-         const auto& makers = SectionEditorMakers<CGasAdsSample>();
-         return static_cast<bool>(makers.inDocumentWindow) && static_cast<bool>(makers.inSectionLayout);
-     }},
-    {"SetSampleShellHooks",
-     [] {
-         const SSampleShellHooks& hooks = GetSampleShellHooks();
-         return static_cast<bool>(hooks.stateMask) && static_cast<bool>(hooks.isShownModified);
-     }},
-    // Installed by the main frame while it lives.
-    {"SetMainFrameHooks", [] { return GetMainFrameHooks() != nullptr; }},
-    {"SetViewFrameMdiArea", [] { return GetViewFrameMdiArea() != nullptr; }},
-    {"CBaseUnits::SetMenuCommandRegistrar", &CBaseUnits::IsMenuCommandRegistrarInstalled},
-    {"SContainerMainFrameServices::saveContainerAs",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().saveContainerAs); }},
-    {"SContainerMainFrameServices::forgetFileAttributes",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().forgetFileAttributes); }},
-    {"SContainerMainFrameServices::loadIcon",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().loadIcon); }},
-};
-
-}  // namespace
 
 namespace {
 
@@ -188,16 +131,26 @@ void InstallProgramHooks()
     AddGasAdsSampleDocumentOps();
     SetMethodWizardFiller(&FillWizardMethod);
     InstallSampleShellAnswers();
+    // The view framework's way to the live main frame (app) for the views (ui), and the
+    // sample window's hiding (sample/document/gui) for the samples (sample/document).
+    InstallMainFrameSources();
+    InstallSampleWindowShowing();
 }
 
 std::vector<std::string> MissingProgramHooks()
 {
-    std::vector<std::string> missing;
-    for (const SNeededHook& hook : kNeededHooks) {
-        if (!hook.installed())
-            missing.emplace_back(hook.name);
-    }
+    const std::vector<NHooks::HookList> lists = ProgramLibraryHooks();
+    NHooks::SHookCheck check = NHooks::CheckHooks(lists);
+    std::vector<std::string> missing = std::move(check.missing);
+    for (const std::string& tag : check.unlisted)
+        missing.push_back("not listed: " + tag);
     return missing;
+}
+
+std::vector<std::string> KnownHookGaps()
+{
+    const std::vector<NHooks::HookList> lists = ProgramLibraryHooks();
+    return NHooks::CheckHooks(lists).knownGaps;
 }
 
 bool CheckProgramHooks()

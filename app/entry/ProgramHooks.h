@@ -10,14 +10,18 @@
 inline constexpr unsigned kProgramHooksMissing = 1567;
 
 // Installs every hook the program's higher layers give its lower ones, before the
-// application object starts. The main frame installs its own while it lives (the MDI area,
-// its status-bar size and modeless owners, the units menu command, save-as and the
-// attributes of new files).
+// application object starts. An answer that needs the main frame asks the frame that
+// stands at the time; the frame's document services still install save-as and the
+// attributes of new files while they live.
 void InstallProgramHooks();
 
-// The names of the hooks the program needs that are empty; none once InstallProgramHooks
-// ran and the main frame stands.
+// The hooks the libraries list that are empty, by name, and any slot the program declares
+// that no list holds ("not listed: " and its tag); none once InstallProgramHooks ran and
+// the main frame stands. Hooks listed as waiting on a part still to come are not counted.
 std::vector<std::string> MissingProgramHooks();
+
+// The hooks listed as waiting on a part still to come that are empty, by name.
+std::vector<std::string> KnownHookGaps();
 
 // Logs the missing hooks in one line; true when none is missing.
 bool CheckProgramHooks();

@@ -13,6 +13,9 @@
 #include "sample/document/SampleDocumentLibrary.h"
 #include "spc/SpcLibrary.h"
 #include "storage/StorageLibrary.h"
+#include "storage/gui/StorageGuiHooks.h"
+#include "ui/UiHooks.h"
+#include "sample/gui/SampleGuiHooks.h"
 
 void RegisterProgramLibraries()
 {
@@ -29,4 +32,11 @@ void RegisterProgramLibraries()
     RegisterReportsFrameworkLibrary();  // the report types, above the documents they read
     RegisterReportsFitsLibrary();
     RegisterSpcLibrary();
+}
+
+std::vector<NHooks::HookList> ProgramLibraryHooks()
+{
+    return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
+            ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
+            ConditionsLibraryHooks(), SampleDocumentLibraryHooks()};
 }

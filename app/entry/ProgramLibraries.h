@@ -7,4 +7,12 @@
 // registration keeps its first entry (the first description of a class, the first
 // registration of a document type) and every setting is set to the same value again.
 
+#include <vector>
+
+#include "core/hooks/HookList.h"
+
 void RegisterProgramLibraries();
+
+// Every library's list of the hooks it declares, in the same order: the start-up check
+// (ProgramHooks.h) reads them.
+std::vector<NHooks::HookList> ProgramLibraryHooks();

@@ -3,6 +3,9 @@
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSampleDescription.h"
 #include "sample/tube/SampleTube.h"
+#include "sample/base/SectionEditorMakers.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleWindowVisibility.h"
 
 namespace {
 
@@ -18,4 +21,20 @@ void RegisterSampleDocumentLibrary()
     // stay, so a repeated call changes nothing.
     RegisterGasAdsDocumentTypes(false);
     RegisterGasAdsSampleDescriptions();
+}
+
+NHooks::HookList SampleDocumentLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::HookWith<TSectionEditorMakers<CGasAdsSample>, TSectionEditorMakersTag<CGasAdsSample>>(
+            "SectionEditorMakers<CGasAdsSample>",
+            "a sample opens its editor and its first tab in its document window, windows of sample/document/gui",
+            [] {
+                const auto& makers = SectionEditorMakers<CGasAdsSample>();
+                return static_cast<bool>(makers.inDocumentWindow && makers.inSectionLayout);
+            }),
+        NHooks::Hook<SampleWindowVisibility, SSampleWindowVisibilityTag>(
+            "SetSampleWindowVisibility", "a sample hides its window while it resets its data; the window is a Qt widget the engine cannot touch"),
+    };
+    return hooks;
 }

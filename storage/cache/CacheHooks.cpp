@@ -5,10 +5,9 @@
 
 namespace {
 struct UnsavedLookupTag;
-struct WaitCursorTag;
 
 UnsavedAttributeLookup& Lookup() { return HookSlot<UnsavedAttributeLookup, UnsavedLookupTag>(); }
-WaitCursorHook& WaitCursor() { return HookSlot<WaitCursorHook, WaitCursorTag>(); }
+WaitCursorHook& WaitCursor() { return HookSlot<WaitCursorHook, SWaitCursorHookTag>(); }
 }  // namespace
 
 void SetUnsavedAttributeLookup(UnsavedAttributeLookup lookup)

@@ -18,6 +18,7 @@ CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id);
 
 // Shows (1) or removes (-1) the wait cursor.
 using WaitCursorHook = std::function<void(int)>;
+struct SWaitCursorHookTag;
 // Upward hook: the wait cursor is the application object's (app/), a window-system matter.
 void SetWaitCursorHook(WaitCursorHook hook);
 bool IsWaitCursorHookInstalled();

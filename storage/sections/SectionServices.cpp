@@ -5,13 +5,11 @@
 #include "core/hooks/HookSlot.h"
 
 namespace {
-struct WindowFactoryTag;
 struct DocumentFinderTag;
-struct MainFrameTag;
 
-DocumentWindowFactory& WindowFactory() { return HookSlot<DocumentWindowFactory, WindowFactoryTag>(); }
+DocumentWindowFactory& WindowFactory() { return HookSlot<DocumentWindowFactory, SDocumentWindowFactoryTag>(); }
 RegisteredDocumentFinder& DocumentFinder() { return HookSlot<RegisteredDocumentFinder, DocumentFinderTag>(); }
-MainFrameTest& MainFrame() { return HookSlot<MainFrameTest, MainFrameTag>(); }
+MainFrameTest& MainFrame() { return HookSlot<MainFrameTest, SMainFrameTestTag>(); }
 }  // namespace
 
 void SetDocumentWindowFactory(DocumentWindowFactory factory)

@@ -11,7 +11,6 @@
 #include "app/program/model/ModelCapabilityTable.h"
 #include "calc/dft/DFTModelList.h"
 #include "core/files/FileSpec.h"
-#include "core/hooks/HookSlot.h"
 #include "core/options/OptionFlags.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
@@ -27,9 +26,6 @@
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
-struct ShutdownTag {};
-struct SPCManagerTag {};
-
 // The file states the file selector offers, in this order (the application has no
 // "archived" state of its own).
 const SFileStatusEntry kFileStates[] = {
@@ -81,14 +77,6 @@ const CStr& GetModelText() {
     return model;
 }
 
-void SetInstrumentShutdown(InstrumentShutdown shutdown) {
-    HookSlot<InstrumentShutdown, ShutdownTag>() = std::move(shutdown);
-}
-
-void SetSPCManagerFactory(SPCManagerFactory factory) {
-    HookSlot<SPCManagerFactory, SPCManagerTag>() = std::move(factory);
-}
-
 C4810App::C4810App() = default;
 
 C4810App::~C4810App() = default;
@@ -114,14 +102,6 @@ std::unique_ptr<QMainWindow> C4810App::CreateMainFrame() {
     frame->SetCloseHooks(std::move(hooks));
     SetProductPageAddress(*frame, CStr(CHelpCommands::kVestra4850ProductPage));
     return frame;
-}
-
-bool C4810App::CreateSPCManager(CFileSubsystem& files) {
-    if (const auto& factory = HookSlot<SPCManagerFactory, SPCManagerTag>()) {
-        const CDefaults* defaults = GetDefaults();
-        m_spcManager = factory(defaults ? defaults->GetProgramDirectory() : CStr());
-    }
-    return true;
 }
 
 bool C4810App::RegisterReportTypes(CFileSubsystem& files) {
@@ -191,11 +171,9 @@ bool C4810App::AccountsInForce() {
 }
 
 int C4810App::ExitInstance() {
-    if (const auto& shutdown = HookSlot<InstrumentShutdown, ShutdownTag>()) shutdown();
     if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
     if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
     const int result = CBaseApp::ExitInstance();
-    m_spcManager.reset();
     m_defaultsMenuHost.reset();
     m_frame = nullptr;
     return result;

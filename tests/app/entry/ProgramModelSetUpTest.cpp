@@ -45,33 +45,6 @@ TEST_F(ProgramModelSetUpTest, StartUpOpensTheModelsDefaultSampleBesideTheProgram
     EXPECT_EQ(CSampleTubeData::GetDefaultSampleTubeType(), 1);
 }
 
-// An SPC side that notes when it goes.
-class FakeSPCManager : public ISPCManager {
-public:
-    explicit FakeSPCManager(int& destroyed) : m_destroyed(destroyed) {}
-    ~FakeSPCManager() override { ++m_destroyed; }
-
-private:
-    int& m_destroyed;
-};
-
-TEST_F(ProgramModelSetUpTest, TheSPCManagerIsMadeForTheProgramDirectoryAndKeptUntilExit)
-{
-    CStr directory;
-    int destroyed = 0;
-    SetSPCManagerFactory([&](const CStr& programDirectory) {
-        directory = programDirectory;
-        return std::make_unique<FakeSPCManager>(destroyed);
-    });
-    ASSERT_TRUE(Start());
-    SetSPCManagerFactory({});
-    EXPECT_EQ(CFileSpec(directory + CStr(u"x")).GetLocation(), SpecOf("x").GetLocation());
-    EXPECT_EQ(destroyed, 0);
-    app.ExitInstance();
-    started = false;
-    EXPECT_EQ(destroyed, 1);
-}
-
 TEST_F(ProgramModelSetUpTest, AReportTypeThatCannotBeSetUpEndsTheStartWithMessage1559)
 {
     // A row no report type of the program fills yet stands for one that comes back closed.
