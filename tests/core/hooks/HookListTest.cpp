@@ -45,14 +45,15 @@ protected:
 };
 
 TEST_F(HookListTest, TwoSlotsOfOneFunctionTypeAreDistinct) {
-    HookSlot<Answer, SFirstAnswerTag>() = [] { return true; };
-    EXPECT_TRUE(HookSlot<Answer, SFirstAnswerTag>());
-    EXPECT_FALSE(HookSlot<Answer, SSecondAnswerTag>());
-    HookSlot<Answer, SSecondAnswerTag>() = [] { return false; };
-    HookSlot<Answer, SFirstAnswerTag>() = nullptr;
-    EXPECT_TRUE(HookSlot<Answer, SSecondAnswerTag>());
-    EXPECT_NE(static_cast<const void*>(&HookSlot<Answer, SFirstAnswerTag>()),
-              static_cast<const void*>(&HookSlot<Answer, SSecondAnswerTag>()));
+    Answer& first = HookSlot<Answer, SFirstAnswerTag>();
+    Answer& second = HookSlot<Answer, SSecondAnswerTag>();
+    EXPECT_NE(&first, &second);
+    first = [] { return true; };
+    EXPECT_FALSE(second);
+    second = [] { return false; };
+    first = nullptr;
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(first);
 }
 
 TEST_F(HookListTest, TheCheckNamesEachEmptyHookAndKeepsKnownGapsApart) {
