@@ -15,7 +15,6 @@
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
-#include "reports/framework/reportgen/GasAdsReportGen.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
@@ -26,7 +25,6 @@
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/SampleDocumentsSetUp.h"
 #include "app/entry/SampleFileConversion.h"
-#include "sample/document/SampleIsothermListHook.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "app/mainframe/FileConversionOps.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
@@ -98,7 +96,6 @@ const SNeededHook kNeededHooks[] = {
     {"SampleLogCommentPromptHook", [] { return static_cast<bool>(SampleLogCommentPromptHook()); }},
     {"SetSampleDocumentOps", [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }},
     {"FileConversionOps", [] { return static_cast<bool>(FileConversionOps().importFile); }},
-    {"SetSampleIsothermListMaker", [] { return static_cast<bool>(GetSampleIsothermListMaker()); }},
     {"SectionEditorMakers<CGasAdsSample>",
      [] {
          const auto& makers = SectionEditorMakers<CGasAdsSample>();
@@ -191,7 +188,6 @@ void InstallProgramHooks()
     // The windows of the sample documents and their sections (sample/*/gui) for the
     // documents (sample): editors, the blank free-space import and the change record.
     InstallGasAdsSampleEditorMakers();
-    InstallGasAdsReportGen();
     InstallSampleTubeEditorMakers();
     InstallDegasCondEditorMakers();
     InstallGasAdsReportOptEditorMakers();

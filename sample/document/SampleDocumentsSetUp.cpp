@@ -2,7 +2,6 @@
 
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSampleDescription.h"
-#include "sample/document/MethodWizardRecipes.h"
 #include "sample/document/SampleDocumentOpsEntries.h"
 #include "sample/tube/SampleTube.h"
 
@@ -19,5 +18,4 @@ void SetUpSampleDocuments()
     RegisterGasAdsDocumentTypes(false);
     RegisterGasAdsSampleDescriptions();
     AddGasAdsSampleDocumentOps();
-    SetMethodWizardFiller(&FillWizardMethod);
 }
