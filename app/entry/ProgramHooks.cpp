@@ -1,7 +1,5 @@
 #include "app/entry/ProgramHooks.h"
 
-#include "app/accounts/AccountHooks.h"
-#include "app/accounts/AccountInfo.h"
 #include "app/application/AnalyserApp.h"
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameBase.h"
@@ -45,11 +43,8 @@
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/container/DocumentWindows.h"
-#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/sections/SectionServices.h"
-#include "storage/selection/Libraries.h"
-#include "storage/selection/SelectionServices.h"
 #include "storage/subsystem/FileSubsystemServices.h"
 #include "ui/frames/MdiClient.h"
 #include "ui/units/InstallUnitsDialog.h"
@@ -70,20 +65,11 @@ const SNeededHook kNeededHooks[] = {
     {"SetLogUIFactory", &IsLogUIFactoryInstalled},
     {"CBaseUnits::SetUnitsDialogOpener", &CBaseUnits::IsUnitsDialogOpenerInstalled},
     {"SetDocumentWindowFactory", [] { return static_cast<bool>(GetDocumentWindowFactory()); }},
-    {"SetLibraryServices", &IsLibraryServicesInstalled},
-    {"SetReportDestFactory", &IsReportDestFactoryInstalled},
     {"SetReportDestSubEditorFactory, SetReportDestDialogRunner, SetExportDestDialogRunner",
      &AreReportDestWindowsInstalled},
     {"SetOverlaySelectorRunner", &IsOverlaySelectorRunnerInstalled},
-    {"SetAccountTypeZeroTest", &IsAccountTypeZeroTestInstalled},
-    {"SetRestrictedDataRootSource", &IsRestrictedDataRootSourceInstalled},
-    {"SContainerMainFrameServices::userDescription",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().userDescription); }},
-    {"SContainerMainFrameServices::isAuditedSaveAllowed",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().isAuditedSaveAllowed); }},
     {"SetMainFrameTest", &IsMainFrameTestInstalled},
     {"SetActiveDocumentSource", &IsActiveDocumentSourceInstalled},
-    {"SetUnsavedAttributeLookup", &IsUnsavedAttributeLookupInstalled},
     {"SetWaitCursorHook", &IsWaitCursorHookInstalled},
     {"SetAdsorptiveEditorMakers",
      [] {
@@ -114,8 +100,6 @@ const SNeededHook kNeededHooks[] = {
      [] { return static_cast<bool>(GetContainerMainFrameServices().saveContainerAs); }},
     {"SContainerMainFrameServices::forgetFileAttributes",
      [] { return static_cast<bool>(GetContainerMainFrameServices().forgetFileAttributes); }},
-    {"SContainerMainFrameServices::loadIcon",
-     [] { return static_cast<bool>(GetContainerMainFrameServices().loadIcon); }},
 };
 
 }  // namespace
@@ -152,19 +136,14 @@ void InstallProgramHooks()
     InstallLogUI();
     // The unit selection dialog (ui) for the units command (core).
     InstallUnitsDialog();
-    // The document windows (storage/gui) for the stored documents, and the shell libraries
-    // for the file subsystem.
+    // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
-    NLibraries::InstallLibraryServices();
-    // The destination record (reports/model) with its forms and dialogs (reports/output/gui)
-    // for the file layer; the overlay file selector for the overlay list.
+    // The destination record's forms and dialogs (reports/output/gui) for the file layer;
+    // the overlay file selector for the overlay list.
     InstallReportDestinations();
     InstallOverlaySelector();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();
-    // The accounts (app/accounts) for the file layer, before the file subsystem is made:
-    // it asks the account's role from its start on.
-    InstallAccountHooks(CAccountInfo::Instance());
     // The main frame's answers and the application's wait cursor for the file layer.
     InstallMainFrameQueries();
     InstallWaitCursor();

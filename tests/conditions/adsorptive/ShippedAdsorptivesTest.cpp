@@ -15,7 +15,6 @@
 #include "storage/StorageLibrary.h"
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "storage/subsystem/FileSubsystemServices.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -63,13 +62,11 @@ protected:
         m_subsystem->BuildDirectoryInfoTable();
         SetFileSubsystem(m_subsystem.get());
         NLibraries::ClearLibraries();
-        NLibraries::InstallLibraryServices();
         NLibraries::CheckLibraries({0, 1, 2, 3, 4, 5, 8}, true);
     }
     ~ShippedAdsorptivesTest() override
     {
         NLibraries::ClearLibraries();
-        SetLibraryServices({});
         SetFileSubsystem(nullptr);
         platform::SetProgramFolder(m_savedFolder, m_savedModule);
     }
