@@ -1,30 +1,12 @@
 #include "storage/cache/CacheHooks.h"
 
 #include "core/hooks/HookSlot.h"
-#include "core/text/Str.h"
 
 namespace {
-struct UnsavedLookupTag;
 struct WaitCursorTag;
 
-UnsavedAttributeLookup& Lookup() { return HookSlot<UnsavedAttributeLookup, UnsavedLookupTag>(); }
 WaitCursorHook& WaitCursor() { return HookSlot<WaitCursorHook, WaitCursorTag>(); }
 }  // namespace
-
-void SetUnsavedAttributeLookup(UnsavedAttributeLookup lookup)
-{
-    Lookup() = std::move(lookup);
-}
-
-bool IsUnsavedAttributeLookupInstalled()
-{
-    return static_cast<bool>(Lookup());
-}
-
-CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id)
-{
-    return Lookup() ? Lookup()(fullPath, id) : CStr();
-}
 
 void SetWaitCursorHook(WaitCursorHook hook)
 {
