@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/accounts/AccountFile.h"
-#include "app/accounts/AccountHooks.h"
+#include "app/accounts/AccountFileKey.h"
 #include "app/accounts/AccountMessageIds.h"
 #include "app/accounts/AccountMessages.h"
 #include "app/accounts/CredentialPrompt.h"
@@ -28,7 +28,6 @@ constexpr int kMaxPromptAttempts = 5;
 // The hand-over can be retried after new credentials; a bound keeps a refusing system
 // from looping for ever.
 constexpr int kMaxRelaunchRounds = 5;
-constexpr std::int32_t kSampleDocumentType = 300;
 
 CPamAuthenticator& DefaultAuthenticator()
 {
@@ -260,6 +259,7 @@ void CAccountInfo::SetAccount(const CStr (&texts)[kAccountTextCount])
     const bool developer = !m_texts[kDeveloperGroup].IsEmpty() && m_services.isMember(user, m_texts[kDeveloperGroup]);
     const bool analyst = !m_texts[kAnalystGroup].IsEmpty() && m_services.isMember(user, m_texts[kAnalystGroup]);
     m_userType = developer == analyst ? kNoRoleUser : (developer ? kDeveloperUser : kAnalystUser);
+    SetSignedInAccount({m_userType, user, m_texts[kRepositoryDir]});
     if (m_services.startOneShotTimer)
         m_services.startOneShotTimer(kCheckDelayMs, [this] { OnCheckTimer(); });
 }
@@ -357,19 +357,12 @@ bool CAccountInfo::IsUnrestrictedUser() const
 
 bool CAccountInfo::MaySaveType(std::int32_t documentType) const
 {
-    return m_userType == kDeveloperUser || documentType == kSampleDocumentType;
+    return MayUserTypeSave(m_userType, documentType);
 }
 
 CStr CAccountInfo::GetUserDescription() const
 {
-    const std::wstring user = GetSignedInUser().ToWide();
-    if (m_userType == kDeveloperUser)
-        return LoadFormat(kMsgDeveloperDescription) % user;
-    if (m_userType == kAnalystUser)
-        return LoadFormat(kMsgAnalystDescription) % user;
-    if (!GetSignedInUser().IsEmpty())
-        return GetSignedInUser();
-    return LoadFormat(kMsgUnnamedDescription) % user;
+    return DescribeUser(m_userType, GetSignedInUser());
 }
 
 bool CAccountInfo::SetUnrestrictedFlag()

@@ -16,6 +16,7 @@
 #include "app/accounts/AccountServices.h"
 #include "app/accounts/SecretBuffer.h"
 #include "core/text/Str.h"
+#include "storage/accounts/SignedInAccount.h"
 
 class CAccountInfo {
 public:
@@ -50,7 +51,8 @@ public:
     int GetExitCode() const { return m_exitCode; }
 
     // Stores the seven texts (by EAccountText), derives the user type from the group
-    // membership and starts the daily check.
+    // membership, makes the user the program's signed-in account (SetSignedInAccount) and
+    // starts the daily check.
     void SetAccount(const CStr (&texts)[kAccountTextCount]);
 
     // Asks for the password of the user and verifies it; on success sets the file

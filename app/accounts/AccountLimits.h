@@ -37,8 +37,3 @@ inline constexpr int kVariableText[kAccountTextCount] = {0, 1, 2, 3, kAnalystGro
 // The buffer size of each text.
 inline constexpr std::size_t kAccountTextSizes[kAccountTextCount] = {
     kUserNameSize, kDomainSize, kUserNameSize, kDomainSize, kGroupNameSize, kGroupNameSize, kRepositoryDirSize};
-
-// User types.
-inline constexpr int kAnalystUser = 0;
-inline constexpr int kDeveloperUser = 1;
-inline constexpr int kNoRoleUser = 2;

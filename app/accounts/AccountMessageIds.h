@@ -13,9 +13,6 @@ inline constexpr unsigned int kMsgVariableTooLong = 3701;
 inline constexpr unsigned int kMsgNoAccountEnvironment = 3702;
 inline constexpr unsigned int kMsgNamesMissing = 3706;
 inline constexpr unsigned int kMsgVerificationFailed = 3707;     // user
-inline constexpr unsigned int kMsgDeveloperDescription = 3708;   // user
-inline constexpr unsigned int kMsgAnalystDescription = 3709;     // user
-inline constexpr unsigned int kMsgUnnamedDescription = 3710;     // (takes the empty user name)
 // Ids 3696 to 3698 are taken by the main menu's texts, so these have ids of their own.
 inline constexpr unsigned int kMsgAccountFileMissing = 3712;     // account name
 inline constexpr unsigned int kMsgLogonRefused = 3713;           // domain, account name

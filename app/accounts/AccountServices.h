@@ -33,7 +33,7 @@ struct SAccountServices {
     // Seconds until the account's password expires; nothing when unknown or never
     // (default: the system's shadow entry).
     std::function<std::optional<long long>(const std::string& account)> secondsUntilPasswordExpiry;
-    // The key text of the account file (default: the setting, AccountHooks.h).
+    // The key text of the account file (default: the setting, AccountFileKey.h).
     std::function<std::string()> accountFileKey;
     // Where the executable and its account file lie (default: the executable's folder).
     std::filesystem::path executableFolder;

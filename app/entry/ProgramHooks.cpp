@@ -4,9 +4,6 @@
 #include "app/mainframe/MainFrameSources.h"
 #include "core/hooks/HookList.h"
 #include "sample/document/gui/SampleWindowShowing.h"
-
-#include "app/accounts/AccountHooks.h"
-#include "app/accounts/AccountInfo.h"
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/program/mainframe/MainFrameQueries.h"
@@ -19,17 +16,13 @@
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
-#include "reports/framework/reportgen/GasAdsReportGen.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "sample/base/SampleDocumentOpsInstall.h"
 #include "sample/base/SampleShellHooks.h"
-#include "sample/document/MethodWizardRecipes.h"
-#include "sample/method/MethodWizardAnswers.h"
 #include "sample/document/SampleDocumentOpsEntries.h"
-#include "sample/document/SampleIsothermListHook.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/gui/BlankFreeSpaceReader.h"
@@ -47,11 +40,8 @@
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/container/DocumentWindows.h"
-#include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/sections/SectionServices.h"
-#include "storage/selection/Libraries.h"
-#include "storage/selection/SelectionServices.h"
 #include "storage/subsystem/FileSubsystemServices.h"
 #include "ui/frames/MdiClient.h"
 #include "ui/units/InstallUnitsDialog.h"
@@ -89,19 +79,14 @@ void InstallProgramHooks()
     InstallLogUI();
     // The unit selection dialog (ui) for the units command (core).
     InstallUnitsDialog();
-    // The document windows (storage/gui) for the stored documents, and the shell libraries
-    // for the file subsystem.
+    // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
-    NLibraries::InstallLibraryServices();
-    // The destination record (reports/model) with its forms and dialogs (reports/output/gui)
-    // for the file layer; the overlay file selector for the overlay list.
+    // The destination record's forms and dialogs (reports/output/gui) for the file layer;
+    // the overlay file selector for the overlay list.
     InstallReportDestinations();
     InstallOverlaySelector();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();
-    // The accounts (app/accounts) for the file layer, before the file subsystem is made:
-    // it asks the account's role from its start on.
-    InstallAccountHooks(CAccountInfo::Instance());
     // The main frame's answers and the application's wait cursor for the file layer.
     InstallMainFrameQueries();
     InstallWaitCursor();
@@ -117,19 +102,16 @@ void InstallProgramHooks()
     // The windows of the sample documents and their sections (sample/*/gui) for the
     // documents (sample): editors, the blank free-space import and the change record.
     InstallGasAdsSampleEditorMakers();
-    InstallGasAdsReportGen();
     InstallSampleTubeEditorMakers();
     InstallDegasCondEditorMakers();
     InstallGasAdsReportOptEditorMakers();
     InstallBlankFreeSpaceReader();
     InstallSampleChangeRecord();
     // The sample documents' operations (sample) for the main window's new-sample road
-    // (storage), the gas-adsorption sample's save-as proposal (sample/document) and its
-    // methods' filling for the method wizard, and the main frame's answers (app) for the
-    // sample documents.
+    // (storage), the gas-adsorption sample's save-as proposal (sample/document), and the
+    // main frame's answers (app) for the sample documents.
     InstallSampleDocumentOps();
     AddGasAdsSampleDocumentOps();
-    SetMethodWizardFiller(&FillWizardMethod);
     InstallSampleShellAnswers();
     // The view framework's way to the live main frame (app) for the views (ui), and the
     // sample window's hiding (sample/document/gui) for the samples (sample/document).

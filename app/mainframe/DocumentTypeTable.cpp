@@ -3,6 +3,7 @@
 // type's file-state flags.
 
 #include "app/mainframe/MainFrameBase.h"
+#include "storage/files/DocumentTypeFlags.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -30,14 +31,17 @@ std::vector<std::uint16_t> CMainFrameBase::GetDocTypeIds() const
 
 void CMainFrameBase::SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags)
 {
-    m_typeFlagMask |= flags;
-    m_typeFlags[typeId] = flags;
+    SetDocumentTypeFlags(typeId, flags);
 }
 
 std::uint32_t CMainFrameBase::GetDocTypeFlags(std::uint16_t typeId) const
 {
-    const auto found = m_typeFlags.find(typeId);
-    return found == m_typeFlags.end() ? 0 : found->second;
+    return GetDocumentTypeFlags(typeId, 0);
+}
+
+std::uint32_t CMainFrameBase::GetDocTypeFlagMask() const
+{
+    return GetDocumentTypeFlagMask();
 }
 
 // ---- Existing files and documents --------------------------------------------------------

@@ -34,9 +34,9 @@
 #include "platform/gui/ResourceIcon.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
+#include "storage/files/DocumentTypeFlags.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/gui/container/Container.h"
-#include "storage/gui/container/DocumentIconLoader.h"
 #include "storage/gui/editors/Editor.h"
 #include "ui/fields/VXField.h"
 #include "storage/sections/CoordSubset.h"
@@ -125,6 +125,7 @@ CMainFrameBase::~CMainFrameBase()
         if (CFileSubsystem* files = GetFileSubsystem())
             files->UnregisterMenuHandlers();
     }
+    ClearDocumentTypeFlags();
     m_placement.reset();
     m_placementWindow.reset();
     // Document windows still open go before the frame's lists.
@@ -160,7 +161,6 @@ bool CMainFrameBase::InitFrame()
 {
     BuildUserMenu();
     RegisterCommandHandlers();
-    InstallDocumentIcons();
     setWindowIcon(platform::LoadResourceIcon(m_iconId));
     BindLibraryManagerCommand(*this);
     BindHelpCommands(*this);

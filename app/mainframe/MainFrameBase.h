@@ -139,9 +139,10 @@ public:
     void RegisterDocType(std::uint16_t group, std::uint32_t typeId, const CStr& wildcard, bool mainDocument);
     // Registers the type by its wildcard alone: no type group offers it for new documents.
     void SetDocTypePattern(std::uint32_t typeId, const CStr& wildcard);
-    // Sets the type's file-state flags (replacing former ones) and ORs them into the mask.
+    // Sets the type's file-state flags (replacing former ones) and ORs them into the mask;
+    // the file layer's table keeps them (DocumentTypeFlags.h) until the frame goes.
     void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
-    std::uint32_t GetDocTypeFlagMask() const { return m_typeFlagMask; }
+    std::uint32_t GetDocTypeFlagMask() const;
     // The registered type ids, ascending.
     std::vector<std::uint16_t> GetDocTypeIds() const;
     // Per type group (ascending), its wildcards with their type ids.
@@ -246,8 +247,6 @@ private:
     };
     std::map<std::uint32_t, SDocType> m_docTypes;
     std::map<std::uint16_t, std::map<CStr, std::uint32_t>> m_typeGroups;
-    std::map<std::uint16_t, std::uint32_t> m_typeFlags;
-    std::uint32_t m_typeFlagMask = 0;
 
     unsigned m_iconId;
     bool m_closing = false;

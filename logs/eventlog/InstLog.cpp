@@ -1,8 +1,6 @@
 #include "logs/eventlog/InstLog.h"
 
-
 #include "logs/eventlog/UnitConfig.h"
-#include "logs/eventlog/ValueExpansion.h"
 
 namespace NInstLog {
 
@@ -71,33 +69,16 @@ void CInstLog::WriteEvent(int category, const CTimeStamp& time, const CStr& text
 }
 
 void CInstLog::WriteEventValues(const NInstLog::EventDescPtr& desc, const CTimeStamp& time,
-                                const std::vector<std::uint64_t>& values, bool /*flag*/)
+                                const std::vector<std::uint64_t>& /*values*/, bool /*flag*/)
 {
     if (!desc || (desc->category == 0 && desc->code == 0))
         return;
     NInstLog::SEvent event;
     event.desc = desc;
     event.time = time;
-    if (const auto& expand = NInstLog::ExpandValuesHook()) {
-        const auto unit = m_config ? m_config->GetInstrumentConfig() : nullptr;
-        NInstLog::SExpansion expansion = expand(desc->id, values, unit.get());
-        event.text = expansion.text;
-        for (std::size_t i = 0; i < expansion.values.size(); ++i) {
-            const NInstLog::SEventParamEntry* entry = i < desc->params.size() ? &desc->params[i] : nullptr;
-            NInstLog::SEventParam param;
-            param.paramId = entry ? entry->paramId : 0;
-            if (expansion.values[i].isText) {
-                param.kind = NInstLog::SEventParam::Text;
-                param.text = expansion.values[i].text;
-            } else {
-                param.kind = NInstLog::SEventParam::Number;
-                TFormatter<double>& formatter =
-                    entry && entry->formatter ? *entry->formatter : NInstLog::DefaultParamFormatter();
-                param.number = TFormattedNumeric<double>(formatter, expansion.values[i].number);
-            }
-            event.params.push_back(std::move(param));
-        }
-    }
+    // The instrument side's tag expansion of the values (not part of the program yet) gives
+    // the text and parameters through NInstLog::ApplyExpansion; until then the event carries
+    // its descriptor and time only.
     NotifyObservers(event);
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 // The tag expansion that turns an event descriptor's raw values into the event's text
-// and parameters belongs to the instrument side; it installs it here at start-up.
-// Without it, events written from raw values get no text and no parameters.
+// and parameters belongs to the instrument side, which ranks below the logs: the log
+// calls it directly once it exists. What the log does with an expansion is here.
 
-#include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 
 namespace NInstLog {
 
-class CUnitConfig;
+struct SEvent;
+struct SEventDesc;
 
 struct SExpandedValue {
     bool isText = false;
@@ -25,15 +23,9 @@ struct SExpansion {
     std::vector<SExpandedValue> values;
 };
 
-using ExpandValuesFn =
-    std::function<SExpansion(int descId, const std::vector<std::uint64_t>& values, const CUnitConfig* unit)>;
-struct ExpandValuesTag;
-
-// Data link: the instrument side ranks below logs, so logs can call its expansion directly
-// once it exists (none installs it yet).
-inline ExpandValuesFn& ExpandValuesHook()
-{
-    return HookSlot<ExpandValuesFn, ExpandValuesTag>();
-}
+// The expanded text becomes the event's text and the i-th expanded value its i-th
+// parameter: a number takes the id and the formatter of the descriptor's i-th entry, a
+// text takes the entry's id.
+void ApplyExpansion(SEvent& event, const SEventDesc& desc, const SExpansion& expansion);
 
 }  // namespace NInstLog

@@ -1,5 +1,6 @@
 #include "sample/document/GasAdsMethod.h"
 
+#include "sample/document/MethodWizardRecipes.h"
 #include "storage/subset/SubsetFile.h"
 
 void CGasAdsMethod::RefreshMethodControls()
@@ -20,4 +21,9 @@ int CGasAdsMethod::WriteDocument(CSubsetFile* file)
     if (GetSampleIdSettings().WriteToFile(file) == 0)
         return 0;
     return WriteSampleSections(file);
+}
+
+bool CGasAdsMethod::FillFromWizard(const SMethodWizardAnswers& answers)
+{
+    return FillWizardMethod(*this, answers);
 }

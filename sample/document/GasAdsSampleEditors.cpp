@@ -6,7 +6,7 @@
 #include "reports/model/options/ReportList.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "sample/degas/DegasCond.h"
-#include "sample/document/SampleIsothermListHook.h"
+#include "sample/document/GasAdsReportGen.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -98,11 +98,7 @@ int CGasAdsSample::OpenInteractivePage(CContainer* window, int page)
     const SPageOwner owner = FindPageOwner(m_reportOptions->GetReportList(), page);
     if (!owner.type)
         return 0;
-    const SampleIsothermListMaker& maker = GetSampleIsothermListMaker();
-    std::shared_ptr<GADList> isotherms = maker ? maker(*this) : nullptr;
-    if (!isotherms)
-        return 0;
-    return owner.type->OpenInteractiveEditor(window, owner.page, isotherms);
+    return owner.type->OpenInteractiveEditor(window, owner.page, std::make_shared<CGasAdsReportGen>(*this));
 }
 
 // The window offers only pages that can open: none without the isotherm report, which

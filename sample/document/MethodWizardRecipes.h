@@ -53,6 +53,6 @@ void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& 
 // material 5 also "Carbon Slit", whichever comes first; -1 when none matches.
 int ChooseWizardDftModel(const std::vector<CStr>& modelNames, int material);
 
-// The whole filling of a new method document (sample-file directory, density, recipes);
-// the filler the wizard is given at start-up.
+// The whole filling of a new method document (sample-file directory, density, recipes),
+// as the method fills itself for the wizard.
 bool FillWizardMethod(CCoordSubset& method, const SMethodWizardAnswers& answers);

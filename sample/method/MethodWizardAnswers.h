@@ -1,15 +1,12 @@
 #pragma once
-// What the user answered in the method wizard, and the filler that turns the answers
-// into a new method. The method's sections (degas, analysis conditions, report types)
-// rank above the wizard's window, so the filler is installed at start-up.
+// What the user answered in the method wizard, and what a new method document does with
+// the answers. The method's sections (degas, analysis conditions, report types) rank
+// above the wizard's window, so the wizard asks the method it made to fill itself.
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "core/files/FileSpec.h"
-
-class CCoordSubset;
 
 // The report items the wizard offers, in list order.
 enum EMethodReportItem : int {
@@ -42,8 +39,12 @@ struct SMethodWizardAnswers {
     bool IsKrypton() const { return adsorptiveKind == EMethodAdsorptiveKind::Krypton; }
 };
 
-// Fills a newly created method document from the answers; false when a recipe failed.
-using MethodWizardFiller = std::function<bool(CCoordSubset& method, const SMethodWizardAnswers& answers)>;
+// A method document the wizard can fill.
+class IWizardFilledMethod {
+public:
+    // Fills the newly created method from the answers; false when a recipe failed.
+    virtual bool FillFromWizard(const SMethodWizardAnswers& answers) = 0;
 
-void SetMethodWizardFiller(MethodWizardFiller filler);
-const MethodWizardFiller& GetMethodWizardFiller();
+protected:
+    ~IWizardFilledMethod() = default;
+};

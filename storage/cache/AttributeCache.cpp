@@ -12,6 +12,7 @@
 #include "storage/cache/CacheDatabase.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/cache/SettledStamp.h"
+#include "storage/cache/UnsavedAttributes.h"
 
 namespace fs = std::filesystem;
 

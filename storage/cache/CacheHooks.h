@@ -1,20 +1,8 @@
 #pragma once
-// Services of the application that the attribute cache calls; the application
-// installs them at start-up. Without them a document that has no file yet has
-// no attributes and no wait cursor is shown.
+// The service of the application that the attribute cache calls; the application
+// installs it at start-up. Without it no wait cursor is shown.
 
-#include <cstdint>
 #include <functional>
-
-class CStr;
-
-// The attribute a document without a file on disk keeps (by full path); empty
-// when the path is unknown.
-using UnsavedAttributeLookup = std::function<CStr(const CStr& fullPath, std::uint16_t id)>;
-// Upward hook: the main frame (app/) keeps the attributes of documents not yet written.
-void SetUnsavedAttributeLookup(UnsavedAttributeLookup lookup);
-bool IsUnsavedAttributeLookupInstalled();
-CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id);
 
 // Shows (1) or removes (-1) the wait cursor.
 using WaitCursorHook = std::function<void(int)>;

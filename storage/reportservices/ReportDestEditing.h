@@ -1,13 +1,10 @@
 #pragma once
 // IReportDestEditing: what the file layer does with a report destination (CReportDest,
-// the report model's stored record): file selections that end in a report keep one and
-// edit it on a copy, put back or taken over when the dialog closes; a document window's
-// reports button sends a sample's reports to the screen through one. The report model
-// installs its record as the destination every caller gets (SetReportDestFactory);
-// until it does, a plain destination with the same values serves.
+// the stored record, ReportDestRecord.h): file selections that end in a report keep one
+// and edit it on a copy, put back or taken over when the dialog closes; a document
+// window's reports button sends a sample's reports to the screen through one.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "core/files/FileSpec.h"
@@ -35,12 +32,8 @@ public:
     virtual std::uint16_t GetCopies() const = 0;
 };
 
-// Makes a destination: screen, no file and one copy (file null); or the screen with the
-// file, whose extension defaults to "*.rep".
-using ReportDestFactory = std::function<std::unique_ptr<IReportDestEditing>(const CFileSpec* file)>;
-struct SReportDestFactoryTag;
-// A data link: the stored record sits in reports/model, one rank above the file layer.
-void SetReportDestFactory(ReportDestFactory factory);
-bool IsReportDestFactoryInstalled();
+// Makes the stored record as a destination: the screen, output and export switches on,
+// one copy, the report file type; without a file (or with a file without name and
+// extension) the file is "*.rep".
 std::unique_ptr<IReportDestEditing> MakeReportDest();
 std::unique_ptr<IReportDestEditing> MakeReportDest(const CFileSpec& file);

@@ -10,6 +10,7 @@
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 
@@ -207,10 +208,8 @@ bool CCoordSubset::IsFileTypeCompatible(std::uint16_t blockId) const
 
 bool CCoordSubset::IsDefaultDocument() const
 {
-    const RegisteredDocumentFinder& finder = GetRegisteredDocumentFinder();
-    if (!finder)
-        return false;
-    const CCoordSubset* registered = finder(GetBlockId());
+    const CFileSubsystem* files = GetFileSubsystem();
+    const CCoordSubset* registered = files ? files->FindRegisteredSubset(GetBlockId()) : nullptr;
     const CFileSpec spec = GetFileSpec();
     return registered && !spec.IsEmpty() && registered->GetFileSpec() == spec;
 }

@@ -5,10 +5,7 @@
 #include "core/hooks/HookSlot.h"
 
 namespace {
-struct DocumentFinderTag;
-
 DocumentWindowFactory& WindowFactory() { return HookSlot<DocumentWindowFactory, SDocumentWindowFactoryTag>(); }
-RegisteredDocumentFinder& DocumentFinder() { return HookSlot<RegisteredDocumentFinder, DocumentFinderTag>(); }
 MainFrameTest& MainFrame() { return HookSlot<MainFrameTest, SMainFrameTestTag>(); }
 }  // namespace
 
@@ -20,16 +17,6 @@ void SetDocumentWindowFactory(DocumentWindowFactory factory)
 const DocumentWindowFactory& GetDocumentWindowFactory()
 {
     return WindowFactory();
-}
-
-void SetRegisteredDocumentFinder(RegisteredDocumentFinder finder)
-{
-    DocumentFinder() = std::move(finder);
-}
-
-const RegisteredDocumentFinder& GetRegisteredDocumentFinder()
-{
-    return DocumentFinder();
 }
 
 void SetMainFrameTest(MainFrameTest test)
@@ -46,21 +33,4 @@ bool IsMainWindowMainFrame()
 {
     const MainFrameTest& test = MainFrame();
     return test && test();
-}
-
-namespace {
-struct TypeFlagsTag;
-DocumentTypeFlagsFinder& TypeFlags() { return HookSlot<DocumentTypeFlagsFinder, TypeFlagsTag>(); }
-}  // namespace
-
-void SetDocumentTypeFlagsFinder(DocumentTypeFlagsFinder finder)
-{
-    TypeFlags() = std::move(finder);
-}
-
-std::int32_t GetDocumentTypeFlags(std::int32_t documentType, std::int32_t withoutMainFrame)
-{
-    const DocumentTypeFlagsFinder& finder = TypeFlags();
-    const std::int32_t flags = finder ? finder(documentType) : -1;
-    return flags >= 0 ? flags : withoutMainFrame;
 }

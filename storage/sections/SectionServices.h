@@ -1,10 +1,8 @@
 #pragma once
 // What stored sections need from the parts of the program above the storage
-// engine: the document window, the file subsystem's registered documents and the
-// main frame. Those parts install their answers at start-up; without them a
-// section opens no window, is no default document and is not inside a main frame.
+// engine: the document window and the main frame. Those parts install their answers
+// at start-up; without them a section opens no window and is not inside a main frame.
 
-#include <cstdint>
 #include <functional>
 
 class CContainer;
@@ -18,12 +16,6 @@ struct SDocumentWindowFactoryTag;
 void SetDocumentWindowFactory(DocumentWindowFactory factory);
 const DocumentWindowFactory& GetDocumentWindowFactory();
 
-// The file subsystem's registered (default) document of a block id, or null.
-using RegisteredDocumentFinder = std::function<CCoordSubset*(std::uint16_t blockId)>;
-// Same-library link: the file subsystem (storage/subsystem) installs it while it stands.
-void SetRegisteredDocumentFinder(RegisteredDocumentFinder finder);
-const RegisteredDocumentFinder& GetRegisteredDocumentFinder();
-
 // Whether the program's main window is the application's main frame.
 using MainFrameTest = std::function<bool()>;
 struct SMainFrameTestTag;
@@ -31,10 +23,3 @@ struct SMainFrameTestTag;
 void SetMainFrameTest(MainFrameTest test);
 bool IsMainFrameTestInstalled();
 bool IsMainWindowMainFrame();
-
-// The file-type flags the main frame registers for a document type (what its file
-// selectors offer), or -1 without a main frame, when the caller's fallback holds.
-using DocumentTypeFlagsFinder = std::function<std::int32_t(std::int32_t documentType)>;
-// Upward hook: the main frame belongs to the application shell (app/).
-void SetDocumentTypeFlagsFinder(DocumentTypeFlagsFinder finder);
-std::int32_t GetDocumentTypeFlags(std::int32_t documentType, std::int32_t withoutMainFrame);

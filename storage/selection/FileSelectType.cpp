@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/options/OptionFlags.h"
-#include "storage/selection/SelectionServices.h"
+#include "storage/accounts/SignedInAccount.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/settings/IniFile.h"
 #include "core/text/Format.h"
 #include "platform/ProgramFolder.h"
-#include "storage/selection/SelectionServices.h"
+#include "storage/accounts/SignedInAccount.h"
 
 namespace {
 

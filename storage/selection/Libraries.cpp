@@ -13,7 +13,6 @@
 #include "platform/ShellLibrary.h"
 #include "storage/subsystem/DirectoryCategories.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "storage/subsystem/FileSubsystemServices.h"
 
 namespace fs = std::filesystem;
 
@@ -269,16 +268,6 @@ CStr DescribeFailure(int status, const CFileSpec& library)
     default: break;
     }
     return CStr(LoadFormat(id) % library.GetFullPath().ToWide());
-}
-
-void InstallLibraryServices()
-{
-    SLibraryServices services;
-    services.isLibraryCategory = [](std::int32_t category) { return IsLibraryCategory(category); };
-    services.getLibrarySelectorInfo = [](std::int32_t category) -> CFileSelectorInfo& {
-        return GetLibrarySelectorInfo(category);
-    };
-    SetLibraryServices(std::move(services));
 }
 
 }  // namespace NLibraries

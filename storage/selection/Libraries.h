@@ -92,7 +92,4 @@ CFileSpec GetLibraryDefaultSaveFolder(std::int32_t category);
 // The message for a failed status, naming the library file.
 CStr DescribeFailure(int status, const CFileSpec& library);
 
-// Installs this service as the file subsystem's library service (start-up).
-void InstallLibraryServices();
-
 }  // namespace NLibraries

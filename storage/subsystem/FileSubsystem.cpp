@@ -6,10 +6,9 @@
 #include "storage/manager/FileManager.h"
 #include "storage/reportservices/ReportTypeList.h"
 #include "storage/sections/CoordSubset.h"
-#include "storage/sections/SectionServices.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/DirectoryCategories.h"
-#include "storage/subsystem/FileSubsystemServices.h"
 #include "storage/subsystem/OutputDestinations.h"
 
 namespace {
@@ -99,8 +98,8 @@ CFileSelectorInfo& CFileSubsystem::GetSelectorInfoForType(std::int32_t fileTypeI
 
 CFileSelectorInfo& CFileSubsystem::GetCategorySelectorInfo(std::int32_t libraryCategory)
 {
-    if (IsLibraryCategory(libraryCategory))
-        return GetLibrarySelectorInfo(libraryCategory);
+    if (NLibraries::IsLibraryCategory(libraryCategory))
+        return NLibraries::GetLibrarySelectorInfo(libraryCategory);
     return GetSelectorInfoForType(CFileTypeData().FindByCategory(libraryCategory).typeId);
 }
 
@@ -140,9 +139,4 @@ CFileSubsystem* GetFileSubsystem()
 void SetFileSubsystem(CFileSubsystem* subsystem)
 {
     CurrentSubsystem() = subsystem;
-    if (subsystem) {
-        SetRegisteredDocumentFinder([subsystem](std::uint16_t blockId) { return subsystem->FindRegisteredSubset(blockId); });
-    } else {
-        SetRegisteredDocumentFinder({});
-    }
 }

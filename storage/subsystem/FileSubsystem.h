@@ -150,8 +150,8 @@ private:
     IMainMenuHost* m_menu = nullptr;
 };
 
-// The program-wide file subsystem (null while none is installed). Installing one also
-// lets stored sections find the registered default documents; the subsystem takes
-// itself out when it is destroyed.
+// The program-wide file subsystem (null while none is installed); stored sections ask it
+// for the registered default documents. The subsystem takes itself out when it is
+// destroyed.
 CFileSubsystem* GetFileSubsystem();
 void SetFileSubsystem(CFileSubsystem* subsystem);

@@ -8,6 +8,7 @@
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"

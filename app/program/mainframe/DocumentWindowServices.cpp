@@ -12,6 +12,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "storage/attributes/FAttrGroup.h"
+#include "storage/cache/UnsavedAttributes.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/CoordSubset.h"
@@ -49,6 +50,8 @@ CDocumentWindowServices::CDocumentWindowServices(CMainFrameBase& frame) : QObjec
 
 CDocumentWindowServices::~CDocumentWindowServices()
 {
+    // The documents not yet written go with the frame's windows.
+    ClearUnsavedAttributes();
     // The document windows must not reach a map that is gone.
     if (g_installed == this) {
         g_installed = nullptr;
@@ -119,20 +122,17 @@ int CDocumentWindowServices::OnCloseAllReports(zEvent*)
 
 void CDocumentWindowServices::AddOpenFileAttributes(const CStr& fullPath, const CFAttrGroup& group)
 {
-    if (PathExists(fullPath) || m_openFileAttributes.contains(fullPath))
-        return;
-    m_openFileAttributes.emplace(fullPath, std::make_unique<CFAttrGroup>(group));
+    KeepUnsavedAttributes(fullPath, group);
 }
 
 void CDocumentWindowServices::ForgetOpenFile(const CStr& fullPath)
 {
-    m_openFileAttributes.erase(fullPath);
+    ForgetUnsavedAttributes(fullPath);
 }
 
 const CFAttrGroup* CDocumentWindowServices::FindOpenFileAttributes(const CStr& fullPath) const
 {
-    const auto found = m_openFileAttributes.find(fullPath);
-    return found == m_openFileAttributes.end() ? nullptr : found->second.get();
+    return FindUnsavedAttributes(fullPath);
 }
 
 // ---- New documents -------------------------------------------------------------------------

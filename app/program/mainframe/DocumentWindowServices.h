@@ -50,7 +50,8 @@ public:
     std::vector<QWidget*> GetReportFrames() const;
 
     // ---- Attributes of files not written yet ----------------------------------------------
-    // Stores a copy of the group unless the file exists or the path is held already.
+    // Stores a copy of the group unless the file exists or the path is held already (the
+    // file layer's table, UnsavedAttributes.h, holds them while the frame stands).
     void AddOpenFileAttributes(const CStr& fullPath, const CFAttrGroup& group);
     void ForgetOpenFile(const CStr& fullPath);
     const CFAttrGroup* FindOpenFileAttributes(const CStr& fullPath) const;
@@ -84,7 +85,6 @@ private:
 
     CMainFrameBase& m_frame;
     std::vector<QPointer<QWidget>> m_reportFrames;
-    std::map<CStr, std::unique_ptr<CFAttrGroup>> m_openFileAttributes;
     SampleTypeChooser m_chooseSampleType;
 };
 

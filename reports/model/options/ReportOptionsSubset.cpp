@@ -7,8 +7,8 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/model/options/ReportPrototypes.h"
+#include "storage/files/DocumentTypeFlags.h"
 #include "storage/manager/FileManager.h"
-#include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // The overlay selector of a sample's report options: its selection kind, and the
 // file-type flags it offers without a main frame.
 constexpr std::int32_t kOverlaySelectorMode = 2;
-constexpr std::int32_t kOverlayFlagsWithoutMainFrame = 7;
+constexpr std::uint32_t kOverlayFlagsWithoutMainFrame = 7;
 
 // Fixed 8-bit text fields of the version-1 layout.
 constexpr int kVersion1DescriptionField = 41;
@@ -50,7 +50,8 @@ CReportOptionsSubset::CReportOptionsSubset(Hub* hub, const CFileSpec& spec, int 
 void CReportOptionsSubset::SetOverlaySelection()
 {
     GetOverlays().SetSelectorMode(kOverlaySelectorMode,
-                                  GetDocumentTypeFlags(kSampleDocumentType, kOverlayFlagsWithoutMainFrame));
+                                  static_cast<std::int32_t>(
+                                      GetDocumentTypeFlags(std::uint16_t{kSampleDocumentType}, kOverlayFlagsWithoutMainFrame)));
 }
 
 CReportOptionsSubset::~CReportOptionsSubset() = default;

@@ -329,8 +329,8 @@ bool CGasMethodWizard::CreateMethod(const CFileSpec& spec, const SMethodWizardAn
         WarnCannotCreate(spec);
         return false;
     }
-    const MethodWizardFiller& fill = GetMethodWizardFiller();
-    if (!fill || !fill(*method, answers))
+    auto* target = dynamic_cast<IWizardFilledMethod*>(method.get());
+    if (!target || !target->FillFromWizard(answers))
         return false;
     CContainer* window = method->OpenWindow();
     if (!window) {

@@ -14,7 +14,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/selection/FileSelectorInfo.h"
-#include "storage/subsystem/FileSubsystemServices.h"
+#include "storage/selection/Libraries.h"
 
 namespace {
 
@@ -171,8 +171,8 @@ CComboAddBrowseCtrl::EBrowseResult CComboAddBrowseCtrl::OnBrowse(std::uint16_t a
     start.SetExtension(CFileSpec(m_pattern).GetExtension());
     const SFileTypeEntry& type = CFileTypeData().FindType(m_pattern);
     request.startPath = start.GetFullPath();
-    if (IsLibraryCategory(type.libraryCategory)) {
-        const CFileSelectorInfo& library = GetLibrarySelectorInfo(type.libraryCategory);
+    if (NLibraries::IsLibraryCategory(type.libraryCategory)) {
+        const CFileSelectorInfo& library = NLibraries::GetLibrarySelectorInfo(type.libraryCategory);
         request.startPath = library.IsLibrary() ? library.GetLocation() : CStr();
     }
     // Adsorptive files serve every instrument kind.

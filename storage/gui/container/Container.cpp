@@ -9,6 +9,8 @@
 #include "core/gui/QtText.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Str.h"
+#include "platform/gui/ResourceIcon.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/ContainerServices.h"
@@ -18,7 +20,6 @@
 #include "storage/reportservices/ObjectDescription.h"
 #include "storage/reportservices/UserDefinedReport.h"
 #include "storage/sections/CoordSubset.h"
-#include "storage/selection/SelectionServices.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
@@ -279,12 +280,10 @@ void CContainer::SetDocumentIcon()
     const CFileManager* manager = m_document->GetFileManager();
     m_iconId = ChooseDocumentIcon(m_document->GetBlockId(), m_document->GetTitleAttribute(),
                                   manager ? manager->GetAttributeList() : FileAttrList());
-    if (const auto& load = GetContainerMainFrameServices().loadIcon) {
-        const QIcon icon = load(m_iconId);
-        setWindowIcon(icon);
-        if (QMdiSubWindow* sub = GetSubWindow())
-            sub->setWindowIcon(icon);
-    }
+    const QIcon icon = platform::LoadResourceIcon(m_iconId);
+    setWindowIcon(icon);
+    if (QMdiSubWindow* sub = GetSubWindow())
+        sub->setWindowIcon(icon);
 }
 
 void CContainer::CreateBarControls()

@@ -8,6 +8,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/ChangeAudit.h"

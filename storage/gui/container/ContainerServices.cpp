@@ -1,15 +1,10 @@
 #include "storage/gui/container/ContainerServices.h"
 
-#include <QIcon>
 #include <utility>
 
 #include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 #include "storage/sections/SampleDocumentOps.h"
-
-namespace {
-constexpr std::uint16_t kSampleBlockId = 300;
-}  // namespace
 
 void SetSampleDocumentServices(SSampleDocumentServices services)
 {
@@ -64,18 +59,6 @@ void ForgetFileAttributes(const CStr& fullPath)
 {
     if (const auto& forget = GetContainerMainFrameServices().forgetFileAttributes)
         forget(fullPath);
-}
-
-CStr GetUserDescription()
-{
-    const auto& describe = GetContainerMainFrameServices().userDescription;
-    return describe ? describe() : CStr();
-}
-
-bool IsAuditedSaveAllowed(std::uint16_t blockId)
-{
-    const auto& allowed = GetContainerMainFrameServices().isAuditedSaveAllowed;
-    return allowed ? allowed(blockId) : blockId == kSampleBlockId;
 }
 
 int NextUntitledDocumentNumber()

@@ -1,11 +1,9 @@
 #pragma once
 // What document windows need of the parts of the program above the file layer: the
 // sample documents (which kind of document a window shows, its report pages, its log and
-// its reports) and the main frame (save-as, its cache of file attributes, the user's
-// description, the audit rule, the document icons). Those parts install their answers at
-// start-up; until then every document is a plain one, save-as is refused, the attribute
-// cache is not touched, the user is described by an empty text, only samples (block
-// 300) may be saved under the audit rule and no icon is shown.
+// its reports) and the main frame (save-as, its cache of file attributes). Those parts
+// install their answers at start-up; until then every document is a plain one, save-as
+// is refused and the attribute cache is not touched.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +14,6 @@ class CFileSpec;
 class IReportDestEditing;
 class CStr;
 class CTimeStamp;
-class QIcon;
 
 struct SSampleDocumentServices {
     // A sample-like document shows its reports as pages in its window.
@@ -45,22 +42,14 @@ struct SContainerMainFrameServices {
     std::function<bool(CContainer& container, bool reopen)> saveContainerAs;
     // Drops the main frame's cached attributes of the path.
     std::function<void(const CStr& fullPath)> forgetFileAttributes;
-    // Names the logged-in user in audit texts.
-    std::function<CStr()> userDescription;
-    // The logged-in user may save a document of the block id under the audit rule.
-    std::function<bool(std::uint16_t blockId)> isAuditedSaveAllowed;
-    // The picture of a document icon id of the resource module.
-    std::function<QIcon(unsigned int iconId)> loadIcon;
 };
 struct SContainerMainFrameServicesTag;
-// Upward hook: the main frame and the accounts live in app/ (the frame installs its part while it lives).
+// Upward hook: the main frame lives in app/ (it installs these while it lives).
 void SetContainerMainFrameServices(SContainerMainFrameServices services);
 const SContainerMainFrameServices& GetContainerMainFrameServices();
 
 bool SaveContainerAs(CContainer& container, bool reopen);
 void ForgetFileAttributes(const CStr& fullPath);
-CStr GetUserDescription();
-bool IsAuditedSaveAllowed(std::uint16_t blockId);
 
 // The running count of untitled documents: each call counts one more and returns it.
 int NextUntitledDocumentNumber();

@@ -7,6 +7,7 @@
 #include "core/gui/QtText.h"
 #include "core/options/OptionFlags.h"
 #include "platform/ProgramFolder.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -14,10 +15,9 @@
 #include "storage/files/FileTypeData.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
-#include "storage/selection/SelectionServices.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/DirectoryCategories.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "storage/subsystem/FileSubsystemServices.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ void AddLibraryPlaces(QFileDialog& dialog)
 {
     QList<QUrl> places;
     for (std::int32_t category = 0; category < NoLibraryCategory; ++category) {
-        if (!IsLibraryCategory(category))
+        if (!NLibraries::IsLibraryCategory(category))
             continue;
-        for (const CFileSpec& folder : FoldersOfLocation(GetLibrarySelectorInfo(category).GetLocationSpec()))
+        for (const CFileSpec& folder : FoldersOfLocation(NLibraries::GetLibrarySelectorInfo(category).GetLocationSpec()))
             AddPlace(places, folder.GetLocation());
     }
     AddPlace(places, CStr::FromUtf8(platform::ProgramFolder().string()));

@@ -16,8 +16,8 @@
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/selection/FileStatusTable.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "storage/subsystem/FileSubsystemServices.h"
 #include "ui/fields/edit/CharFilter.h"
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/edit/VXTextEditField.h"
@@ -69,7 +69,7 @@ CFileSelector::CFileSelector(SFileSelectType& type, const CStr& initialPath, CFi
     // Library places where the program keeps its data in libraries, else its folders.
     m_places = 0;
     for (std::int32_t category = 0; category < NoLibraryCategory; ++category) {
-        if (IsLibraryCategory(category))
+        if (NLibraries::IsLibraryCategory(category))
             m_places = 1;
     }
     CompleteInitialSpec();

@@ -3,14 +3,14 @@
 #include "storage/files/FileTypeData.h"
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectorInfo.h"
-#include "storage/subsystem/FileSubsystemServices.h"
+#include "storage/selection/Libraries.h"
 
 std::int32_t LibraryCategoryOfFile(const CFileSpec& library)
 {
     for (std::int32_t category = 0; category < NoLibraryCategory; ++category) {
-        if (!IsLibraryCategory(category))
+        if (!NLibraries::IsLibraryCategory(category))
             continue;
-        if (GetLibrarySelectorInfo(category).GetLocationSpec().GetName().CompareNoCase(library.GetName()) == 0)
+        if (NLibraries::GetLibrarySelectorInfo(category).GetLocationSpec().GetName().CompareNoCase(library.GetName()) == 0)
             return category;
     }
     return NoLibraryCategory;

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "app/accounts/AccountFile.h"
-#include "app/accounts/AccountHooks.h"
 #include "core/options/OptionFlags.h"
-#include "storage/selection/SelectionServices.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "tests/app/accounts/AccountsTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -58,7 +57,11 @@ protected:
         services.applicationName = u"vestra";
         info.SetServices(std::move(services));
     }
-    ~AccountInfoTest() override { ClearOption(kUserAccountsOption); }
+    ~AccountInfoTest() override
+    {
+        ClearOption(kUserAccountsOption);
+        SetSignedInAccount({});
+    }
 
     void SetRole(const char* user, bool developer, bool analyst)
     {
@@ -340,15 +343,20 @@ TEST_F(AccountInfoTest, AFirstStartStopsWhenTheAccountsPasswordIsDue)
     EXPECT_NE(messages.warnings[0].find("could not be renewed"), std::string::npos);
 }
 
-TEST_F(AccountInfoTest, TheHooksAnswerTheFileLayersAccountQuestions)
+TEST_F(AccountInfoTest, TheSignInAnswersTheFileLayersAccountQuestions)
 {
-    InstallAccountHooks(info);
+    EXPECT_FALSE(IsAccountTypeZero()) << "nobody signed in";
+    EXPECT_EQ(GetUserDescription().ToUtf8(), "Unknown user");
+    EXPECT_TRUE(IsAuditedSaveAllowed(300));
+    EXPECT_FALSE(IsAuditedSaveAllowed(338));
     SetRole("ann", false, true);
     EXPECT_TRUE(IsAccountTypeZero());
     EXPECT_EQ(GetRestrictedDataRoot().ToUtf8(), "/repo");
+    EXPECT_EQ(GetUserDescription().ToUtf8(), "ann (analyst)");
+    EXPECT_FALSE(IsAuditedSaveAllowed(338));
     members.clear();
     SetRole("ann", true, false);
     EXPECT_FALSE(IsAccountTypeZero());
-    SetAccountTypeZeroTest(nullptr);
-    SetRestrictedDataRootSource(nullptr);
+    EXPECT_EQ(GetUserDescription().ToUtf8(), "ann (developer)");
+    EXPECT_TRUE(IsAuditedSaveAllowed(338));
 }

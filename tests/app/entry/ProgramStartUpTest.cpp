@@ -24,6 +24,7 @@
 #include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/UnsavedAttributes.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/program/application/AppTestSupport.h"

@@ -64,13 +64,11 @@ protected:
         m_subsystem->BuildDirectoryInfoTable();
         SetFileSubsystem(m_subsystem.get());
         NLibraries::ClearLibraries();
-        NLibraries::InstallLibraryServices();
         NLibraries::CheckLibraries({0, 1, 2, 3, 4, 5, 8}, true);
     }
     ~ShippedAdsorptivesTest() override
     {
         NLibraries::ClearLibraries();
-        SetLibraryServices({});
         SetFileSubsystem(nullptr);
         platform::SetProgramFolder(m_savedFolder, m_savedModule);
     }

@@ -90,7 +90,7 @@ TEST(InstLogTest, WriteEventValuesWithTheEmptyDescriptorWritesNothing)
     EXPECT_TRUE(observer.events.empty());
 }
 
-TEST(InstLogTest, WriteEventValuesTakesTextAndParametersFromTheExpansion)
+TEST(InstLogTest, WriteEventValuesSendsTheDescriptorAndTime)
 {
     TempFolder folder;
     BareLog bare(folder);
@@ -101,33 +101,41 @@ TEST(InstLogTest, WriteEventValuesTakesTextAndParametersFromTheExpansion)
     desc.id = 4000;
     desc.category = 3;
     desc.code = 7;
-    desc.params = {{1, 11, nullptr}, {1, 12, nullptr}};
     const auto shared = std::make_shared<const NInstLog::SEventDesc>(desc);
-
-    auto& hook = NInstLog::ExpandValuesHook();
-    const NInstLog::ExpandValuesFn saved = hook;
-    hook = [](int id, const std::vector<std::uint64_t>& values, const NInstLog::CUnitConfig* unit) {
-        NInstLog::SExpansion expansion;
-        expansion.text = CStr(L"expanded");
-        expansion.values.push_back({false, std::bit_cast<double>(values.at(0)), CStr()});
-        expansion.values.push_back({true, 0.0, CStr(unit ? L"unit" : L"none")});
-        EXPECT_EQ(id, 4000);
-        return expansion;
-    };
     bare.log.WriteEventValues(shared, StampAt(kNow), {std::bit_cast<std::uint64_t>(2.5)}, false);
-    hook = saved;
 
     ASSERT_EQ(observer.events.size(), 1u);
-    const NInstLog::SEvent& event = observer.events[0];
-    EXPECT_EQ(event.desc, shared);
+    EXPECT_EQ(observer.events[0].desc, shared);
+    EXPECT_TRUE(observer.events[0].time == StampAt(kNow));
+    EXPECT_TRUE(observer.events[0].text.IsEmpty());
+    EXPECT_TRUE(observer.events[0].params.empty());
+}
+
+TEST(InstLogTest, AnExpansionGivesTheTextAndTheParameters)
+{
+    NInstLog::SEventDesc desc;
+    desc.id = 4000;
+    desc.category = 3;
+    desc.code = 7;
+    desc.params = {{1, 11, nullptr}, {1, 12, nullptr}};
+
+    NInstLog::SExpansion expansion;
+    expansion.text = CStr(L"expanded");
+    expansion.values.push_back({false, 2.5, CStr()});
+    expansion.values.push_back({true, 0.0, CStr(L"unit")});
+    expansion.values.push_back({true, 0.0, CStr(L"beyond the entries")});
+    NInstLog::SEvent event;
+    NInstLog::ApplyExpansion(event, desc, expansion);
+
     EXPECT_EQ(event.text.ToUtf8(), "expanded");
-    ASSERT_EQ(event.params.size(), 2u);
+    ASSERT_EQ(event.params.size(), 3u);
     EXPECT_EQ(event.params[0].paramId, 11);
     EXPECT_EQ(event.params[0].kind, NInstLog::SEventParam::Number);
     EXPECT_EQ(event.params[0].number.GetValue(), 2.5);
     EXPECT_EQ(event.params[1].paramId, 12);
     EXPECT_EQ(event.params[1].kind, NInstLog::SEventParam::Text);
     EXPECT_EQ(event.params[1].text.ToUtf8(), "unit");
+    EXPECT_EQ(event.params[2].paramId, 0);
 }
 
 TEST(InstLogTest, ALogWithoutAFileHasNoIteratorAndNoView)

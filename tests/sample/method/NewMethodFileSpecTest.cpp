@@ -11,7 +11,7 @@
 #include "sample/method/NewMethodFileSpec.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "storage/subsystem/FileSubsystemServices.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -78,10 +78,8 @@ TEST(NewMethodFileSpecTest, NewMethodGoesIntoTheLibrarysFirstFolderUnderTheNextF
     CFileSelectorInfo library(CStr(u"LibraryDirectoryInfo"), CStr(), CStr(u"*.*"), 0, 1943);
     library.SetLibraryPath(SpecOf(libraryFile).GetFullPath());
     ASSERT_TRUE(library.IsLibrary());
-    SLibraryServices services;
-    services.isLibraryCategory = [](std::int32_t category) { return category == kMethodCategory; };
-    services.getLibrarySelectorInfo = [&](std::int32_t) -> CFileSelectorInfo& { return library; };
-    SetLibraryServices(services);
+    NLibraries::ClearLibraries();
+    ASSERT_TRUE(NLibraries::AddLibraryRecord(kMethodCategory, NLibraries::SLibraryEntry{library, 1}));
     const CFileSpec settings = SpecOf(folder / "vestra.INI");
     {
         CFileSubsystem subsystem(CStr(u"4850"), settings, settings);
@@ -96,5 +94,5 @@ TEST(NewMethodFileSpecTest, NewMethodGoesIntoTheLibrarysFirstFolderUnderTheNextF
         EXPECT_TRUE(messages.shown->empty());
         SetFileSubsystem(nullptr);
     }
-    SetLibraryServices({});
+    NLibraries::ClearLibraries();
 }

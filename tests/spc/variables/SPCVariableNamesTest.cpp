@@ -25,7 +25,6 @@ protected:
     ~SPCVariableNames() override
     {
         ResetSubsetOptionRegistry();
-        SetSampleUserValueNameLookup({});
     }
     static void SetFreeSpaceOption(bool on)
     {
@@ -143,15 +142,11 @@ TEST_F(SPCVariableNames, PoreWidthFormsTakeTheLowerCaseDimensionAndUnits)
     EXPECT_NE(Name(125, ESPCNameForm::TableTitle).Find(dimension), -1);
 }
 
-TEST_F(SPCVariableNames, UserValueIdsTakeTheRowNames)
+TEST_F(SPCVariableNames, UserValueIdsAreEmptyWithoutADefaultSample)
 {
-    EXPECT_TRUE(Name(143, ESPCNameForm::ChartName).IsEmpty());
-    SetSampleUserValueNameLookup([](int row) { return CStr::FromUtf8("Row " + std::to_string(row)); });
-    for (ESPCNameForm form : kForms) {
-        EXPECT_EQ(Name(143, form), CStr(u"Row 1"));
-        EXPECT_EQ(Name(144, form), CStr(u"Row 2"));
-        EXPECT_EQ(Name(145, form), CStr(u"Row 3"));
-    }
+    for (ESPCNameForm form : kForms)
+        for (int id : {143, 144, 145})
+            EXPECT_TRUE(Name(id, form).IsEmpty()) << id;
 }
 
 TEST_F(SPCVariableNames, EmptyVariableShowsNoVariableText)

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "core/log/Logger.h"
+#include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/UnsavedAttributes.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/storage/cache/CacheTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -398,15 +400,17 @@ TEST_F(AttributeCacheTest, RepeatedIdsOfAnEntryAreWrittenOnce)
     EXPECT_EQ(m_owner.TotalPeeks(), 0);
 }
 
-TEST_F(AttributeCacheTest, DocumentsWithoutAFileAskTheApplication)
+TEST_F(AttributeCacheTest, DocumentsWithoutAFileAnswerWithTheAttributesKeptForThem)
 {
-    SetUnsavedAttributeLookup([](const CStr& path, std::uint16_t id) {
-        return path + CStr(u"#") + CStr::FromUtf8(std::to_string(id));
-    });
     auto cache = MakeCache();
     const CFileSpec unsaved = Spec(Data("new.smp"));
-    EXPECT_EQ(cache->GetAttribute(unsaved, 4), unsaved.GetFullPath() + CStr(u"#4"));
-    SetUnsavedAttributeLookup(nullptr);
+    EXPECT_TRUE(cache->GetAttribute(unsaved, 4).IsEmpty());
+    CFAttrGroup attributes;
+    attributes.SetAttribute(4, CStr(u"not written yet"));
+    KeepUnsavedAttributes(unsaved.GetFullPath(), attributes);
+    EXPECT_EQ(cache->GetAttribute(unsaved, 4), CStr(u"not written yet"));
+    EXPECT_TRUE(cache->GetAttribute(unsaved, 5).IsEmpty());
+    ForgetUnsavedAttributes(unsaved.GetFullPath());
     EXPECT_TRUE(cache->GetAttribute(unsaved, 4).IsEmpty());
 }
 

@@ -42,33 +42,23 @@ TEST(ObjectDescriptionTest, DescribesByDynamicType)
     EXPECT_THROW(DescribeObject(undescribed), std::bad_function_call);
 }
 
-TEST(ReportDestTest, PlainDestinationUntilTheReportSubsystemInstallsOne)
+TEST(ReportDestTest, MadeDestinationsAreTheStoredRecordAndEditedOnCopies)
 {
     const auto screen = MakeReportDest();
     EXPECT_EQ(screen->GetDestination(), kDestinationScreen);
-    EXPECT_TRUE(screen->GetFileSpec().IsEmpty());
+    EXPECT_EQ(screen->GetFileSpec().GetFullPath().Text(), u"*.rep");
     EXPECT_EQ(screen->GetCopies(), 1);
 
     const auto withFile = MakeReportDest(CFileSpec(u"/data/sample"));
-    EXPECT_EQ(withFile->GetFileSpec().GetFullPath().Text(), u"/data/sample.rep");
+    EXPECT_EQ(withFile->GetFileSpec().GetFullPath().Text(), u"/data/sample");
     EXPECT_EQ(MakeReportDest(CFileSpec(u"/data/sample.REP"))->GetFileSpec().GetExtension().Text(), u".REP");
 
     auto copy = withFile->Clone();
     copy->SetFilePath(CStr(u"/out/x.rep"));
-    EXPECT_EQ(withFile->GetFileSpec().GetFullPath().Text(), u"/data/sample.rep");
-    screen->Clone()->Assign(*copy);
+    EXPECT_EQ(withFile->GetFileSpec().GetFullPath().Text(), u"/data/sample");
     auto assigned = MakeReportDest();
     assigned->Assign(*copy);
     EXPECT_EQ(assigned->GetFileSpec().GetFullPath().Text(), u"/out/x.rep");
-
-    int made = 0;
-    SetReportDestFactory([&](const CFileSpec*) {
-        ++made;
-        return std::unique_ptr<IReportDestEditing>();  // none: the plain one serves
-    });
-    EXPECT_NE(MakeReportDest(), nullptr);
-    EXPECT_EQ(made, 1);
-    SetReportDestFactory({});
 }
 
 }  // namespace

@@ -59,27 +59,6 @@ TEST_P(SaveAsModeTest, SaveAsRebindsTheDocumentAndItsCodes)
 INSTANTIATE_TEST_SUITE_P(Modes, SaveAsModeTest,
                          ::testing::Values(SModeCase{4, true, 4}, SModeCase{10, true, 10}, SModeCase{9, false, 4}));
 
-TEST_F(SectionTest, DefaultDocumentWritesTheCopyButStaysWithItsFile)
-{
-    WriteDocument("default.smp", CStr(u"default"), 2.0, CStr(u"kept"));
-    auto document = Open("default.smp");
-    ASSERT_TRUE(document && document->IsOpen());
-    SetRegisteredDocumentFinder([&](std::uint16_t id) -> CCoordSubset* {
-        return id == kRootId ? document.get() : nullptr;
-    });
-    ASSERT_TRUE(document->IsDefaultDocument());
-
-    ASSERT_EQ(document->Save(SpecOf("copy.smp")), 1);
-    EXPECT_EQ(document->GetFileSpec(), SpecOf("default.smp"));
-    EXPECT_EQ(manager.FindOpenFile(SpecOf("copy.smp")), nullptr);
-    EXPECT_EQ(document->note.GetCode(), SHubCode(kNoteId, SpecOf("default.smp").GetFullPath()));
-
-    auto copy = Open("copy.smp");
-    ASSERT_TRUE(copy && copy->IsOpen());
-    EXPECT_EQ(copy->note.text, CStr(u"kept"));
-    EXPECT_FALSE(copy->IsDefaultDocument());
-}
-
 TEST_F(SectionTest, FailedSaveAsLeavesTheDocumentWithItsFile)
 {
     WriteDocument("kept.smp", CStr(u"kept"), 3.0, CStr(u"n"));

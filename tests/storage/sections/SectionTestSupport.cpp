@@ -98,7 +98,6 @@ SectionTest::~SectionTest()
 {
     ClearDocumentTypes();
     ResetSubsetOptionRegistry();
-    SetRegisteredDocumentFinder({});
     SetMainFrameTest({});
     SetDocumentWindowFactory({});
 }

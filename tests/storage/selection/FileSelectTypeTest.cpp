@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/options/OptionFlags.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "storage/selection/FileSelectType.h"
-#include "storage/selection/SelectionServices.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
     ~FileSelectTypeTest() override
     {
         ClearOption(kUserAccountsOption);
-        SetAccountTypeZeroTest({});
+        SetSignedInAccount({});
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(FileSelectTypeTest, RestrictedAccountsAdjustSaveAndTubeKinds)
     SetOption(kUserAccountsOption);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        SetAccountTypeZeroTest([&] { return c.accountTypeZero; });
+        SetSignedInAccount({c.accountTypeZero ? kAnalystUser : kDeveloperUser, CStr(), CStr()});
         SFileSelectType type;
         GetFileSelectType(type, c.kind);
         EXPECT_EQ(Options(type), c.options);

@@ -152,7 +152,7 @@ TEST_F(FileSelectorInfoTest, RestrictedAccountsConfineTheArea)
 {
     TempFolder restricted;
     std::filesystem::create_directories(restricted / "data");
-    SetRestrictedDataRootSource([&] { return Text(restricted.Path()); });
+    SetSignedInAccount({kAnalystUser, CStr(u"ann"), Text(restricted.Path())});
     MakeFolder("data");
     TempFolder outside;
 
@@ -175,7 +175,7 @@ TEST_F(FileSelectorInfoTest, RestrictedAccountsConfineTheArea)
     EXPECT_TRUE(Warned(1944, FolderText(outside.Path())));
 
     // No restricted root set: only the program folder is allowed.
-    SetRestrictedDataRootSource({});
+    SetSignedInAccount({});
     EXPECT_FALSE(IsInAllowedArea(CFileSpec(FolderText(outside.Path()))));
 }
 

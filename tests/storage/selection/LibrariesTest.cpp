@@ -10,7 +10,6 @@
 #include "platform/ShellLibrary.h"
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/DirectoryCategories.h"
-#include "storage/subsystem/FileSubsystemServices.h"
 #include "tests/platform/ProfileTestFiles.h"
 #include "tests/storage/subsystem/FileSubsystemTestSupport.h"
 
@@ -35,7 +34,6 @@ protected:
     ~LibrariesTest() override
     {
         NLibraries::ClearLibraries();
-        SetLibraryServices({});
         SetFileSubsystem(nullptr);
     }
 
@@ -242,12 +240,11 @@ TEST_F(LibrariesTest, DefaultSaveFolderIsTheMarkedOneWhileItExists)
     EXPECT_TRUE(NLibraries::GetLibraryDefaultSaveFolder(9).IsEmpty());
 }
 
-TEST_F(LibrariesTest, InstalledServiceGivesTheFileSubsystemItsLibraries)
+TEST_F(LibrariesTest, TheFileSubsystemUsesTheCheckedLibraries)
 {
+    EXPECT_EQ(&subsystem->GetCategorySelectorInfo(5), &subsystem->GetSelectorInfo(DirectoryCategory::Sample));
     WriteLibrary(5);
     NLibraries::CheckLibraries(kStartupCategories, true);
-    EXPECT_EQ(&subsystem->GetCategorySelectorInfo(5), &subsystem->GetSelectorInfo(DirectoryCategory::Sample));
-    NLibraries::InstallLibraryServices();
     EXPECT_EQ(&subsystem->GetCategorySelectorInfo(5), &NLibraries::GetLibrarySelectorInfo(5));
     EXPECT_EQ(subsystem->GetCategoryDirectory(5).ToUtf8(), LibraryFile(5).string());
     EXPECT_EQ(&subsystem->GetCategorySelectorInfo(3), &subsystem->GetSelectorInfo(DirectoryCategory::Method));

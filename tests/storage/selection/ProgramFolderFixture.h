@@ -11,7 +11,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/settings/IniFile.h"
 #include "platform/ProgramFolder.h"
-#include "storage/selection/SelectionServices.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,8 +32,7 @@ protected:
     ~ProgramFolderTest() override
     {
         ClearOption(kUserAccountsOption);
-        SetAccountTypeZeroTest({});
-        SetRestrictedDataRootSource({});
+        SetSignedInAccount({});
         platform::SetProgramFolder(m_savedFolder, m_savedModule);
     }
 

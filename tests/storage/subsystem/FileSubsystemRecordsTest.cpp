@@ -2,8 +2,9 @@
 
 #include "core/text/Format.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/DirectoryCategories.h"
-#include "storage/subsystem/FileSubsystemServices.h"
+#include "tests/platform/ProfileTestFiles.h"
 #include "tests/storage/subsystem/FileSubsystemTestSupport.h"
 
 namespace subsystem_test {
@@ -71,14 +72,16 @@ TEST_F(FileSubsystemTest, LibraryCategoriesUseTheirLibraryOrTheirTypesRecord)
     EXPECT_EQ(&subsystem->GetCategorySelectorInfo(9), &GetEmptySelectorInfo());
     EXPECT_EQ(subsystem->GetCategoryDirectory(0).Text(), Folder("param").Text());
 
+    const std::filesystem::path libraryFile = program.Path() / "Methods.library-ms";
+    WriteBytes(libraryFile, "library");  // the category's library counts while its file exists
     CFileSelectorInfo library(CStr(u"LibraryDirectoryInfo"), CStr(), CStr(u"*.*"), 0, 1943);
-    SLibraryServices services;
-    services.isLibraryCategory = [](std::int32_t category) { return category == 3; };
-    services.getLibrarySelectorInfo = [&](std::int32_t) -> CFileSelectorInfo& { return library; };
-    SetLibraryServices(services);
-    EXPECT_EQ(&subsystem->GetCategorySelectorInfo(3), &library);
+    library.SetLibraryPath(CStr::FromUtf8(libraryFile.string()));
+    NLibraries::ClearLibraries();
+    ASSERT_TRUE(NLibraries::AddLibraryRecord(3, NLibraries::SLibraryEntry{library, 1}));
+    EXPECT_EQ(&subsystem->GetCategorySelectorInfo(3), &NLibraries::GetLibrarySelectorInfo(3));
+    EXPECT_EQ(subsystem->GetCategoryDirectory(3).ToUtf8(), libraryFile.string());
     EXPECT_EQ(&subsystem->GetCategorySelectorInfo(5), &subsystem->GetSelectorInfo(DirectoryCategory::Sample));
-    SetLibraryServices({});
+    NLibraries::ClearLibraries();
 }
 
 TEST_F(FileSubsystemTest, RecordsAreSavedAndReloaded)

@@ -2,7 +2,6 @@
 
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
-#include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
 #include "tests/storage/sections/SectionTestSupport.h"
@@ -80,7 +79,27 @@ TEST_F(RegisteredDocumentsTest, DefaultDocumentIsMadeRegisteredAndFound)
     EXPECT_TRUE(document->IsDefaultDocument());
     subsystem.reset();
     EXPECT_EQ(GetFileSubsystem(), nullptr);
-    EXPECT_FALSE(GetRegisteredDocumentFinder());
+}
+
+TEST_F(RegisteredDocumentsTest, DefaultDocumentWritesTheCopyButStaysWithItsFile)
+{
+    ASSERT_TRUE(subsystem->CreateRegisteredSubsets(application));
+    SetFileSubsystem(subsystem.get());
+    auto* document = dynamic_cast<CStandInDocument*>(subsystem->FindRegisteredSubset(kRootId));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->IsDefaultDocument());
+    document->note.text = CStr(u"kept");
+
+    ASSERT_EQ(document->Save(Spec("copy.smp")), 1);
+    EXPECT_EQ(document->GetFileSpec(), Spec("vestra.SMP"));
+    CFileManager& manager = subsystem->GetFileManager();
+    EXPECT_EQ(manager.FindOpenFile(Spec("copy.smp")), nullptr);
+    EXPECT_EQ(document->note.GetCode(), SHubCode(section_test::kNoteId, Spec("vestra.SMP").GetFullPath()));
+
+    CStandInDocument copy(manager, Spec("copy.smp"), 4);
+    ASSERT_TRUE(copy.IsOpen());
+    EXPECT_EQ(copy.note.text, CStr(u"kept"));
+    EXPECT_FALSE(copy.IsDefaultDocument());
 }
 
 TEST_F(RegisteredDocumentsTest, IdentityOfTheRegisteredFile)

@@ -1,6 +1,6 @@
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"
 #include "reports/output/gui/dest/ReportDestSubEditor.h"
 #include "storage/gui/ReportDestEditing.h"
@@ -16,7 +16,6 @@ CReportDest* AsRecord(IReportDestEditing& destination)
 
 void InstallReportDestinations()
 {
-    InstallReportDestFactory();
     SetReportDestSubEditorFactory([](IReportDestEditing& destination, CVXBaseView* parent,
                                      bool forExport) -> CSubEditor* {
         CReportDest* record = AsRecord(destination);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 

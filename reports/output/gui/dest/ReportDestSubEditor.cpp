@@ -4,7 +4,7 @@
 
 #include "core/files/FileSpec.h"
 #include "reports/model/dest/PdfOutputAvailable.h"
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "reports/output/gui/dest/CopiesSpinField.h"
 #include "storage/gui/VXDirSelectEditField.h"
 #include "storage/selection/FileSelectorInfo.h"

@@ -1,21 +1,21 @@
 // PDF destinations are offered by their own check, never by the signed-in account's
-// role: both are functions answering a bool and once shared one slot.
+// role: once both were functions answering a bool in one shared slot.
 #include <gtest/gtest.h>
 
 #include "reports/model/dest/PdfOutputAvailable.h"
-#include "storage/selection/SelectionServices.h"
+#include "storage/accounts/SignedInAccount.h"
 
-TEST(PdfOutputAvailable, TheAccountTestNeverAnswersForThePdfCheck)
+TEST(PdfOutputAvailable, AnAnalystsAccountNeverOffersPdfDestinations)
 {
     SetPdfOutputCheck(nullptr);
-    SetAccountTypeZeroTest([] { return true; });
-    EXPECT_TRUE(IsAccountTypeZero());
+    SetSignedInAccount({kAnalystUser, CStr(u"ann"), CStr()});
+    ASSERT_TRUE(IsAccountTypeZero());
     EXPECT_FALSE(IsPdfOutputAvailable()) << "an analyst's account made PDF output available";
 
     SetPdfOutputCheck([] { return true; });
     EXPECT_TRUE(IsPdfOutputAvailable());
     SetPdfOutputCheck(nullptr);
-    EXPECT_TRUE(IsAccountTypeZeroTestInstalled()) << "clearing the PDF check removed the account test";
+    EXPECT_TRUE(IsAccountTypeZero()) << "clearing the PDF check changed the signed-in account";
     EXPECT_FALSE(IsPdfOutputAvailable());
-    SetAccountTypeZeroTest(nullptr);
+    SetSignedInAccount({});
 }

@@ -10,8 +10,8 @@
 #include "core/options/OptionFlags.h"
 #include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/model/options/ReportPrototypes.h"
+#include "storage/files/DocumentTypeFlags.h"
 #include "storage/manager/FileManager.h"
-#include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/LittleEndianBytes.h"
@@ -293,14 +293,11 @@ TEST(ReportOptionsSection, TheOverlaySelectorOffersTheMainFramesSampleFiles)
         EXPECT_EQ(section.GetOverlays().GetSelectorMode(), 2);
         EXPECT_EQ(section.GetOverlays().GetSelectorFlags(), 7 | 8);
     }
-    int askedFor = 0;
-    SetDocumentTypeFlagsFinder([&askedFor](std::int32_t type) {
-        askedFor = type;
-        return 0x31;
-    });
+    // The main frame registers the flags of the sample type (300).
+    SetDocumentTypeFlags(338, 0x40);
+    SetDocumentTypeFlags(300, 0x31);
     CReportOptionsSubset section(static_cast<Hub*>(nullptr), {});
-    SetDocumentTypeFlagsFinder({});
-    EXPECT_EQ(askedFor, 300);
+    ClearDocumentTypeFlags();
     EXPECT_EQ(section.GetOverlays().GetSelectorFlags(), 0x31 | 8);
 }
 

@@ -43,7 +43,7 @@
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/DocumentWindows.h"
 #include "storage/selection/FileSelectorInfo.h"
-#include "storage/subsystem/FileSubsystemServices.h"
+#include "storage/selection/Libraries.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "ui/frames/MdiClient.h"
@@ -76,7 +76,6 @@ protected:
         InstallGasAdsReportOptEditorMakers();
         InstallGasAdsSampleEditorMakers();
         InstallDocumentWindowFactory();
-        SetMethodWizardFiller(&FillWizardMethod);
 
         std::filesystem::create_directories(methods);
         platform::ShellLibrary shellLibrary;
@@ -84,10 +83,8 @@ protected:
         const std::filesystem::path libraryFile = program / "Methods.library-ms";
         EXPECT_EQ(shellLibrary.Save(libraryFile), platform::ShellLibraryStatus::Ok);
         library.SetLibraryPath(Spec("Methods.library-ms").GetFullPath());
-        SLibraryServices services;
-        services.isLibraryCategory = [](std::int32_t category) { return category == kMethodCategory; };
-        services.getLibrarySelectorInfo = [this](std::int32_t) -> CFileSelectorInfo& { return library; };
-        SetLibraryServices(services);
+        NLibraries::ClearLibraries();
+        EXPECT_TRUE(NLibraries::AddLibraryRecord(kMethodCategory, NLibraries::SLibraryEntry{library, 1}));
 
         SetViewFrameMdiArea(&area);
         area.resize(1200, 900);
@@ -99,8 +96,7 @@ protected:
             delete sub;
         Settle();
         SetViewFrameMdiArea(nullptr);
-        SetMethodWizardFiller({});
-        SetLibraryServices({});
+        NLibraries::ClearLibraries();
         GetBaseUnits().SetActiveChoice(AbsTempInternalC_T::Instance(), m_unitBefore);
     }
     static void Settle()

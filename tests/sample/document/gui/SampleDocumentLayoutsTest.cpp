@@ -22,8 +22,8 @@
 #include "sample/degas/gui/DegasCondEditor.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/GasAdsMethod.h"
+#include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
-#include "sample/document/SampleIsothermListHook.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/idcontrol/NewSampleIDControl.h"
 #include "sample/info/gui/SampleIDEditor.h"
@@ -226,7 +226,7 @@ public:
     struct SOpened {
         std::uint16_t number;
         int page;
-        const GADList* isotherms;
+        std::shared_ptr<GADList> isotherms;
     };
 
     CPagedReportType(CCoordSubset* owner, std::uint16_t number, std::vector<std::string> pageNames,
@@ -245,7 +245,7 @@ public:
     }
     int OpenInteractiveEditor(CContainer*, int page, const std::shared_ptr<GADList>& isotherms) override
     {
-        m_opened.push_back({GetReportNumber(), page, isotherms.get()});
+        m_opened.push_back({GetReportNumber(), page, isotherms});
         return 1;
     }
 
@@ -257,15 +257,6 @@ private:
 
 class InteractivePagesTest : public SampleDocumentLayoutsTest {
 protected:
-    InteractivePagesTest()
-    {
-        SetSampleIsothermListMaker([this](CGasAdsSample&) {
-            ++listsMade;
-            return isotherms;
-        });
-    }
-    ~InteractivePagesTest() override { SetSampleIsothermListMaker(nullptr); }
-
     // The report list: 101 with two named pages, 103 with none, 104 with one page under
     // the report's name; and 102 last when asked for.
     CGasAdsSample* SampleWithReports(bool isothermReport)
@@ -284,8 +275,6 @@ protected:
     }
 
     std::vector<CPagedReportType::SOpened> opened;
-    std::shared_ptr<GADList> isotherms = std::make_shared<GADList>();
-    int listsMade = 0;
 };
 
 TEST_F(InteractivePagesTest, PagesAreNumberedOverTheReportTypesInListOrder)
@@ -310,10 +299,9 @@ TEST_F(InteractivePagesTest, WithoutTheIsothermReportNoPageOpens)
     for (int page = -1; page <= 3; ++page)
         EXPECT_EQ(sample->OpenInteractivePage(nullptr, page), 0) << page;
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(listsMade, 0);
 }
 
-TEST_F(InteractivePagesTest, PageOpensInItsReportTypeOverTheSharedIsothermList)
+TEST_F(InteractivePagesTest, PageOpensInItsReportTypeOverTheIsothermsOfItsSample)
 {
     CGasAdsSample* sample = SampleWithReports(true);
     ASSERT_EQ(sample->GetInteractivePageCount(), 4);
@@ -326,8 +314,13 @@ TEST_F(InteractivePagesTest, PageOpensInItsReportTypeOverTheSharedIsothermList)
     EXPECT_EQ(opened[0].page, 1);
     EXPECT_EQ(opened[1].number, 102);
     EXPECT_EQ(opened[1].page, 0);
-    for (const auto& entry : opened)
-        EXPECT_EQ(entry.isotherms, isotherms.get());
+    // Each page gets the isotherms of the sample's report run: here the sample's own alone.
+    for (const auto& entry : opened) {
+        const auto* isotherms = dynamic_cast<const CGasAdsReportGen*>(entry.isotherms.get());
+        ASSERT_NE(isotherms, nullptr);
+        EXPECT_EQ(&isotherms->GetSample(), sample);
+        EXPECT_EQ(isotherms->GetCount(), 1);
+    }
 }
 
 }  // namespace

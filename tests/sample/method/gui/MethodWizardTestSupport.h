@@ -23,7 +23,7 @@
 #include "sample/method/gui/GasMethodWizard.h"
 #include "sample/method/gui/MethodView.h"
 #include "storage/selection/FileSelectorInfo.h"
-#include "storage/subsystem/FileSubsystemServices.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
 #include "tests/isotherm/gui/AdsorptiveFileSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -77,7 +77,7 @@ protected:
     {
         CloseWindows();
         SetViewFrameMdiArea(nullptr);
-        SetLibraryServices({});
+        NLibraries::ClearLibraries();
     }
 
     void CloseWindows()
@@ -102,10 +102,8 @@ protected:
         const std::filesystem::path libraryFile = program / "Methods.library-ms";
         ASSERT_EQ(shellLibrary.Save(libraryFile), platform::ShellLibraryStatus::Ok);
         library.SetLibraryPath(sample_base_test::SpecOf(libraryFile).GetFullPath());
-        SLibraryServices services;
-        services.isLibraryCategory = [](std::int32_t category) { return category == kMethodCategory; };
-        services.getLibrarySelectorInfo = [this](std::int32_t) -> CFileSelectorInfo& { return library; };
-        SetLibraryServices(services);
+        NLibraries::ClearLibraries();
+        ASSERT_TRUE(NLibraries::AddLibraryRecord(kMethodCategory, NLibraries::SLibraryEntry{library, 1}));
         CDefaultDocumentSource source(Spec(program / "vestra.SMP"));
         ASSERT_TRUE(subsystem->CreateRegisteredSubsets(source));
     }

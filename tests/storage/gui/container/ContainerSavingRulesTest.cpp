@@ -11,6 +11,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/time/TimeStamp.h"
 #include "platform/gui/ControlInfo.h"
+#include "storage/accounts/SignedInAccount.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/SampleDocumentOps.h"
@@ -191,15 +192,14 @@ protected:
         });
         Allow(true);
     }
-    ~AuditTest() override { ClearOption(kUserAccountsOption); }
-
-    void Allow(bool allowed)
+    ~AuditTest() override
     {
-        SContainerMainFrameServices services;
-        services.userDescription = [] { return CStr(u"Tester"); };
-        services.isAuditedSaveAllowed = [allowed](std::uint16_t) { return allowed; };
-        SetContainerMainFrameServices(services);
+        ClearOption(kUserAccountsOption);
+        SetSignedInAccount({});
     }
+
+    // A developer saves every kind of document; a user without a role only samples.
+    static void Allow(bool allowed) { SetSignedInAccount({allowed ? kDeveloperUser : kNoRoleUser, CStr(u"Tester"), CStr()}); }
 
     std::vector<std::string> logEntries;
 };
@@ -214,7 +214,7 @@ TEST_F(AuditTest, ASavedSampleRecordsWhatChangedOnce)
     TypeInto(EditorOf(window), kTitleEdit, "after");
     ASSERT_TRUE(window->Save(true));
     ASSERT_EQ(logEntries.size(), 1u);
-    EXPECT_EQ(logEntries[0], "Changes saved by Tester:\r\nTitle: before changed to after");
+    EXPECT_EQ(logEntries[0], "Changes saved by Tester (developer):\r\nTitle: before changed to after");
     EXPECT_EQ(StoredTitle("run.lab"), CStr(u"after"));
 
     // Saved again without a change of value: no entry.

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "reports/model/dest/PdfOutputAvailable.h"
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "reports/output/gui/dest/CopiesSpinField.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"
@@ -294,7 +294,6 @@ TEST_F(ReportDestEditorsTest, InstalledDialogsServeTheFileLayer)
     const auto run = [&] { return RunExportDestDialog(nullptr, *destination, false, CStr(u"As chosen")); };
     EXPECT_FALSE(testgui::RunWhileModal(run, [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); }));
     EXPECT_TRUE(*dynamic_cast<Record*>(destination.get()) == before);
-    SetReportDestFactory(nullptr);
     SetReportDestSubEditorFactory(nullptr);
     SetReportDestDialogRunner(nullptr);
     SetExportDestDialogRunner(nullptr);

@@ -5,10 +5,9 @@
 
 #include <fstream>
 
-#include "reports/framework/reportgen/GasAdsReportGen.h"
 #include "reports/framework/isodata/GAD.h"
+#include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
-#include "sample/document/SampleIsothermListHook.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
@@ -67,18 +66,6 @@ TEST_F(GasAdsReportGenTest, OverlaysFollowInOrderAndMissingFilesBecomeErrorLines
     for (const CStr& line : isotherms.GetErrorLines())
         lines.push_back(line.ToUtf8());
     EXPECT_EQ(lines, expected);
-}
-
-TEST_F(GasAdsReportGenTest, InstalledGeneratorMakesTheSharedIsothermList)
-{
-    InstallGasAdsReportGen();
-    auto sample = NewSample("s.SMP");
-    const std::shared_ptr<GADList> list = GetSampleIsothermListMaker()(*sample);
-    auto* generator = dynamic_cast<CGasAdsReportGen*>(list.get());
-    ASSERT_NE(generator, nullptr);
-    EXPECT_EQ(&generator->GetSample(), sample.get());
-    EXPECT_EQ(generator->GetCount(), 1);
-    SetSampleIsothermListMaker(nullptr);
 }
 
 }  // namespace

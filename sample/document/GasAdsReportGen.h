@@ -2,8 +2,8 @@
 // CGasAdsReportGen: the isotherms of one sample's report run - the sample's own first, then
 // one for each overlay file of its report options that could be opened, in overlay order -
 // with the problems met on the way as error lines. The generator owns the overlay documents
-// it opened for as long as it lives. Interactive report pages share one generator over their
-// sample for the list of isotherms.
+// it opened for as long as it lives. A sample's interactive report pages share one generator
+// over it for the list of isotherms (CGasAdsSample::OpenInteractivePage makes it).
 //
 // Writing the reports into a report model comes with the report types; until then a
 // generator builds the list only.
@@ -45,6 +45,3 @@ private:
     std::array<std::unique_ptr<CGasAdsSample>, kOverlayPositions> m_overlays;
     std::vector<CStr> m_errorLines;
 };
-
-// Makes the generator the maker of the isotherm list that a sample's interactive pages share.
-void InstallGasAdsReportGen();

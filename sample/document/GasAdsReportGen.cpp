@@ -1,4 +1,4 @@
-#include "reports/framework/reportgen/GasAdsReportGen.h"
+#include "sample/document/GasAdsReportGen.h"
 
 #include "core/files/FileSpec.h"
 #include "core/text/Format.h"
@@ -6,7 +6,6 @@
 #include "reports/framework/isodata/GAD.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
-#include "sample/document/SampleIsothermListHook.h"
 #include "sample/document/SampleReportCatalogue.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
@@ -94,10 +93,4 @@ void CGasAdsReportGen::AddErrorLine(int kind, const CGasAdsSample* document, con
         line = text;
     }
     m_errorLines.push_back(line);
-}
-
-void InstallGasAdsReportGen()
-{
-    SetSampleIsothermListMaker(
-        [](CGasAdsSample& sample) -> std::shared_ptr<GADList> { return std::make_shared<CGasAdsReportGen>(sample); });
 }

@@ -3,7 +3,7 @@
 // printer with a number of copies, or a file of a chosen type), with the output and
 // export switches the editors show as check boxes and an export choice whose meaning
 // the caller defines. Sections keep it in their own records; the file layer keeps and
-// edits it through IReportDestEditing, as which it is installed (InstallReportDestFactory).
+// edits it through IReportDestEditing (MakeReportDest makes one).
 
 #include <cstddef>
 #include <cstdint>
@@ -102,7 +102,3 @@ private:
     std::uint16_t m_fileType = kFileTypeReport;
     std::uint16_t m_exportChoice = 0;
 };
-
-// Makes the stored record the destination every caller of MakeReportDest gets: the
-// screen, output and export switches on, one copy, the report file type.
-void InstallReportDestFactory();

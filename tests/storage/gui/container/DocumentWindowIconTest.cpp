@@ -1,5 +1,5 @@
-// The document windows' pictures: the installed loader gives each window the icon of the
-// kind of program that created its file, and leaves the other main-frame services alone.
+// The document windows' pictures: each window shows the resource module's icon of the
+// kind of program that created its file.
 #include <gtest/gtest.h>
 
 #include <QIcon>
@@ -7,8 +7,6 @@
 #include <QMdiSubWindow>
 
 #include "platform/gui/ResourceIcon.h"
-#include "storage/gui/container/ContainerServices.h"
-#include "storage/gui/container/DocumentIconLoader.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace container_test {
@@ -16,21 +14,8 @@ namespace {
 
 QImage PictureOf(const QIcon& icon) { return icon.pixmap(QSize(32, 32), 1.0).toImage(); }
 
-TEST_F(ContainerTest, InstallingDocumentIconsKeepsTheOtherServices)
-{
-    SContainerMainFrameServices services;
-    services.userDescription = [] { return CStr(u"Ada"); };
-    SetContainerMainFrameServices(services);
-    InstallDocumentIcons();
-    EXPECT_EQ(GetUserDescription().ToUtf8(), "Ada");
-    ASSERT_TRUE(GetContainerMainFrameServices().loadIcon);
-    EXPECT_EQ(PictureOf(GetContainerMainFrameServices().loadIcon(201)), PictureOf(platform::LoadResourceIcon(201u)));
-    EXPECT_TRUE(GetContainerMainFrameServices().loadIcon(4711).isNull());
-}
-
 TEST_F(ContainerTest, ADocumentWindowShowsTheIconOfItsProgramsKind)
 {
-    InstallDocumentIcons();
     struct SCase {
         std::int32_t kind;
         unsigned int icon;

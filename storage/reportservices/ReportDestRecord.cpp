@@ -1,4 +1,4 @@
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 
 #include <istream>
 #include <ostream>
@@ -160,11 +160,4 @@ std::uint16_t CReportDest::WriteBody(std::ostream& out) const
     WriteLE(out, m_fileType);
     WriteLE(out, m_exportChoice);
     return StreamOk(out);
-}
-
-void InstallReportDestFactory()
-{
-    SetReportDestFactory([](const CFileSpec* file) -> std::unique_ptr<IReportDestEditing> {
-        return std::make_unique<CReportDest>(kDestinationScreen, file ? *file : CFileSpec(), 1, 1, kFileTypeReport, 1);
-    });
 }

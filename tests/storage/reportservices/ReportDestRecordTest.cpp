@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/io/BinaryIO.h"
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 
 using Record = CReportDest;
 
@@ -173,9 +173,8 @@ TEST(ReportDestRecord, FileTypeExtensions)
         EXPECT_EQ(FileTypeExtension(type), CStr(extension)) << type;
 }
 
-TEST(ReportDestRecord, InstalledFactoryMakesTheStoredRecord)
+TEST(ReportDestRecord, TheFileLayerMakesTheStoredRecord)
 {
-    InstallReportDestFactory();
     const std::unique_ptr<IReportDestEditing> made = MakeReportDest(CFileSpec(CStr(u"/data/")));
     const auto* record = dynamic_cast<const Record*>(made.get());
     ASSERT_NE(record, nullptr);
@@ -184,5 +183,5 @@ TEST(ReportDestRecord, InstalledFactoryMakesTheStoredRecord)
     EXPECT_EQ(record->GetExportSwitch(), 1);
     EXPECT_EQ(record->GetCopies(), 1);
     EXPECT_EQ(record->GetFileSpec().GetFullPath(), CStr(u"/data/*.rep"));
-    SetReportDestFactory(nullptr);
+    EXPECT_EQ(record->GetFileType(), kFileTypeReport);
 }
