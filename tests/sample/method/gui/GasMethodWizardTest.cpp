@@ -156,12 +156,13 @@ TEST_F(MethodWizardTest, FinishKeepsTheWizardOpenWhenTheAdsorptiveOrTheMethodCan
     ASSERT_EQ(messages.shown->size(), 1u);
     EXPECT_EQ(messages.shown->front(), Text(8298));
 
-    // No document of the method type can be made here.
+    // No document of the method type can be made here. Each finish takes the default
+    // document's next number first, so the refused one above already took 000-012.
     WriteGas("N2.ADP", "Nitrogen", "N2");
     messages.shown->clear();
     Click(wizard, 1, CMethodView::kNextId);
     ASSERT_EQ(messages.shown->size(), 1u);
-    EXPECT_NE(messages.shown->front().find("000-012"), std::string::npos) << messages.shown->front();
+    EXPECT_NE(messages.shown->front().find("000-013"), std::string::npos) << messages.shown->front();
     Settle();
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(methods)) << "no file is left behind";
