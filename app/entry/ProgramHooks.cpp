@@ -7,6 +7,7 @@
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/program/mainframe/MainFrameQueries.h"
+#include "app/program/ports/ProgramPortShell.h"
 #include "conditions/gui/AnalysisCondEditorRegistration.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -117,6 +118,9 @@ void InstallProgramHooks()
     // sample window's hiding (sample/document/gui) for the samples (sample/document).
     InstallMainFrameSources();
     InstallSampleWindowShowing();
+    // The program's windows and file selector (app/program) for the per-port sample lists
+    // (sample/ports).
+    InstallProgramPortShell();
 }
 
 std::vector<std::string> MissingProgramHooks()

@@ -54,6 +54,7 @@ void BM_OpenSelectionEditorForSixPorts(benchmark::State& state)
         },
         3);
     CContainerPortShell shell;
+    SetPortSampleShell(&shell);
 
     // The stored list of six ports, each naming a sample file of its own.
     std::string stored;
@@ -82,6 +83,7 @@ void BM_OpenSelectionEditorForSixPorts(benchmark::State& state)
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    SetPortSampleShell(nullptr);
     ClearDocumentTypes();
 }
 BENCHMARK(BM_OpenSelectionEditorForSixPorts)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 
-#include "reports/model/dest/ReportDestRecord.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "sample/base/SampleReports.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsMethod.h"

@@ -46,29 +46,10 @@ private:
     std::shared_ptr<CSampleBase> m_kept;  // let go once the window is gone
 };
 
-namespace {
-CContainerPortShell*& Current()
-{
-    static CContainerPortShell* shell = nullptr;
-    return shell;
-}
-}  // namespace
+CContainerPortShell::CContainerPortShell() = default;
+CContainerPortShell::~CContainerPortShell() = default;
 
-CContainerPortShell::CContainerPortShell()
-{
-    Current() = this;
-    SetPortSampleShell(this);
-}
-
-CContainerPortShell::~CContainerPortShell()
-{
-    if (Current() == this)
-        Current() = nullptr;
-    if (GetPortSampleShell() == this)
-        SetPortSampleShell(nullptr);
-}
-
-CContainerPortShell* CContainerPortShell::Installed() { return Current(); }
+CContainerPortShell* CContainerPortShell::Installed() { return dynamic_cast<CContainerPortShell*>(GetPortSampleShell()); }
 
 CContainer* CContainerPortShell::FindContainerForFile(const CFileSpec& file) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The per-port sample lists' view of the program's document windows: the top-level
 // document windows of the window area, a new sample's window made by the installed
-// maker, and the file selector installed by the program. Install one while lists are
-// used (the program does at start-up; a test does for itself).
+// maker, and the file selector installed by the program. Whoever makes one installs it
+// (SetPortSampleShell) while lists are used: the program at start-up, a test for itself.
 
 #include <QPointer>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <map>
 #include <fstream>
+#include <optional>
 
 #include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/program/mainframe/FileCommands.h"
@@ -23,6 +24,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/app/entry/WindowedTestSample.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
@@ -91,6 +93,7 @@ protected:
         subsystem->CreateRegisteredSubsets(source);
 
         frame = std::make_unique<CProgramMainFrame>();
+        views.emplace(*frame);
         frame->InitFrame();
         frame->RegisterDocType(1, kTestSampleType, CStr(u"*.SMP"), true);
     }
@@ -98,6 +101,7 @@ protected:
     {
         for (QMdiSubWindow* sub : frame->GetMdiArea()->subWindowList())
             delete sub;
+        views.reset();
         frame.reset();
         SetFileSubsystem(nullptr);
         SetSampleDocumentOps(saved);
@@ -132,6 +136,7 @@ protected:
     TempFolder folder;
     std::unique_ptr<CFileSubsystem> subsystem;
     std::unique_ptr<CProgramMainFrame> frame;
+    std::optional<FrameViewsBinding> views;
 };
 
 TEST_F(NewSampleFromMainFrameTest, TwoNewSamplesTakeConsecutiveFreeNamesAndIdentifiersPastAnExistingFile)

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "app/mainframe/MainFrameBase.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 // The stand-in document, its editor and the fixture are shared with the document-window
@@ -27,6 +28,7 @@ protected:
 
     // Made after the fixture's area: the frame's own area is the one windows open in.
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    FrameViewsBinding views{*frame};
 };
 
 TEST_F(MainFrameContainerTest, NoActiveChildGivesNoWindowForAnyType)

@@ -24,6 +24,7 @@
 #include "app/mainframe/WindowMenuDlg.h"
 #include "platform/gui/MenuBuilder.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
@@ -101,6 +102,7 @@ protected:
     static std::string Title(QMdiSubWindow* window) { return WindowCaption(window).toStdString(); }
 
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    FrameViewsBinding views{*frame};
 };
 
 TEST_F(WindowListMenuTest, NoWindowLeavesOnlyThePopupsOwnItems)

@@ -12,6 +12,7 @@
 #include "app/program/mainframe/ProgramMainFrame.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace saveas_test {
@@ -51,6 +52,7 @@ protected:
     }
 
     std::unique_ptr<CProgramMainFrame> frame = std::make_unique<CProgramMainFrame>();
+    FrameViewsBinding views{*frame};
     std::optional<std::string> answer;  // the chosen file; none: the choice is cancelled
     int choices = 0;
 };

@@ -27,6 +27,7 @@
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "ui/debug/DebugShowStateCommand.h"
@@ -58,6 +59,7 @@ protected:
     // Made before the frame, gone after it.
     std::unique_ptr<CFileSubsystem> subsystem;
     std::unique_ptr<CProgramMainFrame> frame = std::make_unique<CProgramMainFrame>();
+    FrameViewsBinding views{*frame};
 };
 
 TEST_F(DocumentWindowServicesTest, InitFrameMakesTheServicesOnce)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QtTest/QTest>
 #include <fstream>
+#include <optional>
 
 #include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/program/mainframe/FileCommands.h"
@@ -19,6 +20,7 @@
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace filecmd_test {
@@ -43,6 +45,7 @@ protected:
         defaultDocument = subsystem->FindRegisteredSubset(kLabId);
 
         frame = std::make_unique<CProgramMainFrame>();
+        views.emplace(*frame);
         frame->InitFrame();
         frame->RegisterDocType(1, kLabId, CStr(u"*.SMP"), true);
         frame->RegisterDocType(2, kLabId + 1, CStr(u"*.MTH"), false);
@@ -73,6 +76,7 @@ protected:
         for (QMdiSubWindow* sub : frame->GetMdiArea()->subWindowList())
             delete sub;
         Settle();
+        views.reset();
         frame.reset();
         SetFileSubsystem(nullptr);
     }
@@ -96,6 +100,7 @@ protected:
 
     std::unique_ptr<CFileSubsystem> subsystem;
     std::unique_ptr<CProgramMainFrame> frame;
+    std::optional<FrameViewsBinding> views;
     CCoordSubset* defaultDocument = nullptr;
     std::vector<CStr> chosen;
     std::vector<std::string> proposals;

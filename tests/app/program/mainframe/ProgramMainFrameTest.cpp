@@ -9,6 +9,7 @@
 #include "app/program/mainframe/ProgramMainFrame.h"
 #include "core/options/OptionFlags.h"
 #include "platform/gui/MenuBuilder.h"
+#include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "ui/frames/VXViewFrame.h"
 #include "ui/menus/zMenu.h"
@@ -47,6 +48,7 @@ TEST(ProgramMainFrame, CommandOpensAWizardWindowAndIsGrayedForARestrictedUser)
 {
     FrameSurroundings surroundings;
     CProgramMainFrame frame(&CEmptyWizard::Make);
+    FrameViewsBinding views(frame);
     frame.show();
     frame.RegisterDocType(1, 300, CStr(u"*.SMP"), true);
     frame.OnCommand(CProgramMainFrame::kMethodWizardCommand, 0u);

@@ -149,6 +149,7 @@ protected:
         area.resize(1000, 800);
         testgui::ShowActive(&area);
         portShell = std::make_unique<CContainerPortShell>();
+        SetPortSampleShell(portShell.get());
         portShell->SetNewWindowMaker([this](std::uint16_t) { return OpenWindow(File("new" + std::to_string(++made) + ".smp")); });
         portShell->SetFileBrowser([this](const SPortBrowseRequest& request, std::vector<CFileSpec>& chosen) {
             browsedSeveral = request.allowSeveral;
@@ -180,6 +181,7 @@ protected:
         Settle();
         platform::SetMainWnd(nullptr);
         list.reset();
+        SetPortSampleShell(nullptr);
         portShell.reset();
         SetViewFrameMdiArea(nullptr);
         CLogger::Replace(m_savedLogger);
