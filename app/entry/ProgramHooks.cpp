@@ -21,9 +21,8 @@
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
-#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/NewSampleSteps.h"
 #include "sample/base/SampleShellHooks.h"
-#include "sample/document/SampleDocumentOpsEntries.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/gui/BlankFreeSpaceReader.h"
@@ -108,11 +107,9 @@ void InstallProgramHooks()
     InstallGasAdsReportOptEditorMakers();
     InstallBlankFreeSpaceReader();
     InstallSampleChangeRecord();
-    // The sample documents' operations (sample) for the main window's new-sample road
-    // (storage), the gas-adsorption sample's save-as proposal (sample/document), and the
-    // main frame's answers (app) for the sample documents.
-    InstallSampleDocumentOps();
-    AddGasAdsSampleDocumentOps();
+    // The sample documents' answer (sample) to the file layer's windows (storage/gui): which
+    // documents are samples; and the main frame's answers (app) for the sample documents.
+    InstallSampleDocumentTest();
     InstallSampleShellAnswers();
     // The view framework's way to the live main frame (app) for the views (ui), and the
     // sample window's hiding (sample/document/gui) for the samples (sample/document).

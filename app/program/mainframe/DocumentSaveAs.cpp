@@ -16,7 +16,8 @@
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
-#include "storage/sections/SampleDocumentOps.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleFileProposal.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -197,9 +198,9 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
     if (m_frame.IsDocumentFile(proposal)) {
         kind = kSampleSelectKind;
         // An untitled sample proposes the name its sample id suggests.
-        const auto& propose = GetSampleDocumentOps().proposeSaveAsFile;
-        if (const CContainer* top = m_frame.GetActiveContainer(); propose && top && top->IsUntitled())
-            propose(document, proposal);
+        const auto* sample = dynamic_cast<const CGasAdsSample*>(&document);
+        if (const CContainer* top = m_frame.GetActiveContainer(); sample && top && top->IsUntitled())
+            ProposeSampleFile(*sample, proposal);
         if (files)
             info = &files->GetSelectorInfo(kSampleCategory);
     } else {

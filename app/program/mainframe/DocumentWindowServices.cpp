@@ -17,6 +17,8 @@
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
+#include "sample/base/NewSampleSteps.h"
+#include "sample/base/SampleNaming.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subset/SubsetFile.h"
@@ -144,9 +146,7 @@ std::unique_ptr<CCoordSubset> CDocumentWindowServices::NewDocument(std::uint16_t
     if (files)
         spec = files->GetSelectorInfo(kSampleCategory).GetLocationSpec();
     spec.SetFileName(CStr(u"*.SMP"));
-    const SSampleDocumentOps& samples = GetSampleDocumentOps();
-    if (samples.makeNextSampleFileSpec)
-        samples.makeNextSampleFileSpec(spec, type);
+    MakeNextSampleFileSpec(spec, type);
     if (!files) {
         WarnCannotCreate(spec);
         return nullptr;
@@ -158,12 +158,9 @@ std::unique_ptr<CCoordSubset> CDocumentWindowServices::NewDocument(std::uint16_t
 
     std::unique_ptr<CCoordSubset> document = CreateDocument(files->GetFileManager(), type, spec, kNewDocumentMode, 1);
     if (document && document->IsOpen() && defaultDocument && IsSampleDocument(*document)) {
-        if (samples.advanceSampleId)
-            samples.advanceSampleId(*defaultDocument, true);
-        if (samples.initFromDefault)
-            samples.initFromDefault(*document, *defaultDocument);
-        if (samples.setIdentificationTexts)
-            samples.setIdentificationTexts(*document, CStr());
+        AdvanceDefaultSampleId(*defaultDocument, true);
+        StartSampleFromDefault(*document);
+        ApplySampleIdentification(*document, CStr());
     }
     if (!document)
         WarnCannotCreate(spec);

@@ -11,6 +11,7 @@
 #include "storage/reportservices/ExportOptions.h"
 #include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/CoordSubset.h"
+#include "sample/base/NewSampleSteps.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -75,8 +76,7 @@ CFileSpec CExportCommand::InitialFile() const
     // A sample the user works on, once it has a state, is where the choice starts.
     if (const CContainer* window = m_frame.GetActiveContainer()) {
         const CCoordSubset* document = window->GetDocument();
-        const auto& state = GetSampleDocumentOps().state;
-        if (document && IsSampleDocument(*document) && state && state(*document) != 0)
+        if (document && IsSampleDocument(*document) && SampleStateOf(*document) != 0)
             initial = document->GetFileSpec();
     }
     if (initial.GetFullPath().IsEmpty()) {

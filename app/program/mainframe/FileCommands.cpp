@@ -14,6 +14,8 @@
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
+#include "sample/base/NewSampleSteps.h"
+#include "sample/base/SampleNaming.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -114,9 +116,8 @@ CFileSpec CFileCommands::MakeProposal() const
         const SFileTypeEntry& sampleType = CFileTypeData().FindType(SamplePattern());
         proposal = files->GetSelectorInfoForType(sampleType.typeId).GetLocationSpec();
         proposal.SetFileName(SamplePattern());
-        const auto& makeNext = GetSampleDocumentOps().makeNextSampleFileSpec;
-        if (const CCoordSubset* defaultDocument = files->FindRegisteredSubset(0); defaultDocument && makeNext)
-            makeNext(proposal, defaultDocument->GetBlockId());
+        if (const CCoordSubset* defaultDocument = files->FindRegisteredSubset(0))
+            MakeNextSampleFileSpec(proposal, defaultDocument->GetBlockId());
         return proposal;
     }
     proposal.SetFileName(SamplePattern());
@@ -192,20 +193,16 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
     if (!document)
         return;
 
-    const SSampleDocumentOps& samples = GetSampleDocumentOps();
     const bool sample = IsSampleDocument(*document);
     if (sample && document->IsOpen()) {
         CCoordSubset* defaultDocument = files->FindRegisteredSubset(0);
         if (proposalTaken && defaultDocument && document->GetBlockId() == defaultDocument->GetBlockId()) {
-            if (samples.advanceSampleId)
-                samples.advanceSampleId(*defaultDocument, true);
-            if (samples.initFromDefault)
-                samples.initFromDefault(*document, *defaultDocument);
+            AdvanceDefaultSampleId(*defaultDocument, true);
+            StartSampleFromDefault(*document);
         }
         const CDefaults* defaults = GetDefaults();
-        if (defaults && samples.setIdentificationTexts &&
-            defaults->GetDefaultPattern(document->GetBlockId()) != defaults->GetDefaultPattern(kMethodType))
-            samples.setIdentificationTexts(*document, CStr());
+        if (defaults && defaults->GetDefaultPattern(document->GetBlockId()) != defaults->GetDefaultPattern(kMethodType))
+            ApplySampleIdentification(*document, CStr());
     }
     if (document->IsOpen()) {
         if (document->OpenWindow()) {
@@ -219,8 +216,8 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
         }
         return;
     }
-    if (sample && samples.statusCode) {
-        const int status = samples.statusCode(*document);
+    if (sample) {
+        const int status = SampleStatusCodeOf(*document);
         if (status == kFailedStatusA || status == kFailedStatusB)
             CLogMessage().Warning(
                 CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetName()));

@@ -15,7 +15,7 @@
 #include "sample/method/gui/GasMethodWizard.h"
 #include "storage/reportservices/ExportHandlers.h"
 #include "storage/sections/CoordSubset.h"
-#include "storage/sections/SampleDocumentOps.h"
+#include "sample/base/NewSampleSteps.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/frames/VXViewFrame.h"
 #include "ui/menus/zMenu.h"
@@ -93,8 +93,7 @@ void CProgramMainFrame::OnSampleWritten(const CFileSpec&, const CFileSpec& writt
             std::find(saved.begin(), saved.end(), document) != saved.end())
             continue;
         saved.push_back(document);
-        if (const auto& rebind = GetSampleDocumentOps().rebindSampleIdSequence)
-            rebind(*document);
+        RebindSampleIdSequence(*document);
         m_notificationGuard = true;
         document->Save(CFileSpec::Empty());
         m_notificationGuard = false;

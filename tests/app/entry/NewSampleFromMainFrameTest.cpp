@@ -14,7 +14,7 @@
 #include "app/program/mainframe/FileCommands.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/program/mainframe/ProgramMainFrame.h"
-#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/NewSampleSteps.h"
 #include "sample/base/SampleNaming.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/DocumentWindows.h"
@@ -83,7 +83,7 @@ protected:
         RegisterDocumentType(kTestSampleType, &MakeTestSample, 3);
         for (const auto& [id, type] : savedTypes)
             RegisterDocumentType(id, type.factory, type.rank);
-        InstallSampleDocumentOps();
+        InstallSampleDocumentTest();
         InstallDocumentWindowFactory();
         const CFileSpec settings = SpecOf(folder / "files.INI");
         subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settings, settings);
@@ -159,6 +159,7 @@ TEST_F(NewSampleFromMainFrameTest, TwoNewSamplesTakeConsecutiveFreeNamesAndIdent
     CSampleBase* first = NewestSample();
     ASSERT_NE(first, nullptr) << frame->GetContainers().size() << " windows; " << Shown();
     EXPECT_EQ(first->GetFileSpec().GetName(), CStr(u"000-013"));
+    EXPECT_TRUE(frame->GetContainers().back()->IsUntitled());
     EXPECT_EQ(first->GetFileSpec().GetDirectory(), SampleFolder().GetDirectory());
     EXPECT_EQ(first->GetSampleID(), CStr(u"000-013"));
 
@@ -174,6 +175,59 @@ TEST_F(NewSampleFromMainFrameTest, TwoNewSamplesTakeConsecutiveFreeNamesAndIdent
     CTestSample stored(manager, SpecOf(folder / "vestra.SMP"), 3);
     EXPECT_EQ(stored.GetSampleIdSettings().m_runningNumber, 15u);
     EXPECT_TRUE(messages.shown->empty()) << Shown();
+}
+
+TEST_F(NewSampleFromMainFrameTest, OpeningTheProposedNameMakesTheNextSampleAndOnlyItAdvancesTheDefault)
+{
+    auto* defaults = dynamic_cast<CTestSample*>(DefaultSample());
+    ASSERT_NE(defaults, nullptr);
+    defaults->GetSampleIdSettings().m_runningNumber = 20;
+    ASSERT_NE(defaults->Save(CFileSpec::Empty()), 0);
+    std::vector<CStr> answer;
+    std::vector<CStr> proposals;
+    bool takeProposal = true;
+    FindFileCommands(*frame)->SetFileChooser([&](const CFileSpec& proposal) {
+        proposals.push_back(proposal.GetName());
+        return takeProposal ? std::vector<CStr>{proposal.GetFullPath()} : answer;
+    });
+    const unsigned kOpen = CFileCommands::kOpenSampleFilesCommand;
+
+    ASSERT_EQ(frame->GetMainMenu().FireMenuCommand(frame.get(), kOpen), 1);
+    ASSERT_EQ(proposals, (std::vector<CStr>{CStr(u"000-020")}));
+    CSampleBase* first = NewestSample();
+    ASSERT_NE(first, nullptr) << Shown();
+    EXPECT_EQ(first->GetFileSpec().GetName(), CStr(u"000-020"));
+    CFileManager manager{CStr(u"Vestra"), true};
+    EXPECT_EQ(CTestSample(manager, SpecOf(folder / "vestra.SMP"), 3).GetSampleIdSettings().m_runningNumber, 21u);
+
+    // A name of the user's own makes a sample without moving the default's sequence.
+    takeProposal = false;
+    CFileSpec mine = SampleFolder();
+    mine.SetFileName(CStr(u"mine.SMP"));
+    answer = {mine.GetFullPath()};
+    ASSERT_EQ(frame->GetMainMenu().FireMenuCommand(frame.get(), kOpen), 1);
+    EXPECT_EQ(proposals.back(), CStr(u"000-021"));
+    ASSERT_EQ(frame->GetContainers().size(), 2u);
+    EXPECT_EQ(NewestSample()->GetFileSpec().GetName(), CStr(u"mine"));
+    EXPECT_EQ(CTestSample(manager, SpecOf(folder / "vestra.SMP"), 3).GetSampleIdSettings().m_runningNumber, 21u);
+}
+
+TEST_F(NewSampleFromMainFrameTest, WritingTheDefaultSamplesFileUnderAnotherLetterCaseStoresItsSequence)
+{
+    auto* defaults = dynamic_cast<CTestSample*>(DefaultSample());
+    ASSERT_NE(defaults, nullptr);
+    defaults->GetSampleIdSettings().m_runningNumber = 40;
+    CFileManager manager{CStr(u"Vestra"), true};
+    const auto storedNumber = [&] {
+        return CTestSample(manager, SpecOf(folder / "vestra.SMP"), 3).GetSampleIdSettings().m_runningNumber;
+    };
+    const std::uint32_t before = storedNumber();
+    ASSERT_NE(before, 40u);
+
+    CBaseEvtNotify<CSampleBase>::NotifyWritten(SpecOf(folder / "a.SMP"), SpecOf(folder / "other.SMP"));
+    EXPECT_EQ(storedNumber(), before);
+    CBaseEvtNotify<CSampleBase>::NotifyWritten(SpecOf(folder / "a.SMP"), SpecOf(folder / "VESTRA.smp"));
+    EXPECT_EQ(storedNumber(), 40u);
 }
 
 }  // namespace

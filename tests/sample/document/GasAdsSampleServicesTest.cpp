@@ -14,7 +14,7 @@
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSampleDescription.h"
 #include "sample/document/InstrumentWindowDesc.h"
-#include "sample/document/SampleDocumentOpsEntries.h"
+#include "sample/document/SampleFileProposal.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/tube/SampleTube.h"
 #include "storage/attributes/FileAttr.h"

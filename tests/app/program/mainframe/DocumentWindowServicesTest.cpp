@@ -267,91 +267,34 @@ TEST_F(EditDefaultSampleTest, ChosenTypeOpensItsDefaultDocumentWhichTheWindowDoe
     EXPECT_TRUE(defaultDocument->IsOpen());
 }
 
-// ---- New samples -----------------------------------------------------------------------------
-
-// Stand-in sample operations over the lab documents: names "S<n>.SMP" in the asked folder,
-// a running id kept by the test, and a record of what was asked in which order.
-class NewSampleTest : public EditDefaultSampleTest {
+// What a new sample takes from a real default sample, and the rebinding of its sequence, is
+// tested over sample documents (NewSampleFromMainFrameTest); here the lab documents show
+// which document is written.
+class DefaultSampleWrittenTest : public EditDefaultSampleTest {
 protected:
-    NewSampleTest()
-    {
-        subsystem->BuildDirectoryInfoTable();
-        SSampleDocumentOps ops;
-        ops.isSample = [](const CCoordSubset& document) { return dynamic_cast<const CLabDocument*>(&document); };
-        // The name follows the default document's running id, past files already there.
-        ops.makeNextSampleFileSpec = [this](CFileSpec& spec, std::uint16_t) {
-            for (std::int32_t number = lastId + 1;; ++number) {
-                spec.SetFileName(CStr::FromUtf8("S" + std::to_string(number) + ".SMP"));
-                if (!spec.Exists())
-                    return number;
-            }
-        };
-        ops.advanceSampleId = [this](CCoordSubset& document, bool store) {
-            calls.push_back(std::string("advance") + (store ? "+store" : "") +
-                            (&document == defaultDocument ? "(default)" : ""));
-            return CStr::FromUtf8(std::to_string(++lastId));
-        };
-        ops.initFromDefault = [this](CCoordSubset& sample, CCoordSubset& from) {
-            calls.push_back(std::string("init") + (&from == defaultDocument ? "(default)" : ""));
-            static_cast<CLabDocument&>(sample).title = CStr::FromUtf8("sample " + std::to_string(lastId));
-        };
-        ops.setIdentificationTexts = [this](CCoordSubset&, const CStr& text) {
-            calls.push_back("identify" + text.ToUtf8());
-        };
-        ops.rebindSampleIdSequence = [this](CCoordSubset& document) {
-            calls.push_back(std::string("rebind") + (&document == defaultDocument ? "(default)" : ""));
-        };
-        SetSampleDocumentOps(ops);
-    }
-    ~NewSampleTest() override { SetSampleDocumentOps({}); }
-
-    std::vector<std::string> calls;
-    int lastId = 0;
+    DefaultSampleWrittenTest() { subsystem->BuildDirectoryInfoTable(); }
 };
 
-TEST_F(NewSampleTest, NewSamplesTakeTheNextFreeNameAndTheNextIdFromTheDefault)
+TEST_F(DefaultSampleWrittenTest, ADocumentThatIsNotSampleLikeIsMadeWithoutWritingTheDefault)
 {
-    ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
-    const CFileSpec sampleFolder = subsystem->GetSelectorInfo(CDocumentWindowServices::kSampleCategory).GetLocationSpec();
-
-    std::unique_ptr<CCoordSubset> first = Services().NewDocument(kLabId);
-    ASSERT_TRUE(first && first->IsOpen());
-    EXPECT_EQ(first->GetFileSpec().GetName(), CStr(u"S1"));
-    EXPECT_EQ(first->GetFileSpec().GetDirectory(), sampleFolder.GetDirectory());
-    EXPECT_EQ(static_cast<CLabDocument&>(*first).title, CStr(u"sample 1"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"advance+store(default)", "init(default)", "identify"}));
-
-    CContainer* window = Services().ShowNewDocument(std::move(first));
-    ASSERT_NE(window, nullptr);
-    std::unique_ptr<CCoordSubset> second = Services().NewDocument(kLabId);
-    ASSERT_TRUE(second && second->IsOpen());
-    EXPECT_EQ(second->GetFileSpec().GetName(), CStr(u"S2"));
-    EXPECT_EQ(static_cast<CLabDocument&>(*second).title, CStr(u"sample 2"));
+    const CStr stored = StoredTitle("vestra.SMP");
+    static_cast<CLabDocument*>(defaultDocument)->title = CStr(u"changed");
+    std::unique_ptr<CCoordSubset> document = Services().NewDocument(kLabId);
+    ASSERT_TRUE(document && document->IsOpen());
+    EXPECT_EQ(StoredTitle("vestra.SMP"), stored);
     EXPECT_FALSE(messages->Showed("could not be created"));
 }
 
-TEST_F(NewSampleTest, ADocumentThatIsNotSampleLikeIsMadeWithoutTheSampleSteps)
-{
-    SSampleDocumentOps ops = GetSampleDocumentOps();
-    ops.isSample = [](const CCoordSubset&) { return false; };
-    SetSampleDocumentOps(ops);
-    std::unique_ptr<CCoordSubset> document = Services().NewDocument(kLabId);
-    ASSERT_TRUE(document && document->IsOpen());
-    EXPECT_TRUE(calls.empty());
-}
-
-TEST_F(NewSampleTest, WritingTheDefaultSamplesFileRebindsAndSavesTheDefaultDocumentOnly)
+TEST_F(DefaultSampleWrittenTest, WritingTheDefaultSamplesFileSavesTheDefaultDocumentOnly)
 {
     ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
     frame->RegisterDocType(5, kLabId, CStr(u"*.lab"), true);
     static_cast<CLabDocument*>(defaultDocument)->title = CStr(u"changed");
 
     CBaseEvtNotify<CSampleBase>::NotifyWritten(SpecOf("a.lab"), SpecOf("other.SMP"));
-    EXPECT_TRUE(calls.empty());
     EXPECT_NE(StoredTitle("vestra.SMP"), CStr(u"changed"));
 
     CBaseEvtNotify<CSampleBase>::NotifyWritten(SpecOf("a.lab"), SpecOf("VESTRA.smp"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"rebind(default)"}));
     EXPECT_EQ(StoredTitle("vestra.SMP"), CStr(u"changed"));
 }
 

@@ -30,8 +30,9 @@ using namespace container_test;
 
 
 // A frame with the lab document registered as the sample type ("*.SMP") and as a method
-// type ("*.MTH"), a file subsystem whose default sample is a lab document, and stand-in
-// sample operations that count what they are asked.
+// type ("*.MTH"), a file subsystem whose default sample is a lab document, and lab
+// documents answering as sample-like. What new samples take from a real default sample is
+// tested over sample documents (NewSampleFromMainFrameTest).
 class FileCommandsTest : public ContainerTest {
 protected:
     FileCommandsTest()
@@ -51,23 +52,10 @@ protected:
         frame->RegisterDocType(2, kLabId + 1, CStr(u"*.MTH"), false);
         frame->resize(900, 700);
         frame->show();
-        Commands().SetFileChooser([this](const CFileSpec& proposal) {
-            proposals.push_back(proposal.GetFullPath().ToUtf8());
-            return takeProposal ? std::vector<CStr>{proposal.GetFullPath()} : chosen;
-        });
+        Commands().SetFileChooser([this](const CFileSpec&) { return chosen; });
 
         SSampleDocumentOps ops;
         ops.isSample = [](const CCoordSubset& document) { return dynamic_cast<const CLabDocument*>(&document); };
-        ops.makeNextSampleFileSpec = [this](CFileSpec& spec, std::uint16_t) {
-            spec.SetFileName(CStr::FromUtf8("S" + std::to_string(lastId + 1) + ".SMP"));
-            return lastId + 1;
-        };
-        ops.advanceSampleId = [this](CCoordSubset&, bool) {
-            ++advanced;
-            return CStr::FromUtf8(std::to_string(++lastId));
-        };
-        ops.initFromDefault = [this](CCoordSubset&, CCoordSubset&) { ++initialised; };
-        ops.statusCode = [](const CCoordSubset&) { return 0; };
         SetSampleDocumentOps(ops);
     }
     ~FileCommandsTest() override
@@ -103,33 +91,7 @@ protected:
     std::optional<FrameViewsBinding> views;
     CCoordSubset* defaultDocument = nullptr;
     std::vector<CStr> chosen;
-    std::vector<std::string> proposals;
-    bool takeProposal = false;
-    int lastId = 0;
-    int advanced = 0;
-    int initialised = 0;
 };
-
-TEST_F(FileCommandsTest, TakingTheProposedNameMakesTheNextSampleAndAdvancesTheDefaultOnce)
-{
-    ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());
-    takeProposal = true;
-    EXPECT_EQ(Command(CFileCommands::kOpenSampleFilesCommand), 1);
-    ASSERT_EQ(proposals.size(), 1u);
-    EXPECT_EQ(CFileSpec(CStr::FromUtf8(proposals.front())).GetName(), CStr(u"S1"));
-    EXPECT_EQ(OpenFiles(), (std::vector<std::string>{"S1"}));
-    EXPECT_EQ(advanced, 1);
-    EXPECT_EQ(initialised, 1);
-
-    // Another new name makes the sample without touching the default's sequence.
-    takeProposal = false;
-    Choose({"mine.SMP"});
-    Command(CFileCommands::kOpenSampleFilesCommand);
-    EXPECT_EQ(CFileSpec(CStr::FromUtf8(proposals.back())).GetName(), CStr(u"S2"));
-    EXPECT_EQ(OpenFiles(), (std::vector<std::string>{"S1", "mine"}));
-    EXPECT_EQ(advanced, 1);
-    EXPECT_FALSE(messages->Showed("could not"));
-}
 
 TEST_F(FileCommandsTest, ChosenFilesOpenInOrderAndAShownOneIsOnlyActivated)
 {
@@ -145,7 +107,6 @@ TEST_F(FileCommandsTest, ChosenFilesOpenInOrderAndAShownOneIsOnlyActivated)
     EXPECT_EQ(OpenFiles(), (std::vector<std::string>{"a", "b", "c"}));
     ASSERT_NE(frame->GetActiveContainer(), nullptr);
     EXPECT_EQ(frame->GetActiveContainer()->GetDocument()->GetFileSpec().GetName(), CStr(u"a"));
-    EXPECT_EQ(advanced, 0);
 }
 
 TEST_F(FileCommandsTest, AFileWithoutStateGetsStateNewUnlessItIsASample)
@@ -182,16 +143,6 @@ TEST_F(FileCommandsTest, TheDefaultSamplesFileOpensItsOwnDocumentAndACancelDoesN
     chosen.clear();
     EXPECT_EQ(Command(CFileCommands::kOpenSampleFilesCommand), 1);
     EXPECT_EQ(frame->GetContainers().size(), 1u);
-}
-
-TEST_F(FileCommandsTest, NewSampleShowsAnUntitledSampleUnderTheNextName)
-{
-    EXPECT_EQ(Command(CFileCommands::kNewSampleCommand), 1);
-    ASSERT_EQ(frame->GetContainers().size(), 1u);
-    CContainer* window = frame->GetContainers().front();
-    EXPECT_TRUE(window->IsUntitled());
-    EXPECT_EQ(window->GetDocument()->GetFileSpec().GetName(), CStr(u"S1"));
-    EXPECT_EQ(advanced, 1);
 }
 
 TEST_F(FileCommandsTest, SaveAllWritesTextStillBeingTyped)

@@ -16,7 +16,7 @@
 #include "core/units/UnitsType.h"
 #include "isotherm/IsothermLibrary.h"
 #include "sample/SampleLibrary.h"
-#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/NewSampleSteps.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/GasAdsSample.h"
@@ -57,7 +57,7 @@ protected:
         RegisterConditionsLibrary();
         RegisterSampleLibrary();
         RegisterGasAdsSampleDescriptions();
-        InstallSampleDocumentOps();
+        InstallSampleDocumentTest();
         InstallSampleChangeRecord();
         // The test's document class is described as the sample it is.
         RegisterTypeDescription(std::type_index(typeid(CRecordedSample)),

@@ -13,7 +13,7 @@
 #include "conditions/gui/AnalysisCondEditorRegistration.h"
 #include "core/log/Logger.h"
 #include "platform/gui/grid/GridControlClass.h"
-#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/NewSampleSteps.h"
 #include "sample/degas/gui/DegasCondEditorMakers.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -32,7 +32,7 @@ protected:
     {
         CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(program / "test.LOG", kDefaultLogLimit, record));
         // A window offers the section view only for the documents the sample operations know.
-        InstallSampleDocumentOps();
+        InstallSampleDocumentTest();
         platform::RegisterGridControlClass();
         RegisterAnalysisCondEditors();
         InstallSampleTubeEditorMakers();

@@ -21,7 +21,7 @@
 #include "sample/log/SampleLog.h"
 #include "sample/meta/DescribeSection.h"
 #include "sample/SampleLibrary.h"
-#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/NewSampleSteps.h"
 #include "conditions/ConditionsLibrary.h"
 #include "isotherm/IsothermLibrary.h"
 #include "core/data/TypeRegistry.h"
@@ -161,7 +161,7 @@ TEST_F(SimpleSampleEditorTest, SavedChangesOfTubeAndDegasBecomeOneLogEntry)
     RegisterConditionsLibrary();
     RegisterSampleLibrary();
     RegisterGasAdsSampleDescriptions();
-    InstallSampleDocumentOps();
+    InstallSampleDocumentTest();
     InstallSampleChangeRecord();
     // The test's document class is described as the sample it is.
     RegisterTypeDescription(std::type_index(typeid(CSimpleLayoutSample)),

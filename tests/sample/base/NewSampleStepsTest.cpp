@@ -1,7 +1,8 @@
-// The shell's sample operations as the sample documents install them.
+// The steps the file commands take with sample documents, and the sample test the
+// sample documents install for the file layer's windows.
 #include <gtest/gtest.h>
 
-#include "sample/base/SampleDocumentOpsInstall.h"
+#include "sample/base/NewSampleSteps.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -23,11 +24,10 @@ public:
 
 }  // namespace
 
-TEST(SampleDocumentOpsTest, NewSampleTakesTheNextIdentifierAndTheDefaultAdvances)
+TEST(NewSampleSteps, NewSampleTakesTheNextIdentifierAndTheDefaultAdvances)
 {
     const SSampleDocumentOps saved = GetSampleDocumentOps();
-    InstallSampleDocumentOps();
-    const SSampleDocumentOps& ops = GetSampleDocumentOps();
+    InstallSampleDocumentTest();
     TempFolder folder;
     CFileManager manager{CStr(u"Vestra"), true};
 
@@ -37,19 +37,21 @@ TEST(SampleDocumentOpsTest, NewSampleTakesTheNextIdentifierAndTheDefaultAdvances
     sample.GetSampleIdSettings().m_runningNumber = 12;  // taken over from the default document
     sample.info.SetDescription(1, CStr(u"$"));
 
-    EXPECT_TRUE(ops.isSample(sample));
-    EXPECT_FALSE(ops.isSample(CPlainSection()));
-    EXPECT_EQ(ops.advanceSampleId(defaults, true), CStr(u"000-013"));
+    EXPECT_TRUE(IsSampleDocument(sample));
+    EXPECT_FALSE(IsSampleDocument(CPlainSection()));
+    EXPECT_EQ(AdvanceDefaultSampleId(defaults, true), CStr(u"000-013"));
     {
         CTestSample reader(manager, SpecOf(folder / "default.smp"), 3);
         EXPECT_EQ(reader.GetSampleIdSettings().m_runningNumber, 13u);
     }
-    ops.initFromDefault(sample, defaults);
-    ops.setIdentificationTexts(sample, CStr());
+    StartSampleFromDefault(sample);
+    ApplySampleIdentification(sample, CStr());
     EXPECT_EQ(sample.GetSampleID(), CStr(u"000-012"));
     EXPECT_EQ(sample.info.m_methodName, CStr(1833u));
-    EXPECT_EQ(ops.state(sample), 8);
-    EXPECT_EQ(ops.statusCode(sample), 5);
-    EXPECT_EQ(ops.state(CPlainSection()), 0);
+    EXPECT_EQ(SampleStateOf(sample), 8);
+    EXPECT_EQ(SampleStatusCodeOf(sample), 5);
+    EXPECT_EQ(SampleStateOf(CPlainSection()), 0);
+    CPlainSection plain;
+    EXPECT_EQ(AdvanceDefaultSampleId(plain, true), CStr());
     SetSampleDocumentOps(saved);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The gas-adsorption documents' entries of the shell's sample operations (added to those
-// InstallSampleDocumentOps installs): the file an untitled sample's save-as proposes.
+// The file an untitled gas-adsorption sample's save-as proposes.
 
 class CFileSpec;
 class CGasAdsSample;
@@ -9,4 +8,3 @@ class CGasAdsSample;
 // proposal's own name without an id), in the directory of its id settings when they
 // keep their own and it exists.
 void ProposeSampleFile(const CGasAdsSample& sample, CFileSpec& proposal);
-void AddGasAdsSampleDocumentOps();

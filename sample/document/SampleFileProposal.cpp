@@ -1,8 +1,7 @@
-#include "sample/document/SampleDocumentOpsEntries.h"
+#include "sample/document/SampleFileProposal.h"
 
 #include "core/files/FileSpec.h"
 #include "sample/document/GasAdsSample.h"
-#include "storage/sections/SampleDocumentOps.h"
 
 namespace {
 
@@ -26,17 +25,4 @@ void ProposeSampleFile(const CGasAdsSample& sample, CFileSpec& proposal)
     trimmed.Trim();
     if (!trimmed.IsEmpty())
         proposal.SetName(trimmed);
-}
-
-void AddGasAdsSampleDocumentOps()
-{
-    SSampleDocumentOps ops = GetSampleDocumentOps();
-    ops.proposeSaveAsFile = [](const CCoordSubset& document, CFileSpec& proposal) {
-        const auto* sample = dynamic_cast<const CGasAdsSample*>(&document);
-        if (!sample)
-            return false;
-        ProposeSampleFile(*sample, proposal);
-        return true;
-    };
-    SetSampleDocumentOps(std::move(ops));
 }
