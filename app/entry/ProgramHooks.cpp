@@ -6,6 +6,7 @@
 #include "sample/document/gui/SampleWindowShowing.h"
 #include "app/application/WaitCursor.h"
 #include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/ContainerSaveAs.h"
 #include "app/program/mainframe/MainFrameQueries.h"
 #include "app/program/ports/ProgramPortShell.h"
 #include "conditions/gui/AnalysisCondEditorRegistration.h"
@@ -49,15 +50,11 @@
 
 namespace {
 
-// Each answer asks the main frame that stands at the time; without one the mask is 0
-// and no file counts as shown. Report output is not part of the program yet.
+// Each answer asks the main frame that stands at the time; without one no file counts as
+// shown. Report output is not part of the program yet.
 void InstallSampleShellAnswers()
 {
     SSampleShellHooks hooks;
-    hooks.stateMask = [] {
-        const CMainFrameBase* frame = FindProgramMainFrame();
-        return frame != nullptr ? frame->GetDocTypeFlagMask() : std::uint32_t{0};
-    };
     hooks.isShownModified = [](const CFileSpec& file) {
         const CMainFrameBase* frame = FindProgramMainFrame();
         const CContainer* window = frame != nullptr ? frame->FindContainerForFile(file) : nullptr;
@@ -87,8 +84,10 @@ void InstallProgramHooks()
     InstallOverlaySelector();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();
-    // The main frame's answers and the application's wait cursor for the file layer.
+    // The main frame's answers and the application's wait cursor for the file layer, and
+    // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
+    InstallContainerSaveAs();
     InstallWaitCursor();
     // The adsorptive editors (isotherm/gui) for the adsorptive record (isotherm).
     RegisterAdsorptiveEditors();

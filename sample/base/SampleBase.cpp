@@ -12,6 +12,7 @@
 #include "sample/base/SampleShellHooks.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/log/SampleLog.h"
+#include "storage/files/DocumentTypeFlags.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
@@ -191,8 +192,8 @@ int CSampleBase::ReportOpenError()
 
 bool CSampleBase::MatchesStateFilter() const
 {
-    const auto& stateMask = GetSampleShellHooks().stateMask;
-    const std::uint32_t mask = stateMask ? stateMask() : 0;
+    // The state mask the main window accumulated from its document-type registrations.
+    const std::uint32_t mask = GetDocumentTypeFlagMask();
     if ((m_state & mask) != 0)
         return true;
     const CSubsetFile* file = GetFile();

@@ -1,10 +1,9 @@
 #pragma once
 // What the sample documents ask of the program's main window and report output, which
-// rank above them: the main window's sample-state mask, whether a document window
-// shows a file with unsaved changes and which document it shows, and the output of a
-// finished report model. The application installs them at start-up; without them the
-// mask is 0, no file counts as shown, and a report has nowhere to go (OutputReport
-// answers false).
+// rank above them: whether a document window shows a file with unsaved changes and which
+// document it shows, and the output of a finished report model. The application installs
+// them at start-up; without them no file counts as shown, and a report has nowhere to go
+// (OutputReport answers false).
 
 #include <cstdint>
 #include <functional>
@@ -16,14 +15,12 @@ class CReportDest;
 class CReportModel;
 
 struct SSampleShellHooks {
-    // The state mask the main window accumulated from its document-type registrations.
-    std::function<std::uint32_t()> stateMask;
     // A document window shows the file and reports modified data.
     std::function<bool(const CFileSpec& file)> isShownModified;
     // The document a document window shows for the file; null when none does.
     std::function<CCoordSubset*(const CFileSpec& file)> shownDocument;
 
-    bool IsComplete() const { return stateMask && isShownModified && shownDocument; }
+    bool IsComplete() const { return isShownModified && shownDocument; }
 };
 struct SSampleShellHooksTag;
 

@@ -26,12 +26,6 @@ namespace {
 
 constexpr std::uint16_t kInterval = 10;
 
-SWizardReportTuning& Tuning()
-{
-    static SWizardReportTuning tuning;
-    return tuning;
-}
-
 bool IsOneOf(int material, std::initializer_list<int> materials)
 {
     return std::find(materials.begin(), materials.end(), material) != materials.end();
@@ -218,8 +212,6 @@ bool FillWizardAnalysisConditions(CGasAdsAnalysisCond& conditions, const SMethod
     return true;
 }
 
-void SetWizardReportTuning(SWizardReportTuning tuning) { Tuning() = std::move(tuning); }
-
 void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& answers)
 {
     constexpr std::uint16_t kSummary = 100, kIsotherm = 102;
@@ -231,15 +223,11 @@ void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& 
         {103, kBetItem}, {105, kTPlotItem}, {106, kAdsorptionItem}, {107, kDesorptionItem},
         {108, kMicroporeItem}, {118, kMicroporeItem},
     };
-    const SWizardReportTuning& tuning = Tuning();
     options.Reset();
     const CReportListBase& available = options.GetReportList();
     CReportTypeBase* summary = available.GetById(kSummary);
-    if (summary) {
+    if (summary)
         options.AddSelectedReport(kSummary);
-        if (tuning.switchOffSummaryItems)
-            tuning.switchOffSummaryItems(*summary);
-    }
     if (CReportTypeBase* isotherm = available.GetById(kIsotherm)) {
         options.AddSelectedReport(kIsotherm);
         isotherm->SetDefaults();
@@ -252,10 +240,6 @@ void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& 
             continue;
         options.AddSelectedReport(choice.number);
         report->SetDefaults();
-        if (tuning.adjust)
-            tuning.adjust(*report, answers);
-        if (tuning.enableSummaryItems)
-            tuning.enableSummaryItems(*summary, choice.number);
     }
 }
 

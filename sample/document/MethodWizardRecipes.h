@@ -4,7 +4,6 @@
 // each keyed by the user's answers.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -34,17 +33,6 @@ void AppendWizardPressureRow(CPressureTableBase& table, const SWizardPressureRow
 void FillWizardDegasTable(CDegasTable& table, const SMethodWizardAnswers& answers);
 // False when the chosen or the nitrogen adsorptive cannot be read.
 bool FillWizardAnalysisConditions(CGasAdsAnalysisCond& conditions, const SMethodWizardAnswers& answers);
-
-// What only the report types know how to set: installed with them. Every member may stay
-// empty while its report type does not exist.
-struct SWizardReportTuning {
-    // The summary's result items: all off, or those belonging to one report number on.
-    std::function<void(CReportTypeBase& summary)> switchOffSummaryItems;
-    std::function<void(CReportTypeBase& summary, std::uint16_t reportNumber)> enableSummaryItems;
-    // The report's own settings for the material (t-plot thickness, HK geometry, DFT model).
-    std::function<void(CReportTypeBase& report, const SMethodWizardAnswers& answers)> adjust;
-};
-void SetWizardReportTuning(SWizardReportTuning tuning);
 
 // Resets the options and selects the reports the answers ask for among those available.
 void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& answers);

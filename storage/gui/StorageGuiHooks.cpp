@@ -19,11 +19,8 @@ NHooks::HookList StorageGuiLibraryHooks()
         NHooks::Hook<SSampleDocumentServices, SSampleDocumentServicesTag>(
             "SetSampleDocumentServices", "a document window asks the sample documents (sample/document) for report pages, log entries and their reports"),
         NHooks::HookWith<SContainerMainFrameServices, SContainerMainFrameServicesTag>(
-            "SContainerMainFrameServices", "a document window asks the main frame (app/) to save it under a new name and to forget a file's attributes",
-            [] {
-                const SContainerMainFrameServices& services = GetContainerMainFrameServices();
-                return static_cast<bool>(services.saveContainerAs && services.forgetFileAttributes);
-            }),
+            "SContainerMainFrameServices", "a document window's Save As runs the main frame's save-as (app/program), which chooses the file type and reopens the window",
+            [] { return static_cast<bool>(GetContainerMainFrameServices().saveContainerAs); }),
         NHooks::KnownGap<TabPanelFactory, STabPanelFactoryTag>(
             "SetTabPanelFactory", "a document window's report tabs are windows of the report side, which come with the report windows"),
     };

@@ -29,9 +29,6 @@ namespace {
 constexpr const char* kObjectName = "DocumentWindowServices";
 constexpr int kNewDocumentMode = 4;
 
-// The services whose part of the document windows' services is installed (the newest frame's).
-CDocumentWindowServices* g_installed = nullptr;
-
 void WarnCannotCreate(const CFileSpec& file)
 {
     CLogMessage().Warning(CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetName()));
@@ -47,34 +44,12 @@ CDocumentWindowServices::CDocumentWindowServices(CMainFrameBase& frame) : QObjec
         const std::uint16_t type = ChooseSampleTypeForFile(frame, chosen);
         return chosen ? type : std::uint16_t{0};
     };
-    InstallContainerServices();
 }
 
 CDocumentWindowServices::~CDocumentWindowServices()
 {
     // The documents not yet written go with the frame's windows.
     ClearUnsavedAttributes();
-    // The document windows must not reach a map that is gone.
-    if (g_installed == this) {
-        g_installed = nullptr;
-        SContainerMainFrameServices services = GetContainerMainFrameServices();
-        services.forgetFileAttributes = nullptr;
-        services.saveContainerAs = nullptr;
-        SetContainerMainFrameServices(std::move(services));
-    }
-}
-
-void CDocumentWindowServices::InstallContainerServices()
-{
-    // Only the frame's own part: what other parts installed stays.
-    SContainerMainFrameServices services = GetContainerMainFrameServices();
-    services.forgetFileAttributes = [this](const CStr& fullPath) { ForgetOpenFile(fullPath); };
-    services.saveContainerAs = [this](CContainer& container, bool replace) {
-        CDocumentSaveAs* saveAs = FindDocumentSaveAs(m_frame);
-        return saveAs && saveAs->SaveContainerAsIfRegistered(container, replace);
-    };
-    SetContainerMainFrameServices(std::move(services));
-    g_installed = this;
 }
 
 void CDocumentWindowServices::RegisterCommandHandlers()

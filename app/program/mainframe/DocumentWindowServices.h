@@ -79,7 +79,6 @@ public:
     int OnEditDefaultSample(zEvent* event);
 
 private:
-    void InstallContainerServices();
     // The registered default documents, each once, in id order.
     std::vector<CCoordSubset*> RegisteredDefaultDocuments() const;
 

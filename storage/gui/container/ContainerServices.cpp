@@ -4,6 +4,7 @@
 
 #include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
+#include "storage/cache/UnsavedAttributes.h"
 #include "storage/sections/SampleDocumentOps.h"
 
 void SetSampleDocumentServices(SSampleDocumentServices services)
@@ -55,11 +56,7 @@ bool SaveContainerAs(CContainer& container, bool reopen)
     return saveAs && saveAs(container, reopen);
 }
 
-void ForgetFileAttributes(const CStr& fullPath)
-{
-    if (const auto& forget = GetContainerMainFrameServices().forgetFileAttributes)
-        forget(fullPath);
-}
+void ForgetFileAttributes(const CStr& fullPath) { ForgetUnsavedAttributes(fullPath); }
 
 int NextUntitledDocumentNumber()
 {

@@ -40,15 +40,15 @@ struct SContainerMainFrameServices {
     // Asks for a new file and saves the window's document there; with reopen the new
     // file opens in a window that takes this one's place. True when saved.
     std::function<bool(CContainer& container, bool reopen)> saveContainerAs;
-    // Drops the main frame's cached attributes of the path.
-    std::function<void(const CStr& fullPath)> forgetFileAttributes;
 };
 struct SContainerMainFrameServicesTag;
-// Upward hook: the main frame lives in app/ (it installs these while it lives).
+// Upward hook: the save-as of the program's main frame (app/program), which ranks above
+// the document windows; installed once at start-up.
 void SetContainerMainFrameServices(SContainerMainFrameServices services);
 const SContainerMainFrameServices& GetContainerMainFrameServices();
 
 bool SaveContainerAs(CContainer& container, bool reopen);
+// Drops the attributes kept for a file not yet written (the file now exists or is gone).
 void ForgetFileAttributes(const CStr& fullPath);
 
 // The running count of untitled documents: each call counts one more and returns it.

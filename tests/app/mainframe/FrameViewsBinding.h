@@ -1,23 +1,20 @@
 #pragma once
-// Points the view framework at a frame a test made, as the program's start-up points it
-// at the main window's frame: document windows open in its MDI area and ask it for the
-// status-bar size. Declare it after the frame; it lets go first.
+// Makes a frame a test made the program's main window, as the program's start-up makes its
+// frame: the views reach it through the sources the start-up installs (document windows
+// open in its MDI area and ask it for the status-bar size). Declare it after the frame;
+// it lets go first.
 #include "app/mainframe/MainFrameBase.h"
-#include "ui/frames/MdiClient.h"
-#include "ui/views/MainFrameHooks.h"
+#include "app/mainframe/MainFrameSources.h"
+#include "platform/WindowHandles.h"
 
 class FrameViewsBinding {
 public:
     explicit FrameViewsBinding(CMainFrameBase& frame)
     {
-        SetViewFrameMdiArea(frame.GetMdiArea());
-        SetMainFrameHooks(&frame);
+        InstallMainFrameSources();
+        platform::SetMainWnd(&frame.GetWnd());
     }
-    ~FrameViewsBinding()
-    {
-        SetMainFrameHooks(nullptr);
-        SetViewFrameMdiArea(nullptr);
-    }
+    ~FrameViewsBinding() { platform::SetMainWnd(nullptr); }
     FrameViewsBinding(const FrameViewsBinding&) = delete;
     FrameViewsBinding& operator=(const FrameViewsBinding&) = delete;
 };

@@ -4,6 +4,7 @@
 
 #include "core/hooks/BaseEvtNotify.h"
 #include "core/options/OptionFlags.h"
+#include "storage/files/DocumentTypeFlags.h"
 #include "sample/base/SampleShellHooks.h"
 #include "sample/log/SampleLog.h"
 #include "storage/attributes/FileAttr.h"
@@ -270,18 +271,17 @@ TEST_F(CSampleStateTest, StateFilterUsesTheStateOrTheHeader)
 {
     const CFileSpec spec = MakeFile("s.smp", CStr(u"16"));
     CTestSample sample(manager, spec, 4);
-    std::uint32_t mask = 0;
-    SSampleShellHooks hooks;
-    hooks.stateMask = [&mask] { return mask; };
-    SetSampleShellHooks(hooks);
+    // The mask is what the main window's document types registered.
+    ClearDocumentTypeFlags();
     EXPECT_FALSE(sample.MatchesStateFilter());
-    mask = 16;
+    SetDocumentTypeFlags(300, 16);
     EXPECT_TRUE(sample.MatchesStateFilter());
     sample.SetState(2);  // the header keeps 2 now as well
     EXPECT_FALSE(sample.MatchesStateFilter());
-    mask = 2;
+    ClearDocumentTypeFlags();
+    SetDocumentTypeFlags(300, 2);
     EXPECT_TRUE(sample.MatchesStateFilter());
-    SetSampleShellHooks({});
+    ClearDocumentTypeFlags();
 }
 
 TEST_F(CSampleStateTest, LogEntriesGoToTheEventLogUnderOptionEight)

@@ -204,46 +204,21 @@ public:
     }
 };
 
-class MethodWizardReportsTest : public ::testing::Test {
-protected:
-    MethodWizardReportsTest()
-    {
-        SWizardReportTuning tuning;
-        tuning.switchOffSummaryItems = [this](CReportTypeBase& summary) {
-            log.push_back("off " + std::to_string(summary.GetReportNumber()));
-        };
-        tuning.enableSummaryItems = [this](CReportTypeBase&, std::uint16_t number) {
-            log.push_back("on " + std::to_string(number));
-        };
-        tuning.adjust = [this](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
-            log.push_back("adjust " + std::to_string(report.GetReportNumber()) + " for " +
-                          std::to_string(answers.material));
-        };
-        SetWizardReportTuning(std::move(tuning));
-    }
-    ~MethodWizardReportsTest() override { SetWizardReportTuning({}); }
-
-    std::vector<std::string> log;
-};
-
-TEST_F(MethodWizardReportsTest, CheckedItemsSelectTheirReportsBehindTheSummaryWhenAvailable)
+TEST(MethodWizardReportsTest, CheckedItemsSelectTheirReportsBehindTheSummaryWhenAvailable)
 {
     COptions options({100, 102, 103, 105, 107, 108, 118});
     FillWizardReports(options, Answers(5, {0, 1, 5}));
     EXPECT_EQ(options.Selected(), (std::vector<int>{100, 102, 103, 107, 108, 118}))
         << "t-plot (105) was not checked; 106 is not available";
-    EXPECT_EQ(log, (std::vector<std::string>{"off 100", "adjust 103 for 5", "on 103", "adjust 107 for 5", "on 107",
-                                             "adjust 108 for 5", "on 108", "adjust 118 for 5", "on 118"}));
     EXPECT_EQ(static_cast<CNumberedReport*>(options.GetReportList().GetById(102))->defaulted, 1);
     EXPECT_EQ(static_cast<CNumberedReport*>(options.GetReportList().GetById(105))->defaulted, 0);
 }
 
-TEST_F(MethodWizardReportsTest, WithoutTheSummaryOnlyTheIsothermIsSelected)
+TEST(MethodWizardReportsTest, WithoutTheSummaryOnlyTheIsothermIsSelected)
 {
     COptions options({102, 103, 105});
     FillWizardReports(options, Answers(1, {1, 2}));
     EXPECT_EQ(options.Selected(), (std::vector<int>{102}));
-    EXPECT_TRUE(log.empty());
 
     COptions none({});
     FillWizardReports(none, Answers(1, {1, 2}));

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "app/program/mainframe/ContainerSaveAs.h"
 #include "app/program/mainframe/DocumentSaveAs.h"
 #include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/mainframe/MainFrameBase.h"
@@ -24,6 +25,7 @@ class DocumentSaveAsTest : public ContainerTest {
 protected:
     DocumentSaveAsTest()
     {
+        InstallContainerSaveAs();
         frame->InitFrame();
         frame->resize(900, 700);
         frame->show();
