@@ -26,7 +26,7 @@ NHooks::HookList SampleLibraryHooks()
 {
     static const NHooks::SHookEntry hooks[] = {
         NHooks::Hook<SSampleShellHooks, SSampleShellHooksTag>(
-            "SetSampleShellHooks", "the sample documents ask the main window (app/) for its state mask and the windows that show a file"),
+            "SetSampleShellHooks", "the sample documents ask the main window (app/) which document window shows a file and whether it holds unsaved changes"),
         NHooks::KnownGap<SampleReportOutput, SSampleReportOutputTag>(
             "SetSampleReportOutput", "the sample documents hand a finished report to the report windows (reports/output), which come with the report window"),
         NHooks::Hook<SampleLogCommentPrompt, SSampleLogCommentPromptTag>(
