@@ -1,5 +1,7 @@
 #include "app/mainframe/HelpCommands.h"
 
+#include <cerrno>
+
 #include "app/mainframe/AboutDlg.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
@@ -25,13 +27,28 @@ CFileSpec PageBesideHelpFile(const wchar_t* folder, const wchar_t* fileName)
     return page;
 }
 
+constexpr unsigned kNoAssociationText = 1954;
+
 }  // namespace
+
+CStr ShellResultText(int result)
+{
+    switch (result) {
+    case platform::kShellFileNotFound:
+    case platform::kShellPathNotFound: return GetRuntimeErrorText(ENOENT);
+    case platform::kShellAccessDenied: return GetRuntimeErrorText(EACCES);
+    case platform::kShellNoAssociation: return CStr(kNoAssociationText);
+    default: return CStr();
+    }
+}
 
 int ShellLaunch(const CStr& target, unsigned warningFormat)
 {
     const int result = platform::ShellOpen(ToQString(target));
-    if (result <= platform::kShellMaxError)
-        CLogMessage().Warning(CStr(LoadFormat(warningFormat) % target % result), platform::GetMainWnd());
+    if (result <= platform::kShellMaxError) {
+        CLogMessage().Warning(CStr(LoadFormat(warningFormat) % target % result % ShellResultText(result)),
+                              platform::GetMainWnd());
+    }
     return result;
 }
 

@@ -17,9 +17,11 @@ struct zEvent;
 
 // The launch step of every command that opens a document, web page or program: hands the
 // target to the desktop with the wait cursor showing and, when the result is 32 or less,
-// warns with the format (its arguments: the target and the result number). Returns the
-// result (above 32: opened).
+// warns with the format (its arguments: the target, the result number and what it means).
+// Returns the result (above 32: opened).
 int ShellLaunch(const CStr& target, unsigned warningFormat);
+// What a shell result below 33 means, in the system's words where it has some.
+CStr ShellResultText(int result);
 
 class CHelpCommands : public QObject {
 public:
@@ -29,9 +31,9 @@ public:
     static constexpr unsigned kVideosCommand = 1304;
     static constexpr unsigned kAboutCommand = 57664;  // ID_APP_ABOUT
     static constexpr unsigned kHelpCommand = 57670;   // ID_HELP
-    // "%1% could not be opened (%2%)." (a file; the result number)
+    // "%1% could not be opened (error %2%: %3%)." (a file; the result number and its text)
     static constexpr unsigned kCannotOpenFile = 1402;
-    // "The web page %1% could not be opened (error %2%)."
+    // "The web page %1% could not be opened (error %2%: %3%)."
     static constexpr unsigned kCannotOpenWebPage = 1953;
     // The help file's name; it lies in the program folder.
     static constexpr unsigned kHelpFileName = 1020;

@@ -73,6 +73,9 @@ CGasAdsDoseOptEditor::CGasAdsDoseOptEditor(unsigned int templateId, CGasAdsDoseO
     if (HasControl(kLowPressureSwitch))
         AddLowPressureFields();
     InitFields();
+    // Pressure and dose line up under their headings.
+    if (m_list)
+        m_list->SetTabStops({0, 49, 99});
 
     CodeRequest request(0, CodeRequest::kAskLockMask);
     RequestHolders(request);

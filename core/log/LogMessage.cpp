@@ -1,7 +1,5 @@
 #include "core/log/LogMessage.h"
 
-#include <cstring>
-
 #include "core/files/FileSpec.h"
 #include "core/log/Logger.h"
 #include "core/text/Format.h"
@@ -47,13 +45,6 @@ int ShowOverMain(const CStr& text, int kind, int style) {
 // Warnings and questions appear over their owner, else the main window.
 int ShowOverOwner(const CStr& text, int kind, CWnd* owner) {
     return CLogger::Get()->Show(text, kind, owner ? owner : MainOrDesktop(), 1);
-}
-
-CStr RuntimeErrorText(int number) {
-    char buffer[256] = {};
-    // The GNU strerror_r returns its text, which may or may not be in the buffer.
-    const char* text = ::strerror_r(number, buffer, sizeof buffer);
-    return CStr::FromUtf8(text ? text : "");
 }
 
 }  // namespace
@@ -115,7 +106,7 @@ int CLogMessage::FileError(int errorNumber, const CFileSpec& file) {
     const CStr& path = file.GetFullPath();
     if (path.IsEmpty()) return 0;
     const CStr errorText = errorNumber < kFirstOwnFileError
-                               ? RuntimeErrorText(errorNumber)
+                               ? GetRuntimeErrorText(errorNumber)
                                : CStr(static_cast<unsigned int>(errorNumber) + kOwnFileErrorTextOffset);
     const CStr message(LoadFormat(kFileErrorText) % path % errorNumber % errorText);
     Warning(message);

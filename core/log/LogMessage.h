@@ -43,6 +43,8 @@ private:
     int m_answer = NoAnswer;
 };
 
+// The C library's own words for an error number ("No such file or directory").
+CStr GetRuntimeErrorText(int number);
 // The system's text for an error code, through string 3151; empty when it has none.
 CStr GetSystemErrorText(int code);
 // The same for a socket error; empty for 0 and for "would block".

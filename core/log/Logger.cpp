@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
@@ -213,7 +214,7 @@ bool CLogger::AttachUI(std::unique_ptr<CLogUIInterface> display) {
             Show(message.text, kind, nullptr, 1);
         }
     } else {
-        const CStr text(LoadFormat(kLogNotOpenedText) % error);
+        const CStr text(LoadFormat(kLogNotOpenedText) % error % GetRuntimeErrorText(error));
         WriteLine(text);
         m_display->ShowMessage(text, kWarningKind, MainOrDesktopWindow(), 1);
     }

@@ -74,12 +74,17 @@ CStr SystemText(int code) {
     }
     // Only numbers the C library knows have a text of their own ("Unknown error" is none).
     if (code < 0 || ::strerrorname_np(code) == nullptr) return CStr();
-    char buffer[256] = {};
-    const char* text = ::strerror_r(code, buffer, sizeof buffer);
-    return CStr::FromUtf8(text ? text : "");
+    return GetRuntimeErrorText(code);
 }
 
 }  // namespace
+
+CStr GetRuntimeErrorText(int number) {
+    char buffer[256] = {};
+    // The GNU strerror_r returns its text, which may or may not be in the buffer.
+    const char* text = ::strerror_r(number, buffer, sizeof buffer);
+    return CStr::FromUtf8(text ? text : "");
+}
 
 CStr GetSystemErrorText(int code) {
     const CStr text = SystemText(code);

@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/TabbedTextDelegate.h"
 #include "platform/gui/ListTextOrder.h"
 #include "resources/StyleFlags.h"
 
@@ -262,6 +264,18 @@ void ListBoxAdapter::SetOwnerDrawnColors(bool ownerDrawn) {
         list->setItemDelegate(m_plainDelegate ? m_plainDelegate.data() : new QStyledItemDelegate(list));
         delete colored;
     }
+    list->viewport()->update();
+}
+
+void ListBoxAdapter::SetTabStops(const std::vector<int>& dialogUnits) {
+    QListWidget* list = List();
+    if (!list) return;
+    const DialogBaseUnits units = DialogBaseUnits::OfFont(list->font());
+    std::vector<int> stops;
+    for (int du : dialogUnits) stops.push_back(units.ToPixelsX(du));
+    QAbstractItemDelegate* previous = list->itemDelegate();
+    list->setItemDelegate(new TabbedTextDelegate(std::move(stops), list));
+    if (previous && previous->parent() == list && previous != m_plainDelegate) delete previous;
     list->viewport()->update();
 }
 

@@ -64,6 +64,9 @@ public:
     // when it has none) on the window colour, and white on the highlight while it is selected.
     void SetOwnerDrawnColors(bool ownerDrawn);
     bool IsOwnerDrawnColors() const { return m_ownerDrawnColors; }
+    // Tab stops in dialog units of the list's font (LB_SETTABSTOPS): the parts of a text
+    // with tabs start at them.
+    void SetTabStops(const std::vector<int>& dialogUnits);
 
 private:
     QListWidget* List() const;

@@ -69,6 +69,8 @@ int ListViewAdapter::InsertColumn(int column, const QString& title, int width, Q
             header->setTextAlignment(i, alignments[i] | Qt::AlignVCenter);
             view->setColumnWidth(i, widths[i]);
         }
+        // The new column is never narrower than its heading.
+        view->setColumnWidth(column, std::max(width, view->header()->sectionSizeHint(column)));
     });
     return column;
 }

@@ -16,7 +16,7 @@ TEST(ResourceModule, FormatStringsCarryTheirPlaceholders) {
     const struct {
         unsigned id;
         int arguments;
-    } cases[] = {{1392, 3}, {1563, 1}, {1565, 1}, {2719, 1}, {3151, 2}};
+    } cases[] = {{1392, 3}, {1563, 1}, {1565, 2}, {2719, 1}, {3151, 2}};
     for (const auto& c : cases) {
         const std::u16string_view text = res::LoadString(c.id);
         for (int n = 1; n <= 3; ++n) {

@@ -384,7 +384,8 @@ void GridCtrl::SetColumnWidth(int col, int width) {
     }
     const int section = col - GetFixedColumnCount();
     setColumnHidden(section, width <= 0);
-    if (width > 0) setColumnWidth(section, width);
+    // A shown column is never narrower than its heading.
+    if (width > 0) setColumnWidth(section, std::max(width, horizontalHeader()->sectionSizeHint(section)));
 }
 
 int GridCtrl::GetColumnWidth(int col) const {

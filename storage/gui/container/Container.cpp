@@ -185,9 +185,10 @@ bool CContainer::CreateViews()
 
     // A new document whose file is not on disk yet has something to save.
     const bool unwritten = m_document && m_document->GetFile() && !m_document->GetFileSpec().Exists();
-    if (unwritten && m_role == kTopLevel)
+    if (unwritten && m_role == kTopLevel) {
         SetModified(true);
-    else if (unwritten && m_role == kChildWithDocument && m_parent)
+        m_untouchedNew = true;
+    } else if (unwritten && m_role == kChildWithDocument && m_parent)
         m_parent->SetModified(true);
     return true;
 }

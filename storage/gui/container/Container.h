@@ -228,6 +228,9 @@ private:
     QPoint m_childOffset;
     bool m_hasChildOffset = false;
     bool m_modified = false;
+    // Modified only for being new (its file not written yet) and never changed since: it
+    // closes without asking.
+    bool m_untouchedNew = false;
     bool m_deriveCaption = true;
     bool m_untitled = false;
     std::unique_ptr<NotifyVXI<CContainer>> m_hubItem;

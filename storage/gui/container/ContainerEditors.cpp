@@ -28,6 +28,7 @@ bool CContainer::RebuildEditors(bool resize)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool wasModified = IsModified();
+    const bool untouchedNew = m_untouchedNew;
     DestroyEditors();
     DestroyChildren();
     DestroyTabPanel();
@@ -40,6 +41,7 @@ bool CContainer::RebuildEditors(bool resize)
         if (resize)
             RecalcLayout(reportPage || m_view != m_previousView);
         SetModified(wasModified);
+        m_untouchedNew = untouchedNew;
         m_previousView = m_view;
         SetCaption(CStr());
     }

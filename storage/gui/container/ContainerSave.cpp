@@ -251,7 +251,7 @@ bool CContainer::QueryClose()
         }
         return DiscardChanges();
     }
-    if (!IsModified())
+    if (!IsModified() || m_untouchedNew)
         return true;
     if (QMdiSubWindow* sub = GetSubWindow())
         sub->raise();
@@ -288,7 +288,7 @@ void CContainer::CloseWithPrompt()
         ForgetFileAttributes(m_document->GetFileSpec().GetFullPath());
     if (HasError()) {
         DiscardChanges();
-    } else if (IsModified()) {
+    } else if (IsModified() && !m_untouchedNew) {
         CLogMessage question;
         question.AskYesNo(CStr(LoadFormat(kSaveChanges) % m_caption));
         bool kept = false;

@@ -58,6 +58,7 @@ bool CContainer::HasError() const
 
 void CContainer::SetModified(bool modified)
 {
+    m_untouchedNew = false;
     m_modified = modified;
     for (Editor* editor : m_editors)
         editor->CVXFormView::SetModified(modified);
@@ -88,6 +89,8 @@ void CContainer::UpdateSaveButton()
 void CContainer::UpdateCommandState(Editor* editor)
 {
     for (CContainer* container = this; container; container = container->m_parent) {
+        // An editor's change: the new document has now been worked on.
+        container->m_untouchedNew = false;
         const bool error = container->HasError();
         if (error) {
             EnableField(container->m_saveButton, false);

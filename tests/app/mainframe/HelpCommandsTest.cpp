@@ -76,7 +76,7 @@ protected:
     }
     static std::string Warning(unsigned format, const std::string& target, int result)
     {
-        return CStr(LoadFormat(format) % CStr::FromUtf8(target) % result).ToUtf8();
+        return CStr(LoadFormat(format) % CStr::FromUtf8(target) % result % ShellResultText(result)).ToUtf8();
     }
 
     RecordingOpener opener;
@@ -129,7 +129,16 @@ TEST_F(HelpCommandsTest, ManualWarningReadsAsTheUserSeesIt)
 {
     Write("manual/readme.txt");
     Fire(CHelpCommands::kManualCommand);
-    EXPECT_EQ(shown->texts, Texts({Path("manual/index.htm") + " could not be opened (error 2)."}));
+    EXPECT_EQ(shown->texts,
+              Texts({Path("manual/index.htm") + " could not be opened (error 2: No such file or directory)."}));
+}
+
+TEST_F(HelpCommandsTest, WebPageWarningSaysWhatWentWrong)
+{
+    opener.opens = false;
+    Fire(CHelpCommands::kWebSiteCommand);
+    EXPECT_EQ(shown->texts, Texts({"The web page " + CStr(CHelpCommands::kWebSiteAddress).ToUtf8() +
+                                   " could not be opened (error 31: No program is set up to open it)."}));
 }
 
 TEST_F(HelpCommandsTest, HelpRequestOpensTheManual)

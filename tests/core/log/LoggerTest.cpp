@@ -1,6 +1,8 @@
 #include "core/log/Logger.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -213,6 +215,9 @@ TEST_P(UnopenableLogTest, AttachFailsWithAWarningAndLinesStillReachTheDisplay) {
     EXPECT_EQ(m_record->shown[0].kind, 3);
     EXPECT_EQ(m_record->shown[0].style, 1);
     EXPECT_NE(m_record->shown[0].text.find(std::to_string(param.error)), std::string::npos)
+        << m_record->shown[0].text;
+    // Beside the number, the system's words for it.
+    EXPECT_NE(m_record->shown[0].text.find(std::strerror(param.error)), std::string::npos)
         << m_record->shown[0].text;
     EXPECT_EQ(m_record->lines.size(), 1u) << "the warning is a log line too";
     EXPECT_EQ(m_logger.GetPendingCount(), 1u) << "the queue stays";

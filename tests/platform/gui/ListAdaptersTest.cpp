@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTabBar>
@@ -12,6 +14,8 @@
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "platform/gui/ListBoxAdapter.h"
 #include "platform/gui/ListViewAdapter.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/TabbedTextDelegate.h"
 #include "platform/gui/TabAdapter.h"
 #include "platform/gui/UpDownAdapter.h"
 #include "platform/gui/UpDownControl.h"
@@ -150,6 +154,39 @@ TEST_F(ListAdaptersTest, AComboBoxEditPartReportsTheUsersTyping) {
     Control<QComboBox>(21)->setFocus();
     QTest::keyClicks(Control<QComboBox>(21), QStringLiteral("x"));
     EXPECT_TRUE(log.contains("21:editchange"));
+}
+
+TEST_F(ListAdaptersTest, TabStopsLineTheTextsOfAListUp) {
+    platform::ListBoxAdapter list(Control<QListWidget>(10), nullptr);
+    QListWidget* widget = Control<QListWidget>(10);
+    list.SetTabStops({0, 49, 99});
+    auto* delegate = dynamic_cast<platform::TabbedTextDelegate*>(widget->itemDelegate());
+    ASSERT_TRUE(delegate);
+    const platform::DialogBaseUnits units = platform::DialogBaseUnits::OfFont(widget->font());
+    const QFontMetrics metrics(widget->font());
+    const int stop1 = units.ToPixelsX(49);
+    const int stop2 = units.ToPixelsX(99);
+    // A short first part: the second starts at the stop of 49 units, the third at 99.
+    EXPECT_EQ(delegate->PartOffsets({"0.05", "5.00", "x"}, metrics), (std::vector<int>{0, stop1, stop2}));
+    // A first part that reaches past a stop moves the next to the stop after it; past the
+    // last stop a tab is a blank.
+    const QString wide(stop1 / std::max(1, metrics.horizontalAdvance(QLatin1Char('W'))) + 1, QLatin1Char('W'));
+    const std::vector<int> offsets = delegate->PartOffsets({wide, "a", "b"}, metrics);
+    EXPECT_EQ(offsets[1], stop2);
+    EXPECT_EQ(offsets[2], stop2 + metrics.horizontalAdvance("a") + metrics.horizontalAdvance(QLatin1Char(' ')));
+    list.AddString(QStringLiteral("0.0500\t5.000 cm³/g"));
+    widget->show();
+    QApplication::processEvents();  // paints without complaint
+}
+
+TEST_F(ListAdaptersTest, AListViewColumnIsNeverNarrowerThanItsHeading) {
+    platform::ListViewAdapter view(Control<QTreeWidget>(30), nullptr);
+    const QString heading = QStringLiteral("Last modified on the analyser");
+    EXPECT_EQ(view.InsertColumn(0, QStringLiteral("Name"), 80), 0);
+    EXPECT_EQ(view.InsertColumn(1, heading, 20), 1);
+    QTreeWidget* widget = Control<QTreeWidget>(30);
+    EXPECT_EQ(widget->columnWidth(0), 80) << "a heading that fits keeps the width asked for";
+    EXPECT_GT(widget->columnWidth(1), QFontMetrics(widget->header()->font()).horizontalAdvance(heading));
 }
 
 TEST_F(ListAdaptersTest, AListViewSortsByTheOwnersComparisonAndReportsClicks) {

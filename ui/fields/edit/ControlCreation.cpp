@@ -1,5 +1,6 @@
 #include "ui/fields/edit/ControlCreation.h"
 
+#include <QComboBox>
 #include <QRect>
 #include <QWidget>
 
@@ -22,6 +23,9 @@ QWidget* CreateFieldControl(IFieldOwner* owner, const char* className, const QRe
     if (!widget) return nullptr;
     widget->setGeometry(rect);
     widget->setFont(platform::DialogFont());
+    // As in a dialog template, a combo box's height counts its dropped-down list: the closed
+    // box takes the height its font needs.
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->resize(rect.width(), combo->sizeHint().height());
     platform::SetWindowText(widget, ToQString(text));
     if (style & res::style::WS_DISABLED) widget->setEnabled(false);
     widget->setVisible(style & res::style::WS_VISIBLE);

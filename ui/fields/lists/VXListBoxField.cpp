@@ -26,6 +26,10 @@ CVXListBoxField::CVXListBoxField(IFieldOwner* owner, const QRect& rect, std::uin
 
 CVXListBoxField::~CVXListBoxField() = default;
 
+void CVXListBoxField::SetTabStops(const std::vector<int>& dialogUnits) {
+    if (platform::ListBoxAdapter* list = List()) list->SetTabStops(dialogUnits);
+}
+
 platform::ListBoxAdapter* CVXListBoxField::List() const {
     return dynamic_cast<platform::ListBoxAdapter*>(GetControl());
 }

@@ -5,6 +5,7 @@
 // kind 3; a double click raises kind 5; both carry the caret index.
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/fields/lists/VXListBoxBase.h"
 
@@ -41,6 +42,8 @@ public:
 
     // The width the list scrolls over: the widest text added, plus its margin.
     int GetHorizontalExtent() const { return m_horizontalExtent; }
+    // Tab stops in dialog units: the parts of an item's text between tabs line up at them.
+    void SetTabStops(const std::vector<int>& dialogUnits);
 
 protected:
     platform::ListBoxAdapter* List() const;

@@ -91,7 +91,8 @@ TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     const std::string settings = fixture.ReadSettings();
     EXPECT_TRUE(Contains(settings, "CommTimeout=30"));
     EXPECT_GT(settings.size(), std::string("[private]\nCommTimeout=30\n").size());
-    // Nothing is left that would take the next copy's lock.
+    // Nothing is left that would take the next copy's lock, nor the lock file itself.
+    EXPECT_FALSE(std::filesystem::exists(SInstanceLock::LockFileFor("vestra", fixture / "")));
     SInstanceLock next(SInstanceLock::LockFileFor("vestra", fixture / ""));
     EXPECT_TRUE(next.IsHeld());
 }

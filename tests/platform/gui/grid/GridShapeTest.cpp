@@ -3,6 +3,7 @@
 // made from a dialog template.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <memory>
 
@@ -150,6 +151,15 @@ TEST(GridShapeTest, ATemplateControlOfTheGridClassBecomesAGrid) {
     auto* grid = host.findChild<GridCtrl*>();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(platform::ControlIdOf(grid), 150);
+}
+
+TEST(GridShapeTest, AColumnIsNeverNarrowerThanItsHeading) {
+    GridForm form;
+    GridCtrl& grid = *form.grid;
+    const QString heading = QStringLiteral("Temperature (K)");
+    grid.SetItemText(0, 1, heading);
+    grid.SetColumnWidth(1, 10);
+    EXPECT_GT(grid.GetColumnWidth(1), QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(heading));
 }
 
 }  // namespace

@@ -197,6 +197,29 @@ TEST_F(ContainerTest, ANewDocumentStartsModifiedAndIsWrittenBySaving)
     EXPECT_EQ(StoredTitle("new.lab"), CStr(u"untitled"));
 }
 
+TEST_F(ContainerTest, ANewDocumentClosesWithoutAQuestionUntilItIsChanged)
+{
+    for (const bool change : {false, true}) {
+        std::unique_ptr<CCoordSubset> document = CreateDocument(manager, kLabId, SpecOf("new.lab"), 4, 1);
+        ASSERT_TRUE(document && document->IsOpen());
+        QPointer<CContainer> window = document->OpenWindow();
+        ASSERT_TRUE(window);
+        document.release();
+        if (change)
+            TypeInto(EditorOf(window), kTitleEdit, "worked on");
+        EXPECT_TRUE(window->IsModified());  // either way there is something to save
+
+        messages->shown.clear();
+        Answer(CLogMessage::No);
+        Click(window->GetCloseButton());
+        Settle();
+        EXPECT_FALSE(window) << "changed " << change;
+        EXPECT_EQ(Questions().size(), change ? 1u : 0u);
+        EXPECT_FALSE(fs::exists(folder / "new.lab"));
+        EXPECT_EQ(manager.GetOpenFileCount(), 0u);
+    }
+}
+
 TEST_F(ContainerTest, SavingIntoAMissingFolderIsRefusedAndKeepsTheChanges)
 {
     fs::create_directory(folder / "sub");

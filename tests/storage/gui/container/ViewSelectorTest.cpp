@@ -2,6 +2,8 @@
 // section editors and the report pages, and the reports button.
 #include <QComboBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "core/gui/QtText.h"
@@ -72,6 +74,22 @@ TEST_F(SampleLikeTest, TheFirstReportPageOpensAndTheSelectorOffersEveryView)
     QTest::keyClick(combo, Qt::Key_Home);
     EXPECT_EQ(window->GetView(), 0);
     EXPECT_EQ(EditorOf(window)->windowTitle(), "Lab");
+}
+
+TEST_F(SampleLikeTest, EveryViewNameShowsWholeInTheSelector)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window && window->GetViewSelector());
+    auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+    ASSERT_TRUE(combo);
+    // The room the style leaves for the chosen entry's text.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    EXPECT_GE(field.height(), combo->fontMetrics().height());
+    for (const QString& entry : Entries(window))
+        EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(entry)) << entry.toStdString();
 }
 
 TEST_F(SampleLikeTest, ChangingTheViewKeepsTheUnsavedState)
