@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -139,27 +138,10 @@ bool CCacheDatabase::Open()
 void CCacheDatabase::Close()
 {
     if (m_handle) {
-        RemoveEmptyJournal();
         // Waits for any statement still alive instead of leaving the handle open.
         sqlite3_close_v2(m_handle);
         m_handle = nullptr;
     }
-}
-
-void CCacheDatabase::RemoveEmptyJournal()
-{
-    // The truncating journal mode leaves an empty journal after every write. An empty one
-    // holds nothing to play back; it is removed while a reserved lock keeps every other
-    // connection from starting a journal of its own, and only when nobody is writing.
-    if (!sqlite3_get_autocommit(m_handle))
-        return;
-    if (sqlite3_exec(m_handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return;
-    const std::filesystem::path journal(m_file.GetFullPath().ToUtf8() + "-journal");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(journal, error) && std::filesystem::file_size(journal, error) == 0 && !error)
-        std::filesystem::remove(journal, error);
-    sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool CCacheDatabase::IsDamage(int result)

@@ -78,7 +78,6 @@ public:
 private:
     friend class Statement;
     void Note(int result);
-    void RemoveEmptyJournal();
     bool HasTable(const char16_t* name, Schema& failure);
     bool HasColumns(const char16_t* probe, Schema& failure);
 

@@ -606,17 +606,3 @@ TEST_F(AttributeCacheTest, AFileRewrittenWithinTheSecondOfItsCommitIsReadAgain)
     AddFile("x.smp", Sample(L"4850", L"rewritten"), now);
     EXPECT_EQ(ListAll(*cache).at(0).description, CStr(u"rewritten"));
 }
-
-TEST_F(AttributeCacheTest, NoEmptyJournalIsLeftBesideTheDatabase)
-{
-    AddFile("a.smp", Sample(L"4850", L"first"));
-    fs::path journal = Database();
-    journal += "-journal";
-    {
-        auto cache = MakeCache();
-        ListAll(*cache);
-        cache->SetEntry(Spec(Data("a.smp")), Group(Sample(L"4850", L"changed")), kTime);
-        EXPECT_FALSE(fs::exists(journal)) << "after a write";
-    }
-    EXPECT_FALSE(fs::exists(journal));
-}
