@@ -29,6 +29,9 @@ CMassFieldsSubEditor::CMassFieldsSubEditor(CVXBaseView* owner, CSampleMass* mass
         m_readOnlyField->Disable();
     if ((m_densityField = AddNumber(m_ids.density, m_mass->m_density)))
         m_densityField->AddCommitHandler(this, &CMassFieldsSubEditor::OnDensityCommitted, m_ids.density);
+    // The fields take this state when they attach: the mass type decides from the start,
+    // not only after its first change.
+    EnableByType();
 }
 
 CVXNumericEditField<double>* CMassFieldsSubEditor::AddNumber(int controlId, TFormattedNumeric<double>& value)

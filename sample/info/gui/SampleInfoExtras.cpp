@@ -1,6 +1,5 @@
 #include "sample/info/gui/SampleInfoExtras.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <memory>
 #include <sstream>
@@ -8,8 +7,9 @@
 
 #include "core/files/FileSpec.h"
 #include "sample/gui/SampleFileChooser.h"
+#include "sample/gui/SectionEditorWindow.h"
 #include "core/log/LogMessage.h"
-#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
 #include "sample/base/SampleBase.h"
 #include "sample/gui/UserParameterFields.h"
 #include "sample/info/GasAdsSmpInfo.h"
@@ -162,22 +162,23 @@ int CSampleInfoExtras::OnTubeClicked(zEvent*)
         return 1;
     }
     CSampleTube* tube = GetSampleTube();
-    if (!tube || !tube->OpenEditor(platform::GetMainWnd()))
+    // The tube's editor opens beside the editor, as a child of the document window around it.
+    CWnd parent(&m_editor);
+    if (!tube || !tube->OpenEditor(&parent))
         return 1;
-    // The tube's own window, when it is a document window over the tube: while it is
-    // open the short form would edit the same data behind its back.
-    for (QWidget* widget : QApplication::allWidgets()) {
-        auto* window = dynamic_cast<CContainer*>(widget);
-        if (window && window->GetDocument() == tube) {
-            m_tubeEditor = window;
-            break;
-        }
-    }
+    m_tubeEditor = FindTubeWindow(*tube);
     if (!m_tubeEditor)
         return 1;
+    // While the tube's window is open the short form would edit the same data behind its back.
     m_tubeEditor->AddFrameClosingHandler(this, &CSampleInfoExtras::OnTubeEditorClosed, kWindowDestroyed);
     m_editor.EnableField(kTubeChoice, false);
     return 1;
+}
+
+CContainer* CSampleInfoExtras::FindTubeWindow(const CSampleTube& tube)
+{
+    CContainer* window = DocumentWindowAround(&m_editor);
+    return window ? window->GetChild(window->FindChild(tube.GetEditorTemplateId())) : nullptr;
 }
 
 int CSampleInfoExtras::OnTubeEditorClosed(zEvent*)

@@ -45,6 +45,9 @@ public:
     CSampleTube* GetSampleTube() const;
 
 private:
+    // The window that shows the tube's editor once it is open.
+    CContainer* FindTubeWindow(const CSampleTube& tube);
+
     CVXIEditor& m_editor;
     CSampleInformationBase& m_info;
     QPointer<CContainer> m_tubeEditor;

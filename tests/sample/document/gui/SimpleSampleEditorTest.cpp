@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+
+#include <filesystem>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -30,6 +34,11 @@
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
 #include "sample/tube/gui/SampleTubeEditorMakers.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "reports/model/options/ReportList.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/files/FileTypeData.h"
+#include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
@@ -51,6 +60,8 @@ public:
 
 class SimpleSampleEditorTest : public sample_window_test::TSampleWindowTest<CSimpleLayoutSample> {
 protected:
+    // Listings show the files of this model's identity, as in the program.
+    SimpleSampleEditorTest() { Manager().SetAttributeList({SFileAttr(FileAttrId::Identity, CStr(u"4850"), 1)}); }
     CSimpleLayoutSample* NewSample(const std::string& name)
     {
         documents.push_back(std::make_unique<CSimpleLayoutSample>(Manager(), Spec(name), 4));
@@ -190,6 +201,76 @@ TEST_F(SimpleSampleEditorTest, SavedChangesOfTubeAndDegasBecomeOneLogEntry)
     EXPECT_NE(entry.find(CStr(8651u).ToUtf8()), std::string::npos) << entry;  // the degas heading
     EXPECT_EQ(entry.find(CStr(3436u).ToUtf8()), std::string::npos) << entry;  // nothing else changed
     EXPECT_NE(entry.find("3.5"), std::string::npos) << entry;
+}
+
+// A tube, degas-conditions, analysis-conditions or report-options file saved into its
+// library is offered by the short form of the next sample, and choosing it takes its values.
+TEST_F(SimpleSampleEditorTest, FilesSavedIntoTheLibrariesAreOfferedToTheNextSample)
+{
+    // A report-options file takes its report list from the samples' (empty here).
+    auto prototypes = std::make_unique<CReportListBase>();
+    prototypes->SetOwning(true);
+    subsystem->RegisterPrototype(300, std::move(prototypes));
+    const auto inLibrary = [&](const char* name) {
+        const std::int32_t category = CFileTypeData().FindType(CStr::FromUtf8(name)).libraryCategory;
+        const std::filesystem::path folder = subsystem->GetCategoryDirectory(category).ToUtf8();
+        std::filesystem::create_directories(folder);
+        return CFileSpec(CStr::FromUtf8((folder / name).string()));
+    };
+    const CFileSpec tubeFile = inLibrary("a.STB");
+    const CFileSpec degasFile = inLibrary("b.DEG");
+    const CFileSpec conditionsFile = inLibrary("c.ANC");
+    const CFileSpec optionsFile = inLibrary("d.RPO");
+    {
+        auto tube = CreateSampleTubeFile(tubeFile, 4);
+        tube->SetName(CStr(u"Tube A"));
+        tube->GetTubeData().SetBlankFreeSpaces(4.25, 5.5);
+        ASSERT_NE(tube->Save(CFileSpec::Empty()), 0);
+        auto degas = CreateDegasCondFile(degasFile, 4);
+        degas->SetDescription(CStr(u"Degas B"));
+        degas->evacTime.SetRawValue(33.0);
+        ASSERT_NE(degas->Save(CFileSpec::Empty()), 0);
+        auto conditions = CreateAnalysisCondDocument(Manager(), conditionsFile, 4);
+        dynamic_cast<CGasAdsAnalysisCond&>(*conditions).SetDescription(CStr(u"Conditions C"));
+        ASSERT_NE(conditions->Save(CFileSpec::Empty()), 0);
+        auto options = CreateGasAdsReportOptFile(optionsFile, 4);
+        options->SetInsideDiameterOfTube(8.5);
+        ASSERT_NE(options->Save(CFileSpec::Empty()), 0);
+    }
+
+    auto sample = NewSample("s.SMP");
+    sample->SetOptionsFor(section_files::ProgramWithFlags({1024, 1025, 3072, 7181, 7183,
+                                                           CGasAdsSimpleSampleEditor::kTubeOption}));
+    CGasAdsSimpleSampleEditor* editor = OpenWindow(*sample);
+    ASSERT_NE(editor, nullptr);
+    const std::pair<int, const CFileSpec*> offers[] = {
+        {10001, &tubeFile}, {10003, &degasFile}, {10005, &conditionsFile}, {10009, &optionsFile}};
+    for (const auto& [id, file] : offers) {
+        SCOPED_TRACE(id);
+        auto* field = dynamic_cast<CFileSelectComboField*>(editor->FindField(id));
+        auto* combo = qobject_cast<QComboBox*>(editor->GetDlgItem(id));
+        ASSERT_TRUE(field && combo);
+        int offered = -1;
+        for (int i = 0; i < combo->count(); ++i) {
+            const std::uint32_t path = field->GetItemData(i);
+            if (path < field->GetPaths().size() && field->GetPaths()[path] == file->GetFullPath())
+                offered = i;
+        }
+        ASSERT_GE(offered, 0) << "the library's file is offered";
+        // The user moves down to it; the form then shows the file's contents as the current entry.
+        ASSERT_EQ(combo->currentIndex(), 0);
+        const std::string text = combo->itemText(offered).toStdString();
+        combo->setFocus();
+        for (int i = 0; i < offered; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(combo->currentText().toStdString(), text);
+    }
+    EXPECT_DOUBLE_EQ(sample->GetSampleTube()->GetTubeData().GetBlankWarmFreeSpace(), 4.25);
+    EXPECT_DOUBLE_EQ(sample->GetDegasCond()->evacTime.GetValue(), 33.0);
+    EXPECT_EQ(sample->GetAnalysisCond()->GetDescription(), CStr(u"Conditions C"));
+    EXPECT_DOUBLE_EQ(sample->GetReportOptions()->GetInsideDiameterOfTube(), 8.5);
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(record->shown.empty());
 }
 
 }  // namespace

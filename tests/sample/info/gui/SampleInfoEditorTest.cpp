@@ -21,7 +21,11 @@
 #include "sample/info/gui/MassFieldsSubEditor.h"
 #include "sample/info/gui/SampleInfoExtras.h"
 #include "sample/base/SectionEditorMakers.h"
+#include "sample/gui/SectionEditorWindow.h"
 #include "sample/tube/SampleTube.h"
+#include "sample/tube/SampleTubeData.h"
+#include "sample/tube/gui/SampleTubeEditor.h"
+#include "sample/tube/gui/SampleTubeEditorMakers.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/DocumentTypes.h"
 #include "ui/fields/lists/VXComboBoxField.h"
@@ -176,6 +180,27 @@ TEST_F(CSampleInfoEditorTest, GrossFollowsSampleMassAndSampleMassFollowsGross)
     EXPECT_EQ(Shown(250), "0.2500");
 }
 
+TEST_F(CSampleInfoEditorTest, MassTypeEnablesItsFieldsFromTheStart)
+{
+    // Entered: only the sample mass is typed; weighed: only the tube's two masses. Before
+    // any field has changed.
+    for (const CSampleMass::EMassType type : {CSampleMass::eEntered, CSampleMass::eGrossMinusTare}) {
+        SCOPED_TRACE(type);
+        prepare = [type](CInfoSample& s) { s.info.m_mass.m_massType = type; };
+        ASSERT_NE(Open(), nullptr);
+        const bool weighed = type == CSampleMass::eGrossMinusTare;
+        EXPECT_EQ(Control<QLineEdit>(241)->isEnabled(), !weighed);
+        EXPECT_EQ(Control<QLineEdit>(244)->isEnabled(), weighed);
+        EXPECT_EQ(Control<QLineEdit>(247)->isEnabled(), weighed);
+        EXPECT_FALSE(Control<QLineEdit>(250)->isEnabled());
+        EXPECT_TRUE(Control<QLineEdit>(1126)->isEnabled());
+        for (QMdiSubWindow* sub : area.subWindowList())
+            delete sub;
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CSampleInfoEditorTest, RefusedKindChangePutsTheOldKindBack)
 {
     ASSERT_NE(Open(4), nullptr);  // the sample holds analysis data
@@ -321,7 +346,7 @@ TEST_F(CSampleInfoEditorTest, UserParametersGetFieldsAndTheTubeControlsNeedATube
         EXPECT_FALSE(Control<QWidget>(id)->isVisible()) << "no sample tube: " << id;
 }
 
-TEST_F(CSampleInfoEditorTest, TubeEditorWindowLocksTheShortFormUntilItCloses)
+TEST_F(CSampleInfoEditorTest, TubeButtonOpensTheTubeEditorBesideTheFormAndLocksTheShortForm)
 {
     auto options = std::make_shared<CSubsetOptions>();
     options->SetFlag(CSampleInfoExtras::kSampleTubeFlag, true);
@@ -330,27 +355,38 @@ TEST_F(CSampleInfoEditorTest, TubeEditorWindowLocksTheShortFormUntilItCloses)
     prepare = [&](CInfoSample& s) {
         s.SetOptionsFor(CStr(u"Tube model"));
         tube = std::make_unique<CSampleTube>(&s);
+        tube->GetTubeData().SetTubeType(CSampleTubeData::BlankFreeSpaces);
     };
-    // The tube's short form is a plain list here; its window a document window over it.
-    auto& makers = SectionEditorMakers<CSampleTube>();
-    makers.novice = [](CSampleTube&, CVXBaseView* owner, int id, int) {
-        return owner->AddField(std::make_unique<CVXComboBoxField>(id)) != nullptr;
-    };
-    CContainer* tubeWindow = nullptr;
-    makers.inWindow = [&](CSampleTube& section, CWnd*) {
-        tubeWindow = new CContainer(&section, false);
-        return tubeWindow->CreateFrame();
-    };
-    makers.inDocumentWindow = [](CSampleTube&, CContainer&) { return true; };
+    // The editors the program installs at start-up.
+    InstallSampleTubeEditorMakers();
 
     ASSERT_NE(Open(), nullptr);
     for (int id : {CSampleInfoExtras::kTubeLabel, CSampleInfoExtras::kTubeChoice, CSampleInfoExtras::kTubeButton})
         EXPECT_TRUE(Control<QWidget>(id)->isVisible()) << id;
     EXPECT_TRUE(Control<QWidget>(CSampleInfoExtras::kTubeChoice)->isEnabled());
+    CContainer* window = DocumentWindowAround(sample->editor);
+    ASSERT_NE(window, nullptr);
 
     Click(CSampleInfoExtras::kTubeButton);
-    ASSERT_NE(tubeWindow, nullptr);
+    ASSERT_EQ(window->GetChildCount(), 1) << "the tube's editor opens in a window beside the form";
+    CContainer* tubeWindow = window->GetChild(0);
+    auto* tubeEditor = dynamic_cast<CSampleTubeEditor*>(tubeWindow->GetCurrentEditor());
+    ASSERT_NE(tubeEditor, nullptr);
+    EXPECT_TRUE(tubeWindow->GetSubWindow()->isVisible());
     EXPECT_FALSE(Control<QWidget>(CSampleInfoExtras::kTubeChoice)->isEnabled()) << "while the tube's window is open";
+
+    // A value typed in the tube's editor is the sample's tube's.
+    auto* warm = qobject_cast<QLineEdit*>(tubeEditor->GetDlgItem(110));
+    ASSERT_NE(warm, nullptr);
+    warm->setFocus();
+    warm->selectAll();
+    QTest::keyClicks(warm, QStringLiteral("3.5"));
+    tubeEditor->FindField(110)->OnKillFocus(nullptr);
+    EXPECT_DOUBLE_EQ(tube->GetTubeData().GetBlankWarmFreeSpace(), 3.5);
+
+    Click(CSampleInfoExtras::kTubeButton);
+    EXPECT_EQ(window->GetChildCount(), 1) << "a second click shows the open one";
+
     delete tubeWindow->GetSubWindow();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -362,5 +398,5 @@ TEST_F(CSampleInfoEditorTest, TubeEditorWindowLocksTheShortFormUntilItCloses)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tube.reset();  // the child section leaves its document first
     sample.reset();
-    makers = {};
+    SectionEditorMakers<CSampleTube>() = {};
 }
