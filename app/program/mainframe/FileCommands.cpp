@@ -27,8 +27,6 @@ namespace {
 
 constexpr const char* kObjectName = "FileCommands";
 constexpr int kOpenMode = 4;
-constexpr int kOpenSelectKind = 3;
-constexpr int kSampleCategory = 1;
 constexpr int kMethodType = 338;
 constexpr int kCompactPathLength = 54;
 constexpr std::uint16_t kStateAttribute = 3;
@@ -132,7 +130,7 @@ std::vector<CStr> CFileCommands::RunFileSelector(const CFileSpec& proposal)
     type.LoadTitle(kOpenSampleTitle);
     type.SetColumn5(1);
     type.SetColumn6(1);
-    CFileSelector selector(type, proposal.GetFullPath(), files ? &files->GetSelectorInfo(kSampleCategory) : nullptr, 0,
+    CFileSelector selector(type, proposal.GetFullPath(), files ? &files->GetSelectorInfo(CDocumentWindowServices::kSampleCategory) : nullptr, 0,
                            CStr(), &m_frame);
     m_frame.AddOpenFileFilters(&selector);
     if (!selector.OnOK() || selector.IsCancelled())

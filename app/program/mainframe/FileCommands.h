@@ -29,6 +29,8 @@ public:
     static constexpr unsigned kCannotOpen = 2719;           // path
     static constexpr unsigned kOtherModelFile = 1400;       // model text of the default sample
     static constexpr unsigned kOpenSampleTitle = 1613;
+    // The selection kind of File > Open or Create (several files, new names allowed).
+    static constexpr int kOpenSelectKind = 3;
 
     // The files the user chose for the proposal (full paths); empty: cancelled.
     using FileChooser = std::function<std::vector<CStr>(const CFileSpec& proposal)>;

@@ -1,6 +1,7 @@
 #include "app/program/ports/ProgramPortShell.h"
 
 #include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/program/mainframe/FileCommands.h"
 #include "sample/ports/gui/ContainerPortShell.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -9,14 +10,11 @@
 
 namespace {
 
-// The kind and directory category of the sample open selection, as File > Open uses them.
-constexpr int kOpenSelectKind = 3;
-constexpr int kSampleCategory = 1;
-
 bool BrowseSampleFiles(const SPortBrowseRequest& request, std::vector<CFileSpec>& chosen)
 {
     SFileSelectType type;
-    GetFileSelectType(type, kOpenSelectKind);
+    // The sample open selection, as File > Open uses it.
+    GetFileSelectType(type, CFileCommands::kOpenSelectKind);
     if (request.titleId)
         type.LoadTitle(request.titleId);
     type.SetSecondFilter(request.secondFilter);
@@ -24,7 +22,7 @@ bool BrowseSampleFiles(const SPortBrowseRequest& request, std::vector<CFileSpec>
     type.SetMustExist(1);
     CFileSubsystem* files = GetFileSubsystem();
     CFileSelector selector(type, request.suggested.GetFullPath(),
-                           files ? &files->GetSelectorInfo(kSampleCategory) : nullptr, request.stateFilter);
+                           files ? &files->GetSelectorInfo(CDocumentWindowServices::kSampleCategory) : nullptr, request.stateFilter);
     for (const CStr& name : request.typeNames)
         selector.AddIncludeIdentity(name);
     if (!selector.OnOK() || selector.IsCancelled())
