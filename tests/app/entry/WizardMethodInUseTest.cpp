@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +19,8 @@
 #include "app/program/mainframe/FileCommands.h"
 #include "app/program/mainframe/ProgramMainFrame.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/tables/PressureTable.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
@@ -29,46 +30,23 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
 #include "storage/sections/DocumentTypes.h"
+#include "storage/selection/Libraries.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/app/entry/StartedProgram.h"
-#include "tests/support/EnvironmentPath.h"
+#include "tests/support/DemoProgramFolder.h"
 
 namespace {
 
 using namespace started_program;
 namespace fs = std::filesystem;
 
-void WriteLibrary(const fs::path& file, const std::string& name, const fs::path& folder)
-{
-    std::ofstream out(file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<libraryDescription xmlns=\"http://schemas.microsoft.com/windows/2009/library\">\n"
-           "  <name>" << name << "</name>\n"
-           "  <searchConnectorDescriptionList>\n"
-           "    <searchConnectorDescription>\n"
-           "      <isDefaultSaveLocation>true</isDefaultSaveLocation>\n"
-           "      <simpleLocation><url>" << fs::canonical(folder).string() << "</url></simpleLocation>\n"
-           "    </searchConnectorDescription>\n"
-           "  </searchConnectorDescriptionList>\n"
-           "</libraryDescription>\n";
-}
-
 class WizardMethodInUseTest : public StartedProgramTest {
 protected:
     WizardMethodInUseTest()
     {
-        for (const char* folder : {"data", "param", "service/userdiag", "service/template", "Libraries", "referenc",
-                                   "scripts"})
-            fs::create_directories(fixture / folder);
-        for (const fs::directory_entry& entry : fs::directory_iterator(GasDataFolder())) {
-            const std::string extension = entry.path().extension().string();
-            if (extension == ".ADP" || extension == ".FPI")
-                fs::copy_file(entry.path(), fixture / "param" / entry.path().filename());
-        }
-        for (const char* name : {"Adsorptive Properties", "Analysis Conditions", "Degas Conditions", "Methods",
-                                 "Report Options", "Sample Tube"})
-            WriteLibrary(fixture / "Libraries" / (std::string(name) + ".library-ms"), name, fixture / "param");
-        WriteLibrary(fixture / "Libraries" / "Sample Information.library-ms", "Sample Information", fixture / "data");
+        demo_folder::MakeDemoProgramFolder(fixture.Executable().parent_path());
+        // The libraries are looked for once a process: this program's, not an earlier test's.
+        NLibraries::ClearLibraries();
         Start();
     }
     ~WizardMethodInUseTest() override
@@ -76,6 +54,7 @@ protected:
         if (started)
             app.ExitInstance();
         started = false;
+        NLibraries::ClearLibraries();
         // The start registered the program's document types: the later tests find the
         // registry as it was.
         ClearDocumentTypes();

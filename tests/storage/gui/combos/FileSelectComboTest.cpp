@@ -185,7 +185,7 @@ TEST_F(FileSelectComboTest, AcceptedBrowseAddsTheFileSelectedAndAFileAlreadyList
     ASSERT_EQ(browse.requests.size(), 1u);
     const SComboBrowseRequest& request = browse.requests[0];
     EXPECT_EQ(request.type.kind, 4);
-    EXPECT_EQ(U(request.type.title), U(CStr(1613u)));
+    EXPECT_EQ(U(request.type.title), "Open Method File") << "the title of the combo's file type";
     EXPECT_EQ(U(request.type.buttonText), "Select");
     EXPECT_EQ(request.type.multiSelect, 0);
     EXPECT_EQ(request.type.mustExist, 1);
