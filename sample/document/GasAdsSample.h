@@ -152,6 +152,9 @@ public:
     // Takes the conditions of another sample file (only in state 8 or 64 unless forced);
     // all or nothing: whether every section could be loaded.
     int LoadConditionsFrom(const CFileSpec& other, bool force);
+    // A method or template file chosen for the sample: its conditions (a non-zero flag
+    // forces the load whatever the state).
+    int LoadSectionsFrom(const CFileSpec& spec, int flag) override { return LoadConditionsFrom(spec, flag != 0); }
 
     // ---- Reports ---------------------------------------------------------------------------
     int GetSelectedReportCount() override;

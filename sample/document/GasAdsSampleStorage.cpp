@@ -57,6 +57,15 @@ CStr Decimal(std::uint16_t value)
     return CStr::FromUtf8(std::to_string(value));
 }
 
+// The name a method is listed by: its sample identifier stands for the identifiers of the
+// samples made from it ("$" by default), so each "$" names the method's file instead.
+CStr MethodListedName(const CStr& sampleId, const CFileSpec& file)
+{
+    CStr name = sampleId;
+    name.ReplaceAll(CStr(u"$"), file.GetName());
+    return name;
+}
+
 }  // namespace
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -155,6 +164,9 @@ int CGasAdsSample::WriteSampleSections(CSubsetFile* target)
         target->SetAttribute(FileAttrId::Description, m_sampleInfo ? m_sampleInfo->GetDescription(1) : CStr());
         target->SetAttribute(FileAttrId::Dirty, CStr(u"Dirty"));
         WriteHeaderAttributes(*target);
+        if (methodFile && m_sampleInfo)
+            target->SetAttribute(FileAttrId::Description,
+                                 MethodListedName(m_sampleInfo->GetDescription(1), target->GetFileSpec()));
         // The common header writes the document's state; the copy keeps the state
         // worked out above.
         target->SetAttribute(FileAttrId::Status, Decimal(writtenState));

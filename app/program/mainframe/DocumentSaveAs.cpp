@@ -19,6 +19,7 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/SampleFileProposal.h"
 #include "storage/selection/FileSelectType.h"
+#include "storage/selection/FileTypeTitles.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -204,7 +205,9 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
         if (files)
             info = &files->GetSelectorInfo(kSampleCategory);
     } else {
-        proposal.SetName(document.GetName());
+        // A document the hub gave no name of its own proposes its file's name.
+        if (!document.GetName().IsEmpty())
+            proposal.SetName(document.GetName());
         if (proposal.HasExtensionOf(CStr(u"*.MTH")))
             kind = kSampleSelectKind;
         const std::set<std::int32_t> types = m_frame.GetSaveAsFileTypes(&document);
@@ -213,6 +216,8 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
     }
     SFileSelectType selectType;
     GetFileSelectType(selectType, kind);
+    // A method or a conditions file is not saved under the sample's title of its kind.
+    TitleSelectionForType(selectType, proposal.GetFullPath(), true);
     CFileSelector selector(selectType, proposal.GetFullPath(), info, 0, CStr(), &m_frame);
     m_frame.AddSaveAsFilters(&document, &selector);
     if (!selector.OnOK() || selector.IsCancelled() || selector.GetSelection().empty())

@@ -14,6 +14,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/selection/FileTypeTitles.h"
 #include "storage/selection/Libraries.h"
 
 namespace {
@@ -160,6 +161,7 @@ CComboAddBrowseCtrl::EBrowseResult CComboAddBrowseCtrl::OnBrowse(std::uint16_t a
     SComboBrowseRequest request;
     GetFileSelectType(request.type, kBrowseSelectionKind);
     request.type.LoadTitle(kBrowseTitleId);
+    TitleSelectionForType(request.type, m_pattern, false);
     request.type.LoadButtonText(kBrowseButtonId);
     request.type.SetMultiSelect(0);
     request.type.SetMustExist(m_createPolicy->CanCreate() ? 0 : 1);

@@ -170,3 +170,16 @@ void CMethodCombo::FillFiles()
     }
     CFileSelectComboField::FillFiles();
 }
+
+int CMethodCombo::AddItemData(const CStr& text, std::uint32_t data, bool select)
+{
+    if (data != kNoFile && m_boundText && text == *m_boundText) {
+        for (int i = 0; i < GetCount(); ++i) {
+            if (GetItemData(i) == kNoFile && GetItemText(i) == text) {
+                SetItemData(i, data);
+                return i;
+            }
+        }
+    }
+    return CFileSelectComboField::AddItemData(text, data, select);
+}

@@ -6,6 +6,7 @@
 // commits only when it names a file.
 //
 // CMethodCombo: the combo of method files, whose first file entry is the default method.
+// The method the document names is listed once, as its file's entry.
 
 #include <cstdint>
 
@@ -64,6 +65,9 @@ public:
 
     // The default method first, then the method files.
     void FillFiles() override;
+    // A file listed under the current value's text takes that item's place rather than
+    // being listed a second time.
+    int AddItemData(const CStr& text, std::uint32_t data, bool select = false) override;
 
 private:
     std::uint16_t m_defaultMethodId;

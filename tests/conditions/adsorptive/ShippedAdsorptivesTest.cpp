@@ -16,28 +16,12 @@
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subsystem/FileSubsystemServices.h"
-#include "tests/support/EnvironmentPath.h"
+#include "tests/support/DemoProgramFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The library file tools/run-demo writes for a category over one folder.
-void WriteDemoLibrary(const fs::path& file, const std::string& name, const fs::path& folder)
-{
-    std::ofstream out(file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<libraryDescription xmlns=\"http://schemas.microsoft.com/windows/2009/library\">\n"
-           "  <name>" << name << "</name>\n"
-           "  <searchConnectorDescriptionList>\n"
-           "    <searchConnectorDescription>\n"
-           "      <isDefaultSaveLocation>true</isDefaultSaveLocation>\n"
-           "      <simpleLocation><url>" << fs::canonical(folder).string() << "</url></simpleLocation>\n"
-           "    </searchConnectorDescription>\n"
-           "  </searchConnectorDescriptionList>\n"
-           "</libraryDescription>\n";
-}
 
 class ShippedAdsorptivesTest : public ::testing::Test {
 protected:
@@ -46,17 +30,9 @@ protected:
     {
         RegisterStorageLibrary();
         platform::SetProgramFolder(m_program.Path(), "vestra");
-        for (const char* folder : {"data", "param", "service/userdiag", "service/template", "Libraries", "referenc",
-                                   "scripts"})
-            fs::create_directories(m_program / folder);
-        // What the build installs into "param".
-        for (const fs::directory_entry& entry : fs::directory_iterator(GasDataFolder())) {
-            const std::string extension = entry.path().extension().string();
-            if (extension == ".ADP" || extension == ".FPI")
-                fs::copy_file(entry.path(), m_program / "param" / entry.path().filename());
-        }
-        WriteDemoLibrary(m_program / "Libraries" / "Adsorptive Properties.library-ms", "Adsorptive Properties",
-                         m_program / "param");
+        demo_folder::MakeDemoFolders(m_program.Path());
+        demo_folder::WriteDemoLibrary(m_program / "Libraries" / "Adsorptive Properties.library-ms",
+                                      "Adsorptive Properties", m_program / "param");
         std::ofstream(m_program / "vestra.INI") << "[private]\n";
 
         const CFileSpec settings(CStr::FromUtf8((m_program / "vestra.INI").string()));

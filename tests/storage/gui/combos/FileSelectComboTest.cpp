@@ -185,7 +185,7 @@ TEST_F(FileSelectComboTest, AcceptedBrowseAddsTheFileSelectedAndAFileAlreadyList
     ASSERT_EQ(browse.requests.size(), 1u);
     const SComboBrowseRequest& request = browse.requests[0];
     EXPECT_EQ(request.type.kind, 4);
-    EXPECT_EQ(U(request.type.title), U(CStr(1613u)));
+    EXPECT_EQ(U(request.type.title), "Open Method File") << "the title of the combo's file type";
     EXPECT_EQ(U(request.type.buttonText), "Select");
     EXPECT_EQ(request.type.multiSelect, 0);
     EXPECT_EQ(request.type.mustExist, 1);
@@ -345,13 +345,37 @@ TEST_F(FileSelectComboTest, MethodComboOffersTheDefaultMethodFirst)
     QComboBox* combo = AddCombo();
     ASSERT_TRUE(testui::AttachAndLoad(field, view));
 
-    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Beta method", "Default Method", "Alpha method", "Beta method",
-                                                      kBrowse}));
-    combo->setCurrentIndex(1);
+    // The method the document names is listed once: its file's entry stands first, chosen.
+    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Beta method", "Default Method", "Alpha method", kBrowse}));
+    EXPECT_EQ(combo->currentIndex(), 0);
     CFileSpec chosen;
+    ASSERT_TRUE(field.GetSelectedFile(chosen));
+    EXPECT_EQ(U(chosen.GetFullPath()), FullPath(param / "b.MTH"));
+    combo->setCurrentIndex(1);
     ASSERT_TRUE(field.GetSelectedFile(chosen));
     EXPECT_EQ(U(chosen.GetFullPath()), FullPath(program / "vestra.SMP"));
     EXPECT_EQ(U(text), "Default Method");
+}
+
+TEST_F(FileSelectComboTest, MethodComboListsTheDefaultMethodOnceWhenTheDocumentNamesIt)
+{
+    DefaultMethodSource source(Spec(program / "vestra.SMP"));
+    ASSERT_TRUE(subsystem->CreateRegisteredSubsets(source));
+    text = S("Default Method");
+    CMethodCombo field(kComboId, &text, 1750, CStr());
+    QComboBox* combo = AddCombo();
+    ASSERT_TRUE(testui::AttachAndLoad(field, view));
+
+    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Default Method", "Alpha method", "Beta method", kBrowse}));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    CFileSpec chosen;
+    ASSERT_TRUE(field.GetSelectedFile(chosen));
+    EXPECT_EQ(U(chosen.GetFullPath()), FullPath(program / "vestra.SMP"));
+    // A name no file carries stays the first item, without a file.
+    field.SetValue(S("Gone method"));
+    EXPECT_EQ(Items(combo),
+              (std::vector<std::string>{"Gone method", "Default Method", "Alpha method", "Beta method", kBrowse}));
+    EXPECT_EQ(field.GetItemData(0), CComboAddBrowseCtrl::kNoFile);
 }
 
 }  // namespace
