@@ -121,6 +121,18 @@ void CShellFileDialog::AddColumnActions()
     });
 }
 
+void CShellFileDialog::AllowSeveralOrNewFiles()
+{
+    // The dialog's own mode for several files takes existing ones only (its accept button
+    // stays grey for a new name), and its mode for any name selects one row: the latter,
+    // with both views selecting several rows. The name box then lists them in quotes.
+    setFileMode(QFileDialog::AnyFile);
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+}
+
 void CShellFileDialog::SetTypes(const std::vector<SFileFilter>& filters, int typeIndex)
 {
     m_types.clear();
