@@ -18,6 +18,7 @@
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
+#include "storage/gui/filedialog/FileDialogTypeNames.h"
 #include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
 
@@ -48,6 +49,7 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
     setOption(QFileDialog::DontConfirmOverwrite, true);
     setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setProxyModel(m_model);  // the dialog owns the model from here on
+    setIconProvider(FileDialogTypeNames());
     setViewMode(QFileDialog::Detail);
     AddColumnActions();
     // Every way into a folder (typed, clicked, the places, the program) moves the folder
