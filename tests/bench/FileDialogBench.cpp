@@ -17,6 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "core/files/FileSpec.h"
+#include "core/log/LogUIInterface.h"
+#include "core/log/Logger.h"
 #include "core/options/OptionFlags.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -66,6 +69,20 @@ void MakeSampleFile(const fs::path& path, int number)
     file.Commit();
 }
 
+// The user answers yes: the folders' caches are built whole, as the lab's have been.
+class CAnsweringYes : public CLogUIInterface {
+public:
+    explicit CAnsweringYes(CFileSpec log) : m_log(std::move(log)) {}
+    CFileSpec GetLogFileSpec() const override { return m_log; }
+    std::uint32_t GetLogSizeLimit() const override { return 409600; }
+    void AddLine(const CStr&) override {}
+    void ShowLogWindow(bool) override {}
+    int ShowMessage(const CStr&, int, CWnd*, int) override { return 0; }
+
+private:
+    CFileSpec m_log;
+};
+
 // A program folder as installed: the program, its settings file, two data folders of
 // 3,750 sample files each with their attribute caches.
 class CProgramFolder {
@@ -73,6 +90,7 @@ public:
     CProgramFolder()
     {
         platform::InstallDialogFonts();
+        CLogger::Get()->AttachUI(std::make_unique<CAnsweringYes>(CFileSpec(Utf8Text(m_folder / "vestra.LOG"))));
         platform::SetProgramFolder(m_folder.Path(), "vestra");
         platform::SetProfileName(u"");
         ClearOption(kUserAccountsOption);
@@ -89,8 +107,13 @@ public:
         m_subsystem->BuildDirectoryInfoTable();
         m_subsystem->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4850"), 1)});
         for (const char* name : {"data", "archive"}) {
-            for (int i = 0; i < kFilesPerFolder; ++i)
-                MakeSampleFile(m_folder / name / ("S" + std::to_string(10000 + i) + ".SMP"), i);
+            // Files written a day ago, as a lab's are: the cache takes them as settled.
+            const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+            for (int i = 0; i < kFilesPerFolder; ++i) {
+                const fs::path file = m_folder / name / ("S" + std::to_string(10000 + i) + ".SMP");
+                MakeSampleFile(file, i);
+                fs::last_write_time(file, dayAgo);
+            }
             FileListing listed;
             m_subsystem->GetFileManager().ListFolderAttributes(CFileSpec(Utf8Text(m_folder / name) + L"/"), listed,
                                                                {}, {});
@@ -167,7 +190,7 @@ void BM_OpenFileDialogOnAFolderOf3750Files(benchmark::State& state)
         });
     }
 }
-BENCHMARK(BM_OpenFileDialogOnAFolderOf3750Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenFileDialogOnAFolderOf3750Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ChangeFolderToAnotherOf3750Files(benchmark::State& state)
 {
@@ -184,6 +207,6 @@ void BM_ChangeFolderToAnotherOf3750Files(benchmark::State& state)
         });
     }
 }
-BENCHMARK(BM_ChangeFolderToAnotherOf3750Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChangeFolderToAnotherOf3750Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
