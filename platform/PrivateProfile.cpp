@@ -12,6 +12,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
+#include "platform/SettingsReadSeam.h"
 #include "platform/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -32,8 +33,10 @@ Document ReadDocument(const fs::path& file) {
     try {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception&) {
+        ReportSettingsRead(file, bytes.size());
         return {};
     }
+    ReportSettingsRead(file, bytes.size());
     if (in.bad()) return {};
     return Document::FromBytes(bytes);
 }
@@ -68,16 +71,16 @@ bool IsValidKey(std::u16string_view key) {
            key.front() != u';' && key.front() != u'[';
 }
 
-bool ReadAll(int fd, std::string& bytes) {
+bool ReadAll(int fd, const fs::path& file, std::string& bytes) {
     char buffer[65536];
     off_t offset = 0;
     for (;;) {
         ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ReportSettingsRead(file, bytes.size());
+            return got == 0;
         }
-        if (got == 0) return true;
         bytes.append(buffer, static_cast<size_t>(got));
         offset += got;
     }
@@ -127,7 +130,7 @@ bool ModifyFile(const fs::path& file, bool create, Edit edit) {
     int fd = OpenLocked(file, create, created, missing);
     if (fd < 0) return missing;
     std::string bytes;
-    bool ok = ReadAll(fd, bytes);
+    bool ok = ReadAll(fd, file, bytes);
     if (ok) {
         Document doc = Document::FromBytes(bytes);
         edit(doc);

@@ -141,6 +141,8 @@ fs::path ModulePath() {
     return state.programFolder / state.moduleName;
 }
 
+fs::path ProgramSettingsPath() { return ModulePath().replace_extension("INI"); }
+
 fs::path ExecutableFolder() {
     std::lock_guard lock(State().mutex);
     return InitialisedState().executableFolder;

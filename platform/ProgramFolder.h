@@ -35,6 +35,10 @@ std::filesystem::path ProgramFolder();
 // from which the settings file and the message log derive their names.
 std::filesystem::path ModulePath();
 
+// The program's settings file: the module path with the extension "INI"
+// (<program folder>/vestra.INI). Every setting of the program goes there.
+std::filesystem::path ProgramSettingsPath();
+
 // The installed executable's own folder (where installed data lies), which may differ
 // from the program folder.
 std::filesystem::path ExecutableFolder();

@@ -98,17 +98,24 @@ std::optional<std::uint32_t> ParseDword(std::u16string_view text) {
     return negative ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
 }
 
-// The profile's settings file when no registry key is set.
-// Without a profile name of its own, the profile is the program's settings file (the
-// module's name with the extension "INI"), never the module itself: the executable
-// would be read through for every setting, and a write would be appended to it.
+// The profile's settings file when no registry key is set: the program's settings file
+// (vestra.INI beside the program, where every other setting goes), or the file the
+// profile name gives. The module is never a settings file: the executable would be read
+// through for every setting (the file dialog asks for its columns dozens of times), and a
+// write would be appended to it. A profile named after the module is therefore the
+// settings file too.
 fs::path ProfileFile() {
+    std::optional<std::u16string> own;
     {
         std::lock_guard lock(State().mutex);
-        if (!State().profileName) return fs::path(ModulePath()).replace_extension("INI");
+        own = State().profileName;
     }
-    fs::path name(EncodeUtf8(GetProfileName()));
-    return name.is_absolute() ? name : ProgramFolder() / name;
+    if (!own) return ProgramSettingsPath();
+    fs::path name(EncodeUtf8(*own));
+    fs::path file = name.is_absolute() ? name : ProgramFolder() / name;
+    const fs::path module = ModulePath();
+    if (file == module || file == ExecutableFolder() / module.filename()) return ProgramSettingsPath();
+    return file;
 }
 
 std::optional<std::u16string> ProfileSection(std::u16string_view section) {

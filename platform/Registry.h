@@ -60,8 +60,8 @@ void SetRegistryKey(std::u16string_view key);
 std::u16string GetRegistryKey();
 // The profile name; the module's file name until one is set (an empty name returns to
 // that). Without a registry key the profile is the file of that name in the program
-// folder, and without a name of its own the program's settings file (the module's name
-// with the extension "INI").
+// folder, and without a name of its own (or with the module's own name) the program's
+// settings file (ProgramSettingsPath): the executable is never read or written.
 void SetProfileName(std::u16string_view name);
 std::u16string GetProfileName();
 

@@ -6,9 +6,7 @@
 
 CFileSpec GetProgramSettingsFile()
 {
-    CFileSpec file(CStr::FromUtf8(platform::ModulePath().string()));
-    file.SetExtension(CStr(u"INI"));
-    return file;
+    return CFileSpec(CStr::FromUtf8(platform::ProgramSettingsPath().string()));
 }
 
 CIniFile& GetProgramSettings()

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "platform/SettingsReadSeam.h"
 #include "tests/platform/ProfileTestFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -110,22 +112,46 @@ TEST_F(RegistryTest, WithoutRegistryKeyTheProfileIsASettingsFile) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-// The executable itself must never be read or written as the profile.
-TEST_F(RegistryTest, WithoutAProfileNameTheProfileIsTheProgramsSettingsFile) {
+// The executable itself is never read or written as the profile: whether the profile has
+// no name of its own or is named after the module, it is the program's settings file. The
+// program here is a 100 MB file (sparse), as large as a real build: not one byte of it is
+// read, and it stays as it was.
+TEST_F(RegistryTest, TheProfileIsTheProgramsSettingsFileAndNeverTheExecutable) {
     SetRegistryKey(u"");
-    SetProfileName(u"");
     const std::filesystem::path savedFolder = ProgramFolder();
     SetProgramFolder(folder.Path(), "vestra");
-    const std::string program = "\x7f" "ELF program bytes\n[FileSelector]\nColumnCount=9\n";
+    const std::filesystem::path program = folder / "vestra";
+    constexpr std::uintmax_t kProgramSize = 100u * 1024 * 1024;
     {
-        std::ofstream out(folder / "vestra", std::ios::binary);
-        out << program;
+        std::ofstream out(program, std::ios::binary);
+        out << "\x7f" "ELF\n[FileSelector]\nColumnCount=9\n";
     }
-    EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), -1);
-    ASSERT_TRUE(WriteProfileInt(u"FileSelector", u"ColumnCount", 4));
-    EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), 4);
-    EXPECT_EQ(ReadBytes(folder / "vestra.INI"), "[FileSelector]\nColumnCount=4\n");
-    EXPECT_EQ(ReadBytes(folder / "vestra"), program);
+    std::filesystem::resize_file(program, kProgramSize);
+    const auto programTime = std::filesystem::last_write_time(program);
+
+    std::map<std::filesystem::path, std::size_t> bytesRead;
+    SetSettingsReadSeam([&](const std::filesystem::path& file, std::size_t bytes) { bytesRead[file] += bytes; });
+    const std::u16string names[] = {u"", u"vestra", program.u16string()};
+    for (const std::u16string& name : names) {
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        std::filesystem::remove(folder / "vestra.INI");
+        bytesRead.clear();
+        SetProfileName(name);
+        EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), -1);
+        ASSERT_TRUE(WriteProfileInt(u"FileSelector", u"ColumnCount", 4));
+        ASSERT_TRUE(WriteProfileString(u"FileSelector", u"ColumnUID0", u"{B725F130-47EF-101A-A5F1-02608C9EEBAC}"));
+        EXPECT_EQ(GetProfileInt(u"FileSelector", u"ColumnCount", -1), 4);
+        EXPECT_EQ(GetProfileString(u"FileSelector", u"ColumnUID0", u""), u"{B725F130-47EF-101A-A5F1-02608C9EEBAC}");
+        ASSERT_TRUE(WriteProfileString(u"FileSelector", u"ColumnUID0", std::nullopt));
+
+        EXPECT_EQ(ReadBytes(folder / "vestra.INI"), "[FileSelector]\nColumnCount=4\n");
+        EXPECT_EQ(bytesRead.count(program), 0u);
+        EXPECT_GT(bytesRead[folder / "vestra.INI"], 0u);
+        EXPECT_EQ(std::filesystem::file_size(program), kProgramSize);
+        EXPECT_EQ(std::filesystem::last_write_time(program), programTime);
+    }
+    SetSettingsReadSeam({});
+    SetProfileName(u"");
     SetProgramFolder(savedFolder, "vestra");
 }
 

@@ -16,6 +16,7 @@ constexpr std::uint32_t kNoStatus = 255;
 SItemAttributes FromGroup(const CFAttrGroup& attributes)
 {
     SItemAttributes item;
+    item.known = true;
     item.identity = attributes.GetValue(FileAttrId::Identity);
     item.hasStatus = attributes.FindIndex(FileAttrId::Status) != CFAttrTable::NotFound;
     item.statusText = attributes.GetValue(FileAttrId::Status);
@@ -35,7 +36,7 @@ SItemAttributes ReadFromFile(const CFileSpec& file)
 
 std::uint32_t SItemAttributes::GetStatus() const
 {
-    if (!hasStatus)
+    if (!known)
         return kNoStatus;
     std::uint32_t value = 0;
     for (char16_t unit : statusText.Text()) {

@@ -17,9 +17,12 @@
 struct SItemAttributes {
     CStr identity;
     CStr statusText;         // attribute 3 as stored
+    bool known = false;      // the file's attributes were read: it is a data file
     bool hasStatus = false;  // the file carries attribute 3
 
-    // The status number; 255 for a file without a status.
+    // The status number: attribute 3 as a decimal number, so 0 for a data file that
+    // carries no status (adsorptive and parameter files have none); 255 for a file whose
+    // attributes cannot be read (no status known at all).
     std::uint32_t GetStatus() const;
 };
 

@@ -109,7 +109,10 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     } else if (save) {
         dialog.setFileMode(QFileDialog::AnyFile);
     } else if (type.multiSelect) {
-        dialog.setFileMode(QFileDialog::ExistingFiles);
+        if (type.mustExist)
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+        else
+            dialog.AllowSeveralOrNewFiles();
     } else {
         dialog.setFileMode(type.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }

@@ -18,6 +18,7 @@
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
+#include "storage/gui/filedialog/FileDialogTypeNames.h"
 #include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
 
@@ -48,6 +49,7 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
     setOption(QFileDialog::DontConfirmOverwrite, true);
     setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setProxyModel(m_model);  // the dialog owns the model from here on
+    setIconProvider(FileDialogTypeNames());
     setViewMode(QFileDialog::Detail);
     AddColumnActions();
     // Every way into a folder (typed, clicked, the places, the program) moves the folder
@@ -119,6 +121,18 @@ void CShellFileDialog::AddColumnActions()
             actions[column - 1]->setChecked(!header->isSectionHidden(column));
         }
     });
+}
+
+void CShellFileDialog::AllowSeveralOrNewFiles()
+{
+    // The dialog's own mode for several files takes existing ones only (its accept button
+    // stays grey for a new name), and its mode for any name selects one row: the latter,
+    // with both views selecting several rows. The name box then lists them in quotes.
+    setFileMode(QFileDialog::AnyFile);
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
 }
 
 void CShellFileDialog::SetTypes(const std::vector<SFileFilter>& filters, int typeIndex)

@@ -27,6 +27,10 @@ public:
     CShellFileDialog(CFileSelector& selector, QWidget* parent, bool save);
     ~CShellFileDialog() override;
 
+    // Several files may be chosen from the list, and a name typed that does not exist yet
+    // (open or create): the accept button takes a new name as well as existing files.
+    void AllowSeveralOrNewFiles();
+
     // The type box: one entry per filter, in the filter list's order; typeIndex is 1-based.
     void SetTypes(const std::vector<SFileFilter>& filters, int typeIndex);
     // The 1-based index of a type box entry; 0 for none.

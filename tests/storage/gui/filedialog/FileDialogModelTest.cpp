@@ -53,16 +53,20 @@ TEST_F(FileDialogModelTest, StatusesByMask)
     MakeDataFile(folder / "complete.smp", kOwnIdentity, 8);
     MakeDataFile(folder / "hidden.smp", kOwnIdentity, 128);
     MakeDataFile(folder / "large.smp", kOwnIdentity, 256);
+    // A data file without a status (as adsorptive files are) has status 0, as its own
+    // attribute block reads; a file whose attributes cannot be read has none (255).
     MakeDataFile(folder / "nostatus.smp", kOwnIdentity, std::nullopt);
+    std::ofstream(folder / "broken.smp") << "not a data file";
     struct Case {
         std::uint32_t mask;
         const char* name;
         bool shown;
     } cases[] = {
-        {0, "entered.smp", true},    {0, "complete.smp", true}, {0, "hidden.smp", false},
-        {0, "nostatus.smp", false},  {0, "large.smp", true},    {1, "entered.smp", true},
-        {1, "complete.smp", false},  {1, "nostatus.smp", true}, {16, "large.smp", true},
-        {256, "large.smp", true},    {256, "entered.smp", false}, {0x180, "hidden.smp", true},
+        {0, "entered.smp", true},    {0, "complete.smp", true},  {0, "hidden.smp", false},
+        {0, "nostatus.smp", true},   {0, "broken.smp", false},   {0, "large.smp", true},
+        {1, "entered.smp", true},    {1, "complete.smp", false}, {1, "nostatus.smp", false},
+        {16, "large.smp", true},     {256, "large.smp", true},   {256, "entered.smp", false},
+        {0x180, "hidden.smp", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " mask " + std::to_string(c.mask));
@@ -115,6 +119,7 @@ TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
     // A file that is not a data file has no attributes.
     std::ofstream(folder / "broken.smp") << "not a data file";
     const SItemAttributes& broken = model.AttributesOf(Path("broken.smp"));
+    EXPECT_FALSE(broken.known);
     EXPECT_FALSE(broken.hasStatus);
     EXPECT_EQ(broken.GetStatus(), 255u);
 }

@@ -13,6 +13,7 @@
 
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
+#include "storage/cache/AttributeCache.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
@@ -273,6 +274,82 @@ TEST_F(ShellFileDialogTest, AMissingFileIsCreatedOnlyWhenTheUserAgrees)
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(messages.Texts().front(), CStr(LoadFormat(1501) % S("newrun.smp")).ToUtf8());
     EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / "newrun.smp")}));
+}
+
+// Open or create: a new name typed into the name box is taken by the Open button (a mouse
+// user has no other way to make a file), and several files are still chosen in the list.
+TEST_F(ShellFileDialogTest, OpenOrCreateTakesANewNameByItsOpenButton)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    EXPECT_TRUE(Run(selector, [](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp"}));
+        QLineEdit* name = d.dialog->NameBox();
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("newrun.smp"));
+        QAbstractButton* open = d.dialog->AcceptButton();
+        ASSERT_TRUE(open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+    }));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(LoadFormat(1501) % S("newrun.smp")).ToUtf8()});
+    EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / "newrun.smp")}));
+
+    CFileSelector several(type, Start());
+    EXPECT_TRUE(Run(several, [](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        QTreeView* view = d.View();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, root);
+            if (index.data().toString().endsWith(QLatin1String(".smp")))
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  view->visualRect(index).center());
+        }
+        EXPECT_EQ(d.dialog->NameBox()->text(), QStringLiteral("\"alpha.smp\" \"bravo.smp\""));
+        ASSERT_TRUE(d.dialog->AcceptButton()->isEnabled());
+        QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(Utf8(several.GetSelection()), Utf8({Text(folder / "alpha.smp"), Text(folder / "bravo.smp")}));
+}
+
+// The filter of a registered type lists that type's files in the folder, also files that
+// carry no status (adsorptive files have none) and whose folder's attribute cache lists
+// them.
+TEST_F(ShellFileDialogTest, ARegisteredTypesFilterListsItsFiles)
+{
+    const fs::path param = MakeFolder("param");
+    const QStringList gases = {"Ar.ADP", "CO2.ADP", "He.ADP", "Kr.ADP", "N2.ADP", "O2.ADP"};
+    for (const QString& gas : gases)
+        MakeDataFile(param / gas.toStdString(), kOwnIdentity, std::nullopt, "adsorptive");
+    MakeDataFile(param / "m1.mth", kOwnIdentity, 1);
+    FileListing listed;
+    ASSERT_EQ(Manager().ListFolderAttributes(CFileSpec(FolderText(param)), listed, {}, {}), CAttributeCache::ListDone);
+    ASSERT_EQ(listed.size(), 7u);
+    ASSERT_TRUE(fs::exists(param / "ORXDIR.DB3"));
+
+    // The filters of the program's Open: each document type, all of them, every file.
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    selector.AddTypeFilter(FileTypeId::Sample);
+    selector.AddTypeFilter(FileTypeId::AdsorptiveProperties);
+    selector.AddTypeFilter(FileTypeId::Method);
+    selector.AddCombinedFilter(S("Program files"));
+    selector.GetFilterList().AddAllFilesFilter();
+    Run(selector, [&](Dialog& d) {
+        d.dialog->setDirectory(QString::fromStdString(param.string()));
+        auto* types = d.dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        const int adsorptive = types->findText(QStringLiteral("(*.ADP)"), Qt::MatchEndsWith);
+        ASSERT_GT(adsorptive, 0);
+        types->setFocus();
+        while (types->currentIndex() < adsorptive)
+            QTest::keyClick(types, Qt::Key_Down);
+        EXPECT_EQ(selector.GetFilterList().currentPattern, S("*.ADP"));
+        EXPECT_TRUE(d.WaitForRows(gases));
+        EXPECT_FALSE(d.Rows().contains("m1.mth"));
+        EXPECT_FALSE(d.Rows().contains("alpha.smp"));
+        d.Cancel();
+    });
 }
 
 TEST_F(ShellFileDialogTest, ANameGetsTheCurrentTypesExtension)
