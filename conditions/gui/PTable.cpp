@@ -45,6 +45,7 @@ constexpr unsigned int kDoseUnits = 8242;
 constexpr unsigned int kIntervalUnits = 8243;
 constexpr unsigned int kApplySelectedTitle = 3080;
 constexpr unsigned int kApplyAllTitle = 3081;
+constexpr unsigned int kRangeRefusal = 1703;  // the numeric fields' refusal: minimum, maximum
 
 constexpr double kRelativeMinimum = 1e-9;
 constexpr double kAbsoluteModeMinimum = 5e-10;
@@ -377,10 +378,65 @@ void CPTable::ShowRow(int row)
 
 // ---- Cells -----------------------------------------------------------------------------------
 
+bool CPTable::ReadsAsColumnValue(int col, const CStr& text) const
+{
+    if (m_kind != kAnalysisDocument)
+        return true;
+    const bool empty = Trimmed(text).IsEmpty();
+    double value = 0.0;
+    switch (col) {
+    case 0:
+    case 4:
+        return ReadPressure(text, value);
+    case 1:
+        return empty || ReadPressure(text, value);
+    case 2:
+        return empty || DDoseIncrement::StaticFormatter().Parse(text, value);
+    case 3: {
+        unsigned short interval = 0;
+        return empty || UIEquilibrationInterval::StaticFormatter().Parse(text, interval);
+    }
+    default:
+        return true;
+    }
+}
+
+CStr CPTable::GetRefusalMessage(int, int col) const
+{
+    if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
+        return CStr();
+    const auto limits = [](const CStr& minimum, const CStr& maximum) {
+        return CStr(LoadFormat(kRangeRefusal) % minimum % maximum);
+    };
+    const bool singleColumn = m_kind == kReportAbsolute || m_kind == kReportRelative || m_kind == kAnalysisPlain;
+    if ((singleColumn && col == 0) || (m_kind == kAnalysisDocument && (col == 0 || col == 4))) {
+        const SRange range = Range();
+        return limits(FormatColumnValue(col, range.minimum), FormatColumnValue(col, range.maximum));
+    }
+    if (m_kind != kAnalysisDocument)
+        return CStr();
+    if (col == 1) {
+        const TFormatter<double>& format = PressureFormatter();
+        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
+    }
+    if (col == 2) {
+        const TFormatter<double>& format = DDoseIncrement::StaticFormatter();
+        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
+    }
+    if (col == 3) {
+        const TFormatter<unsigned short>& format = UIEquilibrationInterval::StaticFormatter();
+        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
+    }
+    return CStr();
+}
+
 bool CPTable::ValidateCell(int row, int col, const CStr& text)
 {
     if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
         return true;
+    // A text that makes no number of its column is refused, never dropped on the way.
+    if (!ReadsAsColumnValue(col, text))
+        return false;
     const bool singleColumn = m_kind == kReportAbsolute || m_kind == kReportRelative || m_kind == kAnalysisPlain;
     const bool pressureCell = singleColumn ? col == 0 : (m_kind == kAnalysisDocument && col == 4);
     const int count = m_table.GetCount();

@@ -48,6 +48,8 @@ public:
     // Puts the kind's columns and the rows.
     void Load();
     bool ValidateCell(int row, int col, const CStr& text) override;
+    // The range of the column's values, as the numeric fields word it.
+    CStr GetRefusalMessage(int row, int col) const override;
     void StoreCell(int row, int col, const CStr& text) override;
     bool InsertRow(int row) override;
     bool AppendRow() override;
@@ -98,6 +100,8 @@ private:
     SRange Range() const;
     // A typed pressure as table units; false when it does not read.
     bool ReadPressure(const CStr& text, double& value) const;
+    // The text reads as a value of the column (an empty one where the column has a default).
+    bool ReadsAsColumnValue(int col, const CStr& text) const;
     // The value of a pressure (table units) rounded to what the grid shows.
     double RoundToShown(double value) const;
     double Scale() const { return m_absolute ? 1000.0 : 1.0; }

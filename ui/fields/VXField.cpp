@@ -85,8 +85,17 @@ CStr CVXField::GetText() {
 bool CVXField::IsActive() const { return GetWindow() && IsVisible() && IsEnabled(); }
 
 void CVXField::Enable(bool enable) {
+    const bool wasEnabled = IsEnabled();
     m_enableState = enable ? 3 : 4;
-    if (m_control && m_control->Widget()) m_control->Enable(enable);
+    if (!m_control || !m_control->Widget()) return;
+    m_control->Enable(enable);
+    // A disabled field never blocks its form: its error counts again once it is enabled.
+    if (m_owner && HasError() && wasEnabled != IsEnabled()) {
+        if (IsEnabled())
+            m_owner->OnFieldError(this);
+        else
+            m_owner->OnFieldErrorCleared(this);
+    }
 }
 
 void CVXField::Disable() { Enable(false); }
@@ -175,7 +184,13 @@ void CVXField::SetErrorState(bool valid, int code, bool show) {
         SetErrorText(code);
         ShowErrorText();
     }
-    if (m_owner) m_owner->OnFieldError(this);
+    ReportError();
+}
+
+void CVXField::ReportError() {
+    // Without a window only an explicit Disable counts.
+    const bool disabled = GetWindow() ? !IsEnabled() : m_enableState == 4;
+    if (m_owner && !disabled) m_owner->OnFieldError(this);
 }
 
 // ---- Focus ---------------------------------------------------------------------
@@ -193,8 +208,8 @@ void CVXField::ValidateAndCommit() {
     if (m_errorCode == kNoError) {
         Commit();
         if (hadError && m_owner) m_owner->OnFieldErrorCleared(this);
-    } else if (!hadError && m_owner) {
-        m_owner->OnFieldError(this);
+    } else if (!hadError) {
+        ReportError();
     }
 }
 

@@ -62,7 +62,9 @@ public:
     // The widgets that make up the field (labels included, for fields that have them).
     virtual std::vector<QWidget*> GetControls() const;
 
-    // Enabling and showing; recorded while there is no window and applied at attach.
+    // Enabling and showing; recorded while there is no window and applied at attach. A
+    // disabled field's error does not count for its owner: enabling or disabling a field in
+    // error tells the owner that its error is back or gone.
     virtual void Enable(bool enable = true);
     virtual void Disable();
     virtual void SetNotifyOwner(bool notify);
@@ -131,6 +133,9 @@ protected:
     // Validates, sets or clears the error and commits a valid value: the common step of
     // losing the focus and of a pending commit.
     void ValidateAndCommit();
+    // Tells the owner of the field's error, unless the field is disabled: a disabled field
+    // never blocks its form.
+    void ReportError();
 
     // Notifications of the control adapter; derived fields add their own.
     void OnControlSetFocus(QWidget* losing) override;

@@ -527,17 +527,26 @@ GridCellId GridCtrl::GetEditCell() const { return m_edit ? m_edit->Cell() : Grid
 
 QWidget* GridCtrl::GetEditor() const { return m_edit ? m_edit->Editor() : nullptr; }
 
-void GridCtrl::EndEditing(bool accept) {
-    if (!m_edit) return;
+bool GridCtrl::EndEditing(bool accept, bool keepRefused) {
+    if (!m_edit) return true;
     // The session goes out of the way first: the acceptance may open another edit, and the
     // session may be the caller (it stays alive until the next edit ends).
     std::unique_ptr<GridInPlaceEdit> edit = std::move(m_edit);
     const GridCellId cell = edit->Cell();
     const QString text = edit->Text();
+    const bool hadFocus = edit->HasFocus();
     edit->Close(true);
     m_retiredEdit = std::move(edit);
     viewport()->update();
-    KeepCellText(cell, accept ? text : GetItemText(cell.row, cell.col), true);
+    const unsigned generation = m_model->Generation();
+    if (KeepCellText(cell, accept ? text : GetItemText(cell.row, cell.col), true) || !accept) return true;
+    // A refused entry stays in edit, as a numeric field keeps its text, unless the focus has
+    // gone elsewhere (the cell then shows the text with its error) or the grid was rebuilt.
+    if (!keepRefused || !hadFocus || m_edit || m_model->Generation() != generation ||
+        !OpenEditor(cell.row, cell.col, false))
+        return true;
+    m_edit->SetText(text);
+    return false;
 }
 
 void GridCtrl::OnEditorKey(int virtualKey, bool shift) {
@@ -547,7 +556,7 @@ void GridCtrl::OnEditorKey(int virtualKey, bool shift) {
         EndEditing(false);
         return;
     }
-    EndEditing(true);
+    if (!EndEditing(true, true)) return;  // refused: the cell stays in edit
     if (virtualKey == VK_TAB) {
         focusNextPrevChild(!shift);
         return;
@@ -573,10 +582,11 @@ bool GridCtrl::CellAcceptsChar(GridCellId cell, QChar character) const {
     return target && target->AcceptsChar(character);
 }
 
-void GridCtrl::KeepCellText(GridCellId id, const QString& text, bool notifyEndEdit) {
+bool GridCtrl::KeepCellText(GridCellId id, const QString& text, bool notifyEndEdit) {
     GridCell* cell = GetCell(id.row, id.col);
-    if (!cell) return;
+    if (!cell) return true;
     const QString old = cell->GetText();
+    bool kept = true;
     if (text != old) {
         cell->SetText(text);
         RedrawCell(id.row, id.col);
@@ -590,9 +600,11 @@ void GridCtrl::KeepCellText(GridCellId id, const QString& text, bool notifyEndEd
             else
                 cell->SetText(old);
             RedrawCell(id.row, id.col);
+            kept = accepted;
         }
     }
     if (notifyEndEdit && m_listener) m_listener->OnGridEndEdit(id.row, id.col, text);
+    return kept;
 }
 
 void GridCtrl::PasteText(const QString& text) {

@@ -7,11 +7,13 @@
 // cell (0, 0) above the row numbers.
 //
 // One focus cell; editing happens in place in the focus cell, begun by typing (the typed
-// character replaces the text), Enter, F2, a double click or a click on the focus cell. In
-// the editor Enter keeps the text and moves the focus cell down, the up and down arrows (and
-// left and right in an edit begun by typing) keep it and move that way, Escape drops it, Tab
-// keeps it and leaves the grid. A kept text goes through the acceptance of the grid's
-// listener (platform/gui/grid/GridListener.h), which may refuse it. Pasting (Ctrl+V) fills
+// character replaces the text), Enter, F2, a double click or a click on the focus cell (the
+// text selected, so that typing replaces it). In the editor Enter keeps the text and moves
+// the focus cell down, the up and down arrows (and left and right in an edit begun by
+// typing) keep it and move that way, Escape drops it, Tab keeps it and leaves the grid. A
+// kept text goes through the acceptance of the grid's listener
+// (platform/gui/grid/GridListener.h), which may refuse it: a text refused when a key ends
+// the edit stays in the editor, the focus cell where it is. Pasting (Ctrl+V) fills
 // the cells from the focus cell on, a line per row and a tab between cells, each cell through
 // the same acceptance. Check cells toggle with a click or Space.
 //
@@ -129,8 +131,10 @@ public:
     GridCellId GetEditCell() const;
     QWidget* GetEditor() const;
     // Ends the in-place edit: with accept the text goes through the acceptance; the focus
-    // stays on the grid when the editor had it.
-    void EndEditing(bool accept = true);
+    // stays on the grid when the editor had it. With keepRefused (a key of the editor ends
+    // the edit) a refused text opens the editor again with that text: false then, true once
+    // the edit ended.
+    bool EndEditing(bool accept = true, bool keepRefused = false);
     // The kit's own acceptance of an edited text: the cell's ValidateEdit.
     bool AcceptsCellText(int row, int col, const QString& text);
     // A printable character the cell refuses is dropped.
@@ -173,8 +177,8 @@ private:
     bool OpenEditor(int row, int col, bool exitOnArrows);
     void PlaceEditor();
     // Keeps an edited text as the kit does: the cell shows it, the acceptance may refuse it
-    // (the old text comes back), the end-of-edit notification follows.
-    void KeepCellText(GridCellId cell, const QString& text, bool notifyEndEdit);
+    // (the old text comes back), the end-of-edit notification follows. False when refused.
+    bool KeepCellText(GridCellId cell, const QString& text, bool notifyEndEdit);
     // Moves the focus cell as the user does, with the notification when it moved.
     void MoveFocusByUser(GridCellId cell);
     GridCellId NextCell(GridCellId from, int virtualKey) const;

@@ -34,11 +34,9 @@ GridInPlaceEdit::GridInPlaceEdit(GridCtrl& grid, GridCellId cell, const GridCell
         edit->setAlignment(AlignmentOfFormat(content.GetFormat()) & Qt::AlignHorizontal_Mask);
         if (content.GetMaxLength() > 0) edit->setMaxLength(content.GetMaxLength());
         edit->setText(content.GetText());
-        // Typing replaces the text; Enter, F2 or a click put the caret after it.
-        if (exitOnArrows)
-            edit->selectAll();
-        else
-            edit->end(false);
+        // However the edit begins (typing, Enter, F2, a click), the whole text is selected, so
+        // that typing replaces it as in the program's other edit controls.
+        edit->selectAll();
         m_editor = edit;
         m_adapter = std::make_unique<EditAdapter>(edit, this);
     }
@@ -47,6 +45,16 @@ GridInPlaceEdit::GridInPlaceEdit(GridCtrl& grid, GridCellId cell, const GridCell
 }
 
 GridInPlaceEdit::~GridInPlaceEdit() { Close(false); }
+
+void GridInPlaceEdit::SetText(const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(m_editor.data()); combo && combo->isEditable()) {
+        combo->setEditText(text);
+        if (QLineEdit* line = combo->lineEdit()) line->selectAll();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(m_editor.data())) {
+        edit->setText(text);
+        edit->selectAll();
+    }
+}
 
 QString GridInPlaceEdit::Text() const {
     if (auto* combo = qobject_cast<QComboBox*>(m_editor.data())) return combo->currentText();

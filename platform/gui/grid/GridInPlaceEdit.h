@@ -23,8 +23,8 @@ class GridCtrl;
 class GridInPlaceEdit : public IControlListener {
 public:
     // Makes the editor for the cell as a child of the grid's viewport, with the cell's text
-    // (all of it selected). exitOnArrows: the left and right arrows also end the edit (an
-    // edit begun by typing, where they have nothing to move over yet).
+    // (all of it selected, however the edit began). exitOnArrows: the left and right arrows
+    // also end the edit (an edit begun by typing, where they have nothing to move over yet).
     GridInPlaceEdit(GridCtrl& grid, GridCellId cell, const GridCell& content, bool exitOnArrows);
     ~GridInPlaceEdit() override;
     GridInPlaceEdit(const GridInPlaceEdit&) = delete;
@@ -33,6 +33,8 @@ public:
     QWidget* Editor() const { return m_editor.data(); }
     GridCellId Cell() const { return m_cell; }
     QString Text() const;
+    // Shows the text, all of it selected (a refused entry given back to the user).
+    void SetText(const QString& text);
     bool HasFocus() const;
     // Opens a list editor's drop-down.
     void ShowList();

@@ -90,6 +90,9 @@ public:
     // Empty: the fitted document caption (a child and an untitled document keep theirs).
     void SetCaption(const CStr& text);
     CStr GetCaption() const;
+    // The document a question about its changes names: the window's caption, a page's
+    // parent's ("Untitled n" for a new file), else the document's path.
+    CStr GetDocumentName() const;
     // Resets the caption and reloads every editor, and the same in every child.
     void RefreshAll();
     void UpdateCommandState(Editor* editor);

@@ -189,6 +189,15 @@ CStr CContainer::GetCaption() const
     return m_caption;
 }
 
+CStr CContainer::GetDocumentName() const
+{
+    if (m_role == kChildSharingDocument && m_parent)
+        return m_parent->GetDocumentName();
+    if (!m_caption.IsEmpty())
+        return m_caption;
+    return m_document ? m_document->GetFileSpec().GetFullPath() : CStr();
+}
+
 void CContainer::SetUntitled(bool untitled)
 {
     m_untitled = untitled;

@@ -256,7 +256,7 @@ bool CContainer::QueryClose()
     if (QMdiSubWindow* sub = GetSubWindow())
         sub->raise();
     CLogMessage question;
-    question.AskYesNoCancel(CStr(LoadFormat(kSaveChanges) % m_caption));
+    question.AskYesNoCancel(CStr(LoadFormat(kSaveChanges) % GetDocumentName()));
     if (question.IsYes()) {
         if (!IsChild())
             return Save(false);
@@ -290,7 +290,7 @@ void CContainer::CloseWithPrompt()
         DiscardChanges();
     } else if (IsModified() && !m_untouchedNew) {
         CLogMessage question;
-        question.AskYesNo(CStr(LoadFormat(kSaveChanges) % m_caption));
+        question.AskYesNo(CStr(LoadFormat(kSaveChanges) % GetDocumentName()));
         bool kept = false;
         if (question.IsYes() && IsChild()) {
             if (Editor* editor = m_parent ? m_parent->GetCurrentEditor() : nullptr)

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
@@ -21,6 +23,8 @@
 #include "storage/hub/CodeRequest.h"
 #include "storage/options/SubsetOptions.h"
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
+#include "ui/fields/VXField.h"
+#include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/frames/MdiClient.h"
 
@@ -262,6 +266,73 @@ TEST_F(AnalysisCondFormTest, APageTemplateThatCannotBeMadeGivesMessage1771AndNot
     ASSERT_EQ(shown->texts.size(), 1u);
     EXPECT_TRUE(Showed(1771) || shown->texts[0].find("could not") != std::string::npos) << shown->texts[0];
     EXPECT_EQ(EditorOf(window->GetChild(0)), nullptr);
+}
+
+// Every page of a new analysis-conditions file, for each kind of analyser, takes its
+// defaults as they are: nothing in error, its Select button enabled, and every field's own
+// check passed, enabled or not (a disabled field never blocks its page, but its default must
+// still be one it takes once enabled).
+TEST_F(AnalysisCondFormTest, EveryPageTakesItsDefaults)
+{
+    const std::vector<std::vector<std::int32_t>> models = {
+        {}, {1029}, {1042}, {1030, 1042}, {1033, 1037, 1038, 1040, 1041}, {1040, 1041, 1050}, {7178}, {1047, 7180}};
+    const std::vector<int> pressureTablePages = {Form::kPreparationButton,  Form::kFreeSpaceButton,
+                                                 Form::kPoAndTButton,       Form::kEquilibrationButton,
+                                                 Form::kBackfillButton,     Form::kPressureTableButton,
+                                                 Form::kPressureOptionsButton};
+    for (const auto& flags : models) {
+        for (bool dosing : {false, true}) {
+            Form& form = Open(flags, 8);
+            if (dosing)
+                Click(form, Form::kDosingCollection);
+            const std::vector<int> buttons = dosing ? std::vector<int>{Form::kDosingButton} : pressureTablePages;
+            for (int id : buttons)
+                Click(form, id);
+            Settle();
+            ASSERT_EQ(window->GetChildCount(), static_cast<int>(buttons.size()));
+            for (int i = 0; i < window->GetChildCount(); ++i) {
+                CContainer* child = window->GetChild(i);
+                ::Editor* page = EditorOf(child);
+                ASSERT_NE(page, nullptr) << i;
+                std::string where = "template " + std::to_string(page->GetTemplateId()) + " flags";
+                for (std::int32_t flag : flags)
+                    where += " " + std::to_string(flag);
+                EXPECT_FALSE(child->HasError()) << where;
+                ASSERT_NE(child->GetSaveButton(), nullptr) << where;
+                EXPECT_TRUE(child->GetSaveButton()->IsEnabled()) << where;
+                for (int f = 0; f < page->GetFieldCount(); ++f)
+                    if (CVXField* field = page->GetField(f))
+                        EXPECT_EQ(field->Validate(), CVXField::kNoError) << where << " field " << field->GetControlId();
+            }
+        }
+    }
+}
+
+// Cancel on a changed page names the document it belongs to, or its title while it has no
+// file yet.
+TEST_F(AnalysisCondFormTest, ThePagesCancelQuestionNamesTheDocument)
+{
+    for (bool untitled : {false, true}) {
+        Form& form = Open({}, 8);
+        if (untitled)
+            window->SetUntitled(true);
+        const std::string name = window->GetCaption().ToUtf8();
+        ASSERT_FALSE(name.empty());
+        if (untitled)
+            EXPECT_EQ(name.rfind("Untitled ", 0), 0u) << name;
+        Click(form, Form::kPressureTableButton);
+        ASSERT_EQ(window->GetChildCount(), 1);
+        CContainer* child = window->GetChild(0);
+        child->SetModified(true);
+        shown->texts.clear();
+        shown->answers = {CLogMessage::Cancel};
+        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(shown->texts.size(), 1u);
+        EXPECT_EQ(shown->texts[0], "Save the changes to " + name + "?");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the many-rows commands. The grid and the table always hold the same rows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <vector>
@@ -239,6 +241,70 @@ TEST_F(PressureTableGridTest, OneValueGoesToTheSelectedRowsOrToAll)
         EXPECT_EQ(table.GetRow(static_cast<std::uint16_t>(i)).GetDoseIncrement().GetValue(), 1.0) << i;
     }
     EXPECT_EQ(gridtest::Text(grid, 1, 2), QString("1.0000"));
+}
+
+// However the cell's edit begins (here a click on the focus cell), what the user types
+// replaces the cell's text, never joins it.
+TEST_F(PressureTableGridTest, TypingIntoAClickedCellReplacesItsText)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    OpenDocumentGrid({0.3, 0.35, 0.4});
+    const QPoint centre = grid->GetCellRect(2, 5).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);  // the focus cell
+    if (!grid->IsEditing())
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);  // edits it
+    ASSERT_TRUE(grid->IsEditing());
+    QTest::keyClicks(QApplication::focusWidget(), "0.37");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(TableTargets()[1], 0.37);
+    EXPECT_EQ(gridtest::Text(grid, 1, 4), QString("0.370000000"));
+}
+
+// A text a cell cannot take stays in the cell's editor with the range of the column in the
+// message line, as a numeric field keeps a refused text; the table keeps its value and the
+// focus cell does not move. What the user types next replaces the refused text.
+TEST_F(PressureTableGridTest, ARefusedEntryStaysInEditWithTheColumnsRange)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const struct {
+        int col;
+        const char* refused;
+        const char* accepted;
+    } cases[] = {{4, "0.3.7", "0.37"}, {1, "0..1", "0.01"}, {2, "1.2.3", "2.5"}, {3, "12.5", "12"}};
+    for (const auto& c : cases) {
+        OpenDocumentGrid({0.3, 0.35, 0.4});
+        CPressureData before = table.GetRow(1);
+        gridtest::Enter(grid, 1, c.col, c.refused);
+        ASSERT_TRUE(grid->IsEditing()) << c.refused;
+        EXPECT_EQ(grid->GetEditCell(), (platform::GridCellId{2, c.col + 1})) << c.refused;
+        EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{2, c.col + 1})) << c.refused;
+        auto* editor = qobject_cast<QLineEdit*>(grid->GetEditor());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString(c.refused));
+        EXPECT_EQ(editor->selectedText(), QString(c.refused)) << "typing replaces it";
+        EXPECT_NE(grid->GetItemError(2, c.col + 1), 0) << c.refused;
+        const std::string message = documentGrid->GetGridField()->GetMessage().ToUtf8();
+        EXPECT_EQ(message.rfind("Enter a value from ", 0), 0u) << message;
+        EXPECT_EQ(*table.GetRow(1).GetColumn(NPressureData::relativePressure),
+                  *before.GetColumn(NPressureData::relativePressure));
+        EXPECT_EQ(table.GetRow(1).GetDoseIncrement().GetValue(), before.GetDoseIncrement().GetValue());
+        EXPECT_EQ(table.GetRow(1).GetEquilibrationInterval().GetValue(), before.GetEquilibrationInterval().GetValue());
+
+        QTest::keyClicks(QApplication::focusWidget(), c.accepted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(grid->IsEditing()) << c.accepted;
+        EXPECT_EQ(grid->GetItemError(2, c.col + 1), 0) << c.accepted;
+        EXPECT_TRUE(documentGrid->GetGridField()->GetMessage().IsEmpty()) << "the refusal goes with the text";
+    }
+    // The target case in full: the range of relative pressures, and the value kept.
+    OpenDocumentGrid({0.3, 0.35, 0.4});
+    gridtest::Enter(grid, 1, 4, "0.3.7");
+    EXPECT_EQ(documentGrid->GetGridField()->GetMessage().ToUtf8(), "Enter a value from 0.000000001 to 1.000000000.");
+    QTest::keyClicks(QApplication::focusWidget(), "0.37");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(TableTargets()[1], 0.37);
+    EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{3, 5})) << "Return moves on once the text is taken";
 }
 
 TEST_F(PressureTableGridTest, ThePageKeepsASnapshotToRestoreOnCancel)

@@ -28,7 +28,8 @@ CVXNumericEditField<T>::CVXNumericEditField(int controlId, T* member, int width,
                                             int unitsLabelId, const CUnitsTypeList& units)
     : CVXEditField(controlId, promptLabelId, unitsLabelId), m_ownsFormatter(true), m_boundValue(member) {
     const T current = member ? *member : T{};
-    const SNumberFormat format = FixedFormat(width, decimals);
+    // A whole number is shown without decimals: "120.0" would not read back as a count.
+    const SNumberFormat format = FixedFormat(width, std::is_integral_v<T> ? 0 : decimals);
     m_formatter = std::make_unique<TFormatter<T>>(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(),
                                                   current, format, format, units);
     m_ownNumeric = std::make_unique<TFormattedNumeric<T>>(*m_formatter, current);
@@ -206,7 +207,7 @@ void CVXNumericEditField<T>::Load() {
     ShowErrorText();
     if (m_owner && hadError != HasError()) {
         if (HasError())
-            m_owner->OnFieldError(this);
+            ReportError();
         else
             m_owner->OnFieldErrorCleared(this);
     }

@@ -26,7 +26,7 @@ class CVXNumericEditField : public CVXEditField, public CBaseUnitsNotify {
 public:
     // A plain member with a formatter of the field's own: the type's full
     // range, the member's value as default, one fixed format (width, decimals)
-    // for editing and showing.
+    // for editing and showing. A 16-bit field shows no decimals, whatever is given.
     CVXNumericEditField(int controlId, T* member, int width, int decimals, int promptLabelId = 0,
                         int unitsLabelId = 0, const CUnitsTypeList& units = CUnitsTypeList());
     // A quantity value, with its formatter.

@@ -115,7 +115,7 @@ bool CVXGridField::OnGridAcceptCellText(GridCtrl&, int row, int col, const QStri
 bool CVXGridField::AcceptCellText(int row, int col, const CStr& text) {
     GridCtrl* grid = GetGrid();
     if (!grid || row < grid->GetFixedRowCount()) return true;
-    const bool accepted = grid->AcceptsCellText(row, col, ToQString(text));
+    bool accepted = grid->AcceptsCellText(row, col, ToQString(text));
     SetCellError(row, col, accepted, true);
     if (accepted && m_subEditor) {
         if (CVXGridCellPart* cell = AsVXCell(grid->GetCell(row, col))) cell->RefreshFromValue();
@@ -123,22 +123,43 @@ bool CVXGridField::AcceptCellText(int row, int col, const CStr& text) {
         const int dataRow = row - grid->GetFixedRowCount();
         const int dataCol = col - grid->GetFixedColumnCount();
         m_subEditor->StoreCell(dataRow, dataCol, FromQString(grid->GetItemText(row, col)));
-        if (m_subEditor && m_subEditor->ValidateCellAt(dataRow, dataCol)) Commit();
+        // A text the table refuses is refused as the cell's own refusals are.
+        accepted = m_subEditor && m_subEditor->ValidateCellAt(dataRow, dataCol);
+        if (accepted) Commit();
     }
     NotifyOwnerModified();
     return accepted;
 }
 
+void CVXGridField::ShowRefusal(int row, int col) {
+    const GridCtrl* grid = GetGrid();
+    if (!grid) return;
+    CStr message;
+    if (m_subEditor)
+        message = m_subEditor->GetRefusalMessage(row - grid->GetFixedRowCount(), col - grid->GetFixedColumnCount());
+    if (message.IsEmpty())
+        if (const CVXBaseColumnInfo* info = FindColumnInfo(col)) message = info->GetMessageText();
+    if (message.IsEmpty()) message = CStr(ErrorMessageId(kErrorRange));
+    m_message = message;
+    m_showsRefusal = true;
+    if (m_owner) m_owner->ShowMessage(m_message);
+}
+
 void CVXGridField::OnGridEndEdit(int row, int col, const QString& text) {
     GridCtrl* grid = GetGrid();
     GridCell* cell = grid ? grid->GetCell(row, col) : nullptr;
-    if (!AsVXCell(cell) || cell->GetError() == 0) return;
-    // The refused text stays in sight, so the user sees what to mend.
+    if (!AsVXCell(cell)) return;
+    if (cell->GetError() == 0) {
+        // A taken text: the column's own message replaces a refusal shown before.
+        if (m_showsRefusal) ShowColumnMessage(col);
+        return;
+    }
+    // The refused text stays in sight, so the user sees what to mend, and what it may be.
     if (cell->GetText() != text) {
         cell->SetText(text);
         grid->RedrawCell(row, col);
     }
-    ShowColumnMessage(col);
+    ShowRefusal(row, col);
 }
 
 void CVXGridField::OnGridCheckToggled(int row, int col) {
@@ -289,6 +310,7 @@ bool CVXGridField::DeleteColumn(int col) {
 void CVXGridField::ShowColumnMessage(int col) {
     const CVXBaseColumnInfo* info = FindColumnInfo(col);
     m_message = info ? info->GetMessageText() : CStr();
+    m_showsRefusal = false;
     if (m_owner) m_owner->ShowMessage(m_message);
 }
 

@@ -94,6 +94,9 @@ public:
     bool DeleteColumn(int col);
     // The column's message (empty without a description) goes to the owner's message line.
     void ShowColumnMessage(int col);
+    // A refused text: the sub-editor's refusal message (the range the cell takes), else the
+    // column's message, else the field's out-of-range message, in the owner's message line.
+    void ShowRefusal(int row, int col);
 
     // ---- Cells -------------------------------------------------------------------------
     // Puts the cell in place of the old one, which goes; false when the grid refuses.
@@ -117,7 +120,8 @@ public:
 protected:
     // A text kept in a cell: the cell's own checks decide and mark it; an accepted text is
     // refreshed from the cell's value, stored by the sub-editor and, when the cell then
-    // validates, committed. Header rows are always accepted.
+    // validates, committed; else it is refused (the end of the edit shows the refusal
+    // message). Header rows are always accepted.
     virtual bool AcceptCellText(int row, int col, const CStr& text);
 
     bool OnGridAcceptCellText(platform::GridCtrl& grid, int row, int col, const QString& text) override;
@@ -140,4 +144,5 @@ private:
     CVXGridSubEditor* m_subEditor;
     std::vector<std::unique_ptr<CVXBaseColumnInfo>> m_columnInfos;
     bool m_rangeCheck = true;
+    bool m_showsRefusal = false;  // the message line holds a refusal, not the column's message
 };

@@ -44,6 +44,9 @@ public:
     virtual bool ValidateCell(int row, int col, const CStr& text);
     // Writes an accepted cell text into the table's data; nothing in the base.
     virtual void StoreCell(int row, int col, const CStr& text);
+    // What the message line says when the cell refuses a text (the range it takes); empty in
+    // the base, where the column's message or the field's error message stands.
+    virtual CStr GetRefusalMessage(int row, int col) const;
     // Every cell of the row is validated and marked; true when all are valid.
     virtual bool ValidateRow(int row);
     // Rows in order, up to the first invalid one.

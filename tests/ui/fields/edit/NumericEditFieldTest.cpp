@@ -177,6 +177,51 @@ TEST_F(NumericEditFieldTest, IntegerFieldsTakeDigitsAndSignsOnly) {
     EXPECT_EQ(offset.value, -12);
 }
 
+// A field's error counts for its form only while the field is enabled: a disabled field
+// (a step time whose switch is off) never keeps the form's OK grey.
+TEST_F(NumericEditFieldTest, ADisabledFieldNeverBlocksItsOwner) {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    NumericForm<double> form(50.0, 6, 2);
+    form.field.SetRange(0.0, 100.0);
+    ASSERT_TRUE(form.Open());
+
+    form.Type("150");
+    ASSERT_FALSE(form.view.log.empty());
+    EXPECT_EQ(form.view.log.back(), "error 100");
+    form.FocusOther();
+    form.view.log.clear();
+    form.field.Disable();
+    EXPECT_EQ(form.view.log, (std::vector<std::string>{"cleared 100"})) << "disabled: the error no longer counts";
+    form.field.Enable(true);
+    EXPECT_EQ(form.view.log, (std::vector<std::string>{"cleared 100", "error 100"})) << "enabled: it counts again";
+    form.field.Enable(true);
+    EXPECT_EQ(form.view.log.size(), 2u) << "no change, no word";
+
+    // Loaded while disabled, a value outside the range is not reported until the field is
+    // enabled.
+    form.Type("50");
+    form.FocusOther();
+    form.field.Disable();
+    form.view.log.clear();
+    form.value = 500.0;
+    form.field.Load();
+    EXPECT_TRUE(form.view.log.empty());
+    form.field.Enable(true);
+    EXPECT_EQ(form.view.log, (std::vector<std::string>{"error 100"}));
+}
+
+// A 16-bit field given decimals shows its value without them, so that its own text reads
+// back as a valid count.
+TEST_F(NumericEditFieldTest, SixteenBitFieldShowsNoDecimals) {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    NumericForm<unsigned short> form(120, 7, 1);
+    form.field.SetRange(1, 10000);
+    ASSERT_TRUE(form.Open());
+    EXPECT_EQ(form.edit->text(), "120");
+    EXPECT_FALSE(form.field.HasError());
+    EXPECT_EQ(form.field.Validate(), CVXField::kNoError);
+}
+
 TEST_F(NumericEditFieldTest, QuantityValueUsesItsFormatterAndUnits) {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
     DBathTemp bath;
