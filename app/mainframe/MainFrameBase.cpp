@@ -293,6 +293,7 @@ void CMainFrameBase::UpdateMenuStates()
     const CFileSubsystem* files = GetFileSubsystem();
     const bool restricted = files && files->IsRestricted();
     menu_states::UpdateRestrictedStates(*m_menu, restricted, menu_states::IsLibraryAvailable());
+    menu_states::UpdateUnboundStates(*m_menu);
 }
 
 QMenu* CMainFrameBase::GetWindowMenu() const
