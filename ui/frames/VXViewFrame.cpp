@@ -1,10 +1,12 @@
 #include "ui/frames/VXViewFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QWheelEvent>
@@ -23,6 +25,10 @@ public:
         // The title bar takes its icon now, while the subwindow has no parent, and keeps it
         // when the area adopts it: the program's icon, until the frame sets one of its own.
         if (!QApplication::windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
+        // The close keys belong to the main window's Close command, which closes the active
+        // document's window; kept here too they would make both keys ambiguous and dead.
+        if (QMenu* menu = systemMenu())
+            for (QAction* action : menu->actions()) action->setShortcuts({});
         connect(this, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                     if (m_frame) m_frame->OnSubWindowStateChanged(oldState, newState);
