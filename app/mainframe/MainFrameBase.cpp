@@ -13,6 +13,7 @@
 #include "app/accounts/AccountInfo.h"
 #include "app/application/ScheduledStartup.h"
 #include "app/defaults/Defaults.h"
+#include "app/mainframe/CommandShortcuts.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/HelpCommands.h"
 #include "app/mainframe/LibraryManagerDlg.h"
@@ -92,6 +93,7 @@ CMainFrameBase::CMainFrameBase(unsigned iconId)
         setMenuBar(m_menu->GetMenuBar());
     m_router = new platform::CommandRouter(this, this);
     m_router->AttachMenu(menuBar());
+    InstallCommandShortcuts(*this, *menuBar(), *m_router, FileCommandShortcuts());
 
     m_mdiArea = new CMdiClientArea(this);
     // A picture that cannot be loaded only leaves its result non-zero.
@@ -293,6 +295,7 @@ void CMainFrameBase::UpdateMenuStates()
     const CFileSubsystem* files = GetFileSubsystem();
     const bool restricted = files && files->IsRestricted();
     menu_states::UpdateRestrictedStates(*m_menu, restricted, menu_states::IsLibraryAvailable());
+    menu_states::UpdateUnboundStates(*m_menu);
 }
 
 QMenu* CMainFrameBase::GetWindowMenu() const
@@ -418,7 +421,9 @@ int CMainFrameBase::OnSaveActive(zEvent*)
     CContainer* container = GetActiveContainer();
     if (!container)
         return 0;
-    container->Save(false);
+    // The user asked for this save, as by the window's own Save button: a document saved
+    // under a new name reopens in the window.
+    container->Save(true);
     return 1;
 }
 

@@ -3,7 +3,8 @@
 // document, report and instrument window. It owns the main menu (a zMenu, built from menu
 // resource 128) and raises every menu command as a kind-9 event on that menu's event
 // server; the program's private window messages that reach it are raised as kind-10
-// events on its own event server. It keeps the open document windows, the user's own
+// events on its own event server; the file commands also answer the platform's standard
+// keys (CommandShortcuts.h). It keeps the open document windows, the user's own
 // menu entries from "menu.txt" and its placement ("MainWinPos"), paints the MDI
 // background and runs the closing sequence.
 //

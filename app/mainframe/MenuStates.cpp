@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "storage/selection/Libraries.h"
-#include "ui/menus/Menu.h"
+#include "ui/events/Event.h"
+#include "ui/menus/zMenu.h"
 
 namespace menu_states {
 namespace {
@@ -33,6 +34,13 @@ void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable)
          {kUnitsCommand, kVideosCommand, kGraphDefaultsCommand, kServiceModeCommand, kConvertFilesCommand})
         menu.EnableMenuItem(command, !restricted);
     menu.EnableMenuItem(kLibraryManagerCommand, !restricted && libraryAvailable);
+}
+
+void UpdateUnboundStates(zMenu& menu)
+{
+    for (unsigned command : {kListFilesCommand, kSampleReportsCommand, kOpenReportFilesCommand,
+                             kHeatOfAdsorptionCommand, kAuditTrailReportCommand})
+        menu.EnableMenuItem(command, menu.HasHandler(kEventMenuCommand, command));
 }
 
 }  // namespace menu_states

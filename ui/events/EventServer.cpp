@@ -39,6 +39,12 @@ bool Matches(const SEventHandler& h, std::uint32_t id) {
 
 }  // namespace
 
+bool CEventServer::HasHandler(int kind, std::uint32_t id) const {
+    return std::any_of(m_handlers.begin(), m_handlers.end(), [&](const std::shared_ptr<Entry>& entry) {
+        return !entry->removed && entry->handler.kind == kind && entry->handler.handler && Matches(entry->handler, id);
+    });
+}
+
 int CEventServer::Fire(void* sender, int kind, std::uint32_t id, std::int32_t param, std::int32_t value) {
     if (m_handlers.empty() || !m_enabled) return 0;
 

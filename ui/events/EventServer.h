@@ -103,6 +103,8 @@ public:
     void EnableEvents(bool enabled) { m_enabled = enabled; }
 
     std::size_t GetHandlerCount() const { return m_handlers.size(); }
+    // Whether a handler of the kind would be asked for the id (matched as Fire matches).
+    bool HasHandler(int kind, std::uint32_t id) const;
 
 private:
     struct Entry;

@@ -1,10 +1,12 @@
 #include "ui/frames/VXViewFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QWheelEvent>
@@ -23,6 +25,10 @@ public:
         // The title bar takes its icon now, while the subwindow has no parent, and keeps it
         // when the area adopts it: the program's icon, until the frame sets one of its own.
         if (!QApplication::windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
+        // The close keys belong to the main window's Close command, which closes the active
+        // document's window; kept here too they would make both keys ambiguous and dead.
+        if (QMenu* menu = systemMenu())
+            for (QAction* action : menu->actions()) action->setShortcuts({});
         connect(this, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                     if (m_frame) m_frame->OnSubWindowStateChanged(oldState, newState);
@@ -84,8 +90,38 @@ bool CVXViewFrame::CreateFrame(QRect rect) {
         delete sub;
         return false;
     }
-    if (fitViews) sub->resize(sub->sizeHint());
+    if (fitViews && !m_placed) {
+        const QSize fit = sizeHint();
+        if (fit.isValid())
+            SetClientRect(QRect(sub->pos(), fit));
+        else
+            sub->resize(sub->sizeHint());
+    }
     return true;
+}
+
+void CVXViewFrame::SetClientRect(const QRect& rect) {
+    m_placed = true;
+    QMdiSubWindow* sub = m_subWindow;
+    if (!sub) {
+        setGeometry(rect);
+        return;
+    }
+    // The subwindow's title bar and borders are its contents margins, set while it is hidden.
+    const QMargins margins = sub->contentsMargins();
+    const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+    QRect outer(rect.topLeft(), rect.size() + border);
+    const QMdiArea* area = sub->mdiArea();
+    const QWidget* room = area ? area->viewport() : nullptr;
+    if (room && room->isVisible() && !room->size().isEmpty()) {
+        outer.setSize(outer.size().boundedTo(room->size()));
+        outer.moveLeft(std::clamp(outer.left(), 0, room->width() - outer.width()));
+        outer.moveTop(std::clamp(outer.top(), 0, room->height() - outer.height()));
+    }
+    // The frame takes its size now: a hidden subwindow lays out its widget only when shown,
+    // and the views are placed from the frame's size before that.
+    resize(outer.size() - border);
+    sub->setGeometry(outer);
 }
 
 void CVXViewFrame::AddView(CVXFrameInterface* view, int position) {

@@ -40,9 +40,16 @@ public:
     ~CVXViewFrame() override;
 
     // Creates the frame's window (not yet visible) in the installed MDI area at the rectangle
-    // (an empty one: a size that fits the views), then its views. False when there is no MDI
-    // area; when CreateViews fails the frame object is deleted as well and false is returned.
+    // (an empty one: a size that fits the views, unless CreateViews placed the frame itself
+    // through SetClientRect), then its views. False when there is no MDI area; when
+    // CreateViews fails the frame object is deleted as well and false is returned.
     bool CreateFrame(QRect rect = QRect());
+
+    // Places the frame's window at the rectangle's top-left corner (in the MDI area) with a
+    // client area of the rectangle's size, at once (also while the window is hidden). While
+    // the MDI area is shown the window stays inside it: narrowed to the area where it is
+    // larger (its views scroll) and moved back from the right and bottom edges.
+    void SetClientRect(const QRect& rect);
 
     // Registers a view: ignores null; the view leaves its old place first, then is appended
     // (negative position) or stored at the position, which must lie inside the list.
@@ -139,4 +146,5 @@ private:
     std::vector<CVXFrameInterface*> m_interfaces;  // every interface that remembers this frame
     bool m_destroyed = false;
     bool m_subWindowGoing = false;  // the subwindow is being deleted (and deletes the frame)
+    bool m_placed = false;          // SetClientRect placed the window
 };

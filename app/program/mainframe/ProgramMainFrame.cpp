@@ -34,6 +34,13 @@ bool CProgramMainFrame::InitFrame()
     return true;
 }
 
+void CProgramMainFrame::UpdateMenuStates()
+{
+    CMainFrameBase::UpdateMenuStates();
+    const CExportCommand* exportCommand = FindExportCommand(*this);
+    GetMainMenu().EnableMenuItem(CExportCommand::kExportCommand, exportCommand && exportCommand->HasHandlers());
+}
+
 void CProgramMainFrame::BindDocumentCommands()
 {
     CMainFrameBase::BindDocumentCommands();

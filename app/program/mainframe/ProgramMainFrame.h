@@ -29,6 +29,9 @@ public:
 
     // The shell's set-up, then the document-window services and the conversion command.
     bool InitFrame() override;
+    // The shell's menu states; export (1016) is grayed while the report output gave the
+    // frame no export handler, so that the command never does nothing without a word.
+    void UpdateMenuStates() override;
 
     // Command 1300: a new method wizard window, when the frame has a factory. Always true.
     bool RunMethodWizard();

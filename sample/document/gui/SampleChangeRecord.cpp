@@ -2,6 +2,7 @@
 
 #include "storage/reportservices/ReportDestRecord.h"
 #include "sample/base/SampleReports.h"
+#include "sample/base/SampleShellHooks.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSample.h"
@@ -30,5 +31,7 @@ void InstallSampleChangeRecord()
         services.showSampleReports = [](const CFileSpec& file, IReportDestEditing& destination) {
             OpenAndShowSampleReports(file, dynamic_cast<CReportDest*>(&destination), true);
         };
+    if (!services.canShowSampleReports)
+        services.canShowSampleReports = [] { return static_cast<bool>(GetSampleReportOutput()); };
     SetSampleDocumentServices(services);
 }

@@ -4,7 +4,8 @@
 // saved, and the differences become one entry of the sample's log. This registers the
 // documents' describers and, unless the program has installed its own, the document
 // services the window asks (the documents offer report pages; an entry goes to their log;
-// the Reports button shows a sample's reports).
+// the Reports button shows a sample's reports, and is grayed until the report windows
+// are there to show them).
 // Called once at start-up.
 
 void InstallSampleChangeRecord();

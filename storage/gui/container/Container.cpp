@@ -253,6 +253,13 @@ bool CContainer::OffersReportPages() const
     return IsUserDefinedReport(m_document);
 }
 
+bool CContainer::CanShowReports() const
+{
+    if (!OffersReportPages())
+        return false;
+    return !IsSampleLikeDocument(*m_document) || CanShowSampleReports();
+}
+
 void CContainer::BuildFrame()
 {
     m_clientWidth = width();

@@ -121,6 +121,9 @@ public:
     const SHubCode& GetHubCode() const { return m_hubCode; }
     bool HasBaseline() const { return m_baseline != nullptr; }
     bool OffersReportPages() const;
+    // The Reports button works: the window offers report pages and, for a sample-like
+    // document, its reports can be shown (the report windows are there).
+    bool CanShowReports() const;
 
     // ---- Children -------------------------------------------------------------------------
     int FindChild(int templateId) const;

@@ -52,7 +52,7 @@ int CContainer::AnswerRequest(const SHubCode& code, CBaseRequest& request)
     if (const CodeRequest* lockMask = CodeRequest::Of(&request, CodeRequest::kSetLockMask)) {
         if (!m_document->IsDefaultDocument()) {
             if (m_reportsButton) {
-                const bool enable = (lockMask->GetMask() & kReportPageBits) != 0 && OffersReportPages();
+                const bool enable = (lockMask->GetMask() & kReportPageBits) != 0 && CanShowReports();
                 if (enable)
                     m_reportsButton->Enable(true);
                 else

@@ -33,6 +33,8 @@ constexpr int kCaptionMargin = 38;
 // Where a child container opens beside its parent.
 constexpr QPoint kChildContainerOffset(-50, 20);
 constexpr int kChildContainerOverhang = 50;
+// The room a frame gets beyond its parts, in each direction.
+constexpr int kFrameSlack = 4;
 
 }  // namespace
 
@@ -84,8 +86,7 @@ void CContainer::RecalcLayout(bool resizeFrame)
     if (sub) {
         if (resizeFrame && !sub->isMaximized()) {
             const QRect frame = ComputeFrameRect();
-            const QSize decoration = sub->size() - size();
-            sub->setGeometry(QRect(frame.topLeft(), frame.size() + decoration + QSize(4, 4)));
+            SetClientRect(QRect(frame.topLeft(), frame.size() + QSize(kFrameSlack, kFrameSlack)));
         }
         if (!sub->isVisible())
             sub->show();
@@ -109,7 +110,7 @@ void CContainer::RecalcLayout(bool resizeFrame)
     }
     UpdateSaveButton();
     if (m_reportsButton) {
-        if (OffersReportPages())
+        if (CanShowReports())
             m_reportsButton->Enable(true);
         else
             m_reportsButton->Disable();

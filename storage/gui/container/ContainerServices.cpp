@@ -40,6 +40,12 @@ void ShowSampleReports(const CFileSpec& file, IReportDestEditing& destination)
         show(file, destination);
 }
 
+bool CanShowSampleReports()
+{
+    const auto& canShow = GetSampleDocumentServices().canShowSampleReports;
+    return canShow && canShow();
+}
+
 void SetContainerMainFrameServices(SContainerMainFrameServices services)
 {
     HookSlot<SContainerMainFrameServices, SContainerMainFrameServicesTag>() = std::move(services);

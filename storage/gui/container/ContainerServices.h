@@ -22,8 +22,11 @@ struct SSampleDocumentServices {
     std::function<void(CCoordSubset& document, const CTimeStamp& time, const CStr& text)> addLogEntry;
     // Opens the file as a sample and sends its reports to the destination.
     std::function<void(const CFileSpec& file, IReportDestEditing& destination)> showSampleReports;
+    // Whether a sample's reports can be shown now (the report windows are there to take
+    // them); until then a window's Reports button stays grayed.
+    std::function<bool()> canShowSampleReports;
 
-    bool IsComplete() const { return offersReportPages && addLogEntry && showSampleReports; }
+    bool IsComplete() const { return offersReportPages && addLogEntry && showSampleReports && canShowSampleReports; }
 };
 struct SSampleDocumentServicesTag;
 // Upward hook: the sample documents rank above the file layer.
@@ -35,6 +38,7 @@ bool IsSampleLikeDocument(const CCoordSubset& document);
 bool SampleOffersReportPages(CCoordSubset& document);
 void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CStr& text);
 void ShowSampleReports(const CFileSpec& file, IReportDestEditing& destination);
+bool CanShowSampleReports();
 
 struct SContainerMainFrameServices {
     // Asks for a new file and saves the window's document there; with reopen the new

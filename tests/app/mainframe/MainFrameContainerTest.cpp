@@ -1,9 +1,12 @@
 // The frame's document windows: the active one, the one showing a file, the status-bar
 // size it gives them. The stand-in documents and windows are the document-window tests'.
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QtTest/QTest>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "tests/app/mainframe/FrameViewsBinding.h"
+#include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 // The stand-in document, its editor and the fixture are shared with the document-window
@@ -87,6 +90,50 @@ TEST_F(MainFrameContainerTest, FileLookupIgnoresLetterCaseAndClosedWindowsLeaveT
     Settle();
     EXPECT_FALSE(window);
     EXPECT_TRUE(frame->GetContainers().empty());
+}
+
+TEST_F(MainFrameContainerTest, SaveKeySavesTheActiveWindowsDocumentOnly)
+{
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    WriteLabFile("b.lab", CStr(u"B"), CStr(u"n"));
+    CContainer* a = OpenWindow("a.lab");
+    CContainer* b = OpenWindow("b.lab");
+    ASSERT_TRUE(a && b);
+    frame->InitFrame();
+    ASSERT_TRUE(testgui::ShowActive(frame.get()));
+    TypeInto(EditorOf(a), kTitleEdit, "A2");
+    TypeInto(EditorOf(b), kTitleEdit, "B2");
+
+    Activate(a);
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(StoredTitle("a.lab"), CStr(u"A2"));
+    EXPECT_FALSE(a->IsModified());
+    EXPECT_EQ(StoredTitle("b.lab"), CStr(u"B"));
+    EXPECT_TRUE(b->IsModified());
+
+    Activate(b);
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(StoredTitle("b.lab"), CStr(u"B2"));
+    EXPECT_TRUE(Questions().empty());
+}
+
+TEST_F(MainFrameContainerTest, CloseKeyClosesTheActiveWindowOnly)
+{
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    WriteLabFile("b.lab", CStr(u"B"), CStr(u"n"));
+    QPointer<CContainer> a = OpenWindow("a.lab");
+    QPointer<CContainer> b = OpenWindow("b.lab");
+    ASSERT_TRUE(a && b);
+    frame->InitFrame();
+    ASSERT_TRUE(testgui::ShowActive(frame.get()));
+    Activate(a);
+    const QKeySequence close = QKeySequence::keyBindings(QKeySequence::Close).value(0);
+    ASSERT_FALSE(close.isEmpty());
+    QTest::keySequence(frame.get(), close);
+    Settle();
+    EXPECT_FALSE(a);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(frame->GetContainers(), (std::vector<CContainer*>{b.data()}));
 }
 
 TEST_F(MainFrameContainerTest, StatusBarHeightIsFixed)

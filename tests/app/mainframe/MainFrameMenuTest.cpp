@@ -2,6 +2,7 @@
 // main menu (newest binding first), the error-log and units commands, the private window
 // messages raised as kind-10 events.
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
@@ -16,6 +17,7 @@
 #include "core/units/UnitsDialogRows.h"
 #include "platform/gui/MenuBuilder.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/platform/gui/GuiTestSupport.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/menus/zMenu.h"
 #include "ui/units/InstallUnitsDialog.h"
@@ -94,6 +96,49 @@ TEST_F(MainFrameMenuTest, UnboundItemStaysEnabledAfterAMenuUpdate)
     frame->InitFrame();
     frame->OnInitMenu();
     EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), kFreeCommand)->isEnabled());
+}
+
+TEST_F(MainFrameMenuTest, CommandsOfLaterPartsAreGrayedUntilTheirHandlerIsBound)
+{
+    // List files, sample reports, open report files, heat of adsorption, audit trail.
+    const unsigned later[] = {1011, 1018, 1030, 1178, 1295};
+    frame->InitFrame();
+    frame->OnInitMenu();
+    for (unsigned id : later)
+        EXPECT_FALSE(platform::FindMenuAction(frame->menuBar(), id)->isEnabled()) << id;
+
+    Bind(1018, "sample reports", 1);
+    frame->OnInitMenu();
+    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), 1018)->isEnabled());
+    EXPECT_FALSE(platform::FindMenuAction(frame->menuBar(), 1030)->isEnabled());
+    Trigger(1018);
+    EXPECT_EQ(heard, (std::vector<std::string>{"sample reports:1018"}));
+}
+
+// The file commands show the platform's standard key after their text, as a menu shows an
+// accelerator: Ctrl+N, Ctrl+O, Ctrl+S and the first close key.
+TEST_F(MainFrameMenuTest, FileCommandsShowTheirStandardKeys)
+{
+    const std::pair<unsigned, QKeySequence::StandardKey> items[] = {
+        {1293, QKeySequence::New}, {1035, QKeySequence::Open}, {1002, QKeySequence::Save}, {1003, QKeySequence::Close}};
+    for (const auto& [id, key] : items) {
+        const QString text = platform::FindMenuAction(frame->menuBar(), id)->text();
+        const QString shown = QKeySequence::keyBindings(key).value(0).toString(QKeySequence::NativeText);
+        ASSERT_FALSE(shown.isEmpty()) << id;
+        EXPECT_TRUE(text.endsWith(QLatin1Char('\t') + shown)) << text.toStdString();
+    }
+    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), 1002)->text().endsWith("\tCtrl+S"));
+    EXPECT_EQ(platform::FindMenuAction(frame->menuBar(), 1000)->text(), "Save &As...");
+}
+
+TEST_F(MainFrameMenuTest, StandardKeysRunTheirCommands)
+{
+    Bind(CMainFrameBase::kSaveCommand, "save", 1);
+    Bind(1293, "new", 1);
+    ASSERT_TRUE(testgui::ShowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(heard, (std::vector<std::string>{"save:1002", "new:1293"}));
 }
 
 TEST_F(MainFrameMenuTest, ErrorLogCommandShowsTheLogWindowAndLeavesTheCommandOpen)

@@ -1,5 +1,7 @@
 // The export command: the chosen files sorted by the program family that wrote them and
 // handed to each family's handler, driven by command id as the menu does.
+#include <QAction>
+#include <QMenuBar>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/program/mainframe/ExportCommand.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/program/mainframe/ProgramMainFrame.h"
+#include "platform/gui/MenuBuilder.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/reportservices/ExportOptions.h"
@@ -81,6 +84,20 @@ TEST_F(ExportCommandTest, WithoutAHandlerNothingIsAsked)
     frame->AddExportHandler(2, 5570);  // the report output makes no handler yet
     EXPECT_EQ(Command(), 1);
     EXPECT_TRUE(initials.empty());
+}
+
+TEST_F(ExportCommandTest, TheMenuItemIsGrayedUntilAnExportHandlerIsThere)
+{
+    QAction* item = platform::FindMenuAction(frame->menuBar(), CExportCommand::kExportCommand);
+    ASSERT_NE(item, nullptr);
+    frame->OnInitMenu();
+    EXPECT_FALSE(item->isEnabled());
+    frame->AddExportHandler(2, 5570);  // bound, but the report output makes no handler yet
+    frame->OnInitMenu();
+    EXPECT_FALSE(item->isEnabled());
+    Export().AddExportHandler(2, Recorder(2, true));
+    frame->OnInitMenu();
+    EXPECT_TRUE(item->isEnabled());
 }
 
 TEST_F(ExportCommandTest, FilesOfTheFamilyGoToItsHandlerInSelectionOrder)

@@ -2,7 +2,9 @@
 // question before closing with unsaved changes; one writer per file; read-only files.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QPointer>
 #include <filesystem>
 
@@ -11,6 +13,7 @@
 #include "storage/sections/DocumentTypes.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "ui/fields/choice/VXButtonField.h"
+#include "ui/frames/VXView.h"
 
 namespace container_test {
 namespace {
@@ -25,6 +28,44 @@ QString TextOf(CLabEditor* editor, int id)
 bool Enabled(CVXField* field)
 {
     return field && field->GetWindow() && field->GetWindow()->isEnabled();
+}
+
+// The lab form is 160 x 48 dialog units: 240 x 78 pixels at the dialog font's base units
+// 6 x 13 (160 * 6 / 4, 48 * 13 / 8). The window's client area holds it with 4 pixels of room,
+// the button bar and the status line below it.
+TEST_F(ContainerTest, TheWindowOpensAtItsFormsSize)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    CLabEditor* editor = EditorOf(window);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->GetTemplateSize(), QSize(240, 78));
+    EXPECT_EQ(editor->size(), QSize(244, 82));
+    const int bar = window->GetButtonBar()->height();
+    const int status = window->GetStatusBar() ? window->GetStatusBar()->height() : 0;
+    EXPECT_EQ(window->size(), QSize(244, 82 + bar + status));
+    const QMargins border = window->GetSubWindow()->contentsMargins();
+    EXPECT_EQ(window->GetSubWindow()->size(),
+              window->size() + QSize(border.left() + border.right(), border.top() + border.bottom()));
+}
+
+// An area smaller than the form: the window stays inside it, narrowed to it, and the form
+// scrolls.
+TEST_F(ContainerTest, AWindowLargerThanTheAreaStaysInsideIt)
+{
+    area.resize(200, 120);
+    QApplication::processEvents();
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    const QRect room = area.viewport()->rect();
+    const QRect placed = window->GetSubWindow()->geometry();
+    EXPECT_TRUE(room.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                       << placed.height();
+    EXPECT_EQ(placed.size(), room.size());
+    EXPECT_LT(EditorOf(window)->width(), 240);
 }
 
 TEST_F(ContainerTest, EditSaveCloseAndReopenKeepsTheValue)

@@ -32,6 +32,7 @@ protected:
             shownReports.push_back(file.GetFullPath().ToUtf8());
             destinations.push_back(destination.GetDestination());
         };
+        services.canShowSampleReports = [this] { return reportWindowsThere; };
         SetSampleDocumentServices(services);
         CLabDocument::defaultPageCount = 2;
     }
@@ -48,6 +49,7 @@ protected:
 
     std::vector<std::string> shownReports;
     std::vector<int> destinations;
+    bool reportWindowsThere = true;
 };
 
 TEST_F(SampleLikeTest, TheFirstReportPageOpensAndTheSelectorOffersEveryView)
@@ -113,6 +115,25 @@ TEST_F(SampleLikeTest, TheReportsButtonSendsTheSampleToTheScreen)
     ASSERT_EQ(shownReports.size(), 1u);
     EXPECT_EQ(shownReports[0], SpecOf("run.lab").GetFullPath().ToUtf8());
     EXPECT_EQ(destinations[0], kDestinationScreen);
+}
+
+TEST_F(SampleLikeTest, TheReportsButtonIsGrayedWhileNoReportWindowCanShowTheReports)
+{
+    reportWindowsThere = false;
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->GetReportsButton());
+    QWidget* button = window->GetReportsButton()->GetWindow();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isEnabled());
+    Click(window->GetReportsButton());
+    EXPECT_TRUE(shownReports.empty());
+
+    // Once the report windows are there, the next layout enables it.
+    reportWindowsThere = true;
+    window->SetView(0);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(ContainerTest, APlainDocumentShowsItsBasicEditorWithoutSelector)

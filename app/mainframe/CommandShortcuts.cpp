@@ -1,0 +1,45 @@
+#include "app/mainframe/CommandShortcuts.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "platform/gui/CommandRouter.h"
+#include "platform/gui/MenuBuilder.h"
+
+namespace {
+
+// The program's frame binds these two; the rest are the shell's own.
+constexpr unsigned kOpenOrCreateCommand = 1035;
+constexpr unsigned kNewSampleCommand = 1293;
+
+constexpr SCommandShortcut kFileShortcuts[] = {
+    {QKeySequence::New, kNewSampleCommand},
+    {QKeySequence::Open, kOpenOrCreateCommand},
+    {QKeySequence::Save, CMainFrameBase::kSaveCommand},
+    {QKeySequence::Close, CMainFrameBase::kCloseCommand},
+    {QKeySequence::Quit, CMainFrameBase::kExitCommand},
+};
+
+}  // namespace
+
+std::span<const SCommandShortcut> FileCommandShortcuts()
+{
+    return kFileShortcuts;
+}
+
+void InstallCommandShortcuts(QWidget& window, QWidget& menuBar, platform::CommandRouter& router,
+                             std::span<const SCommandShortcut> shortcuts)
+{
+    for (const SCommandShortcut& shortcut : shortcuts) {
+        QAction* action = platform::FindMenuAction(&menuBar, shortcut.commandId);
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut.key);
+        if (!action || keys.isEmpty())
+            continue;
+        for (const QKeySequence& keySequence : keys)
+            router.AddAccelerator(&window, keySequence, shortcut.commandId);
+        // The text after a tab is the menu's accelerator column.
+        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+        action->setText(text + QLatin1Char('\t') + keys.front().toString(QKeySequence::NativeText));
+    }
+}
