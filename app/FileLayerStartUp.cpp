@@ -1,6 +1,7 @@
 #include "app/FileLayerStartUp.h"
 
 #include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "storage/cache/CacheJournals.h"
 #include "storage/selection/Libraries.h"
 
 void CheckShellLibraries() {
@@ -10,4 +11,5 @@ void CheckShellLibraries() {
 
 void ReleaseFileLayerServices() {
     FreeInstrumentLibraries();
+    RemoveEmptyCacheJournals();
 }

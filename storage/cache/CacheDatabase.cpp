@@ -8,6 +8,7 @@
 
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "storage/cache/CacheJournals.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ bool CCacheDatabase::Open()
     // when its schema is read.
     sqlite3_exec(m_handle, "PRAGMA journal_mode = TRUNCATE", nullptr, nullptr, nullptr);
     sqlite3_exec(m_handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    NoteCacheDatabaseOpened(m_file.GetFullPath().ToUtf8());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "core/log/Logger.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/CacheJournals.h"
 #include "storage/cache/UnsavedAttributes.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/storage/cache/CacheTestSupport.h"
@@ -605,4 +607,33 @@ TEST_F(AttributeCacheTest, AFileRewrittenWithinTheSecondOfItsCommitIsReadAgain)
 
     AddFile("x.smp", Sample(L"4850", L"rewritten"), now);
     EXPECT_EQ(ListAll(*cache).at(0).description, CStr(u"rewritten"));
+}
+
+// The journal is left while the program runs (removing it would change the folder's
+// time) and removed at a clean exit when empty, unless another connection is writing.
+TEST_F(AttributeCacheTest, EmptyJournalsAreRemovedAtExitAndOnlyThen)
+{
+    AddFile("a.smp", Sample(L"4850", L"first"));
+    fs::path journal = Database();
+    journal += "-journal";
+    auto cache = MakeCache();
+    ListAll(*cache);
+    cache->SetEntry(Spec(Data("a.smp")), Group(Sample(L"4850", L"changed")), kTime);
+    ASSERT_TRUE(fs::exists(journal));
+    EXPECT_EQ(fs::file_size(journal), 0u);
+
+    RemoveEmptyCacheJournals();
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(ListAll(*MakeCache()).at(0).description, CStr(u"changed")) << "the database is whole";
+
+    // While another connection holds the write lock its journal is its own.
+    cache->SetEntry(Spec(Data("a.smp")), Group(Sample(L"4850", L"again")), kTime);
+    ASSERT_TRUE(fs::exists(journal));
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    RemoveEmptyCacheJournals();
+    EXPECT_TRUE(fs::exists(journal)) << "a writer's journal is kept";
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,10 @@
 #include <QPixmap>
 #include <QMainWindow>
 #include <QTimer>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/StartUp.h"
 #include "app/application/ScheduledStartup.h"
@@ -22,6 +26,7 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/IdleService.h"
 #include "platform/gui/ResourceIcon.h"
+#include "storage/cache/CacheDatabase.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/sections/CoordSubset.h"
 #include "tests/app/program/application/AppTestSupport.h"
@@ -48,6 +53,14 @@ private:
     int& m_runs;
 };
 }  // namespace
+
+// The journals beside the cache databases anywhere in the program folder.
+static std::vector<std::string> CacheJournals(const std::filesystem::path& folder) {
+    std::vector<std::string> journals;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() == "ORXDIR.DB3-journal") journals.push_back(entry.path().string());
+    return journals;
+}
 
 TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     AppFixture fixture;
@@ -80,10 +93,19 @@ TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     QApplication::processEvents();
     EXPECT_TRUE(Contains(fixture.ReadLog(), startup));
 
+    // A folder's cache database written while the program ran leaves its empty journal.
+    {
+        CCacheDatabase cache(CFileSpec(CStr::FromUtf8((fixture / "ORXDIR.DB3").string())));
+        ASSERT_TRUE(cache.Open());
+        ASSERT_TRUE(cache.CreateTables());
+    }
+    ASSERT_EQ(CacheJournals(fixture / "").size(), 1u);
+
     app.ExitInstance();
     EXPECT_EQ(GetDefaults(), nullptr);
     EXPECT_EQ(GetFileSubsystem(), nullptr);
     EXPECT_EQ(app.GetMainFrame(), nullptr);
+    EXPECT_THAT(CacheJournals(fixture / ""), ::testing::IsEmpty()) << "empty journals go at a clean exit";
     EXPECT_EQ(platform::GetMainWnd(), nullptr);
     EXPECT_FALSE(app.HoldsInstanceLock());
     EXPECT_TRUE(Contains(fixture.ReadLog(), " stopped\n"));
