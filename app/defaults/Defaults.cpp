@@ -98,20 +98,21 @@ void CDefaults::ReadSettings() {
     const int gridStyle = ReadInt(m_settings, u"GridStyle", 1);
     if (horzRead && vertRead && stylesRead) {
         for (int i = 0; i < 4; ++i) {
-            m_grid[i] = horz[i] == 1;
-            m_grid[4 + i] = vert[i] == 1;
+            m_grid.grid[i] = horz[i] == 1;
+            m_grid.grid[4 + i] = vert[i] == 1;
         }
-        m_majorStyle = styles[0] != 0;
-        m_minorStyle = styles[1] != 0;
+        m_grid.majorDotted = styles[0] != 0;
+        m_grid.minorDotted = styles[1] != 0;
     } else {
         // Settings of older versions: one mode for which axes get major lines, one style.
-        m_grid.fill(false);
+        m_grid.grid.fill(false);
         const bool yMajor = gridMode == 1 || gridMode == 3;
         const bool xMajor = gridMode == 2 || gridMode == 3;
-        m_grid[0] = m_grid[2] = xMajor;
-        m_grid[4] = m_grid[6] = yMajor;
-        m_majorStyle = m_minorStyle = gridStyle != 0;
+        m_grid.grid[0] = m_grid.grid[2] = xMajor;
+        m_grid.grid[4] = m_grid.grid[6] = yMajor;
+        m_grid.majorDotted = m_grid.minorDotted = gridStyle != 0;
     }
+    SetGraphGridDefaults(m_grid);
     m_fillHistogram = ReadInt(m_settings, u"FillHist", 0) != 0;
     m_compatible = ReadInt(m_settings, u"OrxmosCompatable", 0) != 0;
     m_serviceMode = ReadInt(m_settings, u"StartServiceMode", 0) != 0;
@@ -162,37 +163,22 @@ void CDefaults::UnregisterCommands() {
     m_menu = nullptr;
 }
 
-void CDefaults::SetXAxisGrid(SAxisGrid& axis) const {
-    const int first = axis.logarithmic ? 0 : 2;
-    axis.majorStyle = m_grid[first] ? (m_majorStyle ? 2 : 1) : 0;
-    axis.minorStyle = m_grid[first + 1] ? (m_minorStyle ? 2 : 1) : 0;
-}
-
-void CDefaults::SetYAxisGrid(SAxisGrid& axis) const {
-    if (axis.kind == 3) {
-        axis.majorStyle = axis.minorStyle = 0;
-        return;
-    }
-    const int first = 4 + (axis.logarithmic ? 0 : 2);
-    axis.majorStyle = m_grid[first] ? (m_majorStyle ? 2 : 1) : 0;
-    axis.minorStyle = m_grid[first + 1] ? (m_minorStyle ? 2 : 1) : 0;
-}
-
 void CDefaults::SetGraphDefaults(const std::array<bool, 8>& grid, bool majorStyle, bool minorStyle) {
-    m_grid = grid;
-    m_majorStyle = majorStyle;
-    m_minorStyle = minorStyle;
+    m_grid.grid = grid;
+    m_grid.majorDotted = majorStyle;
+    m_grid.minorDotted = minorStyle;
+    SetGraphGridDefaults(m_grid);
     SaveGraphDefaults();
 }
 
 bool CDefaults::SaveGraphDefaults() {
     bool saved = GetBaseUnits().SaveSettings(m_settings);
     saved = m_settings.WriteString(kPrivate, CStr(u"FillHist"), IntsText({m_fillHistogram ? 1 : 0})) && saved;
-    const auto& g = m_grid;
+    const auto& g = m_grid.grid;
     saved = m_settings.WriteString(kPrivate, CStr(u"GridHorz"), IntsText({g[0], g[1], g[2], g[3]})) && saved;
     saved = m_settings.WriteString(kPrivate, CStr(u"GridVert"), IntsText({g[4], g[5], g[6], g[7]})) && saved;
     saved = m_settings.WriteString(kPrivate, CStr(u"GridLineStyle"),
-                                   IntsText({m_majorStyle ? 1 : 0, m_minorStyle ? 1 : 0})) && saved;
+                                   IntsText({m_grid.majorDotted ? 1 : 0, m_grid.minorDotted ? 1 : 0})) && saved;
     if (!saved) CLogMessage().Warning(CStr(LoadFormat(kSettingsNotSaved) % m_settingsFile.GetFullPath().ToWide()));
     return saved;
 }
@@ -200,7 +186,7 @@ bool CDefaults::SaveGraphDefaults() {
 void CDefaults::EditGraphDefaults() {
     QWidget* owner = nullptr;
     if (CWnd* main = platform::GetMainWnd()) owner = main->GetWidget();
-    CGraphDefaultsDlg dialog(owner, m_grid, m_majorStyle, m_minorStyle);
+    CGraphDefaultsDlg dialog(owner, m_grid.grid, m_grid.majorDotted, m_grid.minorDotted);
     if (dialog.RunModal()) SetGraphDefaults(dialog.GetGrid(), dialog.GetMajorStyle(), dialog.GetMinorStyle());
 }
 

@@ -13,7 +13,9 @@
 #include "core/files/FileSpec.h"
 #include "core/settings/IniFile.h"
 #include "core/text/Str.h"
+#include "reports/model/graph/GraphGridDefaults.h"
 
+class CRSGraphAxisData;
 class IMainMenuHost;
 
 inline constexpr unsigned int kEditGraphDefaultsCommand = 1031;
@@ -21,14 +23,6 @@ inline constexpr unsigned int kFillHistogramCommand = 1032;
 inline constexpr unsigned int kServiceModeCommand = 1097;
 // Posted to the main window after a graph default changed, so open graphs redraw.
 inline constexpr unsigned int kGraphDefaultsChangedMessage = 1324;
-
-// The grid of one graph axis as the defaults set it: line style 0 (none), 1 or 2.
-struct SAxisGrid {
-    bool logarithmic = false;
-    int kind = 0;  // an axis of kind 3 never gets a y-axis grid
-    int majorStyle = 0;
-    int minorStyle = 0;
-};
 
 class CDefaults {
 public:
@@ -57,11 +51,13 @@ public:
     bool GetFillHistogram() const { return m_fillHistogram; }
     bool IsOrxmosCompatible() const { return m_compatible; }
     // x axis: log major, log minor, linear major, linear minor; then the same for y.
-    const std::array<bool, 8>& GetGridFlags() const { return m_grid; }
-    bool GetMajorLineStyle() const { return m_majorStyle; }
-    bool GetMinorLineStyle() const { return m_minorStyle; }
-    void SetXAxisGrid(SAxisGrid& axis) const;
-    void SetYAxisGrid(SAxisGrid& axis) const;
+    const std::array<bool, 8>& GetGridFlags() const { return m_grid.grid; }
+    bool GetMajorLineStyle() const { return m_grid.majorDotted; }
+    bool GetMinorLineStyle() const { return m_grid.minorDotted; }
+    // The grid of a new report-graph axis (the report side reads the program's copy of
+    // the same settings, which these defaults keep current).
+    void SetXAxisGrid(CRSGraphAxisData& axis) const { m_grid.SetXAxisGrid(axis); }
+    void SetYAxisGrid(CRSGraphAxisData& axis) const { m_grid.SetYAxisGrid(axis); }
 
     // The graph-defaults dialog; accepted, its values are stored and saved.
     void EditGraphDefaults();
@@ -95,9 +91,7 @@ private:
     CIniFile m_settings;
     CStr m_programDirectory;
     bool m_fillHistogram = true;
-    std::array<bool, 8> m_grid{};
-    bool m_majorStyle = false;
-    bool m_minorStyle = false;
+    SGraphGridDefaults m_grid;
     bool m_compatible = false;
     bool m_serviceMode = false;
     unsigned int m_serviceTimerId = 0;

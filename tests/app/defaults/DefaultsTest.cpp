@@ -8,6 +8,8 @@
 #include "core/options/OptionFlags.h"
 #include "core/settings/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "reports/model/graph/GraphAxisData.h"
+#include "reports/model/graph/GraphGridDefaults.h"
 #include "storage/subsystem/MainMenuHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -86,24 +88,52 @@ TEST_F(DefaultsTest, FindsTheProgramsFilesAndDefaultPatterns) {
 
 TEST_F(DefaultsTest, GridKeysSetTheAxisGrids) {
     WriteSettings("GridHorz=1 0 1 0\nGridVert=0 0 1 1\nGridLineStyle=1 0\nFillHist=1\nOrxmosCompatable=1\n");
+    SetGraphGridDefaults({});
     CDefaults defaults;
-    SAxisGrid xLog{true, 0}, xLinear{false, 0}, yLog{true, 0}, yLinear{false, 0}, yKind3{false, 3};
-    defaults.SetXAxisGrid(xLog);
-    defaults.SetXAxisGrid(xLinear);
-    defaults.SetYAxisGrid(yLog);
-    defaults.SetYAxisGrid(yLinear);
-    defaults.SetYAxisGrid(yKind3);
-    EXPECT_EQ(xLog.majorStyle, 2);
-    EXPECT_EQ(xLog.minorStyle, 0);
-    EXPECT_EQ(xLinear.majorStyle, 2);
-    EXPECT_EQ(xLinear.minorStyle, 0);
-    EXPECT_EQ(yLog.majorStyle, 0);
-    EXPECT_EQ(yLog.minorStyle, 0);
-    EXPECT_EQ(yLinear.majorStyle, 2);
-    EXPECT_EQ(yLinear.minorStyle, 1);
-    EXPECT_EQ(yKind3.majorStyle, 0);
+    // Major lines dotted (2), minor lines solid (1), by the log/linear flags of each axis.
+    struct Case {
+        bool xAxis;
+        std::uint8_t kind;
+        std::uint8_t linear;
+        std::uint8_t major;
+        std::uint8_t minor;
+    };
+    const Case cases[] = {
+        {true, kAxisBottomX, 0, 2, 0}, {true, kAxisBottomX, 1, 2, 0}, {false, kAxisLeftY, 0, 0, 0},
+        {false, kAxisLeftY, 1, 2, 1},  {false, kAxisRightY, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CRSGraphAxisData axis(c.kind, 1);
+        axis.linear = c.linear;
+        axis.majorGridStyle = axis.minorGridStyle = kGridDotted;  // overwritten either way
+        CRSGraphAxisData programAxis = axis;
+        if (c.xAxis) {
+            defaults.SetXAxisGrid(axis);
+            GetGraphGridDefaults().SetXAxisGrid(programAxis);
+        } else {
+            defaults.SetYAxisGrid(axis);
+            GetGraphGridDefaults().SetYAxisGrid(programAxis);
+        }
+        EXPECT_EQ(axis.majorGridStyle, c.major) << int(c.kind) << int(c.linear);
+        EXPECT_EQ(axis.minorGridStyle, c.minor) << int(c.kind) << int(c.linear);
+        // The report side reads the same settings without the application.
+        EXPECT_EQ(programAxis.majorGridStyle, c.major) << int(c.kind) << int(c.linear);
+        EXPECT_EQ(programAxis.minorGridStyle, c.minor) << int(c.kind) << int(c.linear);
+    }
     EXPECT_TRUE(defaults.GetFillHistogram());
     EXPECT_TRUE(defaults.IsOrxmosCompatible());
+}
+
+TEST_F(DefaultsTest, NewGraphDefaultsReachTheReportSide) {
+    WriteSettings("GridMode=0\n");
+    CDefaults defaults;
+    CRSGraphAxisData axis(kAxisBottomX, 1);
+    GetGraphGridDefaults().SetXAxisGrid(axis);
+    EXPECT_EQ(axis.majorGridStyle, kGridNone);
+    defaults.SetGraphDefaults({0, 0, 1, 1, 0, 0, 0, 0}, false, true);
+    GetGraphGridDefaults().SetXAxisGrid(axis);
+    EXPECT_EQ(axis.majorGridStyle, kGridSolid);
+    EXPECT_EQ(axis.minorGridStyle, kGridDotted);
 }
 
 TEST_F(DefaultsTest, IncompleteGridKeysFallBackToTheOlderKeys) {
