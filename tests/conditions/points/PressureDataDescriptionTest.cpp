@@ -90,6 +90,22 @@ TEST_F(PressureDataDescriptionTest, MembersInOrder)
     EXPECT_EQ(tree.members[7].value.ToUtf8(), "20");
 }
 
+TEST_F(PressureDataDescriptionTest, ExclusionsNameEachReportByItsNumber)
+{
+    CPressureData point;
+    point.SetReportListed(100, true);
+    point.SetReportListed(105, true);
+    const NMeta::STypeValue tree = NMeta::DescribeValueTree(point);
+    ASSERT_EQ(tree.members.size(), 8u);
+    const NMeta::STypeValue& reports = tree.members[2];
+    EXPECT_EQ(reports.label.ToUtf8(), "Excluded from report");
+    ASSERT_EQ(reports.members.size(), 31u);
+    EXPECT_EQ(reports.members[0].value.ToUtf8(), "100");
+    EXPECT_EQ(reports.members[0].display.ToUtf8(), "Summary");
+    EXPECT_EQ(reports.members[1].value.ToUtf8(), "105");
+    EXPECT_EQ(reports.members[1].display.ToUtf8(), "t-Plot");
+}
+
 TEST_F(PressureDataDescriptionTest, ClearFlagShowsNo)
 {
     CPressureData point;

@@ -24,6 +24,34 @@ TEST(ReportIDTest, NamedNumbersGiveTheirStringIds)
         EXPECT_EQ(ReportTypeText(entry.number), CStr(entry.textId)) << entry.number;
 }
 
+TEST(ReportIDTest, ReportNumbersNameTheirReportTypes)
+{
+    const char* const names[] = {"Summary", "Options", "Isotherm", "BET Surface Area", "Langmuir Surface Area",
+                                 "t-Plot", "BJH Adsorption", "BJH Desorption", "Horvath-Kawazoe", "Dubinin",
+                                 "MP-Method", "Manual Isotherm", "Sample Log", "Freundlich", "Temkin", "Report 115",
+                                 "Alpha-s", "F-Plot", "DFT Pore Size", "DFT Surface Energy",
+                                 "Dollimore-Heal Adsorption", "Dollimore-Heal Desorption", "Validation",
+                                 "Report 123", "User Report", "DFT Dual Model"};
+    for (ReportID number = 100; number <= 125; ++number)
+        EXPECT_EQ(ReportTypeText(number).ToUtf8(), names[number - 100]) << number;
+}
+
+TEST(ReportIDTest, OtherDocumentsReportNumbersBorrowTheNames)
+{
+    const struct {
+        ReportID number;
+        const char* text;
+    } cases[] = {
+        {1000, "Isotherm"},        {1001, "Options Summary"}, {1002, "Options"},         {1003, "Sample Log"},
+        {1004, "Langmuir Surface Area"}, {1005, "Freundlich"}, {1006, "Temkin"},         {1007, "Free Space"},
+        {1008, "User Report"},     {2000, "Summary"},         {2001, "BET Surface Area"}, {2002, "Langmuir Surface Area"},
+        {2003, "Component Gas Shares"}, {2006, "Mass Spectrum Fit"}, {2017, "User Report"}, {2018, "Options"},
+        {2019, "Sample Log"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(ReportTypeText(entry.number).ToUtf8(), entry.text) << entry.number;
+}
+
 TEST(ReportIDTest, UserDefinedReportsAreNumberedFromOne)
 {
     EXPECT_EQ(ReportTypeText(2007), CStr(LoadFormat(3432) % 1));
