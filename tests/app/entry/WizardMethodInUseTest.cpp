@@ -4,138 +4,41 @@
 // combo, where it is listed once by its name beside the default method, and its
 // conditions reach the sample without a message. The program folder is laid out as
 // tools/run-demo lays it out: the shipped adsorptives in "param" and the libraries over it.
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
+#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "app/program/mainframe/DocumentSaveAs.h"
 #include "app/program/mainframe/FileCommands.h"
-#include "app/program/mainframe/ProgramMainFrame.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/tables/PressureTable.h"
-#include "storage/subsystem/FileSubsystem.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSample.h"
-#include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/info/GasAdsSmpInfo.h"
-#include "sample/method/gui/GasMethodWizard.h"
-#include "sample/method/gui/MethodView.h"
 #include "storage/attributes/FileAttr.h"
-#include "storage/gui/filedialog/ShellFileDialog.h"
-#include "storage/sections/DocumentTypes.h"
-#include "storage/selection/Libraries.h"
 #include "storage/subset/SubsetFile.h"
-#include "tests/app/entry/StartedProgram.h"
-#include "tests/support/DemoProgramFolder.h"
+#include "tests/app/entry/DemoProgramTest.h"
 
 namespace {
 
 using namespace started_program;
 namespace fs = std::filesystem;
 
-class WizardMethodInUseTest : public StartedProgramTest {
-protected:
-    WizardMethodInUseTest()
-    {
-        demo_folder::MakeDemoProgramFolder(fixture.Executable().parent_path());
-        // The libraries are looked for once a process: this program's, not an earlier test's.
-        NLibraries::ClearLibraries();
-        Start();
-    }
-    ~WizardMethodInUseTest() override
-    {
-        if (started)
-            app.ExitInstance();
-        started = false;
-        NLibraries::ClearLibraries();
-        // The start registered the program's document types: the later tests find the
-        // registry as it was.
-        ClearDocumentTypes();
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
-    }
-
-    CGasMethodWizard* Wizard() const
-    {
-        for (QMdiSubWindow* sub : Frame()->GetMdiArea()->subWindowList())
-            if (auto* wizard = dynamic_cast<CGasMethodWizard*>(sub->widget()))
-                return wizard;
-        return nullptr;
-    }
-    static void ClickNext(CGasMethodWizard& wizard, std::size_t page)
-    {
-        auto* view = static_cast<CMethodView*>(wizard.GetPages().at(page));
-        auto* next = qobject_cast<QAbstractButton*>(view->GetDlgItem(CMethodView::kNextId));
-        ASSERT_NE(next, nullptr);
-        next->click();
-    }
-    CContainer* WindowOfType(std::uint16_t type) const
-    {
-        for (CContainer* window : Frame()->GetContainers())
-            if (window->GetDocument() && window->GetDocument()->GetBlockId() == type)
-                return window;
-        return nullptr;
-    }
-    static QComboBox* MethodCombo(CContainer& window)
-    {
-        for (auto* editor : window.findChildren<CGasAdsSimpleSampleEditor*>())
-            if (auto* combo = qobject_cast<QComboBox*>(editor->GetDlgItem(CGasAdsSimpleSampleEditor::kMethodCombo)))
-                return combo;
-        return nullptr;
-    }
-    static std::vector<std::string> Items(const QComboBox& combo)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < combo.count(); ++i)
-            items.push_back(combo.itemText(i).toStdString());
-        return items;
-    }
-
-    const std::map<std::uint16_t, SDocumentType> savedTypes = GetDocumentTypes();
-};
+using WizardMethodInUseTest = DemoProgramTest;
 
 TEST_F(WizardMethodInUseTest, AFinishedMethodIsSavedAsAMethodAndChosenByItsNameInANewSample)
 {
     ASSERT_TRUE(started);
     answerer.shown.clear();
 
-    // The wizard with its first answers: material 0, nitrogen, every report it offers.
-    Command(CProgramMainFrame::kMethodWizardCommand);
-    QPointer<CGasMethodWizard> wizard = Wizard();
-    ASSERT_FALSE(wizard.isNull());
-    ASSERT_EQ(wizard->GetPages().size(), 2u) << (answerer.shown.empty() ? "" : answerer.shown.front());
-    ClickNext(*wizard, 0);
-    ClickNext(*wizard, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.isNull(); }, 2000)) << "the wizard closes";
-    CContainer* methodWindow = WindowOfType(CGasAdsMethod::kTypeId);
-    ASSERT_NE(methodWindow, nullptr);
-    ASSERT_TRUE(methodWindow->IsUntitled());
-    const CFileSpec proposal = methodWindow->GetDocument()->GetFileSpec();
-
-    // Save As: a method's title, the method's own file name proposed; the user names it.
-    std::string title, proposed;
-    answerer.fileDialogSteps = [&](CShellFileDialog& dialog) {
-        title = dialog.windowTitle().toStdString();
-        proposed = dialog.NameBox()->text().toStdString();
-        dialog.NameBox()->setText(QStringLiteral("BET1.MTH"));
-        if (QAbstractButton* accept = dialog.AcceptButton(); accept && accept->isEnabled())
-            accept->click();
-        else
-            dialog.accept();
-    };
-    Frame()->ActivateContainer(methodWindow);
-    Command(CDocumentSaveAs::kSaveAsCommand);
-    answerer.fileDialogSteps = nullptr;
-    EXPECT_EQ(title.find(CStr(2667u).ToUtf8()), 0u) << title;
-    EXPECT_EQ(proposed, proposal.GetFileName().ToUtf8());
-    EXPECT_NE(proposed.find(".MTH"), 0u) << "a name before the extension";
+    // The wizard's method saved through Save As: a method's title, the method's own file
+    // name proposed; the user names it.
+    SWizardMethod made;
+    ASSERT_NO_FATAL_FAILURE(MakeWizardMethod("BET1.MTH", made));
+    EXPECT_EQ(made.title.find(CStr(2667u).ToUtf8()), 0u) << made.title;
+    EXPECT_EQ(made.proposed, made.proposal.GetFileName().ToUtf8());
+    EXPECT_NE(made.proposed.find(".MTH"), 0u) << "a name before the extension";
     const fs::path saved = fixture / "param" / "BET1.MTH";
     ASSERT_TRUE(fs::exists(saved)) << (answerer.shown.empty() ? "" : answerer.shown.front());
     // Listed by its name: the identifier placeholder of a method names its own file.
@@ -144,9 +47,6 @@ TEST_F(WizardMethodInUseTest, AFinishedMethodIsSavedAsAMethodAndChosenByItsNameI
         ASSERT_TRUE(file.IsDirectoryRead());
         EXPECT_EQ(file.GetAttribute(FileAttrId::Description).ToUtf8(), "BET1");
     }
-    methodWindow = WindowOfType(CGasAdsMethod::kTypeId);
-    ASSERT_NE(methodWindow, nullptr);
-    CloseWindow(methodWindow);
 
     // A new sample lists the default method and the new one, each once, and takes the
     // new method's conditions without a message.
