@@ -127,6 +127,63 @@ TEST(GasAdsReportOpt, XmlGoesUnderSampleInformationOnly)
     }
 }
 
+namespace {
+
+// A report type whose XML is one "report" element naming its number.
+class CXmlReportType : public CNumberedReportType {
+public:
+    using CNumberedReportType::CNumberedReportType;
+    void WriteXml(CXmlElementWriter&, pugi::xml_node reportOptions) const override
+    {
+        reportOptions.append_child("report").append_attribute("id") = GetReportNumber();
+    }
+};
+
+std::string ExportedXml(std::initializer_list<std::uint16_t> listOrder, bool withReportOptions)
+{
+    std::vector<ReportTypeMaker> catalogue;
+    for (std::uint16_t number : listOrder)
+        catalogue.push_back([number](CCoordSubset* owner) { return new CXmlReportType(owner, number); });
+    CGasAdsReportOpt options(static_cast<Hub*>(nullptr), catalogue);
+    CXmlElementWriter writer;
+    writer.NewDocument("sample", "1");
+    if (withReportOptions)
+        writer.GetCurrent().append_child("reportOptions");
+    options.WriteXml(writer);
+    std::ostringstream out;
+    writer.GetCurrent().print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+}  // namespace
+
+TEST(GasAdsReportOpt, XmlCarriesTheSevenReportTypesInTheirOwnOrder)
+{
+    const std::string head = "<root><type version=\"1\">sample</type>";
+    struct SCase {
+        std::initializer_list<std::uint16_t> listOrder;
+        bool withReportOptions;
+        std::string xml;
+    };
+    const SCase cases[] = {
+        // 100, 102, 104 and 109 are in the list but not in the export; 125 first in the
+        // list still goes last.
+        {{125, 100, 118, 108, 107, 106, 105, 104, 103, 102, 109},
+         true,
+         head + "<reportOptions><report id=\"103\"/><report id=\"105\"/><report id=\"106\"/>"
+                "<report id=\"107\"/><report id=\"108\"/><report id=\"118\"/><report id=\"125\"/>"
+                "</reportOptions></root>"},
+        // Numbers the list does not hold are passed over.
+        {{118, 100, 105}, true,
+         head + "<reportOptions><report id=\"105\"/><report id=\"118\"/></reportOptions></root>"},
+        {{100, 102}, true, head + "<reportOptions/></root>"},
+        // Without the export's element no report type writes.
+        {{125, 118, 108, 107, 106, 105, 103}, false, head + "</root>"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(ExportedXml(c.listOrder, c.withReportOptions), c.xml) << c.listOrder.size();
+}
+
 TEST(GasAdsReportOpt, OldFormatTwoSelectsByItsBytes)
 {
     struct SCase {
