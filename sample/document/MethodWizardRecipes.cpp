@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
@@ -25,6 +27,18 @@
 namespace {
 
 constexpr std::uint16_t kInterval = 10;
+
+SWizardReportTuning& Tuning()
+{
+    static SWizardReportTuning tuning;
+    return tuning;
+}
+
+std::map<std::uint16_t, WizardReportAdjuster>& Adjusters()
+{
+    static std::map<std::uint16_t, WizardReportAdjuster> adjusters;
+    return adjusters;
+}
 
 bool IsOneOf(int material, std::initializer_list<int> materials)
 {
@@ -212,6 +226,16 @@ bool FillWizardAnalysisConditions(CGasAdsAnalysisCond& conditions, const SMethod
     return true;
 }
 
+void SetWizardReportTuning(SWizardReportTuning tuning) { Tuning() = std::move(tuning); }
+
+void SetWizardReportAdjuster(std::uint16_t reportNumber, WizardReportAdjuster adjust)
+{
+    if (adjust)
+        Adjusters()[reportNumber] = std::move(adjust);
+    else
+        Adjusters().erase(reportNumber);
+}
+
 void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& answers)
 {
     constexpr std::uint16_t kSummary = 100, kIsotherm = 102;
@@ -223,11 +247,15 @@ void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& 
         {103, kBetItem}, {105, kTPlotItem}, {106, kAdsorptionItem}, {107, kDesorptionItem},
         {108, kMicroporeItem}, {118, kMicroporeItem},
     };
+    const SWizardReportTuning& tuning = Tuning();
     options.Reset();
     const CReportListBase& available = options.GetReportList();
     CReportTypeBase* summary = available.GetById(kSummary);
-    if (summary)
+    if (summary) {
         options.AddSelectedReport(kSummary);
+        if (tuning.switchOffSummaryItems)
+            tuning.switchOffSummaryItems(*summary);
+    }
     if (CReportTypeBase* isotherm = available.GetById(kIsotherm)) {
         options.AddSelectedReport(kIsotherm);
         isotherm->SetDefaults();
@@ -240,6 +268,11 @@ void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& 
             continue;
         options.AddSelectedReport(choice.number);
         report->SetDefaults();
+        const auto adjuster = Adjusters().find(choice.number);
+        if (adjuster != Adjusters().end())
+            adjuster->second(*report, answers);
+        if (tuning.enableSummaryItems)
+            tuning.enableSummaryItems(*summary, choice.number);
     }
 }
 

@@ -4,6 +4,7 @@
 // each keyed by the user's answers.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -34,7 +35,24 @@ void FillWizardDegasTable(CDegasTable& table, const SMethodWizardAnswers& answer
 // False when the chosen or the nitrogen adsorptive cannot be read.
 bool FillWizardAnalysisConditions(CGasAdsAnalysisCond& conditions, const SMethodWizardAnswers& answers);
 
-// Resets the options and selects the reports the answers ask for among those available.
+// What only the report types know how to set; each report type's library registers its
+// part when it registers itself (the report types rank above the documents). A part that
+// nobody registered is skipped.
+struct SWizardReportTuning {
+    // The summary's result items: all off, or those belonging to one report number on.
+    std::function<void(CReportTypeBase& summary)> switchOffSummaryItems;
+    std::function<void(CReportTypeBase& summary, std::uint16_t reportNumber)> enableSummaryItems;
+};
+void SetWizardReportTuning(SWizardReportTuning tuning);
+// A report's own settings for the material (t-plot thickness, HK geometry, DFT model).
+using WizardReportAdjuster = std::function<void(CReportTypeBase& report, const SMethodWizardAnswers& answers)>;
+// One adjuster per report number, so that every report type's library keeps its own: a
+// second one for the same number replaces the first, an empty one removes it.
+void SetWizardReportAdjuster(std::uint16_t reportNumber, WizardReportAdjuster adjust);
+
+// Resets the options and selects the reports the answers ask for among those available:
+// the summary with its items switched off, the isotherm reset, then each checked report
+// reset, adjusted and its summary items switched on.
 void FillWizardReports(CReportOptionsBase& options, const SMethodWizardAnswers& answers);
 
 // The DFT model of the micropore item: the first name containing "Tarazona", or for

@@ -4,6 +4,7 @@
 
 #include "core/xml/XmlElementWriter.h"
 #include "core/xml/XmlTypedNumber.h"
+#include "reports/model/reporttypes/ReportTypeBase.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "storage/options/SubsetOptions.h"
 
@@ -13,6 +14,8 @@ constexpr int kThermTransRow = 6842;
 constexpr int kDiameterRow = 6840;
 constexpr unsigned int kDiameterUnit = 1455;
 constexpr int kDiameterDecimals = 2;
+// The report types whose options the sample's XML export carries, in its order.
+constexpr std::uint16_t kXmlReportNumbers[] = {103, 105, 106, 107, 108, 118, 125};
 
 }  // namespace
 
@@ -42,10 +45,17 @@ void CGasAdsReportOpt::AddOptionRows(CReportParamTable& table) const
 
 void CGasAdsReportOpt::WriteXml(CXmlElementWriter& writer) const
 {
-    pugi::xml_node information = writer.GetCurrent().child("sampleInformation");
-    if (!information)
+    if (pugi::xml_node information = writer.GetCurrent().child("sampleInformation")) {
+        writer.AddParamBool(information, "useThermTransCorrection", GetUseThermTransCorrection() != 0);
+        const double diameter = GetInsideDiameterOfTube();
+        XmlWriteTypedDouble(information, "insideDiameterOfTube", &diameter);
+    }
+    pugi::xml_node reportOptions = writer.GetCurrent().child("reportOptions");
+    if (!reportOptions)
         return;
-    writer.AddParamBool(information, "useThermTransCorrection", GetUseThermTransCorrection() != 0);
-    const double diameter = GetInsideDiameterOfTube();
-    XmlWriteTypedDouble(information, "insideDiameterOfTube", &diameter);
+    // The export lists these in a fixed order, whatever order the report list keeps.
+    for (std::uint16_t number : kXmlReportNumbers) {
+        if (const CReportTypeBase* report = GetReportList().GetById(number))
+            report->WriteXml(writer, reportOptions);
+    }
 }

@@ -45,8 +45,9 @@ public:
 
     // Under the export's "sampleInformation": the switch as "paramBool"
     // "useThermTransCorrection" and the diameter as the typed number
-    // "insideDiameterOfTube". Nothing without that element. (The report types' own
-    // options follow once report types exist.)
+    // "insideDiameterOfTube". Under its "reportOptions": the options of the report types
+    // 103, 105, 106, 107, 108, 118 and 125, in this order, where the list holds them.
+    // Nothing goes into an element the export has not made.
     void WriteXml(CXmlElementWriter& writer) const;
 
     // The report selection of older sample formats, from the block their importers hand

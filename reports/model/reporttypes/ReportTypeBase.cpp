@@ -1,6 +1,7 @@
 #include "reports/model/reporttypes/ReportTypeBase.h"
 
 #include <limits>
+#include <pugixml.hpp>
 
 #include "core/options/OptionFlags.h"
 
@@ -31,3 +32,5 @@ bool CReportTypeBase::IsEnabled() const
         return false;
     return IsOptionSet(static_cast<int>(m_optionIndex));
 }
+
+void CReportTypeBase::WriteXml(CXmlElementWriter&, pugi::xml_node) const {}

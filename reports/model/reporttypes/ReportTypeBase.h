@@ -17,6 +17,10 @@ class GADList;
 class CReportParamTable;
 class CReportTypeData;
 struct CExportOptions;
+class CXmlElementWriter;
+namespace pugi {
+class xml_node;
+}  // namespace pugi
 
 class CReportTypeBase : public CCoordSubset, public CReport, public IReportTypeEditing {
 public:
@@ -52,6 +56,9 @@ public:
     {
         return after;
     }
+    // Its options in the sample's XML export: appended to the export's "reportOptions"
+    // element, which the section hands over only when it exists. Nothing here.
+    virtual void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const;
     // The mark a version-1 report list leaves on each type it selected.
     virtual void SetLegacySelected(bool) {}
     // After a version-1 read has marked its types: derive what follows from the marks

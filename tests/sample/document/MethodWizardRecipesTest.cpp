@@ -4,6 +4,7 @@
 // number of display units, the reports among those available, and the DFT model choice.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,21 +205,87 @@ public:
     }
 };
 
-TEST(MethodWizardReportsTest, CheckedItemsSelectTheirReportsBehindTheSummaryWhenAvailable)
+// The summary's part and two report types' adjusters, each registered as its own
+// library would at start-up, writing what they are asked into one log.
+class MethodWizardReportsTest : public ::testing::Test {
+protected:
+    MethodWizardReportsTest()
+    {
+        SWizardReportTuning tuning;
+        tuning.switchOffSummaryItems = [this](CReportTypeBase& summary) {
+            log.push_back("off " + std::to_string(summary.GetReportNumber()));
+        };
+        tuning.enableSummaryItems = [this](CReportTypeBase&, std::uint16_t number) {
+            log.push_back("on " + std::to_string(number));
+        };
+        SetWizardReportTuning(std::move(tuning));
+        RegisterLibrary("t-plot library", 105);
+        RegisterLibrary("HK library", 108);
+    }
+    ~MethodWizardReportsTest() override
+    {
+        SetWizardReportTuning({});
+        SetWizardReportAdjuster(105, {});
+        SetWizardReportAdjuster(108, {});
+    }
+
+    void RegisterLibrary(const std::string& library, std::uint16_t number)
+    {
+        SetWizardReportAdjuster(number, [this, library](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
+            log.push_back(library + " adjusts " + std::to_string(report.GetReportNumber()) + " for " +
+                          std::to_string(answers.material));
+        });
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(MethodWizardReportsTest, CheckedItemsSelectTheirReportsBehindTheSummaryWhenAvailable)
 {
     COptions options({100, 102, 103, 105, 107, 108, 118});
     FillWizardReports(options, Answers(5, {0, 1, 5}));
     EXPECT_EQ(options.Selected(), (std::vector<int>{100, 102, 103, 107, 108, 118}))
         << "t-plot (105) was not checked; 106 is not available";
+    EXPECT_EQ(log, (std::vector<std::string>{"off 100", "on 103", "on 107", "HK library adjusts 108 for 5", "on 108",
+                                             "on 118"}));
     EXPECT_EQ(static_cast<CNumberedReport*>(options.GetReportList().GetById(102))->defaulted, 1);
     EXPECT_EQ(static_cast<CNumberedReport*>(options.GetReportList().GetById(105))->defaulted, 0);
 }
 
-TEST(MethodWizardReportsTest, WithoutTheSummaryOnlyTheIsothermIsSelected)
+TEST_F(MethodWizardReportsTest, EveryRegisteredLibrarysAdjusterRunsForItsOwnReport)
+{
+    struct SStep {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> log;
+    };
+    const SStep steps[] = {
+        {"both libraries registered",
+         [] {},
+         {"off 100", "t-plot library adjusts 105 for 4", "on 105", "HK library adjusts 108 for 4", "on 108", "on 118"}},
+        {"a library registering again replaces only its own adjuster",
+         [this] { RegisterLibrary("t-plot library (again)", 105); },
+         {"off 100", "t-plot library (again) adjusts 105 for 4", "on 105", "HK library adjusts 108 for 4", "on 108",
+          "on 118"}},
+        {"an empty adjuster removes that report's alone",
+         [] { SetWizardReportAdjuster(108, {}); },
+         {"off 100", "t-plot library (again) adjusts 105 for 4", "on 105", "on 108", "on 118"}},
+    };
+    for (const SStep& step : steps) {
+        step.change();
+        log.clear();
+        COptions options({100, 105, 108, 118});
+        FillWizardReports(options, Answers(4, {0, 2}));
+        EXPECT_EQ(log, step.log) << step.what;
+    }
+}
+
+TEST_F(MethodWizardReportsTest, WithoutTheSummaryOnlyTheIsothermIsSelected)
 {
     COptions options({102, 103, 105});
     FillWizardReports(options, Answers(1, {1, 2}));
     EXPECT_EQ(options.Selected(), (std::vector<int>{102}));
+    EXPECT_TRUE(log.empty());
 
     COptions none({});
     FillWizardReports(none, Answers(1, {1, 2}));

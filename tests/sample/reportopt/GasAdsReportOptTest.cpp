@@ -55,6 +55,32 @@ std::vector<std::uint16_t> Selected(const CReportOptionsBase& options)
     return numbers;
 }
 
+// The export's document, "root" holding the element the test names (none for null), after
+// the section wrote its XML.
+std::string ExportedXml(const CGasAdsReportOpt& options, const char* existingElement)
+{
+    CXmlElementWriter writer;
+    writer.NewDocument("sample", "1");
+    if (existingElement)
+        writer.GetCurrent().append_child(existingElement);
+    options.WriteXml(writer);
+    std::ostringstream out;
+    writer.GetCurrent().print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+const std::string kXmlHead = "<root><type version=\"1\">sample</type>";
+
+// A report type whose XML is one "report" element naming its number.
+class CXmlReportType : public CNumberedReportType {
+public:
+    using CNumberedReportType::CNumberedReportType;
+    void WriteXml(CXmlElementWriter&, pugi::xml_node reportOptions) const override
+    {
+        reportOptions.append_child("report").append_attribute("id") = GetReportNumber();
+    }
+};
+
 }  // namespace
 
 TEST(GasAdsReportOpt, TakesATubeDiameterFromOneToTwelve)
@@ -110,20 +136,45 @@ TEST(GasAdsReportOpt, XmlGoesUnderSampleInformationOnly)
     CGasAdsReportOpt options(static_cast<Hub*>(nullptr), {});
     options.SetUseThermTransCorrection(1);
     options.SetInsideDiameterOfTube(6.35);
-    for (bool withInformation : {true, false}) {
-        CXmlElementWriter writer;
-        writer.NewDocument("sample", "1");
-        if (withInformation)
-            writer.GetCurrent().append_child("sampleInformation");
-        options.WriteXml(writer);
-        std::ostringstream out;
-        writer.GetCurrent().print(out, "", pugi::format_raw);
-        const std::string head = "<root><type version=\"1\">sample</type>";
-        EXPECT_EQ(out.str(), withInformation ? head +
-                                                   "<sampleInformation><paramBool id=\"useThermTransCorrection\" "
-                                                   "value=\"true\"/><insideDiameterOfTube><type>float</type><value>"
-                                                   "6.35</value></insideDiameterOfTube></sampleInformation></root>"
-                                             : head + "</root>");
+    EXPECT_EQ(ExportedXml(options, "sampleInformation"),
+              kXmlHead + "<sampleInformation><paramBool id=\"useThermTransCorrection\" value=\"true\"/>"
+                         "<insideDiameterOfTube><type>float</type><value>6.35</value></insideDiameterOfTube>"
+                         "</sampleInformation></root>");
+    EXPECT_EQ(ExportedXml(options, nullptr), kXmlHead + "</root>");
+}
+
+TEST(GasAdsReportOpt, XmlCarriesTheSevenReportTypesInTheirOwnOrder)
+{
+    struct SCase {
+        std::initializer_list<std::uint16_t> listOrder;
+        const char* existingElement;
+        std::string xml;
+    };
+    const SCase cases[] = {
+        // 100, 102, 104 and 109 are in the list but not in the export; 125 first in the
+        // list still goes last.
+        {{125, 100, 118, 108, 107, 106, 105, 104, 103, 102, 109},
+         "reportOptions",
+         kXmlHead + "<reportOptions><report id=\"103\"/><report id=\"105\"/><report id=\"106\"/>"
+                    "<report id=\"107\"/><report id=\"108\"/><report id=\"118\"/><report id=\"125\"/>"
+                    "</reportOptions></root>"},
+        // Numbers the list does not hold are passed over.
+        {{118, 100, 105},
+         "reportOptions",
+         kXmlHead + "<reportOptions><report id=\"105\"/><report id=\"118\"/></reportOptions></root>"},
+        {{100, 102}, "reportOptions", kXmlHead + "<reportOptions/></root>"},
+        // Without the export's element no report type writes.
+        {{125, 118, 108, 107, 106, 105, 103}, "sampleInformation",
+         kXmlHead + "<sampleInformation><paramBool id=\"useThermTransCorrection\" value=\"false\"/>"
+                    "<insideDiameterOfTube><type>float</type><value>9.53</value></insideDiameterOfTube>"
+                    "</sampleInformation></root>"},
+    };
+    for (const SCase& c : cases) {
+        std::vector<ReportTypeMaker> catalogue;
+        for (std::uint16_t number : c.listOrder)
+            catalogue.push_back([number](CCoordSubset* owner) { return new CXmlReportType(owner, number); });
+        const CGasAdsReportOpt options(static_cast<Hub*>(nullptr), catalogue);
+        EXPECT_EQ(ExportedXml(options, c.existingElement), c.xml) << c.listOrder.size();
     }
 }
 
