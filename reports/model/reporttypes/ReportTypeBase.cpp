@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/options/OptionFlags.h"
+#include "reports/model/reporttypes/OldReportConverter.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ CReportTypeBase::CReportTypeBase(Hub* hub, const CFileSpec& spec, int codeMode, 
 }
 
 CReportTypeBase::~CReportTypeBase() = default;
+
+std::unique_ptr<COldReportConverter> CReportTypeBase::CreateOldConverter()
+{
+    return nullptr;
+}
 
 bool CReportTypeBase::IsEnabled() const
 {
