@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "reports/model/options/ReportList.h"
 #include "sample/document/GasAdsSampleImportSteps.h"
 #include "sample/document/LegacySampleRecords.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -46,6 +47,22 @@ bool TakeOldPoints(CGasAdsCollectedData& data, const CGasAdsReportOpt& options, 
     data.UpdateThermTransCorrection();
     data.GetPressTable().ConvertSelectionsToRanges(options.GetReportList(), true);
     return true;
+}
+
+CKeptReportTypes::CKeptReportTypes(const CReportListBase& types) : m_types(types)
+{
+    for (int index = 0; index < m_types.GetCount(); ++index)
+        m_types.GetAt(index)->PushSnapshot();
+}
+
+CKeptReportTypes::~CKeptReportTypes()
+{
+    for (int index = 0; index < m_types.GetCount(); ++index) {
+        CReportTypeBase* type = m_types.GetAt(index);
+        if (!m_kept)
+            type->RestoreSnapshot();
+        type->PopSnapshot();
+    }
 }
 
 void AppendLine(CStr& errorText, const CStr& line)

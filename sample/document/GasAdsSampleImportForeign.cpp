@@ -8,6 +8,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "core/files/FileSpec.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/model/reporttypes/ForeignImportRecord.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/GasAdsSampleImportSteps.h"
 #include "sample/document/LegacySampleRecords.h"
@@ -43,6 +44,7 @@ int CGasAdsSample::ImportMgdRecord(CStr& errorText, const CFileSpec& file, const
     m_adsorptive->ImportOldSampleProperties(record.data(), record.size());
     if (!m_analysisCond->ImportMgd(messages, record))
         return NSampleImport::RefuseDamaged(*this, errorText, file);
+    NSampleImport::CKeptReportTypes keptTypes(m_reportOptions->GetReportList());
     m_reportOptions->SelectFromOldFormat1(record);
 
     GiveAnalysisConditions();
@@ -51,6 +53,7 @@ int CGasAdsSample::ImportMgdRecord(CStr& errorText, const CFileSpec& file, const
     };
     if (!NSampleImport::TakeOldPoints(*m_collectedData, *m_reportOptions, loadPoints))
         return NSampleImport::RefuseDamaged(*this, errorText, file);
+    keptTypes.Keep();
     SetState(kMeasuredState);
     NSampleImport::AppendLine(errorText, messages);
     return 1;
@@ -76,7 +79,7 @@ int CGasAdsSample::ImportHIshFile(CStr& errorText, const CFileSpec& file)
         return NSampleImport::RefuseDamaged(*this, errorText, file);
     std::array<std::uint8_t, CKelvraSample::kHeaderBlockSize> analysisBlock{};
     CKelvraSample::ReadHeaderBlock(file.GetFullPath(), analysisBlock);
-    m_reportOptions->SelectFromOldFormat4(analysisBlock);
+    m_reportOptions->SelectFromOldFormat4(analysisBlock, {reader.GetPressures(), reader.GetMaxPressureIndex()});
     SetState(kHighPressureState);
     NSampleImport::AppendLine(errorText, messages);
     return 1;

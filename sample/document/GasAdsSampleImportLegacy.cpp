@@ -130,10 +130,11 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
         return NSampleImport::RefuseDamaged(*this, errorText, file);
     const CStr title = TextAt(record, kReportTitleOffset, kReportTitleWidth);
     const std::span<const std::uint8_t> reportBlock = whole.subspan(kReportBlockOffset);
+    NSampleImport::CKeptReportTypes keptTypes(m_reportOptions->GetReportList());
     if (reader == EReader::LegacyMethod)
         m_reportOptions->SelectFromOldFormat2(reportBlock, title);
     else
-        m_reportOptions->SelectFromOldFormat3(reportBlock, title);
+        m_reportOptions->SelectFromOldFormat3(reportBlock, title, messages);
 
     GiveAnalysisConditions();
     const auto loadPoints = [&]() {
@@ -145,6 +146,7 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
     };
     if (!NSampleImport::TakeOldPoints(*m_collectedData, *m_reportOptions, loadPoints))
         return NSampleImport::RefuseDamaged(*this, errorText, file);
+    keptTypes.Keep();
     if (const std::uint16_t state = StateOfRecordType(type); state != GetState())
         SetState(state);
     NSampleImport::AppendLine(errorText, messages);

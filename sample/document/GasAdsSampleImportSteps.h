@@ -9,6 +9,7 @@ class CFileSpec;
 class CGasAdsCollectedData;
 class CGasAdsReportOpt;
 class CGasAdsSample;
+class CReportListBase;
 
 namespace NSampleImport {
 
@@ -21,6 +22,22 @@ int RefuseDamaged(CGasAdsSample& sample, CStr& errorText, const CFileSpec& file)
 // thermal-transpiration correction, their per-report exclusions turned into the report
 // options' ranges (forced). False when load refused the record's points.
 bool TakeOldPoints(CGasAdsCollectedData& data, const CGasAdsReportOpt& options, const std::function<bool()>& load);
+
+// The report types' options as they stood before the import handed them their older
+// settings: put back when the import ends without Keep, so that a refused file leaves
+// them as the reset document holds them.
+class CKeptReportTypes {
+public:
+    explicit CKeptReportTypes(const CReportListBase& types);
+    ~CKeptReportTypes();
+    CKeptReportTypes(const CKeptReportTypes&) = delete;
+    CKeptReportTypes& operator=(const CKeptReportTypes&) = delete;
+    void Keep() { m_kept = true; }
+
+private:
+    const CReportListBase& m_types;
+    bool m_kept = false;
+};
 
 // Texts for the user go into the error text on lines of their own.
 void AppendLine(CStr& errorText, const CStr& line);

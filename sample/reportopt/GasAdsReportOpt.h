@@ -8,14 +8,17 @@
 // catalogue of report types is in GasAdsReportTypes.h.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "reports/model/options/ReportOptionsSubset.h"
 
+class COldReportConverter;
 class CXmlElementWriter;
 class CVXBaseView;
+struct SForeignImportRecord;
 
 class CGasAdsReportOpt : public CReportOptionsSubset {
 public:
@@ -54,14 +57,21 @@ public:
     // over (byte n at offset n). Each empties the selection first and selects only
     // offered numbers, once. A block too short for the bytes a format names changes
     // nothing and gives false.
+    // Formats 1 to 3 then let every report type of the list, in list order, take its own
+    // old settings from the same block through its converter (format 3's converters
+    // may add notes to the importer's messages); a type without one is passed over.
     bool SelectFromOldFormat1(std::span<const std::uint8_t> sampleBlock);
     bool SelectFromOldFormat2(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
-    bool SelectFromOldFormat3(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
-    bool SelectFromOldFormat4(std::span<const std::uint8_t> analysisBlock);
+    bool SelectFromOldFormat3(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle, CStr& messages);
+    // A high-pressure data set: the Langmuir report (104) takes its ranges from the
+    // imported values.
+    bool SelectFromOldFormat4(std::span<const std::uint8_t> analysisBlock, const SForeignImportRecord& imported);
 
 private:
     // Formats 2 and 3: the block's leading zero-terminated text names the options.
     void TakeOldTexts(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
+    // Hands every report type's converter, in list order, to convert; deletes it after.
+    void ConvertOldSettings(const std::function<void(COldReportConverter&)>& convert);
 };
 
 // The file-type factory of stand-alone report-options files: the section over the

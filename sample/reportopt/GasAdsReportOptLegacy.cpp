@@ -1,9 +1,11 @@
 // The report selection of older sample formats. Each format names the bytes of the
-// block its importer hands over that select a report; the report types' own old
-// settings are converted by the report types once they exist.
+// block its importer hands over that select a report; the report types convert their
+// own old settings from the same block.
 #include <bit>
 #include <cstring>
 
+#include "reports/model/reporttypes/ForeignImportRecord.h"
+#include "reports/model/reporttypes/OldReportConverter.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
 namespace {
@@ -42,6 +44,14 @@ void CGasAdsReportOpt::TakeOldTexts(std::span<const std::uint8_t> reportBlock, c
     SetTitleText(headerTitle);
 }
 
+void CGasAdsReportOpt::ConvertOldSettings(const std::function<void(COldReportConverter&)>& convert)
+{
+    const CReportListBase& types = GetReportList();
+    for (int index = 0; index < types.GetCount(); ++index)
+        if (const std::unique_ptr<COldReportConverter> converter = types.GetAt(index)->CreateOldConverter())
+            convert(*converter);
+}
+
 bool CGasAdsReportOpt::SelectFromOldFormat1(std::span<const std::uint8_t> b)
 {
     if (b.size() < kFormat1Size)
@@ -59,6 +69,7 @@ bool CGasAdsReportOpt::SelectFromOldFormat1(std::span<const std::uint8_t> b)
     if (b[8349] != 0 && (b[8372] & 2) != 0)
         AddSelectedReport(kBJHDesorption);
     AddSelectedReport(kSummary);
+    ConvertOldSettings([b](COldReportConverter& converter) { converter.ConvertFormat1(b); });
     return true;
 }
 
@@ -90,10 +101,12 @@ bool CGasAdsReportOpt::SelectFromOldFormat2(std::span<const std::uint8_t> b, con
         AddSelectedReport(kMP);
     if (b[43] != 0)
         AddSelectedReport(kSummary);
+    ConvertOldSettings([b](COldReportConverter& converter) { converter.ConvertFormat2(b); });
     return true;
 }
 
-bool CGasAdsReportOpt::SelectFromOldFormat3(std::span<const std::uint8_t> b, const CStr& headerTitle)
+bool CGasAdsReportOpt::SelectFromOldFormat3(std::span<const std::uint8_t> b, const CStr& headerTitle,
+                                            CStr& messages)
 {
     if (b.size() < kFormat3Size)
         return false;
@@ -116,10 +129,11 @@ bool CGasAdsReportOpt::SelectFromOldFormat3(std::span<const std::uint8_t> b, con
         AddSelectedReport(kBJHDesorption);
     if (b[33] != 0)
         AddSelectedReport(kSummary);
+    ConvertOldSettings([b, &messages](COldReportConverter& converter) { converter.ConvertFormat3(b, messages); });
     return true;
 }
 
-bool CGasAdsReportOpt::SelectFromOldFormat4(std::span<const std::uint8_t> b)
+bool CGasAdsReportOpt::SelectFromOldFormat4(std::span<const std::uint8_t> b, const SForeignImportRecord& imported)
 {
     if (b.size() < kFormat4Size)
         return false;
@@ -128,5 +142,7 @@ bool CGasAdsReportOpt::SelectFromOldFormat4(std::span<const std::uint8_t> b)
     if (b[472] != 0)
         AddSelectedReport(kBET);
     AddSelectedReport(kLangmuir);
+    if (CReportTypeBase* langmuir = GetReportList().GetById(kLangmuir))
+        langmuir->SetRangesFromImport(imported);
     return true;
 }

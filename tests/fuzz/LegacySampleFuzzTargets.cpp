@@ -12,12 +12,15 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "reports/model/reporttypes/OldReportConverter.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/LegacySampleRecords.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
+#include "tests/reports/model/options/NumberedReportType.h"
 
 namespace {
 
@@ -66,14 +69,63 @@ void CheckAverage(const std::vector<std::uint8_t>& record, const SAveragePlace& 
         Require(average >= low - 1e-6 * std::abs(low) - 1e-30 && average <= high + 1e-6 * std::abs(high) + 1e-30);
 }
 
+// A converter that reads every byte it is handed, so that a block reaching past the
+// importer's record shows, and checks it got the whole block its form promises.
+class CProbingConverter : public COldReportConverter {
+public:
+    void ConvertFormat1(std::span<const std::uint8_t> bytes) override { Probe(bytes, kMgdRecordSize); }
+    void ConvertFormat2(std::span<const std::uint8_t> bytes) override
+    {
+        Probe(bytes, kRecordSize - kReportBlockOffset);
+    }
+    void ConvertFormat3(std::span<const std::uint8_t> bytes, CStr& messages) override
+    {
+        Probe(bytes, kRecordSize - kReportBlockOffset);
+        messages.AppendWithSeparator(CStr(u"converted"), CStr(u"\n"));
+    }
+
+private:
+    static void Probe(std::span<const std::uint8_t> bytes, std::size_t size)
+    {
+        Require(bytes.size() == size);
+        volatile unsigned sum = 0;
+        for (std::uint8_t byte : bytes)
+            sum = sum + byte;
+    }
+};
+
+class CProbedReportType : public CNumberedReportType {
+public:
+    CProbedReportType(CCoordSubset* owner, std::uint16_t number) : CNumberedReportType(owner, number) {}
+    std::unique_ptr<COldReportConverter> CreateOldConverter() override { return std::make_unique<CProbingConverter>(); }
+    CReportTypeBase* CreateInstance(CCoordSubset* owner) const override
+    {
+        return new CProbedReportType(owner, GetReportNumber());
+    }
+};
+
+// The numbers the older formats select from, each type with a converter.
+const std::vector<ReportTypeMaker>& ProbedCatalogue()
+{
+    static const std::vector<ReportTypeMaker> catalogue = [] {
+        std::vector<ReportTypeMaker> makers;
+        for (std::uint16_t number : {100, 102, 103, 104, 105, 106, 107, 108, 109, 110})
+            makers.push_back([number](CCoordSubset* owner) { return new CProbedReportType(owner, number); });
+        return makers;
+    }();
+    return catalogue;
+}
+
 void SelectReports(std::span<const std::uint8_t> block, bool method)
 {
-    const std::vector<ReportTypeMaker> catalogue;
-    CGasAdsReportOpt options(static_cast<Hub*>(nullptr), catalogue);
+    CGasAdsReportOpt options(static_cast<Hub*>(nullptr), ProbedCatalogue());
+    CStr messages;
     if (method)
-        options.SelectFromOldFormat2(block, CStr(u"N2"));
+        Require(options.SelectFromOldFormat2(block, CStr(u"N2")));
     else
-        options.SelectFromOldFormat3(block, CStr(u"N2"));
+        Require(options.SelectFromOldFormat3(block, CStr(u"N2"), messages));
+    // Every type of the list converts, selected or not.
+    Require(messages.GetLength() == (method ? 0 : 10 * 10 - 1));
 }
 
 const std::filesystem::path& ScratchFolder()
@@ -90,15 +142,38 @@ CFileSpec SpecOf(const std::filesystem::path& path)
 // One new sample document for the whole run, never saved, reset before each import as the
 // import command resets it. The records "come from" a folder below the scratch folder that
 // holds no gas-data files, so the readers take the defaults without reading anything.
+// Its report types are the probed ones, offered as the program registers the sample
+// documents' report types, so that the imports hand them the record.
 CGasAdsSample& Document()
 {
     static CFileManager manager(CStr(u"4850"), true);
     static const std::unique_ptr<CGasAdsSample> sample = [] {
+        const CFileSpec settings = SpecOf(ScratchFolder() / "fuzz.INI");
+        CFileSubsystem offering(CStr(u"4850"), settings, settings);
+        auto prototypes = std::make_unique<CReportListBase>();
+        prototypes->SetOwning(true);
+        for (const ReportTypeMaker& make : ProbedCatalogue())
+            prototypes->Add(make(nullptr));
+        offering.RegisterPrototype(CGasAdsSample::kTypeId, std::move(prototypes));
+        CFileSubsystem* const installed = GetFileSubsystem();
+        SetFileSubsystem(&offering);
         auto made = CreateGasAdsSample(manager, SpecOf(ScratchFolder() / "target.SMP"), 4);
+        SetFileSubsystem(installed);
         Require(made && made->GetGasAdsCollectedData() != nullptr);
+        Require(made->GetReportOptions()->GetReportList().GetCount() == static_cast<int>(ProbedCatalogue().size()));
         return made;
     }();
     return *sample;
+}
+
+// The import put back or kept the report types' options, never leaving its copy behind.
+bool NoReportTypeHoldsACopy(CGasAdsSample& sample)
+{
+    const CReportListBase& types = sample.GetReportOptions()->GetReportList();
+    for (int index = 0; index < types.GetCount(); ++index)
+        if (types.GetAt(index)->HasSnapshot())
+            return false;
+    return true;
 }
 
 // The whole import of the record through the document: an answer of 1 leaves the state of
@@ -117,6 +192,7 @@ void ImportThroughDocument(EReader reader, const std::vector<std::uint8_t>& reco
                                                   : sample.ImportLegacyRecord(errors, file, reader, record);
         const std::uint16_t points = sample.GetGasAdsCollectedData()->GetPressTable().GetPointCount();
         Require(answer == 0 || answer == 1);
+        Require(NoReportTypeHoldsACopy(sample));
         if (answer == 0) {
             Require(sample.GetState() == 8 && points == 0);
         } else {
@@ -164,9 +240,8 @@ int FuzzMgdFile(const std::uint8_t* data, std::size_t size)
     if (size < kMgdRecordSize)
         for (std::size_t i = size; i < kMgdRecordSize; ++i)
             Require(record[i] == 0);
-    const std::vector<ReportTypeMaker> catalogue;
-    CGasAdsReportOpt options(static_cast<Hub*>(nullptr), catalogue);
-    options.SelectFromOldFormat1(record);
+    CGasAdsReportOpt options(static_cast<Hub*>(nullptr), ProbedCatalogue());
+    Require(options.SelectFromOldFormat1(record));
     ImportThroughDocument(EReader::Mgd, record);
     return 0;
 }

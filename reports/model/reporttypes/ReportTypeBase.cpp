@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "core/options/OptionFlags.h"
+#include "reports/model/reporttypes/OldReportConverter.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ CReportTypeBase::CReportTypeBase(Hub* hub, const CFileSpec& spec, int codeMode, 
 }
 
 CReportTypeBase::~CReportTypeBase() = default;
+
+std::unique_ptr<COldReportConverter> CReportTypeBase::CreateOldConverter()
+{
+    return nullptr;
+}
 
 bool CReportTypeBase::IsEnabled() const
 {

@@ -11,6 +11,8 @@
 #include "storage/reportservices/ReportTypeEditing.h"
 #include "storage/sections/CoordSubset.h"
 
+class COldReportConverter;
+struct SForeignImportRecord;
 class CReportDataItemBase;
 class CReportModel;
 class GADList;
@@ -66,6 +68,11 @@ public:
     virtual void DeriveFromLegacyMarks() {}
     // The analysis adsorptive of the document is now the named gas.
     virtual void OnAdsorptiveChanged(const CStr&) {}
+    // The converter of the type's own settings in the older sample formats, which the
+    // importer deletes after use; none here (the type had no settings then).
+    virtual std::unique_ptr<COldReportConverter> CreateOldConverter();
+    // Takes its ranges from data imported from another instrument's file; nothing here.
+    virtual void SetRangesFromImport(const SForeignImportRecord&) {}
 
     // ---- Interactive pages: the report worked on in the sample's window -------------
     // The sample numbers the pages of all its report types in list order; a report type

@@ -16,6 +16,7 @@
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "reports/model/options/ReportList.h"
+#include "reports/model/reporttypes/OldReportConverter.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/highpressure/KelvraSample.h"
@@ -92,6 +93,40 @@ public:
 
 private:
     std::uint16_t m_number;
+};
+
+// A report type with one stored setting, which its converter sets to 77 from any older form.
+class CConvertedReport : public CNumberedReport {
+public:
+    explicit CConvertedReport(CCoordSubset* owner) : CNumberedReport(owner, 103) {}
+    void SetDefaults() override { setting = 1; }
+    std::size_t GetStoredSize() const override { return 3; }
+    std::uint16_t ReadBody(std::istream& in) override
+    {
+        in.read(reinterpret_cast<char*>(&setting), sizeof setting);
+        return StreamOk(in);
+    }
+    std::uint16_t WriteBody(std::ostream& out) const override
+    {
+        out.write(reinterpret_cast<const char*>(&setting), sizeof setting);
+        return StreamOk(out);
+    }
+    CReportTypeBase* CreateInstance(CCoordSubset* owner) const override { return new CConvertedReport(owner); }
+    std::unique_ptr<COldReportConverter> CreateOldConverter() override
+    {
+        class CConverter : public COldReportConverter {
+        public:
+            explicit CConverter(CConvertedReport& type) : m_type(type) {}
+            void ConvertFormat1(std::span<const std::uint8_t>) override { m_type.setting = 77; }
+            void ConvertFormat2(std::span<const std::uint8_t>) override { m_type.setting = 77; }
+            void ConvertFormat3(std::span<const std::uint8_t>, CStr&) override { m_type.setting = 77; }
+
+        private:
+            CConvertedReport& m_type;
+        };
+        return std::make_unique<CConverter>(*this);
+    }
+    std::uint16_t setting = 1;
 };
 
 class SampleImportTest : public SampleDocumentTest {
@@ -219,6 +254,41 @@ TEST_F(SampleImportTest, DamagedPointCountIsRefusedAndTheDocumentStaysReset)
     EXPECT_EQ(sample->GetState(), 8);
     EXPECT_EQ(sample->GetSmpInfo()->GetDescription(1).ToUtf8(), kResetSampleId);
     EXPECT_EQ(PointCount(), 0);
+}
+
+TEST_F(SampleImportTest, RefusedFileLeavesTheReportTypesAsTheResetDocumentHoldsThem)
+{
+    auto prototypes = std::make_unique<CReportListBase>();
+    prototypes->SetOwning(true);
+    prototypes->Add(new CConvertedReport(nullptr));
+    subsystem->RegisterPrototype(CGasAdsSample::kTypeId, std::move(prototypes));
+    struct SCase {
+        const char* name;
+        std::string bytes;
+        int answer;
+        std::uint16_t setting;
+    };
+    // The ".MGD" points' count at 8600 is read only after the report options took the
+    // record (1001 do not fit its 1000-point arrays); the legacy records' count is the
+    // conditions' too, so theirs is refused before (201 do not fit 200).
+    const SCase cases[] = {
+        {"damaged.MGD", CRecord(kMgdSize).U16(8600, 1001).Bytes(), 0, 5},
+        {"SI-damaged", LegacyRecord(3).U16(1746, 201).Bytes(), 0, 5},
+        {"good.MGD", CRecord(kMgdSize).Bytes(), 1, 77},
+        {"SI-good", LegacyRecord(3).Bytes(), 1, 77},
+        {"SM-good", LegacyRecord(3).Bytes(), 1, 77},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sample = CreateGasAdsSample(Manager(), Spec(std::string(c.name) + ".SMP"), 4);
+        auto* type = dynamic_cast<CConvertedReport*>(sample->GetReportOptions()->GetReportList().GetById(103));
+        ASSERT_NE(type, nullptr);
+        type->setting = 5;
+        errors = CStr();
+        EXPECT_EQ(sample->ImportForeignFile(errors, WriteFile(c.name, c.bytes)), c.answer) << errors.ToUtf8();
+        EXPECT_EQ(type->setting, c.setting);
+        EXPECT_FALSE(type->HasSnapshot());
+    }
 }
 
 TEST_F(SampleImportTest, WholeSampleRecordOfTypeThree)

@@ -16,6 +16,7 @@
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/model/reporttypes/ForeignImportRecord.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "storage/options/SubsetOptions.h"
 #include "tests/reports/model/options/NumberedReportType.h"
@@ -224,13 +225,14 @@ TEST(GasAdsReportOpt, OldFormatsOneThreeAndFour)
     std::vector<std::uint8_t> third(72, 0);
     third[26] = third[27] = third[53] = third[29] = third[33] = 1;
     options.SetUseThermTransCorrection(1);
-    ASSERT_TRUE(options.SelectFromOldFormat3(third, CStr(u"T3")));
+    CStr messages;
+    ASSERT_TRUE(options.SelectFromOldFormat3(third, CStr(u"T3"), messages));
     EXPECT_EQ(Selected(options), (std::vector<std::uint16_t>{102, 103, 106, 100}));
     EXPECT_EQ(options.GetUseThermTransCorrection(), 0);
     EXPECT_TRUE(options.GetHeaderText().IsEmpty());
 
     std::vector<std::uint8_t> fourth(473, 0);
-    ASSERT_TRUE(options.SelectFromOldFormat4(fourth));
+    ASSERT_TRUE(options.SelectFromOldFormat4(fourth, {}));
     EXPECT_EQ(Selected(options), (std::vector<std::uint16_t>{102, 104}));
 }
 
@@ -241,8 +243,9 @@ TEST(GasAdsReportOpt, ABlockTooShortForItsFormatChangesNothing)
     const std::vector<std::uint8_t> shortBlock(71, 1);
     EXPECT_FALSE(options.SelectFromOldFormat1(shortBlock));
     EXPECT_FALSE(options.SelectFromOldFormat2(shortBlock, CStr(u"T")));
-    EXPECT_FALSE(options.SelectFromOldFormat3(std::span(shortBlock).first(71), CStr(u"T")));
-    EXPECT_FALSE(options.SelectFromOldFormat4(shortBlock));
+    CStr messages;
+    EXPECT_FALSE(options.SelectFromOldFormat3(std::span(shortBlock).first(71), CStr(u"T"), messages));
+    EXPECT_FALSE(options.SelectFromOldFormat4(shortBlock, {}));
     EXPECT_EQ(Selected(options), (std::vector<std::uint16_t>{109}));
     EXPECT_EQ(options.GetTitleText(), CStr());
 }
