@@ -76,9 +76,21 @@ protected:
                 return window;
         return nullptr;
     }
+    // The widgets of one C++ class under a window. The view classes carry no meta-object
+    // of their own, so findChildren would take every widget for them: the class is asked
+    // of each widget.
+    template <class Widget>
+    static std::vector<Widget*> ChildrenOfClass(const QWidget& window)
+    {
+        std::vector<Widget*> found;
+        for (QWidget* child : window.findChildren<QWidget*>())
+            if (auto* widget = dynamic_cast<Widget*>(child))
+                found.push_back(widget);
+        return found;
+    }
     static QComboBox* MethodCombo(CContainer& window)
     {
-        for (auto* editor : window.findChildren<CGasAdsSimpleSampleEditor*>())
+        for (auto* editor : ChildrenOfClass<CGasAdsSimpleSampleEditor>(window))
             if (auto* combo = qobject_cast<QComboBox*>(editor->GetDlgItem(CGasAdsSimpleSampleEditor::kMethodCombo)))
                 return combo;
         return nullptr;

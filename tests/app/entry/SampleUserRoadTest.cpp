@@ -65,12 +65,12 @@ protected:
     }
     static CGasAdsSimpleSampleEditor* SimpleEditor(CContainer& window)
     {
-        const auto editors = window.findChildren<CGasAdsSimpleSampleEditor*>();
+        const auto editors = ChildrenOfClass<CGasAdsSimpleSampleEditor>(window);
         return editors.empty() ? nullptr : editors.front();
     }
     static CVXIEditor* EditorOfTemplate(CContainer& window, int templateId)
     {
-        for (CVXIEditor* editor : window.findChildren<CVXIEditor*>())
+        for (CVXIEditor* editor : ChildrenOfClass<CVXIEditor>(window))
             if (editor->GetTemplateId() == templateId && editor->isVisible())
                 return editor;
         return nullptr;
