@@ -53,9 +53,11 @@ int CGasAdsCollectedData::FillGAD(GAD& gad)
     const int shared = m_poAndT->havePoOverSample == 0 ? 1 : 0;
     gad.DesorptionCount = static_cast<std::uint16_t>(std::max(end - adsorption, 0) + shared);
 
+    // The table is cut first: the cycles take the first cycle's end from the kept rows,
+    // and against the uncut table a measured Po would end it one row early.
     if (end < rows) {
-        gad.BuildCycles(points);
         gad.Points.SetSize(static_cast<std::uint16_t>(end));
+        gad.BuildCycles(points);
     }
     return status;
 }

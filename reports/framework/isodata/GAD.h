@@ -39,7 +39,8 @@ public:
     // The first-cycle table becomes a copy of the collected table.
     void CopyPoints(const CPressureTable& collected);
     // The all-points table becomes a copy of the collected table, and the turning point
-    // and end of every cycle are found (the first from the branch counts).
+    // and end of every cycle are found (the first from the branch counts, so the
+    // first-cycle table must already hold only the first cycle's rows).
     void BuildCycles(const CPressureTable& collected);
 
     // 1 when the branch counts overlap in the turning point.

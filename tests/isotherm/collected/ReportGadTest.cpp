@@ -10,6 +10,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "reports/framework/isodata/GAD.h"
+#include "storage/reflection/VXPoint.h"
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
@@ -65,6 +66,45 @@ TEST(FillGadTest, EndsTheIsothermWithTheDesorptionBranch)
         EXPECT_NEAR(*gad.Points.GetRow(1).GetColumn(NPressureData::relativePressure), c.relative[1], 1e-15);
         // A shortened isotherm keeps every point for the further cycles.
         EXPECT_EQ(gad.AllPoints.GetCount(), c.kept < c.relative.size() ? c.relative.size() : 0u);
+    }
+}
+
+TEST(FillGadTest, TheFirstCycleEndsAtTheLastRowItsTableKeeps)
+{
+    // Two cycles; the first turns at 0.95 (row 5) and ends at 0.1 (row 9).
+    const std::vector<double> relative{0.05, 0.1, 0.2, 0.4, 0.7, 0.95, 0.8, 0.5,
+                                       0.3,  0.1, 0.3, 0.6, 0.9, 0.7,  0.4, 0.2};
+    struct SPart {
+        int part;
+        std::vector<double> relative;
+    };
+    const SPart parts[] = {
+        {0, {0.1, 0.3, 0.6, 0.9}},
+        {1, {0.9, 0.7, 0.4, 0.2}},
+        {2, {0.1, 0.3, 0.6, 0.9, 0.7, 0.4, 0.2}},
+    };
+    for (const std::uint16_t measuredPo : {1, 0}) {
+        S4850Section s;
+        s.SetPoints(TimesPo(relative), std::vector<double>(relative.size(), 10.0), 6);
+        s.data.GetPoAndT().havePoOverSample = measuredPo;
+        GAD gad(nullptr, s.reports);
+        s.data.FillGAD(gad);
+        EXPECT_EQ(gad.Points.GetCount(), 10);
+        EXPECT_EQ(gad.DesorptionCount, measuredPo != 0 ? 4 : 5);
+        EXPECT_EQ(gad.TurningPoints, (std::vector<std::int32_t>{5, 12})) << measuredPo;
+        EXPECT_EQ(gad.CycleEnds, (std::vector<std::int32_t>{9, 15})) << measuredPo;
+        EXPECT_EQ(gad.GetCycleCount(), 2);
+        TDynamicTableBase<CVXPoint, 0> relativeTable;
+        TDynamicTableBase<CVXPoint, 0> absoluteTable;
+        for (const SPart& p : parts) {
+            gad.GetCyclePoints(relativeTable, absoluteTable, 1, p.part);
+            std::vector<double> got;
+            for (std::uint16_t i = 0; i < relativeTable.GetCount(); ++i)
+                got.push_back(relativeTable.GetAt(i).X());
+            ASSERT_EQ(got.size(), p.relative.size()) << measuredPo << " part " << p.part;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                EXPECT_NEAR(got[i], p.relative[i], 1e-12) << measuredPo << " part " << p.part << " " << i;
+        }
     }
 }
 
