@@ -43,22 +43,24 @@ std::vector<std::pair<double, double>> Pairs(const TDynamicTableBase<CVXPoint, 0
 TEST(GAD, BranchRangesShareTheTurningPointWhenTheCountsOverlap)
 {
     struct SCase {
+        std::uint16_t rows;
         std::uint16_t adsorption, desorption;
         std::uint16_t desorptionStart, bothEnd;
     };
     const SCase cases[] = {
-        {10, 7, 9, 16},   // 10 + 7 points in 16 rows: row 9 is in both branches
-        {10, 6, 10, 16},  // nothing shared
-        {20, 5, 16, 16},  // counts that do not fit stay inside the table
+        {16, 10, 7, 9, 16},   // 10 + 7 points in 16 rows: row 9 is in both branches
+        {16, 10, 6, 10, 16},  // nothing shared
+        {16, 20, 5, 16, 16},  // counts that do not fit stay inside the table
+        {10, 10, 1, 9, 10},   // no desorption measured: only the turning point
     };
     SReports reports;
     for (const SCase& c : cases) {
         GAD data(nullptr, reports.list);
-        Fill(data.Points, std::vector<std::pair<double, double>>(16, {0.5, 1.0}));
+        Fill(data.Points, std::vector<std::pair<double, double>>(c.rows, {0.5, 1.0}));
         data.AdsorptionCount = c.adsorption;
         data.DesorptionCount = c.desorption;
         EXPECT_EQ(data.GetBranchStart(true), 0);
-        EXPECT_EQ(data.GetBranchEnd(true), std::min<int>(c.adsorption, 16));
+        EXPECT_EQ(data.GetBranchEnd(true), std::min(c.adsorption, c.rows));
         EXPECT_EQ(data.GetBranchStart(false), c.desorptionStart);
         EXPECT_EQ(data.GetBranchEnd(false), c.bothEnd);
     }
