@@ -25,6 +25,7 @@
 class ISampleRunFields;
 class CReportDest;
 class CReportModel;
+class CReportOptionsBase;
 class CReportTypeData;
 class CSampleInformationBase;
 class CSampleLog;
@@ -101,6 +102,8 @@ public:
     // The collected-data section (it ranks above this base: reached as a section).
     virtual CCoordSubset* GetCollectedData() = 0;
     virtual const CCoordSubset* GetCollectedData() const = 0;
+    // The report-options section; null in a document without one.
+    virtual CReportOptionsBase* GetReportOptions() const { return nullptr; }
     // The run fields of the collected data; null when the section offers none.
     virtual ISampleRunFields* GetRunFields();
     const ISampleRunFields* GetRunFields() const;

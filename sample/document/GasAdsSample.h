@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "sample/base/SampleBase.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
 
 class CAnalysisCondAdsorptiveData;
 class CDegasCond;
 class CFileManager;
 class CGasAdsAnalysisCond;
 class CGasAdsCollectedData;
-class CGasAdsReportOpt;
 class CGasAdsSmpInfo;
 class CSampleTube;
 class CWnd;
@@ -58,7 +58,7 @@ public:
     CDegasCond* GetDegasCond() const { return m_degasCond.get(); }
     CGasAdsAnalysisCond* GetAnalysisCond() const { return m_analysisCond.get(); }
     CAnalysisCondAdsorptiveData* GetAnalysisAdsorptive() const { return m_adsorptive; }
-    CGasAdsReportOpt* GetReportOptions() const { return m_reportOptions.get(); }
+    CGasAdsReportOpt* GetReportOptions() const override { return m_reportOptions.get(); }
     CGasAdsCollectedData* GetGasAdsCollectedData() const { return m_collectedData.get(); }
     CSampleInformationBase* GetSampleInformation() override;
     const CSampleInformationBase* GetSampleInformation() const override;

@@ -1,9 +1,13 @@
 #include "reports/framework/isodata/GAD.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "conditions/tables/TableReportList.h"
+#include "isotherm/numeric/InterpolationTable.h"
 #include "reports/framework/isodata/TurningPoints.h"
+#include "reports/model/options/ReportOptionsBase.h"
+#include "sample/base/SampleBase.h"
 #include "storage/reflection/VXPoint.h"
 
 namespace {
@@ -12,10 +16,15 @@ namespace {
 constexpr double kWidestPressure = 380000.0;
 // Points carry exclusion bits 0 to 30.
 constexpr int kLastExclusionBit = 30;
+// The reports that read both branches: BJH desorption and 121.
+constexpr ReportID kBjhDesorption = 107;
+constexpr ReportID kBothBranchesReport = 121;
+// The distance the search for the nearest point starts from (relative pressure).
+constexpr double kFarDistance = 10.0;
 
 }  // namespace
 
-GAD::GAD(CGasAdsSample* sample, const CTableReportList& reports)
+GAD::GAD(CSampleBase* sample, const CTableReportList& reports)
     : PressureRange(-kWidestPressure, kWidestPressure, 0), Points(reports), AllPoints(reports), m_sample(sample)
 {
     Reset();
@@ -103,12 +112,98 @@ bool GAD::IsExcluded(std::uint16_t row, ReportID report) const
     return Points.GetRow(row).IsExcluded(static_cast<std::uint16_t>(bit));
 }
 
+std::uint16_t GAD::GetQueryStart(int branch) const
+{
+    return branch == Desorption ? GetBranchStart(false) : 0;
+}
+
+std::uint16_t GAD::GetQueryEnd(int branch) const
+{
+    return branch == Adsorption ? GetBranchEnd(true) : GetBranchEnd(false);
+}
+
+CReportTypeBase* GAD::GetReportType(ReportID report) const
+{
+    const CReportOptionsBase* options = m_sample != nullptr ? m_sample->GetReportOptions() : nullptr;
+    return options != nullptr ? options->GetReportList().GetById(report) : nullptr;
+}
+
+const CPressureRange* GAD::GetReportRange(ReportID report) const
+{
+    // Every report type of the sample's list is also what the point tables ask for.
+    const auto* type = dynamic_cast<const CPointReportType*>(GetReportType(report));
+    return type != nullptr ? type->GetPressureRange() : nullptr;
+}
+
+void GAD::GetReportPoints(TDynamicTableBase<CVXPoint, 0>& table, std::uint16_t xColumn,
+                          const CPointReportType& type) const
+{
+    table.Clear();
+    const ReportID report = type.GetReportNumber();
+    const CPressureRange* range = GetReportRange(report);
+    if (range == nullptr)
+        return;
+    const int branch = report == kBjhDesorption || report == kBothBranchesReport ? Both : Adsorption;
+    GetPointsInRange(table, xColumn, report, *range, branch, true);
+}
+
+bool GAD::GetValueAtPressure(double& pressure, double& quantity, ReportID report, const CPressureRange& range,
+                             int branch, bool interpolate) const
+{
+    const CPressureRange* used = &range;
+    if (!(range.GetMin() < range.GetMax()))
+        if (const CPressureRange* own = GetReportRange(report))
+            used = own;
+    const double low = used->GetMin();
+    const double high = used->GetMax();
+    const double asked = pressure;
+
+    std::vector<double> relative;
+    std::vector<double> quantities;
+    double nearest = kFarDistance;
+    bool exact = false;
+    for (std::uint16_t row = GetQueryStart(branch); row < GetQueryEnd(branch); ++row) {
+        const CPressureData& point = Points.GetRow(row);
+        const double r = *point.GetColumn(NPressureData::relativePressure);
+        const double q = *point.GetColumn(NPressureData::volumeAdsorbed);
+        if (!(low <= r && r <= high) || IsExcluded(row, report))
+            continue;
+        if (r == asked) {
+            quantity = q;
+            exact = true;
+            break;
+        }
+        if (interpolate) {
+            relative.push_back(r);
+            quantities.push_back(q);
+        } else if (std::fabs(r - asked) < nearest) {
+            nearest = std::fabs(r - asked);
+            pressure = r;
+            quantity = q;
+        }
+    }
+    if (interpolate && !exact && relative.size() >= 2) {
+        const double first = relative.front();
+        const double last = relative.back();
+        if (std::min(first, last) <= asked && asked <= std::max(first, last)) {
+            CInterpolationTable spline(CInterpolationTable::Spline);
+            spline.SetData(static_cast<int>(relative.size()), relative.data(), quantities.data());
+            quantity = spline.Evaluate(asked);
+        } else {
+            const bool firstNearer = std::fabs(last - asked) > std::fabs(first - asked);
+            pressure = firstNearer ? first : last;
+            quantity = firstNearer ? quantities.front() : quantities.back();
+        }
+    }
+    return quantity > 0.0;
+}
+
 template <class Append>
 void GAD::ForEachPointInRange(ReportID report, const CPressureRange& range, int branch, bool skipNegative,
                               Append append) const
 {
-    const std::uint16_t start = branch == Desorption ? GetBranchStart(false) : 0;
-    const std::uint16_t end = branch == Adsorption ? GetBranchEnd(true) : GetBranchEnd(false);
+    const std::uint16_t start = GetQueryStart(branch);
+    const std::uint16_t end = GetQueryEnd(branch);
     const double low = range.GetMin();
     const double high = range.GetMax();
     const int rangeColumn = range.IsRelative() != 0 ? NPressureData::relativePressure

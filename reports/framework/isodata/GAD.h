@@ -6,8 +6,8 @@
 // samples measured more than once. The collected data fills it (Reset, the numbers,
 // CopyPoints, BuildCycles); report types read their points through it.
 //
-// Not here yet, since they need the sample document: the report type of a number, the
-// sample caption and file, and writing exclusions back into the sample's table.
+// A report's range is that of the sample's own report type with the report's number,
+// as the user set it in the sample's report options (reached through the sample base).
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +17,9 @@
 #include "core/text/Str.h"
 #include "isotherm/range/PressureRange.h"
 
-class CGasAdsSample;
+class CPointReportType;
+class CReportTypeBase;
+class CSampleBase;
 class CTableReportList;
 class CVXPoint;
 
@@ -29,7 +31,7 @@ public:
     static constexpr int kMaxCyclePasses = 9999;
 
     // The point tables take their exclusion bits from the sample's report list.
-    GAD(CGasAdsSample* sample, const CTableReportList& reports);
+    GAD(CSampleBase* sample, const CTableReportList& reports);
     GAD(const GAD&) = delete;
     GAD& operator=(const GAD&) = delete;
     ~GAD();
@@ -57,6 +59,24 @@ public:
     // The same points (negative quantities left out) appended to the two vectors.
     void GetReportData(std::vector<double>& x, std::vector<double>& y, std::uint16_t xColumn, ReportID report,
                        const CPressureRange& range, int branch) const;
+    // The report type's points in the range of the sample's report type with its number,
+    // negative quantities left out: both branches for BJH desorption (107) and 121, the
+    // adsorption branch for every other report. Empty when the sample has no such type.
+    void GetReportPoints(TDynamicTableBase<CVXPoint, 0>& table, std::uint16_t xColumn,
+                         const CPointReportType& type) const;
+    // The quantity adsorbed at the relative pressure, from the branch's points inside the
+    // range (compared as relative pressures) and not excluded from the report; an empty
+    // range (lower >= upper) stands for the range of the sample's report type. A point
+    // at exactly the pressure gives its quantity. Otherwise, without interpolation, the
+    // nearest point gives both pressure and quantity; with it, the spline through the
+    // points inside their span, else the nearer end point. Nothing counted (or one point
+    // when interpolating) leaves both as they were. True when the quantity is above 0.
+    bool GetValueAtPressure(double& pressure, double& quantity, ReportID report, const CPressureRange& range,
+                            int branch, bool interpolate) const;
+    // The sample's report type with the number, from its report options; null when
+    // there is none (or no sample).
+    CReportTypeBase* GetReportType(ReportID report) const;
+
     // Whether the point at the row is excluded from the report; a report without an
     // exclusion bit has no excluded points.
     bool IsExcluded(std::uint16_t row, ReportID report) const;
@@ -72,7 +92,7 @@ public:
     // Every collected point as (relative pressure, quantity) and (absolute, quantity).
     void GetAllPoints(TDynamicTableBase<CVXPoint, 0>& relative, TDynamicTableBase<CVXPoint, 0>& absolute) const;
 
-    CGasAdsSample* GetSample() const { return m_sample; }
+    CSampleBase* GetSample() const { return m_sample; }
 
     // What the collected data fills in.
     double DensityFactor = 0.0;  // liquid molar volume / 22414 (cm3 liquid per cm3 STP)
@@ -94,9 +114,14 @@ private:
     // Appends the all-points rows first to last (inclusive) to both tables.
     void AppendAllPoints(TDynamicTableBase<CVXPoint, 0>& relative, TDynamicTableBase<CVXPoint, 0>& absolute,
                          std::int32_t first, std::int32_t last) const;
+    // The rows [first, end) of the branch selector.
+    std::uint16_t GetQueryStart(int branch) const;
+    std::uint16_t GetQueryEnd(int branch) const;
+    // The range of the sample's report type with the number; null when there is none.
+    const CPressureRange* GetReportRange(ReportID report) const;
     template <class Append>
     void ForEachPointInRange(ReportID report, const CPressureRange& range, int branch, bool skipNegative,
                              Append append) const;
 
-    CGasAdsSample* m_sample;
+    CSampleBase* m_sample;
 };
