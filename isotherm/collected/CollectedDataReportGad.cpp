@@ -12,9 +12,15 @@
 #include "reports/framework/isodata/TurningPoints.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
+CPressureTable& CGasAdsCollectedData::GetCollectedTable()
+{
+    return m_pressTable->GetPoints();
+}
+
 int CGasAdsCollectedData::FillGAD(GAD& gad)
 {
     gad.Reset();
+    gad.SetCollectedPoints(this);
     const bool thermalTranspiration = m_reportOptions != nullptr && m_reportOptions->GetUseThermTransCorrection() != 0;
     const int status = Recalculate(thermalTranspiration);
 

@@ -25,6 +25,7 @@
 #include "isotherm/collected/CollectedDataBase.h"
 #include "isotherm/numeric/NumMatrix.h"
 #include "isotherm/numeric/NumVector.h"
+#include "reports/framework/isodata/CollectedPoints.h"
 
 class CAdsorptiveDataSubset;
 class CCollPsatAdsorptiveData;
@@ -91,7 +92,7 @@ struct SCollectedDataReportSwitches {
     bool includeReadings = false;
 };
 
-class CGasAdsCollectedData : public CollectedDataBase, public ICollPoAndTOwner {
+class CGasAdsCollectedData : public CollectedDataBase, public ICollPoAndTOwner, public ICollectedPoints {
 public:
     static constexpr std::uint16_t kBlockId = 303;
     static constexpr std::uint8_t kVersion = 13;
@@ -328,7 +329,10 @@ public:
 
     // ---- Reports, import, XML (CollectedDataReport*.cpp, CollectedDataImport*.cpp,
     //      CollectedDataXml*.cpp, CollectedDataDescription*.cpp) ---------------------------------
+    // Also hands the section over to the isotherm, which writes its exclusions back.
     int FillGAD(GAD& gad);
+    // The points table, where the isotherms' exclusions are kept.
+    CPressureTable& GetCollectedTable() override;
     CReportDataItemBase* AddReportParameters(const SReportTablePlace& place,
                                              const SCollectedDataReportSwitches& switches);
     CReportDataItemBase* AddFreeSpaceParameters(const SReportTablePlace& place, bool hidden);

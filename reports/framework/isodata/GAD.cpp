@@ -5,6 +5,7 @@
 
 #include "conditions/tables/TableReportList.h"
 #include "isotherm/numeric/InterpolationTable.h"
+#include "reports/framework/isodata/CollectedPoints.h"
 #include "reports/framework/isodata/TurningPoints.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "sample/base/SampleBase.h"
@@ -104,12 +105,60 @@ std::uint16_t GAD::GetBranchEnd(bool adsorption) const
     return static_cast<std::uint16_t>(std::clamp<int>(end, 0, Points.GetCount()));
 }
 
+int GAD::ExclusionBit(const CPressureTable& table, ReportID report)
+{
+    const int bit = table.GetReportList().IndexOfId(report);
+    return bit <= kLastExclusionBit ? bit : -1;
+}
+
 bool GAD::IsExcluded(std::uint16_t row, ReportID report) const
 {
-    const int bit = Points.GetReportList().IndexOfId(report);
-    if (bit < 0 || bit > kLastExclusionBit || row >= Points.GetCount())
+    const int bit = ExclusionBit(Points, report);
+    if (bit < 0 || row >= Points.GetCount())
         return false;
     return Points.GetRow(row).IsExcluded(static_cast<std::uint16_t>(bit));
+}
+
+void GAD::GetPointExclusions(bool adsorption, ReportID report, std::vector<std::uint16_t>& flags) const
+{
+    const std::uint16_t start = GetBranchStart(adsorption);
+    const std::uint16_t end = GetBranchEnd(adsorption);
+    flags.assign(end > start ? end - start : 0, 0);
+    for (std::uint16_t row = start; row < end; ++row)
+        flags[row - start] = IsExcluded(row, report) ? 1 : 0;
+}
+
+void GAD::SetPointExclusions(bool adsorption, ReportID report, const std::vector<std::uint16_t>& flags)
+{
+    const int bit = ExclusionBit(Points, report);
+    if (bit < 0)
+        return;
+    // The tables answer a writable default row past their end, which new points copy
+    // and the file stores: only the branch's own rows and rows that exist are written.
+    CPressureTable* collected = m_collected != nullptr ? &m_collected->GetCollectedTable() : nullptr;
+    const int collectedBit = collected != nullptr ? ExclusionBit(*collected, report) : -1;
+    const std::uint16_t start = GetBranchStart(adsorption);
+    const std::uint16_t end = GetBranchEnd(adsorption);
+    for (std::size_t i = 0; i < flags.size() && start + i < end; ++i) {
+        const auto row = static_cast<std::uint16_t>(start + i);
+        const bool excluded = flags[i] != 0;
+        Points.GetRow(row).SetExcluded(static_cast<std::uint16_t>(bit), excluded);
+        if (collectedBit >= 0 && row < collected->GetCount())
+            collected->GetRow(row).SetExcluded(static_cast<std::uint16_t>(collectedBit), excluded);
+    }
+}
+
+void GAD::WriteBackExclusions(ReportID report)
+{
+    if (m_collected == nullptr)
+        return;
+    CPressureTable& collected = m_collected->GetCollectedTable();
+    const int collectedBit = ExclusionBit(collected, report);
+    if (collectedBit < 0 || ExclusionBit(Points, report) < 0)
+        return;
+    const std::uint16_t rows = std::min(Points.GetCount(), collected.GetCount());
+    for (std::uint16_t row = 0; row < rows; ++row)
+        collected.GetRow(row).SetExcluded(static_cast<std::uint16_t>(collectedBit), IsExcluded(row, report));
 }
 
 std::uint16_t GAD::GetQueryStart(int branch) const

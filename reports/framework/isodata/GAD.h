@@ -18,6 +18,7 @@
 #include "isotherm/range/PressureRange.h"
 
 class CPointReportType;
+class ICollectedPoints;
 class CReportTypeBase;
 class CSampleBase;
 class CTableReportList;
@@ -77,6 +78,20 @@ public:
     // there is none (or no sample).
     CReportTypeBase* GetReportType(ReportID report) const;
 
+    // The collected data the isotherm was filled from (the fill hands it over); the
+    // exclusions are written back into its table.
+    void SetCollectedPoints(ICollectedPoints* collected) { m_collected = collected; }
+    // One flag per point of the branch: 1 when the point is excluded from the report.
+    void GetPointExclusions(bool adsorption, ReportID report, std::vector<std::uint16_t>& flags) const;
+    // Sets the report's exclusion bit of the branch's points from the flags (non-zero
+    // excludes), from the start of the branch, in the isotherm and in the collected
+    // table. Flags past the branch and rows the collected table lacks are left alone;
+    // a report without an exclusion bit changes nothing.
+    void SetPointExclusions(bool adsorption, ReportID report, const std::vector<std::uint16_t>& flags);
+    // Copies the report's exclusion bit of every first-cycle point into the same row of
+    // the collected table (only the rows it has).
+    void WriteBackExclusions(ReportID report);
+
     // Whether the point at the row is excluded from the report; a report without an
     // exclusion bit has no excluded points.
     bool IsExcluded(std::uint16_t row, ReportID report) const;
@@ -119,9 +134,12 @@ private:
     std::uint16_t GetQueryEnd(int branch) const;
     // The range of the sample's report type with the number; null when there is none.
     const CPressureRange* GetReportRange(ReportID report) const;
+    // The report's exclusion bit in the table; -1 when it has none.
+    static int ExclusionBit(const CPressureTable& table, ReportID report);
     template <class Append>
     void ForEachPointInRange(ReportID report, const CPressureRange& range, int branch, bool skipNegative,
                              Append append) const;
 
     CSampleBase* m_sample;
+    ICollectedPoints* m_collected = nullptr;
 };

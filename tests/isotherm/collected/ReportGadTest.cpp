@@ -11,6 +11,7 @@
 #include "core/text/Format.h"
 #include "reports/framework/isodata/GAD.h"
 #include "storage/reflection/VXPoint.h"
+#include "tests/conditions/tables/TableFixtures.h"
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
@@ -105,6 +106,59 @@ TEST(FillGadTest, TheFirstCycleEndsAtTheLastRowItsTableKeeps)
             for (std::size_t i = 0; i < got.size(); ++i)
                 EXPECT_NEAR(got[i], p.relative[i], 1e-12) << measuredPo << " part " << p.part << " " << i;
         }
+    }
+}
+
+TEST(FillGadTest, ExclusionsGoBackIntoTheCollectedTableAndComeBackWithTheNextFill)
+{
+    // BET (bit 0), the isotherm (no bit), Langmuir (bit 1); 4 adsorption and 2 desorption
+    // points, nothing shared.
+    CFakeReportType bet{103, true};
+    CFakeReportType isotherm{102, false};
+    CFakeReportType langmuir{104, true};
+    S4850Section s(CTableReportList({&bet, &isotherm, &langmuir}));
+    s.SetPoints(TimesPo({0.1, 0.2, 0.3, 0.9, 0.5, 0.2}), std::vector<double>(6, 10.0), 4);
+    s.data.GetPoAndT().havePoOverSample = 1;
+    const CPressureTable& collected = s.data.GetPressTable().GetPoints();
+    auto masks = [&collected] {
+        std::vector<std::uint32_t> all;
+        for (std::uint16_t row = 0; row <= collected.GetCount(); ++row)  // the default row too
+            all.push_back(collected.GetRow(row).GetExclusionMask());
+        return all;
+    };
+
+    GAD gad(nullptr, s.reports);
+    s.data.FillGAD(gad);
+    ASSERT_EQ(gad.Points.GetCount(), 6);
+    // Three flags more than the branch holds: the desorption points and the default row stay.
+    gad.SetPointExclusions(true, 103, {1, 0, 1, 0, 1, 1, 1});
+    EXPECT_EQ(masks(), (std::vector<std::uint32_t>{1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(collected.GetCount(), 6);
+    // Langmuir's bit set in the isotherm only, then written back.
+    gad.Points.GetRow(1).SetExcluded(1, true);
+    gad.Points.GetRow(5).SetExcluded(1, true);
+    gad.WriteBackExclusions(104);
+    EXPECT_EQ(masks(), (std::vector<std::uint32_t>{1, 2, 1, 0, 0, 2, 0}));
+    // A report without a bit writes nothing.
+    gad.SetPointExclusions(true, 102, {1, 1, 1, 1});
+    gad.WriteBackExclusions(102);
+    EXPECT_EQ(masks(), (std::vector<std::uint32_t>{1, 2, 1, 0, 0, 2, 0}));
+
+    GAD refilled(nullptr, s.reports);
+    s.data.FillGAD(refilled);
+    struct SCase {
+        bool adsorption;
+        ReportID report;
+        std::vector<std::uint16_t> flags;
+    };
+    const SCase cases[] = {
+        {true, 103, {1, 0, 1, 0}}, {false, 103, {0, 0}}, {true, 104, {0, 1, 0, 0}},
+        {false, 104, {0, 1}},      {true, 102, {0, 0, 0, 0}},
+    };
+    std::vector<std::uint16_t> flags{7, 7, 7, 7, 7, 7, 7, 7};
+    for (const SCase& c : cases) {
+        refilled.GetPointExclusions(c.adsorption, c.report, flags);
+        EXPECT_EQ(flags, c.flags) << c.adsorption << " " << c.report;
     }
 }
 

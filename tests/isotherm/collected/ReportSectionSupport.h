@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conditions/collfreespace/GasCollFreespace.h"
@@ -33,7 +34,8 @@ inline CStr ProgramWithOptions(const std::vector<std::int32_t>& flags)
 }
 
 struct S4850Section {
-    S4850Section()
+    // The points table takes its exclusion bits from the report types of the list.
+    explicit S4850Section(CTableReportList reportTypes = {}) : reports(std::move(reportTypes))
     {
         data.SetOptionsFor(ProgramWithOptions({CGasAdsCollectedData::kOptionNonidealityFactor}));
         info.m_mass.m_sampleMass.SetRawValue(0.5);
