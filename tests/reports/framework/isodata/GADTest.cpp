@@ -94,6 +94,39 @@ TEST(GAD, AReportTakesItsBranchInsideItsRangeWithoutItsExcludedPoints)
     EXPECT_EQ(y, (std::vector<double>{99.0, 12, 13, 15}));
 }
 
+TEST(GAD, ExclusionFlagsOfABranchStayInsideIt)
+{
+    // 5 + 3 points in 7 rows: the turning point (row 4) starts the desorption branch.
+    SReports reports;
+    GAD data(nullptr, reports.list);
+    Fill(data.Points, {{0.1, 1}, {0.2, 2}, {0.3, 3}, {0.4, 4}, {0.9, 5}, {0.5, 4}, {0.2, 3}});
+    data.AdsorptionCount = 5;
+    data.DesorptionCount = 3;
+    struct SCase {
+        bool adsorption;
+        ReportID report;
+        std::vector<std::uint16_t> set;
+        std::vector<std::uint32_t> masks;  // the seven rows, then the default row
+    };
+    const SCase cases[] = {
+        {false, 104, {1, 0, 2, 1, 1}, {0, 0, 0, 0, 2, 0, 2, 0}},
+        {true, 103, {0, 1}, {0, 1, 0, 0, 0, 0, 0, 0}},
+        {true, 102, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0}},  // no bit: nothing
+    };
+    for (const SCase& c : cases) {
+        for (std::uint16_t row = 0; row <= 7; ++row)
+            data.Points.GetRow(row).SetExclusionMask(0);
+        data.SetPointExclusions(c.adsorption, c.report, c.set);
+        std::vector<std::uint32_t> masks;
+        for (std::uint16_t row = 0; row <= 7; ++row)
+            masks.push_back(data.Points.GetRow(row).GetExclusionMask());
+        EXPECT_EQ(masks, c.masks) << c.report;
+        std::vector<std::uint16_t> flags;
+        data.GetPointExclusions(c.adsorption, c.report, flags);
+        EXPECT_EQ(flags.size(), c.adsorption ? 5u : 3u);
+    }
+}
+
 TEST(GAD, FurtherCyclesAreFoundAfterTheFirst)
 {
     SReports reports;
