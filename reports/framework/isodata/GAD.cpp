@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "conditions/tables/TableReportList.h"
+#include "core/text/Format.h"
 #include "isotherm/numeric/InterpolationTable.h"
 #include "reports/framework/isodata/CollectedPoints.h"
 #include "reports/framework/isodata/TurningPoints.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "sample/base/SampleBase.h"
+#include "sample/info/SampleInformationBase.h"
 #include "storage/reflection/VXPoint.h"
 
 namespace {
@@ -20,6 +22,8 @@ constexpr int kLastExclusionBit = 30;
 // The reports that read both branches: BJH desorption and 121.
 constexpr ReportID kBjhDesorption = 107;
 constexpr ReportID kBothBranchesReport = 121;
+// The caption of an isotherm: file name, description.
+constexpr unsigned kSampleCaptionFormat = 5059;
 // The distance the search for the nearest point starts from (relative pressure).
 constexpr double kFarDistance = 10.0;
 
@@ -169,6 +173,20 @@ std::uint16_t GAD::GetQueryStart(int branch) const
 std::uint16_t GAD::GetQueryEnd(int branch) const
 {
     return branch == Adsorption ? GetBranchEnd(true) : GetBranchEnd(false);
+}
+
+CFileSpec GAD::GetFileSpec() const
+{
+    return m_sample != nullptr ? m_sample->GetFileSpec() : CFileSpec();
+}
+
+CStr GAD::GetSampleCaption() const
+{
+    if (m_sample == nullptr)
+        return CStr();
+    const CSampleInformationBase* information = m_sample->GetSampleInformation();
+    const CStr description = information != nullptr ? information->GetDescription(1) : CStr();
+    return CStr(LoadFormat(kSampleCaptionFormat) % GetFileSpec().GetFileName().ToWide() % description.ToWide());
 }
 
 CReportTypeBase* GAD::GetReportType(ReportID report) const

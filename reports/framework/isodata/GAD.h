@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "conditions/tables/PressureTable.h"
+#include "core/files/FileSpec.h"
 #include "core/data/DynamicTable.h"
 #include "core/text/Str.h"
 #include "isotherm/range/PressureRange.h"
@@ -108,6 +109,11 @@ public:
     void GetAllPoints(TDynamicTableBase<CVXPoint, 0>& relative, TDynamicTableBase<CVXPoint, 0>& absolute) const;
 
     CSampleBase* GetSample() const { return m_sample; }
+    // The file that holds the sample; empty without a sample.
+    CFileSpec GetFileSpec() const;
+    // The sample's file name (with its extension) and its description (line 1 of the
+    // sample information) in the caption format; empty without a sample.
+    CStr GetSampleCaption() const;
 
     // What the collected data fills in.
     double DensityFactor = 0.0;  // liquid molar volume / 22414 (cm3 liquid per cm3 STP)

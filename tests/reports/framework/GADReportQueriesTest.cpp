@@ -184,3 +184,20 @@ TEST_F(GADReportQueries, ReportPointsTakeTheSampleTypesRangeAndBranch)
 }
 
 }  // namespace
+
+TEST_F(GADReportQueries, SampleFileAndCaption)
+{
+    EXPECT_EQ(gad.GetFileSpec().GetFullPath(), SpecOf(folder / "queries.SMP").GetFullPath());
+    struct SCase {
+        const char16_t* description;
+        const char16_t* caption;
+    };
+    for (const SCase& c : {SCase{u"Zeolite 13X", u"queries.SMP: Zeolite 13X"}, SCase{u"", u"queries.SMP: "}}) {
+        sample.info.SetDescription(1, CStr(c.description));
+        EXPECT_EQ(gad.GetSampleCaption(), CStr(c.caption)) << CStr(c.description).ToUtf8();
+    }
+    // An isotherm without a sample names nothing.
+    const GAD alone(nullptr, tableList);
+    EXPECT_TRUE(alone.GetFileSpec().IsEmpty());
+    EXPECT_EQ(alone.GetSampleCaption(), CStr());
+}
