@@ -165,12 +165,12 @@ public:
     CGasCompressibilityTable& GetCompressibilityTable();
     // The REFPROP table when the model text is string 8620's and the table exists,
     // else the container's table.
-    const CGasCompressibilityBase& GetActiveCompressibilityTable() const;
+    const CGasCompressibilityBase& GetActiveCompressibilityTable() const override;
     const CNISTRefPropCompressibility* GetRefpropTable() const { return m_refpropTable.get(); }
     CCollPsatAdsorptiveData& GetPsatAdsorptive() { return *m_psatAdsorptive; }
     const CCollPsatAdsorptiveData& GetPsatAdsorptive() const { return *m_psatAdsorptive; }
     std::uint16_t GetAdsorptionPointCount() const;
-    std::uint16_t GetPointCount() const;
+    std::uint16_t GetPointCount() const override;
     bool IsEmpty() const;
     // From the current Po model; 0 without one.
     double GetPo() const;

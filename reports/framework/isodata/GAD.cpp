@@ -5,6 +5,7 @@
 
 #include "conditions/tables/TableReportList.h"
 #include "core/text/Format.h"
+#include "isotherm/gas/GasCompressibilityBase.h"
 #include "isotherm/numeric/InterpolationTable.h"
 #include "reports/framework/isodata/CollectedPoints.h"
 #include "reports/framework/isodata/TurningPoints.h"
@@ -173,6 +174,31 @@ std::uint16_t GAD::GetQueryStart(int branch) const
 std::uint16_t GAD::GetQueryEnd(int branch) const
 {
     return branch == Adsorption ? GetBranchEnd(true) : GetBranchEnd(false);
+}
+
+double GAD::GetCompressibilityAtTop(double* temperatureOffset) const
+{
+    if (temperatureOffset != nullptr)
+        *temperatureOffset = 0.0;
+    // The branch end never passes the table, so a damaged count reads no default row.
+    const std::uint16_t end = GetBranchEnd(true);
+    if (end == 0 || m_collected == nullptr)
+        return 0.0;
+    const double pressure = *Points.GetRow(static_cast<std::uint16_t>(end - 1)).GetColumn(NPressureData::correctedPressure);
+    double usedTemperature = AnalysisTemperature;
+    const double z =
+        m_collected->GetActiveCompressibilityTable().CompressibilityAt(pressure, AnalysisTemperature, &usedTemperature);
+    if (temperatureOffset != nullptr)
+        *temperatureOffset = usedTemperature - AnalysisTemperature;
+    return z;
+}
+
+bool GAD::IsTrimmed() const
+{
+    if (m_collected == nullptr)
+        return false;
+    const std::uint16_t collectedRows = m_collected->GetPointCount();
+    return Points.GetCount() < collectedRows && AllPoints.GetCount() < collectedRows;
 }
 
 CFileSpec GAD::GetFileSpec() const

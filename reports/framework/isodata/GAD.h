@@ -93,6 +93,16 @@ public:
     // the collected table (only the rows it has).
     void WriteBackExclusions(ReportID report);
 
+    // The gas compressibility factor at the absolute pressure of the last adsorption
+    // point and the analysis temperature, from the collected data's active model (which
+    // may answer for a nearby temperature); 0 without adsorption points or collected
+    // data. The offset (when given) receives the temperature used minus the analysis
+    // temperature.
+    double GetCompressibilityAtTop(double* temperatureOffset = nullptr) const;
+    // Both the first-cycle and the all-points table have fewer rows than the collected
+    // table; false without collected data.
+    bool IsTrimmed() const;
+
     // Whether the point at the row is excluded from the report; a report without an
     // exclusion bit has no excluded points.
     bool IsExcluded(std::uint16_t row, ReportID report) const;

@@ -162,6 +162,19 @@ TEST(FillGadTest, ExclusionsGoBackIntoTheCollectedTableAndComeBackWithTheNextFil
     }
 }
 
+TEST(FillGadTest, AnIsothermIsTrimmedOnceTheCollectedTableGrowsPastIt)
+{
+    S4850Section s;
+    s.SetPoints(TimesPo({0.1, 0.2, 0.3, 0.9, 0.5, 0.2}), std::vector<double>(6, 10.0), 4);
+    GAD gad(nullptr, s.reports);
+    s.data.FillGAD(gad);
+    EXPECT_FALSE(gad.IsTrimmed());
+    // A point measured after the fill.
+    CPressureTable& collected = s.data.GetCollectedTable();
+    collected.InsertRow(CPressureData(0.1 * 760.0, 0.1, 10.0), collected.GetCount());
+    EXPECT_TRUE(gad.IsTrimmed());
+}
+
 TEST(FillGadTest, WithoutAdsorptiveTheAdsorptiveValuesAreEmpty)
 {
     S4850Section s;
