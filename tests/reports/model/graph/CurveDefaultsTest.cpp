@@ -19,6 +19,27 @@ TEST(CurveDefaults, ColoursRepeatEverySixteen)
     EXPECT_EQ(CurveColorFromIndex(17), ColorWord(0, 128, 0));
 }
 
+TEST(CurveDefaults, SaturationMovesEachChannelAboutTheTruncatedMean)
+{
+    struct Case {
+        std::uint32_t color;
+        double factor;
+        std::uint32_t scaled;
+    };
+    // The mean of (0, 128, 128) is 85 (85.33 truncated); of (224, 0, 0) it is 74.
+    const Case cases[] = {
+        {CurveColorFromIndex(3), 0.4, ColorWord(51, 102, 102)},   // the light shades of the palette
+        {CurveColorFromIndex(5), 0.4, ColorWord(102, 102, 51)},
+        {CurveColorFromIndex(4), 0.4, ColorWord(102, 51, 102)},
+        {ColorWord(0, 128, 128), 0.25, ColorWord(64, 96, 96)},    // 63.75 and 95.75 rounded
+        {ColorWord(0, 128, 128), 0.0, ColorWord(85, 85, 85)},
+        {ColorWord(224, 0, 0), 1.0, ColorWord(224, 0, 0)},
+        {ColorWord(224, 0, 0), 2.0, ColorWord(255, 0, 0)},        // 374 and -74 kept within
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaleColorSaturation(c.color, c.factor), c.scaled) << c.color << " " << c.factor;
+}
+
 TEST(CurveDefaults, SymbolsRepeatEveryNine)
 {
     EXPECT_EQ(CurveSymbolFromIndex(0), 0);
