@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "isotherm/gas/GasCompressibilityBase.h"
 #include "reports/framework/isodata/CollectedPoints.h"
 #include "tests/conditions/tables/TableFixtures.h"
+#include "tests/isotherm/models/FreeSpaceFakeGas.h"
 
 namespace {
 
@@ -19,27 +19,20 @@ constexpr double kAnalysisTemperature = 77.0;
 
 // Z = 1 - p / 10000 at 77 K below 500 mmHg, none at 77 K from 500 on (past the
 // condensation line), 0.9 at 75.5 K; p saturates at the given temperature.
-class CFakeGas : public CGasCompressibilityBase {
+class CTopGas : public CFakeGas {
 public:
-    explicit CFakeGas(double saturation) : m_saturation(saturation) {}
+    explicit CTopGas(double saturation) : CFakeGas(0.9), m_saturation(saturation) {}
     double Compressibility(double p, double t) const override
     {
         if (t == kAnalysisTemperature)
             return p < 500.0 ? 1.0 - p * 1e-4 : 0.0;
         return t == 75.5 ? 0.9 : 0.0;
     }
-    bool SaturationPressure(double&, double, bool) const override { return false; }
     bool SaturationTemperature(double& temperature, double, bool) const override
     {
         temperature = m_saturation;
         return true;
     }
-    double LiquidMolarVolume(double) const override { return 0.0; }
-    int GetNumberOfAtoms() const override { return 2; }
-    double GetMolecularWeight() const override { return 28.0; }
-    double GetCriticalTemperature() const override { return 126.2; }
-    double GetCriticalPressure() const override { return 25500.0; }
-    double GetTriplePointTemperature() const override { return 63.15; }
 
 private:
     double m_saturation;
@@ -56,7 +49,7 @@ public:
     const CGasCompressibilityBase& GetActiveCompressibilityTable() const override { return gas; }
 
     CPressureTable table;
-    CFakeGas gas;
+    CTopGas gas;
 
 private:
     std::uint16_t m_rows;
