@@ -408,6 +408,9 @@ CStr CPTable::GetRefusalMessage(int, int col) const
     const auto limits = [](const CStr& minimum, const CStr& maximum) {
         return CStr(LoadFormat(kRangeRefusal) % minimum % maximum);
     };
+    const auto formatterLimits = [&limits](const auto& format) {
+        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
+    };
     const bool singleColumn = m_kind == kReportAbsolute || m_kind == kReportRelative || m_kind == kAnalysisPlain;
     if ((singleColumn && col == 0) || (m_kind == kAnalysisDocument && (col == 0 || col == 4))) {
         const SRange range = Range();
@@ -415,19 +418,16 @@ CStr CPTable::GetRefusalMessage(int, int col) const
     }
     if (m_kind != kAnalysisDocument)
         return CStr();
-    if (col == 1) {
-        const TFormatter<double>& format = PressureFormatter();
-        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
+    switch (col) {
+    case 1:
+        return formatterLimits(PressureFormatter());
+    case 2:
+        return formatterLimits(DDoseIncrement::StaticFormatter());
+    case 3:
+        return formatterLimits(UIEquilibrationInterval::StaticFormatter());
+    default:
+        return CStr();
     }
-    if (col == 2) {
-        const TFormatter<double>& format = DDoseIncrement::StaticFormatter();
-        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
-    }
-    if (col == 3) {
-        const TFormatter<unsigned short>& format = UIEquilibrationInterval::StaticFormatter();
-        return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
-    }
-    return CStr();
 }
 
 bool CPTable::ValidateCell(int row, int col, const CStr& text)
