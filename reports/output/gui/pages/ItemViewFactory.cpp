@@ -1,0 +1,43 @@
+#include "reports/output/gui/pages/ItemViewFactory.h"
+
+#include <array>
+
+#include "core/hooks/SeamSlot.h"
+#include "reports/output/gui/pages/ReportDataItemViewBase.h"
+
+namespace {
+
+struct ItemViewMakerTag;
+
+template <class Window>
+CReportDataItemViewBase* Make()
+{
+    return new Window();
+}
+
+using KindMaker = CReportDataItemViewBase* (*)();
+
+// By kind: text, table, graph, picture, header. A window class registers by putting
+// &Make<ItsClass> in its place.
+constexpr std::array<KindMaker, 5> kMakers{nullptr, nullptr, nullptr, nullptr, nullptr};
+
+}  // namespace
+
+ItemViewMaker& ItemViewMakerSeam()
+{
+    return SeamSlot<ItemViewMaker, ItemViewMakerTag>();
+}
+
+CReportDataItemViewBase* CreateItemView(std::uint32_t kind, const CStr& key)
+{
+    if (kind >= kMakers.size())
+        return nullptr;
+    CReportDataItemViewBase* view = nullptr;
+    if (const ItemViewMaker& seam = ItemViewMakerSeam())
+        view = seam(kind);
+    else if (kMakers[kind] != nullptr)
+        view = kMakers[kind]();
+    if (view != nullptr)
+        view->SetName(key);
+    return view;
+}

@@ -1,0 +1,142 @@
+// The report page on the printer and as text.
+#include <QPainter>
+#include <ostream>
+
+#include "core/text/Format.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
+#include "reports/output/gui/pages/ReportDataItemViewBase.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
+
+namespace {
+
+constexpr unsigned kPageText = 2545;        // "Page %d"
+constexpr unsigned kPageOfTotalText = 2546;  // "Page %d of %d"
+constexpr std::size_t kPageCellColumn = 2;
+
+bool HasKind(const CReportDataItemViewBase* view, EReportItemKind kind)
+{
+    return view->GetItem() != nullptr && view->GetItem()->GetKind() == kind;
+}
+
+}  // namespace
+
+void CReportTypeWin::PreparePrint(QPainter& dc, const SPixelRect& printable)
+{
+    m_printOffsetX = 0;
+    m_printOffsetY = 0;
+    m_firstPageRect = printable;
+    m_bodyRect = printable;
+    if (m_headerView != nullptr) {
+        m_headerView->SetDeviceOrigin(0, 0);
+        m_bodyRect.top = m_headerView->GetDeviceRect(dc).bottom;
+    }
+}
+
+std::int32_t CReportTypeWin::CountPrintPages(QPainter& dc)
+{
+    const std::vector<CReportDataItemViewBase*> views = GetViews();
+    if (views.size() == 2 && m_headerView != nullptr) {
+        for (CReportDataItemViewBase* view : views)
+            if (view != m_headerView && HasKind(view, kItemGraph)) {
+                view->FitOnPage(dc, m_firstPageRect, m_bodyRect);
+                m_pageCount = 1;
+                return m_pageCount;
+            }
+    }
+    std::vector<const void*> placed;
+    std::vector<const void*> inProgress;
+    std::int32_t last = 0;
+    for (CReportDataItemViewBase* view : views)
+        last = std::max(last, PaginateView(dc, view, placed, inProgress));
+    m_pageCount = last + 1;
+    return m_pageCount;
+}
+
+// As PlaceLinkedView: anchors first, each view once, link cycles cut.
+std::int32_t CReportTypeWin::PaginateView(QPainter& dc, CReportDataItemViewBase* view, std::vector<const void*>& placed,
+                                          std::vector<const void*>& inProgress)
+{
+    const auto contains = [](const std::vector<const void*>& list, const void* v) {
+        return std::find(list.begin(), list.end(), v) != list.end();
+    };
+    if (view == nullptr || contains(placed, view) || contains(inProgress, view))
+        return 0;
+    std::int32_t last = 0;
+    CReportDataItemViewBase* anchors[] = {view->GetLinkedView(2), view->GetLinkedView(0)};
+    if (anchors[0] != nullptr || anchors[1] != nullptr) {
+        inProgress.push_back(view);
+        for (CReportDataItemViewBase* anchor : anchors)
+            if (anchor != nullptr)
+                last = std::max(last, PaginateView(dc, anchor, placed, inProgress));
+        inProgress.erase(std::remove(inProgress.begin(), inProgress.end(), view), inProgress.end());
+    }
+    placed.push_back(view);
+    view->SetDeviceOrigin(m_printOffsetX, m_printOffsetY);
+    return std::max(last, view->PlaceOnPage(dc, m_firstPageRect, m_bodyRect));
+}
+
+void CReportTypeWin::PrintPage(QPainter& dc, std::int32_t pageIndex, std::int32_t pageNumber, std::int32_t pageTotal)
+{
+    PrintHeader(dc, pageNumber, pageTotal);
+    for (CReportDataItemViewBase* view : GetViews()) {
+        if (HasKind(view, kItemHeader))
+            continue;
+        SPixelRect drawn;
+        view->DrawPage(drawn, dc, pageIndex);
+    }
+}
+
+// The header shows the page text in its identification table's page cell while it prints.
+void CReportTypeWin::PrintHeader(QPainter& dc, std::int32_t pageNumber, std::int32_t pageTotal)
+{
+    for (CReportDataItemViewBase* view : GetViews()) {
+        if (!HasKind(view, kItemHeader))
+            continue;
+        auto* header = dynamic_cast<CReportHeaderData*>(view->GetItem());
+        if (header == nullptr)
+            return;
+        CReportTableData* table = header->GetIdentificationTable();
+        STableColumnInfo* cell = table != nullptr ? table->GetColumn(kPageCellColumn) : nullptr;
+        SPixelRect drawn;
+        if (cell == nullptr) {
+            view->DrawPage(drawn, dc, 0);
+            return;
+        }
+        const CStr saved = cell->GetCellText(0);
+        const CStr text = pageTotal == 0 ? CStr(LoadFormat(kPageText) % (pageNumber + 1))
+                                         : CStr(LoadFormat(kPageOfTotalText) % (pageNumber + 1) % pageTotal);
+        cell->SetCellText(0, text);
+        view->DrawPage(drawn, dc, 0);
+        cell->SetCellText(0, saved);
+        return;
+    }
+}
+
+void CReportTypeWin::WriteText(std::wostream& out)
+{
+    if (GetReport() == nullptr)
+        return;
+    SortViewsByTop();
+    if (m_headerView != nullptr) {
+        m_headerView->WriteText(out);
+        out << L"\r\n";
+    }
+    for (CReportDataItemViewBase* view : GetViews()) {
+        if (view == m_headerView)
+            continue;
+        view->WriteText(out);
+        out << L"\r\n";
+    }
+}
+
+void CReportTypeWin::WriteEcd(std::wostream& out)
+{
+    if (GetReport() == nullptr)
+        return;
+    for (CReportDataItemViewBase* view : GetViews())
+        if (view != m_headerView)
+            view->WriteEcd(out);
+}
