@@ -1,0 +1,73 @@
+#pragma once
+// A small item window for the page tests, standing in for the text, header and picture
+// windows: it records the hints it handles and the pages it draws, and writes its name
+// as its text.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "reports/output/gui/pages/ItemViewFactory.h"
+#include "reports/output/gui/pages/ReportDataItemViewBase.h"
+
+class CTestItemWin : public QWidget, public CReportDataItemViewBase {
+public:
+    void OnUpdate(std::uint32_t hint) override
+    {
+        if (IsHoldingUpdates()) {
+            QueueHint(hint);
+            return;
+        }
+        handled.push_back(hint);
+        HandleRectHint(hint);
+    }
+    void MoveAndSizeWindow() override
+    {
+        const SPixelRect r = GetClientRect();
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    void MoveWindowToItem() override
+    {
+        const SPixelRect r = GetClientRect();
+        move(r.left, r.top);
+    }
+    void SizeWindowToItem() override
+    {
+        const SPixelRect r = GetClientRect();
+        resize(r.right - r.left, r.bottom - r.top);
+    }
+    void CreateItemWindow(CReportDataItemBase*, QWidget* parent) override
+    {
+        setParent(ClientOf(parent));
+        SetItemWindow(this);
+        MoveAndSizeWindow();
+        show();
+    }
+    void DrawPage(SPixelRect& out, QPainter&, std::int32_t page) override
+    {
+        out = GetPageSegmentRect(page);
+        if (onDraw)
+            onDraw();
+        if (HasPageSegment(page))
+            drawnPages.push_back(page);
+    }
+    void WriteText(std::wostream& out) override { out << GetName(); }
+
+    std::vector<std::uint32_t> handled;
+    std::vector<std::int32_t> drawnPages;
+    std::function<void()> onDraw;
+
+protected:
+    bool event(QEvent* e) override { return PreWindowProc(this, e) || QWidget::event(e); }
+};
+
+// Makes test windows for every kind while alive.
+struct TestViewsInstalled {
+    TestViewsInstalled()
+    {
+        ItemViewMakerSeam() = [](std::uint32_t) -> CReportDataItemViewBase* { return new CTestItemWin(); };
+    }
+    ~TestViewsInstalled() { ItemViewMakerSeam() = {}; }
+};
