@@ -1,0 +1,54 @@
+// Laying out a report page afresh: a page of 200 items (half of them placed below the
+// one before) gets its item windows made, linked, placed and its scroll ranges set when
+// the report is attached (the full rebuild). It should stay well under 50 ms. Small test
+// item windows stand in for the text and picture windows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
+#include "tests/reports/output/gui/pages/TestItemWin.h"
+
+namespace {
+
+void EnsureApplication()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char name[] = "vestra_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    new QApplication(argc, argv);  // kept to the end of the process, as the others' are
+}
+
+void BM_ReportPageLayout200Items(benchmark::State& state)
+{
+    EnsureApplication();
+    TestViewsInstalled views;
+    CReportTypeData report(CStr(u"Report"));
+    CReportDataItemBase* previous = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        CReportDataItemBase* item = report.AddTextItem();
+        item->SetRect({(i % 4) * 200, i * 60, (i % 4) * 200 + 180, i * 60 + 50}, false);
+        if (previous != nullptr && i % 2 == 1)
+            item->LinkTo(previous, 10);
+        previous = item;
+    }
+    for (auto _ : state) {
+        auto page = std::make_unique<CReportTypeWin>(CReportTypeWin::kWholePage);
+        page->Create(CStr(u"page"), {0, 0, 800, 600}, nullptr);
+        page->AttachReport(&report);
+        benchmark::DoNotOptimize(page->GetVerticalScroll());
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReportPageLayout200Items)->Unit(benchmark::kMillisecond);
+
+}  // namespace
