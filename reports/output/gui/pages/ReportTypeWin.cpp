@@ -8,6 +8,7 @@
 #include "reports/model/items/ReportDataItemBase.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
+#include "reports/output/pages/AnchorWalk.h"
 
 bool IsReportPageWindow(const QWidget* window)
 {
@@ -186,51 +187,35 @@ void CReportTypeWin::LayoutItems()
         view->MoveTo(0, 0, true);
         return;
     }
-    std::vector<const void*> placed;
-    std::vector<const void*> inProgress;
+    CAnchorWalk walk;
     for (CReportDataItemViewBase* view : GetViews())
-        PlaceLinkedView(view, placed, inProgress);
+        PlaceLinkedView(view, walk);
 }
-
-namespace {
-
-bool Contains(const std::vector<const void*>& list, const void* view)
-{
-    return std::find(list.begin(), list.end(), view) != list.end();
-}
-
-void Erase(std::vector<const void*>& list, const void* view)
-{
-    list.erase(std::remove(list.begin(), list.end(), view), list.end());
-}
-
-}  // namespace
 
 // Anchors are placed before the views placed against them; a view met again while its
 // own anchors are being placed (a link cycle) is left where it is.
-void CReportTypeWin::PlaceLinkedView(CReportDataItemViewBase* view, std::vector<const void*>& placed,
-                                     std::vector<const void*>& inProgress)
+void CReportTypeWin::PlaceLinkedView(CReportDataItemViewBase* view, CAnchorWalk& walk)
 {
-    if (view == nullptr || Contains(placed, view) || Contains(inProgress, view))
+    if (view == nullptr || walk.IsMet(view))
         return;
     CReportDataItemBase* item = view->GetItem();
     CReportDataItemViewBase* top = view->GetLinkedView(2);
     CReportDataItemViewBase* left = view->GetLinkedView(0);
     if (item != nullptr && (top != nullptr || left != nullptr)) {
-        inProgress.push_back(view);
+        walk.Enter(view);
         if (top != nullptr && top->GetItem() != nullptr) {
-            PlaceLinkedView(top, placed, inProgress);
+            PlaceLinkedView(top, walk);
             const auto gap = static_cast<std::int32_t>(item->GetLinkKind(0));
             item->Move(item->GetRect().left, gap + top->GetChainBottom(2), true);
         }
         if (left != nullptr && left->GetItem() != nullptr) {
-            PlaceLinkedView(left, placed, inProgress);
+            PlaceLinkedView(left, walk);
             const auto gap = static_cast<std::int32_t>(item->GetLinkKind(3));
             item->Move(left->GetItem()->GetRect().right + gap, item->GetRect().top, true);
         }
-        Erase(inProgress, view);
+        walk.Leave(view);
     }
-    placed.push_back(view);
+    walk.MarkPlaced(view);
 }
 
 // Scrolling.

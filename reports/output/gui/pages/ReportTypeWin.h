@@ -16,6 +16,7 @@
 #include "reports/output/pages/PixelRect.h"
 #include "reports/output/pages/ReportTypeDataNotify.h"
 
+class CAnchorWalk;
 class CFocusItem;
 class CReportDataItemViewBase;
 class CReportTypeData;
@@ -89,10 +90,8 @@ private:
 
     void DeleteViews();
     void RebuildViews();
-    void PlaceLinkedView(CReportDataItemViewBase* view, std::vector<const void*>& placed,
-                         std::vector<const void*>& inProgress);
-    std::int32_t PaginateView(QPainter& dc, CReportDataItemViewBase* view, std::vector<const void*>& placed,
-                              std::vector<const void*>& inProgress);
+    void PlaceLinkedView(CReportDataItemViewBase* view, CAnchorWalk& walk);
+    std::int32_t PaginateView(QPainter& dc, CReportDataItemViewBase* view, CAnchorWalk& walk);
     void ScrollTo(bool vertical, std::int32_t position);
     void ApplyScrollBars();
     void OnScroll(bool vertical, std::int32_t code, std::int32_t track);

@@ -1,5 +1,6 @@
 // The report page on the printer and as text.
 #include <QPainter>
+#include <algorithm>
 #include <ostream>
 
 #include "core/text/Format.h"
@@ -9,6 +10,7 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/pages/AnchorWalk.h"
 
 namespace {
 
@@ -46,34 +48,29 @@ std::int32_t CReportTypeWin::CountPrintPages(QPainter& dc)
                 return m_pageCount;
             }
     }
-    std::vector<const void*> placed;
-    std::vector<const void*> inProgress;
+    CAnchorWalk walk;
     std::int32_t last = 0;
     for (CReportDataItemViewBase* view : views)
-        last = std::max(last, PaginateView(dc, view, placed, inProgress));
+        last = std::max(last, PaginateView(dc, view, walk));
     m_pageCount = last + 1;
     return m_pageCount;
 }
 
 // As PlaceLinkedView: anchors first, each view once, link cycles cut.
-std::int32_t CReportTypeWin::PaginateView(QPainter& dc, CReportDataItemViewBase* view, std::vector<const void*>& placed,
-                                          std::vector<const void*>& inProgress)
+std::int32_t CReportTypeWin::PaginateView(QPainter& dc, CReportDataItemViewBase* view, CAnchorWalk& walk)
 {
-    const auto contains = [](const std::vector<const void*>& list, const void* v) {
-        return std::find(list.begin(), list.end(), v) != list.end();
-    };
-    if (view == nullptr || contains(placed, view) || contains(inProgress, view))
+    if (view == nullptr || walk.IsMet(view))
         return 0;
     std::int32_t last = 0;
     CReportDataItemViewBase* anchors[] = {view->GetLinkedView(2), view->GetLinkedView(0)};
     if (anchors[0] != nullptr || anchors[1] != nullptr) {
-        inProgress.push_back(view);
+        walk.Enter(view);
         for (CReportDataItemViewBase* anchor : anchors)
             if (anchor != nullptr)
-                last = std::max(last, PaginateView(dc, anchor, placed, inProgress));
-        inProgress.erase(std::remove(inProgress.begin(), inProgress.end(), view), inProgress.end());
+                last = std::max(last, PaginateView(dc, anchor, walk));
+        walk.Leave(view);
     }
-    placed.push_back(view);
+    walk.MarkPlaced(view);
     view->SetDeviceOrigin(m_printOffsetX, m_printOffsetY);
     return std::max(last, view->PlaceOnPage(dc, m_firstPageRect, m_bodyRect));
 }

@@ -13,15 +13,6 @@
 
 namespace {
 
-// A painting surface of dpi dots per inch.
-QImage DeviceAt(int dpi)
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    return image;
-}
-
 const SPixelRect kPage{0, 0, 800, 1100};       // H = 1100
 const SPixelRect kPrintable{0, 100, 800, 1000};  // T 100, PB 1000
 

@@ -124,9 +124,7 @@ TEST_F(ReportPage, BadLinksNeverHang)
     EXPECT_EQ(WindowOf(*page, lost)->GetLinkedView(2), nullptr);
     EXPECT_EQ(lost->GetRect(), (SReportRect{300, 700, 399, 799}));
 
-    QImage device(8, 8, QImage::Format_RGB32);
-    device.setDotsPerMeterX(3937);
-    device.setDotsPerMeterY(3937);
+    QImage device = DeviceAt(100);
     QPainter dc(&device);
     page->PreparePrint(dc, {0, 0, 800, 1000});
     EXPECT_GE(page->CountPrintPages(dc), 1);
@@ -210,9 +208,7 @@ TEST_F(ReportPage, AHeaderAndOneGraphPrintAsOnePage)
     CReportDataItemBase* graph = report.AddGraphItem();
     graph->SetRect({0, 0, 699, 3000}, false);
     auto page = Page(CReportTypeWin::kWholePage);
-    QImage device(8, 8, QImage::Format_RGB32);
-    device.setDotsPerMeterX(3937);
-    device.setDotsPerMeterY(3937);
+    QImage device = DeviceAt(100);
     QPainter dc(&device);
     page->PreparePrint(dc, {0, 0, 800, 1000});
     EXPECT_EQ(page->CountPrintPages(dc), 1);

@@ -3,6 +3,7 @@
 // windows: it records the hints it handles and the pages it draws, and writes its name
 // as its text.
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -71,3 +72,12 @@ struct TestViewsInstalled {
     }
     ~TestViewsInstalled() { ItemViewMakerSeam() = {}; }
 };
+
+// A painting surface of dpi dots per inch, standing in for a printer.
+inline QImage DeviceAt(int dpi)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
+}
