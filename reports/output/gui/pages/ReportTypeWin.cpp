@@ -5,10 +5,17 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/gui/ControlInfo.h"
 #include "reports/model/items/ReportDataItemBase.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/pages/AnchorWalk.h"
+
+namespace {
+
+constexpr std::uint32_t kStyle = 0x56300000;  // child, visible, clip siblings and children, both scroll bars
+
+}  // namespace
 
 bool IsReportPageWindow(const QWidget* window)
 {
@@ -36,6 +43,8 @@ void CReportTypeWin::Create(const CStr& name, const SPixelRect& rect, QWidget* p
     m_pageName = name;
     setWindowTitle(QString::fromStdU16String(name.Text()));
     setParent(parent);
+    // A visible child that clips its siblings and children, with both scroll bars.
+    platform::SetControlInfo(this, kControlId, platform::ControlClass::Custom, kStyle);
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     show();
     m_created = true;

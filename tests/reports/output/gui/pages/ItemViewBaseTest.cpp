@@ -187,3 +187,29 @@ TEST_F(ItemViewBase, OnlyAnInteractiveItemsWindowHasAFrameAndTakesTheFocusOnACli
 }
 
 }  // namespace
+
+namespace {
+
+// In item mode the pixel operations reach the item in 1/100 inch at 96 dpi with the
+// vertical offset 50 taken off: (v × 100 + 50) / 96.
+TEST_F(ItemViewBase, PixelChangesReachTheItem)
+{
+    EXPECT_EQ(view.GetLogicalRect(), (SReportRect{}));
+    item.SetRect({0, 0, 49, 49}, false);
+    view.Init(&item, &screen);
+    view.SetVerticalOffset(50);
+    view.MoveTo(96, 240, true);
+    EXPECT_EQ(item.GetRect(), (SReportRect{100, 200, 149, 249}));
+    view.SetHeight(96, true);
+    EXPECT_EQ(item.GetRect(), (SReportRect{100, 200, 149, 299}));
+    view.SetPixelRect({96, 240, 384, 336}, true);
+    EXPECT_EQ(item.GetRect(), (SReportRect{100, 200, 400, 300}));
+    view.ResizeTo(192, 96, true);
+    EXPECT_EQ(item.GetRect(), (SReportRect{100, 200, 299, 299}));
+    SPixelSize extent;
+    view.GetExtent(extent, {1, 1});
+    EXPECT_EQ(extent.width, 288 - 96);   // screen 96 .. (299 × 96 + 50) / 100 + 1 = 288
+    EXPECT_EQ(extent.height, 336 - 240);
+}
+
+}  // namespace

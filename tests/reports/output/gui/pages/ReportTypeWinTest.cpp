@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/gui/ControlInfo.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/ReportTextData.h"
@@ -77,6 +78,7 @@ TEST_F(ReportPage, ModesTakeTheHeaderTheRestOrAll)
             shown.push_back(view->GetItem());
         EXPECT_EQ(shown, c.items) << c.mode;
         EXPECT_TRUE(IsReportPageWindow(page.get()));
+        EXPECT_EQ(platform::ControlIdOf(page.get()), 7453);
     }
     EXPECT_FALSE(IsReportPageWindow(nullptr));
     QWidget plain;
@@ -150,8 +152,17 @@ TEST_F(ReportPage, ALineScrollOnAPage400PixelsHighMoves50)
     page->OnVScroll(kScrollLineDown);
     EXPECT_EQ(page->GetVerticalScroll().position, 50);
     EXPECT_EQ(WindowOf(*page, tall)->geometry().top(), -50);
-    page->OnVScroll(kScrollTop);
+    // The item windows pass the scrolling keys on: Down a line, Ctrl+Down sideways (where
+    // there is nothing to scroll), Home to the top.
+    CTestItemWin* window = WindowOf(*page, tall);
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(page->GetVerticalScroll().position, 100);
+    QTest::keyClick(window, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(page->GetVerticalScroll().position, 100);
+    EXPECT_EQ(page->GetHorizontalScroll().position, 0);
+    QTest::keyClick(window, Qt::Key_Home);
     EXPECT_EQ(page->GetVerticalScroll().position, 0);
+    EXPECT_EQ(window->geometry().top(), 0);
 }
 
 TEST_F(ReportPage, ContentAboveTheReachOfTheRangeEndsTheScrollUpdate)
