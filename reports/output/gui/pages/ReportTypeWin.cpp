@@ -140,7 +140,7 @@ void CReportTypeWin::RebuildViews()
 void CReportTypeWin::RefreshViews()
 {
     for (CReportDataItemViewBase* view : GetViews())
-        view->FitToContents();
+        view->Redraw();
 }
 
 void CReportTypeWin::OnLayoutChanged()

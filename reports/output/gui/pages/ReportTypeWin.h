@@ -40,7 +40,9 @@ public:
     void Attach(CReportTypeData* report) override;
     // The report changed: hint 5 is passed on to the item windows, any other rebuilds them.
     void OnUpdate(std::uint32_t hint) override;
+    // Asks every item window to redraw itself.
     virtual void RefreshViews();
+    // Places the item windows again and sets the scroll ranges.
     virtual void OnLayoutChanged();
 
     void ResolveLinks();
