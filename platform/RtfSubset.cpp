@@ -448,16 +448,20 @@ std::string WriteRtf(const RtfDocument& document)
 {
     std::vector<std::u16string> faces;
     std::vector<std::uint32_t> colors;
+    bool faceless = false;
     for (const RtfParagraph& paragraph : document.paragraphs) {
         for (const RtfRun& run : paragraph.runs) {
             if (!run.format.face.empty())
                 IndexOf(faces, run.format.face);
+            faceless = faceless || run.format.face.empty();
             if (!run.format.autoColor)
                 IndexOf(colors, run.format.color);
         }
     }
 
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    // Runs without a face take the default font: one the table does not name keeps them so.
+    const std::size_t defaultFont = faceless ? faces.size() : 0;
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff" + std::to_string(defaultFont) + "{\\fonttbl";
     for (std::size_t i = 0; i < faces.size(); ++i) {
         out += "{\\f" + std::to_string(i) + "\\fnil ";
         WriteText(out, faces[i]);
