@@ -18,6 +18,7 @@
 #include "platform/gui/RtfTextDocument.h"
 #include "reports/model/items/ReportFontForms.h"
 #include "resources/ResourceModule.h"
+#include "ui/frames/ColorRef.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ QTextCharFormat ToMergeFormat(const SCharFormat& format)
     if (format.mask & SCharFormat::kFace)
         qt.setFontFamilies({ToQString(format.face)});
     if ((format.mask & SCharFormat::kColor) && !(format.effects & SCharFormat::kAutoColor))
-        qt.setForeground(QColor(static_cast<int>(format.textColor & 0xFF), static_cast<int>((format.textColor >> 8) & 0xFF),
-                                static_cast<int>((format.textColor >> 16) & 0xFF)));
+        qt.setForeground(ToQColor(format.textColor));
     return qt;
 }
 
@@ -56,6 +56,20 @@ void OnWholeText(QTextEdit& edit, Action action)
     action();
     edit.setTextCursor(saved);
 }
+
+// What the program does to the text is no change the owner hears of: showing an item must
+// not turn it into an edited one.
+class ProgramChange {
+public:
+    explicit ProgramChange(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~ProgramChange() { m_flag = m_was; }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
 
 void CaretToEnd(QTextEdit& edit)
 {
@@ -84,9 +98,10 @@ bool CRptRichEditCtrl::Create(const QRect& rect, QWidget* parent)
     QTextCharFormat initial;
     initial.setFontFamilies({QStringLiteral("Verdana")});
     initial.setFontPointSize(kDefaultHeightTwips / kTwipsPerPoint);
-    m_settingText = true;
-    setCurrentCharFormat(initial);
-    m_settingText = false;
+    {
+        const ProgramChange change(m_settingText);
+        setCurrentCharFormat(initial);
+    }
     show();
     if (IsAutoHeight())
         FitHeight();
@@ -95,6 +110,7 @@ bool CRptRichEditCtrl::Create(const QRect& rect, QWidget* parent)
 
 void CRptRichEditCtrl::AlignAll(EAlign alignment)
 {
+    const ProgramChange change(m_settingText);
     selectAll();
     setAlignment(alignment == EAlign::Center ? Qt::AlignHCenter : alignment == EAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
     CaretToEnd(*this);
@@ -102,6 +118,7 @@ void CRptRichEditCtrl::AlignAll(EAlign alignment)
 
 void CRptRichEditCtrl::SetCharFormatAll(const SCharFormat& format)
 {
+    const ProgramChange change(m_settingText);
     selectAll();
     const QTextCharFormat merge = ToMergeFormat(format);
     textCursor().mergeCharFormat(merge);
@@ -143,6 +160,7 @@ void CRptRichEditCtrl::SetWholeText(bool on)
     const bool was = IsWholeText();
     m_flags = on ? (m_flags | kWholeTextFlag) : (m_flags & ~kWholeTextFlag);
     if (on && !was) {
+        const ProgramChange change(m_settingText);
         const QTextCharFormat format = textCursor().charFormat();
         OnWholeText(*this, [&] { textCursor().mergeCharFormat(format); });
     }
@@ -166,9 +184,10 @@ void CRptRichEditCtrl::SetRtf(const std::string& rtf)
 {
     if (rtf.empty())
         return;
-    m_settingText = true;
-    platform::SetDocumentContent(*document(), platform::ReadRtf(rtf));
-    m_settingText = false;
+    {
+        const ProgramChange change(m_settingText);
+        platform::SetDocumentContent(*document(), platform::ReadRtf(rtf));
+    }
     if (IsAutoHeight())
         FitHeight();
 }

@@ -16,6 +16,7 @@
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "reports/model/items/ReportFont.h"
 #include "resources/ResourceModule.h"
+#include "ui/frames/ColorRef.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ constexpr std::array<std::uint32_t, 16> kColors = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 constexpr std::array kSizes = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-
-QColor ToQColor(std::uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
-}
 
 QIcon Swatch(std::uint32_t color)
 {

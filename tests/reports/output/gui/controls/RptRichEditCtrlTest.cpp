@@ -94,6 +94,7 @@ TEST_F(RptRichEditCtrlTest, AlignAllAndFormatAllReachTheRtf)
     EXPECT_NE(rtf.find("\\red255\\green0\\blue0;"), std::string::npos) << rtf;
     EXPECT_EQ(edit.textCursor().position(), 11);  // the caret at the end
     EXPECT_FALSE(edit.textCursor().hasSelection());
+    EXPECT_TRUE(owner.texts.empty());  // the program's formatting is no edit
 }
 
 TEST_F(RptRichEditCtrlTest, CtrlKeysFormatAndRepeatedPressesAreIgnored)
