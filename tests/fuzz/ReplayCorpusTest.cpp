@@ -33,6 +33,7 @@
 #include "tests/fuzz/SampleIdControlFuzzTarget.h"
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/SeedFiles.h"
+#include "tests/fuzz/StyleFuzzTargets.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
@@ -79,6 +80,8 @@ constexpr Target kTargets[] = {
     {"legacy_sample", &FuzzLegacySample},
     {"mgd_file", &FuzzMgdFile},
     {"gas_description", &FuzzGasDescription},
+    {"rtf_subset", &FuzzRtfSubset},
+    {"style_files", &FuzzStyleFiles},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -159,6 +162,12 @@ TEST(FuzzCorpusReplay, GasSeedsPassTheirTargets)
     CheckSeeds(MakeMassSpecDefinitionSeeds(), std::span(&TargetNamed("mass_spec_definition"), 1));
     CheckSeeds(MakeAdsorptiveRecordSeeds(), std::span(&TargetNamed("adsorptive_record"), 1));
     CheckSeeds(MakeGasDescriptionSeeds(), std::span(&TargetNamed("gas_description"), 1));
+}
+
+TEST(FuzzCorpusReplay, StyleSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeRtfSubsetSeeds(), std::span(&TargetNamed("rtf_subset"), 1));
+    CheckSeeds(MakeStyleFileSeeds(), std::span(&TargetNamed("style_files"), 1));
 }
 
 TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "core/io/BinaryIO.h"
+#include "reports/model/header/BitmapFileCache.h"
 
 namespace {
 
@@ -35,10 +36,46 @@ bool ReadBytes(std::istream& in, std::uint32_t length, std::vector<std::uint8_t>
 
 CReportImageData::CReportImageData() : CReportDataItemBase(kItemImage), CReportVersionCtrl(kTag, kVersion) {}
 
-CReportImageData::~CReportImageData() = default;
+CReportImageData::~CReportImageData()
+{
+    ReleaseRegistration();
+}
+
+void CReportImageData::ReleaseRegistration() const
+{
+    if (!m_registered)
+        return;
+    CBitmapFileCache::Instance().Release(m_path);
+    m_registered = false;
+}
+
+SBitmapParts CReportImageData::BitmapParts() const
+{
+    switch (m_imageKind) {
+    case kImageBitmapData: return FindBitmapParts(m_data);
+    case kImageBitmapFile:
+        if (!m_registered) {
+            CBitmapFileCache::Instance().Register(m_path);
+            m_registered = true;
+        }
+        return CBitmapFileCache::Instance().Find(m_path);
+    default: return {};
+    }
+}
+
+const std::uint8_t* CReportImageData::GetBitmapInfo() const
+{
+    return BitmapParts().info;
+}
+
+const std::uint8_t* CReportImageData::GetBits() const
+{
+    return BitmapParts().bits;
+}
 
 void CReportImageData::SetBitmapData(std::vector<std::uint8_t> data)
 {
+    ReleaseRegistration();
     m_imageKind = kImageBitmapData;
     m_path.Empty();
     m_data = std::move(data);
@@ -47,12 +84,13 @@ void CReportImageData::SetBitmapData(std::vector<std::uint8_t> data)
 
 bool CReportImageData::LoadFile(const CStr& path)
 {
-    m_data.clear();
-    m_imageKind = kImageNone;
-    m_path = path;
+    // A file that cannot be opened must not cost the item the picture it has.
     std::ifstream file(std::filesystem::path(path.ToUtf8()), std::ios::binary);
     if (!file)
         return false;
+    ReleaseRegistration();
+    m_data.clear();
+    m_path = path;
     // The first 14 bytes are a bitmap file's header; only its signature matters here.
     char head[14] = {};
     file.read(head, sizeof head);
@@ -118,6 +156,7 @@ bool CReportImageData::Read(std::istream& in)
         return false;
 
     SetVersionRead(version);
+    ReleaseRegistration();
     m_imageKind = static_cast<EReportImageKind>(kind);
     m_path = std::move(path);
     m_data = std::move(data);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/Str.h"
+#include "reports/model/header/BitmapFile.h"
 #include "reports/model/items/ReportDataItemBase.h"
 #include "reports/model/items/ReportVersionCtrl.h"
 
@@ -32,16 +33,27 @@ public:
     // Holds the bytes of a bitmap file in the item (kind 1).
     void SetBitmapData(std::vector<std::uint8_t> data);
 
-    // Forgets the held picture, remembers the path and tells a bitmap file ("BM") from a
-    // metafile by the file's first bytes; false, kind 0, when the file cannot be opened.
+    // Forgets the held picture (and lets the bitmap-file cache go of it), remembers the path
+    // and tells a bitmap file ("BM") from a metafile by the file's first bytes. False when
+    // the file cannot be opened: the item keeps its picture and the caller names the path.
     bool LoadFile(const CStr& path);
+
+    // The bitmap information and pixel bits to draw: a bitmap file's from the bitmap-file
+    // cache (registering the path on first use), held data's from the item. Null for a
+    // metafile, for no picture and for bytes whose header does not fit them.
+    const std::uint8_t* GetBitmapInfo() const;
+    const std::uint8_t* GetBits() const;
 
     void Write(std::ostream& out) const override;
     bool Read(std::istream& in) override;
     void WriteXml(pugi::xml_node parent) const override;
 
 private:
+    SBitmapParts BitmapParts() const;
+    void ReleaseRegistration() const;
+
     EReportImageKind m_imageKind = kImageNone;
     CStr m_path;
     std::vector<std::uint8_t> m_data;
+    mutable bool m_registered = false;  // the path is counted in the bitmap-file cache
 };

@@ -7,6 +7,7 @@
 
 #include "core/io/BinaryIO.h"
 #include "platform/TextCodec.h"
+#include "reports/model/items/ReportFontStyleFile.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ SReportFont ResolveReportFont(const SReportFont& font)
     SReportFont drawn = font;
     if (font.useDefaultStyle == 0)
         return drawn;
+    LoadFontStylesOnFirstUse();
     const ReportFontStyleTable& styles = GetReportFontStyles();
     const SReportFontStyle& style = styles[font.styleIndex < styles.size() ? font.styleIndex : 0];
     drawn.face = style.face;

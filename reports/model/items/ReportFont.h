@@ -10,6 +10,10 @@
 
 #include "core/text/Str.h"
 
+struct SLogFont;
+struct SCharFormat;
+class QPainter;
+
 // Effects bits of a font record.
 enum EReportFontEffect : std::uint8_t {
     kFontBold = 0x01,
@@ -32,6 +36,17 @@ struct SReportFont {
     // The colour word (red + 256 green + 65536 blue) the record draws in: the style
     // table's when the record uses its default style.
     std::uint32_t GetTextColor() const;
+
+    // The logical font of the drawn record on a device of that many pixels per inch: height
+    // -(pixels per inch x size / 100), truncated; the rotation is always the record's own.
+    SLogFont ToLogFont(std::int32_t pixelsPerInch) const;
+    // The rich-edit character format of the drawn record: height size x 1440 / 100 twips.
+    SCharFormat ToCharFormat() const;
+    // Draws with the record on the painter (its font at the painter device's resolution and
+    // its colour, the automatic colour being the painter's current one) until Unselect, which
+    // gives the painter back its font and pen. Built with the report windows.
+    void Select(QPainter& painter);
+    void Unselect(QPainter& painter);
 
     CStr face;
     std::int32_t height = kDefaultHeight;  // 1/100 inch

@@ -29,6 +29,17 @@ SReportFont AsFont(const SReportFontStyle& style)
     return font;
 }
 
+struct SStyleFileState {
+    bool loaded = false;
+    bool tried = false;
+};
+
+SStyleFileState& StyleFileState()
+{
+    static SStyleFileState state;
+    return state;
+}
+
 }  // namespace
 
 std::filesystem::path FontStyleFilePath()
@@ -38,7 +49,23 @@ std::filesystem::path FontStyleFilePath()
 
 bool LoadFontStyles()
 {
-    return LoadFontStyles(FontStyleFilePath(), GetReportFontStyles());
+    const bool loaded = LoadFontStyles(FontStyleFilePath(), GetReportFontStyles());
+    StyleFileState().loaded = StyleFileState().loaded || loaded;
+    return loaded;
+}
+
+void LoadFontStylesOnFirstUse()
+{
+    SStyleFileState& state = StyleFileState();
+    if (state.loaded || state.tried)
+        return;
+    state.tried = true;
+    LoadFontStyles();
+}
+
+void RetryFontStylesOnNextUse()
+{
+    StyleFileState() = SStyleFileState();
 }
 
 bool SaveFontStyles()

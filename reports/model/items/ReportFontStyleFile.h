@@ -16,6 +16,12 @@ std::filesystem::path FontStyleFilePath();
 bool LoadFontStyles();
 bool LoadFontStyles(const std::filesystem::path& path, ReportFontStyleTable& table);
 
+// The first drawing use of the style table reads the style file; a missing or damaged file
+// is not read again for every text drawn, only after RetryFontStylesOnNextUse (the style
+// dialog saved or closed).
+void LoadFontStylesOnFirstUse();
+void RetryFontStylesOnNextUse();
+
 // Writes the program's style table to the style file (reserved bytes zero), whole or
 // not at all.
 bool SaveFontStyles();

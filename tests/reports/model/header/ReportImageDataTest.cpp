@@ -42,12 +42,13 @@ TEST(ReportImageData, LoadFileTellsBitmapFromMetafile)
     ASSERT_TRUE(image.LoadFile(metafile));
     EXPECT_EQ(image.GetImageKind(), kImageMetafile);
 
+    // A file that cannot be opened keeps the picture the item has.
     image.SetBitmapData({'B', 'M'});
     const CStr missing = CStr::FromUtf8((folder / "none.bmp").string());
     EXPECT_FALSE(image.LoadFile(missing));
-    EXPECT_EQ(image.GetImageKind(), kImageNone);
-    EXPECT_TRUE(image.GetData().empty());
-    EXPECT_EQ(image.GetPath(), missing);
+    EXPECT_EQ(image.GetImageKind(), kImageBitmapData);
+    EXPECT_EQ(image.GetData(), (std::vector<std::uint8_t>{'B', 'M'}));
+    EXPECT_TRUE(image.GetPath().IsEmpty());
 }
 
 TEST(ReportImageData, RecordOfEveryKind)

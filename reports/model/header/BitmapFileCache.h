@@ -1,0 +1,38 @@
+#pragma once
+// The bitmap files that picture items show, read once and shared: each path read is held
+// with a count of the items that use it, and freed when the last one lets it go. A file that
+// cannot be read is held without bytes and shows nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "reports/model/header/BitmapFile.h"
+
+class CBitmapFileCache {
+public:
+    static CBitmapFileCache& Instance();
+
+    // Counts one more user of the path; the first reads the whole file.
+    void Register(const CStr& path);
+    // Counts one user less; the last one frees the bytes. Paths are compared exactly.
+    void Release(const CStr& path);
+
+    // The checked parts of a registered file; none when it is not registered, could not be
+    // read or is damaged.
+    SBitmapParts Find(const CStr& path) const;
+    // The users of the path (0 when it is not registered).
+    int CountOf(const CStr& path) const;
+
+private:
+    struct Entry {
+        CStr path;
+        int count = 0;
+        std::vector<std::uint8_t> bytes;
+        SBitmapParts parts;
+    };
+
+    const Entry* Lookup(const CStr& path) const;
+
+    std::vector<Entry> m_entries;
+};

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "platform/ProgramFolder.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "reports/model/items/ReportFont.h"
+#include "reports/model/items/ReportFontForms.h"
+#include "reports/model/items/ReportFontStyleFile.h"
+#include "reports/output/gui/fonts/RptDefStyleDialog.h"
+#include "reports/output/gui/fonts/RptFontDialog.h"
+#include "reports/output/styles/DefaultCurveStyle.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+template <class Widget>
+Widget* Control(QWidget* dialog, int id)
+{
+    auto* instance = platform::DialogTemplateInstance::FromHost(dialog);
+    return instance ? qobject_cast<Widget*>(instance->GetDlgItem(id)) : nullptr;
+}
+
+void Click(QWidget* dialog, int id)
+{
+    QPushButton* button = Control<QPushButton>(dialog, id);
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+struct ReportFontDialogs : ::testing::Test {
+    ReportFontDialogs()
+    {
+        GetReportFontStyles() = DefaultReportFontStyles();
+        std::filesystem::remove(platform::ProgramFolder() / "font.dta");
+        RetryFontStylesOnNextUse();
+    }
+    ~ReportFontDialogs() override
+    {
+        std::filesystem::remove(platform::ProgramFolder() / "font.dta");
+        GetReportFontStyles() = DefaultReportFontStyles();
+        RetryFontStylesOnNextUse();
+    }
+};
+
+TEST_F(ReportFontDialogs, DefaultStyleBoxDisablesTheFontControlsAndTakesTheStyleColour)
+{
+    GetReportFontStyles()[3].red = 10;
+    SReportFont record;
+    record.useDefaultStyle = 0;
+    record.styleIndex = 3;
+    record.red = 200;
+    record.effects = 0;  // a colour of its own
+    const bool confirmed = testgui::RunWhileModal([&] { return EditReportFont(record, nullptr); }, [](QWidget* dialog) {
+        QCheckBox* box = Control<QCheckBox>(dialog, CRptFontDialog::kUseDefaultId);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(Control<QComboBox>(dialog, CRptFontDialog::kFaceId)->isEnabled());
+        box->click();
+        EXPECT_FALSE(Control<QComboBox>(dialog, CRptFontDialog::kFaceId)->isEnabled());
+        EXPECT_FALSE(Control<QCheckBox>(dialog, CRptFontDialog::kUnderlineId)->isEnabled());
+        Click(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(record.useDefaultStyle, 1);
+    EXPECT_EQ(record.red, 10);
+}
+
+TEST_F(ReportFontDialogs, ChosenFontSetsTheRecord)
+{
+    SReportFont record;
+    record.useDefaultStyle = 0;
+    record.effects = kFontAutoColor | kFontItalic;
+    const bool confirmed = testgui::RunWhileModal([&] { return EditReportFont(record, nullptr); }, [](QWidget* dialog) {
+        EXPECT_EQ(Control<QComboBox>(dialog, CRptFontDialog::kStyleId)->currentText(), QStringLiteral("Italic"));
+        Control<QComboBox>(dialog, CRptFontDialog::kStyleId)->setCurrentText(QStringLiteral("Bold"));
+        Control<QComboBox>(dialog, CRptFontDialog::kSizeId)->setEditText(QStringLiteral("12"));
+        Control<QCheckBox>(dialog, CRptFontDialog::kUnderlineId)->setChecked(true);
+        Click(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    // 12 points at 96 pixels per inch: height -16, size 17 (96 x 17 / 100 = 16.32).
+    EXPECT_EQ(record.height, 17);
+    EXPECT_EQ(record.effects, kFontAutoColor | kFontBold | kFontUnderline);
+    EXPECT_EQ(record.useDefaultStyle, 0);
+}
+
+TEST_F(ReportFontDialogs, CancelTakesBackTheDefaultStyleBox)
+{
+    SReportFont record;
+    record.useDefaultStyle = 1;
+    const bool confirmed = testgui::RunWhileModal([&] { return EditReportFont(record, nullptr); }, [](QWidget* dialog) {
+        Control<QCheckBox>(dialog, CRptFontDialog::kUseDefaultId)->click();
+        Click(dialog, 2);
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(record.useDefaultStyle, 1);
+}
+
+TEST_F(ReportFontDialogs, StyleDialogListsNineStylesAndCloseRestoresTheFile)
+{
+    ReportFontStyleTable saved = DefaultReportFontStyles();
+    saved[1].height = 20;
+    ASSERT_TRUE(SaveFontStyles(platform::ProgramFolder() / "font.dta", saved));
+    ASSERT_TRUE(LoadFontStyles());
+
+    CRptDefStyleDialog dialog(nullptr);
+    QTreeWidget* list = Control<QTreeWidget>(&dialog, CRptDefStyleDialog::kListId);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->topLevelItemCount(), 9);
+    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Report style"));
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Text"));
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    EXPECT_EQ(Control<QComboBox>(&dialog, CRptDefStyleDialog::kFillId)->count(), 7);
+
+    GetReportFontStyles()[1].height = 30;  // an edit not saved
+    dialog.CloseDialog();
+    EXPECT_EQ(dialog.result(), 8);
+    EXPECT_EQ(GetReportFontStyles()[1].height, 20);
+
+    // Without a style file the table goes back to what the dialog found.
+    std::filesystem::remove(platform::ProgramFolder() / "font.dta");
+    CRptDefStyleDialog again(nullptr);
+    GetReportFontStyles()[2].height = 40;
+    again.CloseDialog();
+    EXPECT_EQ(GetReportFontStyles()[2].height, 13);
+}
+
+TEST_F(ReportFontDialogs, SaveWritesBothFilesAndCloses)
+{
+    CRptDefStyleDialog dialog(nullptr);
+    Control<QLineEdit>(&dialog, CRptDefStyleDialog::kLineWidthId)->setText(QStringLiteral("4"));
+    Control<QComboBox>(&dialog, CRptDefStyleDialog::kFillId)->setCurrentIndex(1);  // forward diagonal: hatch 2
+    GetReportFontStyles()[4].height = 18;
+    dialog.Save();
+    EXPECT_EQ(dialog.result(), 8);
+    ReportFontStyleTable read = DefaultReportFontStyles();
+    ASSERT_TRUE(LoadFontStyles(platform::ProgramFolder() / "font.dta", read));
+    EXPECT_EQ(read[4].height, 18);
+    CDefaultCurveStyleStore curve(CurveStyleFilePath());
+    ASSERT_TRUE(curve.Load());
+    EXPECT_EQ(curve.Get().lineWidth, 4);
+    EXPECT_EQ(curve.Get().fillPattern, 2);
+    std::filesystem::remove(CurveStyleFilePath());
+}
+
+TEST_F(ReportFontDialogs, SelectDrawsWithTheRecordAndUnselectRestores)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterY(3780);  // 96 pixels per inch
+    QPainter painter(&image);
+    painter.setPen(QColor(0, 0, 255));
+    const QFont before = painter.font();
+    SReportFont record;
+    record.useDefaultStyle = 0;
+    record.effects = kFontBold;
+    record.red = 255;
+    record.Select(painter);
+    EXPECT_EQ(painter.font().pixelSize(), 12);
+    EXPECT_TRUE(painter.font().bold());
+    EXPECT_EQ(painter.pen().color(), QColor(255, 0, 0));
+    record.Unselect(painter);
+    EXPECT_EQ(painter.font(), before);
+    EXPECT_EQ(painter.pen().color(), QColor(0, 0, 255));
+}
+
+}  // namespace
