@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -29,6 +30,9 @@ constexpr std::array<std::uint32_t, 16> kColors = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 constexpr std::array kSizes = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+// The font style names: regular, italic, bold, bold italic (italic adds 1, bold 2).
+constexpr unsigned int kFirstStyleName = 2780;
+constexpr unsigned int kStyleNames = 4;
 
 QIcon Swatch(std::uint32_t color)
 {
@@ -56,13 +60,8 @@ CRptFontDialog::~CRptFontDialog() = default;
 QString CRptFontDialog::StyleText(const SLogFont& font)
 {
     const bool bold = font.weight == SLogFont::kBold;
-    if (bold && font.italic)
-        return QStringLiteral("Bold Italic");
-    if (bold)
-        return QStringLiteral("Bold");
-    if (font.italic)
-        return QStringLiteral("Italic");
-    return QStringLiteral("Regular");
+    const int style = (font.italic ? 1 : 0) + (bold ? 2 : 0);
+    return ToQString(CStr(kFirstStyleName + style));
 }
 
 void CRptFontDialog::Build()
@@ -87,8 +86,8 @@ void CRptFontDialog::Build()
             m_face->setEditText(ToQString(m_font.face));
     }
     if (m_style) {
-        for (const char* style : {"Regular", "Italic", "Bold", "Bold Italic"})
-            m_style->addItem(QString::fromLatin1(style));
+        for (unsigned int style = 0; style < kStyleNames; ++style)
+            m_style->addItem(ToQString(CStr(kFirstStyleName + style)));
         m_style->setCurrentIndex(m_style->findText(StyleText(m_font)));
     }
     if (m_size) {
@@ -170,9 +169,10 @@ SLogFont CRptFontDialog::GetLogFont() const
     if (m_face)
         font.face = FromQString(m_face->currentText());
     if (m_style) {
-        const QString style = m_style->currentText();
-        font.weight = style.startsWith(QStringLiteral("Bold")) ? SLogFont::kBold : 400;
-        font.italic = style.endsWith(QStringLiteral("Italic"));
+        // The entries stand in style order: italic adds 1, bold 2.
+        const int style = std::max(m_style->currentIndex(), 0);
+        font.weight = (style & 2) != 0 ? SLogFont::kBold : 400;
+        font.italic = (style & 1) != 0;
     }
     if (m_size) {
         bool ok = false;

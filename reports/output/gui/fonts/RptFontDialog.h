@@ -44,7 +44,7 @@ public:
     CRptFontDialog(const SLogFont& font, SReportFont* record, std::uint32_t flags, int pixelsPerInch, QWidget* parent);
     ~CRptFontDialog() override;
 
-    // "Bold Italic", "Bold", "Italic" or "Regular", as the dialog starts.
+    // The style name (regular, italic, bold or bold italic) of the font as the dialog starts.
     static QString StyleText(const SLogFont& font);
 
     void SetColor(std::uint32_t color);
