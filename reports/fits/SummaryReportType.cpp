@@ -32,7 +32,7 @@ CStr CSummaryReportType::GetOptionsTitle() const
     return CStr(kTitleText);
 }
 
-CReportType* CSummaryReportType::CreateNew(CCoordSubset* owner) const
+CReportType* CSummaryReportType::CreateInstance(CCoordSubset* owner) const
 {
     return new CSummaryReportType(owner, GetOptionIndex());
 }

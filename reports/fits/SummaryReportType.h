@@ -32,7 +32,9 @@ public:
     std::uint16_t GetReportNumber() const override { return kReportNumber; }
     CStr GetName() const override;
     bool HasPointExclusions() const override { return true; }
-    CReportType* CreateNew(CCoordSubset* owner) const override;
+    CReportType* CreateInstance(CCoordSubset* owner) const override;
+    // The summary takes no part in the validation report.
+    bool ValidationFailed(GADList&) override { return false; }
     // The summary computes its results while it writes its page.
     bool DoInitReport(GADList&, unsigned int) override { return true; }
 

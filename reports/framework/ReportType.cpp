@@ -52,7 +52,7 @@ int CReportType::GetDataItemCount(const GADList& isotherms) const
     const int count = isotherms.GetCount();
     if (count == 0)
         return 0;
-    const bool all = IsOverlay() ? GetShowOverlays() : UsesAllDataItems();
+    const bool all = IsInteractive() ? GetShowOverlays() : UsesAllDataItems();
     return all ? count : 1;
 }
 

@@ -7,8 +7,8 @@
 //
 // A report run asks it, in this order, how many isotherms it wants (GetDataItemCount),
 // to compute its results over them (DoInitReport), its page count and each page's
-// title. The interactive flag of the report part (IsOverlay) is set while the report
-// is shown in an interactive window.
+// title, then to write each page (WritePage). The interactive flag of the report part
+// (IsInteractive) is set while the report is shown in an interactive window.
 
 #include <cstdint>
 
@@ -16,6 +16,11 @@
 #include "isotherm/range/PressureRange.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 
+class CRSGraphCurveData;
+class CReportDataItemBase;
+class CReportGraphData;
+class CReportModel;
+class CReportTypeData;
 class GADList;
 
 class CReportType : public CReportTypeBase, public CPointReportType {
@@ -29,15 +34,19 @@ public:
     std::uint16_t GetReportNumber() const override = 0;
     CStr GetName() const override = 0;
     CStr GetReportName() const override { return GetName(); }
-    // A new default report type of the same class, owned by the section.
-    virtual CReportType* CreateNew(CCoordSubset* owner) const = 0;
-    // Computes the results over the first `count` isotherms; false when the report
-    // cannot be generated.
-    virtual bool DoInitReport(GADList& isotherms, unsigned int count) = 0;
-
     // Whether single isotherm points can be left out of this report.
     virtual bool HasPointExclusions() const { return false; }
     bool TakesPointExclusions() const override { return HasPointExclusions(); }
+    // A new default report type of the same class, owned by the section. The one
+    // creation virtual: the report list and the sample's report catalogue make every
+    // sample's own report types with it, so a type without it would be missing there.
+    CReportType* CreateInstance(CCoordSubset* owner) const override = 0;
+
+    // Writes page `page` into the report and answers the last item written. The base
+    // writes a table naming the first isotherm's sample file; every report type
+    // writes its own page.
+    virtual CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report,
+                                           GADList& isotherms, CReportDataItemBase* after);
 
     // Outside an interactive window only the first isotherm is used unless this answers true.
     virtual bool UsesAllDataItems() const { return false; }
@@ -49,6 +58,42 @@ public:
 
     virtual void SetShowOverlays(bool show) { m_showOverlays = show ? 1 : 0; }
     virtual void SetShowImportedData(bool show) { m_showImportedData = show ? 1 : 0; }
+
+    // ---- The validation report ---------------------------------------------------------
+    // The table of the report's checks in the validation report; nothing here (the
+    // item to follow is answered).
+    virtual CReportDataItemBase* WriteValidationTable(CReportModel& model, CReportTypeData* report,
+                                                      GADList& isotherms, CReportDataItemBase* after);
+    // Whether the report takes part in the validation report.
+    virtual bool SupportsValidation() const { return false; }
+    // Whether its checks fail over the list; report types that do not validate say false.
+    virtual bool ValidationFailed(GADList& isotherms) = 0;
+
+    // Computes the results over the first `count` isotherms; false when the report
+    // cannot be generated.
+    virtual bool DoInitReport(GADList& isotherms, unsigned int count) = 0;
+
+    // ---- What every report type's pages use --------------------------------------------
+    // A curve over two new data-set columns (x on axis xAxis, y on yAxis) in the
+    // standard colour and symbol of curveIndex; with fitLine a fit line in the light
+    // shade; with a mode other than 0 a second curve linked after it. In an
+    // interactive window mode 1 marks the second curve as the points left out, and
+    // the other modes style overlays apart from the sample (baseIndex). The first curve.
+    CRSGraphCurveData* AddGraphCurve(CReportGraphData& graph, CReportModel& model, const CStr& title,
+                                     std::uint16_t xAxis, std::uint16_t yAxis, std::uint16_t curveIndex,
+                                     std::uint16_t mode, bool fitLine, std::uint16_t baseIndex);
+    // Initialises the report over the list; when that fails, a centred
+    // "<title> not generated." line below the item to follow. The item to follow, or
+    // the notice.
+    CReportDataItemBase* InitOrNotGenerated(GADList& isotherms, CReportTypeData* report,
+                                            CReportDataItemBase* after);
+    // The "failed validation" line when the validation report covers this report and
+    // its checks fail; else the item to follow.
+    CReportDataItemBase* AddValidationNotice(GADList& isotherms, CReportTypeData* report,
+                                             CReportDataItemBase* after);
+    // Whether the sample of the list's first isotherm lists this report, selects it and
+    // the validation report, and the validation report covers it.
+    bool IsValidated(const GADList& isotherms) const;
     bool GetShowOverlays() const { return m_showOverlays != 0; }
     bool GetShowImportedData() const { return m_showImportedData != 0; }
 

@@ -12,5 +12,7 @@ constexpr unsigned int kSurfaceArea = 32305;        // in place of 3627
 constexpr unsigned int kPassFailTests = 32306;      // in place of 8783
 constexpr unsigned int kDesorption = 32307;         // in place of 8784
 constexpr unsigned int kBET = 32308;                // in place of 8785
+// "%s not generated.": the notice of a report that could not be initialised.
+constexpr unsigned int kNotGenerated = 32309;
 
 }  // namespace NReportTypeTexts

@@ -88,7 +88,13 @@ public:
     // held writable or the window could not be made (the document stays the caller's).
     virtual CContainer* OpenWindow();
     virtual int CreateBasicEditor(CContainer* container);
+    // The editor pages the document's window offers. Report types are sections too and
+    // count their report pages with a const GetPageCount of the same name, which hides
+    // this one on purpose: one override must never answer both.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     virtual int GetPageCount();
+#pragma GCC diagnostic pop
     virtual CStr GetPageCaption(int index);
     virtual int CreatePageEditors(CContainer* container, int page);
     virtual void OnLockMaskChanged(CContainer* container, std::uint16_t mask);

@@ -14,6 +14,7 @@ class CReportDataItemBase;
 class CReportModel;
 class CReportTableData;
 class CReportTypeData;
+struct SReportResults;
 
 class CReport {
 public:
@@ -37,7 +38,13 @@ public:
     // Whether the report has an editor.
     virtual bool CanEdit() const = 0;
     virtual CStr GetExtraText() const { return {}; }
-    virtual int GetPageCount() { return 0; }
+    // The number of report pages the report writes with its current options. Const
+    // on purpose: a report type is also a section whose non-const GetPageCount counts
+    // its editor pages, and one override must never answer both.
+    virtual int GetPageCount() const { return 0; }
+    // Hands the report's results for the isotherm of that index to the script of a
+    // user-defined report; nothing here.
+    virtual void ExportResults(SReportResults&, int /*isotherm*/) {}
 
     // Appends the text and answers true while errors are collected; otherwise the text
     // is dropped and the answer is false.
@@ -61,12 +68,13 @@ public:
 
     bool IsCollectingErrors() const { return m_collectErrors != 0; }
     void SetCollectErrors(bool on) { m_collectErrors = on ? 1 : 0; }
-    // Report types style their curves by it.
-    bool IsOverlay() const { return m_overlay != 0; }
-    void SetOverlay(bool on) { m_overlay = on ? 1 : 0; }
+    // Set while the report is shown in an interactive window; report types count their
+    // isotherms and style their curves by it.
+    bool IsInteractive() const { return m_interactive != 0; }
+    void SetInteractive(bool on) { m_interactive = on ? 1 : 0; }
 
 private:
-    std::uint8_t m_overlay = 0;
+    std::uint8_t m_interactive = 0;
     std::uint8_t m_collectErrors = 1;
     std::vector<CStr> m_errors;
 };

@@ -33,6 +33,14 @@ public:
     // The error list goes first, then the section.
     ~CReportTypeBase() override;
 
+    // A report type's page count is its report pages (CReport). The section's
+    // GetPageCount, of the same name, counts the editor pages a window offers for the
+    // type as its document; it keeps the section's answer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    using CReport::GetPageCount;
+#pragma GCC diagnostic pop
+
     std::uint32_t GetOptionIndex() const { return m_optionIndex; }
     // Whether the program option flag of the report type is set.
     bool IsEnabled() const override;

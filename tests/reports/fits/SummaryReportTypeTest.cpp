@@ -5,6 +5,9 @@
 
 #include <sstream>
 
+#include "reports/model/options/ReportOptionsSubset.h"
+#include "reports/model/options/ReportPrototypes.h"
+
 TEST(SummaryReportType, AnswersWhatTheReportOptionsAsk)
 {
     CSummaryReportType summary(nullptr, 0);
@@ -14,7 +17,7 @@ TEST(SummaryReportType, AnswersWhatTheReportOptionsAsk)
     EXPECT_TRUE(summary.HasPointExclusions());
     EXPECT_TRUE(summary.TakesPointExclusions());
     EXPECT_EQ(summary.GetTypeName(), CStr(u"SummaryReportType"));
-    std::unique_ptr<CReportType> fresh(summary.CreateNew(nullptr));
+    std::unique_ptr<CReportType> fresh(summary.CreateInstance(nullptr));
     EXPECT_EQ(fresh->GetReportNumber(), 100);
 }
 
@@ -53,4 +56,20 @@ TEST(SummaryReportType, WritesNoRecordItCannotReadBack)
     EXPECT_EQ(summary.Write(out), 0);
     std::istringstream in(std::string("\x0A\x01\x00", 3));
     EXPECT_EQ(summary.Read(in), 0);
+}
+
+TEST(SummaryReportType, ARegisteredSummaryIsInEverySamplesReportList)
+{
+    // The report list makes each sample's own report types through CreateInstance; a
+    // summary that answered only another creation virtual would be left out.
+    CReportOptionsSubset prototypeOwner(static_cast<Hub*>(nullptr), {});
+    CSummaryReportType prototype(&prototypeOwner, 0);
+    ClearReportPrototypes(kSampleDocumentType);
+    RegisterReportPrototype(kSampleDocumentType, &prototype);
+    CReportOptionsSubset section(static_cast<Hub*>(nullptr), ReportPrototypeMakers(kSampleDocumentType));
+    ClearReportPrototypes(kSampleDocumentType);
+    ASSERT_EQ(section.GetReportList().GetCount(), 1);
+    EXPECT_EQ(section.GetReportList().GetAt(0)->GetReportNumber(), 100);
+    EXPECT_NE(section.GetReportList().GetAt(0), &prototype);
+    EXPECT_EQ(section.GetReportList().GetAt(0)->GetParent(), &section);
 }

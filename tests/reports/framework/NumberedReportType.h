@@ -1,5 +1,6 @@
 #pragma once
-// A report type of the framework that answers a chosen number and exclusion query.
+// A report type of the framework that answers a chosen number and exclusion query, and
+// whether it initialises, how many report pages it has and whether its checks fail.
 
 #include <cstdint>
 
@@ -15,8 +16,14 @@ public:
     unsigned int GetEditorTemplateId() const override { return 0; }
     std::uint16_t GetReportNumber() const override { return m_number; }
     CStr GetName() const override { return CStr(u"Test report"); }
-    CReportType* CreateNew(CCoordSubset*) const override { return new CTestReportType(m_number, m_exclusions); }
-    bool DoInitReport(GADList&, unsigned int) override { return true; }
+    CReportType* CreateInstance(CCoordSubset*) const override { return new CTestReportType(m_number, m_exclusions); }
+    bool ValidationFailed(GADList&) override { return checksFail; }
+    bool DoInitReport(GADList&, unsigned int count) override
+    {
+        initCount = count;
+        return initialises;
+    }
+    int GetPageCount() const override { return pages; }
     bool HasPointExclusions() const override { return m_exclusions; }
     bool UsesAllDataItems() const override { return m_usesAll; }
     std::uint16_t GetBlockId() const override { return static_cast<std::uint16_t>(5000 + m_number); }
@@ -27,6 +34,11 @@ public:
     CStr GetTypeName() const override { return CStr(u"CTestReportType"); }
     CStr GetOptionsTitle() const override { return CStr(u"Test"); }
     bool CanEdit() const override { return false; }
+
+    bool initialises = true;
+    bool checksFail = false;
+    int pages = 0;
+    unsigned int initCount = 0;
 
 private:
     std::uint16_t m_number;

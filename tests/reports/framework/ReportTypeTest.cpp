@@ -58,15 +58,15 @@ TEST(ReportType, DataItemCountFollowsTheReportAndTheInteractiveWindow)
     CTestReportType one(103, true);
     CTestReportType all(103, true, true);
     EXPECT_EQ(one.GetDataItemCount(isotherms), 0);
-    all.SetOverlay(true);
+    all.SetInteractive(true);
     EXPECT_EQ(all.GetDataItemCount(isotherms), 0);
-    all.SetOverlay(false);
+    all.SetInteractive(false);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(isotherms.Insert(isotherms.GetCount(), std::make_unique<GAD>(nullptr, reports)));
     EXPECT_EQ(one.GetDataItemCount(isotherms), 1);
     EXPECT_EQ(all.GetDataItemCount(isotherms), 3);
     // In an interactive window the show-overlays flag decides, whatever the report uses.
-    one.SetOverlay(true);
+    one.SetInteractive(true);
     EXPECT_EQ(one.GetDataItemCount(isotherms), 3);
     one.SetShowOverlays(false);
     EXPECT_EQ(one.GetDataItemCount(isotherms), 1);

@@ -46,7 +46,7 @@ TEST(ReportErrorList, CollectsInOrderWhileCollecting)
 {
     CTestReport report;
     EXPECT_TRUE(report.IsCollectingErrors());
-    EXPECT_FALSE(report.IsOverlay());
+    EXPECT_FALSE(report.IsInteractive());
     EXPECT_TRUE(report.AddError(CStr(u"first")));
     EXPECT_TRUE(report.AddError(CStr(u"second")));
     ASSERT_EQ(report.GetErrorCount(), 2u);
