@@ -16,6 +16,9 @@
 #include "isotherm/range/PressureRange.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 
+class CReportDataItemBase;
+class CReportModel;
+class CReportTypeData;
 class GADList;
 
 class CReportType : public CReportTypeBase, public CPointReportType {
@@ -34,6 +37,10 @@ public:
     // Computes the results over the first `count` isotherms; false when the report
     // cannot be generated.
     virtual bool DoInitReport(GADList& isotherms, unsigned int count) = 0;
+    // Writes page `page` of the report onto the report page below `after` (none: at the
+    // top); the last item written.
+    virtual CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                           CReportDataItemBase* after);
 
     // Whether single isotherm points can be left out of this report.
     virtual bool HasPointExclusions() const { return false; }
