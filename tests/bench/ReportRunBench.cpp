@@ -65,13 +65,15 @@ void BM_ReportRunOverTwentyFiveOverlays(benchmark::State& state)
     SetOption(kReportOption);
     SetSampleReportWriter(&WriteSampleReports);
     std::size_t pages = 0;
+    int isotherms = 0;
     for (auto _ : state) {
         CReportModel model;
         CGasAdsReportGen run(*sample, &model);
         pages = model.GetReportTypes().GetCount();
+        isotherms = run.GetCount();
     }
-    if (pages != 3)
-        state.SkipWithError("the run did not write the report's three pages");
+    if (pages != 3 || isotherms != 1 + kOverlays)
+        state.SkipWithError("the run did not take every overlay or write the report's three pages");
     SetSampleReportWriter({});
     ClearOption(kReportOption);
     SetFileSubsystem(nullptr);
