@@ -18,6 +18,7 @@
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
+#include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
@@ -106,6 +107,9 @@ void InstallProgramHooks()
     InstallGasAdsReportOptEditorMakers();
     InstallBlankFreeSpaceReader();
     InstallSampleChangeRecord();
+    // The report types' page writing (reports/framework) for a sample's report run
+    // (sample/document).
+    InstallSampleReportWriter();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which
     // documents are samples; and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentTest();

@@ -14,7 +14,7 @@
 #include "sample/base/SampleBase.h"
 #include "sample/base/SampleShellHooks.h"
 #include "storage/attributes/FileAttr.h"
-#include "storage/cache/CacheHooks.h"
+#include "storage/cache/WaitCursorGuard.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -33,15 +33,6 @@ constexpr unsigned kExportFailed = 2204;
 constexpr int kProvisionalOption = 8;
 constexpr int kCompactPathLength = 54;
 constexpr std::uint32_t kLinkBelow = 6;
-
-// The wait cursor for the lifetime of the guard.
-class CWaitCursorGuard {
-public:
-    CWaitCursorGuard() { ShowWaitCursor(1); }
-    ~CWaitCursorGuard() { ShowWaitCursor(-1); }
-    CWaitCursorGuard(const CWaitCursorGuard&) = delete;
-    CWaitCursorGuard& operator=(const CWaitCursorGuard&) = delete;
-};
 
 void ShowNotice(unsigned id, const CFileSpec& file)
 {
@@ -121,6 +112,8 @@ void ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* desti
     if (IsUnsettled(*document)) {
         model->SetTitle(CStr(kProvisionalReportTitle) + path);
         model->SetWarnOnReportFile(true);
+        // The report header and the report window tell a provisional run by this mark.
+        model->SetSampleReport(true);
     } else {
         model->SetTitle(CStr(kReportTitle) + path);
     }

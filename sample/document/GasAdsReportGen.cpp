@@ -6,6 +6,7 @@
 #include "reports/framework/isodata/GAD.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleReportWriter.h"
 #include "sample/document/SampleReportCatalogue.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
@@ -15,16 +16,20 @@ namespace {
 constexpr int kOverlayOpenMode = 9;
 constexpr unsigned kOverlayMissingFormat = 2629;
 constexpr unsigned kOverlayFileLabel = 2183;
-// Until the collected data words its check codes, the line names the code.
-constexpr unsigned kDataNotPreparedFormat = 9740;
+constexpr unsigned kReportWithoutPagesText = 6456;
+constexpr unsigned kReportWithoutPagesFormat = 6458;
 
 }  // namespace
 
-CGasAdsReportGen::CGasAdsReportGen(CGasAdsSample& sample) : m_sample(sample)
+CGasAdsReportGen::CGasAdsReportGen(CGasAdsSample& sample, CReportModel* model) : m_sample(sample)
 {
     AddSampleIsotherm();
     for (int position = 0; position < kOverlayPositions; ++position)
         AddOverlayIsotherm(position);
+    if (model == nullptr)
+        return;
+    if (const SampleReportWriter& write = GetSampleReportWriter())
+        write(*this, *model);
 }
 
 // The isotherms go before the documents they point into.
@@ -42,7 +47,7 @@ CGasAdsSample* CGasAdsReportGen::GetOverlayDocument(int position) const
 
 void CGasAdsReportGen::AddSampleIsotherm()
 {
-    AppendIsotherm(m_sample, false);
+    AppendIsotherm(m_sample);
 }
 
 void CGasAdsReportGen::AddOverlayIsotherm(int position)
@@ -63,17 +68,17 @@ void CGasAdsReportGen::AddOverlayIsotherm(int position)
         return;
     CGasAdsSample& kept = *document;
     m_overlays[static_cast<std::size_t>(position)] = std::move(document);
-    AppendIsotherm(kept, true);
+    AppendIsotherm(kept);
 }
 
-void CGasAdsReportGen::AppendIsotherm(CGasAdsSample& document, bool overlay)
+void CGasAdsReportGen::AppendIsotherm(CGasAdsSample& document)
 {
     auto isotherm = std::make_unique<GAD>(&document, SampleTableReportList());
     CGasAdsCollectedData* data = document.GetGasAdsCollectedData();
     const int code = data ? data->FillGAD(*isotherm) : 0;
     if (code != 0)
-        AddErrorLine(kDataNotPrepared, overlay ? &document : nullptr,
-                     overlay ? document.GetFileSpec().GetFullPath() : CStr(), code);
+        AddErrorLine(kDataNotPrepared, &document, &document == &m_sample ? CStr() : document.GetFileSpec().GetFullPath(),
+                     code);
     Insert(GetCount(), std::move(isotherm));
 }
 
@@ -83,14 +88,21 @@ void CGasAdsReportGen::AddErrorLine(int kind, const CGasAdsSample* document, con
     CStr line;
     if (kind == kOverlayMissing) {
         line = CStr(LoadFormat(kOverlayMissingFormat) % text.ToWide());
+    } else if (kind == kReportWithoutPages) {
+        line = CStr(kReportWithoutPagesText) + CStr(u"  ") + CStr(LoadFormat(kReportWithoutPagesFormat) % text.ToWide());
     } else if (kind == kDataNotPrepared) {
         std::u16string joined;
-        if (document)
+        if (document && document != &m_sample)
             joined = newline + CStr(kOverlayFileLabel).Text() + u" " + text.Text() + newline;
-        joined += CStr(LoadFormat(kDataNotPreparedFormat) % code).Text() + newline;
+        const CGasAdsCollectedData* data = document ? document->GetGasAdsCollectedData() : nullptr;
+        joined += (data ? data->GetPoText(code) : CStr()).Text() + newline;
         line = CStr(std::move(joined));
-    } else {
-        line = text;
     }
-    m_errorLines.push_back(line);
+    if (!line.IsEmpty())
+        m_errorLines.push_back(line);
+}
+
+void CGasAdsSample::GenerateReports(CReportModel& model)
+{
+    CGasAdsReportGen run(*this, &model);
 }

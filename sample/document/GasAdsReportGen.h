@@ -5,8 +5,10 @@
 // it opened for as long as it lives. A sample's interactive report pages share one generator
 // over it for the list of isotherms (CGasAdsSample::OpenInteractivePage makes it).
 //
-// Writing the reports into a report model comes with the report types; until then a
-// generator builds the list only.
+// Given a report model, the generator then writes every selected report into it through
+// the installed report writer (SampleReportWriter.h; the report types rank above the
+// documents), which adds its own error lines (reports without pages) through AddErrorLine.
+// Without a model it builds the list only, and no report type is asked anything.
 
 #include <array>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "reports/framework/isodata/GADList.h"
 
 class CGasAdsSample;
+class CReportModel;
 
 class CGasAdsReportGen : public GADList {
 public:
@@ -25,21 +28,25 @@ public:
     static constexpr int kReportWithoutPages = 1;
     static constexpr int kDataNotPrepared = 2;
 
-    explicit CGasAdsReportGen(CGasAdsSample& sample);
+    explicit CGasAdsReportGen(CGasAdsSample& sample, CReportModel* model = nullptr);
     ~CGasAdsReportGen() override;
 
     CGasAdsSample& GetSample() const { return m_sample; }
     // The overlay document opened for the position; null where none was.
     CGasAdsSample* GetOverlayDocument(int position) const;
     const std::vector<CStr>& GetErrorLines() const { return m_errorLines; }
+    // Adds the line of the kind: 0, the text is the missing overlay file's full path; 1,
+    // the text is the title of a report without pages; 2, the document's collected data
+    // could not be prepared (code), the text its full path when the document is an
+    // overlay. A line that comes out empty is not added.
+    void AddErrorLine(int kind, const CGasAdsSample* document, const CStr& text, int code);
 
 private:
     void AddSampleIsotherm();
     void AddOverlayIsotherm(int position);
     // Fills a GAD from the document's collected data and appends it; a nonzero check
     // code adds an error line of kind 2.
-    void AppendIsotherm(CGasAdsSample& document, bool overlay);
-    void AddErrorLine(int kind, const CGasAdsSample* document, const CStr& text, int code);
+    void AppendIsotherm(CGasAdsSample& document);
 
     CGasAdsSample& m_sample;
     std::array<std::unique_ptr<CGasAdsSample>, kOverlayPositions> m_overlays;

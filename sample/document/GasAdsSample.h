@@ -158,6 +158,8 @@ public:
 
     // ---- Reports ---------------------------------------------------------------------------
     int GetSelectedReportCount() override;
+    // Runs a report generator over the sample into the model (GasAdsReportGen.cpp).
+    void GenerateReports(CReportModel& model) override;
 
 protected:
     // The reads and writes of each class; the sample's own form here.

@@ -5,6 +5,7 @@
 #include "sample/tube/SampleTube.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleReportWriter.h"
 #include "sample/document/SampleWindowVisibility.h"
 
 namespace {
@@ -35,6 +36,8 @@ NHooks::HookList SampleDocumentLibraryHooks()
             }),
         NHooks::Hook<SampleWindowVisibility, SSampleWindowVisibilityTag>(
             "SetSampleWindowVisibility", "a sample hides its window while it resets its data; the window is a Qt widget the engine cannot touch"),
+        NHooks::Hook<SampleReportWriter, SSampleReportWriterTag>(
+            "SetSampleReportWriter", "a sample's report run writes its pages through the report types, which rank above the documents (reports/framework)"),
     };
     return hooks;
 }

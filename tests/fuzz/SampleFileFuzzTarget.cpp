@@ -9,17 +9,28 @@
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "core/log/Logger.h"
+#include "core/options/OptionFlags.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/framework/reportgen/ReportHeaderFill.h"
+#include "reports/framework/reportgen/SampleReportGeneration.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsMethod.h"
+#include "sample/document/GasAdsReportGen.h"
+#include "sample/document/SampleReportWriter.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/tube/SampleTube.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
+#include "tests/reports/framework/reportgen/TextPagesReportType.h"
 
 namespace {
 
@@ -60,6 +71,82 @@ struct SQuietScope {
     CAdsorptiveLibraryGuard noLibrary;
 };
 
+// The fake report writes two pages.
+constexpr std::uint16_t kFakeReportNumber = 5999;
+constexpr int kFakeReportPages = 2;
+// A program option the fuzz target alone sets, so that the fake report is available.
+constexpr int kFakeReportOption = 27;
+
+// The report run of a sample opened for reading: the header alone, then the whole run
+// with the fake report selected and the input itself as the last overlay (whatever
+// overlays the file names are looked for beside it). Every page starts with its header,
+// the error page comes first exactly when there are errors, and the fake report writes
+// its pages.
+// The overlays open over the program's file manager; the fuzz target keeps a file
+// subsystem of its own for them, never freed (the scratch folder may go first at exit).
+CFileSubsystem& OverlaySubsystem()
+{
+    static CFileSubsystem* subsystem = [] {
+        const CFileSpec settings = SpecOf(ScratchFolder() / "vestra.INI");
+        auto* made = new CFileSubsystem(CStr(u"4850"), settings, settings);
+        made->BuildDirectoryInfoTable();
+        return made;
+    }();
+    return *subsystem;
+}
+
+// The program's file subsystem is the fuzz target's while it lives.
+class CSubsystemScope {
+public:
+    CSubsystemScope() : m_saved(GetFileSubsystem()) { SetFileSubsystem(&OverlaySubsystem()); }
+    ~CSubsystemScope() { SetFileSubsystem(m_saved); }
+    CSubsystemScope(const CSubsystemScope&) = delete;
+    CSubsystemScope& operator=(const CSubsystemScope&) = delete;
+
+private:
+    CFileSubsystem* m_saved;
+};
+
+void RunReports(const fs::path& input)
+{
+    CSubsystemScope subsystem;
+    auto sample = CreateGasAdsSample(OverlaySubsystem().GetFileManager(), SpecOf(input), 3);
+    if (!sample->IsOpen())
+        return;
+    CReportHeaderData header;
+    CReportHeaderFill(*sample).Fill(header);
+    CGasAdsReportOpt* options = sample->GetReportOptions();
+    if (!options)
+        return;
+    options->ClearSelection();
+    options->GetReportList().Add(new CTextPagesReportType(kFakeReportNumber, kFakeReportPages, kFakeReportOption));
+    options->AddSelectedReport(kFakeReportNumber);
+    options->GetOverlays().SetFile(24, CStr::FromUtf8(input.filename().string()));
+    SetOption(kFakeReportOption);
+    const bool selected = options->CountSelectedEnabled() == 1;
+    SetSampleReportWriter(&WriteSampleReports);
+    CReportModel model;
+    std::size_t errors = 0;
+    {
+        CGasAdsReportGen run(*sample, &model);
+        errors = run.GetErrorLines().size();
+        Check(run.GetCount() >= 1, "the sample's own isotherm heads the list");
+    }
+    SetSampleReportWriter({});
+    ClearOption(kFakeReportOption);
+    std::size_t pages = 0;
+    for (const CReportTypeNode& node : model.GetReportTypes()) {
+        const CReportTypeData& page = *node.GetObject();
+        Check(page.GetHeader() != nullptr && page.GetItems().begin()->GetObject() == page.GetHeader(),
+              "every page starts with its header");
+        Check((pages == 0 && errors > 0) == (page.GetName() == CStr(u"Error Report")),
+              "the error page comes first exactly when there are errors");
+        ++pages;
+    }
+    Check(pages == (errors > 0 ? 1u : 0u) + (selected ? static_cast<std::size_t>(kFakeReportPages) : 0u),
+          "every page is written");
+}
+
 }  // namespace
 
 int FuzzSampleFile(const std::uint8_t* data, std::size_t size)
@@ -84,6 +171,7 @@ int FuzzSampleFile(const std::uint8_t* data, std::size_t size)
         (void)sample->GetSelectedReportCount();
         saved = sample->Save(SpecOf(copy)) != 0;
     }
+    RunReports(input);
     if (!saved)
         return 0;
     auto again = CreateGasAdsSample(manager, SpecOf(copy), 3);

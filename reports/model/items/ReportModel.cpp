@@ -1,5 +1,7 @@
 #include "reports/model/items/ReportModel.h"
 
+#include <string>
+
 #include "reports/model/items/ReportTypeData.h"
 
 CReportModel::CReportModel() : m_reports(true), m_columns(false) {}
@@ -12,8 +14,13 @@ CReportModel::~CReportModel()
 
 CReportTypeData* CReportModel::AddReportType(const CStr& name)
 {
-    auto* report = new CReportTypeData(name);
-    m_reports.Append(report, name, true);
+    // Two pages may share a title (two report types titled alike, a script's pages):
+    // numbering the repeated one keeps both, where the list would drop the older.
+    CStr unique = name;
+    for (int n = 2; m_reports.Find(unique) != nullptr; ++n)
+        unique = name + CStr(u" (") + CStr::FromUtf8(std::to_string(n)) + CStr(u")");
+    auto* report = new CReportTypeData(unique);
+    m_reports.Append(report, unique, true);
     return report;
 }
 

@@ -29,7 +29,8 @@ public:
     CReportModel(const CReportModel&) = delete;
     CReportModel& operator=(const CReportModel&) = delete;
 
-    // A new, empty report appended under name; a report of that name is deleted first.
+    // A new, empty report appended under name; when a report has that name already, the
+    // new one is named "name (2)", "name (3)" ... (the first free), and nothing is deleted.
     CReportTypeData* AddReportType(const CStr& name);
     // Deletes that report; a report not in the model changes nothing.
     void RemoveReportType(CReportTypeData* report);

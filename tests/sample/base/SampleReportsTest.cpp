@@ -163,6 +163,7 @@ TEST_F(CSampleReportsTest, UnsettledSamplesGetTheProvisionalTitleUnderOptionEigh
         ASSERT_TRUE(output);
         EXPECT_EQ(output->GetTitle(), CStr(c.provisional ? 2657u : 2656u) + path);
         EXPECT_EQ(output->WarnOnReportFile(), c.provisional);
+        EXPECT_EQ(output->IsSampleReport(), c.provisional);
     }
 }
 

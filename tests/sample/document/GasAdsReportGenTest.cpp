@@ -68,4 +68,30 @@ TEST_F(GasAdsReportGenTest, OverlaysFollowInOrderAndMissingFilesBecomeErrorLines
     EXPECT_EQ(lines, expected);
 }
 
+// Data the collected data cannot prepare (here: a smoothing that fails over no points)
+// gives its own message for the code, an overlay's line naming the file first; the
+// isotherms stay in the list.
+TEST_F(GasAdsReportGenTest, DataThatCannotBePreparedGivesTheCollectedDataMessage)
+{
+    {
+        auto overlay = NewSample("over.SMP");
+        overlay->GetReportOptions()->SetSmoothIsotherm(true);
+        ASSERT_NE(overlay->Save(CFileSpec::Empty()), 0);
+    }
+    auto sample = NewSample("s.SMP");
+    sample->GetReportOptions()->SetSmoothIsotherm(true);
+    SetOverlay(*sample, 0, CStr(u"over.SMP"));
+
+    CGasAdsReportGen isotherms(*sample);
+    EXPECT_EQ(isotherms.GetCount(), 2);
+    // Code 2: format 6455 with the relative-pressure unit label.
+    const std::string message = "Relative Pressure (p/p\u00b0)\n";
+    const std::vector<std::string> expected{message,
+                                            "\nData file: " + (program / "over.SMP").string() + "\n" + message};
+    std::vector<std::string> lines;
+    for (const CStr& line : isotherms.GetErrorLines())
+        lines.push_back(line.ToUtf8());
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace

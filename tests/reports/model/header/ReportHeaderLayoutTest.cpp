@@ -132,11 +132,11 @@ TEST(ReportHeaderLayout, SampleInformationLines)
         std::vector<std::u16string> rows;
     };
     const Case cases[] = {
-        {u"", u"Kim", 0, 0, {u"Operator: Kim"}},
+        {u"", u"Kim", 0, 0, {u"S/N: Kim"}},
         {u"", u"", 0, 0, {u""}},
         {u"", u"", 4, -1, {u"Sample No. 4"}},
-        {u"Alumina", u"Kim", 4, 7, {u"Alumina", u"Operator: Kim  Sample No. 4  Run No. 7"}},
-        {u"Alumina", u"", 0, 7, {u"Alumina", u"Run No. 7"}},
+        {u"Alumina", u"Kim", 4, 7, {u"Alumina", u"S/N: Kim  Sample No. 4  Port 7"}},
+        {u"Alumina", u"", 0, 7, {u"Alumina", u"Port 7"}},
         {u"Alumina", u"", 0, 0, {u"Alumina", u""}},
     };
     for (const Case& c : cases) {

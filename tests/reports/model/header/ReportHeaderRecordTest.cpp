@@ -89,7 +89,7 @@ TEST(ReportHeaderRecord, FilledHeaderRecordBytes)
     Fill(h);
     ReportBytes columns;
     columns.Raw(ColumnRecord(0xFF0001, {u"Tolvane 4850", u""}).str());
-    columns.Raw(ColumnRecord(0xFF0002, {u"Alumina", u"Operator: Kim  Sample No. 4"}).str());
+    columns.Raw(ColumnRecord(0xFF0002, {u"Alumina", u"S/N: Kim  Sample No. 4"}).str());
     columns.Raw(ColumnRecord(0xFF0003, {u"Page 2"}).str());
     columns.Raw(ColumnRecord(0xFF0004, {u""}).str());
     columns.Raw(ColumnRecord(0xFF0005, {u"Operator:"}).str());

@@ -158,23 +158,33 @@ TEST(ReportItems, ItemsAreKeyedByTheirNameWhenAdded)
     EXPECT_EQ(report.GetItems().begin()->GetObject(), text);
 }
 
-TEST(ReportModel, ReportsAreUniqueByNameAndRemovedByPointer)
+// A repeated name is numbered from 2 on, so no report replaces another; the numbers
+// go to the first free one.
+TEST(ReportModel, RepeatedNamesAreNumberedAndReportsAreRemovedByPointer)
 {
     CReportModel model;
     CReportTypeData* first = model.AddReportType(u"A");
-    first->SetTitle(u"one");
     model.AddReportType(u"B");
     CReportTypeData* second = model.AddReportType(u"A");
-    EXPECT_EQ(model.GetReportTypes().GetCount(), 2u);
-    EXPECT_EQ(model.FindReportType(u"A"), second);
+    CReportTypeData* third = model.AddReportType(u"A");
+    model.AddReportType(u"A (2)");
+    std::vector<std::string> names;
+    for (const CReportTypeNode& node : model.GetReportTypes())
+        names.push_back(node.GetKey().ToUtf8() + "=" + node.GetObject()->GetName().ToUtf8());
+    EXPECT_EQ(names, (std::vector<std::string>{"A=A", "B=B", "A (2)=A (2)", "A (3)=A (3)", "A (2) (2)=A (2) (2)"}));
+    EXPECT_EQ(model.FindReportType(u"A"), first);
+    EXPECT_EQ(model.FindReportType(u"A (2)"), second);
+    EXPECT_EQ(model.FindReportType(u"A (3)"), third);
 
     CReportTypeData stranger(u"B");
     model.RemoveReportType(&stranger);
     model.RemoveReportType(nullptr);
-    EXPECT_EQ(model.GetReportTypes().GetCount(), 2u);
+    EXPECT_EQ(model.GetReportTypes().GetCount(), 5u);
     model.RemoveReportType(second);
-    EXPECT_EQ(model.GetReportTypes().GetCount(), 1u);
-    EXPECT_EQ(model.FindReportType(u"A"), nullptr);
+    EXPECT_EQ(model.GetReportTypes().GetCount(), 4u);
+    EXPECT_EQ(model.FindReportType(u"A (2)"), nullptr);
+    // The freed number is taken again.
+    EXPECT_EQ(model.AddReportType(u"A")->GetName().ToUtf8(), "A (2)");
 }
 
 TEST(ReportModel, FlagsStartClear)

@@ -1,0 +1,230 @@
+#include "reports/framework/reportgen/ReportHeaderParameters.h"
+
+#include <cstdint>
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/equil/GasAdsAnalysisEquil.h"
+#include "conditions/prep/GasAdsAnalysisPrep.h"
+#include "core/options/OptionFlags.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "storage/accounts/SignedInAccount.h"
+#include "storage/options/SubsetOptions.h"
+
+namespace {
+
+// The instrument model's files show its own parameters.
+constexpr std::int32_t kFlagModelParameters = 1030;
+
+constexpr unsigned kStartedLabel = 6864;
+constexpr unsigned kAdsorptiveLabel = 6865;
+constexpr unsigned kCompletedLabel = 6866;
+constexpr unsigned kEquilIntervalLabel = 6941;
+constexpr unsigned kEquilTimeLabel = 6912;
+constexpr unsigned kBathTempLabel = 6867;
+constexpr unsigned kReportTimeLabel = 6870;
+constexpr unsigned kUserLabel = 8823;
+constexpr unsigned kPoLabel = 6930;
+constexpr unsigned kThermalLabel = 6871;
+constexpr unsigned kMassLabel = 6872;
+constexpr unsigned kFreeSpaceLabel = 6940;
+constexpr unsigned kFreeSpaceMethodLabel = 6937;
+constexpr unsigned kDensityLabel = 6900;
+constexpr unsigned kEvacRateLabel = 6921;
+constexpr unsigned kModelLabel = 6942;
+constexpr unsigned kWarmLabel = 6873;
+constexpr unsigned kColdLabel = 6874;
+constexpr unsigned kAlternateWarmLabel = 8149;
+constexpr unsigned kAlternateColdLabel = 8150;
+constexpr unsigned kIntervalRowLabel = 6876;
+constexpr unsigned kDoseLabel = 6877;
+constexpr unsigned kDegasSwitchLabel = 6901;
+
+constexpr unsigned kSecondsUnit = 1451;
+constexpr unsigned kMinutesUnit = 1452;
+constexpr unsigned kYes = 1480;
+constexpr unsigned kNo = 1481;
+constexpr unsigned kNoFreeSpace = 6690;
+constexpr unsigned kNoDose = 6890;
+
+template <class Quantity>
+Quantity QuantityOf(double value)
+{
+    Quantity quantity;
+    quantity.SetRawValue(value);
+    return quantity;
+}
+
+template <class Quantity>
+CStr WithUnits(double value)
+{
+    return QuantityOf<Quantity>(value).FormatWithUnits();
+}
+
+CStr YesNo(bool on)
+{
+    return CStr(on ? kYes : kNo);
+}
+
+CStr NumberAndUnit(int number, unsigned unit)
+{
+    return CStr(MakeFormat(CStr(u"%d %s")) % number % CStr(unit).ToWide());
+}
+
+class CParameterRows {
+public:
+    CParameterRows(const CGasAdsSample& sample, CReportHeaderData& header)
+        : m_sample(sample), m_header(header), m_data(sample.GetGasAdsCollectedData()),
+          m_conditions(sample.GetAnalysisCond()), m_info(sample.GetSmpInfo())
+    {
+        if (m_data)
+            m_data->GetFreeSpace(m_warm, m_cold, false);
+    }
+
+    void AddAll()
+    {
+        const bool modelParameters = m_sample.GetFlags().GetFlag(kFlagModelParameters);
+        Add(kStartedLabel, m_sample.GetStartTimeText());
+        const CAnalysisCondAdsorptiveData* adsorptive = m_sample.GetAnalysisAdsorptive();
+        Add(kAdsorptiveLabel, adsorptive ? adsorptive->GetAdsorptiveName() : CStr());
+        Add(kCompletedLabel, m_sample.GetEndTimeText());
+        if (modelParameters)
+            AddEquilibration();
+        else
+            Add(kBathTempLabel, WithUnits<DBathTemp>(m_data ? m_data->GetAnalysisTemperature() : 0.0));
+        CTimeStamp now;
+        Add(kReportTimeLabel, now.GetDateTimeText());
+        if (IsOptionSet(kUserAccountsOption))
+            Add(kUserLabel, GetUserDescription());
+        if (modelParameters) {
+            Add(kPoLabel, WithUnits<DPoPress>(m_data ? m_data->GetPo() : 0.0));
+        } else {
+            const CGasAdsReportOpt* options = m_sample.GetReportOptions();
+            Add(kThermalLabel, YesNo(options && options->GetUseThermTransCorrection() != 0));
+        }
+        Add(kMassLabel, m_info ? m_info->m_mass.m_sampleMass.FormatWithUnits() : CStr());
+        if (modelParameters)
+            AddModelRows();
+        else
+            AddOtherRows();
+    }
+
+private:
+    void Add(unsigned label, const CStr& value) { m_header.AddParameter(CStr(label), value); }
+
+    // The instrument model's own: the interval or the time value by the method; any other
+    // method shows none.
+    void AddEquilibration()
+    {
+        if (!m_conditions)
+            return;
+        const CGasAdsAnalysisEquil& equilibration = m_conditions->Equilibration;
+        switch (equilibration.GetAnalysisMethod()) {
+        case CGasAdsAnalysisEquil::EnumAnalysisMethod::Interval:
+            Add(kEquilIntervalLabel, NumberAndUnit(equilibration.GetEquilInterval(0), kSecondsUnit));
+            break;
+        case CGasAdsAnalysisEquil::EnumAnalysisMethod::Parameter:
+            Add(kEquilTimeLabel, NumberAndUnit(equilibration.GetMethodParameter(), kMinutesUnit));
+            break;
+        default:
+            break;
+        }
+    }
+
+    CStr FreeSpaceMethod() const { return m_data ? m_data->GetFreeSpaceBlock().GetTypeText() : CStr(); }
+    CStr Density() const { return m_info ? m_info->m_mass.m_density.FormatWithUnits() : CStr(); }
+
+    void AddModelRows()
+    {
+        Add(kFreeSpaceLabel, WithUnits<DFreespaceVolume>(m_cold));
+        Add(kFreeSpaceMethodLabel, FreeSpaceMethod());
+        Add(kDensityLabel, Density());
+        Add(kEvacRateLabel, WithUnits<DEvacRateMin>(m_conditions ? m_conditions->Preparation.EvacRateMin : 0.0));
+        Add(kModelLabel, InstrumentModelText(m_data ? m_data->GetInstrumentTypeLetter() : u'Z'));
+    }
+
+    void AddOtherRows()
+    {
+        AddFreeSpaceRows();
+        std::uint16_t low = 0;
+        std::uint16_t high = 0;
+        if (m_conditions)
+            m_conditions->GetEquilibrationIntervalRange(low, high);
+        if (low == high)
+            Add(kIntervalRowLabel, NumberAndUnit(low, kSecondsUnit));
+        else
+            Add(kIntervalRowLabel, CStr(MakeFormat(CStr(u"%d to %d %s")) % low % high % CStr(kSecondsUnit).ToWide()));
+        const double dose = m_conditions ? m_conditions->GetReportDoseAmount() : 0.0;
+        Add(kDoseLabel, dose != 0.0 ? WithUnits<DLowPressDose>(dose) : CStr(kNoDose));
+        Add(kDensityLabel, Density());
+        Add(kDegasSwitchLabel, YesNo(m_info && m_info->m_flagWord != 0));
+    }
+
+    void AddFreeSpaceRows()
+    {
+        const bool alternate = m_data && m_data->IsRefpropData();
+        const unsigned warmLabel = alternate ? kAlternateWarmLabel : kWarmLabel;
+        const unsigned coldLabel = alternate ? kAlternateColdLabel : kColdLabel;
+        if (m_warm != 0.0) {
+            Add(warmLabel, CStr(MakeFormat(CStr(u"%s %s")) % WithUnits<DFreespaceVolume>(m_warm).ToWide() %
+                                FreeSpaceMethod().ToWide()));
+            Add(coldLabel, WithUnits<DFreespaceVolume>(m_cold));
+        } else if (m_cold != 0.0) {
+            const DFreespaceVolume cold = QuantityOf<DFreespaceVolume>(m_cold);
+            Add(coldLabel, CStr(MakeFormat(CStr(u"%s %s %s")) % cold.GetSecondText().ToWide() %
+                                cold.GetUnitText().ToWide() % FreeSpaceMethod().ToWide()));
+        } else {
+            Add(kWarmLabel, CStr(kNoFreeSpace));
+            Add(kColdLabel, CStr(kNoFreeSpace));
+        }
+    }
+
+    const CGasAdsSample& m_sample;
+    CReportHeaderData& m_header;
+    const CGasAdsCollectedData* m_data;
+    const CGasAdsAnalysisCond* m_conditions;
+    const CGasAdsSmpInfo* m_info;
+    double m_warm = 0.0;
+    double m_cold = 0.0;
+};
+
+}  // namespace
+
+void AddHeaderParameters(const CGasAdsSample& sample, CReportHeaderData& header)
+{
+    CParameterRows(sample, header).AddAll();
+}
+
+CStr InstrumentModelText(char16_t letter)
+{
+    switch (letter) {
+    case u'L':
+        return CStr(u"P724");
+    case u'M':
+        return CStr(u"P722");
+    case u'N':
+        return CStr(u"P714");
+    case u'S':
+        return CStr(u"P718");
+    case u'T':
+        return CStr(u"P716C");
+    case u'U':
+        return CStr(u"P716");
+    case u'V':
+        return CStr(u"P712");
+    case u'a':
+    case u'p':
+    case u't':
+        return CStr(MakeFormat(CStr(u"4790 %c")) % static_cast<wchar_t>(letter));
+    default:
+        return CStr(u"INTERNAL: Not Palisade");
+    }
+}

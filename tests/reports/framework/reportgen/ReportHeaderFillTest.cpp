@@ -1,0 +1,460 @@
+// The header of a sample's report pages, filled from a sample built in the test: the
+// parameter rows by the file's flags, the values with their fallbacks, the
+// identification, the information rows, the notes, the degas table and the logo.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/equil/GasAdsAnalysisEquil.h"
+#include "conditions/points/PressureData.h"
+#include "conditions/tables/PressureTable.h"
+#include "core/options/OptionFlags.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/framework/reportgen/ReportHeaderFill.h"
+#include "reports/framework/reportgen/ReportHeaderParameters.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/header/ReportImageData.h"
+#include "reports/model/items/ReportTextData.h"
+#include "sample/degas/DegasCond.h"
+#include "sample/degas/DegasTableEntry.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/tube/SampleTube.h"
+#include "sample/tube/SampleTubeData.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/options/SubsetOptions.h"
+#include "storage/subset/SubsetFile.h"
+#include "tests/sample/document/SampleDocumentFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Pair = std::pair<std::string, std::string>;
+
+std::string Text(unsigned id)
+{
+    return CStr(id).ToUtf8();
+}
+
+Strings Column(const CReportHeaderData& header, std::uint32_t id)
+{
+    Strings texts;
+    if (const CDataSetColumn* column = header.FindColumn(id))
+        for (const CStr& text : column->GetStrings())
+            texts.push_back(text.ToUtf8());
+    return texts;
+}
+
+class ReportHeaderFill : public sample_document_test::SampleDocumentTest {
+protected:
+    ReportHeaderFill()
+    {
+        sample = CreateGasAdsSample(Manager(), Spec("header.SMP"), 4);
+        ClearOption(kUserAccountsOption);
+    }
+    ~ReportHeaderFill() override { ClearOption(kUserAccountsOption); }
+
+    // Gives the sample's file the flags of a program of its own.
+    void SetFileFlags(const std::vector<int>& ids)
+    {
+        static int program = 0;
+        CSubsetOptions flags;
+        for (const int id : ids)
+            flags.SetFlag(id, true);
+        const CStr name = CStr::FromUtf8("Header test program " + std::to_string(++program));
+        RegisterSubsetOptions(name, std::make_shared<CSubsetOptions>(flags));
+        sample->SetOptionsFor(name);
+    }
+
+    CGasAdsCollectedData& Data() { return *sample->GetGasAdsCollectedData(); }
+    CGasAdsAnalysisCond& Conditions() { return *sample->GetAnalysisCond(); }
+    CGasAdsSmpInfo& Info() { return *sample->GetSmpInfo(); }
+
+    void SetFreeSpace(double warm, double cold)
+    {
+        Data().GetFreeSpaceBlock().SetConditions(EnumFreeSpaceType::Entered, cold, warm, 0.0, 0.0);
+    }
+
+    std::unique_ptr<CReportHeaderData> Filled()
+    {
+        auto header = std::make_unique<CReportHeaderData>();
+        CReportHeaderFill(*sample).Fill(*header);
+        return header;
+    }
+
+    // The parameter pairs in the order they were added.
+    std::vector<Pair> Parameters()
+    {
+        const auto header = Filled();
+        const Strings labels1 = Column(*header, kHeaderParamLabel1Column);
+        const Strings values1 = Column(*header, kHeaderParamValue1Column);
+        const Strings labels2 = Column(*header, kHeaderParamLabel2Column);
+        const Strings values2 = Column(*header, kHeaderParamValue2Column);
+        std::vector<Pair> pairs;
+        for (std::size_t row = 0; row < labels1.size(); ++row) {
+            pairs.emplace_back(labels1[row], values1[row]);
+            if (row < labels2.size())
+                pairs.emplace_back(labels2[row], values2[row]);
+        }
+        return pairs;
+    }
+
+    Strings Labels()
+    {
+        Strings labels;
+        for (const Pair& pair : Parameters())
+            labels.push_back(pair.first);
+        return labels;
+    }
+
+    std::string Value(unsigned label)
+    {
+        for (const Pair& pair : Parameters())
+            if (pair.first == Text(label))
+                return pair.second;
+        return "(no row)";
+    }
+
+    std::unique_ptr<CGasAdsSample> sample;
+};
+
+Strings LabelTexts(const std::vector<unsigned>& ids)
+{
+    Strings texts;
+    for (unsigned id : ids)
+        texts.push_back(Text(id));
+    return texts;
+}
+
+TEST_F(ReportHeaderFill, ParameterRowsByFileFlags)
+{
+    using Method = CGasAdsAnalysisEquil::EnumAnalysisMethod;
+    struct SCase {
+        const char* what;
+        std::vector<int> flags;
+        int method;
+        bool userAccounts;
+        std::vector<unsigned> labels;
+    } const cases[] = {
+        {"other files", {}, 0, false, {6864, 6865, 6866, 6867, 6870, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
+        {"other files, user accounts",
+         {},
+         0,
+         true,
+         {6864, 6865, 6866, 6867, 6870, 8823, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
+        {"model files, interval, user accounts",
+         {1030},
+         0,
+         true,
+         {6864, 6865, 6866, 6941, 6870, 8823, 6930, 6872, 6940, 6937, 6900, 6921, 6942}},
+        {"model files, time value", {1030}, 1, false, {6864, 6865, 6866, 6912, 6870, 6930, 6872, 6940, 6937, 6900, 6921, 6942}},
+        {"model files, another method", {1030}, 2, false, {6864, 6865, 6866, 6870, 6930, 6872, 6940, 6937, 6900, 6921, 6942}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFileFlags(c.flags);
+        Conditions().Equilibration.SetAnalysisMethod(static_cast<Method>(c.method));
+        c.userAccounts ? SetOption(kUserAccountsOption) : ClearOption(kUserAccountsOption);
+        EXPECT_EQ(Labels(), LabelTexts(c.labels));
+    }
+}
+
+TEST_F(ReportHeaderFill, EquilibrationValues)
+{
+    Conditions().Equilibration.SetMethodParameter(15);
+    SetFileFlags({1030});
+    Conditions().Equilibration.SetAnalysisMethod(CGasAdsAnalysisEquil::EnumAnalysisMethod::Parameter);
+    EXPECT_EQ(Value(6912), "15 min");
+    // The conditions' interval (5 s unless set).
+    Conditions().Equilibration.SetAnalysisMethod(CGasAdsAnalysisEquil::EnumAnalysisMethod::Interval);
+    EXPECT_EQ(Value(6941), "5 s");
+
+    // Without flag 1030 the per-point intervals of the pressure table give the range
+    // when flag 1047 is set; else both ends are the interval.
+    SetFileFlags({});
+    EXPECT_EQ(Value(6876), "5 s");
+    SetFileFlags({1047});
+    for (const std::uint16_t interval : {7, 20, 12}) {
+        CPressureData row;
+        row.GetEquilibrationInterval() = interval;
+        Conditions().PressureTable.InsertRow(row);
+    }
+    EXPECT_EQ(Value(6876), "7 to 20 s");
+}
+
+TEST_F(ReportHeaderFill, FreeSpaceRows)
+{
+    struct SCase {
+        const char* what;
+        double warm;
+        double cold;
+        std::vector<int> flags;
+        std::vector<Pair> rows;
+    } const cases[] = {
+        {"both zero", 0.0, 0.0, {}, {{Text(6873), Text(6690)}, {Text(6874), Text(6690)}}},
+        {"cold only", 0.0, 12.5, {}, {{Text(6874), "12.5000 cm\u00b3 Free space: entered"}}},
+        {"both", 30.25, 12.5, {}, {{Text(6873), "30.2500 cm\u00b3 Free space: entered"}, {Text(6874), "12.5000 cm\u00b3"}}},
+        {"both, alternative model",
+         30.25,
+         12.5,
+         {7180},
+         {{Text(8149), "30.2500 cm\u00b3 Free space: entered"}, {Text(8150), "12.5000 cm\u00b3"}}},
+        {"both zero, alternative model", 0.0, 0.0, {7180}, {{Text(6873), Text(6690)}, {Text(6874), Text(6690)}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFileFlags(c.flags);
+        SetFreeSpace(c.warm, c.cold);
+        std::vector<Pair> rows;
+        for (const Pair& pair : Parameters())
+            if (pair.first == Text(6873) || pair.first == Text(6874) || pair.first == Text(8149) ||
+                pair.first == Text(8150))
+                rows.push_back(pair);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(ReportHeaderFill, InstrumentModelText)
+{
+    const std::vector<std::pair<char16_t, std::string>> cases{
+        {u'L', "P724"}, {u'M', "P722"},     {u'N', "P714"},     {u'S', "P718"},
+        {u'T', "P716C"}, {u'U', "P716"},    {u'V', "P712"},     {u'a', "4790 a"},
+        {u'p', "4790 p"}, {u't', "4790 t"}, {u'Q', "INTERNAL: Not Palisade"}, {u'Z', "INTERNAL: Not Palisade"},
+    };
+    for (const auto& [letter, text] : cases)
+        EXPECT_EQ(::InstrumentModelText(letter).ToUtf8(), text) << static_cast<char>(letter);
+    // Through the collected data's instrument code.
+    SetFileFlags({1030});
+    Data().SetInstrumentTypeCode('p');
+    EXPECT_EQ(Value(6942), "4790 p");
+    Data().SetInstrumentTypeCode(11);  // 'A' + 11
+    EXPECT_EQ(Value(6942), "P724");
+}
+
+TEST_F(ReportHeaderFill, OtherValues)
+{
+    // The adsorptive is the sample's, empty without one; the thermal correction is the
+    // report options'.
+    EXPECT_EQ(Value(6865), "");
+    sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr(u"Ar"));
+    EXPECT_EQ(Value(6865), "Ar");
+    EXPECT_EQ(Value(6871), Text(1481));
+    sample->GetReportOptions()->SetUseThermTransCorrection(1);
+    EXPECT_EQ(Value(6871), Text(1480));
+    EXPECT_EQ(Value(6877), Text(6890));
+    EXPECT_EQ(Value(6901), Text(1481));
+    Info().m_flagWord = 1;
+    EXPECT_EQ(Value(6901), Text(1480));
+    SetOption(kUserAccountsOption);
+    EXPECT_EQ(Value(8823), "Unknown user");
+    EXPECT_FALSE(Value(6870).empty());
+}
+
+TEST_F(ReportHeaderFill, SampleIdText)
+{
+    struct SCase {
+        const char16_t* id;
+        const char16_t* original;
+        const char16_t* identity;
+        const char* shown;
+    } const cases[] = {
+        {u"S-1", u"Original", u"Identity", "S-1"},
+        {u"", u"Original", u"Identity", "Original"},
+        {u"", u"", u"Identity", "Identity"},
+        {u"", u"", u"", ""},
+    };
+    for (const SCase& c : cases) {
+        sample->SetSampleID(CStr(c.id));
+        sample->GetFile()->SetAttribute(FileAttrId::OriginalIdentity, CStr(c.original));
+        sample->GetFile()->SetAttribute(FileAttrId::Identity, CStr(c.identity));
+        EXPECT_EQ(CReportHeaderFill::GetSampleIdText(*sample).ToUtf8(), c.shown) << c.shown;
+    }
+}
+
+// Identification cell: the id text, then the serial number and the numbers; the number
+// is left out for entered data, the port without flag 1046.
+TEST_F(ReportHeaderFill, Identification)
+{
+    sample->SetSampleID(CStr(u"S-1"));
+    sample->SetSerialNumber(CStr(u"SN7"));
+    sample->SetInstrumentNumber(3);
+    Data().SetPortNumber(2);
+    struct SCase {
+        const char* what;
+        std::vector<int> flags;
+        std::uint16_t dataType;
+        Strings cell;
+    } const cases[] = {
+        {"measured", {}, 0, {"S-1", "S/N: SN7  Sample No. 3"}},
+        {"with the port", {1046}, 0, {"S-1", "S/N: SN7  Sample No. 3  Port 2"}},
+        {"entered data", {1046}, 4, {"S-1", "S/N: SN7  Port 2"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFileFlags(c.flags);
+        Info().m_collectedDataType = c.dataType;
+        const auto header = Filled();
+        EXPECT_EQ(Column(*header, kHeaderSampleColumn), c.cell);
+        EXPECT_EQ(Column(*header, kHeaderPageColumn), Strings{"Page 1"});
+        EXPECT_EQ(Column(*header, kHeaderProgramColumn).front(), "Vestra 4850");
+    }
+}
+
+TEST_F(ReportHeaderFill, ProgramNameDropsTheFirstMakerText)
+{
+    struct SCase {
+        const char16_t* name;
+        const char16_t* part;
+        const char* shown;
+    } const cases[] = {
+        {u"Tolvane Vestra 4850", u"Tolvane ", "Vestra 4850"},
+        {u"A Tolvane B Tolvane C", u"Tolvane ", "A B Tolvane C"},
+        {u"Vestra 4850", u"Tolvane ", "Vestra 4850"},
+        {u"Vestra 4850", u"", "Vestra 4850"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(WithoutFirstOccurrence(CStr(c.name), CStr(c.part)).ToUtf8(), c.shown);
+}
+
+TEST_F(ReportHeaderFill, InformationRowsAndTheFile)
+{
+    CGasAdsSmpInfo& info = Info();
+    for (int line = 0; line < 4; ++line) {
+        info.m_prompt[line] = CStr::FromUtf8("Prompt " + std::to_string(line + 1));
+        info.m_description[line] = CStr::FromUtf8("Line " + std::to_string(line + 1));
+    }
+    info.m_lineMode[0] = 0;  // line 2
+    info.m_lineMode[1] = 1;  // line 3 off
+    info.m_lineMode[2] = 0;  // line 4
+    const auto header = Filled();
+    const std::string path = Spec("header.SMP").GetFullPath().ToUtf8();
+    EXPECT_EQ(Column(*header, kHeaderInfoLabelColumn), (Strings{"Prompt 1", "Prompt 2", "Prompt 4", Text(2183)}));
+    EXPECT_EQ(Column(*header, kHeaderInfoValueColumn), (Strings{"Line 1", "Line 2", "Line 4", path}));
+}
+
+TEST_F(ReportHeaderFill, ALongPathIsCutToOneHundredCharacters)
+{
+    const std::string name = std::string(120, 'n') + ".SMP";
+    sample = CreateGasAdsSample(Manager(), Spec(name), 4);
+    const auto header = Filled();
+    const std::string shown = Column(*header, kHeaderInfoValueColumn).back();
+    EXPECT_LE(CStr::FromUtf8(shown).GetLength(), 100);
+    EXPECT_NE(shown, Spec(name).GetFullPath().ToUtf8());
+}
+
+TEST_F(ReportHeaderFill, CommentAndNotes)
+{
+    struct SCase {
+        const char* what;
+        std::uint16_t dataType;
+        bool warning;
+        Strings notes;
+    } const cases[] = {
+        {"measured", 0, false, {}},
+        {"entered", 4, false, {Text(1496) + Text(2549)}},
+        {"entered with warnings", 4, true, {Text(1496) + Text(2549), Text(1496) + Text(6875)}},
+        {"warnings", 1, true, {Text(1496) + Text(6875)}},
+    };
+    Info().m_comment = CStr(u"Dried overnight");
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Info().m_collectedDataType = c.dataType;
+        Data().SetBaseFlag(c.warning ? 1 : 0);
+        const auto header = Filled();
+        EXPECT_EQ(Column(*header, kHeaderNotesColumn), c.notes);
+        EXPECT_EQ(header->GetRemark()->GetText().ToUtf8(), "Comments: Dried overnight");
+    }
+}
+
+TEST_F(ReportHeaderFill, DegasTable)
+{
+    CDegasTable& steps = sample->GetDegasCond()->GetDegasTable();
+    steps.Clear();
+    for (const double temperature : {90.0, 350.0}) {
+        CDegasTableEntry step;
+        step.SetSoakTemp(temperature);
+        step.SetSoakTime(static_cast<std::uint16_t>(temperature / 10));
+        ASSERT_TRUE(steps.Insert(step, steps.GetCount()));
+    }
+    struct SCase {
+        const char* what;
+        std::uint16_t tubeMode;
+        std::uint16_t degasSwitch;
+        bool shown;
+    } const cases[] = {
+        {"mode 0", 0, 1, true},
+        {"mode 2", 2, 1, true},
+        {"mode 1", 1, 1, false},
+        {"switch off", 0, 0, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sample->GetSampleTube()->GetTubeData().SetTubeType(c.tubeMode);
+        Info().m_flagWord = c.degasSwitch;
+        const auto header = Filled();
+        if (!c.shown) {
+            EXPECT_EQ(header->GetPrepColumnCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(header->GetPrepColumnCount(), 4);
+        std::vector<Strings> columns;
+        for (std::uint32_t column = 0; column < 4; ++column)
+            columns.push_back(Column(*header, kHeaderFirstPrepColumn + column));
+        EXPECT_EQ(columns[0], (Strings{Text(8325), "1", "2"}));
+        // Each value in its report format (temperatures in kelvin unless the user chose).
+        EXPECT_EQ(columns[1], (Strings{"Soak Temperature (K)", "363", "623"}));
+        EXPECT_EQ(columns[2].front(), "Ramp Rate (K/min)");
+        EXPECT_EQ(columns[3], (Strings{Text(8328), "    9", "   35"}));
+    }
+}
+
+// The logo: the options' file when it is there, else the same name in the program folder,
+// never a file in the working folder; found, it is shown by the switch and sized.
+TEST_F(ReportHeaderFill, Logo)
+{
+    const std::filesystem::path elsewhere = program / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const auto write = [](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << "BM logo"; };
+    write(elsewhere / "own.bmp");
+    write(program / "shared.bmp");
+    write(elsewhere / "cwd.bmp");
+    const std::filesystem::path savedWorkingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere);
+    struct SCase {
+        std::string file;
+        bool shown;
+        std::string loaded;  // empty: no logo
+    } const cases[] = {
+        {(elsewhere / "own.bmp").string(), true, (elsewhere / "own.bmp").string()},
+        {(elsewhere / "own.bmp").string(), false, (elsewhere / "own.bmp").string()},
+        {"shared.bmp", true, (program / "shared.bmp").string()},
+        {(elsewhere / "gone" / "shared.bmp").string(), true, (program / "shared.bmp").string()},
+        {"cwd.bmp", true, ""},
+        {"orxlogo.emf", true, ""},
+        {"", true, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        sample->GetReportOptions()->SetLogo(c.shown, 2.0, 0.5, CStr::FromUtf8(c.file));
+        const auto header = Filled();
+        EXPECT_EQ(header->GetLogo()->GetPath().ToUtf8(), c.loaded);
+        EXPECT_EQ(header->IsLogoShown(), !c.loaded.empty() && c.shown);
+        if (!c.loaded.empty()) {
+            const SReportRect rect = header->GetLogo()->GetRect();
+            EXPECT_EQ((std::vector<int>{rect.left, rect.top, rect.right, rect.bottom}),
+                      (std::vector<int>{325, 25, 525, 75}));
+        }
+    }
+    std::filesystem::current_path(savedWorkingFolder);
+}
+
+}  // namespace
