@@ -192,6 +192,16 @@ void CRptRichEditCtrl::SetRtf(const std::string& rtf)
         FitHeight();
 }
 
+void CRptRichEditCtrl::SetText(const QString& text)
+{
+    {
+        const ProgramChange change(m_settingText);
+        setPlainText(text);
+    }
+    if (IsAutoHeight())
+        FitHeight();
+}
+
 int CRptRichEditCtrl::FittedHeight() const
 {
     if (document()->isEmpty())
