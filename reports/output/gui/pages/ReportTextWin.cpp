@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -53,12 +54,30 @@ void CReportTextWin::OnUpdate(std::uint32_t hint)
         return;
     }
     HandleRectHint(hint);
-    if (!m_created || TextItem() == nullptr)
+    // The page's first full update follows the window's creation, which loaded the text.
+    const bool loadedAlready = m_loadedOnCreation && hint == kHintAll;
+    m_loadedOnCreation = false;
+    if (!m_created || loadedAlready)
         return;
+    ApplyItem();
+}
+
+void CReportTextWin::ApplyItem()
+{
+    if (TextItem() == nullptr)
+        return;
+    // One edit of the document, laid out once instead of after each step. Its change
+    // signal comes at the end of the edit, where the control no longer knows that the
+    // program made it: the window does not listen meanwhile.
+    SetOwner(nullptr);
+    QTextCursor edit(document());
+    edit.beginEditBlock();
     LoadText();
     ApplyAlignment();
     ApplyFont();
     ApplyOptions();
+    edit.endEditBlock();
+    SetOwner(this);
 }
 
 void CReportTextWin::SetGeometryFromItem(bool move, bool size)
@@ -98,12 +117,8 @@ void CReportTextWin::CreateItemWindow(CReportDataItemBase* item, QWidget* parent
     SetCommandHandler(this);
     m_created = true;
     // The text is there before the page first fits the item to it.
-    if (TextItem() != nullptr) {
-        LoadText();
-        ApplyAlignment();
-        ApplyFont();
-        ApplyOptions();
-    }
+    ApplyItem();
+    m_loadedOnCreation = TextItem() != nullptr;
 }
 
 void CReportTextWin::FitToContents()

@@ -62,9 +62,12 @@ private:
     void OnRichEditTextChanged(const std::string& rtf, std::uintptr_t controlId) override;
     void OnRichEditSizeChanged(int width, int height, std::uintptr_t controlId) override {}
     CReportTextData* TextItem() const;
+    // LoadText, ApplyAlignment, ApplyFont and ApplyOptions, when there is an item.
+    void ApplyItem();
     // Copies everything when nothing is selected, leaving nothing selected.
     void CopyAllOrSelection();
     void SetGeometryFromItem(bool move, bool size);
 
     bool m_created = false;
+    bool m_loadedOnCreation = false;
 };

@@ -159,6 +159,7 @@ TEST_F(TextWindow, AlignmentThreeKeepsTheRtfsOwn)
         Qt::Alignment shown;
     } cases[] = {{0x00, Qt::AlignLeft}, {0x02, Qt::AlignRight}, {0x03, Qt::AlignHCenter}};
     view.CreateItemWindow(&item, &screen);
+    view.OnUpdate(kHintAll);  // as the page does after making the window
     for (const auto& c : cases) {
         item.StoreRtf(CStr::FromUtf8(kCentredRtf));
         RestyleItem(item, c.style);
