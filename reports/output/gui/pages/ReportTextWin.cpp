@@ -184,6 +184,7 @@ void CReportTextWin::OnRichEditTextChanged(const std::string&, std::uintptr_t)
     SaveText();
 }
 
+// An item that was empty keeps what the user typed into it as well.
 void CReportTextWin::SaveText()
 {
     if (CReportTextData* item = TextItem())
