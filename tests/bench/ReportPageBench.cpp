@@ -1,7 +1,7 @@
 // Laying out a report page afresh: a page of 200 items (half of them placed below the
 // one before) gets its item windows made, linked, placed and its scroll ranges set when
-// the report is attached (the full rebuild). It should stay well under 50 ms. Small test
-// item windows stand in for the text and picture windows.
+// the report is attached (the full rebuild). It should stay well under 50 ms. The text
+// items get real text windows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,7 +11,6 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
-#include "tests/reports/output/gui/pages/TestItemWin.h"
 
 namespace {
 
@@ -29,11 +28,11 @@ void EnsureApplication()
 void BM_ReportPageLayout200Items(benchmark::State& state)
 {
     EnsureApplication();
-    TestViewsInstalled views;
     CReportTypeData report(CStr(u"Report"));
     CReportDataItemBase* previous = nullptr;
     for (int i = 0; i < 200; ++i) {
-        CReportDataItemBase* item = report.AddTextItem();
+        CReportTextData* item = report.AddTextItem();
+        item->SetText(CStr(u"Item text on one line"));
         item->SetRect({(i % 4) * 200, i * 60, (i % 4) * 200 + 180, i * 60 + 50}, false);
         if (previous != nullptr && i % 2 == 1)
             item->LinkTo(previous, 10);

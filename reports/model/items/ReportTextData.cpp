@@ -34,6 +34,12 @@ void CReportTextData::SetText(const CStr& text)
     NotifyViews(kHintText);
 }
 
+void CReportTextData::StoreRtf(const CStr& rtf)
+{
+    m_text = rtf;
+    m_textFlag = 0;
+}
+
 void CReportTextData::SetFont(const SReportFont& font)
 {
     CopyFontFace(m_font, font);

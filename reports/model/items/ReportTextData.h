@@ -35,6 +35,9 @@ public:
     const CStr& GetText() const { return m_text; }
     void SetText(const CStr& text);
     std::uint32_t GetTextFlag() const { return m_textFlag; }
+    // The text as the item's window wrote it back after an edit: RTF from now on. The
+    // views are not told; they show it already.
+    void StoreRtf(const CStr& rtf);
 
     const SReportFont& GetFont() const { return m_font; }
     void SetFont(const SReportFont& font);

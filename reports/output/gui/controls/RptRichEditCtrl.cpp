@@ -71,6 +71,15 @@ private:
     bool m_was;
 };
 
+// The whole text, without moving the user's selection there: each move of the control's
+// own cursor costs a layout to keep the caret in view.
+QTextCursor WholeDocument(QTextEdit& edit)
+{
+    QTextCursor all(edit.document());
+    all.select(QTextCursor::Document);
+    return all;
+}
+
 void CaretToEnd(QTextEdit& edit)
 {
     QTextCursor cursor = edit.textCursor();
@@ -111,17 +120,17 @@ bool CRptRichEditCtrl::Create(const QRect& rect, QWidget* parent)
 void CRptRichEditCtrl::AlignAll(EAlign alignment)
 {
     const ProgramChange change(m_settingText);
-    selectAll();
-    setAlignment(alignment == EAlign::Center ? Qt::AlignHCenter : alignment == EAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+    QTextBlockFormat format;
+    format.setAlignment(alignment == EAlign::Center ? Qt::AlignHCenter : alignment == EAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+    WholeDocument(*this).mergeBlockFormat(format);
     CaretToEnd(*this);
 }
 
 void CRptRichEditCtrl::SetCharFormatAll(const SCharFormat& format)
 {
     const ProgramChange change(m_settingText);
-    selectAll();
     const QTextCharFormat merge = ToMergeFormat(format);
-    textCursor().mergeCharFormat(merge);
+    WholeDocument(*this).mergeCharFormat(merge);
     if ((format.effects & SCharFormat::kAutoColor) != 0) {
         // An automatic colour is no colour of the text's own.
         std::vector<std::pair<int, QTextCharFormat>> fragments;
@@ -187,6 +196,16 @@ void CRptRichEditCtrl::SetRtf(const std::string& rtf)
     {
         const ProgramChange change(m_settingText);
         platform::SetDocumentContent(*document(), platform::ReadRtf(rtf));
+    }
+    if (IsAutoHeight())
+        FitHeight();
+}
+
+void CRptRichEditCtrl::SetText(const QString& text)
+{
+    {
+        const ProgramChange change(m_settingText);
+        setPlainText(text);
     }
     if (IsAutoHeight())
         FitHeight();

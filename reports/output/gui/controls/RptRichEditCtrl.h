@@ -57,6 +57,8 @@ public:
     std::string GetRtf() const;
     // An empty text sets nothing.
     void SetRtf(const std::string& rtf);
+    // The whole text as plain text, set by the program.
+    void SetText(const QString& text);
 
     // Resizes the control to its width and the height its lines need; returns that height.
     int FitHeight();
@@ -68,6 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Tracks the context menu at a point of the viewport.
+    void ShowContextMenu(const QPoint& at);
 
 private:
     static constexpr std::uint8_t kWholeTextFlag = 0x01;
@@ -80,7 +84,6 @@ private:
     void ChangeHeight(int twips);
     void ChooseFont();
     void OnTextChanged();
-    void ShowContextMenu(const QPoint& at);
 
     std::uint8_t m_flags = 0;
     std::uint32_t m_scrollOptions = kAutoVScroll;
