@@ -211,17 +211,17 @@ void CGraphAxisScale::MappedEnds(double& a, double& b) const
         std::swap(a, b);
 }
 
+void CGraphAxisScale::PixelEnds(double& p0, double& p1) const
+{
+    p0 = IsHorizontal() ? m_x0 : IsVertical() ? m_y0 : 0;
+    p1 = IsHorizontal() ? m_x1 : IsVertical() ? m_y1 : 0;
+}
+
 std::int32_t CGraphAxisScale::ValueToPixel(double v) const
 {
     double p0 = 0;
     double p1 = 0;
-    if (IsHorizontal()) {
-        p0 = m_x0;
-        p1 = m_x1;
-    } else if (IsVertical()) {
-        p0 = m_y0;
-        p1 = m_y1;
-    }
+    PixelEnds(p0, p1);
     double a = 0;
     double b = 0;
     MappedEnds(a, b);
@@ -232,13 +232,7 @@ double CGraphAxisScale::PixelToValue(double p) const
 {
     double p0 = 0;
     double p1 = 0;
-    if (IsHorizontal()) {
-        p0 = m_x0;
-        p1 = m_x1;
-    } else if (IsVertical()) {
-        p0 = m_y0;
-        p1 = m_y1;
-    }
+    PixelEnds(p0, p1);
     double a = 0;
     double b = 0;
     MappedEnds(a, b);

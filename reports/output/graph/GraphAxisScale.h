@@ -103,6 +103,9 @@ public:
 protected:
     // The scale's ends as mapped: logarithms on logarithmic axes, swapped on reversed axes.
     void MappedEnds(double& a, double& b) const;
+    // The pixels of the scale's ends: x0, x1 on horizontal axes, y0, y1 on vertical ones, 0
+    // on depth axes.
+    void PixelEnds(double& p0, double& p1) const;
 
     CRSGraphAxisData* m_axis;
     double m_minimum = 0;
