@@ -52,6 +52,14 @@ SBitmapParts CBitmapFileCache::Find(const CStr& path) const
     return entry != nullptr ? entry->parts : SBitmapParts();
 }
 
+std::span<const std::uint8_t> CBitmapFileCache::FindFile(const CStr& path) const
+{
+    const Entry* entry = Lookup(path);
+    if (entry == nullptr || entry->parts.info == nullptr)
+        return {};
+    return entry->bytes;
+}
+
 int CBitmapFileCache::CountOf(const CStr& path) const
 {
     const Entry* entry = Lookup(path);

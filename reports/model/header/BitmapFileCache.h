@@ -4,6 +4,7 @@
 // cannot be read is held without bytes and shows nothing.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -21,6 +22,8 @@ public:
     // The checked parts of a registered file; none when it is not registered, could not be
     // read or is damaged.
     SBitmapParts Find(const CStr& path) const;
+    // The whole bytes of a registered file whose parts were found; empty otherwise.
+    std::span<const std::uint8_t> FindFile(const CStr& path) const;
     // The users of the path (0 when it is not registered).
     int CountOf(const CStr& path) const;
 
