@@ -177,10 +177,9 @@ std::int32_t CReportHeaderWin::LayoutChildren()
             continue;
         }
         child->FitToContents();
-        // A part parked off the page has lost its size: the part's own one serves.
-        SReportRect size = child->GetLogicalRect();
-        if (size.left == kOffPage.left)
-            size = part->GetRect();
+        // The part's own size: the header places its parts without moving them, so the
+        // size never drifts through the windows' pixel rounding.
+        const SReportRect size = part->GetRect();
         SReportRect placed;
         if (part == header->GetLogo()) {
             const std::int32_t width = size.right - size.left;
@@ -300,13 +299,14 @@ void CReportHeaderWin::EditHeader()
         if (!dialog.logoPath.IsEmpty() && LoadReportPicture(*logo, dialog.logoPath, this) && logoView != nullptr &&
             logoView->GetItemWindow() != nullptr)
             logoView->GetItemWindow()->update();
+        // The logo part takes the size (centred on the page) so that it stays through every
+        // later layout; its window is placed at once.
+        header->SetLogoSize(dialog.logoHeight, dialog.logoWidth);
         if (logoView != nullptr) {
-            SReportRect r = logoView->GetLogicalRect();
+            const SReportRect r = logoView->GetLogicalRect();
             const auto half = static_cast<std::int32_t>(dialog.logoWidth * 100 * 0.5);
-            r.bottom = r.top + static_cast<std::int32_t>(dialog.logoHeight * 100);
-            r.left = kLogoCentre - half;
-            r.right = kLogoCentre + half;
-            logoView->SetRect(r, true);
+            logoView->SetRect({kLogoCentre - half, r.top, kLogoCentre + half, r.top + static_cast<std::int32_t>(dialog.logoHeight * 100)},
+                              true);
         }
     }
     OnUpdate(kHintAll);
