@@ -33,6 +33,7 @@
 #include "tests/fuzz/SampleIdControlFuzzTarget.h"
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/SeedFiles.h"
+#include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -82,6 +83,7 @@ constexpr Target kTargets[] = {
     {"gas_description", &FuzzGasDescription},
     {"rtf_subset", &FuzzRtfSubset},
     {"style_files", &FuzzStyleFiles},
+    {"report_picture", &FuzzReportPicture},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -168,6 +170,11 @@ TEST(FuzzCorpusReplay, StyleSeedsPassTheirTargets)
 {
     CheckSeeds(MakeRtfSubsetSeeds(), std::span(&TargetNamed("rtf_subset"), 1));
     CheckSeeds(MakeStyleFileSeeds(), std::span(&TargetNamed("style_files"), 1));
+}
+
+TEST(FuzzCorpusReplay, PictureSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeReportPictureSeeds(), std::span(&TargetNamed("report_picture"), 1));
 }
 
 TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)
