@@ -1,15 +1,18 @@
 // Laying out a report page afresh: a page of 200 items (half of them placed below the
 // one before) gets its item windows made, linked, placed and its scroll ranges set when
-// the report is attached (the full rebuild). It should stay well under 50 ms. Small test
-// item windows stand in for the text and picture windows.
+// the report is attached (the full rebuild). It should stay well under 50 ms. Every
+// other item is a picture shown by a real picture window; small test item windows stand
+// in for the text windows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
 
+#include "reports/model/header/ReportImageData.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/image/ReportImageWin.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 
@@ -30,10 +33,15 @@ void BM_ReportPageLayout200Items(benchmark::State& state)
 {
     EnsureApplication();
     TestViewsInstalled views;
+    ItemViewMakerSeam() = [](std::uint32_t kind) -> CReportDataItemViewBase* {
+        if (kind == kItemImage)
+            return new CReportImageWin();
+        return new CTestItemWin();
+    };
     CReportTypeData report(CStr(u"Report"));
     CReportDataItemBase* previous = nullptr;
     for (int i = 0; i < 200; ++i) {
-        CReportDataItemBase* item = report.AddTextItem();
+        CReportDataItemBase* item = i % 2 == 0 ? report.AddTextItem() : report.AddItem(kItemImage);
         item->SetRect({(i % 4) * 200, i * 60, (i % 4) * 200 + 180, i * 60 + 50}, false);
         if (previous != nullptr && i % 2 == 1)
             item->LinkTo(previous, 10);
