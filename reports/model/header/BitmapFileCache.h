@@ -9,6 +9,7 @@
 
 #include "core/text/Str.h"
 #include "reports/model/header/BitmapFile.h"
+#include "reports/model/header/CountedPathCache.h"
 
 class CBitmapFileCache {
 public:
@@ -28,14 +29,10 @@ public:
     int CountOf(const CStr& path) const;
 
 private:
-    struct Entry {
-        CStr path;
-        int count = 0;
+    struct File {
         std::vector<std::uint8_t> bytes;
-        SBitmapParts parts;
+        SBitmapParts parts;  // into bytes, whose storage stays put when the file moves
     };
 
-    const Entry* Lookup(const CStr& path) const;
-
-    std::vector<Entry> m_entries;
+    CCountedPathCache<File> m_files;
 };

@@ -303,10 +303,10 @@ void CReportHeaderWin::EditHeader()
         // later layout; its window is placed at once.
         header->SetLogoSize(dialog.logoHeight, dialog.logoWidth);
         if (logoView != nullptr) {
-            const SReportRect r = logoView->GetLogicalRect();
+            const std::int32_t top = logoView->GetLogicalRect().top;
             const auto half = static_cast<std::int32_t>(dialog.logoWidth * 100 * 0.5);
-            logoView->SetRect({kLogoCentre - half, r.top, kLogoCentre + half, r.top + static_cast<std::int32_t>(dialog.logoHeight * 100)},
-                              true);
+            const auto height = static_cast<std::int32_t>(dialog.logoHeight * 100);
+            logoView->SetRect({kLogoCentre - half, top, kLogoCentre + half, top + height}, true);
         }
     }
     OnUpdate(kHintAll);

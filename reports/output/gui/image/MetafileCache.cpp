@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <algorithm>
 
 #include "core/gui/QtText.h"
 
@@ -54,41 +53,23 @@ CMetafileCache& CMetafileCache::Instance()
     return cache;
 }
 
-const CMetafileCache::Entry* CMetafileCache::Lookup(const CStr& path) const
-{
-    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.path == path; });
-    return found == m_entries.end() ? nullptr : &*found;
-}
-
 void CMetafileCache::AddRef(const CStr& path)
 {
-    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.path == path; });
-    if (found != m_entries.end()) {
-        ++found->count;
-        return;
-    }
-    m_entries.push_back({path, 1, CLoadedPicture::Read(path)});
+    m_pictures.AddRef(path, &CLoadedPicture::Read);
 }
 
 void CMetafileCache::Release(const CStr& path)
 {
-    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.path == path; });
-    if (found == m_entries.end() || --found->count > 0)
-        return;
-    // The last entry takes the freed place.
-    if (found != m_entries.end() - 1)
-        *found = std::move(m_entries.back());
-    m_entries.pop_back();
+    m_pictures.Release(path);
 }
 
 const CLoadedPicture* CMetafileCache::Find(const CStr& path) const
 {
-    const Entry* entry = Lookup(path);
-    return entry != nullptr ? entry->picture.get() : nullptr;
+    const std::unique_ptr<CLoadedPicture>* picture = m_pictures.Find(path);
+    return picture != nullptr ? picture->get() : nullptr;
 }
 
 int CMetafileCache::CountOf(const CStr& path) const
 {
-    const Entry* entry = Lookup(path);
-    return entry != nullptr ? entry->count : 0;
+    return m_pictures.CountOf(path);
 }

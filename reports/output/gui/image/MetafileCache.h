@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/Str.h"
+#include "reports/model/header/CountedPathCache.h"
 
 class QPainter;
 class QRect;
@@ -42,12 +43,5 @@ public:
     int CountOf(const CStr& path) const;
 
 private:
-    struct Entry {
-        CStr path;
-        int count = 0;
-        std::unique_ptr<CLoadedPicture> picture;
-    };
-    const Entry* Lookup(const CStr& path) const;
-
-    std::vector<Entry> m_entries;
+    CCountedPathCache<std::unique_ptr<CLoadedPicture>> m_pictures;
 };
