@@ -1,13 +1,14 @@
 // Laying out a report page afresh: a page of 200 items (half of them placed below the
 // one before) gets its item windows made, linked, placed and its scroll ranges set when
-// the report is attached (the full rebuild). It should stay well under 50 ms. The text
-// items get real text windows.
+// the report is attached (the full rebuild). It should stay well under 50 ms. Every
+// other item is a text in a real text window, the rest pictures in real picture windows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
 
+#include "reports/model/header/ReportImageData.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
@@ -31,8 +32,9 @@ void BM_ReportPageLayout200Items(benchmark::State& state)
     CReportTypeData report(CStr(u"Report"));
     CReportDataItemBase* previous = nullptr;
     for (int i = 0; i < 200; ++i) {
-        CReportTextData* item = report.AddTextItem();
-        item->SetText(CStr(u"Item text on one line"));
+        CReportDataItemBase* item = i % 2 == 0 ? report.AddTextItem() : report.AddItem(kItemImage);
+        if (auto* text = dynamic_cast<CReportTextData*>(item))
+            text->SetText(CStr(u"Item text on one line"));
         item->SetRect({(i % 4) * 200, i * 60, (i % 4) * 200 + 180, i * 60 + 50}, false);
         if (previous != nullptr && i % 2 == 1)
             item->LinkTo(previous, 10);

@@ -34,6 +34,7 @@
 #include "tests/fuzz/SampleIdControlFuzzTarget.h"
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/SeedFiles.h"
+#include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -84,6 +85,7 @@ constexpr Target kTargets[] = {
     {"rtf_subset", &FuzzRtfSubset},
     {"style_files", &FuzzStyleFiles},
     {"graph_scale", &FuzzGraphScale},
+    {"report_picture", &FuzzReportPicture},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -175,6 +177,11 @@ TEST(FuzzCorpusReplay, StyleSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, GraphScaleSeedsPassTheirTarget)
 {
     CheckSeeds(MakeGraphScaleSeeds(), std::span(&TargetNamed("graph_scale"), 1));
+}
+
+TEST(FuzzCorpusReplay, PictureSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeReportPictureSeeds(), std::span(&TargetNamed("report_picture"), 1));
 }
 
 TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)

@@ -4,10 +4,12 @@
 // cannot be read is held without bytes and shows nothing.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/text/Str.h"
 #include "reports/model/header/BitmapFile.h"
+#include "reports/model/header/CountedPathCache.h"
 
 class CBitmapFileCache {
 public:
@@ -21,18 +23,16 @@ public:
     // The checked parts of a registered file; none when it is not registered, could not be
     // read or is damaged.
     SBitmapParts Find(const CStr& path) const;
+    // The whole bytes of a registered file whose parts were found; empty otherwise.
+    std::span<const std::uint8_t> FindFile(const CStr& path) const;
     // The users of the path (0 when it is not registered).
     int CountOf(const CStr& path) const;
 
 private:
-    struct Entry {
-        CStr path;
-        int count = 0;
+    struct File {
         std::vector<std::uint8_t> bytes;
-        SBitmapParts parts;
+        SBitmapParts parts;  // into bytes, whose storage stays put when the file moves
     };
 
-    const Entry* Lookup(const CStr& path) const;
-
-    std::vector<Entry> m_entries;
+    CCountedPathCache<File> m_files;
 };

@@ -73,6 +73,15 @@ const std::uint8_t* CReportImageData::GetBits() const
     return BitmapParts().bits;
 }
 
+std::span<const std::uint8_t> CReportImageData::GetBitmapFile() const
+{
+    if (BitmapParts().info == nullptr)
+        return {};
+    if (m_imageKind == kImageBitmapData)
+        return m_data;
+    return CBitmapFileCache::Instance().FindFile(m_path);
+}
+
 void CReportImageData::SetBitmapData(std::vector<std::uint8_t> data)
 {
     ReleaseRegistration();

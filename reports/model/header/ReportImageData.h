@@ -5,6 +5,7 @@
 // header uses one as its logo.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -43,6 +44,9 @@ public:
     // metafile, for no picture and for bytes whose header does not fit them.
     const std::uint8_t* GetBitmapInfo() const;
     const std::uint8_t* GetBits() const;
+    // The whole checked bitmap file those parts lie in, for readers that take a file's
+    // bytes; empty whenever GetBitmapInfo is null.
+    std::span<const std::uint8_t> GetBitmapFile() const;
 
     void Write(std::ostream& out) const override;
     bool Read(std::istream& in) override;

@@ -248,6 +248,8 @@ private:
 // category's extension and whose attribute id equals the text; the shared empty
 // specification when none has.
 CFileSpec FindFileByAttribute(std::int32_t libraryCategory, std::uint16_t attributeId, const CStr& text);
-// Asks for a picture file (EMF or BMP) in the program folder; the shared empty
+// Asks for a picture file (EMF, BMP, SVG or PNG) in the program folder; the shared empty
 // specification when the user cancels.
 CFileSpec ChoosePictureFile(QWidget* parent = nullptr);
+// The picture selection's filters: each picture type, then all of them together.
+void SetPictureFilters(CFileSelector& selector);

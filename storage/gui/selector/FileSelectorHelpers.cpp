@@ -17,6 +17,8 @@ constexpr unsigned int kPictureButton = 2432;
 constexpr unsigned int kPictureCaption = 1353;
 constexpr std::int32_t kMetafileType = 29;
 constexpr std::int32_t kBitmapType = 30;
+constexpr unsigned int kSvgCaption = 1386;
+constexpr unsigned int kPngCaption = 1387;
 
 }  // namespace
 
@@ -37,6 +39,16 @@ CFileSpec FindFileByAttribute(std::int32_t libraryCategory, std::uint16_t attrib
     return CFileSpec::Empty();
 }
 
+void SetPictureFilters(CFileSelector& selector)
+{
+    // Pictures are drawn through Qt's readers, which also take SVG and PNG files.
+    selector.AddTypeFilter(kMetafileType);
+    selector.AddTypeFilter(kBitmapType);
+    selector.GetFilterList().Add(CStr(kSvgCaption), CStr(u"*.SVG"));
+    selector.GetFilterList().Add(CStr(kPngCaption), CStr(u"*.PNG"));
+    selector.AddCombinedFilter(CStr(kPictureCaption));
+}
+
 CFileSpec ChoosePictureFile(QWidget* parent)
 {
     SFileSelectType type;
@@ -49,7 +61,7 @@ CFileSpec ChoosePictureFile(QWidget* parent)
     if (!folder.IsEmpty() && folder.GetAt(folder.GetLength() - 1) != u'/')
         folder += u'/';
     CFileSelector selector(type, folder + L"*.EMF", nullptr, 0, CStr(), parent);
-    selector.SetTypeFilters({kMetafileType, kBitmapType}, CStr(kPictureCaption));
+    SetPictureFilters(selector);
     if (!selector.OnOK())
         return CFileSpec::Empty();
     return CFileSpec(selector.GetFirstSelection());

@@ -46,8 +46,8 @@ void CVXGridCellPart::SetErrorState(int code) {
     ApplyStateColour();
 }
 
-template <class KitCell>
-bool TVXGridCell<KitCell>::ValidateEdit(platform::GridCtrl& grid, int row, int col, const QString& text) {
+template <class Kit>
+bool TVXGridCell<Kit>::ValidateEdit(platform::GridCtrl& grid, int row, int col, const QString& text) {
     return ValidateText(grid, row, col, FromQString(text));
 }
 

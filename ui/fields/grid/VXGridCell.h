@@ -67,8 +67,8 @@ private:
 };
 
 // A kit cell with the framework's part.
-template <class KitCell>
-class TVXGridCell : public KitCell, public CVXGridCellPart {
+template <class Kit>
+class TVXGridCell : public Kit, public CVXGridCellPart {
 public:
     bool AcceptsChar(QChar character) const override { return AcceptChar(character.unicode()); }
     bool ValidateEdit(platform::GridCtrl& grid, int row, int col, const QString& text) override;

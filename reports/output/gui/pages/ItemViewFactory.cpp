@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/hooks/SeamSlot.h"
+#include "reports/output/gui/header/ReportHeaderWin.h"
+#include "reports/output/gui/image/ReportImageWin.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTextWin.h"
 
@@ -20,7 +22,8 @@ using KindMaker = CReportDataItemViewBase* (*)();
 
 // By kind: text, table, graph, picture, header. A window class registers by putting
 // &Make<ItsClass> in its place.
-constexpr std::array<KindMaker, 5> kMakers{&Make<CReportTextWin>, nullptr, nullptr, nullptr, nullptr};
+constexpr std::array<KindMaker, 5> kMakers{&Make<CReportTextWin>, nullptr, nullptr, &Make<CReportImageWin>,
+                                           &Make<CReportHeaderWin>};
 
 }  // namespace
 

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
-#include "core/text/Format.h"
-#include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/ReportTypeData.h"
-#include "reports/model/tables/ReportTableData.h"
-#include "reports/model/tables/TableColumnInfo.h"
+#include "reports/output/gui/header/ReportHeaderWin.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/pages/AnchorWalk.h"
 
 namespace {
-
-constexpr unsigned kPageText = 2545;        // "Page %d"
-constexpr unsigned kPageOfTotalText = 2546;  // "Page %d of %d"
-constexpr std::size_t kPageCellColumn = 2;
 
 bool HasKind(const CReportDataItemViewBase* view, EReportItemKind kind)
 {
@@ -86,28 +79,22 @@ void CReportTypeWin::PrintPage(QPainter& dc, std::int32_t pageIndex, std::int32_
     }
 }
 
-// The header shows the page text in its identification table's page cell while it prints.
+// The header shows the page text in its page cell while it prints.
 void CReportTypeWin::PrintHeader(QPainter& dc, std::int32_t pageNumber, std::int32_t pageTotal)
 {
     for (CReportDataItemViewBase* view : GetViews()) {
         if (!HasKind(view, kItemHeader))
             continue;
-        auto* header = dynamic_cast<CReportHeaderData*>(view->GetItem());
-        if (header == nullptr)
-            return;
-        CReportTableData* table = header->GetIdentificationTable();
-        STableColumnInfo* cell = table != nullptr ? table->GetColumn(kPageCellColumn) : nullptr;
         SPixelRect drawn;
-        if (cell == nullptr) {
+        auto* header = dynamic_cast<CReportHeaderWin*>(view);
+        if (header == nullptr || !header->HasPageCell()) {
             view->DrawPage(drawn, dc, 0);
             return;
         }
-        const CStr saved = cell->GetCellText(0);
-        const CStr text = pageTotal == 0 ? CStr(LoadFormat(kPageText) % (pageNumber + 1))
-                                         : CStr(LoadFormat(kPageOfTotalText) % (pageNumber + 1) % pageTotal);
-        cell->SetCellText(0, text);
+        const CStr saved = header->GetPageText();
+        header->SetPageText(pageNumber + 1, pageTotal);
         view->DrawPage(drawn, dc, 0);
-        cell->SetCellText(0, saved);
+        header->RestorePageText(saved);
         return;
     }
 }

@@ -124,6 +124,14 @@ TEST_F(FileSelectorSetupTest, TheFirstExplicitFilterReplacesTheDefaultOnes)
     ASSERT_EQ(combined.GetFilterList().GetCount(), 3);
     EXPECT_EQ(combined.GetFilterList().filters[0].pattern, S("*.EMF; *.BMP"));
 
+    CFileSelector pictures(type, CStr(), &SampleRecord());
+    SetPictureFilters(pictures);
+    ASSERT_EQ(pictures.GetFilterList().GetCount(), 5);
+    EXPECT_EQ(pictures.GetFilterList().filters[0].pattern, S("*.EMF; *.BMP; *.SVG; *.PNG"));
+    EXPECT_EQ(pictures.GetFilterList().filters[0].caption, CStr(1353u));
+    EXPECT_EQ(pictures.GetFilterList().filters[3].caption, S("SVG pictures"));
+    EXPECT_EQ(pictures.GetFilterList().filters[4].pattern, S("*.PNG"));
+
     CFileSelector category(type, CStr(), &SampleRecord());
     category.AddCategoryFilter(S("x.stb"));
     ASSERT_EQ(category.GetFilterList().GetCount(), 1);

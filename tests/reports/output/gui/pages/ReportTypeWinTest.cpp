@@ -17,6 +17,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "reports/output/gui/header/ReportHeaderWin.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 
@@ -195,13 +196,23 @@ TEST_F(ReportPage, WriteTextPutsTheHeaderFirst)
 
 TEST_F(ReportPage, PrintHeaderShowsThePageTextWhilePrinting)
 {
+    // The real header window, its parts drawn by test windows.
+    ItemViewMakerSeam() = [](std::uint32_t kind) -> CReportDataItemViewBase* {
+        if (kind == kItemHeader)
+            return new CReportHeaderWin();
+        return new CTestItemWin();
+    };
     header->SetPageNumber(9);  // "Page 9"
     AddText(report, u"text", {0, 100, 99, 199});
     auto page = Page(CReportTypeWin::kWholePage);
     STableColumnInfo* cell = header->GetIdentificationTable()->GetColumn(2);
     ASSERT_NE(cell, nullptr);
+    auto* headerWin = dynamic_cast<CReportHeaderWin*>(page->GetHeaderView());
+    ASSERT_NE(headerWin, nullptr);
+    auto* identWin = dynamic_cast<CTestItemWin*>(headerWin->FindChild(header->GetIdentificationTable()));
+    ASSERT_NE(identWin, nullptr);
     CStr whileDrawn;
-    WindowOf(*page, header)->onDraw = [&] { whileDrawn = cell->GetCellText(0); };
+    identWin->onDraw = [&] { whileDrawn = cell->GetCellText(0); };
 
     QImage device(8, 8, QImage::Format_RGB32);
     QPainter dc(&device);
