@@ -78,28 +78,21 @@ void CReportHeaderWin::OnUpdate(std::uint32_t hint)
     FitToContents();
 }
 
-void CReportHeaderWin::PlaceWindow()
-{
-    const SPixelRect r = GetClientRect();
-    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 void CReportHeaderWin::MoveAndSizeWindow()
 {
-    PlaceWindow();
+    CReportDataItemViewBase::MoveAndSizeWindow();
     LayoutChildren();
 }
 
+// The parts are laid out again whenever the header moves or changes size.
 void CReportHeaderWin::MoveWindowToItem()
 {
-    PlaceWindow();
-    LayoutChildren();
+    MoveAndSizeWindow();
 }
 
 void CReportHeaderWin::SizeWindowToItem()
 {
-    PlaceWindow();
-    LayoutChildren();
+    MoveAndSizeWindow();
 }
 
 // The page has attached the view (Init) before it asks for the window.
@@ -110,7 +103,7 @@ void CReportHeaderWin::CreateItemWindow(CReportDataItemBase*, QWidget* parent)
     setObjectName(ToQString(GetName()));
     setFocusPolicy(Qt::TabFocus);
     SetItemWindow(this);
-    PlaceWindow();
+    CReportDataItemViewBase::MoveAndSizeWindow();
     show();
 }
 
@@ -204,7 +197,7 @@ void CReportHeaderWin::FitToContents()
     rect.bottom = rect.top + height;
     header->SetRect(rect, false);
     if (GetItemWindow() != nullptr)
-        PlaceWindow();
+        CReportDataItemViewBase::MoveAndSizeWindow();
 }
 
 void CReportHeaderWin::SetDeviceOrigin(std::int32_t x, std::int32_t y)

@@ -75,7 +75,6 @@ protected:
 private:
     using ChildList = CPtrDList<CReportDataItemViewBase, CStr>;
 
-    void PlaceWindow();
     void ShowMenu(const QPoint& at);
     STableColumnInfo* PageCell() const;
     // Whether the part is shown (and written): a switched-off title or logo and an empty

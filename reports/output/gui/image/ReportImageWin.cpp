@@ -45,24 +45,6 @@ void CReportImageWin::OnUpdate(std::uint32_t hint)
     update();
 }
 
-void CReportImageWin::MoveAndSizeWindow()
-{
-    const SPixelRect r = GetClientRect();
-    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-void CReportImageWin::MoveWindowToItem()
-{
-    const SPixelRect r = GetClientRect();
-    move(r.left, r.top);
-}
-
-void CReportImageWin::SizeWindowToItem()
-{
-    const SPixelRect r = GetClientRect();
-    resize(r.right - r.left, r.bottom - r.top);
-}
-
 // The page has attached the view (Init) before it asks for the window.
 void CReportImageWin::CreateItemWindow(CReportDataItemBase*, QWidget* parent)
 {

@@ -17,9 +17,6 @@ public:
     ~CReportImageWin() override;
 
     void OnUpdate(std::uint32_t hint) override;
-    void MoveAndSizeWindow() override;
-    void MoveWindowToItem() override;
-    void SizeWindowToItem() override;
     void CreateItemWindow(CReportDataItemBase* item, QWidget* parent) override;
     void DrawPage(SPixelRect& out, QPainter& dc, std::int32_t page) override;
     // A picture has no text.

@@ -81,6 +81,30 @@ void CReportDataItemViewBase::Init(CReportDataItemBase* item, QWidget* parent)
         Attach(item);
 }
 
+void CReportDataItemViewBase::MoveAndSizeWindow()
+{
+    if (m_window == nullptr)
+        return;
+    const SPixelRect r = GetClientRect();
+    m_window->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void CReportDataItemViewBase::MoveWindowToItem()
+{
+    if (m_window == nullptr)
+        return;
+    const SPixelRect r = GetClientRect();
+    m_window->move(r.left, r.top);
+}
+
+void CReportDataItemViewBase::SizeWindowToItem()
+{
+    if (m_window == nullptr)
+        return;
+    const SPixelRect r = GetClientRect();
+    m_window->resize(r.right - r.left, r.bottom - r.top);
+}
+
 void CReportDataItemViewBase::SetItemWindow(QWidget* window)
 {
     m_window = window;

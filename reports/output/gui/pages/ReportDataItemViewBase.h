@@ -51,10 +51,11 @@ public:
     void Detach() override;
     virtual void Redraw() {}
     // Places and sizes the window at the item's screen rectangle less the page's scroll
-    // position; the same for position only and size only.
-    virtual void MoveAndSizeWindow() = 0;
-    virtual void MoveWindowToItem() = 0;
-    virtual void SizeWindowToItem() = 0;
+    // position; the same for position only and size only. Here for the item window set
+    // with SetItemWindow.
+    virtual void MoveAndSizeWindow();
+    virtual void MoveWindowToItem();
+    virtual void SizeWindowToItem();
     virtual void CreateItemWindow(CReportDataItemBase* item, QWidget* parent) = 0;
     // Text and table windows adjust their height to their contents.
     virtual void FitToContents() {}

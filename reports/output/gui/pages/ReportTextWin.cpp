@@ -80,32 +80,6 @@ void CReportTextWin::ApplyItem()
     SetOwner(this);
 }
 
-void CReportTextWin::SetGeometryFromItem(bool move, bool size)
-{
-    const SPixelRect r = GetClientRect();
-    if (move && size)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    else if (move)
-        QWidget::move(r.left, r.top);
-    else if (size)
-        QWidget::resize(r.right - r.left, r.bottom - r.top);
-}
-
-void CReportTextWin::MoveAndSizeWindow()
-{
-    SetGeometryFromItem(true, true);
-}
-
-void CReportTextWin::MoveWindowToItem()
-{
-    SetGeometryFromItem(true, false);
-}
-
-void CReportTextWin::SizeWindowToItem()
-{
-    SetGeometryFromItem(false, true);
-}
-
 void CReportTextWin::CreateItemWindow(CReportDataItemBase* item, QWidget* parent)
 {
     Init(item, parent);

@@ -30,9 +30,6 @@ public:
     ~CReportTextWin() override;
 
     void OnUpdate(std::uint32_t hint) override;
-    void MoveAndSizeWindow() override;
-    void MoveWindowToItem() override;
-    void SizeWindowToItem() override;
     void CreateItemWindow(CReportDataItemBase* item, QWidget* parent) override;
     // The item takes the height of the text (the views are not told).
     void FitToContents() override;
@@ -66,7 +63,6 @@ private:
     void ApplyItem();
     // Copies everything when nothing is selected, leaving nothing selected.
     void CopyAllOrSelection();
-    void SetGeometryFromItem(bool move, bool size);
 
     bool m_created = false;
     bool m_loadedOnCreation = false;

@@ -24,21 +24,6 @@ public:
         handled.push_back(hint);
         HandleRectHint(hint);
     }
-    void MoveAndSizeWindow() override
-    {
-        const SPixelRect r = GetClientRect();
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    }
-    void MoveWindowToItem() override
-    {
-        const SPixelRect r = GetClientRect();
-        move(r.left, r.top);
-    }
-    void SizeWindowToItem() override
-    {
-        const SPixelRect r = GetClientRect();
-        resize(r.right - r.left, r.bottom - r.top);
-    }
     void CreateItemWindow(CReportDataItemBase*, QWidget* parent) override
     {
         setParent(ClientOf(parent));
