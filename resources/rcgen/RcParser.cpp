@@ -438,10 +438,21 @@ private:
     void ParseOptionalStyles(ControlDef& control, std::uint32_t implied, bool withHelpId) {
         if (!TakeComma()) return;
         control.style = ParseStyle(implied);
+        if (control.kind == res::ControlKind::ComboBox) KeepGivenComboType(control.style);
         if (!TakeComma()) return;
         control.exStyle = ParseStyle(0);
         if (!withHelpId || !TakeComma()) return;
         control.helpId = static_cast<unsigned>(ParseInteger("a help id", 0, 0xFFFFFFFFLL));
+    }
+
+    // A combo box's type is a two-bit value, not a flag: a given CBS_DROPDOWN replaces the
+    // implied CBS_SIMPLE instead of adding up with it to CBS_DROPDOWNLIST.
+    static void KeepGivenComboType(StyleDef& style) {
+        constexpr std::uint32_t kTypeMask = 0x0003;
+        std::uint32_t given = 0;
+        for (const StyleTermDef& term : style.terms)
+            if (term.known && !term.negated) given |= term.value & kTypeMask;
+        if (given != 0) style.value = (style.value & ~kTypeMask) | given;
     }
 
     std::string ParseClassName() {

@@ -323,3 +323,24 @@ TEST(RcParser, DuplicateIdsAreRefusedWithBothPlaces) {
         EXPECT_THAT(std::string(error.what()), HasSubstr("a.rc:1"));
     }
 }
+
+TEST(RcParser, AGivenComboTypeReplacesTheImpliedOne) {
+    struct Case {
+        const char* styles;
+        std::uint32_t type;
+    };
+    const Case cases[] = {
+        {"", CBS_SIMPLE},
+        {", CBS_DROPDOWN | CBS_SORT", CBS_DROPDOWN},
+        {", CBS_DROPDOWNLIST", CBS_DROPDOWNLIST},
+        {", WS_VSCROLL", CBS_SIMPLE},
+    };
+    for (const Case& c : cases) {
+        const auto set = Parse(std::string("1 DIALOGEX 0, 0, 100, 50\nBEGIN\n    COMBOBOX 1003, 5, 5, 80, 60") + c.styles +
+                               "\nEND\n");
+        ASSERT_EQ(set.dialogs.size(), 1u);
+        ASSERT_EQ(set.dialogs[0].controls.size(), 1u);
+        EXPECT_EQ(set.dialogs[0].controls[0].style.value & 3u, c.type) << c.styles;
+        EXPECT_NE(set.dialogs[0].controls[0].style.value & WS_TABSTOP, 0u) << c.styles;
+    }
+}
