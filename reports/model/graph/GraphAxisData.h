@@ -50,6 +50,10 @@ public:
     std::uint32_t color = 0;  // axis line, ticks and grid lines
     // Not stored.
     std::uint8_t visible = 1;
+    // The range of the plotted data, set by the axis view and used in place of the minimum
+    // and maximum while the automatic flags are on.
+    double dataMinimum = 0.0;
+    double dataMaximum = 0.0;
     // The preset (held) range that ResetRange restores: set by report types, and taken
     // from the range read with the record.
     std::uint8_t presetSet = 0;
