@@ -64,6 +64,7 @@ SCurvePoints PrepareCurvePoints(const std::vector<double>& xs, const std::vector
             x = y = kNaN;
         points.x.push_back(x);
         points.y.push_back(y);
+        points.source.push_back(i);
         if (withLabels)
             points.labels.push_back((*labels)[i]);
     }

@@ -19,7 +19,8 @@ class CGraphAxisScale;
 struct SCurvePoints {
     std::vector<double> x;
     std::vector<double> y;
-    std::vector<CStr> labels;  // one per point, or none
+    std::vector<CStr> labels;          // one per point, or none
+    std::vector<std::size_t> source;   // each point's row in the columns
 
     std::size_t Count() const { return x.size(); }
     bool IsGap(std::size_t i) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/numeric/NumLinearModel.h"
 #include "reports/output/graph/GraphAxisScale.h"
 
 namespace {
@@ -66,6 +67,13 @@ std::vector<SPolyline> FunctionPolylines(const std::function<double(double)>& f,
     }
     endLine();
     return lines;
+}
+
+std::vector<SPolyline> ModelPolylines(const SLinearModelRecord& model, const CGraphAxisScale& xAxis,
+                                      const CGraphAxisScale& yAxis)
+{
+    const CNumLinearModel evaluator(model);
+    return FunctionPolylines([&evaluator](double x) { return evaluator.Evaluate(x); }, xAxis, yAxis);
 }
 
 bool ValueLineSegment(double x, const CGraphAxisScale& xAxis, const CGraphAxisScale& yAxis, const SClipBox& box,

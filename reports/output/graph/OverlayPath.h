@@ -7,12 +7,17 @@
 #include "reports/output/graph/CurvePath.h"
 
 class CGraphAxisScale;
+struct SLinearModelRecord;
 
 // The function f (value to value) over the x axis's scale: one pixel column after the
 // other, clamped to the y scale; a step between two columns both above or both below the
 // plot is not drawn, nor one to a value that is not a finite number.
 std::vector<SPolyline> FunctionPolylines(const std::function<double(double)>& f, const CGraphAxisScale& xAxis,
                                          const CGraphAxisScale& yAxis);
+
+// FunctionPolylines of the stored model.
+std::vector<SPolyline> ModelPolylines(const SLinearModelRecord& model, const CGraphAxisScale& xAxis,
+                                      const CGraphAxisScale& yAxis);
 
 // The vertical line at value x from the y minimum to the y maximum, clipped to box; false
 // when nothing is drawn (x not on the axis's logarithmic scale, outside the box, or not a
