@@ -5,11 +5,11 @@
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "reports/model/graph/GraphCurveData.h"
+#include "reports/output/gui/graph/GraphDialogRun.h"
 #include "reports/output/graph/CurveStyle.h"
 #include "reports/output/styles/DefaultCurveStyle.h"
 #include "resources/ResourceModule.h"
@@ -119,14 +119,9 @@ void CRSGraphCurveDlg::Build(const CRSGraphCurveData& curve)
     }
     if (m_width)
         connect(m_width, &QLineEdit::editingFinished, this, [this] { Enable(); });
-    if (auto* button = qobject_cast<QPushButton*>(item(kColorId)))
-        connect(button, &QPushButton::clicked, this, [this] { PickColor(m_color); });
-    if (auto* button = qobject_cast<QPushButton*>(item(kSecondColorId)))
-        connect(button, &QPushButton::clicked, this, [this] { PickColor(m_secondColor); });
-    if (auto* ok = qobject_cast<QPushButton*>(item(1)))
-        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    if (auto* cancel = qobject_cast<QPushButton*>(item(2)))
-        connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    OnClick(*m_instance, kColorId, this, [this] { PickColor(m_color); });
+    OnClick(*m_instance, kSecondColorId, this, [this] { PickColor(m_secondColor); });
+    WireOkCancel(*m_instance, this);
 }
 
 void CRSGraphCurveDlg::Enable()

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPointer>
 #include <QRect>
 #include <algorithm>
 
@@ -13,9 +12,9 @@
 #include "reports/output/graph/GraphTextForms.h"
 #include "reports/output/gui/graph/GraphAxisView.h"
 #include "reports/output/gui/graph/GraphCurveDlg.h"
+#include "reports/output/gui/graph/GraphDialogRun.h"
 #include "reports/output/gui/graph/GraphOverlayView.h"
 #include "reports/output/gui/graph/GraphPens.h"
-#include "reports/output/gui/graph/ModalDlgManager.h"
 #include "reports/output/styles/DefaultCurveStyle.h"
 #include "ui/frames/ColorRef.h"
 
@@ -360,16 +359,6 @@ int CRSGraphCurveView::EditCurve(CModalDlgManager& manager)
 {
     if (!m_curve)
         return 0;
-    auto* dialog = new CRSGraphCurveDlg(*m_curve, GetDefaultCurveStyle(), manager.GetDialogOwner());
-    const QPointer<QDialog> guard(dialog);
-    const int result = manager.RunModalDialog(*dialog);
-    if (result == CModalDlgManager::kResultDestroyed) {
-        // The window (and maybe this view with it) is gone.
-        delete guard.data();
-        return result;
-    }
-    if (result == QDialog::Accepted)
-        dialog->Store(*m_curve);
-    delete dialog;
-    return result;
+    return RunDialogAndStore(manager, new CRSGraphCurveDlg(*m_curve, GetDefaultCurveStyle(), manager.GetDialogOwner()),
+                             *m_curve);
 }

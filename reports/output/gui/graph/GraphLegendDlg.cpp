@@ -1,10 +1,10 @@
 #include "reports/output/gui/graph/GraphLegendDlg.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "reports/model/graph/GraphLegend.h"
+#include "reports/output/gui/graph/GraphDialogRun.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "resources/ResourceModule.h"
 
@@ -19,12 +19,8 @@ CRSGraphLegendDlg::CRSGraphLegendDlg(const SGraphLegend& legend, QWidget* parent
     if (m_placement < kPlacements)
         m_instance->CheckRadioButton(kFirstPlacementId, kFirstPlacementId + kPlacements - 1,
                                      kFirstPlacementId + m_placement);
-    if (auto* font = qobject_cast<QPushButton*>(m_instance->GetDlgItem(kFontId)))
-        connect(font, &QPushButton::clicked, this, [this] { EditReportFont(m_font, this); });
-    if (auto* ok = qobject_cast<QPushButton*>(m_instance->GetDlgItem(1)))
-        connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    if (auto* cancel = qobject_cast<QPushButton*>(m_instance->GetDlgItem(2)))
-        connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    OnClick(*m_instance, kFontId, this, [this] { EditReportFont(m_font, this); });
+    WireOkCancel(*m_instance, this);
 }
 
 CRSGraphLegendDlg::~CRSGraphLegendDlg() = default;

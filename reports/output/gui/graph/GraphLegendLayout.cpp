@@ -1,12 +1,11 @@
 #include "reports/output/gui/graph/GraphLegendLayout.h"
 
 #include <QPainter>
-#include <QPointer>
 
 #include "reports/model/graph/GraphLegend.h"
 #include "reports/output/gui/graph/GraphCurveView.h"
+#include "reports/output/gui/graph/GraphDialogRun.h"
 #include "reports/output/gui/graph/GraphLegendDlg.h"
-#include "reports/output/gui/graph/ModalDlgManager.h"
 
 CGraphLegendLayout::CGraphLegendLayout(SGraphLegend* legend, std::vector<std::shared_ptr<CRSGraphCurveView>> views)
     : m_legend(legend), m_views(std::move(views))
@@ -85,15 +84,5 @@ int CGraphLegendLayout::EditLegend(CModalDlgManager& manager)
 {
     if (!m_legend)
         return 0;
-    auto* dialog = new CRSGraphLegendDlg(*m_legend, manager.GetDialogOwner());
-    const QPointer<QDialog> guard(dialog);
-    const int result = manager.RunModalDialog(*dialog);
-    if (result == CModalDlgManager::kResultDestroyed) {
-        delete guard.data();
-        return result;
-    }
-    if (result == QDialog::Accepted)
-        dialog->Store(*m_legend);
-    delete dialog;
-    return result;
+    return RunDialogAndStore(manager, new CRSGraphLegendDlg(*m_legend, manager.GetDialogOwner()), *m_legend);
 }

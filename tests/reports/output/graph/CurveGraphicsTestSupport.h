@@ -5,13 +5,15 @@
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/output/graph/GraphAxisScale.h"
 
-struct SPlotAxes {
+// Scale: CGraphAxisScale or the axis view built on it.
+template <class Scale>
+struct TPlotAxes {
     CRSGraphAxisData xData{kAxisBottomX, 1};
     CRSGraphAxisData yData{kAxisLeftY, 2};
-    CGraphAxisScale x{&xData};
-    CGraphAxisScale y{&yData};
+    Scale x{&xData};
+    Scale y{&yData};
 
-    explicit SPlotAxes(bool xLinear = true, bool yLinear = true)
+    explicit TPlotAxes(bool xLinear = true, bool yLinear = true)
     {
         Fix(xData, xLinear);
         Fix(yData, yLinear);
@@ -27,3 +29,5 @@ struct SPlotAxes {
         axis.maximum = 100;
     }
 };
+
+using SPlotAxes = TPlotAxes<CGraphAxisScale>;

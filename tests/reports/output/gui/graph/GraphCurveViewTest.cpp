@@ -30,6 +30,7 @@
 #include "reports/output/gui/graph/GraphOverlayView.h"
 #include "reports/output/gui/graph/GraphSurfaceView.h"
 #include "reports/output/gui/graph/ModalDlgManager.h"
+#include "tests/reports/output/graph/CurveGraphicsTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
@@ -52,26 +53,7 @@ std::unique_ptr<CDataSetColumn> Numbers(std::vector<double> values)
     return column;
 }
 
-// Fixed axes 0..100 (1..100 when logarithmic) over the plot.
-struct SAxes {
-    CRSGraphAxisData xData{kAxisBottomX, 1};
-    CRSGraphAxisData yData{kAxisLeftY, 2};
-    CRSGraphAxisView x{&xData};
-    CRSGraphAxisView y{&yData};
-
-    explicit SAxes(bool xLinear = true, bool yLinear = true)
-    {
-        for (CRSGraphAxisData* axis : {&xData, &yData}) {
-            const bool linear = axis == &xData ? xLinear : yLinear;
-            axis->linear = linear ? 1 : 0;
-            axis->autoMinimum = axis->autoMaximum = 0;
-            axis->minimum = linear ? 0 : 1;
-            axis->maximum = 100;
-        }
-        x.SetRect(0, 100, 100, 0, false);
-        y.SetRect(0, 100, 100, 0, false);
-    }
-};
+using SAxes = TPlotAxes<CRSGraphAxisView>;
 
 // A curve over two owned columns.
 struct SCurve {
