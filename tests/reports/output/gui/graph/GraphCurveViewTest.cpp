@@ -26,7 +26,7 @@
 #include "reports/output/gui/graph/GraphCurveDlg.h"
 #include "reports/output/gui/graph/GraphCurveView.h"
 #include "reports/output/gui/graph/GraphLegendDlg.h"
-#include "reports/output/gui/graph/GraphLegendLayout.h"
+#include "reports/output/gui/graph/GraphLegendView.h"
 #include "reports/output/gui/graph/GraphOverlayView.h"
 #include "reports/output/gui/graph/GraphSurfaceView.h"
 #include "reports/output/gui/graph/ModalDlgManager.h"
@@ -211,7 +211,7 @@ TEST(GraphLegend, OneEntryForCurvesWithOneTitleAndStyle)
         views.push_back(std::make_shared<CRSGraphCurveView>(&curve->data, &axes.x, &axes.y));
     SGraphLegend legend;
     legend.placement = 3;  // stacked
-    CGraphLegendLayout layout(&legend, views);
+    CRSGraphLegendView layout(&legend, views);
     const std::vector<CRSGraphCurveView*> counted = layout.CountedEntries();
     ASSERT_EQ(counted.size(), 2u);
     EXPECT_EQ(counted[0], views[0].get());
@@ -240,6 +240,37 @@ TEST(GraphLegend, OneEntryForCurvesWithOneTitleAndStyle)
     EXPECT_FALSE(shown);
     EXPECT_EQ(views[3]->GetLegendHeight(), 0);
     EXPECT_EQ(views[3]->GetLegendTotalWidth(), 0);
+}
+
+TEST(GraphLegend, GridMeasuresItsEntriesInTheLegendFont)
+{
+    SAxes axes;
+    std::vector<std::unique_ptr<SCurve>> curves;
+    std::vector<std::shared_ptr<CRSGraphCurveView>> views;
+    for (const char16_t* title : {u"C1", u"C2", u"C3", u"C4", u"C5"}) {  // digits: one width
+        curves.push_back(std::make_unique<SCurve>(std::vector<double>{1, 2}, std::vector<double>{1, 2}));
+        curves.back()->data.SetTitle(CStr(title));
+        views.push_back(std::make_shared<CRSGraphCurveView>(&curves.back()->data, &axes.x, &axes.y));
+    }
+    SGraphLegend legend;
+    legend.placement = 2;  // grid, bottom-anchored
+    CRSGraphLegendView layout(&legend, views);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter dc(&image);
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    const std::int32_t available = views[0]->GetLegendTotalWidth();  // not measured yet: 0
+    EXPECT_EQ(available, 0);
+    layout.Measure(dc, 1000, height, width);
+    const std::int32_t cell = views[0]->GetLegendTotalWidth();
+    const std::int32_t h = views[0]->GetLegendHeight();
+    ASSERT_GT(cell, 0);
+    // Entries of one width: 2 columns in room for 2.5 cells, (2 + 5 - 1) x h / 2 high.
+    layout.Measure(dc, cell * 5 / 2, height, width);
+    EXPECT_EQ(layout.GetBlock().columns, 2);
+    EXPECT_EQ(height, 3 * h);
+    EXPECT_EQ(width, 2 * cell);
 }
 
 TEST(GraphOverlayView, FunctionAndVerticalLines)
@@ -332,7 +363,7 @@ TEST(GraphCurveView, OutOfRangeStylesDrawWhatTheyCan)
         view->SetClipRect(0, 0, 100, 100);
         SGraphLegend legend;
         legend.placement = 200;
-        CGraphLegendLayout layout(&legend, {view});
+        CRSGraphLegendView layout(&legend, {view});
         QImage image = White();
         QPainter dc(&image);
         view->Draw(dc);
@@ -414,7 +445,7 @@ TEST(GraphLegendDlg, StoresPlacementOnOk)
     SGraphLegend legend;
     legend.placement = 2;
     std::vector<std::shared_ptr<CRSGraphCurveView>> none;
-    CGraphLegendLayout layout(&legend, none);
+    CRSGraphLegendView layout(&legend, none);
     QWidget owner;
     CModalDlgManager manager(&owner);
     const int result = testgui::RunWhileModal([&] { return layout.EditLegend(manager); }, [](QWidget* modal) {

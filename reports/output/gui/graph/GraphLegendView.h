@@ -1,7 +1,10 @@
 #pragma once
-// CGraphLegendLayout: a graph's legend: one entry per distinct titled curve that has
+// CRSGraphLegendView: a graph's legend: one entry per distinct titled curve that has
 // points, measured and drawn in the legend font and laid out by the legend's placement mode
 // (stacked, one row or a grid); and the legend dialog.
+//
+// Every layout measures its entries in the legend font, the grid too: a grid laid out with
+// sizes measured elsewhere (or never) would put its entries over each other.
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +17,10 @@ class CRSGraphCurveView;
 struct SGraphLegend;
 class QPainter;
 
-class CGraphLegendLayout {
+class CRSGraphLegendView {
 public:
-    CGraphLegendLayout(SGraphLegend* legend, std::vector<std::shared_ptr<CRSGraphCurveView>> views);
-    ~CGraphLegendLayout();
+    CRSGraphLegendView(SGraphLegend* legend, std::vector<std::shared_ptr<CRSGraphCurveView>> views);
+    ~CRSGraphLegendView();
 
     // The legend's size when it may take availableWidth (a grid fills it with columns).
     void Measure(QPainter& dc, std::int32_t availableWidth, std::int32_t& height, std::int32_t& width);

@@ -1,4 +1,4 @@
-#include "reports/output/gui/graph/GraphLegendLayout.h"
+#include "reports/output/gui/graph/GraphLegendView.h"
 
 #include <QPainter>
 
@@ -7,14 +7,14 @@
 #include "reports/output/gui/graph/GraphDialogRun.h"
 #include "reports/output/gui/graph/GraphLegendDlg.h"
 
-CGraphLegendLayout::CGraphLegendLayout(SGraphLegend* legend, std::vector<std::shared_ptr<CRSGraphCurveView>> views)
+CRSGraphLegendView::CRSGraphLegendView(SGraphLegend* legend, std::vector<std::shared_ptr<CRSGraphCurveView>> views)
     : m_legend(legend), m_views(std::move(views))
 {
 }
 
-CGraphLegendLayout::~CGraphLegendLayout() = default;
+CRSGraphLegendView::~CRSGraphLegendView() = default;
 
-std::vector<CRSGraphCurveView*> CGraphLegendLayout::CountedEntries() const
+std::vector<CRSGraphCurveView*> CRSGraphLegendView::CountedEntries() const
 {
     std::vector<CRSGraphCurveView*> counted;
     for (std::size_t i = 0; i < m_views.size(); ++i) {
@@ -30,7 +30,7 @@ std::vector<CRSGraphCurveView*> CGraphLegendLayout::CountedEntries() const
     return counted;
 }
 
-std::vector<SLegendEntrySize> CGraphLegendLayout::EntrySizes(const std::vector<CRSGraphCurveView*>& entries) const
+std::vector<SLegendEntrySize> CRSGraphLegendView::EntrySizes(const std::vector<CRSGraphCurveView*>& entries) const
 {
     std::vector<SLegendEntrySize> sizes;
     sizes.reserve(entries.size());
@@ -39,34 +39,29 @@ std::vector<SLegendEntrySize> CGraphLegendLayout::EntrySizes(const std::vector<C
     return sizes;
 }
 
-void CGraphLegendLayout::Measure(QPainter& dc, std::int32_t availableWidth, std::int32_t& height,
+void CRSGraphLegendView::Measure(QPainter& dc, std::int32_t availableWidth, std::int32_t& height,
                                  std::int32_t& width)
 {
     m_block = {};
     height = width = 0;
     const std::uint8_t mode = m_legend ? m_legend->placement : 0;
-    const SLegendPlacement placement = LegendPlacement(mode);
-    if (!placement.shown)
+    if (!LegendPlacement(mode).shown)
         return;
     const std::vector<CRSGraphCurveView*> entries = CountedEntries();
-    if (!placement.grid) {
-        // Stacked and one-row legends measure their entries in the legend font; the grid
-        // takes the sizes they were last measured at.
-        SReportFont font = m_legend->font;
-        font.Select(dc);
-        for (CRSGraphCurveView* view : entries) {
-            bool shown = false;
-            bool linkedShown = false;
-            view->Measure(dc, shown, linkedShown);
-        }
-        font.Unselect(dc);
+    SReportFont font = m_legend->font;
+    font.Select(dc);
+    for (CRSGraphCurveView* view : entries) {
+        bool shown = false;
+        bool linkedShown = false;
+        view->Measure(dc, shown, linkedShown);
     }
+    font.Unselect(dc);
     m_block = MeasureLegend(mode, EntrySizes(entries), availableWidth);
     height = m_block.height;
     width = m_block.width;
 }
 
-void CGraphLegendLayout::Draw(QPainter& dc, std::int32_t x, std::int32_t y)
+void CRSGraphLegendView::Draw(QPainter& dc, std::int32_t x, std::int32_t y)
 {
     const std::uint8_t mode = m_legend ? m_legend->placement : 0;
     if (!LegendPlacement(mode).shown)
@@ -80,7 +75,7 @@ void CGraphLegendLayout::Draw(QPainter& dc, std::int32_t x, std::int32_t y)
     font.Unselect(dc);
 }
 
-int CGraphLegendLayout::EditLegend(CModalDlgManager& manager)
+int CRSGraphLegendView::EditLegend(CModalDlgManager& manager)
 {
     if (!m_legend)
         return 0;
