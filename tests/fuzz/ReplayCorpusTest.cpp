@@ -21,6 +21,7 @@
 #include "tests/fuzz/GasDescriptionFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
+#include "tests/fuzz/GraphScaleFuzzTarget.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
@@ -82,6 +83,7 @@ constexpr Target kTargets[] = {
     {"gas_description", &FuzzGasDescription},
     {"rtf_subset", &FuzzRtfSubset},
     {"style_files", &FuzzStyleFiles},
+    {"graph_scale", &FuzzGraphScale},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -168,6 +170,11 @@ TEST(FuzzCorpusReplay, StyleSeedsPassTheirTargets)
 {
     CheckSeeds(MakeRtfSubsetSeeds(), std::span(&TargetNamed("rtf_subset"), 1));
     CheckSeeds(MakeStyleFileSeeds(), std::span(&TargetNamed("style_files"), 1));
+}
+
+TEST(FuzzCorpusReplay, GraphScaleSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeGraphScaleSeeds(), std::span(&TargetNamed("graph_scale"), 1));
 }
 
 TEST(FuzzCorpusReplay, PressureSeedsPassTheirTargets)

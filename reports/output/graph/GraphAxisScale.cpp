@@ -203,46 +203,28 @@ int CGraphAxisScale::ForEachTick(double start, double end, double step, const st
     return count;
 }
 
-void CGraphAxisScale::MappedEnds(double& a, double& b) const
+CGraphAxisScale::SMapping CGraphAxisScale::Mapping() const
 {
-    a = IsLinear() ? m_minimum : m_logMinimum;
-    b = IsLinear() ? m_maximum : m_logMaximum;
+    SMapping mapping;
+    mapping.p0 = IsHorizontal() ? m_x0 : IsVertical() ? m_y0 : 0;
+    mapping.p1 = IsHorizontal() ? m_x1 : IsVertical() ? m_y1 : 0;
+    mapping.a = IsLinear() ? m_minimum : m_logMinimum;
+    mapping.b = IsLinear() ? m_maximum : m_logMaximum;
     if (m_axis->reversed)
-        std::swap(a, b);
+        std::swap(mapping.a, mapping.b);
+    return mapping;
 }
 
 std::int32_t CGraphAxisScale::ValueToPixel(double v) const
 {
-    double p0 = 0;
-    double p1 = 0;
-    if (IsHorizontal()) {
-        p0 = m_x0;
-        p1 = m_x1;
-    } else if (IsVertical()) {
-        p0 = m_y0;
-        p1 = m_y1;
-    }
-    double a = 0;
-    double b = 0;
-    MappedEnds(a, b);
-    return ToPixel(std::floor((p1 - p0) * (v - a) / (b - a) + p0 + kPixelRounding));
+    const SMapping m = Mapping();
+    return ToPixel(std::floor((m.p1 - m.p0) * (v - m.a) / (m.b - m.a) + m.p0 + kPixelRounding));
 }
 
 double CGraphAxisScale::PixelToValue(double p) const
 {
-    double p0 = 0;
-    double p1 = 0;
-    if (IsHorizontal()) {
-        p0 = m_x0;
-        p1 = m_x1;
-    } else if (IsVertical()) {
-        p0 = m_y0;
-        p1 = m_y1;
-    }
-    double a = 0;
-    double b = 0;
-    MappedEnds(a, b);
-    const double v = (p - p0) * (b - a) / (p1 - p0) + a;
+    const SMapping m = Mapping();
+    const double v = (p - m.p0) * (m.b - m.a) / (m.p1 - m.p0) + m.a;
     return IsLinear() ? v : Pow10(v);
 }
 
@@ -262,16 +244,12 @@ bool CGraphAxisScale::ValueToPixelInRange(double value, std::int32_t& pixel) con
 
 std::int32_t CGraphAxisScale::DepthX(double v) const
 {
-    double a = 0;
-    double b = 0;
-    MappedEnds(a, b);
-    return ToPixel((v - a) * m_dx / (b - a));
+    const SMapping m = Mapping();
+    return ToPixel((v - m.a) * m_dx / (m.b - m.a));
 }
 
 std::int32_t CGraphAxisScale::DepthY(double v) const
 {
-    double a = 0;
-    double b = 0;
-    MappedEnds(a, b);
-    return ToPixel(-(v - a) * m_dy / (b - a));
+    const SMapping m = Mapping();
+    return ToPixel(-(v - m.a) * m_dy / (m.b - m.a));
 }

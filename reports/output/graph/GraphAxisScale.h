@@ -101,8 +101,16 @@ public:
     std::int32_t Y1() const { return m_y1; }
 
 protected:
-    // The scale's ends as mapped: logarithms on logarithmic axes, swapped on reversed axes.
-    void MappedEnds(double& a, double& b) const;
+    // What the mapping runs between: the pixels p0, p1 of the scale's ends (x0, x1 on
+    // horizontal axes, y0, y1 on vertical ones, 0 on depth axes) and the ends a, b as mapped
+    // (logarithms on logarithmic axes, swapped on reversed axes).
+    struct SMapping {
+        double p0 = 0;
+        double p1 = 0;
+        double a = 0;
+        double b = 0;
+    };
+    SMapping Mapping() const;
 
     CRSGraphAxisData* m_axis;
     double m_minimum = 0;

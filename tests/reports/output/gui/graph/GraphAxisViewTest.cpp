@@ -148,6 +148,65 @@ TEST(GraphAxisView, DrawsLineTicksAndGridOffTheFrame)
     EXPECT_EQ(blank, WhiteImage());
 }
 
+// The leftmost column with a dark pixel; -1 for none.
+int LeftmostInk(const QImage& image)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+        }
+    }
+    return -1;
+}
+
+TEST(GraphAxisView, LeftTitlesOfEvenPrintedPlacesMoveTwentyPixelsOut)
+{
+    CRSGraphAxisData axis(kAxisLeftY, 2);
+    axis.title = CStr(u"Q");
+    axis.dataMinimum = 0;
+    axis.dataMaximum = 10;
+    CRSGraphAxisView view(&axis);
+    const auto drawn = [&](int titleIndex) {
+        QImage image = WhiteImage();
+        QPainter dc(&image);
+        bool across = false;
+        bool along = false;
+        view.Measure(dc, 240, 230, across, along);
+        view.SetRect(150, 250, 390, 20, false);
+        view.DrawTitle(dc, CRSGraphAxisView::kNoPosition, CRSGraphAxisView::kNoPosition, titleIndex);
+        dc.end();
+        return LeftmostInk(image);
+    };
+    const int onScreen = drawn(-1);
+    ASSERT_GT(onScreen, 0);
+    EXPECT_LT(onScreen, 150 - view.LabelThickness() - view.TickLength());
+    EXPECT_EQ(drawn(0), onScreen - 20);
+    EXPECT_EQ(drawn(1), onScreen);
+    EXPECT_EQ(drawn(2), onScreen - 20);
+}
+
+TEST(GraphAxisView, LogarithmicAxisDrawsItsDecades)
+{
+    CRSGraphAxisData axis(kAxisBottomX, 1);
+    axis.linear = 0;
+    axis.dataMinimum = 1;
+    axis.dataMaximum = 1000;
+    CRSGraphAxisView view(&axis);
+    QImage image = WhiteImage();
+    {
+        QPainter dc(&image);
+        bool across = false;
+        bool along = false;
+        view.Measure(dc, 300, 200, across, along);
+        view.SetRect(40, 200, 340, 20, false);
+        view.DrawAxis(dc);
+    }
+    // Decades at 40, 140, 240 and 340; the tick of 100 runs its full length.
+    EXPECT_EQ(view.ValueToPixel(2), 240);
+    EXPECT_EQ(image.pixel(240, 200 + view.TickLength() - 1), qRgb(0, 0, 0));
+}
+
 TEST(GraphAxisView, CursorValueBoxUnderTheAxis)
 {
     SPlacedAxis placed;
