@@ -204,3 +204,19 @@ TEST(CurveLines, SmoothPiecesWalkPixelColumns)
     ASSERT_EQ(steep.size(), 1u);
     EXPECT_LE(steep[0].back().x, 51);
 }
+
+TEST(CurveLines, ExtremeValuesStayBounded)
+{
+    SPlotAxes axes;
+    SCurvePoints points;
+    points.x = {-1e308, 1e308, 5e-324, 50};
+    points.y = {1e308, -1e308, 50, 5e-324};
+    const SClipBox box = ShrinkClip(Plot(), 1);
+    for (const SPolyline& line : StraightPolylines(points, axes.x, axes.y, box)) {
+        for (const SPixelPoint& p : line) {
+            EXPECT_TRUE(box.Contains(p.x, p.y)) << p.x << " " << p.y;
+        }
+    }
+    for (const SPolyline& line : SmoothPolylines(SplinePieces(points), axes.x, axes.y, box))
+        EXPECT_LE(line.size(), 2 * 101u);
+}
