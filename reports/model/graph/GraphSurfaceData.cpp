@@ -51,3 +51,20 @@ bool CRSGraphSurfaceData::Read(std::istream& in)
     *this = std::move(read);
     return true;
 }
+
+void CRSGraphSurfaceData::ResolveColumns(CDataSetColumnList& list)
+{
+    const auto find = [&list](std::uint32_t id) -> CDataSetColumn* {
+        for (CDataSetColumnNode& node : list) {
+            if (node.GetObject()->GetId() == id)
+                return node.GetObject();
+        }
+        return nullptr;
+    };
+    xColumn = find(words[3]);
+    columns.clear();
+    columns.reserve(entries.size());
+    for (std::uint32_t id : entries)
+        columns.push_back(find(id));
+    extraColumn = fifthWord != 0 ? find(fifthWord) : nullptr;
+}

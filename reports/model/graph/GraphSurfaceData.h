@@ -1,6 +1,7 @@
 #pragma once
-// CRSGraphSurfaceData: the optional surface block of a graph. No report type here draws
-// surfaces; the block is kept so that a graph that carries one reads and writes whole.
+// CRSGraphSurfaceData: the optional surface block of a graph: series of values over a
+// shared x column (one value per x value in each series column), with an optional column
+// of one depth position per series. Columns are stored by id and bound after reading.
 
 #include <cstdint>
 #include <iosfwd>
@@ -23,7 +24,14 @@ public:
     // short record, fails the stream and leaves the block as it was.
     bool Read(std::istream& in);
 
-    // The block binds no columns and writes no cells yet.
-    void ResolveColumns(CDataSetColumnList&) {}
+    // Binds the x column, each series column and (id not 0) the extra column by id; an id
+    // that names no column leaves that column null.
+    void ResolveColumns(CDataSetColumnList& columns);
+
+    CDataSetColumn* xColumn = nullptr;
+    std::vector<CDataSetColumn*> columns;  // one per entry, null when unresolved
+    CDataSetColumn* extraColumn = nullptr;
+
+    // The block writes no cells yet.
     SSheetExtent WriteCells(CSheetWriter&, int, int) const { return {}; }
 };

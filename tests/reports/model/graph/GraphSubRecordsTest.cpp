@@ -2,8 +2,10 @@
 // version it reads, against bytes laid out field by field.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphOverlayData.h"
@@ -234,4 +236,34 @@ TEST(GraphSurfaceRecord, OtherVersionsAndCutRecordsAreRefused)
         EXPECT_FALSE(surface.Read(in)) << record.size();
         EXPECT_EQ(surface.entries, std::vector<std::uint32_t>{5});
     }
+}
+
+TEST(GraphSurfaceRecord, ResolveColumnsBindsByIdAndLeavesUnknownIdsUnbound)
+{
+    std::vector<std::unique_ptr<CDataSetColumn>> owned;
+    CDataSetColumnList list(false);
+    for (std::uint32_t id : {5u, 6u, 7u, 9u}) {
+        owned.push_back(std::make_unique<CDataSetColumn>(id));
+        list.Append(owned.back().get(), id, false);
+    }
+    CRSGraphSurfaceData surface;
+    surface.words[3] = 5;
+    surface.entries = {6, 8, 7};  // 8 names no column
+    surface.fifthWord = 9;
+    surface.ResolveColumns(list);
+    EXPECT_EQ(surface.xColumn, owned[0].get());
+    ASSERT_EQ(surface.columns.size(), 3u);
+    EXPECT_EQ(surface.columns[0], owned[1].get());
+    EXPECT_EQ(surface.columns[1], nullptr);
+    EXPECT_EQ(surface.columns[2], owned[2].get());
+    EXPECT_EQ(surface.extraColumn, owned[3].get());
+
+    // An extra id of 0 means none, even when a column has id 0; an unknown x id binds nothing.
+    CDataSetColumn zero(0);
+    list.Append(&zero, 0, false);
+    surface.fifthWord = 0;
+    surface.words[3] = 77;
+    surface.ResolveColumns(list);
+    EXPECT_EQ(surface.extraColumn, nullptr);
+    EXPECT_EQ(surface.xColumn, nullptr);
 }
