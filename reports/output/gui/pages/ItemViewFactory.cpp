@@ -4,6 +4,7 @@
 
 #include "core/hooks/SeamSlot.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
+#include "reports/output/gui/pages/ReportTableWin.h"
 #include "reports/output/gui/pages/ReportTextWin.h"
 
 namespace {
@@ -20,7 +21,7 @@ using KindMaker = CReportDataItemViewBase* (*)();
 
 // By kind: text, table, graph, picture, header. A window class registers by putting
 // &Make<ItsClass> in its place.
-constexpr std::array<KindMaker, 5> kMakers{&Make<CReportTextWin>, nullptr, nullptr, nullptr, nullptr};
+constexpr std::array<KindMaker, 5> kMakers{&Make<CReportTextWin>, &Make<CReportTableWin>, nullptr, nullptr, nullptr};
 
 }  // namespace
 
