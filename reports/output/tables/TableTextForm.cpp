@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/TextCodec.h"
 #include "reports/model/tables/ReportTableData.h"
 
 namespace {
@@ -19,6 +20,8 @@ EAlign AlignmentOf(const STableColumnInfo& info)
     default: return EAlign::Left;
     }
 }
+
+const CStr kNoCell;
 
 bool IsWordBreak(char16_t c)
 {
@@ -54,9 +57,10 @@ void AppendCell(std::u16string& line, const CStr& text, int width, EAlign align)
     AppendBlanks(line, width - before - length);
 }
 
-void EndLine(std::wostream& out, std::u16string& line)
+// Writes the line and empties it, keeping its room for the next.
+void EndLine(std::wostream& out, std::u16string& line, const wchar_t* end = L"\r\n")
 {
-    out << CStr(std::move(line)) << L"\r\n";
+    out << platform::Utf16ToWide(line) << end;
     line.clear();
 }
 
@@ -163,7 +167,7 @@ bool WriteTableText(CReportTableData& table, std::wostream& out, const TableText
     }
     for (std::size_t r = 0; r < rows; ++r) {
         for (const SColumnText& c : columns)
-            AppendCell(line, r < c.cells.size() ? c.cells[r] : CStr(), c.width, c.align);
+            AppendCell(line, r < c.cells.size() ? c.cells[r] : kNoCell, c.width, c.align);
         EndLine(out, line);
         if (!tick())
             return false;
@@ -185,7 +189,6 @@ void WriteTableEcd(CReportTableData& table, std::wostream& out)
             if (r < info.GetRowCount())
                 line += info.GetCellText(r).Text();
         }
-        out << CStr(std::move(line)) << L"\n";
-        line.clear();
+        EndLine(out, line, L"\n");
     }
 }
