@@ -388,6 +388,19 @@ std::int32_t CReportDataItemViewBase::PlaceSegment(QPainter& dc, const SPixelRec
     return segment->page;
 }
 
+void CReportDataItemViewBase::PlaceWindowAtItem(bool move, bool size)
+{
+    if (m_window == nullptr)
+        return;
+    const SPixelRect r = GetClientRect();
+    if (move && size)
+        m_window->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    else if (move)
+        m_window->move(r.left, r.top);
+    else if (size)
+        m_window->resize(r.right - r.left, r.bottom - r.top);
+}
+
 // Links.
 
 void CReportDataItemViewBase::LinkBeside(CReportDataItemViewBase* other)

@@ -146,6 +146,8 @@ public:
 
 protected:
     void SetItemWindow(QWidget* window);
+    // Moves and/or sizes the item window to the item's rectangle on the page.
+    void PlaceWindowAtItem(bool move, bool size);
     // The window's parent for a page window: its client area.
     static QWidget* ClientOf(QWidget* parent);
     std::int32_t ScreenResolutionX() const { return m_screenX; }

@@ -134,30 +134,19 @@ void CReportTableWin::Redraw()
     update();
 }
 
-void CReportTableWin::SetGeometryFromItem(bool move, bool size)
-{
-    const SPixelRect r = GetClientRect();
-    if (move && size)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    else if (move)
-        QWidget::move(r.left, r.top);
-    else if (size)
-        QWidget::resize(r.right - r.left, r.bottom - r.top);
-}
-
 void CReportTableWin::MoveAndSizeWindow()
 {
-    SetGeometryFromItem(true, true);
+    PlaceWindowAtItem(true, true);
 }
 
 void CReportTableWin::MoveWindowToItem()
 {
-    SetGeometryFromItem(true, false);
+    PlaceWindowAtItem(true, false);
 }
 
 void CReportTableWin::SizeWindowToItem()
 {
-    SetGeometryFromItem(false, true);
+    PlaceWindowAtItem(false, true);
 }
 
 void CReportTableWin::CreateItemWindow(CReportDataItemBase* item, QWidget* parent)

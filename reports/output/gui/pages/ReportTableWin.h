@@ -137,7 +137,6 @@ private:
     std::int32_t RowHeight(std::int32_t row) const;
     // The next (or previous) shown column from the selection, across the blocks.
     void StepSelection(bool forward);
-    void SetGeometryFromItem(bool move, bool size);
     void BuildColumnsMenu(QMenu* columns);
     CReportTableData* Table() const { return m_table; }
 

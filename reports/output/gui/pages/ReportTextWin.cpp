@@ -80,30 +80,19 @@ void CReportTextWin::ApplyItem()
     SetOwner(this);
 }
 
-void CReportTextWin::SetGeometryFromItem(bool move, bool size)
-{
-    const SPixelRect r = GetClientRect();
-    if (move && size)
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    else if (move)
-        QWidget::move(r.left, r.top);
-    else if (size)
-        QWidget::resize(r.right - r.left, r.bottom - r.top);
-}
-
 void CReportTextWin::MoveAndSizeWindow()
 {
-    SetGeometryFromItem(true, true);
+    PlaceWindowAtItem(true, true);
 }
 
 void CReportTextWin::MoveWindowToItem()
 {
-    SetGeometryFromItem(true, false);
+    PlaceWindowAtItem(true, false);
 }
 
 void CReportTextWin::SizeWindowToItem()
 {
-    SetGeometryFromItem(false, true);
+    PlaceWindowAtItem(false, true);
 }
 
 void CReportTextWin::CreateItemWindow(CReportDataItemBase* item, QWidget* parent)

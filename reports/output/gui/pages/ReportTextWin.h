@@ -66,7 +66,6 @@ private:
     void ApplyItem();
     // Copies everything when nothing is selected, leaving nothing selected.
     void CopyAllOrSelection();
-    void SetGeometryFromItem(bool move, bool size);
 
     bool m_created = false;
     bool m_loadedOnCreation = false;

@@ -89,6 +89,15 @@ struct TableWindow : ::testing::Test {
         view->FitToContents();
         view->OnUpdate(kHintAll);
     }
+    // 12,000 rows: the copy dispatches messages after 5,000 and 10,000 cells and rows.
+    void ShowLongTable()
+    {
+        CDataSetColumn* column = NewData();
+        for (int i = 0; i < 12000; ++i)
+            column->AppendString(CStr(u"row"));
+        table.AddColumn(0, CStr(u"R"), column);
+        Show();
+    }
     bool Run(unsigned command) { return view->OnCommand(command, platform::CommandSource::Menu); }
     int CellLine() const
     {
@@ -480,11 +489,7 @@ TEST_F(TableWindow, MinimumRowsThatDoNotFitStartTheNextPage)
 
 TEST_F(TableWindow, ALongCopyDispatchesPendingMessages)
 {
-    CDataSetColumn* column = NewData();
-    for (int i = 0; i < 12000; ++i)
-        column->AppendString(CStr(u"row"));
-    table.AddColumn(0, CStr(u"R"), column);
-    Show();
+    ShowLongTable();
     bool dispatched = false;
     QTimer::singleShot(0, [&] { dispatched = true; });
     EXPECT_TRUE(Run(CReportTableWin::kCopyCommand));
@@ -495,11 +500,7 @@ TEST_F(TableWindow, ALongCopyDispatchesPendingMessages)
 
 TEST_F(TableWindow, ACopyStopsCleanlyWhenTheWindowIsDestroyedMeanwhile)
 {
-    CDataSetColumn* column = NewData();
-    for (int i = 0; i < 12000; ++i)
-        column->AppendString(CStr(u"row"));
-    table.AddColumn(0, CStr(u"R"), column);
-    Show();
+    ShowLongTable();
     QApplication::clipboard()->setText(QStringLiteral("before"));
     // The report closes while the copy dispatches its messages.
     QTimer::singleShot(0, [&] {
