@@ -86,6 +86,7 @@ public:
     void SetOptionBit1(bool on) { SetOption(kTableOptionBit1, on); }
     void SetOptionBit2(bool on) { SetOption(kTableOptionBit2, on); }
     void ShowTitle(bool on) { SetOption(kTableShowTitle, on); }
+    void WrapRows(bool on) { SetOption(kTableWrapRows, on); }
 
     std::int32_t GetTableWidth() const { return m_tableWidth; }
     void SetTableWidth(std::int32_t width);

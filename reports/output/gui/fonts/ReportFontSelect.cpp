@@ -9,6 +9,7 @@
 #include "core/gui/QtText.h"
 #include "reports/model/items/ReportFont.h"
 #include "reports/model/items/ReportFontForms.h"
+#include "reports/output/gui/fonts/ReportQFont.h"
 
 namespace {
 
@@ -19,22 +20,27 @@ struct SPainterState {
 
 }  // namespace
 
-void SReportFont::Select(QPainter& painter)
+QFont ReportQFont(const SReportFont& record, int pixelsPerInch)
 {
-    if (previousObject != 0)
-        Unselect(painter);
-    const int dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96;
-    const SLogFont log = ToLogFont(dpi);
-    auto previous = std::make_unique<SPainterState>(SPainterState{painter.font(), painter.pen()});
-    previousTextColor = static_cast<std::uint32_t>(painter.pen().color().rgb() & 0xFFFFFF);
-
+    const SLogFont log = record.ToLogFont(pixelsPerInch);
     QFont font(ToQString(log.face));
     font.setPixelSize(std::max(1, log.height < 0 ? -log.height : log.height));
     font.setBold(log.weight == SLogFont::kBold);
     font.setItalic(log.italic);
     font.setUnderline(log.underline);
     font.setStrikeOut(log.strikeOut);
-    painter.setFont(font);
+    return font;
+}
+
+void SReportFont::Select(QPainter& painter)
+{
+    if (previousObject != 0)
+        Unselect(painter);
+    const int dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96;
+    auto previous = std::make_unique<SPainterState>(SPainterState{painter.font(), painter.pen()});
+    previousTextColor = static_cast<std::uint32_t>(painter.pen().color().rgb() & 0xFFFFFF);
+
+    painter.setFont(ReportQFont(*this, dpi));
     const SReportFont drawn = ResolveReportFont(*this);
     if ((drawn.effects & kFontAutoColor) == 0) {
         QPen pen = painter.pen();

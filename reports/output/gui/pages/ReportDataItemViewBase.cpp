@@ -365,12 +365,8 @@ std::int32_t CReportDataItemViewBase::FitOnPage(QPainter& dc, const SPixelRect& 
     return PlaceSegment(dc, page, printable, true);
 }
 
-std::int32_t CReportDataItemViewBase::PlaceSegment(QPainter& dc, const SPixelRect& page, const SPixelRect& printable,
-                                                   bool fit)
+SPageSpot CReportDataItemViewBase::FindSpot(const SPixelRect& device, const SPrintArea& area, bool moveWhenBeyond) const
 {
-    SPixelRect device = GetDeviceRect(dc);
-    const SPrintArea area{page.bottom - page.top, printable.top, printable.bottom};
-
     std::optional<SChainEnd> chain;
     if (m_verticalLinkMode == kLinkedBelow && m_links[2] != nullptr) {
         const CReportDataItemViewBase* last = m_links[2]->GetLastChainView(2);
@@ -382,8 +378,20 @@ std::int32_t CReportDataItemViewBase::PlaceSegment(QPainter& dc, const SPixelRec
             chain = SChainEnd{end.page, end.bottom, gap};
         }
     }
+    return FindPageSpot(device.top, area, chain, moveWhenBeyond);
+}
 
-    SPageSpot spot = FindPageSpot(device.top, area, chain, !fit);
+SPageSpot CReportDataItemViewBase::FindPrintSpot(QPainter& dc, const SPrintArea& area)
+{
+    return FindSpot(GetDeviceRect(dc), area, true);
+}
+
+std::int32_t CReportDataItemViewBase::PlaceSegment(QPainter& dc, const SPixelRect& page, const SPixelRect& printable,
+                                                   bool fit)
+{
+    SPixelRect device = GetDeviceRect(dc);
+    const SPrintArea area{page.bottom - page.top, printable.top, printable.bottom};
+    SPageSpot spot = FindSpot(device, area, !fit);
     if (!FitsBelow(spot, device.bottom - device.top, area)) {
         if (!fit) {
             spot = NextPage(spot, area);

@@ -21,6 +21,7 @@
 #include "reports/output/pages/FocusItem.h"
 #include "reports/output/pages/PageSegment.h"
 #include "reports/output/pages/PixelRect.h"
+#include "reports/output/pages/PrintPlacement.h"
 
 class CReportTypeWin;
 class QEvent;
@@ -150,9 +151,15 @@ protected:
     static QWidget* ClientOf(QWidget* parent);
     std::int32_t ScreenResolutionX() const { return m_screenX; }
     std::int32_t ScreenResolutionY() const { return m_screenY; }
+    // For a window that places itself on printed pages: where its item starts (under the
+    // chain it is placed below, else from its own top, moved to the next page's top when at
+    // or beyond the printable bottom), and the segments it then made.
+    SPageSpot FindPrintSpot(QPainter& dc, const SPrintArea& area);
+    void SetPageSegments(std::vector<SPageSegment> segments) { m_segments = std::move(segments); }
 
 private:
     void ReadDeviceResolution(QPainter& dc);
+    SPageSpot FindSpot(const SPixelRect& device, const SPrintArea& area, bool moveWhenBeyond) const;
     std::int32_t PlaceSegment(QPainter& dc, const SPixelRect& page, const SPixelRect& printable, bool fit);
     void ClearSlot(std::size_t slot, std::size_t backSlot);
     void PaintFrame(QWidget* window);
