@@ -130,8 +130,9 @@ bool GridInPlaceEdit::OnControlChar(QChar character) {
 void GridInPlaceEdit::OnControlTextChanged() {
     auto* edit = qobject_cast<QLineEdit*>(m_editor.data());
     if (!edit) return;
-    // The cell's validation shows or clears its error as the user types.
-    m_refused = !m_grid.AcceptsCellText(m_cell.row, m_cell.col, edit->text());
+    // The cell looks at the text as the user types; it takes it only when the edit ends.
+    const GridCell* cell = m_grid.GetCell(m_cell.row, m_cell.col);
+    m_refused = cell && !cell->IsTextValid(edit->text());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, m_refused ? QColor(255, 0, 0) : QColor(Qt::white));
     edit->setPalette(palette);

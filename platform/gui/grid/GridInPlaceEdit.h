@@ -5,8 +5,8 @@
 // the focus leaving it and a command about to run (platform/gui/PendingEdits.h) end the edit
 // with its text kept. Enter, Escape, Tab and the arrows end it as a grid's editor does; the key
 // that ended it is kept (the exit key), and Escape first gives back the text the edit began
-// with. Every change of the text goes through the cell's own validation: while it refuses
-// the text the edit is red. A text wider than the edit widens it to the right, at most to
+// with. Every change of the text is shown to the cell (GridCell::IsTextValid): while it
+// refuses the text the edit is red. A text wider than the edit widens it to the right, at most to
 // the grid's right edge.
 
 #include <QPointer>

@@ -277,9 +277,7 @@ namespace {
 // A cell that takes digits and refuses a number above 100.
 class PercentCell : public gridtest::DigitCell {
 public:
-    bool ValidateEdit(platform::GridCtrl&, int, int, const QString& text) override {
-        return text.isEmpty() || text.toInt() <= 100;
-    }
+    bool IsTextValid(const QString& text) const override { return text.isEmpty() || text.toInt() <= 100; }
 };
 
 QColor EditorBackground(QWidget* editor) {
