@@ -285,12 +285,18 @@ QColor EditorBackground(QWidget* editor) {
     return image.pixelColor(image.width() - 3, image.height() / 2);
 }
 
+// The form shown with a percent cell at (1, 1) holding the text, the focus on it.
+bool ShowWithPercentCell(GridForm& form, const QString& text) {
+    form.grid->ReplaceCell(1, 1, std::make_unique<PercentCell>());
+    form.grid->SetItemText(1, 1, text);
+    if (!form.Show()) return false;
+    form.FocusCell(1, 1);
+    return true;
+}
+
 TEST(GridInPlaceEditTest, ALetterARefusingCellDropsLeavesTheText) {
     GridForm form;
-    form.grid->ReplaceCell(1, 1, std::make_unique<PercentCell>());
-    form.grid->SetItemText(1, 1, QStringLiteral("42"));
-    ASSERT_TRUE(form.Show());
-    form.FocusCell(1, 1);
+    ASSERT_TRUE(ShowWithPercentCell(form, QStringLiteral("42")));
     GridForm::Key(Qt::Key_F2);
     ASSERT_TRUE(form.grid->IsEditing());
     GridForm::Key(Qt::Key_End);
@@ -302,10 +308,7 @@ TEST(GridInPlaceEditTest, ALetterARefusingCellDropsLeavesTheText) {
 
 TEST(GridInPlaceEditTest, EscapeGivesBackTheTextAndEndsWithTheExitKeyEscape) {
     GridForm form;
-    form.grid->ReplaceCell(1, 1, std::make_unique<PercentCell>());
-    form.grid->SetItemText(1, 1, QStringLiteral("42"));
-    ASSERT_TRUE(form.Show());
-    form.FocusCell(1, 1);
+    ASSERT_TRUE(ShowWithPercentCell(form, QStringLiteral("42")));
     GridForm::Type(QStringLiteral("9"));
     auto* edit = qobject_cast<QLineEdit*>(form.grid->GetEditor());
     ASSERT_TRUE(edit);
@@ -327,9 +330,7 @@ TEST(GridInPlaceEditTest, EscapeGivesBackTheTextAndEndsWithTheExitKeyEscape) {
 
 TEST(GridInPlaceEditTest, TheEditIsRedWhileTheCellRefusesItsText) {
     GridForm form;
-    form.grid->ReplaceCell(1, 1, std::make_unique<PercentCell>());
-    ASSERT_TRUE(form.Show());
-    form.FocusCell(1, 1);
+    ASSERT_TRUE(ShowWithPercentCell(form, QString()));
     GridForm::Type(QStringLiteral("10"));
     auto* edit = qobject_cast<QLineEdit*>(form.grid->GetEditor());
     ASSERT_TRUE(edit);
