@@ -1,7 +1,6 @@
 #include "storage/gui/StorageGuiHooks.h"
 
 #include "storage/gui/ReportDestEditing.h"
-#include "storage/gui/TabPanel.h"
 #include "storage/gui/combos/ComboBrowse.h"
 #include "storage/gui/container/ContainerServices.h"
 
@@ -21,8 +20,6 @@ NHooks::HookList StorageGuiLibraryHooks()
         NHooks::HookWith<SContainerMainFrameServices, SContainerMainFrameServicesTag>(
             "SContainerMainFrameServices", "a document window's Save As runs the main frame's save-as (app/program), which chooses the file type and reopens the window",
             [] { return static_cast<bool>(GetContainerMainFrameServices().saveContainerAs); }),
-        NHooks::KnownGap<TabPanelFactory, STabPanelFactoryTag>(
-            "SetTabPanelFactory", "a document window's report tabs are windows of the report side, which come with the report windows"),
     };
     return hooks;
 }

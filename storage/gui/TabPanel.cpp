@@ -1,16 +1,190 @@
 #include "storage/gui/TabPanel.h"
 
-#include <utility>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <algorithm>
+#include <cstdlib>
 
-#include "core/hooks/HookSlot.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/editors/Editor.h"
+#include "ui/frames/DialogFonts.h"
 
-void SetTabPanelFactory(TabPanelFactory factory)
+CTabPanel::CTabPanel(CContainer* frame, const QRect& rect) : QTabBar(frame), CVXFrameInterface(frame), m_frame(frame)
 {
-    HookSlot<TabPanelFactory, STabPanelFactoryTag>() = std::move(factory);
+    setObjectName(QStringLiteral("TabPanel%1").arg(kControlId));
+    setFont(GetDialogFont());
+    setExpanding(false);
+    setUsesScrollButtons(false);
+    setDrawBase(false);
+    setElideMode(Qt::ElideNone);
+    setFocusPolicy(Qt::StrongFocus);
+    if (!rect.isNull())
+        setGeometry(rect);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) { OnCurrentChanged(index); });
 }
 
-CTabPanel* CreateTabPanel(CVXViewFrame* frame, QWidget* parent)
+CTabPanel::~CTabPanel() = default;
+
+QString CTabPanel::SplitLabel(const QString& label)
 {
-    const TabPanelFactory& factory = HookSlot<TabPanelFactory, STabPanelFactoryTag>();
-    return factory ? factory(frame, parent) : nullptr;
+    if (label.contains(QLatin1Char('\n')))
+        return label;
+    const int blanks = static_cast<int>(label.count(QLatin1Char(' ')));
+    QString split = label;
+    if (blanks == 1) {
+        split.replace(QLatin1Char(' '), QLatin1Char('\n'));
+        return split;
+    }
+    const int half = static_cast<int>(label.size()) / 2;
+    for (int i = half + 1; i < split.size(); ++i) {
+        if (split[i] == QLatin1Char(' '))
+            split[i] = QLatin1Char('\n');
+    }
+    return split;
+}
+
+void CTabPanel::AddPage(Editor* editor)
+{
+    if (!editor)
+        return;
+    if (count() == 0) {
+        const int textHeight = QFontMetrics(font()).height();
+        m_tabHeight = 3 * textHeight;
+        m_textOffset = (m_tabHeight - textHeight) / 2;
+    }
+    m_quiet = true;
+    const int index = addTab(QString());
+    m_quiet = false;
+    m_pages.emplace_back(editor);
+    setTabData(index, editor->HasActiveError());
+    SetLabel(index, editor->windowTitle());
+    editor->installEventFilter(this);
+}
+
+void CTabPanel::SetLabel(int index, const QString& text)
+{
+    const QString label = SplitLabel(text);
+    const QFontMetrics metrics(font());
+    const QStringList lines = label.split(QLatin1Char('\n'));
+    for (int line = 0; line < 2; ++line) {
+        const QString part = line < lines.size() ? lines[line] : QString();
+        m_tabWidth = std::max(m_tabWidth, metrics.horizontalAdvance(part));
+    }
+    setTabText(index, label);
+    updateGeometry();
+    update();
+}
+
+bool CTabPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        for (std::size_t index = 0; index < m_pages.size(); ++index) {
+            if (m_pages[index] == watched)
+                SetLabel(static_cast<int>(index), m_pages[index]->windowTitle());
+        }
+    }
+    return QTabBar::eventFilter(watched, event);
+}
+
+void CTabPanel::SetErrorFlag(int index, bool error)
+{
+    if (index < 0 || index >= count())
+        return;
+    setTabData(index, error);
+    update(tabRect(index));
+}
+
+bool CTabPanel::GetErrorFlag(int index) const
+{
+    return index >= 0 && index < count() && tabData(index).toBool();
+}
+
+int CTabPanel::FitTabs()
+{
+    const int tabs = count();
+    if (tabs == 0)
+        return width();
+    const int client = width();
+    if (tabs * m_tabWidth != client) {
+        const int step = (client - tabs * m_tabWidth) / tabs;
+        if (std::abs(step) > 2)
+            m_tabWidth += step;
+    }
+    while (m_tabWidth > 1 && tabs * m_tabWidth > client)
+        --m_tabWidth;
+    updateGeometry();
+    update();
+    return client - tabs * m_tabWidth;
+}
+
+void CTabPanel::ShowCurrentPage(int index)
+{
+    m_currentPage = index;
+    m_quiet = true;
+    setCurrentIndex(index);
+    m_quiet = false;
+}
+
+bool CTabPanel::ActivateView()
+{
+    if (count() == 0)
+        return false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+QWidget* CTabPanel::GetViewWindow() const
+{
+    return const_cast<CTabPanel*>(this);
+}
+
+QSize CTabPanel::tabSizeHint(int) const
+{
+    return QSize(m_tabWidth, m_tabHeight);
+}
+
+void CTabPanel::OnCurrentChanged(int index)
+{
+    if (m_quiet || index < 0 || index == m_currentPage)
+        return;
+    m_currentPage = index;
+    if (m_frame)
+        m_frame->SelectEditor(index, false);
+}
+
+// Tab and Shift+Tab move between the pages, not to the next control.
+bool CTabPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && count() > 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            setCurrentIndex((currentIndex() + (back ? count() - 1 : 1)) % count());
+            return true;
+        }
+    }
+    return QTabBar::event(event);
+}
+
+void CTabPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    for (int index = 0; index < count(); ++index) {
+        const QRect rect = tabRect(index);
+        const bool error = tabData(index).toBool();
+        QColor back = palette().color(QPalette::Button);
+        if (error)
+            back = m_highlight;
+        else if (index == currentIndex())
+            back = palette().color(QPalette::Dark);
+        painter.fillRect(rect, back);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect.adjusted(2, m_textOffset - QFontMetrics(font()).height() / 2, -2, 0),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, tabText(index));
+    }
 }

@@ -20,4 +20,6 @@ bool GridCell::AcceptsChar(QChar) const { return true; }
 
 bool GridCell::ValidateEdit(GridCtrl&, int, int, const QString&) { return true; }
 
+bool GridCell::IsTextValid(const QString&) const { return true; }
+
 }  // namespace platform

@@ -55,6 +55,8 @@ public:
     virtual bool AcceptsChar(QChar character) const;
     // The cell's own test of an edited text before the grid keeps it; true in the base.
     virtual bool ValidateEdit(GridCtrl& grid, int row, int col, const QString& text);
+    // A look at the text being typed in the editor, which takes nothing; true in the base.
+    virtual bool IsTextValid(const QString& text) const;
 
 private:
     QString m_text;

@@ -520,8 +520,12 @@ void GridCtrl::PlaceEditor() {
     if (!m_edit || !m_edit->Editor()) return;
     const GridCellId cell = m_edit->Cell();
     const QRect rect = GetCellRect(cell.row, cell.col);
-    if (!rect.isEmpty()) m_edit->Editor()->setGeometry(rect.adjusted(1, 1, -1, -1));
+    if (rect.isEmpty()) return;
+    m_edit->Editor()->setGeometry(rect.adjusted(1, 1, -1, -1));
+    m_edit->FitText();
 }
+
+int GridCtrl::GetLastExitKey() const { return m_retiredEdit ? m_retiredEdit->ExitKey() : 0; }
 
 GridCellId GridCtrl::GetEditCell() const { return m_edit ? m_edit->Cell() : GridCellId{}; }
 

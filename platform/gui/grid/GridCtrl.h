@@ -130,6 +130,8 @@ public:
     bool IsEditing() const { return m_edit != nullptr; }
     GridCellId GetEditCell() const;
     QWidget* GetEditor() const;
+    // The key that ended the last edit (0: the focus left it, or no edit has ended).
+    int GetLastExitKey() const;
     // Ends the in-place edit: with accept the text goes through the acceptance; the focus
     // stays on the grid when the editor had it. With keepRefused (a key of the editor ends
     // the edit) a refused text opens the editor again with that text: false then, true once

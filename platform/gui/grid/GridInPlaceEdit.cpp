@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
+#include <algorithm>
 
 #include "platform/gui/ComboBoxAdapter.h"
 #include "platform/gui/EditAdapter.h"
@@ -14,7 +16,7 @@
 namespace platform {
 
 GridInPlaceEdit::GridInPlaceEdit(GridCtrl& grid, GridCellId cell, const GridCell& content, bool exitOnArrows)
-    : m_grid(grid), m_cell(cell), m_exitOnArrows(exitOnArrows) {
+    : m_grid(grid), m_cell(cell), m_exitOnArrows(exitOnArrows), m_initialText(content.GetText()) {
     QWidget* viewport = grid.viewport();
     if (content.GetKind() == GridCell::Kind::Combo) {
         const auto& list = static_cast<const GridCellCombo&>(content);
@@ -37,6 +39,7 @@ GridInPlaceEdit::GridInPlaceEdit(GridCtrl& grid, GridCellId cell, const GridCell
         // However the edit begins (typing, Enter, F2, a click), the whole text is selected, so
         // that typing replaces it as in the program's other edit controls.
         edit->selectAll();
+        edit->setAutoFillBackground(true);
         m_editor = edit;
         m_adapter = std::make_unique<EditAdapter>(edit, this);
     }
@@ -90,6 +93,15 @@ void GridInPlaceEdit::Close(bool giveFocusBack) {
 
 bool GridInPlaceEdit::OnControlKeyDown(int virtualKey, KeyModifiers modifiers) {
     const bool list = qobject_cast<QComboBox*>(m_editor.data()) != nullptr;
+    const auto end = [&] {
+        m_exitKey = virtualKey;
+        if (virtualKey == VK_ESCAPE) {
+            SetText(m_initialText);
+            OnControlTextChanged();
+        }
+        m_grid.OnEditorKey(virtualKey, modifiers.shift);
+        return true;
+    };
     switch (virtualKey) {
     case VK_UP:
     case VK_DOWN:
@@ -100,13 +112,11 @@ bool GridInPlaceEdit::OnControlKeyDown(int virtualKey, KeyModifiers modifiers) {
     case VK_RETURN:
     case VK_ESCAPE:
     case VK_TAB:
-        m_grid.OnEditorKey(virtualKey, modifiers.shift);
-        return true;
+        return end();
     case VK_LEFT:
     case VK_RIGHT:
         if (list || !(m_exitOnArrows || modifiers.control)) return false;
-        m_grid.OnEditorKey(virtualKey, modifiers.shift);
-        return true;
+        return end();
     default:
         return false;
     }
@@ -115,6 +125,27 @@ bool GridInPlaceEdit::OnControlKeyDown(int virtualKey, KeyModifiers modifiers) {
 bool GridInPlaceEdit::OnControlChar(QChar character) {
     if (!character.isPrint()) return true;  // Backspace and the like are editing keys
     return m_grid.CellAcceptsChar(m_cell, character);
+}
+
+void GridInPlaceEdit::OnControlTextChanged() {
+    auto* edit = qobject_cast<QLineEdit*>(m_editor.data());
+    if (!edit) return;
+    // The cell looks at the text as the user types; it takes it only when the edit ends.
+    const GridCell* cell = m_grid.GetCell(m_cell.row, m_cell.col);
+    m_refused = cell && !cell->IsTextValid(edit->text());
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, m_refused ? QColor(255, 0, 0) : QColor(Qt::white));
+    edit->setPalette(palette);
+    FitText();
+}
+
+void GridInPlaceEdit::FitText() {
+    auto* edit = qobject_cast<QLineEdit*>(m_editor.data());
+    if (!edit) return;
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text() + QStringLiteral("  ")) + 4;
+    if (needed <= edit->width()) return;
+    const int room = m_grid.viewport()->width() - edit->x();
+    edit->resize(std::max(edit->width(), std::min(needed, room)), edit->height());
 }
 
 void GridInPlaceEdit::OnControlKillFocus(QWidget* gaining) { m_grid.OnEditorFocusLost(gaining); }

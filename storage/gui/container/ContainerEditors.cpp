@@ -85,6 +85,7 @@ void CContainer::DestroyTabPanel()
         return;
     CTabPanel* panel = m_tabPanel;
     m_tabPanel = nullptr;
+    m_editorTop = 0;
     delete panel;
     if (GetViews().size() > 0 && GetViews()[0] == nullptr)
         ReserveSlot(0);
@@ -96,15 +97,12 @@ void CContainer::AddEditor(Editor* editor)
         return;
     editor->hide();
     if (m_role == kTopLevel && m_viewChoices == kAllViews && m_view == 1 && !m_tabPanel) {
-        m_tabPanel = CreateTabPanel(this, this);
-        if (m_tabPanel) {
-            AddView(m_tabPanel, 0);
-            m_tabPanel->AddTab(editor);
-            const QWidget* strip = m_tabPanel->GetViewWindow();
-            m_editorTop = (strip ? strip->sizeHint().height() : 0) + 4;
-        }
+        m_tabPanel = new CTabPanel(this, QRect());
+        AddView(m_tabPanel, 0);
+        m_tabPanel->AddPage(editor);
+        m_editorTop = m_tabPanel->sizeHint().height() + 4;
     } else if (m_tabPanel) {
-        m_tabPanel->AddTab(editor);
+        m_tabPanel->AddPage(editor);
     }
     if (m_view == 0)
         m_editorWidth = m_editorHeight = 0;
@@ -158,6 +156,8 @@ void CContainer::SelectEditor(int index, bool focus)
     editor->setGeometry(0, m_editorTop, width() > 0 ? width() : m_editorWidth, std::max(areaHeight, 0));
     editor->SetScrollSize(m_editorRects[static_cast<std::size_t>(index)].size());
     ShowEditorAndChildren(editor, true);
+    if (m_tabPanel)
+        m_tabPanel->ShowCurrentPage(index);
     if (m_role != kTopLevel && m_closeButton) {
         if (editor->CanRevert())
             m_closeButton->Enable(true);

@@ -102,7 +102,7 @@ void CContainer::UpdateCommandState(Editor* editor)
         if (!container->m_parent && container->m_tabPanel) {
             const int index = container->TabIndexOf(editor);
             if (index >= 0)
-                container->m_tabPanel->SetTabError(index, editor->HasActiveError());
+                container->m_tabPanel->SetErrorFlag(index, editor->HasActiveError());
         }
     }
 }
@@ -115,7 +115,7 @@ void CContainer::OnEditorError(Editor* editor)
         if (container->m_tabPanel) {
             const int index = container->TabIndexOf(editor);
             if (index >= 0)
-                container->m_tabPanel->SetTabError(index, true);
+                container->m_tabPanel->SetErrorFlag(index, true);
         }
     }
 }

@@ -82,7 +82,7 @@ TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
     EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{});
     EXPECT_TRUE(CheckProgramHooks());
     // What waits on the report windows and the instrument side is named apart.
-    EXPECT_EQ(KnownHookGaps(), (std::vector<std::string>{"SetExportHandlerMaker", "SetTabPanelFactory",
+    EXPECT_EQ(KnownHookGaps(), (std::vector<std::string>{"SetExportHandlerMaker",
                                                          "SetPdfOutputCheck", "SetSampleReportOutput",
                                                          "SetDegasStationUnits"}));
     // The storage layer's sections learn that the program's main window is the main frame.

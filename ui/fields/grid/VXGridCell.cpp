@@ -18,6 +18,8 @@ bool CVXGridCellPart::AcceptChar(char16_t) const { return true; }
 
 bool CVXGridCellPart::ValidateText(platform::GridCtrl&, int, int, const CStr&) { return true; }
 
+bool CVXGridCellPart::CheckText(const CStr&) const { return true; }
+
 bool CVXGridCellPart::IsModified() const { return (KitCell().GetState() & platform::GVIS_MODIFIED) != 0; }
 
 void CVXGridCellPart::SetModified(bool modified) {
@@ -49,6 +51,11 @@ void CVXGridCellPart::SetErrorState(int code) {
 template <class Kit>
 bool TVXGridCell<Kit>::ValidateEdit(platform::GridCtrl& grid, int row, int col, const QString& text) {
     return ValidateText(grid, row, col, FromQString(text));
+}
+
+template <class KitCell>
+bool TVXGridCell<KitCell>::IsTextValid(const QString& text) const {
+    return CheckText(FromQString(text));
 }
 
 template class TVXGridCell<platform::GridCell>;

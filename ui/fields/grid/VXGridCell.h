@@ -37,6 +37,8 @@ public:
     virtual bool AcceptChar(char16_t character) const;
     // The cell's own validation of a text (grid row and column); true in the base.
     virtual bool ValidateText(platform::GridCtrl& grid, int row, int col, const CStr& text);
+    // Whether a text being typed would be valid, taking nothing; true in the base.
+    virtual bool CheckText(const CStr& text) const;
     virtual bool IsModified() const;
     virtual void SetModified(bool modified);
     // Shows the cell's value again (after a change of the active units); nothing in the base.
@@ -72,6 +74,7 @@ class TVXGridCell : public Kit, public CVXGridCellPart {
 public:
     bool AcceptsChar(QChar character) const override { return AcceptChar(character.unicode()); }
     bool ValidateEdit(platform::GridCtrl& grid, int row, int col, const QString& text) override;
+    bool IsTextValid(const QString& text) const override;
     platform::GridCell& KitCell() override { return *this; }
 };
 

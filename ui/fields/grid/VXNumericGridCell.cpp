@@ -87,6 +87,13 @@ bool CVXNumericGridCell<T>::ValidateText(platform::GridCtrl& grid, int row, int 
 }
 
 template <class T>
+bool CVXNumericGridCell<T>::CheckText(const CStr& text) const {
+    if (!m_formatter) return true;
+    T value = m_value;
+    return Parse(Trimmed(text), value) == CVXField::kNoError;
+}
+
+template <class T>
 void CVXNumericGridCell<T>::RefreshFromValue() {
     if (!m_formatter) return;
     SetErrorState(GetRangeCheck() && !IsInRange(m_value) ? CVXField::kErrorRange : CVXField::kNoError);

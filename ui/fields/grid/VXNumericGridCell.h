@@ -19,6 +19,8 @@ public:
 
     bool AcceptChar(char16_t character) const override;
     bool ValidateText(platform::GridCtrl& grid, int row, int col, const CStr& text) override;
+    // A number in range (the table is asked only when the edit ends).
+    bool CheckText(const CStr& text) const override;
     // Code 2 while range checking is on and the value is outside the range, else 0; the
     // text is the value as the formatter shows it (empty for 0 with blank-when-zero).
     void RefreshFromValue() override;

@@ -1,9 +1,11 @@
 #include "reports/output/gui/overlay/OverlaySelector.h"
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "reports/model/overlay/OverlayList.h"
-#include "storage/gui/selector/FileSelector.h"
+#include "storage/gui/selector/FileListSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -25,12 +27,13 @@ bool RunOverlaySelector(SOverlaySelection& selection)
     CFileSelectorInfo* info = nullptr;
     if (CFileSubsystem* files = GetFileSubsystem())
         info = &files->GetSelectorInfo(kSampleCategory);
-    CFileSelector selector(type, CStr(u"*.SMP"), info);
-    if (!selector.OnOK())
+    // The selector edits a copy of the list: a cancelled selection leaves the caller's as it was.
+    std::vector<CStr> files = selection.files;
+    const std::unique_ptr<CFileListSelector> selector =
+        MakeFileListSelector(type, files, CStr(u"*.SMP"), info, static_cast<int>(selection.maximumCount));
+    if (!selector->OnOK())
         return false;
-    selection.files = selector.GetSelection();
-    if (selection.files.size() > selection.maximumCount)
-        selection.files.resize(selection.maximumCount);
+    selection.files = std::move(files);
     return true;
 }
 

@@ -4,8 +4,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <memory>
 
 #include "platform/gui/ButtonAdapter.h"
+#include "platform/gui/VirtualKeys.h"
 #include "platform/gui/grid/GridAdapter.h"
 #include "tests/platform/gui/grid/GridTestForm.h"
 
@@ -264,6 +268,92 @@ TEST(GridEditTest, AButtonClickedWhileACellIsEditedRunsAfterTheTextWasKept) {
     EXPECT_EQ(form.log, (QStringList{"accept 2,1 4 shown 4", "end 2,1 4", "apply:click"}));
     EXPECT_EQ(form.grid->GetItemText(2, 1), "4");
     EXPECT_EQ(GridForm::Focus(), form.grid) << "the grid keeps the focus";
+}
+
+}  // namespace
+
+namespace {
+
+// A cell that takes digits and refuses a number above 100.
+class PercentCell : public gridtest::DigitCell {
+public:
+    bool IsTextValid(const QString& text) const override { return text.isEmpty() || text.toInt() <= 100; }
+};
+
+QColor EditorBackground(QWidget* editor) {
+    const QImage image = editor->grab().toImage();
+    return image.pixelColor(image.width() - 3, image.height() / 2);
+}
+
+// The form shown with a percent cell at (1, 1) holding the text, the focus on it.
+bool ShowWithPercentCell(GridForm& form, const QString& text) {
+    form.grid->ReplaceCell(1, 1, std::make_unique<PercentCell>());
+    form.grid->SetItemText(1, 1, text);
+    if (!form.Show()) return false;
+    form.FocusCell(1, 1);
+    return true;
+}
+
+TEST(GridInPlaceEditTest, ALetterARefusingCellDropsLeavesTheText) {
+    GridForm form;
+    ASSERT_TRUE(ShowWithPercentCell(form, QStringLiteral("42")));
+    GridForm::Key(Qt::Key_F2);
+    ASSERT_TRUE(form.grid->IsEditing());
+    GridForm::Key(Qt::Key_End);
+    GridForm::Type(QStringLiteral("x"));
+    EXPECT_EQ(form.EditorText(), "42");
+    GridForm::Type(QStringLiteral("7"));
+    EXPECT_EQ(form.EditorText(), "427");
+}
+
+TEST(GridInPlaceEditTest, EscapeGivesBackTheTextAndEndsWithTheExitKeyEscape) {
+    GridForm form;
+    ASSERT_TRUE(ShowWithPercentCell(form, QStringLiteral("42")));
+    GridForm::Type(QStringLiteral("9"));
+    auto* edit = qobject_cast<QLineEdit*>(form.grid->GetEditor());
+    ASSERT_TRUE(edit);
+    QSignalSpy restored(edit, &QLineEdit::textChanged);
+    GridForm::Key(Qt::Key_Escape);
+    ASSERT_FALSE(restored.isEmpty());
+    EXPECT_EQ(restored.last().at(0).toString(), "42") << "the edit shows the first text again";
+    EXPECT_FALSE(form.grid->IsEditing());
+    EXPECT_EQ(form.grid->GetLastExitKey(), platform::VK_ESCAPE);
+    EXPECT_EQ(form.grid->GetItemText(1, 1), "42");
+
+    // Enter is the exit key of the next edit.
+    form.FocusCell(1, 1);
+    GridForm::Type(QStringLiteral("7"));
+    GridForm::Key(Qt::Key_Return);
+    EXPECT_EQ(form.grid->GetLastExitKey(), platform::VK_RETURN);
+    EXPECT_EQ(form.grid->GetItemText(1, 1), "7");
+}
+
+TEST(GridInPlaceEditTest, TheEditIsRedWhileTheCellRefusesItsText) {
+    GridForm form;
+    ASSERT_TRUE(ShowWithPercentCell(form, QString()));
+    GridForm::Type(QStringLiteral("10"));
+    auto* edit = qobject_cast<QLineEdit*>(form.grid->GetEditor());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(EditorBackground(edit), QColor(Qt::white));
+    GridForm::Type(QStringLiteral("1"));  // 101
+    EXPECT_EQ(EditorBackground(edit), QColor(255, 0, 0));
+    GridForm::Key(Qt::Key_Backspace);  // 10
+    EXPECT_EQ(EditorBackground(edit), QColor(Qt::white));
+}
+
+TEST(GridInPlaceEditTest, ALongTextWidensTheEditUpToTheGridsEdge) {
+    GridForm form;
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(1, 1);
+    GridForm::Type(QStringLiteral("1"));
+    QWidget* edit = form.grid->GetEditor();
+    ASSERT_TRUE(edit);
+    const int cellWidth = edit->width();
+    GridForm::Type(QStringLiteral("2345678901234"));
+    EXPECT_GT(edit->width(), cellWidth);
+    EXPECT_LE(edit->geometry().right(), form.grid->viewport()->width());
+    GridForm::Type(QStringLiteral("23456789012345678901234567890123456789012345678901234567890"));
+    EXPECT_EQ(edit->x() + edit->width(), form.grid->viewport()->width());
 }
 
 }  // namespace

@@ -135,9 +135,11 @@ int CLabDocument::WriteToFile(CSubsetFile* file)
 
 int CLabDocument::CreateEditors(CContainer* container)
 {
-    new CLabEditor(container, *this);
-    ++editorsMade;
-    return 1;
+    for (const CStr& caption : sectionCaptions) {
+        new CLabEditor(container, *this, caption);
+        ++editorsMade;
+    }
+    return static_cast<int>(sectionCaptions.size());
 }
 
 CStr CLabDocument::GetPageCaption(int index)

@@ -80,6 +80,8 @@ public:
     int pageCount = defaultPageCount;  // report pages it offers
     static inline int defaultPageCount = 0;
     int editorsMade = 0;
+    // The captions of the section editors (view 1), one editor each.
+    std::vector<CStr> sectionCaptions{CStr(u"Lab")};
     std::vector<std::uint16_t> masksHeard;  // OnLockMaskChanged
 };
 

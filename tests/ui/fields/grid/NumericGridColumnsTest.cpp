@@ -240,6 +240,25 @@ TEST_F(NumericGridColumnsTest, ATypedValueOutsideTheRangeIsRefusedAndTheOldOneKe
     }
 }
 
+// What the in-place editor shows while the user types (red for a refused text) takes
+// nothing: the cell's value stays until the edit ends.
+TEST_F(NumericGridColumnsTest, AnInRangeCheckWhileTypingKeepsTheValue) {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    GetBaseUnits().RestoreDefaults();
+    StepForm form;
+    ASSERT_TRUE(form.Open());
+    CVXNumericGridCell<double>* cell = form.table->Cell<double>(0, 0);
+    ASSERT_NE(cell, nullptr);
+    const struct {
+        const char* typed;
+        bool valid;
+    } cases[] = {{"15", true}, {"150", false}, {"-1", false}, {"55.5", true}, {"1x", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(cell->IsTextValid(QString::fromLatin1(c.typed)), c.valid) << c.typed;
+        EXPECT_NEAR(cell->GetValue(), 10.0, 1e-9) << c.typed;
+    }
+}
+
 TEST_F(NumericGridColumnsTest, ASixteenBitColumnTakesDigitsOnly) {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
     StepForm form;

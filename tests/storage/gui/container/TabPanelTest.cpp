@@ -1,0 +1,133 @@
+// The tab strip of a document window: two-line labels, one tab per section editor, a tab
+// chosen shows its editor, a tab whose editor has an error is painted red, and the tabs
+// share the strip's width.
+#include <QImage>
+#include <QPointer>
+#include <QTest>
+
+#include "storage/gui/TabPanel.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/editors/Editor.h"
+#include "storage/sections/SampleDocumentOps.h"
+#include "tests/storage/gui/container/ContainerTestSupport.h"
+
+namespace container_test {
+namespace {
+
+struct SLabelCase {
+    const char* label;
+    const char* shown;
+};
+
+TEST(TabPanelLabelTest, LabelsAreSplitAtTheirSecondHalf)
+{
+    const SLabelCase cases[] = {
+        {"Sample Information", "Sample\nInformation"},                // one blank
+        {"Abcdef ghijklm nopqrst", "Abcdef ghijklm\nnopqrst"},       // 22 long, blanks 6 and 14
+        {"Abcdef ghij klmnopqrst", "Abcdef ghij klmnopqrst"},         // blanks 6 and 11: none past 11
+        {"ab cd ef gh ij", "ab cd ef\ngh\nij"},                       // every blank past 7
+        {"Isotherm", "Isotherm"},                                     // no blank
+        {"Free\nspace and more", "Free\nspace and more"},            // broken already
+    };
+    for (const SLabelCase& one : cases)
+        EXPECT_EQ(CTabPanel::SplitLabel(QString::fromUtf8(one.label)), QString::fromUtf8(one.shown)) << one.label;
+}
+
+// Sample documents are the ones whose windows offer the section view.
+class TabPanelTest : public ContainerTest {
+protected:
+    TabPanelTest()
+    {
+        SSampleDocumentOps ops;
+        ops.isSample = [](const CCoordSubset& document) {
+            return dynamic_cast<const CLabDocument*>(&document) != nullptr;
+        };
+        SetSampleDocumentOps(ops);
+    }
+
+    CContainer* OpenTwoSectionWindow()
+    {
+        WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+        CContainer* window = OpenWindow("run.lab");
+        if (!window)
+            return nullptr;
+        DocumentOf(window)->sectionCaptions = {CStr(u"Sample Information"), CStr(u"Analysis Conditions")};
+        window->SetView(1);
+        Settle();
+        return window;
+    }
+
+    static QColor ColourInTab(CTabPanel* panel, int index)
+    {
+        const QImage image = panel->grab().toImage();
+        return image.pixelColor(panel->tabRect(index).topLeft() + QPoint(4, 4));
+    }
+};
+
+TEST_F(TabPanelTest, TheSectionViewHasOneTabPerEditorAndATabShowsItsEditor)
+{
+    QPointer<CContainer> window = OpenTwoSectionWindow();
+    ASSERT_TRUE(window);
+    CTabPanel* panel = window->GetTabPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->count(), 2);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->tabText(0), "Sample\nInformation");
+    EXPECT_EQ(panel->tabText(1), "Analysis\nConditions");
+    ASSERT_EQ(window->GetEditors().size(), 2u);
+    EXPECT_EQ(window->GetCurrentEditor(), window->GetEditors()[0]);
+    // Three text lines high; the editors start below the strip.
+    EXPECT_EQ(panel->GetTabHeight(), 3 * QFontMetrics(panel->font()).height());
+    EXPECT_GE(window->GetEditors()[0]->y(), panel->GetTabHeight());
+
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->tabRect(1).center());
+    EXPECT_EQ(window->GetCurrentEditor(), window->GetEditors()[1]);
+    EXPECT_TRUE(window->GetEditors()[1]->isVisible());
+    EXPECT_FALSE(window->GetEditors()[0]->isVisible());
+
+    // Tab goes on to the next page (round to the first), Shift+Tab back.
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Tab);
+    EXPECT_EQ(window->GetCurrentEditor(), window->GetEditors()[0]);
+    QTest::keyClick(panel, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->GetCurrentEditor(), window->GetEditors()[1]);
+}
+
+TEST_F(TabPanelTest, APageWithAnErrorHasARedTab)
+{
+    QPointer<CContainer> window = OpenTwoSectionWindow();
+    ASSERT_TRUE(window && window->GetTabPanel());
+    CTabPanel* panel = window->GetTabPanel();
+    EXPECT_NE(ColourInTab(panel, 1), QColor(255, 0, 0));
+    window->OnEditorError(window->GetEditors()[1]);
+    EXPECT_TRUE(panel->GetErrorFlag(1));
+    EXPECT_FALSE(panel->GetErrorFlag(0));
+    EXPECT_EQ(ColourInTab(panel, 1), QColor(255, 0, 0));
+    EXPECT_NE(ColourInTab(panel, 0), QColor(255, 0, 0));
+    panel->SetErrorFlag(1, false);
+    EXPECT_NE(ColourInTab(panel, 1), QColor(255, 0, 0));
+}
+
+// From 150 (300 shared by two) the width moves only by steps of more than 2 pixels, then
+// shrinks until both fit.
+TEST_F(TabPanelTest, TheTabsShareTheStripsWidth)
+{
+    QPointer<CContainer> window = OpenTwoSectionWindow();
+    ASSERT_TRUE(window && window->GetTabPanel());
+    CTabPanel* panel = window->GetTabPanel();
+    struct SStep {
+        int stripWidth;
+        int tabWidth;
+        int spare;
+    };
+    const SStep steps[] = {{300, 150, 0}, {301, 150, 1}, {305, 150, 5}, {306, 153, 0},
+                           {303, 151, 1}, {290, 145, 0}};
+    for (const SStep& step : steps) {
+        panel->resize(step.stripWidth, panel->height());
+        EXPECT_EQ(panel->FitTabs(), step.spare) << step.stripWidth;
+        EXPECT_EQ(panel->GetTabWidth(), step.tabWidth) << step.stripWidth;
+    }
+}
+
+}  // namespace
+}  // namespace container_test
