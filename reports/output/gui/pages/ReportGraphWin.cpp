@@ -39,10 +39,15 @@ QColor ColorOf(std::uint32_t word)
                   static_cast<int>((word >> 16) & 0xFF));
 }
 
-// A device that prints in no more than two colours (a grayscale printer counts so).
+// A device of no more than two colours (a grayscale printer counts so). Devices of many
+// colours may report no colour count at all.
 bool DrawsInTwoColours(const QPainter& dc)
 {
-    return dc.device() != nullptr && (dc.device()->colorCount() <= 2 || dc.device()->depth() == 1);
+    const QPaintDevice* device = dc.device();
+    if (device == nullptr)
+        return false;
+    const int colours = device->colorCount();
+    return device->depth() == 1 || (colours > 0 && colours <= 2);
 }
 
 bool IsNumbers(const CDataSetColumn* column)
