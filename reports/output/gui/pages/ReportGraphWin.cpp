@@ -19,6 +19,7 @@
 #include "reports/output/gui/graph/GraphCurveView.h"
 #include "reports/output/gui/graph/GraphLegendView.h"
 #include "reports/output/gui/graph/GraphOverlayView.h"
+#include "reports/output/gui/graph/GraphPens.h"
 #include "reports/output/gui/graph/GraphSurfaceView.h"
 #include "reports/output/gui/graph/GraphTitleView.h"
 #include "reports/output/styles/DefaultCurveStyle.h"
@@ -33,10 +34,10 @@ constexpr std::int32_t kCommonLabelExtra = 5;
 constexpr std::uint8_t kLineOnly = 1;
 constexpr double kLabelWidening = 0.03;
 
-QColor ColorOf(std::uint32_t word)
+// The frame: solid, in the graph's frame colour, as wide as the default curve style says.
+QPen FramePen(const CReportGraphData& graph)
 {
-    return QColor(static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
-                  static_cast<int>((word >> 16) & 0xFF));
+    return GraphPen(graph.GetFrameColor(), std::max<int>(1, GetDefaultCurveStyle().frameWidth), 0);
 }
 
 // A device of no more than two colours (a grayscale printer counts so). Devices of many
@@ -569,7 +570,7 @@ void CReportGraphWin::DrawNormal(QPainter& dc)
     if (m_titleView)
         m_titleView->Draw(dc, m_titleTop);
 
-    const QPen frame(ColorOf(m_graph->GetFrameColor()), std::max<int>(1, GetDefaultCurveStyle().frameWidth));
+    const QPen frame = FramePen(*m_graph);
     const QRect plot(m_plot.left, m_plot.top, m_plot.right - m_plot.left, m_plot.bottom - m_plot.top);
     QPoint back;
     QPoint front;
@@ -623,7 +624,7 @@ void CReportGraphWin::DrawStacked(QPainter& dc)
         return;
     dc.save();
     dc.setBackgroundMode(Qt::TransparentMode);
-    const QPen frame(ColorOf(m_graph->GetFrameColor()), std::max<int>(1, GetDefaultCurveStyle().frameWidth));
+    const QPen frame = FramePen(*m_graph);
     for (std::size_t k = 0; k < m_strips.size(); ++k) {
         SCurveWithAxes& strip = m_strips[k];
         strip.curve->SetMarkerMode(false);

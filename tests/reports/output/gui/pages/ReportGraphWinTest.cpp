@@ -128,6 +128,29 @@ TEST(ReportGraphWin, ShortDragSetsMarkerZeroAndLongerDragZooms)
     EXPECT_NEAR(x.maximum - x.minimum, 10 * xUnit, 1e-6);
 }
 
+TEST(ReportGraphWin, ZoomRectangleAndCrosshairsAreInvertedOverThePicture)
+{
+    SGraph g;
+    g.Curve(u"C", {0, 1}, {0, 1});  // in the plot's bottom-left corner only
+    g.FixAxes();
+    auto window = Window(g.graph, 400, 300);
+    const SPixelRect plot = window->GetPlotRect();
+    const QPoint start((plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2);
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(window->grab().toImage().pixel(start + QPoint(15, 0)), white);
+    Mouse(window.get(), QEvent::MouseButtonPress, start, Qt::LeftButton);
+    Mouse(window.get(), QEvent::MouseMove, start + QPoint(30, 30), Qt::LeftButton);
+    // The rectangle's top edge, white inverted.
+    EXPECT_EQ(window->grab().toImage().pixel(start + QPoint(15, 0)), qRgb(0, 0, 0));
+    Mouse(window.get(), QEvent::MouseMove, start + QPoint(2, 2), Qt::LeftButton);
+    Mouse(window.get(), QEvent::MouseButtonRelease, start + QPoint(2, 2), Qt::NoButton);
+    // A click: the crosshair of marker 0 across the plot, the old rectangle gone.
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixel(start + QPoint(15, 0)), white);
+    EXPECT_EQ(shown.pixel(plot.left + 5, start.y() + 2), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(start.x() + 2, plot.top + 5), qRgb(0, 0, 0));
+}
+
 TEST(ReportGraphWin, EmptyGraphScalesLinearZeroToOneAndLogarithmicOneToOne)
 {
     SGraph g;
