@@ -280,6 +280,15 @@ void CReportGraphWin::GatherRanges()
                         gather.Add(from, to);
             }
         }
+        // A level line (a model without slope) is kept in sight.
+        for (const auto& node : m_graph->GetOverlays()) {
+            const CRSGraphOverlayData* overlay = node.GetObject();
+            if (overlay == nullptr || overlay->visible == 0 || overlay->kind != kOverlayFitLine ||
+                overlay->yAxisId != axis.id || overlay->model.coefficients.size() >= 2)
+                continue;
+            const double level = overlay->model.coefficients.empty() ? 0.0 : overlay->model.coefficients.front();
+            gather.Add(level, level);
+        }
         view->SetDataRange(gather.From(), gather.To());
     }
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/numeric/LinearModelRecord.h"
 #include "platform/gui/MenuBuilder.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/output/gui/graph/GraphAxisView.h"
@@ -180,6 +181,17 @@ TEST(ReportGraphWin, NonFiniteValuesDrawOnFiniteAxes)
     }
     EXPECT_EQ(g.graph.FindAxis(2)->dataMinimum, 2.0);
     EXPECT_EQ(g.graph.FindAxis(2)->dataMaximum, 2.0);
+}
+
+TEST(ReportGraphWin, LevelOverlayWidensItsYRangeAndSlopedOneDoesNot)
+{
+    SGraph g;
+    g.Curve(u"C", {0, 1}, {0, 10});
+    g.graph.AddOverlayLine(0.0, 50.0, 1, 2)->model = SLinearModelRecord{{0}, {50.0}};
+    g.graph.AddOverlayLine(3.0, 80.0, 1, 2);
+    auto window = Window(g.graph, 300, 200);
+    EXPECT_EQ(g.graph.FindAxis(2)->dataMinimum, 0.0);
+    EXPECT_EQ(g.graph.FindAxis(2)->dataMaximum, 50.0);
 }
 
 TEST(ReportGraphWin, ThreeCurvesInThreeHundredPixelsStackInEightyPixelStrips)
