@@ -211,6 +211,26 @@ TEST(ReportGraphWin, ThreeCurvesInThreeHundredPixelsStackInEightyPixelStrips)
     EXPECT_NE(window->GetStrips()[0].yAxis, window->GetStrips()[1].yAxis);
 }
 
+TEST(ReportGraphWin, StackedClickSetsMarkerAndDragZoomsItsStrip)
+{
+    SGraph g;
+    for (const char16_t* title : {u"A", u"B"})
+        g.Curve(title, {0, 1}, {0, 1});
+    auto window = Window(g.graph, 400, 300, true);
+    const SCurveWithAxes& second = window->GetStrips().at(1);
+    const QPoint inSecond((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    Drag(window.get(), inSecond, inSecond + QPoint(3, -3));
+    EXPECT_TRUE(window->IsMarkerShown(0));
+    EXPECT_EQ(window->MarkerY(0), inSecond.y() - 3);
+    EXPECT_EQ(g.graph.FindAxis(1)->autoMinimum, 1);
+
+    Drag(window.get(), inSecond, inSecond + QPoint(20, 20));
+    EXPECT_FALSE(window->IsMarkerShown(0));
+    EXPECT_EQ(g.graph.FindAxis(1)->autoMinimum + g.graph.FindAxis(1)->autoMaximum, 0);
+    EXPECT_EQ(g.graph.FindAxis(2)->autoMinimum + g.graph.FindAxis(2)->autoMaximum, 0);
+    EXPECT_LT(g.graph.FindAxis(2)->minimum, g.graph.FindAxis(2)->maximum);
+}
+
 // The command ids of a popup's items, with whether each is checked.
 std::vector<std::pair<unsigned, bool>> Items(QMenu* menu, int position)
 {
