@@ -77,6 +77,8 @@ public:
     void OnUpdate(std::uint32_t hint) override;
     void Redraw() override;
     void CreateItemWindow(CReportDataItemBase* item, QWidget* parent) override;
+    // A graph takes whatever size it is given.
+    void GetExtent(SPixelSize& out, const SPixelSize& proposed) override { out = proposed; }
     // Graphs are drawn at 96 dots per inch whatever the screen has.
     void ReadScreenResolution(QWidget* window) override;
     void DrawPage(SPixelRect& out, QPainter& dc, std::int32_t page) override;

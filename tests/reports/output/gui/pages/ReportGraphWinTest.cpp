@@ -93,7 +93,25 @@ void Drag(QWidget* window, QPoint from, QPoint to)
 TEST(ReportGraphWin, FactoryMakesTheGraphWindowForKindTwo)
 {
     std::unique_ptr<CReportDataItemViewBase> view(CreateItemView(2, CStr(u"g")));
-    EXPECT_NE(dynamic_cast<CReportGraphWin*>(view.get()), nullptr);
+    ASSERT_NE(dynamic_cast<CReportGraphWin*>(view.get()), nullptr);
+    SPixelSize extent;
+    view->GetExtent(extent, {123, 45});
+    EXPECT_EQ(extent.width, 123);
+    EXPECT_EQ(extent.height, 45);
+}
+
+// Reads back the resolution the view maps with.
+struct SResolutionProbe : CReportGraphWin {
+    using CReportDataItemViewBase::ScreenResolutionX;
+    using CReportDataItemViewBase::ScreenResolutionY;
+};
+
+TEST(ReportGraphWin, ScreenResolutionIsAlways96)
+{
+    SResolutionProbe probe;
+    probe.ReadScreenResolution(nullptr);  // the base would read 0 without a window
+    EXPECT_EQ(probe.ScreenResolutionX(), 96);
+    EXPECT_EQ(probe.ScreenResolutionY(), 96);
 }
 
 TEST(ReportGraphWin, ShortDragSetsMarkerZeroAndLongerDragZooms)
