@@ -87,6 +87,8 @@ public:
     bool ShowsMantissa() const { return m_mantissa != 0; }
     bool TicksComputed() const { return m_ticksComputed != 0; }
     std::int32_t LabelThickness() const { return m_labelThickness; }
+    // Stacked axes share one label width.
+    void SetLabelThickness(std::int32_t thickness) { m_labelThickness = thickness; }
     std::int32_t TitleHeight() const { return m_titleHeight; }
     std::int32_t TickLength() const { return m_tickLength; }
     std::int32_t OverhangBefore() const { return m_overhangBefore; }

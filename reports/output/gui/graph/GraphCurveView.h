@@ -59,6 +59,7 @@ public:
     CRSGraphOverlayView* GetFitView() const { return m_fit.get(); }
     const SPixelRect& GetClipRect() const { return m_clip; }
     bool IsMarkerMode() const { return m_markerMode != 0; }
+    std::uint8_t GetMarkerSymbol() const { return m_markerSymbol; }
     std::int32_t GetLegendHeight() const { return m_textHeight; }
     std::int32_t GetLegendWidth() const { return m_entryWidth; }
     std::int32_t GetLegendTotalWidth() const { return m_totalWidth; }

@@ -3,10 +3,10 @@
 // runs it is registered here; when the window is destroyed meanwhile, the dialog ends with
 // kResultDestroyed, and the code that ran it must touch nothing of the window afterwards.
 
+#include <QDialog>
 #include <QPointer>
 #include <memory>
 
-class QDialog;
 class QWidget;
 
 class CModalDlgManager {

@@ -6,6 +6,7 @@
 #include "reports/output/gui/header/ReportHeaderWin.h"
 #include "reports/output/gui/image/ReportImageWin.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
+#include "reports/output/gui/pages/ReportGraphWin.h"
 #include "reports/output/gui/pages/ReportTableWin.h"
 #include "reports/output/gui/pages/ReportTextWin.h"
 
@@ -23,7 +24,7 @@ using KindMaker = CReportDataItemViewBase* (*)();
 
 // By kind: text, table, graph, picture, header. A window class registers by putting
 // &Make<ItsClass> in its place.
-constexpr std::array<KindMaker, 5> kMakers{&Make<CReportTextWin>, &Make<CReportTableWin>, nullptr,
+constexpr std::array<KindMaker, 5> kMakers{&Make<CReportTextWin>, &Make<CReportTableWin>, &Make<CReportGraphWin>,
                                            &Make<CReportImageWin>, &Make<CReportHeaderWin>};
 
 }  // namespace

@@ -149,6 +149,11 @@ protected:
     void SetItemWindow(QWidget* window);
     // The window's parent for a page window: its client area.
     static QWidget* ClientOf(QWidget* parent);
+    void SetScreenResolution(std::int32_t x, std::int32_t y)
+    {
+        m_screenX = x;
+        m_screenY = y;
+    }
     std::int32_t ScreenResolutionX() const { return m_screenX; }
     std::int32_t ScreenResolutionY() const { return m_screenY; }
     // For a window that places itself on printed pages: where its item starts (under the
