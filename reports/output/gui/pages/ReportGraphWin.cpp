@@ -568,10 +568,15 @@ void CReportGraphWin::DrawNormal(QPainter& dc)
         return;
     dc.save();
     dc.setBackgroundMode(Qt::TransparentMode);
-    for (const auto& axis : m_axisViews) {
+    // On paper each axis passes its place in the list, so that left titles at even places
+    // stand further out; on screen none does.
+    const bool printing = DrawsOnPrinter(dc);
+    for (std::size_t place = 0; place < m_axisViews.size(); ++place) {
+        const auto& axis = m_axisViews[place];
         if (axis.get() == m_depthAxis)
             continue;
-        axis->DrawAxisAndTitle(dc, CRSGraphAxisView::kNoPosition, CRSGraphAxisView::kNoPosition, true, -1);
+        axis->DrawAxisAndTitle(dc, CRSGraphAxisView::kNoPosition, CRSGraphAxisView::kNoPosition, true,
+                               printing ? static_cast<int>(place) : -1);
         axis->DrawGrid(dc, CRSGraphAxisView::kNoPosition, CRSGraphAxisView::kNoPosition);
     }
     if (m_depthAxis != nullptr)
