@@ -69,10 +69,8 @@ CReportDataItemViewBase* CReportHeaderWin::FindChild(const CReportDataItemBase* 
 
 void CReportHeaderWin::OnUpdate(std::uint32_t hint)
 {
-    if (IsHoldingUpdates()) {
-        QueueHint(hint);
+    if (QueueIfHeld(hint))
         return;
-    }
     HandleRectHint(hint);
     RebuildChildren();
     FitToContents();

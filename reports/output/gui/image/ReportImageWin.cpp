@@ -35,10 +35,8 @@ void CReportImageWin::ReleaseMetafile()
 
 void CReportImageWin::OnUpdate(std::uint32_t hint)
 {
-    if (IsHoldingUpdates()) {
-        QueueHint(hint);
+    if (QueueIfHeld(hint))
         return;
-    }
     HandleRectHint(hint);
     // The next paint reads the item's current file.
     ReleaseMetafile();

@@ -118,6 +118,14 @@ public:
     void HoldUpdates(bool hold);
     bool IsHoldingUpdates() const { return m_holding != 0; }
     void QueueHint(std::uint32_t hint);
+    // While updates are held the hint waits in the queue (true); otherwise false.
+    bool QueueIfHeld(std::uint32_t hint)
+    {
+        if (!IsHoldingUpdates())
+            return false;
+        QueueHint(hint);
+        return true;
+    }
     // Moves, sizes or redraws the window for the rectangle hints.
     void HandleRectHint(std::uint32_t hint);
 

@@ -98,10 +98,8 @@ void CReportGraphWin::Detach()
 
 void CReportGraphWin::OnUpdate(std::uint32_t hint)
 {
-    if (IsHoldingUpdates()) {
-        QueueHint(hint);
+    if (QueueIfHeld(hint))
         return;
-    }
     if (m_graph == nullptr)
         return;
     if (hint == kHintGraph) {

@@ -120,10 +120,8 @@ void CReportTableWin::Detach()
 
 void CReportTableWin::OnUpdate(std::uint32_t hint)
 {
-    if (IsHoldingUpdates()) {
-        QueueHint(hint);
+    if (QueueIfHeld(hint))
         return;
-    }
     HandleRectHint(hint);
     if (m_created)
         Layout();

@@ -49,10 +49,8 @@ CReportTextData* CReportTextWin::TextItem() const
 
 void CReportTextWin::OnUpdate(std::uint32_t hint)
 {
-    if (IsHoldingUpdates()) {
-        QueueHint(hint);
+    if (QueueIfHeld(hint))
         return;
-    }
     HandleRectHint(hint);
     // The page's first full update follows the window's creation, which loaded the text.
     const bool loadedAlready = m_loadedOnCreation && hint == kHintAll;

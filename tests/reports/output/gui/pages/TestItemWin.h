@@ -17,10 +17,8 @@ class CTestItemWin : public QWidget, public CReportDataItemViewBase {
 public:
     void OnUpdate(std::uint32_t hint) override
     {
-        if (IsHoldingUpdates()) {
-            QueueHint(hint);
+        if (QueueIfHeld(hint))
             return;
-        }
         handled.push_back(hint);
         HandleRectHint(hint);
     }
