@@ -47,6 +47,11 @@ class CReportGraphWin : public QWidget,
                         private platform::ICommandHandler {
 public:
     static constexpr unsigned kMenu = 202;
+    // Posted (no parameters) to the notification window when a stacked graph is clicked.
+    static constexpr QEvent::Type kStackedClickEvent = static_cast<QEvent::Type>(QEvent::User + 2524);
+    // The window told of clicks (the page window that made the item window, unless an
+    // interactive editor names its own).
+    void SetNotifyWindow(QWidget* window) { m_notify = window; }
     static constexpr unsigned kAutoscaleCommand = 34019;
     static constexpr unsigned kResetScalesCommand = 34020;
     static constexpr unsigned kTitleCommand = 34021;
@@ -188,7 +193,7 @@ private:
     std::unique_ptr<CRSGraphLegendView> m_legendView;
     std::int32_t m_legendX = 0;
     std::int32_t m_legendY = 0;
-    QWidget* m_notify = nullptr;
+    QWidget* m_notify = nullptr;  // the page window that made the item window, or the editor's
     std::uint8_t m_markerDrag = 0;
     std::array<std::uint8_t, 2> m_markerShown{};
     std::array<std::int32_t, 2> m_markerX{};

@@ -531,6 +531,8 @@ void CReportGraphWin::mousePressEvent(QMouseEvent* event)
             update();
             break;
         }
+        if (m_notify != nullptr)
+            QCoreApplication::postEvent(m_notify, new QEvent(kStackedClickEvent));
         return;
     }
     if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0 || !InRect(m_plot, x, y))

@@ -237,7 +237,21 @@ TEST(ReportGraphWin, StackedClickSetsMarkerAndDragZoomsItsStrip)
     auto window = Window(g.graph, 400, 300, true);
     const SCurveWithAxes& second = window->GetStrips().at(1);
     const QPoint inSecond((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    // The notification window hears of each click in a stacked graph.
+    struct SCounter : QObject {
+        int clicks = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            clicks += event->type() == CReportGraphWin::kStackedClickEvent ? 1 : 0;
+            return false;
+        }
+    } counter;
+    QWidget notify;
+    notify.installEventFilter(&counter);
+    window->SetNotifyWindow(&notify);
     Drag(window.get(), inSecond, inSecond + QPoint(3, -3));
+    QCoreApplication::sendPostedEvents(&notify);
+    EXPECT_EQ(counter.clicks, 1);
     EXPECT_TRUE(window->IsMarkerShown(0));
     EXPECT_EQ(window->MarkerY(0), inSecond.y() - 3);
     EXPECT_EQ(g.graph.FindAxis(1)->autoMinimum, 1);
