@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/output/graph/TickLabel.h"
 #include "reports/output/gui/graph/GraphAxisDlg.h"
+#include "reports/output/gui/graph/GraphDialogRun.h"
 #include "reports/output/gui/graph/ModalDlgManager.h"
 #include "ui/frames/ColorRef.h"
 
@@ -384,16 +384,6 @@ void CRSGraphAxisView::DrawCursorValues(QPainter& dc)
 
 int CRSGraphAxisView::EditAxis(CModalDlgManager& manager)
 {
-    auto* dialog = new CRSGraphAxisDlg(*m_axis, m_minimum, m_maximum, manager.GetDialogOwner());
-    const QPointer<QDialog> guard(dialog);
-    const int result = manager.RunModalDialog(*dialog);
-    if (result == CModalDlgManager::kResultDestroyed) {
-        // The window (and maybe this view with it) is gone.
-        delete guard.data();
-        return result;
-    }
-    if (result == QDialog::Accepted)
-        dialog->Store(*m_axis);
-    delete dialog;
-    return result;
+    return RunDialogAndStore(manager, new CRSGraphAxisDlg(*m_axis, m_minimum, m_maximum, manager.GetDialogOwner()),
+                             *m_axis);
 }
