@@ -31,10 +31,6 @@ constexpr unsigned int kFirstFillName = 2881;
 constexpr std::array<int, 7> kFillValues = {-1, 2, 4, 5, 3, 0, 1};
 constexpr std::size_t kFirstShownStyle = 1;
 
-QString Text(unsigned int id)
-{
-    return QString::fromStdU16String(std::u16string(res::LoadString(id)));
-}
 
 }  // namespace
 
@@ -58,10 +54,10 @@ void CRptDefStyleDialog::Build()
 
     if (m_list) {
         m_list->setColumnCount(1);
-        m_list->setHeaderLabels({Text(kListHeading)});
+        m_list->setHeaderLabels({ToQString(CStr(kListHeading))});
         m_list->header()->setStretchLastSection(true);
         for (std::size_t style = kFirstShownStyle; style < kReportFontStyleCount; ++style)
-            new QTreeWidgetItem(m_list, {Text(kFirstStyleName + static_cast<unsigned int>(style - kFirstShownStyle))});
+            new QTreeWidgetItem(m_list, {ToQString(CStr(kFirstStyleName + static_cast<unsigned int>(style - kFirstShownStyle)))});
         m_list->setCurrentItem(m_list->topLevelItem(0));
         connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedStyle(); });
     }
@@ -71,7 +67,7 @@ void CRptDefStyleDialog::Build()
     }
     if (m_fill) {
         for (std::size_t i = 0; i < kFillValues.size(); ++i)
-            m_fill->addItem(Text(kFirstFillName + static_cast<unsigned int>(i)), kFillValues[i]);
+            m_fill->addItem(ToQString(CStr(kFirstFillName + static_cast<unsigned int>(i))), kFillValues[i]);
     }
     ShowCurveStyle();
     if (auto* edit = qobject_cast<QPushButton*>(m_instance->GetDlgItem(kEditFontId)))

@@ -10,6 +10,7 @@
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "reports/model/graph/GraphAxisData.h"
+#include "reports/output/gui/controls/EditNumber.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "resources/ResourceModule.h"
 
@@ -19,25 +20,10 @@ constexpr unsigned int kFirstGridStyleName = 2897;
 constexpr int kGridStyles = 3;
 constexpr int kDoubleDigits = 15;
 
-QString Text(unsigned int id)
-{
-    return QString::fromStdU16String(std::u16string(res::LoadString(id)));
-}
 
 QString DoubleText(double value)
 {
     return QString::number(value, 'g', kDoubleDigits);
-}
-
-// The number in an edit; false when it holds none.
-bool ReadDouble(const QLineEdit* edit, double& value)
-{
-    bool ok = false;
-    const double read = edit ? edit->text().trimmed().toDouble(&ok) : 0;
-    if (!ok || !std::isfinite(read))
-        return false;
-    value = read;
-    return true;
 }
 
 }  // namespace
@@ -78,7 +64,7 @@ void CRSGraphAxisDlg::Build(const CRSGraphAxisData& axis, double scaleMinimum, d
         if (!box)
             continue;
         for (int i = 0; i < kGridStyles; ++i)
-            box->addItem(Text(kFirstGridStyleName + static_cast<unsigned int>(i)));
+            box->addItem(ToQString(CStr(kFirstGridStyleName + static_cast<unsigned int>(i))));
         // A stored style outside the list selects nothing.
         box->setCurrentIndex(style < kGridStyles ? style : -1);
     }
@@ -128,7 +114,7 @@ void CRSGraphAxisDlg::accept()
     // the dialog open there.
     double value = 0;
     for (QLineEdit* edit : {m_maximum, m_minimum}) {
-        if (edit && !ReadDouble(edit, value)) {
+        if (edit && !ReadFiniteNumber(edit, value)) {
             edit->setEnabled(true);
             edit->setFocus();
             edit->selectAll();
@@ -152,8 +138,8 @@ void CRSGraphAxisDlg::Store(CRSGraphAxisData& axis) const
         axis.autoMinimum = m_autoMinimum->isChecked() ? 1 : 0;
     if (m_reversed)
         axis.reversed = m_reversed->isChecked() ? 1 : 0;
-    ReadDouble(m_maximum, axis.maximum);
-    ReadDouble(m_minimum, axis.minimum);
+    ReadFiniteNumber(m_maximum, axis.maximum);
+    ReadFiniteNumber(m_minimum, axis.minimum);
     if (m_linear)
         axis.linear = m_linear->isChecked() ? 1 : 0;
     axis.titleFont = m_titleFont;

@@ -26,7 +26,6 @@ constexpr unsigned int kLabelPositionNames = 2888;
 constexpr std::int32_t kFillOrder[] = {-1, 2, 4, 5, 3, 0, 1};
 constexpr int kWidestLine = 9;
 
-QString Text(unsigned int id) { return QString::fromStdU16String(std::u16string(res::LoadString(id))); }
 
 // Fills box with count texts from first and selects index (nothing when outside the list).
 void Fill(QComboBox* box, unsigned int first, int count, int index)
@@ -34,7 +33,7 @@ void Fill(QComboBox* box, unsigned int first, int count, int index)
     if (!box)
         return;
     for (int i = 0; i < count; ++i)
-        box->addItem(Text(first + static_cast<unsigned int>(i)));
+        box->addItem(ToQString(CStr(first + static_cast<unsigned int>(i))));
     box->setCurrentIndex(index >= 0 && index < count ? index : -1);
 }
 

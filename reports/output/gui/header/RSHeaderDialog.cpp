@@ -7,6 +7,7 @@
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateBuilder.h"
+#include "reports/output/gui/controls/EditNumber.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "reports/output/gui/image/PictureChoice.h"
 #include "resources/ResourceModule.h"
@@ -20,13 +21,6 @@ constexpr unsigned int kDefaultTitle = 3060;
 QString Number(double value)
 {
     return QString::number(value, 'g', 6);
-}
-
-double ReadNumber(const QLineEdit* edit, double kept)
-{
-    bool ok = false;
-    const double value = edit != nullptr ? edit->text().trimmed().toDouble(&ok) : 0.0;
-    return ok ? value : kept;
 }
 
 }  // namespace
@@ -94,8 +88,8 @@ void CRSHeaderDialog::TakeControls()
         titleText = FromQString(m_titleText->text());
     if (m_logoPath)
         logoPath = FromQString(m_logoPath->text());
-    logoHeight = ReadNumber(m_logoHeight, logoHeight);
-    logoWidth = ReadNumber(m_logoWidth, logoWidth);
+    ReadFiniteNumber(m_logoHeight, logoHeight);
+    ReadFiniteNumber(m_logoWidth, logoWidth);
 }
 
 void CRSHeaderDialog::EnableGroups()

@@ -183,6 +183,24 @@ TEST_F(HeaderWindow, EditingTheLogoTo3By1InchesGivesLeft275Right575Height100)
     EXPECT_EQ(ScreenOf(win, header->GetLogo()).left, 264);
 }
 
+TEST_F(HeaderWindow, ALogoSizeThatIsNoFiniteNumberKeepsTheSizeItHad)
+{
+    CReportHeaderWin* win = Show();
+    ASSERT_NE(win, nullptr);
+    const SReportRect before = header->GetLogo()->GetRect();
+    OnDialog([&](CRSHeaderDialog& dialog) {
+        Edit(dialog, 2)->setText("inf");  // height
+        Edit(dialog, 3)->setText("nan");  // width
+    });
+    win->EditHeader();
+    // The size stays as it was: same left and right, the height within the one unit the
+    // pixel round trip of the window may add.
+    const SReportRect after = header->GetLogo()->GetRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_NEAR(after.bottom - after.top, before.bottom - before.top, 1);
+}
+
 TEST_F(HeaderWindow, ALogoThatCannotBeOpenedWarnsWithItsPathAndStays)
 {
     const fs::path folder = fs::temp_directory_path() / ("vestra-header-" + std::to_string(::getpid()));
