@@ -1,0 +1,15 @@
+#pragma once
+// OutputReport: where every finished report model goes. It opens a report frame and, by
+// the destination, shows it, prints it the destination's number of copies or writes it to
+// a file of the chosen type (the source file's stem replacing a "*" in the destination's
+// file name); printer and file frames close after their work.
+
+#include <memory>
+
+class CFileSpec;
+class CReportDest;
+class CReportModel;
+class QWidget;
+
+void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
+                  const CFileSpec& source);

@@ -1,0 +1,95 @@
+#pragma once
+// CRSysView: the view inside a report frame. A tab strip carries one tab per shown report;
+// under it a splitter shows the current report's header above a movable bar and its body
+// below. The view prints (all reports on the default printer, or those chosen in its print
+// dialog), answers Save As and exports the model to a file whose extension picks the format.
+
+#include <QWidget>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "reports/output/gui/controls/RptTabCtrl.h"
+
+class CFileSpec;
+class CReportFrame;
+class CReportModel;
+class CReportTypeData;
+class CReportTypeWin;
+class CRSPrintDlg;
+class CRSysSplitterWnd;
+class QPainter;
+class QPrinter;
+
+// (index, report name) pairs: which reports a print or an export covers, in order.
+using CSelectedReportList = std::vector<std::pair<std::int32_t, CStr>>;
+
+class CRSysView : public QWidget, public CRptTabCtrlNotify {
+public:
+    static constexpr int kTabControlId = 1184274;
+
+    explicit CRSysView(CReportFrame* frame);
+    ~CRSysView() override;
+
+    // Creates the window as a child of parent with the id; shows the empty page.
+    bool Create(QWidget* parent, std::int32_t id);
+
+    // The frame's model, else a shared empty model; never null.
+    CReportModel& GetModel() const;
+
+    void ShowEmptyPage();
+    void ShowReport(CReportTypeData* report);
+    void AddReportTab(CReportTypeData* report);
+    void SelectReportTab(CReportTypeData* report);
+    void RebuildTabs(CReportTypeData* report);
+    bool IsShownInSplitter(const CReportTypeData* report) const;
+    void CollectReportTypes(std::vector<CReportTypeData*>& reports) const;
+    void SetSelectedReports(const CSelectedReportList& reports);
+    const CSelectedReportList& GetSelectedReports() const { return m_selected; }
+
+    // Every report on the default printer, without a dialog.
+    void Print();
+    // The print dialog first; ignored while a job runs.
+    void PrintWithDialog();
+    // The print hooks, in the order the job calls them; false stops the job.
+    bool OnPreparePrinting();
+    void OnBeginPrinting(QPainter& dc, QPrinter& printer);
+    void OnPrintPage(QPainter& dc, std::int32_t page);
+    void OnEndPrinting();
+
+    void OnSaveAs();
+    // Writes the model to the file; its extension picks the format. False when nothing
+    // could be written (the user has been told).
+    bool Export(const CFileSpec& file);
+
+    void OnReportTabChanged(CRptTabCtrl& tabs) override;
+
+    CRptTabCtrl& GetTabControl() { return m_tabs; }
+    CRSysSplitterWnd* GetSplitter() const { return m_splitter.get(); }
+    CReportFrame* GetFrame() const { return m_frame; }
+    // 1 while the tabs are the report tabs, 0 while only the empty tab shows.
+    std::int32_t GetTabsState() const { return m_tabsState; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    CRptTabCtrl m_tabs;
+    CSelectedReportList m_selected;
+    std::list<std::unique_ptr<CReportTypeWin>> m_printPages;
+    std::unique_ptr<CRSysSplitterWnd> m_splitter;
+    CReportFrame* m_frame = nullptr;
+    std::int32_t m_tabsState = 0;
+    // Print job state.
+    std::int32_t m_pageCounter = 0;
+    std::int32_t m_totalPages = 0;
+    std::int32_t m_reportStartPage = 0;
+    CReportTypeWin* m_currentPrintPage = nullptr;
+    bool m_printAllWithoutDialog = false;
+    bool m_printing = false;
+    bool m_savingAs = false;
+};
