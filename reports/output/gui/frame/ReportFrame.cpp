@@ -55,6 +55,16 @@ int WheelLines()
     return lines > 0 ? lines : 3;
 }
 
+// One notch scrolls the wheel's lines, more notches a page each; up for a positive delta.
+void ScrollByWheel(CReportTypeWin* pane, int delta)
+{
+    const int steps = std::abs(delta / kWheelStep);
+    if (steps < 2)
+        Scroll(pane, delta > 0 ? kScrollLineUp : kScrollLineDown, WheelLines());
+    else
+        Scroll(pane, delta > 0 ? kScrollPageUp : kScrollPageDown, steps);
+}
+
 }  // namespace
 
 std::int32_t NextReportViewId()
@@ -347,12 +357,7 @@ void CReportFrame::RouteMouseWheel(int delta, QPoint pointer)
 void CReportFrame::ScrollPaneByWheel(int delta)
 {
     CRSysSplitterWnd* splitter = m_view ? m_view->GetSplitter() : nullptr;
-    CReportTypeWin* pane = splitter ? splitter->GetTopPage() : nullptr;
-    const int steps = std::abs(delta / kWheelStep);
-    if (steps < 2)
-        Scroll(pane, delta > 0 ? kScrollLineUp : kScrollLineDown, WheelLines());
-    else
-        Scroll(pane, delta > 0 ? kScrollPageUp : kScrollPageDown, steps);
+    ScrollByWheel(splitter ? splitter->GetTopPage() : nullptr, delta);
 }
 
 void CReportFrame::ScrollContentByWheel(int delta)
@@ -360,10 +365,5 @@ void CReportFrame::ScrollContentByWheel(int delta)
     // Lines and pages both scroll this frame's body pane, whichever window is first in the
     // MDI area.
     CRSysSplitterWnd* splitter = m_view ? m_view->GetSplitter() : nullptr;
-    CReportTypeWin* pane = splitter ? splitter->GetBottomPage() : nullptr;
-    const int steps = std::abs(delta / kWheelStep);
-    if (steps < 2)
-        Scroll(pane, delta > 0 ? kScrollLineUp : kScrollLineDown, WheelLines());
-    else
-        Scroll(pane, delta > 0 ? kScrollPageUp : kScrollPageDown, steps);
+    ScrollByWheel(splitter ? splitter->GetBottomPage() : nullptr, delta);
 }
