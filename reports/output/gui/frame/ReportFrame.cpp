@@ -170,14 +170,16 @@ CReportTypeData* CReportFrame::FollowUpPage(const CReportTypeData* report, bool 
         CReportTypeData* current = node.GetObject();
         if (!m_view->IsShownInSplitter(current)) {
             candidate = current;
-        } else if (current == report) {
-            if (index > 0) {
+        } else {
+            // The walk ends at the current page: another report's page stays current (going
+            // on would make the last report current whenever an unrelated one is hidden).
+            if (current != report)
+                candidate = current;
+            else if (index > 0)
                 candidate = previous;
-            } else if (count >= 2) {
+            else if (count >= 2)
                 candidate = m_model->GetReportTypeAt(1);
-            } else if (forShow) {
-                break;
-            }
+            break;
         }
         previous = current;
         ++index;

@@ -201,6 +201,23 @@ TEST_F(ReportFrame, HidingTheCurrentFirstOfTwoMakesTheSecondCurrent)
     EXPECT_EQ(TabTexts(*frame->GetView()), (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(ReportFrame, HidingAnotherReportKeepsTheCurrentPage)
+{
+    CReportFrame* frame = Frame(ModelOf({u"A", u"B", u"C"}));
+    CReportTypeData* a = frame->GetModel()->GetReportTypeAt(0);
+    CReportTypeData* b = frame->GetModel()->GetReportTypeAt(1);
+    CReportTypeData* c = frame->GetModel()->GetReportTypeAt(2);
+    frame->GetView()->SelectReportTab(b);
+    frame->HideReportType(a);
+    EXPECT_EQ(CurrentReport(*frame->GetView()), b);
+    frame->ShowReportType(a);
+    EXPECT_EQ(CurrentReport(*frame->GetView()), b);
+    // Hiding the current last one makes the one before it current.
+    frame->GetView()->SelectReportTab(c);
+    frame->HideReportType(c);
+    EXPECT_EQ(CurrentReport(*frame->GetView()), b);
+}
+
 TEST_F(ReportFrame, DeletingAReportRemovesItsPageAndFlagAndTheFirstShownIsCurrent)
 {
     CReportFrame* frame = Frame(ModelOf({u"A", u"B", u"C"}));
