@@ -78,6 +78,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the model holds the report.
+    bool HoldsReport(const CReportTypeData* report) const;
+    // Puts the splitter into the area under the tabs.
+    void PlaceSplitter();
+    // Clears the empty tab before the first report tab.
+    void LeaveEmptyTabs();
+
     CRptTabCtrl m_tabs;
     CSelectedReportList m_selected;
     std::list<std::unique_ptr<CReportTypeWin>> m_printPages;
