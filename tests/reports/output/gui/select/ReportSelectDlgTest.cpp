@@ -14,6 +14,7 @@
 #include "core/options/OptionFlags.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "reports/output/gui/select/ReportSelectDlg.h"
+#include "tests/reports/model/options/NumberedReportType.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
@@ -21,32 +22,10 @@ namespace {
 constexpr int kOnOption = 20;
 constexpr int kOffOption = 21;
 
-class CNamedReportType : public CReportTypeBase {
-public:
-    CNamedReportType(CCoordSubset* owner, std::uint16_t number, CStr name, int option)
-        : CReportTypeBase(owner, static_cast<std::uint32_t>(option)), m_number(number), m_name(std::move(name))
-    {
-    }
-    std::uint16_t GetReportNumber() const override { return m_number; }
-    CStr GetReportName() const override { return m_name; }
-    std::uint16_t GetBlockId() const override { return static_cast<std::uint16_t>(205 + m_number); }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return 1; }
-    std::uint16_t ReadBody(std::istream&) override { return 1; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
-    CStr GetTypeName() const override { return CStr(u"CNamedReportType"); }
-    CStr GetOptionsTitle() const override { return CStr(u"Test"); }
-    bool CanEdit() const override { return true; }
-
-private:
-    std::uint16_t m_number;
-    CStr m_name;
-};
-
 struct STypeRow {
     std::uint16_t number;
     std::string name;
-    int option;
+    std::uint32_t option;
 };
 
 class CTestOptions : public CReportOptionsBase {
@@ -56,7 +35,7 @@ public:
         std::vector<ReportTypeMaker> registry;
         for (const STypeRow& row : types)
             registry.push_back([row](CCoordSubset* owner) {
-                return new CNamedReportType(owner, row.number, CStr::FromUtf8(row.name), row.option);
+                return new CNumberedReportType(owner, row.number, CStr::FromUtf8(row.name), row.option);
             });
         m_reports.Build(registry, this);
     }
