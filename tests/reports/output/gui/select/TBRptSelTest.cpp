@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -25,25 +23,13 @@
 #include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
+#include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 #include "tests/support/ModalSteps.h"
-#include "ui/frames/MdiClient.h"
 
 namespace {
 
-class TBRptSelTest : public ::testing::Test {
+class TBRptSelTest : public report_frame_test::ReportWindowTest {
 protected:
-    void SetUp() override
-    {
-        area.resize(1000, 700);
-        area.show();
-        SetViewFrameMdiArea(&area);
-    }
-    void TearDown() override
-    {
-        delete frame.data();
-        SetViewFrameMdiArea(nullptr);
-    }
-
     // A frame on screen over a model with these reports; its bar.
     CTBRptSel* Open(const std::vector<std::string>& names, bool sample = false)
     {
@@ -51,17 +37,11 @@ protected:
         for (const std::string& name : names)
             reports.push_back(model->AddReportType(CStr::FromUtf8(name)));
         model->SetSampleReport(sample);
-        auto* made = new CReportFrame;
-        frame = made;
-        if (!made->Create(&area, model, CReportFrame::kToScreen) || !frame || !frame->GetSelectorBar()) {
+        frame = Frame(model);
+        if (!frame || !frame->GetSelectorBar()) {
             ADD_FAILURE() << "no frame with a bar";
             return nullptr;
         }
-        // Shown as the report output shows it: the widgets then take their real sizes.
-        if (QMdiSubWindow* sub = frame->GetSubWindow())
-            sub->show();
-        else
-            frame->show();
         return frame->GetSelectorBar();
     }
 
@@ -84,7 +64,6 @@ protected:
 
     std::vector<std::int32_t> Shown() const { return frame->GetShownFlags(); }
 
-    QMdiArea area;
     std::shared_ptr<CReportModel> model;
     std::vector<CReportTypeData*> reports;
     QPointer<CReportFrame> frame;
