@@ -27,6 +27,7 @@
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
+#include "reports/output/gui/select/ReportSelectDlg.h"
 #include "sample/base/NewSampleSteps.h"
 #include "sample/base/SampleShellHooks.h"
 #include "sample/base/SectionEditorMakers.h"
@@ -98,9 +99,11 @@ void InstallProgramHooks()
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;
-    // the overlay file selector for the overlay list.
+    // the overlay file selector for the overlay list; the report selection dialog for the
+    // report options.
     InstallReportDestinations();
     InstallOverlaySelector();
+    InstallReportSelectDialog();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();
     // The main frame's answers and the application's wait cursor for the file layer, and

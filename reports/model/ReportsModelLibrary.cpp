@@ -26,6 +26,8 @@ NHooks::HookList ReportsModelLibraryHooks()
     static const NHooks::SHookEntry hooks[] = {
         NHooks::Hook<OverlaySelectorRunner, SOverlaySelectorRunnerTag>(
             "SetOverlaySelectorRunner", "the overlay list lets the user choose files in the overlay selector, a window of reports/output/gui"),
+        NHooks::Hook<ReportSelectDialogRunner, SReportSelectDialogRunnerTag>(
+            "SetReportSelectDialogRunner", "the report options let the user tick their report types in the selection dialog, a window of reports/output/gui"),
         NHooks::Hook<ImportedDataRunner, SImportedDataEditRunnerTag>(
             "SetImportedDataEditRunner", "the imported pore data open their editing dialog, a window of reports/output/gui"),
         NHooks::Hook<ImportedDataRunner, SImportedDataClipboardRunnerTag>(

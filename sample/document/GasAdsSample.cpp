@@ -242,3 +242,9 @@ int CGasAdsSample::GetSelectedReportCount()
 {
     return m_reportOptions ? m_reportOptions->CountSelectedEnabled() : 0;
 }
+
+bool CGasAdsSample::SelectReports()
+{
+    // Without report options there is nothing to choose; the count of none answers next.
+    return m_reportOptions ? m_reportOptions->RunReportSelectDialog() : CSampleBase::SelectReports();
+}

@@ -158,6 +158,8 @@ public:
 
     // ---- Reports ---------------------------------------------------------------------------
     int GetSelectedReportCount() override;
+    // The user ticks the report types in the selection dialog; true when confirmed.
+    bool SelectReports() override;
     // Runs a report generator over the sample into the model (GasAdsReportGen.cpp).
     void GenerateReports(CReportModel& model) override;
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "core/data/ReadWholeOrNothing.h"
+#include "core/hooks/HookSlot.h"
 #include "core/io/BinaryIO.h"
 #include "storage/subset/SubsetFile.h"
 
@@ -168,6 +170,17 @@ CStr CReportOptionsBase::GetOverlayFile(int index) const
     if (index < 0 || index >= OverlayList::kMaxOverlays)
         return CStr();
     return m_stored.overlays.GetFile(index);
+}
+
+void SetReportSelectDialogRunner(ReportSelectDialogRunner runner)
+{
+    HookSlot<ReportSelectDialogRunner, SReportSelectDialogRunnerTag>() = std::move(runner);
+}
+
+bool CReportOptionsBase::RunReportSelectDialog()
+{
+    const ReportSelectDialogRunner& runner = HookSlot<ReportSelectDialogRunner, SReportSelectDialogRunnerTag>();
+    return runner && runner(*this);
 }
 
 bool CReportOptionsBase::EditOverlayFiles(CWnd*)

@@ -25,8 +25,15 @@
 class CReportDataItemBase;
 class CReportModel;
 class CReportParamTable;
+class CReportOptionsBase;
 class CReportTypeData;
 struct CExportOptions;
+
+// Runs the report selection dialog modally on the options; true when the user confirmed.
+using ReportSelectDialogRunner = std::function<bool(CReportOptionsBase&)>;
+struct SReportSelectDialogRunnerTag;
+// Upward hook: the dialog is a window of reports/output/gui, above this Qt-free section.
+void SetReportSelectDialogRunner(ReportSelectDialogRunner runner);
 
 class CReportOptionsBase : public CCoordSubset, public IReportOptionsEditing {
 public:
@@ -65,6 +72,10 @@ public:
     CReportTypeBase* GetSelectedEnabledReport(int n) const;
     int GetSelectedCount() const { return m_stored.selectedCount; }
     std::uint16_t GetSelectedNumber(int slot) const;
+    // Lets the user tick the selected report types in the report selection dialog, which
+    // changes the selection as the ticks change. True when the user confirmed; false when
+    // cancelled or when no dialog is installed.
+    bool RunReportSelectDialog();
 
     // ---- Header, title, logo --------------------------------------------------------
     virtual CStr GetHeaderText() const { return m_stored.header.headerText; }

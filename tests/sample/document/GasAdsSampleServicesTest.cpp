@@ -13,6 +13,7 @@
 #include "sample/degas/DegasCond.h"
 #include "sample/document/GasAdsMethod.h"
 #include "sample/document/GasAdsSampleDescription.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/document/InstrumentWindowDesc.h"
 #include "sample/document/SampleFileProposal.h"
 #include "sample/info/GasAdsSmpInfo.h"
@@ -167,4 +168,19 @@ TEST(InstrumentWindowDescTest, TheFourDegasStationWindowsKeepTheirNamesTitlesAnd
         EXPECT_EQ(c.desc.commandOffset, 0);
         EXPECT_EQ(c.desc.placementDefault, 0);
     }
+}
+
+TEST_F(SampleDocumentTest, SelectingReportsRunsTheSelectionDialogOnTheSamplesReportOptions)
+{
+    auto sample = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+    for (const bool answer : {true, false}) {
+        const CReportOptionsBase* given = nullptr;
+        SetReportSelectDialogRunner([&given, answer](CReportOptionsBase& options) {
+            given = &options;
+            return answer;
+        });
+        EXPECT_EQ(sample->SelectReports(), answer);
+        EXPECT_EQ(given, sample->GetReportOptions());
+    }
+    SetReportSelectDialogRunner({});
 }

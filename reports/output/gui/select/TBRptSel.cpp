@@ -1,9 +1,200 @@
-// SCAFFOLD: replaced by the selector bar before this branch lands.
 #include "reports/output/gui/select/TBRptSel.h"
 
-CTBRptSel::CTBRptSel(CReportModel&, CReportFrame&) {}
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "core/gui/QtText.h"
+#include "platform/gui/DialogTemplateBuilder.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/frame/ReportFrameTexts.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "resources/ResourceModule.h"
+#include "ui/dialogs/VXFormDialog.h"
+
+namespace {
+
+// Column 0 keeps this much of the list's width free; the name column's width beyond its
+// widest name.
+constexpr int kCaptionColumnMargin = 14;
+constexpr int kNameColumnMargin = 10;
+// The close button keeps this distance from the bar's bottom edge.
+constexpr int kCloseBottomMargin = 8;
+
+constexpr int kReportRole = Qt::UserRole;
+
+}  // namespace
+
+CTBRptSel::CTBRptSel(CReportModel& model, CReportFrame& frame) : m_model(model), m_frame(frame)
+{
+    Refresh();
+}
+
 CTBRptSel::~CTBRptSel() = default;
-bool CTBRptSel::Create() { return false; }
-void CTBRptSel::Refresh() {}
-void CTBRptSel::EnableControl(int, bool) {}
-bool CTBRptSel::IsControlEnabled(int) const { return false; }
+
+bool CTBRptSel::Create()
+{
+    if (m_instance)
+        return false;
+    const res::DialogTemplate* dialogTemplate = res::FindDialog(kTemplate);
+    if (!dialogTemplate)
+        return false;
+    setParent(&m_frame);
+    m_instance = platform::BuildDialogTemplate(*dialogTemplate, this);
+    m_list = m_instance ? qobject_cast<QTreeWidget*>(m_instance->GetDlgItem(kListId)) : nullptr;
+    if (!m_list) {
+        m_instance.reset();
+        return false;
+    }
+    // The name column may be narrower than its caption (a list without reports).
+    m_list->header()->setMinimumSectionSize(0);
+    m_list->setHeaderLabels({ToQString(CStr(kReportsCaption)), QStringLiteral("V")});
+    m_list->setColumnWidth(0, m_list->contentsRect().width() - kCaptionColumnMargin);
+    m_list->setColumnWidth(1, 0);
+    m_list->installEventFilter(this);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnShow(); });
+
+    ConnectButton(kShowId, &CTBRptSel::OnShow);
+    ConnectButton(kDeleteId, &CTBRptSel::OnDelete);
+    ConnectButton(kHideId, &CTBRptSel::OnHide);
+    ConnectButton(kSaveAsId, &CTBRptSel::OnSaveAs);
+    ConnectButton(kPrintId, &CTBRptSel::OnPrint);
+    ConnectButton(kStylesId, &CTBRptSel::OnStyles);
+    ConnectButton(kCloseId, &CTBRptSel::OnClose);
+    Refresh();
+    return true;
+}
+
+void CTBRptSel::ConnectButton(int id, void (CTBRptSel::*action)())
+{
+    if (auto* button = qobject_cast<QPushButton*>(m_instance->GetDlgItem(id)))
+        connect(button, &QPushButton::clicked, this, action);
+}
+
+void CTBRptSel::Refresh()
+{
+    if (m_refreshLock != 0 || !m_list)
+        return;
+    m_list->clear();
+    const QFontMetrics metrics(m_list->font());
+    int widest = 0;
+    for (const auto& node : m_model.GetReportTypes()) {
+        CReportTypeData* report = node.GetObject();
+        if (!report)
+            continue;
+        const QString name = ToQString(report->GetName());
+        auto* item = new QTreeWidgetItem(m_list, {name});
+        item->setData(0, kReportRole, QVariant::fromValue(static_cast<void*>(report)));
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    m_list->setColumnWidth(0, widest + kNameColumnMargin);
+    // A sample report's window saves and prints nothing through the bar, rows or not.
+    EnableControl(kSaveAsId, m_list->topLevelItemCount() > 0 && !m_model.IsSampleReport());
+}
+
+void CTBRptSel::EnableControl(int id, bool enable)
+{
+    if (QWidget* control = m_instance ? m_instance->GetDlgItem(id) : nullptr)
+        control->setEnabled(enable);
+}
+
+bool CTBRptSel::IsControlEnabled(int id) const
+{
+    const QWidget* control = m_instance ? m_instance->GetDlgItem(id) : nullptr;
+    return control != nullptr && control->isEnabled();
+}
+
+std::vector<CReportTypeData*> CTBRptSel::SelectedReports() const
+{
+    std::vector<CReportTypeData*> reports;
+    if (!m_list)
+        return reports;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(row);
+        if (item->isSelected())
+            reports.push_back(static_cast<CReportTypeData*>(item->data(0, kReportRole).value<void*>()));
+    }
+    return reports;
+}
+
+void CTBRptSel::OnShow()
+{
+    const std::vector<CReportTypeData*> reports = SelectedReports();
+    if (reports.empty())
+        return;
+    for (CReportTypeData* report : reports)
+        m_frame.ShowReportType(report);
+    if (CRSysView* view = m_frame.GetView())
+        view->SelectReportTab(reports.front());
+}
+
+void CTBRptSel::OnDelete()
+{
+    const std::vector<CReportTypeData*> reports = SelectedReports();
+    if (reports.empty())
+        return;
+    CVXFormDialog confirmation(this, kConfirmDeleteTemplate);
+    if (!confirmation.RunModal())
+        return;
+    // One rebuild after the last report is gone, not one per report.
+    ++m_refreshLock;
+    for (CReportTypeData* report : reports)
+        m_frame.DeleteReportType(report);
+    --m_refreshLock;
+    Refresh();
+}
+
+void CTBRptSel::OnHide()
+{
+    for (CReportTypeData* report : SelectedReports())
+        m_frame.HideReportType(report);
+}
+
+void CTBRptSel::OnSaveAs()
+{
+    m_frame.OnCommand(CReportFrame::kSaveAsCommand);
+}
+
+void CTBRptSel::OnPrint()
+{
+    m_frame.OnCommand(CReportFrame::kPrintCommand);
+}
+
+void CTBRptSel::OnStyles()
+{
+    m_frame.EditDefaultStyles();
+}
+
+void CTBRptSel::OnClose()
+{
+    m_frame.PostClose();
+}
+
+bool CTBRptSel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        OnDelete();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CTBRptSel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QWidget* styles = m_instance ? m_instance->GetDlgItem(kStylesId) : nullptr;
+    QWidget* close = m_instance ? m_instance->GetDlgItem(kCloseId) : nullptr;
+    if (!styles || !close)
+        return;
+    const int height = event->size().height();
+    if (height >= styles->geometry().bottom() + 1 + 2 * styles->height())
+        close->move(close->x(), height - kCloseBottomMargin - close->height());
+}

@@ -6,12 +6,31 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CReportFrame;
 class CReportModel;
+class CReportTypeData;
+class QTreeWidget;
+
+namespace platform {
+class DialogTemplateInstance;
+}
 
 class CTBRptSel : public QWidget {
 public:
+    static constexpr unsigned int kTemplate = 1013;
+    static constexpr unsigned int kConfirmDeleteTemplate = 1014;
+    static constexpr int kListId = 1003;
+    static constexpr int kShowId = 1004;
+    static constexpr int kDeleteId = 1005;
+    static constexpr int kHideId = 1006;
+    static constexpr int kSaveAsId = 1025;
+    static constexpr int kPrintId = 1026;
+    static constexpr int kStylesId = 1027;
+    static constexpr int kCloseId = 1028;
+
     CTBRptSel(CReportModel& model, CReportFrame& frame);
     ~CTBRptSel() override;
 
@@ -24,4 +43,29 @@ public:
     // print buttons disabled).
     void EnableControl(int id, bool enable);
     bool IsControlEnabled(int id) const;
+
+    // The report list (1003); null before Create.
+    QTreeWidget* GetList() const { return m_list; }
+    // The reports of the selected rows, in row order.
+    std::vector<CReportTypeData*> SelectedReports() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectButton(int id, void (CTBRptSel::*action)());
+    void OnShow();
+    void OnDelete();
+    void OnHide();
+    void OnSaveAs();
+    void OnPrint();
+    void OnStyles();
+    void OnClose();
+
+    CReportModel& m_model;
+    CReportFrame& m_frame;
+    std::unique_ptr<platform::DialogTemplateInstance> m_instance;
+    QTreeWidget* m_list = nullptr;  // a child of the bar
+    std::uint16_t m_refreshLock = 0;  // 0: refresh allowed
 };

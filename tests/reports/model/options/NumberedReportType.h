@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "reports/model/options/ReportList.h"
@@ -11,9 +12,13 @@
 
 class CNumberedReportType : public CReportTypeBase {
 public:
-    CNumberedReportType(CCoordSubset* owner, std::uint16_t number) : CReportTypeBase(owner, 0), m_number(number) {}
+    CNumberedReportType(CCoordSubset* owner, std::uint16_t number, CStr name = CStr(u"Report"),
+                        std::uint32_t optionIndex = 0)
+        : CReportTypeBase(owner, optionIndex), m_number(number), m_name(std::move(name))
+    {
+    }
     std::uint16_t GetReportNumber() const override { return m_number; }
-    CStr GetReportName() const override { return CStr(u"Report"); }
+    CStr GetReportName() const override { return m_name; }
     // Report types' blocks follow the section's block 304 (numbers 100 to 135 give 305 to
     // 340), so a document saved with them is a file the program could have written.
     std::uint16_t GetBlockId() const override { return static_cast<std::uint16_t>(205 + m_number); }
@@ -27,6 +32,7 @@ public:
 
 private:
     std::uint16_t m_number;
+    CStr m_name;
 };
 
 inline std::vector<ReportTypeMaker> NumberedCatalogue(std::initializer_list<std::uint16_t> numbers)

@@ -424,3 +424,24 @@ TEST(ReportOptionsBase, TheOptionsEditorSeesTheOfferedReportTypes)
     EXPECT_TRUE(editing.IsReportSelected(1));
     EXPECT_TRUE(options.IsSelected(104));
 }
+
+TEST(ReportOptionsBaseSelectDialog, RunsTheInstalledDialogOnTheSectionAndGivesItsAnswer)
+{
+    CTestOptions options;
+    SetReportSelectDialogRunner({});
+    EXPECT_FALSE(options.RunReportSelectDialog());  // no dialog installed: not confirmed
+
+    for (const bool answer : {true, false}) {
+        CReportOptionsBase* given = nullptr;
+        SetReportSelectDialogRunner([&given, answer](CReportOptionsBase& section) {
+            given = &section;
+            section.AddSelectedReport(104);
+            return answer;
+        });
+        options.ClearSelection();
+        EXPECT_EQ(options.RunReportSelectDialog(), answer);
+        EXPECT_EQ(given, &options);
+        EXPECT_TRUE(options.IsSelected(104));  // the dialog changes the section directly
+    }
+    SetReportSelectDialogRunner({});
+}

@@ -1,0 +1,200 @@
+// The report selection dialog with real widgets: which types it offers, what a tick does to
+// the options' selection, and how it widens for long names.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/gui/QtText.h"
+#include "core/options/OptionFlags.h"
+#include "reports/model/options/ReportOptionsBase.h"
+#include "reports/output/gui/select/ReportSelectDlg.h"
+#include "tests/reports/model/options/NumberedReportType.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+constexpr int kOnOption = 20;
+constexpr int kOffOption = 21;
+
+struct STypeRow {
+    std::uint16_t number;
+    std::string name;
+    std::uint32_t option;
+};
+
+class CTestOptions : public CReportOptionsBase {
+public:
+    explicit CTestOptions(const std::vector<STypeRow>& types) : CReportOptionsBase(static_cast<Hub*>(nullptr))
+    {
+        std::vector<ReportTypeMaker> registry;
+        for (const STypeRow& row : types)
+            registry.push_back([row](CCoordSubset* owner) {
+                return new CNumberedReportType(owner, row.number, CStr::FromUtf8(row.name), row.option);
+            });
+        m_reports.Build(registry, this);
+    }
+    std::uint16_t GetBlockId() const override { return 304; }
+    std::uint8_t GetVersion() const override { return 3; }
+};
+
+class ReportSelectDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetOption(kOnOption);
+        ClearOption(kOffOption);
+        InstallReportSelectDialog();
+    }
+    void TearDown() override
+    {
+        ClearOption(kOnOption);
+        SetReportSelectDialogRunner({});
+    }
+};
+
+QListWidget* ListOf(QWidget* dialog)
+{
+    return dialog->findChild<QListWidget*>();
+}
+
+void Click(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+// Toggles the mark of the row as the user does: the caret on it, then Space.
+void ToggleRow(QListWidget* list, int row)
+{
+    list->setFocus();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+std::vector<std::uint16_t> SelectedSlots(const CReportOptionsBase& options, int count)
+{
+    std::vector<std::uint16_t> numbers;
+    for (int slot = 0; slot < count; ++slot)
+        numbers.push_back(options.GetSelectedNumber(slot));
+    return numbers;
+}
+
+}  // namespace
+
+TEST_F(ReportSelectDlgTest, OffersOnlyTypesWhoseOptionIsSetAndTicksTheSelectedOnes)
+{
+    CTestOptions options({{103, "BET", kOnOption}, {104, "Langmuir", kOffOption}, {105, "t-Plot", kOnOption}});
+    options.AddSelectedReport(105);
+    options.AddSelectedReport(104);
+    std::vector<std::string> rows;
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return options.RunReportSelectDialog(); }, [&](QWidget* dialog) {
+        QListWidget* list = ListOf(dialog);
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->count(); ++row)
+            rows.push_back(list->item(row)->text().toStdString() +
+                           (list->item(row)->checkState() == Qt::Checked ? " [x]" : " [ ]"));
+        Click(dialog, "OK");
+    }));
+    EXPECT_EQ(rows, (std::vector<std::string>{"BET [ ]", "t-Plot [x]"}));
+    // The hidden type stays offered by the options and keeps its selection.
+    EXPECT_EQ(options.GetReportList().GetCount(), 3);
+    EXPECT_TRUE(options.IsSelected(104));
+}
+
+// Each tick or untick changes the selection at once: the ids shift down and the tail is 0.
+// A row names its type by its data, so the rows after a hidden type act on the right type.
+TEST_F(ReportSelectDlgTest, TicksAddAndUntickRemoveTheRowsReportNumbers)
+{
+    struct SCase {
+        std::vector<int> toggles;  // rows, in order
+        std::vector<std::uint16_t> numbers;
+        int count;
+    };
+    const SCase cases[] = {
+        {{0}, {105, 103, 0, 0}, 2},                  // 105 was selected first
+        {{1}, {0, 0, 0, 0}, 0},                      // unticking t-Plot removes 105, not 104
+        {{0, 2}, {105, 103, 106, 0}, 3},
+        {{0, 2, 1}, {103, 106, 0, 0}, 2},            // 105 removed from the front
+        {{0, 0}, {105, 0, 0, 0}, 1},                 // tick and untick again
+    };
+    for (const SCase& c : cases) {
+        CTestOptions options({{103, "BET", kOnOption},
+                              {104, "Langmuir", kOffOption},
+                              {105, "t-Plot", kOnOption},
+                              {106, "DR", kOnOption}});
+        options.AddSelectedReport(105);
+        EXPECT_FALSE(testgui::RunWhileModal([&] { return options.RunReportSelectDialog(); }, [&](QWidget* dialog) {
+            for (int row : c.toggles)
+                ToggleRow(ListOf(dialog), row);
+            Click(dialog, "Cancel");
+        }));
+        EXPECT_EQ(SelectedSlots(options, 4), c.numbers) << c.toggles.size();
+        EXPECT_EQ(options.GetSelectedCount(), c.count);
+    }
+}
+
+TEST(ReportSelectSizing, GrowthIsTheMissingRoomCappedAtSixHundred)
+{
+    const int cases[][3] = {
+        // text width, list width, growth
+        {100, 200, 0}, {170, 200, 0}, {171, 200, 1}, {200, 200, 30}, {500, 200, 330}, {770, 200, 600}, {5000, 200, 600},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportSelectGrowth(c[0], c[1]), c[2]) << c[0];
+}
+
+TEST(ReportSelectSizing, ButtonsSpreadApartAsTheDialogGrows)
+{
+    const int cases[][3] = {
+        // growth, first button's move, second button's move
+        {0, 0, 0}, {1, 0, 0}, {5, 2, 2}, {6, 2, 4}, {7, 2, 4}, {8, 2, 6}, {9, 2, 6}, {10, 2, 8}, {11, 2, 8}, {600, 297, 303},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportSelectButtonShifts(c[0]), std::make_pair(c[1], c[2])) << c[0];
+}
+
+// The list, the dialog and the buttons move by what the widest name lacks, at most 600 px.
+TEST_F(ReportSelectDlgTest, LongNamesWidenTheDialogByAtMostSixHundredPixels)
+{
+    struct SGeometry {
+        int dialog, list, ok, cancel;
+        QFont font;
+    };
+    const auto measure = [](const std::string& name) {
+        CTestOptions options({{103, "BET", kOnOption}, {104, name, kOnOption}, {105, std::string(3000, 'W'), kOffOption}});
+        SGeometry geometry;
+        testgui::RunWhileModal([&] { return options.RunReportSelectDialog(); }, [&](QWidget* dialog) {
+            geometry = {dialog->width(), ListOf(dialog)->width(), 0, 0, dialog->font()};
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                (button->text() == "OK" ? geometry.ok : geometry.cancel) = button->x();
+            Click(dialog, "Cancel");
+        });
+        return geometry;
+    };
+    const SGeometry base = measure("DR");  // a short name: the template's own size
+    const int listWidth = base.list;
+    const QFontMetrics metrics(base.font);
+    // A name just wider than the list, one much wider, and one far beyond the cap.
+    const std::string medium(static_cast<std::size_t>(listWidth / metrics.horizontalAdvance('M') + 2), 'M');
+    for (const std::string& name : {medium, std::string(200, 'M'), std::string(2000, 'M')}) {
+        const int growth = std::min(600, metrics.horizontalAdvance(QString::fromStdString(name)) - listWidth + 30);
+        ASSERT_GT(growth, 0);
+        const auto [first, second] = ReportSelectButtonShifts(growth);
+        const SGeometry grown = measure(name);
+        EXPECT_EQ(grown.dialog - base.dialog, growth) << name.size();
+        EXPECT_EQ(grown.list - base.list, growth);
+        EXPECT_EQ(grown.ok - base.ok, first);
+        EXPECT_EQ(grown.cancel - base.cancel, second);
+        EXPECT_LE(grown.dialog - base.dialog, 600);
+    }
+}

@@ -1,0 +1,280 @@
+// The report selector bar in a real report frame: its columns, which of its buttons are
+// enabled, and showing, hiding, deleting and closing through its buttons, a double click and
+// the Delete key (after the confirmation, which Cancel refuses).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files/FileSpec.h"
+#include "core/gui/QtText.h"
+#include "platform/gui/ControlInfo.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/select/TBRptSel.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "reports/output/gui/view/ReportSaveChooser.h"
+#include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+class TBRptSelTest : public report_frame_test::ReportWindowTest {
+protected:
+    // A frame on screen over a model with these reports; its bar.
+    CTBRptSel* Open(const std::vector<std::string>& names, bool sample = false)
+    {
+        model = std::make_shared<CReportModel>();
+        for (const std::string& name : names)
+            reports.push_back(model->AddReportType(CStr::FromUtf8(name)));
+        model->SetSampleReport(sample);
+        frame = Frame(model);
+        if (!frame || !frame->GetSelectorBar()) {
+            ADD_FAILURE() << "no frame with a bar";
+            return nullptr;
+        }
+        return frame->GetSelectorBar();
+    }
+
+    QTreeWidget* List() const { return frame->GetSelectorBar()->GetList(); }
+
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < List()->topLevelItemCount(); ++row)
+            rows.push_back(List()->topLevelItem(row)->text(0).toStdString());
+        return rows;
+    }
+
+    void Select(const std::vector<int>& rows) const
+    {
+        List()->clearSelection();
+        for (int row : rows)
+            List()->topLevelItem(row)->setSelected(true);
+    }
+
+    std::vector<std::int32_t> Shown() const { return frame->GetShownFlags(); }
+
+    std::shared_ptr<CReportModel> model;
+    std::vector<CReportTypeData*> reports;
+    QPointer<CReportFrame> frame;
+};
+
+QPushButton* Button(CTBRptSel* bar, int id)
+{
+    for (QPushButton* button : bar->findChildren<QPushButton*>())
+        if (platform::ControlIdOf(button) == id)
+            return button;
+    ADD_FAILURE() << "no button " << id;
+    return nullptr;
+}
+
+void Click(CTBRptSel* bar, int id)
+{
+    if (QPushButton* button = Button(bar, id))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Answers the confirmation 1014 with its OK or Cancel button.
+std::function<void(QWidget*)> Answer(const char* button)
+{
+    return [button](QWidget* dialog) {
+        for (QPushButton* candidate : dialog->findChildren<QPushButton*>())
+            if (candidate->text() == QString::fromLatin1(button)) {
+                QTest::mouseClick(candidate, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no " << button;
+    };
+}
+
+}  // namespace
+
+TEST_F(TBRptSelTest, ListsTheReportsUnderItsCaptionWithTheNameColumnFittedToTheWidestName)
+{
+    const std::vector<std::vector<std::string>> cases = {{}, {"BET"}, {"BET", "Horvath-Kawazoe Differential Pore Volume"}};
+    for (const auto& names : cases) {
+        CTBRptSel* bar = Open(names);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(Rows(), names);
+        EXPECT_EQ(List()->headerItem()->text(0), ToQString(CStr(3078u)));
+        EXPECT_EQ(List()->headerItem()->text(1), QStringLiteral("V"));
+        int widest = 0;
+        for (const std::string& name : names)
+            widest = std::max(widest, QFontMetrics(List()->font()).horizontalAdvance(QString::fromStdString(name)));
+        EXPECT_EQ(List()->columnWidth(0), widest + 10) << names.size();
+        EXPECT_EQ(List()->columnWidth(1), 0);
+        for (int row = 0; row < List()->topLevelItemCount(); ++row) {
+            Select({row});
+            EXPECT_EQ(bar->SelectedReports(), std::vector<CReportTypeData*>{reports[static_cast<std::size_t>(row)]});
+        }
+        delete frame.data();
+        reports.clear();
+    }
+}
+
+// Save As needs rows; a sample report's window keeps Save As and Print disabled, also after
+// a delete rebuilt the list.
+TEST_F(TBRptSelTest, SaveAsNeedsRowsAndASampleReportKeepsSaveAndPrintDisabled)
+{
+    struct SCase {
+        std::vector<std::string> names;
+        bool sample;
+        bool saveAs, print;
+    };
+    const SCase cases[] = {
+        {{}, false, false, true},
+        {{"BET", "t-Plot"}, false, true, true},
+        {{}, true, false, false},
+        {{"BET", "t-Plot"}, true, false, false},
+    };
+    for (const SCase& c : cases) {
+        CTBRptSel* bar = Open(c.names, c.sample);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->IsControlEnabled(CTBRptSel::kSaveAsId), c.saveAs) << c.names.size() << c.sample;
+        EXPECT_EQ(bar->IsControlEnabled(CTBRptSel::kPrintId), c.print);
+        if (!c.names.empty()) {
+            Select({0});
+            testgui::RunWhileModal([&] { Click(bar, CTBRptSel::kDeleteId); return 0; }, Answer("OK"));
+            EXPECT_EQ(Rows().size(), c.names.size() - 1);
+            EXPECT_EQ(bar->IsControlEnabled(CTBRptSel::kSaveAsId), c.saveAs);
+            EXPECT_EQ(bar->IsControlEnabled(CTBRptSel::kPrintId), c.print);
+        }
+        delete frame.data();
+        reports.clear();
+    }
+}
+
+TEST_F(TBRptSelTest, ShowAndHideActOnEverySelectedRowAndShowSelectsTheFirstOnesTab)
+{
+    CTBRptSel* bar = Open({"BET", "Langmuir", "t-Plot"});
+    ASSERT_NE(bar, nullptr);
+    Select({0, 2});
+    Click(bar, CTBRptSel::kHideId);
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{0, 1, 0}));
+
+    Click(bar, CTBRptSel::kShowId);
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 1}));
+    EXPECT_TRUE(frame->GetView()->IsShownInSplitter(reports[0]));
+
+    // A double click shows the row under it and selects its tab.
+    frame->HideReportType(reports[2]);
+    QTreeWidgetItem* item = List()->topLevelItem(2);
+    const QPoint centre = List()->visualItemRect(item).center();
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 0})) << "a single click only selects";
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 1}));
+    EXPECT_TRUE(frame->GetView()->IsShownInSplitter(reports[2]));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"BET", "Langmuir", "t-Plot"}));
+}
+
+// Delete (button or key) asks first; OK deletes every selected report and rebuilds the list,
+// Cancel deletes nothing; without a selected row nothing is asked.
+TEST_F(TBRptSelTest, DeleteAsksFirstAndDeletesTheSelectedReportsOnOk)
+{
+    struct SCase {
+        bool byKey;
+        const char* answer;
+        std::vector<std::string> rows;
+    };
+    const SCase cases[] = {
+        {false, "OK", {"Langmuir"}},
+        {true, "OK", {"Langmuir"}},
+        {false, "Cancel", {"BET", "Langmuir", "t-Plot"}},
+        {true, "Cancel", {"BET", "Langmuir", "t-Plot"}},
+    };
+    for (const SCase& c : cases) {
+        CTBRptSel* bar = Open({"BET", "Langmuir", "t-Plot"});
+        ASSERT_NE(bar, nullptr);
+        Select({0, 2});
+        testgui::RunWhileModal(
+            [&] {
+                if (c.byKey) {
+                    List()->setFocus();
+                    QTest::keyClick(List(), Qt::Key_Delete);
+                } else {
+                    Click(bar, CTBRptSel::kDeleteId);
+                }
+                return 0;
+            },
+            Answer(c.answer));
+        EXPECT_EQ(Rows(), c.rows) << c.byKey << c.answer;
+        EXPECT_EQ(model->GetReportTypes().GetCount(), c.rows.size());
+        EXPECT_EQ(Shown().size(), c.rows.size());
+        delete frame.data();
+        reports.clear();
+    }
+
+    CTBRptSel* bar = Open({"BET"});
+    ASSERT_NE(bar, nullptr);
+    Select({});
+    Click(bar, CTBRptSel::kDeleteId);  // no dialog comes up: nothing to ask about
+    EXPECT_EQ(Rows(), std::vector<std::string>{"BET"});
+}
+
+TEST_F(TBRptSelTest, CloseButtonClosesTheFrameOnceTheClickIsDone)
+{
+    CTBRptSel* bar = Open({"BET"});
+    ASSERT_NE(bar, nullptr);
+    Click(bar, CTBRptSel::kCloseId);
+    EXPECT_FALSE(frame.isNull()) << "the close is posted";
+    for (int i = 0; i < 20 && frame; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+}
+
+// The close button goes to 8 px above the bottom once the bar is tall enough for it below the
+// styles button (bottom of 1027 plus twice its height); a shorter bar leaves it where it is.
+TEST_F(TBRptSelTest, CloseButtonFollowsTheBottomOfATallEnoughBar)
+{
+    CTBRptSel* bar = Open({"BET"});
+    ASSERT_NE(bar, nullptr);
+    QWidget* styles = Button(bar, CTBRptSel::kStylesId);
+    QWidget* close = Button(bar, CTBRptSel::kCloseId);
+    ASSERT_TRUE(styles && close);
+    const int threshold = styles->y() + styles->height() + 2 * styles->height();
+    const int x = close->x();
+    for (const int height : {threshold + 300, threshold, threshold - 1}) {
+        const int before = close->y();
+        bar->resize(bar->width(), height);
+        const int expected = height >= threshold ? height - 8 - close->height() : before;
+        EXPECT_EQ(close->y(), expected) << height;
+        EXPECT_EQ(close->x(), x);
+    }
+}
+
+// Save As reaches the view's save (its file choice comes up once the click is done); the
+// styles button runs the default styles dialog.
+TEST_F(TBRptSelTest, SaveAsAndStylesButtonsActThroughTheFrame)
+{
+    CTBRptSel* bar = Open({"BET"});
+    ASSERT_NE(bar, nullptr);
+    int chosen = 0;
+    SetReportSaveChooser([&chosen](const CFileSpec&, const std::vector<std::int32_t>&) {
+        ++chosen;
+        return CFileSpec();  // cancelled
+    });
+    Click(bar, CTBRptSel::kSaveAsId);
+    for (int i = 0; i < 5 && chosen == 0; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(chosen, 1);
+    SetReportSaveChooser({});
+
+    QString title;
+    testgui::RunWhileModal([&] { Click(bar, CTBRptSel::kStylesId); return 0; }, [&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    EXPECT_EQ(title, QStringLiteral("Default Report Styles"));
+}
