@@ -55,7 +55,7 @@ public:
     // The print dialog first; ignored while a job runs.
     void PrintWithDialog();
     // The print hooks, in the order the job calls them; false stops the job.
-    bool OnPreparePrinting();
+    bool OnPreparePrinting(QPrinter& printer);
     void OnBeginPrinting(QPainter& dc, QPrinter& printer);
     void OnPrintPage(QPainter& dc, std::int32_t page);
     void OnEndPrinting();
@@ -78,6 +78,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The framework's print command: prepare, begin, each page, end.
+    void RunPrintJob();
+
     CRptTabCtrl m_tabs;
     CSelectedReportList m_selected;
     std::list<std::unique_ptr<CReportTypeWin>> m_printPages;
@@ -89,6 +92,7 @@ private:
     std::int32_t m_totalPages = 0;
     std::int32_t m_reportStartPage = 0;
     CReportTypeWin* m_currentPrintPage = nullptr;
+    CRSPrintDlg* m_printDialog = nullptr;  // a child of the view, kept from prepare to the next job
     bool m_printAllWithoutDialog = false;
     bool m_printing = false;
     bool m_savingAs = false;
