@@ -11,6 +11,8 @@
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/frame/ReportFrameList.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/UnsavedAttributes.h"
 #include "storage/gui/container/Container.h"
@@ -68,30 +70,11 @@ void CDocumentWindowServices::RegisterCommandHandlers()
 
 // ---- Report windows ------------------------------------------------------------------------
 
-void CDocumentWindowServices::AddReportFrame(QWidget* window)
-{
-    if (!window)
-        return;
-    std::erase_if(m_reportFrames, [](const QPointer<QWidget>& known) { return known.isNull(); });
-    if (std::find(m_reportFrames.begin(), m_reportFrames.end(), window) == m_reportFrames.end())
-        m_reportFrames.emplace_back(window);
-}
-
-std::vector<QWidget*> CDocumentWindowServices::GetReportFrames() const
-{
-    std::vector<QWidget*> windows;
-    for (const QPointer<QWidget>& window : m_reportFrames) {
-        if (window)
-            windows.push_back(window.data());
-    }
-    return windows;
-}
-
 int CDocumentWindowServices::OnCloseAllReports(zEvent*)
 {
     // Posted, not closed at once: a report window may still be handling what led here.
-    for (QWidget* window : GetReportFrames())
-        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    for (CReportFrame* frame : GetReportFrames())
+        frame->PostClose();
     return 1;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 // CDocumentWindowServices: what the main frame offers around its document windows beyond
-// the window list itself: the report windows it can close at once, the attributes of new
-// files not written yet (so the save-as path can drop them), showing a newly created
-// document, and the menu commands built on these (close all reports, edit the default
-// sample). One is made for the frame by BindDocumentWindowServices from InitFrame; it
+// the window list itself: the attributes of new files not written yet (so the save-as path
+// can drop them), showing a newly created document, and the menu commands built on these
+// and on the open report windows (close all reports, edit the default sample). One is made for the frame by BindDocumentWindowServices from InitFrame; it
 // lives as long as the frame and installs the frame's part of the document windows'
 // services while it lives.
 
 #include <QObject>
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,7 +20,6 @@ class CCoordSubset;
 class CFAttrGroup;
 class CFileSpec;
 class CMainFrameBase;
-class QWidget;
 struct zEvent;
 
 class CDocumentWindowServices : public QObject {
@@ -43,11 +40,6 @@ public:
     // Binds the commands on the frame's main menu (with the frame as listener, so that the
     // frame's closing sequence takes them away with its own).
     void RegisterCommandHandlers();
-
-    // ---- Report windows ------------------------------------------------------------------
-    // Null and windows already listed are ignored; a window that goes leaves the list.
-    void AddReportFrame(QWidget* window);
-    std::vector<QWidget*> GetReportFrames() const;
 
     // ---- Attributes of files not written yet ----------------------------------------------
     // Stores a copy of the group unless the file exists or the path is held already (the
@@ -83,7 +75,6 @@ private:
     std::vector<CCoordSubset*> RegisteredDefaultDocuments() const;
 
     CMainFrameBase& m_frame;
-    std::vector<QPointer<QWidget>> m_reportFrames;
     SampleTypeChooser m_chooseSampleType;
 };
 

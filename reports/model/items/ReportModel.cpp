@@ -36,6 +36,15 @@ CReportTypeData* CReportModel::FindReportType(const CStr& name) const
     return node != nullptr ? node->GetObject() : nullptr;
 }
 
+CReportTypeData* CReportModel::GetReportTypeAt(std::size_t index) const
+{
+    for (const CReportTypeNode& node : m_reports) {
+        if (index-- == 0)
+            return node.GetObject();
+    }
+    return nullptr;
+}
+
 CDataSetColumnNode* CReportModel::NewDataSetColumn()
 {
     const std::uint32_t id = NextFreeColumnId();

@@ -5,6 +5,7 @@
 // and exports it; it is saved to and read from report files (*.REP) and written as XML.
 // Used on the user-interface thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 
@@ -35,6 +36,8 @@ public:
     // Deletes that report; a report not in the model changes nothing.
     void RemoveReportType(CReportTypeData* report);
     CReportTypeData* FindReportType(const CStr& name) const;
+    // The report at that position of the list; null at or past the count.
+    CReportTypeData* GetReportTypeAt(std::size_t index) const;
     CReportTypeList& GetReportTypes() { return m_reports; }
     const CReportTypeList& GetReportTypes() const { return m_reports; }
 

@@ -64,10 +64,20 @@ public:
     void SetReportPath(const CStr& path) { m_path = path; }
     const std::vector<std::int32_t>& GetShownFlags() const { return m_shown; }
 
+    // Asks the frame's window to close once the message loop reaches the request.
+    void PostClose();
+
     void OnFrameSize(int type, int cx, int cy) override;
     bool OnFrameMouseWheel(Qt::KeyboardModifiers modifiers, int delta, int x, int y) override;
+    // The view and the bar are made by Create once the window stands.
+    bool CreateViews() override;
 
 private:
+    // The page selected after a report is shown or hidden (null: none).
+    CReportTypeData* FollowUpPage(const CReportTypeData* report, bool forShow) const;
+    // Deletes the frame with its window.
+    void DestroyNow();
+
     QWidget* m_owner = nullptr;
     std::shared_ptr<CReportModel> m_model;
     CTBRptSel* m_selectorBar = nullptr;

@@ -78,6 +78,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the model holds the report.
+    bool HoldsReport(const CReportTypeData* report) const;
+    // Puts the splitter into the area under the tabs.
+    void PlaceSplitter();
+    // Clears the empty tab before the first report tab.
+    void LeaveEmptyTabs();
     // The framework's print command: prepare, begin, each page, end.
     void RunPrintJob();
 

@@ -21,6 +21,9 @@
 #include "core/options/OptionFlags.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/MenuBuilder.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/frame/ReportFrameList.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -71,26 +74,23 @@ TEST_F(DocumentWindowServicesTest, InitFrameMakesTheServicesOnce)
 
 TEST_F(DocumentWindowServicesTest, CloseAllReportsClosesEveryReportWindow)
 {
-    QPointer<QWidget> first = new QWidget;
-    QPointer<QWidget> second = new QWidget;
-    QPointer<QWidget> gone = new QWidget;
-    for (QWidget* window : {first.data(), second.data(), gone.data()}) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        Services().AddReportFrame(window);
+    std::vector<QPointer<CReportFrame>> reports;
+    for (std::uint16_t destination : {CReportFrame::kToScreen, CReportFrame::kToScreen}) {
+        auto* report = new CReportFrame;
+        ASSERT_TRUE(report->Create(frame.get(), std::make_shared<CReportModel>(), destination));
+        report->GetSubWindow()->show();
+        reports.emplace_back(report);
     }
-    Services().AddReportFrame(first);  // listed once
-    Services().AddReportFrame(nullptr);
-    delete gone.data();
-    EXPECT_EQ(Services().GetReportFrames(), (std::vector<QWidget*>{first, second}));
+    EXPECT_EQ(GetReportFrames(), (std::vector<CReportFrame*>{reports[0], reports[1]}));
 
     Command(CDocumentWindowServices::kCloseAllReportsCommand);
     // Posted: still there until the events run.
-    EXPECT_TRUE(first && second);
+    EXPECT_TRUE(reports[0] && reports[1]);
     Settle();
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(second);
-    EXPECT_TRUE(Services().GetReportFrames().empty());
+    EXPECT_FALSE(reports[0]);
+    EXPECT_FALSE(reports[1]);
+    EXPECT_TRUE(GetReportFrames().empty());
+    EXPECT_TRUE(frame->GetMdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(DocumentWindowServicesTest, CloseAllReportsWithoutReportWindowsLeavesDocumentsAlone)

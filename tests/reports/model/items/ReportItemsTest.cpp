@@ -187,6 +187,22 @@ TEST(ReportModel, RepeatedNamesAreNumberedAndReportsAreRemovedByPointer)
     EXPECT_EQ(model.AddReportType(u"A")->GetName().ToUtf8(), "A (2)");
 }
 
+TEST(ReportModel, ReportAtAnIndexFollowsTheListAndIsNullPastIt)
+{
+    CReportModel model;
+    EXPECT_EQ(model.GetReportTypeAt(0), nullptr);
+    CReportTypeData* a = model.AddReportType(u"A");
+    CReportTypeData* b = model.AddReportType(u"B");
+    const struct {
+        std::size_t index;
+        CReportTypeData* report;
+    } cases[] = {{0, a}, {1, b}, {2, nullptr}, {1000, nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(model.GetReportTypeAt(c.index), c.report) << c.index;
+    model.RemoveReportType(a);
+    EXPECT_EQ(model.GetReportTypeAt(0), b);
+}
+
 TEST(ReportModel, FlagsStartClear)
 {
     CReportModel model;

@@ -1,0 +1,98 @@
+#include "reports/output/gui/frame/OutputReport.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "storage/reportservices/ReportDestRecord.h"
+
+namespace {
+
+// "This report file can be opened only by this program ...".
+constexpr unsigned int kReportFileNotice = 3077;
+
+// The extension a file of the type gets; empty for the types that keep the name's own.
+const char16_t* ExtensionOfType(std::uint16_t fileType)
+{
+    switch (fileType) {
+    case kFileTypeReport:
+        return u".REP";
+    case kFileTypeSpreadsheet:
+        return u".XLS";
+    case kFileTypeXml:
+        return u".XML";
+    case kFileTypePdf:
+        return u".PDF";
+    case kFileTypeText:
+        return u".TXT";
+    case kFileTypeEcd:
+        return u".ECD";
+    default:
+        return nullptr;
+    }
+}
+
+// A "*" in the stem stands for the source file's stem; what follows the star goes.
+void ReplaceStarInStem(CFileSpec& file, const CFileSpec& source)
+{
+    const CStr stem = file.GetName();
+    const int star = stem.Find(u'*');
+    if (star < 0)
+        return;
+    file.SetName(stem.Left(star) + source.GetName());
+}
+
+void ShowFrame(CReportFrame& frame)
+{
+    QMdiSubWindow* sub = frame.GetSubWindow();
+    if (!sub) {
+        frame.show();
+        frame.raise();
+        return;
+    }
+    sub->show();
+    sub->raise();
+    if (QMdiArea* area = sub->mdiArea())
+        area->setActiveSubWindow(sub);
+}
+
+}  // namespace
+
+void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
+                  const CFileSpec& source)
+{
+    const std::uint16_t where = destination.GetDestination();
+    auto* frame = new CReportFrame;
+    if (!frame->Create(owner, model, where))
+        return;
+    CRSysView* view = frame->GetView();
+
+    CFileSpec file;
+    file.ResolveFrom(destination.GetFileSpec());
+    ReplaceStarInStem(file, source);
+
+    if (where == CReportFrame::kToPrinter) {
+        for (std::uint16_t copy = 0; copy < destination.GetCopies(); ++copy)
+            view->Print();
+    } else if (where == CReportFrame::kToFile) {
+        const std::uint16_t fileType = destination.GetFileType();
+        if (const char16_t* extension = ExtensionOfType(fileType))
+            file.SetExtension(CStr(extension));
+        if (fileType == kFileTypeReport && model->WarnOnReportFile())
+            CLogMessage().Notice(kReportFileNotice, 1);
+        view->Export(file);
+    }
+
+    if (where != CReportFrame::kToScreen) {
+        // The frame closes once the message loop reaches the request, after the work.
+        frame->PostClose();
+    } else {
+        file.SetExtension(CStr(u".REP"));
+        frame->SetReportPath(file.GetFullPath());
+        ShowFrame(*frame);
+    }
+}

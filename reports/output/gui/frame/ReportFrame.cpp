@@ -1,0 +1,369 @@
+#include "reports/output/gui/frame/ReportFrame.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cstdlib>
+
+#include "core/gui/QtText.h"
+#include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/fonts/RptDefStyleDialog.h"
+#include "reports/output/gui/frame/ReportFrameList.h"
+#include "reports/output/gui/frame/ReportFrameTexts.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/select/TBRptSel.h"
+#include "reports/output/gui/view/RSysSplitterWnd.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "reports/output/pages/PageScroll.h"
+#include "ui/frames/MdiClient.h"
+
+namespace {
+
+// The bar's save and print buttons, which a sample report keeps disabled.
+constexpr int kBarSaveId = 1025;
+constexpr int kBarPrintId = 1026;
+constexpr int kWheelStep = 120;
+
+std::int32_t& ReportViewIdCounter()
+{
+    static std::int32_t counter = 11000;
+    return counter;
+}
+
+// The window rectangle of a pane in the frame's coordinates; empty without the pane.
+QRect PaneRect(const QWidget* pane, const QWidget* frame)
+{
+    if (!pane)
+        return QRect();
+    return QRect(pane->mapTo(frame, QPoint(0, 0)), pane->size());
+}
+
+// Sends the scroll code to the page the number of times.
+void Scroll(CReportTypeWin* page, std::int32_t code, int times)
+{
+    if (!page)
+        return;
+    for (int i = 0; i < times; ++i)
+        page->OnVScroll(code);
+}
+
+int WheelLines()
+{
+    const int lines = QApplication::wheelScrollLines();
+    return lines > 0 ? lines : 3;
+}
+
+}  // namespace
+
+std::int32_t NextReportViewId()
+{
+    return ++ReportViewIdCounter();
+}
+
+CReportFrame::CReportFrame() = default;
+
+CReportFrame::~CReportFrame()
+{
+    RemoveReportFrame(this);
+    // The bar and the view show the model's reports: they go before the model is released.
+    delete m_selectorBar;
+    m_selectorBar = nullptr;
+    delete m_view;
+    m_view = nullptr;
+    m_shown.clear();
+    m_model.reset();
+}
+
+bool CReportFrame::CreateViews()
+{
+    return true;
+}
+
+void CReportFrame::DestroyNow()
+{
+    if (QMdiSubWindow* sub = GetSubWindow())
+        delete sub;  // takes the frame with it
+    else
+        delete this;
+}
+
+bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, std::uint16_t destination)
+{
+    if (!model || !GetViewFrameMdiArea()) {
+        delete this;
+        return false;
+    }
+    m_model = std::move(model);
+    if (!CreateFrame())
+        return false;
+    m_owner = owner;
+    AddReportFrame(this);
+
+    const CStr title = destination != kToScreen ? CStr(kReportsCaption) : m_model->GetTitle();
+    setWindowTitle(ToQString(title));
+    if (QMdiSubWindow* sub = GetSubWindow()) {
+        sub->setWindowTitle(ToQString(title));
+        // A report needs room: three quarters of the area, unless the area is not laid out yet.
+        if (const QMdiArea* area = sub->mdiArea(); area && !area->viewport()->size().isEmpty())
+            sub->resize(area->viewport()->size() * 3 / 4);
+    }
+
+    m_view = new CRSysView(this);
+    if (!m_view->Create(this, NextReportViewId())) {
+        DestroyNow();
+        return false;
+    }
+
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        CReportTypeData* report = node.GetObject();
+        for (const CReportItemNode& item : report->GetItems())
+            if (item.GetObject()->GetKind() == kItemGraph)
+                static_cast<CReportGraphData*>(item.GetObject())->ResetAxes();
+        m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(index), 1);
+        m_view->AddReportTab(report);
+        ++index;
+    }
+
+    if (destination == kToScreen) {
+        m_view->SelectReportTab(m_model->GetReportTypeAt(0));
+        m_selectorBar = new CTBRptSel(*m_model, *this);
+        if (m_selectorBar->Create()) {
+            m_barWidth = m_selectorBar->width();
+            m_barHeight = m_selectorBar->height();
+            m_selectorBar->show();
+            if (m_model->IsSampleReport()) {
+                m_selectorBar->EnableControl(kBarSaveId, false);
+                m_selectorBar->EnableControl(kBarPrintId, false);
+            }
+        } else {
+            delete m_selectorBar;
+            m_selectorBar = nullptr;
+        }
+    }
+    LayoutChildren(width(), height());
+    return true;
+}
+
+// ---- Show, hide, delete, restyle -------------------------------------------------------------
+
+CReportTypeData* CReportFrame::FollowUpPage(const CReportTypeData* report, bool forShow) const
+{
+    const CReportTypeList& reports = m_model->GetReportTypes();
+    const std::size_t count = reports.GetCount();
+    CReportTypeData* candidate = forShow ? m_model->GetReportTypeAt(0) : nullptr;
+    CReportTypeData* previous = nullptr;
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : reports) {
+        CReportTypeData* current = node.GetObject();
+        if (!m_view->IsShownInSplitter(current)) {
+            candidate = current;
+        } else if (current == report) {
+            if (index > 0) {
+                candidate = previous;
+            } else if (count >= 2) {
+                candidate = m_model->GetReportTypeAt(1);
+            } else if (forShow) {
+                break;
+            }
+        }
+        previous = current;
+        ++index;
+    }
+    return candidate;
+}
+
+void CReportFrame::ShowReportType(CReportTypeData* report)
+{
+    if (!m_view || !m_model)
+        return;
+    CReportTypeData* followUp = FollowUpPage(report, true);
+    m_view->ShowEmptyPage();
+    CReportTypeData* firstShown = nullptr;
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        if (node.GetObject() == report && index < m_shown.size())
+            m_shown[index] = 1;
+        ++index;
+    }
+    index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        CReportTypeData* each = node.GetObject();
+        if (each && index < m_shown.size() && m_shown[index] != 0) {
+            m_view->AddReportTab(each);
+            if (!firstShown)
+                firstShown = each;
+        }
+        ++index;
+    }
+    if (followUp && IsReportTypeShown(followUp))
+        m_view->SelectReportTab(followUp);
+    else if (firstShown)
+        // Without a shown follow-up the pages would stay empty under a report's tab.
+        m_view->SelectReportTab(firstShown);
+}
+
+void CReportFrame::HideReportType(CReportTypeData* report)
+{
+    if (!m_view || !m_model)
+        return;
+    CReportTypeData* followUp = FollowUpPage(report, false);
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        if (node.GetObject() == report && index < m_shown.size())
+            m_shown[index] = 0;
+        ++index;
+    }
+    m_view->RebuildTabs(report);
+    if (followUp && IsReportTypeShown(followUp))
+        m_view->SelectReportTab(followUp);
+}
+
+void CReportFrame::DeleteReportType(CReportTypeData* report)
+{
+    if (!m_view || !m_model)
+        return;
+    m_view->ShowEmptyPage();
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        if (node.GetObject() == report) {
+            if (index < m_shown.size())
+                m_shown.erase(m_shown.begin() + static_cast<std::ptrdiff_t>(index));
+            break;
+        }
+        ++index;
+    }
+    m_model->RemoveReportType(report);
+    CReportTypeData* firstShown = nullptr;
+    index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        if (index < m_shown.size() && m_shown[index] != 0) {
+            m_view->AddReportTab(node.GetObject());
+            if (!firstShown)
+                firstShown = node.GetObject();
+        }
+        ++index;
+    }
+    if (firstShown)
+        m_view->SelectReportTab(firstShown);
+}
+
+void CReportFrame::EditDefaultStyles()
+{
+    if (!m_view)
+        return;
+    ::EditDefaultStyles(this);
+    // The current page is drawn again with the new styles.
+    std::vector<CReportTypeData*> order;
+    m_view->CollectReportTypes(order);
+    for (CReportTypeData* report : order) {
+        if (m_view->IsShownInSplitter(report)) {
+            m_view->ShowReport(report);
+            break;
+        }
+    }
+}
+
+std::int32_t CReportFrame::IsReportTypeShown(const CReportTypeData* report) const
+{
+    if (!m_model)
+        return 0;
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        if (node.GetObject() == report)
+            return index < m_shown.size() ? m_shown[index] : 0;
+        ++index;
+    }
+    return 0;
+}
+
+// ---- Commands, layout, wheel -----------------------------------------------------------------
+
+bool CReportFrame::OnCommand(unsigned id)
+{
+    if (!m_view)
+        return true;
+    // Posted, as the view may be busy with what led here.
+    CRSysView* view = m_view;
+    switch (id) {
+    case kSaveCommand:
+    case kSaveAsCommand:
+        QMetaObject::invokeMethod(view, [view] { view->OnSaveAs(); }, Qt::QueuedConnection);
+        return true;
+    case kPrintCommand:
+        QMetaObject::invokeMethod(view, [view] { view->PrintWithDialog(); }, Qt::QueuedConnection);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CReportFrame::PostClose()
+{
+    QWidget* window = GetSubWindow();
+    if (!window)
+        window = this;
+    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CReportFrame::LayoutChildren(int cx, int cy)
+{
+    // The view runs 3 pixels under the bar.
+    if (m_view)
+        m_view->setGeometry(0, 0, cx - m_barWidth + 3, cy);
+    if (m_selectorBar) {
+        m_selectorBar->setGeometry(cx - m_barWidth, 0, m_barWidth, cy);
+        m_selectorBar->raise();
+    }
+}
+
+void CReportFrame::OnFrameSize(int, int cx, int cy)
+{
+    LayoutChildren(cx, cy);
+}
+
+bool CReportFrame::OnFrameMouseWheel(Qt::KeyboardModifiers, int delta, int x, int y)
+{
+    RouteMouseWheel(delta, QPoint(x, y));
+    return false;
+}
+
+void CReportFrame::RouteMouseWheel(int delta, QPoint pointer)
+{
+    CRSysSplitterWnd* splitter = m_view ? m_view->GetSplitter() : nullptr;
+    if (!splitter)
+        return;
+    const QRect top = PaneRect(splitter->GetTopPage(), this);
+    const QRect bottom = PaneRect(splitter->GetBottomPage(), this);
+    const int y = pointer.y();
+    if (!top.isNull() && y >= top.top() && y <= top.top() + top.height())
+        ScrollPaneByWheel(delta);
+    else if (!bottom.isNull() && y >= bottom.top() && y <= bottom.top() + bottom.height())
+        ScrollContentByWheel(delta);
+}
+
+void CReportFrame::ScrollPaneByWheel(int delta)
+{
+    CRSysSplitterWnd* splitter = m_view ? m_view->GetSplitter() : nullptr;
+    CReportTypeWin* pane = splitter ? splitter->GetTopPage() : nullptr;
+    const int steps = std::abs(delta / kWheelStep);
+    if (steps < 2)
+        Scroll(pane, delta > 0 ? kScrollLineUp : kScrollLineDown, WheelLines());
+    else
+        Scroll(pane, delta > 0 ? kScrollPageUp : kScrollPageDown, steps);
+}
+
+void CReportFrame::ScrollContentByWheel(int delta)
+{
+    // Lines and pages both scroll this frame's body pane, whichever window is first in the
+    // MDI area.
+    CRSysSplitterWnd* splitter = m_view ? m_view->GetSplitter() : nullptr;
+    CReportTypeWin* pane = splitter ? splitter->GetBottomPage() : nullptr;
+    const int steps = std::abs(delta / kWheelStep);
+    if (steps < 2)
+        Scroll(pane, delta > 0 ? kScrollLineUp : kScrollLineDown, WheelLines());
+    else
+        Scroll(pane, delta > 0 ? kScrollPageUp : kScrollPageDown, steps);
+}

@@ -1,0 +1,329 @@
+#include "reports/output/gui/view/RSysView.h"
+
+#include <QFocusEvent>
+#include <QResizeEvent>
+#include <filesystem>
+#include <sstream>
+
+#include "core/files/FileSpec.h"
+#include "core/gui/QtText.h"
+#include "core/hooks/SeamSlot.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "platform/AtomicFile.h"
+#include "platform/gui/ControlInfo.h"
+#include "reports/model/dest/PdfOutputAvailable.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/view/RSysSplitterWnd.h"
+#include "reports/output/gui/view/ReportSaveChooser.h"
+#include "storage/cache/WaitCursorGuard.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/selection/FileSelectType.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+constexpr unsigned int kEmptyTabText = 3074;
+constexpr unsigned int kReportFileNotice = 3077;
+constexpr unsigned int kCannotWrite = 1398;  // "The file %1% could not be opened for writing."
+// The report folder's category and the kind of a file selection that saves.
+constexpr std::int32_t kReportCategory = 10;
+constexpr std::int32_t kSaveKind = 2;
+// File types offered by Save As: *.REP, *.XLS, *.XML, *.TXT, then *.PDF when it can be written.
+constexpr std::int32_t kReportFileTypes[] = {26, 27, 28, 25};
+constexpr std::int32_t kPdfFileType = 24;
+// Child and visible.
+constexpr std::uint32_t kChildStyle = 0x50000000;
+// The frame border metric the tab control's display area leaves on each side.
+constexpr int kTabBorder = 2;
+
+std::uintptr_t Handle(const CReportTypeData* report)
+{
+    return reinterpret_cast<std::uintptr_t>(report);
+}
+
+// Set while a flag says a run is under way; cleared on every way out.
+class CBusy {
+public:
+    explicit CBusy(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~CBusy() { m_flag = false; }
+    CBusy(const CBusy&) = delete;
+    CBusy& operator=(const CBusy&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// The program's own file selector for saving a report.
+CFileSpec ChooseFileToSave(const CFileSpec& start, const std::vector<std::int32_t>& fileTypes, QWidget* parent)
+{
+    SFileSelectType type;
+    GetFileSelectType(type, kSaveKind);
+    CFileSubsystem* files = GetFileSubsystem();
+    CFileSelector selector(type, start.GetFullPath(), files ? &files->GetSelectorInfo(kReportCategory) : nullptr, 0,
+                           CStr(), parent);
+    for (std::int32_t fileType : fileTypes)
+        selector.AddTypeFilter(fileType);
+    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
+        return CFileSpec();
+    return CFileSpec(selector.GetFirstSelection());
+}
+
+void WarnCannotWrite(const CFileSpec& file)
+{
+    CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % file.GetFullPath()));
+}
+
+}  // namespace
+
+void SetReportSaveChooser(ReportSaveChooser chooser)
+{
+    GetReportSaveChooser() = std::move(chooser);
+}
+
+ReportSaveChooser& GetReportSaveChooser()
+{
+    return SeamSlot<ReportSaveChooser, SReportSaveChooserTag>();
+}
+
+CRSysView::CRSysView(CReportFrame* frame) : m_frame(frame) {}
+
+CRSysView::~CRSysView()
+{
+    m_tabs.ClearNotify();
+    m_splitter.reset();
+    m_tabs.DeleteAllTabs();
+    m_printPages.clear();
+    m_selected.clear();
+}
+
+bool CRSysView::Create(QWidget* parent, std::int32_t id)
+{
+    setParent(parent);
+    platform::SetControlInfo(this, id, platform::ControlClass::None, kChildStyle);
+    setAcceptDrops(true);
+    setWindowTitle(QStringLiteral("Report View"));
+    m_tabs.setParent(this);
+    platform::SetControlInfo(&m_tabs, kTabControlId, platform::ControlClass::Tab, kChildStyle);
+    m_tabs.SetNotify(this);
+    m_tabs.show();
+    ShowEmptyPage();
+    show();
+    return true;
+}
+
+CReportModel& CRSysView::GetModel() const
+{
+    if (m_frame && m_frame->GetModel())
+        return *m_frame->GetModel();
+    static CReportModel empty;
+    return empty;
+}
+
+bool CRSysView::HoldsReport(const CReportTypeData* report) const
+{
+    return report && GetModel().GetReportTypes().FindObject(report) != nullptr;
+}
+
+// ---- Tabs and pages ------------------------------------------------------------------------
+
+void CRSysView::PlaceSplitter()
+{
+    if (!m_splitter)
+        return;
+    const int tabHeight = m_tabs.sizeHint().height();
+    m_splitter->setGeometry(kTabBorder, tabHeight + kTabBorder, std::max(1, width() - 2 * kTabBorder),
+                            std::max(1, height() - tabHeight - 2 * kTabBorder));
+}
+
+void CRSysView::ShowEmptyPage()
+{
+    m_splitter.reset();
+    m_tabs.DeleteAllTabs();
+    m_tabs.InsertTab(ToQString(CStr(kEmptyTabText)), 0, 0);
+    m_splitter = std::make_unique<CRSysSplitterWnd>(this);
+    m_splitter->SetReport(nullptr);
+    PlaceSplitter();
+    m_splitter->show();
+    m_tabsState = 0;
+}
+
+void CRSysView::ShowReport(CReportTypeData* report)
+{
+    if (!HoldsReport(report))
+        return;
+    auto splitter = std::make_unique<CRSysSplitterWnd>(this);
+    splitter->SetReport(report);
+    m_splitter = std::move(splitter);
+    PlaceSplitter();
+    m_splitter->show();
+    if (CReportTypeWin* top = m_splitter->GetTopPage())
+        top->JoinFocusRing(&m_tabs);
+    if (CReportTypeWin* bottom = m_splitter->GetBottomPage())
+        bottom->JoinFocusRing(&m_tabs);
+    m_tabs.TakeFocus();
+}
+
+void CRSysView::LeaveEmptyTabs()
+{
+    if (m_tabsState != 0)
+        return;
+    m_tabs.DeleteAllTabs();
+    m_tabsState = 1;
+}
+
+void CRSysView::AddReportTab(CReportTypeData* report)
+{
+    if (!HoldsReport(report) || m_tabs.FindTab(Handle(report)) >= 0)
+        return;
+    // The position is the number of reports before it in the model, shown or not.
+    int position = 0;
+    for (const CReportTypeNode& node : GetModel().GetReportTypes()) {
+        if (node.GetObject() == report)
+            break;
+        ++position;
+    }
+    LeaveEmptyTabs();
+    m_tabs.InsertTab(ToQString(report->GetName()), position, Handle(report));
+}
+
+void CRSysView::SelectReportTab(CReportTypeData* report)
+{
+    if (m_tabs.SelectData(Handle(report)) || !report)
+        return;
+    LeaveEmptyTabs();
+    m_tabs.InsertTab(ToQString(report->GetName()), -1, Handle(report));
+    m_tabs.SelectData(Handle(report));
+}
+
+void CRSysView::RebuildTabs(CReportTypeData* report)
+{
+    if (!HoldsReport(report))
+        return;
+    ShowEmptyPage();
+    CReportTypeData* first = nullptr;
+    for (const CReportTypeNode& node : GetModel().GetReportTypes()) {
+        CReportTypeData* each = node.GetObject();
+        if (m_frame && m_frame->IsReportTypeShown(each)) {
+            AddReportTab(each);
+            if (!first)
+                first = each;
+        }
+    }
+    if (first)
+        SelectReportTab(first);
+}
+
+bool CRSysView::IsShownInSplitter(const CReportTypeData* report) const
+{
+    CReportTypeWin* page = nullptr;
+    if (m_splitter)
+        page = m_splitter->GetTopPage() ? m_splitter->GetTopPage() : m_splitter->GetBottomPage();
+    if (!page)
+        return report == nullptr;
+    return page->GetReport() == report;
+}
+
+void CRSysView::CollectReportTypes(std::vector<CReportTypeData*>& reports) const
+{
+    reports.clear();
+    for (const CReportTypeNode& node : GetModel().GetReportTypes())
+        reports.push_back(node.GetObject());
+}
+
+void CRSysView::SetSelectedReports(const CSelectedReportList& reports)
+{
+    CSelectedReportList copy;
+    for (const auto& [index, name] : reports) {
+        auto known = std::find_if(copy.begin(), copy.end(), [index = index](const auto& e) { return e.first == index; });
+        if (known != copy.end())
+            known->second = name;
+        else
+            copy.emplace_back(index, name);
+    }
+    m_selected = std::move(copy);
+}
+
+void CRSysView::OnReportTabChanged(CRptTabCtrl& tabs)
+{
+    if (const std::uintptr_t data = tabs.CurrentData()) {
+        ShowReport(reinterpret_cast<CReportTypeData*>(data));
+    } else if (tabs.count() > 0) {
+        // The empty tab shows the empty page already.
+        if (tabs.currentIndex() != 0)
+            tabs.SelectIndex(0);
+    } else {
+        ShowEmptyPage();
+    }
+}
+
+void CRSysView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_tabs.setGeometry(0, 0, width(), m_tabs.sizeHint().height());
+    PlaceSplitter();
+}
+
+void CRSysView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_tabs.HasFocus())
+        m_tabs.setFocus(event->reason());
+    else if (m_splitter)
+        m_splitter->setFocus(event->reason());
+}
+
+// ---- Save As and export ----------------------------------------------------------------------
+
+void CRSysView::OnSaveAs()
+{
+    if (m_savingAs)
+        return;
+    CBusy busy(m_savingAs);
+
+    CFileSpec start(m_frame ? m_frame->GetReportPath() : CStr());
+    if (!start.DirectoryExists()) {
+        CFileSpec folder;
+        if (CFileSubsystem* files = GetFileSubsystem())
+            folder = files->GetSelectorInfo(kReportCategory).GetLocationSpec();
+        folder.SetFileName(start.GetFileName());
+        start = folder;
+    }
+    start.SetExtension(CStr(u"*.REP"));
+
+    std::vector<std::int32_t> fileTypes(std::begin(kReportFileTypes), std::end(kReportFileTypes));
+    if (IsPdfOutputAvailable())
+        fileTypes.push_back(kPdfFileType);
+
+    const ReportSaveChooser& seam = GetReportSaveChooser();
+    const CFileSpec chosen = seam ? seam(start, fileTypes) : ChooseFileToSave(start, fileTypes, this);
+    if (chosen.IsEmpty())
+        return;
+    if (!chosen.IsWritable(false)) {
+        WarnCannotWrite(chosen);
+        return;
+    }
+    if (GetModel().WarnOnReportFile())
+        CLogMessage().Notice(kReportFileNotice, 1);
+    Export(chosen);
+}
+
+bool CRSysView::Export(const CFileSpec& file)
+{
+    CWaitCursorGuard wait;
+    if (file.HasExtensionOf(CStr(u"*.REP"))) {
+        std::ostringstream bytes(std::ios::out | std::ios::binary);
+        const bool written = GetModel().Write(bytes) &&
+                             platform::WriteFileAtomically(std::filesystem::path(file.GetFullPath().ToUtf8()), bytes.str());
+        // A file that cannot be written keeps its old contents whole; the user is told.
+        if (!written)
+            WarnCannotWrite(file);
+        return written;
+    }
+    // The spreadsheet, XML, text, ECD and PDF writers come with the report exports.
+    return false;
+}
