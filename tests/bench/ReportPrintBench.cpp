@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -15,26 +14,16 @@
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportPrinter.h"
+#include "tests/bench/BenchApplication.h"
 #include "tests/reports/output/gui/view/PrintedReports.h"
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "vestra_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(argc, argv);  // kept to the end of the process, as the others' are
-}
-
 void BM_PrintTenPageReportToPdf(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     TempFolder folder;
     QMdiArea area;
     SetViewFrameMdiArea(&area);
