@@ -27,8 +27,8 @@ NHooks::HookList SampleLibraryHooks()
     static const NHooks::SHookEntry hooks[] = {
         NHooks::Hook<SSampleShellHooks, SSampleShellHooksTag>(
             "SetSampleShellHooks", "the sample documents ask the main window (app/) which document window shows a file and whether it holds unsaved changes"),
-        NHooks::KnownGap<SampleReportOutput, SSampleReportOutputTag>(
-            "SetSampleReportOutput", "the sample documents hand a finished report to the report windows (reports/output), which come with the report window"),
+        NHooks::Hook<SampleReportOutput, SSampleReportOutputTag>(
+            "SetSampleReportOutput", "the sample documents hand a finished report to the report windows (reports/output/gui), which rank above them"),
         NHooks::Hook<SampleLogCommentPrompt, SSampleLogCommentPromptTag>(
             "SampleLogCommentPromptHook", "the sample log asks for a comment in its dialog, a window of sample/gui"),
         NHooks::Hook<SmpInfoEditorOpener, SSmpInfoEditorOpenerTag>(

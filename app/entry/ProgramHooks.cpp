@@ -14,6 +14,8 @@
 #include "core/log/LogUIInterface.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "core/files/FileSpec.h"
+#include "reports/model/items/ReportModel.h"
 #include "core/units/BaseUnits.h"
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
@@ -21,6 +23,8 @@
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
+#include "reports/output/gui/frame/OutputReport.h"
+#include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "sample/base/NewSampleSteps.h"
@@ -38,6 +42,7 @@
 #include "sample/tube/gui/SampleTubeEditorMakers.h"
 #include "storage/cache/CacheHooks.h"
 #include "storage/gui/ReportDestEditing.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "storage/gui/combos/ComboBrowse.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
@@ -52,7 +57,7 @@
 namespace {
 
 // Each answer asks the main frame that stands at the time; without one no file counts as
-// shown. Report output is not part of the program yet.
+// shown.
 void InstallSampleShellAnswers()
 {
     SSampleShellHooks hooks;
@@ -67,6 +72,19 @@ void InstallSampleShellAnswers()
         return window != nullptr ? window->GetDocument() : nullptr;
     };
     SetSampleShellHooks(std::move(hooks));
+}
+
+// A finished report goes to the report windows with the main window as their owner; a
+// report without a destination record is shown.
+void InstallSampleReportOutput()
+{
+    SetSampleReportOutput([](std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file) {
+        if (!model)
+            return false;
+        const CReportDest screen(CReportFrame::kToScreen, CFileSpec(), 1, 1, kFileTypeReport, 1);
+        OutputReport(FindProgramMainFrame(), std::move(model), destination ? *destination : screen, file);
+        return true;
+    });
 }
 
 }  // namespace
@@ -114,6 +132,8 @@ void InstallProgramHooks()
     // documents are samples; and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentTest();
     InstallSampleShellAnswers();
+    // The report windows (reports/output/gui) for the sample documents' finished reports.
+    InstallSampleReportOutput();
     // The view framework's way to the live main frame (app) for the views (ui), and the
     // sample window's hiding (sample/document/gui) for the samples (sample/document).
     InstallMainFrameSources();

@@ -351,6 +351,10 @@ void CMainFrameBase::UpdateDocumentMenuStates(bool restricted)
     m_menu->EnableMenuItem(kSaveAllCommand, any);
     const CDefaults* defaults = GetDefaults();
     m_menu->EnableMenuItem(kServiceModeItem, defaults && defaults->IsServiceMode());
+    if (IsActiveChildSelfSaving()) {
+        m_menu->EnableMenuItem(kSaveCommand, true);
+        m_menu->EnableMenuItem(kSaveAsCommand, true);
+    }
 
     // With accounts in force only a developer saves under another name, and only samples
     // are saved by others.

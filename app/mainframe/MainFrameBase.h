@@ -203,6 +203,9 @@ public:
     CWindowPlacementSetting& GetPlacement() const { return *m_placement; }
 
 protected:
+    // Whether the active child window saves what it shows itself (a report window), so that
+    // Save and Save As stay offered while it is active.
+    virtual bool IsActiveChildSelfSaving() const { return false; }
     void closeEvent(QCloseEvent* event) override;
     // Binds the document commands once, on the first document type: the shell's own
     // (1294); the program's frame adds those that drive its documents.

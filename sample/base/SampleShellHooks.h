@@ -3,7 +3,7 @@
 // rank above them: whether a document window shows a file with unsaved changes and which
 // document it shows, and the output of a finished report model. The application installs
 // them at start-up; without them no file counts as shown, and a report has nowhere to go
-// (OutputReport answers false).
+// (the output answers false).
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +33,6 @@ const SSampleShellHooks& GetSampleShellHooks();
 using SampleReportOutput =
     std::function<bool(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)>;
 struct SSampleReportOutputTag;
-// Upward hook: the report windows (reports/output) show a report; they are not part of
-// the program yet, so a report has nowhere to go.
+// Upward hook: the report windows (reports/output/gui) show, print or write a report.
 void SetSampleReportOutput(SampleReportOutput output);
 const SampleReportOutput& GetSampleReportOutput();

@@ -70,6 +70,28 @@ void CDocumentWindowServices::RegisterCommandHandlers()
 
 // ---- Report windows ------------------------------------------------------------------------
 
+void CDocumentWindowServices::RegisterReportSaveHandlers()
+{
+    SEventHandler entry;
+    entry.kind = kEventMenuCommand;
+    entry.listener = &m_frame;
+    entry.idFirst = entry.idLast = CMainFrameBase::kSaveCommand;
+    entry.handler = [this](zEvent* event) { return OnSaveReport(event); };
+    m_frame.GetMainMenu().AddHandler(entry);
+    entry.idFirst = entry.idLast = CMainFrameBase::kSaveAsCommand;
+    m_frame.GetMainMenu().AddHandler(entry);
+}
+
+int CDocumentWindowServices::OnSaveReport(zEvent* event)
+{
+    CReportFrame* report = FindActiveReportFrame(m_frame);
+    if (!report)
+        return 0;
+    report->OnCommand(event->id == CMainFrameBase::kSaveCommand ? CReportFrame::kSaveCommand
+                                                                 : CReportFrame::kSaveAsCommand);
+    return 1;
+}
+
 int CDocumentWindowServices::OnCloseAllReports(zEvent*)
 {
     // Posted, not closed at once: a report window may still be handling what led here.
@@ -209,7 +231,15 @@ CDocumentWindowServices& BindDocumentWindowServices(CMainFrameBase& frame)
     auto* services = new CDocumentWindowServices(frame);
     services->RegisterCommandHandlers();
     BindDocumentSaveAs(frame);
+    services->RegisterReportSaveHandlers();
     return *services;
+}
+
+CReportFrame* FindActiveReportFrame(const CMainFrameBase& frame)
+{
+    const QMdiArea* area = frame.GetMdiArea();
+    const QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? dynamic_cast<CReportFrame*>(sub->widget()) : nullptr;
 }
 
 CDocumentWindowServices* FindDocumentWindowServices(const CMainFrameBase& frame)

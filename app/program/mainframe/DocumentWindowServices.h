@@ -20,6 +20,7 @@ class CCoordSubset;
 class CFAttrGroup;
 class CFileSpec;
 class CMainFrameBase;
+class CReportFrame;
 struct zEvent;
 
 class CDocumentWindowServices : public QObject {
@@ -40,6 +41,8 @@ public:
     // Binds the commands on the frame's main menu (with the frame as listener, so that the
     // frame's closing sequence takes them away with its own).
     void RegisterCommandHandlers();
+    // Binds Save and Save As for an active report window, ahead of the documents' own.
+    void RegisterReportSaveHandlers();
 
     // ---- Attributes of files not written yet ----------------------------------------------
     // Stores a copy of the group unless the file exists or the path is held already (the
@@ -68,6 +71,9 @@ public:
 
     // ---- Commands ------------------------------------------------------------------------
     int OnCloseAllReports(zEvent* event);
+    // Save (1002) and Save As (1000) with a report window active reach the window as its
+    // own Save and Save As; 0 (not handled) without one.
+    int OnSaveReport(zEvent* event);
     int OnEditDefaultSample(zEvent* event);
 
 private:
@@ -80,5 +86,7 @@ private:
 
 // Makes the frame's services (once; later calls only return them) and binds their commands.
 CDocumentWindowServices& BindDocumentWindowServices(CMainFrameBase& frame);
+// The report window that is the frame's active child; null when another window (or none) is.
+CReportFrame* FindActiveReportFrame(const CMainFrameBase& frame);
 // The frame's services; null before BindDocumentWindowServices.
 CDocumentWindowServices* FindDocumentWindowServices(const CMainFrameBase& frame);

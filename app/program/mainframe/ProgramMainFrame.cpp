@@ -41,6 +41,11 @@ void CProgramMainFrame::UpdateMenuStates()
     GetMainMenu().EnableMenuItem(CExportCommand::kExportCommand, exportCommand && exportCommand->HasHandlers());
 }
 
+bool CProgramMainFrame::IsActiveChildSelfSaving() const
+{
+    return FindActiveReportFrame(*this) != nullptr;
+}
+
 void CProgramMainFrame::BindDocumentCommands()
 {
     CMainFrameBase::BindDocumentCommands();

@@ -32,6 +32,8 @@ public:
     // The shell's menu states; export (1016) is grayed while the report output gave the
     // frame no export handler, so that the command never does nothing without a word.
     void UpdateMenuStates() override;
+    // A report window saves its report itself.
+    bool IsActiveChildSelfSaving() const override;
 
     // Command 1300: a new method wizard window, when the frame has a factory. Always true.
     bool RunMethodWizard();

@@ -83,7 +83,7 @@ TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
     EXPECT_TRUE(CheckProgramHooks());
     // What waits on the report windows and the instrument side is named apart.
     EXPECT_EQ(KnownHookGaps(), (std::vector<std::string>{"SetExportHandlerMaker",
-                                                         "SetPdfOutputCheck", "SetSampleReportOutput",
+                                                         "SetPdfOutputCheck",
                                                          "SetDegasStationUnits"}));
     // The storage layer's sections learn that the program's main window is the main frame.
     EXPECT_TRUE(IsMainWindowMainFrame());

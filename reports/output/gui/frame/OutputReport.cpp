@@ -62,6 +62,17 @@ void ShowFrame(CReportFrame& frame)
 
 }  // namespace
 
+CFileSpec MakeReportOutputFile(const CReportDest& destination, const CFileSpec& source)
+{
+    CFileSpec file;
+    file.ResolveFrom(destination.GetFileSpec());
+    ReplaceStarInStem(file, source);
+    if (destination.GetDestination() == CReportFrame::kToFile)
+        if (const char16_t* extension = ExtensionOfType(destination.GetFileType()))
+            file.SetExtension(CStr(extension));
+    return file;
+}
+
 void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
                   const CFileSpec& source)
 {
@@ -71,18 +82,12 @@ void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CRe
         return;
     CRSysView* view = frame->GetView();
 
-    CFileSpec file;
-    file.ResolveFrom(destination.GetFileSpec());
-    ReplaceStarInStem(file, source);
-
+    CFileSpec file = MakeReportOutputFile(destination, source);
     if (where == CReportFrame::kToPrinter) {
         for (std::uint16_t copy = 0; copy < destination.GetCopies(); ++copy)
             view->Print();
     } else if (where == CReportFrame::kToFile) {
-        const std::uint16_t fileType = destination.GetFileType();
-        if (const char16_t* extension = ExtensionOfType(fileType))
-            file.SetExtension(CStr(extension));
-        if (fileType == kFileTypeReport && model->WarnOnReportFile())
+        if (destination.GetFileType() == kFileTypeReport && model->WarnOnReportFile())
             CLogMessage().Notice(kReportFileNotice, 1);
         view->Export(file);
     }

@@ -13,3 +13,8 @@ class QWidget;
 
 void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
                   const CFileSpec& source);
+
+// The file a report goes to: the destination's file with the source file's stem in place of
+// a "*" in its stem (what follows the star is dropped) and, for a file destination, the
+// extension of the file type (types 5 and above 6 keep the name's own).
+CFileSpec MakeReportOutputFile(const CReportDest& destination, const CFileSpec& source);

@@ -24,6 +24,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/frame/ReportFrameList.h"
+#include "reports/output/gui/view/ReportSaveChooser.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -91,6 +92,30 @@ TEST_F(DocumentWindowServicesTest, CloseAllReportsClosesEveryReportWindow)
     EXPECT_FALSE(reports[1]);
     EXPECT_TRUE(GetReportFrames().empty());
     EXPECT_TRUE(frame->GetMdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(DocumentWindowServicesTest, SaveAndSaveAsReachTheActiveReportWindow)
+{
+    std::vector<std::string> starts;
+    SetReportSaveChooser([&starts](const CFileSpec& start, const std::vector<std::int32_t>&) {
+        starts.push_back(start.GetFileName().ToUtf8());
+        return CFileSpec();
+    });
+    auto* report = new CReportFrame;
+    ASSERT_TRUE(report->Create(frame.get(), std::make_shared<CReportModel>(), CReportFrame::kToScreen));
+    report->SetReportPath(CStr(u"/data/S123.REP"));
+    report->GetSubWindow()->show();
+    frame->GetMdiArea()->setActiveSubWindow(report->GetSubWindow());
+    ASSERT_EQ(FindActiveReportFrame(*frame), report);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kSaveCommand)->isEnabled());
+    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kSaveAsCommand)->isEnabled());
+
+    for (const unsigned id : {CMainFrameBase::kSaveCommand, CMainFrameBase::kSaveAsCommand})
+        Command(id);
+    Settle();
+    EXPECT_EQ(starts, (std::vector<std::string>{"S123.REP", "S123.REP"}));
+    SetReportSaveChooser({});
 }
 
 TEST_F(DocumentWindowServicesTest, CloseAllReportsWithoutReportWindowsLeavesDocumentsAlone)
