@@ -99,6 +99,7 @@ private:
     std::int32_t m_reportStartPage = 0;
     CReportTypeWin* m_currentPrintPage = nullptr;
     CRSPrintDlg* m_printDialog = nullptr;  // a child of the view, kept from prepare to the next job
+    bool m_toldNoPrinter = false;          // a window without a printer says so once
     bool m_printAllWithoutDialog = false;
     bool m_printing = false;
     bool m_savingAs = false;

@@ -73,8 +73,12 @@ bool CRSysView::OnPreparePrinting(QPrinter& printer)
     m_printDialog = nullptr;
     const bool direct = m_printAllWithoutDialog;
     if (!SetUpDefaultPrinter(printer)) {
-        CWnd owner(this);
-        CLogMessage().Warning(kNoPrinter, &owner);
+        // Once per window: a report printed in several copies asks once per copy.
+        if (!m_toldNoPrinter) {
+            CWnd owner(this);
+            CLogMessage().Warning(kNoPrinter, &owner);
+            m_toldNoPrinter = true;
+        }
         m_printing = false;
         return false;
     }

@@ -229,12 +229,12 @@ TEST_F(ReportPrinting, WithoutAPrinterTheUserIsToldOnceAndNothingPrints)
     CRSysView* view = ThreeReports();
     ASSERT_NE(view, nullptr);
     PrinterSetUpSeam() = [](QPrinter&) { return false; };
+    // Two copies, then a request with the dialog, which does not come up: one warning.
     view->Print();
-    // No dialog comes up: the job ends before it.
+    view->Print();
     view->PrintWithDialog();
-    ASSERT_EQ(shown->shown.size(), 2u);
-    for (const ShownMessage& message : shown->shown)
-        EXPECT_EQ(message.text, "No printer is installed. Nothing was printed.");
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0].text, "No printer is installed. Nothing was printed.");
     EXPECT_FALSE(Printed());
 }
 
