@@ -34,6 +34,7 @@
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/DirectoryCategories.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/bench/BenchApplication.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -42,19 +43,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFilesPerFolder = 3750;
 constexpr std::uintmax_t kProgramSize = 171u * 1024 * 1024;
-
-// The benches share one process: an application object another bench made serves here.
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "vestra_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);  // kept to the end of the process, as the others' are
-}
 
 CStr Utf8Text(const fs::path& path) { return CStr::FromUtf8(path.string()); }
 
@@ -179,7 +167,7 @@ void RunOpenDialog(const std::function<void(CShellFileDialog&)>& steps)
 
 void BM_OpenFileDialogOnAFolderOf3750Files(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     Folder();
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -194,7 +182,7 @@ BENCHMARK(BM_OpenFileDialogOnAFolderOf3750Files)->UseManualTime()->Unit(benchmar
 
 void BM_ChangeFolderToAnotherOf3750Files(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureBenchApplication();
     Folder();
     for (auto _ : state) {
         RunOpenDialog([&](CShellFileDialog& dialog) {

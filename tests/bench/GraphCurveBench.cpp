@@ -18,22 +18,12 @@
 #include "reports/output/gui/graph/GraphAxisView.h"
 #include "reports/output/gui/graph/GraphCurveView.h"
 #include "reports/output/gui/pages/ReportGraphWin.h"
+#include "tests/bench/BenchApplication.h"
 
 namespace {
 
 constexpr int kCurves = 8;
 constexpr int kPoints = 10000;
-
-void EnsureGuiApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "vestra_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(argc, argv);  // kept to the end of the process; windows need widgets
-}
 
 // Curve c over two new columns of sine values on axes 1 and 2: the first half smoothed
 // lines, the others straight lines with symbols.
@@ -57,7 +47,7 @@ void BindCurve(CRSGraphCurveData& curve, int c, std::vector<std::unique_ptr<CDat
 
 void BM_GraphCurvesDraw8x10000(benchmark::State& state)
 {
-    EnsureGuiApplication();
+    EnsureBenchApplication();
     CRSGraphAxisData xData(kAxisBottomX, 1);
     CRSGraphAxisData yData(kAxisLeftY, 2);
     for (CRSGraphAxisData* axis : {&xData, &yData}) {
@@ -90,7 +80,7 @@ void BM_GraphCurvesDraw8x10000(benchmark::State& state)
 
 void BM_GraphWindowLayoutAndDraw8x10000(benchmark::State& state)
 {
-    EnsureGuiApplication();
+    EnsureBenchApplication();
     CReportGraphData graph;
     graph.InitTitles();
     graph.SetTitle(CStr(u"Isotherm"));

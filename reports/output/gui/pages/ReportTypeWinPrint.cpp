@@ -36,6 +36,9 @@ std::int32_t CReportTypeWin::CountPrintPages(QPainter& dc)
     if (views.size() == 2 && m_headerView != nullptr) {
         for (CReportDataItemViewBase* view : views)
             if (view != m_headerView && HasKind(view, kItemGraph)) {
+                // The header is placed as on any page, or it would print nothing.
+                m_headerView->SetDeviceOrigin(m_printOffsetX, m_printOffsetY);
+                m_headerView->PlaceOnPage(dc, m_firstPageRect, m_bodyRect);
                 view->FitOnPage(dc, m_firstPageRect, m_bodyRect);
                 m_pageCount = 1;
                 return m_pageCount;

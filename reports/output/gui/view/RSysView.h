@@ -55,7 +55,7 @@ public:
     // The print dialog first; ignored while a job runs.
     void PrintWithDialog();
     // The print hooks, in the order the job calls them; false stops the job.
-    bool OnPreparePrinting();
+    bool OnPreparePrinting(QPrinter& printer);
     void OnBeginPrinting(QPainter& dc, QPrinter& printer);
     void OnPrintPage(QPainter& dc, std::int32_t page);
     void OnEndPrinting();
@@ -84,6 +84,8 @@ private:
     void PlaceSplitter();
     // Clears the empty tab before the first report tab.
     void LeaveEmptyTabs();
+    // The framework's print command: prepare, begin, each page, end.
+    void RunPrintJob();
 
     CRptTabCtrl m_tabs;
     CSelectedReportList m_selected;
@@ -96,6 +98,8 @@ private:
     std::int32_t m_totalPages = 0;
     std::int32_t m_reportStartPage = 0;
     CReportTypeWin* m_currentPrintPage = nullptr;
+    CRSPrintDlg* m_printDialog = nullptr;  // a child of the view, kept from prepare to the next job
+    bool m_toldNoPrinter = false;          // a window without a printer says so once
     bool m_printAllWithoutDialog = false;
     bool m_printing = false;
     bool m_savingAs = false;

@@ -1,9 +1,141 @@
-// SCAFFOLD: replaced by the print job before this branch lands.
-#include "reports/output/gui/view/RSysView.h"
+// The report view's print job. A job prints the chosen reports one after the other, each
+// through a hidden page window of its own, and numbers the pages through the whole job:
+// every header reads "page n of m" with m the pages of all the job's reports.
+#include <QPainter>
+#include <QPrinter>
+#include <vector>
 
-void CRSysView::Print() {}
-void CRSysView::PrintWithDialog() {}
-bool CRSysView::OnPreparePrinting() { return false; }
-void CRSysView::OnBeginPrinting(QPainter&, QPrinter&) {}
-void CRSysView::OnPrintPage(QPainter&, std::int32_t) {}
-void CRSysView::OnEndPrinting() {}
+#include "core/log/LogMessage.h"
+#include "platform/gui/Wnd.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/view/RSPrintDlg.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "reports/output/gui/view/ReportPrinter.h"
+
+namespace {
+
+constexpr unsigned int kNoPrinter = 3089;
+const char16_t* const kPrintPageName = u"Temp Printing Report";
+
+}  // namespace
+
+void CRSysView::Print()
+{
+    // The job runs inside this call; a request from within it (a dialog's loop) would
+    // restart the page count under the running job.
+    if (m_printing)
+        return;
+    m_printAllWithoutDialog = true;
+    m_pageCounter = 0;
+    std::vector<CReportTypeData*> reports;
+    CollectReportTypes(reports);
+    CSelectedReportList all;
+    for (CReportTypeData* report : reports)
+        all.emplace_back(static_cast<std::int32_t>(all.size()), report->GetName());
+    SetSelectedReports(all);
+    m_printing = true;
+    RunPrintJob();
+}
+
+void CRSysView::PrintWithDialog()
+{
+    if (m_printing)
+        return;
+    m_printing = true;
+    m_printAllWithoutDialog = false;
+    m_pageCounter = 0;
+    RunPrintJob();
+}
+
+void CRSysView::RunPrintJob()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!OnPreparePrinting(printer))
+        return;
+    QPainter dc;
+    if (dc.begin(&printer)) {
+        OnBeginPrinting(dc, printer);
+        for (std::int32_t page = 1; page <= m_totalPages; ++page) {
+            if (page > 1)
+                printer.newPage();
+            OnPrintPage(dc, page);
+        }
+        dc.end();
+    }
+    OnEndPrinting();
+}
+
+bool CRSysView::OnPreparePrinting(QPrinter& printer)
+{
+    delete m_printDialog;
+    m_printDialog = nullptr;
+    const bool direct = m_printAllWithoutDialog;
+    if (!SetUpDefaultPrinter(printer)) {
+        // Once per window: a report printed in several copies asks once per copy.
+        if (!m_toldNoPrinter) {
+            CWnd owner(this);
+            CLogMessage().Warning(kNoPrinter, &owner);
+            m_toldNoPrinter = true;
+        }
+        m_printing = false;
+        return false;
+    }
+    if (!direct) {
+        m_printDialog = new CRSPrintDlg(this);
+        if (m_printDialog->exec() != QDialog::Accepted || !ChoosePrinter(printer, this)) {
+            m_printing = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+void CRSysView::OnBeginPrinting(QPainter& dc, QPrinter& printer)
+{
+    if (!m_printAllWithoutDialog && m_printDialog != nullptr)
+        SetSelectedReports(m_printDialog->GetChosenReports());
+    m_totalPages = 0;
+    const SPixelRect drawing{0, 0, printer.width(), printer.height()};
+    CReportModel& model = GetModel();
+    for (const auto& [index, name] : m_selected) {
+        CReportTypeData* report = model.FindReportType(name);
+        if (report == nullptr)
+            continue;
+        auto page = std::make_unique<CReportTypeWin>(CReportTypeWin::kWholePage);
+        page->Create(CStr(kPrintPageName), {0, 0, 0, 0}, this);
+        page->hide();
+        page->AttachReport(report);
+        page->PreparePrint(dc, drawing);
+        m_totalPages += page->CountPrintPages(dc);
+        m_printPages.push_back(std::move(page));
+    }
+    m_reportStartPage = 1;
+    m_currentPrintPage = m_printPages.empty() ? nullptr : m_printPages.front().get();
+}
+
+void CRSysView::OnPrintPage(QPainter& dc, std::int32_t page)
+{
+    dc.setBackgroundMode(Qt::TransparentMode);
+    // The current report's pages are done: the next report starts on this page.
+    while (m_currentPrintPage != nullptr && page - m_reportStartPage >= m_currentPrintPage->GetPageCount()) {
+        if (!m_selected.empty())
+            m_selected.erase(m_selected.begin());
+        m_printPages.pop_front();
+        m_currentPrintPage = m_printPages.empty() ? nullptr : m_printPages.front().get();
+        m_reportStartPage = page;
+    }
+    if (m_currentPrintPage == nullptr)
+        return;
+    m_currentPrintPage->PrintPage(dc, page - m_reportStartPage, m_pageCounter, m_totalPages);
+    ++m_pageCounter;
+}
+
+void CRSysView::OnEndPrinting()
+{
+    m_printPages.clear();
+    m_currentPrintPage = nullptr;
+    m_printing = false;
+    m_savingAs = false;
+}

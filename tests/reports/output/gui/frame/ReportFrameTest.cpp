@@ -12,6 +12,7 @@
 #include "reports/output/gui/frame/ReportFrameList.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
+#include "reports/output/gui/view/ReportPrinter.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 
@@ -56,6 +57,8 @@ TEST(ReportOutputFile, TheStarTakesTheSourceStemAndTheTypeTheExtension)
 TEST_F(ReportOutput, PrinterAndFileFramesAreNeverShownAndCloseAfterTheWork)
 {
     const std::string out = (folder / "*.rep").string();
+    // The printer is a PDF file, so that no machine's printers (or their absence) show.
+    PrinterSetUpSeam() = PrintToPdfFile(QString::fromStdString((folder / "printed.pdf").string()));
     const struct {
         CReportDest destination;
         const char* written;  // the file the work leaves, or none
@@ -79,6 +82,7 @@ TEST_F(ReportOutput, PrinterAndFileFramesAreNeverShownAndCloseAfterTheWork)
             std::filesystem::remove(folder / c.written);
         }
     }
+    PrinterSetUpSeam() = {};
     EXPECT_TRUE(ShownTexts().empty());
 }
 
