@@ -115,8 +115,9 @@ TEST_F(ReportOutput, AReportFileFirstShowsTheNoticeWhenTheModelAsks)
         Settle();
         EXPECT_TRUE(std::filesystem::exists(folder / "S123.REP"));
         EXPECT_EQ(shown->shown.size(), warn ? 1u : 0u);
-        if (warn)
+        if (warn) {
             EXPECT_NE(shown->shown[0].text.find("only by this program"), std::string::npos);
+        }
     }
 }
 
@@ -124,7 +125,8 @@ TEST_F(ReportOutput, AReportFileFirstShowsTheNoticeWhenTheModelAsks)
 // as it was (the writer goes through a temporary file, whose longer name cannot be made here).
 TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReportedAndAnOldOneStaysWhole)
 {
-    const std::string longName = std::string(250, 'r') + ".REP";
+    std::string longName(250, 'r');
+    longName += ".REP";
     std::ofstream(folder / longName) << "old report";
     const struct {
         std::string path;
