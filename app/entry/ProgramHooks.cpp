@@ -21,6 +21,7 @@
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
+#include "reports/output/gui/options/GraphAxisSubEditor.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "sample/base/NewSampleSteps.h"
@@ -85,6 +86,8 @@ void InstallProgramHooks()
     InstallOverlaySelector();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();
+    // The fields of an adjustable graph axis (reports/output/gui) for its options (reports/model).
+    InstallGraphAxisSubEditorMaker();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
