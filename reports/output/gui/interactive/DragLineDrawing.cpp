@@ -1,6 +1,7 @@
 #include "reports/output/gui/interactive/DragLineDrawing.h"
 
 #include <QPainter>
+#include <QWidget>
 
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/output/graph/ClippedSegment.h"
@@ -51,4 +52,11 @@ void DrawEdgeMarker(QPainter& dc, const SPixelRect& plot, int side, std::int32_t
 {
     const std::int32_t x = side < 0 ? plot.left - kEdgeMarkerGap : plot.right + kEdgeMarkerGap;
     dc.drawLine(x, y1, x, y2);
+}
+
+void ShowSizingCursor(QWidget& window, bool sizing)
+{
+    const Qt::CursorShape shape = sizing ? Qt::SizeHorCursor : Qt::ArrowCursor;
+    if (window.cursor().shape() != shape)
+        window.setCursor(shape);
 }

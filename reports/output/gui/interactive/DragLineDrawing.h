@@ -1,6 +1,6 @@
 #pragma once
 // What the point and range windows share: the axes their lines follow and the clipped
-// drawing of the lines.
+// drawing of the lines, and the cursor over them.
 
 #include <cstdint>
 
@@ -9,6 +9,7 @@
 class CReportGraphWin;
 class CRSGraphAxisView;
 class QPainter;
+class QWidget;
 
 // The first bottom x axis view and the first left y axis view; false unless both exist.
 bool GetMainAxes(const CReportGraphWin& window, CRSGraphAxisView*& x, CRSGraphAxisView*& y);
@@ -21,3 +22,6 @@ void DrawClippedVertical(QPainter& dc, const SPixelRect& plot, std::int32_t a, s
 // The mark of a range edge off the axis: a vertical line from y1 to y2, three pixels outside
 // the plot's left edge (side < 0) or right edge.
 void DrawEdgeMarker(QPainter& dc, const SPixelRect& plot, int side, std::int32_t y1, std::int32_t y2);
+// The west-east sizing cursor over a line that can be dragged, the arrow elsewhere (set only
+// when it changes).
+void ShowSizingCursor(QWidget& window, bool sizing);

@@ -20,6 +20,8 @@ constexpr std::uint32_t kLineColors[] = {0xE10000, 0x8000, 0xE0};
 
 CReportGraphPointWin::CReportGraphPointWin(std::int32_t count)
 {
+    // The lines are found by hovering.
+    setMouseTracking(true);
     SetPointCount(count);
 }
 
@@ -107,15 +109,8 @@ bool CReportGraphPointWin::TakesMouse() const
 
 void CReportGraphPointWin::TrackHover(std::int32_t x, std::int32_t y)
 {
-    if (HitTestPoint(x, y)) {
-        if (m_dragState != kOverLine)
-            setCursor(Qt::SizeHorCursor);
-        m_dragState = kOverLine;
-    } else {
-        if (m_dragState != kIdle)
-            setCursor(Qt::ArrowCursor);
-        m_dragState = kIdle;
-    }
+    m_dragState = HitTestPoint(x, y) ? kOverLine : kIdle;
+    ShowSizingCursor(*this, m_dragState == kOverLine);
 }
 
 bool CReportGraphPointWin::MoveSelectedTo(std::int32_t x, double& value)

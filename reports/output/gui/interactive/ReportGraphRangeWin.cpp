@@ -33,7 +33,11 @@ const std::vector<double>* NumbersOf(const CRSGraphCurveData* curve, std::size_t
 
 }  // namespace
 
-CReportGraphRangeWin::CReportGraphRangeWin() = default;
+CReportGraphRangeWin::CReportGraphRangeWin()
+{
+    // The edges are found by hovering.
+    setMouseTracking(true);
+}
 
 CReportGraphRangeWin::~CReportGraphRangeWin() = default;
 
@@ -166,15 +170,8 @@ void CReportGraphRangeWin::TrackHover(std::int32_t x, std::int32_t y)
     m_hoverX = x;
     m_hoverY = y;
     const SRangeHit hit = HitTestRange(x, y);
-    if (hit.onStart || hit.onEnd) {
-        if (m_dragState == kIdle)
-            setCursor(Qt::SizeHorCursor);
-        m_dragState = hit.onStart ? kOverStart : kOverEnd;
-    } else {
-        if (m_dragState != kIdle)
-            setCursor(Qt::ArrowCursor);
-        m_dragState = kIdle;
-    }
+    m_dragState = hit.onStart ? kOverStart : (hit.onEnd ? kOverEnd : kIdle);
+    ShowSizingCursor(*this, m_dragState != kIdle);
     // The off-axis edge marks follow the hover.
     Invalidate();
 }
