@@ -79,6 +79,15 @@ void Mouse(QWidget& window, QEvent::Type type, QPoint at, Qt::MouseButtons held,
 
 void Hover(QWidget& window, QPoint at) { Mouse(window, QEvent::MouseMove, at, Qt::NoButton); }
 
+// Hovers over a line, takes it and drops it.
+void DragLine(QWidget& window, QPoint from, QPoint to)
+{
+    Hover(window, from);
+    Mouse(window, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Mouse(window, QEvent::MouseMove, to, Qt::LeftButton);
+    Mouse(window, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
 void CtrlClick(QWidget& window, QPoint at)
 {
     Mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::ControlModifier);
@@ -234,10 +243,7 @@ TEST(ReportGraphPointWin, ANonInteractiveGraphHasNoDraggableLines)
     Show(window, g.graph);
     const SPixelRect plot = window.GetPlotRect();
     const QPoint line(XPixel(plot, 50), (plot.top + plot.bottom) / 2);
-    Hover(window, line);
-    Mouse(window, QEvent::MouseButtonPress, line, Qt::LeftButton);
-    Mouse(window, QEvent::MouseMove, line + QPoint(30, 0), Qt::LeftButton);
-    Mouse(window, QEvent::MouseButtonRelease, line + QPoint(30, 0), Qt::NoButton);
+    DragLine(window, line, line + QPoint(30, 0));
     EXPECT_EQ(window.GetDragState(), CReportGraphPointWin::kIdle);
     EXPECT_TRUE(receiver.moves.empty());
     EXPECT_EQ(window.GetPoint(0), 50);
@@ -385,10 +391,7 @@ TEST(ReportGraphRangeWin, ReceiversGetTheSmallerValueFirstWhicheverEdgeIsLarger)
         const std::int32_t mid = (plot.top + plot.bottom) / 2;
         const QPoint at(XPixel(plot, c.grabbed), mid);
         const QPoint drop(XPixel(plot, c.dropValue), mid);
-        Hover(window, at);
-        Mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        Mouse(window, QEvent::MouseMove, drop, Qt::LeftButton);
-        Mouse(window, QEvent::MouseButtonRelease, drop, Qt::NoButton);
+        DragLine(window, at, drop);
         const double other = c.grabbed == c.start ? c.end : c.start;
         const double low = std::min(other, XValue(plot, drop.x()));
         const double high = std::max(other, XValue(plot, drop.x()));
@@ -472,10 +475,7 @@ TEST(ReportGraphRangeWin, DraggedRangesHandAsManyFlagsAsTheFirstCurveHasXValues)
         Show(window, g.graph);
         const SPixelRect plot = window.GetPlotRect();
         const QPoint at(XPixel(plot, 80), (plot.top + plot.bottom) / 2);
-        Hover(window, at);
-        Mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        Mouse(window, QEvent::MouseMove, at + QPoint(10, 0), Qt::LeftButton);
-        Mouse(window, QEvent::MouseButtonRelease, at + QPoint(10, 0), Qt::NoButton);
+        DragLine(window, at, at + QPoint(10, 0));
         ASSERT_EQ(editor.selections.size(), 2u);
         for (const SRangeCall& call : editor.selections)
             EXPECT_EQ(call.flags, c.handed);
