@@ -171,6 +171,11 @@ void CDefaults::SetGraphDefaults(const std::array<bool, 8>& grid, bool majorStyl
     SaveGraphDefaults();
 }
 
+void CDefaults::SetNonInteractiveGraphs(std::uint16_t value) {
+    m_grid.nonInteractiveGraphs = value;
+    SetGraphGridDefaults(m_grid);
+}
+
 bool CDefaults::SaveGraphDefaults() {
     bool saved = GetBaseUnits().SaveSettings(m_settings);
     saved = m_settings.WriteString(kPrivate, CStr(u"FillHist"), IntsText({m_fillHistogram ? 1 : 0})) && saved;

@@ -58,6 +58,10 @@ public:
     // the same settings, which these defaults keep current).
     void SetXAxisGrid(CRSGraphAxisData& axis) const { m_grid.SetXAxisGrid(axis); }
     void SetYAxisGrid(CRSGraphAxisData& axis) const { m_grid.SetYAxisGrid(axis); }
+    // Non-zero makes the graphs of the interactive report editors non-interactive; kept for
+    // the session only (0 at every start), the report side reading the program's copy.
+    std::uint16_t GetNonInteractiveGraphs() const { return m_grid.nonInteractiveGraphs; }
+    void SetNonInteractiveGraphs(std::uint16_t value);
 
     // The graph-defaults dialog; accepted, its values are stored and saved.
     void EditGraphDefaults();

@@ -25,6 +25,7 @@
 #include "reports/output/gui/dest/InstallReportDestinations.h"
 #include "reports/output/gui/frame/OutputReport.h"
 #include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/options/GraphAxisSubEditor.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
 #include "reports/output/gui/overlay/OverlaySelector.h"
 #include "reports/output/gui/select/ReportSelectDlg.h"
@@ -106,6 +107,8 @@ void InstallProgramHooks()
     InstallReportSelectDialog();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();
+    // The fields of an adjustable graph axis (reports/output/gui) for its options (reports/model).
+    InstallGraphAxisSubEditorMaker();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

@@ -1,5 +1,7 @@
 #include "reports/model/ReportsModelLibrary.h"
 
+#include "reports/model/options/GraphAxisOptions.h"
+#include "reports/model/options/GraphAxisSubEditorMaker.h"
 #include "reports/model/options/ImportedPoreDataSet.h"
 #include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/model/overlay/OverlayList.h"
@@ -19,6 +21,7 @@ void RegisterReportsModelLibrary()
     RegisterOverlayListDescription();
     RegisterImportedPoreDataSetDescription();
     RegisterReportOptionsSubsetDescription();
+    RegisterGraphAxisOptionsDescription();
 }
 
 NHooks::HookList ReportsModelLibraryHooks()
@@ -32,6 +35,8 @@ NHooks::HookList ReportsModelLibraryHooks()
             "SetImportedDataEditRunner", "the imported pore data open their editing dialog, a window of reports/output/gui"),
         NHooks::Hook<ImportedDataRunner, SImportedDataClipboardRunnerTag>(
             "SetImportedDataClipboardRunner", "the imported pore data open their clipboard dialog, a window of reports/output/gui"),
+        NHooks::Hook<GraphAxisSubEditorMaker, SGraphAxisSubEditorMakerTag>(
+            "SetGraphAxisSubEditorMaker", "a graph axis's options make the fields that edit them, a sub-editor of reports/output/gui"),
         NHooks::KnownGap<PdfOutputCheck, SPdfOutputCheckTag>(
             "SetPdfOutputCheck", "the destination record asks whether the report output (reports/output) can write PDF; the PDF writer comes with the report windows"),
     };

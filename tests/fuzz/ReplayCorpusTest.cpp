@@ -21,6 +21,7 @@
 #include "tests/fuzz/GasDescriptionFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
+#include "tests/fuzz/GraphAxisOptionsFuzzTarget.h"
 #include "tests/fuzz/GraphScaleFuzzTarget.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
@@ -86,6 +87,7 @@ constexpr Target kTargets[] = {
     {"style_files", &FuzzStyleFiles},
     {"graph_scale", &FuzzGraphScale},
     {"report_picture", &FuzzReportPicture},
+    {"graph_axis_options", &FuzzGraphAxisOptions},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -177,6 +179,11 @@ TEST(FuzzCorpusReplay, StyleSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, GraphScaleSeedsPassTheirTarget)
 {
     CheckSeeds(MakeGraphScaleSeeds(), std::span(&TargetNamed("graph_scale"), 1));
+}
+
+TEST(FuzzCorpusReplay, GraphAxisOptionsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeGraphAxisOptionsSeeds(), std::span(&TargetNamed("graph_axis_options"), 1));
 }
 
 TEST(FuzzCorpusReplay, PictureSeedsPassTheirTarget)

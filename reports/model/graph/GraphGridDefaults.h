@@ -1,11 +1,13 @@
 #pragma once
 // SGraphGridDefaults: the user's default grid of report graphs (which grid levels a
-// linear or a logarithmic x or y axis gets, and whether major and minor lines are dotted).
+// linear or a logarithmic x or y axis gets, and whether major and minor lines are dotted),
+// and the switch that makes the graphs of the interactive report editors non-interactive.
 // The application's defaults own the setting and keep the program's copy current; report
 // types and report windows apply it to new axes without reaching the application. Until
 // the defaults set it, every flag is off and axes get no grid.
 
 #include <array>
+#include <cstdint>
 
 class CRSGraphAxisData;
 
@@ -14,6 +16,9 @@ struct SGraphGridDefaults {
     std::array<bool, 8> grid{};
     bool majorDotted = false;  // major lines dotted, else solid
     bool minorDotted = false;
+    // Non-zero: the interactive editors' graphs take no drags, clicks or context menu.
+    // Held for the session only; no settings file entry keeps it.
+    std::uint16_t nonInteractiveGraphs = 0;
 
     // Major and minor grid styles of an x axis, by its linear flag.
     void SetXAxisGrid(CRSGraphAxisData& axis) const;

@@ -557,7 +557,8 @@ void CReportGraphWin::DrawGraph(QPainter& dc)
         DrawStacked(dc);
     else
         DrawNormal(dc);
-    DrawMarkers(dc);
+    if (!m_drawingPicture)
+        DrawMarkers(dc);
 }
 
 void CReportGraphWin::DrawNormal(QPainter& dc)
@@ -675,10 +676,10 @@ void CReportGraphWin::paintEvent(QPaintEvent*)
         m_picture = QImage(size, QImage::Format_RGB32);
         m_picture.fill(palette().color(QPalette::Base));
         QPainter dc(&m_picture);
-        if (IsStackedMode())
-            DrawStacked(dc);
-        else
-            DrawNormal(dc);
+        // Through the virtual drawing, so that what derived windows add is in the picture.
+        m_drawingPicture = true;
+        DrawGraph(dc);
+        m_drawingPicture = false;
         m_pictureValid = true;
     }
     // The crosshairs and the zoom rectangle are inverted over a copy of the picture.

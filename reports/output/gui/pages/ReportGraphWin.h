@@ -145,8 +145,14 @@ public:
     std::int32_t MarkerY(int index) const { return m_markerY.at(static_cast<std::size_t>(index)); }
     // Sets the zoom rectangle's corners (what a drag leaves).
     void SetZoomCorners(std::int32_t startX, std::int32_t startY, std::int32_t x, std::int32_t y);
+    bool IsZooming() const { return m_zooming != 0; }
 
 protected:
+    // While a line is dragged over the graph, rebuilding the views keeps the axes' ranges.
+    void SetMarkerDrag(bool on) { m_markerDrag = on ? 1 : 0; }
+    // The cached picture is drawn afresh at the next paint.
+    void Invalidate();
+    CReportGraphData* Graph() const { return m_graph; }
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -164,8 +170,6 @@ private:
     void DrawZoomRect(QPainter& dc);
     // Lays out for the window (three passes in stacked mode too) and draws afresh.
     void RefreshLayout(bool rebuild);
-    void Invalidate();
-    CReportGraphData* Graph() const { return m_graph; }
     // The non-empty curves (whole chain) in list order.
     std::vector<CRSGraphCurveData*> ListedCurves() const;
     // Axis views in the menu's order: shown y axes, shown x axes, then the depth axis.
@@ -207,5 +211,7 @@ private:
     std::vector<CContext*> m_contexts;
     QImage m_picture;
     bool m_pictureValid = false;
+    // Set while the cached picture is drawn: the crosshairs go over a copy of it instead.
+    bool m_drawingPicture = false;
     bool m_created = false;
 };
