@@ -4,7 +4,6 @@
 // graph window: views made, ranges gathered, laid out and drawn with axes and frame.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -18,22 +17,12 @@
 #include "reports/output/gui/graph/GraphAxisView.h"
 #include "reports/output/gui/graph/GraphCurveView.h"
 #include "reports/output/gui/pages/ReportGraphWin.h"
+#include "tests/bench/BenchApplication.h"
 
 namespace {
 
 constexpr int kCurves = 8;
 constexpr int kPoints = 10000;
-
-void EnsureGuiApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "vestra_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(argc, argv);  // kept to the end of the process; windows need widgets
-}
 
 // Curve c over two new columns of sine values on axes 1 and 2: the first half smoothed
 // lines, the others straight lines with symbols.

@@ -4,7 +4,6 @@
 // to tell the two apart, the same without the drawing).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
@@ -12,22 +11,12 @@
 
 #include "reports/output/gui/live/LiveGraphBase.h"
 #include "ui/frames/VXViewFrame.h"
+#include "tests/bench/BenchApplication.h"
 
 namespace {
 
 constexpr int kCurves = 6;
 constexpr int kPoints = 5000;
-
-void EnsureGuiApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "vestra_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(argc, argv);  // kept to the end of the process; windows need widgets
-}
 
 void BM_LiveGraphAppendAndRefresh6x5000(benchmark::State& state)
 {

@@ -4,7 +4,6 @@
 // other item is a text in a real text window, the rest pictures in real picture windows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <memory>
 
@@ -12,23 +11,13 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "tests/bench/BenchApplication.h"
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "vestra_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(argc, argv);  // kept to the end of the process, as the others' are
-}
-
 void BM_ReportPageLayout200Items(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     CReportTypeData report(CStr(u"Report"));
     CReportDataItemBase* previous = nullptr;
     for (int i = 0; i < 200; ++i) {
