@@ -21,8 +21,6 @@ class IMainMenuHost;
 inline constexpr unsigned int kEditGraphDefaultsCommand = 1031;
 inline constexpr unsigned int kFillHistogramCommand = 1032;
 inline constexpr unsigned int kServiceModeCommand = 1097;
-// Posted to the main window after a graph default changed, so open graphs redraw.
-inline constexpr unsigned int kGraphDefaultsChangedMessage = 1324;
 
 class CDefaults {
 public:

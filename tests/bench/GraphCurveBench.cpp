@@ -4,7 +4,6 @@
 // graph window: views made, ranges gathered, laid out and drawn with axes and frame.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>

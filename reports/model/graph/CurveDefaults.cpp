@@ -21,8 +21,12 @@ std::uint32_t ScaleColorSaturation(std::uint32_t color, double factor)
                              static_cast<int>((color >> 16) & 0xFF)};
     const int mean = (channels[0] + channels[1] + channels[2]) / 3;
     std::uint8_t scaled[3];
+    // In single precision, as the palette's shades have always been computed: a factor
+    // such as 0.54 lands some channels just below a half that double precision reaches.
+    const float scale = static_cast<float>(factor);
     for (int i = 0; i < 3; ++i) {
-        const long value = std::lround(mean + factor * (channels[i] - mean));
+        const long value =
+            std::lround(static_cast<float>(channels[i] - mean) * scale + static_cast<float>(mean));
         scaled[i] = static_cast<std::uint8_t>(std::clamp<long>(value, 0, 255));
     }
     return ColorWord(scaled[0], scaled[1], scaled[2]);

@@ -11,6 +11,10 @@
 
 class CRSGraphAxisData;
 
+// Posted (no parameters) to the main window after the grid defaults changed; the main
+// window raises it to its message handlers, and open live graphs apply the grid again.
+inline constexpr unsigned int kGraphDefaultsChangedMessage = 1324;
+
 struct SGraphGridDefaults {
     // x axis: log major, log minor, linear major, linear minor; then the same for y.
     std::array<bool, 8> grid{};

@@ -8,6 +8,7 @@
 // On screen the graph is drawn into a cached picture; the crosshairs and the zoom
 // rectangle are inverted over a copy of it, so moving them never draws the graph again.
 
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <array>

@@ -35,6 +35,10 @@ TEST(CurveDefaults, SaturationMovesEachChannelAboutTheTruncatedMean)
         {ColorWord(0, 128, 128), 0.0, ColorWord(85, 85, 85)},
         {ColorWord(224, 0, 0), 1.0, ColorWord(224, 0, 0)},
         {ColorWord(224, 0, 0), 2.0, ColorWord(255, 0, 0)},        // 374 and -74 kept within
+        {ColorWord(255, 0, 0), 0.5, ColorWord(170, 43, 43)},      // mean 85: 42.5 rounds up
+        // Mean 25: 25 - 25 x 0.54 is 11.5 exactly, but 0.54 in single precision is a little
+        // more, so the green and blue channels come to 11.49999 and round down.
+        {ColorWord(75, 0, 0), 0.54, ColorWord(52, 11, 11)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScaleColorSaturation(c.color, c.factor), c.scaled) << c.color << " " << c.factor;
