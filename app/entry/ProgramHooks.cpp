@@ -20,6 +20,7 @@
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
+#include "reports/framework/gui/InstallPressureRangeDialog.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
@@ -104,6 +105,7 @@ void InstallProgramHooks()
     // report options.
     InstallReportDestinations();
     InstallOverlaySelector();
+    InstallPressureRangeDialog();
     InstallReportSelectDialog();
     // The imported pore-data dialogs (reports/output/gui) for the report options (reports/model).
     InstallImportedDataDialogs();

@@ -19,8 +19,10 @@
 class CRSGraphCurveData;
 class CReportDataItemBase;
 class CReportGraphData;
+class CPressureTable;
 class CReportModel;
 class CReportTypeData;
+class CVXBaseView;
 class GADList;
 
 class CReportType : public CReportTypeBase, public CPointReportType {
@@ -96,6 +98,15 @@ public:
     bool IsValidated(const GADList& isotherms) const;
     bool GetShowOverlays() const { return m_showOverlays != 0; }
     bool GetShowImportedData() const { return m_showImportedData != 0; }
+
+    // The pressure-range dialog over the range and the sample's points (this report's
+    // exclusions), parented to the editor view's window; with a table (the BET report's
+    // interpolation table) the dialog also edits it and its switch. Cancel leaves all of
+    // them, and the sample's exclusions, as they were.
+    void EditPressureRange(CVXBaseView* editor, CPressureRange& range, CPressureTable* table,
+                           std::uint16_t& tableSwitch);
+    // The same over the report type's own range.
+    void EditPressureRange(CVXBaseView* editor, CPressureTable* table, std::uint16_t& tableSwitch);
 
     CPressureRange* GetPressureRange() override { return &m_pressureRange; }
     const CPressureRange* GetPressureRange() const override { return &m_pressureRange; }
