@@ -80,6 +80,9 @@ bool CReportPressuresDialogBET::InitFields()
 {
     const bool result = CReportPressuresDialog::InitFields();
     EnableTableEditor(m_switch != 0);
+    // Reloading the points grid made it current again: the BET form opens in its table.
+    SetCurrentField(m_table->GetGridField());
+    FocusCurrentField();
     return result;
 }
 
