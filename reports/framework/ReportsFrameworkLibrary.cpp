@@ -1,9 +1,19 @@
 #include "reports/framework/ReportsFrameworkLibrary.h"
 
 #include "reports/framework/ReportType.h"
+#include "reports/framework/columns/ColumnArray.h"
 
 void RegisterReportsFrameworkLibrary()
 {
     // The first description of a class stays, so a repeated call changes nothing.
     RegisterReportTypeDescription();
+}
+
+NHooks::HookList ReportsFrameworkLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<ColumnChooserMaker, SColumnChooserMakerTag>(
+            "SetColumnChooserMaker", "a report table's column array opens its chooser, a dialog of reports/framework/gui"),
+    };
+    return hooks;
 }
