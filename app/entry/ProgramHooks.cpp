@@ -20,6 +20,7 @@
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/LogUI.h"
+#include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
@@ -136,6 +137,8 @@ void InstallProgramHooks()
     // The report types' page writing (reports/framework) for a sample's report run
     // (sample/document).
     InstallSampleReportWriter();
+    // The column chooser (reports/framework/gui) for the report tables' column arrays.
+    InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which
     // documents are samples; and the main frame's answers (app) for the sample documents.
     InstallSampleDocumentTest();

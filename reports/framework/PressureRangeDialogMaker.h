@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 
 class CPressureRange;
@@ -39,10 +38,9 @@ struct SPressureRangeDialogMaker {
 
 struct SPressureRangeDialogMakerTag;
 
-inline SPressureRangeDialogMaker& PressureRangeDialogMaker()
-{
-    return HookSlot<SPressureRangeDialogMaker, SPressureRangeDialogMakerTag>();
-}
+// Downward hook: installed by the report types' window library (reports/framework/gui).
+void SetPressureRangeDialogMaker(SPressureRangeDialogMaker maker);
+const SPressureRangeDialogMaker& GetPressureRangeDialogMaker();
 
 // Runs the dialog over the objects and keeps or undoes its changes: snapshots of the range
 // (and the table, with the switch's value) before it; on Cancel they are restored, on OK the

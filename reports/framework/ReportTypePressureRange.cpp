@@ -4,6 +4,9 @@
 #include "reports/framework/ReportType.h"
 
 #include <memory>
+#include <utility>
+
+#include "core/hooks/HookSlot.h"
 
 #include "conditions/tables/PressureTable.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
@@ -12,9 +15,19 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/SampleReportCatalogue.h"
 
+void SetPressureRangeDialogMaker(SPressureRangeDialogMaker maker)
+{
+    HookSlot<SPressureRangeDialogMaker, SPressureRangeDialogMakerTag>() = std::move(maker);
+}
+
+const SPressureRangeDialogMaker& GetPressureRangeDialogMaker()
+{
+    return HookSlot<SPressureRangeDialogMaker, SPressureRangeDialogMakerTag>();
+}
+
 void RunPressureRangeDialog(const SPressureRangeDialogRequest& request)
 {
-    const SPressureRangeDialogMaker& maker = PressureRangeDialogMaker();
+    const SPressureRangeDialogMaker& maker = GetPressureRangeDialogMaker();
     if (!maker.IsComplete() || request.range == nullptr || !maker.hasWindow(request.editor))
         return;
     const bool withTable = request.table != nullptr && request.tableSwitch != nullptr;
@@ -51,7 +64,7 @@ void RunPressureRangeDialog(const SPressureRangeDialogRequest& request)
 void CReportType::EditPressureRange(CVXBaseView* editor, CPressureRange& range, CPressureTable* table,
                                     std::uint16_t& tableSwitch)
 {
-    const SPressureRangeDialogMaker& maker = PressureRangeDialogMaker();
+    const SPressureRangeDialogMaker& maker = GetPressureRangeDialogMaker();
     if (!maker.IsComplete() || !maker.hasWindow(editor))
         return;
     CCoordSubset* options = GetParent();

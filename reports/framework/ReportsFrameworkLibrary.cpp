@@ -2,6 +2,7 @@
 
 #include "reports/framework/PressureRangeDialogMaker.h"
 #include "reports/framework/ReportType.h"
+#include "reports/framework/columns/ColumnArray.h"
 
 void RegisterReportsFrameworkLibrary()
 {
@@ -13,8 +14,10 @@ NHooks::HookList ReportsFrameworkLibraryHooks()
 {
     static const NHooks::SHookEntry hooks[] = {
         NHooks::Hook<SPressureRangeDialogMaker, SPressureRangeDialogMakerTag>(
-            "PressureRangeDialogMaker",
+            "SetPressureRangeDialogMaker",
             "the report types open the pressure-range dialog, a window of reports/framework/gui"),
+        NHooks::Hook<ColumnChooserMaker, SColumnChooserMakerTag>(
+            "SetColumnChooserMaker", "a report table's column array opens its chooser, a dialog of reports/framework/gui"),
     };
     return hooks;
 }

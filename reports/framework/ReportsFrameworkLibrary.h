@@ -5,5 +5,5 @@
 // Registers what the report-type framework describes (the report-type base).
 void RegisterReportsFrameworkLibrary();
 
-// The hooks the report-type framework declares.
+// The hooks the report-type framework declares (HookList.h).
 NHooks::HookList ReportsFrameworkLibraryHooks();

@@ -21,6 +21,7 @@
 #include "tests/fuzz/GasDescriptionFuzzTarget.h"
 #include "tests/fuzz/GasFuzzTargets.h"
 #include "tests/fuzz/GasSeeds.h"
+#include "tests/fuzz/ColumnArrayFuzzTarget.h"
 #include "tests/fuzz/GraphAxisOptionsFuzzTarget.h"
 #include "tests/fuzz/GraphScaleFuzzTarget.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
@@ -88,6 +89,7 @@ constexpr Target kTargets[] = {
     {"graph_scale", &FuzzGraphScale},
     {"report_picture", &FuzzReportPicture},
     {"graph_axis_options", &FuzzGraphAxisOptions},
+    {"column_array", &FuzzColumnArray},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -184,6 +186,11 @@ TEST(FuzzCorpusReplay, GraphScaleSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, GraphAxisOptionsSeedsPassTheirTarget)
 {
     CheckSeeds(MakeGraphAxisOptionsSeeds(), std::span(&TargetNamed("graph_axis_options"), 1));
+}
+
+TEST(FuzzCorpusReplay, ColumnArraySeedsPassTheirTarget)
+{
+    CheckSeeds(MakeColumnArraySeeds(), std::span(&TargetNamed("column_array"), 1));
 }
 
 TEST(FuzzCorpusReplay, PictureSeedsPassTheirTarget)

@@ -24,5 +24,5 @@ void InstallPressureRangeDialog()
         return !dialog->IsCancelled();
     };
     maker.markModified = [](CVXBaseView* editor) { editor->SetModified(true); };
-    PressureRangeDialogMaker() = std::move(maker);
+    SetPressureRangeDialogMaker(std::move(maker));
 }

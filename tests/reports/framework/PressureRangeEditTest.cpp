@@ -41,7 +41,7 @@ struct SFixture {
     CPressureTable interpolation{CTableReportList()};
     std::uint16_t tableSwitch = 1;
     int marked = 0;
-    SPressureRangeDialogMaker saved = PressureRangeDialogMaker();
+    SPressureRangeDialogMaker saved = GetPressureRangeDialogMaker();
 
     SFixture()
     {
@@ -54,7 +54,7 @@ struct SFixture {
         isotherm.CopyPoints(collected.table);
         isotherm.SetCollectedPoints(&collected);
     }
-    ~SFixture() { PressureRangeDialogMaker() = saved; }
+    ~SFixture() { SetPressureRangeDialogMaker(saved); }
 
     // A dialog that changes everything it was given, closing with OK or Cancel.
     void Install(bool ok)
@@ -70,7 +70,7 @@ struct SFixture {
             return ok;
         };
         maker.markModified = [this](CVXBaseView*) { ++marked; };
-        PressureRangeDialogMaker() = std::move(maker);
+        SetPressureRangeDialogMaker(std::move(maker));
     }
 
     SPressureRangeDialogRequest Request()
@@ -125,10 +125,12 @@ TEST(PressureRangeEdit, NothingHappensWithoutAWindowOrAMaker)
 {
     SFixture f;
     const std::string range = Bytes(f.range);
-    PressureRangeDialogMaker() = SPressureRangeDialogMaker();
+    SetPressureRangeDialogMaker(SPressureRangeDialogMaker());
     RunPressureRangeDialog(f.Request());
     f.Install(true);
-    PressureRangeDialogMaker().hasWindow = [](CVXBaseView*) { return false; };
+    SPressureRangeDialogMaker windowless = GetPressureRangeDialogMaker();
+    windowless.hasWindow = [](CVXBaseView*) { return false; };
+    SetPressureRangeDialogMaker(std::move(windowless));
     RunPressureRangeDialog(f.Request());
     EXPECT_EQ(Bytes(f.range), range);
     EXPECT_EQ(f.marked, 0);

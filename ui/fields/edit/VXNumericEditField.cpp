@@ -38,6 +38,25 @@ CVXNumericEditField<T>::CVXNumericEditField(int controlId, T* member, int width,
 }
 
 template <class T>
+CVXNumericEditField<T>::CVXNumericEditField(int controlId, T* member, std::uint16_t width, std::uint16_t precision,
+                                            int formatKind, int promptLabelId, int unitsLabelId,
+                                            const CUnitsTypeList& units)
+    requires std::is_floating_point_v<T>
+    : CVXEditField(controlId, promptLabelId, unitsLabelId), m_ownsFormatter(true), m_boundValue(member) {
+    const T current = member ? *member : T{};
+    SNumberFormat format;
+    format.width = width;
+    format.decimals = precision;
+    format.mode = formatKind;
+    m_formatter = std::make_unique<TFormatter<T>>(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(),
+                                                  current, format, format, units);
+    m_ownNumeric = std::make_unique<TFormattedNumeric<T>>(*m_formatter, current);
+    m_numeric = m_ownNumeric.get();
+    const bool exponent = formatKind == number_format_mode::Scientific || formatKind == number_format_mode::Automatic;
+    m_filter = exponent ? char_filter::RealExponent : char_filter::Real;
+}
+
+template <class T>
 CVXNumericEditField<T>::CVXNumericEditField(int controlId, TFormattedNumeric<T>& quantity, int promptLabelId,
                                             int unitsLabelId)
     : CVXEditField(controlId, promptLabelId, unitsLabelId),

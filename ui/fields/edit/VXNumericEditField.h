@@ -14,7 +14,9 @@
 // A 16-bit field takes digits only, or the number characters with an exponent when its
 // quantity is written in scientific notation.
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "core/quantities/FormattedNumeric.h"
 #include "core/units/BaseUnitsNotify.h"
@@ -29,6 +31,13 @@ public:
     // for editing and showing. A 16-bit field shows no decimals, whatever is given.
     CVXNumericEditField(int controlId, T* member, int width, int decimals, int promptLabelId = 0,
                         int unitsLabelId = 0, const CUnitsTypeList& units = CUnitsTypeList());
+    // A plain floating member with a formatter of the field's own in a number-format kind
+    // (number_format_mode: 0 fixed, 1 scientific, 2 significant, 3 automatic) for editing
+    // and showing: the whole double range, the member's value as default. Kinds 1 and 3
+    // take an exponent while typing, the others do not.
+    CVXNumericEditField(int controlId, T* member, std::uint16_t width, std::uint16_t precision, int formatKind,
+                        int promptLabelId, int unitsLabelId, const CUnitsTypeList& units)
+        requires std::is_floating_point_v<T>;
     // A quantity value, with its formatter.
     CVXNumericEditField(int controlId, TFormattedNumeric<T>& quantity, int promptLabelId = 0, int unitsLabelId = 0);
     ~CVXNumericEditField() override;
