@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <vector>
 
 #include "conditions/tables/PressureTable.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/framework/gui/ReportInterpTableSubEditor.h"
 #include "reports/framework/gui/ReportPressuresSubEdit.h"
+#include "reports/framework/gui/SurfaceAreaPresetDialog.h"
 #include "reports/framework/isodata/GAD.h"
+#include "platform/gui/ControlInfo.h"
 #include "platform/gui/grid/GridControlClass.h"
 #include "tests/conditions/tables/TableFixtures.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -127,5 +130,55 @@ TEST_F(ReportPressuresDialogTest, BetFormSwitchPresetButtonAndFocus)
             }
             dialog.GetWnd()->close();
         });
+    }
+}
+
+// The preset button asks for a set in its own dialog: the chosen set goes into the table;
+// the "none" button or Cancel leave it as it was.
+TEST_F(ReportPressuresDialogTest, ThePresetDialogInsertsTheChosenSetOnly)
+{
+    struct SCase {
+        int button;  // 0: cancelled
+        std::vector<double> after;
+    };
+    const SCase cases[] = {
+        {CSurfaceAreaPresetDialog::kFirstButton + 2, {0.08, 0.14, 0.2, 0.5, 0.3}},
+        {CSurfaceAreaPresetDialog::kFirstButton, {0.5, 0.3}},
+        {0, {0.5, 0.3}},
+    };
+    for (const SCase& c : cases) {
+        SPoints points;
+        CPressureRange range(0.05, 0.3, 1);
+        CPressureTable table{CTableReportList()};
+        table.InsertRow(CPressureData(0.0, 0.5, 0.0), 0);
+        table.InsertRow(CPressureData(0.0, 0.3, 0.0), 1);
+        std::uint16_t tableSwitch = 1;
+        CReportPressuresDialogBET dialog(nullptr, CReportPressuresDialogBET::kTemplate, &points.isotherm, 103,
+                                         CStr(u"BET"), range, table, tableSwitch);
+        testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
+            testgui::ModalSteps presets([&](QWidget* window) {
+                const auto control = [window](int id) -> QWidget* {
+                    for (QWidget* child : window->findChildren<QWidget*>())
+                        if (platform::ControlIdOf(child) == id)
+                            return child;
+                    return nullptr;
+                };
+                if (c.button != 0) {
+                    ASSERT_NE(control(c.button), nullptr);
+                    // On the button's mark: a radio button takes clicks on its mark and text only.
+                    QWidget* button = control(c.button);
+                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+                }
+                QWidget* answer = control(c.button != 0 ? 1 : 2);  // OK or Cancel
+                ASSERT_NE(answer, nullptr);
+                QTest::mouseClick(answer, Qt::LeftButton);
+            });
+            Click(dialog, 11553);
+            dialog.GetWnd()->close();
+        });
+        std::vector<double> rows;
+        for (std::size_t i = 0; i < table.GetCount(); ++i)
+            rows.push_back(*table.GetRow(i).GetColumn(NPressureData::relativePressure));
+        EXPECT_EQ(rows, c.after) << "button " << c.button;
     }
 }
