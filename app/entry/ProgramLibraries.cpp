@@ -38,5 +38,5 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
 {
     return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
-            ConditionsLibraryHooks(), SampleDocumentLibraryHooks()};
+            ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks()};
 }
