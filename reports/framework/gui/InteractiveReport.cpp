@@ -332,13 +332,18 @@ bool CInteractiveReport::HandleCommand(unsigned commandId, long)
         if (options != nullptr && !options->GetOverlays().IsEmpty())
             PostPageRebuild();
         return true;
-    case kChooseOverlaysCommand:
-        if (options == nullptr || !options->GetOverlays().EditOverlays())
+    case kChooseOverlaysCommand: {
+        if (options == nullptr)
+            return true;
+        // Accepting the same files changes nothing either.
+        const std::vector<CStr> before = options->GetOverlays().GetFiles();
+        if (!options->GetOverlays().EditOverlays() || options->GetOverlays().GetFiles() == before)
             return true;
         modified();
         m_edited->SetShowOverlays(!options->GetOverlays().IsEmpty());
         PostPageRebuild();
         return true;
+    }
     case kPastePoreDataCommand: {
         if (!TakesImportedData() || subset == nullptr)
             return true;
