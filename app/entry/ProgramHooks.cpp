@@ -22,6 +22,7 @@
 #include "logs/gui/LogUI.h"
 #include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
+#include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
@@ -112,6 +113,8 @@ void InstallProgramHooks()
     InstallImportedDataDialogs();
     // The fields of an adjustable graph axis (reports/output/gui) for its options (reports/model).
     InstallGraphAxisSubEditorMaker();
+    // The interactive pages' editors (reports/framework/gui) for the report types (reports/framework).
+    InstallInteractiveReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

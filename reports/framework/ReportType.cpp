@@ -3,8 +3,11 @@
 #include <array>
 #include <utility>
 
+#include "core/hooks/HookSlot.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
+#include "reports/framework/InteractiveEditorMaker.h"
+#include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
 namespace {
@@ -25,6 +28,7 @@ constexpr std::uint16_t kSampleLogReport = 112;
 constexpr int kAuditTrailOption = 8;
 constexpr unsigned int kAuditTrailTitle = 3711;
 constexpr unsigned int kSampleLogTitle = 3313;
+constexpr std::uint16_t kIsothermReport = 102;
 
 unsigned int TitleId(std::uint16_t report)
 {
@@ -37,6 +41,16 @@ unsigned int TitleId(std::uint16_t report)
 }
 
 }  // namespace
+
+void SetInteractiveEditorMaker(InteractiveEditorMaker maker)
+{
+    HookSlot<InteractiveEditorMaker, SInteractiveEditorMakerTag>() = std::move(maker);
+}
+
+const InteractiveEditorMaker& GetInteractiveEditorMaker()
+{
+    return HookSlot<InteractiveEditorMaker, SInteractiveEditorMakerTag>();
+}
 
 CReportType::CReportType(CCoordSubset* owner, std::uint32_t optionIndex) : CReportTypeBase(owner, optionIndex) {}
 
@@ -54,6 +68,16 @@ int CReportType::GetDataItemCount(const GADList& isotherms) const
         return 0;
     const bool all = IsInteractive() ? GetShowOverlays() : UsesAllDataItems();
     return all ? count : 1;
+}
+
+int CReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
+{
+    const InteractiveEditorMaker& maker = GetInteractiveEditorMaker();
+    const GAD* first = isotherms && isotherms->GetCount() > 0 ? isotherms->GetAt(0) : nullptr;
+    auto* isothermReport = first != nullptr ? dynamic_cast<CReportType*>(first->GetReportType(kIsothermReport)) : nullptr;
+    if (!maker || isothermReport == nullptr)
+        return 0;
+    return maker(*this, *isothermReport, window, page, isotherms);
 }
 
 CStr CReportType::GetPageTitle(int page) const

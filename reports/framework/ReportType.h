@@ -11,11 +11,13 @@
 // (IsInteractive) is set while the report is shown in an interactive window.
 
 #include <cstdint>
+#include <memory>
 
 #include "conditions/tables/TableReportList.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 
+class CRSGraphAxisData;
 class CRSGraphCurveData;
 class CReportDataItemBase;
 class CReportGraphData;
@@ -23,6 +25,7 @@ class CPressureTable;
 class CReportModel;
 class CReportTypeData;
 class CVXBaseView;
+class GAD;
 class GADList;
 
 class CReportType : public CReportTypeBase, public CPointReportType {
@@ -57,6 +60,10 @@ public:
     virtual int GetDataItemCount(const GADList& isotherms) const;
     // The title of the report number's page, with " - k+1" after page 0.
     virtual CStr GetPageTitle(int page) const;
+
+    // Opens the page's editor through the installed maker, beside the sample's isotherm
+    // report (number 102, from the first isotherm's sample); 0 without either.
+    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
 
     virtual void SetShowOverlays(bool show) { m_showOverlays = show ? 1 : 0; }
     virtual void SetShowImportedData(bool show) { m_showImportedData = show ? 1 : 0; }
@@ -96,6 +103,32 @@ public:
     // Whether the sample of the list's first isotherm lists this report, selects it and
     // the validation report, and the validation report covers it.
     bool IsValidated(const GADList& isotherms) const;
+    // ---- The isotherm graph of the interactive editors ---------------------------------
+    // Quantity adsorbed (axis id 2) against relative or absolute pressure (axis id 1). x
+    // kind 0 is relative, 1 absolute pressure (any other fills curves as relative).
+    // The plain graph: per isotherm j curves 2j (the first branch) and 2j + 1 (the other);
+    // only the first isotherm unless overlays.
+    void AddIsothermGraph(CReportModel& model, CReportGraphData& graph, const GADList& isotherms,
+                          bool adsorptionFirst, bool relative, bool overlays);
+    // The curves of every cycle of the isotherms below GetDataItemCount, in pairs, empty.
+    void AddIsothermSetGraph(CReportModel& model, CReportGraphData& graph, const GADList& isotherms, int xKind,
+                             bool linear);
+    // Both titles; nothing when either axis is missing.
+    static void SetIsothermAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, bool absolute);
+    // Re-titles both axes; an axis whose title changed gets its scaling reset.
+    static void UpdateIsothermAxes(CRSGraphAxisData* x, CRSGraphAxisData* y, int xKind, bool linear);
+    void RefreshIsothermCurves(CReportGraphData& graph, const GADList& isotherms, int xKind, int count,
+                               bool adsorptionFirst);
+    void RefreshIsothermSetCurves(CReportGraphData& graph, const GADList& isotherms, int xKind, int count);
+    void UpdateIsothermGraph(CReportGraphData& graph, const GADList& isotherms, int xKind, int count,
+                             bool adsorptionFirst);
+    void UpdateIsothermSetGraph(CReportGraphData& graph, const GADList& isotherms, int xKind, bool linear);
+    // Replaces the curve's values by the branch's points of the cycle (0: the first, over
+    // the isotherm's own range, one value pair per point of the branch; a desorption
+    // branch of a single point stays empty). Nothing without a curve.
+    void FillIsothermCurve(CRSGraphCurveData* curve, const GAD& isotherm, int xKind, int index, int cycle,
+                           bool adsorption);
+
     bool GetShowOverlays() const { return m_showOverlays != 0; }
     bool GetShowImportedData() const { return m_showImportedData != 0; }
 

@@ -1,5 +1,6 @@
 #include "reports/framework/ReportsFrameworkLibrary.h"
 
+#include "reports/framework/InteractiveEditorMaker.h"
 #include "reports/framework/PressureRangeDialogMaker.h"
 #include "reports/framework/ReportType.h"
 #include "reports/framework/columns/ColumnArray.h"
@@ -18,6 +19,9 @@ NHooks::HookList ReportsFrameworkLibraryHooks()
             "the report types open the pressure-range dialog, a window of reports/framework/gui"),
         NHooks::Hook<ColumnChooserMaker, SColumnChooserMakerTag>(
             "SetColumnChooserMaker", "a report table's column array opens its chooser, a dialog of reports/framework/gui"),
+        NHooks::Hook<InteractiveEditorMaker, SInteractiveEditorMakerTag>(
+            "SetInteractiveEditorMaker",
+            "the report types open their interactive pages, editor windows of reports/framework/gui"),
     };
     return hooks;
 }

@@ -5,5 +5,5 @@
 // Registers what the report-type framework describes (the report-type base).
 void RegisterReportsFrameworkLibrary();
 
-// The hooks the report-type framework declares (HookList.h).
+// The hooks this library declares, each with why it exists; the start-up check reads them.
 NHooks::HookList ReportsFrameworkLibraryHooks();

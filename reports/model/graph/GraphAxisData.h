@@ -31,6 +31,7 @@ public:
 
     // The preset range becomes the current range.
     void ResetRange();
+    CStr GetTitle() const { return title; }
 
     std::uint8_t kind;
     std::uint32_t id;

@@ -98,6 +98,10 @@ public:
     void UpdateCommandState(Editor* editor);
     void OnEditorError(Editor* editor);
     Editor* GetCurrentEditor() const;
+    // Rebuilds the current page: its editors are made afresh and laid out (without resize
+    // they are made but not placed, as before a later layout). Never from inside one of
+    // those editors' own handlers, which would run on in a destroyed editor.
+    void RefreshPage(bool resize = true);
     // Shows the editor at the index (the tab strip calls it when a tab is chosen).
     void SelectEditor(int index, bool focus);
     CContainer* GetTopContainer();

@@ -49,6 +49,11 @@ bool CContainer::RebuildEditors(bool resize)
     return made;
 }
 
+void CContainer::RefreshPage(bool resize)
+{
+    RebuildEditors(resize);
+}
+
 bool CContainer::MakeEditors()
 {
     if (!m_document)

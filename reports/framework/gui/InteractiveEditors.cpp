@@ -1,0 +1,39 @@
+#include "reports/framework/gui/InteractiveEditors.h"
+
+#include <map>
+#include <utility>
+
+#include "reports/framework/InteractiveEditorMaker.h"
+#include "reports/framework/ReportType.h"
+
+namespace {
+
+std::map<std::uint16_t, InteractiveEditorFactory>& Factories()
+{
+    static std::map<std::uint16_t, InteractiveEditorFactory> factories;
+    return factories;
+}
+
+int OpenEditor(CReportType& edited, CReportType& isothermReport, CContainer* window, int page,
+               const std::shared_ptr<GADList>& isotherms)
+{
+    const auto found = Factories().find(edited.GetReportNumber());
+    if (window == nullptr || found == Factories().end())
+        return 0;
+    return found->second(edited, isothermReport, isotherms, *window, page) ? 1 : 0;
+}
+
+}  // namespace
+
+void RegisterInteractiveEditor(std::uint16_t reportNumber, InteractiveEditorFactory factory)
+{
+    if (factory)
+        Factories()[reportNumber] = std::move(factory);
+    else
+        Factories().erase(reportNumber);
+}
+
+void InstallInteractiveReportEditors()
+{
+    SetInteractiveEditorMaker(&OpenEditor);
+}
