@@ -126,15 +126,13 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
         return false;
     }
 
-    std::size_t index = 0;
     for (const CReportTypeNode& node : m_model->GetReportTypes()) {
         CReportTypeData* report = node.GetObject();
         for (const CReportItemNode& item : report->GetItems())
             if (item.GetObject()->GetKind() == kItemGraph)
                 static_cast<CReportGraphData*>(item.GetObject())->ResetAxes();
-        m_shown.insert(m_shown.begin() + static_cast<std::ptrdiff_t>(index), 1);
+        m_shown.push_back(1);
         m_view->AddReportTab(report);
-        ++index;
     }
 
     if (destination == kToScreen) {
