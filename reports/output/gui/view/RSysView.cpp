@@ -30,6 +30,8 @@ namespace {
 constexpr unsigned int kEmptyTabText = 3074;
 constexpr unsigned int kReportFileNotice = 3077;
 constexpr unsigned int kCannotWrite = 1398;  // "The file %1% could not be opened for writing."
+// "The file %1% was not written: ..." for a format whose writer is not part of the program.
+constexpr unsigned int kFormatNotWritten = 3079;
 // The report folder's category and the kind of a file selection that saves.
 constexpr std::int32_t kReportCategory = 10;
 constexpr std::int32_t kSaveKind = 2;
@@ -324,6 +326,8 @@ bool CRSysView::Export(const CFileSpec& file)
             WarnCannotWrite(file);
         return written;
     }
-    // The spreadsheet, XML, text, ECD and PDF writers come with the report exports.
+    // The spreadsheet, XML, text, ECD and PDF writers come with the report exports; until
+    // then the user learns that nothing was written instead of finding no file.
+    CLogMessage().Warning(CStr(LoadFormat(kFormatNotWritten) % file.GetFullPath()));
     return false;
 }

@@ -232,8 +232,12 @@ TEST_F(ReportSaveAs, OtherFormatsWriteNothingYet)
 {
     CReportFrame* frame = Frame(ModelOf({u"BET"}));
     for (const char* name : {"r.XLS", "r.XML", "r.TXT", "r.ECD", "r.PDF", "r.doc"}) {
+        shown->shown.clear();
         EXPECT_FALSE(frame->GetView()->Export(CFileSpec(CStr::FromUtf8((folder / name).string()))));
         EXPECT_FALSE(fs::exists(folder / name));
+        // The user is told, with the path, that nothing was written.
+        ASSERT_EQ(ShownTexts().size(), 1u) << name;
+        EXPECT_NE(ShownTexts()[0].find((folder / name).string() + " was not written"), std::string::npos);
     }
 }
 
