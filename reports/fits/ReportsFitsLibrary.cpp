@@ -1,9 +1,11 @@
 #include "reports/fits/ReportsFitsLibrary.h"
 
 #include "reports/fits/HKPhysicalParams.h"
+#include "reports/fits/SummaryPassFail.h"
 
 void RegisterReportsFitsLibrary()
 {
     // The first description of a class stays, so a repeated call changes nothing.
     RegisterHKPhysicalParamsDescription();
+    RegisterSummaryPassFailDescription();
 }

@@ -94,3 +94,6 @@ public:
 
 // The caption of the summary item; the placeholder text for a value past the items.
 CStr PassFailTypeText(const CSummaryPassFail::EPassFailType& type);
+
+// Registers the member description of CSummaryPassFail (the first registration stays).
+void RegisterSummaryPassFailDescription();

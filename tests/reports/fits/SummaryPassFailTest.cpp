@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/data/TypeRegistry.h"
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/SummaryItems.h"
 #include "tests/support/LittleEndianBytes.h"
@@ -200,6 +201,54 @@ TEST(SummaryItems, GroupsAndLabelsByIndex)
         EXPECT_FALSE(NSummaryItems::Caption(index)().IsEmpty()) << index;
     }
     EXPECT_EQ(NSummaryItems::LabelTextId(40), 6131u);
+}
+
+TEST(SummaryPassFail, DescriptionListsTheTenMembersInStoredOrder)
+{
+    RegisterSummaryPassFailDescription();
+    CSummaryPassFail test;
+    test.testOn = 2;
+    test.item = CSummaryPassFail::NanoparticleSize;
+    test.SetLimitFormatters();
+    test.lowerOn = 0;
+    test.upperOn = 1;
+    test.adsorptionPressure = 0.9500001;
+    test.desorptionPressure = 0.95;
+    test.lowerLimit.SetRawValue(12.34561);
+    test.upperLimit.SetRawValue(250.0);
+    test.upperMessage = CStr(u"abc");
+    const NMeta::STypeValue root = NMeta::DescribeValueTree(test);
+    const struct {
+        const char* label;
+        const char* value;
+        const char* display;  // null: not checked here (a quantity with its unit)
+    } nodes[] = {
+        {"Test on", "2", "Yes"},
+        {"Type", "15", "Nanoparticle size"},
+        {"Lower limit", "0", "No"},
+        {"Upper limit", "1", "Yes"},
+        {"Pressure (relative, adsorption)", "0.9500001", "0.9500001"},
+        {"Pressure (relative, Desorption)", "0.95", "0.95"},
+        {"Limit (Lower limit)", "12.3456", nullptr},
+        {"Limit (Upper limit)", "250", nullptr},
+        {"Message (Upper limit)", "abc", "\"abc\""},
+        {"Message (Lower limit)", "", "\"\""},
+    };
+    ASSERT_EQ(root.members.size(), std::size(nodes));
+    for (std::size_t i = 0; i < std::size(nodes); ++i) {
+        EXPECT_EQ(root.members[i].label.ToUtf8(), nodes[i].label) << i;
+        EXPECT_EQ(root.members[i].value.ToUtf8(), nodes[i].value) << i;
+        if (nodes[i].display != nullptr) {
+            EXPECT_EQ(root.members[i].display.ToUtf8(), nodes[i].display) << i;
+        }
+    }
+    EXPECT_EQ(root.members[6].display, test.lowerLimit.FormatWithUnits(0));
+
+    // A type past the items (a damaged record) shows the placeholder, its number stays.
+    test.item = static_cast<CSummaryPassFail::EPassFailType>(31);
+    const NMeta::STypeValue damaged = NMeta::DescribeValueTree(test);
+    EXPECT_EQ(damaged.members[1].value.ToUtf8(), "31");
+    EXPECT_EQ(damaged.members[1].display.ToUtf8(), "(none)");
 }
 
 }  // namespace
