@@ -79,14 +79,14 @@ TEST(SummaryPassFail, ReadsBothVersionsAndTakesTheItemsFormatter)
         TFormatter<double>* formatter;
         std::size_t size;
     } cases[] = {
-        {2, 7, &DPoreVolume::StaticFormatter(), 41 + 2 * 13},
+        {2, 7, &DPoreVolume::StaticFormatter(), 41 + 2 * 19},
         {1, 7, &DPoreVolume::StaticFormatter(), 201},
         {0, 1, &DSurfaceArea::StaticFormatter(), 201},
-        {3, 12, &DPoreWidth3::StaticFormatter(), 41 + 2 * 13},
-        {2, 15, &DNanoparticleSize::StaticFormatter(), 41 + 2 * 13},
-        {2, 19, &DMonolayerCapacity::StaticFormatter(), 41 + 2 * 13},
-        {2, 24, &DPoreWidth3::StaticFormatter(), 41 + 2 * 13},
-        {2, 40, &DGeneric::StaticFormatter(), 41 + 2 * 13},
+        {3, 12, &DPoreWidth3::StaticFormatter(), 41 + 2 * 19},
+        {2, 15, &DNanoparticleSize::StaticFormatter(), 41 + 2 * 19},
+        {2, 19, &DMonolayerCapacity::StaticFormatter(), 41 + 2 * 19},
+        {2, 24, &DPoreWidth3::StaticFormatter(), 41 + 2 * 19},
+        {2, 40, &DGeneric::StaticFormatter(), 41 + 2 * 19},
     };
     for (const auto& c : cases) {
         Bytes b = Head(c.version, 1, c.item, 1, 1, 0.2, 0.35, 12.5, 99.25);
