@@ -4,6 +4,7 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryTexts.h"
 
@@ -18,11 +19,6 @@ constexpr unsigned int kRelativeText = 3543;
 constexpr unsigned int kAdsorptionText = 8765;
 constexpr unsigned int kMessageText = 3602;
 constexpr unsigned int kPlaceholderText = 3433;
-
-std::uint32_t OffsetOf(const void* owner, const void* member)
-{
-    return static_cast<std::uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(owner));
-}
 
 CStr TypeDisplay(int value)
 {
@@ -40,25 +36,25 @@ void RegisterSummaryPassFailDescription()
     RegisterTypeDescription<CSummaryPassFail>(
         TextOfId(NReportTypeTexts::kPassFailTests),
         {
-            NMeta::MemberFlag(OffsetOf(&test, &test.testOn), TextOfId(kTestOnText)),
-            NMeta::MemberEnum<CSummaryPassFail::EPassFailType>(OffsetOf(&test, &test.item), TextOfId(kTypeText),
+            NMeta::MemberFlag(MemberOffset(test, test.testOn), TextOfId(kTestOnText)),
+            NMeta::MemberEnum<CSummaryPassFail::EPassFailType>(MemberOffset(test, test.item), TextOfId(kTypeText),
                                                                &TypeDisplay),
-            NMeta::MemberFlag(OffsetOf(&test, &test.lowerOn), TextOfId(kLowerText)),
-            NMeta::MemberFlag(OffsetOf(&test, &test.upperOn), TextOfId(kUpperText)),
-            NMeta::MemberReal(OffsetOf(&test, &test.adsorptionPressure),
+            NMeta::MemberFlag(MemberOffset(test, test.lowerOn), TextOfId(kLowerText)),
+            NMeta::MemberFlag(MemberOffset(test, test.upperOn), TextOfId(kUpperText)),
+            NMeta::MemberReal(MemberOffset(test, test.adsorptionPressure),
                               NameWithNote(TextOfId(kPressureText),
                                            NMeta::JoinNames(TextOfId(kRelativeText), TextOfId(kAdsorptionText)))),
             NMeta::MemberReal(
-                OffsetOf(&test, &test.desorptionPressure),
+                MemberOffset(test, test.desorptionPressure),
                 NameWithNote(TextOfId(kPressureText),
                              NMeta::JoinNames(TextOfId(kRelativeText), TextOfId(NReportTypeTexts::kDesorption)))),
             NMeta::MemberQuantity<TFormattedNumeric<double>>(
-                OffsetOf(&test, &test.lowerLimit), NameWithNote(TextOfId(NSummaryTexts::kLimit), TextOfId(kLowerText))),
+                MemberOffset(test, test.lowerLimit), NameWithNote(TextOfId(NSummaryTexts::kLimit), TextOfId(kLowerText))),
             NMeta::MemberQuantity<TFormattedNumeric<double>>(
-                OffsetOf(&test, &test.upperLimit), NameWithNote(TextOfId(NSummaryTexts::kLimit), TextOfId(kUpperText))),
-            NMeta::MemberText(OffsetOf(&test, &test.upperMessage),
+                MemberOffset(test, test.upperLimit), NameWithNote(TextOfId(NSummaryTexts::kLimit), TextOfId(kUpperText))),
+            NMeta::MemberText(MemberOffset(test, test.upperMessage),
                               NameWithNote(TextOfId(kMessageText), TextOfId(kUpperText))),
-            NMeta::MemberText(OffsetOf(&test, &test.lowerMessage),
+            NMeta::MemberText(MemberOffset(test, test.lowerMessage),
                               NameWithNote(TextOfId(kMessageText), TextOfId(kLowerText))),
         });
 }
