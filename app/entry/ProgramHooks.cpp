@@ -23,6 +23,7 @@
 #include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
 #include "reports/framework/gui/InteractiveEditors.h"
+#include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
@@ -140,6 +141,8 @@ void InstallProgramHooks()
     // The report types' page writing (reports/framework) for a sample's report run
     // (sample/document).
     InstallSampleReportWriter();
+    // The summary's item switches (reports/fits) for the method wizard (sample/document).
+    SetWizardReportTuning(SummaryWizardTuning());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.
     InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which

@@ -1,4 +1,12 @@
 #pragma once
 // The registrations of the isotherm-fit and summary report library, called once at
-// start-up (after the report model's).
+// start-up (after the report model's): the member descriptions and the catalogue rows
+// of its report types.
+
+#include "sample/document/MethodWizardRecipes.h"
+
 void RegisterReportsFitsLibrary();
+
+// What the method wizard asks of the summary: all its items off, then those of each
+// report it adds on. The program installs it at start-up.
+SWizardReportTuning SummaryWizardTuning();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "core/hooks/HookSlot.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -30,8 +31,7 @@ constexpr std::uint16_t kInterval = 10;
 
 SWizardReportTuning& Tuning()
 {
-    static SWizardReportTuning tuning;
-    return tuning;
+    return HookSlot<SWizardReportTuning, SWizardReportTuningTag>();
 }
 
 std::map<std::uint16_t, WizardReportAdjuster>& Adjusters()

@@ -35,14 +35,15 @@ void FillWizardDegasTable(CDegasTable& table, const SMethodWizardAnswers& answer
 // False when the chosen or the nitrogen adsorptive cannot be read.
 bool FillWizardAnalysisConditions(CGasAdsAnalysisCond& conditions, const SMethodWizardAnswers& answers);
 
-// What only the report types know how to set; each report type's library registers its
-// part when it registers itself (the report types rank above the documents). A part that
-// nobody registered is skipped.
+// What only the summary report type knows how to set (it ranks above the documents); the
+// program installs it at start-up. A part nobody installed is skipped.
 struct SWizardReportTuning {
     // The summary's result items: all off, or those belonging to one report number on.
     std::function<void(CReportTypeBase& summary)> switchOffSummaryItems;
     std::function<void(CReportTypeBase& summary, std::uint16_t reportNumber)> enableSummaryItems;
+    bool IsComplete() const { return switchOffSummaryItems && enableSummaryItems; }
 };
+struct SWizardReportTuningTag;
 void SetWizardReportTuning(SWizardReportTuning tuning);
 // A report's own settings for the material (t-plot thickness, HK geometry, DFT model).
 using WizardReportAdjuster = std::function<void(CReportTypeBase& report, const SMethodWizardAnswers& answers)>;

@@ -5,6 +5,7 @@
 #include "sample/tube/SampleTube.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/document/MethodWizardRecipes.h"
 #include "sample/document/SampleReportWriter.h"
 #include "sample/document/SampleWindowVisibility.h"
 
@@ -38,6 +39,8 @@ NHooks::HookList SampleDocumentLibraryHooks()
             "SetSampleWindowVisibility", "a sample hides its window while it resets its data; the window is a Qt widget the engine cannot touch"),
         NHooks::Hook<SampleReportWriter, SSampleReportWriterTag>(
             "SetSampleReportWriter", "a sample's report run writes its pages through the report types, which rank above the documents (reports/framework)"),
+        NHooks::Hook<SWizardReportTuning, SWizardReportTuningTag>(
+            "SetWizardReportTuning", "the method wizard switches the summary's items, which only the summary report type (reports/fits) knows"),
     };
     return hooks;
 }

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/hooks/HookSlot.h"
@@ -232,6 +233,7 @@ int CReportOptionsBase::ReadFromFile(CSubsetFile* file)
     if (!CCoordSubset::ReadFromFile(file))
         return 0;
     bool allRead = true;
+    std::vector<CReportTypeBase*> readFromMarks;
     for (int i = 0; i < m_reports.GetCount(); ++i) {
         CReportTypeBase* type = m_reports.GetAt(i);
         if (file->GetBlockLength(type->GetBlockId()) == 0) {
@@ -239,8 +241,15 @@ int CReportOptionsBase::ReadFromFile(CSubsetFile* file)
         } else if (!file->ReadItem(*type, true)) {
             type->SetDefaults();
             allRead = false;
+        } else if (type->GetVersionMember() <= 1) {
+            readFromMarks.push_back(type);
         }
     }
+    // A version-1 record takes what it lacks from the marks of the file's report list and
+    // from the other types' records; only now do those hold this file's values (read
+    // earlier, a record would follow those of the file read before).
+    for (CReportTypeBase* type : readFromMarks)
+        type->DeriveFromLegacyMarks();
     return allRead ? 1 : 0;
 }
 

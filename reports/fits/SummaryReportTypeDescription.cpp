@@ -1,0 +1,102 @@
+// The member description of the summary options: what the sample change log lists for
+// them. Every stored option but the page switch, in the stored order; the four
+// pass/fail tests as one list whose elements are named 1 to 4.
+#include <cstdint>
+
+#include "core/data/MemberDescribers.h"
+#include "core/data/MemberNames.h"
+#include "reports/fits/SummaryItems.h"
+#include "reports/fits/SummaryReportType.h"
+#include "reports/framework/ReportTypeTexts.h"
+
+namespace {
+
+using NMeta::JoinNames;
+using NMeta::NameWithNote;
+using NMeta::TextOfId;
+
+constexpr unsigned int kTypeCaption = 3400;
+constexpr unsigned int kPressure = 3514;
+constexpr unsigned int kSinglePoint = 8794;
+constexpr unsigned int kBJH = 8786;
+constexpr unsigned int kAdsorption = 8765;
+constexpr unsigned int kSinglePointTotal = 3604;
+constexpr unsigned int kFreundlich = 8799;
+constexpr unsigned int kTemkin = 8800;
+constexpr unsigned int kAlphaS = 8801;
+constexpr unsigned int kDFTPoreSize = 3607;
+constexpr unsigned int kPart = 3581;
+constexpr unsigned int kDFT = 3620;
+constexpr unsigned int kDualModel = 8802;
+constexpr unsigned int kSurfaceEnergy = 8803;
+
+std::uint32_t OffsetOf(const void* owner, const void* member)
+{
+    return static_cast<std::uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(owner));
+}
+
+}  // namespace
+
+void RegisterSummaryReportTypeDescription()
+{
+    const CSummaryReportType s(static_cast<CCoordSubset*>(nullptr), 0);
+    const auto flag = [&s](const std::uint16_t& member, NMeta::NameFunction name) {
+        return NMeta::MemberFlag<std::int16_t>(OffsetOf(&s, &member), std::move(name));
+    };
+    const auto item = [&](const std::uint16_t& member, int index) { return flag(member, NSummaryItems::Caption(index)); };
+    const auto pressure = [&s](const double& member, NMeta::NameFunction method) {
+        return NMeta::MemberReal(OffsetOf(&s, &member), NameWithNote(TextOfId(kPressure), std::move(method)));
+    };
+    const auto dft = [](unsigned int model) {
+        return NameWithNote(JoinNames(TextOfId(kDFTPoreSize), TextOfId(kPart)), TextOfId(model));
+    };
+    RegisterTypeDescription<CSummaryReportType>(
+        TextOfId(kTypeCaption),
+        {
+            item(s.showSinglePointArea, 0),
+            pressure(s.singlePointAreaPressure, JoinNames(TextOfId(NReportTypeTexts::kBET), TextOfId(kSinglePoint))),
+            item(s.showBETArea, 1),
+            item(s.showLangmuirArea, 2),
+            item(s.showTPlotMicroporeArea, 3),
+            item(s.showTPlotExternalArea, 4),
+            item(s.showBJHAdsorptionArea, 5),
+            item(s.showBJHDesorptionArea, 6),
+            item(s.showSinglePointAdsorptionVolume, 7),
+            pressure(s.singlePointAdsorptionPressure,
+                     JoinNames(TextOfId(kBJH), TextOfId(kAdsorption), TextOfId(kSinglePointTotal))),
+            item(s.showSinglePointDesorptionVolume, 8),
+            pressure(s.singlePointDesorptionPressure,
+                     JoinNames(TextOfId(kBJH), TextOfId(NReportTypeTexts::kDesorption), TextOfId(kSinglePointTotal))),
+            item(s.showTPlotMicroporeVolume, 9),
+            item(s.showBJHAdsorptionVolume, 10),
+            item(s.showBJHDesorptionVolume, 11),
+            item(s.showAveragePoreWidth, 12),
+            item(s.showBJHAdsorptionPoreWidth, 13),
+            item(s.showBJHDesorptionPoreWidth, 14),
+            flag(s.showFreundlich, TextOfId(kFreundlich)),
+            flag(s.showTemkin, TextOfId(kTemkin)),
+            flag(s.showAlphaS, TextOfId(kAlphaS)),
+            flag(s.showDFTPoreSize, dft(kDFT)),
+            flag(s.showDFTSurfaceEnergy, NameWithNote(TextOfId(kSurfaceEnergy), TextOfId(kDFT))),
+            item(s.showNanoparticleSize, 15),
+            item(s.showHKPoreVolume, 23),
+            item(s.showHKPoreWidth, 24),
+            item(s.showDubininArea1, 18),
+            item(s.showDubininValue1, 19),
+            item(s.showDubininArea2, 16),
+            item(s.showDubininVolume2, 17),
+            item(s.showMPArea, 20),
+            item(s.showMPVolume, 21),
+            item(s.showMPLength, 22),
+            NMeta::MemberArray<CSummaryPassFail, CSummaryReportType::kTestCount>(
+                OffsetOf(&s, &s.passFail), TextOfId(NReportTypeTexts::kPassFailTests),
+                NMeta::MemberRecord<CSummaryPassFail>(0, {})),
+            item(s.showDHAdsorptionArea, 25),
+            item(s.showDHDesorptionArea, 26),
+            item(s.showDHAdsorptionVolume, 27),
+            item(s.showDHDesorptionVolume, 28),
+            item(s.showDHAdsorptionPoreWidth, 29),
+            item(s.showDHDesorptionPoreWidth, 30),
+            flag(s.showDFTDualModel, dft(kDualModel)),
+        });
+}
