@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data/MemberOffset.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
 #include "reports/fits/HKPhysicalParams.h"
@@ -18,11 +19,6 @@ constexpr unsigned int kSusceptibilityText = 8814;
 constexpr unsigned int kAdsorptiveText = 3468;
 constexpr unsigned int kCurrentAdsorbentText = 3633;
 constexpr unsigned int kAdsorbentsText = 3632;
-
-std::uint32_t OffsetOf(const void* owner, const void* member)
-{
-    return static_cast<std::uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(owner));
-}
 
 // An entry is captioned by its number from 1, written straight before the table's
 // caption.
@@ -48,28 +44,28 @@ void RegisterHKPhysicalParamsDescription()
     RegisterTypeDescription<CPhysParameter>(
         NMeta::FixedName(CStr()),
         {
-            NMeta::MemberText(OffsetOf(&entry, &entry.name), TextOfId(kNameText)),
-            NMeta::MemberReal(OffsetOf(&entry, &entry.diameter), TextOfId(kDiameterText)),
-            NMeta::MemberReal(OffsetOf(&entry, &entry.diameterAtZeroEnergy),
+            NMeta::MemberText(MemberOffset(entry, entry.name), TextOfId(kNameText)),
+            NMeta::MemberReal(MemberOffset(entry, entry.diameter), TextOfId(kDiameterText)),
+            NMeta::MemberReal(MemberOffset(entry, entry.diameterAtZeroEnergy),
                               NMeta::NameWithNote(TextOfId(kDiameterText), TextOfId(kZeroEnergyText))),
-            NMeta::MemberReal(OffsetOf(&entry, &entry.density), TextOfId(kDensityText)),
-            NMeta::MemberReal(OffsetOf(&entry, &entry.polarizability), TextOfId(kPolarizabilityText)),
-            NMeta::MemberReal(OffsetOf(&entry, &entry.magneticSusceptibility), TextOfId(kSusceptibilityText)),
+            NMeta::MemberReal(MemberOffset(entry, entry.density), TextOfId(kDensityText)),
+            NMeta::MemberReal(MemberOffset(entry, entry.polarizability), TextOfId(kPolarizabilityText)),
+            NMeta::MemberReal(MemberOffset(entry, entry.magneticSusceptibility), TextOfId(kSusceptibilityText)),
         });
 
     const CHKPhysicalParams params;
     RegisterTypeDescription<CHKPhysicalParams>(
         NMeta::FixedName(CStr()),
         {
-            NMeta::MemberText(OffsetOf(&params, &params.adsorptiveName),
+            NMeta::MemberText(MemberOffset(params, params.adsorptiveName),
                               NMeta::NameWithNote(TextOfId(kAdsorptiveText), TextOfId(kNameText))),
             NMeta::MemberInteger<std::uint16_t>(
-                OffsetOf(&params, &params.m_currentAdsorbent),
+                MemberOffset(params, params.m_currentAdsorbent),
                 NMeta::NameWithNote(TextOfId(kAdsorptiveText), TextOfId(kCurrentAdsorbentText))),
-            NMeta::MemberTable<CPhysParameterTable>(OffsetOf(&params, &params.m_adsorbents), TextOfId(kAdsorbentsText),
+            NMeta::MemberTable<CPhysParameterTable>(MemberOffset(params, params.m_adsorbents), TextOfId(kAdsorbentsText),
                                                     NMeta::MemberRecord<CPhysParameter>(0, {}),
                                                     EntryLabel(kAdsorbentsText)),
-            NMeta::MemberTable<CPhysParameterTable>(OffsetOf(&params, &params.m_adsorptives),
+            NMeta::MemberTable<CPhysParameterTable>(MemberOffset(params, params.m_adsorptives),
                                                     TextOfId(kAdsorptiveText),
                                                     NMeta::MemberRecord<CPhysParameter>(0, {}),
                                                     EntryLabel(kAdsorptiveText)),

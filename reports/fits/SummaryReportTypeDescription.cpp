@@ -3,6 +3,7 @@
 // pass/fail tests as one list whose elements are named 1 to 4.
 #include <cstdint>
 
+#include "core/data/MemberOffset.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
 #include "reports/fits/SummaryItems.h"
@@ -30,22 +31,17 @@ constexpr unsigned int kDFT = 3620;
 constexpr unsigned int kDualModel = 8802;
 constexpr unsigned int kSurfaceEnergy = 8803;
 
-std::uint32_t OffsetOf(const void* owner, const void* member)
-{
-    return static_cast<std::uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(owner));
-}
-
 }  // namespace
 
 void RegisterSummaryReportTypeDescription()
 {
     const CSummaryReportType s(static_cast<CCoordSubset*>(nullptr), 0);
     const auto flag = [&s](const std::uint16_t& member, NMeta::NameFunction name) {
-        return NMeta::MemberFlag<std::int16_t>(OffsetOf(&s, &member), std::move(name));
+        return NMeta::MemberFlag<std::int16_t>(MemberOffset(s, member), std::move(name));
     };
     const auto item = [&](const std::uint16_t& member, int index) { return flag(member, NSummaryItems::Caption(index)); };
     const auto pressure = [&s](const double& member, NMeta::NameFunction method) {
-        return NMeta::MemberReal(OffsetOf(&s, &member), NameWithNote(TextOfId(kPressure), std::move(method)));
+        return NMeta::MemberReal(MemberOffset(s, member), NameWithNote(TextOfId(kPressure), std::move(method)));
     };
     const auto dft = [](unsigned int model) {
         return NameWithNote(JoinNames(TextOfId(kDFTPoreSize), TextOfId(kPart)), TextOfId(model));
@@ -89,7 +85,7 @@ void RegisterSummaryReportTypeDescription()
             item(s.showMPVolume, 21),
             item(s.showMPLength, 22),
             NMeta::MemberArray<CSummaryPassFail, CSummaryReportType::kTestCount>(
-                OffsetOf(&s, &s.passFail), TextOfId(NReportTypeTexts::kPassFailTests),
+                MemberOffset(s, s.passFail), TextOfId(NReportTypeTexts::kPassFailTests),
                 NMeta::MemberRecord<CSummaryPassFail>(0, {})),
             item(s.showDHAdsorptionArea, 25),
             item(s.showDHDesorptionArea, 26),
