@@ -21,9 +21,15 @@ void PutPoint(std::string& s, double x, double y)
     PutDouble(s, y);
 }
 
+// The last-read summary flag is program-wide: each test leaves it as it found it (0).
+class BETReportType : public testing::Test {
+protected:
+    void TearDown() override { SetLastReadSummaryFlag(ELegacySummaryType::BET, 0); }
+};
+
 }  // namespace
 
-TEST(BETReportType, DefaultRecordIs535BytesInItsOrder)
+TEST_F(BETReportType, DefaultRecordIs535BytesInItsOrder)
 {
     CBETReportType bet(nullptr, 0);
     bet.SetDefaults();
@@ -55,7 +61,7 @@ TEST(BETReportType, DefaultRecordIs535BytesInItsOrder)
     EXPECT_EQ(bet.GetReportTable().GetCount(), 5);
 }
 
-TEST(BETReportType, VersionThreeRecordFillsWhatItLacks)
+TEST_F(BETReportType, VersionThreeRecordFillsWhatItLacks)
 {
     CBETReportType bet(nullptr, 0);
     bet.SetDefaults();
@@ -90,7 +96,7 @@ TEST(BETReportType, VersionThreeRecordFillsWhatItLacks)
     EXPECT_EQ(bet.GetUseTable(), 1);
 }
 
-TEST(BETReportType, NewerOrCutRecordsGiveTheDefaults)
+TEST_F(BETReportType, NewerOrCutRecordsGiveTheDefaults)
 {
     for (const std::string& rec : {std::string(1, '\x08'), std::string(1, '\0'), std::string("\x07\x01\x00", 3)}) {
         CBETReportType bet(nullptr, 0);
@@ -103,7 +109,7 @@ TEST(BETReportType, NewerOrCutRecordsGiveTheDefaults)
     }
 }
 
-TEST(BETReportType, LegacyLayoutTwoBothZeroBoundsAutoscaleAndAreKept)
+TEST_F(BETReportType, LegacyLayoutTwoBothZeroBoundsAutoscaleAndAreKept)
 {
     CBETReportType bet(nullptr, 0);
     bet.SetDefaults();
