@@ -89,8 +89,8 @@ TEST_F(BETReportType, VersionThreeRecordFillsWhatItLacks)
     EXPECT_EQ(GetLastReadSummaryFlag(ELegacySummaryType::BET), 1);
     EXPECT_EQ(bet.GetScalePoint(CBETReportType::Max).Y(), 50);
     EXPECT_EQ(bet.GetScalePoint(CBETReportType::Max2).Y(), 9999.9999);
-    EXPECT_EQ(bet.GetFitLowerBound(), 0.0);
-    EXPECT_EQ(bet.GetFitUpperBound(), 1.0);
+    EXPECT_EQ(bet.GetFitLower(), 0.0);
+    EXPECT_EQ(bet.GetFitUpper(), 1.0);
     EXPECT_EQ(bet.GetPressureRange()->GetMin(), 0.0);
     EXPECT_EQ(bet.GetPressureRange()->GetMax(), 1.0);
     EXPECT_EQ(bet.GetUseTable(), 1);
@@ -104,7 +104,7 @@ TEST_F(BETReportType, NewerOrCutRecordsGiveTheDefaults)
         bet.SetFitBounds(0.1, 0.2);
         std::istringstream in(rec);
         EXPECT_FALSE(bet.Read(in));
-        EXPECT_EQ(bet.GetFitUpperBound(), 0.30);
+        EXPECT_EQ(bet.GetFitUpper(), 0.30);
         EXPECT_EQ(bet.GetReportTable().GetCount(), 5);
     }
 }
@@ -127,5 +127,5 @@ TEST_F(BETReportType, LegacyLayoutTwoBothZeroBoundsAutoscaleAndAreKept)
     EXPECT_EQ(bet.GetGraphFlag(CBETReportType::AutoY), 0);
     EXPECT_EQ(bet.GetScalePoint(CBETReportType::Min).X(), 0.0);
     EXPECT_EQ(bet.GetScalePoint(CBETReportType::Max).Y(), 20.0);
-    EXPECT_EQ(bet.GetFitUpperBound(), 1.0);
+    EXPECT_EQ(bet.GetFitUpper(), 1.0);
 }
