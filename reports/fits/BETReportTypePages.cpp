@@ -114,9 +114,25 @@ Q Quantity(double value)
     return quantity;
 }
 
-double RelativeDisplay(double x) { return DPressureRel::StaticFormatter().ToDisplay(x); }
-double TransformDisplay(double y) { return DBETTransform::StaticFormatter().ToDisplay(y); }
-double QuantityDisplay(double y) { return DVolumeAds::StaticFormatter().ToDisplay(y); }
+// A quantity's conversion into the user's display units, taken once per page: these
+// units differ by a factor (and at most an offset), and looking the active unit up for
+// every point of a long isotherm would cost more than the whole calculation.
+class CDisplay {
+public:
+    explicit CDisplay(const TFormatter<double>& formatter)
+        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
+    {
+    }
+    double operator()(double value) const { return m_offset + m_factor * value; }
+
+private:
+    double m_offset;
+    double m_factor;
+};
+
+CDisplay RelativeDisplay() { return CDisplay(DPressureRel::StaticFormatter()); }
+CDisplay TransformDisplay() { return CDisplay(DBETTransform::StaticFormatter()); }
+CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
 
 // The current and the preset range together, so that resetting the axes keeps them.
 void SetRange(CRSGraphAxisData& axis, double minimum, bool autoMinimum, double maximum, bool autoMaximum)
@@ -285,10 +301,13 @@ CReportDataItemBase* CBETReportType::WriteTablePage(CReportModel& model, CReport
             info->columnWidth = columns[c].width;
         }
     }
+    const CDisplay relative = RelativeDisplay();
+    const CDisplay quantity = QuantityDisplay();
+    const CDisplay transform = TransformDisplay();
     for (unsigned int i = 0; i < bet.fitPressures.GetCount(); ++i) {
-        points.AddNumber(0, RelativeDisplay(bet.fitPressures[i]));
-        points.AddNumber(1, QuantityDisplay(bet.fitQuantities[i]));
-        points.AddNumber(2, TransformDisplay(bet.fitTransform[i]));
+        points.AddNumber(0, relative(bet.fitPressures[i]));
+        points.AddNumber(1, quantity(bet.fitQuantities[i]));
+        points.AddNumber(2, transform(bet.fitTransform[i]));
     }
     return points.GetTable();
 }
@@ -320,7 +339,7 @@ CReportDataItemBase* CBETReportType::WriteBETPlotPage(CReportModel& model, CRepo
     if (m_graphFlags[AutoY])
         SetRange(*y, 0.0, false, y->maximum, true);
     else
-        SetRange(*y, TransformDisplay(m_scale[Min].Y()), false, TransformDisplay(m_scale[Max].Y()), false);
+        SetRange(*y, TransformDisplay()(m_scale[Min].Y()), false, TransformDisplay()(m_scale[Max].Y()), false);
     ApplyGrid(*x, *y);
 
     AddBETCurve(*graph, model, CurveCaption(isotherms, 0), 0);
@@ -350,12 +369,12 @@ CReportDataItemBase* CBETReportType::WriteIsothermPage(CReportModel& model, CRep
             highest = std::max(highest, sample.quantities[i]);
             lowest = std::min(lowest, sample.quantities[i]);
         }
-        SetRange(*y, y->minimum, true, QuantityDisplay(highest + (std::fabs(lowest) + std::fabs(highest)) * kHeadroom),
-                 false);
+        SetRange(*y, y->minimum, true,
+                 QuantityDisplay()(highest + (std::fabs(lowest) + std::fabs(highest)) * kHeadroom), false);
     } else if (m_graphFlags[AutoY2]) {
         SetRange(*y, y->minimum, true, y->maximum, true);
     } else {
-        SetRange(*y, QuantityDisplay(m_scale[Min2].Y()), false, QuantityDisplay(m_scale[Max2].Y()), false);
+        SetRange(*y, QuantityDisplay()(m_scale[Min2].Y()), false, QuantityDisplay()(m_scale[Max2].Y()), false);
     }
     ApplyGrid(*x, *y);
 
@@ -373,12 +392,14 @@ CRSGraphCurveData* CBETReportType::AddBETCurve(CReportGraphData& graph, CReportM
     const CNumBETCalculation& bet = GetCalculation(index);
     const auto curveIndex = static_cast<std::uint32_t>(std::max(index, 0));
     const std::uint32_t color = CurveColorFromIndex(curveIndex);
+    const CDisplay relative = RelativeDisplay();
+    const CDisplay transform = TransformDisplay();
 
     std::vector<double> x;
     std::vector<double> y;
     for (unsigned int i = 0; i < bet.fitPressures.GetCount(); ++i) {
-        x.push_back(RelativeDisplay(bet.fitPressures[i]));
-        y.push_back(TransformDisplay(bet.fitTransform[i]));
+        x.push_back(relative(bet.fitPressures[i]));
+        y.push_back(transform(bet.fitTransform[i]));
     }
     const auto fitted = PairColumns(model, x, y);
     graph.GetLegend().placement = kLegendMode;
@@ -392,8 +413,8 @@ CRSGraphCurveData* CBETReportType::AddBETCurve(CReportGraphData& graph, CReportM
     x.clear();
     y.clear();
     for (unsigned int i = 0; i < bet.otherPressures.GetCount(); ++i) {
-        x.push_back(RelativeDisplay(bet.otherPressures[i]));
-        y.push_back(TransformDisplay(bet.otherTransform[i]));
+        x.push_back(relative(bet.otherPressures[i]));
+        y.push_back(transform(bet.otherTransform[i]));
     }
     const auto other = PairColumns(model, x, y);
     auto owned = std::make_unique<CRSGraphCurveData>();
@@ -410,8 +431,8 @@ CRSGraphCurveData* CBETReportType::AddBETCurve(CReportGraphData& graph, CReportM
     if (std::fabs(bet.slope) != std::numeric_limits<double>::max()) {
         // The line in the plotted units: y scales by the transform's factor, x by the
         // relative pressure's.
-        const double slope = TransformDisplay(bet.slope) / RelativeDisplay(1.0);
-        CRSGraphOverlayData* line = curve->SetFitLine(slope, TransformDisplay(bet.intercept));
+        const double slope = transform(bet.slope) / relative(1.0);
+        CRSGraphOverlayData* line = curve->SetFitLine(slope, transform(bet.intercept));
         line->color = ScaleColorSaturation(color, kLineShade);
         line->lineStyle = 0;
         line->visible = 1;
@@ -427,6 +448,8 @@ CRSGraphCurveData* CBETReportType::AddIsothermCurve(CReportGraphData& graph, CRe
     std::vector<double> x;
     std::vector<double> y;
     std::vector<double> modelValues;
+    const CDisplay relative = RelativeDisplay();
+    const CDisplay quantity = QuantityDisplay();
     if (!IsDataItemFailed(index)) {
         // Up to the first point that turns back or reaches saturation.
         double previous = -1.0;
@@ -435,9 +458,9 @@ CRSGraphCurveData* CBETReportType::AddIsothermCurve(CReportGraphData& graph, CRe
             if (p < previous || p >= 1.0)
                 break;
             previous = p;
-            x.push_back(RelativeDisplay(p));
-            y.push_back(QuantityDisplay(bet.quantities[i]));
-            modelValues.push_back(QuantityDisplay(i < bet.curve.GetCount() ? bet.curve[i] : 0.0));
+            x.push_back(relative(p));
+            y.push_back(quantity(bet.quantities[i]));
+            modelValues.push_back(quantity(i < bet.curve.GetCount() ? bet.curve[i] : 0.0));
         }
     }
     const auto points = PairColumns(model, x, y);
