@@ -134,16 +134,6 @@ CDisplay RelativeDisplay() { return CDisplay(DPressureRel::StaticFormatter()); }
 CDisplay TransformDisplay() { return CDisplay(DBETTransform::StaticFormatter()); }
 CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
 
-// The current and the preset range together, so that resetting the axes keeps them.
-void SetRange(CRSGraphAxisData& axis, double minimum, bool autoMinimum, double maximum, bool autoMaximum)
-{
-    axis.minimum = axis.presetMinimum = minimum;
-    axis.maximum = axis.presetMaximum = maximum;
-    axis.autoMinimum = axis.presetAutoMinimum = autoMinimum ? 1 : 0;
-    axis.autoMaximum = axis.presetAutoMaximum = autoMaximum ? 1 : 0;
-    axis.presetSet = 1;
-}
-
 // A fixed x range from the two option points, turned round (and marked so) when the
 // lower bound was given as the larger.
 void SetFixedXRange(CRSGraphAxisData& axis, double lower, double upper)
@@ -151,7 +141,7 @@ void SetFixedXRange(CRSGraphAxisData& axis, double lower, double upper)
     axis.reversed = lower > upper ? 1 : 0;
     if (lower > upper)
         std::swap(lower, upper);
-    SetRange(axis, lower, false, upper, false);
+    axis.SetPresetRange(lower, false, upper, false);
 }
 
 void ApplyGrid(CRSGraphAxisData& x, CRSGraphAxisData& y)
@@ -333,13 +323,13 @@ CReportDataItemBase* CBETReportType::WriteBETPlotPage(CReportModel& model, CRepo
     CRSGraphAxisData* y = graph->AddAxis(
         kAxisLeftY, kYAxis, WithLabel(kTransformAxisTitle, UnitLabel(GasInvRelativePressure_T::Instance())));
     if (m_graphFlags[AutoX])
-        SetRange(*x, 0.0, false, x->maximum, true);
+        x->SetPresetRange(0.0, false, x->maximum, true);
     else
         SetFixedXRange(*x, m_scale[Min].X(), m_scale[Max].X());
     if (m_graphFlags[AutoY])
-        SetRange(*y, 0.0, false, y->maximum, true);
+        y->SetPresetRange(0.0, false, y->maximum, true);
     else
-        SetRange(*y, TransformDisplay()(m_scale[Min].Y()), false, TransformDisplay()(m_scale[Max].Y()), false);
+        y->SetPresetRange(TransformDisplay()(m_scale[Min].Y()), false, TransformDisplay()(m_scale[Max].Y()), false);
     ApplyGrid(*x, *y);
 
     AddBETCurve(*graph, model, CurveCaption(isotherms, 0), 0);
@@ -358,7 +348,7 @@ CReportDataItemBase* CBETReportType::WriteIsothermPage(CReportModel& model, CRep
                                          WithLabel(kPressureAxisTitle, UnitLabel(GasRelativePressure_T::Instance())));
     CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, DVolumeAds().GetUnitText());
     if (m_graphFlags[AutoX2])
-        SetRange(*x, x->minimum, true, x->maximum, true);
+        x->SetPresetRange(x->minimum, true, x->maximum, true);
     else
         SetFixedXRange(*x, m_scale[Min2].X(), m_scale[Max2].X());
     const CNumBETCalculation& sample = GetCalculation(0);
@@ -369,12 +359,12 @@ CReportDataItemBase* CBETReportType::WriteIsothermPage(CReportModel& model, CRep
             highest = std::max(highest, sample.quantities[i]);
             lowest = std::min(lowest, sample.quantities[i]);
         }
-        SetRange(*y, y->minimum, true,
+        y->SetPresetRange(y->minimum, true,
                  QuantityDisplay()(highest + (std::fabs(lowest) + std::fabs(highest)) * kHeadroom), false);
     } else if (m_graphFlags[AutoY2]) {
-        SetRange(*y, y->minimum, true, y->maximum, true);
+        y->SetPresetRange(y->minimum, true, y->maximum, true);
     } else {
-        SetRange(*y, QuantityDisplay()(m_scale[Min2].Y()), false, QuantityDisplay()(m_scale[Max2].Y()), false);
+        y->SetPresetRange(QuantityDisplay()(m_scale[Min2].Y()), false, QuantityDisplay()(m_scale[Max2].Y()), false);
     }
     ApplyGrid(*x, *y);
 
