@@ -222,3 +222,14 @@ TEST_F(BETRun, AnIsothermWhoseSampleHasNoBETOptionsGetsAnEmptyInput)
     EXPECT_EQ(input.relativePressures.GetCount(), 0u);
     EXPECT_EQ(input.crossSection, 0.162);
 }
+
+TEST_F(BETRun, TheInteractiveEditorFitsThePointsButStillChecksTheTable)
+{
+    AddIsotherm(S1());
+    SetTable({0.02, 0.1, 0.2, 0.3});
+    Report().SetInteractive(true);
+    EXPECT_FALSE(Report().DoInitReport(list, 1));
+    EXPECT_EQ(Report().GetCalculation(0).status, 4);
+    EXPECT_EQ(Values(Report().GetCalculation(0).flags), (std::vector<short>{1, 7, 7, 7, 7, 7, 7, 7, 7, 1, 1, 1, 1}));
+    EXPECT_EQ(Report().GetErrors(), Texts({5422, 5150, 5071}));
+}
