@@ -81,6 +81,10 @@ public:
     // Computes the results over the first `count` isotherms; false when the report
     // cannot be generated.
     virtual bool DoInitReport(GADList& isotherms, unsigned int count) = 0;
+    // The surface area of any isotherm by this report's method and that isotherm's own
+    // sample's options, for the reports and dialogs that need an area; 0 from a type
+    // that computes none.
+    virtual double CalcSurfaceArea(const GAD&) { return 0.0; }
 
     // ---- What every report type's pages use --------------------------------------------
     // A curve over two new data-set columns (x on axis xAxis, y on yAxis) in the

@@ -34,6 +34,15 @@ void CRSGraphAxisData::ResetRange()
     maximum = presetMaximum;
 }
 
+void CRSGraphAxisData::SetPresetRange(double low, bool autoLow, double high, bool autoHigh)
+{
+    minimum = presetMinimum = low;
+    maximum = presetMaximum = high;
+    autoMinimum = presetAutoMinimum = autoLow ? 1 : 0;
+    autoMaximum = presetAutoMaximum = autoHigh ? 1 : 0;
+    presetSet = 1;
+}
+
 void CRSGraphAxisData::Write(std::ostream& out) const
 {
     WriteLE<std::uint8_t>(out, kRecordVersion);

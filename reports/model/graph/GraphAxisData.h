@@ -31,6 +31,8 @@ public:
 
     // The preset range becomes the current range.
     void ResetRange();
+    // Sets the current and the preset range together, so that resetting keeps them.
+    void SetPresetRange(double low, bool autoLow, double high, bool autoHigh);
     CStr GetTitle() const { return title; }
 
     std::uint8_t kind;

@@ -1,0 +1,69 @@
+#include "reports/fits/OldBETReportConverter.h"
+
+#include <cstring>
+
+#include "reports/fits/BETReportType.h"
+
+namespace {
+
+template <typename T>
+T At(std::span<const std::uint8_t> bytes, std::size_t offset)
+{
+    T value{};
+    // A record too short for the field leaves the value 0 rather than read past it.
+    if (offset + sizeof value <= bytes.size())
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+COldBETReportConverter::COldBETReportConverter(CBETReportType& type) : m_type(type)
+{
+    m_type.SetGraphFlag(CBETReportType::Overlay, 0);
+    m_type.SetPageFlag(CBETReportType::IsothermPlot, 0);
+    m_type.SetGraphFlag(CBETReportType::AutoX2, 1);
+    m_type.SetGraphFlag(CBETReportType::AutoY2, 1);
+    m_type.SetGraphFlag(CBETReportType::Overlay2, 0);
+    m_type.SetScalePoint(CBETReportType::Min2, CVXPoint(0.0, 0.0));
+    m_type.SetScalePoint(CBETReportType::Max2, CVXPoint(1.0, 9999.9999));
+    m_type.SetFitBounds(0.0, 1.0);
+}
+
+void COldBETReportConverter::ConvertFormat1(std::span<const std::uint8_t> sampleRecord)
+{
+    m_type.SetPageFlag(CBETReportType::Table, 1);
+    m_type.SetPageFlag(CBETReportType::SummaryItem, 1);
+    m_type.SetPageFlag(CBETReportType::BETPlot, At<std::uint16_t>(sampleRecord, 8466));
+    m_type.SetGraphFlag(CBETReportType::AutoX, 1);
+    m_type.SetGraphFlag(CBETReportType::AutoY, 1);
+}
+
+void COldBETReportConverter::ConvertFormat2(std::span<const std::uint8_t> reportBlock)
+{
+    ConvertBlock(reportBlock, {66, 68, 43, 70});
+}
+
+void COldBETReportConverter::ConvertFormat3(std::span<const std::uint8_t> reportBlock, CStr&)
+{
+    ConvertBlock(reportBlock, {52, 53, 33, 54});
+}
+
+void COldBETReportConverter::ConvertBlock(std::span<const std::uint8_t> block, const SLayout& layout)
+{
+    const auto flag = [&](std::size_t offset) {
+        return static_cast<std::uint16_t>(static_cast<std::int16_t>(At<std::int8_t>(block, offset)));
+    };
+    m_type.SetPageFlag(CBETReportType::Table, flag(layout.table));
+    m_type.SetPageFlag(CBETReportType::BETPlot, flag(layout.plot));
+    m_type.SetPageFlag(CBETReportType::SummaryItem, flag(layout.summary));
+    const double xMin = At<float>(block, layout.bounds);
+    const double xMax = At<float>(block, layout.bounds + 4);
+    const double yMin = At<float>(block, layout.bounds + 8);
+    const double yMax = At<float>(block, layout.bounds + 12);
+    // Both bounds 0 meant "scale yourself"; the bounds are kept all the same.
+    m_type.SetGraphFlag(CBETReportType::AutoX, xMin == 0.0 && xMax == 0.0 ? 1 : 0);
+    m_type.SetGraphFlag(CBETReportType::AutoY, yMin == 0.0 && yMax == 0.0 ? 1 : 0);
+    m_type.SetScalePoint(CBETReportType::Min, CVXPoint(xMin, yMin));
+    m_type.SetScalePoint(CBETReportType::Max, CVXPoint(xMax, yMax));
+}
