@@ -61,30 +61,30 @@ TEST(BETResultChecks, EachBoundPassesAndJustBeyondItFailsWithItsTexts)
         Rows rows;
     } cases[] = {
         {"C 121", NBETChecks::ConstantFails, Calculation(121.2, 1, 1, kSoundRange), false,
-         CheckRow("BET constant C", passed, "")},
+         CheckRow("BET C Value:", passed, "")},
         {"C 300", NBETChecks::ConstantFails, Calculation(300.0, 1, 1, kSoundRange), false,
-         CheckRow("BET constant C", passed, "")},
+         CheckRow("BET C Value:", passed, "")},
         {"C 300.01", NBETChecks::ConstantFails, Calculation(300.01, 1, 1, kSoundRange), true,
-         CheckRow("BET constant C", "C is above 300", "")},
+         CheckRow("BET C Value:", "C is above 300", "")},
         {"C 0", NBETChecks::ConstantFails, Calculation(0.0, 1, 1, kSoundRange), false,
-         CheckRow("BET constant C", passed, "")},
+         CheckRow("BET C Value:", passed, "")},
         {"C -1017.78", NBETChecks::ConstantFails, Calculation(-1017.7810367366599, 1, 1, kSoundRange), true,
-         CheckRow("BET constant C", "C is negative",
+         CheckRow("BET C Value:", "C is negative",
                   "A negative C means the BET model does not describe these points; choose another fit range.")},
         {"r 0.9975", NBETChecks::CorrelationFails, Calculation(100, 0.9975, 1, kSoundRange), false,
-         CheckRow("Correlation coefficient", passed, "")},
+         CheckRow("Correlation Coefficient:", passed, "")},
         {"area 0", NBETChecks::SurfaceAreaFails, Calculation(100, 1, 0.0, kSoundRange), false,
-         CheckRow("BET surface area", passed, "")},
+         CheckRow("Surface Area:", passed, "")},
         {"area -0.001", NBETChecks::SurfaceAreaFails, Calculation(100, 1, -0.001, kSoundRange), true,
-         CheckRow("BET surface area", "Surface area is negative",
+         CheckRow("Surface Area:", "Surface area is negative",
                   "A negative area has no physical meaning; check the isotherm and the fit range.")},
         {"0.05 to 0.30", NBETChecks::FitRangeFails, Calculation(100, 1, 1, kSoundRange), false,
-         CheckRow("Fit range", passed, "")},
+         CheckRow("Fit Range:", passed, "")},
         {"first at 0.04", NBETChecks::FitRangeFails, Calculation(100, 1, 1, {0.04, 0.1, 0.2}), true,
-         CheckRow("Fit range", "Fitted points outside 0.05 to 0.30",
+         CheckRow("Fit Range:", "Fitted points outside 0.05 to 0.30",
                   "The BET model is meant for relative pressures from 0.05 to 0.30.")},
         {"last at 0.31", NBETChecks::FitRangeFails, Calculation(100, 1, 1, {0.1, 0.2, 0.31}), true,
-         CheckRow("Fit range", "Fitted points outside 0.05 to 0.30",
+         CheckRow("Fit Range:", "Fitted points outside 0.05 to 0.30",
                   "The BET model is meant for relative pressures from 0.05 to 0.30.")},
         {"no fitted points", NBETChecks::FitRangeFails, Calculation(100, 1, 1, {}), false, Rows{}},
     };
@@ -106,7 +106,7 @@ TEST(BETResultChecks, ALowCorrelationNamesTheReportInItsResult)
     CReportDataItemBase* last = nullptr;
     CReportParamTable table(page, &last, CStr(u"Checks"), 75, 775, model);
     EXPECT_TRUE(NBETChecks::CorrelationFails(Calculation(100, 0.9974, 1, kSoundRange), &table));
-    EXPECT_EQ(RowsOf(table), CheckRow("Correlation coefficient", "BET correlation coefficient below 0.9975",
+    EXPECT_EQ(RowsOf(table), CheckRow("Correlation Coefficient:", "BET Surface Area: correlation coefficient below 0.9975",
                                       "The points do not lie on a straight line; choose another fit range or fewer "
                                       "points."));
 }
