@@ -119,81 +119,80 @@ CStr SampleCaption(const GADList& isotherms, int index)
     return isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
 }
 
+// The BET or the Rouquerol graph: title, axes scaled by the BET plot options, no
+// legend, one curve per data item (the BET curves with their fit line), each with its
+// linked curve of the points outside the fit range. The number of curves.
+int BuildEditorGraph(CBETReportType& bet, CReportModel& model, CReportGraphData& graph, GADList& isotherms,
+                     bool rouquerol)
+{
+    graph.SetTitle(CStr(rouquerol ? kRouquerolGraphTitle : kBETGraphTitle));
+    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    if (rouquerol)
+        CBETReportType::SetRouquerolAxisTitles(x, y);
+    else
+        CBETReportType::SetBETAxisTitles(x, y, false);
+
+    // The grid is chosen for a linear axis, also where autoscaling then makes the
+    // Rouquerol x axis logarithmic.
+    GetGraphGridDefaults().SetXAxisGrid(*x);
+    if (bet.GetGraphFlag(CBETReportType::AutoX) == 0) {
+        SetFixedXRange(*x, bet.GetScalePoint(CBETReportType::Min).X(), bet.GetScalePoint(CBETReportType::Max).X());
+    } else if (rouquerol) {
+        SetRange(*x, 0.0, true, x->maximum, true);
+        x->linear = 0;
+    } else {
+        SetRange(*x, 0.0, false, x->maximum, true);
+    }
+
+    if (bet.GetGraphFlag(CBETReportType::AutoY) == 0) {
+        SetFixedYRange(*y, bet.GetScalePoint(CBETReportType::Min).Y(), bet.GetScalePoint(CBETReportType::Max).Y());
+    } else {
+        y->reversed = 0;
+        SetRange(*y, 0.0, rouquerol, y->maximum, true);
+    }
+    GetGraphGridDefaults().SetYAxisGrid(*y);
+
+    graph.GetLegend().placement = kLegendNone;
+    const int count = bet.GetDataItemCount(isotherms);
+    for (int i = 0; i < count; ++i)
+        bet.AddGraphCurve(graph, model, SampleCaption(isotherms, i), kXAxis, kYAxis, static_cast<std::uint16_t>(i),
+                          kWithLeftOutPoints, !rouquerol, 0);
+    return count;
+}
+
+// Refills the sample's curve and the curve of every overlay that did not fail (the
+// i-th curve holds data item i); nothing without curves.
+void RefillCurves(const CBETReportType& bet, CReportGraphData& graph, int count,
+                  void (CBETReportType::*fill)(CRSGraphCurveData*, int) const)
+{
+    const std::vector<CRSGraphCurveData*> curves = Curves(graph);
+    if (curves.empty())
+        return;
+    (bet.*fill)(curves[0], 0);
+    for (int i = 1; i < count && static_cast<std::size_t>(i) < curves.size(); ++i) {
+        if (!bet.IsDataItemFailed(i))
+            (bet.*fill)(curves[i], i);
+    }
+}
+
 }  // namespace
 
 int CBETReportType::BuildBETGraph(CReportModel& model, CReportGraphData& graph, GADList& isotherms)
 {
-    graph.SetTitle(CStr(kBETGraphTitle));
-    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
-    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
-    SetBETAxisTitles(x, y, false);
-
-    GetGraphGridDefaults().SetXAxisGrid(*x);
-    if (m_graphFlags[AutoX] != 0)
-        SetRange(*x, 0.0, false, x->maximum, true);
-    else
-        SetFixedXRange(*x, m_scale[Min].X(), m_scale[Max].X());
-
-    if (m_graphFlags[AutoY] != 0) {
-        y->reversed = 0;
-        SetRange(*y, 0.0, false, y->maximum, true);
-    } else {
-        SetFixedYRange(*y, m_scale[Min].Y(), m_scale[Max].Y());
-    }
-    GetGraphGridDefaults().SetYAxisGrid(*y);
-
-    graph.GetLegend().placement = kLegendNone;
-    const int count = GetDataItemCount(isotherms);
-    for (int i = 0; i < count; ++i)
-        AddGraphCurve(graph, model, SampleCaption(isotherms, i), kXAxis, kYAxis, static_cast<std::uint16_t>(i),
-                      kWithLeftOutPoints, true, 0);
-    return count;
+    return BuildEditorGraph(*this, model, graph, isotherms, false);
 }
 
 int CBETReportType::BuildRouquerolGraph(CReportModel& model, CReportGraphData& graph, GADList& isotherms)
 {
-    graph.SetTitle(CStr(kRouquerolGraphTitle));
-    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
-    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
-    SetRouquerolAxisTitles(x, y);
-
-    // The grid is chosen for a linear axis, also when autoscaling then makes it logarithmic.
-    GetGraphGridDefaults().SetXAxisGrid(*x);
-    if (m_graphFlags[AutoX] != 0) {
-        SetRange(*x, 0.0, true, x->maximum, true);
-        x->linear = 0;
-    } else {
-        SetFixedXRange(*x, m_scale[Min].X(), m_scale[Max].X());
-    }
-
-    if (m_graphFlags[AutoY] != 0) {
-        y->reversed = 0;
-        SetRange(*y, 0.0, true, y->maximum, true);
-    } else {
-        SetFixedYRange(*y, m_scale[Min].Y(), m_scale[Max].Y());
-    }
-    GetGraphGridDefaults().SetYAxisGrid(*y);
-
-    graph.GetLegend().placement = kLegendNone;
-    const int count = GetDataItemCount(isotherms);
-    for (int i = 0; i < count; ++i)
-        AddGraphCurve(graph, model, SampleCaption(isotherms, i), kXAxis, kYAxis, static_cast<std::uint16_t>(i),
-                      kWithLeftOutPoints, false, 0);
-    return count;
+    return BuildEditorGraph(*this, model, graph, isotherms, true);
 }
 
 int CBETReportType::RefreshBETGraph(CReportGraphData& graph, GADList& isotherms)
 {
     SetBETAxisTitles(graph.FindAxis(kXAxis), graph.FindAxis(kYAxis), false);
     const int count = GetDataItemCount(isotherms);
-    const std::vector<CRSGraphCurveData*> curves = Curves(graph);
-    if (curves.empty())
-        return count;
-    FillBETCurve(curves[0], 0);
-    for (int i = 1; i < count; ++i) {
-        if (!IsDataItemFailed(i) && static_cast<std::size_t>(i) < curves.size())
-            FillBETCurve(curves[i], i);
-    }
+    RefillCurves(*this, graph, count, &CBETReportType::FillBETCurve);
     return count;
 }
 
@@ -201,14 +200,7 @@ int CBETReportType::RefreshRouquerolGraph(CReportGraphData& graph, GADList& isot
 {
     SetRouquerolAxisTitles(graph.FindAxis(kXAxis), graph.FindAxis(kYAxis));
     const int count = GetDataItemCount(isotherms);
-    const std::vector<CRSGraphCurveData*> curves = Curves(graph);
-    if (curves.empty())
-        return count;
-    FillRouquerolCurve(curves[0], 0);
-    for (int i = 1; i < count; ++i) {
-        if (!IsDataItemFailed(i) && static_cast<std::size_t>(i) < curves.size())
-            FillRouquerolCurve(curves[i], i);
-    }
+    RefillCurves(*this, graph, count, &CBETReportType::FillRouquerolCurve);
     return count;
 }
 
