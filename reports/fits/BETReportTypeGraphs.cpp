@@ -75,16 +75,6 @@ void FillPair(CRSGraphCurveData* curve, const CNumVector<double>& x, const CNumV
     Fill(curve->GetColumn(kSlotY), Displayed<YQuantity>(y));
 }
 
-// The current and the preset range together, so that resetting the axes keeps them.
-void SetRange(CRSGraphAxisData& axis, double minimum, bool autoMinimum, double maximum, bool autoMaximum)
-{
-    axis.minimum = axis.presetMinimum = minimum;
-    axis.maximum = axis.presetMaximum = maximum;
-    axis.autoMinimum = axis.presetAutoMinimum = autoMinimum ? 1 : 0;
-    axis.autoMaximum = axis.presetAutoMaximum = autoMaximum ? 1 : 0;
-    axis.presetSet = 1;
-}
-
 // A fixed x range from the two option points; a minimum above the maximum swaps them
 // and marks the axis reversed.
 void SetFixedXRange(CRSGraphAxisData& axis, double minimum, double maximum)
@@ -94,7 +84,7 @@ void SetFixedXRange(CRSGraphAxisData& axis, double minimum, double maximum)
         std::swap(minimum, maximum);
         axis.reversed = 1;
     }
-    SetRange(axis, minimum, false, maximum, false);
+    axis.SetPresetRange(minimum, false, maximum, false);
 }
 
 // A fixed y range in BET-transform display units, never swapped.
@@ -102,7 +92,7 @@ void SetFixedYRange(CRSGraphAxisData& axis, double minimum, double maximum)
 {
     const auto& transform = DBETTransform::StaticFormatter();
     axis.reversed = 0;
-    SetRange(axis, transform.ToDisplay(minimum), false, transform.ToDisplay(maximum), false);
+    axis.SetPresetRange(transform.ToDisplay(minimum), false, transform.ToDisplay(maximum), false);
 }
 
 std::vector<CRSGraphCurveData*> Curves(CReportGraphData& graph)
@@ -139,17 +129,17 @@ int BuildEditorGraph(CBETReportType& bet, CReportModel& model, CReportGraphData&
     if (bet.GetGraphFlag(CBETReportType::AutoX) == 0) {
         SetFixedXRange(*x, bet.GetScalePoint(CBETReportType::Min).X(), bet.GetScalePoint(CBETReportType::Max).X());
     } else if (rouquerol) {
-        SetRange(*x, 0.0, true, x->maximum, true);
+        x->SetPresetRange(0.0, true, x->maximum, true);
         x->linear = 0;
     } else {
-        SetRange(*x, 0.0, false, x->maximum, true);
+        x->SetPresetRange(0.0, false, x->maximum, true);
     }
 
     if (bet.GetGraphFlag(CBETReportType::AutoY) == 0) {
         SetFixedYRange(*y, bet.GetScalePoint(CBETReportType::Min).Y(), bet.GetScalePoint(CBETReportType::Max).Y());
     } else {
         y->reversed = 0;
-        SetRange(*y, 0.0, rouquerol, y->maximum, true);
+        y->SetPresetRange(0.0, rouquerol, y->maximum, true);
     }
     GetGraphGridDefaults().SetYAxisGrid(*y);
 

@@ -58,22 +58,12 @@ CStr YTitle()
     return WithUnit(kQuantityTitle, DVolumeAds().GetUnitText());
 }
 
-// The current and the preset range together, so that ResetAxes keeps them.
-void SetRange(CRSGraphAxisData& axis, double minimum, bool autoMinimum, double maximum, bool autoMaximum)
-{
-    axis.minimum = axis.presetMinimum = minimum;
-    axis.maximum = axis.presetMaximum = maximum;
-    axis.autoMinimum = axis.presetAutoMinimum = autoMinimum ? 1 : 0;
-    axis.autoMaximum = axis.presetAutoMaximum = autoMaximum ? 1 : 0;
-    axis.presetSet = 1;
-}
-
 void SetUpQuantityAxis(CRSGraphAxisData& axis)
 {
     axis.linear = 1;
     axis.reversed = 0;
     GetGraphGridDefaults().SetYAxisGrid(axis);
-    SetRange(axis, 0.0, false, axis.maximum, true);
+    axis.SetPresetRange(0.0, false, axis.maximum, true);
 }
 
 std::vector<CRSGraphCurveData*> Curves(CReportGraphData& graph)
@@ -110,18 +100,18 @@ void CReportType::UpdateIsothermAxes(CRSGraphAxisData* x, CRSGraphAxisData* y, i
             x->linear = linear ? 1 : 0;
             GetGraphGridDefaults().SetXAxisGrid(*x);
             if (!linear)
-                SetRange(*x, x->minimum, true, x->maximum, true);
+                x->SetPresetRange(x->minimum, true, x->maximum, true);
             else if (xKind == kAbsolute)
-                SetRange(*x, 0.0, false, x->maximum, true);
+                x->SetPresetRange(0.0, false, x->maximum, true);
             else
-                SetRange(*x, 0.0, true, 1.0, true);
+                x->SetPresetRange(0.0, true, 1.0, true);
         }
     }
     if (y != nullptr) {
         const CStr title = YTitle();
         if (title != y->GetTitle()) {
             y->title = title;
-            SetRange(*y, 0.0, false, y->maximum, true);
+            y->SetPresetRange(0.0, false, y->maximum, true);
         }
     }
 }
@@ -135,9 +125,9 @@ void CReportType::AddIsothermGraph(CReportModel& model, CReportGraphData& graph,
     x->reversed = 0;
     GetGraphGridDefaults().SetXAxisGrid(*x);
     if (relative)
-        SetRange(*x, 0.0, true, 1.0, true);
+        x->SetPresetRange(0.0, true, 1.0, true);
     else
-        SetRange(*x, 0.0, false, x->maximum, true);
+        x->SetPresetRange(0.0, false, x->maximum, true);
     CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
     SetUpQuantityAxis(*y);
     SetIsothermAxisTitles(x, y, !relative);

@@ -34,6 +34,15 @@ void CRSGraphAxisData::ResetRange()
     maximum = presetMaximum;
 }
 
+void CRSGraphAxisData::SetPresetRange(double min, bool autoMin, double max, bool autoMax)
+{
+    minimum = presetMinimum = min;
+    maximum = presetMaximum = max;
+    autoMinimum = presetAutoMinimum = autoMin ? 1 : 0;
+    autoMaximum = presetAutoMaximum = autoMax ? 1 : 0;
+    presetSet = 1;
+}
+
 void CRSGraphAxisData::Write(std::ostream& out) const
 {
     WriteLE<std::uint8_t>(out, kRecordVersion);

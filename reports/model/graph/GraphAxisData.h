@@ -31,6 +31,9 @@ public:
 
     // The preset range becomes the current range.
     void ResetRange();
+    // Sets the current and the preset range together (the preset marked set), so that
+    // ResetRange keeps what a report type chose.
+    void SetPresetRange(double min, bool autoMin, double max, bool autoMax);
     CStr GetTitle() const { return title; }
 
     std::uint8_t kind;
