@@ -164,6 +164,20 @@ private:
     std::array<CStr, kMaxDataItems - 1> m_overlayHeaders;
     CStr m_overlayNote;
     bool m_initialised = false;
+
+    // ---- Page writing (BETReportTypePages.cpp) ----
+    // What a page index shows: the error page, a BaseReportEnum page, or nothing.
+    static constexpr int kErrorPage = -1;
+    static constexpr int kNoPage = -2;
+    int PageKind(int page) const;
+    CReportDataItemBase* WriteTablePage(CReportModel& model, CReportTypeData* report, CReportDataItemBase* after);
+    CReportDataItemBase* WriteBETPlotPage(CReportModel& model, CReportTypeData* report, const GADList& isotherms,
+                                          CReportDataItemBase* after);
+    CReportDataItemBase* WriteIsothermPage(CReportModel& model, CReportTypeData* report, const GADList& isotherms,
+                                           CReportDataItemBase* after);
+    // The isotherm's caption, marked when its data set failed.
+    CStr CurveCaption(const GADList& isotherms, int index) const;
+    int CurveCount(const GADList& isotherms) const;
 };
 
 // The captions of the three enumerations; any other value gives the text of 3433.
