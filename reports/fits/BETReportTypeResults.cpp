@@ -1,16 +1,45 @@
-// SCAFFOLD (owner: results and checks): replaced wholly by its owner.
-#include "reports/fits/BETReportType.h"
+// What the rest of the program reads of a BET run: the result map, the sample's surface
+// area, the area of any isotherm, and the four result checks with their table in the
+// validation report.
+#include <memory>
 
-void CBETReportType::ExportResults(SReportResults&, int) {}
+#include "calc/BETCalculation.h"
+#include "reports/fits/BETReportType.h"
+#include "reports/fits/BETResultChecks.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/model/results/ReportResults.h"
+#include "reports/model/tables/ReportParamTable.h"
+
+namespace {
+
+// The check table's place on the page (1/100 inch).
+constexpr std::int32_t kCheckTableLeft = 75;
+constexpr std::int32_t kCheckTableRight = 775;
+
+}  // namespace
+
+void CBETReportType::ExportResults(SReportResults& results, int index)
+{
+    if (index < 0 || index >= kMaxDataItems)
+        return;
+    const CNumBETCalculation& calculation = GetCalculation(index);
+    if (!calculation.HasResults())
+        return;
+    results.values["surface area"] = calculation.surfaceArea;
+    results.values["bet constant"] = calculation.constantC;
+    results.values["monolayer capacity"] = calculation.monolayerQuantity;
+}
 
 double CBETReportType::GetSurfaceArea() const
 {
-    return 0.0;
+    return GetCalculation(0).surfaceArea;
 }
 
-double CBETReportType::CalcSurfaceArea(const GAD&)
+double CBETReportType::CalcSurfaceArea(const GAD& isotherm)
 {
-    return 0.0;
+    SBETCalcInput input;
+    BuildCalcInput(input, isotherm);
+    return CNumBETCalculation(input).surfaceArea;
 }
 
 void CBETReportType::SetFitRange(double lower, double upper)
@@ -19,18 +48,49 @@ void CBETReportType::SetFitRange(double lower, double upper)
     m_fitUpper = upper;
 }
 
-bool CBETReportType::CheckBETConstant(CReportParamTable*) const { return false; }
-bool CBETReportType::CheckCorrelation(CReportParamTable*) const { return false; }
-bool CBETReportType::CheckSurfaceArea(CReportParamTable*) const { return false; }
-bool CBETReportType::CheckFitRange(CReportParamTable*) const { return false; }
-
-CReportDataItemBase* CBETReportType::WriteValidationTable(CReportModel&, CReportTypeData*, GADList&,
-                                                          CReportDataItemBase* after)
+bool CBETReportType::CheckBETConstant(CReportParamTable* table) const
 {
-    return after;
+    return NBETChecks::ConstantFails(GetCalculation(0), table);
 }
 
-bool CBETReportType::ValidationFailed(GADList&)
+bool CBETReportType::CheckCorrelation(CReportParamTable* table) const
 {
-    return false;
+    return NBETChecks::CorrelationFails(GetCalculation(0), table);
+}
+
+bool CBETReportType::CheckSurfaceArea(CReportParamTable* table) const
+{
+    return NBETChecks::SurfaceAreaFails(GetCalculation(0), table);
+}
+
+bool CBETReportType::CheckFitRange(CReportParamTable* table) const
+{
+    return NBETChecks::FitRangeFails(GetCalculation(0), table);
+}
+
+CReportDataItemBase* CBETReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
+                                                          GADList& isotherms, CReportDataItemBase* after)
+{
+    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
+    if (notice != after)
+        return notice;
+    CReportDataItemBase* last = after;
+    CReportParamTable table(report, &last, GetReportName(), kCheckTableLeft, kCheckTableRight, model);
+    CheckBETConstant(&table);
+    CheckCorrelation(&table);
+    CheckSurfaceArea(&table);
+    CheckFitRange(&table);
+    table.AddBlankRow();
+    return last;
+}
+
+bool CBETReportType::ValidationFailed(GADList& isotherms)
+{
+    DoInitReport(isotherms, static_cast<unsigned int>(GetDataItemCount(isotherms)));
+    // Every check runs, also after one has failed.
+    const bool constant = CheckBETConstant();
+    const bool correlation = CheckCorrelation();
+    const bool area = CheckSurfaceArea();
+    const bool range = CheckFitRange();
+    return constant || correlation || area || range;
 }

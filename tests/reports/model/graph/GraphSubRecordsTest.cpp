@@ -122,6 +122,22 @@ TEST(GraphAxisRecord, OtherVersionsAndCutRecordsAreRefused)
     }
 }
 
+TEST(GraphAxisRecord, APresetRangeSurvivesResettingTheRange)
+{
+    CRSGraphAxisData axis(kAxisLeftY, 2);
+    axis.SetPresetRange(5.0, false, 50.0, true);
+    axis.minimum = 1.0;
+    axis.maximum = 2.0;
+    axis.autoMinimum = 1;
+    axis.autoMaximum = 0;
+    axis.ResetRange();
+    EXPECT_EQ(axis.presetSet, 1);
+    EXPECT_EQ(axis.minimum, 5.0);
+    EXPECT_EQ(axis.maximum, 50.0);
+    EXPECT_EQ(axis.autoMinimum, 0);
+    EXPECT_EQ(axis.autoMaximum, 1);
+}
+
 TEST(GraphOverlayRecord, LineTwoPlusThreeXIsFiftySevenBytes)
 {
     CReportGraphData graph;
