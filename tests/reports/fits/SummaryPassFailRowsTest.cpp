@@ -140,6 +140,19 @@ TEST_F(SummaryPassFailRows, SinglePointVolumesNameTheirPressureNextToABETReport)
     EXPECT_EQ(Judged(area, kBETValue), (Rows{{kBETArea, u"No limits set"}}));
 }
 
+TEST_F(SummaryPassFailRows, WidthsAreJudgedInTheShownUnit)
+{
+    // Widths are held in Å and shown in nm with one decimal more than in Å: 280 Å shows
+    // as 28.0000, 284.35311599157376 Å as 28.4353; the excess 0.4353 nm goes back to
+    // 4.353 Å and shows as 0.4353 again.
+    const std::u16string width = u"Pore size: Average pore width (4V/A by BET)";
+    const CSummaryPassFail test = MakeTest(CSummaryPassFail::AveragePoreWidth, true, 200.0, true, 280.0);
+    EXPECT_EQ(Judged(test, 284.35311599157376),
+              (Rows{{width, u"Failed: above the upper limit 28.0000 by 0.4353"}, {width, u" "}}));
+    // 280.0004 Å shows as 28.0000 nm: on the limit.
+    EXPECT_EQ(Judged(test, 280.0004), (Rows{{width, u"Passed"}}));
+}
+
 TEST_F(SummaryPassFailRows, ThePageTableHoldsTheTestsThatAreOnInTheirOrder)
 {
     std::array<CSummaryPassFail, 4> tests;
