@@ -4,6 +4,7 @@
 
 #include "core/options/OptionFlags.h"
 #include "core/quantities/QuantityTypes.h"
+#include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -127,7 +128,7 @@ CReportDataItemBase* CSummaryReportType::AddOptionsSummary(CReportTypeData* page
     }
     {
         CReportParamTable tests = listing.TestsTable();
-        AddPassFailListing(tests);
+        AddPassFailOptionsRows(tests, passFail);
     }
     return listing.Last();
 }

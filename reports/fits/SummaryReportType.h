@@ -160,8 +160,6 @@ public:
     CSummaryPassFail passFail[kTestCount];
 
 private:
-    // The tests' rows of the options listing.
-    void AddPassFailListing(CReportParamTable& table) const;
     // The fields the record holds in this version; fields absent from an older one
     // take their fill value or keep what they held.
     bool ReadFields(std::istream& in, std::uint8_t version);
