@@ -75,18 +75,6 @@ void FillPair(CRSGraphCurveData* curve, const CNumVector<double>& x, const CNumV
     Fill(curve->GetColumn(kSlotY), Displayed<YQuantity>(y));
 }
 
-// A fixed x range from the two option points; a minimum above the maximum swaps them
-// and marks the axis reversed.
-void SetFixedXRange(CRSGraphAxisData& axis, double minimum, double maximum)
-{
-    axis.reversed = 0;
-    if (minimum > maximum) {
-        std::swap(minimum, maximum);
-        axis.reversed = 1;
-    }
-    axis.SetPresetRange(minimum, false, maximum, false);
-}
-
 // A fixed y range in BET-transform display units, never swapped.
 void SetFixedYRange(CRSGraphAxisData& axis, double minimum, double maximum)
 {
@@ -127,7 +115,7 @@ int BuildEditorGraph(CBETReportType& bet, CReportModel& model, CReportGraphData&
     // Rouquerol x axis logarithmic.
     GetGraphGridDefaults().SetXAxisGrid(*x);
     if (bet.GetGraphFlag(CBETReportType::AutoX) == 0) {
-        SetFixedXRange(*x, bet.GetScalePoint(CBETReportType::Min).X(), bet.GetScalePoint(CBETReportType::Max).X());
+        x->SetFixedRange(bet.GetScalePoint(CBETReportType::Min).X(), bet.GetScalePoint(CBETReportType::Max).X());
     } else if (rouquerol) {
         x->SetPresetRange(0.0, true, x->maximum, true);
         x->linear = 0;

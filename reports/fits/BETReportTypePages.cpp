@@ -61,8 +61,6 @@ constexpr unsigned int kTransformHeader = 5185;
 
 constexpr unsigned int kBETGraphTitle = 5202;
 constexpr unsigned int kIsothermGraphTitle = 5203;
-constexpr unsigned int kPressureAxisTitle = 5205;
-constexpr unsigned int kTransformAxisTitle = 5206;
 constexpr unsigned int kModelCurveTitle = 5207;
 constexpr unsigned int kXColumnName = 5500;
 constexpr unsigned int kYColumnName = 5502;
@@ -133,16 +131,6 @@ private:
 CDisplay RelativeDisplay() { return CDisplay(DPressureRel::StaticFormatter()); }
 CDisplay TransformDisplay() { return CDisplay(DBETTransform::StaticFormatter()); }
 CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
-
-// A fixed x range from the two option points, turned round (and marked so) when the
-// lower bound was given as the larger.
-void SetFixedXRange(CRSGraphAxisData& axis, double lower, double upper)
-{
-    axis.reversed = lower > upper ? 1 : 0;
-    if (lower > upper)
-        std::swap(lower, upper);
-    axis.SetPresetRange(lower, false, upper, false);
-}
 
 void ApplyGrid(CRSGraphAxisData& x, CRSGraphAxisData& y)
 {
@@ -318,14 +306,13 @@ CReportDataItemBase* CBETReportType::WriteBETPlotPage(CReportModel& model, CRepo
                                                       const GADList& isotherms, CReportDataItemBase* after)
 {
     CReportGraphData* graph = NewGraph(report, after, kBETGraphTitle);
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis,
-                                         WithLabel(kPressureAxisTitle, UnitLabel(GasRelativePressure_T::Instance())));
-    CRSGraphAxisData* y = graph->AddAxis(
-        kAxisLeftY, kYAxis, WithLabel(kTransformAxisTitle, UnitLabel(GasInvRelativePressure_T::Instance())));
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr());
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr());
+    SetBETAxisTitles(x, y, false);
     if (m_graphFlags[AutoX])
         x->SetPresetRange(0.0, false, x->maximum, true);
     else
-        SetFixedXRange(*x, m_scale[Min].X(), m_scale[Max].X());
+        x->SetFixedRange(m_scale[Min].X(), m_scale[Max].X());
     if (m_graphFlags[AutoY])
         y->SetPresetRange(0.0, false, y->maximum, true);
     else
@@ -344,13 +331,13 @@ CReportDataItemBase* CBETReportType::WriteIsothermPage(CReportModel& model, CRep
                                                        const GADList& isotherms, CReportDataItemBase* after)
 {
     CReportGraphData* graph = NewGraph(report, after, kIsothermGraphTitle);
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis,
-                                         WithLabel(kPressureAxisTitle, UnitLabel(GasRelativePressure_T::Instance())));
-    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, DVolumeAds().GetUnitText());
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr());
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr());
+    SetBETAxisTitles(x, y, true);
     if (m_graphFlags[AutoX2])
         x->SetPresetRange(x->minimum, true, x->maximum, true);
     else
-        SetFixedXRange(*x, m_scale[Min2].X(), m_scale[Max2].X());
+        x->SetFixedRange(m_scale[Min2].X(), m_scale[Max2].X());
     const CNumBETCalculation& sample = GetCalculation(0);
     if (m_graphFlags[AutoY2] && sample.quantities.GetCount() > 0) {
         double highest = DVolumeAds::StaticFormatter().GetMinimum();

@@ -34,6 +34,14 @@ void CRSGraphAxisData::ResetRange()
     maximum = presetMaximum;
 }
 
+void CRSGraphAxisData::SetFixedRange(double from, double to)
+{
+    reversed = from > to ? 1 : 0;
+    if (from > to)
+        std::swap(from, to);
+    SetPresetRange(from, false, to, false);
+}
+
 void CRSGraphAxisData::SetPresetRange(double low, bool autoLow, double high, bool autoHigh)
 {
     minimum = presetMinimum = low;

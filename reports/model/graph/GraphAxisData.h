@@ -33,6 +33,9 @@ public:
     void ResetRange();
     // Sets the current and the preset range together, so that resetting keeps them.
     void SetPresetRange(double low, bool autoLow, double high, bool autoHigh);
+    // A fixed range from two option values; given the larger first, the ends are swapped
+    // and the axis is marked reversed.
+    void SetFixedRange(double from, double to);
     CStr GetTitle() const { return title; }
 
     std::uint8_t kind;
