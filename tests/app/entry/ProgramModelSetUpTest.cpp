@@ -9,10 +9,12 @@
 #include "app/program/mainframe/ExportCommand.h"
 #include "core/options/OptionFlags.h"
 #include "core/units/BaseUnits.h"
+#include "reports/model/options/ReportPrototypes.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/info/GasAdsSmpInfo.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "sample/tube/SampleTubeData.h"
 #include "storage/manager/FileManager.h"
@@ -43,6 +45,30 @@ TEST_F(ProgramModelSetUpTest, StartUpOpensTheModelsDefaultSampleBesideTheProgram
     EXPECT_TRUE(defaults->IsOpen());
     EXPECT_EQ(defaults->GetFileSpec().GetFullPath().ToUtf8(), (fixture / "vestra.SMP").string());
     EXPECT_EQ(CSampleTubeData::GetDefaultSampleTubeType(), 1);
+}
+
+// The summary's catalogue row is filled by the started program, its report type comes
+// back open, and the default sample's report list holds it.
+TEST_F(ProgramModelSetUpTest, TheSummaryReportStandsInEverySamplesReportList)
+{
+    ASSERT_TRUE(Start()) << fixture.ReadLog();
+    EXPECT_TRUE(HasGasAdsReportTypeFactory(EGasAdsReportType::Summary));
+    IReportTypeList* prototypes = GetFileSubsystem()->GetPrototype(kSampleDocumentType);
+    ASSERT_NE(prototypes, nullptr);
+    const CReportTypeBase* prototype = nullptr;
+    for (int i = 0; i < prototypes->GetCount(); ++i) {
+        auto* type = dynamic_cast<CReportTypeBase*>(prototypes->GetAt(i));
+        if (type != nullptr && type->GetReportNumber() == 100)
+            prototype = type;
+    }
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_TRUE(prototype->IsOpen());
+    const auto* defaults = dynamic_cast<const CGasAdsDefaultSample*>(GetFileSubsystem()->FindRegisteredSubset(0));
+    ASSERT_NE(defaults, nullptr);
+    ASSERT_NE(defaults->GetReportOptions(), nullptr);
+    const CReportTypeBase* own = defaults->GetReportOptions()->GetReportList().GetById(100);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, prototype);
 }
 
 TEST_F(ProgramModelSetUpTest, AReportTypeThatCannotBeSetUpEndsTheStartWithMessage1559)

@@ -43,17 +43,45 @@ TEST(SummaryRegistration, TheDescriptionHas41OptionNodesWithoutThePageSwitch)
     EXPECT_EQ(tree.members[11].value, CStr(u"0.95"));
     summary.singlePointDesorptionPressure = 0.9500001;
     EXPECT_EQ(NMeta::DescribeValueTree(summary).members[11].value, CStr(u"0.9500001"));
-    for (const NMeta::STypeValue& node : tree.members)
-        if (node.members.empty())
+    for (const NMeta::STypeValue& node : tree.members) {
+        if (node.members.empty()) {
             EXPECT_FALSE(node.label.IsEmpty());
+        }
+    }
     const NMeta::STypeValue& tests = tree.members[33];
     EXPECT_EQ(tests.label, CStr(32306u));
     EXPECT_TRUE(tests.value.IsEmpty());
     ASSERT_EQ(tests.members.size(), 4u);
     for (std::size_t n = 0; n < 4; ++n)
         EXPECT_EQ(tests.members[n].label, CStr(std::u16string(1, static_cast<char16_t>(u'1' + n)).c_str()));
+    for (const NMeta::STypeValue& test : tests.members) {
+        SCOPED_TRACE(test.label.ToUtf8());
+        ASSERT_EQ(test.members.size(), 10u);
+        EXPECT_EQ(test.members[0].label, CStr(3601u));
+        EXPECT_EQ(test.members[1].label, CStr(3465u));
+        EXPECT_EQ(test.members[0].value, CStr(u"0"));
+        EXPECT_TRUE(test.members[8].value.IsEmpty());
+    }
     // The last node is the DFT dual-model switch.
     EXPECT_EQ(tree.members[40].label, CStr(3607u) + u", " + CStr(3581u) + u" (" + CStr(8802u) + u")");
+}
+
+// Each child of the test list shows its own test's record, not the first one's.
+TEST(SummaryRegistration, EachTestNodeShowsItsOwnTest)
+{
+    RegisterReportsFitsLibrary();
+    CSummaryReportType summary(nullptr, 0);
+    summary.passFail[2].testOn = 1;
+    summary.passFail[3].upperMessage = CStr(u"Too high");
+    const NMeta::STypeValue tree = NMeta::DescribeValueTree(summary);
+    ASSERT_EQ(tree.members.size(), 41u);
+    const NMeta::STypeValue& tests = tree.members[33];
+    ASSERT_EQ(tests.members.size(), 4u);
+    for (std::size_t n = 0; n < 4; ++n) {
+        ASSERT_EQ(tests.members[n].members.size(), 10u);
+        EXPECT_EQ(tests.members[n].members[0].value, CStr(n == 2 ? u"1" : u"0")) << n;
+        EXPECT_EQ(tests.members[n].members[8].value, n == 3 ? CStr(u"Too high") : CStr()) << n;
+    }
 }
 
 TEST(SummaryRegistration, TheWizardLeavesOnlyTheItemsOfTheReportsItAdds)

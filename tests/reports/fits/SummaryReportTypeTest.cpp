@@ -422,3 +422,46 @@ TEST(SummaryReportType, ARegisteredSummaryIsInEverySamplesReportList)
     EXPECT_NE(section.GetReportList().GetAt(0), &prototype);
     EXPECT_EQ(section.GetReportList().GetAt(0)->GetParent(), &section);
 }
+
+// A field the older record lacks and that has no fill value keeps what the summary held
+// before the read, also when that is not the reset value; fields with a fill value take it.
+TEST(SummaryReportType, OlderVersionsKeepWhatTheSummaryHeldWhereNoFillValueIsGiven)
+{
+    const std::pair<std::uint8_t, std::uint16_t> cases[] = {{2, 0}, {3, 0}, {4, 2}};  // version, DFT pore size
+    for (const auto& [version, dft] : cases) {
+        CSummaryReportType s(nullptr, 0);
+        s.SelectAll(0);
+        s.passFail[0].testOn = 1;
+        ASSERT_TRUE(ReadFrom(s, Record(version, 2))) << int(version);
+        EXPECT_EQ(s.showFreundlich, version >= 3 ? 2 : 0) << int(version);
+        EXPECT_EQ(s.showDFTPoreSize, dft) << int(version);
+        EXPECT_EQ(s.passFail[0].testOn, 0) << int(version);  // reset: the fill
+        EXPECT_EQ(s.showNanoparticleSize, 0);
+        EXPECT_EQ(s.showBETArea, 2);
+    }
+}
+
+// A record cut inside the messages of its last test, and a version-5 record whose tests
+// are the older 201-byte form cut inside the second, give the defaults.
+TEST(SummaryReportType, ARecordCutInsideATestGivesTheDefaults)
+{
+    const std::string whole = Record(10, 0);
+    Bytes oldTests;
+    oldTests.U8(5).Text(u"").Text(u"").Zeros(8).U16(0).U16(0);
+    for (int i = 0; i < 6; ++i)
+        oldTests.U16(0);
+    oldTests.U16(0).F64(0.6).U16(0).F64(0.5);
+    for (int i = 0; i < 6 + 3 + 2 + 9; ++i)
+        oldTests.U16(0);
+    for (int i = 0; i < 2; ++i)
+        oldTests.U8(1).U16(1).U16(7).U16(1).U16(1).F64(0.3).F64(0.3).F64(1.0).F64(2.0).Ansi("hi", 80).Ansi("lo", 80);
+    const std::string cutOld = oldTests.Str().substr(0, oldTests.Size() - 100);
+    for (const std::string& bytes : {whole.substr(0, 318 - 14), cutOld}) {
+        CSummaryReportType s(nullptr, 0);
+        s.SelectAll(0);
+        EXPECT_FALSE(ReadFrom(s, bytes)) << bytes.size();
+        EXPECT_EQ(Switches(s), std::vector<std::uint16_t>(37, 1));
+        EXPECT_EQ(s.passFail[0].testOn, 0);
+        EXPECT_EQ(s.passFail[0].item, CSummaryPassFail::SinglePointSurfaceArea);
+    }
+}
