@@ -45,11 +45,14 @@ void WriteValue(std::ostream& out, const T& value)
 CBETReportType::CBETReportType(CCoordSubset* owner, std::uint32_t optionIndex)
     : CReportType(owner, optionIndex), m_table(SampleReportList())
 {
+    // Opened here, with every member built, so the section's read reaches this class.
+    Open();
 }
 
 CBETReportType::CBETReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
     : CReportType(hub, spec, codeMode, optionIndex), m_table(SampleReportList())
 {
+    Open();
 }
 
 CBETReportType::~CBETReportType() = default;

@@ -31,6 +31,8 @@ public:
     static constexpr unsigned int kEditorTemplate = 5112;
     static constexpr unsigned int kInteractiveTemplate = 5452;
     static constexpr unsigned int kNameText = 5201;
+    // The program option flag that makes the report available; this model sets it at start.
+    static constexpr std::uint32_t kOptionIndex = 0;
     static constexpr unsigned int kReportNameText = 5169;
     static constexpr int kMaxDataItems = 26;
 
