@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/quantities/QuantityTypes.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/OldBETReportConverter.h"
 #include "reports/model/options/ReportPrototypes.h"
@@ -79,8 +80,9 @@ std::unique_ptr<COldReportConverter> CBETReportType::CreateOldConverter()
 
 void CBETReportType::SetFitBounds(double lower, double upper)
 {
-    m_fitLower = lower;
-    m_fitUpper = upper;
+    DPressureRel bound;
+    m_fitLower = bound.SetValue(lower);
+    m_fitUpper = bound.SetValue(upper);
 }
 
 void CBETReportType::SetDefaults()

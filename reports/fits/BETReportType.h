@@ -87,7 +87,8 @@ public:
     const CPressureTable& GetReportTable() const { return m_table; }
     double GetFitLower() const { return m_fitLower; }
     double GetFitUpper() const { return m_fitUpper; }
-    // Through the quantity's setter: values outside 0 to 1 are not taken.
+    // Through the relative-pressure quantity's setter, which holds a value that shows as
+    // a limit to that limit.
     void SetFitBounds(double lower, double upper);
     // As the interactive editor moves the fit range: stored without a range check.
     void SetFitRange(double lower, double upper);
