@@ -147,6 +147,7 @@ public:
 
 private:
     friend class COldBETReportConverter;
+    friend void RegisterBETReportTypeDescription();
 
     // ---- Options (stored) ----
     std::uint16_t m_pageFlags[kPageFlagCount] = {};

@@ -1,21 +1,103 @@
-// SCAFFOLD (owner: options, record, registration): replaced wholly by its owner.
+// The BET report type's options as others see them: its rows of the options listing, its
+// part of the sample's XML export, and its two editors.
 #include "reports/fits/BETReportType.h"
 
 #include <pugixml.hpp>
 
-CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData*, CReportModel&, const CExportOptions&,
-                                                       CReportDataItemBase* after)
+#include "core/quantities/QuantityTypes.h"
+#include "core/xml/XmlElementWriter.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportValueRows.h"
+#include "resources/ResourceModule.h"
+#include "storage/reportservices/ExportOptions.h"
+
+namespace {
+
+constexpr std::int32_t kTableLeft = 75;
+constexpr std::int32_t kTableRight = 775;
+// The export options' switch that shows table titles and row names.
+constexpr std::size_t kShownSwitch = 0;
+
+constexpr int kTableRow = 7062;
+constexpr int kBETPlotRow = 7063;
+constexpr int kIsothermPlotRow = 7064;
+constexpr int kAutoXRow = 7066;
+constexpr int kAutoYRow = 7067;
+constexpr int kOverlayRow = 7068;
+constexpr unsigned int kXRangeRow = 7080;
+constexpr unsigned int kYRangeRow = 7081;
+constexpr unsigned int kFitRangeRow = 7105;
+
+// "lower to upper unit" of two values of the quantity Q.
+template <class Q>
+void AddRange(CReportParamTable& table, unsigned int nameId, double lower, double upper)
 {
-    return after;
+    Q low;
+    low.SetRawValue(lower);
+    Q high;
+    high.SetRawValue(upper);
+    FormatRangeText(table, CStr(nameId), low, high);
 }
 
-void CBETReportType::WriteXml(CXmlElementWriter&, pugi::xml_node) const {}
+}  // namespace
 
-void CBETReportType::Edit(CContainer*) {}
-
-int CBETReportType::OpenInteractiveEditor(CContainer*, int, const std::shared_ptr<GADList>&)
+CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData* report, CReportModel& model,
+                                                       const CExportOptions& options, CReportDataItemBase* after)
 {
-    return 0;
+    if (report == nullptr)
+        return after;
+    CReportDataItemBase* last = after;
+    CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetReportName(), kTableLeft, kTableRight,
+                            model);
+    table.AddYesNoRow(kTableRow, m_pageFlags[Table] != 0);
+    table.AddYesNoRow(kBETPlotRow, m_pageFlags[BETPlot] != 0);
+    if (m_pageFlags[BETPlot] != 0) {
+        table.AddYesNoRow(kOverlayRow, m_graphFlags[Overlay] != 0);
+        table.AddYesNoRow(kAutoXRow, m_graphFlags[AutoX] != 0);
+        if (m_graphFlags[AutoX] == 0)
+            AddRange<DPressureRel>(table, kXRangeRow, m_scale[Min].X(), m_scale[Max].X());
+        table.AddYesNoRow(kAutoYRow, m_graphFlags[AutoY] != 0);
+        if (m_graphFlags[AutoY] == 0)
+            AddRange<DBETTransform>(table, kYRangeRow, m_scale[Min].Y(), m_scale[Max].Y());
+    }
+    table.AddBlankRow();
+    table.AddYesNoRow(kIsothermPlotRow, m_pageFlags[IsothermPlot] != 0);
+    if (m_pageFlags[IsothermPlot] != 0) {
+        table.AddYesNoRow(kOverlayRow, m_graphFlags[Overlay2] != 0);
+        table.AddYesNoRow(kAutoXRow, m_graphFlags[AutoX2] != 0);
+        if (m_graphFlags[AutoX2] == 0)
+            AddRange<DPressureRel>(table, kXRangeRow, m_scale[Min2].X(), m_scale[Max2].X());
+        table.AddYesNoRow(kAutoYRow, m_graphFlags[AutoY2] != 0);
+        if (m_graphFlags[AutoY2] == 0)
+            AddRange<DVolumeAds>(table, kYRangeRow, m_scale[Min2].Y(), m_scale[Max2].Y());
+    }
+    table.AddBlankRow();
+    AddRange<DPressureRel>(table, kFitRangeRow, m_fitLower, m_fitUpper);
+    table.AddBlankRow();
+    return last;
 }
 
-void RegisterBETReportTypeDescription() {}
+void CBETReportType::WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const
+{
+    if (!reportOptions)
+        return;
+    pugi::xml_node report = reportOptions.append_child("report");
+    report.append_attribute("id") = "bet";
+    const CPressureRange* range = GetPressureRange();
+    writer.AddRange(report, "relativePressure", range->GetMin(), range->GetMax()).append_attribute("scope") = "global";
+    writer.AddRange(report, "relativePressure", m_fitLower, m_fitUpper).append_attribute("scope") = "lineFit";
+}
+
+// The options editor comes with the report editors; until then the probe of its form is
+// all there is, and nothing opens.
+void CBETReportType::Edit(CContainer*)
+{
+    (void)res::FindDialog(kEditorTemplate);
+}
+
+int CBETReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
+{
+    if (res::FindDialog(kInteractiveTemplate) == nullptr)
+        return 0;
+    return CReportType::OpenInteractiveEditor(window, page, isotherms);
+}
