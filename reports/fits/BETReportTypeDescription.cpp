@@ -2,6 +2,7 @@
 // when a BET option changes, under which caption and with which texts.
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/framework/ReportTypeTexts.h"
@@ -18,11 +19,6 @@ constexpr unsigned int kRangeText = 3566;
 constexpr unsigned int kFitText = 8769;
 constexpr unsigned int kLowerText = 3549;
 constexpr unsigned int kUpperText = 3550;
-
-std::uint32_t OffsetOf(const void* owner, const void* member)
-{
-    return static_cast<std::uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(owner));
-}
 
 // A fit bound is kept as a plain number; it is described as the relative-pressure
 // quantity it is set through.
@@ -54,20 +50,20 @@ void RegisterBETReportTypeDescription()
         TextOfId(kTypeText),
         {
             NMeta::MemberArray<std::uint16_t, CBETReportType::kGraphFlagCount>(
-                OffsetOf(&bet, bet.m_graphFlags), TextOfId(kGraphFlagsText), NMeta::MemberFlag(0, {}),
+                MemberOffset(bet, bet.m_graphFlags), TextOfId(kGraphFlagsText), NMeta::MemberFlag(0, {}),
                 [](std::uint32_t index) { return BETGraphFlagCaption(static_cast<int>(index)); }),
             NMeta::MemberArray<std::uint16_t, CBETReportType::kPageFlagCount>(
-                OffsetOf(&bet, bet.m_pageFlags), TextOfId(NReportTypeTexts::kReportPages), NMeta::MemberFlag(0, {}),
+                MemberOffset(bet, bet.m_pageFlags), TextOfId(NReportTypeTexts::kReportPages), NMeta::MemberFlag(0, {}),
                 [](std::uint32_t index) { return BETPageFlagCaption(static_cast<int>(index)); }),
             NMeta::MemberArray<CVXPoint, CBETReportType::kScaleCount>(
-                OffsetOf(&bet, bet.m_scale), TextOfId(kScalePointsText), NMeta::MemberRecord<CVXPoint>(0, {}),
+                MemberOffset(bet, bet.m_scale), TextOfId(kScalePointsText), NMeta::MemberRecord<CVXPoint>(0, {}),
                 [](std::uint32_t index) { return BETScaleCaption(static_cast<int>(index)); }),
-            NMeta::MemberRecord<CPressureTable>(OffsetOf(&bet, &bet.m_table),
+            NMeta::MemberRecord<CPressureTable>(MemberOffset(bet, bet.m_table),
                                                 NameWithNote(TextOfId(kTableText), TextOfId(kStepsText))),
-            NMeta::MemberRecord<CPressureRange>(OffsetOf(&bet, bet.GetPressureRange()),
+            NMeta::MemberRecord<CPressureRange>(MemberOffset(bet, *bet.GetPressureRange()),
                                                 NameWithNote(TextOfId(kPressureText), TextOfId(kRangeText))),
-            FitBound(OffsetOf(&bet, &bet.m_fitLower), NameWithNote(TextOfId(kFitText), TextOfId(kLowerText))),
-            FitBound(OffsetOf(&bet, &bet.m_fitUpper), NameWithNote(TextOfId(kFitText), TextOfId(kUpperText))),
-            NMeta::MemberFlag(OffsetOf(&bet, &bet.m_useTable), TextOfId(kTableText)),
+            FitBound(MemberOffset(bet, bet.m_fitLower), NameWithNote(TextOfId(kFitText), TextOfId(kLowerText))),
+            FitBound(MemberOffset(bet, bet.m_fitUpper), NameWithNote(TextOfId(kFitText), TextOfId(kUpperText))),
+            NMeta::MemberFlag(MemberOffset(bet, bet.m_useTable), TextOfId(kTableText)),
         });
 }
