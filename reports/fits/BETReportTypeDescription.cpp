@@ -44,6 +44,10 @@ void RegisterBETReportTypeDescription()
 {
     using NMeta::NameWithNote;
     using NMeta::TextOfId;
+    // The first description stays; a repeated call makes no object, whose table would
+    // look at report types that may be gone by then.
+    if (FindTypeDescription(std::type_index(typeid(CBETReportType))).describe)
+        return;
     // Offsets are taken from an object that reads no file.
     const CBETReportType bet(nullptr, CBETReportType::kOptionIndex);
     RegisterTypeDescription<CBETReportType>(
