@@ -64,14 +64,14 @@ public:
     void SetLegacySelected(bool selected) override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 
-    // ---- Stored form (BETReportTypeRecord.cpp) -------------------------------------------
+    // ---- Stored form (BETReportType.cpp) -------------------------------------------------
     void SetDefaults() override;
     std::uint8_t GetVersion() const override { return kVersion; }
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
-    // ---- Options listing and XML (BETReportTypeOptions.cpp) -------------------------------
+    // ---- Options listing, XML, editors (BETReportTypeOptions.cpp) -------------------------
     CReportDataItemBase* AddOptionsSummary(CReportTypeData* report, CReportModel& model,
                                            const CExportOptions& options, CReportDataItemBase* after) override;
     void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const override;

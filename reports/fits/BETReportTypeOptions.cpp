@@ -39,6 +39,21 @@ void AddRange(CReportParamTable& table, unsigned int nameId, double lower, doubl
     FormatRangeText(table, CStr(nameId), low, high);
 }
 
+// The rows of one plot's scaling: overlays, then each axis's autoscale switch and, when it
+// is off, the axis range between the two corners (y values of the quantity Y).
+template <class Y>
+void AddPlotRows(CReportParamTable& table, std::uint16_t overlay, std::uint16_t autoX, std::uint16_t autoY,
+                 const CVXPoint& min, const CVXPoint& max)
+{
+    table.AddYesNoRow(kOverlayRow, overlay != 0);
+    table.AddYesNoRow(kAutoXRow, autoX != 0);
+    if (autoX == 0)
+        AddRange<DPressureRel>(table, kXRangeRow, min.X(), max.X());
+    table.AddYesNoRow(kAutoYRow, autoY != 0);
+    if (autoY == 0)
+        AddRange<Y>(table, kYRangeRow, min.Y(), max.Y());
+}
+
 }  // namespace
 
 CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData* report, CReportModel& model,
@@ -51,26 +66,14 @@ CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData* report, 
                             model);
     table.AddYesNoRow(kTableRow, m_pageFlags[Table] != 0);
     table.AddYesNoRow(kBETPlotRow, m_pageFlags[BETPlot] != 0);
-    if (m_pageFlags[BETPlot] != 0) {
-        table.AddYesNoRow(kOverlayRow, m_graphFlags[Overlay] != 0);
-        table.AddYesNoRow(kAutoXRow, m_graphFlags[AutoX] != 0);
-        if (m_graphFlags[AutoX] == 0)
-            AddRange<DPressureRel>(table, kXRangeRow, m_scale[Min].X(), m_scale[Max].X());
-        table.AddYesNoRow(kAutoYRow, m_graphFlags[AutoY] != 0);
-        if (m_graphFlags[AutoY] == 0)
-            AddRange<DBETTransform>(table, kYRangeRow, m_scale[Min].Y(), m_scale[Max].Y());
-    }
+    if (m_pageFlags[BETPlot] != 0)
+        AddPlotRows<DBETTransform>(table, m_graphFlags[Overlay], m_graphFlags[AutoX], m_graphFlags[AutoY],
+                                   m_scale[Min], m_scale[Max]);
     table.AddBlankRow();
     table.AddYesNoRow(kIsothermPlotRow, m_pageFlags[IsothermPlot] != 0);
-    if (m_pageFlags[IsothermPlot] != 0) {
-        table.AddYesNoRow(kOverlayRow, m_graphFlags[Overlay2] != 0);
-        table.AddYesNoRow(kAutoXRow, m_graphFlags[AutoX2] != 0);
-        if (m_graphFlags[AutoX2] == 0)
-            AddRange<DPressureRel>(table, kXRangeRow, m_scale[Min2].X(), m_scale[Max2].X());
-        table.AddYesNoRow(kAutoYRow, m_graphFlags[AutoY2] != 0);
-        if (m_graphFlags[AutoY2] == 0)
-            AddRange<DVolumeAds>(table, kYRangeRow, m_scale[Min2].Y(), m_scale[Max2].Y());
-    }
+    if (m_pageFlags[IsothermPlot] != 0)
+        AddPlotRows<DVolumeAds>(table, m_graphFlags[Overlay2], m_graphFlags[AutoX2], m_graphFlags[AutoY2],
+                                m_scale[Min2], m_scale[Max2]);
     table.AddBlankRow();
     AddRange<DPressureRel>(table, kFitRangeRow, m_fitLower, m_fitUpper);
     table.AddBlankRow();
