@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/quantities/QuantityTypes.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/OldBETReportConverter.h"
 #include "reports/model/options/ReportPrototypes.h"
@@ -45,11 +46,14 @@ void WriteValue(std::ostream& out, const T& value)
 CBETReportType::CBETReportType(CCoordSubset* owner, std::uint32_t optionIndex)
     : CReportType(owner, optionIndex), m_table(SampleReportList())
 {
+    // Opened here, with every member built, so the section's read reaches this class.
+    Open();
 }
 
 CBETReportType::CBETReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
     : CReportType(hub, spec, codeMode, optionIndex), m_table(SampleReportList())
 {
+    Open();
 }
 
 CBETReportType::~CBETReportType() = default;
@@ -76,8 +80,9 @@ std::unique_ptr<COldReportConverter> CBETReportType::CreateOldConverter()
 
 void CBETReportType::SetFitBounds(double lower, double upper)
 {
-    m_fitLower = lower;
-    m_fitUpper = upper;
+    DPressureRel bound;
+    m_fitLower = bound.SetValue(lower);
+    m_fitUpper = bound.SetValue(upper);
 }
 
 void CBETReportType::SetDefaults()

@@ -31,6 +31,8 @@ public:
     static constexpr unsigned int kEditorTemplate = 5112;
     static constexpr unsigned int kInteractiveTemplate = 5452;
     static constexpr unsigned int kNameText = 5201;
+    // The program option flag that makes the report available; this model sets it at start.
+    static constexpr std::uint32_t kOptionIndex = 0;
     static constexpr unsigned int kReportNameText = 5169;
     static constexpr int kMaxDataItems = 26;
 
@@ -62,14 +64,14 @@ public:
     void SetLegacySelected(bool selected) override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 
-    // ---- Stored form (BETReportTypeRecord.cpp) -------------------------------------------
+    // ---- Stored form (BETReportType.cpp) -------------------------------------------------
     void SetDefaults() override;
     std::uint8_t GetVersion() const override { return kVersion; }
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
-    // ---- Options listing and XML (BETReportTypeOptions.cpp) -------------------------------
+    // ---- Options listing, XML, editors (BETReportTypeOptions.cpp) -------------------------
     CReportDataItemBase* AddOptionsSummary(CReportTypeData* report, CReportModel& model,
                                            const CExportOptions& options, CReportDataItemBase* after) override;
     void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const override;
@@ -85,7 +87,8 @@ public:
     const CPressureTable& GetReportTable() const { return m_table; }
     double GetFitLower() const { return m_fitLower; }
     double GetFitUpper() const { return m_fitUpper; }
-    // Through the quantity's setter: values outside 0 to 1 are not taken.
+    // Through the relative-pressure quantity's setter, which holds a value that shows as
+    // a limit to that limit.
     void SetFitBounds(double lower, double upper);
     // As the interactive editor moves the fit range: stored without a range check.
     void SetFitRange(double lower, double upper);
@@ -144,6 +147,7 @@ public:
 
 private:
     friend class COldBETReportConverter;
+    friend void RegisterBETReportTypeDescription();
 
     // ---- Options (stored) ----
     std::uint16_t m_pageFlags[kPageFlagCount] = {};

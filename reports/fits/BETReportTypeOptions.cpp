@@ -1,21 +1,106 @@
-// SCAFFOLD (owner: options, record, registration): replaced wholly by its owner.
+// The BET report type's options as others see them: its rows of the options listing, its
+// part of the sample's XML export, and its two editors.
 #include "reports/fits/BETReportType.h"
 
 #include <pugixml.hpp>
 
-CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData*, CReportModel&, const CExportOptions&,
-                                                       CReportDataItemBase* after)
+#include "core/quantities/QuantityTypes.h"
+#include "core/xml/XmlElementWriter.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportValueRows.h"
+#include "resources/ResourceModule.h"
+#include "storage/reportservices/ExportOptions.h"
+
+namespace {
+
+constexpr std::int32_t kTableLeft = 75;
+constexpr std::int32_t kTableRight = 775;
+// The export options' switch that shows table titles and row names.
+constexpr std::size_t kShownSwitch = 0;
+
+constexpr int kTableRow = 7062;
+constexpr int kBETPlotRow = 7063;
+constexpr int kIsothermPlotRow = 7064;
+constexpr int kAutoXRow = 7066;
+constexpr int kAutoYRow = 7067;
+constexpr int kOverlayRow = 7068;
+constexpr unsigned int kXRangeRow = 7080;
+constexpr unsigned int kYRangeRow = 7081;
+constexpr unsigned int kFitRangeRow = 7105;
+
+// "lower to upper unit" of two values of the quantity Q.
+template <class Q>
+void AddRange(CReportParamTable& table, unsigned int nameId, double lower, double upper)
 {
-    return after;
+    Q low;
+    low.SetRawValue(lower);
+    Q high;
+    high.SetRawValue(upper);
+    FormatRangeText(table, CStr(nameId), low, high);
 }
 
-void CBETReportType::WriteXml(CXmlElementWriter&, pugi::xml_node) const {}
-
-void CBETReportType::Edit(CContainer*) {}
-
-int CBETReportType::OpenInteractiveEditor(CContainer*, int, const std::shared_ptr<GADList>&)
+// The rows of one plot's scaling: overlays, then each axis's autoscale switch and, when it
+// is off, the axis range between the two corners (y values of the quantity Y).
+template <class Y>
+void AddPlotRows(CReportParamTable& table, std::uint16_t overlay, std::uint16_t autoX, std::uint16_t autoY,
+                 const CVXPoint& min, const CVXPoint& max)
 {
-    return 0;
+    table.AddYesNoRow(kOverlayRow, overlay != 0);
+    table.AddYesNoRow(kAutoXRow, autoX != 0);
+    if (autoX == 0)
+        AddRange<DPressureRel>(table, kXRangeRow, min.X(), max.X());
+    table.AddYesNoRow(kAutoYRow, autoY != 0);
+    if (autoY == 0)
+        AddRange<Y>(table, kYRangeRow, min.Y(), max.Y());
 }
 
-void RegisterBETReportTypeDescription() {}
+}  // namespace
+
+CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData* report, CReportModel& model,
+                                                       const CExportOptions& options, CReportDataItemBase* after)
+{
+    if (report == nullptr)
+        return after;
+    CReportDataItemBase* last = after;
+    CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetReportName(), kTableLeft, kTableRight,
+                            model);
+    table.AddYesNoRow(kTableRow, m_pageFlags[Table] != 0);
+    table.AddYesNoRow(kBETPlotRow, m_pageFlags[BETPlot] != 0);
+    if (m_pageFlags[BETPlot] != 0)
+        AddPlotRows<DBETTransform>(table, m_graphFlags[Overlay], m_graphFlags[AutoX], m_graphFlags[AutoY],
+                                   m_scale[Min], m_scale[Max]);
+    table.AddBlankRow();
+    table.AddYesNoRow(kIsothermPlotRow, m_pageFlags[IsothermPlot] != 0);
+    if (m_pageFlags[IsothermPlot] != 0)
+        AddPlotRows<DVolumeAds>(table, m_graphFlags[Overlay2], m_graphFlags[AutoX2], m_graphFlags[AutoY2],
+                                m_scale[Min2], m_scale[Max2]);
+    table.AddBlankRow();
+    AddRange<DPressureRel>(table, kFitRangeRow, m_fitLower, m_fitUpper);
+    table.AddBlankRow();
+    return last;
+}
+
+void CBETReportType::WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const
+{
+    if (!reportOptions)
+        return;
+    pugi::xml_node report = reportOptions.append_child("report");
+    report.append_attribute("id") = "bet";
+    const CPressureRange* range = GetPressureRange();
+    writer.AddRange(report, "relativePressure", range->GetMin(), range->GetMax()).append_attribute("scope") = "global";
+    writer.AddRange(report, "relativePressure", m_fitLower, m_fitUpper).append_attribute("scope") = "lineFit";
+}
+
+// The options editor comes with the report editors; until then the probe of its form is
+// all there is, and nothing opens.
+void CBETReportType::Edit(CContainer*)
+{
+    (void)res::FindDialog(kEditorTemplate);
+}
+
+int CBETReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
+{
+    if (res::FindDialog(kInteractiveTemplate) == nullptr)
+        return 0;
+    return CReportType::OpenInteractiveEditor(window, page, isotherms);
+}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/fits/BETReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -24,6 +25,11 @@ void RegisterReportsFitsLibrary()
         auto summary = std::make_unique<CSummaryReportType>(hub, file, openMode, kSummaryOption);
         summary->Open();
         return std::unique_ptr<CReportTypeBase>(std::move(summary));
+    });
+    RegisterBETReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::BET, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CBETReportType>(hub, file, openMode, CBETReportType::kOptionIndex));
     });
 }
 

@@ -38,6 +38,7 @@
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
+#include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
@@ -90,6 +91,7 @@ constexpr Target kTargets[] = {
     {"report_picture", &FuzzReportPicture},
     {"graph_axis_options", &FuzzGraphAxisOptions},
     {"column_array", &FuzzColumnArray},
+    {"report_type_record", &FuzzReportTypeRecord},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -237,6 +239,11 @@ TEST(FuzzCorpusReplay, ReportOptionsSeedsPassTheirTargets)
     CheckSeeds(MakeReportOptionsSectionSeeds(), std::span(&TargetNamed("report_options_section"), 1));
     CheckSeeds(MakeHKParamsSeeds(), std::span(&TargetNamed("hk_params"), 1));
     CheckSeeds(MakePoreDataTextSeeds(), std::span(&TargetNamed("pore_data_text"), 1));
+}
+
+TEST(FuzzCorpusReplay, ReportTypeRecordSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeReportTypeRecordSeeds(), std::span(&TargetNamed("report_type_record"), 1));
 }
 
 TEST(FuzzCorpusReplay, DftSeedsPassTheirTargets)
