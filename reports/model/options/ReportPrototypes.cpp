@@ -6,10 +6,12 @@
 
 namespace {
 
+// Never destroyed: report types that end after the static objects still forget
+// themselves here.
 std::map<int, std::vector<const CReportTypeBase*>>& Prototypes()
 {
-    static std::map<int, std::vector<const CReportTypeBase*>> prototypes;
-    return prototypes;
+    static auto* prototypes = new std::map<int, std::vector<const CReportTypeBase*>>;
+    return *prototypes;
 }
 
 }  // namespace
@@ -23,6 +25,12 @@ void RegisterReportPrototype(int documentType, const CReportTypeBase* prototype)
 void ClearReportPrototypes(int documentType)
 {
     Prototypes().erase(documentType);
+}
+
+void ForgetReportPrototype(const CReportTypeBase* prototype)
+{
+    for (auto& [type, prototypes] : Prototypes())
+        std::erase(prototypes, prototype);
 }
 
 const std::vector<const CReportTypeBase*>& GetReportPrototypes(int documentType)

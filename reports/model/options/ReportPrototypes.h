@@ -16,6 +16,9 @@ inline constexpr int kSampleDocumentType = 300;
 // Appends a prototype for the document type; null is ignored. The registering library
 // keeps the prototype alive for the program's life.
 void RegisterReportPrototype(int documentType, const CReportTypeBase* prototype);
+// Forgets the report type wherever it is a prototype; every report type does so as it
+// ends, so that no list hands out a type that is gone.
+void ForgetReportPrototype(const CReportTypeBase* prototype);
 // Forgets every prototype of the document type.
 void ClearReportPrototypes(int documentType);
 const std::vector<const CReportTypeBase*>& GetReportPrototypes(int documentType);

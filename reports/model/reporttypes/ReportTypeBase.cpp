@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "core/options/OptionFlags.h"
+#include "reports/model/options/ReportPrototypes.h"
 #include "reports/model/reporttypes/OldReportConverter.h"
 
 namespace {
@@ -24,7 +25,10 @@ CReportTypeBase::CReportTypeBase(Hub* hub, const CFileSpec& spec, int codeMode, 
 {
 }
 
-CReportTypeBase::~CReportTypeBase() = default;
+CReportTypeBase::~CReportTypeBase()
+{
+    ForgetReportPrototype(this);
+}
 
 std::unique_ptr<COldReportConverter> CReportTypeBase::CreateOldConverter()
 {

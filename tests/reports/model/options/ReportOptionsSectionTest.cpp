@@ -183,6 +183,24 @@ CImportedPoreDataSet NamedSet(const char16_t* name)
 
 }  // namespace
 
+TEST(ReportOptionsSection, AReportTypeThatEndsIsNoLongerAPrototype)
+{
+    // The program's prototypes end with the file subsystem that owns them; a sample
+    // made after that must not be built from them.
+    CReportOptionsSubset prototypeOwner(static_cast<Hub*>(nullptr), {});
+    CFakeReportType kept(&prototypeOwner, 107, nullptr);
+    ClearReportPrototypes(kSampleDocumentType);
+    RegisterReportPrototype(kSampleDocumentType, &kept);
+    {
+        CFakeReportType ended(&prototypeOwner, 103, nullptr);
+        RegisterReportPrototype(kSampleDocumentType, &ended);
+        ASSERT_EQ(GetReportPrototypes(kSampleDocumentType).size(), 2u);
+    }
+    ASSERT_EQ(GetReportPrototypes(kSampleDocumentType).size(), 1u);
+    EXPECT_EQ(GetReportPrototypes(kSampleDocumentType).front(), &kept);
+    ClearReportPrototypes(kSampleDocumentType);
+}
+
 TEST(ImportedPoreDataSetList, CancelPutsTheListBackAndOkKeepsIt)
 {
     CImportedPoreDataSetList list;
