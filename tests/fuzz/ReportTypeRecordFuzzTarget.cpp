@@ -7,6 +7,8 @@
 
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
+#include "reports/fits/SummaryPassFail.h"
+#include "reports/fits/SummaryReportType.h"
 
 namespace {
 
@@ -16,33 +18,59 @@ void Require(bool promise)
         std::abort();
 }
 
-std::string Image(const CReportType& type)
+// How one kind of record goes to and from a stream: the report types through their
+// versioned record, a pass/fail test through the body the summary embeds.
+struct SRecordKind {
+    std::function<std::unique_ptr<CDataContainer>()> make;
+    bool versioned = true;
+    std::function<void(const CDataContainer&)> checkDefaults;
+};
+
+bool ReadRecord(const SRecordKind& kind, CDataContainer& record, std::istream& in)
+{
+    return (kind.versioned ? record.Read(in) : record.ReadBody(in)) != 0;
+}
+
+std::string Image(const SRecordKind& kind, const CDataContainer& record)
 {
     std::ostringstream out;
-    Require(type.Write(out) != 0);
-    Require(out.str().size() == type.GetStoredSize());
+    Require((kind.versioned ? record.Write(out) : record.WriteBody(out)) != 0);
+    Require(out.str().size() == record.GetStoredSize());
     return out.str();
 }
 
-void CheckBETDefaults(const CBETReportType& bet)
+void CheckBETDefaults(const CDataContainer& record)
 {
+    const auto& bet = static_cast<const CBETReportType&>(record);
     Require(bet.GetReportTable().GetCount() == 5);
     Require(bet.GetFitLower() == 0.05 && bet.GetFitUpper() == 0.30);
     Require(bet.GetPageFlag(CBETReportType::Table) == 1);
 }
 
-struct SRecordKind {
-    std::function<std::unique_ptr<CReportType>()> make;
-    std::function<void(const CReportType&)> checkDefaults;
-};
+void CheckSummaryDefaults(const CDataContainer& record)
+{
+    const auto& summary = static_cast<const CSummaryReportType&>(record);
+    Require(summary.reportFlag == 1 && summary.showBETArea == 1);
+    for (const CSummaryPassFail& test : summary.passFail)
+        Require(test.testOn == 0 && test.item == 0);
+}
 
 const std::vector<SRecordKind>& Kinds()
 {
     static const std::vector<SRecordKind> kinds{
-        {[] { return std::make_unique<CBETReportType>(nullptr, 0); },
-         [](const CReportType& type) { CheckBETDefaults(static_cast<const CBETReportType&>(type)); }},
+        {[] { return std::make_unique<CBETReportType>(nullptr, 0); }, true, CheckBETDefaults},
+        {[] { return std::make_unique<CSummaryReportType>(static_cast<CCoordSubset*>(nullptr), 0); }, true,
+         CheckSummaryDefaults},
+        // A failed body read leaves the test for the summary to reset: nothing to check.
+        {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}},
     };
     return kinds;
+}
+
+void ForgetSummaryFlags()
+{
+    // The program-wide flags a read sets are not this input's business afterwards.
+    SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
 }
 
 }  // namespace
@@ -52,20 +80,19 @@ int FuzzReportTypeRecord(const std::uint8_t* data, std::size_t size)
     if (size == 0)
         return 0;
     const SRecordKind& kind = Kinds()[data[0] % Kinds().size()];
-    std::unique_ptr<CReportType> type = kind.make();
+    std::unique_ptr<CDataContainer> record = kind.make();
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
-    const bool read = type->Read(in) != 0;
-    // The program-wide summary flag a read sets is not this input's business afterwards.
-    SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
+    const bool read = ReadRecord(kind, *record, in);
+    ForgetSummaryFlags();
     if (!read) {
-        kind.checkDefaults(*type);
+        kind.checkDefaults(*record);
         return 0;
     }
-    const std::string image = Image(*type);
-    std::unique_ptr<CReportType> again = kind.make();
+    const std::string image = Image(kind, *record);
+    std::unique_ptr<CDataContainer> again = kind.make();
     std::istringstream back(image);
-    Require(again->Read(back) != 0);
-    Require(Image(*again) == image);
-    SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
+    Require(ReadRecord(kind, *again, back));
+    Require(Image(kind, *again) == image);
+    ForgetSummaryFlags();
     return 0;
 }

@@ -1,11 +1,45 @@
 // Seeds of the report-type record fuzz target: BET options records of every version
-// and damaged variants, each behind the byte that chooses the BET report type.
+// and damaged variants, the summary's record and pass/fail bodies, each behind the byte
+// that chooses its kind.
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
+
+#include <sstream>
+
+#include "reports/fits/SummaryPassFail.h"
+#include "reports/fits/SummaryReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 
 namespace {
 
 constexpr char kBET = '\0';
+constexpr char kSummary = '\1';
+constexpr char kPassFail = '\2';
+
+// A pass/fail body of the stored version: the test on for item 1 with both limits.
+std::string PassFailBody(std::uint8_t version)
+{
+    CSummaryPassFail test;
+    test.testOn = 1;
+    test.item = CSummaryPassFail::BETSurfaceArea;
+    test.lowerOn = 1;
+    test.upperOn = 1;
+    test.upperMessage = CStr(u"too high");
+    std::ostringstream out;
+    test.WriteBody(out);
+    std::string bytes = out.str();
+    bytes[0] = static_cast<char>(version);
+    return bytes;
+}
+
+std::string SummaryRecord()
+{
+    CSummaryReportType summary(static_cast<CCoordSubset*>(nullptr), 0);
+    summary.passFail[0].testOn = 1;
+    summary.passFail[0].item = CSummaryPassFail::BETSurfaceArea;
+    std::ostringstream out;
+    summary.Write(out);
+    return out.str();
+}
 
 }  // namespace
 
@@ -21,5 +55,14 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("bet_v1", kBET + CBETRecordBytes::Head(1).Str());
     seeds.emplace_back("bet_v8", kBET + std::string(1, '\x08') + v7.substr(1));
     seeds.emplace_back("bet_cut", kBET + v7.substr(0, v7.size() / 2));
+    const std::string summary = SummaryRecord();
+    seeds.emplace_back("summary_v10", kSummary + summary);
+    seeds.emplace_back("summary_cut", kSummary + summary.substr(0, summary.size() - 40));
+    seeds.emplace_back("summary_v9", kSummary + std::string(1, '\x09') + summary.substr(1));
+    seeds.emplace_back("passfail_v2", kPassFail + PassFailBody(2));
+    // The oldest body kept two 80-byte texts in place of the stream form.
+    seeds.emplace_back("passfail_v1", kPassFail + std::string(1, '\x01') + std::string(40, '\0') +
+                                          std::string(80, 'a') + std::string(80, '\0'));
+    seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
     return seeds;
 }
