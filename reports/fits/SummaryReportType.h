@@ -17,11 +17,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/framework/ReportType.h"
+
+class CBETReportType;
+class CReportParamTable;
 
 class CSummaryReportType : public CReportType {
 public:
@@ -98,6 +102,30 @@ public:
     void OnAdsorptiveChanged(const CStr&) override { ClearSinglePointPressure(); }
     void SetChosenPressure(int index, double pressure) override { SetSinglePointPressure(index, pressure); }
 
+    // ---- The page and the calculations only the summary makes (SummaryReportPage.cpp) ----
+    // The one page: the headline results of the sample's other report types, which it
+    // initialises itself, and the pass/fail judgements. The page index is not used.
+    CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                   CReportDataItemBase* after) override;
+    // The single-point BET area of the isotherm at the surface-area pressure (automatic:
+    // the point nearest 0.3 inside the sample's BET ranges). False, and in the automatic
+    // case nothing changed, without a point or a BET report.
+    bool ComputeSinglePointArea(const GAD& isotherm);
+    // The total pore volume of each branch at its pressure, from the first isotherm;
+    // with a BJH adsorption report also the pore size at that pressure. True when either
+    // branch was found; a branch not found keeps its earlier values but is not valid.
+    bool ComputeSinglePointPoreVolumes(const GADList& isotherms, CReportType* bjhAdsorption);
+    // 4V/A of each valid branch over the first area found of: an initialised BET report,
+    // the Langmuir area (given when its report is there and initialised), the
+    // single-point area. False, widths unchanged, without an area.
+    bool ComputeAveragePoreWidths(const GADList& isotherms, const CBETReportType* bet, CReportType* bjh,
+                                  std::optional<double> langmuirArea);
+    // 6 / (area x density) in Angstrom; 0 when the product is 0.
+    static DNanoparticleSize ComputeNanoparticleSize(double area, double density);
+    // The rows of the single-point dialog: each branch's volume, pressure and pore
+    // size, then the single-point area and its pressure.
+    void WriteSinglePointDetails(CReportParamTable& table, const GADList& isotherms);
+
     // ---- Working results of the last run (not stored) ----------------------------------
     bool IsSinglePointAreaValid() const { return m_singlePointAreaValid != 0; }
     double GetSinglePointArea() const { return m_singlePointArea; }
@@ -169,6 +197,9 @@ private:
     // Working copies of the three pressures, by EPressure.
     double m_pressureUsed[3] = {0.0, 0.0, 0.0};
     CStr m_averageWidthSource;
+    // The single-point pore size at a branch's working pressure (fresh BJH copy).
+    double PoreSizeAtPressure(CReportType& bjhAdsorption, double pressure, const GAD& isotherm) const;
+
     std::uint8_t m_singlePointAreaValid = 0;
     double m_singlePointArea = 0.0;
     std::uint8_t m_singlePointVolumeValid[2] = {0, 0};
@@ -177,6 +208,9 @@ private:
     std::uint8_t m_averageWidthValid[2] = {0, 0};
     double m_averageWidth[2] = {0.0, 0.0};
 };
+
+// The report type's data-item count for the list, then its DoInitReport with it.
+bool InitReportOverData(CReportType& type, GADList& isotherms);
 
 // Registers the member descriptions of the summary options, 41 entries, and of a
 // pass/fail test's place among them. Called once at start-up.

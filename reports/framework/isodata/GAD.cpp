@@ -262,6 +262,8 @@ bool GAD::GetValueAtPressure(double& pressure, double& quantity, ReportID report
         if (!(low <= r && r <= high) || IsExcluded(row, report))
             continue;
         if (r == asked) {
+            // A nearer point seen before may have replaced the pressure.
+            pressure = asked;
             quantity = q;
             exact = true;
             break;

@@ -1,0 +1,3 @@
+#include "reports/fits/SummaryResultsSource.h"
+
+ISummaryResults::~ISummaryResults() = default;
