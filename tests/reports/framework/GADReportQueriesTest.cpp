@@ -89,6 +89,7 @@ TEST_F(GADReportQueries, ValueAtPressure)
         {0.60, 104, true, 0.50, 50},  // outside the points: the nearer end
         {0.02, 104, true, 0.05, 20},
         {0.26, 104, false, 0.30, 44},
+        {0.30, 104, false, 0.30, 44},  // exact after nearer-so-far points: its own pressure
         {0.25, 104, false, 0.20, 40},  // the first of two equally near points
         {0.25, 103, true, 0.25, 42.00205592105263},
         {0.25, 102, true, 0.25, 42.169642857142854},  // no exclusion bit
