@@ -515,43 +515,32 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         }
     }
 
-    // Dubinin: initialised whenever it is there, whatever the flags hold.
+    // Dubinin: initialised whenever it is there, whatever the flags hold. Each of its two
+    // analyses gives an area and a value, judged and shown under its own flags.
     if (ISummaryResults* dubinin = initialised(kDubinin)) {
         using A = ISummaryResults;
-        if (dubinin->IsDubininAnalysisOn(A::SecondFlagAnalysis)) {
-            judge(P::DubininArea1, dubinin->GetDubininArea(A::SecondFlagAnalysis));
-            judge(P::DubininValue1, dubinin->GetDubininValue(A::SecondFlagAnalysis));
-            if (showDubininArea1 != 0 || showDubininValue1 != 0) {
-                CReportParamTable table = writer.Table(kDubininSecondTitle);
-                if (showDubininArea1 != 0) {
-                    AddValueLine(table, CStr(kDubininAreaLine),
-                                 Quantity<DSurfaceArea>(dubinin->GetDubininArea(A::SecondFlagAnalysis)));
-                    table.AddBlankRow();
-                }
-                if (showDubininValue1 != 0) {
-                    AddValueLine(table, CStr(kDubininValueLine),
-                                 Quantity<DPoreVolume>(dubinin->GetDubininValue(A::SecondFlagAnalysis)));
-                    table.AddBlankRow();
-                }
+        const auto analysis = [&](A::EDubininAnalysis which, P::EPassFailType areaItem, P::EPassFailType valueItem, std::uint16_t showArea,
+                                  std::uint16_t showValue, unsigned int title, unsigned int valueLine) {
+            if (!dubinin->IsDubininAnalysisOn(which))
+                return;
+            judge(areaItem, dubinin->GetDubininArea(which));
+            judge(valueItem, dubinin->GetDubininValue(which));
+            if (showArea == 0 && showValue == 0)
+                return;
+            CReportParamTable table = writer.Table(title);
+            if (showArea != 0) {
+                AddValueLine(table, CStr(kDubininAreaLine), Quantity<DSurfaceArea>(dubinin->GetDubininArea(which)));
+                table.AddBlankRow();
             }
-        }
-        if (dubinin->IsDubininAnalysisOn(A::FirstFlagAnalysis)) {
-            judge(P::DubininArea2, dubinin->GetDubininArea(A::FirstFlagAnalysis));
-            judge(P::DubininVolume2, dubinin->GetDubininValue(A::FirstFlagAnalysis));
-            if (showDubininArea2 != 0 || showDubininVolume2 != 0) {
-                CReportParamTable table = writer.Table(kDubininFirstTitle);
-                if (showDubininArea2 != 0) {
-                    AddValueLine(table, CStr(kDubininAreaLine),
-                                 Quantity<DSurfaceArea>(dubinin->GetDubininArea(A::FirstFlagAnalysis)));
-                    table.AddBlankRow();
-                }
-                if (showDubininVolume2 != 0) {
-                    AddValueLine(table, CStr(kDubininVolumeLine),
-                                 Quantity<DPoreVolume>(dubinin->GetDubininValue(A::FirstFlagAnalysis)));
-                    table.AddBlankRow();
-                }
+            if (showValue != 0) {
+                AddValueLine(table, CStr(valueLine), Quantity<DPoreVolume>(dubinin->GetDubininValue(which)));
+                table.AddBlankRow();
             }
-        }
+        };
+        analysis(A::SecondFlagAnalysis, P::DubininArea1, P::DubininValue1, showDubininArea1, showDubininValue1,
+                 kDubininSecondTitle, kDubininValueLine);
+        analysis(A::FirstFlagAnalysis, P::DubininArea2, P::DubininVolume2, showDubininArea2, showDubininVolume2,
+                 kDubininFirstTitle, kDubininVolumeLine);
     }
 
     // MP.
