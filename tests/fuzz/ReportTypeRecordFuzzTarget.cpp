@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -55,14 +56,18 @@ void CheckSummaryDefaults(const CDataContainer& record)
         Require(test.testOn == 0 && test.item == 0);
 }
 
-const std::vector<SRecordKind>& Kinds()
+// By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
+// its kind as kinds are added; a free slot ignores the input.
+constexpr int kKindSlots = 16;
+
+const std::map<int, SRecordKind>& Kinds()
 {
-    static const std::vector<SRecordKind> kinds{
-        {[] { return std::make_unique<CBETReportType>(nullptr, 0); }, true, CheckBETDefaults},
-        {[] { return std::make_unique<CSummaryReportType>(static_cast<CCoordSubset*>(nullptr), 0); }, true,
-         CheckSummaryDefaults},
+    static const std::map<int, SRecordKind> kinds{
+        {0, {[] { return std::make_unique<CBETReportType>(nullptr, 0); }, true, CheckBETDefaults}},
+        {1, {[] { return std::make_unique<CSummaryReportType>(static_cast<CCoordSubset*>(nullptr), 0); }, true,
+             CheckSummaryDefaults}},
         // A failed body read leaves the test for the summary to reset: nothing to check.
-        {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}},
+        {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
     };
     return kinds;
 }
@@ -79,7 +84,10 @@ int FuzzReportTypeRecord(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const SRecordKind& kind = Kinds()[data[0] % Kinds().size()];
+    const auto found = Kinds().find(data[0] % kKindSlots);
+    if (found == Kinds().end())
+        return 0;
+    const SRecordKind& kind = found->second;
     std::unique_ptr<CDataContainer> record = kind.make();
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     const bool read = ReadRecord(kind, *record, in);
