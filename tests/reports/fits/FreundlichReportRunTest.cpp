@@ -3,6 +3,7 @@
 // results page and of the summary.
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
@@ -182,6 +183,85 @@ TEST_F(FreundlichRun, CapacityDividesK)
     CReportDataItemBase* results = FirstItem(page);
     EXPECT_EQ(Cell(results, 0, 1), CStr(7215u));
     EXPECT_EQ(Cell(results, 1, 1), CStr(u"1.2524 ± 0.0050 "));
+}
+
+}  // namespace
+
+namespace {
+
+using freundlich_test::FreundlichRun;
+
+CStr TableCell(CReportDataItemBase* item, std::size_t column, std::size_t row)
+{
+    return dynamic_cast<CReportTableData*>(item)->GetColumn(column)->GetCellText(row);
+}
+
+CReportDataItemBase* SecondItem(const CReportTypeData& page)
+{
+    int n = 0;
+    for (const auto& node : page.GetItems())
+        if (n++ == 1)
+            return node.GetObject();
+    return nullptr;
+}
+
+TEST_F(FreundlichRun, LogColumnsShowEachRowsOwnPoint)
+{
+    // The point at zero pressure is left out of the fit; its row shows log values of the
+    // point (0, 0) and the rows after it keep their own logarithms.
+    AddIsotherm({{0, 1}, {10, 5}, {100, 10}});
+    ASSERT_TRUE(Init());
+    CReportModel model;
+    CReportTypeData page;
+    Report().WritePage(0, model, &page, list, nullptr);
+    CReportDataItemBase* points = SecondItem(page);
+    ASSERT_NE(points, nullptr);
+    const TFormatter<double>& logP = DLogPressureAbs::StaticFormatter();
+    const TFormatter<double>& logV = DLogVolumeAds::StaticFormatter();
+    EXPECT_EQ(TableCell(points, 2, 0), logP.FormatSecond(0.0));
+    EXPECT_EQ(TableCell(points, 3, 0), logV.FormatSecond(0.0));
+    EXPECT_EQ(TableCell(points, 2, 1), logP.FormatSecond(1.0));
+    EXPECT_EQ(TableCell(points, 3, 1), logV.FormatSecond(std::log10(5.0)));
+    EXPECT_EQ(TableCell(points, 2, 2), logP.FormatSecond(2.0));
+    EXPECT_EQ(TableCell(points, 3, 2), logV.FormatSecond(1.0));
+}
+
+TEST_F(FreundlichRun, SummaryShowsKAsTheResultsPage)
+{
+    AddIsotherm(IssueSet());
+    struct SCase {
+        std::uint16_t useCapacity;
+        double capacity;
+        unsigned int label;
+        CStr value;
+    };
+    const SCase cases[] = {
+        {0, 1.0, 7216, CStr(u"2.5047 ± 0.0100 ") + DVolumeAds().GetUnitText()},
+        {1, 2.0, 7215, CStr(u"1.2524 ± 0.0050 ")},
+    };
+    for (const SCase& c : cases) {
+        Report().useMonolayerCapacity = c.useCapacity;
+        Report().monolayerCapacity.SetRawValue(c.capacity);
+        CReportModel model;
+        CReportTypeData page;
+        CReportDataItemBase* last = nullptr;
+        ASSERT_TRUE(AddFreundlichSummaryRows(&Report(), list, &page, model, &last));
+        EXPECT_EQ(TableCell(last, 0, 0), CStr(c.label));
+        EXPECT_EQ(TableCell(last, 1, 0), c.value);
+        EXPECT_EQ(TableCell(last, 1, 1), CStr(u"2.2021 ± 0.0048 "));
+    }
+    EXPECT_FALSE(AddFreundlichSummaryRows(nullptr, list, nullptr, *std::make_unique<CReportModel>(), nullptr));
+}
+
+TEST_F(FreundlichRun, ChecksReadTheSampleAfterAnOverlay)
+{
+    // An overlay with n below 1 is computed last; the checks still judge the sample.
+    AddIsotherm(IssueSet());
+    AddIsotherm({{10, 10}, {100, 200}, {500, 5000}});
+    Report().freundlichPlot.SetFlag(CFreundlichReportType::kOverlayFlag, true);
+    ASSERT_TRUE(Init());
+    EXPECT_TRUE(Report().CheckExponent());
+    EXPECT_FALSE(Report().ValidationFailed(list));
 }
 
 }  // namespace
