@@ -91,6 +91,20 @@ double Display(double value)
     return Q::StaticFormatter().ToDisplay(value);
 }
 
+// A quantity's conversion into display units, looked up once per curve or table: the
+// units differ by a factor and an offset, and looking the active unit up for every point
+// of a long isotherm costs more than the fit.
+template <class Q>
+class TDisplay {
+public:
+    TDisplay() : m_offset(Display<Q>(0.0)), m_factor(Display<Q>(1.0) - m_offset) {}
+    double operator()(double value) const { return m_offset + m_factor * value; }
+
+private:
+    double m_offset;
+    double m_factor;
+};
+
 CDataSetColumn* NewColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)
 {
     CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
@@ -221,13 +235,17 @@ CReportDataItemBase* CFreundlichReportType::WriteResultsPage(CReportTypeData* re
     }
     // Each row's logarithms are its own point's; a point the fit left out shows those of
     // the point (0, 0).
+    const TDisplay<DPressureAbs> pressure;
+    const TDisplay<DVolumeAds> quantity;
+    const TDisplay<DLogPressureAbs> logPressure;
+    const TDisplay<DLogVolumeAds> logQuantity;
     for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
         const CVXPoint& point = m_points.GetAt(i);
         const bool logged = point.X() > 0.0 && point.Y() > 0.0;
-        points.AddNumber(0, Display<DPressureAbs>(point.X()));
-        points.AddNumber(1, Display<DVolumeAds>(point.Y()));
-        points.AddNumber(2, Display<DLogPressureAbs>(logged ? std::log10(point.X()) : 0.0));
-        points.AddNumber(3, Display<DLogVolumeAds>(logged ? std::log10(point.Y()) : 0.0));
+        points.AddNumber(0, pressure(point.X()));
+        points.AddNumber(1, quantity(point.Y()));
+        points.AddNumber(2, logPressure(logged ? std::log10(point.X()) : 0.0));
+        points.AddNumber(3, logQuantity(logged ? std::log10(point.Y()) : 0.0));
     }
     return points.GetTable();
 }
@@ -272,12 +290,16 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
 {
     CReportGraphData& graph = *m_currentGraph;
     const TDynamicTableBase<CVXPoint, 0>& source = isothermMode ? m_points : m_logPoints;
+    const TDisplay<DPressureAbs> pressure;
+    const TDisplay<DVolumeAds> quantity;
+    const TDisplay<DLogPressureAbs> logPressure;
+    const TDisplay<DLogVolumeAds> logQuantity;
     std::vector<double> xs;
     std::vector<double> ys;
     for (std::uint16_t i = 0; i < source.GetCount(); ++i) {
         const CVXPoint& point = source.GetAt(i);
-        xs.push_back(isothermMode ? Display<DPressureAbs>(point.X()) : Display<DLogPressureAbs>(point.X()));
-        ys.push_back(isothermMode ? Display<DVolumeAds>(point.Y()) : Display<DLogVolumeAds>(point.Y()));
+        xs.push_back(isothermMode ? pressure(point.X()) : logPressure(point.X()));
+        ys.push_back(isothermMode ? quantity(point.Y()) : logQuantity(point.Y()));
     }
     CDataSetColumn* xColumn = NewColumn(model, CStr(isothermMode ? kPressureAxis : kLogPressureAxis), xs);
     CDataSetColumn* yColumn = NewColumn(model, CStr(isothermMode ? kQuantityHeader : kLogQuantityAxis), ys);
@@ -297,8 +319,8 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
         std::vector<double> fx;
         std::vector<double> fy;
         for (std::uint16_t i = 0; i < m_fittedPoints.GetCount(); ++i) {
-            fx.push_back(Display<DPressureAbs>(m_fittedPoints.GetAt(i).X()));
-            fy.push_back(Display<DVolumeAds>(m_fittedPoints.GetAt(i).Y()));
+            fx.push_back(pressure(m_fittedPoints.GetAt(i).X()));
+            fy.push_back(quantity(m_fittedPoints.GetAt(i).Y()));
         }
         graph.GetLegend().placement = kLegendMode;
         auto owned = std::make_unique<CRSGraphCurveData>();
