@@ -14,6 +14,7 @@
 #include "core/units/UnitsTypeList.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/SummaryResultsSource.h"
@@ -464,6 +465,11 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
                          Quantity<DPoreSize>(pore[i]->GetAverageWidth()).FormatWithUnits());
             table.AddBlankRow();
         }
+    }
+
+    if (showFreundlich != 0 && AddFreundlichSummaryRows(types.Get(kFreundlich), isotherms, report, model, &writer.last)) {
+        writer.itemNumber += kItemStep;
+        writer.wroteAny = true;
     }
 
     // The DFT models write their own blocks.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -48,6 +49,13 @@ void CheckBETDefaults(const CDataContainer& record)
     Require(bet.GetPageFlag(CBETReportType::Table) == 1);
 }
 
+void CheckFreundlichDefaults(const CDataContainer& record)
+{
+    const auto& freundlich = static_cast<const CFreundlichReportType&>(record);
+    Require(freundlich.showResults == 1 && freundlich.showFreundlichPlot == 1 && freundlich.showIsothermPlot == 0);
+    Require(freundlich.freundlichPlot.GetMinimum().X() == -5.0 && freundlich.monolayerCapacity.GetValue() == 1.0);
+}
+
 void CheckSummaryDefaults(const CDataContainer& record)
 {
     const auto& summary = static_cast<const CSummaryReportType&>(record);
@@ -68,6 +76,7 @@ const std::map<int, SRecordKind>& Kinds()
              CheckSummaryDefaults}},
         // A failed body read leaves the test for the summary to reset: nothing to check.
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
+        {6, {[] { return std::make_unique<CFreundlichReportType>(nullptr, 0); }, true, CheckFreundlichDefaults}},
     };
     return kinds;
 }

@@ -8,6 +8,7 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
+#include "tests/reports/fits/FreundlichRecordBytes.h"
 
 namespace {
 
@@ -63,6 +64,19 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     // The oldest body kept two 80-byte texts in place of the stream form.
     seeds.emplace_back("passfail_v1", kPassFail + std::string(1, '\x01') + std::string(40, '\0') +
                                           std::string(80, 'a') + std::string(80, '\0'));
+    constexpr char kFreundlich = '\x06';
+    freundlich_bytes::SFields f;
+    f.useCapacity = 1;
+    f.capacity = 2.0;
+    f.isothermPage = 1;
+    f.isothermPlot.overlays = 1;
+    seeds.emplace_back("freundlich_v4", kFreundlich + freundlich_bytes::Record(4, 3, f));
+    seeds.emplace_back("freundlich_v3_layout2", kFreundlich + freundlich_bytes::Record(3, 2, f));
+    seeds.emplace_back("freundlich_v2_layout1", kFreundlich + freundlich_bytes::Record(2, 1, f));
+    f.freundlichPlot.minX = -6.0;
+    seeds.emplace_back("freundlich_implausible", kFreundlich + freundlich_bytes::Record(4, 3, f));
+    const std::string v4 = freundlich_bytes::Record(4, 3);
+    seeds.emplace_back("freundlich_cut", kFreundlich + v4.substr(0, v4.size() / 2));
     seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
     return seeds;
 }

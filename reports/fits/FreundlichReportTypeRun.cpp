@@ -1,0 +1,190 @@
+// The Freundlich run: each data set (sample first, then the overlays) is fitted as a
+// line through (log10 P, log10 V); what goes wrong is collected in the report's error
+// list. The result checks read the sample's fit.
+#include <algorithm>
+#include <cmath>
+
+#include "reports/fits/FreundlichReportType.h"
+#include "reports/framework/ReportTypeTexts.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/output/plot/LinearFit.h"
+
+namespace {
+
+constexpr unsigned int kSampleHeaderText = 5422;
+constexpr unsigned int kOverlayHeaderText = 5416;
+constexpr unsigned int kOverlayLeadText = 5417;
+constexpr unsigned int kOverlayNoteText = 5420;
+constexpr unsigned int kFitFailedText = 7230;
+constexpr unsigned int kMaxDataCount = 65535;
+constexpr int kCompactPathChars = 54;
+// The pressure column after the thermal-transpiration correction.
+constexpr std::uint16_t kPressureColumn = 3;
+// log10 of a point at zero pressure, for its fitted value.
+constexpr double kZeroPressureLog = 1e-9;
+
+constexpr unsigned int kChecksTitle = 7209;
+constexpr unsigned int kExponentName = 7214;
+constexpr unsigned int kSmallExponent = 8024;
+constexpr unsigned int kSmallExponentRemark = 8025;
+constexpr unsigned int kConstantName = 7216;
+constexpr unsigned int kNegativeConstant = 8026;
+constexpr unsigned int kNegativeConstantRemark = 8027;
+constexpr double kLowestExponent = 1.0;
+constexpr std::int32_t kLeft = 75;
+constexpr std::int32_t kRight = 775;
+
+bool Report(CReportParamTable* table, unsigned int name, bool failed, unsigned int result, unsigned int remark)
+{
+    if (table != nullptr) {
+        if (failed)
+            table->AddTwoLineRow(CStr(name), CStr(result), CStr(remark));
+        else
+            table->AddTwoLineRow(CStr(name), CStr(NReportTypeTexts::kCheckPassed), CStr());
+    }
+    return failed;
+}
+
+}  // namespace
+
+bool CFreundlichReportType::UsesAllDataItems() const
+{
+    return (showFreundlichPlot != 0 && freundlichPlot.GetFlag(kOverlayFlag)) ||
+           (showIsothermPlot != 0 && isothermPlot.GetFlag(kOverlayFlag));
+}
+
+bool CFreundlichReportType::IsDataSetFailed(int index) const
+{
+    return index >= 0 && index < kMaxDataItems && m_dataSetFailed[index] != 0;
+}
+
+bool CFreundlichReportType::DoInitReport(GADList& isotherms, unsigned int count)
+{
+    if (count == 0 || count >= kMaxDataCount) {
+        ErrorNoSampleData();
+        return false;
+    }
+    m_failed = 0;
+    m_dataSetFailed.fill(0);
+    const unsigned int used = std::min({count, static_cast<unsigned int>(isotherms.GetCount()),
+                                        static_cast<unsigned int>(kMaxDataItems)});
+    for (unsigned int index = 0; index < used; ++index) {
+        const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
+        if (index == 0) {
+            if (!m_sampleHeaderWritten)
+                m_sampleHeaderWritten = AddError(kSampleHeaderText);
+        } else if (isotherm != nullptr) {
+            const CStr header = CStr(kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
+            const bool known = std::any_of(m_overlayHeaders.begin(), m_overlayHeaders.end(),
+                                           [&](const CStr& seen) { return seen == header; });
+            if (!known && AddError(kOverlayLeadText) && AddError(header))
+                m_overlayHeaders[index - 1] = header;
+        }
+        const bool good = Calculate(isotherms, static_cast<int>(index)) && m_points.GetCount() > 1 && m_fit.valid;
+        if (good) {
+            if (!m_overlayNoteWritten)
+                m_overlayNoteWritten = AddError(kOverlayNoteText);
+            continue;
+        }
+        m_failed = 1;
+        if (index == 0)
+            return false;
+        m_dataSetFailed[index] = 1;
+    }
+    return true;
+}
+
+bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
+{
+    m_points.Clear();
+    m_logPoints.Clear();
+    m_fittedPoints.Clear();
+    m_fit = SLinearFit{};
+    m_exponentN = m_exponentNError = m_constantK = m_constantKError = 0.0;
+    const GAD* isotherm = index >= 0 && index < isotherms.GetCount()
+                              ? isotherms.GetAt(static_cast<std::uint16_t>(index))
+                              : nullptr;
+    if (isotherm == nullptr)
+        return false;
+    isotherm->GetReportPoints(m_points, kPressureColumn, *this);
+    const bool fitted = FitFreundlich();
+    if (!fitted)
+        AddError(kFitFailedText);
+    return fitted;
+}
+
+bool CFreundlichReportType::FitFreundlich()
+{
+    m_logPoints.Clear();
+    m_fittedPoints.Clear();
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
+        const CVXPoint& point = m_points.GetAt(i);
+        if (point.X() > 0.0 && point.Y() > 0.0)
+            m_logPoints.Append(CVXPoint(std::log10(point.X()), std::log10(point.Y())));
+    }
+    if (m_logPoints.GetCount() < 2) {
+        m_fit.valid = 0;
+        return false;
+    }
+    if (!m_fit.Fit(m_logPoints))
+        return true;
+
+    const double m = m_fit.slope;
+    const double b = m_fit.intercept;
+    m_exponentN = 1.0 / m;
+    m_exponentNError = m_fit.slopeError / (m * m);
+    // The line in the user's units: log V and log P shift by the log of their unit.
+    const double shiftV = DLogVolumeAds::StaticFormatter().ToDisplay(0.0);
+    const double shiftP = DLogPressureAbs::StaticFormatter().ToDisplay(0.0);
+    m_constantK = std::pow(10.0, b + shiftV - m * shiftP);
+    // K = 10^b: its uncertainty carries the derivative's factor ln 10.
+    m_constantKError = std::log(10.0) * m_fit.interceptError * m_constantK;
+    if (useMonolayerCapacity != 0) {
+        const double capacity = DMonolayerCapacity::StaticFormatter().ToDisplay(monolayerCapacity.GetValue());
+        m_constantK /= capacity;
+        m_constantKError /= capacity;
+    }
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
+        const CVXPoint& point = m_points.GetAt(i);
+        const double x = point.X() > 0.0 ? std::log10(point.X()) : kZeroPressureLog;
+        m_fittedPoints.Append(CVXPoint(point.X(), std::pow(10.0, m * x + b)));
+    }
+    return true;
+}
+
+bool CFreundlichReportType::CheckExponent(CReportParamTable* table) const
+{
+    return Report(table, kExponentName, m_exponentN < kLowestExponent, kSmallExponent, kSmallExponentRemark);
+}
+
+bool CFreundlichReportType::CheckConstant(CReportParamTable* table) const
+{
+    return Report(table, kConstantName, m_constantK < 0.0, kNegativeConstant, kNegativeConstantRemark);
+}
+
+CReportDataItemBase* CFreundlichReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
+                                                                 GADList& isotherms, CReportDataItemBase* after)
+{
+    if (report == nullptr)
+        return after;
+    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
+    if (notice != after)
+        return notice;
+    // The run leaves the last overlay's results; the checks are the sample's.
+    Calculate(isotherms, 0);
+    CReportDataItemBase* last = after;
+    CReportParamTable table(report, &last, CStr(kChecksTitle), kLeft, kRight, model);
+    CheckExponent(&table);
+    CheckConstant(&table);
+    table.AddBlankRow();
+    return last;
+}
+
+bool CFreundlichReportType::ValidationFailed(GADList& isotherms)
+{
+    if (isotherms.GetCount() > 0)
+        Calculate(isotherms, 0);
+    return CheckExponent() || CheckConstant();
+}
