@@ -17,6 +17,7 @@
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/SummaryResultsSource.h"
+#include "reports/fits/TemkinReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/items/ReportTextData.h"
@@ -464,6 +465,12 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
                          Quantity<DPoreSize>(pore[i]->GetAverageWidth()).FormatWithUnits());
             table.AddBlankRow();
         }
+    }
+
+    // Temkin.
+    if (showTemkin != 0 && AddTemkinSummaryRows(types.Get(kTemkin), isotherms, report, model, &writer.last)) {
+        writer.itemNumber += kItemStep;
+        writer.wroteAny = true;
     }
 
     // The DFT models write their own blocks.
