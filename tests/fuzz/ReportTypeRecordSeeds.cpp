@@ -8,10 +8,12 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
+#include "tests/reports/fits/TemkinRecordBytes.h"
 
 namespace {
 
 constexpr char kBET = '\0';
+constexpr char kTemkin = '\x07';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
 
@@ -64,5 +66,24 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("passfail_v1", kPassFail + std::string(1, '\x01') + std::string(40, '\0') +
                                           std::string(80, 'a') + std::string(80, '\0'));
     seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
+    const std::string temkin = CTemkinRecordBytes::Head(3, 3)
+                                   .Plot(0, 1, -2, 5, 6, 900)
+                                   .U16(1)
+                                   .DefaultPlot()
+                                   .U16(0)
+                                   .U16(1)
+                                   .U16(1)
+                                   .Range(5, 600)
+                                   .Str();
+    seeds.emplace_back("temkin_v3", kTemkin + temkin);
+    seeds.emplace_back("temkin_v2_level2", kTemkin + CTemkinRecordBytes::Head(2, 2)
+                                                         .DefaultPlot()
+                                                         .U16(1)
+                                                         .DefaultPlot()
+                                                         .Range(0, 1000)
+                                                         .Str());
+    seeds.emplace_back("temkin_v1_level1",
+                       kTemkin + CTemkinRecordBytes::Head(1, 1).DefaultPlot().F64(1).F64(500).Str());
+    seeds.emplace_back("temkin_cut", kTemkin + temkin.substr(0, 90));
     return seeds;
 }

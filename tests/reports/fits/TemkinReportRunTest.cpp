@@ -237,3 +237,33 @@ TEST_F(TemkinReport, FlatLineGivesInfiniteConstantsWithoutCrash)
     CReportTypeData* page = model.AddReportType(CStr(u"plot"));
     EXPECT_NE(Report().WritePage(1, model, page, list, nullptr), nullptr);
 }
+
+TEST_F(TemkinReport, SummaryBlockShowsTheSampleWithTheResultsPageUnits)
+{
+    AddIsotherm(T1());
+    AddIsotherm({{5, 8 * std::log(10.0)}, {50, 8 * std::log(100.0)}, {500, 8 * std::log(1000.0)}});
+    Report().temkinPlot.SetFlag(kPlotInteractive, true);  // the run ends on the overlay
+    const std::string perPressure =
+        GetBaseUnits().GetLabel(CUnitsTypeList(GasPressureInv_T::Instance()), false).ToUtf8();
+    struct SCase {
+        std::uint16_t capacity, heat;
+        std::string bRow;
+    } cases[] = {
+        {0, 0, "b|0.080429 ± 0.000078 " + Report().HeatConstantUnitText().ToUtf8()},
+        {1, 0, "b|0.160858 ± 0.000156 kJ/mol"},
+        {1, 1, "b|0.040215 ± 0.000039"},
+    };
+    for (const auto& c : cases) {
+        Report().useMonolayerCapacity = c.capacity;
+        Report().monolayerCapacity.SetRawValue(2.0);
+        Report().useReferenceHeat = c.heat;
+        Report().referenceHeat.SetRawValue(4.0);
+        CReportTypeData* page = model.AddReportType(CStr(u"summary"));
+        CReportDataItemBase* last = nullptr;
+        ASSERT_TRUE(AddTemkinSummaryRows(&Report(), list, page, model, &last));
+        const std::vector<std::string> rows = Rows(last);
+        EXPECT_TRUE(HasRow(rows, c.bRow)) << c.bRow << " / " << (rows.empty() ? "" : rows[0]);
+        EXPECT_TRUE(HasRow(rows, "A|0.5010 ± 0.0023 " + perPressure));
+    }
+    EXPECT_FALSE(AddTemkinSummaryRows(nullptr, list, model.AddReportType(CStr(u"none")), model, nullptr));
+}
