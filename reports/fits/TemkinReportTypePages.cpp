@@ -76,6 +76,22 @@ CStr UnitLabel(const CUnitsType& type) { return GetBaseUnits().GetLabel(CUnitsTy
 
 CStr WithLabel(unsigned int formatId, const CStr& label) { return CStr(LoadFormat(formatId) % label.ToWide()); }
 
+// A quantity's conversion into the display units, taken once per page or curve: the
+// units differ by a factor and an offset, and looking the active unit up for every
+// point of a long isotherm would cost more than the fit.
+class CDisplay {
+public:
+    explicit CDisplay(const TFormatter<double>& formatter)
+        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
+    {
+    }
+    double operator()(double value) const { return m_offset + m_factor * value; }
+
+private:
+    double m_offset;
+    double m_factor;
+};
+
 double Display(const TFormatter<double>& formatter, double value) { return formatter.ToDisplay(value); }
 
 CDataSetColumn* NamedColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)
@@ -230,13 +246,13 @@ CReportDataItemBase* CTemkinReportType::WriteResultsPage(CReportTypeData* report
             info->SetAlignment(kColumnAlignRight);
         }
     }
-    const TFormatter<double>& pressure = DPressureAbs::StaticFormatter();
-    const TFormatter<double>& quantity = DVolumeAds::StaticFormatter();
-    const TFormatter<double>& lnPressure = DLnPressureAbs::StaticFormatter();
+    const CDisplay pressure(DPressureAbs::StaticFormatter());
+    const CDisplay quantity(DVolumeAds::StaticFormatter());
+    const CDisplay lnPressure(DLnPressureAbs::StaticFormatter());
     for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
-        points.AddNumber(0, Display(pressure, m_points[i].X()));
-        points.AddNumber(1, Display(quantity, m_points[i].Y()));
-        points.AddNumber(2, Display(lnPressure, m_lnPoints[i].X()));
+        points.AddNumber(0, pressure(m_points[i].X()));
+        points.AddNumber(1, quantity(m_points[i].Y()));
+        points.AddNumber(2, lnPressure(m_lnPoints[i].X()));
     }
     return points.GetTable();
 }
@@ -277,14 +293,15 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
     if (m_currentGraph == nullptr)
         return nullptr;
     CReportGraphData& graph = *m_currentGraph;
-    const TFormatter<double>& quantity = DVolumeAds::StaticFormatter();
-    const TFormatter<double>& xUnits = isotherm ? DPressureAbs::StaticFormatter() : DLnPressureAbs::StaticFormatter();
+    const TFormatter<double>& quantityUnits = DVolumeAds::StaticFormatter();
+    const CDisplay quantity(quantityUnits);
+    const CDisplay xUnits(isotherm ? DPressureAbs::StaticFormatter() : DLnPressureAbs::StaticFormatter());
     const TDynamicTableBase<CVXPoint, 0>& shown = isotherm ? m_points : m_lnPoints;
     std::vector<double> xs;
     std::vector<double> ys;
     for (std::uint16_t i = 0; i < shown.GetCount(); ++i) {
-        xs.push_back(Display(xUnits, shown[i].X()));
-        ys.push_back(Display(quantity, shown[i].Y()));
+        xs.push_back(xUnits(shown[i].X()));
+        ys.push_back(quantity(shown[i].Y()));
     }
     const CStr pressureLabel = isotherm ? UnitLabel(GasPressure_T::Instance()) : UnitLabel(GasPressureSym_T::Instance());
     const CStr quantityLabel = DVolumeAds().GetUnitText();
@@ -305,8 +322,8 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
         std::vector<double> fx;
         std::vector<double> fy;
         for (std::uint16_t i = 0; i < m_fittedPoints.GetCount(); ++i) {
-            fx.push_back(Display(xUnits, m_fittedPoints[i].X()));
-            fy.push_back(Display(quantity, m_fittedPoints[i].Y()));
+            fx.push_back(xUnits(m_fittedPoints[i].X()));
+            fy.push_back(quantity(m_fittedPoints[i].Y()));
         }
         CDataSetColumn* fxColumn = NamedColumn(model, WithLabel(kFittedPressureColumn, pressureLabel), fx);
         CDataSetColumn* fyColumn = NamedColumn(model, WithLabel(kFittedCurveTitle, quantityLabel), fy);
@@ -327,8 +344,8 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
     const bool huge = std::fabs(std::fabs(slope) - std::numeric_limits<double>::max()) <=
                       std::numeric_limits<double>::epsilon();
     if (!huge && m_lnPoints.GetCount() >= 2) {
-        const double displaySlope = Display(quantity, slope);
-        const double intercept = Display(quantity, m_fit.intercept - slope * LnPressureOffset());
+        const double displaySlope = Display(quantityUnits, slope);
+        const double intercept = Display(quantityUnits, m_fit.intercept - slope * LnPressureOffset());
         CRSGraphOverlayData* line = curve->SetFitLine(displaySlope, intercept);
         line->color = lighter;
         line->lineStyle = 0;
