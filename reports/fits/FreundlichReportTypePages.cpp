@@ -324,7 +324,7 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
         }
         graph.GetLegend().placement = kLegendMode;
         auto owned = std::make_unique<CRSGraphCurveData>();
-        owned->SetColumn(kSlotX, NewColumn(model, CStr(kFittedColumn), fx), kXAxis);
+        owned->SetColumn(kSlotX, NewColumn(model, WithText(kFittedColumn, UnitLabel(GasPressure_T::Instance())), fx), kXAxis);
         owned->SetColumn(kSlotY, NewColumn(model, CStr(kFittedQuantityColumn), fy), kYAxis);
         CRSGraphCurveData* fitted = curve->LinkCurve(std::move(owned));
         fitted->SetDrawMode(kDrawLine);

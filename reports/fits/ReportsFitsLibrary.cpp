@@ -7,6 +7,7 @@
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/TemkinReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
@@ -36,6 +37,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::Freundlich, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CFreundlichReportType>(hub, file, openMode, CFreundlichReportType::kOptionIndex));
+    });
+    RegisterTemkinReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Temkin, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CTemkinReportType>(hub, file, openMode, CTemkinReportType::kOptionIndex));
     });
 }
 

@@ -18,6 +18,7 @@
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/SummaryResultsSource.h"
+#include "reports/fits/TemkinReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/items/ReportTextData.h"
@@ -468,6 +469,11 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     }
 
     if (showFreundlich != 0 && AddFreundlichSummaryRows(types.Get(kFreundlich), isotherms, report, model, &writer.last)) {
+        writer.itemNumber += kItemStep;
+        writer.wroteAny = true;
+    }
+    // Temkin.
+    if (showTemkin != 0 && AddTemkinSummaryRows(types.Get(kTemkin), isotherms, report, model, &writer.last)) {
         writer.itemNumber += kItemStep;
         writer.wroteAny = true;
     }

@@ -11,6 +11,7 @@
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/TemkinReportType.h"
 
 namespace {
 
@@ -64,6 +65,13 @@ void CheckSummaryDefaults(const CDataContainer& record)
         Require(test.testOn == 0 && test.item == 0);
 }
 
+void CheckTemkinDefaults(const CDataContainer& record)
+{
+    const auto& temkin = static_cast<const CTemkinReportType&>(record);
+    Require(temkin.showResults == 1 && temkin.showTemkinPlot == 1 && temkin.showIsothermPlot == 0);
+    Require(temkin.GetPressureRange()->GetMax() == 1000.0);
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -77,6 +85,7 @@ const std::map<int, SRecordKind>& Kinds()
         // A failed body read leaves the test for the summary to reset: nothing to check.
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
         {6, {[] { return std::make_unique<CFreundlichReportType>(nullptr, 0); }, true, CheckFreundlichDefaults}},
+        {7, {[] { return std::make_unique<CTemkinReportType>(nullptr, 0); }, true, CheckTemkinDefaults}},
     };
     return kinds;
 }

@@ -9,10 +9,12 @@
 #include "reports/fits/SummaryReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
+#include "tests/reports/fits/TemkinRecordBytes.h"
 
 namespace {
 
 constexpr char kBET = '\0';
+constexpr char kTemkin = '\x07';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
 
@@ -78,5 +80,24 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     const std::string v4 = freundlich_bytes::Record(4, 3);
     seeds.emplace_back("freundlich_cut", kFreundlich + v4.substr(0, v4.size() / 2));
     seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
+    const std::string temkin = CTemkinRecordBytes::Head(3, 3)
+                                   .Plot(0, 1, -2, 5, 6, 900)
+                                   .U16(1)
+                                   .DefaultPlot()
+                                   .U16(0)
+                                   .U16(1)
+                                   .U16(1)
+                                   .Range(5, 600)
+                                   .Str();
+    seeds.emplace_back("temkin_v3", kTemkin + temkin);
+    seeds.emplace_back("temkin_v2_level2", kTemkin + CTemkinRecordBytes::Head(2, 2)
+                                                         .DefaultPlot()
+                                                         .U16(1)
+                                                         .DefaultPlot()
+                                                         .Range(0, 1000)
+                                                         .Str());
+    seeds.emplace_back("temkin_v1_level1",
+                       kTemkin + CTemkinRecordBytes::Head(1, 1).DefaultPlot().F64(1).F64(500).Str());
+    seeds.emplace_back("temkin_cut", kTemkin + temkin.substr(0, 90));
     return seeds;
 }

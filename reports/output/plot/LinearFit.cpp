@@ -1,6 +1,7 @@
 // The least-squares straight line of the report types (alpha-s, Freundlich, Langmuir,
 // Temkin, heat of adsorption, Dubinin, smoothing). The unweighted fit is the
 // calculation core's line fit; only the weighted line is summed here.
+#include "reports/output/plot/LinearFit.h"
 #include <cmath>
 
 #include "calc/numeric/StatAccumulator.h"

@@ -1,0 +1,355 @@
+// The pages of the Temkin report: the error page when a data set failed, the results
+// with the table of points, the Temkin plot (V against ln P with the fitted line) and the
+// isotherm with the fitted curve.
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
+#include "reports/fits/TemkinReportType.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/model/graph/CurveDefaults.h"
+#include "reports/model/graph/GraphAxisData.h"
+#include "reports/model/graph/GraphCurveData.h"
+#include "reports/model/graph/GraphGridDefaults.h"
+#include "reports/model/graph/GraphOverlayData.h"
+#include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/reporttypes/ColumnNumberFormat.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportValueRows.h"
+#include "reports/model/tables/TableColumnInfo.h"
+
+namespace {
+
+constexpr unsigned int kErrorPageTitle = 3070;
+constexpr unsigned int kResultsPageTitle = 3071;
+constexpr unsigned int kPlotPageTitle = 3072;
+constexpr unsigned int kIsothermPageTitle = 8265;
+constexpr unsigned int kFailedCaption = 5421;
+
+constexpr unsigned int kResultsTitle = 7242;
+constexpr unsigned int kCapacityLine = 7253;
+constexpr unsigned int kHeatLine = 7254;
+constexpr unsigned int kHeatUnit = 1082;
+constexpr int kScaledRow = 7250;
+constexpr int kCapacityRow = 7246;
+constexpr int kHeatRow = 7247;
+constexpr int kPlainRow = 7244;
+constexpr unsigned int kPlainUnitFormat = 7245;
+constexpr int kConstantARow = 7251;
+constexpr int kCorrelationRow = 7255;
+constexpr unsigned int kPressureHeader = 7256;
+constexpr unsigned int kQuantityHeader = 7257;
+constexpr unsigned int kLnPressureHeader = 7270;
+
+constexpr unsigned int kTemkinGraphTitle = 7243;
+constexpr unsigned int kIsothermGraphTitle = 7283;
+constexpr unsigned int kPressureAxis = 8121;
+constexpr unsigned int kLnPressureAxis = 7271;
+constexpr unsigned int kQuantityAxis = 7272;
+constexpr unsigned int kFittedPressureColumn = 5114;
+constexpr unsigned int kFittedCurveTitle = 7258;
+
+constexpr std::int32_t kLeft = 75;
+constexpr std::int32_t kRight = 775;
+constexpr SReportRect kGraphRect{75, 0, 775, 650};
+constexpr SReportRect kLinkedGraphRect{75, 0, 775, 630};
+constexpr std::uint32_t kBelowLink = 6;
+constexpr std::uint32_t kXAxis = 1;
+constexpr std::uint32_t kYAxis = 2;
+constexpr std::uint8_t kLegendMode = 2;
+constexpr std::uint8_t kDrawLine = 1;
+constexpr std::uint8_t kDrawPoints = 2;
+constexpr double kLineShade = 0.5;
+
+CStr UnitLabel(const CUnitsType& type) { return GetBaseUnits().GetLabel(CUnitsTypeList(type), false); }
+
+CStr WithLabel(unsigned int formatId, const CStr& label) { return CStr(LoadFormat(formatId) % label.ToWide()); }
+
+// A quantity's conversion into the display units, taken once per page or curve: the
+// units differ by a factor and an offset, and looking the active unit up for every
+// point of a long isotherm would cost more than the fit.
+class CDisplay {
+public:
+    explicit CDisplay(const TFormatter<double>& formatter)
+        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
+    {
+    }
+    double operator()(double value) const { return m_offset + m_factor * value; }
+
+private:
+    double m_offset;
+    double m_factor;
+};
+
+double Display(const TFormatter<double>& formatter, double value) { return formatter.ToDisplay(value); }
+
+CDataSetColumn* NamedColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)
+{
+    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
+    column->SetName(name);
+    column->AppendValues(values.data(), values.size());
+    return column;
+}
+
+// One axis from a plot's options: automatic, or the corners in display units (x reversed
+// when its minimum is the larger).
+void ScaleAxes(CRSGraphAxisData& x, CRSGraphAxisData& y, const CPlotData& plot, const TFormatter<double>& xUnits)
+{
+    if (plot.IsXAutomatic())
+        x.SetPresetRange(x.minimum, true, x.maximum, true);
+    else
+        x.SetFixedRange(Display(xUnits, plot.GetMinimum().X()), Display(xUnits, plot.GetMaximum().X()));
+    const TFormatter<double>& quantity = DVolumeAds::StaticFormatter();
+    if (plot.IsYAutomatic())
+        y.SetPresetRange(y.minimum, true, y.maximum, true);
+    else
+        y.SetPresetRange(Display(quantity, plot.GetMinimum().Y()), false, Display(quantity, plot.GetMaximum().Y()),
+                         false);
+}
+
+}  // namespace
+
+int CTemkinReportType::GetPageCount() const
+{
+    return (m_failed != 0 ? 1 : 0) + (showResults != 0 ? 1 : 0) + (showTemkinPlot != 0 ? 1 : 0) +
+           (showIsothermPlot != 0 ? 1 : 0);
+}
+
+int CTemkinReportType::GetPageKind(int page) const
+{
+    const std::uint16_t flags[] = {m_failed, showResults, showTemkinPlot, showIsothermPlot};
+    int seen = 0;
+    for (int kind = ErrorPage; kind <= IsothermPlotPage; ++kind) {
+        if (flags[kind] == 0)
+            continue;
+        if (seen == page)
+            return kind;
+        ++seen;
+    }
+    return ErrorPage;
+}
+
+CStr CTemkinReportType::GetPageTitle(int page) const
+{
+    if (page < 0 || page >= GetPageCount())
+        return CStr();
+    static constexpr unsigned int kTitles[] = {kErrorPageTitle, kResultsPageTitle, kPlotPageTitle, kIsothermPageTitle};
+    return CStr(kNameText) + CStr(kTitles[GetPageKind(page)]);
+}
+
+CStr CTemkinReportType::HeatConstantUnitText() const
+{
+    if (useMonolayerCapacity != 0 && useReferenceHeat != 0)
+        return CStr();
+    if (useMonolayerCapacity != 0)
+        return CStr(kHeatUnit);
+    if (useReferenceHeat != 0)
+        return DInverseVolume().GetUnitText();
+    return WithLabel(kPlainUnitFormat, DVolumeAds().GetUnitText());
+}
+
+CReportDataItemBase* CTemkinReportType::WritePage(int page, CReportModel& model, CReportTypeData* report,
+                                                  GADList& isotherms, CReportDataItemBase* after)
+{
+    if (report == nullptr)
+        return after;
+    CReportDataItemBase* const callers = after;
+    after = AddValidationNotice(isotherms, report, after);
+    const int kind = GetPageKind(page);
+    if (kind == ErrorPage)
+        return DoError(report, model, callers);
+    if (isotherms.GetCount() == 0) {
+        ErrorNoSampleData();
+        return after;
+    }
+    const GAD* sample = isotherms.GetAt(0);
+    if (sample == nullptr)
+        return after;
+    Calculate(*sample);
+    if (kind == ResultsPage)
+        return WriteResultsPage(report, model, after);
+
+    const bool isotherm = kind == IsothermPlotPage;
+    CReportGraphData* graph = WriteGraphPage(sample->GetSampleCaption(), model, report, after, isotherm);
+    if (UsesAllDataItems()) {
+        for (std::uint16_t i = 1; i < isotherms.GetCount() && i < kMaxDataSets; ++i) {
+            const GAD* overlay = isotherms.GetAt(i);
+            if (overlay == nullptr)
+                continue;
+            Calculate(*overlay);
+            const CStr caption = IsDataSetFailed(i) ? CStr(kFailedCaption) + overlay->GetSampleCaption()
+                                                    : overlay->GetSampleCaption();
+            AddTemkinCurves(model, i, isotherm, caption);
+        }
+    }
+    return graph;
+}
+
+CReportDataItemBase* CTemkinReportType::WriteResultsPage(CReportTypeData* report, CReportModel& model,
+                                                         CReportDataItemBase* after)
+{
+    CReportDataItemBase* last = after;
+    {
+        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        if (after != nullptr)
+            results.GetTable()->LinkTo(after, kBelowLink);
+        const CStr heatUnit(kHeatUnit);
+        const CStr unit = HeatConstantUnitText();
+        if (useMonolayerCapacity != 0)
+            AddValueLine(results, CStr(kCapacityLine), monolayerCapacity);
+        if (useReferenceHeat != 0)
+            AddValueLine(results, CStr(kHeatLine), referenceHeat, &heatUnit);
+        if (useMonolayerCapacity != 0 && useReferenceHeat != 0)
+            results.AddRangeRow(kScaledRow, 4, m_heatConstant, m_heatConstantError);
+        else if (useMonolayerCapacity != 0)
+            results.AddRangeRow(kCapacityRow, 4, m_heatConstant, m_heatConstantError, &unit);
+        else if (useReferenceHeat != 0)
+            results.AddRangeRow(kHeatRow, 6, m_heatConstant, m_heatConstantError, &unit);
+        else
+            results.AddRangeRow(kPlainRow, 6, m_heatConstant, m_heatConstantError, &unit);
+        // A is per pressure: its unit is the inverse of the pressure unit.
+        const CStr perPressure = UnitLabel(GasPressureInv_T::Instance());
+        results.AddRangeRow(kConstantARow, 4, m_constantA, m_constantAError, &perPressure);
+        results.AddNumberRow(kCorrelationRow, 6, m_fit.correlation);
+    }
+    CReportDataItemBase* previous = last;
+    CReportColumnTable points(report, &last, CStr(), 3, kLeft, kRight, model);
+    points.GetTable()->LinkTo(previous, kBelowLink);
+    struct SColumn {
+        CStr title;
+        std::int32_t width;
+        SNumberFormat format;
+    };
+    const SColumn columns[] = {
+        {WithLabel(kPressureHeader, DPressureAbs().GetUnitText()), 100,
+         DPressureAbs::StaticFormatter().GetSecondFormat()},
+        {WithLabel(kQuantityHeader, DVolumeAds().GetUnitText()), 80, DVolumeAds::StaticFormatter().GetSecondFormat()},
+        {WithLabel(kLnPressureHeader, UnitLabel(GasPressureSym_T::Instance())), 100,
+         DLnPressureAbs::StaticFormatter().GetSecondFormat()},
+    };
+    for (std::uint16_t c = 0; c < 3; ++c) {
+        points.SetColumnTitle(c, columns[c].title);
+        if (STableColumnInfo* info = points.GetColumnInfo(c)) {
+            SetColumnNumberFormat(*info, columns[c].format);
+            info->columnWidth = columns[c].width;
+            info->SetAlignment(kColumnAlignRight);
+        }
+    }
+    const CDisplay pressure(DPressureAbs::StaticFormatter());
+    const CDisplay quantity(DVolumeAds::StaticFormatter());
+    const CDisplay lnPressure(DLnPressureAbs::StaticFormatter());
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
+        points.AddNumber(0, pressure(m_points[i].X()));
+        points.AddNumber(1, quantity(m_points[i].Y()));
+        points.AddNumber(2, lnPressure(m_lnPoints[i].X()));
+    }
+    return points.GetTable();
+}
+
+CReportGraphData* CTemkinReportType::WriteGraphPage(const CStr& caption, CReportModel& model,
+                                                    CReportTypeData* report, CReportDataItemBase* after,
+                                                    bool isotherm)
+{
+    CReportGraphData* graph = report->AddGraphItem();
+    if (after != nullptr) {
+        graph->SetRect(kLinkedGraphRect, true);
+        graph->LinkTo(after, kBelowLink);
+    } else {
+        graph->SetRect(kGraphRect, true);
+        graph->ResetLinks();
+    }
+    graph->SetTitle(CStr(isotherm ? kIsothermGraphTitle : kTemkinGraphTitle));
+    m_currentGraph = graph;
+
+    const CStr xTitle = isotherm ? WithLabel(kPressureAxis, UnitLabel(GasPressure_T::Instance()))
+                                 : WithLabel(kLnPressureAxis, UnitLabel(GasPressureSym_T::Instance()));
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, xTitle);
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, WithLabel(kQuantityAxis, DVolumeAds().GetUnitText()));
+    if (x != nullptr && y != nullptr) {
+        ScaleAxes(*x, *y, isotherm ? isothermPlot : temkinPlot,
+                  isotherm ? DPressureAbs::StaticFormatter() : DLnPressureAbs::StaticFormatter());
+        GetGraphGridDefaults().SetXAxisGrid(*x);
+        GetGraphGridDefaults().SetYAxisGrid(*y);
+    }
+    graph->GetLegend().placement = kLegendMode;
+    AddTemkinCurves(model, 0, isotherm, caption);
+    return graph;
+}
+
+CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int index, bool isotherm,
+                                                      const CStr& caption)
+{
+    if (m_currentGraph == nullptr)
+        return nullptr;
+    CReportGraphData& graph = *m_currentGraph;
+    const TFormatter<double>& quantityUnits = DVolumeAds::StaticFormatter();
+    const CDisplay quantity(quantityUnits);
+    const CDisplay xUnits(isotherm ? DPressureAbs::StaticFormatter() : DLnPressureAbs::StaticFormatter());
+    const TDynamicTableBase<CVXPoint, 0>& shown = isotherm ? m_points : m_lnPoints;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (std::uint16_t i = 0; i < shown.GetCount(); ++i) {
+        xs.push_back(xUnits(shown[i].X()));
+        ys.push_back(quantity(shown[i].Y()));
+    }
+    const CStr pressureLabel = isotherm ? UnitLabel(GasPressure_T::Instance()) : UnitLabel(GasPressureSym_T::Instance());
+    const CStr quantityLabel = DVolumeAds().GetUnitText();
+    CDataSetColumn* xColumn = NamedColumn(model, WithLabel(isotherm ? kPressureAxis : kLnPressureAxis, pressureLabel), xs);
+    CDataSetColumn* yColumn = NamedColumn(model, WithLabel(isotherm ? kQuantityHeader : kQuantityAxis, quantityLabel), ys);
+
+    const auto curveIndex = static_cast<std::uint16_t>(index < 0 ? 0 : index);
+    const std::uint32_t color = CurveColorFromIndex(curveIndex);
+    CRSGraphCurveData* curve = graph.AddCurve(caption, xColumn, kXAxis, yColumn, kYAxis);
+    curve->SetDrawMode(kDrawPoints);
+    curve->SetColor(color);
+    curve->SetLineStyle(0);
+    curve->SetSymbol(CurveSymbolFromIndex(curveIndex));
+    curve->Show();
+    const std::uint32_t lighter = ScaleColorSaturation(color, kLineShade);
+
+    if (isotherm) {
+        std::vector<double> fx;
+        std::vector<double> fy;
+        for (std::uint16_t i = 0; i < m_fittedPoints.GetCount(); ++i) {
+            fx.push_back(xUnits(m_fittedPoints[i].X()));
+            fy.push_back(quantity(m_fittedPoints[i].Y()));
+        }
+        CDataSetColumn* fxColumn = NamedColumn(model, WithLabel(kFittedPressureColumn, pressureLabel), fx);
+        CDataSetColumn* fyColumn = NamedColumn(model, WithLabel(kFittedCurveTitle, quantityLabel), fy);
+        graph.GetLegend().placement = kLegendMode;
+        auto owned = std::make_unique<CRSGraphCurveData>();
+        owned->SetColumn(kSlotX, fxColumn, kXAxis);
+        owned->SetColumn(kSlotY, fyColumn, kYAxis);
+        CRSGraphCurveData* fitted = curve->LinkCurve(std::move(owned));
+        fitted->SetDrawMode(kDrawLine);
+        fitted->SetFlagA(1);
+        fitted->SetTitle(WithLabel(kFittedCurveTitle, quantityLabel));
+        fitted->SetColor(lighter);
+        fitted->SetLineStyle(0);
+        fitted->Show();
+        return curve;
+    }
+    const double slope = m_fit.slope;
+    const bool huge = std::fabs(std::fabs(slope) - std::numeric_limits<double>::max()) <=
+                      std::numeric_limits<double>::epsilon();
+    if (!huge && m_lnPoints.GetCount() >= 2) {
+        const double displaySlope = Display(quantityUnits, slope);
+        const double intercept = Display(quantityUnits, m_fit.intercept - slope * LnPressureOffset());
+        CRSGraphOverlayData* line = curve->SetFitLine(displaySlope, intercept);
+        line->color = lighter;
+        line->lineStyle = 0;
+        line->visible = 1;
+    }
+    return curve;
+}

@@ -1,0 +1,201 @@
+// The run of the Temkin report: each data set (the sample, then its overlays) gets its
+// points inside the report's pressure range fitted as V against ln P; the results are
+// those of the last data set computed. Also the two result checks.
+#include <algorithm>
+#include <cmath>
+
+#include "conditions/points/PressureData.h"
+#include "reports/fits/TemkinReportType.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/framework/ReportTypeTexts.h"
+#include "reports/model/tables/ReportParamTable.h"
+
+namespace {
+
+constexpr unsigned int kSampleHeaderText = 5422;
+constexpr unsigned int kOverlayHeaderText = 5416;
+constexpr unsigned int kOverlayLeadText = 5417;
+constexpr unsigned int kDoneText = 5420;
+constexpr unsigned int kFitFailedText = 7273;
+constexpr unsigned int kMaxDataCount = 65535;
+constexpr int kCompactPathChars = 54;
+
+constexpr unsigned int kConstantALabel = 7251;
+constexpr unsigned int kHeatConstantLabel = 7246;
+constexpr unsigned int kSmallAText = 8020, kSmallARemark = 8021;
+constexpr unsigned int kNegativeHeatText = 8022, kNegativeHeatRemark = 8023;
+constexpr double kLowestConstantA = 1.0;
+constexpr std::int32_t kCheckTableLeft = 75;
+constexpr std::int32_t kCheckTableRight = 775;
+
+bool Report(CReportParamTable* table, unsigned int label, bool flagged, unsigned int status, unsigned int remark)
+{
+    if (table != nullptr)
+        table->AddTwoLineRow(CStr(label), CStr(flagged ? status : NReportTypeTexts::kCheckPassed),
+                             flagged ? CStr(remark) : CStr());
+    return flagged;
+}
+
+}  // namespace
+
+bool CTemkinReportType::UsesAllDataItems() const
+{
+    return (showTemkinPlot != 0 && temkinPlot.GetFlag(kPlotInteractive)) ||
+           (showIsothermPlot != 0 && isothermPlot.GetFlag(kPlotInteractive));
+}
+
+bool CTemkinReportType::IsDataSetFailed(int index) const
+{
+    return index >= 0 && index < kMaxDataSets && m_dataSetFailed[static_cast<std::size_t>(index)] != 0;
+}
+
+void CTemkinReportType::ClearResults()
+{
+    m_points.Clear();
+    m_lnPoints.Clear();
+    m_fittedPoints.Clear();
+    m_fit = SLinearFit{};
+    m_heatConstant = 0.0;
+    m_heatConstantError = 0.0;
+    m_constantA = 0.0;
+    m_constantAError = 0.0;
+}
+
+bool CTemkinReportType::DoInitReport(GADList& isotherms, unsigned int count)
+{
+    if (count == 0 || count > kMaxDataCount) {
+        ErrorNoSampleData();
+        return false;
+    }
+    m_failed = 0;
+    m_dataSetFailed.fill(0);
+    const unsigned int used = std::min(count, static_cast<unsigned int>(isotherms.GetCount()));
+    if (used == 0) {
+        ErrorNoSampleData();
+        return false;
+    }
+    for (unsigned int i = 0; i < used; ++i) {
+        const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
+        if (i == 0) {
+            AddError(kSampleHeaderText);
+        } else {
+            AddError(kOverlayLeadText);
+            const CStr path = isotherm != nullptr ? isotherm->GetFileSpec().GetCompactPath(kCompactPathChars) : CStr();
+            AddError(CStr(kOverlayHeaderText) + path);
+        }
+        if (isotherm != nullptr)
+            Calculate(*isotherm);
+        else
+            ClearResults();
+        if (m_points.GetCount() > 1 && m_fit.valid != 0) {
+            AddError(kDoneText);
+            continue;
+        }
+        m_failed = 1;
+        if (i == 0)
+            return false;
+        if (i < static_cast<unsigned int>(kMaxDataSets))
+            m_dataSetFailed[i] = 1;
+    }
+    return true;
+}
+
+bool CTemkinReportType::Calculate(const GAD& isotherm)
+{
+    ClearResults();
+    isotherm.GetReportPoints(m_points, NPressureData::correctedPressure, *this);
+    if (FitTemkin(isotherm.AnalysisTemperature))
+        return true;
+    AddError(kFitFailedText);
+    return false;
+}
+
+double CTemkinReportType::LnPressureOffset()
+{
+    return DLnPressureAbs::StaticFormatter().ToDisplay(0.0);
+}
+
+bool CTemkinReportType::FitTemkin(double temperature)
+{
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
+        const CVXPoint& point = m_points[i];
+        if (!(point.X() > 0.0)) {
+            m_fit.valid = 0;
+            return false;
+        }
+        m_lnPoints.Append(CVXPoint(std::log(point.X()), point.Y()));
+    }
+    if (m_points.GetCount() < 2) {
+        m_fit.valid = 0;
+        return false;
+    }
+    if (!m_fit.Fit(m_lnPoints))
+        return true;
+
+    const TFormatter<double>& quantity = DVolumeAds::StaticFormatter();
+    const double slope = quantity.ToDisplay(m_fit.slope);
+    const double slopeError = quantity.ToDisplay(m_fit.slopeError);
+    const double rt = temperature * kGasConstant;
+    m_heatConstant = rt / slope;
+    m_heatConstantError = rt * slopeError / (slope * slope);
+    if (useMonolayerCapacity != 0) {
+        const double capacity = monolayerCapacity.GetDisplayValue();
+        m_heatConstant *= capacity;
+        m_heatConstantError *= capacity;
+    }
+    if (useReferenceHeat != 0) {
+        const double heat = referenceHeat.GetDisplayValue();
+        m_heatConstant /= heat;
+        m_heatConstantError /= heat;
+    }
+
+    // A follows from the intercept at ln P = 0 of the display pressure unit.
+    const double intercept = quantity.ToDisplay(m_fit.intercept);
+    const double u = intercept - slope * LnPressureOffset();
+    m_constantA = std::exp(u / slope);
+    const double w = quantity.ToDisplay(m_fit.interceptError);
+    const double fromSlope = m_constantA * u * slopeError / (slope * slope);
+    const double fromIntercept = m_constantA * w / slope;
+    m_constantAError = std::sqrt(fromSlope * fromSlope + fromIntercept * fromIntercept);
+
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
+        const double p = m_points[i].X();
+        m_fittedPoints.Append(CVXPoint(p, m_fit.slope * std::log(p) + m_fit.intercept));
+    }
+    return true;
+}
+
+bool CTemkinReportType::CheckConstantA(CReportParamTable* table) const
+{
+    return Report(table, kConstantALabel, m_constantA < kLowestConstantA, kSmallAText, kSmallARemark);
+}
+
+bool CTemkinReportType::CheckHeatConstant(CReportParamTable* table) const
+{
+    return Report(table, kHeatConstantLabel, m_heatConstant < 0.0, kNegativeHeatText, kNegativeHeatRemark);
+}
+
+CReportDataItemBase* CTemkinReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
+                                                             GADList& isotherms, CReportDataItemBase* after)
+{
+    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
+    if (notice != after)
+        return notice;
+    // The run leaves the last overlay's results behind; the checks judge the sample.
+    if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
+        Calculate(*sample);
+    CReportDataItemBase* last = after;
+    CReportParamTable table(report, &last, GetReportName(), kCheckTableLeft, kCheckTableRight, model);
+    CheckConstantA(&table);
+    CheckHeatConstant(&table);
+    table.AddBlankRow();
+    return last;
+}
+
+bool CTemkinReportType::ValidationFailed(GADList& isotherms)
+{
+    if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
+        Calculate(*sample);
+    return CheckConstantA() || CheckHeatConstant();
+}
