@@ -6,6 +6,7 @@
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/TPlotReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
@@ -30,6 +31,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::BET, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CBETReportType>(hub, file, openMode, CBETReportType::kOptionIndex));
+    });
+    RegisterTPlotReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::TPlot, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CTPlotReportType>(hub, file, openMode, CTPlotReportType::kOptionIndex));
     });
 }
 
