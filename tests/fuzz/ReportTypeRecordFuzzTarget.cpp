@@ -10,6 +10,7 @@
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/TPlotReportType.h"
 
 namespace {
 
@@ -56,6 +57,13 @@ void CheckSummaryDefaults(const CDataContainer& record)
         Require(test.testOn == 0 && test.item == 0);
 }
 
+void CheckTPlotDefaults(const CDataContainer& record)
+{
+    const auto& tplot = static_cast<const CTPlotReportType&>(record);
+    Require(tplot.GetCurveType() == CThicknessFunction::HarkinsJura);
+    Require(tplot.GetThicknessMin() == 3.5 && tplot.GetThicknessMax() == 5.0 && tplot.GetCorrectionFactor() == 1.0);
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -68,6 +76,7 @@ const std::map<int, SRecordKind>& Kinds()
              CheckSummaryDefaults}},
         // A failed body read leaves the test for the summary to reset: nothing to check.
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
+        {4, {[] { return std::make_unique<CTPlotReportType>(nullptr, 0); }, true, CheckTPlotDefaults}},
     };
     return kinds;
 }
@@ -76,6 +85,7 @@ void ForgetSummaryFlags()
 {
     // The program-wide flags a read sets are not this input's business afterwards.
     SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::TPlot, 0);
 }
 
 }  // namespace

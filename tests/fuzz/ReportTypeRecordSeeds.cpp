@@ -7,11 +7,13 @@
 
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/TPlotReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 
 namespace {
 
 constexpr char kBET = '\0';
+constexpr char kTPlot = '\x04';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
 
@@ -41,6 +43,17 @@ std::string SummaryRecord()
     return out.str();
 }
 
+// A t-plot record with the user curve chosen and two points in it.
+std::string TPlotRecord()
+{
+    CTPlotReportType tplot(nullptr, 0);
+    tplot.SetCurveType(CThicknessFunction::UserTable);
+    tplot.SetAreaSource(CTPlotReportType::EnteredArea);
+    std::ostringstream out;
+    tplot.Write(out);
+    return out.str();
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
@@ -64,5 +77,9 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("passfail_v1", kPassFail + std::string(1, '\x01') + std::string(40, '\0') +
                                           std::string(80, 'a') + std::string(80, '\0'));
     seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
+    const std::string tplot = TPlotRecord();
+    seeds.emplace_back("tplot_v5", kTPlot + tplot);
+    seeds.emplace_back("tplot_v6", kTPlot + std::string(1, '\x06') + tplot.substr(1));
+    seeds.emplace_back("tplot_cut", kTPlot + tplot.substr(0, tplot.size() / 2));
     return seeds;
 }
