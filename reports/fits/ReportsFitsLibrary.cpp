@@ -7,12 +7,15 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "sample/method/MethodWizardAnswers.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
 
 // The program option flag under which the summary is offered (set for every model).
 constexpr std::uint32_t kSummaryOption = 0;
+// The wizard's material whose t-plot uses the carbon-black curve.
+constexpr int kCarbonBlackMaterial = 4;
 
 }  // namespace
 
@@ -37,6 +40,18 @@ void RegisterReportsFitsLibrary()
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CTPlotReportType>(hub, file, openMode, CTPlotReportType::kOptionIndex));
     });
+}
+
+WizardReportAdjuster TPlotWizardAdjuster()
+{
+    return [](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
+        auto* tplot = dynamic_cast<CTPlotReportType*>(&report);
+        // Carbon black: its own thickness curve over the range its micropores leave.
+        if (tplot != nullptr && answers.material == kCarbonBlackMaterial) {
+            tplot->SetCurveType(CThicknessFunction::CarbonBlack);
+            tplot->SetThicknessRange(4.5, 6.5);
+        }
+    };
 }
 
 SWizardReportTuning SummaryWizardTuning()
