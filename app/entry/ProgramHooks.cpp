@@ -143,6 +143,8 @@ void InstallProgramHooks()
     InstallSampleReportWriter();
     // The summary's item switches (reports/fits) for the method wizard (sample/document).
     SetWizardReportTuning(SummaryWizardTuning());
+    // The t-plot's material settings (reports/fits) for the method wizard (sample/document).
+    SetWizardReportAdjuster(105, TPlotWizardAdjuster());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.
     InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which

@@ -8,12 +8,16 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
+#include "reports/fits/TPlotReportType.h"
+#include "sample/method/MethodWizardAnswers.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
 
 // The program option flag under which the summary is offered (set for every model).
 constexpr std::uint32_t kSummaryOption = 0;
+// The wizard's material whose t-plot uses the carbon-black curve.
+constexpr int kCarbonBlackMaterial = 4;
 
 }  // namespace
 
@@ -43,6 +47,23 @@ void RegisterReportsFitsLibrary()
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CTemkinReportType>(hub, file, openMode, CTemkinReportType::kOptionIndex));
     });
+    RegisterTPlotReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::TPlot, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CTPlotReportType>(hub, file, openMode, CTPlotReportType::kOptionIndex));
+    });
+}
+
+WizardReportAdjuster TPlotWizardAdjuster()
+{
+    return [](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
+        auto* tplot = dynamic_cast<CTPlotReportType*>(&report);
+        // Carbon black: its own thickness curve over the range its micropores leave.
+        if (tplot != nullptr && answers.material == kCarbonBlackMaterial) {
+            tplot->SetCurveType(CThicknessFunction::CarbonBlack);
+            tplot->SetThicknessRange(4.5, 6.5);
+        }
+    };
 }
 
 SWizardReportTuning SummaryWizardTuning()

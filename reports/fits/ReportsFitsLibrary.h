@@ -10,3 +10,5 @@ void RegisterReportsFitsLibrary();
 // What the method wizard asks of the summary: all its items off, then those of each
 // report it adds on. The program installs it at start-up.
 SWizardReportTuning SummaryWizardTuning();
+// The t-plot's settings for the wizard's material ; the program installs it at start-up.
+WizardReportAdjuster TPlotWizardAdjuster();

@@ -12,6 +12,7 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
+#include "reports/fits/TPlotReportType.h"
 
 namespace {
 
@@ -72,6 +73,13 @@ void CheckTemkinDefaults(const CDataContainer& record)
     Require(temkin.GetPressureRange()->GetMax() == 1000.0);
 }
 
+void CheckTPlotDefaults(const CDataContainer& record)
+{
+    const auto& tplot = static_cast<const CTPlotReportType&>(record);
+    Require(tplot.GetCurveType() == CThicknessFunction::HarkinsJura);
+    Require(tplot.GetThicknessMin() == 3.5 && tplot.GetThicknessMax() == 5.0 && tplot.GetCorrectionFactor() == 1.0);
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -86,6 +94,7 @@ const std::map<int, SRecordKind>& Kinds()
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
         {6, {[] { return std::make_unique<CFreundlichReportType>(nullptr, 0); }, true, CheckFreundlichDefaults}},
         {7, {[] { return std::make_unique<CTemkinReportType>(nullptr, 0); }, true, CheckTemkinDefaults}},
+        {4, {[] { return std::make_unique<CTPlotReportType>(nullptr, 0); }, true, CheckTPlotDefaults}},
     };
     return kinds;
 }
@@ -94,6 +103,7 @@ void ForgetSummaryFlags()
 {
     // The program-wide flags a read sets are not this input's business afterwards.
     SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::TPlot, 0);
 }
 
 }  // namespace

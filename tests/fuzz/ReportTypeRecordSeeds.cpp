@@ -7,6 +7,7 @@
 
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/TPlotReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
 #include "tests/reports/fits/TemkinRecordBytes.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr char kBET = '\0';
 constexpr char kTemkin = '\x07';
+constexpr char kTPlot = '\x04';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
 
@@ -41,6 +43,17 @@ std::string SummaryRecord()
     summary.passFail[0].item = CSummaryPassFail::BETSurfaceArea;
     std::ostringstream out;
     summary.Write(out);
+    return out.str();
+}
+
+// A t-plot record with the user curve chosen and two points in it.
+std::string TPlotRecord()
+{
+    CTPlotReportType tplot(nullptr, 0);
+    tplot.SetCurveType(CThicknessFunction::UserTable);
+    tplot.SetAreaSource(CTPlotReportType::EnteredArea);
+    std::ostringstream out;
+    tplot.Write(out);
     return out.str();
 }
 
@@ -99,5 +112,9 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("temkin_v1_level1",
                        kTemkin + CTemkinRecordBytes::Head(1, 1).DefaultPlot().F64(1).F64(500).Str());
     seeds.emplace_back("temkin_cut", kTemkin + temkin.substr(0, 90));
+    const std::string tplot = TPlotRecord();
+    seeds.emplace_back("tplot_v5", kTPlot + tplot);
+    seeds.emplace_back("tplot_v6", kTPlot + std::string(1, '\x06') + tplot.substr(1));
+    seeds.emplace_back("tplot_cut", kTPlot + tplot.substr(0, tplot.size() / 2));
     return seeds;
 }

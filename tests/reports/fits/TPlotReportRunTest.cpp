@@ -1,0 +1,237 @@
+// The t-plot run over a sample whose report options hold BET, t-plot and a stand-in for
+// the Langmuir report: the line, the micropore volume, the external area and the
+// micropore area by each area source, worked out by hand for the set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/TPlotCalc.h"
+#include "calc/thickness/ThicknessFunction.h"
+#include "reports/fits/BETReportType.h"
+#include "reports/fits/TPlotReportType.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "tests/sample/base/SampleBaseTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+void ExpectRel(double actual, double expected, double tolerance = 1e-12)
+{
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << "expected " << expected;
+}
+
+constexpr double kLangmuirArea = 650.429175449204;
+
+// Answers a fixed area as the Langmuir report's, as a Langmuir report type would.
+class CFakeLangmuir : public CReportType {
+public:
+    CFakeLangmuir() : CReportType(static_cast<CCoordSubset*>(nullptr), 0) { Open(); }
+    std::uint16_t GetBlockId() const override { return 312; }
+    unsigned int GetEditorTemplateId() const override { return 0; }
+    std::uint16_t GetReportNumber() const override { return 104; }
+    CStr GetName() const override { return CStr(u"Langmuir"); }
+    CStr GetTypeName() const override { return CStr(u"FakeLangmuir"); }
+    CStr GetOptionsTitle() const override { return GetName(); }
+    bool CanEdit() const override { return false; }
+    CReportType* CreateInstance(CCoordSubset*) const override { return new CFakeLangmuir; }
+    bool ValidationFailed(GADList&) override { return false; }
+    bool DoInitReport(GADList&, unsigned int) override { return true; }
+    double CalcSurfaceArea(const GAD&) override { return kLangmuirArea; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 1; }
+    std::uint16_t ReadBody(std::istream&) override { return 1; }
+    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
+};
+
+class CSampleWithTPlot : public sample_base_test::CTestSample {
+public:
+    CSampleWithTPlot(CFileManager& manager, const CFileSpec& spec) : CTestSample(manager, spec, 4)
+    {
+        BET().SetDefaults();
+        TPlot().SetDefaults();
+    }
+    CReportOptionsBase* GetReportOptions() const override { return &options; }
+    CBETReportType& BET() const { return *dynamic_cast<CBETReportType*>(options.GetReportList().GetById(103)); }
+    CTPlotReportType& TPlot() const
+    {
+        return *dynamic_cast<CTPlotReportType*>(options.GetReportList().GetById(105));
+    }
+    CTableReportList TableList() const
+    {
+        CTableReportList list;
+        list.Add(&BET());
+        list.Add(&TPlot());
+        return list;
+    }
+    mutable CGasAdsReportOpt options{
+        this,
+        {[](CCoordSubset*) -> CReportTypeBase* { return new CBETReportType(nullptr, 0); },
+         [](CCoordSubset*) -> CReportTypeBase* { return new CFakeLangmuir; },
+         [](CCoordSubset*) -> CReportTypeBase* { return new CTPlotReportType(nullptr, 0); }}};
+};
+
+class TPlotRun : public ::testing::Test {
+protected:
+    // The ten points of Q = 15 + 12 t(x) (Harkins-Jura) with small errors.
+    CSampleWithTPlot& AddIsotherm()
+    {
+        const std::string name = "t" + std::to_string(samples.size()) + ".SMP";
+        samples.push_back(std::make_unique<CSampleWithTPlot>(manager, sample_base_test::SpecOf(folder / name)));
+        CSampleWithTPlot& sample = *samples.back();
+        tableLists.push_back(std::make_unique<CTableReportList>(sample.TableList()));
+        auto gad = std::make_unique<GAD>(&sample, *tableLists.back());
+        const CThicknessFunction harkins(CThicknessFunction::HarkinsJura);
+        const double x[] = {0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8};
+        const double e[] = {0.3, -0.2, 0.1, 0.25, -0.15, 0.05, -0.1, 0.2, -0.3, 0};
+        for (int i = 0; i < 10; ++i)
+            gad->Points.InsertRow(CPressureData(760.0 * x[i], x[i], 15.0 + 12.0 * harkins.Evaluate(x[i]) + e[i]),
+                                  gad->Points.GetCount());
+        gad->AdsorptionCount = 10;
+        gad->CrossSectionalArea = 0.162;
+        gad->DensityFactor = 0.0015468;
+        list.Insert(list.GetCount(), std::move(gad));
+        return sample;
+    }
+    CTPlotReportType& Report() { return samples.front()->TPlot(); }
+
+    TempFolder folder;
+    CFileManager manager{CStr(u"Vestra"), true};
+    std::vector<std::unique_ptr<CSampleWithTPlot>> samples;
+    std::vector<std::unique_ptr<CTableReportList>> tableLists;
+    GADList list;
+};
+
+TEST_F(TPlotRun, LineAndVolumeOfTheSet)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    const CTPlotCalc& result = Report().GetResult(0);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.relativePressures.size(), 9u);  // 0.05 to 0.7
+    ExpectRel(result.slope, 12.654355713580253);
+    ExpectRel(result.slopeError, 0.1094068771015543);
+    ExpectRel(result.intercept, 12.413960100577148);
+    ExpectRel(result.interceptError, 0.4418187173538605);
+    ExpectRel(Report().GetMicroporeVolume().GetValue(), 0.019201913483572735);
+    ExpectRel(Report().GetExternalSurfaceArea().GetValue(), 195.73757417765935);
+    ExpectRel(result.externalAreaError, 1.692305575006842);
+    ExpectRel(Report().GetMicroporeArea().GetValue(), 104.26242582234065);
+    EXPECT_FALSE(Report().HasErrorPage());
+}
+
+struct SSourceCase {
+    std::uint16_t source;
+    double entered;
+    int status;
+    double microporeArea;
+};
+
+TEST_F(TPlotRun, MicroporeAreaByEachSource)
+{
+    AddIsotherm();
+    const SSourceCase cases[] = {
+        {CTPlotReportType::EnteredArea, 300.0, 0, 104.26242582234065},
+        {CTPlotReportType::BETArea, 0.0, 0, 230.29012339020983 - 195.73757417765935},
+        {CTPlotReportType::LangmuirArea, 0.0, 0, 454.69160127154464},
+        {CTPlotReportType::EnteredArea, 0.0, 1, -195.73757417765935},
+    };
+    for (const SSourceCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        Report().SetAreaSource(c.source);
+        Report().SetEnteredArea(c.entered);
+        ASSERT_TRUE(Report().DoInitReport(list, 1));
+        EXPECT_EQ(Report().GetResult(0).status, c.status);
+        ExpectRel(Report().GetMicroporeArea().GetValue(), c.microporeArea, 1e-10);
+        EXPECT_EQ(Report().HasErrorPage(), c.status != 0);
+    }
+}
+
+TEST_F(TPlotRun, CorrectionFactorDividesTheExternalArea)
+{
+    AddIsotherm();
+    Report().SetCorrectionFactor(2.0);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    ExpectRel(Report().GetExternalSurfaceArea().GetValue(), 97.86878708882968);
+}
+
+TEST_F(TPlotRun, PagesAndTitlesWithAndWithoutTheErrorPage)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(0.0);
+    Report().SetShowTable(0);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    EXPECT_EQ(Report().GetPageCount(), 2);
+    EXPECT_EQ(Report().GetPageTitle(0).ToWide(), (CStr(5607u) + CStr(3070u)).ToWide());
+    EXPECT_EQ(Report().GetPageTitle(1).ToWide(), (CStr(5607u) + CStr(3072u)).ToWide());
+    EXPECT_TRUE(Report().GetPageTitle(2).IsEmpty());
+
+    Report().SetEnteredArea(300.0);
+    Report().SetShowTable(1);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    EXPECT_EQ(Report().GetPageCount(), 2);
+    EXPECT_EQ(Report().GetPageTitle(0).ToWide(), (CStr(5607u) + CStr(3071u)).ToWide());
+}
+
+TEST_F(TPlotRun, OnePointInTheRangeEndsTheRun)
+{
+    AddIsotherm();
+    Report().GetPressureRange()->Set(0.05, 0.07, 1);
+    EXPECT_FALSE(Report().DoInitReport(list, 1));
+    EXPECT_EQ(Report().GetResult(0).status, 3);
+}
+
+TEST_F(TPlotRun, ChecksReadTheSampleResult)
+{
+    AddIsotherm();
+    // Before any run the empty result flags nothing.
+    EXPECT_FALSE(Report().ValidationFailed(list));
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(0.0);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    EXPECT_FALSE(Report().CheckExternalArea());
+    EXPECT_TRUE(Report().CheckMicroporeArea());
+    EXPECT_FALSE(Report().CheckMicroporeVolume());
+    EXPECT_TRUE(Report().ValidationFailed(list));
+}
+
+TEST_F(TPlotRun, TablePageRowsOfTheSet)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(CStr(u"t"));
+    CReportDataItemBase* last = nullptr;
+    CReportParamTable table(page, &last, CStr(u"t"), 75, 775, model);
+    Report().WriteResultsTable(table);
+    std::vector<std::wstring> values;
+    for (const CStr& value : table.GetValueColumn()->GetStrings()) {
+        values.push_back(value.ToWide());
+    }
+    auto contains = [&](const std::wstring& text) {
+        for (const auto& v : values)
+            if (v.find(text) != std::wstring::npos)
+                return true;
+        return false;
+    };
+    // The default thickness unit is nm: the slope per Å times 10.
+    EXPECT_TRUE(contains(L"126.543557 ± 1.094069"));
+    EXPECT_TRUE(contains(L"12.413960 ± 0.441819"));
+    EXPECT_TRUE(contains(L"0.999963"));
+    EXPECT_TRUE(contains(L"104.2624"));
+    EXPECT_TRUE(contains(L"195.7376"));
+}
+
+}  // namespace
