@@ -143,6 +143,8 @@ void InstallProgramHooks()
     InstallSampleReportWriter();
     // The summary's item switches (reports/fits) for the method wizard (sample/document).
     SetWizardReportTuning(SummaryWizardTuning());
+    // The heat-of-adsorption report (reports/fits) for its editor (sample).
+    SetHOAReportStarter(HeatOfAdsorptionReportStarter());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.
     InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which

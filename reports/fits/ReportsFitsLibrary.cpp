@@ -4,6 +4,7 @@
 
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
+#include "reports/fits/HOAReport.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
@@ -45,4 +46,15 @@ SWizardReportTuning SummaryWizardTuning()
             summary->SelectItemsOfReport(reportNumber);
     };
     return tuning;
+}
+
+HOAReportStarter HeatOfAdsorptionReportStarter()
+{
+    return [](IHOAReportEditor& editor) {
+        CHOAReport report(&editor);
+        if (!report.Calculate())
+            return false;
+        report.Generate();
+        return true;
+    };
 }
