@@ -145,6 +145,8 @@ void InstallProgramHooks()
     SetWizardReportTuning(SummaryWizardTuning());
     // The t-plot's material settings (reports/fits) for the method wizard (sample/document).
     SetWizardReportAdjuster(105, TPlotWizardAdjuster());
+    // The heat-of-adsorption report (reports/fits) for its editor (sample).
+    SetHOAReportStarter(HeatOfAdsorptionReportStarter());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.
     InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which

@@ -5,6 +5,7 @@
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
+#include "reports/fits/HOAReport.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
@@ -78,4 +79,15 @@ SWizardReportTuning SummaryWizardTuning()
             summary->SelectItemsOfReport(reportNumber);
     };
     return tuning;
+}
+
+HOAReportStarter HeatOfAdsorptionReportStarter()
+{
+    return [](IHOAReportEditor& editor) {
+        CHOAReport report(&editor);
+        if (!report.Calculate())
+            return false;
+        report.Generate();
+        return true;
+    };
 }

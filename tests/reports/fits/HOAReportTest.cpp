@@ -1,0 +1,399 @@
+// The heat-of-adsorption report over a fake editor: isosteres from straight isotherms at
+// three temperatures against the heats and lines worked out by hand, the cases of the
+// calculation as a table, the failures of a sample, and the document handed to a fake
+// report output.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "conditions/points/PressureData.h"
+#include "conditions/tables/PressureTable.h"
+#include "core/files/FileSpec.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "reports/fits/HOAReport.h"
+#include "reports/model/graph/GraphCurveData.h"
+#include "reports/model/graph/GraphOverlayData.h"
+#include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "sample/base/SampleShellHooks.h"
+#include "sample/hoa/HOAReportEditorSource.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr double kR = 0.00831441;
+
+class CFakeEditor : public IHOAReportEditor {
+public:
+    struct SSample {
+        CFileSpec file;
+        double temperature;
+        std::vector<bool> ticks;
+    };
+    std::vector<SSample> samples;
+    std::vector<double> quantities;
+    std::uint16_t pages[3] = {1, 1, 1};
+    CReportDest destination;
+
+    int GetSampleCount() const override { return static_cast<int>(samples.size()); }
+    CFileSpec GetSampleFile(int i) const override { return samples.at(static_cast<std::size_t>(i)).file; }
+    double GetSampleTemperature(int i) const override { return samples.at(static_cast<std::size_t>(i)).temperature; }
+    int GetQuantityCount() const override { return static_cast<int>(quantities.size()); }
+    double GetQuantity(int j) const override { return quantities.at(static_cast<std::size_t>(j)); }
+    bool IsTicked(int i, int j) const override
+    {
+        return samples.at(static_cast<std::size_t>(i)).ticks.at(static_cast<std::size_t>(j));
+    }
+    bool IsQuantityUsed(int j) const override
+    {
+        int count = 0;
+        for (int i = 0; i < GetSampleCount(); ++i)
+            count += IsTicked(i, j) ? 1 : 0;
+        return count >= 2;
+    }
+    std::uint16_t GetTablePageFlag() const override { return pages[0]; }
+    std::uint16_t GetIsostereGraphFlag() const override { return pages[1]; }
+    std::uint16_t GetHeatGraphFlag() const override { return pages[2]; }
+    std::uint16_t GetHeaderFlag() const override { return 1; }
+    CStr GetHeaderText() const override { return CStr(u"Isosteres of carbon"); }
+    std::uint16_t GetLogoFlag() const override { return 0; }
+    CStr GetLogoFile() const override { return CStr(u"logo.png"); }
+    double GetLogoWidth() const override { return 1.0; }
+    double GetLogoHeight() const override { return 0.5; }
+    CReportDest* GetReportDest() override { return &destination; }
+};
+
+// N = c P with c = 0.01 exp(2 / (R T)): the heat is 2 kJ/mol exactly.
+double Capacity(double temperature) { return 0.01 * std::exp(2.0 / (kR * temperature)); }
+
+std::unique_ptr<CPressureTable> StraightIsotherm(double temperature)
+{
+    auto table = std::make_unique<CPressureTable>(CTableReportList());
+    for (int p = 10; p <= 500; p += 10)
+        table->Append(CPressureData(p, 0.0, Capacity(temperature) * p));
+    return table;
+}
+
+std::unique_ptr<CPressureTable> Isotherm(const std::vector<std::pair<double, double>>& points)
+{
+    auto table = std::make_unique<CPressureTable>(CTableReportList());
+    for (const auto& [p, n] : points)
+        table->Append(CPressureData(p, 0.0, n));
+    return table;
+}
+
+CFakeEditor ThreeTemperatures()
+{
+    CFakeEditor editor;
+    editor.quantities = {5, 10, 20};
+    for (double t : {77.0, 87.0, 97.0})
+        editor.samples.push_back({CFileSpec(CStr(u"/data/s.SMP")), t, {true, true, true}});
+    return editor;
+}
+
+// Every sample's straight isotherm added, then the isosteres fitted.
+void AddStraightIsotherms(CHOAReport& report, const CFakeEditor& editor)
+{
+    for (int i = 0; i < editor.GetSampleCount(); ++i) {
+        auto table = StraightIsotherm(editor.GetSampleTemperature(i));
+        ASSERT_EQ(report.AddIsosterePoints(i, *table, table->GetCount()), 0);
+    }
+    FitIsosteres(report.GetIsosteres());
+}
+
+TEST(HOAReport, ThreeStraightIsothermsGiveTwoKilojoulesAndTheHandWorkedLines)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    CHOAReport report(&editor);
+    AddStraightIsotherms(report, editor);
+    const auto& isosteres = report.GetIsosteres();
+    ASSERT_EQ(isosteres.GetCount(), 3);
+    const double quantities[] = {5, 10, 20};
+    for (std::uint16_t i = 0; i < 3; ++i) {
+        const CHOAIsostere& isostere = isosteres[i];
+        EXPECT_EQ(isostere.quantity, quantities[i]);
+        ASSERT_EQ(isostere.points.GetCount(), 3);
+        EXPECT_DOUBLE_EQ(isostere.points[0].X(), 1.0 / 77.0);
+        EXPECT_TRUE(isostere.fit.valid);
+        EXPECT_NEAR(isostere.fit.slope, -240.54623238449872, 240.54623238449872 * 2e-6);
+        EXPECT_NEAR(isostere.fit.intercept, std::log(quantities[i] / 0.01), std::log(quantities[i] / 0.01) * 2e-6);
+        EXPECT_NEAR(isostere.GetHeatOfAdsorption(), 2.0, 2.0 * 2e-6);
+    }
+    EXPECT_NEAR(isosteres[0].fit.intercept, 6.214608098422191, 6.214608098422191 * 2e-6);
+}
+
+TEST(HOAReport, AnotherPressureUnitMovesEveryInterceptByTheSameAmountAndKeepsTheSlopes)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    CHOAReport mmHg(&editor);
+    AddStraightIsotherms(mmHg, editor);
+
+    const CUnitsType& pressure = GasPressure_T::Instance();
+    const std::uint16_t former = GetBaseUnits().GetActiveChoice(pressure);
+    bool found = false;
+    for (std::uint16_t choice = 0; choice < 64 && !found; ++choice) {
+        GetBaseUnits().SetActiveChoice(pressure, choice);
+        found = std::fabs(DPressureAbs::StaticFormatter().ToDisplay(760.0) - 101.325) < 1e-3;
+    }
+    ASSERT_TRUE(found);
+    CHOAReport kPa(&editor);
+    AddStraightIsotherms(kPa, editor);
+    GetBaseUnits().SetActiveChoice(pressure, former);
+
+    for (std::uint16_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(kPa.GetIsosteres()[i].fit.slope, mmHg.GetIsosteres()[i].fit.slope, 1e-6);
+        EXPECT_NEAR(kPa.GetIsosteres()[i].fit.intercept - mmHg.GetIsosteres()[i].fit.intercept, std::log(0.1333224),
+                    1e-6);
+    }
+}
+
+TEST(HOAReport, TwoSamplesGiveAnIsostereOfTwoPointsWithoutStandardErrors)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.samples.pop_back();
+    CHOAReport report(&editor);
+    AddStraightIsotherms(report, editor);
+    ASSERT_EQ(report.GetIsosteres().GetCount(), 3);
+    const CHOAIsostere& isostere = report.GetIsosteres()[0];
+    EXPECT_EQ(isostere.points.GetCount(), 2);
+    EXPECT_EQ(isostere.fit.slopeError, 0.0);
+    EXPECT_EQ(isostere.fit.interceptError, 0.0);
+    EXPECT_EQ(isostere.GetHeatUncertainty(), 0.0);
+    EXPECT_NEAR(isostere.GetHeatOfAdsorption(), 2.0, 2e-5);
+}
+
+TEST(HOAReport, HeatAndUncertaintyFollowTheSlopeOnlyForAValidFit)
+{
+    struct SCase {
+        double slope, slopeError;
+        std::uint16_t valid;
+        double heat, uncertainty;
+    } cases[] = {
+        {-1500.0, 10.0, 1, 12.471615, 0.0831441},
+        {-1500.0, 10.0, 0, 0.0, 0.0},
+        {200.0, 0.0, 1, -1.662882, 0.0},
+    };
+    for (const SCase& c : cases) {
+        CHOAIsostere isostere;
+        isostere.fit.slope = c.slope;
+        isostere.fit.slopeError = c.slopeError;
+        isostere.fit.valid = c.valid;
+        EXPECT_NEAR(isostere.GetHeatOfAdsorption(), c.heat, 1e-9) << c.slope << " " << c.valid;
+        EXPECT_NEAR(isostere.GetHeatUncertainty(), c.uncertainty, 1e-12);
+    }
+}
+
+TEST(HOAReport, OneTemperatureTwiceGivesAnInvalidFitAndNoHeat)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.samples.pop_back();
+    editor.samples[1].temperature = 77.0;
+    CHOAReport report(&editor);
+    for (int i = 0; i < 2; ++i) {
+        auto table = StraightIsotherm(77.0);
+        report.AddIsosterePoints(i, *table, table->GetCount());
+    }
+    FitIsosteres(report.GetIsosteres());
+    ASSERT_EQ(report.GetIsosteres().GetCount(), 3);
+    EXPECT_FALSE(report.GetIsosteres()[0].fit.valid);
+    EXPECT_EQ(report.GetIsosteres()[0].GetHeatOfAdsorption(), 0.0);
+}
+
+TEST(HOAReport, AQuantityOfOneSampleHasNoIsostereAndTheSamplesOtherQuantitiesStillGetTheirPressures)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.samples[0].ticks = {true, true, true};
+    editor.samples[1].ticks = {true, false, true};
+    editor.samples[2].ticks = {true, false, true};
+    CHOAReport report(&editor);
+    ASSERT_EQ(report.GetIsosteres().GetCount(), 2);
+    EXPECT_EQ(report.GetSamples()[1].quantities.GetCount(), 2);
+    EXPECT_EQ(report.GetSamples()[1].GetQuantity(1), 20.0);
+    EXPECT_EQ(report.GetSamples()[1].GetQuantity(7), 0.0);
+    AddStraightIsotherms(report, editor);
+    ASSERT_EQ(report.GetIsosteres().GetCount(), 2);
+    EXPECT_EQ(report.GetIsosteres()[1].quantity, 20.0);
+    EXPECT_EQ(report.GetIsosteres()[1].points.GetCount(), 3);
+    // Sample 0's third target (20) took the third located pressure, not its second.
+    EXPECT_NEAR(report.GetIsosteres()[1].points[0].Y(), std::log(20.0 / Capacity(77.0)), 1e-6);
+}
+
+TEST(HOAReport, TargetsBelowTheFirstPointGetNoPressureAndOneAboveTheLastEndsTheTargets)
+{
+    // Quantities 10 .. 50 at pressures 100 .. 500.
+    const double pressures[] = {100, 200, 300, 400, 500};
+    const double quantities[] = {10, 20, 30, 40, 50};
+    struct SCase {
+        std::vector<double> targets;
+        int handled;
+        std::vector<double> results;
+    } cases[] = {
+        {{5, 25, 45}, 3, {0, 250, 450}},
+        {{25, 60, 30}, 1, {250}},
+        {{10, 50}, 2, {100, 500}},  // at the first point: its own pressure
+        {{70}, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        std::vector<double> results(c.targets.size(), -1.0);
+        EXPECT_EQ(InterpolatePressuresAtQuantities(5, pressures, quantities, static_cast<int>(c.targets.size()),
+                                                   c.targets.data(), results.data()),
+                  c.handled);
+        for (std::size_t i = 0; i < c.results.size(); ++i)
+            EXPECT_NEAR(results[i], c.results[i], 1e-4) << c.targets[i];
+    }
+}
+
+TEST(HOAReport, ASampleWithoutAnyQuantityOnItsIsothermAnswersTheCodeAndAddsNothing)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    CHOAReport report(&editor);
+    auto high = Isotherm({{10, 100}, {20, 200}});
+    EXPECT_EQ(report.AddIsosterePoints(0, *high, 2), 0);  // below the first point: handled, no point
+    EXPECT_EQ(report.GetIsosteres()[0].points.GetCount(), 0);
+    auto low = Isotherm({{10, 1}, {20, 2}});
+    EXPECT_EQ(report.AddIsosterePoints(1, *low, 2), CHOAReport::kNoQuantityOnIsotherm);
+    // A count beyond the table's rows reads only the rows there are.
+    EXPECT_EQ(report.AddIsosterePoints(2, *low, 400), CHOAReport::kNoQuantityOnIsotherm);
+}
+
+class HOAReportFiles : public ::testing::Test {
+protected:
+    CFileSpec Spec(const char* name) const { return CFileSpec(CStr::FromUtf8((folder.Path() / name).string())); }
+    TempFolder folder;
+};
+
+TEST_F(HOAReportFiles, SamplesThatCannotBeReadGatherTheirTextsAndTheReportFails)
+{
+    {
+        std::ofstream junk(folder.Path() / "junk.SMP");
+        junk << "not a sample";
+    }
+    CFakeEditor editor = ThreeTemperatures();
+    editor.samples[0].file = Spec("missing.SMP");
+    editor.samples[1].file = Spec("junk.SMP");
+    editor.samples[2].file = Spec("junk.SMP");
+    editor.samples[2].temperature = 0.0;
+    CHOAReport report(&editor);
+    struct SCase {
+        int sample;
+        std::u16string text;
+    } cases[] = {
+        {0, u"The sample file " + Spec("missing.SMP").GetFullPath().Text() + u" does not exist."},
+        {1, Spec("junk.SMP").GetFullPath().Text() + u" could not be opened as a sample."},
+        {2, Spec("junk.SMP").GetFullPath().Text() + u": the bath temperature must be above 0 K."},
+    };
+    for (const SCase& c : cases) {
+        std::vector<CStr> texts;
+        EXPECT_FALSE(report.ProcessSample(report.GetSamples()[static_cast<std::uint16_t>(c.sample)].file, c.sample,
+                                          texts));
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].Text(), c.text);
+    }
+    EXPECT_FALSE(report.Calculate());
+    EXPECT_EQ(report.GetIsosteres().GetCount(), 0);
+}
+
+// Catches what the report hands to the output.
+class HOAReportOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetSampleReportOutput([this](std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file) {
+            ++calls;
+            shown = std::move(model);
+            given = destination;
+            target = file;
+            return true;
+        });
+    }
+    void TearDown() override { SetSampleReportOutput({}); }
+
+    int calls = 0;
+    std::shared_ptr<CReportModel> shown;
+    CReportDest* given = nullptr;
+    CFileSpec target;
+};
+
+TEST_F(HOAReportOutput, AllPagesOffStillHandTheEmptyDocumentToTheOutputBesideTheFirstSample)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.samples[0].file = CFileSpec(CStr(u"/data/carbon/c77.SMP"));
+    editor.pages[0] = editor.pages[1] = editor.pages[2] = 0;
+    CHOAReport report(&editor);
+    AddStraightIsotherms(report, editor);
+    report.Generate();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(shown->GetReportTypes().GetCount(), 0u);
+    EXPECT_EQ(shown->GetTitle(), CStr(7159));
+    EXPECT_EQ(given, &editor.destination);
+    EXPECT_EQ(target.GetDirectory(), CStr(u"/data/carbon/"));
+    EXPECT_EQ(target.GetName(), CStr(u"HOAReport"));
+}
+
+TEST_F(HOAReportOutput, APrinterDestinationLeavesTheTitleUnset)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.destination.SetDestination(1);
+    CHOAReport report(&editor);
+    AddStraightIsotherms(report, editor);
+    report.Generate();
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(shown->GetTitle().IsEmpty());
+    EXPECT_EQ(shown->GetReportTypes().GetCount(), 3u);
+}
+
+TEST_F(HOAReportOutput, TheHeatPageAloneHoldsOneCurveWithAPointPerIsostere)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.pages[0] = editor.pages[1] = 0;
+    CHOAReport report(&editor);
+    AddStraightIsotherms(report, editor);
+    report.Generate();
+    ASSERT_EQ(shown->GetReportTypes().GetCount(), 1u);
+    CReportTypeData* page = shown->GetReportTypes().begin()->GetObject();
+    EXPECT_EQ(shown->GetReportTypes().begin()->GetKey(), CStr(7183));
+    CReportGraphData* graph = nullptr;
+    for (auto& item : page->GetItems())
+        if (auto* g = dynamic_cast<CReportGraphData*>(item.GetObject()))
+            graph = g;
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->GetLegend().placement, 2);
+    ASSERT_EQ(graph->GetCurves().GetCount(), 1u);
+    CRSGraphCurveData* curve = graph->GetCurves().begin()->GetObject();
+    EXPECT_EQ(curve->GetTitle(), CStr(7191));
+    ASSERT_EQ(curve->GetColumn(kSlotX)->GetCount(), 3u);
+    EXPECT_NEAR(curve->GetColumn(kSlotY)->GetNumbers().at(1), 2.0, 1e-5);
+}
+
+TEST_F(HOAReportOutput, AnIsostereOfTwoPointsGivesACurveOfTwoPointsWithABlueFitLine)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.samples.pop_back();
+    editor.quantities = {5, 10, 20};
+    editor.pages[0] = editor.pages[2] = 0;
+    CHOAReport report(&editor);
+    AddStraightIsotherms(report, editor);
+    report.Generate();
+    ASSERT_EQ(shown->GetReportTypes().GetCount(), 1u);
+    CReportTypeData* page = shown->GetReportTypes().begin()->GetObject();
+    EXPECT_EQ(shown->GetReportTypes().begin()->GetKey(), CStr(7180));
+    CReportGraphData* graph = nullptr;
+    for (auto& item : page->GetItems())
+        if (auto* g = dynamic_cast<CReportGraphData*>(item.GetObject()))
+            graph = g;
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->GetCurves().GetCount(), 3u);
+    CRSGraphCurveData* curve = graph->GetCurves().begin()->GetObject();
+    EXPECT_EQ(curve->GetColumn(kSlotX)->GetCount(), 2u);
+    ASSERT_NE(curve->GetFitLine(), nullptr);
+    EXPECT_EQ(curve->GetFitLine()->color, 0xFF0000u);
+}
+
+}  // namespace
