@@ -124,11 +124,19 @@ int FuzzReportTypeRecord(const std::uint8_t* data, std::size_t size)
         kind.checkDefaults(*record);
         return 0;
     }
+    // A record that reads writes a record that reads. Its image is stable from the second
+    // writing on: the first may still settle values the stored form cannot tell apart
+    // (a pressure table derives a zero from others and may give it the other sign).
     const std::string image = Image(kind, *record);
     std::unique_ptr<CDataContainer> again = kind.make();
     std::istringstream back(image);
     Require(ReadRecord(kind, *again, back));
-    Require(Image(kind, *again) == image);
+    const std::string settled = Image(kind, *again);
+    Require(settled.size() == image.size());
+    std::unique_ptr<CDataContainer> third = kind.make();
+    std::istringstream settledBack(settled);
+    Require(ReadRecord(kind, *third, settledBack));
+    Require(Image(kind, *third) == settled);
     ForgetSummaryFlags();
     return 0;
 }
