@@ -4,6 +4,7 @@
 
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
+#include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
@@ -30,6 +31,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::BET, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CBETReportType>(hub, file, openMode, CBETReportType::kOptionIndex));
+    });
+    RegisterLangmuirReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Langmuir, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CLangmuirReportType>(hub, file, openMode, CLangmuirReportType::kOptionIndex));
     });
 }
 
