@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -48,6 +49,14 @@ void CheckBETDefaults(const CDataContainer& record)
     Require(bet.GetPageFlag(CBETReportType::Table) == 1);
 }
 
+void CheckLangmuirDefaults(const CDataContainer& record)
+{
+    const auto& langmuir = static_cast<const CLangmuirReportType&>(record);
+    Require(langmuir.GetReportPressures().GetCount() == 6);
+    Require(langmuir.GetFitMinimum() == 0.0 && langmuir.GetFitMaximum() == 760.0);
+    Require(langmuir.GetShowResultsPage() == 1 && langmuir.GetShowIsothermPlot() == 0);
+}
+
 void CheckSummaryDefaults(const CDataContainer& record)
 {
     const auto& summary = static_cast<const CSummaryReportType&>(record);
@@ -68,6 +77,7 @@ const std::map<int, SRecordKind>& Kinds()
              CheckSummaryDefaults}},
         // A failed body read leaves the test for the summary to reset: nothing to check.
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
+        {3, {[] { return std::make_unique<CLangmuirReportType>(nullptr, 0); }, true, CheckLangmuirDefaults}},
     };
     return kinds;
 }
