@@ -190,7 +190,7 @@ std::uint16_t CLangmuirReportType::ReadBody(std::istream& in)
                 *data.GetColumn(NPressureData::correctedPressure) =
                     *data.GetColumn(NPressureData::measuredPressure);
             }
-            m_reportPressures.SetPressureMode(kAbsoluteTable);
+            m_reportPressures.SetPressureModeDirect(kAbsoluteTable);
         }
     }
     if (version >= 5) {
