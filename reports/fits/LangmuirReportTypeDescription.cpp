@@ -72,12 +72,12 @@ void RegisterLangmuirReportTypeDescription()
     RegisterTypeDescription<CLangmuirReportType>(
         TextOfId(kTypeText),
         {
-            NMeta::MemberFixedRecord<SLangmuirPlotOptions>(
+            NMeta::MemberRecord<SLangmuirPlotOptions>(
                 MemberOffset(l, l.m_langmuirPlot), NameWithNote(TextOfId(kPlotOptionsText), TextOfId(kGraphText))),
             NMeta::MemberFlag(MemberOffset(l, l.m_showResultsPage), TextOfId(kResultsPageText)),
             NMeta::MemberFlag(MemberOffset(l, l.m_showLangmuirPlot), TextOfId(kGraphText)),
             NMeta::MemberFlag(MemberOffset(l, l.m_showIsothermPlot), TextOfId(kIsothermPlotText)),
-            NMeta::MemberFixedRecord<SLangmuirPlotOptions>(
+            NMeta::MemberRecord<SLangmuirPlotOptions>(
                 MemberOffset(l, l.m_isothermPlot),
                 NameWithNote(TextOfId(kPlotOptionsText), TextOfId(NReportTypeTexts::kIsothermPlot))),
             NMeta::MemberRecord<CPressureTable>(MemberOffset(l, l.m_reportPressures),
