@@ -134,6 +134,8 @@ CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
 // Inside the bounds, where a pressure printing like a bound counts as that bound.
 bool InsideListed(double p, double minimum, double maximum)
 {
+    if (minimum <= p && p <= maximum)
+        return true;
     const auto text = [](double value) { return Quantity<DPressureAbs>(value).GetSecondText(); };
     const CStr shown = text(p);
     return (p >= minimum || shown == text(minimum)) && (p <= maximum || shown == text(maximum));
