@@ -14,6 +14,7 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "reports/output/plot/LinearFit.h"
 
 namespace {
 
