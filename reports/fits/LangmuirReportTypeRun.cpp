@@ -10,7 +10,7 @@
 #include "isotherm/numeric/Akima.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LangmuirTexts.h"
-#include "reports/framework/ReportTypeTexts.h"
+#include "reports/fits/ResultCheckRow.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -50,17 +50,6 @@ constexpr double kMolarVolume = 2.2414e22;
 double ReportPressure(const CPressureTable& table, std::uint16_t row)
 {
     return *table.GetAt(row).GetColumn(NPressureData::correctedPressure);
-}
-
-bool Report(CReportParamTable* table, unsigned int name, bool failed, const CStr& result, const CStr& remark)
-{
-    if (table != nullptr) {
-        if (failed)
-            table->AddTwoLineRow(CStr(name), result, remark);
-        else
-            table->AddTwoLineRow(CStr(name), CStr(NReportTypeTexts::kCheckPassed), CStr());
-    }
-    return failed;
 }
 
 }  // namespace
@@ -208,20 +197,21 @@ bool CLangmuirReportType::IsDataItemFailed(int index) const
 
 bool CLangmuirReportType::CheckConstant(CReportParamTable* table) const
 {
-    return Report(table, kConstantName, m_constant < 0.0, CStr(kNegativeConstant), CStr(kNegativeConstantRemark));
+    return AddResultCheckRow(table, kConstantName, m_constant < 0.0, CStr(kNegativeConstant),
+                             CStr(kNegativeConstantRemark));
 }
 
 bool CLangmuirReportType::CheckCorrelation(CReportParamTable* table) const
 {
     const bool failed = m_fit.correlation < kLowestCorrelation;
     const CStr result = failed ? CStr(LoadFormat(kLowCorrelationFormat) % CStr(kNameText).ToWide()) : CStr();
-    return Report(table, kCorrelationName, failed, result, CStr(kLowCorrelationRemark));
+    return AddResultCheckRow(table, kCorrelationName, failed, result, CStr(kLowCorrelationRemark));
 }
 
 bool CLangmuirReportType::CheckSurfaceArea(CReportParamTable* table) const
 {
     const bool failed = DSurfaceArea::StaticFormatter().ToDisplay(m_surfaceArea) < 0.0;
-    return Report(table, kAreaName, failed, CStr(kNegativeArea), CStr(kNegativeAreaRemark));
+    return AddResultCheckRow(table, kAreaName, failed, CStr(kNegativeArea), CStr(kNegativeAreaRemark));
 }
 
 CReportDataItemBase* CLangmuirReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
