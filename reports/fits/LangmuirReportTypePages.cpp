@@ -212,8 +212,11 @@ CReportDataItemBase* CLangmuirReportType::WritePage(int page, CReportModel& mode
     if (report == nullptr)
         return after;
     const EPageKind kind = GetPageKind(page);
-    if (kind == ErrorPage)
-        return DoError(report, model, AddValidationNotice(isotherms, report, after));
+    if (kind == ErrorPage) {
+        // The banner heads the page; the error table follows the given item all the same.
+        AddValidationNotice(isotherms, report, after);
+        return DoError(report, model, after);
+    }
     if (isotherms.GetCount() == 0 || isotherms.GetAt(0) == nullptr) {
         ErrorNoSampleData();
         return after;
