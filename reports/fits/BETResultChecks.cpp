@@ -3,7 +3,7 @@
 #include "calc/BETCalculation.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
-#include "reports/framework/ReportTypeTexts.h"
+#include "reports/fits/ResultCheckRow.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
@@ -29,18 +29,6 @@ constexpr double kLowestCorrelation = 0.9975;
 constexpr double kLowestFitPressure = 0.05;
 constexpr double kHighestFitPressure = 0.3;
 
-// The check's row when there is a table; the failure passed on.
-bool Report(CReportParamTable* table, unsigned int name, bool failed, const CStr& result, const CStr& remark)
-{
-    if (table != nullptr) {
-        if (failed)
-            table->AddTwoLineRow(CStr(name), result, remark);
-        else
-            table->AddTwoLineRow(CStr(name), CStr(NReportTypeTexts::kCheckPassed), CStr());
-    }
-    return failed;
-}
-
 }  // namespace
 
 namespace NBETChecks {
@@ -49,23 +37,23 @@ bool ConstantFails(const CNumBETCalculation& calculation, CReportParamTable* tab
 {
     const double c = calculation.constantC;
     if (c < 0.0)
-        return Report(table, kConstantName, true, CStr(kNegativeConstant), CStr(kNegativeConstantRemark));
+        return AddResultCheckRow(table, kConstantName, true, CStr(kNegativeConstant), CStr(kNegativeConstantRemark));
     if (c > kLargestConstant)
-        return Report(table, kConstantName, true, CStr(kLargeConstant), CStr());
-    return Report(table, kConstantName, false, CStr(), CStr());
+        return AddResultCheckRow(table, kConstantName, true, CStr(kLargeConstant), CStr());
+    return AddResultCheckRow(table, kConstantName, false, CStr(), CStr());
 }
 
 bool CorrelationFails(const CNumBETCalculation& calculation, CReportParamTable* table)
 {
     const bool failed = calculation.correlation < kLowestCorrelation;
     const CStr result = failed ? CStr(LoadFormat(kLowCorrelationFormat) % CStr(kReportShortName).ToWide()) : CStr();
-    return Report(table, kCorrelationName, failed, result, CStr(kLowCorrelationRemark));
+    return AddResultCheckRow(table, kCorrelationName, failed, result, CStr(kLowCorrelationRemark));
 }
 
 bool SurfaceAreaFails(const CNumBETCalculation& calculation, CReportParamTable* table)
 {
     const bool failed = calculation.surfaceArea < 0.0;
-    return Report(table, kAreaName, failed, CStr(kNegativeArea), CStr(kNegativeAreaRemark));
+    return AddResultCheckRow(table, kAreaName, failed, CStr(kNegativeArea), CStr(kNegativeAreaRemark));
 }
 
 bool FitRangeFails(const CNumBETCalculation& calculation, CReportParamTable* table)
@@ -75,7 +63,7 @@ bool FitRangeFails(const CNumBETCalculation& calculation, CReportParamTable* tab
         return false;
     const bool failed = calculation.fitPressures[0] < kLowestFitPressure ||
                         calculation.fitPressures[count - 1] > kHighestFitPressure;
-    return Report(table, kFitRangeName, failed, CStr(kFitRangeOutside), CStr(kFitRangeRemark));
+    return AddResultCheckRow(table, kFitRangeName, failed, CStr(kFitRangeOutside), CStr(kFitRangeRemark));
 }
 
 }  // namespace NBETChecks

@@ -6,6 +6,7 @@
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/HOAReport.h"
+#include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
@@ -37,6 +38,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::BET, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CBETReportType>(hub, file, openMode, CBETReportType::kOptionIndex));
+    });
+    RegisterLangmuirReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Langmuir, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CLangmuirReportType>(hub, file, openMode, CLangmuirReportType::kOptionIndex));
     });
     RegisterFreundlichReportTypeDescription();
     SetGasAdsReportTypeFactory(EGasAdsReportType::Freundlich, [](Hub* hub, const CFileSpec& file, int openMode) {

@@ -15,6 +15,7 @@
 #include "isotherm/range/PressureRange.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/LangmuirSummaryRows.h"
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/SummaryResultsSource.h"
@@ -338,7 +339,8 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
 
     auto* bet = dynamic_cast<CBETReportType*>(types.Get(kBET));
     const bool betOk = bet != nullptr && InitReportOverData(*bet, isotherms);
-    // The Langmuir and t-plot report types add their rows when they join the sample's reports.
+    const std::optional<double> langmuirArea = LangmuirSummaryArea(types.Get(kLangmuir), isotherms);
+    // The t-plot report type adds its rows when it joins the sample's reports.
     std::array<ISummaryResults*, kPoreReports.size()> pore{};
     for (std::size_t i = 0; i < kPoreReports.size(); ++i)
         pore[i] = initialised(kPoreReports[i].number);
@@ -363,12 +365,15 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         judge(P::SinglePointSurfaceArea, m_singlePointArea);
     if (betOk)
         judge(P::BETSurfaceArea, bet->GetSurfaceArea());
+    if (langmuirArea)
+        judge(P::LangmuirSurfaceArea, *langmuirArea);
     const bool showSP = showSinglePointArea != 0 && spArea;
     const bool showBET = showBETArea != 0 && betOk;
+    const bool showLangmuir = showLangmuirArea != 0 && langmuirArea.has_value();
     bool anyPoreArea = false;
     for (std::size_t i = 0; i < pore.size(); ++i)
         anyPoreArea = anyPoreArea || (this->*kPoreReports[i].showArea != 0 && pore[i] != nullptr);
-    if (showSP || showBET || anyPoreArea) {
+    if (showSP || showBET || showLangmuir || anyPoreArea) {
         writer.itemNumber += kItemStep;
         CReportParamTable table = writer.Table(kAreaTitle);
         if (showSP) {
@@ -381,6 +386,8 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
             AddValueLine(table, CStr(kBETAreaLine), Quantity<DSurfaceArea>(bet->GetSurfaceArea()));
             table.AddBlankRow();
         }
+        if (showLangmuir)
+            AddLangmuirSummaryRows(table, *langmuirArea);
         for (std::size_t i = 0; i < pore.size(); ++i) {
             if (this->*kPoreReports[i].showArea == 0 || pore[i] == nullptr)
                 continue;
@@ -437,7 +444,7 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
 
     // Pore size.
     const bool widths = (showAveragePoreWidth != 0 || judges(P::AveragePoreWidth)) &&
-                        ComputeAveragePoreWidths(isotherms, bet, nullptr, std::nullopt);
+                        ComputeAveragePoreWidths(isotherms, bet, nullptr, langmuirArea);
     const bool showWidth[2] = {
         showAveragePoreWidth != 0 && widths && m_averageWidthValid[Adsorption] != 0 && showVolume[Adsorption],
         showAveragePoreWidth != 0 && widths && m_averageWidthValid[Desorption] != 0 && showVolume[Desorption]};

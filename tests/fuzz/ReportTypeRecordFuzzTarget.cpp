@@ -8,6 +8,7 @@
 
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -58,6 +59,14 @@ void CheckFreundlichDefaults(const CDataContainer& record)
     Require(freundlich.freundlichPlot.GetMinimum().X() == -5.0 && freundlich.monolayerCapacity.GetValue() == 1.0);
 }
 
+void CheckLangmuirDefaults(const CDataContainer& record)
+{
+    const auto& langmuir = static_cast<const CLangmuirReportType&>(record);
+    Require(langmuir.GetReportPressures().GetCount() == 6);
+    Require(langmuir.GetFitMinimum() == 0.0 && langmuir.GetFitMaximum() == 760.0);
+    Require(langmuir.GetShowResultsPage() == 1 && langmuir.GetShowIsothermPlot() == 0);
+}
+
 void CheckSummaryDefaults(const CDataContainer& record)
 {
     const auto& summary = static_cast<const CSummaryReportType&>(record);
@@ -95,6 +104,7 @@ const std::map<int, SRecordKind>& Kinds()
         {6, {[] { return std::make_unique<CFreundlichReportType>(nullptr, 0); }, true, CheckFreundlichDefaults}},
         {7, {[] { return std::make_unique<CTemkinReportType>(nullptr, 0); }, true, CheckTemkinDefaults}},
         {4, {[] { return std::make_unique<CTPlotReportType>(nullptr, 0); }, true, CheckTPlotDefaults}},
+        {3, {[] { return std::make_unique<CLangmuirReportType>(nullptr, 0); }, true, CheckLangmuirDefaults}},
     };
     return kinds;
 }

@@ -1,5 +1,5 @@
-// Seeds of the report-type record fuzz target: BET options records of every version
-// and damaged variants, the summary's record and pass/fail bodies, each behind the byte
+// Seeds of the report-type record fuzz target: BET and Langmuir options records of every
+// version and damaged variants, the summary's record and pass/fail bodies, each behind the byte
 // that chooses its kind.
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 
@@ -11,6 +11,7 @@
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
 #include "tests/reports/fits/TemkinRecordBytes.h"
+#include "tests/reports/fits/LangmuirRecordBytes.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr char kTemkin = '\x07';
 constexpr char kTPlot = '\x04';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
+constexpr char kLangmuir = '\3';
 
 // A pass/fail body of the stored version: the test on for item 1 with both limits.
 std::string PassFailBody(std::uint8_t version)
@@ -116,5 +118,15 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("tplot_v5", kTPlot + tplot);
     seeds.emplace_back("tplot_v6", kTPlot + std::string(1, '\x06') + tplot.substr(1));
     seeds.emplace_back("tplot_cut", kTPlot + tplot.substr(0, tplot.size() / 2));
+    const std::string langmuir = CLangmuirRecordBytes::Head(7).Range(0, 760).F64(0).F64(760).U16(0).Str();
+    seeds.emplace_back("langmuir_v7", kLangmuir + langmuir);
+    seeds.emplace_back("langmuir_v6",
+                       kLangmuir + CLangmuirRecordBytes::Head(6).Range(5, 600).F64(50).F64(400).U16(1).Str());
+    seeds.emplace_back("langmuir_v5",
+                       kLangmuir + CLangmuirRecordBytes::Head(5).Range(5, 600).Range(20, 300).U16(1).Str());
+    seeds.emplace_back("langmuir_v3", kLangmuir + CLangmuirRecordBytes::Head(3).Str());
+    seeds.emplace_back("langmuir_v1", kLangmuir + CLangmuirRecordBytes::Head(1).Str());
+    seeds.emplace_back("langmuir_v8", kLangmuir + std::string(1, '\x08') + langmuir.substr(1));
+    seeds.emplace_back("langmuir_cut", kLangmuir + langmuir.substr(0, langmuir.size() / 2));
     return seeds;
 }

@@ -1,0 +1,485 @@
+// The pages of the Langmuir report: the error page when a data set failed, the results
+// with the fitted points, the Langmuir plot and the isotherm with the fitted curve; and
+// the graph and result list of its interactive editor.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
+#include "reports/fits/LangmuirReportType.h"
+#include "reports/fits/LangmuirTexts.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/model/graph/CurveDefaults.h"
+#include "reports/model/graph/GraphAxisData.h"
+#include "reports/model/graph/GraphCurveData.h"
+#include "reports/model/graph/GraphGridDefaults.h"
+#include "reports/model/graph/GraphOverlayData.h"
+#include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/reporttypes/ColumnNumberFormat.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/ReportValueRows.h"
+#include "reports/model/tables/TableColumnInfo.h"
+
+namespace {
+
+constexpr unsigned int kErrorPageTitle = 8161;
+constexpr unsigned int kResultsPageTitle = 8162;
+constexpr unsigned int kLangmuirPageTitle = 8163;
+constexpr unsigned int kIsothermPageTitle = 8164;
+constexpr unsigned int kTooFewPointsLine = 5065;
+
+constexpr unsigned int kResultsTitle = 5100;
+constexpr unsigned int kAreaRow = 5101;
+constexpr unsigned int kAreaUnit = 1861;
+constexpr unsigned int kSlopeRow = 5104;
+constexpr unsigned int kInterceptRow = 5105;
+constexpr unsigned int kConstantRow = 5106;
+constexpr unsigned int kMonolayerRow = 5177;
+constexpr unsigned int kCorrelationRow = 5110;
+constexpr unsigned int kCrossSectionRow = 5111;
+constexpr unsigned int kCrossSectionUnit = 5112;
+constexpr unsigned int kNoResultsValue = 5065;
+constexpr unsigned int kPressureHeader = 5114;
+constexpr unsigned int kQuantityHeader = 5115;
+constexpr unsigned int kTransformHeader = 5116;
+
+constexpr unsigned int kLangmuirGraphTitle = 5132;
+constexpr unsigned int kIsothermGraphTitle = 5133;
+constexpr unsigned int kOverlayGraphTitle = 5134;
+constexpr unsigned int kTransformColumn = 5136;
+constexpr unsigned int kFittedCurveTitle = 5137;
+constexpr unsigned int kQuantityColumn = 5502;
+constexpr unsigned int kLeftOutTitle = 5062;
+
+constexpr std::int32_t kLeft = 75;
+constexpr std::int32_t kRight = 775;
+constexpr SReportRect kGraphRect{75, 0, 775, 630};
+constexpr SReportRect kLineRect{30, 0, 775, 25};
+constexpr std::uint32_t kBelowLink = 6;
+
+constexpr std::uint32_t kXAxis = 1;
+constexpr std::uint32_t kYAxis = 2;
+constexpr std::uint8_t kLegendMode = 2;
+constexpr std::uint8_t kDrawLine = 1;
+constexpr std::uint8_t kDrawPoints = 2;
+constexpr std::uint8_t kFittedSymbol = 1;
+constexpr double kLeftOutShade = 0.4;
+constexpr double kLineShade = 0.5;
+
+void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
+{
+    if (after != nullptr)
+        item.LinkTo(after, kBelowLink);
+    else
+        item.ResetLinks();
+}
+
+CStr UnitLabel(const CUnitsType& type)
+{
+    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
+}
+
+CStr WithLabel(unsigned int formatId, const CStr& label)
+{
+    return CStr(LoadFormat(formatId) % label.ToWide());
+}
+
+CStr PressureTitle() { return WithLabel(kPressureHeader, DPressureAbs().GetUnitText()); }
+CStr QuantityTitle(unsigned int formatId) { return WithLabel(formatId, DVolumeAds().GetUnitText()); }
+CStr TransformTitle(unsigned int formatId)
+{
+    return CStr(LoadFormat(formatId) % UnitLabel(GasPressureSym_T::Instance()).ToWide() %
+                DLangmuirTransform().GetUnitText().ToWide());
+}
+
+template <class Q>
+Q Quantity(double value)
+{
+    Q quantity;
+    quantity.SetRawValue(value);
+    return quantity;
+}
+
+// A quantity's conversion into the user's display units, taken once per page rather than
+// looked up for every point.
+class CDisplay {
+public:
+    explicit CDisplay(const TFormatter<double>& formatter)
+        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
+    {
+    }
+    double operator()(double value) const { return m_offset + m_factor * value; }
+    double Factor() const { return m_factor; }
+
+private:
+    double m_offset;
+    double m_factor;
+};
+
+CDisplay PressureDisplay() { return CDisplay(DPressureAbs::StaticFormatter()); }
+CDisplay TransformDisplay() { return CDisplay(DLangmuirTransform::StaticFormatter()); }
+CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
+
+// Inside the bounds, where a pressure printing like a bound counts as that bound.
+bool InsideListed(double p, double minimum, double maximum)
+{
+    if (minimum <= p && p <= maximum)
+        return true;
+    const auto text = [](double value) { return Quantity<DPressureAbs>(value).GetSecondText(); };
+    const CStr shown = text(p);
+    return (p >= minimum || shown == text(minimum)) && (p <= maximum || shown == text(maximum));
+}
+
+void Fill(CDataSetColumn* column, const std::vector<double>& values)
+{
+    if (column != nullptr)
+        column->SetValues(values.data(), values.size());
+}
+
+void FillCurve(CRSGraphCurveData* curve, const std::vector<double>& x, const std::vector<double>& y)
+{
+    if (curve == nullptr)
+        return;
+    Fill(curve->GetColumn(kSlotX), x);
+    Fill(curve->GetColumn(kSlotY), y);
+}
+
+CStr SampleCaption(const GADList& isotherms, int index)
+{
+    const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
+    return isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
+}
+
+CDataSetColumn* NamedColumn(CReportModel& model, const CStr& name)
+{
+    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
+    column->SetName(name);
+    return column;
+}
+
+// x, y: the stored plot range when the axis is not automatic, in display units.
+void ScaleAxis(CRSGraphAxisData& axis, bool automatic, bool fromZero, double low, double high,
+               const CDisplay& display)
+{
+    if (automatic)
+        axis.SetPresetRange(fromZero ? 0.0 : axis.minimum, !fromZero, axis.maximum, true);
+    else
+        axis.SetFixedRange(display(low), display(high));
+}
+
+}  // namespace
+
+int CLangmuirReportType::GetPageCount() const
+{
+    return (m_failed ? 1 : 0) + (m_showResultsPage ? 1 : 0) + (m_showLangmuirPlot ? 1 : 0) +
+           (m_showIsothermPlot ? 1 : 0);
+}
+
+CLangmuirReportType::EPageKind CLangmuirReportType::GetPageKind(int page) const
+{
+    std::vector<EPageKind> kinds;
+    if (m_failed)
+        kinds.push_back(ErrorPage);
+    if (m_showResultsPage)
+        kinds.push_back(ResultsPage);
+    if (m_showLangmuirPlot)
+        kinds.push_back(LangmuirPage);
+    if (m_showIsothermPlot)
+        kinds.push_back(IsothermPage);
+    return page >= 0 && static_cast<std::size_t>(page) < kinds.size() ? kinds[page] : ErrorPage;
+}
+
+CStr CLangmuirReportType::GetPageTitle(int page) const
+{
+    constexpr unsigned int titles[] = {kErrorPageTitle, kResultsPageTitle, kLangmuirPageTitle, kIsothermPageTitle};
+    return CStr(titles[GetPageKind(page)]);
+}
+
+CReportDataItemBase* CLangmuirReportType::WritePage(int page, CReportModel& model, CReportTypeData* report,
+                                                    GADList& isotherms, CReportDataItemBase* after)
+{
+    if (report == nullptr)
+        return after;
+    const EPageKind kind = GetPageKind(page);
+    if (kind == ErrorPage) {
+        // The banner heads the page; the error table follows the given item all the same.
+        AddValidationNotice(isotherms, report, after);
+        return DoError(report, model, after);
+    }
+    if (isotherms.GetCount() == 0 || isotherms.GetAt(0) == nullptr) {
+        ErrorNoSampleData();
+        return after;
+    }
+    after = AddValidationNotice(isotherms, report, after);
+    Calculate(*isotherms.GetAt(0));
+    if (m_fitPoints.GetCount() < 2) {
+        CReportTextData* line = report->AddTextItem();
+        line->SetText(CStr(kTooFewPointsLine));
+        line->SetRect(kLineRect, true);
+        LinkBelowOrAlone(*line, after);
+        return after;
+    }
+    switch (kind) {
+    case ResultsPage: return WriteResultsPage(model, report, after);
+    case LangmuirPage: return WriteGraphPage(report, model, isotherms, after, LangmuirPlot);
+    default: return WriteGraphPage(report, model, isotherms, after, IsothermPlot);
+    }
+}
+
+void CLangmuirReportType::AddResultRows(CReportParamTable& table) const
+{
+    const CStr areaUnit(kAreaUnit);
+    table.AddRangeRow(static_cast<int>(kAreaRow), 4, m_surfaceArea, m_surfaceAreaError, &areaUnit);
+    AddValueUncertaintyRow(table, CStr(kSlopeRow), Quantity<DInverseVolume>(m_fit.slope),
+                           Quantity<DInverseVolume>(m_fit.slopeError));
+    AddValueUncertaintyRow(table, CStr(kInterceptRow), Quantity<DLangmuirTransform>(m_fit.intercept),
+                           Quantity<DLangmuirTransform>(m_fit.interceptError));
+    AddValueLine(table, CStr(kConstantRow), Quantity<DInversePressure>(m_constant));
+    AddValueLine(table, CStr(kMonolayerRow), Quantity<DMonolayerCapacity>(m_monolayerCapacity));
+    table.AddNumberRow(static_cast<int>(kCorrelationRow), 6, m_fit.correlation);
+    const CStr areaOfMolecule(kCrossSectionUnit);
+    table.AddNumberRow(static_cast<int>(kCrossSectionRow), 4, m_crossSection, &areaOfMolecule);
+}
+
+CReportDataItemBase* CLangmuirReportType::WriteResultsPage(CReportModel& model, CReportTypeData* report,
+                                                           CReportDataItemBase* after)
+{
+    CReportDataItemBase* last = after;
+    {
+        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        LinkBelowOrAlone(*results.GetTable(), after);
+        AddResultRows(results);
+    }
+    CReportDataItemBase* previous = last;
+    CReportColumnTable points(report, &last, CStr(), 3, kLeft, kRight, model);
+    LinkBelowOrAlone(*points.GetTable(), previous);
+    const CStr titles[] = {PressureTitle(), QuantityTitle(kQuantityHeader), TransformTitle(kTransformHeader)};
+    const SNumberFormat formats[] = {DPressureAbs::StaticFormatter().GetSecondFormat(),
+                                     DVolumeAds::StaticFormatter().GetSecondFormat(),
+                                     DLangmuirTransform::StaticFormatter().GetSecondFormat()};
+    for (std::uint16_t c = 0; c < 3; ++c) {
+        points.SetColumnTitle(c, titles[c]);
+        if (STableColumnInfo* info = points.GetColumnInfo(c))
+            SetColumnNumberFormat(*info, formats[c]);
+    }
+    const CDisplay pressure = PressureDisplay();
+    const CDisplay quantity = QuantityDisplay();
+    const CDisplay transform = TransformDisplay();
+    for (std::uint16_t i = 0; i < m_transformPoints.GetCount(); ++i) {
+        const double p = m_fitPoints[i].X();
+        if (!InsideListed(p, m_fitMinimum, m_fitMaximum))
+            continue;
+        points.AddNumber(0, pressure(p));
+        points.AddNumber(1, quantity(m_fitPoints[i].Y()));
+        points.AddNumber(2, transform(m_transformPoints[i].Y()));
+    }
+    return points.GetTable();
+}
+
+CReportDataItemBase* CLangmuirReportType::WriteGraphPage(CReportTypeData* report, CReportModel& model,
+                                                         GADList& isotherms, CReportDataItemBase* after, EPlot plot)
+{
+    if (isotherms.GetCount() == 0 || isotherms.GetAt(0) == nullptr)
+        return after;
+    const SLangmuirPlotOptions& options = GetPlot(plot);
+    CReportGraphData* graph = report->AddGraphItem();
+    graph->SetRect(kGraphRect, true);
+    LinkBelowOrAlone(*graph, after);
+    graph->SetTitle(CStr(options.showOverlays ? kOverlayGraphTitle
+                         : plot == LangmuirPlot ? kLangmuirGraphTitle
+                                                : kIsothermGraphTitle));
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    SetAxisTitles(x, y, plot);
+    const bool fromZero = plot == LangmuirPlot;
+    ScaleAxis(*x, options.xAutomatic != 0, fromZero, options.minimum.X(), options.maximum.X(), PressureDisplay());
+    ScaleAxis(*y, options.yAutomatic != 0, fromZero, options.minimum.Y(), options.maximum.Y(),
+              plot == LangmuirPlot ? TransformDisplay() : QuantityDisplay());
+    for (CRSGraphAxisData* axis : {x, y})
+        axis->reversed = 0;
+    GetGraphGridDefaults().SetXAxisGrid(*x);
+    GetGraphGridDefaults().SetYAxisGrid(*y);
+    graph->GetLegend().placement = kLegendMode;
+
+    const int count = options.showOverlays ? std::min<int>(isotherms.GetCount(), kMaxDataItems) : 1;
+    for (int i = 0; i < count; ++i) {
+        const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
+        if (isotherm == nullptr)
+            continue;
+        // The sample was calculated by the page writer.
+        if (i > 0)
+            Calculate(*isotherm);
+        CRSGraphCurveData* curve = AddCurvePair(*graph, model, i, SampleCaption(isotherms, i), plot);
+        if (plot == LangmuirPlot)
+            FillTransformCurve(curve, *isotherm);
+        else
+            FillIsothermCurve(curve, i);
+        if (i > 0)
+            curve->SetSymbol(CurveSymbolFromIndex(static_cast<std::uint16_t>(i)));
+    }
+    return graph;
+}
+
+CRSGraphCurveData* CLangmuirReportType::AddCurvePair(CReportGraphData& graph, CReportModel& model, int index,
+                                                     const CStr& caption, EPlot plot)
+{
+    const std::uint32_t color = CurveColorFromIndex(static_cast<std::uint32_t>(std::max(index, 0)));
+    const bool isotherm = plot == IsothermPlot;
+    const CStr yName = isotherm ? QuantityTitle(kQuantityColumn) : TransformTitle(kTransformColumn);
+    CRSGraphCurveData* curve = graph.AddCurve(caption, NamedColumn(model, PressureTitle()), kXAxis,
+                                              NamedColumn(model, yName), kYAxis);
+    curve->SetDrawMode(kDrawPoints);
+    curve->SetColor(color);
+    curve->SetLineStyle(0);
+    curve->Show();
+    graph.GetLegend().placement = kLegendMode;
+
+    auto owned = std::make_unique<CRSGraphCurveData>();
+    if (isotherm) {
+        owned->SetColumn(kSlotX, NamedColumn(model, PressureTitle()), kXAxis);
+        owned->SetColumn(kSlotY, NamedColumn(model, yName), kYAxis);
+    } else {
+        owned->SetColumn(kSlotX, model.NewDataSetColumn()->GetObject(), kXAxis);
+        owned->SetColumn(kSlotY, model.NewDataSetColumn()->GetObject(), kYAxis);
+    }
+    CRSGraphCurveData* second = curve->LinkCurve(std::move(owned));
+    second->SetLineStyle(0);
+    if (isotherm) {
+        second->SetDrawMode(kDrawLine);
+        second->SetTitle(CStr(kFittedCurveTitle));
+        second->SetColor(ScaleColorSaturation(color, kLineShade));
+    } else {
+        curve->SetSymbol(kFittedSymbol);
+        second->SetSymbol(0);
+        second->SetDrawMode(kDrawPoints);
+        second->SetTitle(CStr(kLeftOutTitle));
+        second->SetContinuation(1);  // the marker of the points left out
+        second->SetColor(ScaleColorSaturation(color, kLeftOutShade));
+        CRSGraphOverlayData* line = curve->SetFitLine(0.0, 0.0);
+        line->color = ScaleColorSaturation(color, kLineShade);
+        line->lineStyle = 0;
+        line->visible = 1;
+    }
+    second->Show();
+    return curve;
+}
+
+void CLangmuirReportType::FillTransformCurve(CRSGraphCurveData* curve, const GAD& isotherm) const
+{
+    if (curve == nullptr)
+        return;
+    FillCurve(curve, {}, {});
+    FillCurve(curve->GetLinkedCurve(), {}, {});
+    const auto* options = dynamic_cast<const CLangmuirReportType*>(isotherm.GetReportType(kReportNumber));
+    if (options == nullptr)
+        return;
+    const CDisplay pressure = PressureDisplay();
+    const CDisplay transform = TransformDisplay();
+    std::vector<double> x, y, outX, outY;
+    for (const CVXPoint& point : m_transformPoints) {
+        const bool inside = options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum;
+        (inside ? x : outX).push_back(pressure(point.X()));
+        (inside ? y : outY).push_back(transform(point.Y()));
+    }
+    FillCurve(curve, x, y);
+    FillCurve(curve->GetLinkedCurve(), outX, outY);
+    if (m_fitPoints.GetCount() > 1) {
+        const double intercept = transform(m_fit.intercept);
+        const double slope = m_fit.slope / QuantityDisplay().Factor();
+        if (CRSGraphOverlayData* line = curve->GetFitLine())
+            line->model = SLinearModelRecord::StraightLine(intercept, slope);
+        else
+            curve->SetFitLine(slope, intercept);
+    }
+}
+
+void CLangmuirReportType::FillIsothermCurve(CRSGraphCurveData* curve, int index) const
+{
+    if (curve == nullptr)
+        return;
+    std::vector<double> x, y, fitted;
+    if (!IsDataItemFailed(index)) {
+        const CDisplay pressure = PressureDisplay();
+        const CDisplay quantity = QuantityDisplay();
+        // The adsorption branch only: up to the first point whose pressure falls back.
+        double previous = -1.0;
+        for (std::uint16_t i = 0; i < m_isothermPoints.GetCount(); ++i) {
+            const double p = pressure(m_isothermPoints[i].X());
+            if (p < previous)
+                break;
+            previous = p;
+            x.push_back(p);
+            y.push_back(quantity(m_isothermPoints[i].Y()));
+            fitted.push_back(quantity(m_fittedQuantities[i]));
+        }
+    }
+    FillCurve(curve, x, y);
+    FillCurve(curve->GetLinkedCurve(), x, fitted);
+}
+
+void CLangmuirReportType::SetAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, EPlot plot)
+{
+    if (x == nullptr || y == nullptr)
+        return;
+    x->title = PressureTitle();
+    y->title = plot == IsothermPlot ? QuantityTitle(kQuantityColumn) : TransformTitle(kTransformColumn);
+}
+
+int CLangmuirReportType::BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, GADList& isotherms)
+{
+    graph.SetTitle(CStr(kLangmuirGraphTitle));
+    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    SetAxisTitles(x, y, LangmuirPlot);
+    ScaleAxis(*x, m_langmuirPlot.xAutomatic != 0, false, m_langmuirPlot.minimum.X(), m_langmuirPlot.maximum.X(),
+              PressureDisplay());
+    ScaleAxis(*y, m_langmuirPlot.yAutomatic != 0, false, m_langmuirPlot.minimum.Y(), m_langmuirPlot.maximum.Y(),
+              TransformDisplay());
+    GetGraphGridDefaults().SetXAxisGrid(*x);
+    GetGraphGridDefaults().SetYAxisGrid(*y);
+    const int count = GetDataItemCount(isotherms);
+    for (int i = 0; i < count; ++i)
+        AddGraphCurve(graph, model, SampleCaption(isotherms, i), kXAxis, kYAxis, static_cast<std::uint16_t>(i), 1,
+                      true, 0);
+    return count;
+}
+
+int CLangmuirReportType::RefreshInteractiveCurves(CReportGraphData& graph, GADList& isotherms)
+{
+    SetAxisTitles(graph.FindAxis(kXAxis), graph.FindAxis(kYAxis), LangmuirPlot);
+    std::vector<CRSGraphCurveData*> curves;
+    for (auto& node : graph.GetCurves())
+        curves.push_back(node.GetObject());
+    const int count = GetDataItemCount(isotherms);
+    for (int i = 0; i < count; ++i) {
+        const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
+        if (isotherm == nullptr)
+            continue;
+        Calculate(*isotherm);
+        if (static_cast<std::size_t>(i) < curves.size())
+            FillTransformCurve(curves[i], *isotherm);
+    }
+    return count;
+}
+
+void CLangmuirReportType::WriteInteractiveResults(CReportParamTable& table, GADList& isotherms)
+{
+    if (isotherms.GetCount() > 0 && isotherms.GetAt(0) != nullptr)
+        Calculate(*isotherms.GetAt(0));
+    if (m_fit.slope != 0.0 || m_fit.slopeError != 0.0 || m_fit.intercept != 0.0 || m_fit.interceptError != 0.0 ||
+        m_fit.correlation != 0.0)
+        AddResultRows(table);
+    else
+        table.AddRow(static_cast<int>(NLangmuirTexts::kResults), static_cast<int>(kNoResultsValue));
+}

@@ -1,0 +1,240 @@
+// The Langmuir calculation: for one isotherm the points inside the report pressure
+// range (or the isotherm interpolated at the report pressures), the transform p/Q, the
+// line fitted over the fit range and what follows from it; the run over the sample and
+// its overlays; the three result checks.
+#include <algorithm>
+
+#include "conditions/points/PressureData.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+#include "isotherm/numeric/Akima.h"
+#include "reports/fits/LangmuirReportType.h"
+#include "reports/fits/LangmuirTexts.h"
+#include "reports/fits/ResultCheckRow.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/output/plot/LinearFit.h"
+
+namespace {
+
+constexpr unsigned int kFitFailedText = 5058;
+constexpr unsigned int kTableOutsideText = 5060;
+constexpr unsigned int kTooFewPointsText = 5065;
+constexpr unsigned int kUnusableTableText = 8120;
+constexpr unsigned int kSampleHeaderText = 5422;
+constexpr unsigned int kOverlayHeaderText = 5416;
+constexpr unsigned int kOverlayLeadText = 5417;
+
+constexpr unsigned int kConstantName = 8016;
+constexpr unsigned int kNegativeConstant = 8017;
+constexpr unsigned int kNegativeConstantRemark = 8019;
+constexpr unsigned int kCorrelationName = 5180;
+constexpr unsigned int kLowCorrelationFormat = 8007;
+constexpr unsigned int kLowCorrelationRemark = 8009;
+constexpr unsigned int kAreaName = 8010;
+constexpr unsigned int kNegativeArea = 8011;
+constexpr unsigned int kNegativeAreaRemark = 8012;
+constexpr double kLowestCorrelation = 0.9975;
+
+constexpr std::int32_t kCheckTableLeft = 75;
+constexpr std::int32_t kCheckTableRight = 775;
+constexpr unsigned int kMaxDataCount = 65535;
+constexpr int kCompactPathChars = 54;
+constexpr std::uint16_t kMinReportPressures = 3;
+// m2 per cm3 STP for one nm2 per molecule: Avogadro's number over the molar volume,
+// the 1e-18 of nm2 folded into the latter.
+constexpr double kAvogadro = 6.02214129e23;
+constexpr double kMolarVolume = 2.2414e22;
+
+double ReportPressure(const CPressureTable& table, std::uint16_t row)
+{
+    return *table.GetAt(row).GetColumn(NPressureData::correctedPressure);
+}
+
+}  // namespace
+
+bool CLangmuirReportType::UsesAllDataItems() const
+{
+    return (m_showLangmuirPlot && m_langmuirPlot.showOverlays) || (m_showIsothermPlot && m_isothermPlot.showOverlays);
+}
+
+void CLangmuirReportType::ClearResults()
+{
+    m_fit = SLinearFit();
+    m_surfaceArea = 0.0;
+    m_surfaceAreaError = 0.0;
+    m_constant = 0.0;
+    m_monolayerCapacity = 0.0;
+}
+
+void CLangmuirReportType::Calculate(const GAD& isotherm)
+{
+    m_fitPoints.Clear();
+    m_transformPoints.Clear();
+    m_isothermPoints.Clear();
+    m_fittedQuantities.Clear();
+    ClearResults();
+
+    isotherm.GetReportPoints(m_fitPoints, NPressureData::correctedPressure, *this);
+    isotherm.Points.GetIsothermPoints(m_isothermPoints, NPressureData::correctedPressure);
+    m_fittedQuantities.SetSize(m_isothermPoints.GetCount());
+
+    bool fitting = true;
+    if (m_useReportPressures && !IsInteractive()) {
+        const TDynamicTableBase<CVXPoint, 0> measured = m_fitPoints;
+        const std::uint16_t rows = m_reportPressures.GetCount();
+        if (rows < kMinReportPressures) {
+            AddError(kUnusableTableText);
+        } else {
+            const double beyond = ReportPressure(m_reportPressures, static_cast<std::uint16_t>(rows - 2));
+            const bool startsAbove = measured.GetCount() > 0 && ReportPressure(m_reportPressures, 1) > measured[0].X();
+            const bool reaches = measured.GetCount() > 1 && std::any_of(measured.begin() + 1, measured.end(),
+                                                                         [&](const CVXPoint& p) { return p.X() > beyond; });
+            if (!startsAbove || !reaches) {
+                AddError(kTableOutsideText);
+                fitting = false;
+            } else {
+                CAkima akima;
+                akima.Build(measured, measured.GetCount(), 0, CAkima::DefaultMaxNodes);
+                m_fitPoints.Clear();
+                for (std::uint16_t row = 0; row < rows; ++row) {
+                    const double p = ReportPressure(m_reportPressures, row);
+                    m_fitPoints.Append(CVXPoint(p, akima.Evaluate(p)));
+                }
+            }
+        }
+    }
+    // p/Q has no value where Q is 0: such points (and negative ones) take no part.
+    TDynamicTableBase<CVXPoint, 0> positive;
+    for (const CVXPoint& point : m_fitPoints)
+        if (point.Y() > 0.0)
+            positive.Append(point);
+    m_fitPoints = positive;
+    if (!fitting)
+        return;
+    if (m_fitPoints.GetCount() < 2)
+        AddError(kTooFewPointsText);
+    for (const CVXPoint& point : m_fitPoints)
+        m_transformPoints.Append(CVXPoint(point.X(), point.X() / point.Y()));
+
+    const auto* options = dynamic_cast<const CLangmuirReportType*>(isotherm.GetReportType(kReportNumber));
+    if (options == nullptr)
+        return;
+    TDynamicTableBase<CVXPoint, 0> regression;
+    for (const CVXPoint& point : m_transformPoints)
+        if (options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum)
+            regression.Append(point);
+    m_crossSection = isotherm.CrossSectionalArea;
+    if (regression.GetCount() < 2)
+        return;
+    SLinearFit fit;
+    // A level line would give an infinite capacity: no fit either.
+    if (!fit.Fit(regression) || fit.slope == 0.0) {
+        AddError(kFitFailedText);
+        return;
+    }
+    m_fit = fit;
+    m_surfaceArea = m_crossSection * kAvogadro / (fit.slope * kMolarVolume);
+    m_surfaceAreaError = fit.slopeError * m_surfaceArea / fit.slope;
+    m_constant = fit.slope / fit.intercept;
+    m_monolayerCapacity = 1.0 / fit.slope;
+    for (std::uint16_t i = 0; i < m_isothermPoints.GetCount(); ++i) {
+        const double p = m_isothermPoints[i].X();
+        const double denominator = m_constant * p + 1.0;
+        m_fittedQuantities[i] = denominator != 0.0 ? m_constant * m_monolayerCapacity * p / denominator : 0.0;
+    }
+}
+
+double CLangmuirReportType::CalculateSurfaceArea(const GAD& isotherm)
+{
+    Calculate(isotherm);
+    return m_surfaceArea;
+}
+
+bool CLangmuirReportType::DoInitReport(GADList& isotherms, unsigned int count)
+{
+    m_initialised = 0;
+    if (count == 0 || count > kMaxDataCount) {
+        ErrorNoSampleData();
+        return false;
+    }
+    m_failed = 0;
+    m_dataItemFailed.fill(0);
+    const unsigned int used = std::min({count, static_cast<unsigned int>(isotherms.GetCount()),
+                                        static_cast<unsigned int>(kMaxDataItems)});
+    for (unsigned int index = 0; index < used; ++index) {
+        const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
+        if (index == 0) {
+            AddError(kSampleHeaderText);
+        } else {
+            AddError(kOverlayLeadText);
+            AddError(CStr(kOverlayHeaderText) +
+                     (isotherm != nullptr ? isotherm->GetFileSpec().GetCompactPath(kCompactPathChars) : CStr()));
+        }
+        bool good = false;
+        if (isotherm != nullptr) {
+            Calculate(*isotherm);
+            good = m_fitPoints.GetCount() > 1 && m_fit.valid != 0;
+        }
+        if (good) {
+            AddError(NLangmuirTexts::kCompleted);
+            continue;
+        }
+        m_failed = 1;
+        if (index == 0)
+            return false;
+        m_dataItemFailed[index] = 1;
+    }
+    m_initialised = 1;
+    return true;
+}
+
+bool CLangmuirReportType::IsDataItemFailed(int index) const
+{
+    return index >= 0 && index < kMaxDataItems && m_dataItemFailed[index] != 0;
+}
+
+bool CLangmuirReportType::CheckConstant(CReportParamTable* table) const
+{
+    return AddResultCheckRow(table, kConstantName, m_constant < 0.0, CStr(kNegativeConstant),
+                             CStr(kNegativeConstantRemark));
+}
+
+bool CLangmuirReportType::CheckCorrelation(CReportParamTable* table) const
+{
+    const bool failed = m_fit.correlation < kLowestCorrelation;
+    const CStr result = failed ? CStr(LoadFormat(kLowCorrelationFormat) % CStr(kNameText).ToWide()) : CStr();
+    return AddResultCheckRow(table, kCorrelationName, failed, result, CStr(kLowCorrelationRemark));
+}
+
+bool CLangmuirReportType::CheckSurfaceArea(CReportParamTable* table) const
+{
+    const bool failed = DSurfaceArea::StaticFormatter().ToDisplay(m_surfaceArea) < 0.0;
+    return AddResultCheckRow(table, kAreaName, failed, CStr(kNegativeArea), CStr(kNegativeAreaRemark));
+}
+
+CReportDataItemBase* CLangmuirReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
+                                                               GADList& isotherms, CReportDataItemBase* after)
+{
+    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
+    if (notice != after)
+        return notice;
+    // The checks judge the sample, not the overlay the run computed last.
+    if (isotherms.GetCount() > 0 && isotherms.GetAt(0) != nullptr)
+        Calculate(*isotherms.GetAt(0));
+    CReportDataItemBase* last = after;
+    CReportParamTable table(report, &last, CStr(kCaptionText), kCheckTableLeft, kCheckTableRight, model);
+    CheckConstant(&table);
+    CheckCorrelation(&table);
+    CheckSurfaceArea(&table);
+    table.AddBlankRow();
+    return last;
+}
+
+bool CLangmuirReportType::ValidationFailed(GADList& isotherms)
+{
+    if (isotherms.GetCount() > 0 && isotherms.GetAt(0) != nullptr)
+        Calculate(*isotherms.GetAt(0));
+    return CheckConstant() || CheckCorrelation() || CheckSurfaceArea();
+}
