@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/SummaryPassFail.h"
@@ -30,6 +31,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::BET, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CBETReportType>(hub, file, openMode, CBETReportType::kOptionIndex));
+    });
+    RegisterAlphaSReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::AlphaS, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CAlphaSReportType>(hub, file, openMode, CAlphaSReportType::kOptionIndex));
     });
 }
 

@@ -13,6 +13,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "isotherm/range/PressureRange.h"
+#include "reports/fits/AlphaSSummaryRows.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
@@ -464,6 +465,11 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
                          Quantity<DPoreSize>(pore[i]->GetAverageWidth()).FormatWithUnits());
             table.AddBlankRow();
         }
+    }
+
+    if (showAlphaS != 0 && AddAlphaSSummaryRows(types.Get(kAlphaS), isotherms, report, model, &writer.last)) {
+        writer.itemNumber += kItemStep;
+        writer.wroteAny = true;
     }
 
     // The DFT models write their own blocks.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
@@ -48,6 +49,14 @@ void CheckBETDefaults(const CDataContainer& record)
     Require(bet.GetPageFlag(CBETReportType::Table) == 1);
 }
 
+void CheckAlphaSDefaults(const CDataContainer& record)
+{
+    const auto& alphaS = static_cast<const CAlphaSReportType&>(record);
+    Require(alphaS.GetReferenceTable().GetCount() == 1);
+    Require(alphaS.GetFitMinimum().GetValue() == 0.2 && alphaS.GetFitMaximum().GetValue() == 0.4);
+    Require(alphaS.GetSurfaceArea().GetValue() == 0.0 && alphaS.GetTableTitle().IsEmpty());
+}
+
 void CheckSummaryDefaults(const CDataContainer& record)
 {
     const auto& summary = static_cast<const CSummaryReportType&>(record);
@@ -68,6 +77,7 @@ const std::map<int, SRecordKind>& Kinds()
              CheckSummaryDefaults}},
         // A failed body read leaves the test for the summary to reset: nothing to check.
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
+        {5, {[] { return std::make_unique<CAlphaSReportType>(nullptr, 0); }, true, CheckAlphaSDefaults}},
     };
     return kinds;
 }

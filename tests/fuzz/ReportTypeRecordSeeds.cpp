@@ -7,6 +7,7 @@
 
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
+#include "tests/reports/fits/AlphaSRecordBytes.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr char kBET = '\0';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
+constexpr char kAlphaS = '\5';
 
 // A pass/fail body of the stored version: the test on for item 1 with both limits.
 std::string PassFailBody(std::uint8_t version)
@@ -64,5 +66,13 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("passfail_v1", kPassFail + std::string(1, '\x01') + std::string(40, '\0') +
                                           std::string(80, 'a') + std::string(80, '\0'));
     seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
+    const std::vector<std::pair<double, double>> reference{{0.05, 0.5}, {0.4, 1.0}, {0.8, 1.6}};
+    const std::string alphaS = CAlphaSRecordBytes::Record(5, reference, 0.6, 1.3, 200).Str();
+    seeds.emplace_back("alphas_v5", kAlphaS + alphaS);
+    seeds.emplace_back("alphas_v4", kAlphaS + CAlphaSRecordBytes::Record(4, {{1e-9, 1e-4}}, 0, 1000, 10).Str());
+    seeds.emplace_back("alphas_v3", kAlphaS + CAlphaSRecordBytes::Record(3, {{1e-9, 1e-4}}, 0, 1000, 10).Str());
+    seeds.emplace_back("alphas_v2", kAlphaS + CAlphaSRecordBytes::Record(2, reference, 0.2, 0.4, 50).Str());
+    seeds.emplace_back("alphas_v1", kAlphaS + CAlphaSRecordBytes::Record(1, {}, 0, 1000).Str());
+    seeds.emplace_back("alphas_cut", kAlphaS + alphaS.substr(0, alphaS.size() / 2));
     return seeds;
 }
