@@ -12,6 +12,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "storage/reportservices/ExportOptions.h"
 #include "tests/reports/fits/AlphaSSampleFixture.h"
 
 namespace {
@@ -172,4 +173,37 @@ TEST_F(AlphaSPages, SummaryBlockReadsTheSampleAfterTheOverlays)
     EXPECT_EQ(Cell(last, 1, 0), CStr(u"176.1784 m²/g"));
     EXPECT_EQ(Cell(last, 0, 1), CStr(8154u));
     EXPECT_FALSE(AddAlphaSSummaryRows(nullptr, list, page, model, &last));
+}
+
+TEST_F(AlphaSPages, OptionsListingRowsFollowTheSwitches)
+{
+    struct SCase {
+        const char* what;
+        std::uint16_t graph;
+        bool autoX, autoY;
+        std::vector<unsigned int> names;
+    };
+    const SCase cases[] = {
+        {"graph off", 0, true, true, {7310, 7311, 7316, 7287, 7290}},
+        {"automatic axes", 1, true, true, {7310, 7311, 7316, 7287, 7290, 6380, 6376, 6377}},
+        {"fixed axes", 1, false, false, {7310, 7311, 7316, 7287, 7290, 6380, 6376, 6381, 6377, 6382}},
+    };
+    AddIsotherm(Example());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAlphaSReportType& report = Report();
+        report.SetTableTitle(CStr(u"Ref"));
+        report.SetGraphSwitch(c.graph);
+        report.GetPlotData().SetFlag(kPlotXAutomatic, c.autoX);
+        report.GetPlotData().SetFlag(kPlotYAutomatic, c.autoY);
+        CReportTypeData* page = model.AddReportType(CStr(u"Options"));
+        CExportOptions shown;
+        shown.flags[0] = 1;
+        CReportDataItemBase* table = report.AddOptionsSummary(page, model, shown, nullptr);
+        ASSERT_NE(table, nullptr);
+        for (std::size_t row = 0; row < c.names.size(); ++row)
+            EXPECT_EQ(Cell(table, 0, row), CStr(c.names[row])) << row;
+        EXPECT_EQ(Cell(table, 1, 0), CStr(u"Ref"));
+        EXPECT_EQ(dynamic_cast<CReportTableData*>(table)->GetColumn(0)->GetRowCount(), c.names.size());
+    }
 }
