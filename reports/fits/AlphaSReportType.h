@@ -14,7 +14,7 @@
 #include "core/data/DynamicTable.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
-#include "reports/model/graph/LinearFitRecord.h"
+#include "reports/output/plot/LinearFit.h"
 #include "reports/model/plot/PlotData.h"
 #include "reports/framework/ReportType.h"
 #include "storage/reflection/VXPoint.h"

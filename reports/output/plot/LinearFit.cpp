@@ -5,7 +5,7 @@
 
 #include "calc/numeric/StatAccumulator.h"
 #include "core/data/DynamicTable.h"
-#include "reports/model/graph/LinearFitRecord.h"
+#include "reports/output/plot/LinearFit.h"
 #include "storage/reflection/VXPoint.h"
 
 namespace {
