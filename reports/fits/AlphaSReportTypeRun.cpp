@@ -14,7 +14,8 @@ namespace {
 constexpr unsigned int kSampleNotice = 5422;
 constexpr unsigned int kOverlayNotice = 5416;
 constexpr unsigned int kOverlayLead = 5417;
-constexpr unsigned int kResultNotice = 5420;
+// 5420 holds the BET report's notice: this one has an id of its own.
+constexpr unsigned int kResultNotice = 32481;
 constexpr unsigned int kTooFewPoints = 7306;
 constexpr unsigned int kMaxDataCount = 65535;
 constexpr int kCompactPathChars = 54;

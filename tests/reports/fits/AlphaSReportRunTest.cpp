@@ -148,7 +148,8 @@ TEST_F(AlphaSRun, OverlayNoticesComeOncePerFileOverRuns)
     EXPECT_FALSE(Report().IsDataItemFailed(1));
     EXPECT_TRUE(Report().IsDataItemFailed(2));
     const std::size_t first = Report().GetErrors().size();
-    // Sample, 5420, then per overlay the lead line and its notice (the failed one adds 7306).
+    EXPECT_EQ(Report().GetErrors()[1], CStr(32481u));
+    // Sample, the completion notice, then per overlay the lead line and its notice (the failed one adds 7306).
     EXPECT_EQ(first, 2u + 2u + 2u + 1u);
     ASSERT_TRUE(Init());
     EXPECT_EQ(Report().GetErrors().size(), first + 1u);  // only the failed overlay's 7306 again
