@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
@@ -58,6 +59,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::TPlot, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CTPlotReportType>(hub, file, openMode, CTPlotReportType::kOptionIndex));
+    });
+    RegisterAlphaSReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::AlphaS, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CAlphaSReportType>(hub, file, openMode, CAlphaSReportType::kOptionIndex));
     });
 }
 

@@ -13,6 +13,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "isotherm/range/PressureRange.h"
+#include "reports/fits/AlphaSSummaryRows.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/LangmuirSummaryRows.h"
@@ -481,6 +482,11 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     }
     // Temkin.
     if (showTemkin != 0 && AddTemkinSummaryRows(types.Get(kTemkin), isotherms, report, model, &writer.last)) {
+        writer.itemNumber += kItemStep;
+        writer.wroteAny = true;
+    }
+    // Alpha-s.
+    if (showAlphaS != 0 && AddAlphaSSummaryRows(types.Get(kAlphaS), isotherms, report, model, &writer.last)) {
         writer.itemNumber += kItemStep;
         writer.wroteAny = true;
     }

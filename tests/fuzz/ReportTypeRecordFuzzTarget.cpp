@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/LangmuirReportType.h"
@@ -67,6 +68,14 @@ void CheckLangmuirDefaults(const CDataContainer& record)
     Require(langmuir.GetShowResultsPage() == 1 && langmuir.GetShowIsothermPlot() == 0);
 }
 
+void CheckAlphaSDefaults(const CDataContainer& record)
+{
+    const auto& alphaS = static_cast<const CAlphaSReportType&>(record);
+    Require(alphaS.GetReferenceTable().GetCount() == 1);
+    Require(alphaS.GetFitMinimum().GetValue() == 0.2 && alphaS.GetFitMaximum().GetValue() == 0.4);
+    Require(alphaS.GetSurfaceArea().GetValue() == 0.0 && alphaS.GetTableTitle().IsEmpty());
+}
+
 void CheckSummaryDefaults(const CDataContainer& record)
 {
     const auto& summary = static_cast<const CSummaryReportType&>(record);
@@ -105,6 +114,7 @@ const std::map<int, SRecordKind>& Kinds()
         {7, {[] { return std::make_unique<CTemkinReportType>(nullptr, 0); }, true, CheckTemkinDefaults}},
         {4, {[] { return std::make_unique<CTPlotReportType>(nullptr, 0); }, true, CheckTPlotDefaults}},
         {3, {[] { return std::make_unique<CLangmuirReportType>(nullptr, 0); }, true, CheckLangmuirDefaults}},
+        {5, {[] { return std::make_unique<CAlphaSReportType>(nullptr, 0); }, true, CheckAlphaSDefaults}},
     };
     return kinds;
 }

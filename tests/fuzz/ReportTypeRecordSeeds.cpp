@@ -8,6 +8,7 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "tests/reports/fits/AlphaSRecordBytes.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
 #include "tests/reports/fits/TemkinRecordBytes.h"
@@ -21,6 +22,7 @@ constexpr char kTPlot = '\x04';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
 constexpr char kLangmuir = '\3';
+constexpr char kAlphaS = '\5';
 
 // A pass/fail body of the stored version: the test on for item 1 with both limits.
 std::string PassFailBody(std::uint8_t version)
@@ -128,5 +130,13 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("langmuir_v1", kLangmuir + CLangmuirRecordBytes::Head(1).Str());
     seeds.emplace_back("langmuir_v8", kLangmuir + std::string(1, '\x08') + langmuir.substr(1));
     seeds.emplace_back("langmuir_cut", kLangmuir + langmuir.substr(0, langmuir.size() / 2));
+    const std::vector<std::pair<double, double>> reference{{0.05, 0.5}, {0.4, 1.0}, {0.8, 1.6}};
+    const std::string alphaS = CAlphaSRecordBytes::Record(5, reference, 0.6, 1.3, 200).Str();
+    seeds.emplace_back("alphas_v5", kAlphaS + alphaS);
+    seeds.emplace_back("alphas_v4", kAlphaS + CAlphaSRecordBytes::Record(4, {{1e-9, 1e-4}}, 0, 1000, 10).Str());
+    seeds.emplace_back("alphas_v3", kAlphaS + CAlphaSRecordBytes::Record(3, {{1e-9, 1e-4}}, 0, 1000, 10).Str());
+    seeds.emplace_back("alphas_v2", kAlphaS + CAlphaSRecordBytes::Record(2, reference, 0.2, 0.4, 50).Str());
+    seeds.emplace_back("alphas_v1", kAlphaS + CAlphaSRecordBytes::Record(1, {}, 0, 1000).Str());
+    seeds.emplace_back("alphas_cut", kAlphaS + alphaS.substr(0, alphaS.size() / 2));
     return seeds;
 }
