@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -11,6 +12,8 @@
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
+
+using NFitPages::Quantity;
 
 constexpr double kDefaultFitFrom = 0.2;
 constexpr double kDefaultFitTo = 0.4;
@@ -35,14 +38,6 @@ constexpr int kAutoXRow = 6376;
 constexpr unsigned int kXRangeRow = 6381;
 constexpr int kAutoYRow = 6377;
 constexpr unsigned int kYRangeRow = 6382;
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
 
 // Whether the value reads as the given one at the quantity's display precision.
 bool ShowsAs(const DAlphaS& value, double shown)

@@ -6,6 +6,7 @@
 
 #include "core/text/Format.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/GraphAxisData.h"
@@ -20,6 +21,9 @@
 #include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
+
+using NFitPages::WithLabel;
+using NFitPages::Quantity;
 
 constexpr unsigned int kTitleLead = 7291;
 constexpr unsigned int kErrorPageTitle = 3070;
@@ -50,19 +54,6 @@ constexpr std::uint32_t kGraphLink = 12;
 constexpr std::uint32_t kXAxis = 1;
 constexpr std::uint32_t kYAxis = 2;
 constexpr std::uint8_t kLegendMode = 2;
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
-
-CStr WithLabel(unsigned int formatId, const CStr& label)
-{
-    return CStr(LoadFormat(formatId) % label.ToWide());
-}
 
 }  // namespace
 

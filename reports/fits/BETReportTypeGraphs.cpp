@@ -15,6 +15,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/GraphAxisData.h"
@@ -25,6 +26,8 @@
 #include "reports/model/items/DataSetColumn.h"
 
 namespace {
+
+using NFitPages::UnitLabel;
 
 constexpr unsigned int kBETGraphTitle = 5202;
 constexpr unsigned int kRouquerolGraphTitle = 5208;
@@ -37,11 +40,6 @@ constexpr std::uint32_t kYAxis = 2;
 // The second curve of each isotherm holds the points outside the fit range.
 constexpr std::uint16_t kWithLeftOutPoints = 1;
 constexpr std::uint8_t kFittedSymbol = 1;
-
-CStr UnitLabel(const CUnitsType& type)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
-}
 
 CStr RelativePressureTitle()
 {

@@ -14,6 +14,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -34,6 +35,12 @@
 #include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
+
+using NFitPages::LinkBelowOrAlone;
+using NFitPages::UnitLabel;
+using NFitPages::WithLabel;
+using NFitPages::Quantity;
+using NFitPages::CDisplay;
 
 constexpr unsigned int kTitleLead = 6065;
 constexpr unsigned int kErrorPageTitle = 3070;
@@ -85,48 +92,6 @@ constexpr double kOtherSetShade = 0.4;
 constexpr double kLineShade = 0.5;
 // The isotherm page leaves this share of the data's span above the highest point.
 constexpr double kHeadroom = 0.1 * 0.5;
-
-void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
-{
-    if (after != nullptr)
-        item.LinkTo(after, kBelowLink);
-    else
-        item.ResetLinks();
-}
-
-CStr UnitLabel(const CUnitsType& type)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
-}
-
-CStr WithLabel(unsigned int formatId, const CStr& label)
-{
-    return CStr(LoadFormat(formatId) % label.ToWide());
-}
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
-
-// A quantity's conversion into the user's display units, taken once per page: these
-// units differ by a factor (and at most an offset), and looking the active unit up for
-// every point of a long isotherm would cost more than the whole calculation.
-class CDisplay {
-public:
-    explicit CDisplay(const TFormatter<double>& formatter)
-        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
-    {
-    }
-    double operator()(double value) const { return m_offset + m_factor * value; }
-
-private:
-    double m_offset;
-    double m_factor;
-};
 
 CDisplay RelativeDisplay() { return CDisplay(DPressureRel::StaticFormatter()); }
 CDisplay TransformDisplay() { return CDisplay(DBETTransform::StaticFormatter()); }

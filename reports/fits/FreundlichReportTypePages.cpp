@@ -11,6 +11,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -32,6 +33,8 @@
 #include "sample/info/SampleInformationBase.h"
 
 namespace {
+
+using NFitPages::UnitLabel;
 
 constexpr unsigned int kErrorPageTitle = 3070;
 constexpr unsigned int kResultsPageTitle = 3071;
@@ -74,11 +77,6 @@ constexpr int kCorrelationDecimals = 6;
 // Flag byte of the point table's columns: bit 2 set, bit 1 clear.
 constexpr std::uint8_t kColumnFlagSet = 0x04;
 constexpr std::uint8_t kColumnFlagClear = 0x02;
-
-CStr UnitLabel(const CUnitsType& type)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
-}
 
 CStr WithText(unsigned int formatId, const CStr& text)
 {

@@ -17,6 +17,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "reports/fits/HOAReport.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
@@ -37,6 +38,8 @@
 #include "storage/reportservices/ReportDestRecord.h"
 
 namespace {
+
+using NFitPages::UnitLabel;
 
 constexpr unsigned kMakerInProgramName = 2557;
 constexpr unsigned kReportTimeLabel = 6870;
@@ -67,11 +70,6 @@ constexpr std::uint8_t kHeatLegend = 2;
 // Column option bits: centring off, right alignment on.
 constexpr std::uint8_t kCentreBit = 2;
 constexpr std::uint8_t kRightBit = 4;
-
-CStr UnitLabel(const CUnitsType& type)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
-}
 
 CStr WithLabel(unsigned id, const CUnitsType& type)
 {

@@ -12,6 +12,7 @@
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LangmuirTexts.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -32,6 +33,12 @@
 #include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
+
+using NFitPages::LinkBelowOrAlone;
+using NFitPages::UnitLabel;
+using NFitPages::WithLabel;
+using NFitPages::Quantity;
+using NFitPages::CDisplay;
 
 constexpr unsigned int kErrorPageTitle = 8161;
 constexpr unsigned int kResultsPageTitle = 8162;
@@ -77,24 +84,6 @@ constexpr std::uint8_t kFittedSymbol = 1;
 constexpr double kLeftOutShade = 0.4;
 constexpr double kLineShade = 0.5;
 
-void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
-{
-    if (after != nullptr)
-        item.LinkTo(after, kBelowLink);
-    else
-        item.ResetLinks();
-}
-
-CStr UnitLabel(const CUnitsType& type)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
-}
-
-CStr WithLabel(unsigned int formatId, const CStr& label)
-{
-    return CStr(LoadFormat(formatId) % label.ToWide());
-}
-
 CStr PressureTitle() { return WithLabel(kPressureHeader, DPressureAbs().GetUnitText()); }
 CStr QuantityTitle(unsigned int formatId) { return WithLabel(formatId, DVolumeAds().GetUnitText()); }
 CStr TransformTitle(unsigned int formatId)
@@ -102,30 +91,6 @@ CStr TransformTitle(unsigned int formatId)
     return CStr(LoadFormat(formatId) % UnitLabel(GasPressureSym_T::Instance()).ToWide() %
                 DLangmuirTransform().GetUnitText().ToWide());
 }
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
-
-// A quantity's conversion into the user's display units, taken once per page rather than
-// looked up for every point.
-class CDisplay {
-public:
-    explicit CDisplay(const TFormatter<double>& formatter)
-        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
-    {
-    }
-    double operator()(double value) const { return m_offset + m_factor * value; }
-    double Factor() const { return m_factor; }
-
-private:
-    double m_offset;
-    double m_factor;
-};
 
 CDisplay PressureDisplay() { return CDisplay(DPressureAbs::StaticFormatter()); }
 CDisplay TransformDisplay() { return CDisplay(DLangmuirTransform::StaticFormatter()); }

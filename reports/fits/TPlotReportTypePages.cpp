@@ -12,6 +12,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -32,6 +33,12 @@
 #include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
+
+using NFitPages::LinkBelowOrAlone;
+using NFitPages::UnitLabel;
+using NFitPages::WithLabel;
+using NFitPages::Quantity;
+using NFitPages::CDisplay;
 
 constexpr unsigned int kErrorPageTitle = 3070;
 constexpr unsigned int kTablePageTitle = 3071;
@@ -83,47 +90,6 @@ constexpr std::uint8_t kDrawPoints = 2;
 constexpr std::uint8_t kFittedSymbol = 1;
 constexpr double kLeftOutShade = 0.4;
 constexpr std::uint16_t kWithLeftOutPoints = 1;
-
-void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
-{
-    if (after != nullptr)
-        item.LinkTo(after, kBelowLink);
-    else
-        item.ResetLinks();
-}
-
-CStr UnitLabel(const CUnitsType& type)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(type), false);
-}
-
-CStr WithLabel(unsigned int formatId, const CStr& label)
-{
-    return CStr(LoadFormat(formatId) % label.ToWide());
-}
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
-
-// A quantity's conversion into the user's display units, taken once per page.
-class CDisplay {
-public:
-    explicit CDisplay(const TFormatter<double>& formatter)
-        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
-    {
-    }
-    double operator()(double value) const { return m_offset + m_factor * value; }
-    double Factor() const { return m_factor; }
-
-private:
-    double m_offset;
-    double m_factor;
-};
 
 CDisplay ThicknessDisplay() { return CDisplay(DThickness::StaticFormatter()); }
 CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }

@@ -5,12 +5,15 @@
 
 #include "calc/TPlotCalc.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/ReportTypeTexts.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/results/ReportResults.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
+
+using NFitPages::Quantity;
 
 constexpr unsigned int kExternalAreaName = 5545;
 constexpr unsigned int kMicroporeAreaName = 5574;
@@ -20,14 +23,6 @@ constexpr unsigned int kNegativeRemark = 8030;
 
 constexpr std::int32_t kCheckTableLeft = 75;
 constexpr std::int32_t kCheckTableRight = 775;
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/TemkinReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -30,6 +31,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 
 namespace {
+
+using NFitPages::CDisplay;
 
 constexpr unsigned int kErrorPageTitle = 3070;
 constexpr unsigned int kResultsPageTitle = 3071;
@@ -75,22 +78,6 @@ constexpr double kLineShade = 0.5;
 CStr UnitLabel(const CUnitsType& type) { return GetBaseUnits().GetLabel(CUnitsTypeList(type), false); }
 
 CStr WithLabel(unsigned int formatId, const CStr& label) { return CStr(LoadFormat(formatId) % label.ToWide()); }
-
-// A quantity's conversion into the display units, taken once per page or curve: the
-// units differ by a factor and an offset, and looking the active unit up for every
-// point of a long isotherm would cost more than the fit.
-class CDisplay {
-public:
-    explicit CDisplay(const TFormatter<double>& formatter)
-        : m_offset(formatter.ToDisplay(0.0)), m_factor(formatter.ToDisplay(1.0) - m_offset)
-    {
-    }
-    double operator()(double value) const { return m_offset + m_factor * value; }
-
-private:
-    double m_offset;
-    double m_factor;
-};
 
 double Display(const TFormatter<double>& formatter, double value) { return formatter.ToDisplay(value); }
 
