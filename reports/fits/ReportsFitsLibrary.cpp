@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/FPlotReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -30,6 +31,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::BET, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CBETReportType>(hub, file, openMode, CBETReportType::kOptionIndex));
+    });
+    RegisterFPlotReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::FPlot, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CFPlotReportType>(hub, file, openMode, CFPlotReportType::kOptionIndex));
     });
 }
 
