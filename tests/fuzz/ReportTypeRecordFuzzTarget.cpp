@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/FPlotReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -56,6 +57,13 @@ void CheckSummaryDefaults(const CDataContainer& record)
         Require(test.testOn == 0 && test.item == 0);
 }
 
+void CheckFPlotDefaults(const CDataContainer& record)
+{
+    const auto& fplot = static_cast<const CFPlotReportType&>(record);
+    Require(fplot.GetReferencePoints().GetCount() == 1);
+    Require(fplot.GetReferenceFile().IsEmpty() && fplot.GetShowFPlot() == 1);
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -68,6 +76,7 @@ const std::map<int, SRecordKind>& Kinds()
              CheckSummaryDefaults}},
         // A failed body read leaves the test for the summary to reset: nothing to check.
         {2, {[] { return std::make_unique<CSummaryPassFail>(); }, false, [](const CDataContainer&) {}}},
+        {8, {[] { return std::make_unique<CFPlotReportType>(nullptr, 0); }, true, CheckFPlotDefaults}},
     };
     return kinds;
 }

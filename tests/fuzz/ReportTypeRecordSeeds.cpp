@@ -1,6 +1,6 @@
 // Seeds of the report-type record fuzz target: BET options records of every version
-// and damaged variants, the summary's record and pass/fail bodies, each behind the byte
-// that chooses its kind.
+// and damaged variants, the summary's record and pass/fail bodies, F-plot records of
+// every version and damaged ones, each behind the byte that chooses its kind.
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 
 #include <sstream>
@@ -8,12 +8,14 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "tests/reports/fits/BETRecordBytes.h"
+#include "tests/reports/fits/FPlotRecordBytes.h"
 
 namespace {
 
 constexpr char kBET = '\0';
 constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
+constexpr char kFPlot = '\x08';
 
 // A pass/fail body of the stored version: the test on for item 1 with both limits.
 std::string PassFailBody(std::uint8_t version)
@@ -64,5 +66,10 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("passfail_v1", kPassFail + std::string(1, '\x01') + std::string(40, '\0') +
                                           std::string(80, 'a') + std::string(80, '\0'));
     seeds.emplace_back("passfail_item40", kPassFail + PassFailBody(2).replace(3, 1, 1, '\x28'));
+    for (std::uint8_t version = 1; version <= 4; ++version)
+        seeds.emplace_back("fplot_v" + std::to_string(version), kFPlot + CFPlotRecordBytes::Record(version).Str());
+    const std::string fplot = CFPlotRecordBytes::Record(4).Str();
+    seeds.emplace_back("fplot_cut", kFPlot + fplot.substr(0, fplot.size() - 30));
+    seeds.emplace_back("fplot_count_beyond", kFPlot + fplot.substr(0, 1) + "\x60\xEA" + fplot.substr(3));
     return seeds;
 }
