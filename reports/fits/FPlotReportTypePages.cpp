@@ -62,10 +62,13 @@ void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
 
 CStr WithLabel(unsigned int formatId, const CStr& label) { return CStr(LoadFormat(formatId) % label.ToWide()); }
 
-// Whether the quantity's report text in the user's units reads as 0.
+// Whether the quantity's report text in the user's units reads as 0. A value of at least
+// 1 in those units never does, which spares most rows the text.
 bool PrintsAsZero(double quantity)
 {
     const TFormatter<double>& formatter = DVolumeAds::StaticFormatter();
+    if (std::fabs(formatter.ToDisplay(quantity)) >= 1.0)
+        return false;
     double shown = quantity;
     return formatter.Parse(formatter.FormatSecond(quantity), shown) && shown == 0.0;
 }
