@@ -5,6 +5,7 @@
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/FPlotReportType.h"
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/fits/HOAReport.h"
 #include "reports/fits/LangmuirReportType.h"
@@ -64,6 +65,11 @@ void RegisterReportsFitsLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::AlphaS, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CAlphaSReportType>(hub, file, openMode, CAlphaSReportType::kOptionIndex));
+    });
+    RegisterFPlotReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::FPlot, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CFPlotReportType>(hub, file, openMode, CFPlotReportType::kOptionIndex));
     });
 }
 

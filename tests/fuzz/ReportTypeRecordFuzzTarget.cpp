@@ -10,6 +10,7 @@
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/LangmuirReportType.h"
+#include "reports/fits/FPlotReportType.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
@@ -98,6 +99,13 @@ void CheckTPlotDefaults(const CDataContainer& record)
     Require(tplot.GetThicknessMin() == 3.5 && tplot.GetThicknessMax() == 5.0 && tplot.GetCorrectionFactor() == 1.0);
 }
 
+void CheckFPlotDefaults(const CDataContainer& record)
+{
+    const auto& fplot = static_cast<const CFPlotReportType&>(record);
+    Require(fplot.GetReferencePoints().GetCount() == 1);
+    Require(fplot.GetReferenceFile().IsEmpty() && fplot.GetShowFPlot() == 1);
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -115,6 +123,7 @@ const std::map<int, SRecordKind>& Kinds()
         {4, {[] { return std::make_unique<CTPlotReportType>(nullptr, 0); }, true, CheckTPlotDefaults}},
         {3, {[] { return std::make_unique<CLangmuirReportType>(nullptr, 0); }, true, CheckLangmuirDefaults}},
         {5, {[] { return std::make_unique<CAlphaSReportType>(nullptr, 0); }, true, CheckAlphaSDefaults}},
+        {8, {[] { return std::make_unique<CFPlotReportType>(nullptr, 0); }, true, CheckFPlotDefaults}},
     };
     return kinds;
 }

@@ -1,6 +1,9 @@
 // Seeds of the report-type record fuzz target: BET and Langmuir options records of every
 // version and damaged variants, the summary's record and pass/fail bodies, each behind the byte
 // that chooses its kind.
+// Seeds of the report-type record fuzz target: BET options records of every version
+// and damaged variants, the summary's record and pass/fail bodies, F-plot records of
+// every version and damaged ones, each behind the byte that chooses its kind.
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 
 #include <sstream>
@@ -13,6 +16,7 @@
 #include "tests/reports/fits/FreundlichRecordBytes.h"
 #include "tests/reports/fits/TemkinRecordBytes.h"
 #include "tests/reports/fits/LangmuirRecordBytes.h"
+#include "tests/reports/fits/FPlotRecordBytes.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ constexpr char kSummary = '\1';
 constexpr char kPassFail = '\2';
 constexpr char kLangmuir = '\3';
 constexpr char kAlphaS = '\5';
+constexpr char kFPlot = '\x08';
 
 // A pass/fail body of the stored version: the test on for item 1 with both limits.
 std::string PassFailBody(std::uint8_t version)
@@ -138,5 +143,10 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("alphas_v2", kAlphaS + CAlphaSRecordBytes::Record(2, reference, 0.2, 0.4, 50).Str());
     seeds.emplace_back("alphas_v1", kAlphaS + CAlphaSRecordBytes::Record(1, {}, 0, 1000).Str());
     seeds.emplace_back("alphas_cut", kAlphaS + alphaS.substr(0, alphaS.size() / 2));
+    for (std::uint8_t version = 1; version <= 4; ++version)
+        seeds.emplace_back("fplot_v" + std::to_string(version), kFPlot + CFPlotRecordBytes::Record(version).Str());
+    const std::string fplot = CFPlotRecordBytes::Record(4).Str();
+    seeds.emplace_back("fplot_cut", kFPlot + fplot.substr(0, fplot.size() - 30));
+    seeds.emplace_back("fplot_count_beyond", kFPlot + fplot.substr(0, 1) + "\x60\xEA" + fplot.substr(3));
     return seeds;
 }
