@@ -20,6 +20,7 @@
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/SummaryResultsSource.h"
+#include "reports/fits/TPlotSummaryRows.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -76,7 +77,7 @@ constexpr unsigned int kAreaTitle = 6188, kVolumeTitle = 6189, kSizeTitle = 6190
 constexpr unsigned int kHKTitle = 6194, kDubininSecondTitle = 6195, kDubininFirstTitle = 6198, kMPTitle = 6199;
 constexpr unsigned int kNothingShown = 6161;
 constexpr unsigned int kSinglePointAreaRow = 6040, kBETAreaLine = 6041, kRangeRow = 6047;
-constexpr unsigned int kVolumeRow = 6052, kTPlotVolumeRow = 6056;
+constexpr unsigned int kVolumeRow = 6052;
 constexpr unsigned int kAdsorptionWidthRow = 6061, kDesorptionWidthRow = 6062;
 constexpr unsigned int kWidthWord = 6063, kRadiusWord = 6064;
 constexpr unsigned int kBETSource = 6065, kLangmuirSource = 6066, kSinglePointSource = 6067;
@@ -341,7 +342,7 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     auto* bet = dynamic_cast<CBETReportType*>(types.Get(kBET));
     const bool betOk = bet != nullptr && InitReportOverData(*bet, isotherms);
     const std::optional<double> langmuirArea = LangmuirSummaryArea(types.Get(kLangmuir), isotherms);
-    // The t-plot report type adds its rows when it joins the sample's reports.
+    const std::optional<STPlotSummaryValues> tPlot = TPlotSummaryValues(types.Get(kTPlot), isotherms);
     std::array<ISummaryResults*, kPoreReports.size()> pore{};
     for (std::size_t i = 0; i < kPoreReports.size(); ++i)
         pore[i] = initialised(kPoreReports[i].number);
@@ -368,13 +369,21 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         judge(P::BETSurfaceArea, bet->GetSurfaceArea());
     if (langmuirArea)
         judge(P::LangmuirSurfaceArea, *langmuirArea);
+    if (tPlot) {
+        judge(P::TPlotMicroporeArea, tPlot->microporeArea);
+        judge(P::TPlotExternalArea, tPlot->externalArea);
+        judge(P::TPlotMicroporeVolume, tPlot->microporeVolume);
+    }
     const bool showSP = showSinglePointArea != 0 && spArea;
     const bool showBET = showBETArea != 0 && betOk;
     const bool showLangmuir = showLangmuirArea != 0 && langmuirArea.has_value();
+    // The micropore line counts here even when its negative area leaves it out below,
+    // so the table may stand with its title alone.
+    const bool showTPlotAreas = tPlot && (showTPlotMicroporeArea != 0 || showTPlotExternalArea != 0);
     bool anyPoreArea = false;
     for (std::size_t i = 0; i < pore.size(); ++i)
         anyPoreArea = anyPoreArea || (this->*kPoreReports[i].showArea != 0 && pore[i] != nullptr);
-    if (showSP || showBET || showLangmuir || anyPoreArea) {
+    if (showSP || showBET || showLangmuir || showTPlotAreas || anyPoreArea) {
         writer.itemNumber += kItemStep;
         CReportParamTable table = writer.Table(kAreaTitle);
         if (showSP) {
@@ -389,6 +398,8 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         }
         if (showLangmuir)
             AddLangmuirSummaryRows(table, *langmuirArea);
+        if (showTPlotAreas)
+            AddTPlotSummaryAreaRows(table, *tPlot, showTPlotMicroporeArea != 0, showTPlotExternalArea != 0);
         for (std::size_t i = 0; i < pore.size(); ++i) {
             if (this->*kPoreReports[i].showArea == 0 || pore[i] == nullptr)
                 continue;
@@ -418,7 +429,8 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     bool anyPoreVolume = false;
     for (std::size_t i = 0; i < pore.size(); ++i)
         anyPoreVolume = anyPoreVolume || (this->*kPoreReports[i].showVolume != 0 && pore[i] != nullptr);
-    if (showVolume[Adsorption] || showVolume[Desorption] || anyPoreVolume) {
+    const bool showTPlotVolume = tPlot && showTPlotMicroporeVolume != 0;
+    if (showVolume[Adsorption] || showVolume[Desorption] || showTPlotVolume || anyPoreVolume) {
         writer.itemNumber += kItemStep;
         CReportParamTable table = writer.Table(kVolumeTitle);
         for (EBranch branch : {Adsorption, Desorption}) {
@@ -433,6 +445,8 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
                          GetSinglePointVolume(branch).FormatWithUnits());
             table.AddBlankRow();
         }
+        if (showTPlotVolume)
+            AddTPlotSummaryVolumeRow(table, *tPlot);
         for (std::size_t i = 0; i < pore.size(); ++i) {
             if (this->*kPoreReports[i].showVolume == 0 || pore[i] == nullptr)
                 continue;

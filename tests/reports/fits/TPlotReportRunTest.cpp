@@ -11,12 +11,16 @@
 #include "calc/TPlotCalc.h"
 #include "calc/thickness/ThicknessFunction.h"
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/model/items/DataSetColumn.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -235,3 +239,128 @@ TEST_F(TPlotRun, TablePageRowsOfTheSet)
 }
 
 }  // namespace
+
+namespace {
+
+// The (name, value) rows of the page's tables titled with the id, and whether one is there.
+bool SummaryTable(const CReportTypeData& page, unsigned int titleId, std::vector<std::pair<CStr, CStr>>& rows)
+{
+    bool found = false;
+    for (const auto& node : page.GetItems()) {
+        auto* table = dynamic_cast<CReportTableData*>(node.GetObject());
+        if (table == nullptr || !(table->GetTitle() == CStr(titleId)))
+            continue;
+        found = true;
+        if (table->GetColumnCount() < 2)
+            continue;
+        const auto& names = table->GetColumn(0)->dataSetColumn->GetStrings();
+        const auto& values = table->GetColumn(1)->dataSetColumn->GetStrings();
+        for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+            if (names[i].Text().find_first_not_of(u' ') != std::u16string::npos)
+                rows.emplace_back(names[i], values[i]);
+    }
+    return found;
+}
+
+bool HasNothingShownText(const CReportTypeData& page)
+{
+    for (const auto& node : page.GetItems())
+        if (dynamic_cast<CReportTextData*>(node.GetObject()) != nullptr)
+            return true;
+    return false;
+}
+
+struct SSummaryCase {
+    double entered;
+    std::uint16_t microporeArea, externalArea, microporeVolume;
+    std::vector<unsigned int> areaRows;    // 6188, absent when empty and not due
+    bool areaTable;
+    std::vector<unsigned int> volumeRows;  // 6189
+};
+
+}  // namespace
+
+TEST_F(TPlotRun, SummaryRowsOfTheSample)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    const SSummaryCase cases[] = {
+        {300.0, 1, 1, 1, {6043, 6044}, true, {6056}},
+        {300.0, 1, 0, 0, {6043}, true, {}},
+        {300.0, 0, 1, 0, {6044}, true, {}},
+        {300.0, 0, 0, 1, {}, false, {6056}},
+        // Total area 100 below the external area: the micropore area is negative.
+        {100.0, 1, 1, 0, {6044}, true, {}},
+    };
+    for (const SSummaryCase& c : cases) {
+        SCOPED_TRACE(c.areaRows.size());
+        Report().SetEnteredArea(c.entered);
+        CSummaryReportType summary{nullptr, 0};
+        summary.SetDefaults();
+        summary.reportFlag = 1;
+        summary.showBETArea = 0;
+        summary.showSinglePointArea = 0;
+        summary.showSinglePointAdsorptionVolume = 0;
+        summary.showSinglePointDesorptionVolume = 0;
+        summary.showAveragePoreWidth = 0;
+        summary.showTPlotMicroporeArea = c.microporeArea;
+        summary.showTPlotExternalArea = c.externalArea;
+        summary.showTPlotMicroporeVolume = c.microporeVolume;
+        CReportModel model;
+        CReportTypeData* page = model.AddReportType(CStr(u"Summary"));
+        summary.WritePage(0, model, page, list, nullptr);
+        std::vector<std::pair<CStr, CStr>> area, volume;
+        EXPECT_EQ(SummaryTable(*page, 6188, area), c.areaTable);
+        SummaryTable(*page, 6189, volume);
+        ASSERT_EQ(area.size(), c.areaRows.size());
+        for (std::size_t i = 0; i < area.size(); ++i)
+            EXPECT_EQ(area[i].first, CStr(c.areaRows[i]));
+        ASSERT_EQ(volume.size(), c.volumeRows.size());
+        for (std::size_t i = 0; i < volume.size(); ++i)
+            EXPECT_EQ(volume[i].first, CStr(c.volumeRows[i]));
+        for (const auto& row : area) {
+            DSurfaceArea value;
+            value.SetRawValue(row.first == CStr(6043u) ? 300.0 - 195.73757417765935 : 195.73757417765935);
+            EXPECT_EQ(row.second, value.FormatWithUnits());
+        }
+        if (!volume.empty()) {
+            DPoreVolume value;
+            value.SetRawValue(0.019201913483572735);
+            EXPECT_EQ(volume[0].second, value.FormatWithUnits());
+        }
+        EXPECT_FALSE(HasNothingShownText(*page));
+    }
+}
+
+TEST_F(TPlotRun, SummaryNegativeMicroporeAreaAloneLeavesTheAreaTitle)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(100.0);
+    CSummaryReportType summary{nullptr, 0};
+    summary.SetDefaults();
+    summary.reportFlag = 1;
+    summary.showBETArea = 0;
+    summary.showSinglePointArea = 0;
+    summary.showSinglePointAdsorptionVolume = 0;
+    summary.showSinglePointDesorptionVolume = 0;
+    summary.showAveragePoreWidth = 0;
+    summary.showTPlotMicroporeArea = 1;
+    summary.showTPlotExternalArea = 0;
+    summary.showTPlotMicroporeVolume = 0;
+    summary.showNanoparticleSize = 0;
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(CStr(u"Summary"));
+    summary.WritePage(0, model, page, list, nullptr);
+    std::vector<std::pair<CStr, CStr>> area;
+    std::vector<CStr> titles;
+    for (const auto& node : page->GetItems())
+        if (auto* table = dynamic_cast<CReportTableData*>(node.GetObject()))
+            titles.push_back(table->GetTitle());
+    // The title table and the area table's title alone.
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[1], CStr(6188u));
+    EXPECT_TRUE(SummaryTable(*page, 6188, area));
+    EXPECT_TRUE(area.empty());
+    EXPECT_FALSE(HasNothingShownText(*page));
+}
