@@ -153,8 +153,13 @@ void CTPlotReportType::SetDefaults()
     // The user curve's reset appends its (0, 0) point to those there: emptied first, so
     // defaults are the same whatever the curve held.
     m_user.ClearPoints();
-    for (int type = 0; type < CThicknessFunction::TypeCount; ++type)
+    // A curve's reset keeps its name, so a record refused after some curves were read
+    // would leave their stored names behind: the closed forms get theirs back here.
+    for (int type = 0; type < CThicknessFunction::TypeCount; ++type) {
         GetEquation(type)->Reset();
+        if (kCurveNames[type] != 0)
+            GetEquation(type)->SetName(CStr(kCurveNames[type]));
+    }
     m_areaSource = BETArea;
     m_enteredArea.SetRawValue(DSurfaceArea().GetValue());
     m_plot.SetDefaults();
