@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/io/BinaryIO.h"
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/OldBETReportConverter.h"
@@ -27,18 +28,6 @@ CTableReportList SampleReportList()
         if (const auto* type = dynamic_cast<const CPointReportType*>(prototype))
             list.Add(type);
     return list;
-}
-
-template <typename T>
-bool ReadValue(std::istream& in, T& value)
-{
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
-}
-
-template <typename T>
-void WriteValue(std::ostream& out, const T& value)
-{
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 }  // namespace
@@ -126,7 +115,7 @@ std::uint16_t CBETReportType::ReadBody(std::istream& in)
 
     const int graphFlags = version >= 4 ? kGraphFlagCount : 3;
     for (int i = 0; i < graphFlags; ++i)
-        ReadValue(in, m_graphFlags[i]);
+        ReadLE(in, m_graphFlags[i]);
     if (version < 4) {
         m_graphFlags[Overlay2] = 0;
         m_graphFlags[AutoX2] = 1;
@@ -135,7 +124,7 @@ std::uint16_t CBETReportType::ReadBody(std::istream& in)
     // Older records kept three page flags; the third is read and dropped.
     const int pageFlags = version >= 4 ? kPageFlagCount : 3;
     for (int i = 0; i < pageFlags; ++i)
-        ReadValue(in, m_pageFlags[i]);
+        ReadLE(in, m_pageFlags[i]);
     if (version < 4) {
         m_pageFlags[IsothermPlot] = 0;
         m_pageFlags[SummaryItem] = 1;
@@ -172,28 +161,28 @@ std::uint16_t CBETReportType::ReadBody(std::istream& in)
     } else {
         double lower = 0.0;
         double upper = 0.0;
-        ReadValue(in, lower);
-        ReadValue(in, upper);
+        ReadLE(in, lower);
+        ReadLE(in, upper);
         SetFitBounds(lower, upper);
     }
     if (version >= 5)
-        ReadValue(in, m_useTable);
+        ReadLE(in, m_useTable);
     return StreamOk(in);
 }
 
 std::uint16_t CBETReportType::WriteBody(std::ostream& out) const
 {
     for (std::uint16_t flag : m_graphFlags)
-        WriteValue(out, flag);
+        WriteLE(out, flag);
     for (std::uint16_t flag : m_pageFlags)
-        WriteValue(out, flag);
+        WriteLE(out, flag);
     for (const CVXPoint& point : m_scale)
         point.WriteBody(out);
     m_table.Write(out);
     GetPressureRange()->Write(out);
-    WriteValue(out, m_fitLower);
-    WriteValue(out, m_fitUpper);
-    WriteValue(out, m_useTable);
+    WriteLE(out, m_fitLower);
+    WriteLE(out, m_fitUpper);
+    WriteLE(out, m_useTable);
     return StreamOk(out);
 }
 

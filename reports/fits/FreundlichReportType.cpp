@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/io/BinaryIO.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "resources/ResourceModule.h"
 
@@ -15,18 +16,6 @@ constexpr std::size_t kFixedStoredSize = 23;
 constexpr std::uint8_t kCurrentLayout = 3;
 // Up to this version the pressure range was two plain f64.
 constexpr std::uint8_t kLastPlainRangeVersion = 2;
-
-template <typename T>
-bool ReadValue(std::istream& in, T& value)
-{
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
-}
-
-template <typename T>
-void WriteValue(std::ostream& out, const T& value)
-{
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
-}
 
 // Whether the value lies in [lower, upper] as the formatter shows the three.
 bool InDisplayedRange(const TFormatter<double>& formatter, double value)
@@ -116,16 +105,16 @@ std::uint16_t CFreundlichReportType::ReadBody(std::istream& in)
     const std::uint8_t version = GetVersionMember();
     std::uint8_t layout = kCurrentLayout;
     if (version < kVersion) {
-        if (!SkipLegacyReportTitles(in) || !ReadValue(in, layout))
+        if (!SkipLegacyReportTitles(in) || !ReadLE(in, layout))
             return 0;
     }
     double capacity = 0.0;
-    ReadValue(in, useMonolayerCapacity);
-    ReadValue(in, capacity);
+    ReadLE(in, useMonolayerCapacity);
+    ReadLE(in, capacity);
     monolayerCapacity.SetRawValue(capacity);
     bool ok = static_cast<bool>(in);
-    ReadValue(in, showResults);
-    ReadValue(in, showFreundlichPlot);
+    ReadLE(in, showResults);
+    ReadLE(in, showFreundlichPlot);
     if (ok)
         ok = freundlichPlot.Read(in) != 0;
     // An implausible record starts again from the defaults; what follows overwrites them.
@@ -134,13 +123,13 @@ std::uint16_t CFreundlichReportType::ReadBody(std::istream& in)
 
     showIsothermPlot = 0;
     if (layout >= 2) {
-        ReadValue(in, showIsothermPlot);
+        ReadLE(in, showIsothermPlot);
         if (ok)
             ok = isothermPlot.Read(in) != 0;
     }
     if (layout >= 3) {
         for (std::uint16_t& flag : auxFlags)
-            ReadValue(in, flag);
+            ReadLE(in, flag);
     } else {
         auxFlags = {1, 0, 0};
     }
@@ -149,8 +138,8 @@ std::uint16_t CFreundlichReportType::ReadBody(std::istream& in)
     if (version <= kLastPlainRangeVersion) {
         double lower = 0.0;
         double upper = 0.0;
-        ReadValue(in, lower);
-        ReadValue(in, upper);
+        ReadLE(in, lower);
+        ReadLE(in, upper);
         if (!in)
             return 0;
         GetPressureRange()->Set(lower, upper, 0);
@@ -162,15 +151,15 @@ std::uint16_t CFreundlichReportType::ReadBody(std::istream& in)
 
 std::uint16_t CFreundlichReportType::WriteBody(std::ostream& out) const
 {
-    WriteValue(out, useMonolayerCapacity);
-    WriteValue(out, monolayerCapacity.GetValue());
-    WriteValue(out, showResults);
-    WriteValue(out, showFreundlichPlot);
+    WriteLE(out, useMonolayerCapacity);
+    WriteLE(out, monolayerCapacity.GetValue());
+    WriteLE(out, showResults);
+    WriteLE(out, showFreundlichPlot);
     freundlichPlot.Write(out);
-    WriteValue(out, showIsothermPlot);
+    WriteLE(out, showIsothermPlot);
     isothermPlot.Write(out);
     for (std::uint16_t flag : auxFlags)
-        WriteValue(out, flag);
+        WriteLE(out, flag);
     GetPressureRange()->Write(out);
     return StreamOk(out);
 }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/io/BinaryIO.h"
 #include "conditions/points/PressureData.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/fits/OldLangmuirReportConverter.h"
@@ -32,32 +33,20 @@ CTableReportList SampleReportList()
     return list;
 }
 
-template <typename T>
-void ReadValue(std::istream& in, T& value)
-{
-    in.read(reinterpret_cast<char*>(&value), sizeof value);
-}
-
-template <typename T>
-void WriteValue(std::ostream& out, const T& value)
-{
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 // One stored corner pair: the coordinate count (ignored) and two values.
 void ReadPair(std::istream& in, double& first, double& second)
 {
     std::uint16_t coordinates = 0;
-    ReadValue(in, coordinates);
-    ReadValue(in, first);
-    ReadValue(in, second);
+    ReadLE(in, coordinates);
+    ReadLE(in, first);
+    ReadLE(in, second);
 }
 
 void WritePair(std::ostream& out, double first, double second)
 {
-    WriteValue(out, kPointCoordinates);
-    WriteValue(out, first);
-    WriteValue(out, second);
+    WriteLE(out, kPointCoordinates);
+    WriteLE(out, first);
+    WriteLE(out, second);
 }
 
 double TablePressure(const CPressureTable& table, std::uint16_t row)
@@ -143,23 +132,23 @@ std::uint16_t CLangmuirReportType::ReadBody(std::istream& in)
     if (version < 7 && !SkipLegacyReportTitles(in))
         return 0;
 
-    ReadValue(in, m_langmuirPlot.xAutomatic);
-    ReadValue(in, m_langmuirPlot.yAutomatic);
-    ReadValue(in, m_langmuirPlot.showOverlays);
+    ReadLE(in, m_langmuirPlot.xAutomatic);
+    ReadLE(in, m_langmuirPlot.yAutomatic);
+    ReadLE(in, m_langmuirPlot.showOverlays);
     if (version >= 4) {
-        ReadValue(in, m_isothermPlot.showOverlays);
-        ReadValue(in, m_isothermPlot.xAutomatic);
-        ReadValue(in, m_isothermPlot.yAutomatic);
+        ReadLE(in, m_isothermPlot.showOverlays);
+        ReadLE(in, m_isothermPlot.xAutomatic);
+        ReadLE(in, m_isothermPlot.yAutomatic);
         std::uint16_t reserved = 0;
-        ReadValue(in, m_showResultsPage);
-        ReadValue(in, m_showLangmuirPlot);
-        ReadValue(in, m_showIsothermPlot);
-        ReadValue(in, reserved);
+        ReadLE(in, m_showResultsPage);
+        ReadLE(in, m_showLangmuirPlot);
+        ReadLE(in, m_showIsothermPlot);
+        ReadLE(in, reserved);
     } else {
         std::uint16_t ignored = 0;
-        ReadValue(in, m_showResultsPage);
-        ReadValue(in, m_showLangmuirPlot);
-        ReadValue(in, ignored);
+        ReadLE(in, m_showResultsPage);
+        ReadLE(in, m_showLangmuirPlot);
+        ReadLE(in, ignored);
         m_showIsothermPlot = 0;
     }
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
@@ -211,11 +200,11 @@ std::uint16_t CLangmuirReportType::ReadBody(std::istream& in)
         m_fitMinimum = fit.GetMin();
         m_fitMaximum = fit.GetMax();
     } else {
-        ReadValue(in, m_fitMinimum);
-        ReadValue(in, m_fitMaximum);
+        ReadLE(in, m_fitMinimum);
+        ReadLE(in, m_fitMaximum);
     }
     if (version >= 5)
-        ReadValue(in, m_useReportPressures);
+        ReadLE(in, m_useReportPressures);
     return StreamOk(in);
 }
 
@@ -225,15 +214,15 @@ std::uint16_t CLangmuirReportType::WriteBody(std::ostream& out) const
     for (std::uint16_t flag : {m_langmuirPlot.xAutomatic, m_langmuirPlot.yAutomatic, m_langmuirPlot.showOverlays,
                                m_isothermPlot.showOverlays, m_isothermPlot.xAutomatic, m_isothermPlot.yAutomatic,
                                m_showResultsPage, m_showLangmuirPlot, m_showIsothermPlot, reserved})
-        WriteValue(out, flag);
+        WriteLE(out, flag);
     for (const SLangmuirPlotOptions* plot : {&m_langmuirPlot, &m_isothermPlot}) {
         WritePair(out, plot->minimum.X(), plot->maximum.X());
         WritePair(out, plot->minimum.Y(), plot->maximum.Y());
     }
     m_reportPressures.Write(out);
     GetPressureRange()->Write(out);
-    WriteValue(out, m_fitMinimum);
-    WriteValue(out, m_fitMaximum);
-    WriteValue(out, m_useReportPressures);
+    WriteLE(out, m_fitMinimum);
+    WriteLE(out, m_fitMaximum);
+    WriteLE(out, m_useReportPressures);
     return StreamOk(out);
 }

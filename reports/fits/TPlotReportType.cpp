@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/io/BinaryIO.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/OldTPlotReportConverter.h"
 #include "reports/framework/ReportTypeTexts.h"
@@ -24,18 +25,6 @@ constexpr double kOldEnteredArea = 1.0;
 
 constexpr unsigned int kCurveNames[CThicknessFunction::TypeCount] = {5041, 5040, 5047, 5048, 0, 5050};
 constexpr unsigned int kSourcePageTexts[] = {5562, 5563, 5564};
-
-template <typename T>
-void ReadValue(std::istream& in, T& value)
-{
-    in.read(reinterpret_cast<char*>(&value), sizeof value);
-}
-
-template <typename T>
-void WriteValue(std::ostream& out, const T& value)
-{
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
-}
 
 }  // namespace
 
@@ -184,15 +173,15 @@ std::uint16_t CTPlotReportType::ReadBody(std::istream& in)
     if (!m_halsey.Read(in) || !m_harkins.Read(in) || !m_plot.Read(in))
         return 0;
     for (double& value : m_values)
-        ReadValue(in, value);
+        ReadLE(in, value);
     SetCorrectionFactor(m_values[CorrectionFactor]);
     if (version >= 3) {
-        ReadValue(in, m_showTable);
-        ReadValue(in, m_showGraph);
+        ReadLE(in, m_showTable);
+        ReadLE(in, m_showGraph);
     } else {
         std::uint16_t block[5] = {};
         for (std::uint16_t& word : block)
-            ReadValue(in, word);
+            ReadLE(in, word);
         m_showTable = block[0];
         m_showGraph = block[1];
         SetLastReadSummaryFlag(ELegacySummaryType::TPlot, block[3]);
@@ -215,9 +204,9 @@ std::uint16_t CTPlotReportType::ReadBody(std::istream& in)
         } else {
             m_kjs.Reset();
         }
-        ReadValue(in, m_areaSource);
+        ReadLE(in, m_areaSource);
         double area = 0.0;
-        ReadValue(in, area);
+        ReadLE(in, area);
         m_enteredArea.SetRawValue(area);
     } else {
         m_broekhoff.Reset();
@@ -237,16 +226,16 @@ std::uint16_t CTPlotReportType::WriteBody(std::ostream& out) const
     m_harkins.Write(out);
     m_plot.Write(out);
     for (double value : m_values)
-        WriteValue(out, value);
-    WriteValue(out, m_showTable);
-    WriteValue(out, m_showGraph);
+        WriteLE(out, value);
+    WriteLE(out, m_showTable);
+    WriteLE(out, m_showGraph);
     m_carbon.Write(out);
     GetPressureRange()->Write(out);
     m_broekhoff.Write(out);
     m_user.Write(out);
     m_kjs.Write(out);
-    WriteValue(out, m_areaSource);
-    WriteValue(out, m_enteredArea.GetValue());
+    WriteLE(out, m_areaSource);
+    WriteLE(out, m_enteredArea.GetValue());
     return StreamOk(out);
 }
 

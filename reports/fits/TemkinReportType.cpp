@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/io/BinaryIO.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 
 namespace {
@@ -11,18 +12,6 @@ namespace {
 constexpr std::size_t kFixedStoredSize = 33;
 constexpr std::uint8_t kCurrentLayout = 3;
 constexpr double kDefaultUpperPressure = 1000.0;
-
-template <typename T>
-bool ReadValue(std::istream& in, T& value)
-{
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
-}
-
-template <typename T>
-void WriteValue(std::ostream& out, const T& value)
-{
-    out.write(reinterpret_cast<const char*>(&value), sizeof value);
-}
 
 // Whether the value lies in [lower, upper] of the quantity Q as a person reads them.
 template <class Q>
@@ -108,23 +97,23 @@ std::uint16_t CTemkinReportType::ReadBody(std::istream& in)
     const std::uint8_t version = GetVersionMember();
     std::uint8_t layout = kCurrentLayout;
     if (version < kCurrentLayout) {
-        if (!SkipLegacyReportTitles(in) || !ReadValue(in, layout))
+        if (!SkipLegacyReportTitles(in) || !ReadLE(in, layout))
             return 0;
     }
     double capacity = 0.0;
     double heat = 0.0;
-    ReadValue(in, useMonolayerCapacity);
-    ReadValue(in, capacity);
+    ReadLE(in, useMonolayerCapacity);
+    ReadLE(in, capacity);
     monolayerCapacity.SetRawValue(capacity);
     bool ok = static_cast<bool>(in);
-    ReadValue(in, useReferenceHeat);
+    ReadLE(in, useReferenceHeat);
     if (ok) {
-        ReadValue(in, heat);
+        ReadLE(in, heat);
         referenceHeat.SetRawValue(heat);
         ok = static_cast<bool>(in);
     }
-    ReadValue(in, showResults);
-    ReadValue(in, showTemkinPlot);
+    ReadLE(in, showResults);
+    ReadLE(in, showTemkinPlot);
     if (ok)
         ok = temkinPlot.Read(in) != 0;
 
@@ -137,13 +126,13 @@ std::uint16_t CTemkinReportType::ReadBody(std::istream& in)
 
     showIsothermPlot = 0;
     if (layout >= 2) {
-        ReadValue(in, showIsothermPlot);
+        ReadLE(in, showIsothermPlot);
         if (ok)
             ok = isothermPlot.Read(in) != 0;
     }
     if (layout >= 3) {
         for (std::uint16_t& flag : auxFlags)
-            ReadValue(in, flag);
+            ReadLE(in, flag);
     } else {
         auxFlags = {1, 0, 0};
     }
@@ -152,8 +141,8 @@ std::uint16_t CTemkinReportType::ReadBody(std::istream& in)
     if (version == 1) {
         double lower = 0.0;
         double upper = 0.0;
-        ReadValue(in, lower);
-        ReadValue(in, upper);
+        ReadLE(in, lower);
+        ReadLE(in, upper);
         if (!in)
             return 0;
         GetPressureRange()->Set(lower, upper, 0);
@@ -165,17 +154,17 @@ std::uint16_t CTemkinReportType::ReadBody(std::istream& in)
 
 std::uint16_t CTemkinReportType::WriteBody(std::ostream& out) const
 {
-    WriteValue(out, useMonolayerCapacity);
-    WriteValue(out, monolayerCapacity.GetValue());
-    WriteValue(out, useReferenceHeat);
-    WriteValue(out, referenceHeat.GetValue());
-    WriteValue(out, showResults);
-    WriteValue(out, showTemkinPlot);
+    WriteLE(out, useMonolayerCapacity);
+    WriteLE(out, monolayerCapacity.GetValue());
+    WriteLE(out, useReferenceHeat);
+    WriteLE(out, referenceHeat.GetValue());
+    WriteLE(out, showResults);
+    WriteLE(out, showTemkinPlot);
     temkinPlot.Write(out);
-    WriteValue(out, showIsothermPlot);
+    WriteLE(out, showIsothermPlot);
     isothermPlot.Write(out);
     for (std::uint16_t flag : auxFlags)
-        WriteValue(out, flag);
+        WriteLE(out, flag);
     GetPressureRange()->Write(out);
     return StreamOk(out);
 }
