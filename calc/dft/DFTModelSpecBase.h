@@ -64,6 +64,13 @@ public:
     const CStr& GetPath() const { return m_path; }
     bool IsValidHeader() const { return m_valid; }
 
+    // Single members, for the model editor, which changes the kind and takes a model's
+    // texts and temperature one by one.
+    void SetDFTType(std::int32_t dftType) { m_dftType = dftType; }
+    void SetGeometry(std::int32_t geometry) { m_geometry = geometry; }
+    void SetGas(const CStr& gas) { m_gas = gas; }
+    void SetIdentifier(const CStr& identifier) { m_identifier = identifier; }
+    void SetTemperature(double temperature) { m_temperature = temperature; }
     void SetFileKind(std::int32_t kind) { m_fileKind = kind; }
     void SetPath(const CStr& path) { m_path = path; }
     void SetValidHeader(bool valid) { m_valid = valid; }

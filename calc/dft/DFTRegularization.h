@@ -10,6 +10,10 @@
 #include "core/quantities/FormattedNumeric.h"
 #include "core/text/Str.h"
 
+class CDFTRegularizationEdit;
+class CModelSpecChangeNotify;
+class CVXBaseView;
+
 class CDFTRegularization : public CDataContainer {
 public:
     // The index of the selected value; 14 is the user's value.
@@ -49,6 +53,14 @@ public:
 
     bool IsWeighted() const { return m_weighted != 0; }
     void SetWeighted(bool weighted) { m_weighted = weighted ? 1 : 0; }
+
+    // The user value and the weighting flag themselves, for editor fields bound to them.
+    DRegParam& GetUserValueParam() { return m_values[UserValue]; }
+    std::uint16_t* GetWeightedMember() { return &m_weighted; }
+
+    // The smoothing editor in the owner view (which owns it); not remembered. Null
+    // without an owner view. Defined with the editor (calc/dft/gui).
+    CDFTRegularizationEdit* CreateEditor(CVXBaseView* owner, CModelSpecChangeNotify* observer, bool showWeighting);
 
 private:
     friend void RegisterDFTRegularizationMetadata();
