@@ -379,7 +379,13 @@ void CTPlotReportType::FillCurve(CRSGraphCurveData* curve, int index) const
     }
     Fill(curve->GetColumn(kSlotX), inX);
     Fill(curve->GetColumn(kSlotY), inY);
-    curve->SetFitLine(result.slope * quantity.Factor() / thickness.Factor(), result.intercept * quantity.Factor());
+    // The line made with the curve keeps its colour; only its model follows the result.
+    const double slope = result.slope * quantity.Factor() / thickness.Factor();
+    const double intercept = result.intercept * quantity.Factor();
+    if (CRSGraphOverlayData* line = curve->GetFitLine())
+        line->model = SLinearModelRecord::StraightLine(intercept, slope);
+    else
+        curve->SetFitLine(slope, intercept);
     if (CRSGraphCurveData* outside = curve->GetLinkedCurve()) {
         Fill(outside->GetColumn(kSlotX), outX);
         Fill(outside->GetColumn(kSlotY), outY);

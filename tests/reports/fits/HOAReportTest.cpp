@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -14,11 +15,19 @@
 #include "core/files/FileSpec.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/BaseUnits.h"
+#include "core/time/TimeStamp.h"
 #include "core/units/UnitTypes.h"
+#include "platform/ProgramFolder.h"
 #include "reports/fits/HOAReport.h"
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/GraphOverlayData.h"
 #include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/header/ReportImageData.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "sample/base/SampleShellHooks.h"
@@ -41,6 +50,7 @@ public:
     std::vector<double> quantities;
     std::uint16_t pages[3] = {1, 1, 1};
     CReportDest destination;
+    CStr logoFile{u"logo.png"};
 
     int GetSampleCount() const override { return static_cast<int>(samples.size()); }
     CFileSpec GetSampleFile(int i) const override { return samples.at(static_cast<std::size_t>(i)).file; }
@@ -64,7 +74,7 @@ public:
     std::uint16_t GetHeaderFlag() const override { return 1; }
     CStr GetHeaderText() const override { return CStr(u"Isosteres of carbon"); }
     std::uint16_t GetLogoFlag() const override { return 0; }
-    CStr GetLogoFile() const override { return CStr(u"logo.png"); }
+    CStr GetLogoFile() const override { return logoFile; }
     double GetLogoWidth() const override { return 1.0; }
     double GetLogoHeight() const override { return 0.5; }
     CReportDest* GetReportDest() override { return &destination; }
@@ -397,3 +407,108 @@ TEST_F(HOAReportOutput, AnIsostereOfTwoPointsGivesACurveOfTwoPointsWithABlueFitL
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::u16string> HeaderColumn(const CReportHeaderData& header, std::uint32_t id)
+{
+    std::vector<std::u16string> texts;
+    if (const CDataSetColumn* column = header.FindColumn(id))
+        for (const CStr& text : column->GetStrings())
+            texts.push_back(text.Text());
+    return texts;
+}
+
+template <class Item>
+Item* FirstItem(CReportTypeData& page)
+{
+    for (auto& node : page.GetItems())
+        if (auto* item = dynamic_cast<Item*>(node.GetObject()))
+            return item;
+    return nullptr;
+}
+
+}  // namespace
+
+// Two isosteres set by hand: the cells of the table page in their formats, the column
+// titles and bits.
+TEST_F(HOAReportOutput, TheTablePageCellsTitlesAndColumnBits)
+{
+    CFakeEditor editor = ThreeTemperatures();
+    editor.pages[1] = editor.pages[2] = 0;
+    CHOAReport report(&editor);
+    auto& isosteres = report.GetIsosteres();
+    isosteres.Erase(2);
+    isosteres[0].quantity = 12.5;
+    isosteres[0].fit.slope = -1500.04;
+    isosteres[0].fit.slopeError = 10.0;
+    isosteres[0].fit.intercept = 14.56789;
+    isosteres[0].fit.valid = 1;
+    // Not valid: heat and uncertainty 0 whatever the slope.
+    isosteres[1].quantity = 0.25;
+    isosteres[1].fit.slope = -240.55;
+    isosteres[1].fit.slopeError = 3.0;
+    isosteres[1].fit.intercept = -0.0004;
+    isosteres[1].fit.valid = 0;
+    report.Generate();
+    ASSERT_EQ(shown->GetReportTypes().GetCount(), 1u);
+    EXPECT_EQ(shown->GetReportTypes().begin()->GetKey(), CStr(7160));
+    CReportTableData* table = FirstItem<CReportTableData>(*shown->GetReportTypes().begin()->GetObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetTitle(), CStr(7160));
+    ASSERT_EQ(table->GetColumnCount(), 5u);
+    // -1500.04 x -0.00831441 = 12.47194758..., 10 x 0.00831441 = 0.0831441.
+    const std::u16string cells[2][5] = {{u"12.5000", u"-1500.0", u"14.568", u"12.472", u"0.083"},
+                                        {u"0.2500", u"-240.6", u"-0.000", u"0.000", u"0.000"}};
+    const std::u16string titles[5] = {u"Quantity Adsorbed (cm³/g STP)", u"Slope (K)", u"Intercept",
+                                      u"Heat of Adsorption (kJ/mol)", u"Uncertainty (kJ/mol)"};
+    for (std::size_t c = 0; c < 5; ++c) {
+        STableColumnInfo* column = table->GetColumn(c);
+        EXPECT_EQ(column->title.Text(), titles[c]) << c;
+        EXPECT_EQ(column->flags & 2, 0) << c;
+        EXPECT_EQ(column->flags & 4, 4) << c;
+        for (std::size_t row = 0; row < 2; ++row)
+            EXPECT_EQ(column->GetCellText(row).Text(), cells[row][c]) << row << " " << c;
+    }
+}
+
+// The header of every page: the editor's title and its flag, the logo from the program
+// folder when the given file is not there, the program name, page 1 and the report time.
+TEST_F(HOAReportOutput, EveryPageHeaderFromTheEditor)
+{
+    TempFolder program;
+    const std::filesystem::path savedFolder = platform::ProgramFolder();
+    platform::SetProgramFolder(program.Path(), "vestra");
+    std::ofstream(program.Path() / "logo.png", std::ios::binary) << "BM logo";
+    struct SCase {
+        std::u16string logo;
+        std::string loaded;
+    } const cases[] = {
+        {u"/nowhere/at/all/logo.png", (program.Path() / "logo.png").string()},
+        {CStr::FromUtf8((program.Path() / "logo.png").string()).Text(), (program.Path() / "logo.png").string()},
+    };
+    for (const SCase& c : cases) {
+        CFakeEditor editor = ThreeTemperatures();
+        editor.logoFile = CStr(c.logo);
+        CHOAReport report(&editor);
+        AddStraightIsotherms(report, editor);
+        const std::u16string before = CTimeStamp().GetDateTimeText().Text();
+        report.Generate();
+        const std::u16string after = CTimeStamp().GetDateTimeText().Text();
+        ASSERT_EQ(shown->GetReportTypes().GetCount(), 3u);
+        for (auto& node : shown->GetReportTypes()) {
+            CReportHeaderData* header = FirstItem<CReportHeaderData>(*node.GetObject());
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->GetTitleItem()->GetText(), CStr(u"Isosteres of carbon"));
+            EXPECT_TRUE(header->IsTitleShown());
+            EXPECT_EQ(header->GetLogo()->GetPath().ToUtf8(), c.loaded);
+            EXPECT_FALSE(header->IsLogoShown());
+            EXPECT_EQ(HeaderColumn(*header, kHeaderProgramColumn).front(), u"Vestra 4850");
+            EXPECT_EQ(HeaderColumn(*header, kHeaderPageColumn), std::vector<std::u16string>{u"Page 1"});
+            EXPECT_EQ(HeaderColumn(*header, kHeaderParamLabel1Column).front(), u"Report time:");
+            const std::u16string time = HeaderColumn(*header, kHeaderParamValue1Column).front();
+            EXPECT_TRUE(time == before || time == after) << CStr(time).ToUtf8();
+        }
+    }
+    platform::SetProgramFolder(savedFolder, "vestra");
+}

@@ -11,10 +11,20 @@
 #include "calc/TPlotCalc.h"
 #include "calc/thickness/ThicknessFunction.h"
 #include "reports/fits/BETReportType.h"
+#include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
+#include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/model/graph/CurveDefaults.h"
+#include "reports/model/graph/GraphAxisData.h"
+#include "reports/model/graph/GraphCurveData.h"
+#include "reports/model/graph/GraphOverlayData.h"
+#include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
@@ -363,4 +373,241 @@ TEST_F(TPlotRun, SummaryNegativeMicroporeAreaAloneLeavesTheAreaTitle)
     EXPECT_TRUE(SummaryTable(*page, 6188, area));
     EXPECT_TRUE(area.empty());
     EXPECT_FALSE(HasNothingShownText(*page));
+}
+
+namespace {
+
+CReportGraphData* GraphOn(CReportTypeData& page)
+{
+    for (auto& node : page.GetItems())
+        if (auto* graph = dynamic_cast<CReportGraphData*>(node.GetObject()))
+            return graph;
+    return nullptr;
+}
+
+std::vector<CRSGraphCurveData*> CurvesOf(const CReportGraphData& graph)
+{
+    std::vector<CRSGraphCurveData*> curves;
+    for (const auto& node : graph.GetCurves())
+        curves.push_back(node.GetObject());
+    return curves;
+}
+
+// The active choice of the unit type for the scope.
+class CUnitChoice {
+public:
+    CUnitChoice(const CUnitsType& type, std::uint16_t choice) : m_type(type), m_former(GetBaseUnits().GetActiveChoice(type))
+    {
+        GetBaseUnits().SetActiveChoice(type, choice);
+    }
+    ~CUnitChoice() { GetBaseUnits().SetActiveChoice(m_type, m_former); }
+
+private:
+    const CUnitsType& m_type;
+    std::uint16_t m_former;
+};
+
+constexpr std::uint16_t kAngstrom = 1, kNanometre = 0, kMmolPerGram = 26;
+
+}  // namespace
+
+// The graph page (page 1 after the table page): its place, titles, scaling, and one curve
+// pair per data set with the fitted points, the fit line in the curve's colour and the
+// points left out on the linked curve.
+TEST_F(TPlotRun, GraphPageCurvesAndScaling)
+{
+    AddIsotherm();
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    const CUnitChoice angstrom(SmallLength_T::Instance(), kAngstrom);
+    struct SCase {
+        bool overlays;
+        bool fixed;
+        bool after;
+    } const cases[] = {{false, false, false}, {true, true, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.overlays);
+        Report().GetPlotData().SetFlag(kPlotInteractive, c.overlays);
+        // The stored range is in base units (Å, cm3/g STP).
+        Report().GetPlotData().SetFlag(kPlotXAutomatic, !c.fixed);
+        Report().GetPlotData().SetFlag(kPlotYAutomatic, !c.fixed);
+        Report().GetPlotData().SetMinimum(CVXPoint(6.0, 6.0));
+        Report().GetPlotData().SetMaximum(CVXPoint(3.0, 3.0));
+        ASSERT_TRUE(Report().DoInitReport(list, 2));
+        CReportModel model;
+        CReportTypeData* page = model.AddReportType(Report().GetPageTitle(1));
+        CReportTextData* before = page->AddTextItem();
+        Report().WritePage(1, model, page, list, c.after ? before : nullptr);
+        CReportGraphData* graph = GraphOn(*page);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(graph->GetRect().bottom, c.after ? 630 : 650);
+        EXPECT_EQ(graph->GetRect().left, 75);
+        EXPECT_EQ(graph->GetRect().right, 775);
+        EXPECT_EQ(graph->GetTitleItem()->GetText(), CStr(5612u));
+        EXPECT_EQ(graph->GetSubtitleItem()->GetText(), Report().GetCurveName());
+        CRSGraphAxisData* x = graph->FindAxis(1);
+        CRSGraphAxisData* y = graph->FindAxis(2);
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE(y, nullptr);
+        EXPECT_EQ(x->GetTitle(), CStr(LoadFormat(5615) % L"\u00C5"));
+        EXPECT_EQ(y->GetTitle(), CStr(LoadFormat(5614) % DVolumeAds().GetUnitText().ToWide()));
+        if (c.fixed) {
+            // x from 3 to 6 Å reversed; y as stored, 6 to 3, never swapped.
+            EXPECT_EQ((std::vector<double>{x->minimum, x->maximum}), (std::vector<double>{3.0, 6.0}));
+            EXPECT_EQ(x->reversed, 1);
+            EXPECT_EQ((std::vector<double>{y->minimum, y->maximum}), (std::vector<double>{6.0, 3.0}));
+            EXPECT_EQ(y->reversed, 0);
+            EXPECT_EQ((std::vector<int>{x->autoMinimum, x->autoMaximum, y->autoMinimum, y->autoMaximum}),
+                      (std::vector<int>{0, 0, 0, 0}));
+        } else {
+            EXPECT_EQ((std::vector<int>{x->autoMinimum, x->autoMaximum, y->autoMinimum, y->autoMaximum}),
+                      (std::vector<int>{0, 1, 0, 1}));
+            EXPECT_EQ(x->minimum, 0.0);
+            EXPECT_EQ(y->minimum, 0.0);
+        }
+
+        const std::vector<CRSGraphCurveData*> curves = CurvesOf(*graph);
+        ASSERT_EQ(curves.size(), c.overlays ? 2u : 1u);
+        const CThicknessFunction harkins(CThicknessFunction::HarkinsJura);
+        for (std::size_t n = 0; n < curves.size(); ++n) {
+            const CRSGraphCurveData* curve = curves[n];
+            EXPECT_EQ(curve->GetColor(), CurveColorFromIndex(static_cast<std::uint32_t>(n)));
+            EXPECT_EQ(curve->GetSymbol(), 1);
+            // The points at 0.1, 0.15 and 0.2 lie inside 3.5 to 5 Å; in Å as shown.
+            const std::vector<double> inX = curve->GetColumn(kSlotX)->GetNumbers();
+            ASSERT_EQ(inX.size(), 3u);
+            EXPECT_DOUBLE_EQ(inX[0], harkins.Evaluate(0.1));
+            EXPECT_DOUBLE_EQ(curve->GetColumn(kSlotY)->GetNumbers()[2], 15.0 + 12.0 * harkins.Evaluate(0.2) + 0.25);
+            const CRSGraphOverlayData* line = curve->GetFitLine();
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->color, curve->GetColor());
+            EXPECT_EQ(line->visible, 1);
+            ASSERT_EQ(line->model.coefficients.size(), 2u);
+            ExpectRel(line->model.coefficients[0] + line->model.coefficients[1], 12.413960100577148 + 12.654355713580253);
+            const CRSGraphCurveData* outside = curve->GetLinkedCurve();
+            ASSERT_NE(outside, nullptr);
+            EXPECT_EQ(outside->GetTitle(), CStr(5062u));
+            EXPECT_EQ(outside->GetSymbol(), CurveSymbolFromIndex(static_cast<std::uint16_t>(n == 0 ? 0 : n + 1)));
+            EXPECT_EQ(outside->GetColor(), ScaleColorSaturation(curve->GetColor(), 0.4));
+            // 0.05 and 0.3 to 0.7: six points.
+            EXPECT_EQ(outside->GetColumn(kSlotX)->GetNumbers().size(), 6u);
+        }
+    }
+}
+
+// The interactive graph: one curve per data set, refilled from the run.
+TEST_F(TPlotRun, InteractiveGraphHasACurvePerDataSet)
+{
+    AddIsotherm();
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    Report().GetPlotData().SetFlag(kPlotInteractive, true);
+    ASSERT_TRUE(Report().DoInitReport(list, 2));
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(CStr(u"t"));
+    CReportGraphData* graph = page->AddGraphItem();
+    EXPECT_EQ(Report().BuildInteractiveGraph(model, *graph, list), 2);
+    EXPECT_EQ(graph->GetRect().bottom, 650);
+    EXPECT_EQ(graph->GetTitleItem()->GetText(), CStr(5612u));
+    EXPECT_EQ(Report().RefreshInteractiveGraph(*graph, list), 2);
+    const std::vector<CRSGraphCurveData*> curves = CurvesOf(*graph);
+    ASSERT_EQ(curves.size(), 2u);
+    for (const CRSGraphCurveData* curve : curves)
+        EXPECT_EQ(curve->GetColumn(kSlotX)->GetNumbers().size(), 3u);
+}
+
+// The slope and intercept rows in each quantity and thickness unit: per Å and per nm, in
+// cm3/g STP and in mmol/g (1 cm3 STP is 1/22.4141 mmol; the slope unit is then the
+// quantity and thickness labels).
+TEST_F(TPlotRun, SlopeAndInterceptRowsInEachUnit)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    struct SCase {
+        std::uint16_t quantity, thickness;
+        std::wstring slope, intercept;
+        bool molar;
+    } const cases[] = {
+        {0, kAngstrom, L"12.654356 ± 0.109407", L"12.413960 ± 0.441819", false},
+        {0, kNanometre, L"126.543557 ± 1.094069", L"12.413960 ± 0.441819", false},
+        {kMmolPerGram, kAngstrom, L"0.564571 ± 0.004881", L"0.553846 ± 0.019712", true},
+        {kMmolPerGram, kNanometre, L"5.645712 ± 0.048812", L"0.553846 ± 0.019712", true},
+    };
+    const std::uint16_t cm3 = GetBaseUnits().GetActiveChoice(GasAmountAdsorbed_T::Instance());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.slope);
+        const CUnitChoice quantity(GasAmountAdsorbed_T::Instance(), c.molar ? c.quantity : cm3);
+        const CUnitChoice thickness(SmallLength_T::Instance(), c.thickness);
+        CReportModel model;
+        CReportTypeData* page = model.AddReportType(CStr(u"t"));
+        CReportDataItemBase* last = nullptr;
+        CReportParamTable table(page, &last, CStr(u"t"), 75, 775, model);
+        Report().WriteResultsTable(table);
+        const auto& names = table.GetNameColumn()->GetStrings();
+        const auto& values = table.GetValueColumn()->GetStrings();
+        const auto row = [&](unsigned int id) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i] == CStr(id))
+                    return values[i].ToWide();
+            return std::wstring();
+        };
+        const std::wstring quantityLabel = GetBaseUnits().GetLabel(CUnitsTypeList(GasAmountAdsorbed_T::Instance()), false).ToWide();
+        const std::wstring thicknessLabel = GetBaseUnits().GetLabel(CUnitsTypeList(SmallLength_T::Instance()), false).ToWide();
+        const std::wstring slopeUnit = c.molar ? quantityLabel + L"\u00B7" + thicknessLabel
+                                               : CStr(1860u).ToWide() + L"\u00B7" + thicknessLabel + L" " +
+                                                     CStr(1209u).ToWide();
+        EXPECT_EQ(row(5550), c.slope + L" " + slopeUnit);
+        EXPECT_EQ(row(5551), c.intercept + L" " + quantityLabel);
+    }
+}
+
+// The summary's pass/fail tests of the three t-plot items judge the sample's values.
+TEST_F(TPlotRun, SummaryPassFailOfTheTPlotItems)
+{
+    AddIsotherm();
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    struct SCase {
+        CSummaryPassFail::EPassFailType item;
+        bool lowerOn;
+        double lower;
+        bool upperOn;
+        double upper;
+        std::u16string verdict;
+    } const cases[] = {
+        // Micropore area 104.2624, external area 195.7376, micropore volume 0.019202.
+        {CSummaryPassFail::TPlotMicroporeArea, true, 100.0, true, 110.0, u"Passed"},
+        {CSummaryPassFail::TPlotMicroporeArea, false, 0.0, true, 100.0, u"Failed: above the upper limit 100.0000 by 4.2624"},
+        {CSummaryPassFail::TPlotExternalArea, true, 200.0, false, 0.0, u"Failed: below the lower limit 200.0000 by 4.2624"},
+        {CSummaryPassFail::TPlotMicroporeVolume, true, 0.02, false, 0.0,
+         u"Failed: below the lower limit 0.020000 by 0.000798"},
+        {CSummaryPassFail::TPlotMicroporeVolume, true, 0.019202, true, 0.019202, u"Passed"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        CSummaryReportType summary{nullptr, 0};
+        summary.SetDefaults();
+        summary.SelectAll(0);
+        summary.reportFlag = 1;
+        CSummaryPassFail& test = summary.passFail[0];
+        test.testOn = 1;
+        test.item = c.item;
+        test.SetLimitFormatters();
+        test.lowerOn = c.lowerOn ? 1 : 0;
+        test.upperOn = c.upperOn ? 1 : 0;
+        test.lowerLimit.SetRawValue(c.lower);
+        test.upperLimit.SetRawValue(c.upper);
+        CReportModel model;
+        CReportTypeData* page = model.AddReportType(CStr(u"Summary"));
+        summary.WritePage(0, model, page, list, nullptr);
+        std::vector<std::pair<CStr, CStr>> rows;
+        ASSERT_TRUE(SummaryTable(*page, 6163, rows));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].first, test.GetItemLabel());
+        EXPECT_EQ(rows[0].second.Text(), c.verdict);
+    }
 }
