@@ -14,9 +14,7 @@
 #include "reports/fits/gui/AlphaSEditorIds.h"
 #include "reports/fits/gui/AlphaSTable.h"
 #include "resources/ResourceModule.h"
-#include "storage/gui/selector/FileSelector.h"
-#include "storage/selection/FileSelectType.h"
-#include "storage/subsystem/FileSubsystem.h"
+#include "storage/gui/selector/DataFileChooser.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
@@ -31,8 +29,6 @@ namespace {
 using NumberField = CVXNumericEditField<double>;
 
 constexpr std::int32_t kReferenceFilesCategory = 11;
-constexpr std::int32_t kOpenFileKind = 1;
-constexpr std::int32_t kSaveFileKind = 2;
 constexpr std::int32_t kAlphaSFileType = 9;
 constexpr double kPlotXLimit = 1000.0;
 
@@ -167,29 +163,10 @@ int CAlphaSEditor::OnPressureRange(zEvent*)
 
 // ---- Reference files -----------------------------------------------------------------------
 
-bool CAlphaSEditor::ChooseFile(bool save, CStr& path)
-{
-    CFileSubsystem* files = GetFileSubsystem();
-    SFileSelectType type;
-    GetFileSelectType(type, save ? kSaveFileKind : kOpenFileKind);
-    type.LoadTitle(save ? SaveTitle : LoadTitle);
-    if (!save) {
-        type.SetMultiSelect(0);
-        type.SetMustExist(1);
-    }
-    CFileSelector selector(type, CStr(u"*.ALS"), files ? &files->GetSelectorInfo(kReferenceFilesCategory) : nullptr,
-                           0, CStr(), GetWnd());
-    selector.AddTypeFilter(kAlphaSFileType);
-    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
-        return false;
-    path = selector.GetFirstSelection();
-    return true;
-}
-
 int CAlphaSEditor::OnLoadReference(zEvent*)
 {
     CStr path;
-    if (!ChooseFile(false, path))
+    if (!ChooseDataFile(false, kReferenceFilesCategory, kAlphaSFileType, LoadTitle, CStr(u"*.ALS"), GetWnd(), path))
         return 0;
     LoadReference(path);
     return 1;
@@ -198,7 +175,7 @@ int CAlphaSEditor::OnLoadReference(zEvent*)
 int CAlphaSEditor::OnSaveReference(zEvent*)
 {
     CStr path;
-    if (!ChooseFile(true, path))
+    if (!ChooseDataFile(true, kReferenceFilesCategory, kAlphaSFileType, SaveTitle, CStr(u"*.ALS"), GetWnd(), path))
         return 0;
     SaveReference(path);
     return 1;

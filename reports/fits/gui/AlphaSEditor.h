@@ -54,7 +54,6 @@ private:
     void AddPlotFields();
     int OnAreaCommitted(zEvent* event);
     int OnPressureRange(zEvent* event);
-    bool ChooseFile(bool save, CStr& path);
 
     CAlphaSReportType& m_report;
     CAlphaSTable* m_table = nullptr;           // the view owns it

@@ -24,7 +24,6 @@
 
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
-#include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
@@ -34,6 +33,7 @@
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/gui/AlphaSTable.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/isotherm/gui/PsatGridSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -45,27 +45,6 @@
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
-
-// Keeps the texts the message log shows.
-class CShownMessages : public CLogUIInterface {
-public:
-    explicit CShownMessages(std::shared_ptr<std::vector<std::string>> shown) : m_shown(std::move(shown)) {}
-    CFileSpec GetLogFileSpec() const override
-    {
-        return CFileSpec(CStr::FromUtf8((std::filesystem::temp_directory_path() / "vestra-alphas-test.LOG").string()));
-    }
-    std::uint32_t GetLogSizeLimit() const override { return 409600; }
-    void AddLine(const CStr&) override {}
-    void ShowLogWindow(bool) override {}
-    int ShowMessage(const CStr& text, int, CWnd*, int) override
-    {
-        m_shown->push_back(text.ToUtf8());
-        return 0;
-    }
-
-private:
-    std::shared_ptr<std::vector<std::string>> m_shown;
-};
 
 // The options editor counting its results-changed calls.
 class CCountingEditor : public CAlphaSEditor {
@@ -85,7 +64,7 @@ class AlphaSEditorTest : public ::testing::Test {
 protected:
     AlphaSEditorTest() : m_savedLogger(CLogger::Replace())
     {
-        CLogger::Get()->AttachUI(std::make_unique<CShownMessages>(shown));
+        CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(folder.Path() / "test.LOG", kDefaultLogLimit, record));
         testgui::EnsureDialogFonts();
         platform::RegisterGridControlClass();
         GetBaseUnits().RestoreDefaults();
@@ -112,7 +91,14 @@ protected:
         ASSERT_TRUE(testgui::ShowActive(frame));
         editor->resultsChanged = 0;
         editor->SetModified(false);
-        shown->clear();
+        record->shown.clear();
+    }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const ShownMessage& message : record->shown)
+            texts.push_back(message.text);
+        return texts;
     }
     Points Table() const
     {
@@ -142,9 +128,9 @@ protected:
         return label != nullptr ? label->text().toStdString() : std::string("(no label)");
     }
 
-    std::shared_ptr<CLogger> m_savedLogger;
-    std::shared_ptr<std::vector<std::string>> shown = std::make_shared<std::vector<std::string>>();
     TempFolder folder;
+    std::shared_ptr<CLogger> m_savedLogger;
+    std::shared_ptr<LogUIRecord> record = std::make_shared<LogUIRecord>();
     std::unique_ptr<CAlphaSReportType> report;  // outlives the window
     CVXViewFrame* frame = nullptr;
     CCountingEditor* editor = nullptr;
@@ -421,11 +407,11 @@ TEST_F(AlphaSEditorTest, LoadingReplacesTableAreaAndNameAndMarksTheEditor)
         EXPECT_EQ(ShownName(), compact) << c.name;
         EXPECT_EQ(editor->GetTitle(), PathText("reference.ALS")) << c.name;
         if (c.warning == 0) {
-            EXPECT_TRUE(shown->empty()) << c.name;
+            EXPECT_TRUE(Shown().empty()) << c.name;
         } else {
-            ASSERT_EQ(shown->size(), 1u) << c.name;
-            EXPECT_NE(shown->front().find(Path("reference.ALS").string()), std::string::npos) << c.name;
-            EXPECT_EQ(CStr::FromUtf8(shown->front()), CStr(LoadFormat(c.warning) % PathText("reference.ALS").ToWide()))
+            ASSERT_EQ(Shown().size(), 1u) << c.name;
+            EXPECT_NE(Shown().front().find(Path("reference.ALS").string()), std::string::npos) << c.name;
+            EXPECT_EQ(CStr::FromUtf8(Shown().front()), CStr(LoadFormat(c.warning) % PathText("reference.ALS").ToWide()))
                 << c.name;
         }
     }
@@ -438,8 +424,8 @@ TEST_F(AlphaSEditorTest, AFileThatCannotBeReadChangesNothingButTheName)
     editor->LoadReference(PathText("missing.ALS"));
     EXPECT_EQ(Table(), (Points{{0.5, 2.0}}));
     EXPECT_EQ(report->GetSurfaceArea().GetValue(), 3.0);
-    ASSERT_EQ(shown->size(), 1u);
-    EXPECT_NE(shown->front().find(Path("missing.ALS").string()), std::string::npos);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown().front().find(Path("missing.ALS").string()), std::string::npos);
     EXPECT_EQ(report->GetTableTitle(), CFileSpec(PathText("missing.ALS")).GetCompactPath(54));
 }
 
@@ -465,7 +451,7 @@ TEST_F(AlphaSEditorTest, SavingWritesEveryDigitSetsTheNameAndMarksNothing)
     EXPECT_EQ(Slurp(Path("saved.ALS")), "Area=12.5\r\n0.9999999\t999.99995\r\n0.123456789\t1.5\r\n");
     EXPECT_FALSE(editor->IsModified());
     EXPECT_EQ(report->GetTableTitle(), CFileSpec(PathText("saved.ALS")).GetCompactPath(54));
-    EXPECT_TRUE(shown->empty());
+    EXPECT_TRUE(Shown().empty());
 
     // Loaded back, the table is the same.
     editor->LoadReference(PathText("saved.ALS"));
@@ -479,8 +465,8 @@ TEST_F(AlphaSEditorTest, AFailedSaveIsReportedAndSetsNoName)
     editor->ShowReferenceName(CStr(u"before"));
     const CStr path = CStr::FromUtf8((Path("no") / "x.ALS").string());
     EXPECT_FALSE(editor->SaveReference(path));
-    ASSERT_EQ(shown->size(), 1u);
-    EXPECT_EQ(CStr::FromUtf8(shown->front()), CStr(LoadFormat(5593) % path.ToWide()));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(CStr::FromUtf8(Shown().front()), CStr(LoadFormat(5593) % path.ToWide()));
     EXPECT_EQ(report->GetTableTitle(), CStr(u"before"));
     EXPECT_EQ(ShownName(), "before");
 }
