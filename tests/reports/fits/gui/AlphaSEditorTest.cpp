@@ -32,11 +32,11 @@
 #include "platform/gui/grid/GridCtrl.h"
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/gui/AlphaSTable.h"
-#include "storage/gui/filedialog/ShellFileDialog.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/isotherm/gui/PsatGridSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 #include "ui/fields/VXField.h"
@@ -476,19 +476,8 @@ TEST_F(AlphaSEditorTest, TheFileButtonsChooseTheFileInTheFileDialog)
     Open({{0.1, 0.5}, {0.2, 0.8}});
     report->SetSurfaceArea(2.5);
     const std::string saved = Path("chosen.ALS").string();
-    const auto choose = [](const std::string& path) {
-        return [path](QWidget* modal) {
-            auto* dialog = dynamic_cast<CShellFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->NameBox()->setText(QString::fromStdString(path));
-            if (QAbstractButton* accept = dialog->AcceptButton(); accept && accept->isEnabled())
-                accept->click();
-            else
-                dialog->accept();
-        };
-    };
     {
-        testgui::ModalSteps steps(choose(saved));
+        testgui::ModalSteps steps(testgui::ChooseInFileDialog(saved));
         Click(104);
     }
     EXPECT_EQ(Slurp(saved), "Area=2.5\r\n0.1\t0.5\r\n0.2\t0.8\r\n");
@@ -502,7 +491,7 @@ TEST_F(AlphaSEditorTest, TheFileButtonsChooseTheFileInTheFileDialog)
     EXPECT_EQ(Table(), (Points{{0.3, 1.0}}));
     EXPECT_FALSE(editor->IsModified());
     {
-        testgui::ModalSteps steps(choose(saved));
+        testgui::ModalSteps steps(testgui::ChooseInFileDialog(saved));
         Click(103);
     }
     EXPECT_EQ(Table(), (Points{{0.1, 0.5}, {0.2, 0.8}}));
