@@ -23,6 +23,8 @@
 #include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
 #include "reports/framework/gui/InteractiveEditors.h"
+#include "reports/framework/gui/ReportOptionsEditors.h"
+#include "reports/fits/gui/FitReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
@@ -116,6 +118,10 @@ void InstallProgramHooks()
     InstallGraphAxisSubEditorMaker();
     // The interactive pages' editors (reports/framework/gui) for the report types (reports/framework).
     InstallInteractiveReportEditors();
+    // The report types' options editors (reports/framework/gui) for their Edit
+    // (reports/framework), and the fit reports' editors (reports/fits/gui) in both.
+    InstallReportOptionsEditors();
+    RegisterFitReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

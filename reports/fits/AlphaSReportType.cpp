@@ -5,6 +5,7 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/framework/OptionsEditorMaker.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -191,11 +192,10 @@ CReportDataItemBase* CAlphaSReportType::AddOptionsSummary(CReportTypeData* repor
     return last;
 }
 
-// The options editor and the interactive editor come with the report editors; until
-// then the probe of their forms is all there is, and nothing opens.
-void CAlphaSReportType::Edit(CContainer*)
+void CAlphaSReportType::Edit(CContainer* window)
 {
-    (void)res::FindDialog(kEditorTemplate);
+    if (const OptionsEditorMaker& maker = GetOptionsEditorMaker())
+        (void)maker(*this, window);
 }
 
 int CAlphaSReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)

@@ -83,6 +83,12 @@ public:
     void SetGraphSwitch(std::uint16_t on) { m_graphSwitch = on; }
     CPlotData& GetPlotData() { return m_plot; }
     const CPlotData& GetPlotData() const { return m_plot; }
+    // The members the option editors' fields write into.
+    DAlphaS& FitMinimumMember() { return m_fitFrom; }
+    DAlphaS& FitMaximumMember() { return m_fitTo; }
+    DSurfaceArea0& SurfaceAreaMember() { return m_referenceArea; }
+    std::uint16_t& TableSwitchMember() { return m_tableSwitch; }
+    std::uint16_t& GraphSwitchMember() { return m_graphSwitch; }
 
     // ---- Calculation (AlphaSReportTypeRun.cpp) -----------------------------------------------
     bool UsesAllDataItems() const override;  // UsesOverlays: graph and overlay switches

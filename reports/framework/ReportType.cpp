@@ -7,6 +7,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "reports/framework/InteractiveEditorMaker.h"
+#include "reports/framework/OptionsEditorMaker.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
@@ -50,6 +51,16 @@ void SetInteractiveEditorMaker(InteractiveEditorMaker maker)
 const InteractiveEditorMaker& GetInteractiveEditorMaker()
 {
     return HookSlot<InteractiveEditorMaker, SInteractiveEditorMakerTag>();
+}
+
+void SetOptionsEditorMaker(OptionsEditorMaker maker)
+{
+    HookSlot<OptionsEditorMaker, SOptionsEditorMakerTag>() = std::move(maker);
+}
+
+const OptionsEditorMaker& GetOptionsEditorMaker()
+{
+    return HookSlot<OptionsEditorMaker, SOptionsEditorMakerTag>();
 }
 
 CReportType::CReportType(CCoordSubset* owner, std::uint32_t optionIndex) : CReportTypeBase(owner, optionIndex) {}

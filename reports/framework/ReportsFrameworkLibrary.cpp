@@ -1,6 +1,7 @@
 #include "reports/framework/ReportsFrameworkLibrary.h"
 
 #include "reports/framework/InteractiveEditorMaker.h"
+#include "reports/framework/OptionsEditorMaker.h"
 #include "reports/framework/PressureRangeDialogMaker.h"
 #include "reports/framework/ReportType.h"
 #include "reports/framework/columns/ColumnArray.h"
@@ -22,6 +23,8 @@ NHooks::HookList ReportsFrameworkLibraryHooks()
         NHooks::Hook<InteractiveEditorMaker, SInteractiveEditorMakerTag>(
             "SetInteractiveEditorMaker",
             "the report types open their interactive pages, editor windows of reports/framework/gui"),
+        NHooks::Hook<OptionsEditorMaker, SOptionsEditorMakerTag>(
+            "SetOptionsEditorMaker", "the report types open their options editors, windows of reports/framework/gui"),
     };
     return hooks;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "calc/reference/AdsParameters.h"
+#include "calc/reference/AlphaSReferenceFile.h"
 #include "calc/reference/FixedPoreTable.h"
 #include "calc/thickness/ThicknessCurveFile.h"
 #include "reports/model/items/ReportModel.h"
@@ -106,6 +107,25 @@ int FuzzThkFile(const std::uint8_t* data, std::size_t size)
     return 0;
 }
 
+int FuzzAlsFile(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(text, std::ios::binary);
+    const alphas_file::SReference read = alphas_file::ReadReference(in);
+    Check(read.points.size() <= alphas_file::kMaxPoints, "at most 10,000 points");
+    for (const alphas_file::SPoint& point : read.points)
+        Check(alphas_file::IsAcceptedPoint(point.x, point.y), "every point taken is in range");
+    // The written text reads back to exactly the same area and points.
+    std::istringstream back(alphas_file::FormatReference(read.area, read.points), std::ios::binary);
+    const alphas_file::SReference again = alphas_file::ReadReference(back);
+    Check(SameBits(again.area, read.area) || (again.area == 0.0 && read.area == 0.0), "the area reads back");
+    Check(again.points.size() == read.points.size(), "a written table keeps every point");
+    for (std::size_t i = 0; i < read.points.size(); ++i)
+        Check(SameBits(again.points[i].x, read.points[i].x) && SameBits(again.points[i].y, read.points[i].y),
+              "a written point reads back exactly");
+    return 0;
+}
+
 std::vector<std::pair<std::string, std::string>> MakeAdsParametersSeeds()
 {
     AdsParameters empty;
@@ -149,4 +169,15 @@ std::vector<std::pair<std::string, std::string>> MakeThkFileSeeds()
             {"seed-separators", "Reference curve\n0.1,4.0\n0.5 8.0\n0.2\t5.0 extra\n1.0 5.0\n0.5 -1\n0.5 150\n"},
             {"seed-long-line", "0.1 4\n" + longLine + "\n0.4 6\n"},
             {"seed-exponents", "1e-09\t0.001\n5E-1\t1.2e1"}};
+}
+
+std::vector<std::pair<std::string, std::string>> MakeAlsFileSeeds()
+{
+    std::string longLine = "0.3 1.0";
+    longLine.append(1500, ' ');
+    return {{"seed-area-crlf", "Area=12.5\r\n0.1\t0.5\r\n0.2\t0.8\r\n0.3\t1\r\n"},
+            {"seed-separators", "0.1 0.5\n0.2,0.8\n0.3\t1.0 extra\n1.0 5.0\n0.5 1000\n0.5 -1\n"},
+            {"seed-heading", "Area=\nP/Po alpha-s\n0.1 0.5\n"},
+            {"seed-long-line", "Area=3 m2/g\n0.1 0.5\n" + longLine + "\n0.4 1.2\n"},
+            {"seed-exponents", "Area=1e3\n1e-09\t0.0001\n5E-1\t1.2e1"}};
 }

@@ -92,6 +92,7 @@ constexpr Target kTargets[] = {
     {"graph_axis_options", &FuzzGraphAxisOptions},
     {"column_array", &FuzzColumnArray},
     {"report_type_record", &FuzzReportTypeRecord},
+    {"als_file", &FuzzAlsFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -270,4 +271,5 @@ TEST(FuzzCorpusReplay, ReferenceSeedsPassTheirTargets)
     CheckSeeds(MakeAdsParametersSeeds(), std::span(&TargetNamed("ads_parameters"), 1));
     CheckSeeds(MakeFixedPoresSeeds(), std::span(&TargetNamed("fixed_pores"), 1));
     CheckSeeds(MakeThkFileSeeds(), std::span(&TargetNamed("thk_file"), 1));
+    CheckSeeds(MakeAlsFileSeeds(), std::span(&TargetNamed("als_file"), 1));
 }

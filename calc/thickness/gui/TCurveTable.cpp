@@ -11,9 +11,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "platform/gui/grid/GridCtrl.h"
-#include "storage/gui/selector/FileSelector.h"
-#include "storage/selection/FileSelectType.h"
-#include "storage/subsystem/FileSubsystem.h"
+#include "storage/gui/selector/DataFileChooser.h"
 #include "ui/fields/edit/VXTextEditField.h"
 #include "ui/fields/grid/NumericGridColumns.h"
 #include "ui/fields/grid/VXGridField.h"
@@ -25,8 +23,6 @@ namespace {
 constexpr int kPressureColumn = 0;
 constexpr int kThicknessColumn = 1;
 constexpr std::int32_t kReferenceFilesCategory = 11;
-constexpr std::int32_t kOpenFileKind = 1;
-constexpr std::int32_t kSaveFileKind = 2;
 constexpr std::int32_t kThicknessFileType = 10;
 // Column widths in characters: the formats' widths and room for the header.
 constexpr int kPressureWidth = 13;
@@ -222,21 +218,8 @@ void CTCurveTable::OnTableChanged()
 
 bool CTCurveTable::ChooseFile(bool save, CStr& path)
 {
-    CFileSubsystem* files = GetFileSubsystem();
-    SFileSelectType type;
-    GetFileSelectType(type, save ? kSaveFileKind : kOpenFileKind);
-    type.LoadTitle(save ? SaveTitle : LoadTitle);
-    if (!save) {
-        type.SetMultiSelect(0);
-        type.SetMustExist(1);
-    }
-    CFileSelector selector(type, CStr(u"*.THK"), files ? &files->GetSelectorInfo(kReferenceFilesCategory) : nullptr, 0,
-                           CStr(), m_editor->GetWnd());
-    selector.AddTypeFilter(kThicknessFileType);
-    if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty())
-        return false;
-    path = selector.GetFirstSelection();
-    return true;
+    return ChooseDataFile(save, kReferenceFilesCategory, kThicknessFileType, save ? SaveTitle : LoadTitle,
+                          CStr(u"*.THK"), m_editor->GetWnd(), path);
 }
 
 bool CTCurveTable::LoadFile()

@@ -98,6 +98,10 @@ public:
     const CVXPoint& GetMaximum() const { return m_range[kPlotMaximum]; }
     void SetMinimum(const CVXPoint& point) { m_range[kPlotMinimum] = point; }
     void SetMaximum(const CVXPoint& point) { m_range[kPlotMaximum] = point; }
+    // The members the option editors' fields write into (null for a flag past the last).
+    std::uint16_t* FlagMember(int flag) { return flag >= 0 && flag < kPlotFlagCount ? &m_flags[flag] : nullptr; }
+    CVXPoint& MinimumMember() { return m_range[kPlotMinimum]; }
+    CVXPoint& MaximumMember() { return m_range[kPlotMaximum]; }
 
 private:
     friend void RegisterPlotDataDescription();

@@ -25,6 +25,7 @@
 #include "sample/method/gui/GasMethodWizard.h"
 #include "sample/method/gui/MethodView.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
+#include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -110,11 +111,7 @@ protected:
         answerer.fileDialogSteps = [name, seen](CShellFileDialog& dialog) {
             if (seen)
                 seen(dialog);
-            dialog.NameBox()->setText(QString::fromStdString(name));
-            if (QAbstractButton* accept = dialog.AcceptButton(); accept && accept->isEnabled())
-                accept->click();
-            else
-                dialog.accept();
+            testgui::AnswerFileDialog(dialog, name);
         };
     }
 

@@ -34,9 +34,9 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/isotherm/gui/PsatGridSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
-#include "storage/gui/filedialog/ShellFileDialog.h"
 #include "ui/frames/VXViewFrame.h"
 
 namespace {
@@ -312,19 +312,8 @@ TEST_F(TCurveFileEditorTest, TheFileButtonsChooseTheFileInTheFileDialog)
 {
     Open({{0.1, 4.0}, {0.5, 8.0}});
     const std::string saved = Path("chosen.THK").string();
-    const auto choose = [](const std::string& path) {
-        return [path](QWidget* modal) {
-            auto* dialog = dynamic_cast<CShellFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->NameBox()->setText(QString::fromStdString(path));
-            if (QAbstractButton* accept = dialog->AcceptButton(); accept && accept->isEnabled())
-                accept->click();
-            else
-                dialog->accept();
-        };
-    };
     {
-        testgui::ModalSteps steps(choose(saved));
+        testgui::ModalSteps steps(testgui::ChooseInFileDialog(saved));
         Click(102);
     }
     EXPECT_EQ(Slurp(saved), "0.1\t4\r\n0.5\t8\r\n");
@@ -336,7 +325,7 @@ TEST_F(TCurveFileEditorTest, TheFileButtonsChooseTheFileInTheFileDialog)
     }
     EXPECT_EQ(PointsOf(equation), (Points{{0.2, 5.0}}));
     {
-        testgui::ModalSteps steps(choose(saved));
+        testgui::ModalSteps steps(testgui::ChooseInFileDialog(saved));
         Click(101);
     }
     EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}, {0.5, 8.0}}));

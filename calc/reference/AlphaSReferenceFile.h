@@ -1,0 +1,52 @@
+#pragma once
+// The alpha-s reference file ("*.ALS"): plain single-byte text. An optional first line
+// "Area=<number>" gives the reference material's surface area; then one point a line,
+// the relative pressure and the alpha-s value, each written as the shortest "C" locale
+// number that reads back exactly, separated by a tab, lines ended by CR LF.
+//
+// Reading takes the first two numbers of each line (separated by blanks, commas, tabs),
+// in file order, without sorting. A point is accepted when 0 < P/Po < 1 and 0 < alpha-s
+// < 1000; later lines that give none are skipped, but a first data line that gives none
+// ends the reading (a heading, not a reference table), and so does the 10,000th point:
+// both are reported so the user learns the table is not what the file holds. At most 999
+// characters of a line are used: a longer line is used up to there and ends the reading.
+// Both CR LF and LF line ends read.
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace alphas_file {
+
+// Characters of a line that are used; a longer line ends the reading.
+constexpr std::size_t kMaxLineChars = 999;
+// Points read at most.
+constexpr std::size_t kMaxPoints = 10000;
+
+struct SPoint {
+    double x = 0.0;  // relative pressure
+    double y = 0.0;  // alpha-s
+};
+
+struct SReference {
+    double area = 0.0;
+    std::vector<SPoint> points;
+    // The reading stopped at a first data line without a point or at the point limit.
+    bool endedEarly = false;
+};
+
+// Whether a point may stand in a reference table.
+bool IsAcceptedPoint(double x, double y);
+
+SReference ReadReference(std::istream& in);
+// False when the file cannot be opened; the reference then stays as it was.
+bool ReadReferenceFile(const std::filesystem::path& path, SReference& reference);
+
+// The file's text: the area line, then one line per point.
+std::string FormatReference(double area, const std::vector<SPoint>& points);
+// Replaces the file as a whole (never half-written); false when it cannot be written.
+bool WriteReferenceFile(const std::filesystem::path& path, double area, const std::vector<SPoint>& points);
+
+}  // namespace alphas_file

@@ -1,0 +1,98 @@
+#include "reports/fits/gui/AlphaSInteractiveEditor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/quantities/QuantityTypes.h"
+#include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/gui/AlphaSEditorIds.h"
+#include "reports/framework/isodata/GADList.h"
+#include "ui/fields/VXField.h"
+
+using namespace alphas_editor;
+
+namespace {
+
+constexpr double kNameFraction = 0.5;
+
+// A dragged end as an alpha-s value: held to the quantity's range, since a value shown
+// outside it would be kept as it is and give a fit range no field accepts.
+double DraggedAlphaS(double display)
+{
+    const TFormatter<double>& format = DAlphaS::StaticFormatter();
+    const double shown = std::clamp(display, format.ToDisplay(format.GetMinimum()), format.ToDisplay(format.GetMaximum()));
+    DAlphaS value;
+    return value.SetClamped(shown);
+}
+
+}  // namespace
+
+CAlphaSInteractiveEditor::CAlphaSInteractiveEditor(CAlphaSReportType& report, CReportType* isothermReport,
+                                                   const std::shared_ptr<GADList>& isotherms, CVXViewFrame* frame,
+                                                   unsigned int templateId)
+    : CAlphaSEditor(templateId, report, frame),
+      CInteractiveReport(&report, isothermReport, isotherms, this),
+      m_alphaS(report),
+      m_data(isotherms)
+{
+    Recompute();
+    CreateOptionsPage(kResultsPane, kNameFraction);
+    CreateGraphSlot(kPlotPane, true);
+    SetRange(kPlotPane, m_alphaS.GetFitMinimum().GetDisplayValue(), m_alphaS.GetFitMaximum().GetDisplayValue());
+    Regenerate(true);
+}
+
+CAlphaSInteractiveEditor::~CAlphaSInteractiveEditor() = default;
+
+void CAlphaSInteractiveEditor::Recompute()
+{
+    if (!m_data)
+        return;
+    const int count = m_alphaS.GetDataItemCount(*m_data);
+    m_alphaS.DoInitReport(*m_data, static_cast<unsigned int>(count));
+}
+
+void CAlphaSInteractiveEditor::OnSlotRangeChanged(std::int32_t, double from, double to)
+{
+    m_alphaS.SetFitRange(DraggedAlphaS(from), DraggedAlphaS(to));
+    for (int id : {FitMinimum, FitMaximum})
+        if (CVXField* field = FindField(id))
+            field->Load();
+    SetModified(true);
+    OnResultsChanged();
+}
+
+void CAlphaSInteractiveEditor::OnResultsChanged()
+{
+    Recompute();
+    CInteractiveReport::UpdateViews();
+}
+
+void CAlphaSInteractiveEditor::UpdateViews()
+{
+    OnResultsChanged();
+}
+
+void CAlphaSInteractiveEditor::AttachGraph(std::int32_t pane, CReportModel& model, CReportGraphData& graph)
+{
+    if (pane == kPlotPane && m_data)
+        m_alphaS.BuildInteractiveGraph(model, graph, *m_data);
+}
+
+void CAlphaSInteractiveEditor::FillGraph(std::int32_t pane, CReportGraphData& graph)
+{
+    if (pane == kPlotPane && m_data)
+        m_alphaS.RefreshInteractiveGraph(graph, *m_data);
+}
+
+void CAlphaSInteractiveEditor::FillOptionsTable(CReportParamTable& table)
+{
+    if (m_data)
+        m_alphaS.AddResultRows(table, *m_data);
+}
+
+void CAlphaSInteractiveEditor::OnViewSize(int type, int cx, int cy)
+{
+    CAlphaSEditor::OnViewSize(type, cx, cy);
+    LayoutWindows(cx, cy);
+}
