@@ -110,7 +110,7 @@ std::optional<CStr> CHOATextReader::ReadLine(int maxLength)
     const std::size_t stop = m_text.find('\n', m_pos);
     const std::size_t end = stop == std::string_view::npos ? m_text.size() : stop;
     std::string_view bytes = m_text.substr(m_pos, end - m_pos);
-    if (!bytes.empty() && bytes.back() == '\r')
+    while (!bytes.empty() && bytes.back() == '\r')
         bytes.remove_suffix(1);
     std::optional<std::u16string> text = platform::DecodeUtf8(bytes);
     if (!text)

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the heat-of-adsorption editor's text files (settings files, volume lists) the way
 // their numbers were written: in the classic locale whatever the user's, numbers separated by
-// any white space, lines ending in a line break (a carriage return before it is dropped, so
+// any white space, lines ending in a line break (carriage returns before it are dropped, so
 // files written on Windows read the same). Every read stops at the end of the text.
 
 #include <cstddef>

@@ -24,6 +24,7 @@
 #include "tests/fuzz/ColumnArrayFuzzTarget.h"
 #include "tests/fuzz/GraphAxisOptionsFuzzTarget.h"
 #include "tests/fuzz/GraphScaleFuzzTarget.h"
+#include "tests/fuzz/HOASettingsFuzzTarget.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
@@ -92,6 +93,7 @@ constexpr Target kTargets[] = {
     {"graph_axis_options", &FuzzGraphAxisOptions},
     {"column_array", &FuzzColumnArray},
     {"report_type_record", &FuzzReportTypeRecord},
+    {"hoa_settings", &FuzzHOASettings},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -270,4 +272,9 @@ TEST(FuzzCorpusReplay, ReferenceSeedsPassTheirTargets)
     CheckSeeds(MakeAdsParametersSeeds(), std::span(&TargetNamed("ads_parameters"), 1));
     CheckSeeds(MakeFixedPoresSeeds(), std::span(&TargetNamed("fixed_pores"), 1));
     CheckSeeds(MakeThkFileSeeds(), std::span(&TargetNamed("thk_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, HOASettingsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeHOASettingsSeeds(), std::span(&TargetNamed("hoa_settings"), 1));
 }
