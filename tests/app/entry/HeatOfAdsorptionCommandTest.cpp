@@ -13,6 +13,7 @@
 #include "platform/gui/grid/GridCtrl.h"
 #include "sample/hoa/gui/HOAEditorIds.h"
 #include "sample/hoa/gui/HOAFileChoice.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 #include "tests/support/ModalSteps.h"
 
