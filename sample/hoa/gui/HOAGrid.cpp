@@ -3,6 +3,7 @@
 #include "core/gui/QtText.h"
 #include "core/quantities/QuantityTypes.h"
 #include "platform/gui/grid/GridCtrl.h"
+#include "platform/gui/grid/GridDefs.h"
 #include "sample/hoa/HOASettings.h"
 #include "sample/hoa/gui/HOAEditorIds.h"
 #include "ui/fields/grid/NumericGridColumns.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kNameWidth = 12;
 constexpr int kVolumeWidth = 6;
+constexpr std::uint32_t kVolumeTitleFormat = platform::DT_CENTER | platform::DT_WORDBREAK | platform::DT_EDITCONTROL;
 constexpr int kRowNumberPixels = 30;
 // The row numbers, the name and the temperature.
 constexpr int kFixedDataColumns = 2;
@@ -71,10 +73,19 @@ void CHOAGrid::Rebuild()
         return;
     grid->SetRedraw(false);
     ClearGrid();
-    TruncateColumns(kFixedDataColumns);
+    // The volume columns come and go all at once: a grid changed column by column lays its
+    // header out again for every column, which a thousand volumes make slow.
+    const int firstVolume = grid->GetFixedColumnCount() + kFirstVolumeColumn;
+    const int columns = firstVolume + static_cast<int>(m_settings.volumes.size());
+    if (grid->GetColumnCount() != columns)
+        grid->SetColumnCount(columns);
     const TFormatter<double>& volumeFormat = DVolumeAds::StaticFormatter();
-    for (double volume : m_settings.volumes)
-        AddColumn(CStr(volumeFormat.Format(volume)).Trim(), kVolumeWidth);
+    for (std::size_t k = 0; k < m_settings.volumes.size(); ++k) {
+        const int col = firstVolume + static_cast<int>(k);
+        grid->SetColumnWidth(col, kVolumeWidth * GetCharWidth());
+        grid->SetItemFormat(0, col, kVolumeTitleFormat);
+        grid->SetItemText(0, col, ToQString(CStr(volumeFormat.Format(m_settings.volumes[k])).Trim()));
+    }
     const int rows = std::min<int>(kMaxSamples, static_cast<int>(m_settings.samples.size()));
     for (int row = 0; row < rows; ++row) {
         const SHOASample& sample = m_settings.samples[static_cast<std::size_t>(row)];

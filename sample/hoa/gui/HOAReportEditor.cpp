@@ -360,8 +360,8 @@ void CHOAReportEditor::LoadSettingsFrom(const CStr& path)
     }
     m_grid->ClearGrid();
     SetTitle(path);
+    // Reloading the fields rebuilds the grid.
     ReadSettings(*text);
-    m_grid->Rebuild();
 }
 
 void CHOAReportEditor::ReadSettings(const std::string& text)
