@@ -15,26 +15,19 @@
 #include "sample/hoa/gui/HOAFileChoice.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
+#include "tests/sample/hoa/gui/HOAEditorTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
 
 using namespace started_program;
 using namespace hoa_editor;
+using hoa_test::ClickIn;
 
 std::string Bytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void ClickIn(QWidget* window, int id)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    ASSERT_NE(controls, nullptr);
-    QWidget* button = controls->GetDlgItem(id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
 }
 
 platform::GridCtrl* Grid(QWidget* window)

@@ -2,6 +2,7 @@
 // What the heat-of-adsorption editor tests share: a message log that records what it shows
 // and answers questions from a script, clicks on controls, and files in the program folder.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <deque>
@@ -18,6 +19,7 @@
 #include "core/log/Logger.h"
 #include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
+#include "platform/gui/DialogTemplateInstance.h"
 #include "platform/gui/grid/GridControlClass.h"
 #include "ui/views/VXBaseView.h"
 
@@ -81,6 +83,29 @@ inline void Click(const CVXBaseView& view, int id)
     QWidget* control = view.GetDlgItem(id);
     ASSERT_NE(control, nullptr) << id;
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+}
+
+// Clicks a control of a window built from a template (a nested dialog the test holds no
+// object of), found through its template instance.
+inline void ClickIn(QWidget* window, int id)
+{
+    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
+    ASSERT_NE(controls, nullptr);
+    QWidget* button = controls->GetDlgItem(id);
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
+
+// Types into an edit control of such a window, replacing its text.
+inline void TypeInto(QWidget* window, int id, const char* text)
+{
+    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
+    ASSERT_NE(controls, nullptr);
+    auto* edit = qobject_cast<QLineEdit*>(controls->GetDlgItem(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 inline bool Enabled(const CVXBaseView& view, int id)

@@ -143,13 +143,8 @@ TEST_F(HOAReportEditorTest, GrownVolumesAreTickedForEverySampleAndACancelledEdit
             editor.GetGrid()->SetCheck(0, CHOAGrid::kFirstVolumeColumn, false);
             for (const bool ok : {true, false}) {
                 testgui::ModalSteps volumes([&](QWidget* window) {
-                    const auto* controls = platform::DialogTemplateInstance::FromHost(window);
-                    ASSERT_NE(controls, nullptr);
-                    for (int id : {AppendButton, ok ? 1 : 2}) {
-                        QWidget* button = controls->GetDlgItem(id);
-                        ASSERT_NE(button, nullptr);
-                        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-                    }
+                    ClickIn(window, AppendButton);
+                    ClickIn(window, ok ? 1 : 2);
                 });
                 Click(editor, EditVolumesButton);
                 // Appending after the single default doubles it.

@@ -120,27 +120,6 @@ TEST_F(HOAVolumeEditorTest, AListThatCannotBeOpenedIsToldAndChangesNothing)
     EXPECT_EQ(volumes, Volumes{5.0});
 }
 
-// Types into a control of a nested dialog, found through its template instance.
-void TypeInto(QWidget* window, int id, const char* text)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    ASSERT_NE(controls, nullptr);
-    auto* edit = qobject_cast<QLineEdit*>(controls->GetDlgItem(id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
-void ClickIn(QWidget* window, int id)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    ASSERT_NE(controls, nullptr);
-    QWidget* button = controls->GetDlgItem(id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-}
-
 TEST_F(HOAVolumeEditorTest, ARangeOfFivePointsReplacesTheDefaultOrFillsAroundAHeldVolume)
 {
     const struct {
