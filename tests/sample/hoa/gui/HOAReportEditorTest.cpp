@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <map>
+
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
 
 #include "core/files/FileSpec.h"
 #include "platform/gui/DialogTemplateInstance.h"
@@ -196,6 +200,15 @@ TEST_F(HOAReportEditorTest, AWildcardDestinationNameBecomesHOAReport)
     Run(
         editor,
         [&] {
+            // The quantity label names the active unit; the file note follows the File choice.
+            const auto* label = qobject_cast<const QLabel*>(editor.GetDlgItem(QuantityLabel));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().toStdString(),
+                      CStr(LoadFormat(QuantityLabelFormat) % DVolumeAds::StaticFormatter().GetUnitsText().ToWide())
+                          .ToUtf8());
+            EXPECT_FALSE(Enabled(editor, DestinationFileNote));
+            Click(editor, DestinationFileRadio);
+            EXPECT_TRUE(Enabled(editor, DestinationFileNote));
             EXPECT_EQ(editor.GetReportDest()->GetFileSpec().GetName().ToUtf8(), "HOAReport");
             EXPECT_EQ(editor.GetReportDest()->GetFileSpec().GetExtension().ToUtf8(), ".rep");
         },
