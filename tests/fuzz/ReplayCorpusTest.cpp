@@ -24,6 +24,7 @@
 #include "tests/fuzz/ColumnArrayFuzzTarget.h"
 #include "tests/fuzz/GraphAxisOptionsFuzzTarget.h"
 #include "tests/fuzz/GraphScaleFuzzTarget.h"
+#include "tests/fuzz/HOASettingsFuzzTarget.h"
 #include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
@@ -93,6 +94,7 @@ constexpr Target kTargets[] = {
     {"column_array", &FuzzColumnArray},
     {"report_type_record", &FuzzReportTypeRecord},
     {"als_file", &FuzzAlsFile},
+    {"hoa_settings", &FuzzHOASettings},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -272,4 +274,9 @@ TEST(FuzzCorpusReplay, ReferenceSeedsPassTheirTargets)
     CheckSeeds(MakeFixedPoresSeeds(), std::span(&TargetNamed("fixed_pores"), 1));
     CheckSeeds(MakeThkFileSeeds(), std::span(&TargetNamed("thk_file"), 1));
     CheckSeeds(MakeAlsFileSeeds(), std::span(&TargetNamed("als_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, HOASettingsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeHOASettingsSeeds(), std::span(&TargetNamed("hoa_settings"), 1));
 }

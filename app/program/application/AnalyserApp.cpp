@@ -7,6 +7,7 @@
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/HelpCommands.h"
 #include "app/application/ScheduledStartup.h"
+#include "app/program/mainframe/HeatOfAdsorptionCommand.h"
 #include "app/program/mainframe/ProgramMainFrame.h"
 #include "app/program/model/ModelCapabilityTable.h"
 #include "calc/dft/DFTModelList.h"
@@ -145,6 +146,7 @@ void C4810App::RegisterMenuCommands(CFileSubsystem&, CDefaults& defaults) {
     // The frame bound the file subsystem's commands when it set itself up.
     m_defaultsMenuHost = std::make_unique<CFileMenuHost>(m_frame->GetMainMenu(), nullptr);
     defaults.RegisterCommands(*m_defaultsMenuHost);
+    BindHeatOfAdsorptionCommand(*m_frame);
 }
 
 CEventServer* C4810App::GetMainMenuEvents() {

@@ -337,7 +337,9 @@ void GridCtrl::ApplyFixedLayout() {
 int GridCtrl::HeaderMargin() const { return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2; }
 
 void GridCtrl::FitHeaderRow() {
-    if (m_headerRowHeight >= 0 || GetFixedRowCount() == 0) return;
+    // While redrawing is off the header is fitted once, when it comes on again (AllChanged):
+    // a grid built column by column would measure every title once per column added.
+    if (!m_redraw || m_headerRowHeight >= 0 || GetFixedRowCount() == 0) return;
     const QFontMetrics metrics(horizontalHeader()->font());
     const int margin = HeaderMargin();
     int height = 0;

@@ -1,0 +1,117 @@
+#include "sample/hoa/gui/HOAGrid.h"
+
+#include "core/gui/QtText.h"
+#include "core/quantities/QuantityTypes.h"
+#include "platform/gui/grid/GridCtrl.h"
+#include "platform/gui/grid/GridDefs.h"
+#include "sample/hoa/HOASettings.h"
+#include "sample/hoa/gui/HOAEditorIds.h"
+#include "ui/fields/grid/NumericGridColumns.h"
+#include "ui/fields/grid/VXGridField.h"
+
+using namespace hoa_editor;
+
+namespace {
+
+constexpr int kNameWidth = 12;
+constexpr int kVolumeWidth = 6;
+constexpr std::uint32_t kVolumeTitleFormat = platform::DT_CENTER | platform::DT_WORDBREAK | platform::DT_EDITCONTROL;
+constexpr int kRowNumberPixels = 30;
+// The row numbers, the name and the temperature.
+constexpr int kFixedDataColumns = 2;
+
+}  // namespace
+
+CHOAGrid::CHOAGrid(CVXBaseView* owner, SHOASettings& settings) : CVXGridSubEditor(owner, SampleGrid), m_settings(settings)
+{
+}
+
+CHOAGrid::~CHOAGrid() = default;
+
+void CHOAGrid::InitGrid()
+{
+    platform::GridCtrl* grid = GetGrid();
+    if (!grid)
+        return;
+    SetMaxRows(kMaxSamples);
+    grid->SetColumnWidth(0, kRowNumberPixels);
+    AddColumn(CStr(FileNameTitle), kNameWidth);
+    AddGridColumn<double>(kFixedDataColumns - 1, CStr(TemperatureTitle), CStr(), DBathTemp::StaticFormatter(),
+                          GetGridField());
+    Rebuild();
+}
+
+int CHOAGrid::GetVolumeCount() const
+{
+    const int columns = GetDataColumnCount() - kFirstVolumeColumn;
+    return columns > 0 ? columns : 0;
+}
+
+bool CHOAGrid::IsChecked(int sample, int volume) const
+{
+    return sample >= 0 && sample < GetDataRowCount() && volume >= 0 && volume < GetVolumeCount() &&
+           GetCheck(sample, kFirstVolumeColumn + volume);
+}
+
+void CHOAGrid::StoreChecks()
+{
+    const int rows = std::min<int>(GetDataRowCount(), static_cast<int>(m_settings.samples.size()));
+    for (int row = 0; row < rows; ++row) {
+        std::string& selection = m_settings.samples[static_cast<std::size_t>(row)].selection;
+        for (int k = 0; k < GetVolumeCount(); ++k) {
+            if (selection.size() <= static_cast<std::size_t>(k))
+                selection.resize(static_cast<std::size_t>(k) + 1, '0');
+            selection[static_cast<std::size_t>(k)] = GetCheck(row, kFirstVolumeColumn + k) ? '1' : '0';
+        }
+    }
+}
+
+void CHOAGrid::Rebuild()
+{
+    platform::GridCtrl* grid = GetGrid();
+    if (!grid)
+        return;
+    grid->SetRedraw(false);
+    ClearGrid();
+    // The volume columns come and go all at once: a grid changed column by column lays its
+    // header out again for every column, which a thousand volumes make slow.
+    const int firstVolume = grid->GetFixedColumnCount() + kFirstVolumeColumn;
+    const int columns = firstVolume + static_cast<int>(m_settings.volumes.size());
+    if (grid->GetColumnCount() != columns)
+        grid->SetColumnCount(columns);
+    const TFormatter<double>& volumeFormat = DVolumeAds::StaticFormatter();
+    for (std::size_t k = 0; k < m_settings.volumes.size(); ++k) {
+        const int col = firstVolume + static_cast<int>(k);
+        grid->SetColumnWidth(col, kVolumeWidth * GetCharWidth());
+        grid->SetItemFormat(0, col, kVolumeTitleFormat);
+        grid->SetItemText(0, col, ToQString(CStr(volumeFormat.Format(m_settings.volumes[k])).Trim()));
+    }
+    const int rows = std::min<int>(kMaxSamples, static_cast<int>(m_settings.samples.size()));
+    for (int row = 0; row < rows; ++row) {
+        const SHOASample& sample = m_settings.samples[static_cast<std::size_t>(row)];
+        SetNumericGridCell<double>(row, kTemperatureColumn, GetGridField(), sample.temperature);
+        grid->SetItemText(row + grid->GetFixedRowCount(), kNameColumn + grid->GetFixedColumnCount(),
+                          ToQString(HOASampleDisplayName(sample.path)));
+        for (std::size_t k = 0; k < m_settings.volumes.size(); ++k)
+            SetCheck(row, kFirstVolumeColumn + static_cast<int>(k),
+                     IsHOAVolumeTicked(m_settings.samples, static_cast<std::size_t>(row), k));
+        SetRowNumber(row);
+    }
+    SetColumnReadOnly(kNameColumn);
+    SetColumnReadOnly(kTemperatureColumn);
+    grid->SetRedraw(true);
+    grid->viewport()->update();
+    GetGridField()->UpdateFocusCell();
+}
+
+bool CHOAGrid::RemoveSampleRow(int row)
+{
+    if (row < 0 || row >= GetDataRowCount() || static_cast<std::size_t>(row) >= m_settings.samples.size())
+        return false;
+    StoreChecks();
+    m_settings.samples.erase(m_settings.samples.begin() + row);
+    if (!CVXGridSubEditor::DeleteRow(row))
+        Rebuild();
+    RenumberRows();
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// CHOAGrid: the heat-of-adsorption editor's sample list: per sample its row number, its file
+// name (beyond 40 characters the first 30 and "..."), its bath temperature and one check per
+// volume, titled with the volume as shown. At most 100 samples. Name and temperature are
+// read-only; the checks are the user's, and the report reads them.
+
+#include <cstddef>
+
+#include "ui/fields/grid/VXGridSubEditor.h"
+
+struct SHOASettings;
+
+class CHOAGrid : public CVXGridSubEditor {
+public:
+    static constexpr int kMaxSamples = 100;
+    // Data columns: the name, the temperature, then the volumes.
+    static constexpr int kNameColumn = 0;
+    static constexpr int kTemperatureColumn = 1;
+    static constexpr int kFirstVolumeColumn = 2;
+
+    CHOAGrid(CVXBaseView* owner, SHOASettings& settings);
+    ~CHOAGrid() override;
+
+    // Columns and rows again from the settings' volumes and samples.
+    void Rebuild();
+    // The volume columns shown (the editor's volume count).
+    int GetVolumeCount() const;
+    bool IsChecked(int sample, int volume) const;
+    // The checks into the samples' selection texts (characters past the columns stay).
+    void StoreChecks();
+    // Takes data row `row` out of the grid and the samples; the focus stays on its cell.
+    bool RemoveSampleRow(int row);
+
+private:
+    void InitGrid() override;
+    void Reload() override { Rebuild(); }
+
+    SHOASettings& m_settings;
+};

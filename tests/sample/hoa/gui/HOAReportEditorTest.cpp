@@ -1,0 +1,299 @@
+// The heat-of-adsorption report editor on its template, offscreen: the state file (written
+// when the fields are built, after Generate and on OK, never on Cancel; damaged ones), the
+// sample list as the user fills it through the file question, the volume editor run from it,
+// settings files saved and loaded, the destination's wildcard name, and Generate through the
+// report starter.
+#include "sample/hoa/gui/HOAReportEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <map>
+
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+
+#include "core/files/FileSpec.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "reports/output/gui/dest/ReportDestSubEditor.h"
+#include "sample/hoa/gui/HOAEditorIds.h"
+#include "sample/hoa/gui/HOAFileChoice.h"
+#include "sample/hoa/gui/HOAGrid.h"
+#include "tests/sample/hoa/gui/HOAEditorTestSupport.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+using namespace hoa_editor;
+using namespace hoa_test;
+
+const std::string kLongName = std::string(41, 'n') + ".SMP";
+
+class HOAReportEditorTest : public CMessagesTest {
+protected:
+    HOAReportEditorTest() { std::filesystem::remove(StateFile()); }
+    ~HOAReportEditorTest() override
+    {
+        SetHOAFileChooser(nullptr);
+        SetHOAReportStarter(nullptr);
+        std::filesystem::remove(StateFile());
+    }
+
+    static std::filesystem::path StateFile() { return InProgramFolder("hoastate"); }
+
+    CHOAReportEditor::BathTemperatureReader Temperatures()
+    {
+        return [this](const CFileSpec& file) {
+            const auto found = temperatures.find(file.GetFullPath().ToUtf8());
+            return found != temperatures.end() ? found->second : 0.0;
+        };
+    }
+
+    bool Run(CHOAReportEditor& editor, const std::function<void()>& steps, int closeWith)
+    {
+        return testgui::RunWhileModal([&] { return editor.RunModal(); },
+                                      [&](QWidget*) {
+                                          steps();
+                                          if (closeWith != 0)
+                                              Click(editor, closeWith);
+                                      });
+    }
+
+    static std::vector<std::string> Row(const CHOAReportEditor& editor, int row)
+    {
+        std::vector<std::string> cells;
+        const CHOAGrid* grid = editor.GetGrid();
+        for (int col = 0; col < grid->GetDataColumnCount(); ++col)
+            cells.push_back(col < CHOAGrid::kFirstVolumeColumn ? CStr(grid->GetCellText(row, col)).Trim().ToUtf8()
+                                                               : (grid->GetCheck(row, col) ? "x" : "-"));
+        return cells;
+    }
+
+    std::map<std::string, double> temperatures{{"/x/b.SMP", 87.3}, {"/x/a.SMP", 77.35}, {"/x/" + kLongName, 77.35}};
+};
+
+std::string DefaultStateFile()
+{
+    return "1\n0.0001\n0\n1\nHeat of Adsorption Report\n1 2 0.25\n" + InProgramFolder("orxlogo.emf").string() +
+           "\n1 1 1\n0 0\n0 0 0\n";
+}
+
+TEST_F(HOAReportEditorTest, TheStateFileIsWrittenWhenTheFieldsAreBuiltAndOnOKButNeverOnCancel)
+{
+    {
+        CHOAReportEditor editor(nullptr, Temperatures());
+        EXPECT_FALSE(Run(
+            editor,
+            [&] {
+                EXPECT_EQ(ReadBytes(StateFile()), DefaultStateFile());
+                std::filesystem::remove(StateFile());
+            },
+            CVXFormDialog::IDCANCEL));
+        EXPECT_FALSE(std::filesystem::exists(StateFile()));
+    }
+    CHOAReportEditor editor(nullptr, Temperatures());
+    EXPECT_TRUE(Run(editor, [&] { std::filesystem::remove(StateFile()); }, CVXFormDialog::IDOK));
+    EXPECT_EQ(ReadBytes(StateFile()), DefaultStateFile());
+    EXPECT_TRUE(shown->texts.empty());
+}
+
+TEST_F(HOAReportEditorTest, SamplesAreAddedInTemperatureOrderOnceEachWithEveryVolumeTicked)
+{
+    SetHOAFileChooser([](EHOAFileChoice choice) {
+        EXPECT_EQ(choice, EHOAFileChoice::AddSamples);
+        return std::vector<CStr>{CStr(u"/x/b.SMP"), CStr(u"/x/a.SMP"), CStr::FromUtf8("/x/" + kLongName),
+                                 CStr(u"/x/b.SMP")};
+    });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    Run(
+        editor,
+        [&] {
+            Click(editor, AddSamplesButton);
+            ASSERT_EQ(editor.GetGrid()->GetDataRowCount(), 3);
+            EXPECT_EQ(Row(editor, 0), (std::vector<std::string>{"a.SMP", "77.350", "x"}));
+            EXPECT_EQ(Row(editor, 1), (std::vector<std::string>{std::string(30, 'n') + "...", "77.350", "x"}));
+            EXPECT_EQ(Row(editor, 2), (std::vector<std::string>{"b.SMP", "87.300", "x"}));
+            EXPECT_EQ(editor.GetSampleCount(), 3);
+            EXPECT_EQ(editor.GetSampleFile(2).GetFullPath().ToUtf8(), "/x/b.SMP");
+            EXPECT_EQ(editor.GetSampleTemperature(0), 77.35);
+            EXPECT_EQ(editor.GetQuantityCount(), 1);
+            EXPECT_EQ(editor.GetQuantity(0), 0.0001);
+            // One ticked sample is not enough for an isostere; two are.
+            editor.GetGrid()->SetCheck(0, CHOAGrid::kFirstVolumeColumn, false);
+            editor.GetGrid()->SetCheck(1, CHOAGrid::kFirstVolumeColumn, false);
+            EXPECT_FALSE(editor.IsQuantityUsed(0));
+            editor.GetGrid()->SetCheck(1, CHOAGrid::kFirstVolumeColumn, true);
+            EXPECT_TRUE(editor.IsQuantityUsed(0));
+            EXPECT_FALSE(editor.IsTicked(0, 0));
+            EXPECT_TRUE(editor.IsTicked(1, 0));
+            // Past the ends: the tables' defaults.
+            EXPECT_TRUE(editor.GetSampleFile(3).GetFullPath().IsEmpty());
+            EXPECT_EQ(editor.GetSampleTemperature(-1), 77.3);
+            EXPECT_EQ(editor.GetQuantity(1), 0.0001);
+            Click(editor, RemoveSampleButton);
+            EXPECT_EQ(editor.GetGrid()->GetDataRowCount(), 2);
+        },
+        CVXFormDialog::IDCANCEL);
+}
+
+TEST_F(HOAReportEditorTest, GrownVolumesAreTickedForEverySampleAndACancelledEditChangesNothing)
+{
+    SetHOAFileChooser([](EHOAFileChoice) { return std::vector<CStr>{CStr(u"/x/a.SMP"), CStr(u"/x/b.SMP")}; });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    Run(
+        editor,
+        [&] {
+            Click(editor, AddSamplesButton);
+            editor.GetGrid()->SetCheck(0, CHOAGrid::kFirstVolumeColumn, false);
+            for (const bool ok : {true, false}) {
+                testgui::ModalSteps volumes([&](QWidget* window) {
+                    ClickIn(window, AppendButton);
+                    ClickIn(window, ok ? 1 : 2);
+                });
+                Click(editor, EditVolumesButton);
+                // Appending after the single default doubles it.
+                EXPECT_EQ(editor.GetQuantityCount(), 2) << ok;
+                EXPECT_EQ(editor.GetQuantity(1), 0.0002) << ok;
+                EXPECT_EQ(Row(editor, 0), (std::vector<std::string>{"a.SMP", "77.350", "-", "x"})) << ok;
+                EXPECT_EQ(Row(editor, 1), (std::vector<std::string>{"b.SMP", "87.300", "x", "x"})) << ok;
+            }
+        },
+        CVXFormDialog::IDCANCEL);
+}
+
+TEST_F(HOAReportEditorTest, SettingsFilesSaveByteForByteAndLoadBack)
+{
+    const auto settings = InProgramFolder("two.HOA");
+    SetHOAFileChooser([&](EHOAFileChoice choice) {
+        if (choice == EHOAFileChoice::AddSamples)
+            return std::vector<CStr>{CStr(u"/x/b.SMP"), CStr(u"/x/a.SMP")};
+        return std::vector<CStr>{PathText(settings)};
+    });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    Run(
+        editor,
+        [&] {
+            Click(editor, AddSamplesButton);
+            editor.GetGrid()->SetCheck(1, CHOAGrid::kFirstVolumeColumn, false);
+            Click(editor, FirstPartCheck + 1);
+            Click(editor, SaveSettingsButton);
+            EXPECT_EQ(ReadBytes(settings), "1\n0.0001\n2\n/x/a.SMP\n77.35 1\n/x/b.SMP\n87.3 0\n1\nHeat of Adsorption "
+                                           "Report\n1 2 0.25\n" +
+                                               InProgramFolder("orxlogo.emf").string() + "\n1 0 1\n0 0\n0 0 0\n");
+            shown->answers = {CLogMessage::Yes};
+            Click(editor, RemoveAllButton);
+            EXPECT_EQ(editor.GetGrid()->GetDataRowCount(), 0);
+            Click(editor, LoadSettingsButton);
+            EXPECT_EQ(editor.GetTitle().ToUtf8(), settings.string());
+            ASSERT_EQ(editor.GetGrid()->GetDataRowCount(), 2);
+            EXPECT_EQ(Row(editor, 0), (std::vector<std::string>{"a.SMP", "77.350", "x"}));
+            EXPECT_EQ(Row(editor, 1), (std::vector<std::string>{"b.SMP", "87.300", "-"}));
+            EXPECT_EQ(editor.GetIsostereGraphFlag(), 0);
+        },
+        CVXFormDialog::IDCANCEL);
+    EXPECT_EQ(Showed(CStr(RemoveAllQuestion)), 1);
+}
+
+TEST_F(HOAReportEditorTest, AWildcardDestinationNameBecomesHOAReport)
+{
+    CHOAReportEditor editor(nullptr, Temperatures());
+    Run(
+        editor,
+        [&] {
+            // The quantity label names the active unit; the file note follows the File choice.
+            const auto* label = qobject_cast<const QLabel*>(editor.GetDlgItem(QuantityLabel));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().toStdString(),
+                      CStr(LoadFormat(QuantityLabelFormat) % DVolumeAds::StaticFormatter().GetUnitsText().ToWide())
+                          .ToUtf8());
+            EXPECT_FALSE(Enabled(editor, DestinationFileNote));
+            Click(editor, DestinationFileRadio);
+            EXPECT_TRUE(Enabled(editor, DestinationFileNote));
+            EXPECT_EQ(editor.GetReportDest()->GetFileSpec().GetName().ToUtf8(), "HOAReport");
+            EXPECT_EQ(editor.GetReportDest()->GetFileSpec().GetExtension().ToUtf8(), ".rep");
+        },
+        CVXFormDialog::IDCANCEL);
+}
+
+TEST_F(HOAReportEditorTest, GenerateKeepsTheEditorOpenWhenTheReportFailsAndEndsItWhenProduced)
+{
+    for (const bool produced : {false, true}) {
+        int started = 0;
+        SetHOAReportStarter([&](IHOAReportEditor& source) {
+            ++started;
+            EXPECT_EQ(source.GetQuantityCount(), 1);
+            return produced;
+        });
+        CHOAReportEditor editor(nullptr, Temperatures());
+        const bool ok = Run(
+            editor,
+            [&] {
+                std::filesystem::remove(StateFile());
+                Click(editor, GenerateButton);
+                EXPECT_TRUE(std::filesystem::exists(StateFile())) << produced;
+                if (!produced) {
+                    EXPECT_TRUE(Enabled(editor, GenerateButton));
+                    EXPECT_TRUE(Enabled(editor, AddSamplesButton));
+                    EXPECT_TRUE(Enabled(editor, CVXFormDialog::IDCANCEL));
+                    Click(editor, CVXFormDialog::IDCANCEL);
+                }
+            },
+            0);
+        EXPECT_EQ(ok, produced);
+        EXPECT_EQ(started, 1);
+    }
+}
+
+TEST_F(HOAReportEditorTest, ADestinationInErrorGeneratesNothing)
+{
+    int started = 0;
+    SetHOAReportStarter([&](IHOAReportEditor&) { return ++started > 0; });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    editor.GetReportDest()->SetDestination(kDestinationFile);
+    editor.GetReportDest()->SetFileSpec(CFileSpec(PathText(InProgramFolder("no-such-folder/r.rep"))));
+    Run(
+        editor,
+        [&] {
+            Click(editor, GenerateButton);
+            EXPECT_EQ(started, 0);
+        },
+        CVXFormDialog::IDCANCEL);
+}
+
+TEST_F(HOAReportEditorTest, DamagedStateFilesWarnAndKeepWhatWasRead)
+{
+    const std::string tail = "1\nH\n1 2 0.25\nl\n1 1 1\n1 0\n0 0 0\n";
+    const struct {
+        const char* name;
+        std::string text;
+        bool warned;
+        bool unreadable;
+        int samples;
+    } cases[] = {
+        {"whole", "1\n1\n1\n/a\n77.3 1\n" + tail, false, false, 1},
+        {"empty", "", true, true, 0},
+        {"cut", "1\n1\n2\n/a\n77.3 1\n/b\n", true, false, 1},
+        {"overlong path", "1\n1\n2\n/a\n77.3 1\n/" + std::string(300, 'p') + "\n77.3 1\n" + tail, true, false, 1},
+        {"overlong header", "1\n1\n0\n1\n" + std::string(2000, 'h') + "\n" + tail, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        shown->texts.clear();
+        WriteBytes(StateFile(), c.text);
+        CHOAReportEditor editor(nullptr, Temperatures());
+        EXPECT_EQ(Showed(CStr(DamagedSettings)), c.warned ? 1 : 0) << c.name;
+        EXPECT_EQ(editor.IsSettingsUnreadable(), c.unreadable) << c.name;
+        EXPECT_EQ(editor.GetSampleCount(), c.samples) << c.name;
+        EXPECT_EQ(editor.GetQuantityCount(), 1) << c.name;
+    }
+    // Unreadable from its start: Generate does nothing until the editor is opened again.
+    WriteBytes(StateFile(), "");
+    int started = 0;
+    SetHOAReportStarter([&](IHOAReportEditor&) { return ++started > 0; });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    EXPECT_EQ(editor.GetHeaderText().ToUtf8(), "Heat of Adsorption Report");
+    EXPECT_EQ(editor.GetLogoFile().ToUtf8(), "orxlogo.emf");
+    Run(editor, [&] { Click(editor, GenerateButton); }, CVXFormDialog::IDCANCEL);
+    EXPECT_EQ(started, 0);
+}
+
+}  // namespace
