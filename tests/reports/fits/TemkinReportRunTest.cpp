@@ -75,15 +75,15 @@ TEST_F(TemkinReport, FitsTheLineAndGivesTheConstants)
     const SLinearFit& fit = Report().GetFit();
     ExpectRelative(fit.slope, 7.996101685667496, 1e-12, "B");
     ExpectRelative(fit.intercept, -5.527090154770298, 1e-12, "c");
-    // The standard errors come from the residual sum the line fit forms out of its
-    // sums; on points this close to the line that leaves them good to a few 1e-10.
-    ExpectRelative(fit.slopeError, 0.007773969840382572, 1e-9, "sB");
-    ExpectRelative(fit.interceptError, 0.03623420810344095, 1e-9, "sc");
+    // The standard errors and what follows from them agree with scipy's linregress
+    // to 1e-10.
+    ExpectRelative(fit.slopeError, 0.007773969840382572, 1e-10, "sB");
+    ExpectRelative(fit.interceptError, 0.03623420810344095, 1e-10, "sc");
     ExpectRelative(fit.correlation, 0.9999966917754868, 1e-12, "r");
     ExpectRelative(Report().GetHeatConstant(), 0.08042914394807547, 1e-12, "b");
-    ExpectRelative(Report().GetHeatConstantError(), 7.819482091640415e-05, 1e-9, "sigma b");
+    ExpectRelative(Report().GetHeatConstantError(), 7.819482091640415e-05, 1e-10, "sigma b");
     ExpectRelative(Report().GetConstantA(), 0.5009629689209352, 1e-12, "A");
-    ExpectRelative(Report().GetConstantAError(), 0.002294933218676964, 1e-9, "sigma A");
+    ExpectRelative(Report().GetConstantAError(), 0.002294933218676964, 1e-10, "sigma A");
     EXPECT_EQ(Report().GetFittedPoints().GetCount(), 9);
     ExpectRelative(Report().GetFittedPoints()[0].Y(), 7.996101685667496 * std::log(5.0) - 5.527090154770298, 1e-12,
                    "fitted V at 5 mmHg");
