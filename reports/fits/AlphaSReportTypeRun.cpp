@@ -22,6 +22,14 @@ constexpr int kCompactPathChars = 54;
 // The relative pressure whose quantity adsorbed the reference area refers to.
 constexpr double kAreaPressure = 0.4;
 
+// The same points, coordinate for coordinate (a NaN never matches).
+bool SamePoints(const TDynamicTableBase<CVXPoint, 0>& a, const TDynamicTableBase<CVXPoint, 0>& b)
+{
+    return a.GetCount() == b.GetCount() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const CVXPoint& p, const CVXPoint& q) { return p.X() == q.X() && p.Y() == q.Y(); });
+}
+
 }  // namespace
 
 bool CAlphaSReportType::UsesAllDataItems() const
@@ -50,8 +58,14 @@ void CAlphaSReportType::Calculate(const GAD& isotherm)
     const double last = reference.GetAt(static_cast<std::uint16_t>(count > 0 ? count - 1 : 0)).X();
     const double from = own->m_fitFrom.GetValue();
     const double to = own->m_fitTo.GetValue();
-    CAkima curve;
-    curve.Build(reference, count, 0, CAkima::DefaultMaxNodes);
+    // The sample and its overlays usually share one reference of thousands of points:
+    // a curve is built again only for a reference that differs from the last one.
+    if (!SamePoints(reference, m_referenceCurvePoints)) {
+        m_referenceCurve = CAkima();
+        m_referenceCurve.Build(reference, count, 0, CAkima::DefaultMaxNodes);
+        m_referenceCurvePoints = reference;
+    }
+    const CAkima& curve = m_referenceCurve;
 
     for (const CVXPoint& point : m_isothermPoints) {
         const double x = point.X();

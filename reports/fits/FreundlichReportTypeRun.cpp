@@ -101,6 +101,7 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
     m_points.Clear();
     m_logPoints.Clear();
     m_fittedPoints.Clear();
+    m_fittedPending = false;
     m_fit = SLinearFit{};
     m_exponentN = m_exponentNError = m_constantK = m_constantKError = 0.0;
     const GAD* isotherm = index >= 0 && index < isotherms.GetCount()
@@ -119,10 +120,15 @@ bool CFreundlichReportType::FitFreundlich()
 {
     m_logPoints.Clear();
     m_fittedPoints.Clear();
+    m_fittedPending = false;
+    // log10 P of each point, taken once for the fit and the fitted values.
+    m_logPressures.assign(m_points.GetCount(), kZeroPressureLog);
     for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
         const CVXPoint& point = m_points.GetAt(i);
+        if (point.X() > 0.0)
+            m_logPressures[i] = std::log10(point.X());
         if (point.X() > 0.0 && point.Y() > 0.0)
-            m_logPoints.Append(CVXPoint(std::log10(point.X()), std::log10(point.Y())));
+            m_logPoints.Append(CVXPoint(m_logPressures[i], std::log10(point.Y())));
     }
     if (m_logPoints.GetCount() < 2) {
         m_fit.valid = 0;
@@ -146,12 +152,20 @@ bool CFreundlichReportType::FitFreundlich()
         m_constantK /= capacity;
         m_constantKError /= capacity;
     }
-    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
-        const CVXPoint& point = m_points.GetAt(i);
-        const double x = point.X() > 0.0 ? std::log10(point.X()) : kZeroPressureLog;
-        m_fittedPoints.Append(CVXPoint(point.X(), std::pow(10.0, m * x + b)));
-    }
+    m_fittedPending = true;
     return true;
+}
+
+const TDynamicTableBase<CVXPoint, 0>& CFreundlichReportType::GetFittedPoints() const
+{
+    if (m_fittedPending) {
+        m_fittedPending = false;
+        m_fittedPoints.Clear();
+        for (std::uint16_t i = 0; i < m_points.GetCount(); ++i)
+            m_fittedPoints.Append(CVXPoint(m_points.GetAt(i).X(),
+                                           std::pow(10.0, m_fit.slope * m_logPressures[i] + m_fit.intercept)));
+    }
+    return m_fittedPoints;
 }
 
 bool CFreundlichReportType::CheckExponent(CReportParamTable* table) const

@@ -118,6 +118,8 @@ double CTemkinReportType::LnPressureOffset()
 
 bool CTemkinReportType::FitTemkin(double temperature)
 {
+    m_lnPoints.Clear();
+    m_fittedPoints.Clear();
     for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
         const CVXPoint& point = m_points[i];
         if (!(point.X() > 0.0)) {
@@ -159,10 +161,9 @@ bool CTemkinReportType::FitTemkin(double temperature)
     const double fromIntercept = m_constantA * w / slope;
     m_constantAError = std::sqrt(fromSlope * fromSlope + fromIntercept * fromIntercept);
 
-    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
-        const double p = m_points[i].X();
-        m_fittedPoints.Append(CVXPoint(p, m_fit.slope * std::log(p) + m_fit.intercept));
-    }
+    // ln P of every point is in the transformed table already (one per point).
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i)
+        m_fittedPoints.Append(CVXPoint(m_points[i].X(), m_fit.slope * m_lnPoints[i].X() + m_fit.intercept));
     return true;
 }
 
