@@ -127,6 +127,25 @@ TEST_F(FreundlichRun, ZeroPressureKeepsItsRowAndFittedValue)
     EXPECT_DOUBLE_EQ(Report().GetFittedPoints().GetAt(0).Y(), std::pow(10.0, fit.slope * 1e-9 + fit.intercept));
 }
 
+TEST_F(FreundlichRun, FittedPointsAreThoseOfTheLastDataSetCalculated)
+{
+    // V = 10 P^0.5 and V = 2 P: exact lines in log-log, fitted back onto their points.
+    AddIsotherm({{1, 10}, {4, 20}, {16, 40}});
+    AddIsotherm({{1, 2}, {2, 4}, {4, 8}});
+    const struct {
+        int index;
+        double pressure, fitted;
+    } steps[] = {{0, 4, 20}, {1, 2, 4}, {0, 4, 20}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.index);
+        ASSERT_TRUE(Report().Calculate(list, step.index));
+        const TDynamicTableBase<CVXPoint, 0>& fitted = Report().GetFittedPoints();
+        ASSERT_EQ(fitted.GetCount(), 3u);
+        EXPECT_EQ(fitted.GetAt(1).X(), step.pressure);
+        ExpectRel(fitted.GetAt(1).Y(), step.fitted, 1e-12, "fitted V");
+    }
+}
+
 TEST_F(FreundlichRun, FlatLineGivesInfiniteNWithoutFlag)
 {
     // log V is exactly 0 throughout, so the slope is exactly 0.
