@@ -6,6 +6,7 @@
 #include "isotherm/numeric/Akima.h"
 #include "conditions/points/PressureData.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/SamePoints.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
@@ -21,14 +22,6 @@ constexpr unsigned int kMaxDataCount = 65535;
 constexpr int kCompactPathChars = 54;
 // The relative pressure whose quantity adsorbed the reference area refers to.
 constexpr double kAreaPressure = 0.4;
-
-// The same points, coordinate for coordinate (a NaN never matches).
-bool SamePoints(const TDynamicTableBase<CVXPoint, 0>& a, const TDynamicTableBase<CVXPoint, 0>& b)
-{
-    return a.GetCount() == b.GetCount() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](const CVXPoint& p, const CVXPoint& q) { return p.X() == q.X() && p.Y() == q.Y(); });
-}
 
 }  // namespace
 

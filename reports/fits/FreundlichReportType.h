@@ -129,6 +129,26 @@ private:
     // Whether a record's capacity and log-plot corners are ones the options editor accepts.
     bool IsPlausible() const;
 
+    enum ELogFit { TooFewPoints, NoLine, Line };
+    // The logarithms of m_points and the line through them.
+    ELogFit FitLogLine();
+    // n, K and their uncertainties from the line, in the user's units.
+    void ApplyLine();
+    // FitLogLine for data set `index`, taken from the last calculation of that data set
+    // when its points are the same; then ApplyLine. FitFreundlich's answer.
+    bool FitDataSet(int index);
+
+    // What FitLogLine derived from a data set's points, by data set: the pages draw every
+    // data set again after the run.
+    struct SLogFit {
+        TDynamicTableBase<CVXPoint, 0> points;
+        TDynamicTableBase<CVXPoint, 0> logPoints;
+        std::vector<double> logPressures;
+        SLinearFit fit;
+        ELogFit result = TooFewPoints;
+    };
+    std::vector<SLogFit> m_logFits;
+
     TDynamicTableBase<CVXPoint, 0> m_points;
     TDynamicTableBase<CVXPoint, 0> m_logPoints;
     std::vector<double> m_logPressures;  // log10 P of each point of m_points

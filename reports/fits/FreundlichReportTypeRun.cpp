@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/SamePoints.h"
 #include "reports/framework/ReportTypeTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -110,13 +111,46 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
     if (isotherm == nullptr)
         return false;
     isotherm->GetReportPoints(m_points, kPressureColumn, *this);
-    const bool fitted = FitFreundlich();
+    const bool fitted = FitDataSet(index);
     if (!fitted)
         AddError(kFitFailedText);
     return fitted;
 }
 
 bool CFreundlichReportType::FitFreundlich()
+{
+    const ELogFit result = FitLogLine();
+    if (result == Line)
+        ApplyLine();
+    return result != TooFewPoints;
+}
+
+bool CFreundlichReportType::FitDataSet(int index)
+{
+    if (index < 0 || index >= kMaxDataItems)
+        return FitFreundlich();
+    // All at once: the tables are copied, not moved, when the vector grows.
+    if (m_logFits.empty())
+        m_logFits.resize(kMaxDataItems);
+    SLogFit& kept = m_logFits[static_cast<std::size_t>(index)];
+    ELogFit result = kept.result;
+    // The logarithms and the line follow from the points alone.
+    if (!kept.points.IsEmpty() && SamePoints(kept.points, m_points)) {
+        m_logPoints = kept.logPoints;
+        m_logPressures = kept.logPressures;
+        m_fit = kept.fit;
+        m_fittedPoints.Clear();
+        m_fittedPending = false;
+    } else {
+        result = FitLogLine();
+        kept = SLogFit{m_points, m_logPoints, m_logPressures, m_fit, result};
+    }
+    if (result == Line)
+        ApplyLine();
+    return result != TooFewPoints;
+}
+
+CFreundlichReportType::ELogFit CFreundlichReportType::FitLogLine()
 {
     m_logPoints.Clear();
     m_fittedPoints.Clear();
@@ -132,11 +166,13 @@ bool CFreundlichReportType::FitFreundlich()
     }
     if (m_logPoints.GetCount() < 2) {
         m_fit.valid = 0;
-        return false;
+        return TooFewPoints;
     }
-    if (!m_fit.Fit(m_logPoints))
-        return true;
+    return m_fit.Fit(m_logPoints) ? Line : NoLine;
+}
 
+void CFreundlichReportType::ApplyLine()
+{
     const double m = m_fit.slope;
     const double b = m_fit.intercept;
     m_exponentN = 1.0 / m;
@@ -153,7 +189,6 @@ bool CFreundlichReportType::FitFreundlich()
         m_constantKError /= capacity;
     }
     m_fittedPending = true;
-    return true;
 }
 
 const TDynamicTableBase<CVXPoint, 0>& CFreundlichReportType::GetFittedPoints() const
