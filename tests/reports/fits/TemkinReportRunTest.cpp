@@ -267,3 +267,30 @@ TEST_F(TemkinReport, SummaryBlockShowsTheSampleWithTheResultsPageUnits)
     }
     EXPECT_FALSE(AddTemkinSummaryRows(nullptr, list, model.AddReportType(CStr(u"none")), model, nullptr));
 }
+
+TEST_F(TemkinReport, EachIsothermIsFittedWithItsOwnPointsAsTheyStand)
+{
+    // V = 3 + 2 ln P and V = 1 + 4 ln P over the same pressures; then the first
+    // isotherm's quantities become V = 5 + 4 ln P.
+    const double p[] = {1, 10, 100};
+    AddIsotherm({{p[0], 3 + 2 * std::log(p[0])}, {p[1], 3 + 2 * std::log(p[1])}, {p[2], 3 + 2 * std::log(p[2])}});
+    AddIsotherm({{p[0], 1 + 4 * std::log(p[0])}, {p[1], 1 + 4 * std::log(p[1])}, {p[2], 1 + 4 * std::log(p[2])}});
+    const auto expect = [&](int isotherm, double slope, double intercept) {
+        SCOPED_TRACE(isotherm);
+        ASSERT_TRUE(Report().Calculate(*list.GetAt(static_cast<std::uint16_t>(isotherm))));
+        EXPECT_NEAR(Report().GetFit().slope, slope, 1e-12 * slope);
+        EXPECT_NEAR(Report().GetFit().intercept, intercept, 1e-12 * intercept);
+        ASSERT_EQ(Report().GetFittedPoints().GetCount(), 3);
+        EXPECT_NEAR(Report().GetFittedPoints()[1].Y(), intercept + slope * std::log(10.0), 1e-12 * 10);
+    };
+    expect(0, 2, 3);
+    expect(1, 4, 1);
+    expect(0, 2, 3);
+    GAD& first = *list.GetAt(0);
+    for (std::uint16_t row = 0; row < 3; ++row) {
+        CPressureData& point = first.Points.GetRow(row);
+        *point.GetColumn(NPressureData::volumeAdsorbed) = 5 + 4 * std::log(p[row]);
+    }
+    expect(0, 4, 5);
+    expect(1, 4, 1);
+}
