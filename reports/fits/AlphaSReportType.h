@@ -14,6 +14,7 @@
 #include "core/data/DynamicTable.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
+#include "isotherm/numeric/Akima.h"
 #include "reports/output/plot/LinearFit.h"
 #include "reports/model/plot/PlotData.h"
 #include "reports/framework/ReportType.h"
@@ -147,6 +148,9 @@ private:
     TDynamicTableBase<CVXPoint, 0> m_fitPoints;
     std::vector<std::uint16_t> m_inReference;
     std::vector<std::uint16_t> m_fitted;
+    // The reference curve of the last calculation and the points it was built through.
+    CAkima m_referenceCurve;
+    TDynamicTableBase<CVXPoint, 0> m_referenceCurvePoints;
     SLinearFit m_fit;
     bool m_failed = false;
     std::array<std::uint8_t, kMaxDataItems> m_positionFailed{};

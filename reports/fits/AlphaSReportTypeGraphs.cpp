@@ -8,6 +8,7 @@
 
 #include "core/text/Format.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -45,14 +46,15 @@ struct SPairs {
 // The points inside the reference curve, fitted and not, with y in display units.
 void SplitPoints(const CAlphaSReportType& report, SPairs& fitted, SPairs& other)
 {
-    const auto& quantity = DVolumeAds::StaticFormatter();
+    // The active unit looked up once, not for every point.
+    const NFitPages::CDisplay quantity(DVolumeAds::StaticFormatter());
     const auto& points = report.GetAlphaSPoints();
     for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
         if (report.GetInReferenceFlags()[i] == 0)
             continue;
         SPairs& to = report.GetFittedFlags()[i] != 0 ? fitted : other;
         to.x.push_back(points.GetAt(i).X());
-        to.y.push_back(quantity.ToDisplay(points.GetAt(i).Y()));
+        to.y.push_back(quantity(points.GetAt(i).Y()));
     }
 }
 

@@ -149,13 +149,13 @@ CReportDataItemBase* CAlphaSReportType::WriteTablePage(CReportModel& model, CRep
         if (STableColumnInfo* info = points.GetColumnInfo(c); info != nullptr && columns[c].numeric)
             SetColumnNumberFormat(*info, columns[c].format);
     }
-    const auto& relative = DPressureRel::StaticFormatter();
-    const auto& quantity = DVolumeAds::StaticFormatter();
+    const NFitPages::CDisplay relative(DPressureRel::StaticFormatter());
+    const NFitPages::CDisplay quantity(DVolumeAds::StaticFormatter());
     const CStr mark(u"*");
     for (std::uint16_t i = 0; i < m_isothermPoints.GetCount(); ++i) {
         const CVXPoint& point = m_isothermPoints.GetAt(i);
-        points.AddNumber(0, relative.ToDisplay(point.X()));
-        points.AddNumber(1, quantity.ToDisplay(point.Y()));
+        points.AddNumber(0, relative(point.X()));
+        points.AddNumber(1, quantity(point.Y()));
         points.AddNumber(2, m_inReference[i] != 0 ? m_alphaPoints.GetAt(i).X()
                                                   : std::numeric_limits<double>::quiet_NaN());
         points.AddText(3, m_fitted[i] != 0 ? mark : CStr());

@@ -6,6 +6,7 @@
 #include "isotherm/numeric/Akima.h"
 #include "conditions/points/PressureData.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/SamePoints.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
@@ -50,8 +51,14 @@ void CAlphaSReportType::Calculate(const GAD& isotherm)
     const double last = reference.GetAt(static_cast<std::uint16_t>(count > 0 ? count - 1 : 0)).X();
     const double from = own->m_fitFrom.GetValue();
     const double to = own->m_fitTo.GetValue();
-    CAkima curve;
-    curve.Build(reference, count, 0, CAkima::DefaultMaxNodes);
+    // The sample and its overlays usually share one reference of thousands of points:
+    // a curve is built again only for a reference that differs from the last one.
+    if (!SamePoints(reference, m_referenceCurvePoints)) {
+        m_referenceCurve = CAkima();
+        m_referenceCurve.Build(reference, count, 0, CAkima::DefaultMaxNodes);
+        m_referenceCurvePoints = reference;
+    }
+    const CAkima& curve = m_referenceCurve;
 
     for (const CVXPoint& point : m_isothermPoints) {
         const double x = point.X();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/data/DynamicTable.h"
 #include "core/quantities/QuantityTypes.h"
@@ -95,7 +96,9 @@ public:
     const SLinearFit& GetFit() const { return m_fit; }
     const TDynamicTableBase<CVXPoint, 0>& GetPoints() const { return m_points; }
     const TDynamicTableBase<CVXPoint, 0>& GetLogPoints() const { return m_logPoints; }
-    const TDynamicTableBase<CVXPoint, 0>& GetFittedPoints() const { return m_fittedPoints; }
+    // The fitted quantity at each point's pressure; worked out when first asked for, as
+    // only the isotherm page draws it.
+    const TDynamicTableBase<CVXPoint, 0>& GetFittedPoints() const;
     // The unit K is shown with on the results page: the quantity's, or none when K was
     // divided by the capacity.
     CStr GetKUnitText() const;
@@ -126,9 +129,31 @@ private:
     // Whether a record's capacity and log-plot corners are ones the options editor accepts.
     bool IsPlausible() const;
 
+    enum ELogFit { TooFewPoints, NoLine, Line };
+    // The logarithms of m_points and the line through them.
+    ELogFit FitLogLine();
+    // n, K and their uncertainties from the line, in the user's units.
+    void ApplyLine();
+    // FitLogLine for data set `index`, taken from the last calculation of that data set
+    // when its points are the same; then ApplyLine. FitFreundlich's answer.
+    bool FitDataSet(int index);
+
+    // What FitLogLine derived from a data set's points, by data set: the pages draw every
+    // data set again after the run.
+    struct SLogFit {
+        TDynamicTableBase<CVXPoint, 0> points;
+        TDynamicTableBase<CVXPoint, 0> logPoints;
+        std::vector<double> logPressures;
+        SLinearFit fit;
+        ELogFit result = TooFewPoints;
+    };
+    std::vector<SLogFit> m_logFits;
+
     TDynamicTableBase<CVXPoint, 0> m_points;
     TDynamicTableBase<CVXPoint, 0> m_logPoints;
-    TDynamicTableBase<CVXPoint, 0> m_fittedPoints;
+    std::vector<double> m_logPressures;  // log10 P of each point of m_points
+    mutable TDynamicTableBase<CVXPoint, 0> m_fittedPoints;
+    mutable bool m_fittedPending = false;  // the fit stands, its points are not worked out
     SLinearFit m_fit;
     double m_exponentN = 0.0;
     double m_exponentNError = 0.0;

@@ -316,9 +316,10 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
     if (isothermMode) {
         std::vector<double> fx;
         std::vector<double> fy;
-        for (std::uint16_t i = 0; i < m_fittedPoints.GetCount(); ++i) {
-            fx.push_back(pressure(m_fittedPoints.GetAt(i).X()));
-            fy.push_back(quantity(m_fittedPoints.GetAt(i).Y()));
+        const TDynamicTableBase<CVXPoint, 0>& fittedPoints = GetFittedPoints();
+        for (std::uint16_t i = 0; i < fittedPoints.GetCount(); ++i) {
+            fx.push_back(pressure(fittedPoints.GetAt(i).X()));
+            fy.push_back(quantity(fittedPoints.GetAt(i).Y()));
         }
         graph.GetLegend().placement = kLegendMode;
         auto owned = std::make_unique<CRSGraphCurveData>();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/SamePoints.h"
 #include "reports/framework/ReportTypeTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -101,6 +102,7 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
     m_points.Clear();
     m_logPoints.Clear();
     m_fittedPoints.Clear();
+    m_fittedPending = false;
     m_fit = SLinearFit{};
     m_exponentN = m_exponentNError = m_constantK = m_constantKError = 0.0;
     const GAD* isotherm = index >= 0 && index < isotherms.GetCount()
@@ -109,7 +111,7 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
     if (isotherm == nullptr)
         return false;
     isotherm->GetReportPoints(m_points, kPressureColumn, *this);
-    const bool fitted = FitFreundlich();
+    const bool fitted = FitDataSet(index);
     if (!fitted)
         AddError(kFitFailedText);
     return fitted;
@@ -117,20 +119,60 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
 
 bool CFreundlichReportType::FitFreundlich()
 {
+    const ELogFit result = FitLogLine();
+    if (result == Line)
+        ApplyLine();
+    return result != TooFewPoints;
+}
+
+bool CFreundlichReportType::FitDataSet(int index)
+{
+    if (index < 0 || index >= kMaxDataItems)
+        return FitFreundlich();
+    // All at once: the tables are copied, not moved, when the vector grows.
+    if (m_logFits.empty())
+        m_logFits.resize(kMaxDataItems);
+    SLogFit& kept = m_logFits[static_cast<std::size_t>(index)];
+    ELogFit result = kept.result;
+    // The logarithms and the line follow from the points alone.
+    if (!kept.points.IsEmpty() && SamePoints(kept.points, m_points)) {
+        m_logPoints = kept.logPoints;
+        m_logPressures = kept.logPressures;
+        m_fit = kept.fit;
+        m_fittedPoints.Clear();
+        m_fittedPending = false;
+    } else {
+        result = FitLogLine();
+        kept = SLogFit{m_points, m_logPoints, m_logPressures, m_fit, result};
+    }
+    if (result == Line)
+        ApplyLine();
+    return result != TooFewPoints;
+}
+
+CFreundlichReportType::ELogFit CFreundlichReportType::FitLogLine()
+{
     m_logPoints.Clear();
     m_fittedPoints.Clear();
+    m_fittedPending = false;
+    // log10 P of each point, taken once for the fit and the fitted values.
+    m_logPressures.assign(m_points.GetCount(), kZeroPressureLog);
     for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
         const CVXPoint& point = m_points.GetAt(i);
+        if (point.X() > 0.0)
+            m_logPressures[i] = std::log10(point.X());
         if (point.X() > 0.0 && point.Y() > 0.0)
-            m_logPoints.Append(CVXPoint(std::log10(point.X()), std::log10(point.Y())));
+            m_logPoints.Append(CVXPoint(m_logPressures[i], std::log10(point.Y())));
     }
     if (m_logPoints.GetCount() < 2) {
         m_fit.valid = 0;
-        return false;
+        return TooFewPoints;
     }
-    if (!m_fit.Fit(m_logPoints))
-        return true;
+    return m_fit.Fit(m_logPoints) ? Line : NoLine;
+}
 
+void CFreundlichReportType::ApplyLine()
+{
     const double m = m_fit.slope;
     const double b = m_fit.intercept;
     m_exponentN = 1.0 / m;
@@ -146,12 +188,19 @@ bool CFreundlichReportType::FitFreundlich()
         m_constantK /= capacity;
         m_constantKError /= capacity;
     }
-    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
-        const CVXPoint& point = m_points.GetAt(i);
-        const double x = point.X() > 0.0 ? std::log10(point.X()) : kZeroPressureLog;
-        m_fittedPoints.Append(CVXPoint(point.X(), std::pow(10.0, m * x + b)));
+    m_fittedPending = true;
+}
+
+const TDynamicTableBase<CVXPoint, 0>& CFreundlichReportType::GetFittedPoints() const
+{
+    if (m_fittedPending) {
+        m_fittedPending = false;
+        m_fittedPoints.Clear();
+        for (std::uint16_t i = 0; i < m_points.GetCount(); ++i)
+            m_fittedPoints.Append(CVXPoint(m_points.GetAt(i).X(),
+                                           std::pow(10.0, m_fit.slope * m_logPressures[i] + m_fit.intercept)));
     }
-    return true;
+    return m_fittedPoints;
 }
 
 bool CFreundlichReportType::CheckExponent(CReportParamTable* table) const

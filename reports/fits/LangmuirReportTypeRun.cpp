@@ -105,12 +105,16 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
             }
         }
     }
-    // p/Q has no value where Q is 0: such points (and negative ones) take no part.
-    TDynamicTableBase<CVXPoint, 0> positive;
-    for (const CVXPoint& point : m_fitPoints)
-        if (point.Y() > 0.0)
-            positive.Append(point);
-    m_fitPoints = positive;
+    // p/Q has no value where Q is 0: such points (and negative ones) take no part. The
+    // table is copied only when there is a point to drop.
+    const auto notPositive = [](const CVXPoint& point) { return !(point.Y() > 0.0); };
+    if (std::any_of(m_fitPoints.begin(), m_fitPoints.end(), notPositive)) {
+        TDynamicTableBase<CVXPoint, 0> positive;
+        for (const CVXPoint& point : m_fitPoints)
+            if (!notPositive(point))
+                positive.Append(point);
+        m_fitPoints = positive;
+    }
     if (!fitting)
         return;
     if (m_fitPoints.GetCount() < 2)
@@ -121,10 +125,17 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
     const auto* options = dynamic_cast<const CLangmuirReportType*>(isotherm.GetReportType(kReportNumber));
     if (options == nullptr)
         return;
-    TDynamicTableBase<CVXPoint, 0> regression;
-    for (const CVXPoint& point : m_transformPoints)
-        if (options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum)
-            regression.Append(point);
+    const auto inFitRange = [&](const CVXPoint& point) {
+        return options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum;
+    };
+    // The points of the fit range; when that is every point, the transform itself.
+    TDynamicTableBase<CVXPoint, 0> selected;
+    const bool all = std::all_of(m_transformPoints.begin(), m_transformPoints.end(), inFitRange);
+    if (!all)
+        for (const CVXPoint& point : m_transformPoints)
+            if (inFitRange(point))
+                selected.Append(point);
+    const TDynamicTableBase<CVXPoint, 0>& regression = all ? m_transformPoints : selected;
     m_crossSection = isotherm.CrossSectionalArea;
     if (regression.GetCount() < 2)
         return;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
@@ -128,6 +129,26 @@ private:
     void ClearResults();
     // The display value of ln 1 (the pressure unit's offset of ln P).
     static double LnPressureOffset();
+
+    enum ELnFit { NoFit, NoLine, Line };
+    // ln P of m_points and the line through them.
+    ELnFit FitLnLine();
+    // b, A, their uncertainties and the fitted points from the line.
+    void ApplyLine(double temperature);
+    // FitTemkin over the isotherm's points, taking ln P and the line over from the last
+    // calculation of that isotherm when its points are the same.
+    bool FitIsotherm(const GAD& isotherm);
+
+    // What FitLnLine derived from an isotherm's points: the pages draw every data set
+    // again after the run.
+    struct SLnFit {
+        const GAD* isotherm = nullptr;
+        TDynamicTableBase<CVXPoint, 0> points;
+        TDynamicTableBase<CVXPoint, 0> lnPoints;
+        SLinearFit fit;
+        ELnFit result = NoFit;
+    };
+    std::vector<SLnFit> m_lnFits;
 
     TDynamicTableBase<CVXPoint, 0> m_points;
     TDynamicTableBase<CVXPoint, 0> m_lnPoints;

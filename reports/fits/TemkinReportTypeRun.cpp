@@ -6,6 +6,7 @@
 
 #include "conditions/points/PressureData.h"
 #include "reports/fits/TemkinReportType.h"
+#include "reports/fits/SamePoints.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/framework/ReportTypeTexts.h"
@@ -105,7 +106,7 @@ bool CTemkinReportType::Calculate(const GAD& isotherm)
 {
     ClearResults();
     isotherm.GetReportPoints(m_points, NPressureData::correctedPressure, *this);
-    if (FitTemkin(isotherm.AnalysisTemperature))
+    if (FitIsotherm(isotherm))
         return true;
     AddError(kFitFailedText);
     return false;
@@ -118,21 +119,62 @@ double CTemkinReportType::LnPressureOffset()
 
 bool CTemkinReportType::FitTemkin(double temperature)
 {
+    const ELnFit result = FitLnLine();
+    if (result == Line)
+        ApplyLine(temperature);
+    return result != NoFit;
+}
+
+bool CTemkinReportType::FitIsotherm(const GAD& isotherm)
+{
+    // Room for every data set at once: the tables are copied, not moved, when the
+    // vector grows.
+    if (m_lnFits.empty())
+        m_lnFits.reserve(kMaxDataSets);
+    auto kept = std::find_if(m_lnFits.begin(), m_lnFits.end(),
+                             [&](const SLnFit& fit) { return fit.isotherm == &isotherm; });
+    if (kept == m_lnFits.end() && m_lnFits.size() < kMaxDataSets) {
+        kept = m_lnFits.emplace(m_lnFits.end());
+        kept->isotherm = &isotherm;
+    }
+    ELnFit result = NoFit;
+    // ln P and the line follow from the points alone.
+    if (kept != m_lnFits.end() && !kept->points.IsEmpty() && SamePoints(kept->points, m_points)) {
+        m_lnPoints = kept->lnPoints;
+        m_fit = kept->fit;
+        m_fittedPoints.Clear();
+        result = kept->result;
+    } else {
+        result = FitLnLine();
+        if (kept != m_lnFits.end())
+            *kept = SLnFit{&isotherm, m_points, m_lnPoints, m_fit, result};
+    }
+    if (result == Line)
+        ApplyLine(isotherm.AnalysisTemperature);
+    return result != NoFit;
+}
+
+CTemkinReportType::ELnFit CTemkinReportType::FitLnLine()
+{
+    m_lnPoints.Clear();
+    m_fittedPoints.Clear();
     for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
         const CVXPoint& point = m_points[i];
         if (!(point.X() > 0.0)) {
             m_fit.valid = 0;
-            return false;
+            return NoFit;
         }
         m_lnPoints.Append(CVXPoint(std::log(point.X()), point.Y()));
     }
     if (m_points.GetCount() < 2) {
         m_fit.valid = 0;
-        return false;
+        return NoFit;
     }
-    if (!m_fit.Fit(m_lnPoints))
-        return true;
+    return m_fit.Fit(m_lnPoints) ? Line : NoLine;
+}
 
+void CTemkinReportType::ApplyLine(double temperature)
+{
     const TFormatter<double>& quantity = DVolumeAds::StaticFormatter();
     const double slope = quantity.ToDisplay(m_fit.slope);
     const double slopeError = quantity.ToDisplay(m_fit.slopeError);
@@ -159,11 +201,9 @@ bool CTemkinReportType::FitTemkin(double temperature)
     const double fromIntercept = m_constantA * w / slope;
     m_constantAError = std::sqrt(fromSlope * fromSlope + fromIntercept * fromIntercept);
 
-    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i) {
-        const double p = m_points[i].X();
-        m_fittedPoints.Append(CVXPoint(p, m_fit.slope * std::log(p) + m_fit.intercept));
-    }
-    return true;
+    // ln P of every point is in the transformed table already (one per point).
+    for (std::uint16_t i = 0; i < m_points.GetCount(); ++i)
+        m_fittedPoints.Append(CVXPoint(m_points[i].X(), m_fit.slope * m_lnPoints[i].X() + m_fit.intercept));
 }
 
 bool CTemkinReportType::CheckConstantA(CReportParamTable* table) const

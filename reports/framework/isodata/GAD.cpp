@@ -303,11 +303,14 @@ void GAD::ForEachPointInRange(ReportID report, const CPressureRange& range, int 
     const double high = range.GetMax();
     const int rangeColumn = range.IsRelative() != 0 ? NPressureData::relativePressure
                                                     : NPressureData::correctedPressure;
+    // The report's exclusion bit is looked up once, not for every row.
+    const int bit = ExclusionBit(Points, report);
     for (std::uint16_t row = start; row < end; ++row) {
         const CPressureData& point = Points.GetRow(row);
         const double quantity = *point.GetColumn(NPressureData::volumeAdsorbed);
         const double pressure = *point.GetColumn(static_cast<std::uint16_t>(rangeColumn));
-        if ((skipNegative && quantity < 0.0) || !(low <= pressure && pressure <= high) || IsExcluded(row, report))
+        if ((skipNegative && quantity < 0.0) || !(low <= pressure && pressure <= high) ||
+            (bit >= 0 && point.IsExcluded(static_cast<std::uint16_t>(bit))))
             continue;
         append(point, quantity);
     }

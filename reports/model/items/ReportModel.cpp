@@ -1,6 +1,7 @@
 #include "reports/model/items/ReportModel.h"
 
 #include <string>
+#include <vector>
 
 #include "reports/model/items/ReportTypeData.h"
 
@@ -53,12 +54,17 @@ CDataSetColumnNode* CReportModel::NewDataSetColumn()
 
 std::uint32_t CReportModel::NextFreeColumnId() const
 {
-    std::uint32_t candidate = 0;
-    for (bool taken = true; taken;) {
-        taken = m_columns.Find(candidate) != nullptr;
-        if (taken)
-            ++candidate;
+    // With n columns the lowest free id is at most n: one pass marks the ids below that
+    // are taken (a page of overlays adds hundreds of columns, one search per candidate
+    // would cost the square of that for every new column).
+    std::vector<bool> taken(m_columns.GetCount() + 1, false);
+    for (const CDataSetColumnNode& node : m_columns) {
+        if (node.GetKey() < taken.size())
+            taken[node.GetKey()] = true;
     }
+    std::uint32_t candidate = 0;
+    while (taken[candidate])
+        ++candidate;
     return candidate;
 }
 

@@ -1,10 +1,8 @@
 // The least-squares straight line of the report types (alpha-s, Freundlich, Langmuir,
-// Temkin, heat of adsorption, Dubinin, smoothing). The unweighted fit is the
-// calculation core's line fit; only the weighted line is summed here.
+// Temkin, heat of adsorption, Dubinin, smoothing), unweighted and weighted.
 #include "reports/output/plot/LinearFit.h"
 #include <cmath>
 
-#include "calc/numeric/StatAccumulator.h"
 #include "core/data/DynamicTable.h"
 #include "reports/output/plot/LinearFit.h"
 #include "storage/reflection/VXPoint.h"
@@ -29,22 +27,45 @@ bool SLinearFit::FitPoints(const CVXPoint* points, std::uint32_t count)
     *this = SLinearFit{};
     if (points == nullptr || count < 1 || AllXEqual(points, count))
         return false;
-    CStatAccumulator sums;
-    for (std::uint32_t i = 0; i < count; ++i)
-        sums.Add(points[i].X(), points[i].Y());
-    const double n = sums.GetWeight();
-    const double denominator = n * sums.GetSumXX() - sums.GetSumX() * sums.GetSumX();
-    if (!(denominator > 0))  // never below 0 but by rounding
+    // Sums about the means, and the residuals summed point by point: sums of squares
+    // expanded from raw running sums lose the residual of a close fit to cancellation,
+    // and with it the last digits of the standard errors.
+    const double n = count;
+    double meanX = 0.0;
+    double meanY = 0.0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        meanX += points[i].X();
+        meanY += points[i].Y();
+    }
+    meanX /= n;
+    meanY /= n;
+    double sxx = 0.0;
+    double sxy = 0.0;
+    double syy = 0.0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const double dx = points[i].X() - meanX;
+        const double dy = points[i].Y() - meanY;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
+    if (!(sxx > 0))
         return false;
-    slope = sums.Slope();
-    intercept = sums.Intercept();
-    correlation = sums.Correlation();
+    slope = sxy / sxx;
+    intercept = meanY - slope * meanX;
+    correlation = syy > 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
     if (count > 2) {
-        // The variances become the squared standard errors once the sums are scaled
-        // by the residual variance per degree of freedom.
-        sums.ScaleToResidualVariance();
-        slopeError = std::sqrt(sums.SlopeVariance());
-        interceptError = std::sqrt(sums.InterceptVariance());
+        double residuals = 0.0;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            // About the means, where the differences are small: y - (a + b x) would
+            // subtract numbers near y and lose the last digits of a small residual.
+            const double r = (points[i].Y() - meanY) - slope * (points[i].X() - meanX);
+            residuals += r * r;
+        }
+        // The residual variance per degree of freedom; points exactly on the line give 0.
+        const double variance = residuals / (n - 2);
+        slopeError = std::sqrt(variance / sxx);
+        interceptError = std::sqrt(variance * (1.0 / n + meanX * meanX / sxx));
     }
     valid = 1;
     return true;

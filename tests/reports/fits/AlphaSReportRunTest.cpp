@@ -137,6 +137,35 @@ TEST_F(AlphaSRun, AFitFromAnEarlierIsothermDoesNotSurviveAFailedOne)
     EXPECT_EQ(Report().GetFit().slope, 0.0);
 }
 
+TEST_F(AlphaSRun, EachIsothermIsComparedWithItsOwnSamplesReference)
+{
+    // The overlay's reference doubles every alpha (and its fit range with it): the same
+    // points are fitted against alphas exactly twice as large, so the slope halves and
+    // the intercept stays. Back and forth, each calculation uses its own reference.
+    AddIsotherm(Example());
+    AddIsotherm(Example());
+    CAlphaSReportType& overlay = samples[1]->AlphaS();
+    overlay.GetReferenceTable().SetSize(0);
+    for (double x : alphas_test::ReferencePressures())
+        overlay.AppendReferencePoint(CVXPoint(x, 2.0 * alphas_test::Alpha(x)));
+    overlay.SetFitRange(1.2, 2.6);
+    const double sampleSlope = 149.7956718096615;
+    const double intercept = 20.135417365532888;
+    const struct {
+        int isotherm;
+        double slope;
+    } steps[] = {{0, sampleSlope}, {1, sampleSlope / 2}, {0, sampleSlope}, {1, sampleSlope / 2}, {1, sampleSlope / 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.isotherm);
+        Report().Calculate(Isotherm(step.isotherm));
+        ASSERT_TRUE(Report().GetFit().valid);
+        ExpectRelative(Report().GetFit().slope, step.slope, 1e-12);
+        ExpectRelative(Report().GetFit().intercept, intercept, 1e-12);
+        EXPECT_EQ(Report().GetAlphaSPoints().GetAt(5).X(),
+                  step.isotherm == 0 ? alphas_test::Alpha(0.25) : 2.0 * alphas_test::Alpha(0.25));
+    }
+}
+
 TEST_F(AlphaSRun, OverlayNoticesComeOncePerFileOverRuns)
 {
     AddIsotherm(Example());

@@ -127,6 +127,42 @@ TEST_F(FreundlichRun, ZeroPressureKeepsItsRowAndFittedValue)
     EXPECT_DOUBLE_EQ(Report().GetFittedPoints().GetAt(0).Y(), std::pow(10.0, fit.slope * 1e-9 + fit.intercept));
 }
 
+TEST_F(FreundlichRun, FittedPointsAreThoseOfTheLastDataSetCalculated)
+{
+    // V = 10 P^0.5 and V = 2 P: exact lines in log-log, fitted back onto their points.
+    AddIsotherm({{1, 10}, {4, 20}, {16, 40}});
+    AddIsotherm({{1, 2}, {2, 4}, {4, 8}});
+    const struct {
+        int index;
+        double pressure, fitted;
+    } steps[] = {{0, 4, 20}, {1, 2, 4}, {0, 4, 20}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.index);
+        ASSERT_TRUE(Report().Calculate(list, step.index));
+        const TDynamicTableBase<CVXPoint, 0>& fitted = Report().GetFittedPoints();
+        ASSERT_EQ(fitted.GetCount(), 3u);
+        EXPECT_EQ(fitted.GetAt(1).X(), step.pressure);
+        ExpectRel(fitted.GetAt(1).Y(), step.fitted, 1e-12, "fitted V");
+    }
+}
+
+TEST_F(FreundlichRun, ChangedPointsOfADataSetAreFittedAgain)
+{
+    // V = 10 P^0.5, then the same pressures with V = 2 P.
+    AddIsotherm({{1, 10}, {4, 20}, {16, 40}});
+    ASSERT_TRUE(Report().Calculate(list, 0));
+    ExpectRel(Report().GetFit().slope, 0.5, 1e-12, "first slope");
+    GAD& isotherm = *list.GetAt(0);
+    for (std::uint16_t row = 0; row < 3; ++row) {
+        CPressureData& point = isotherm.Points.GetRow(row);
+        *point.GetColumn(NPressureData::volumeAdsorbed) = 2.0 * *point.GetColumn(NPressureData::correctedPressure);
+    }
+    ASSERT_TRUE(Report().Calculate(list, 0));
+    ExpectRel(Report().GetFit().slope, 1.0, 1e-12, "slope after the change");
+    ExpectRel(Report().GetK(), 2.0, 1e-12, "K after the change");
+    ExpectRel(Report().GetFittedPoints().GetAt(1).Y(), 8.0, 1e-12, "fitted V at 4 after the change");
+}
+
 TEST_F(FreundlichRun, FlatLineGivesInfiniteNWithoutFlag)
 {
     // log V is exactly 0 throughout, so the slope is exactly 0.

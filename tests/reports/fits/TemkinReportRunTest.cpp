@@ -75,15 +75,15 @@ TEST_F(TemkinReport, FitsTheLineAndGivesTheConstants)
     const SLinearFit& fit = Report().GetFit();
     ExpectRelative(fit.slope, 7.996101685667496, 1e-12, "B");
     ExpectRelative(fit.intercept, -5.527090154770298, 1e-12, "c");
-    // The standard errors come from the residual sum the line fit forms out of its
-    // sums; on points this close to the line that leaves them good to a few 1e-10.
-    ExpectRelative(fit.slopeError, 0.007773969840382572, 1e-9, "sB");
-    ExpectRelative(fit.interceptError, 0.03623420810344095, 1e-9, "sc");
+    // The standard errors and what follows from them agree with scipy's linregress
+    // to 1e-10.
+    ExpectRelative(fit.slopeError, 0.007773969840382572, 1e-10, "sB");
+    ExpectRelative(fit.interceptError, 0.03623420810344095, 1e-10, "sc");
     ExpectRelative(fit.correlation, 0.9999966917754868, 1e-12, "r");
     ExpectRelative(Report().GetHeatConstant(), 0.08042914394807547, 1e-12, "b");
-    ExpectRelative(Report().GetHeatConstantError(), 7.819482091640415e-05, 1e-9, "sigma b");
+    ExpectRelative(Report().GetHeatConstantError(), 7.819482091640415e-05, 1e-10, "sigma b");
     ExpectRelative(Report().GetConstantA(), 0.5009629689209352, 1e-12, "A");
-    ExpectRelative(Report().GetConstantAError(), 0.002294933218676964, 1e-9, "sigma A");
+    ExpectRelative(Report().GetConstantAError(), 0.002294933218676964, 1e-10, "sigma A");
     EXPECT_EQ(Report().GetFittedPoints().GetCount(), 9);
     ExpectRelative(Report().GetFittedPoints()[0].Y(), 7.996101685667496 * std::log(5.0) - 5.527090154770298, 1e-12,
                    "fitted V at 5 mmHg");
@@ -266,4 +266,31 @@ TEST_F(TemkinReport, SummaryBlockShowsTheSampleWithTheResultsPageUnits)
         EXPECT_TRUE(HasRow(rows, "A|0.5010 ± 0.0023 " + perPressure));
     }
     EXPECT_FALSE(AddTemkinSummaryRows(nullptr, list, model.AddReportType(CStr(u"none")), model, nullptr));
+}
+
+TEST_F(TemkinReport, EachIsothermIsFittedWithItsOwnPointsAsTheyStand)
+{
+    // V = 3 + 2 ln P and V = 1 + 4 ln P over the same pressures; then the first
+    // isotherm's quantities become V = 5 + 4 ln P.
+    const double p[] = {1, 10, 100};
+    AddIsotherm({{p[0], 3 + 2 * std::log(p[0])}, {p[1], 3 + 2 * std::log(p[1])}, {p[2], 3 + 2 * std::log(p[2])}});
+    AddIsotherm({{p[0], 1 + 4 * std::log(p[0])}, {p[1], 1 + 4 * std::log(p[1])}, {p[2], 1 + 4 * std::log(p[2])}});
+    const auto expect = [&](int isotherm, double slope, double intercept) {
+        SCOPED_TRACE(isotherm);
+        ASSERT_TRUE(Report().Calculate(*list.GetAt(static_cast<std::uint16_t>(isotherm))));
+        EXPECT_NEAR(Report().GetFit().slope, slope, 1e-12 * slope);
+        EXPECT_NEAR(Report().GetFit().intercept, intercept, 1e-12 * intercept);
+        ASSERT_EQ(Report().GetFittedPoints().GetCount(), 3);
+        EXPECT_NEAR(Report().GetFittedPoints()[1].Y(), intercept + slope * std::log(10.0), 1e-12 * 10);
+    };
+    expect(0, 2, 3);
+    expect(1, 4, 1);
+    expect(0, 2, 3);
+    GAD& first = *list.GetAt(0);
+    for (std::uint16_t row = 0; row < 3; ++row) {
+        CPressureData& point = first.Points.GetRow(row);
+        *point.GetColumn(NPressureData::volumeAdsorbed) = 5 + 4 * std::log(p[row]);
+    }
+    expect(0, 4, 5);
+    expect(1, 4, 1);
 }

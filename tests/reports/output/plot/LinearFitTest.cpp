@@ -37,6 +37,12 @@ void ExpectNear(double actual, double expected)
     EXPECT_NEAR(actual, expected, 1e-12 * std::max(1.0, std::fabs(expected)));
 }
 
+// Relative to the value itself, for standard errors far below 1.
+void ExpectRelative(double actual, double expected)
+{
+    EXPECT_NEAR(actual, expected, 1e-12 * std::fabs(expected));
+}
+
 void ExpectCleared(const SLinearFit& fit)
 {
     EXPECT_EQ(fit.valid, 0);
@@ -67,6 +73,12 @@ TEST(LinearFit, MatchesIndependentlyComputedStatistics)
          0.04725815626252592, 0.15673757260678275, 0.99915513367218944},
         {"BET-like", MakePoints({{0.05, 1.8}, {0.1, 2.3}, {0.15, 2.61}, {0.2, 3.2}, {0.25, 3.5}, {0.3, 3.95}}),
          8.5371428571428591, 1.3993333333333331, 0.31812375121709374, 0.061945700748880395, 0.99723437982204099},
+        // Close to its line and far from the origin: a residual sum expanded from raw
+        // sums of squares of about 2.4e7 would come out 0.6% high here.
+        {"close fit far out",
+         MakePoints({{1000, 2003.0001}, {1001, 2004.9998}, {1002, 2007.00015}, {1003, 2008.99995}, {1004, 2011.00008},
+                     {1005, 2012.9999}}),
+         1.9999897142857144, 3.0103080952381203, 3.57535022798166e-05, 0.03584293804597632, 0.9999999993608369},
     };
     for (const Reference& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,8 +87,8 @@ TEST(LinearFit, MatchesIndependentlyComputedStatistics)
         EXPECT_EQ(fit.valid, 1);
         ExpectNear(fit.slope, c.slope);
         ExpectNear(fit.intercept, c.intercept);
-        ExpectNear(fit.slopeError, c.slopeError);
-        ExpectNear(fit.interceptError, c.interceptError);
+        ExpectRelative(fit.slopeError, c.slopeError);
+        ExpectRelative(fit.interceptError, c.interceptError);
         ExpectNear(fit.correlation, c.correlation);
     }
 }
