@@ -5,36 +5,47 @@
 
 #include "reports/poresize/BJHBaseReportType.h"
 
-class CBJHAdReportType : public CBJHBaseReportType {
+// What the four have in common: the constructors, which open the section once every
+// member is built (so the section's read reaches the options), and the making of a
+// new one of the same kind.
+template <class Self>
+class TBJHReportType : public CBJHBaseReportType {
 public:
-    static const SBJHTypeConstants kConstants;
-    CBJHAdReportType(CCoordSubset* owner, std::uint32_t optionIndex);
-    CBJHAdReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);
-    CReportType* CreateInstance(CCoordSubset* owner) const override;
+    TBJHReportType(CCoordSubset* owner, std::uint32_t optionIndex)
+        : CBJHBaseReportType(Self::kConstants, owner, optionIndex)
+    {
+        Open();
+    }
+    TBJHReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
+        : CBJHBaseReportType(Self::kConstants, hub, spec, codeMode, optionIndex)
+    {
+        Open();
+    }
+    CReportType* CreateInstance(CCoordSubset* owner) const override { return new Self(owner, GetOptionIndex()); }
 };
 
-class CBJHDesReportType : public CBJHBaseReportType {
+class CBJHAdReportType : public TBJHReportType<CBJHAdReportType> {
 public:
     static const SBJHTypeConstants kConstants;
-    CBJHDesReportType(CCoordSubset* owner, std::uint32_t optionIndex);
-    CBJHDesReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);
-    CReportType* CreateInstance(CCoordSubset* owner) const override;
+    using TBJHReportType::TBJHReportType;
 };
 
-class CDHAdReportType : public CBJHBaseReportType {
+class CBJHDesReportType : public TBJHReportType<CBJHDesReportType> {
 public:
     static const SBJHTypeConstants kConstants;
-    CDHAdReportType(CCoordSubset* owner, std::uint32_t optionIndex);
-    CDHAdReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);
-    CReportType* CreateInstance(CCoordSubset* owner) const override;
+    using TBJHReportType::TBJHReportType;
 };
 
-class CDHDesReportType : public CBJHBaseReportType {
+class CDHAdReportType : public TBJHReportType<CDHAdReportType> {
 public:
     static const SBJHTypeConstants kConstants;
-    CDHDesReportType(CCoordSubset* owner, std::uint32_t optionIndex);
-    CDHDesReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);
-    CReportType* CreateInstance(CCoordSubset* owner) const override;
+    using TBJHReportType::TBJHReportType;
+};
+
+class CDHDesReportType : public TBJHReportType<CDHDesReportType> {
+public:
+    static const SBJHTypeConstants kConstants;
+    using TBJHReportType::TBJHReportType;
 };
 
 // Registers the member descriptions of the column choice, the options and the four

@@ -1,8 +1,8 @@
 #pragma once
 // Stored bytes of BJH and Dollimore-Heal options records, field by field as each
-// version lays them out; the curves, the graph options, the fixed pore table, the
-// adsorbate factors, the columns and the pressure range written from their own
-// stored layouts.
+// version lays them out; the graph options, the fixed pore table, the adsorbate
+// factors and the columns written from their own stored layouts (the curves and the
+// pressure range are the shared ones).
 
 #include <array>
 #include <string>
@@ -11,30 +11,10 @@
 
 #include "calc/thickness/ClosedFormEquations.h"
 #include "core/text/Str.h"
-#include "tests/support/LittleEndianBytes.h"
+#include "tests/reports/framework/ReportRecordBytes.h"
 
-class CBJHRecordBytes : public TLittleEndianBytes<CBJHRecordBytes> {
+class CBJHRecordBytes : public TReportRecordBytes<CBJHRecordBytes> {
 public:
-    // The title block of records before version 8: two 80-byte texts, u32, u16, u16.
-    CBJHRecordBytes& Titles() { return Ansi("Title", 80).Ansi("", 80).U32(0).U16(0).U16(0); }
-    // A closed-form curve, version 4: three parameters, its type, its name.
-    CBJHRecordBytes& Curve(double a, double b, double c, std::uint16_t type, const std::u16string& name)
-    {
-        return U8(4).F64(a).F64(b).F64(c).U16(type).Text(name);
-    }
-    CBJHRecordBytes& DefaultCurve(Equation&& curve, std::uint16_t type, unsigned int nameId)
-    {
-        curve.Reset();
-        return Curve(curve.a, curve.b, curve.c, type, CStr(nameId).Text());
-    }
-    // The user-defined curve, version 4: the count, each point, the name.
-    CBJHRecordBytes& UserCurve(const std::vector<std::pair<double, double>>& points, const std::u16string& name)
-    {
-        U8(4).U16(static_cast<std::uint16_t>(points.size()));
-        for (const auto& [x, y] : points)
-            U16(2).F64(x).F64(y);
-        return Text(name);
-    }
     // The body of the plot options: five flags, the minimum and the maximum point.
     CBJHRecordBytes& PlotBody(std::array<std::uint16_t, 5> flags = {1, 1, 1, 1, 0}, double x1 = 1, double y1 = 1000)
     {
@@ -74,10 +54,5 @@ public:
         for (std::uint16_t column : columns)
             U16(column);
         return *this;
-    }
-    // A pressure range: version 2, lower, upper, kind (1 relative).
-    CBJHRecordBytes& Range(double lower, double upper, std::uint16_t kind = 1)
-    {
-        return U8(2).F64(lower).F64(upper).U16(kind);
     }
 };
