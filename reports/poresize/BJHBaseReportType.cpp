@@ -33,6 +33,17 @@ bool KnownGraphKind(std::uint16_t kind)
     return kind >= BJHCumulativeVolume && kind <= BJHImportedData;
 }
 
+// Resets the curve of the type to what a new report holds: its parameters and its
+// name, and the user curve with its one (0, 0) point only.
+void ResetCurve(Equation& curve, int type)
+{
+    if (type == CThicknessFunction::UserTable)
+        static_cast<UserDefinedEquation&>(curve).ClearPoints();
+    curve.Reset();
+    if (kCurveNames[type] != 0)
+        curve.SetName(CStr(kCurveNames[type]));
+}
+
 }  // namespace
 
 CBJHBaseReportType::CBJHBaseReportType(const SBJHTypeConstants& constants, CCoordSubset* owner,
@@ -162,17 +173,6 @@ bool CBJHBaseReportType::StoredAsDH() const
 {
     const std::uint16_t number = GetReportNumber();
     return number == kDHAdsorption || number == kDHDesorption;
-}
-
-// Resets the curve of the type to what a new report holds: its parameters and its
-// name, and the user curve with its one (0, 0) point only.
-static void ResetCurve(Equation& curve, int type)
-{
-    if (type == CThicknessFunction::UserTable)
-        static_cast<UserDefinedEquation&>(curve).ClearPoints();
-    curve.Reset();
-    if (kCurveNames[type] != 0)
-        curve.SetName(CStr(kCurveNames[type]));
 }
 
 void CBJHBaseReportType::SetDefaults()
