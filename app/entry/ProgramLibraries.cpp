@@ -9,6 +9,7 @@
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/framework/ReportsFrameworkLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
+#include "reports/poresize/ReportsPoresizeLibrary.h"
 #include "sample/SampleLibrary.h"
 #include "sample/document/SampleDocumentLibrary.h"
 #include "spc/SpcLibrary.h"
@@ -31,6 +32,7 @@ void RegisterProgramLibraries()
     RegisterSampleDocumentLibrary();  // the sample documents, above both
     RegisterReportsFrameworkLibrary();  // the report types, above the documents they read
     RegisterReportsFitsLibrary();
+    RegisterReportsPoresizeLibrary();
     RegisterSpcLibrary();
 }
 

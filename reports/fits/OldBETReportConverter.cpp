@@ -1,22 +1,7 @@
 #include "reports/fits/OldBETReportConverter.h"
 
-#include <cstring>
-
 #include "reports/fits/BETReportType.h"
-
-namespace {
-
-template <typename T>
-T At(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    T value{};
-    // A record too short for the field leaves the value 0 rather than read past it.
-    if (offset + sizeof value <= bytes.size())
-        std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
-}  // namespace
+#include "reports/model/reporttypes/OldRecordFields.h"
 
 COldBETReportConverter::COldBETReportConverter(CBETReportType& type) : m_type(type)
 {
@@ -34,7 +19,7 @@ void COldBETReportConverter::ConvertFormat1(std::span<const std::uint8_t> sample
 {
     m_type.SetPageFlag(CBETReportType::Table, 1);
     m_type.SetPageFlag(CBETReportType::SummaryItem, 1);
-    m_type.SetPageFlag(CBETReportType::BETPlot, At<std::uint16_t>(sampleRecord, 8466));
+    m_type.SetPageFlag(CBETReportType::BETPlot, OldRecordValue<std::uint16_t>(sampleRecord, 8466));
     m_type.SetGraphFlag(CBETReportType::AutoX, 1);
     m_type.SetGraphFlag(CBETReportType::AutoY, 1);
 }
@@ -52,15 +37,15 @@ void COldBETReportConverter::ConvertFormat3(std::span<const std::uint8_t> report
 void COldBETReportConverter::ConvertBlock(std::span<const std::uint8_t> block, const SLayout& layout)
 {
     const auto flag = [&](std::size_t offset) {
-        return static_cast<std::uint16_t>(static_cast<std::int16_t>(At<std::int8_t>(block, offset)));
+        return static_cast<std::uint16_t>(static_cast<std::int16_t>(OldRecordValue<std::int8_t>(block, offset)));
     };
     m_type.SetPageFlag(CBETReportType::Table, flag(layout.table));
     m_type.SetPageFlag(CBETReportType::BETPlot, flag(layout.plot));
     m_type.SetPageFlag(CBETReportType::SummaryItem, flag(layout.summary));
-    const double xMin = At<float>(block, layout.bounds);
-    const double xMax = At<float>(block, layout.bounds + 4);
-    const double yMin = At<float>(block, layout.bounds + 8);
-    const double yMax = At<float>(block, layout.bounds + 12);
+    const double xMin = OldRecordValue<float>(block, layout.bounds);
+    const double xMax = OldRecordValue<float>(block, layout.bounds + 4);
+    const double yMin = OldRecordValue<float>(block, layout.bounds + 8);
+    const double yMax = OldRecordValue<float>(block, layout.bounds + 12);
     // Both bounds 0 meant "scale yourself"; the bounds are kept all the same.
     m_type.SetGraphFlag(CBETReportType::AutoX, xMin == 0.0 && xMax == 0.0 ? 1 : 0);
     m_type.SetGraphFlag(CBETReportType::AutoY, yMin == 0.0 && yMax == 0.0 ? 1 : 0);

@@ -1,20 +1,9 @@
 #include "reports/fits/OldLangmuirReportConverter.h"
 
-#include <cstring>
-
 #include "reports/fits/LangmuirReportType.h"
+#include "reports/model/reporttypes/OldRecordFields.h"
 
 namespace {
-
-template <typename T>
-T At(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    T value{};
-    // A record too short for the field leaves the value 0 rather than read past it.
-    if (offset + sizeof value <= bytes.size())
-        std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
 
 std::uint16_t Set(bool on) { return on ? 1 : 0; }
 
@@ -37,7 +26,7 @@ COldLangmuirReportConverter::COldLangmuirReportConverter(CLangmuirReportType& ty
 void COldLangmuirReportConverter::ConvertFormat1(std::span<const std::uint8_t> sampleRecord)
 {
     m_type.m_showResultsPage = 1;
-    m_type.m_showLangmuirPlot = Set(At<std::uint16_t>(sampleRecord, 8468) != 0);
+    m_type.m_showLangmuirPlot = Set(OldRecordValue<std::uint16_t>(sampleRecord, 8468) != 0);
     m_type.m_langmuirPlot.xAutomatic = 1;
     m_type.m_langmuirPlot.yAutomatic = 1;
     m_type.m_langmuirPlot.showOverlays = 0;
@@ -45,8 +34,8 @@ void COldLangmuirReportConverter::ConvertFormat1(std::span<const std::uint8_t> s
 
 void COldLangmuirReportConverter::ConvertFormat2(std::span<const std::uint8_t> reportBlock)
 {
-    m_type.m_showResultsPage = Set(At<std::uint8_t>(reportBlock, 88) != 0);
-    m_type.m_showLangmuirPlot = Set(At<std::uint8_t>(reportBlock, 90) != 0);
+    m_type.m_showResultsPage = Set(OldRecordValue<std::uint8_t>(reportBlock, 88) != 0);
+    m_type.m_showLangmuirPlot = Set(OldRecordValue<std::uint8_t>(reportBlock, 90) != 0);
     // The plot block at 90 keeps its ranges from its byte 2; its curve flags have no
     // use here and the overlay switch stays.
     SetLangmuirRanges(reportBlock, 90 + 2);
@@ -54,18 +43,18 @@ void COldLangmuirReportConverter::ConvertFormat2(std::span<const std::uint8_t> r
 
 void COldLangmuirReportConverter::ConvertFormat3(std::span<const std::uint8_t> reportBlock, CStr&)
 {
-    m_type.m_showResultsPage = Set(At<std::uint8_t>(reportBlock, 70) != 0);
-    m_type.m_showLangmuirPlot = Set(At<std::uint8_t>(reportBlock, 71) != 0);
+    m_type.m_showResultsPage = Set(OldRecordValue<std::uint8_t>(reportBlock, 70) != 0);
+    m_type.m_showLangmuirPlot = Set(OldRecordValue<std::uint8_t>(reportBlock, 71) != 0);
     SetLangmuirRanges(reportBlock, 72);
     m_type.m_langmuirPlot.showOverlays = 0;
 }
 
 void COldLangmuirReportConverter::SetLangmuirRanges(std::span<const std::uint8_t> block, std::size_t offset)
 {
-    const float xMin = At<float>(block, offset);
-    const float xMax = At<float>(block, offset + 4);
-    const float yMin = At<float>(block, offset + 8);
-    const float yMax = At<float>(block, offset + 12);
+    const float xMin = OldRecordValue<float>(block, offset);
+    const float xMax = OldRecordValue<float>(block, offset + 4);
+    const float yMin = OldRecordValue<float>(block, offset + 8);
+    const float yMax = OldRecordValue<float>(block, offset + 12);
     SLangmuirPlotOptions& plot = m_type.m_langmuirPlot;
     const bool xAutomatic = xMin == 0.0f && xMax == 0.0f;
     const bool yAutomatic = yMin == 0.0f && yMax == 0.0f;

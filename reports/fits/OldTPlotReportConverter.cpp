@@ -1,25 +1,9 @@
 #include "reports/fits/OldTPlotReportConverter.h"
 
-#include <cstring>
-
 #include "reports/fits/TPlotReportType.h"
+#include "reports/model/reporttypes/OldRecordFields.h"
 
 namespace {
-
-template <typename T>
-T At(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    T value{};
-    // A record too short for the field leaves the value 0 rather than read past it.
-    if (offset + sizeof value <= bytes.size())
-        std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
-double Real(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    return At<float>(bytes, offset);
-}
 
 void SetParams(Equation& equation, double a, double b, double c)
 {
@@ -41,10 +25,10 @@ COldTPlotReportConverter::COldTPlotReportConverter(CTPlotReportType& type) : m_t
 
 void COldTPlotReportConverter::ConvertFormat1(std::span<const std::uint8_t> record)
 {
-    const double first = Real(record, 8310);
-    const double second = Real(record, 8314);
-    const double third = Real(record, 8318);
-    switch (At<std::uint8_t>(record, 8308)) {
+    const double first = OldRecordReal(record, 8310);
+    const double second = OldRecordReal(record, 8314);
+    const double third = OldRecordReal(record, 8318);
+    switch (OldRecordValue<std::uint8_t>(record, 8308)) {
     case 0:
         m_type.SetCurveType(CThicknessFunction::HarkinsJura);
         SetParams(m_type.m_harkins, first, second, third);
@@ -61,32 +45,32 @@ void COldTPlotReportConverter::ConvertFormat1(std::span<const std::uint8_t> reco
     default: break;
     }
     m_type.m_showTable = 1;
-    m_type.m_showGraph = At<std::uint16_t>(record, 8470) != 0 ? 1 : 0;
-    m_type.SetThicknessRange(Real(record, 8322), Real(record, 8326));
-    m_type.SetCorrectionFactor(Real(record, 8330));
+    m_type.m_showGraph = OldRecordValue<std::uint16_t>(record, 8470) != 0 ? 1 : 0;
+    m_type.SetThicknessRange(OldRecordReal(record, 8322), OldRecordReal(record, 8326));
+    m_type.SetCorrectionFactor(OldRecordReal(record, 8330));
     m_type.m_plot.SetFlag(kPlotXAutomatic, true);
     m_type.m_plot.SetFlag(kPlotYAutomatic, true);
 }
 
 void COldTPlotReportConverter::ConvertFormat2(std::span<const std::uint8_t> block)
 {
-    m_type.SetCurveType(At<std::uint8_t>(block, 110) == 1 ? CThicknessFunction::HarkinsJura
+    m_type.SetCurveType(OldRecordValue<std::uint8_t>(block, 110) == 1 ? CThicknessFunction::HarkinsJura
                                                           : CThicknessFunction::Halsey);
-    SetParams(m_type.GetCurrentEquation(), Real(block, 111), Real(block, 115), Real(block, 119));
-    m_type.m_showTable = At<std::uint8_t>(block, 131) != 0 ? 1 : 0;
-    m_type.m_showGraph = At<std::uint8_t>(block, 136) != 0 ? 1 : 0;
-    m_type.SetThicknessRange(Real(block, 123), Real(block, 127));
-    m_type.SetCorrectionFactor(Real(block, 132));
+    SetParams(m_type.GetCurrentEquation(), OldRecordReal(block, 111), OldRecordReal(block, 115), OldRecordReal(block, 119));
+    m_type.m_showTable = OldRecordValue<std::uint8_t>(block, 131) != 0 ? 1 : 0;
+    m_type.m_showGraph = OldRecordValue<std::uint8_t>(block, 136) != 0 ? 1 : 0;
+    m_type.SetThicknessRange(OldRecordReal(block, 123), OldRecordReal(block, 127));
+    m_type.SetCorrectionFactor(OldRecordReal(block, 132));
     if (block.size() > 136)
         m_type.m_plot.ConvertOldPlotOptions(block.subspan(136));
 }
 
 void COldTPlotReportConverter::ConvertFormat3(std::span<const std::uint8_t> block, CStr&)
 {
-    const double first = Real(block, 89);
-    const double second = Real(block, 93);
-    const double third = Real(block, 97);
-    if (At<std::uint8_t>(block, 88) == 1) {
+    const double first = OldRecordReal(block, 89);
+    const double second = OldRecordReal(block, 93);
+    const double third = OldRecordReal(block, 97);
+    if (OldRecordValue<std::uint8_t>(block, 88) == 1) {
         m_type.SetCurveType(CThicknessFunction::HarkinsJura);
         SetParams(m_type.m_harkins, first, second, third);
     } else {
@@ -94,9 +78,9 @@ void COldTPlotReportConverter::ConvertFormat3(std::span<const std::uint8_t> bloc
         m_type.SetCurveType(CThicknessFunction::Halsey);
         SetParams(m_type.m_halsey, second, first, third);
     }
-    m_type.m_showTable = At<std::uint8_t>(block, 102) != 0 ? 1 : 0;
-    m_type.m_showGraph = At<std::uint8_t>(block, 115) != 0 ? 1 : 0;
-    m_type.SetThicknessRange(Real(block, 107), Real(block, 111));
-    m_type.SetCorrectionFactor(Real(block, 103));
-    m_type.m_plot.SetRanges(At<float>(block, 116), At<float>(block, 120), At<float>(block, 124), At<float>(block, 128));
+    m_type.m_showTable = OldRecordValue<std::uint8_t>(block, 102) != 0 ? 1 : 0;
+    m_type.m_showGraph = OldRecordValue<std::uint8_t>(block, 115) != 0 ? 1 : 0;
+    m_type.SetThicknessRange(OldRecordReal(block, 107), OldRecordReal(block, 111));
+    m_type.SetCorrectionFactor(OldRecordReal(block, 103));
+    m_type.m_plot.SetRanges(OldRecordValue<float>(block, 116), OldRecordValue<float>(block, 120), OldRecordValue<float>(block, 124), OldRecordValue<float>(block, 128));
 }

@@ -5,6 +5,7 @@
 #include "reports/model/options/ImportedPoreDataSet.h"
 #include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/model/overlay/OverlayList.h"
+#include "reports/model/plot/BJHPlotData.h"
 #include "reports/model/plot/PlotData.h"
 #include "reports/model/reporttypes/BaseReportList.h"
 #include "reports/model/reporttypes/ReportDescriptions.h"
@@ -22,6 +23,7 @@ void RegisterReportsModelLibrary()
     RegisterImportedPoreDataSetDescription();
     RegisterReportOptionsSubsetDescription();
     RegisterGraphAxisOptionsDescription();
+    RegisterBJHPlotDataDescription();
 }
 
 NHooks::HookList ReportsModelLibraryHooks()

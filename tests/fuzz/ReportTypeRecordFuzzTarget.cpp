@@ -16,6 +16,7 @@
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/poresize/BJHReportTypes.h"
 
 namespace {
 
@@ -106,6 +107,16 @@ void CheckFPlotDefaults(const CDataContainer& record)
     Require(fplot.GetReferenceFile().IsEmpty() && fplot.GetShowFPlot() == 1);
 }
 
+void CheckBJHDefaults(const CDataContainer& record)
+{
+    const auto& bjh = static_cast<const CBJHBaseReportType&>(record);
+    Require(bjh.GetThicknessEquation() == CThicknessFunction::HarkinsJura && bjh.GetCorrection() == CBJHCalc::Faas);
+    Require(bjh.GetPoreDiameterMin().GetValue() == 17.0 && bjh.GetPoreDiameterMax().GetValue() == 3000.0);
+    Require(bjh.GetFixedPoreTable().GetCount() == 2 && bjh.GetColumns().GetColumn(0) == BJHDiameterRange);
+    for (int graph = 0; graph < kBJHGraphCount; ++graph)
+        Require(bjh.GetPlot(graph).graphKind == graph + BJHCumulativeVolume);
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -124,6 +135,10 @@ const std::map<int, SRecordKind>& Kinds()
         {3, {[] { return std::make_unique<CLangmuirReportType>(nullptr, 0); }, true, CheckLangmuirDefaults}},
         {5, {[] { return std::make_unique<CAlphaSReportType>(nullptr, 0); }, true, CheckAlphaSDefaults}},
         {8, {[] { return std::make_unique<CFPlotReportType>(nullptr, 0); }, true, CheckFPlotDefaults}},
+        {9, {[] { return std::make_unique<CBJHAdReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
+        {10, {[] { return std::make_unique<CBJHDesReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
+        {11, {[] { return std::make_unique<CDHAdReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
+        {12, {[] { return std::make_unique<CDHDesReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
     };
     return kinds;
 }
@@ -133,6 +148,8 @@ void ForgetSummaryFlags()
     // The program-wide flags a read sets are not this input's business afterwards.
     SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::TPlot, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::BJHAdsorption, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::BJHDesorption, 0);
 }
 
 }  // namespace

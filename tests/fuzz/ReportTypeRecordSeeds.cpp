@@ -11,6 +11,7 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/poresize/BJHReportTypes.h"
 #include "tests/reports/fits/AlphaSRecordBytes.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
@@ -64,6 +65,33 @@ std::string TPlotRecord()
     std::ostringstream out;
     tplot.Write(out);
     return out.str();
+}
+
+// A BJH or Dollimore-Heal record with every part away from its defaults: the user
+// curve chosen with two points, the tabular page on fixed sizes, a graph of its own.
+std::string BJHRecord(CBJHBaseReportType&& bjh)
+{
+    bjh.SetThicknessEquation(CThicknessFunction::UserTable);
+    static_cast<UserDefinedEquation*>(bjh.GetEquation(CThicknessFunction::UserTable))->AppendPoint(0.5, 6.0);
+    bjh.SetReportSelection(0, 1);
+    bjh.SetReportSelection(7, 1);
+    bjh.SetTabularIntervals(0);
+    bjh.GetFixedPoreTable().SetSize(3);
+    bjh.GetColumns().SetColumn(5, 12);
+    bjh.GetPlot(1).graphKind = 8;
+    bjh.GetPlot(1).overlaySelection = 1;
+    std::ostringstream out;
+    bjh.Write(out);
+    return out.str();
+}
+
+// The current body behind an older version byte and the title block records before
+// version 8 begin with (two 80-byte texts and 8 bytes): each older reader takes its
+// own fields from these bytes, and the versions that carry old graph kinds look for
+// them at the end.
+std::string OlderBJHRecord(const std::string& current, std::uint8_t version)
+{
+    return std::string(1, static_cast<char>(version)) + std::string(168, '\0') + current.substr(1);
 }
 
 }  // namespace
@@ -148,5 +176,24 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     const std::string fplot = CFPlotRecordBytes::Record(4).Str();
     seeds.emplace_back("fplot_cut", kFPlot + fplot.substr(0, fplot.size() - 30));
     seeds.emplace_back("fplot_count_beyond", kFPlot + fplot.substr(0, 1) + "\x60\xEA" + fplot.substr(3));
+    struct SBJHKind {
+        const char* name;
+        char slot;
+        std::string record;
+    };
+    const SBJHKind bjhKinds[] = {
+        {"bjhads", '\x09', BJHRecord(CBJHAdReportType(nullptr, 0))},
+        {"bjhdes", '\x0A', BJHRecord(CBJHDesReportType(nullptr, 0))},
+        {"dhads", '\x0B', BJHRecord(CDHAdReportType(nullptr, 0))},
+        {"dhdes", '\x0C', BJHRecord(CDHDesReportType(nullptr, 0))},
+    };
+    for (const SBJHKind& kind : bjhKinds) {
+        const std::string name(kind.name);
+        seeds.emplace_back(name + "_v8", kind.slot + kind.record);
+        for (std::uint8_t version : {1, 2, 4, 6, 7})
+            seeds.emplace_back(name + "_v" + std::to_string(version), kind.slot + OlderBJHRecord(kind.record, version));
+        seeds.emplace_back(name + "_v9", kind.slot + std::string(1, '\x09') + kind.record.substr(1));
+        seeds.emplace_back(name + "_cut", kind.slot + kind.record.substr(0, kind.record.size() / 2));
+    }
     return seeds;
 }

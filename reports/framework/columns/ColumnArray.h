@@ -64,6 +64,15 @@ public:
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
+    // The six choices in order, for the families' member descriptions.
+    const std::array<std::uint16_t, kColumnCount>& GetSelection() const { return m_selection; }
+
 private:
     std::array<std::uint16_t, kColumnCount> m_selection{};
 };
+
+// A family's column array over its column enumeration: the level at which a family
+// describes the six choices with its own texts, so each family registers its own.
+template <class Enum, int Count = CColumnArray::kColumnCount>
+    requires(Count == CColumnArray::kColumnCount)
+class TColumnArray : public CColumnArray {};

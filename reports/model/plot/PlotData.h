@@ -16,6 +16,7 @@
 #include <span>
 
 #include "core/data/DataContainer.h"
+#include "core/units/UnitsTypeList.h"  // a unit type converts to its list at the callers
 #include "storage/reflection/VXPoint.h"
 
 class CStr;
@@ -23,7 +24,6 @@ class CReportDataItemBase;
 class CReportModel;
 class CReportTableData;
 class CReportTypeData;
-class CUnitsType;
 
 enum EPlotFlagEnum : std::uint16_t {
     kPlotFirstCurves = 0,   // the first curve set (lines)
@@ -83,10 +83,10 @@ public:
     // The options as a name/value table below *previous on the page, titled with the
     // caption and " axis data" (title and names hidden unless titled): the curve rows,
     // the interactive row, then each axis's automatic row and, for a fixed axis, its
-    // range in the display units of its unit type. The table becomes *previous.
+    // range in the display units of its unit types (a unit type converts to its list). The table becomes *previous.
     // Without a page nothing is made and the result is null.
     CReportTableData* AddOptionsTable(CReportTypeData* page, CReportModel& model, CReportDataItemBase** previous,
-                                      const CUnitsType& xUnits, const CUnitsType& yUnits, const CStr& caption,
+                                      const CUnitsTypeList& xUnits, const CUnitsTypeList& yUnits, const CStr& caption,
                                       bool showCurveRows, bool showInteractiveRow, bool titled) const;
 
     bool GetFlag(int flag) const { return flag >= 0 && flag < kPlotFlagCount && m_flags[flag] != 0; }

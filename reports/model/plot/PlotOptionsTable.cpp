@@ -25,9 +25,9 @@ constexpr std::int32_t kTableRight = 475;
 // from a thousandth up to a million, scientific outside.
 constexpr SNumberFormat kRangeFormat{0, 3, number_format_mode::Automatic, 1.0e6, 1.0e-3, 3};
 
-void AddRangeRow(CReportParamTable& table, int nameId, const CUnitsType& units, double minimum, double maximum)
+void AddRangeRow(CReportParamTable& table, int nameId, const CUnitsTypeList& units, double minimum, double maximum)
 {
-    TFormatter<double> formatter(-1.0e300, 1.0e300, 0.0, kRangeFormat, kRangeFormat, CUnitsTypeList(units));
+    TFormatter<double> formatter(-1.0e300, 1.0e300, 0.0, kRangeFormat, kRangeFormat, units);
     FormatRangeText(table, CStr(static_cast<unsigned int>(nameId)), TFormattedNumeric<double>(formatter, minimum),
                     TFormattedNumeric<double>(formatter, maximum));
 }
@@ -35,8 +35,8 @@ void AddRangeRow(CReportParamTable& table, int nameId, const CUnitsType& units, 
 }  // namespace
 
 CReportTableData* CPlotData::AddOptionsTable(CReportTypeData* page, CReportModel& model,
-                                             CReportDataItemBase** previous, const CUnitsType& xUnits,
-                                             const CUnitsType& yUnits, const CStr& caption, bool showCurveRows,
+                                             CReportDataItemBase** previous, const CUnitsTypeList& xUnits,
+                                             const CUnitsTypeList& yUnits, const CStr& caption, bool showCurveRows,
                                              bool showInteractiveRow, bool titled) const
 {
     if (page == nullptr)  // a free table would go with the builder

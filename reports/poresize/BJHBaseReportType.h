@@ -1,0 +1,177 @@
+#pragma once
+// CBJHBaseReportType: the options shared by the BJH adsorption and desorption (106,
+// 107) and Dollimore-Heal adsorption and desorption (120, 121) report types, stored in
+// blocks 315, 316, 331 and 332 of the sample's report options. It keeps all six
+// thickness curves (so switching curves keeps each one's parameters), which one the
+// calculation uses, the pore range, the BJH pore fraction, the correction, where the
+// cumulative sums start, the smoothing of derivatives, the fixed pore sizes of the
+// tabular page, the adsorbate property factors, the tabular columns, the six graphs
+// and which pages are written. The four final classes differ only in the constants
+// they answer; everything else branches on IsBJH and IsAdsorption.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "calc/poresize/BJHCalc.h"
+#include "calc/reference/AdsParameters.h"
+#include "calc/reference/FixedPoreTable.h"
+#include "calc/thickness/ClosedFormEquations.h"
+#include "calc/thickness/UserDefinedEquation.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Str.h"
+#include "reports/framework/ReportType.h"
+#include "reports/model/plot/BJHPlotData.h"
+#include "reports/poresize/BJHColumnArray.h"
+#include "reports/poresize/BJHEnums.h"
+
+// What tells the four report types apart.
+struct SBJHTypeConstants {
+    std::uint16_t reportNumber;
+    std::uint16_t blockId;
+    unsigned int dialogId;  // of the generic report editors
+    unsigned int nameId;
+    const char16_t* typeName;
+    unsigned int titleId;
+    unsigned int branchId;
+    unsigned int methodId;
+    bool adsorption;
+    bool bjh;
+    unsigned int editorTemplate;
+    unsigned int interactiveTemplate;
+};
+
+class CBJHBaseReportType : public CReportType {
+public:
+    static constexpr std::uint8_t kVersion = 8;
+    static constexpr std::uint32_t kOptionIndex = 0;
+    static constexpr double kDefaultPoreMin = 17.0;
+    static constexpr double kDefaultPoreMax = 3000.0;
+
+    ~CBJHBaseReportType() override;
+
+    // ---- The constants of each final class -------------------------------------------
+    std::uint16_t GetBlockId() const override { return m_constants.blockId; }
+    unsigned int GetEditorTemplateId() const override { return m_constants.dialogId; }
+    std::uint16_t GetReportNumber() const override { return m_constants.reportNumber; }
+    CStr GetName() const override;
+    CStr GetTypeName() const override;
+    bool IsAdsorption() const { return m_constants.adsorption; }
+    bool IsBJH() const { return m_constants.bjh; }
+    // The branch word (adsorption or desorption) and the method's word in titles and
+    // messages, as string ids.
+    unsigned int GetBranchName() const { return m_constants.branchId; }
+    unsigned int GetMethodName() const { return m_constants.methodId; }
+
+    CStr GetOptionsTitle() const override;
+    bool CanEdit() const override { return true; }
+    bool HasPointExclusions() const override { return true; }
+    void Edit(CContainer* window) override;
+    int GetInteractivePageCount() override { return 1; }
+    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    // The mark of a version-1 report list: the second summary flag of both BJH types,
+    // whichever of the four classes is marked.
+    void SetLegacySelected(bool selected) override;
+    std::unique_ptr<COldReportConverter> CreateOldConverter() override;
+
+    // ---- Stored form (BJHBaseReportType.cpp) -----------------------------------------
+    void SetDefaults() override;
+    std::uint8_t GetVersion() const override { return kVersion; }
+    std::size_t GetStoredSize() const override;
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+
+    // ---- Options listing and XML (BJHBaseReportTypeOptions.cpp) ------------------------
+    CReportDataItemBase* AddOptionsSummary(CReportTypeData* report, CReportModel& model,
+                                           const CExportOptions& options, CReportDataItemBase* after) override;
+    // The BJH types only: the Dollimore-Heal types have no element of their own. The
+    // adsorbate property factor is that of the sample's analysis adsorptive.
+    void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const override;
+    void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions, const CStr& adsorptive) const;
+    // The adsorbate property factor of the adsorptive (compared without regard to
+    // case); 0 for an adsorptive without an entry.
+    double GetAdsorbatePropertyFactor(const CStr& adsorptive) const;
+
+    // ---- The run (pages come with the report generation) ----------------------------
+    bool DoInitReport(GADList& isotherms, unsigned int count) override;
+    bool ValidationFailed(GADList&) override { return false; }
+
+    // ---- Options ------------------------------------------------------------------------
+    CThicknessFunction::EType GetThicknessEquation() const { return m_thicknessEquation; }
+    void SetThicknessEquation(CThicknessFunction::EType type) { m_thicknessEquation = type; }
+    // The equation of curve type 0 to 5; null for any other.
+    Equation* GetEquation(int type);
+    const Equation* GetEquation(int type) const;
+    // The equation the selector names; null for a selector outside 0 to 5.
+    Equation* GetSelectedEquation() { return GetEquation(m_thicknessEquation); }
+    const Equation* GetSelectedEquation() const { return GetEquation(m_thicknessEquation); }
+    DPoreSize GetPoreDiameterMin() const;
+    DPoreSize GetPoreDiameterMax() const;
+    void SetPoreRange(double minimum, double maximum);
+    // The BJH pore fraction; 0 for the Dollimore-Heal types, which do not use it.
+    double GetPoreFraction() const { return IsBJH() ? m_poreFraction : 0.0; }
+    double GetStoredPoreFraction() const { return m_poreFraction; }
+    void SetPoreFraction(double fraction) { m_poreFraction = fraction; }
+    std::uint16_t GetReportSelection(int index) const;
+    void SetReportSelection(int index, std::uint16_t on);
+    std::uint16_t GetTabularIntervals() const { return m_tabularIntervals; }
+    void SetTabularIntervals(std::uint16_t intervals) { m_tabularIntervals = intervals; }
+    std::uint16_t GetSmoothDerivative() const { return m_smoothDerivative; }
+    void SetSmoothDerivative(std::uint16_t on) { m_smoothDerivative = on; }
+    CBJHCalc::ECorrection GetCorrection() const { return m_correction; }
+    void SetCorrection(CBJHCalc::ECorrection correction) { m_correction = correction; }
+    std::uint16_t GetCumulativeFromSmall() const { return m_cumulativeFromSmall; }
+    void SetCumulativeFromSmall(std::uint16_t fromSmall) { m_cumulativeFromSmall = fromSmall; }
+    CFixedPoreTable& GetFixedPoreTable() { return m_fixedPoreTable; }
+    const CFixedPoreTable& GetFixedPoreTable() const { return m_fixedPoreTable; }
+    AdsParameters& GetAdsorbateParameters() { return m_adsorbateParameters; }
+    const AdsParameters& GetAdsorbateParameters() const { return m_adsorbateParameters; }
+    BJHColumnArray& GetColumns() { return m_columns; }
+    const BJHColumnArray& GetColumns() const { return m_columns; }
+    // The options of graph page index + 1 (index 0 to 5); past the six, the last.
+    CBJHPlotData& GetPlot(int index);
+    const CBJHPlotData& GetPlot(int index) const;
+
+protected:
+    CBJHBaseReportType(const SBJHTypeConstants& constants, CCoordSubset* owner, std::uint32_t optionIndex);
+    CBJHBaseReportType(const SBJHTypeConstants& constants, Hub* hub, const CFileSpec& spec, int codeMode,
+                       std::uint32_t optionIndex);
+
+private:
+    friend class COldBJHReportConverter;
+    friend void RegisterBJHReportTypeDescriptions();
+
+    // "BJH" and "DH" of the readers' rules: by report number, so neither holds for a
+    // number of another type.
+    bool StoredAsBJH() const;
+    bool StoredAsDH() const;
+    bool ReadEquations(std::istream& in, std::uint8_t version);
+    void ApplyOldGraphKinds(const std::array<std::uint16_t, 8>& kinds);
+    // The analysis adsorptive of the sample that holds these options (empty without one).
+    CStr GetOwnersAdsorptive() const;
+    CReportDataItemBase* AddTabularOptions(CReportTypeData* report, CReportModel& model, bool titled,
+                                           CReportDataItemBase* after) const;
+
+    const SBJHTypeConstants& m_constants;
+
+    // ---- Options (stored) ----
+    CThicknessFunction::EType m_thicknessEquation = CThicknessFunction::HarkinsJura;
+    HalseyEquation m_halsey;
+    HarkinsEquation m_harkins;
+    CCarbonEquation m_carbon;
+    BroekhoffDeBoerEquation m_broekhoff;
+    UserDefinedEquation m_user;
+    KrukJaroniecSayariEquation m_kjs;
+    double m_poreDiameterMin = kDefaultPoreMin;
+    double m_poreDiameterMax = kDefaultPoreMax;
+    double m_poreFraction = 0.0;
+    std::array<std::uint16_t, BJHReportCount> m_reportSelection{};
+    std::uint16_t m_tabularIntervals = BJHCalculatedIntervals;
+    std::uint16_t m_smoothDerivative = 0;
+    CBJHCalc::ECorrection m_correction = CBJHCalc::Faas;
+    std::uint16_t m_cumulativeFromSmall = CumulativeFromLargest;
+    CFixedPoreTable m_fixedPoreTable;
+    AdsParameters m_adsorbateParameters;
+    BJHColumnArray m_columns;
+    std::array<CBJHPlotData, BJHPlotCount> m_plots;
+};
