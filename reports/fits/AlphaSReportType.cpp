@@ -5,11 +5,9 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/fits/FitPageParts.h"
-#include "reports/framework/OptionsEditorMaker.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "resources/ResourceModule.h"
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
@@ -190,17 +188,4 @@ CReportDataItemBase* CAlphaSReportType::AddOptionsSummary(CReportTypeData* repor
                             Quantity<DVolumeAds>(m_plot.GetMaximum().Y()));
     }
     return last;
-}
-
-void CAlphaSReportType::Edit(CContainer* window)
-{
-    if (const OptionsEditorMaker& maker = GetOptionsEditorMaker())
-        (void)maker(*this, window);
-}
-
-int CAlphaSReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
-{
-    if (res::FindDialog(kInteractiveTemplate) == nullptr)
-        return 0;
-    return CReportType::OpenInteractiveEditor(window, page, isotherms);
 }

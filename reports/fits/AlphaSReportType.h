@@ -51,9 +51,8 @@ public:
     CStr GetOptionsTitle() const override { return GetName(); }
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
-    void Edit(CContainer* window) override;
     int GetInteractivePageCount() override { return 1; }
-    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     bool ValidationFailed(GADList&) override { return false; }
 
     // ---- Stored form (AlphaSReportType.cpp) -------------------------------------------------

@@ -58,9 +58,8 @@ public:
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
-    void Edit(CContainer* window) override;
     int GetInteractivePageCount() override { return 1; }
-    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     void SetLegacySelected(bool selected) override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 

@@ -8,7 +8,6 @@
 #include "core/xml/XmlElementWriter.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "resources/ResourceModule.h"
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
@@ -89,18 +88,4 @@ void CBETReportType::WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOp
     const CPressureRange* range = GetPressureRange();
     writer.AddRange(report, "relativePressure", range->GetMin(), range->GetMax()).append_attribute("scope") = "global";
     writer.AddRange(report, "relativePressure", m_fitLower, m_fitUpper).append_attribute("scope") = "lineFit";
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CBETReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
-}
-
-int CBETReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
-{
-    if (res::FindDialog(kInteractiveTemplate) == nullptr)
-        return 0;
-    return CReportType::OpenInteractiveEditor(window, page, isotherms);
 }

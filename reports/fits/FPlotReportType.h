@@ -52,7 +52,6 @@ public:
     CStr GetTypeName() const override;
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
-    void Edit(CContainer* window) override;
 
     // ---- Stored form (FPlotReportType.cpp) -----------------------------------------------
     void SetDefaults() override;

@@ -3,7 +3,6 @@
 #include "reports/fits/FPlotReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "resources/ResourceModule.h"
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
@@ -55,11 +54,4 @@ CReportDataItemBase* CFPlotReportType::AddOptionsSummary(CReportTypeData* report
             AddRange<DGeneric4>(table, kYRangeRow, m_fPlot.GetMinimum().Y(), m_fPlot.GetMaximum().Y());
     }
     return last;
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CFPlotReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
 }

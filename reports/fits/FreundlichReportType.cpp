@@ -5,7 +5,6 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 
@@ -58,13 +57,6 @@ CStr CFreundlichReportType::GetOptionsTitle() const { return GetName(); }
 CReportType* CFreundlichReportType::CreateInstance(CCoordSubset* owner) const
 {
     return new CFreundlichReportType(owner, GetOptionIndex());
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CFreundlichReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
 }
 
 void CFreundlichReportType::SetDefaults()

@@ -53,7 +53,6 @@ public:
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
-    void Edit(CContainer* window) override;
 
     // ---- Stored form (FreundlichReportType.cpp) --------------------------------------------
     void SetDefaults() override;

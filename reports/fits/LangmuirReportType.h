@@ -64,9 +64,8 @@ public:
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
-    void Edit(CContainer* window) override;
     int GetInteractivePageCount() override { return 1; }
-    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
     // Data taken over from another instrument's file: report range 0 to its selected
     // pressure (absolute), fit range the same.

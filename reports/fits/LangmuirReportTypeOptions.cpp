@@ -5,7 +5,6 @@
 #include "reports/fits/LangmuirTexts.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "resources/ResourceModule.h"
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
@@ -70,19 +69,4 @@ CReportDataItemBase* CLangmuirReportType::AddOptionsSummary(CReportTypeData* rep
     AddRange<DPressureAbs>(table, NLangmuirTexts::kFitRangeRow, m_fitMinimum, m_fitMaximum);
     table.AddBlankRow();
     return last;
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CLangmuirReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
-}
-
-int CLangmuirReportType::OpenInteractiveEditor(CContainer* window, int page,
-                                               const std::shared_ptr<GADList>& isotherms)
-{
-    if (res::FindDialog(kInteractiveTemplate) == nullptr)
-        return 0;
-    return CReportType::OpenInteractiveEditor(window, page, isotherms);
 }

@@ -9,7 +9,6 @@
 #include "reports/fits/OldTPlotReportConverter.h"
 #include "reports/framework/ReportTypeTexts.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 
@@ -62,20 +61,6 @@ void CTPlotReportType::SetLegacySelected(bool selected)
 std::unique_ptr<COldReportConverter> CTPlotReportType::CreateOldConverter()
 {
     return std::make_unique<COldTPlotReportConverter>(*this);
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CTPlotReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
-}
-
-int CTPlotReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
-{
-    if (res::FindDialog(kInteractiveTemplate) == nullptr)
-        return 0;
-    return CReportType::OpenInteractiveEditor(window, page, isotherms);
 }
 
 Equation* CTPlotReportType::GetEquation(int type)

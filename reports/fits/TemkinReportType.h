@@ -56,9 +56,6 @@ public:
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
-    // Opens nothing while the editor's form is missing; the answer is whether it could.
-    bool MakeEditor(CContainer* window);
-    void Edit(CContainer* window) override { (void)MakeEditor(window); }
 
     // ---- Stored form (TemkinReportType.cpp) --------------------------------------------
     void SetDefaults() override;

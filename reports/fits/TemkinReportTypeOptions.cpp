@@ -4,7 +4,6 @@
 #include "reports/fits/TemkinReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "resources/ResourceModule.h"
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
@@ -54,12 +53,4 @@ CReportDataItemBase* CTemkinReportType::AddOptionsSummary(CReportTypeData* repor
         isothermPlot.AddOptionsTable(report, model, &last, GasPressure_T::Instance(), GasAmountAdsorbed_T::Instance(),
                                      CStr(kIsothermPlotTitle), true, true, shown);
     return last;
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-bool CTemkinReportType::MakeEditor(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
-    return false;
 }

@@ -10,6 +10,7 @@
 #include "reports/framework/OptionsEditorMaker.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "resources/ResourceModule.h"
 
 namespace {
 
@@ -81,8 +82,18 @@ int CReportType::GetDataItemCount(const GADList& isotherms) const
     return all ? count : 1;
 }
 
+void CReportType::Edit(CContainer* window)
+{
+    if (res::FindDialog(GetEditorTemplateId()) == nullptr)
+        return;
+    if (const OptionsEditorMaker& maker = GetOptionsEditorMaker())
+        (void)maker(*this, window);
+}
+
 int CReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
 {
+    if (const unsigned int form = GetInteractiveTemplateId(); form != 0 && res::FindDialog(form) == nullptr)
+        return 0;
     const InteractiveEditorMaker& maker = GetInteractiveEditorMaker();
     const GAD* first = isotherms && isotherms->GetCount() > 0 ? isotherms->GetAt(0) : nullptr;
     auto* isothermReport = first != nullptr ? dynamic_cast<CReportType*>(first->GetReportType(kIsothermReport)) : nullptr;

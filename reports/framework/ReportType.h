@@ -61,8 +61,14 @@ public:
     // The title of the report number's page, with " - k+1" after page 0.
     virtual CStr GetPageTitle(int page) const;
 
+    // Opens the options editor through the installed maker when the type's editor form
+    // (GetEditorTemplateId) is in the resource module; without either nothing opens.
+    void Edit(CContainer* window) override;
+    // The form of the interactive page's editor; 0 when the page needs none of its own.
+    virtual unsigned int GetInteractiveTemplateId() const { return 0; }
     // Opens the page's editor through the installed maker, beside the sample's isotherm
-    // report (number 102, from the first isotherm's sample); 0 without either.
+    // report (number 102, from the first isotherm's sample); 0 without either, and 0 when
+    // the type names an interactive form the resource module does not hold.
     int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
 
     virtual void SetShowOverlays(bool show) { m_showOverlays = show ? 1 : 0; }

@@ -73,13 +73,6 @@ void CBJHBaseReportType::Edit(CContainer*)
     (void)res::FindDialog(m_constants.editorTemplate);
 }
 
-int CBJHBaseReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
-{
-    if (res::FindDialog(m_constants.interactiveTemplate) == nullptr)
-        return 0;
-    return CReportType::OpenInteractiveEditor(window, page, isotherms);
-}
-
 void CBJHBaseReportType::SetLegacySelected(bool selected)
 {
     SetLegacySelectedFlag(ELegacySummaryType::BJHAdsorption, selected ? 1 : 0);

@@ -68,7 +68,7 @@ public:
     bool HasPointExclusions() const override { return true; }
     void Edit(CContainer* window) override;
     int GetInteractivePageCount() override { return 1; }
-    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    unsigned int GetInteractiveTemplateId() const override { return m_constants.interactiveTemplate; }
     // The mark of a version-1 report list: the second summary flag of both BJH types,
     // whichever of the four classes is marked.
     void SetLegacySelected(bool selected) override;

@@ -13,7 +13,8 @@ public:
           m_usesAll(usesAll)
     {
     }
-    unsigned int GetEditorTemplateId() const override { return 0; }
+    unsigned int GetEditorTemplateId() const override { return editorTemplate; }
+    unsigned int GetInteractiveTemplateId() const override { return interactiveTemplate; }
     std::uint16_t GetReportNumber() const override { return m_number; }
     CStr GetName() const override { return CStr(u"Test report"); }
     CReportType* CreateInstance(CCoordSubset*) const override { return new CTestReportType(m_number, m_exclusions); }
@@ -35,6 +36,8 @@ public:
     CStr GetOptionsTitle() const override { return CStr(u"Test"); }
     bool CanEdit() const override { return false; }
 
+    unsigned int editorTemplate = 0;
+    unsigned int interactiveTemplate = 0;
     bool initialises = true;
     bool checksFail = false;
     int pages = 0;

@@ -10,7 +10,13 @@
 #include "core/data/TypeRegistry.h"
 #include "core/options/OptionFlags.h"
 #include "reports/framework/isodata/GAD.h"
+#include "reports/framework/InteractiveEditorMaker.h"
+#include "reports/framework/OptionsEditorMaker.h"
 #include "reports/framework/isodata/GADList.h"
+#include "resources/ResourceModule.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "tests/sample/base/SampleBaseTestSupport.h"
+#include "tests/support/TempFolder.h"
 #include "tests/reports/framework/NumberedReportType.h"
 
 namespace {
@@ -104,4 +110,63 @@ TEST(ReportType, DescribesItsPressureRange)
     description.describe(NMeta::SMemberDesc{static_cast<const CReportType*>(&report), {}}, node);
     ASSERT_EQ(node.members.size(), 1u);
     EXPECT_EQ(node.members[0].label, CStr(u"Range (Pressure)"));
+}
+
+// The editors open through the installed makers only while the type's forms are in the
+// resource module: a type names a form its editor needs, and a missing one opens nothing.
+namespace {
+
+constexpr unsigned int kPresentForm = 5310;  // a form the resource module holds
+constexpr unsigned int kMissingForm = 1;
+
+// A sample whose report options hold the isotherm report, beside which interactive
+// editors open.
+class CSampleWithIsothermReport : public sample_base_test::CTestSample {
+public:
+    using CTestSample::CTestSample;
+    CReportOptionsBase* GetReportOptions() const override { return &options; }
+    mutable CGasAdsReportOpt options{
+        this, {[](CCoordSubset*) -> CReportTypeBase* { return new CTestReportType(102, false); }}};
+};
+
+}  // namespace
+
+TEST(ReportType, OptionsEditorOpensOnlyWhenItsFormExists)
+{
+    ASSERT_NE(res::FindDialog(kPresentForm), nullptr);
+    ASSERT_EQ(res::FindDialog(kMissingForm), nullptr);
+    int asked = 0;
+    SetOptionsEditorMaker([&](CReportType&, CContainer*) { return ++asked > 0; });
+    for (const auto& [form, expected] : {std::pair{0u, 0}, {kMissingForm, 0}, {kPresentForm, 1}}) {
+        CTestReportType type(103, false);
+        type.editorTemplate = form;
+        asked = 0;
+        type.Edit(nullptr);
+        EXPECT_EQ(asked, expected) << form;
+    }
+    SetOptionsEditorMaker({});
+}
+
+TEST(ReportType, InteractiveEditorOpensOnlyWhenItsFormExists)
+{
+    TempFolder folder;
+    CFileManager manager{CStr(u"Vestra"), true};
+    CSampleWithIsothermReport sample{manager, sample_base_test::SpecOf(folder / "editors.SMP"), 4};
+    CTableReportList reports;
+    auto isotherms = std::make_shared<GADList>();
+    ASSERT_TRUE(isotherms->Insert(0, std::make_unique<GAD>(&sample, reports)));
+    int asked = 0;
+    SetInteractiveEditorMaker([&](CReportType&, CReportType&, CContainer*, int, const std::shared_ptr<GADList>&) {
+        return ++asked;
+    });
+    // No interactive form of its own (0) leaves the opening to the maker.
+    for (const auto& [form, expected] : {std::pair{0u, 1}, {kMissingForm, 0}, {kPresentForm, 1}}) {
+        CTestReportType type(103, false);
+        type.interactiveTemplate = form;
+        asked = 0;
+        EXPECT_EQ(type.OpenInteractiveEditor(nullptr, 0, isotherms), expected) << form;
+        EXPECT_EQ(asked, expected) << form;
+    }
+    isotherms->Clear();
+    SetInteractiveEditorMaker({});
 }
