@@ -86,12 +86,6 @@ std::unique_ptr<COldReportConverter> CBJHBaseReportType::CreateOldConverter()
     return std::make_unique<COldBJHReportConverter>(*this);
 }
 
-bool CBJHBaseReportType::DoInitReport(GADList&, unsigned int)
-{
-    // The calculation over the data items comes with the report's pages.
-    return false;
-}
-
 Equation* CBJHBaseReportType::GetEquation(int type)
 {
     return const_cast<Equation*>(static_cast<const CBJHBaseReportType*>(this)->GetEquation(type));

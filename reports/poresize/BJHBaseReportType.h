@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calc/poresize/BJHCalc.h"
 #include "calc/reference/AdsParameters.h"
@@ -24,6 +25,8 @@
 #include "reports/model/plot/BJHPlotData.h"
 #include "reports/poresize/BJHColumnArray.h"
 #include "reports/poresize/BJHEnums.h"
+
+class CReportParamTable;
 
 // What tells the four report types apart.
 struct SBJHTypeConstants {
@@ -92,9 +95,63 @@ public:
     // case); 0 for an adsorptive without an entry.
     double GetAdsorbatePropertyFactor(const CStr& adsorptive) const;
 
-    // ---- The run (pages come with the report generation) ----------------------------
+    // ---- The run (BJHBaseReportTypeRun.cpp) -------------------------------------------
+    // The sample and up to 25 overlays.
+    static constexpr int kMaxDataItems = 26;
+    // Some written graph page overlays the other data items.
+    bool UsesAllDataItems() const override;
+    // One calculation per data item, each with the options of its own sample; false
+    // when the list is unusable or the sample's calculation failed.
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
-    bool ValidationFailed(GADList&) override { return false; }
+    // The calculation of data item index; a shared default one (status 8, totals -1)
+    // when there is none.
+    const CBJHCalc& GetCalculation(int index) const;
+    bool IsDataItemFailed(int index) const;
+    bool HasErrorPage() const { return m_anyFailed; }
+    DPoreVolume GetTotalPoreVolume() const;
+    DSurfaceArea GetTotalPoreArea() const;
+    // 4 V / A, in Å.
+    DPoreSize GetAveragePoreDiameter() const;
+    // The pore diameter (Å) of the relative pressure with the selected thickness curve
+    // and the adsorptive's property factor; 0 when either is unusable or x is outside (0, 1).
+    double PoreDiameterAt(double relativePressure, const CStr& adsorptive) const;
+    // The incremental distribution of the data item: closing boundary diameters against
+    // incremental pore volumes. Nothing for an index past the data items.
+    void ExportResults(SReportResults& results, int index) override;
+
+    // ---- Pages (BJHBaseReportTypePages.cpp) ---------------------------------------------
+    static constexpr int kErrorSlot = -1;
+    static constexpr int kNoSlot = -2;
+    static constexpr int kErrorKind = 7;
+    int GetPageCount() const override;
+    // kErrorSlot, 0 for the tabular page, 1 to 6 for graph page j, kNoSlot past the pages.
+    int PageToSlot(int page) const;
+    // 0 tabular, 1 to 6 by the graph's kind, 7 the error page; -1 past the pages.
+    int PageKind(int page) const;
+    CStr PageKindTitle(int kind) const;
+    CStr GetPageTitle(int page) const override;
+    CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                   CReportDataItemBase* after) override;
+
+    // ---- Validation conditions (BJHBaseReportTypeConditions.cpp) -------------------------
+    bool SupportsValidation() const override { return true; }
+    // Whether any of the three conditions fails over the list's sample.
+    bool ValidationFailed(GADList& isotherms) override;
+    CReportDataItemBase* WriteValidationTable(CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                              CReportDataItemBase* after) override;
+    // The three conditions, each with its row when a table is given; true when one fails
+    // (without a table the first failure answers).
+    bool CheckConditions(const GADList& isotherms, CReportParamTable* table) const;
+
+    // ---- Tabular columns (BJHBaseReportTypeColumns.cpp) ----------------------------------
+    // The column's values of the data item in display units; false for a failed
+    // calculation or a value above 11 (0 empties the vector).
+    bool ComputeColumn(CNumVector<double>& out, int value, int item) const;
+    CStr ColumnHeading(int value) const;
+    // Computes the six slots for the sample; false (with message 1028 or 1029) when
+    // the table cannot be made.
+    bool CheckColumns();
+    const std::vector<double>& GetColumnValues(int slot) const;
 
     // ---- Options ------------------------------------------------------------------------
     CThicknessFunction::EType GetThicknessEquation() const { return m_thicknessEquation; }
@@ -152,6 +209,16 @@ private:
     CReportDataItemBase* AddTabularOptions(CReportTypeData* report, CReportModel& model, bool titled,
                                            CReportDataItemBase* after) const;
 
+    void BuildInput(CBJHCalc::SInput& input, const GAD& isotherm) const;
+    void AddStatusMessages(std::int32_t status, bool sample);
+    CReportDataItemBase* WriteTablePage(CReportModel& model, CReportTypeData* report, const GADList& isotherms,
+                                        CReportDataItemBase* after);
+    CReportDataItemBase* WriteGraphPage(int slot, CReportModel& model, CReportTypeData* report,
+                                        const GADList& isotherms, CReportDataItemBase* after);
+    bool CheckDataRange(const GADList& isotherms, CReportParamTable* table) const;
+    bool CheckPoreRange(CReportParamTable* table) const;
+    bool CheckThicknessCurve(CReportParamTable* table) const;
+
     const SBJHTypeConstants& m_constants;
 
     // ---- Options (stored) ----
@@ -174,4 +241,13 @@ private:
     AdsParameters m_adsorbateParameters;
     BJHColumnArray m_columns;
     std::array<CBJHPlotData, BJHPlotCount> m_plots;
+
+    // ---- The run (not stored) ----
+    std::vector<std::shared_ptr<CBJHCalc>> m_calculations;
+    std::array<std::uint8_t, kMaxDataItems> m_itemFailed{};
+    bool m_anyFailed = false;
+    CStr m_sampleHeading;
+    std::array<CStr, kMaxDataItems - 1> m_overlayHeadings;
+    CStr m_successHeading;
+    std::array<std::vector<double>, CColumnArray::kColumnCount> m_columnValues;
 };

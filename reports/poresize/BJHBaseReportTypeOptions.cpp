@@ -12,6 +12,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/poresize/BJHBaseReportType.h"
+#include "reports/poresize/BJHUnitLabels.h"
 #include "sample/document/GasAdsSample.h"
 #include "storage/reportservices/ExportOptions.h"
 
@@ -41,15 +42,8 @@ constexpr int kColumnsRow = 6420;
 constexpr int kFirstColumnRow = 6421;
 constexpr unsigned int kFirstColumnName = 5380;
 
-CStr PoreLabel(bool secondForm)
-{
-    return GetBaseUnits().GetLabel(CUnitsTypeList(BJHPoreDim_T::Instance()), secondForm);
-}
-
-CStr Filled(unsigned int formatId, const CStr& label)
-{
-    return CStr(LoadFormat(formatId) % label.ToWide());
-}
+using NBJHUnits::Filled;
+using NBJHUnits::PoreLabel;
 
 // The name of a column value in the listing: the diameters carry the pore-size label
 // in its first form, the derivatives in its second; the others are plain.
