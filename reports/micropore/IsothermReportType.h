@@ -12,7 +12,11 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/framework/ReportType.h"
 #include "reports/micropore/IsothermEnums.h"
+#include "reports/micropore/IsothermPointSet.h"
 #include "reports/model/plot/PlotData.h"
+
+class CRSGraphCurveData;
+class CReportGraphData;
 
 class CIsothermReportType : public CReportType {
 public:
@@ -87,9 +91,54 @@ public:
     std::uint16_t GetInterPlotType() const { return m_interPlotType; }
     void SetInterPlotType(std::uint16_t type) { m_interPlotType = type; }
 
-    // ---- Run and checks (IsothermReportTypeRun.cpp) --------------------------------------
+    // ---- Run (IsothermReportTypeRun.cpp) ------------------------------------------------
+    static constexpr int kMaxDataSets = 26;
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
+    // Whether any plot is marked interactive; the run then takes the overlays too.
+    bool HasInteractivePlot() const;
+    bool UsesAllDataItems() const override { return HasInteractivePlot(); }
+    // The factor that turns data set i's quantity per gram into this report's basis;
+    // false when the basis cannot be found for it.
+    bool GetQuantityFactor(const GADList& isotherms, int index, double& factor) const;
+    // The data set's adsorptive molar mass, or this report's when it has none.
+    double GetMolWeight(const GADList& isotherms, int index) const;
+    bool HasMessages() const { return m_hasMessages != 0; }
+    bool CanPlot() const { return m_canPlot != 0; }
+    bool IsSkipped(int index) const;
+    const SIsothermPointSet* GetPointSet(int index) const;
+
+    // ---- Pages (IsothermReportTypePages.cpp) ----------------------------------------------
+    // -1 the message page, 0 the table, 1 to 5 the plot of that report item.
+    int GetPageKind(int page) const;
+    int GetPageCount() const override;
+    CStr GetPageTitle(int page) const override;
+    CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                   CReportDataItemBase* after) override;
+    CReportDataItemBase* WriteTablePage(CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                        CReportDataItemBase* after);
+
+    // ---- Plot pages (IsothermReportTypePlots.cpp) -----------------------------------------
+    // Plot kinds: 0 log and 1 linear over relative pressure, 2 log and 3 linear over
+    // absolute pressure, 4 absolute pressure over weight percent.
+    static int PlotKindOfItem(int reportItem);
+    CReportGraphData* WritePlotPage(CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                    CReportDataItemBase* after, int reportItem);
+    // The curve of one branch (first and last point both 0: the branch's own points); none
+    // for a desorption branch of fewer than 2 points.
+    CRSGraphCurveData* AddIsothermCurve(CReportGraphData& graph, CRSGraphCurveData* linkAfter, bool adsorption,
+                                        bool single, CReportModel& model, const GAD& sample,
+                                        const SIsothermPointSet& points, int color, int symbol, int setNumber,
+                                        std::uint8_t drawMode, double factor, double molWeight, int kind,
+                                        int first, int last, std::uint32_t yAxis) const;
+    void AddCycleCurves(CReportGraphData& graph, CReportModel& model, const GAD& sample,
+                        const SIsothermPointSet& points, std::uint8_t drawMode, double factor, double molWeight,
+                        int kind) const;
+
+    // ---- Conditions (IsothermReportTypeConditions.cpp) ------------------------------------
     bool SupportsValidation() const override { return true; }
+    // The report-conditions table of the sample's checks (AddConditionsTable).
+    CReportDataItemBase* WriteValidationTable(CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                              CReportDataItemBase* after) override;
     bool ValidationFailed(GADList& isotherms) override;  // HasConditionWarnings
 
 private:
@@ -107,6 +156,15 @@ private:
     DSurfaceArea m_surfaceArea;
     DAdsorbateMolWeight m_molWeight;
     std::uint16_t m_interPlotType = RelativePressure;
+
+    // ---- Run-time state (not stored) ----
+    std::uint16_t m_hasMessages = 0;
+    std::array<std::uint8_t, kMaxDataSets> m_skipSet{};
+    std::uint32_t m_canPlot = 0;
+    std::array<std::unique_ptr<SIsothermPointSet>, kMaxDataSets> m_pointSets;
+    CStr m_lastSampleNote;
+    std::array<CStr, kMaxDataSets - 1> m_overlayNotes;
+    CStr m_lastOkNote;
 };
 
 CStr GetInterPlotTypeText(const CIsothermReportType::EInterPlotType& value);
