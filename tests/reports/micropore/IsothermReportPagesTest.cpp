@@ -254,3 +254,25 @@ TEST_F(IsothermPages, SeveralSetsAreTitledAndLinked)
         EXPECT_EQ(curves[i]->GetSymbol(), CurveSymbolFromIndex(static_cast<std::uint16_t>(i)));
     }
 }
+
+TEST_F(IsothermPages, ConditionsTable)
+{
+    AddIsotherm(TwoBranches(), 4);
+    Prepare();
+    // No data sets: the report cannot be initialised and says so instead of a table.
+    GADList empty;
+    CReportTypeData* page = model.AddReportType(CStr(u"c"));
+    CReportDataItemBase* notice = Report().WriteValidationTable(model, page, empty, nullptr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(dynamic_cast<CReportTableData*>(notice), nullptr);
+
+    // Without collected data the free space is 0 to 0 and passes; no readings pass; the
+    // shape passes; the desorption rows lie below the adsorption branch by 1 or more:
+    // without a reference material that warns.
+    CReportTypeData* second = model.AddReportType(CStr(u"d"));
+    CReportDataItemBase* last = Report().WriteValidationTable(model, second, list, nullptr);
+    auto* table = dynamic_cast<CReportTableData*>(last);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetTitle(), CStr(5517u));
+    EXPECT_TRUE(Report().ValidationFailed(list));
+}
