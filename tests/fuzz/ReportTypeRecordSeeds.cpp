@@ -197,19 +197,9 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
         seeds.emplace_back(name + "_cut", kind.slot + kind.record.substr(0, kind.record.size() / 2));
     }
     const char isotherm = '\x0D';
-    const auto isothermHead = [](std::uint8_t version) {
-        CIsothermRecordBytes b;
-        b.U8(version);
-        if (version < 7)
-            b.Titles();
-        return b;
-    };
-    const auto isothermV4 = [&](std::uint8_t version) {
-        CIsothermRecordBytes b = isothermHead(version);
-        for (int plot = 0; plot < 5; ++plot)
-            b.MarkedPlot();
-        b.Words({0, 1, 1}).U16(2).F64(250).Words({1, 0}).Words({1, 1, 0, 1, 0, 1}).F64(39.948);
-        return b;
+    const auto isothermHead = [](std::uint8_t version) { return CIsothermRecordBytes::Head(version); };
+    const auto isothermV4 = [](std::uint8_t version) {
+        return CIsothermRecordBytes::FullBody(version, 250, {1, 1, 0, 1, 0, 1}, 39.948);
     };
     const std::string isothermV7 = isothermV4(7).U16(2).Str();
     seeds.emplace_back("isotherm_v7", isotherm + isothermV7);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "tests/support/LittleEndianBytes.h"
 
@@ -25,6 +26,26 @@ public:
     CIsothermRecordBytes& DefaultPlot() { return Plot({1, 1, 1, 1, 0}, 0, 0, 1, 1000); }
     // A plot that differs from the defaults in every field.
     CIsothermRecordBytes& MarkedPlot() { return Plot({0, 1, 1, 0, 1}, 0.1, 5, 0.9, 500); }
+    // The version byte, then the titles below version 7.
+    static CIsothermRecordBytes Head(std::uint8_t version)
+    {
+        CIsothermRecordBytes bytes;
+        bytes.U8(version);
+        if (version < 7)
+            bytes.Titles();
+        return bytes;
+    }
+    // A body of version 4 and up without its interactive-plot word: five marked plots,
+    // tabular options 0, 0, 1, basis 2 with the area, branches 1, 0, the six page
+    // switches and the molar mass.
+    static CIsothermRecordBytes FullBody(std::uint8_t version, double area, std::initializer_list<std::uint16_t> pages,
+                                         double molWeight)
+    {
+        CIsothermRecordBytes bytes = Head(version);
+        for (int plot = 0; plot < 5; ++plot)
+            bytes.MarkedPlot();
+        return bytes.Words({0, 0, 1}).U16(2).F64(area).Words({1, 0}).Words(pages).F64(molWeight);
+    }
     CIsothermRecordBytes& Words(std::initializer_list<std::uint16_t> words)
     {
         for (std::uint16_t word : words)

@@ -142,19 +142,9 @@ TEST(IsothermReportType, RecordsOfEveryVersion)
         double molWeight;
         std::array<const std::string*, 5> plots;
     };
-    const auto head = [](std::uint8_t version) {
-        CIsothermRecordBytes b;
-        b.U8(version);
-        if (version < 7)
-            b.Titles();
-        return b;
-    };
-    const auto v4Body = [&](std::uint8_t version) {
-        CIsothermRecordBytes b = head(version);
-        for (int plot = 0; plot < 5; ++plot)
-            b.MarkedPlot();
-        b.Words({0, 0, 1}).U16(2).F64(3.25).Words({1, 0}).Words({1, 1, 1, 1, 1, 1}).F64(44.01);
-        return b;
+    const auto head = [](std::uint8_t version) { return CIsothermRecordBytes::Head(version); };
+    const auto v4Body = [](std::uint8_t version) {
+        return CIsothermRecordBytes::FullBody(version, 3.25, {1, 1, 1, 1, 1, 1}, 44.01);
     };
     const auto& D = kDefault;
     const auto& M = kMarked;
