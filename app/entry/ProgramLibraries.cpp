@@ -10,6 +10,7 @@
 #include "reports/framework/ReportsFrameworkLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
+#include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "sample/SampleLibrary.h"
 #include "sample/document/SampleDocumentLibrary.h"
 #include "spc/SpcLibrary.h"
@@ -33,6 +34,7 @@ void RegisterProgramLibraries()
     RegisterReportsFrameworkLibrary();  // the report types, above the documents they read
     RegisterReportsFitsLibrary();
     RegisterReportsPoresizeLibrary();
+    RegisterReportsMicroporeLibrary();
     RegisterSpcLibrary();
 }
 

@@ -144,5 +144,10 @@ bool CGasAdsReportOpt::SelectFromOldFormat4(std::span<const std::uint8_t> b, con
     AddSelectedReport(kLangmuir);
     if (CReportTypeBase* langmuir = GetReportList().GetById(kLangmuir))
         langmuir->SetRangesFromImport(imported);
+    // The isotherm report takes its pages from the file's quick-report record.
+    SForeignImportRecord withSettings = imported;
+    withSettings.settings = b;
+    if (CReportTypeBase* isotherm = GetReportList().GetById(kIsotherm))
+        isotherm->SetRangesFromImport(withSettings);
     return true;
 }

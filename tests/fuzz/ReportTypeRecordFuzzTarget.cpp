@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
 
 #include "reports/fits/AlphaSReportType.h"
@@ -16,6 +17,8 @@
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 
 namespace {
@@ -32,6 +35,8 @@ struct SRecordKind {
     std::function<std::unique_ptr<CDataContainer>()> make;
     bool versioned = true;
     std::function<void(const CDataContainer&)> checkDefaults;
+    // The same bytes as the older blocks the type's converters take, when it has any.
+    std::function<void(std::span<const std::uint8_t>)> convert = {};
 };
 
 bool ReadRecord(const SRecordKind& kind, CDataContainer& record, std::istream& in)
@@ -117,6 +122,34 @@ void CheckBJHDefaults(const CDataContainer& record)
         Require(bjh.GetPlot(graph).graphKind == graph + BJHCumulativeVolume);
 }
 
+void CheckIsothermDefaults(const CDataContainer& record)
+{
+    const auto& isotherm = static_cast<const CIsothermReportType&>(record);
+    for (int item = 0; item < IsothermReportCount; ++item)
+        Require(isotherm.GetReportItem(static_cast<EIsothermReportEnum>(item)) == 1);
+    Require(isotherm.GetTabularOption(ElapsedTime) == 1 && isotherm.GetTabularOption(WeightPercent) == 0);
+    Require(isotherm.GetSurfaceArea().GetValue() == 1.0 && isotherm.GetMolWeightOption().GetValue() == 28.01);
+}
+
+// Each converter takes any block without reading past it and leaves a record that
+// writes its stated size and reads back.
+void ConvertIsothermBlocks(std::span<const std::uint8_t> block)
+{
+    using Convert = void (COldIsoReportConverter::*)(std::span<const std::uint8_t>);
+    for (Convert convert : {&COldIsoReportConverter::FromOldSampleRecord, &COldIsoReportConverter::FromOldReportBlock,
+                            &COldIsoReportConverter::FromOlderReportBlock,
+                            &COldIsoReportConverter::FromQuickReportSettings}) {
+        CIsothermReportType isotherm(nullptr, 0);
+        COldIsoReportConverter converter(isotherm);
+        (converter.*convert)(block);
+        std::ostringstream out;
+        Require(isotherm.Write(out) != 0 && out.str().size() == isotherm.GetStoredSize());
+        CIsothermReportType back(nullptr, 0);
+        std::istringstream in(out.str());
+        Require(back.Read(in) != 0);
+    }
+}
+
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
 constexpr int kKindSlots = 16;
@@ -139,6 +172,8 @@ const std::map<int, SRecordKind>& Kinds()
         {10, {[] { return std::make_unique<CBJHDesReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
         {11, {[] { return std::make_unique<CDHAdReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
         {12, {[] { return std::make_unique<CDHDesReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
+        {13, {[] { return std::make_unique<CIsothermReportType>(nullptr, 0); }, true, CheckIsothermDefaults,
+              ConvertIsothermBlocks}},
     };
     return kinds;
 }
@@ -162,6 +197,8 @@ int FuzzReportTypeRecord(const std::uint8_t* data, std::size_t size)
     if (found == Kinds().end())
         return 0;
     const SRecordKind& kind = found->second;
+    if (kind.convert)
+        kind.convert(std::span<const std::uint8_t>(data + 1, size - 1));
     std::unique_ptr<CDataContainer> record = kind.make();
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     const bool read = ReadRecord(kind, *record, in);

@@ -18,6 +18,7 @@
 #include "tests/reports/fits/TemkinRecordBytes.h"
 #include "tests/reports/fits/LangmuirRecordBytes.h"
 #include "tests/reports/fits/FPlotRecordBytes.h"
+#include "tests/reports/micropore/IsothermRecordBytes.h"
 
 namespace {
 
@@ -195,5 +196,42 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
         seeds.emplace_back(name + "_v9", kind.slot + std::string(1, '\x09') + kind.record.substr(1));
         seeds.emplace_back(name + "_cut", kind.slot + kind.record.substr(0, kind.record.size() / 2));
     }
+    const char isotherm = '\x0D';
+    const auto isothermHead = [](std::uint8_t version) { return CIsothermRecordBytes::Head(version); };
+    const auto isothermV4 = [](std::uint8_t version) {
+        return CIsothermRecordBytes::FullBody(version, 250, {1, 1, 0, 1, 0, 1}, 39.948);
+    };
+    const std::string isothermV7 = isothermV4(7).U16(2).Str();
+    seeds.emplace_back("isotherm_v7", isotherm + isothermV7);
+    seeds.emplace_back("isotherm_v5", isotherm + isothermV4(5).U16(1).Str());
+    seeds.emplace_back("isotherm_v4", isotherm + isothermV4(4).Str());
+    seeds.emplace_back("isotherm_v3", isotherm + isothermHead(3).MarkedPlot().MarkedPlot().DefaultPlot().MarkedPlot()
+                                                     .Words({0, 1}).U16(1).F64(2).Words({0, 1}).Words({1, 1, 1, 0, 1})
+                                                     .Str());
+    seeds.emplace_back("isotherm_v2",
+                       isotherm + isothermHead(2).MarkedPlot().DefaultPlot().Words({1, 1}).Words({1, 0, 1}).Str());
+    seeds.emplace_back("isotherm_v1",
+                       isotherm + isothermHead(1).U16(0).MarkedPlot().Words({1, 0}).Words({1, 1}).Str());
+    seeds.emplace_back("isotherm_v8", isotherm + std::string(1, '\x08') + isothermV7.substr(1));
+    seeds.emplace_back("isotherm_cut", isotherm + isothermV7.substr(0, 250));
+    seeds.emplace_back("isotherm_bad_plot", isotherm + isothermV7.substr(0, 48) + "\x09" + isothermV7.substr(49));
+    // The converters' blocks: the oldest sample record, the two report blocks, the
+    // quick-report record.
+    std::string sampleRecord(19604, '\0');
+    sampleRecord[8464] = 1;
+    seeds.emplace_back("isotherm_sample_record", isotherm + sampleRecord);
+    std::string reportBlock(68, '\0');
+    reportBlock[36] = 1;
+    reportBlock[37] = '\xFF';
+    reportBlock[64] = 2;
+    seeds.emplace_back("isotherm_report_block", isotherm + reportBlock);
+    std::string olderBlock(52, '\0');
+    olderBlock[25] = 1;
+    olderBlock[50] = 2;
+    olderBlock[51] = 1;
+    seeds.emplace_back("isotherm_older_block", isotherm + olderBlock);
+    std::string quick(473, '\0');
+    quick[472] = 1;
+    seeds.emplace_back("isotherm_quick_report", isotherm + quick);
     return seeds;
 }

@@ -217,7 +217,13 @@ bool CContainer::BuildWindow()
 
     m_view = ChooseFirstView();
     setUpdatesEnabled(false);
-    const bool built = RebuildEditors(false);
+    bool built = RebuildEditors(false);
+    // A report page whose editor cannot be built (its report's editors not there) leaves
+    // the window on the document's own view rather than no window at all.
+    if (!built && m_view != 0) {
+        m_view = 0;
+        built = RebuildEditors(false);
+    }
     if (built) {
         BuildFrame();
         if (IsOptionSet(kUserAccountsOption) && OffersReportPages() && m_document &&

@@ -19,23 +19,6 @@ namespace {
 
 using namespace started_program;
 
-// Stands for the isotherm report (102), which the interactive pages need beside them.
-class CIsothermReportStandIn : public CReportTypeBase {
-public:
-    explicit CIsothermReportStandIn(CCoordSubset* owner) : CReportTypeBase(owner, 0) {}
-    std::uint16_t GetBlockId() const override { return 399; }
-    std::uint16_t GetReportNumber() const override { return 102; }
-    CStr GetName() const override { return CStr(u"Isotherm"); }
-    CStr GetReportName() const override { return GetName(); }
-    CStr GetTypeName() const override { return CStr(u"IsothermStandIn"); }
-    CStr GetOptionsTitle() const override { return GetName(); }
-    bool CanEdit() const override { return false; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return 1; }
-    std::uint16_t ReadBody(std::istream&) override { return 1; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
-};
-
 class BETReportInProgramTest : public StartedProgramTest {
 protected:
     CFileSpec SpecOf(const std::string& name) const { return CFileSpec(CStr::FromUtf8((fixture / name).string())); }
@@ -96,10 +79,8 @@ TEST_F(BETReportInProgramTest, TheSampleWindowListsTheBETPageOnceTheIsothermRepo
     ASSERT_NE(list.GetById(103), nullptr);
     const int pages = sample->GetInteractivePageCount();
     EXPECT_GE(pages, 1);
-    // Without the isotherm report no page could open, so the window offers none.
-    EXPECT_EQ(sample->GetPageCount(), 0);
-
-    ASSERT_TRUE(list.Add(new CIsothermReportStandIn(sample->GetReportOptions())));
+    // The program's isotherm report is in every sample's list, so the window offers them.
+    ASSERT_NE(list.GetById(102), nullptr);
     ASSERT_EQ(sample->GetPageCount(), pages);
     int betPage = -1;
     for (int page = 0, index = 0; index < list.GetCount(); ++index) {

@@ -1,7 +1,7 @@
 // The report types' part of the older formats: after selecting, formats 1 to 3 hand each
 // report type's converter, in list order, the very bytes they were given through that
-// format's operation and delete it; format 4 hands only the Langmuir report (104) the
-// imported values. Over a list of a type with a converter (103), one without (102) and
+// format's operation and delete it; format 4 hands the Langmuir report (104) the
+// imported values and the isotherm report (102) the values with the importer's record. Over a list of a type with a converter (103), one without (102) and
 // two more with one (104, 105).
 #include <gtest/gtest.h>
 
@@ -68,7 +68,11 @@ public:
     void SetRangesFromImport(const SForeignImportRecord& imported) override
     {
         m_calls.push_back(std::to_string(GetReportNumber()) + " ranges to " +
-                          std::to_string(static_cast<int>(imported.SelectedValue())));
+                          std::to_string(static_cast<int>(imported.SelectedValue())) +
+                          (imported.settings.empty() ? "" : " with " + std::to_string(imported.settings.size()) +
+                                                                " record bytes"));
+        if (!imported.settings.empty())
+            m_seen.push_back({imported.settings.data(), imported.settings.size()});
     }
 
 private:
@@ -149,22 +153,28 @@ TEST_F(OldFormatConverters, ABlockTooShortForItsFormReachesNoConverter)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(OldFormatConverters, FormatFourHandsOnlyTheLangmuirReportTheSelectedImportedValue)
+TEST_F(OldFormatConverters, FormatFourHandsTheLangmuirReportTheValueAndTheIsothermReportTheRecord)
 {
     CGasAdsReportOpt options(static_cast<Hub*>(nullptr), Catalogue({{103, true}, {102, false}, {104, true}, {105, true}}));
     const std::vector<std::uint8_t> block(473, 0);
     const std::vector<double> pressures{100.0, 700.0, 300.0};
     ASSERT_TRUE(options.SelectFromOldFormat4(block, {pressures, 1}));
-    EXPECT_EQ(calls, (CCalls{"104 ranges to 700"}));
+    EXPECT_EQ(calls, (CCalls{"104 ranges to 700", "102 ranges to 700 with 473 record bytes"}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].data, block.data()) << "the importer's own record, not a copy";
 
     // A selection past the values gives 0.
     calls.clear();
     ASSERT_TRUE(options.SelectFromOldFormat4(block, {pressures, 3}));
-    EXPECT_EQ(calls, (CCalls{"104 ranges to 0"}));
+    EXPECT_EQ(calls, (CCalls{"104 ranges to 0", "102 ranges to 0 with 473 record bytes"}));
 
-    // Without a Langmuir report nobody is asked.
+    // Without a Langmuir report only the isotherm report is asked; without either nobody.
     calls.clear();
     CGasAdsReportOpt withoutLangmuir(static_cast<Hub*>(nullptr), Catalogue({{102, true}, {103, true}}));
     ASSERT_TRUE(withoutLangmuir.SelectFromOldFormat4(block, {pressures, 1}));
+    EXPECT_EQ(calls, (CCalls{"102 ranges to 700 with 473 record bytes"}));
+    calls.clear();
+    CGasAdsReportOpt neither(static_cast<Hub*>(nullptr), Catalogue({{103, true}}));
+    ASSERT_TRUE(neither.SelectFromOldFormat4(block, {pressures, 1}));
     EXPECT_TRUE(calls.empty());
 }

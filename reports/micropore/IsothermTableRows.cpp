@@ -1,0 +1,64 @@
+#include "reports/micropore/IsothermTableRows.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace NIsothermTable {
+
+namespace {
+
+constexpr double kMolarVolume = 22414.0;  // cm3 STP per mole
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// Minutes since the previous row; a clock that went back shows its negative count.
+CStr Increment(std::uint32_t minute, std::uint32_t previous)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%04lld",
+                  static_cast<long long>(minute) - static_cast<long long>(previous));
+    return CStr::FromUtf8(text);
+}
+
+}  // namespace
+
+CStr FormatElapsedTime(std::uint32_t minutes)
+{
+    if (minutes == 0)
+        return CStr();
+    char text[24];
+    std::snprintf(text, sizeof text, "%02u:%02u", static_cast<unsigned>(minutes / 60),
+                  static_cast<unsigned>(minutes % 60));
+    return CStr::FromUtf8(text);
+}
+
+double WeightPercent(double quantity, double molWeight)
+{
+    return quantity / kMolarVolume * molWeight * 100.0;
+}
+
+std::vector<SIsothermTableRow> BuildRows(const std::vector<SIsothermTablePoint>& points,
+                                         const std::vector<SIsothermReading>& readings, std::uint16_t dataMode,
+                                         double factor, double molWeight)
+{
+    std::vector<SIsothermTableRow> rows;
+    std::size_t next = 0;
+    std::uint32_t previous = 0;
+    for (const SIsothermTablePoint& point : points) {
+        while (next < readings.size() && (dataMode == 1 || readings[next].minute < point.minute)) {
+            const SIsothermReading& reading = readings[next++];
+            rows.push_back({kNone, kNone, kNone, kNone, FormatElapsedTime(reading.minute),
+                            previous != 0 ? Increment(reading.minute, previous) : CStr(), reading.value});
+            previous = reading.minute;
+        }
+        double saturation = kNone;
+        if (next < readings.size() && readings[next].minute == point.minute)
+            saturation = readings[next++].value;
+        const double quantity = point.quantity * factor;
+        rows.push_back({point.relativePressure, point.pressure, quantity, WeightPercent(quantity, molWeight),
+                        FormatElapsedTime(point.minute), Increment(point.minute, previous), saturation});
+        previous = point.minute;
+    }
+    return rows;
+}
+
+}  // namespace NIsothermTable

@@ -1,0 +1,44 @@
+#pragma once
+// The rows of the isotherm table page, worked out before anything is written: the
+// sample's points in order with the saturation-pressure readings merged in by their
+// minute. Empty number cells are NaN, empty text cells empty.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/text/Str.h"
+
+struct SIsothermTablePoint {
+    double relativePressure = 0.0;
+    double pressure = 0.0;  // absolute, base units
+    double quantity = 0.0;  // cm3 STP per gram, base units
+    std::uint32_t minute = 0;
+};
+
+struct SIsothermReading {
+    double value = 0.0;  // base units
+    std::uint32_t minute = 0;
+};
+
+struct SIsothermTableRow {
+    double relativePressure;  // A
+    double pressure;          // B
+    double quantity;          // C, times the quantity factor
+    double weightPercent;     // D
+    CStr elapsed;             // E
+    CStr increment;           // F
+    double saturation;        // G
+};
+
+namespace NIsothermTable {
+
+// Empty for 0 minutes, else "hh:mm".
+CStr FormatElapsedTime(std::uint32_t minutes);
+// Quantity adsorbed (cm3 STP per gram) in weight percent for the molar mass.
+double WeightPercent(double quantity, double molWeight);
+// With data mode 1 every reading is written before the first point.
+std::vector<SIsothermTableRow> BuildRows(const std::vector<SIsothermTablePoint>& points,
+                                         const std::vector<SIsothermReading>& readings, std::uint16_t dataMode,
+                                         double factor, double molWeight);
+
+}  // namespace NIsothermTable

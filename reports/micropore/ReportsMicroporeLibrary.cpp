@@ -1,0 +1,16 @@
+#include "reports/micropore/ReportsMicroporeLibrary.h"
+
+#include <memory>
+
+#include "reports/micropore/IsothermReportType.h"
+#include "sample/reportopt/GasAdsReportTypes.h"
+
+void RegisterReportsMicroporeLibrary()
+{
+    // The first description of a class stays, so a repeated call changes nothing.
+    RegisterIsothermReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Isotherm, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CIsothermReportType>(hub, file, openMode, CIsothermReportType::kOptionIndex));
+    });
+}

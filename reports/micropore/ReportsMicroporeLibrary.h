@@ -1,0 +1,6 @@
+#pragma once
+// The registration of the micropore and isotherm report library, called once at
+// start-up (after the pore-size library's): the member description and the catalogue
+// row of the isotherm report type.
+
+void RegisterReportsMicroporeLibrary();
