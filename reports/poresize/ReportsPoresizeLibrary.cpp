@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/poresize/BJHReportTypes.h"
+#include "reports/poresize/DFTReportTypes.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
@@ -11,8 +12,7 @@ template <class Type>
 void SetFactory(EGasAdsReportType row)
 {
     SetGasAdsReportTypeFactory(row, [](Hub* hub, const CFileSpec& file, int openMode) {
-        return std::unique_ptr<CReportTypeBase>(
-            std::make_unique<Type>(hub, file, openMode, CBJHBaseReportType::kOptionIndex));
+        return std::unique_ptr<CReportTypeBase>(std::make_unique<Type>(hub, file, openMode, Type::kOptionIndex));
     });
 }
 
@@ -26,4 +26,8 @@ void RegisterReportsPoresizeLibrary()
     SetFactory<CBJHDesReportType>(EGasAdsReportType::BJHDesorption);
     SetFactory<CDHAdReportType>(EGasAdsReportType::DHAdsorption);
     SetFactory<CDHDesReportType>(EGasAdsReportType::DHDesorption);
+    RegisterDFTReportTypeDescriptions();
+    SetFactory<CDFTDualModelReportType>(EGasAdsReportType::DFTDualModel);
+    SetFactory<CDFTPoreSizeReportType>(EGasAdsReportType::DFTPoreSize);
+    SetFactory<CDFTSurfaceEnergyReportType>(EGasAdsReportType::DFTSurfaceEnergy);
 }
