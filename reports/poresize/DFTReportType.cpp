@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/poresize/DFTResultGraph.h"
@@ -186,11 +187,15 @@ bool CDFTReportType::ReadSubReports(std::istream& in, std::uint8_t version)
         m_subReports = std::move(read);
         return true;
     }
+    // Each old page hands its options to the page of the same class in its new place
+    // (the list owns its pages and gives none away).
     std::unique_ptr<CBaseReportList> current = MakeSubReports();
     for (std::uint16_t index = 0; index < kOldPoreListCount; ++index) {
-        CBaseReport* page = read->GetAt(index);
-        read->SetAt(index, nullptr);
-        current->SetAt(kOldPagePositions[index], page);
+        std::stringstream image;
+        if (!read->GetAt(index)->Write(image) || !current->GetAt(kOldPagePositions[index])->Read(image)) {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
     }
     for (std::uint16_t index : kNewerPages)
         current->GetAt(index)->SetSelected(false);
