@@ -75,7 +75,7 @@ void CDFTReportType::WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOp
     if (!IsDualModel())
         return;
     // The record keeps the dual sample by its file; the element carries that path.
-    writer.AddStringValue(report, "dualSampleId", m_dualSampleFile);
+    report.append_child("dualSampleId").text().set(m_dualSampleFile.ToUtf8().c_str());
     m_dualModelSpec.WriteXml(writer, report, "dualModelSpec");
     writer.AddRange(report, "dualRelativePressure", m_dualRelativePressure.GetMin(), m_dualRelativePressure.GetMax());
 }
