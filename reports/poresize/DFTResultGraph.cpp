@@ -7,6 +7,9 @@
 #include "core/io/BinaryIO.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
 
 namespace {
 
@@ -16,6 +19,10 @@ constexpr unsigned int kShortLabels[] = {7560, 7561, 7563, 7565, 7567, 7569, 757
 // dS/dW of the surface-energy report, both labels.
 constexpr unsigned int kEnergyDifferentialArea = 7579;
 constexpr int kLabelCount = 11;
+constexpr unsigned int kVolumeUnit = 1860;
+constexpr unsigned int kAreaUnit = 1861;
+constexpr unsigned int kEnergyAreaUnit = 7477;
+constexpr unsigned int kEnergyDifferentialUnit = 7480;
 
 TFormattedNumeric<double> XValue(std::int32_t category)
 {
@@ -65,6 +72,30 @@ CStr CDFTResultGraph::GetLongLabel(std::int32_t category, int type)
 CStr CDFTResultGraph::GetShortLabel(std::int32_t category, int type)
 {
     return Label(kShortLabels, category, type);
+}
+
+CStr CDFTResultGraph::GetUnitLabel(std::int32_t category, int type)
+{
+    if (category == DFTCategorySurfaceEnergy)
+        return CStr(type == DifferentialArea ? kEnergyDifferentialUnit : kEnergyAreaUnit);
+    switch (type) {
+    case CumulativeArea:
+    case IncrementalArea:
+    case LogDifferentialArea: return CStr(kAreaUnit);
+    case CumulativeVolume:
+    case IncrementalVolume:
+    case LogDifferentialVolume: return CStr(kVolumeUnit);
+    case DifferentialArea: return GetBaseUnits().GetLabel(CUnitsTypeList(DifferentialArea_T::Instance()), false);
+    case DifferentialVolume: return GetBaseUnits().GetLabel(CUnitsTypeList(DifferentialVolume_T::Instance()), false);
+    default: return CStr();
+    }
+}
+
+CStr CDFTResultGraph::GetAxisTitle(std::int32_t category, int type)
+{
+    CStr title = GetShortLabel(category, type);
+    title += CStr(u" (") + GetUnitLabel(category, type) + u")";
+    return title;
 }
 
 void CDFTResultGraph::SetDefaults()

@@ -61,6 +61,10 @@ public:
     // label (titles, lists, axis titles) in the category; empty for an unknown value.
     static CStr GetLongLabel(std::int32_t category, int type);
     static CStr GetShortLabel(std::int32_t category, int type);
+    // The unit of the quantity's values in the category (the user's unit for the
+    // derivatives over the width); the short label with the unit in parentheses.
+    static CStr GetUnitLabel(std::int32_t category, int type);
+    static CStr GetAxisTitle(std::int32_t category, int type);
 
 private:
     friend void RegisterDFTResultGraphDescription();

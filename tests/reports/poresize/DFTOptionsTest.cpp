@@ -7,10 +7,14 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/CalcLibrary.h"
 #include "core/data/TypeRegistry.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
 #include "core/xml/XmlElementWriter.h"
 #include "reports/model/ReportsModelLibrary.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -192,6 +196,23 @@ TEST(DFTOptions, ResultGraphLabelsAndNames)
     EXPECT_TRUE(CDFTResultGraph::GetLongLabel(0, 11).IsEmpty());
     const CDFTResultGraph graph(0, CDFTResultGraph::DifferentialVolume, nullptr);
     EXPECT_EQ(graph.GetName().ToUtf8(), Fill(7402, Text(7577)));
+}
+
+TEST(DFTOptions, ResultGraphUnitsAndAxisTitles)
+{
+    const std::string areaDerivative =
+        GetBaseUnits().GetLabel(CUnitsTypeList(DifferentialArea_T::Instance()), false).ToUtf8();
+    const std::string volumeDerivative =
+        GetBaseUnits().GetLabel(CUnitsTypeList(DifferentialVolume_T::Instance()), false).ToUtf8();
+    const std::vector<std::tuple<std::int32_t, int, std::string>> cases{
+        {0, 0, ""},          {0, 1, ""},           {0, 2, Text(1861)},     {0, 4, Text(1861)},
+        {0, 5, Text(1860)},  {0, 7, Text(1860)},   {0, 8, ""},             {0, 9, areaDerivative},
+        {0, 10, volumeDerivative}, {0, 11, ""},    {1, 2, Text(7477)},     {1, 9, Text(7480)},
+        {1, 10, Text(7477)}, {1, 11, Text(7477)}};
+    for (const auto& [category, type, unit] : cases)
+        EXPECT_EQ(CDFTResultGraph::GetUnitLabel(category, type).ToUtf8(), unit) << category << " " << type;
+    EXPECT_EQ(CDFTResultGraph::GetAxisTitle(0, 5).ToUtf8(), Text(7569) + " (" + Text(1860) + ")");
+    EXPECT_EQ(CDFTResultGraph::GetAxisTitle(1, 9).ToUtf8(), Text(7579) + " (" + Text(7480) + ")");
 }
 
 TEST(DFTOptions, ChangeRecordShapeAndNames)

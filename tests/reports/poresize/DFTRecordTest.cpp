@@ -307,9 +307,9 @@ TEST(DFTRecordTest, RecordsThatGiveTheDefaults)
     newer[0] = 4;
     std::string eleven = good;
     eleven[list + 1] = 11;
-    std::string emptyEntry = good;
     // The isotherm table's entry (after the 16-byte pore table) marked empty.
-    emptyEntry.replace(list + 3 + 2 + 16, 5, std::string("\x01\x00", 2));
+    const std::size_t isotherm = list + 3 + 2 + 16;
+    const std::string emptyEntry = good.substr(0, isotherm) + std::string("\x01\x00", 2) + good.substr(isotherm + 5);
     std::string cut = good.substr(0, good.size() - 5);
     for (const std::string& bytes : {newer, eleven, emptyEntry, cut}) {
         CDFTPoreSizeReportType type(nullptr, 0);
