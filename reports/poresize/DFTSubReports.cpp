@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "platform/WindowHandles.h"
 
 CDFTSubReport::CDFTSubReport(unsigned int nameId) : CBaseReport(CStr(nameId))
 {
@@ -47,6 +48,11 @@ std::uint16_t CDFTPoreResultTable::WriteBody(std::ostream& out) const
     CDFTSubReport::WriteBody(out);
     m_columns->Write(out);
     return StreamOk(out);
+}
+
+bool CDFTPoreResultTable::EditColumns()
+{
+    return m_columns->EditColumns(platform::GetMainWnd(), kColumnChooser, GetName());
 }
 
 std::uint16_t CDFTPoreResultTable::CountColumns() const

@@ -43,6 +43,11 @@ public:
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
+    // The column chooser over the choice, under the program's main window, titled with
+    // the table's name. False when the user cancelled (the choice is as it was); the
+    // editor that asked marks itself changed on true.
+    bool EditColumns();
+
     // The positions of the choice that show a column (a value past the ten counts too).
     std::uint16_t CountColumns() const;
     CPoreColumns& GetColumns() { return *m_columns; }

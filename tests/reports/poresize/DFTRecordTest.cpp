@@ -337,3 +337,30 @@ TEST(DFTRecordTest, DefaultsKeepThePagesAndResetTheirOptions)
 }
 
 }  // namespace
+
+namespace {
+
+// The column chooser through a fake maker: what it was asked, and a choice it makes.
+TEST(DFTRecordTest, PoreTableColumnsInTheChooser)
+{
+    struct SAsked {
+        std::uint16_t templateId = 0;
+        std::u16string title;
+    } asked;
+    for (EColumnChooserResult result : {EColumnChooserResult::kAccepted, EColumnChooserResult::kCancelled}) {
+        SetColumnChooserMaker([&asked, result](CColumnArray& columns, CWnd*, std::uint16_t templateId,
+                                               const CStr& title) {
+            asked = {templateId, title.Text()};
+            columns.SetColumn(0, 4);
+            return result;
+        });
+        CDFTPoreResultTable table;
+        EXPECT_EQ(table.EditColumns(), result == EColumnChooserResult::kAccepted);
+        EXPECT_EQ(asked.templateId, 1382);
+        EXPECT_EQ(asked.title, CStr(7431u).Text());
+        EXPECT_EQ(table.GetColumns().GetColumn(0), result == EColumnChooserResult::kAccepted ? 4 : 1);
+    }
+    SetColumnChooserMaker({});
+}
+
+}  // namespace
