@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calc/dft/DFTModelSpec.h"
 #include "calc/dft/DFTRegularization.h"
@@ -22,6 +23,7 @@
 #include "reports/framework/ReportType.h"
 #include "reports/model/reporttypes/BaseReportList.h"
 
+class CDFTCalc;
 class CDFTGoodnessVsSmoothing;
 
 // What tells the three report types apart.
@@ -89,6 +91,27 @@ public:
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
     bool ValidationFailed(GADList&) override { return false; }
 
+    // ---- Results (DFTReportTypeResults.cpp) ---------------------------------------------
+    // One fit per isotherm calculated, in the list's order, and the sample's fits for the
+    // smoothing candidates 0, 1, 2, ... of the interactive editor. Shared with the pages,
+    // graphs and editors that read them; the run appends them.
+    std::size_t GetResultCount() const { return m_results.size(); }
+    std::size_t GetCandidateCount() const { return m_candidates.size(); }
+    bool HasNoResults() const { return m_results.empty() && m_candidates.empty(); }
+    void AppendResult(std::shared_ptr<CDFTCalc> result) { m_results.push_back(std::move(result)); }
+    void AppendCandidate(std::shared_ptr<CDFTCalc> result) { m_candidates.push_back(std::move(result)); }
+    // Null past the end.
+    std::shared_ptr<CDFTCalc> GetResult(std::size_t index) const;
+    std::shared_ptr<CDFTCalc> GetCandidate(std::size_t index) const;
+    void ClearResults();
+    void DropLastCandidate();
+    // The computed candidate whose smoothing value (candidate 0 counting as 1e-6) lies
+    // nearest to x, the first of equals; the selected index when none is computed.
+    std::uint16_t NearestCandidate(double x) const;
+    // The sample's fit becomes the selected candidate's, when that one is computed and
+    // was fitted with another smoothing value.
+    void UseSelectedCandidate();
+
     // ---- Options ------------------------------------------------------------------------
     CDFTRegularization& GetRegularization() { return m_regularization; }
     const CDFTRegularization& GetRegularization() const { return m_regularization; }
@@ -128,6 +151,9 @@ private:
     void ResetDual();
 
     const SDFTTypeConstants& m_constants;
+
+    std::vector<std::shared_ptr<CDFTCalc>> m_results;
+    std::vector<std::shared_ptr<CDFTCalc>> m_candidates;
 
     // ---- Options (stored) ----
     CDFTRegularization m_regularization;

@@ -1,12 +1,14 @@
 // The DFT options record: the defaults of the three types byte for byte, the pages'
 // own records, the older layouts (the ten-page list of version 1, the title block of
-// versions 1 and 2) and the records that give the defaults.
+// versions 1 and 2) and the records that give the defaults; the column chooser of the
+// pore table; the fits the type holds and the nearest smoothing candidate.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "calc/dft/DFTCalc.h"
 #include "core/quantities/QuantityTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
 #include "reports/poresize/DFTResultGraph.h"
@@ -361,6 +363,58 @@ TEST(DFTRecordTest, PoreTableColumnsInTheChooser)
         EXPECT_EQ(table.GetColumns().GetColumn(0), result == EColumnChooserResult::kAccepted ? 4 : 1);
     }
     SetColumnChooserMaker({});
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<CDFTCalc> Fit(double lambda)
+{
+    SDFTCalcInput input;
+    input.lambda = lambda;
+    return std::make_shared<CDFTCalc>(input);
+}
+
+TEST(DFTResultsTest, NearestCandidateOverTheComputedOnes)
+{
+    CDFTPoreSizeReportType type(nullptr, 0);
+    type.GetRegularization().SetType(3);
+    EXPECT_EQ(type.NearestCandidate(0.02), 3);  // none computed: the selected index
+    for (unsigned index = 0; index < 15; ++index)
+        type.AppendCandidate(Fit(type.GetRegularization().GetValueAt(index)));
+    const std::pair<double, std::uint16_t> cases[] = {{0.0, 0}, {0.02, 7}, {0.15, 9}, {0.25, 14}, {100.0, 13}};
+    for (const auto& [x, index] : cases)
+        EXPECT_EQ(type.NearestCandidate(x), index) << x;
+    type.DropLastCandidate();
+    EXPECT_EQ(type.GetCandidateCount(), 14u);
+    EXPECT_EQ(type.NearestCandidate(0.25), 10);
+}
+
+TEST(DFTResultsTest, SelectedCandidateReplacesTheSamplesFit)
+{
+    CDFTPoreSizeReportType type(nullptr, 0);
+    EXPECT_TRUE(type.HasNoResults());
+    const auto own = Fit(0.0);
+    type.AppendResult(own);
+    type.AppendResult(Fit(0.0));
+    for (unsigned index = 0; index < 3; ++index)
+        type.AppendCandidate(Fit(type.GetRegularization().GetValueAt(index)));
+    type.GetRegularization().SetType(0);
+    type.UseSelectedCandidate();  // same value: stays
+    EXPECT_EQ(type.GetResult(0), own);
+    type.GetRegularization().SetType(5);
+    type.UseSelectedCandidate();  // not computed: stays
+    EXPECT_EQ(type.GetResult(0), own);
+    type.GetRegularization().SetType(2);
+    type.UseSelectedCandidate();
+    EXPECT_EQ(type.GetResult(0), type.GetCandidate(2));
+    EXPECT_EQ(type.GetResultCount(), 2u);
+    EXPECT_EQ(type.GetResult(2), nullptr);
+    type.ClearResults();
+    EXPECT_TRUE(type.HasNoResults());
+    type.DropLastCandidate();
+    EXPECT_EQ(type.GetCandidateCount(), 0u);
 }
 
 }  // namespace
