@@ -1,6 +1,10 @@
 #include "reports/poresize/ReportsPoresizeLibrary.h"
 
 #include <memory>
+#include <vector>
+
+#include "calc/dft/DFTModelList.h"
+#include "sample/method/MethodWizardAnswers.h"
 
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -30,4 +34,20 @@ void RegisterReportsPoresizeLibrary()
     SetFactory<CDFTDualModelReportType>(EGasAdsReportType::DFTDualModel);
     SetFactory<CDFTPoreSizeReportType>(EGasAdsReportType::DFTPoreSize);
     SetFactory<CDFTSurfaceEnergyReportType>(EGasAdsReportType::DFTSurfaceEnergy);
+}
+
+WizardReportAdjuster DFTPoreSizeWizardAdjuster()
+{
+    return [](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
+        auto* dft = dynamic_cast<CDFTPoreSizeReportType*>(&report);
+        if (dft == nullptr)
+            return;
+        const CDFTModelList& models = CDFTModelList::Instance();
+        std::vector<CStr> names;
+        for (const CDFTModelSpec* model : models)
+            names.push_back(model != nullptr ? model->GetIdentifier() : CStr());
+        const int chosen = ChooseWizardDftModel(names, answers.material);
+        if (chosen >= 0 && models[static_cast<std::size_t>(chosen)] != nullptr)
+            dft->GetModelSpec() = *models[static_cast<std::size_t>(chosen)];
+    };
 }

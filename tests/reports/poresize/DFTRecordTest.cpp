@@ -9,6 +9,9 @@
 #include <string>
 
 #include "calc/dft/DFTCalc.h"
+#include "calc/dft/DFTModelList.h"
+#include "reports/poresize/ReportsPoresizeLibrary.h"
+#include "sample/method/MethodWizardAnswers.h"
 #include "core/quantities/QuantityTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
 #include "reports/poresize/DFTResultGraph.h"
@@ -415,6 +418,39 @@ TEST(DFTResultsTest, SelectedCandidateReplacesTheSamplesFit)
     EXPECT_TRUE(type.HasNoResults());
     type.DropLastCandidate();
     EXPECT_EQ(type.GetCandidateCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The wizard's model over a library of three kernels (by identifier) and an empty one.
+TEST(DFTResultsTest, WizardPicksTheModelForTheMaterial)
+{
+    CDFTModelList& models = CDFTModelList::Instance();
+    ASSERT_TRUE(models.empty());
+    for (const char16_t* identifier : {u"N2 Other", u"N2 Carbon Slit", u"N2 Tarazona"}) {
+        auto* spec = new CDFTModelSpec();
+        spec->Set(0, 0, 0, 77.35, CStr(u"N2"), CStr(identifier));
+        models.push_back(spec);
+    }
+    const WizardReportAdjuster adjust = DFTPoreSizeWizardAdjuster();
+    const std::pair<int, const char16_t*> cases[] = {{5, u"N2 Carbon Slit"}, {0, u"N2 Tarazona"}};
+    for (const auto& [material, identifier] : cases) {
+        CDFTPoreSizeReportType type(nullptr, 0);
+        SMethodWizardAnswers answers;
+        answers.material = material;
+        adjust(type, answers);
+        EXPECT_EQ(type.GetModelSpec().GetIdentifier().Text(), identifier) << material;
+    }
+    for (CDFTModelSpec* spec : models)
+        delete spec;
+    models.clear();
+    CDFTPoreSizeReportType type(nullptr, 0);
+    SMethodWizardAnswers answers;
+    answers.material = 5;
+    adjust(type, answers);
+    EXPECT_TRUE(type.GetModelSpec().GetIdentifier().IsEmpty());
 }
 
 }  // namespace
