@@ -26,6 +26,7 @@
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
+#include "reports/poresize/ReportsPoresizeLibrary.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
@@ -151,6 +152,8 @@ void InstallProgramHooks()
     SetWizardReportTuning(SummaryWizardTuning());
     // The t-plot's material settings (reports/fits) for the method wizard (sample/document).
     SetWizardReportAdjuster(105, TPlotWizardAdjuster());
+    // The DFT pore-size report's model (reports/poresize) for the method wizard.
+    SetWizardReportAdjuster(118, DFTPoreSizeWizardAdjuster());
     // The heat-of-adsorption report (reports/fits) for its editor (sample).
     SetHOAReportStarter(HeatOfAdsorptionReportStarter());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.

@@ -20,6 +20,7 @@
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
+#include "reports/poresize/DFTReportTypes.h"
 
 namespace {
 
@@ -149,6 +150,28 @@ void ConvertIsothermBlocks(std::span<const std::uint8_t> block)
         Require(back.Read(in) != 0);
     }
 }
+void CheckDFTDefaults(const CDataContainer& record)
+{
+    const auto& dft = static_cast<const CDFTReportType&>(record);
+    Require(dft.GetSubReports().GetCount() == (dft.IsPoreWidthType() ? 12 : 7));
+    for (const CBaseReport* page : dft.GetSubReports())
+        Require(page != nullptr && page->IsSelected() && page->GetTypeName() != CStr(u"CBaseReport"));
+    Require(dft.GetRegularization().GetType() == 0 && dft.GetDualSampleFile().IsEmpty());
+    Require(dft.GetModelSpec().GetCategory() == dft.GetModelCategory());
+    Require(dft.GetDualRelativePressure().GetMin() == CDFTReportType::kDualRangeLower);
+}
+
+// The DFT slot: the byte after the slot's picks the type (modulo 3: pore size, surface
+// energy, dual model), the record follows it.
+std::unique_ptr<CDataContainer> MakeDFTType(std::uint8_t selector)
+{
+    switch (selector % 3) {
+    case 0: return std::make_unique<CDFTPoreSizeReportType>(nullptr, 0);
+    case 1: return std::make_unique<CDFTSurfaceEnergyReportType>(nullptr, 0);
+    default: return std::make_unique<CDFTDualModelReportType>(nullptr, 0);
+    }
+}
+constexpr int kDFTSlot = 14;
 
 // By the value of the first byte (modulo kKindSlots), fixed so that a saved input keeps
 // its kind as kinds are added; a free slot ignores the input.
@@ -174,6 +197,7 @@ const std::map<int, SRecordKind>& Kinds()
         {12, {[] { return std::make_unique<CDHDesReportType>(nullptr, 0); }, true, CheckBJHDefaults}},
         {13, {[] { return std::make_unique<CIsothermReportType>(nullptr, 0); }, true, CheckIsothermDefaults,
               ConvertIsothermBlocks}},
+        {kDFTSlot, {[] { return MakeDFTType(0); }, true, CheckDFTDefaults}},
     };
     return kinds;
 }
@@ -196,11 +220,19 @@ int FuzzReportTypeRecord(const std::uint8_t* data, std::size_t size)
     const auto found = Kinds().find(data[0] % kKindSlots);
     if (found == Kinds().end())
         return 0;
-    const SRecordKind& kind = found->second;
+    SRecordKind kind = found->second;
     if (kind.convert)
         kind.convert(std::span<const std::uint8_t>(data + 1, size - 1));
+    std::size_t skip = 1;
+    if (data[0] % kKindSlots == kDFTSlot) {
+        if (size < 2)
+            return 0;
+        const std::uint8_t selector = data[1];
+        kind.make = [selector] { return MakeDFTType(selector); };
+        skip = 2;
+    }
     std::unique_ptr<CDataContainer> record = kind.make();
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data + skip), size - skip));
     const bool read = ReadRecord(kind, *record, in);
     ForgetSummaryFlags();
     if (!read) {

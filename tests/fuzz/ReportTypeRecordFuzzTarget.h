@@ -12,7 +12,8 @@
 // The first byte chooses the record (modulo 16: 0 the BET options of block 311, 1 the
 // summary's of block 306, 2 one pass/fail test's body as the summary embeds it, 13 the
 // isotherm options of block 313, whose bytes also go to its four converters of older
-// blocks; a value with no record is ignored), the rest is one record of it. A report type's record that does not read leaves the type's
+// blocks, 14 the DFT options of blocks 328, 329 and 340 with the next byte choosing
+// which; a value with no record is ignored), the rest is one record of it. A report type's record that does not read leaves the type's
 // defaults (BET: five table rows, fit range 0.05 to 0.30; summary: page and BET item on,
 // every test off); one that reads writes its stated size and reads back to the same
 // image. Returns 0; a broken promise aborts.

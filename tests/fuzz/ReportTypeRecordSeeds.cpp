@@ -12,6 +12,8 @@
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/poresize/BJHReportTypes.h"
+#include "reports/poresize/DFTReportTypes.h"
+#include "reports/poresize/DFTSubReports.h"
 #include "tests/reports/fits/AlphaSRecordBytes.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
@@ -90,6 +92,21 @@ std::string BJHRecord(CBJHBaseReportType&& bjh)
 // version 8 begin with (two 80-byte texts and 8 bytes): each older reader takes its
 // own fields from these bytes, and the versions that carry old graph kinds look for
 // them at the end.
+// A DFT type's record with a model, a dual sample, one page off and a column past the ten.
+std::string DFTRecord(CDFTReportType&& dft)
+{
+    dft.SetDefaults();
+    dft.GetModelSpec().Set(dft.GetModelCategory(), 0, 1, 77.35, CStr(u"N2"), CStr(u"Kernel"));
+    dft.SetDualSampleFile(CStr(u"dual.smp"));
+    dft.GetRegularization().SetType(8);
+    dft.GetSubReports().GetAt(1)->SetSelected(false);
+    if (auto* table = dynamic_cast<CDFTPoreResultTable*>(dft.GetSubReports().GetAt(0)))
+        table->GetColumns().SetColumn(5, 12);
+    std::ostringstream out;
+    dft.Write(out);
+    return out.str();
+}
+
 std::string OlderBJHRecord(const std::string& current, std::uint8_t version)
 {
     return std::string(1, static_cast<char>(version)) + std::string(168, '\0') + current.substr(1);
@@ -233,5 +250,31 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     std::string quick(473, '\0');
     quick[472] = 1;
     seeds.emplace_back("isotherm_quick_report", isotherm + quick);
+    struct SDFTKind {
+        const char* name;
+        char selector;
+        std::string record;
+    };
+    const SDFTKind dftKinds[] = {
+        {"dftpore", '\x00', DFTRecord(CDFTPoreSizeReportType(nullptr, 0))},
+        {"dftenergy", '\x01', DFTRecord(CDFTSurfaceEnergyReportType(nullptr, 0))},
+        {"dftdual", '\x02', DFTRecord(CDFTDualModelReportType(nullptr, 0))},
+    };
+    // The old title block: two 80-byte texts and 8 bytes.
+    const std::string titles(168, '\0');
+    for (const SDFTKind& kind : dftKinds) {
+        const std::string name(kind.name);
+        const std::string head = std::string(1, '\x0E') + kind.selector;
+        seeds.emplace_back(name + "_v3", head + kind.record);
+        seeds.emplace_back(name + "_v2", head + '\x02' + titles + kind.record.substr(1));
+        seeds.emplace_back(name + "_v4", head + '\x04' + kind.record.substr(1));
+        seeds.emplace_back(name + "_cut", head + kind.record.substr(0, kind.record.size() / 2));
+        // The page list's count (after the version, the smoothing, the model with its two
+        // texts, the range and the list's version) made 11.
+        std::string eleven = kind.record;
+        eleven[1 + 125 + 63 + 19 + 1] = 11;
+        seeds.emplace_back(name + "_count11", head + eleven);
+        seeds.emplace_back(name + "_v1", head + '\x01' + titles + kind.record.substr(1));
+    }
     return seeds;
 }

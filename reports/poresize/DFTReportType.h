@@ -1,0 +1,166 @@
+#pragma once
+// CDFTReportType: the options of the DFT pore-size (118), surface-energy (119) and
+// dual-model (125) report types, stored in blocks 328, 329 and 340 of the sample's
+// report options: the smoothing, the model (kernel) to fit with, the pressure range,
+// the pages with their own options, and for the dual model the second sample file, its
+// model and its range. The three final classes (DFTReportTypes.h) differ only in the
+// constants they answer.
+//
+// Stored form, version 3: the smoothing's record, the model's record, the pressure
+// range's record, the page list's record, the dual sample file (text form), the dual
+// model's record and the dual range's record. Versions 1 and 2 begin with the old title
+// block; version 1 of the pore-width types holds the ten-page list of that time and
+// ends after the list.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "calc/dft/DFTModelSpec.h"
+#include "calc/dft/DFTRegularization.h"
+#include "core/text/Str.h"
+#include "reports/framework/ReportType.h"
+#include "reports/model/reporttypes/BaseReportList.h"
+
+class CDFTCalc;
+class CDFTGoodnessVsSmoothing;
+
+// What tells the three report types apart.
+struct SDFTTypeConstants {
+    std::uint16_t reportNumber;
+    std::uint16_t blockId;
+    unsigned int dialogId;
+    unsigned int nameId;
+    const char16_t* typeName;
+    std::int32_t modelCategory;
+    bool poreWidth;
+    bool dualModel;
+    const char* xmlId;
+    unsigned int interactiveTemplate;
+    // The highest relative pressure the data range may end below without a flag.
+    double upperDataLimit;
+};
+
+class CDFTReportType : public CReportType {
+public:
+    static constexpr std::uint8_t kVersion = 3;
+    static constexpr std::uint32_t kOptionIndex = 0;
+    static constexpr std::uint16_t kPoreListCount = 12;
+    static constexpr std::uint16_t kSurfaceEnergyListCount = 7;
+    static constexpr std::uint16_t kOldPoreListCount = 10;
+    static constexpr double kDualRangeLower = 1e-9;
+
+    ~CDFTReportType() override;
+
+    // ---- The constants of each final class -------------------------------------------
+    std::uint16_t GetBlockId() const override { return m_constants.blockId; }
+    unsigned int GetEditorTemplateId() const override { return m_constants.dialogId; }
+    std::uint16_t GetReportNumber() const override { return m_constants.reportNumber; }
+    CStr GetName() const override;
+    CStr GetTypeName() const override;
+    virtual bool IsPoreWidthType() const { return m_constants.poreWidth; }
+    virtual bool IsDualModel() const { return m_constants.dualModel; }
+    virtual std::int32_t GetModelCategory() const { return m_constants.modelCategory; }
+    double GetUpperDataLimit() const { return m_constants.upperDataLimit; }
+
+    // The name followed by text 7398.
+    CStr GetOptionsTitle() const override;
+    bool CanEdit() const override { return true; }
+    bool HasPointExclusions() const override { return true; }
+    // The option editor comes with the report editors: the probe of its form for now.
+    void Edit(CContainer* window) override;
+    int GetInteractivePageCount() override { return 1; }
+    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    // The dual-model type never shows overlays.
+    void SetShowOverlays(bool show) override;
+
+    // ---- Stored form (DFTReportType.cpp) ------------------------------------------------
+    void SetDefaults() override;
+    std::uint8_t GetVersion() const override { return kVersion; }
+    std::size_t GetStoredSize() const override;
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+
+    // ---- Options listing and XML (DFTReportTypeOptions.cpp) ------------------------------
+    CReportDataItemBase* AddOptionsSummary(CReportTypeData* report, CReportModel& model,
+                                           const CExportOptions& options, CReportDataItemBase* after) override;
+    void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const override;
+
+    // ---- The run (comes with the report generation) ---------------------------------------
+    bool DoInitReport(GADList& isotherms, unsigned int count) override;
+    bool ValidationFailed(GADList&) override { return false; }
+
+    // ---- Results (DFTReportTypeResults.cpp) ---------------------------------------------
+    // One fit per isotherm calculated, in the list's order, and the sample's fits for the
+    // smoothing candidates 0, 1, 2, ... of the interactive editor. Shared with the pages,
+    // graphs and editors that read them; the run appends them.
+    std::size_t GetResultCount() const { return m_results.size(); }
+    std::size_t GetCandidateCount() const { return m_candidates.size(); }
+    bool HasNoResults() const { return m_results.empty() && m_candidates.empty(); }
+    void AppendResult(std::shared_ptr<CDFTCalc> result) { m_results.push_back(std::move(result)); }
+    void AppendCandidate(std::shared_ptr<CDFTCalc> result) { m_candidates.push_back(std::move(result)); }
+    // Null past the end.
+    std::shared_ptr<CDFTCalc> GetResult(std::size_t index) const;
+    std::shared_ptr<CDFTCalc> GetCandidate(std::size_t index) const;
+    void ClearResults();
+    void DropLastCandidate();
+    // The computed candidate whose smoothing value (candidate 0 counting as 1e-6) lies
+    // nearest to x, the first of equals; the selected index when none is computed.
+    std::uint16_t NearestCandidate(double x) const;
+    // The sample's fit becomes the selected candidate's, when that one is computed and
+    // was fitted with another smoothing value.
+    void UseSelectedCandidate();
+
+    // ---- Options ------------------------------------------------------------------------
+    CDFTRegularization& GetRegularization() { return m_regularization; }
+    const CDFTRegularization& GetRegularization() const { return m_regularization; }
+    CDFTModelSpec& GetModelSpec() { return m_modelSpec; }
+    const CDFTModelSpec& GetModelSpec() const { return m_modelSpec; }
+    CBaseReportList& GetSubReports() { return *m_subReports; }
+    const CBaseReportList& GetSubReports() const { return *m_subReports; }
+    CDFTGoodnessVsSmoothing& GetSmoothingGraph() { return *m_smoothingGraph; }
+    const CStr& GetDualSampleFile() const { return m_dualSampleFile; }
+    void SetDualSampleFile(const CStr& path) { m_dualSampleFile = path; }
+    CDFTModelSpec& GetDualModelSpec() { return m_dualModelSpec; }
+    const CDFTModelSpec& GetDualModelSpec() const { return m_dualModelSpec; }
+    CPressureRange& GetDualRelativePressure() { return m_dualRelativePressure; }
+    const CPressureRange& GetDualRelativePressure() const { return m_dualRelativePressure; }
+
+protected:
+    CDFTReportType(const SDFTTypeConstants& constants, CCoordSubset* owner, std::uint32_t optionIndex);
+    CDFTReportType(const SDFTTypeConstants& constants, Hub* hub, const CFileSpec& spec, int codeMode,
+                   std::uint32_t optionIndex);
+
+private:
+    friend void RegisterDFTReportTypeDescriptions();
+
+    void Build();
+    // The pages of the pore-size and dual-model types, and of the surface-energy type.
+    void BuildPoreSubReports(CBaseReportList& list);
+    void BuildSurfaceEnergySubReports(CBaseReportList& list);
+    // A list of this type's pages as they are made: 12 or 7 entries.
+    std::unique_ptr<CBaseReportList> MakeSubReports();
+    // The ten pages of the oldest pore-width records.
+    std::unique_ptr<CBaseReportList> MakeOldPoreSubReports();
+    // Reads the page list into fresh pages of this type and takes them only when the
+    // record holds every page (a list of another count or with an empty entry fails).
+    bool ReadSubReports(std::istream& in, std::uint8_t version);
+    // Empties the model, keeping this type's category.
+    void ResetModel(CDFTModelSpec& spec) const;
+    void ResetDual();
+
+    const SDFTTypeConstants& m_constants;
+
+    std::vector<std::shared_ptr<CDFTCalc>> m_results;
+    std::vector<std::shared_ptr<CDFTCalc>> m_candidates;
+
+    // ---- Options (stored) ----
+    CDFTRegularization m_regularization;
+    CDFTModelSpec m_modelSpec;
+    std::unique_ptr<CBaseReportList> m_subReports;
+    std::unique_ptr<CDFTGoodnessVsSmoothing> m_smoothingGraph;
+    CStr m_dualSampleFile;
+    CPressureRange m_dualRelativePressure{0.0, 1.0, 1};
+    CDFTModelSpec m_dualModelSpec;
+};
