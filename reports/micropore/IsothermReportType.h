@@ -48,7 +48,6 @@ public:
     CStr GetTypeName() const override;
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
-    void Edit(CContainer* window) override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
     // A high-pressure data set taken over from another instrument's file brings the
     // quick-report record of that file: its settings become this report's.

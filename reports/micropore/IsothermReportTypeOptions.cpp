@@ -4,7 +4,6 @@
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "resources/ResourceModule.h"
 #include "storage/reportservices/ExportOptions.h"
 
 namespace {
@@ -67,11 +66,4 @@ CReportDataItemBase* CIsothermReportType::AddOptionsSummary(CReportTypeData* rep
             CStr(kPlotTitles[plot]), true, true, shown);
     }
     return last;
-}
-
-// The options editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CIsothermReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
 }

@@ -7,7 +7,6 @@
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 
@@ -107,18 +106,6 @@ CStr CDFTReportType::GetOptionsTitle() const
     CStr title = GetName();
     title += CStr(kOptionsTitleSuffix);
     return title;
-}
-
-void CDFTReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(m_constants.dialogId);
-}
-
-int CDFTReportType::OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms)
-{
-    if (res::FindDialog(m_constants.interactiveTemplate) == nullptr)
-        return 0;
-    return CReportType::OpenInteractiveEditor(window, page, isotherms);
 }
 
 void CDFTReportType::SetShowOverlays(bool show)

@@ -69,9 +69,8 @@ public:
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
     // The option editor comes with the report editors: the probe of its form for now.
-    void Edit(CContainer* window) override;
     int GetInteractivePageCount() override { return 1; }
-    int OpenInteractiveEditor(CContainer* window, int page, const std::shared_ptr<GADList>& isotherms) override;
+    unsigned int GetInteractiveTemplateId() const override { return m_constants.interactiveTemplate; }
     // The dual-model type never shows overlays.
     void SetShowOverlays(bool show) override;
 
