@@ -17,7 +17,7 @@ public:
     virtual ~IHOAReportEditor() = default;
 
     virtual int GetSampleCount() const = 0;
-    // The list's default entry (an empty specification) when out of range.
+    // The list's default entry (an empty file name) when out of range.
     virtual CFileSpec GetSampleFile(int sample) const = 0;
     // Kelvin (DBathTemp's base unit).
     virtual double GetSampleTemperature(int sample) const = 0;

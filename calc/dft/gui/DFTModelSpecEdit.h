@@ -3,7 +3,7 @@
 // three lists: the DFT type (only when asked for), the pore geometry and the models of the
 // library of that kind that fit the sample (its adsorptive and, unless told otherwise, its
 // bath temperature within 2 K). Choosing a model copies its header into the edited
-// specification; every change tells the observer.
+// model record; every change tells the observer.
 
 #include <array>
 #include <cstdint>
@@ -23,11 +23,11 @@ public:
     enum : int { kTypeList = 0, kGeometryList = 1, kGeometryLabel = 2, kModelList = 3 };
     using ControlIds = std::array<int, 4>;
 
-    // The view owns this editor and its lists; the library and the specification must
+    // The view owns this editor and its lists; the library and the model record must
     // outlive it. An empty library is warned about at once.
     CDFTModelSpecEdit(CDFTModelList& library, CDFTModelSpec& spec, CVXBaseView* owner, const ControlIds& controlIds,
                       CModelSpecChangeNotify* observer, bool showDFTType, bool onlyDF3);
-    // The specification forgets its editor.
+    // The model record forgets its editor.
     ~CDFTModelSpecEdit() override;
 
     // The sample's conditions: the temperature is taken unless the state code is 8 (a state
@@ -37,9 +37,9 @@ public:
     void Enable(bool enable);
     // The geometry list and its label.
     void ShowGeometry(bool show);
-    // The last library index of the specification's model; -1 when it has none.
+    // The last library index of the record's model; -1 when it has none.
     int FindInList() const;
-    // Offers the fitting library models, the specification's own selected; the placeholder
+    // Offers the fitting library models, the record's own selected; the placeholder
     // text alone when none fits.
     void FillModelList();
 

@@ -21,7 +21,7 @@ public:
             Point(x, y);
         return *this;
     }
-    // A file specification: marker 0xE0, form 1, the path as a stored text.
+    // A stored file name: marker 0xE0, form 1, the path as a stored text.
     CFPlotRecordBytes& File(const std::string& path) { return U8(0xE0).U16(1).Text(path); }
     // Plot options, version 1: five flags, the minimum and the maximum point.
     CFPlotRecordBytes& Plot(std::vector<std::uint16_t> flags, double x0, double y0, double x1, double y1)

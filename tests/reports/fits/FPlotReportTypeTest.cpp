@@ -158,7 +158,7 @@ TEST(FPlotReportType, RefusedOrCutRecordsGiveTheDefaults)
     const std::pair<const char*, std::string> cases[] = {
         {"version 0", std::string(1, '\0') + v4.substr(1)},
         {"version 5", std::string(1, '\x05') + v4.substr(1)},
-        {"refused file specification", badFile},
+        {"refused file name", badFile},
         {"refused plot options", badPlot},
         {"refused range", badRange},
         {"a count beyond the bytes", hugeCount},

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         SFilterCase{"NothingFits", true, 0, 300.0, u"N2", false, {NoModel()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DFTModelSpecEditTest, TheSpecificationsModelIsShownSelected)
+TEST_F(DFTModelSpecEditTest, TheRecordsModelIsShownSelected)
 {
     Fill(library, kLibrary);
     spec.Set(DFTCategoryPorosity, DFTTypeDFT, DFTGeometrySlit, 77.35, CStr(u"N2"), CStr(u"n2 79"));
