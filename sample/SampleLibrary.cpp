@@ -10,7 +10,6 @@
 #include "sample/base/SectionEditorMakers.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/info/SmpInfoEditorHook.h"
-#include "sample/hoa/HOAReportEditorSource.h"
 #include "sample/ports/PortSampleShell.h"
 
 void RegisterSampleLibrary()
@@ -52,8 +51,6 @@ NHooks::HookList SampleLibraryHooks()
                 const auto& makers = SectionEditorMakers<CGasAdsReportOpt>();
                 return static_cast<bool>(makers.inWindow && makers.inDocumentWindow && makers.novice);
             }),
-        NHooks::Hook<HOAReportStarter, SHOAReportStarterTag>(
-            "SetHOAReportStarter", "the heat-of-adsorption editor starts its report, which only the report library (reports/fits) computes and writes"),
         NHooks::Hook<IPortSampleShell*, SPortSampleShellTag>(
             "SetPortSampleShell", "the per-port sample lists ask the document windows and the file selector (storage/gui, app/) for the files they show"),
     };

@@ -154,8 +154,6 @@ void InstallProgramHooks()
     SetWizardReportAdjuster(105, TPlotWizardAdjuster());
     // The DFT pore-size report's model (reports/poresize) for the method wizard.
     SetWizardReportAdjuster(118, DFTPoreSizeWizardAdjuster());
-    // The heat-of-adsorption report (reports/fits) for its editor (sample).
-    SetHOAReportStarter(HeatOfAdsorptionReportStarter());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.
     InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which

@@ -43,9 +43,6 @@ public:
 };
 
 // Computes the report over the editor and, when that succeeds, produces it to the editor's
-// destination; true when the report was produced.
+// destination; true when the report was produced. The report (reports/fits) ranks above
+// the editor, so the one who opens the editor hands it over.
 using HOAReportStarter = std::function<bool(IHOAReportEditor& editor)>;
-struct SHOAReportStarterTag;
-// Upward hook: the report (reports/fits) ranks above the sample documents that hold its editor.
-void SetHOAReportStarter(HOAReportStarter starter);
-const HOAReportStarter& GetHOAReportStarter();

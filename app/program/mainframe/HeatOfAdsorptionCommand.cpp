@@ -3,6 +3,7 @@
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MenuStates.h"
 #include "platform/gui/Wnd.h"
+#include "reports/fits/ReportsFitsLibrary.h"
 #include "sample/document/SampleBathTemperature.h"
 #include "sample/hoa/gui/HOAReportEditor.h"
 #include "ui/menus/zMenu.h"
@@ -22,6 +23,6 @@ void BindHeatOfAdsorptionCommand(CMainFrameBase& frame)
 
 bool RunHeatOfAdsorptionEditor(QWidget* parent)
 {
-    CHOAReportEditor editor(parent, &ReadSampleBathTemperature);
+    CHOAReportEditor editor(parent, &ReadSampleBathTemperature, HeatOfAdsorptionReportStarter());
     return editor.RunModal();
 }

@@ -51,9 +51,11 @@ CStr DefaultLogoPath()
 
 }  // namespace
 
-CHOAReportEditor::CHOAReportEditor(QWidget* parent, BathTemperatureReader bathTemperature)
+CHOAReportEditor::CHOAReportEditor(QWidget* parent, BathTemperatureReader bathTemperature,
+                                   HOAReportStarter startReport)
     : CMessageFormDlg(parent, ReportDialog),
       m_bathTemperature(std::move(bathTemperature)),
+      m_startReport(std::move(startReport)),
       m_destination(kScreen, CFileSpec(CStr(u"*.rep")), 0, 1, kFileType, 1)
 {
     if (const std::optional<std::string> state = ReadHOAFile(StateFilePath())) {
@@ -270,8 +272,7 @@ bool CHOAReportEditor::Generate()
         return false;
     EnableControls(false);
     CollectSettings();
-    const HOAReportStarter& starter = GetHOAReportStarter();
-    const bool produced = starter && starter(*this);
+    const bool produced = m_startReport && m_startReport(*this);
     WriteStateFile();
     if (produced)
         OnOK();

@@ -3,8 +3,8 @@
 // sample files of one material measured at several bath temperatures, chooses the quantities
 // adsorbed ("volumes") at which isosteres are formed and which samples contribute to each,
 // sets the header, logo, pages and destination, and starts the report. The report reads all
-// of it through IHOAReportEditor and is started through the starter the report library
-// installs (SetHOAReportStarter).
+// of it through IHOAReportEditor and is started through the starter the opener gives
+// (the report library's HeatOfAdsorptionReportStarter in the program).
 //
 // The settings live on in the state file "hoastate" in the program folder: read when the
 // editor is made, written when its fields are built, after every Generate and on OK, never
@@ -32,7 +32,9 @@ public:
     using BathTemperatureReader = std::function<double(const CFileSpec& sampleFile)>;
 
     // Reads the state file (or takes the defaults when there is none) and makes the sample grid.
-    CHOAReportEditor(QWidget* parent, BathTemperatureReader bathTemperature);
+    // The report is computed and written by the report library, which ranks above this
+    // editor: whoever opens it gives `startReport` (without one Generate produces nothing).
+    CHOAReportEditor(QWidget* parent, BathTemperatureReader bathTemperature, HOAReportStarter startReport = {});
     ~CHOAReportEditor() override;
 
     // The state file: "hoastate" in the program folder.
@@ -103,6 +105,7 @@ private:
     void AddButton(int id, int (CHOAReportEditor::*handler)(zEvent*));
 
     BathTemperatureReader m_bathTemperature;
+    HOAReportStarter m_startReport;
     SHOASettings m_settings;
     DBitmapWidth m_logoWidth;
     DBitmapHeight m_logoHeight;

@@ -35,7 +35,6 @@ protected:
     ~HOAReportEditorTest() override
     {
         SetHOAFileChooser(nullptr);
-        SetHOAReportStarter(nullptr);
         std::filesystem::remove(StateFile());
     }
 
@@ -219,12 +218,11 @@ TEST_F(HOAReportEditorTest, GenerateKeepsTheEditorOpenWhenTheReportFailsAndEndsI
 {
     for (const bool produced : {false, true}) {
         int started = 0;
-        SetHOAReportStarter([&](IHOAReportEditor& source) {
+        CHOAReportEditor editor(nullptr, Temperatures(), [&](IHOAReportEditor& source) {
             ++started;
             EXPECT_EQ(source.GetQuantityCount(), 1);
             return produced;
         });
-        CHOAReportEditor editor(nullptr, Temperatures());
         const bool ok = Run(
             editor,
             [&] {
@@ -247,8 +245,7 @@ TEST_F(HOAReportEditorTest, GenerateKeepsTheEditorOpenWhenTheReportFailsAndEndsI
 TEST_F(HOAReportEditorTest, ADestinationInErrorGeneratesNothing)
 {
     int started = 0;
-    SetHOAReportStarter([&](IHOAReportEditor&) { return ++started > 0; });
-    CHOAReportEditor editor(nullptr, Temperatures());
+    CHOAReportEditor editor(nullptr, Temperatures(), [&](IHOAReportEditor&) { return ++started > 0; });
     editor.GetReportDest()->SetDestination(kDestinationFile);
     editor.GetReportDest()->SetFileSpec(CFileSpec(PathText(InProgramFolder("no-such-folder/r.rep"))));
     Run(
@@ -288,8 +285,7 @@ TEST_F(HOAReportEditorTest, DamagedStateFilesWarnAndKeepWhatWasRead)
     // Unreadable from its start: Generate does nothing until the editor is opened again.
     WriteBytes(StateFile(), "");
     int started = 0;
-    SetHOAReportStarter([&](IHOAReportEditor&) { return ++started > 0; });
-    CHOAReportEditor editor(nullptr, Temperatures());
+    CHOAReportEditor editor(nullptr, Temperatures(), [&](IHOAReportEditor&) { return ++started > 0; });
     EXPECT_EQ(editor.GetHeaderText().ToUtf8(), "Heat of Adsorption Report");
     EXPECT_EQ(editor.GetLogoFile().ToUtf8(), "orxlogo.emf");
     Run(editor, [&] { Click(editor, GenerateButton); }, CVXFormDialog::IDCANCEL);
