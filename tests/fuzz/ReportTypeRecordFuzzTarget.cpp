@@ -202,6 +202,17 @@ const std::map<int, SRecordKind>& Kinds()
     return kinds;
 }
 
+// The last slot holds the kinds past the sixteenth: the byte after it picks one (modulo
+// kKindSlots, fixed like the first), the record follows it.
+constexpr int kFurtherSlot = 15;
+
+const std::map<int, SRecordKind>& FurtherKinds()
+{
+    static const std::map<int, SRecordKind> kinds{
+    };
+    return kinds;
+}
+
 void ForgetSummaryFlags()
 {
     // The program-wide flags a read sets are not this input's business afterwards.
@@ -217,14 +228,21 @@ int FuzzReportTypeRecord(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const auto found = Kinds().find(data[0] % kKindSlots);
-    if (found == Kinds().end())
+    std::size_t skip = 1;
+    const std::map<int, SRecordKind>* kinds = &Kinds();
+    if (data[0] % kKindSlots == kFurtherSlot) {
+        if (size < 2)
+            return 0;
+        kinds = &FurtherKinds();
+        skip = 2;
+    }
+    const auto found = kinds->find(data[skip - 1] % kKindSlots);
+    if (found == kinds->end())
         return 0;
     SRecordKind kind = found->second;
     if (kind.convert)
-        kind.convert(std::span<const std::uint8_t>(data + 1, size - 1));
-    std::size_t skip = 1;
-    if (data[0] % kKindSlots == kDFTSlot) {
+        kind.convert(std::span<const std::uint8_t>(data + skip, size - skip));
+    if (kinds == &Kinds() && data[0] % kKindSlots == kDFTSlot) {
         if (size < 2)
             return 0;
         const std::uint8_t selector = data[1];
