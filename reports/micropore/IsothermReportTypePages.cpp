@@ -7,6 +7,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
@@ -110,9 +111,14 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
     std::vector<SIsothermTablePoint> points;
     std::vector<SIsothermReading> readings;
     std::uint16_t dataMode = 0;
+    // Points of a pressure table kept in absolute pressure only show that column whatever
+    // the data mode; an adsorptive without a saturation pressure has no relative column.
+    bool absoluteOnlyPoints = false;
+    bool relativeShown = true;
     if (sample != nullptr) {
         const bool cycles = sample->HasCycles();
         const CPressureTable& rows = cycles ? sample->AllPoints : sample->Points;
+        absoluteOnlyPoints = rows.AnswersOwnQuery();
         for (std::uint16_t row = 0; row < rows.GetCount(); ++row) {
             if (!cycles && sample->IsExcluded(row, kIsothermReport))
                 continue;
@@ -124,6 +130,8 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
         if (const CSampleBase* owner = sample->GetSample()) {
             dataMode = owner->GetDataMark();
             if (const auto* collected = dynamic_cast<const CGasAdsCollectedData*>(owner->GetCollectedData())) {
+                const CAdsorptiveDataSubset* adsorptive = collected->GetAdsorptive();
+                relativeShown = adsorptive == nullptr || !adsorptive->IsNonCondensing();
                 std::vector<double> values;
                 std::vector<std::uint32_t> times;
                 collected->GetPoVersusTime(values, times);
@@ -164,12 +172,9 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
     const SNumberFormat pressureFormat = DPressureAbs::StaticFormatter().GetSecondFormat();
     const SNumberFormat quantityFormat = DVolumeAds::StaticFormatter().GetSecondFormat();
     const SNumberFormat percentFormat = FixedFormat(0, kWeightPercentDecimals);
-    // An adsorptive measured in absolute pressure only has no relative column; none of
-    // this program's adsorptives is one yet.
-    const bool relativeShown = true;
     if (relativeShown)
         column(A, WithLabel(kRelativeHeader, UnitLabel(GasRelativePressure_T::Instance())), &relativeFormat);
-    if (dataMode == 0)
+    if (dataMode == 0 || absoluteOnlyPoints)
         column(B, WithLabel(kAbsoluteHeader, DPressureAbs().GetUnitText()), &pressureFormat);
     column(C, WithLabel(kQuantityHeader, DVolumeAds().GetUnitText() + QuantitySuffix(m_volAdsBasis)),
            &quantityFormat);

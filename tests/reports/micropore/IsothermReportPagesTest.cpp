@@ -7,8 +7,11 @@
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/model/items/DataSetColumn.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
 namespace {
@@ -275,4 +278,95 @@ TEST_F(IsothermPages, ConditionsTable)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetTitle(), CStr(5517u));
     EXPECT_TRUE(Report().ValidationFailed(list));
+}
+
+TEST_F(IsothermPages, ARunThatCannotBeInitialisedGivesTheNotGeneratedLine)
+{
+    AddIsotherm(TwoBranches(), 4);
+    Prepare();
+    // The report's range holds no adsorption point: the run fails.
+    Report().GetPressureRange()->Set(0.9, 1.0, 1);
+    CReportTypeData* page = model.AddReportType(CStr(u"c"));
+    CReportDataItemBase* last = Report().WriteValidationTable(model, page, list, nullptr);
+    auto* line = dynamic_cast<CReportTextData*>(last);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetText().ToUtf8(), CStr(5517u).ToUtf8() + " not generated.");
+    ASSERT_EQ(Items(*page).size(), 1u) << "no table after the line";
+}
+
+TEST_F(IsothermPages, ADataSetOfManyCyclesDrawsSetsOneToNinetyNine)
+{
+    // Each cycle rises 0.05, 0.5, 0.9 and falls 0.5, 0.1 (relative pressure); the first
+    // cycle is the isotherm's own table, all 120 the table of every cycle.
+    const double cycle[] = {0.05, 0.5, 0.9, 0.5, 0.1};
+    Points first;
+    for (double x : cycle)
+        first.emplace_back(760.0 * x, 100.0 * x);
+    AddIsotherm(first, 3);
+    GAD& isotherm = *list.GetAt(0);
+    for (int c = 0; c < 120; ++c)
+        for (double x : cycle)
+            isotherm.AllPoints.InsertRow(CPressureData(760.0 * x, x, 100.0 * x), isotherm.AllPoints.GetCount());
+    isotherm.HasCyclesFlag = 1;
+    Prepare();
+    ASSERT_TRUE(Run());
+    ASSERT_NE(Report().GetPointSet(0), nullptr);
+    ASSERT_EQ(Report().GetPointSet(0)->relative.GetCount(), 600u);
+
+    CReportGraphData* graph = Plot(LinearPlot);
+    ASSERT_NE(graph, nullptr);
+    const std::vector<CRSGraphCurveData*> curves = Curves(*graph);
+    ASSERT_EQ(curves.size(), 2u * 99u) << "an adsorption and a desorption curve of sets 1 to 99";
+    const std::string caption = isotherm.GetSampleCaption().ToUtf8();
+    EXPECT_EQ(curves[0]->GetTitle().ToUtf8(), caption + " : " + CStr(5506u).ToUtf8() + "-1");
+    EXPECT_EQ(curves[1]->GetTitle().ToUtf8(), caption + " : " + CStr(5507u).ToUtf8() + "-1");
+    EXPECT_EQ(curves[2]->GetTitle().ToUtf8(), caption + " : " + CStr(5506u).ToUtf8() + "-2");
+    EXPECT_EQ(curves.back()->GetTitle().ToUtf8(), caption + " : " + CStr(5507u).ToUtf8() + "-99");
+    // The first cycle: its three adsorption points, then its two desorption points.
+    EXPECT_EQ(curves[0]->GetColumn(kSlotX)->GetNumbers().size(), 3u);
+    EXPECT_EQ(curves[1]->GetColumn(kSlotX)->GetNumbers().size(), 2u);
+    // A further cycle's rise starts at the point before it: the previous cycle's lowest.
+    const std::vector<double>& rise = curves[2]->GetColumn(kSlotX)->GetNumbers();
+    ASSERT_FALSE(rise.empty());
+    EXPECT_NEAR(rise.front(), 0.1, 1e-12);
+    EXPECT_NEAR(rise.back(), 0.9, 1e-12);
+    // Symbols of further cycle k: 2k and 2k + 1.
+    EXPECT_EQ(curves[2]->GetSymbol(), CurveSymbolFromIndex(2));
+    EXPECT_EQ(curves[3]->GetSymbol(), CurveSymbolFromIndex(3));
+}
+
+TEST_F(IsothermPages, QuantityFactorPerBETAreaOfEachDataSet)
+{
+    // A BET isotherm with C = 120 and Qm = 60 (nitrogen, 0.162 nm2), each point disturbed
+    // slightly: over the BET report's default range 0.05 to 0.30 its area is
+    // 260.99186501603083 m2/g, the figure the BET report's own tests check by hand.
+    const double x[] = {0.02, 0.05, 0.08, 0.11, 0.14, 0.17, 0.20, 0.25, 0.30, 0.40, 0.60, 0.80, 0.95};
+    const double e[] = {0.004, -0.003, 0.002, -0.001, 0.003, -0.004, 0.001, 0.002, -0.002, 0, 0, 0, 0};
+    Points bet;
+    for (int i = 0; i < 13; ++i)
+        bet.emplace_back(760.0 * x[i], 120.0 * 60.0 * x[i] / ((1.0 - x[i]) * (1.0 + 119.0 * x[i])) * (1.0 + e[i]));
+    constexpr double kArea = 260.99186501603083;
+    AddIsotherm(bet, -1, true, true).Isotherm().SetVolAdsBasis(PerBetArea);
+    AddIsotherm(bet, -1, true, true).Isotherm().SetVolAdsBasis(PerBetArea);
+    AddIsotherm(bet, -1, true, false).Isotherm().SetVolAdsBasis(PerBetArea);  // no BET report
+    Prepare();
+    Report().SetVolAdsBasis(PerBetArea);
+    double factor = -1;
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(Report().GetQuantityFactor(list, index, factor));
+        EXPECT_NEAR(factor, 1.0 / kArea, 1e-12 / kArea);
+    }
+    EXPECT_FALSE(Report().GetQuantityFactor(list, 2, factor));
+    EXPECT_EQ(factor, 0.0);
+    // The table shows q / area: the first point of the sample.
+    ASSERT_TRUE(Run());
+    CReportTypeData* page = model.AddReportType(CStr(u"t"));
+    auto* table = dynamic_cast<CReportTableData*>(Report().WriteTablePage(model, page, list, nullptr));
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->GetColumnCount(), 3u);
+    const std::vector<double>& quantities = table->GetColumn(2)->dataSetColumn->GetNumbers();
+    ASSERT_FALSE(quantities.empty());
+    EXPECT_NEAR(quantities[0], bet[0].second / kArea, 1e-9);
+    EXPECT_NE(table->GetColumn(2)->title.ToUtf8().find("/(m\u00b2/g)"), std::string::npos);
 }

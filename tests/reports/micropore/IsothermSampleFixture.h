@@ -12,6 +12,7 @@
 
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/fits/BETReportType.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/model/items/ReportModel.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -24,15 +25,22 @@ using Points = std::vector<std::pair<double, double>>;
 
 class CSampleWithIsotherm : public sample_base_test::CTestSample {
 public:
-    CSampleWithIsotherm(CFileManager& manager, const CFileSpec& spec, bool withIsotherm)
-        : CTestSample(manager, spec, 4),
-          options(this, withIsotherm ? std::vector<ReportTypeMaker>{[](CCoordSubset*) -> CReportTypeBase* {
-              return new CIsothermReportType(nullptr, 0);
-          }}
-                                     : std::vector<ReportTypeMaker>{})
+    CSampleWithIsotherm(CFileManager& manager, const CFileSpec& spec, bool withIsotherm, bool withBET = false)
+        : CTestSample(manager, spec, 4), options(this, Makers(withIsotherm, withBET))
     {
         if (withIsotherm)
             Isotherm().SetDefaults();
+        if (withBET)
+            dynamic_cast<CBETReportType*>(options.GetReportList().GetById(103))->SetDefaults();
+    }
+    static std::vector<ReportTypeMaker> Makers(bool withIsotherm, bool withBET)
+    {
+        std::vector<ReportTypeMaker> makers;
+        if (withIsotherm)
+            makers.push_back([](CCoordSubset*) -> CReportTypeBase* { return new CIsothermReportType(nullptr, 0); });
+        if (withBET)
+            makers.push_back([](CCoordSubset*) -> CReportTypeBase* { return new CBETReportType(nullptr, 0); });
+        return makers;
     }
     CReportOptionsBase* GetReportOptions() const override { return &options; }
     CIsothermReportType& Isotherm() const
@@ -54,11 +62,12 @@ class IsothermRun : public ::testing::Test {
 protected:
     // A new sample file with an isotherm of these points, the first `adsorption` of them
     // (all by default) on the adsorption branch.
-    CSampleWithIsotherm& AddIsotherm(const Points& points, int adsorption = -1, bool withIsotherm = true)
+    CSampleWithIsotherm& AddIsotherm(const Points& points, int adsorption = -1, bool withIsotherm = true,
+                                     bool withBET = false)
     {
         const std::string name = "s" + std::to_string(samples.size()) + ".SMP";
-        samples.push_back(
-            std::make_unique<CSampleWithIsotherm>(manager, sample_base_test::SpecOf(folder / name), withIsotherm));
+        samples.push_back(std::make_unique<CSampleWithIsotherm>(manager, sample_base_test::SpecOf(folder / name),
+                                                                withIsotherm, withBET));
         CSampleWithIsotherm& sample = *samples.back();
         tableLists.push_back(std::make_unique<CTableReportList>(sample.TableList()));
         auto gad = std::make_unique<GAD>(&sample, *tableLists.back());
@@ -67,6 +76,7 @@ protected:
         gad->AdsorptionCount = static_cast<std::uint16_t>(adsorption < 0 ? points.size() : adsorption);
         gad->DesorptionCount = static_cast<std::uint16_t>(points.size() - gad->AdsorptionCount);
         gad->PressureRange.Set(0.0, 1.0, 1);
+        gad->CrossSectionalArea = 0.162;  // nitrogen, nm2
         list.Insert(list.GetCount(), std::move(gad));
         return sample;
     }

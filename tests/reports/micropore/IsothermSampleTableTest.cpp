@@ -1,0 +1,218 @@
+// The isotherm table page over a sample file's own collected data, as a sample's report
+// run builds its isotherm: the points as the sample reduces them with the saturation-
+// pressure readings merged in by their minute, and the columns that the data mode, the
+// tabular options, the point table and the adsorptive choose.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/freespace/GasAdsFreespace.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "conditions/pot/PoTempOptions.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/micropore/IsothermReportType.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/options/ReportList.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
+#include "sample/document/GasAdsReportGen.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "tests/sample/document/SampleDocumentFixture.h"
+
+namespace {
+
+using sample_document_test::SampleDocumentTest;
+
+// Three adsorption points (mmHg, cumulative dose in cm3 STP) at minutes 5, 12 and 20;
+// saturation-pressure readings (mmHg) at minutes 0, 12 and 30.
+struct SPoint {
+    double pressure;
+    double dosed;
+    std::uint16_t minute;
+};
+const SPoint kPoints[] = {{50.0, 12.0, 5}, {150.0, 30.0, 12}, {300.0, 70.0, 20}};
+struct SReading {
+    double value;
+    std::uint16_t minute;
+};
+const SReading kReadings[] = {{761.0, 0}, {762.0, 12}, {763.0, 30}};
+
+// The table's columns by the start of their titles, in the table's order.
+const char* const kColumnStarts[] = {"Relative Pressure", "Absolute Pressure", "Quantity Adsorbed",
+                                     "Weight Percent",    "Elapsed Time",      "Time Increment",
+                                     "Saturation Pressure"};
+enum EColumn { A, B, C, D, E, F, G };
+
+class IsothermSampleTable : public SampleDocumentTest {
+protected:
+    void SetUp() override
+    {
+        auto prototypes = std::make_unique<CReportListBase>();
+        prototypes->SetOwning(true);
+        prototypes->Add(new CIsothermReportType(nullptr, 0));
+        subsystem->RegisterPrototype(CGasAdsSample::kTypeId, std::move(prototypes));
+        WriteSample("t.SMP");
+        sample = CreateGasAdsSample(Manager(), Spec("t.SMP"), 3);
+        ASSERT_TRUE(sample && sample->IsOpen());
+        isotherms = std::make_unique<CGasAdsReportGen>(*sample);
+        ASSERT_EQ(isotherms->GetCount(), 1);
+        ASSERT_EQ(isotherms->GetAt(0)->Points.GetCount(), 3);
+    }
+    void TearDown() override
+    {
+        isotherms.reset();
+        sample.reset();
+    }
+
+    // The sample with Po measured for each point (the readings kept with their minutes),
+    // 0.5 g, free space entered, saved; reopening reduces its points.
+    void WriteSample(const std::string& name)
+    {
+        auto written = CreateGasAdsSample(Manager(), Spec(name), 4);
+        ASSERT_TRUE(written->IsOpen());
+        written->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
+        CGasAdsAnalysisCond& conditions = *written->GetAnalysisCond();
+        conditions.PoAndT.PoType = static_cast<std::uint16_t>(PoEnum::MeasureEach);
+        conditions.PoAndT.enteredPo.SetRawValue(760.0);
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
+        conditions.FreeSpace.WarmFreeSpace.SetRawValue(16.0);
+        conditions.FreeSpace.ColdFreeSpace.SetRawValue(45.0);
+        const CAnalysisCondAdsorptiveData& adsorptive = *written->GetAnalysisAdsorptive();
+        CGasAdsCollectedData& data = *written->GetGasAdsCollectedData();
+        data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
+                                   adsorptive.GetCompressibilityData(), 0.0);
+        std::uint16_t row = 0;
+        for (const SPoint& point : kPoints) {
+            data.SetPoint(row, point.pressure, point.dosed, point.minute, true);
+            data.AddPoReading(row, kReadings[row].value, kReadings[row].minute);
+            ++row;
+        }
+        ASSERT_NE(written->Save(CFileSpec::Empty()), 0);
+    }
+
+    CIsothermReportType& Report()
+    {
+        return dynamic_cast<CIsothermReportType&>(*sample->GetReportOptions()->GetReportList().GetById(102));
+    }
+    void SetTabularOptions(std::uint16_t on)
+    {
+        for (EIsothermTabularOptions option : {ElapsedTime, TimeIncrement, WeightPercent})
+            Report().SetTabularOption(option, on);
+    }
+    CReportTableData* WriteTable()
+    {
+        if (!Report().DoInitReport(*isotherms, 1))
+            return nullptr;
+        CReportTypeData* page = model.AddReportType(CStr(u"table"));
+        return dynamic_cast<CReportTableData*>(Report().WriteTablePage(model, page, *isotherms, nullptr));
+    }
+    // The letters of the shown columns, from their titles.
+    static std::vector<EColumn> Shown(const CReportTableData& table)
+    {
+        std::vector<EColumn> shown;
+        for (std::size_t position = 0; position < table.GetColumnCount(); ++position) {
+            const std::string title = table.GetColumn(position)->title.ToUtf8();
+            for (int letter = A; letter <= G; ++letter)
+                if (title.rfind(kColumnStarts[letter], 0) == 0)
+                    shown.push_back(static_cast<EColumn>(letter));
+        }
+        return shown;
+    }
+    static STableColumnInfo* Column(const CReportTableData& table, EColumn letter)
+    {
+        for (std::size_t position = 0; position < table.GetColumnCount(); ++position)
+            if (table.GetColumn(position)->title.ToUtf8().rfind(kColumnStarts[letter], 0) == 0)
+                return table.GetColumn(position);
+        return nullptr;
+    }
+
+    std::unique_ptr<CGasAdsSample> sample;
+    std::unique_ptr<CGasAdsReportGen> isotherms;
+    CReportModel model;
+};
+
+}  // namespace
+
+TEST_F(IsothermSampleTable, ReadingRowsMergeWithThePointsByTheirMinute)
+{
+    ASSERT_EQ(sample->GetDataMark(), 0);
+    SetTabularOptions(1);
+    CReportTableData* table = WriteTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Shown(*table), (std::vector<EColumn>{A, B, C, D, E, F, G}));
+
+    // The reading at minute 0 comes first: no numbers, no time, no increment; the
+    // reading at minute 12 sits in the second point's row; the one at minute 30, after
+    // the last point, is not written.
+    STableColumnInfo* elapsed = Column(*table, E);
+    STableColumnInfo* increment = Column(*table, F);
+    STableColumnInfo* saturation = Column(*table, G);
+    STableColumnInfo* relative = Column(*table, A);
+    ASSERT_EQ(elapsed->GetRowCount(), 4u);
+    const std::vector<std::string> times{"", "00:05", "00:12", "00:20"};
+    const std::vector<std::string> steps{"", "0005", "0007", "0008"};
+    for (std::size_t row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(elapsed->GetCellText(row).ToUtf8(), times[row]);
+        EXPECT_EQ(increment->GetCellText(row).ToUtf8(), steps[row]);
+    }
+    const std::vector<double>& readings = saturation->dataSetColumn->GetNumbers();
+    ASSERT_EQ(readings.size(), 4u);
+    EXPECT_EQ(readings[0], 761.0);
+    EXPECT_TRUE(std::isnan(readings[1]));
+    EXPECT_EQ(readings[2], 762.0);
+    EXPECT_TRUE(std::isnan(readings[3]));
+    // The point rows carry the reduced points of the sample's own isotherm.
+    const std::vector<double>& pressures = relative->dataSetColumn->GetNumbers();
+    EXPECT_TRUE(std::isnan(pressures[0]));
+    const GAD& isotherm = *isotherms->GetAt(0);
+    for (std::uint16_t point = 0; point < 3; ++point)
+        EXPECT_DOUBLE_EQ(pressures[point + 1u], *isotherm.Points.GetRow(point).GetColumn(1)) << point;
+    EXPECT_EQ(Column(*table, B)->dataSetColumn->GetNumbers()[1], 50.0);
+    EXPECT_GT(Column(*table, C)->dataSetColumn->GetNumbers()[3], 0.0);
+}
+
+TEST_F(IsothermSampleTable, ColumnsByDataModeTabularOptionsPointsAndAdsorptive)
+{
+    struct SCase {
+        const char* what;
+        std::uint16_t tabular;
+        std::uint16_t dataMode;
+        bool absoluteOnlyPoints;
+        bool nonCondensing;
+        std::vector<EColumn> shown;
+    };
+    const SCase cases[] = {
+        {"all tabular options off, data mode 0", 0, 0, false, false, {A, B, C, G}},
+        {"all on, data mode 0", 1, 0, false, false, {A, B, C, D, E, F, G}},
+        {"data mode 1: no absolute pressure nor optional columns", 1, 1, false, false, {A, C, G}},
+        {"data mode 1 over points kept in absolute pressure only", 1, 1, true, false, {A, B, C, G}},
+        {"an adsorptive without saturation pressure: no relative nor saturation column", 0, 0, false, true,
+         {B, C}},
+    };
+    CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+    CPressureTable& points = isotherms->GetAt(0)->Points;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetTabularOptions(c.tabular);
+        data.SetRunMark(c.dataMode);
+        ASSERT_EQ(sample->GetDataMark(), c.dataMode);
+        points.SetAbsoluteOnly(c.absoluteOnlyPoints);
+        ASSERT_NE(data.GetAdsorptive(), nullptr);
+        data.GetAdsorptive()->GetNonCondensingRef() = c.nonCondensing ? 1 : 0;
+        CReportTableData* table = WriteTable();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(Shown(*table), c.shown);
+    }
+}
