@@ -3,14 +3,41 @@
 #include <memory>
 
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/ManuIsothermReport.h"
+#include "reports/micropore/OptionsReportType.h"
+#include "reports/micropore/SmpLogReportType.h"
+#include "reports/micropore/ValidationReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
+
+namespace {
+
+// The catalogue row's factory of a report type made over the file manager.
+template <class T>
+GasAdsReportTypeFactory FactoryOf(std::uint32_t optionIndex)
+{
+    return [optionIndex](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(std::make_unique<T>(hub, file, openMode, optionIndex));
+    };
+}
+
+}  // namespace
 
 void RegisterReportsMicroporeLibrary()
 {
     // The first description of a class stays, so a repeated call changes nothing.
     RegisterIsothermReportTypeDescription();
-    SetGasAdsReportTypeFactory(EGasAdsReportType::Isotherm, [](Hub* hub, const CFileSpec& file, int openMode) {
-        return std::unique_ptr<CReportTypeBase>(
-            std::make_unique<CIsothermReportType>(hub, file, openMode, CIsothermReportType::kOptionIndex));
-    });
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Isotherm,
+                               FactoryOf<CIsothermReportType>(CIsothermReportType::kOptionIndex));
+    RegisterOptionsReportTypeDescription();
+    RegisterSmpLogReportTypeDescription();
+    RegisterManuIsothermReportDescription();
+    RegisterValidationReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Options,
+                               FactoryOf<COptionsReportType>(COptionsReportType::kOptionIndex));
+    SetGasAdsReportTypeFactory(EGasAdsReportType::SampleLog,
+                               FactoryOf<CSmpLogReportType>(CSmpLogReportType::kOptionIndex));
+    SetGasAdsReportTypeFactory(EGasAdsReportType::ReferenceIsotherm,
+                               FactoryOf<CManuIsothermReport>(CManuIsothermReport::kOptionIndex));
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Validation,
+                               FactoryOf<CValidationReportType>(CValidationReportType::kOptionIndex));
 }

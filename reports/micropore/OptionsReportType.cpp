@@ -1,0 +1,72 @@
+#include "reports/micropore/OptionsReportType.h"
+
+#include "core/data/MemberDescribers.h"
+#include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
+#include "reports/micropore/SampleReportTextIds.h"
+#include "reports/model/options/ReportOptionsBase.h"
+#include "reports/model/reporttypes/LegacyReportTitles.h"
+
+namespace {
+
+constexpr unsigned int kTypeText = 3401;
+// Versions before 2 also kept the report options' old list block.
+constexpr std::uint8_t kFirstWithoutListBlock = 2;
+
+}  // namespace
+
+COptionsReportType::COptionsReportType(CCoordSubset* owner, std::uint32_t optionIndex)
+    : CPageFlagReportType(owner, optionIndex)
+{
+    Open();
+}
+
+COptionsReportType::COptionsReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
+    : CPageFlagReportType(hub, spec, codeMode, optionIndex)
+{
+    Open();
+}
+
+CStr COptionsReportType::GetName() const { return CStr(kNameText); }
+CStr COptionsReportType::GetTypeName() const { return CStr(u"OptionsReportType"); }
+CStr COptionsReportType::GetOptionsTitle() const { return CStr(kOptionsTitleText); }
+
+CReportType* COptionsReportType::CreateInstance(CCoordSubset* owner) const
+{
+    return new COptionsReportType(owner, GetOptionIndex());
+}
+
+CReportDataItemBase* COptionsReportType::WritePage(int, CReportModel&, CReportTypeData*, GADList&,
+                                                   CReportDataItemBase* after)
+{
+    return after;
+}
+
+std::uint16_t COptionsReportType::ReadBody(std::istream& in)
+{
+    const std::uint8_t version = GetVersionMember();
+    if (version < kVersion && !SkipLegacyReportTitles(in))
+        return 0;
+    // A list block cut short leaves no flag to read: the read fails and the defaults stand.
+    if (version < kFirstWithoutListBlock && !SkipLegacyReportListBlock(in))
+        return 0;
+    return ReadFlag(in);
+}
+
+CStr GetOptionsReportText(const OptionsReportEnum& value)
+{
+    return CStr(value == OptionsPage ? NSampleReportTextIds::kTabular : NSampleReportTextIds::kNone);
+}
+
+void RegisterOptionsReportTypeDescription()
+{
+    if (FindTypeDescription(std::type_index(typeid(COptionsReportType))).describe)
+        return;
+    const COptionsReportType t(nullptr, COptionsReportType::kOptionIndex);
+    RegisterTypeDescription<COptionsReportType>(
+        NMeta::TextOfId(kTypeText),
+        {NMeta::MemberArray<std::int16_t, OptionsReportCount>(
+            MemberOffset(t, t.m_pageFlag), NMeta::TextOfId(NSampleReportTextIds::kReportPages),
+            NMeta::MemberFlag<std::int16_t>(0, {}),
+            [](std::uint32_t i) { return GetOptionsReportText(static_cast<OptionsReportEnum>(i)); })});
+}
