@@ -18,6 +18,10 @@
 #include "reports/fits/TemkinReportType.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/ManuIsothermReport.h"
+#include "reports/micropore/OptionsReportType.h"
+#include "reports/micropore/SmpLogReportType.h"
+#include "reports/micropore/ValidationReportType.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -150,6 +154,28 @@ void ConvertIsothermBlocks(std::span<const std::uint8_t> block)
         Require(back.Read(in) != 0);
     }
 }
+void CheckPageFlagDefaults(const CDataContainer& record)
+{
+    Require(static_cast<const CPageFlagReportType&>(record).GetPageFlag() == 1);
+}
+
+void CheckReferenceIsothermDefaults(const CDataContainer& record)
+{
+    const auto& reference = static_cast<const CManuIsothermReport&>(record);
+    Require(reference.GetGraphShown(ManufactIsoGraph3) == 1 && reference.GetGraphShown(ManufactIsoGraph1) == 0);
+    Require(reference.GetPlotOverlays() == 1 && reference.GetReferenceQuantity() == 400.0);
+}
+
+void CheckValidationDefaults(const CDataContainer& record)
+{
+    const auto& validation = static_cast<const CValidationReportType&>(record);
+    for (int k = 0; k < CValidationReportType::SelCount; ++k) {
+        const auto sel = static_cast<CValidationReportType::ESel>(k);
+        Require(validation.GetSelection(sel) ==
+                (sel == CValidationReportType::Isotherm || sel == CValidationReportType::BET ? 1 : 0));
+    }
+}
+
 void CheckDFTDefaults(const CDataContainer& record)
 {
     const auto& dft = static_cast<const CDFTReportType&>(record);
@@ -209,6 +235,10 @@ constexpr int kFurtherSlot = 15;
 const std::map<int, SRecordKind>& FurtherKinds()
 {
     static const std::map<int, SRecordKind> kinds{
+        {3, {[] { return std::make_unique<COptionsReportType>(nullptr, 0); }, true, CheckPageFlagDefaults}},
+        {4, {[] { return std::make_unique<CSmpLogReportType>(nullptr, 0); }, true, CheckPageFlagDefaults}},
+        {5, {[] { return std::make_unique<CManuIsothermReport>(nullptr, 0); }, true, CheckReferenceIsothermDefaults}},
+        {6, {[] { return std::make_unique<CValidationReportType>(nullptr, 0); }, true, CheckValidationDefaults}},
     };
     return kinds;
 }

@@ -21,6 +21,7 @@
 #include "tests/reports/fits/LangmuirRecordBytes.h"
 #include "tests/reports/fits/FPlotRecordBytes.h"
 #include "tests/reports/micropore/IsothermRecordBytes.h"
+#include "tests/reports/micropore/SampleReportRecordBytes.h"
 
 namespace {
 
@@ -276,5 +277,35 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
         seeds.emplace_back(name + "_count11", head + eleven);
         seeds.emplace_back(name + "_v1", head + '\x01' + titles + kind.record.substr(1));
     }
+    // The further kinds: slot 15, then the key of the kind.
+    using SampleBytes = CSampleReportRecordBytes;
+    const std::string options = "\x0f\x03";
+    seeds.emplace_back("options_v3", options + SampleBytes::Head(3, false).I16(0).Str());
+    seeds.emplace_back("options_v2", options + SampleBytes::Head(2, true).I16(0).Str());
+    seeds.emplace_back("options_v1", options + SampleBytes::Head(1, true).ListBlock(2).I16(0).Str());
+    seeds.emplace_back("options_v1_cut", options + SampleBytes::Head(1, true).ListBlock(2).Str().substr(0, 40));
+    seeds.emplace_back("options_v4", options + SampleBytes::Head(4, false).I16(0).Str());
+    const std::string sampleLog = "\x0f\x04";
+    seeds.emplace_back("smplog_v2", sampleLog + SampleBytes::Head(2, false).I16(0).Str());
+    seeds.emplace_back("smplog_v1", sampleLog + SampleBytes::Head(1, true).I16(0).Str());
+    seeds.emplace_back("smplog_v0", sampleLog + SampleBytes::Head(0, true).I16(1).Str());
+    seeds.emplace_back("smplog_cut", sampleLog + SampleBytes::Head(1, true).Str().substr(0, 12));
+    const std::string referenceIsotherm = "\x0f\x05";
+    const std::string referenceV2 = SampleBytes::Head(2, false).Flags({1, 1, 0, 1}).I16(0).F64(250).Str();
+    seeds.emplace_back("manuiso_v2", referenceIsotherm + referenceV2);
+    seeds.emplace_back("manuiso_v1", referenceIsotherm + SampleBytes::Head(1, true).Flags({0, 0, 1, 1}).I16(1).F64(50).Str());
+    seeds.emplace_back("manuiso_v3", referenceIsotherm + "\x03" + referenceV2.substr(1));
+    seeds.emplace_back("manuiso_cut", referenceIsotherm + referenceV2.substr(0, 12));
+    const std::string validation = "\x0f\x06";
+    SampleBytes flags22;
+    SampleBytes flags20;
+    for (int k = 0; k < 22; ++k)
+        (k < 20 ? flags20 : flags22).I16(static_cast<std::int16_t>(k % 3 == 0));
+    const std::string validationV3 = SampleBytes::Head(3, false).Raw(flags20.Str()).Raw(flags22.Str()).Str();
+    seeds.emplace_back("validation_v3", validation + validationV3);
+    seeds.emplace_back("validation_v2", validation + SampleBytes::Head(2, true).Raw(flags20.Str()).Raw(flags22.Str()).Str());
+    seeds.emplace_back("validation_v1", validation + SampleBytes::Head(1, true).Raw(flags20.Str()).Str());
+    seeds.emplace_back("validation_v4", validation + "\x04" + validationV3.substr(1));
+    seeds.emplace_back("validation_cut", validation + validationV3.substr(0, 30));
     return seeds;
 }
