@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/options/OptionFlags.h"
 #include "reports/framework/ReportType.h"
 #include "reports/micropore/ReferenceGraph.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr unsigned int kNameText = 6481;
     static constexpr unsigned int kOptionsTitleText = 6495;
     // Offered in service mode only.
-    static constexpr std::uint32_t kOptionIndex = 6;
+    static constexpr std::uint32_t kOptionIndex = kServiceModeOption;
     static constexpr std::size_t kStoredSize = 19;
     static constexpr int kGraphCount = ManufactIsoCount;
     static constexpr int kMaxDataSets = 26;

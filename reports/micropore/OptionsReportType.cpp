@@ -1,8 +1,6 @@
 #include "reports/micropore/OptionsReportType.h"
 
-#include "core/data/MemberDescribers.h"
-#include "core/data/MemberNames.h"
-#include "core/data/MemberOffset.h"
+#include "reports/micropore/PageFlagDescription.h"
 #include "reports/micropore/SampleReportTextIds.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
@@ -60,13 +58,6 @@ CStr GetOptionsReportText(const OptionsReportEnum& value)
 
 void RegisterOptionsReportTypeDescription()
 {
-    if (FindTypeDescription(std::type_index(typeid(COptionsReportType))).describe)
-        return;
-    const COptionsReportType t(nullptr, COptionsReportType::kOptionIndex);
-    RegisterTypeDescription<COptionsReportType>(
-        NMeta::TextOfId(kTypeText),
-        {NMeta::MemberArray<std::int16_t, OptionsReportCount>(
-            MemberOffset(t, t.m_pageFlag), NMeta::TextOfId(NSampleReportTextIds::kReportPages),
-            NMeta::MemberFlag<std::int16_t>(0, {}),
-            [](std::uint32_t i) { return GetOptionsReportText(static_cast<OptionsReportEnum>(i)); })});
+    RegisterPageFlagDescription<COptionsReportType>(kTypeText,
+                                                   [](std::uint32_t i) { return GetOptionsReportText(static_cast<OptionsReportEnum>(i)); });
 }

@@ -32,8 +32,6 @@ public:
     std::uint8_t GetVersion() const override { return kVersion; }
     std::uint16_t ReadBody(std::istream& in) override;
 
-private:
-    friend void RegisterOptionsReportTypeDescription();
 };
 
 CStr GetOptionsReportText(const OptionsReportEnum& value);

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/data/MemberOffset.h"
 #include "core/io/BinaryIO.h"
 #include "reports/framework/isodata/GADList.h"
 
@@ -14,6 +15,11 @@ CPageFlagReportType::CPageFlagReportType(CCoordSubset* owner, std::uint32_t opti
 CPageFlagReportType::CPageFlagReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
     : CReportType(hub, spec, codeMode, optionIndex)
 {
+}
+
+std::uint32_t CPageFlagReportType::PageFlagOffset(const CPageFlagReportType& type)
+{
+    return MemberOffset(type, type.m_pageFlag);
 }
 
 bool CPageFlagReportType::DoInitReport(GADList& isotherms, unsigned int count)

@@ -19,6 +19,8 @@ public:
     CPageFlagReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);
 
     std::int16_t GetPageFlag() const { return m_pageFlag[0]; }
+    // Where the flag lies in the object, for the member description.
+    static std::uint32_t PageFlagOffset(const CPageFlagReportType& type);
     void SetPageFlag(std::int16_t on) { m_pageFlag[0] = on; }
 
     unsigned int GetEditorTemplateId() const override { return 0; }

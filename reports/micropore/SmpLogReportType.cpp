@@ -1,10 +1,8 @@
 #include "reports/micropore/SmpLogReportType.h"
 
-#include "core/data/MemberDescribers.h"
-#include "core/data/MemberNames.h"
-#include "core/data/MemberOffset.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/micropore/PageFlagDescription.h"
 #include "reports/micropore/SampleReportTextIds.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/model/tables/ReportTablePlace.h"
@@ -63,13 +61,6 @@ CStr GetSmpLogReportText(const ESmpLogReportEnum& value)
 
 void RegisterSmpLogReportTypeDescription()
 {
-    if (FindTypeDescription(std::type_index(typeid(CSmpLogReportType))).describe)
-        return;
-    const CSmpLogReportType t(nullptr, CSmpLogReportType::kOptionIndex);
-    RegisterTypeDescription<CSmpLogReportType>(
-        NMeta::TextOfId(kTypeText),
-        {NMeta::MemberArray<std::int16_t, SmpLogReportCount>(
-            MemberOffset(t, t.m_pageFlag), NMeta::TextOfId(NSampleReportTextIds::kReportPages),
-            NMeta::MemberFlag<std::int16_t>(0, {}),
-            [](std::uint32_t i) { return GetSmpLogReportText(static_cast<ESmpLogReportEnum>(i)); })});
+    RegisterPageFlagDescription<CSmpLogReportType>(kTypeText,
+                                                   [](std::uint32_t i) { return GetSmpLogReportText(static_cast<ESmpLogReportEnum>(i)); });
 }

@@ -30,8 +30,6 @@ public:
     std::uint8_t GetVersion() const override { return kVersion; }
     std::uint16_t ReadBody(std::istream& in) override;
 
-private:
-    friend void RegisterSmpLogReportTypeDescription();
 };
 
 CStr GetSmpLogReportText(const ESmpLogReportEnum& value);

@@ -12,11 +12,14 @@
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "tests/reports/micropore/GraphReadBack.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
 namespace {
 
 using namespace isotherm_test;
+using graph_read_back::Axis;
+using graph_read_back::Curves;
 
 std::vector<CReportDataItemBase*> Items(const CReportTypeData& page)
 {
@@ -24,22 +27,6 @@ std::vector<CReportDataItemBase*> Items(const CReportTypeData& page)
     for (const auto& node : page.GetItems())
         items.push_back(node.GetObject());
     return items;
-}
-
-std::vector<CRSGraphCurveData*> Curves(CReportGraphData& graph)
-{
-    std::vector<CRSGraphCurveData*> curves;
-    for (auto& node : graph.GetCurves())
-        curves.push_back(node.GetObject());
-    return curves;
-}
-
-CRSGraphAxisData* Axis(CReportGraphData& graph, std::uint32_t id)
-{
-    for (auto& node : graph.GetAxes())
-        if (node.GetObject()->id == id)
-            return node.GetObject();
-    return nullptr;
 }
 
 class IsothermPages : public IsothermRun {

@@ -17,27 +17,14 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "storage/options/SubsetOptions.h"
+#include "tests/reports/micropore/GraphReadBack.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
 namespace {
 
 using namespace isotherm_test;
-
-std::vector<CRSGraphCurveData*> Curves(CReportGraphData& graph)
-{
-    std::vector<CRSGraphCurveData*> curves;
-    for (auto& node : graph.GetCurves())
-        curves.push_back(node.GetObject());
-    return curves;
-}
-
-CRSGraphAxisData* Axis(CReportGraphData& graph, std::uint32_t id)
-{
-    for (auto& node : graph.GetAxes())
-        if (node.GetObject()->id == id)
-            return node.GetObject();
-    return nullptr;
-}
+using graph_read_back::Axis;
+using graph_read_back::Curves;
 
 const std::vector<double>& Xs(CRSGraphCurveData& curve) { return curve.GetColumn(kSlotX)->GetNumbers(); }
 const std::vector<double>& Ys(CRSGraphCurveData& curve) { return curve.GetColumn(kSlotY)->GetNumbers(); }
