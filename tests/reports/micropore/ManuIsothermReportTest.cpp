@@ -296,3 +296,14 @@ TEST_F(ReferenceIsotherm, AnEmptyListIsNotGenerated)
     ASSERT_EQ(report.GetErrorCount(), 1u);
     EXPECT_EQ(report.GetErrors()[0].ToUtf8().rfind("1001-", 0), 0u);
 }
+
+TEST_F(ReferenceIsotherm, ACountBeyondTheListTakesTheList)
+{
+    AddIsotherm(TenPoints(), 6);
+    AddIsotherm(TenPoints(), 6);
+    ASSERT_TRUE(Init(200));
+    EXPECT_NE(report.GetPointSet(1), nullptr);
+    EXPECT_EQ(report.GetPointSet(2), nullptr);
+    EXPECT_EQ(report.GetPointSet(26), nullptr);
+    EXPECT_EQ(Curves(*Page(0)).size(), 4u);
+}
