@@ -195,3 +195,25 @@ TEST_F(BJHRun, ExportedDistribution)
     EXPECT_EQ(untouched.name, CStr(u"x"));
     EXPECT_TRUE(untouched.xValues.empty());
 }
+
+// A count past the list computes what the list holds; a full list of 26 items fills
+// every flag and heading slot and no more.
+TEST_F(BJHRun, CountsPastTheListOrTheFlags)
+{
+    AddIsotherm(false);
+    AddIsotherm(false);
+    ASSERT_TRUE(Report().DoInitReport(list, 40));
+    EXPECT_EQ(Report().GetCalculation(1).GetStatus(), CBJHCalc::Computed);
+    EXPECT_EQ(Report().GetCalculation(2).GetStatus(), CBJHCalc::NotComputed);
+    EXPECT_FALSE(Report().IsDataItemFailed(2));
+
+    while (list.GetCount() < CBJHBaseReportType::kMaxDataItems)
+        AddIsotherm(false, list.GetCount() % 2 == 0 ? 1.0 : 0.1);
+    ASSERT_EQ(list.GetCount(), 26);
+    ASSERT_TRUE(Report().DoInitReport(list, 65535));
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(Report().IsDataItemFailed(i), i > 2 && i % 2 == 1) << i;
+    EXPECT_EQ(Report().GetCalculation(25).GetStatus(), CBJHCalc::TooFewPoints);
+    EXPECT_EQ(Report().GetCalculation(26).GetStatus(), CBJHCalc::NotComputed);
+    EXPECT_FALSE(Report().IsDataItemFailed(26));
+}
