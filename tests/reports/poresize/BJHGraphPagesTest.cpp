@@ -20,6 +20,8 @@
 namespace {
 
 using bjh_test::BJHRun;
+using bjh_test::Curves;
+using bjh_test::Numbers;
 using bjh_test::ExpectRel;
 
 CReportGraphData* GraphOf(const CReportTypeData* page)
@@ -29,19 +31,6 @@ CReportGraphData* GraphOf(const CReportTypeData* page)
             return graph;
     }
     return nullptr;
-}
-
-std::vector<CRSGraphCurveData*> Curves(const CReportGraphData& graph)
-{
-    std::vector<CRSGraphCurveData*> curves;
-    for (const auto& node : graph.GetCurves())
-        curves.push_back(node.GetObject());
-    return curves;
-}
-
-std::vector<double> Numbers(const CRSGraphCurveData* curve, std::size_t slot)
-{
-    return curve->GetColumn(slot)->GetNumbers();
 }
 
 CStr Label(const CUnitsType& type, bool secondForm)

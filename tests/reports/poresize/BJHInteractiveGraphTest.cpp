@@ -16,20 +16,9 @@
 namespace {
 
 using bjh_test::BJHRun;
+using bjh_test::Curves;
+using bjh_test::Numbers;
 using bjh_test::ExpectRel;
-
-std::vector<CRSGraphCurveData*> Curves(const CReportGraphData& graph)
-{
-    std::vector<CRSGraphCurveData*> curves;
-    for (const auto& node : graph.GetCurves())
-        curves.push_back(node.GetObject());
-    return curves;
-}
-
-std::vector<double> Numbers(const CRSGraphCurveData* curve, std::size_t slot)
-{
-    return curve->GetColumn(slot)->GetNumbers();
-}
 
 class BJHInteractive : public BJHRun {
 protected:

@@ -16,6 +16,8 @@
 #include "core/units/UnitTypes.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/model/graph/GraphCurveData.h"
+#include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/options/ImportedPoreDataSetList.h"
@@ -30,6 +32,20 @@ namespace bjh_test {
 inline void ExpectRel(double actual, double expected, double tolerance = 1e-12)
 {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << "expected " << expected;
+}
+
+// The curves of a graph in order, and the numbers of one curve column.
+inline std::vector<CRSGraphCurveData*> Curves(const CReportGraphData& graph)
+{
+    std::vector<CRSGraphCurveData*> curves;
+    for (const auto& node : graph.GetCurves())
+        curves.push_back(node.GetObject());
+    return curves;
+}
+
+inline std::vector<double> Numbers(const CRSGraphCurveData* curve, std::size_t slot)
+{
+    return curve->GetColumn(slot)->GetNumbers();
 }
 
 inline const std::vector<double> kQuantities = {
