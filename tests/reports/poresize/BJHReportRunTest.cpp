@@ -143,6 +143,7 @@ TEST_F(BJHRun, FailedOverlayPagesAndTitles)
     EXPECT_EQ(errors[0], CStr(5422));
     EXPECT_EQ(errors[1], CStr(5420));
     EXPECT_EQ(errors[2], CStr(5417));
+    EXPECT_EQ(errors[3], CStr(5416) + list.GetAt(1)->GetFileSpec().GetCompactPath(54));
     EXPECT_EQ(errors[4], CStr(LoadFormat(5536) % CStr(5240).ToWide()));
     EXPECT_EQ(errors[5], CStr(LoadFormat(5533) % CStr(5240).ToWide() % CStr(5242).ToWide()));
     // A second run adds no heading again.
