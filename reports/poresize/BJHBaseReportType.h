@@ -21,11 +21,16 @@
 #include "calc/thickness/UserDefinedEquation.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
+#include "reports/fits/SummaryResultsSource.h"
 #include "reports/framework/ReportType.h"
 #include "reports/model/plot/BJHPlotData.h"
 #include "reports/poresize/BJHColumnArray.h"
 #include "reports/poresize/BJHEnums.h"
 
+class CImportedPoreDataSetList;
+class CRSGraphAxisData;
+class CRSGraphCurveData;
+class CReportGraphData;
 class CReportParamTable;
 
 // What tells the four report types apart.
@@ -44,7 +49,7 @@ struct SBJHTypeConstants {
     unsigned int interactiveTemplate;
 };
 
-class CBJHBaseReportType : public CReportType {
+class CBJHBaseReportType : public CReportType, public ISummaryResults {
 public:
     static constexpr std::uint8_t kVersion = 8;
     static constexpr std::uint32_t kOptionIndex = 0;
@@ -153,6 +158,36 @@ public:
     bool CheckColumns();
     const std::vector<double>& GetColumnValues(int slot) const;
 
+    // ---- Graph pages and the interactive graph (BJHBaseReportTypeGraphs.cpp,
+    //      BJHBaseReportTypeInteractive.cpp) ---------------------------------------------
+    // A curve variant is a graph's title kind less 1: 0 cumulative pore volume, 1 dV/dD,
+    // 2 dV/dlog(D), 3 cumulative pore area, 4 dA/dD, 5 dA/dlog(D).
+    static constexpr int kCurveVariantCount = 6;
+    // The title kind of a graph kind: 3 to 7 give 2 to 6, every other kind 1.
+    static int GraphTitleKind(int graphKind);
+    CStr XAxisTitle() const;
+    // Empty for a variant outside 0 to 5.
+    CStr YAxisTitle(int variant) const;
+    // A curve "<method> Plot <n>" over two new columns, drawn as the plot's switches say.
+    CRSGraphCurveData* AddPlotCurve(CReportModel& model, CReportGraphData& graph, const CBJHPlotData& plot,
+                                    unsigned int curveNumber, std::uint32_t xAxis, std::uint32_t yAxis) const;
+    // Refills the curve with the variant's points of the data item; empty when the
+    // sample's or the checked item's calculation failed. Nothing without a curve.
+    void FillCurve(CRSGraphCurveData* curve, int variant, int checkedItem, int item) const;
+    // The editor's graph: per data item a curve pair (cumulative and dlog(D) of volume,
+    // or of area), and for volume the imported distributions' pairs.
+    void InitInteractiveGraph(bool volume, CReportModel& model, CReportGraphData& graph, const GADList& isotherms);
+    // Refills those curves; a curve the graph no longer has is skipped.
+    void UpdateInteractiveGraph(bool volume, CReportGraphData& graph, const GADList& isotherms) const;
+
+    // ---- The summary report's pore-size results (BJHBaseReportTypeRun.cpp) -------------
+    double GetCumulativeArea() const override;
+    double GetCumulativeVolume() const override;
+    double GetAverageWidth() const override;
+    CStr GetRangeLowerText() const override;
+    CStr GetRangeUpperText() const override;
+    double ComputePoreSizeAtPressure(double relativePressure, const CStr& adsorptive) override;
+
     // ---- Options ------------------------------------------------------------------------
     CThicknessFunction::EType GetThicknessEquation() const { return m_thicknessEquation; }
     void SetThicknessEquation(CThicknessFunction::EType type) { m_thicknessEquation = type; }
@@ -215,6 +250,17 @@ private:
                                         CReportDataItemBase* after);
     CReportDataItemBase* WriteGraphPage(int slot, CReportModel& model, CReportTypeData* report,
                                         const GADList& isotherms, CReportDataItemBase* after);
+    // The name of the correction (Standard for an unknown one) and of the selected
+    // thickness curve (empty for an unknown selector).
+    CStr CorrectionName() const;
+    CStr CurveName() const;
+    // The caption of data item index; empty past the list.
+    static CStr ItemCaption(const GADList& isotherms, int index);
+    // The imported distributions of the sample's report options; null without any.
+    const CImportedPoreDataSetList* ImportedDistributions(const GADList& isotherms) const;
+    void ScaleXAxis(CRSGraphAxisData& axis, const CBJHPlotData& plot) const;
+    void ScaleYAxis(CRSGraphAxisData& axis, const CBJHPlotData& plot, int variant) const;
+    void AddImportedCurves(CReportModel& model, CReportGraphData& graph, const GADList& isotherms, int variant);
     bool CheckDataRange(const GADList& isotherms, CReportParamTable* table) const;
     bool CheckPoreRange(CReportParamTable* table) const;
     bool CheckThicknessCurve(CReportParamTable* table) const;

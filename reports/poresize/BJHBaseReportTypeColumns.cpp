@@ -206,6 +206,17 @@ bool CBJHBaseReportType::CheckColumns()
     return true;
 }
 
+CStr CBJHBaseReportType::CorrectionName() const
+{
+    const auto correction = static_cast<std::size_t>(m_correction);
+    return CStr(correction < std::size(kCorrectionNames) ? kCorrectionNames[correction] : kCorrectionNames[0]);
+}
+
+CStr CBJHBaseReportType::CurveName() const
+{
+    return GetSelectedEquation() != nullptr ? CStr(kCurveNames[m_thicknessEquation]) : CStr();
+}
+
 const std::vector<double>& CBJHBaseReportType::GetColumnValues(int slot) const
 {
     static const std::vector<double> none;
@@ -220,13 +231,10 @@ CReportDataItemBase* CBJHBaseReportType::WriteTablePage(CReportModel& model, CRe
         CReportParamTable settings(report, &last, PageKindTitle(0), kTableLeft, kTableRight, model);
         settings.narrowNames = true;
         settings.decimalAlignedValues = true;
-        if (IsBJH()) {
-            const auto correction = static_cast<std::size_t>(m_correction);
-            settings.AddRow(CStr(), CStr(correction < std::size(kCorrectionNames) ? kCorrectionNames[correction]
-                                                                                 : kCorrectionNames[0]));
-        }
+        if (IsBJH())
+            settings.AddRow(CStr(), CorrectionName());
         const Equation* equation = GetSelectedEquation();
-        settings.AddRow(CStr(), equation != nullptr ? CStr(kCurveNames[m_thicknessEquation]) : CStr());
+        settings.AddRow(CStr(), CurveName());
         settings.AddRow(CStr(), equation != nullptr ? ThicknessFormulaText(*equation) : CStr());
     }
     if (GetCalculation(0).GetGroupsInRange() < kMinIntervals || !CheckColumns())

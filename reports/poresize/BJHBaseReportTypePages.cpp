@@ -19,12 +19,6 @@ constexpr unsigned int kAreaLogDensityTitle = 5440;
 constexpr unsigned int kFromSmallest = 5459;
 constexpr unsigned int kFromLargest = 5448;
 
-// The title kind of a graph kind: 3 to 7 give 2 to 6, every other kind 1.
-int TitleKindOfGraph(std::uint16_t graphKind)
-{
-    return graphKind >= BJHDifferentialVolume && graphKind <= BJHLogDifferentialArea ? graphKind - 1 : 1;
-}
-
 }  // namespace
 
 int CBJHBaseReportType::GetPageCount() const
@@ -60,7 +54,7 @@ int CBJHBaseReportType::PageKind(int page) const
         return -1;
     if (slot == BJHTabularPage)
         return 0;
-    return TitleKindOfGraph(m_plots[static_cast<std::size_t>(slot - BJHFirstGraphPage)].graphKind);
+    return GraphTitleKind(m_plots[static_cast<std::size_t>(slot - BJHFirstGraphPage)].graphKind);
 }
 
 CStr CBJHBaseReportType::PageKindTitle(int kind) const

@@ -229,3 +229,33 @@ void CBJHBaseReportType::ExportResults(SReportResults& results, int index)
         results.yValues.push_back(volumes[i]);
     }
 }
+
+double CBJHBaseReportType::GetCumulativeArea() const
+{
+    return GetTotalPoreArea().GetValue();
+}
+
+double CBJHBaseReportType::GetCumulativeVolume() const
+{
+    return GetTotalPoreVolume().GetValue();
+}
+
+double CBJHBaseReportType::GetAverageWidth() const
+{
+    return GetAveragePoreDiameter().GetValue();
+}
+
+CStr CBJHBaseReportType::GetRangeLowerText() const
+{
+    return GetPoreDiameterMin().FormatWithUnits();
+}
+
+CStr CBJHBaseReportType::GetRangeUpperText() const
+{
+    return GetPoreDiameterMax().FormatWithUnits();
+}
+
+double CBJHBaseReportType::ComputePoreSizeAtPressure(double relativePressure, const CStr& adsorptive)
+{
+    return PoreDiameterAt(relativePressure, adsorptive);
+}

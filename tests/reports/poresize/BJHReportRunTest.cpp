@@ -4,133 +4,16 @@
 // exported distribution, against values worked out for the set.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "core/text/Format.h"
-#include "core/units/BaseUnits.h"
-#include "core/units/UnitsTypeList.h"
-#include "core/units/UnitTypes.h"
-#include "reports/framework/isodata/GAD.h"
-#include "reports/framework/isodata/GADList.h"
 #include "reports/model/results/ReportResults.h"
-#include "reports/poresize/BJHReportTypes.h"
-#include "sample/reportopt/GasAdsReportOpt.h"
-#include "tests/sample/base/SampleBaseTestSupport.h"
-#include "tests/support/TempFolder.h"
+#include "tests/reports/poresize/BJHSampleFixture.h"
 
 namespace {
 
-void ExpectRel(double actual, double expected, double tolerance = 1e-12)
-{
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << "expected " << expected;
-}
-
-const std::vector<double> kQuantities = {
-    359.441445, 348.267449, 344.281224, 341.985969, 340.420251, 339.251961, 338.330025, 337.573999, 336.936165,
-    336.382416, 335.842901, 334.908869, 332.600581, 326.254103, 316.209280, 293.176421, 268.364572, 239.829316,
-    180.256960, 152.685029, 141.087969, 134.630532, 129.230163, 124.119305, 119.150919, 114.217312, 109.189812,
-    103.876413};
-
-std::vector<double> Pressures()
-{
-    std::vector<double> p;
-    for (int i = 99; i >= 65; i -= 2)
-        p.push_back(i / 100.0);
-    for (int i = 60; i >= 15; i -= 5)
-        p.push_back(i / 100.0);
-    return p;
-}
-
-class CSampleWithBJH : public sample_base_test::CTestSample {
-public:
-    CSampleWithBJH(CFileManager& manager, const CFileSpec& spec) : CTestSample(manager, spec, 4) {}
-    CReportOptionsBase* GetReportOptions() const override { return &options; }
-    CBJHBaseReportType& Type(std::uint16_t number) const
-    {
-        return *dynamic_cast<CBJHBaseReportType*>(options.GetReportList().GetById(number));
-    }
-    CTableReportList TableList() const
-    {
-        CTableReportList list;
-        for (std::uint16_t number : {106, 107, 120, 121})
-            list.Add(&Type(number));
-        return list;
-    }
-    mutable CGasAdsReportOpt options{
-        this,
-        {[](CCoordSubset*) -> CReportTypeBase* { return new CBJHAdReportType(nullptr, 0); },
-         [](CCoordSubset*) -> CReportTypeBase* { return new CBJHDesReportType(nullptr, 0); },
-         [](CCoordSubset*) -> CReportTypeBase* { return new CDHAdReportType(nullptr, 0); },
-         [](CCoordSubset*) -> CReportTypeBase* { return new CDHDesReportType(nullptr, 0); }}};
-};
-
-class BJHRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        length = GetBaseUnits().GetActiveChoice(SmallLength_T::Instance());
-        dimension = GetBaseUnits().GetActiveChoice(BJHPoreDim_T::Instance());
-        GetBaseUnits().SetActiveChoice(BJHPoreDim_T::Instance(), 31);
-        ChooseLength(1.0);
-    }
-    void TearDown() override
-    {
-        GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), length);
-        GetBaseUnits().SetActiveChoice(BJHPoreDim_T::Instance(), dimension);
-    }
-    // The small-length choice that shows 1 Å as `scale` (Å 1, nm 0.1).
-    static void ChooseLength(double scale)
-    {
-        for (std::uint16_t choice = 0; choice < 200; ++choice) {
-            GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), choice);
-            if (
-                std::fabs(GetBaseUnits().ToDisplay(1.0, CUnitsTypeList(SmallLength_T::Instance())) - scale) < 1e-12)
-                return;
-        }
-        ADD_FAILURE() << "no length choice for " << scale;
-    }
-    std::uint16_t length = 0;
-    std::uint16_t dimension = 0;
-    // The set as one branch: desorption in falling order, adsorption in rising order.
-    CSampleWithBJH& AddIsotherm(bool adsorption, double scale = 1.0, const char* adsorptive = "N2")
-    {
-        const std::string name = "b" + std::to_string(samples.size()) + ".SMP";
-        samples.push_back(std::make_unique<CSampleWithBJH>(manager, sample_base_test::SpecOf(folder / name)));
-        CSampleWithBJH& sample = *samples.back();
-        tableLists.push_back(std::make_unique<CTableReportList>(sample.TableList()));
-        auto gad = std::make_unique<GAD>(&sample, *tableLists.back());
-        std::vector<double> p = Pressures();
-        std::vector<double> q = kQuantities;
-        if (adsorption) {
-            std::reverse(p.begin(), p.end());
-            std::reverse(q.begin(), q.end());
-        }
-        for (std::size_t i = 0; i < p.size(); ++i)
-            gad->Points.InsertRow(CPressureData(760.0 * p[i] * scale, p[i] * scale, q[i]), gad->Points.GetCount());
-        gad->AdsorptionCount = adsorption ? 28 : 0;
-        gad->DesorptionCount = adsorption ? 0 : 28;
-        gad->DensityFactor = 0.0015468;
-        gad->AdsorptiveName = CStr::FromUtf8(adsorptive);
-        list.Insert(list.GetCount(), std::move(gad));
-        return sample;
-    }
-    CBJHBaseReportType& Report(std::uint16_t number = 107) { return samples.front()->Type(number); }
-    std::vector<double> Column(int value, std::uint16_t number = 107)
-    {
-        CNumVector<double> out;
-        EXPECT_TRUE(Report(number).ComputeColumn(out, value, 0));
-        return std::vector<double>(out.GetData(), out.GetData() + out.GetCount());
-    }
-
-    TempFolder folder;
-    CFileManager manager{CStr(u"Vestra"), true};
-    std::vector<std::unique_ptr<CSampleWithBJH>> samples;
-    std::vector<std::unique_ptr<CTableReportList>> tableLists;
-    GADList list;
-};
+using bjh_test::BJHRun;
+using bjh_test::ExpectRel;
 
 }  // namespace
 
@@ -260,6 +143,7 @@ TEST_F(BJHRun, FailedOverlayPagesAndTitles)
     EXPECT_EQ(errors[0], CStr(5422));
     EXPECT_EQ(errors[1], CStr(5420));
     EXPECT_EQ(errors[2], CStr(5417));
+    EXPECT_EQ(errors[3], CStr(5416) + list.GetAt(1)->GetFileSpec().GetCompactPath(54));
     EXPECT_EQ(errors[4], CStr(LoadFormat(5536) % CStr(5240).ToWide()));
     EXPECT_EQ(errors[5], CStr(LoadFormat(5533) % CStr(5240).ToWide() % CStr(5242).ToWide()));
     // A second run adds no heading again.
@@ -311,4 +195,26 @@ TEST_F(BJHRun, ExportedDistribution)
     Report().ExportResults(untouched, 26);
     EXPECT_EQ(untouched.name, CStr(u"x"));
     EXPECT_TRUE(untouched.xValues.empty());
+}
+
+// A count past the list computes what the list holds; a full list of 26 items fills
+// every flag and heading slot and no more.
+TEST_F(BJHRun, CountsPastTheListOrTheFlags)
+{
+    AddIsotherm(false);
+    AddIsotherm(false);
+    ASSERT_TRUE(Report().DoInitReport(list, 40));
+    EXPECT_EQ(Report().GetCalculation(1).GetStatus(), CBJHCalc::Computed);
+    EXPECT_EQ(Report().GetCalculation(2).GetStatus(), CBJHCalc::NotComputed);
+    EXPECT_FALSE(Report().IsDataItemFailed(2));
+
+    while (list.GetCount() < CBJHBaseReportType::kMaxDataItems)
+        AddIsotherm(false, list.GetCount() % 2 == 0 ? 1.0 : 0.1);
+    ASSERT_EQ(list.GetCount(), 26);
+    ASSERT_TRUE(Report().DoInitReport(list, 65535));
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(Report().IsDataItemFailed(i), i > 2 && i % 2 == 1) << i;
+    EXPECT_EQ(Report().GetCalculation(25).GetStatus(), CBJHCalc::TooFewPoints);
+    EXPECT_EQ(Report().GetCalculation(26).GetStatus(), CBJHCalc::NotComputed);
+    EXPECT_FALSE(Report().IsDataItemFailed(26));
 }
