@@ -1,6 +1,12 @@
 #pragma once
 // The registration of the micropore and isotherm report library, called once at
-// start-up (after the pore-size library's): the member description and the catalogue
-// row of the isotherm report type.
+// start-up (after the pore-size library's): the member descriptions and the catalogue
+// rows of the isotherm and Horvath-Kawazoe report types.
+
+#include "sample/document/MethodWizardRecipes.h"
 
 void RegisterReportsMicroporeLibrary();
+
+// The Horvath-Kawazoe report's geometry and adsorbent for the wizard's material; the
+// program installs it at start-up.
+WizardReportAdjuster HKWizardAdjuster();
