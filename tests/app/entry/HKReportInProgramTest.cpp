@@ -5,11 +5,16 @@
 #include <pugixml.hpp>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "core/options/OptionFlags.h"
 #include "core/xml/XmlElementWriter.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
 #include "reports/model/options/ReportList.h"
 #include "reports/model/options/ReportPrototypes.h"
 #include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
@@ -84,6 +89,31 @@ TEST_F(HKReportInProgramTest, ASampleKeepsItsOptionsThroughASaveAndExportsItsAds
     EXPECT_EQ(entry.child("diameter").text().as_double(),
               hk->GetPhysicalParameters().FindByName(adsorptive).diameter)
         << adsorptive.ToUtf8();
+}
+
+// A sample whose collected isotherm rises through the micropore range: its report run
+// writes the HK pages under their titles.
+TEST_F(HKReportInProgramTest, ASampleReportRunWritesTheHKPages)
+{
+    ASSERT_TRUE(Start());
+    std::unique_ptr<CGasAdsSample> sample = NewSample("run.SMP");
+    ASSERT_TRUE(sample && sample->IsOpen());
+    CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+    const double pressures[] = {0.01, 0.05, 0.2, 0.8, 2.0, 5.0, 10.0, 20.0, 40.0, 70.0};
+    for (std::uint16_t point = 0; point < 10; ++point)
+        data.SetPoint(point, pressures[point], 40.0 + 20.0 * point, point, true);
+    CGasAdsReportOpt& options = *sample->GetReportOptions();
+    options.ClearSelection();
+    options.AddSelectedReport(108);
+    ASSERT_TRUE(sample->Save(SpecOf("run.SMP")));
+    CReportModel model;
+    CGasAdsReportGen run(*sample, &model);
+    std::vector<std::string> titles;
+    for (const auto& node : model.GetReportTypes())
+        titles.push_back(node.GetObject()->GetName().ToUtf8());
+    ASSERT_GE(titles.size(), 3u);
+    const std::vector<std::string> last(titles.end() - 3, titles.end());
+    EXPECT_EQ(last, (std::vector<std::string>{CStr(5870u).ToUtf8(), CStr(5920u).ToUtf8(), CStr(5921u).ToUtf8()}));
 }
 
 }  // namespace

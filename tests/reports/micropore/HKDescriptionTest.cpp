@@ -239,3 +239,16 @@ TEST(HKOptionsListing, ParameterTableRowsBySelection)
         EXPECT_EQ(Rows(*tables[3]).back().second, Text(5820));
     }
 }
+
+TEST(HKXml, AnUnknownGeometrySelectsNothing)
+{
+    CHKReportType hk(nullptr, 0);
+    hk.SetPoreGeometry(3);
+    CXmlElementWriter writer;
+    writer.NewDocument("sample", "1");
+    pugi::xml_node options = writer.GetCurrent().append_child("reportOptions");
+    hk.WriteXml(writer, options, CStr(u"N2"));
+    const std::string geometry = Raw(options.child("report").first_child().next_sibling());
+    EXPECT_NE(geometry.find("poreGeometry"), std::string::npos) << geometry;
+    EXPECT_EQ(geometry.find("\"true\""), std::string::npos) << geometry;
+}

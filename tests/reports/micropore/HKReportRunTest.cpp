@@ -348,3 +348,61 @@ TEST(HKWizard, MaterialSetsGeometryAndAdsorbent)
         EXPECT_EQ(report.GetPhysicalParameters().GetCurrent(), material == 5 ? 2 : 1);
     }
 }
+
+// A count past the list or the 26 positions, or one the run refuses: nothing is read past
+// the marks.
+TEST_F(HKRun, CountsOutsideTheListAndTheMarks)
+{
+    AddIsotherm();
+    EXPECT_TRUE(Report().DoInitReport(list, 40));
+    EXPECT_EQ(Report().GetCalculation(0).GetStatus(), 0);
+    EXPECT_EQ(Report().GetCalculation(1).GetStatus(), CHKCalc::TooFewPoints);
+    EXPECT_FALSE(Report().IsItemFailed(26));
+    for (unsigned int count : {0u, 65536u}) {
+        SCOPED_TRACE(count);
+        Report().ClearErrors();
+        EXPECT_FALSE(Report().DoInitReport(list, count));
+        ASSERT_EQ(Report().GetErrors().size(), 1u);
+        EXPECT_EQ(Report().GetErrors()[0].ToUtf8().substr(0, 5), "1001-");
+    }
+}
+
+// A stored geometry outside 0 to 2 names no geometry and reaches the engine as stored.
+TEST_F(HKRun, UnknownGeometryIndexesNoTable)
+{
+    AddIsotherm();
+    Report().SetPoreGeometry(9);
+    CHKCalcInput input;
+    Report().FillCalcInput(input, *list.GetAt(0));
+    EXPECT_EQ(static_cast<int>(input.poreModel), 9);
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Report().GetSubtitle(Report().GetCalculation(0)).ToUtf8(), Text(3433));
+}
+
+TEST_F(HKRun, InteractiveGraphOverTheSampleAndAnOverlay)
+{
+    AddIsotherm();
+    AddIsotherm(11, 0.0);
+    Report().GetPlot(0).overlaySelection = HKOverlaySamples;
+    ASSERT_TRUE(Run());
+    CReportGraphData graph;
+    Report().InitInteractiveGraph(report.model, graph, list);
+    std::vector<CRSGraphAxisData*> axes;
+    for (auto& node : graph.GetAxes())
+        axes.push_back(node.GetObject());
+    ASSERT_EQ(axes.size(), 3u);
+    EXPECT_EQ(axes[1]->title.ToUtf8(), Text(5922));
+    std::vector<CRSGraphCurveData*> curves;
+    for (auto& node : graph.GetCurves())
+        curves.push_back(node.GetObject());
+    ASSERT_EQ(curves.size(), 4u);
+    EXPECT_EQ(curves[2]->GetAxisId(kSlotY), 2u);
+    EXPECT_EQ(curves[3]->GetAxisId(kSlotY), 3u);
+    Report().UpdateInteractiveGraph(graph, list);
+    // The overlay's calculation failed (temperature 0): its curves stay empty.
+    std::vector<std::size_t> counts;
+    for (CRSGraphCurveData* curve : curves)
+        counts.push_back(curve->GetColumn(kSlotX)->GetCount());
+    EXPECT_EQ(counts, (std::vector<std::size_t>{11, 11, 0, 0}));
+    EXPECT_EQ(curves[1]->GetColumn(kSlotY)->GetCount(), 11u);
+}
