@@ -14,6 +14,7 @@
 #include "core/xml/XmlElementWriter.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/HKUnits.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
 #include "storage/reportservices/ExportOptions.h"
@@ -251,4 +252,23 @@ TEST(HKXml, AnUnknownGeometrySelectsNothing)
     const std::string geometry = Raw(options.child("report").first_child().next_sibling());
     EXPECT_NE(geometry.find("poreGeometry"), std::string::npos) << geometry;
     EXPECT_EQ(geometry.find("\"true\""), std::string::npos) << geometry;
+}
+
+TEST(HKOptionsListing, TheParameterTableInOrder)
+{
+    CHKReportType hk(nullptr, 0);
+    SReportPage page;
+    CExportOptions shown;
+    shown.flags[0] = 1;
+    hk.AddOptionsSummary(page.page, page.model, shown, nullptr);
+    std::vector<std::string> names;
+    for (const auto& row : Rows(*Tables(*page.page)[0]))
+        names.push_back(row.first);
+    const std::string blank = "  ";
+    const std::vector<std::string> expected{
+        Text(5848), Text(5847), Text(5846), blank,       Text(5800), Text(5801), blank,       Text(5833),
+        Text(5835), Text(5840), Text(5844), Text(5845), Text(5842), blank,       Text(5834), Text(5835),
+        Text(5840), Text(5844), Text(5845), Text(5842), blank,       Text(5796), Text(5797),
+        NHKUnits::WithWidthLabel(5798).ToUtf8()};
+    EXPECT_EQ(names, expected);
 }
