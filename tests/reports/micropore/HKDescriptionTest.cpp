@@ -18,10 +18,12 @@
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
 #include "storage/reportservices/ExportOptions.h"
+#include "tests/reports/framework/DescriptionLeaves.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {
 
+using namespace description_leaves;
 using namespace table_read_back;
 
 std::string Text(unsigned int id) { return CStr(id).ToUtf8(); }
@@ -33,35 +35,6 @@ void RegisterAll()
     RegisterCalcLibrary();
     RegisterReportsFitsLibrary();
     RegisterReportsMicroporeLibrary();
-}
-
-// "path: value (display)" of every leaf, labels joined by " / ".
-void Leaves(const NMeta::STypeValue& node, const std::string& path, std::vector<std::string>& out)
-{
-    if (node.members.empty() && node.bases.empty()) {
-        out.push_back(path + ": " + node.value.ToUtf8() + " (" + node.display.ToUtf8() + ")");
-        return;
-    }
-    for (const auto& child : node.members)
-        Leaves(child, path + " / " + child.label.ToUtf8(), out);
-    for (const auto& child : node.bases)
-        Leaves(child, path + " / " + child.label.ToUtf8(), out);
-}
-
-std::vector<std::string> LeavesOf(const CHKReportType& hk)
-{
-    std::vector<std::string> leaves;
-    Leaves(NMeta::DescribeValueTree(hk), "", leaves);
-    return leaves;
-}
-
-std::vector<std::string> Changed(const std::vector<std::string>& before, const std::vector<std::string>& after)
-{
-    std::vector<std::string> changed;
-    for (const std::string& leaf : after)
-        if (std::find(before.begin(), before.end(), leaf) == before.end())
-            changed.push_back(leaf);
-    return changed;
 }
 
 const NMeta::STypeValue* Member(const NMeta::STypeValue& node, const std::string& label)
