@@ -23,19 +23,24 @@ constexpr std::int32_t kTableRight = 775;
 
 bool CHKReportType::CheckConditions(const GADList& isotherms, CReportParamTable* table) const
 {
-    const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
-    if (sample == nullptr)
-        return false;
     TDynamicTableBase<CVXPoint, 0> points;
-    sample->GetReportPoints(points, NPressureData::relativePressure, *this);
-    if (points.GetCount() == 0)
-        return false;
+    if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
+        sample->GetReportPoints(points, NPressureData::relativePressure, *this);
     bool tooHigh = false;
     for (std::uint16_t i = 0; i < points.GetCount(); ++i)
         tooHigh = tooHigh || points.GetAt(i).X() >= kHighestAllowed;
+    // Without points the row stays empty.
+    CStr label;
+    CStr text;
+    CStr remark;
+    if (points.GetCount() > 0) {
+        label = CStr(kDataRangeLabel);
+        text = CStr(tooHigh ? kTooHighText : NReportTypeTexts::kCheckPassed);
+        if (tooHigh)
+            remark = CStr(kTooHighRemark);
+    }
     if (table != nullptr)
-        table->AddTwoLineRow(CStr(kDataRangeLabel), CStr(tooHigh ? kTooHighText : NReportTypeTexts::kCheckPassed),
-                             tooHigh ? CStr(kTooHighRemark) : CStr());
+        table->AddTwoLineRow(label, text, remark);
     return tooHigh;
 }
 

@@ -309,6 +309,16 @@ TEST_F(HKRun, ConditionsCheck)
     EXPECT_FALSE(Report().CheckConditions(list, &table));
     EXPECT_EQ(Rows(*Tables(*page.page).back())[0].second, Text(NReportTypeTexts::kCheckPassed));
     EXPECT_FALSE(Report().ValidationFailed(list));
+
+    // No point in the range: the row stands with its texts empty.
+    Report().GetPressureRange()->Set(0.5, 0.6, 1);
+    SReportPage none;
+    CReportParamTable empty(none.page, &none.last, CStr(), 75, 775, none.model);
+    EXPECT_FALSE(Report().CheckConditions(list, &empty));
+    const auto rows = Rows(*Tables(*none.page).back());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].first, "");
+    EXPECT_EQ(rows[0].second, "");
 }
 
 TEST_F(HKRun, ExportedDistribution)
