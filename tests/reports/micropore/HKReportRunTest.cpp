@@ -131,7 +131,11 @@ TEST_F(HKRun, ElevenPointsAtTheDefaults)
     EXPECT_EQ(calc.PoreWidths()[0], 0.0);
     EXPECT_FALSE(Report().HasErrorPage());
     EXPECT_EQ(Report().GetPageCount(), 3);
-    EXPECT_NEAR(Report().GetHKPoreVolume(), 0.4145424, 1e-12);
+    // What the summary report reads, through its results interface.
+    const ISummaryResults& summary = Report();
+    EXPECT_NEAR(summary.GetHKPoreVolume(), 0.4145424, 1e-12);
+    EXPECT_EQ(summary.GetHKPressure(), 0.1);
+    EXPECT_NEAR(summary.GetHKMedianWidth(), 4.500787930130951, 1e-9);
 }
 
 TEST_F(HKRun, GeometriesOfTheOptions)
