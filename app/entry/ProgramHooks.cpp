@@ -26,6 +26,7 @@
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
+#include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 #include "reports/model/overlay/OverlayList.h"
@@ -154,6 +155,8 @@ void InstallProgramHooks()
     SetWizardReportAdjuster(105, TPlotWizardAdjuster());
     // The DFT pore-size report's model (reports/poresize) for the method wizard.
     SetWizardReportAdjuster(118, DFTPoreSizeWizardAdjuster());
+    // The Horvath-Kawazoe report's geometry and adsorbent (reports/micropore) for the method wizard.
+    SetWizardReportAdjuster(108, HKWizardAdjuster());
     // The column chooser (reports/framework/gui) for the report tables' column arrays.
     InstallColumnChooser();
     // The sample documents' answer (sample) to the file layer's windows (storage/gui): which

@@ -51,6 +51,19 @@ public:
 
     bool UseChengYang() const { return m_chengYang != 0 && m_chengYangFitted != 0; }
 
+    // What the calculation was given, for the report's tables and graphs: the points of
+    // the calculation (copies of the input), both parameter sets and the density
+    // conversion factor.
+    const CNumVector<double>& GetRelativePressures() const { return m_pressures; }
+    const CNumVector<double>& GetQuantities() const { return m_quantities; }
+    const CPhysParameterBase& GetAdsorbent() const { return m_adsorbent; }
+    const CPhysParameterBase& GetAdsorptive() const { return m_adsorptive; }
+    double GetDensityConversion() const { return m_densityConversion; }
+    // The Kirkwood-Müller terms of the interaction parameter: A_s of the adsorbent and
+    // A_a of the adsorptive.
+    double GetAdsorbentTerm() const { return m_adsorbentConstant; }
+    double GetAdsorptiveTerm() const { return m_adsorptiveConstant; }
+
     // ln(P/Po) of the geometry's model at the (raw) width W, Å.
     double LogRelativePressure(double width) const;
 

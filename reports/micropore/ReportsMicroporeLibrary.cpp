@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "reports/micropore/HKReportType.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/ManuIsothermReport.h"
 #include "reports/micropore/OptionsReportType.h"
 #include "reports/micropore/SmpLogReportType.h"
 #include "reports/micropore/ValidationReportType.h"
+#include "sample/method/MethodWizardAnswers.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
@@ -40,4 +42,21 @@ void RegisterReportsMicroporeLibrary()
                                FactoryOf<CManuIsothermReport>(CManuIsothermReport::kOptionIndex));
     SetGasAdsReportTypeFactory(EGasAdsReportType::Validation,
                                FactoryOf<CValidationReportType>(CValidationReportType::kOptionIndex));
+    RegisterHKReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::HK, FactoryOf<CHKReportType>(CHKReportType::kOptionIndex));
+}
+
+WizardReportAdjuster HKWizardAdjuster()
+{
+    // Microporous carbons (material 5) are measured as slits on carbon-graphite; the other
+    // materials as cylinders on the first adsorbent.
+    constexpr int kCarbonMaterial = 5;
+    return [](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
+        auto* hk = dynamic_cast<CHKReportType*>(&report);
+        if (hk == nullptr)
+            return;
+        const bool carbon = answers.material == kCarbonMaterial;
+        hk->SetPoreGeometry(carbon ? CHKCalc::Slit : CHKCalc::Cylinder);
+        hk->GetPhysicalParameters().SetCurrent(carbon ? 2 : 1);
+    };
 }

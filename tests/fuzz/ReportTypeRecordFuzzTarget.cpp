@@ -17,11 +17,13 @@
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/micropore/HKReportType.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/ManuIsothermReport.h"
 #include "reports/micropore/OptionsReportType.h"
 #include "reports/micropore/SmpLogReportType.h"
 #include "reports/micropore/ValidationReportType.h"
+#include "reports/micropore/OldHKReportConverter.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -232,6 +234,28 @@ const std::map<int, SRecordKind>& Kinds()
 // kKindSlots, fixed like the first), the record follows it.
 constexpr int kFurtherSlot = 15;
 
+void CheckHKDefaults(const CDataContainer& record)
+{
+    const auto& hk = static_cast<const CHKReportType&>(record);
+    Require(hk.GetEnteredIPValue() == 3.49e-43 && hk.GetPoreGeometry() == 0 && hk.GetIPSelection() == 0);
+    Require(hk.GetPlot(0).graphKind == 2 && hk.GetPlot(1).graphKind == 3 && hk.GetColumns().GetColumn(0) == 2);
+    Require(hk.GetPressureRange()->GetMax() == 0.18 && hk.GetPhysicalParameters().GetCurrent() == 2);
+}
+
+// The legacy block for an adsorptive the table lacks and for one it holds.
+void ConvertHKBlock(std::span<const std::uint8_t> block)
+{
+    for (const char16_t* adsorptive : {u"Kr", u"N2"}) {
+        CHKReportType hk(nullptr, 0);
+        COldHKReportConverter(hk).Convert(block, CStr(adsorptive));
+        std::ostringstream out;
+        Require(hk.Write(out) != 0 && out.str().size() == hk.GetStoredSize());
+        CHKReportType back(nullptr, 0);
+        std::istringstream in(out.str());
+        Require(back.Read(in) != 0);
+    }
+}
+
 const std::map<int, SRecordKind>& FurtherKinds()
 {
     static const std::map<int, SRecordKind> kinds{
@@ -239,6 +263,7 @@ const std::map<int, SRecordKind>& FurtherKinds()
         {4, {[] { return std::make_unique<CSmpLogReportType>(nullptr, 0); }, true, CheckPageFlagDefaults}},
         {5, {[] { return std::make_unique<CManuIsothermReport>(nullptr, 0); }, true, CheckReferenceIsothermDefaults}},
         {6, {[] { return std::make_unique<CValidationReportType>(nullptr, 0); }, true, CheckValidationDefaults}},
+        {1, {[] { return std::make_unique<CHKReportType>(nullptr, 0); }, true, CheckHKDefaults, ConvertHKBlock}},
     };
     return kinds;
 }
@@ -250,6 +275,7 @@ void ForgetSummaryFlags()
     SetLastReadSummaryFlag(ELegacySummaryType::TPlot, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::BJHAdsorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::BJHDesorption, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::HK, 0);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "reports/fits/SummaryPassFail.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "calc/reference/AdsParameters.h"
+#include "reports/micropore/HKReportType.h"
+#include "reports/micropore/OldHKReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
 #include "reports/poresize/DFTSubReports.h"
@@ -111,6 +114,47 @@ std::string DFTRecord(CDFTReportType&& dft)
 std::string OlderBJHRecord(const std::string& current, std::uint8_t version)
 {
     return std::string(1, static_cast<char>(version)) + std::string(168, '\0') + current.substr(1);
+}
+
+// The HK record (further kind 1) of every version: the current one, the older ones
+// with the title block in front and their own tails, the layout of versions 0 and 1,
+// a cut one, a newer one, and the legacy report block for its converter.
+void AppendHKSeeds(std::vector<std::pair<std::string, std::string>>& seeds, const std::string& titles)
+{
+    const std::string head("\x0f\x01", 2);
+    std::ostringstream out;
+    CHKReportType(nullptr, 0).Write(out);
+    const std::string record = out.str();
+    // The fields up to the plots, the plots, the range and the smoothing switch.
+    const std::string body = record.substr(1, 1145);
+    const std::string plots = record.substr(1146, 106);
+    const std::string range = record.substr(1252, 19);
+    const std::string words("\0\0\x02\0\x01\0\0\0", 8);
+    const std::string smoothing("\x01\0", 2);
+    seeds.emplace_back("hk_v6", head + record);
+    seeds.emplace_back("hk_v5", head + '\x05' + titles + body + plots + range + smoothing);
+    seeds.emplace_back("hk_v4", head + '\x04' + titles + body + plots + words + range + smoothing);
+    seeds.emplace_back("hk_v3", head + '\x03' + titles + body + plots + words + range);
+    seeds.emplace_back("hk_v2", head + '\x02' + titles + body + plots);
+    // Versions 0 and 1: three doubles, the flags, a dropped word, the columns, the old
+    // adsorptive table and the plots.
+    AdsParameters oldAdsorptives;
+    oldAdsorptives.SetEntry(CStr(u"Ar"), 2.9, 2.5);
+    std::ostringstream adsorptives;
+    oldAdsorptives.Write(adsorptives);
+    std::string legacy = titles + std::string(24, '\0') + std::string("\x01\0\x01\0\x01\0\0\0\0\0", 10);
+    legacy += record.substr(1133, 13) + adsorptives.str() + plots;
+    seeds.emplace_back("hk_v1", head + '\x01' + legacy);
+    seeds.emplace_back("hk_v0", head + '\0' + legacy);
+    seeds.emplace_back("hk_cut", head + record.substr(0, 700));
+    seeds.emplace_back("hk_v7", head + '\x07' + record.substr(1));
+    std::string block(COldHKReportConverter::kRecordSize, '\0');
+    block[43] = 1;
+    block[176] = 1;
+    block[177] = 1;
+    block[178] = 2;
+    block[183] = 1;
+    seeds.emplace_back("hk_legacy_block", head + block);
 }
 
 }  // namespace
@@ -307,5 +351,6 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("validation_v1", validation + SampleBytes::Head(1, true).Raw(flags20.Str()).Str());
     seeds.emplace_back("validation_v4", validation + "\x04" + validationV3.substr(1));
     seeds.emplace_back("validation_cut", validation + validationV3.substr(0, 30));
+    AppendHKSeeds(seeds, titles);
     return seeds;
 }

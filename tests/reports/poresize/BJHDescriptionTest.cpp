@@ -13,8 +13,11 @@
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/BJHTexts.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
+#include "tests/reports/framework/DescriptionLeaves.h"
 
 namespace {
+
+using namespace description_leaves;
 
 std::string Text(unsigned int id) { return CStr(id).ToUtf8(); }
 
@@ -23,36 +26,6 @@ void RegisterAll()
     RegisterReportsModelLibrary();
     RegisterCalcLibrary();
     RegisterReportsPoresizeLibrary();
-}
-
-// "path: value (display)" of every leaf, labels joined by " / ".
-void Leaves(const NMeta::STypeValue& node, const std::string& path, std::vector<std::string>& out)
-{
-    if (node.members.empty() && node.bases.empty()) {
-        out.push_back(path + ": " + node.value.ToUtf8() + " (" + node.display.ToUtf8() + ")");
-        return;
-    }
-    for (const auto& child : node.members)
-        Leaves(child, path + " / " + child.label.ToUtf8(), out);
-    for (const auto& child : node.bases)
-        Leaves(child, path + " / " + child.label.ToUtf8(), out);
-}
-
-std::vector<std::string> LeavesOf(const CBJHBaseReportType& bjh)
-{
-    std::vector<std::string> leaves;
-    Leaves(NMeta::DescribeValueTree(bjh), "", leaves);
-    return leaves;
-}
-
-// The leaves of `after` that `before` does not hold.
-std::vector<std::string> Changed(const std::vector<std::string>& before, const std::vector<std::string>& after)
-{
-    std::vector<std::string> changed;
-    for (const std::string& leaf : after)
-        if (std::find(before.begin(), before.end(), leaf) == before.end())
-            changed.push_back(leaf);
-    return changed;
 }
 
 }  // namespace
