@@ -91,6 +91,15 @@ public:
     CSampleWithDFT& AddIsotherm(unsigned first = 2, unsigned last = 11, const char* gas = "N2",
                                 double temperature = 77.35)
     {
+        std::vector<double> p;
+        std::vector<double> q;
+        KernelIsotherm(m_kernel, first, last, p, q);
+        return AddSample(p, q, gas, temperature);
+    }
+    // The same over the given adsorption points.
+    CSampleWithDFT& AddSample(const std::vector<double>& p, const std::vector<double>& q, const char* gas = "N2",
+                              double temperature = 77.35)
+    {
         const std::string name = "d" + std::to_string(samples.size()) + ".SMP";
         samples.push_back(std::make_unique<CSampleWithDFT>(manager, sample_base_test::SpecOf(folder / name)));
         CSampleWithDFT& sample = *samples.back();
@@ -98,9 +107,6 @@ public:
             sample.Type(number).GetModelSpec().SetIdentifier(CStr::FromUtf8(m_kernel.identifier));
         tableLists.push_back(std::make_unique<CTableReportList>(sample.TableList()));
         auto gad = std::make_unique<GAD>(&sample, *tableLists.back());
-        std::vector<double> p;
-        std::vector<double> q;
-        KernelIsotherm(m_kernel, first, last, p, q);
         for (std::size_t i = 0; i < p.size(); ++i)
             gad->Points.InsertRow(CPressureData(760.0 * p[i], p[i], q[i]), gad->Points.GetCount());
         gad->AdsorptionCount = static_cast<std::uint16_t>(p.size());
@@ -110,6 +116,7 @@ public:
         return sample;
     }
     CDFTReportType& Report(std::uint16_t number = 118) { return samples.front()->Type(number); }
+    const SKernelFile& Kernel() const { return m_kernel; }
 
     TempFolder folder;
     CFileManager manager{CStr(u"Vestra"), true};
