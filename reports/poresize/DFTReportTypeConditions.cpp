@@ -3,7 +3,7 @@
 // or below the highest pressure the model describes (0.9, 0.6 for surface energies).
 #include "conditions/points/PressureData.h"
 #include "core/data/DynamicTable.h"
-#include "reports/framework/ReportTypeTexts.h"
+#include "reports/fits/ResultCheckRow.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -25,15 +25,6 @@ constexpr double kHighestFirstPoint = 0.1 / 760.0;
 constexpr std::int32_t kTableLeft = 75;
 constexpr std::int32_t kTableRight = 775;
 
-// Adds the row of a check and answers whether it is flagged.
-bool Row(CReportParamTable* table, const CStr& label, bool flagged, unsigned int text, unsigned int remark)
-{
-    if (table != nullptr)
-        table->AddTwoLineRow(label, CStr(flagged ? text : NReportTypeTexts::kCheckPassed),
-                             flagged ? CStr(remark) : CStr());
-    return flagged;
-}
-
 }  // namespace
 
 bool CDFTReportType::EvaluateConditions(const GADList& isotherms, CReportParamTable* table) const
@@ -46,11 +37,12 @@ bool CDFTReportType::EvaluateConditions(const GADList& isotherms, CReportParamTa
     const std::uint16_t count = points.GetCount();
     if (count == 0)
         return false;
-    const bool startsHigh = Row(table, CStr(kLowRangeLabel), points.GetAt(0).X() > kHighestFirstPoint, kStartsHigh,
-                                kStartsHighRemark);
-    const bool endsHigh =
-        Row(table, CStr(u" "), points.GetAt(static_cast<std::uint16_t>(count - 1)).X() > GetUpperDataLimit(),
-            IsPoreWidthType() ? kEndsHigh : kEndsHighEnergy, IsPoreWidthType() ? kEndsHighRemark : kEndsHighEnergyRemark);
+    const bool startsHigh = AddResultCheckRow(table, kLowRangeLabel, points.GetAt(0).X() > kHighestFirstPoint,
+                                              CStr(kStartsHigh), CStr(kStartsHighRemark));
+    const bool endsHigh = AddResultCheckRow(
+        table, CStr(u" "), points.GetAt(static_cast<std::uint16_t>(count - 1)).X() > GetUpperDataLimit(),
+        CStr(IsPoreWidthType() ? kEndsHigh : kEndsHighEnergy),
+        CStr(IsPoreWidthType() ? kEndsHighRemark : kEndsHighEnergyRemark));
     return startsHigh || endsHigh;
 }
 

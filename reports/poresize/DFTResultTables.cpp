@@ -66,6 +66,16 @@ std::shared_ptr<CDFTCalc> SampleResult(const CDFTReportType& type, const CDFTRes
     return !results.empty() && results.front() ? results.front() : type.GetCalculation(0);
 }
 
+// The untitled table of the model rows, first on every table page; the item to follow.
+CReportDataItemBase* AddModelTable(const CDFTReportType& type, const CDFTCalc& result, CReportTypeData* page,
+                                   CReportModel& model, CReportDataItemBase* after)
+{
+    CReportDataItemBase* last = after;
+    CReportParamTable rows(page, &last, CStr(), kLeft, kRight, model);
+    type.AddModelRows(rows, result);
+    return last;
+}
+
 }  // namespace
 
 CReportDataItemBase* CDFTSubReport::Generate(const CDFTReportType&, const GADList&, const CDFTResults&,
@@ -79,11 +89,7 @@ CReportDataItemBase* CDFTPoreResultTable::Generate(const CDFTReportType& type, c
                                                    CReportModel& model, CReportDataItemBase* after)
 {
     const std::shared_ptr<CDFTCalc> result = SampleResult(type, results);
-    CReportDataItemBase* last = after;
-    {
-        CReportParamTable rows(page, &last, CStr(), kLeft, kRight, model);
-        type.AddModelRows(rows, *result);
-    }
+    CReportDataItemBase* last = AddModelTable(type, *result, page, model, after);
     {
         CReportColumnTable summary(page, &last, CStr(), 5, kLeft, kRight, model);
         type.AddPoreSummaryRows(summary, *result);
@@ -174,11 +180,7 @@ CReportDataItemBase* CDFTIsothermTable::Generate(const CDFTReportType& type, con
                                                  CReportModel& model, CReportDataItemBase* after)
 {
     const std::shared_ptr<CDFTCalc> result = SampleResult(type, results);
-    CReportDataItemBase* last = after;
-    {
-        CReportParamTable rows(page, &last, CStr(), kLeft, kRight, model);
-        type.AddModelRows(rows, *result);
-    }
+    CReportDataItemBase* last = AddModelTable(type, *result, page, model, after);
     CReportColumnTable table(page, &last, CStr(kIsothermTitle), 5, kLeft, kRight, model);
     const CStr quantityUnit = DVolumeAds().GetUnitText();
     SetUpColumn(table, 0, Fill(kPressureHeading, DPressureRel().GetUnitText()), &DPressureRel::StaticFormatter());
@@ -210,11 +212,7 @@ CReportDataItemBase* CDFTSurfaceEnergyResultTable::Generate(const CDFTReportType
                                                             CReportModel& model, CReportDataItemBase* after)
 {
     const std::shared_ptr<CDFTCalc> result = SampleResult(type, results);
-    CReportDataItemBase* last = after;
-    {
-        CReportParamTable rows(page, &last, CStr(), kLeft, kRight, model);
-        type.AddModelRows(rows, *result);
-    }
+    CReportDataItemBase* last = AddModelTable(type, *result, page, model, after);
     {
         CReportParamTable area(page, &last, CStr(), kLeft, kRight, model);
         type.AddSurfaceAreaRow(area, *result);

@@ -94,17 +94,7 @@ std::vector<CRSGraphCurveData*> Curves(const CReportGraphData& graph)
 
 class DFTPages : public ::testing::Test, public CDFTRunFixture {
 protected:
-    void SetUp() override
-    {
-        length = GetBaseUnits().GetActiveChoice(SmallLength_T::Instance());
-        for (std::uint16_t choice = 0; choice < 200; ++choice) {
-            GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), choice);
-            if (std::fabs(GetBaseUnits().ToDisplay(1.0, CUnitsTypeList(SmallLength_T::Instance())) - 1.0) < 1e-12)
-                return;
-        }
-        ADD_FAILURE() << "no length choice in Angstrom";
-    }
-    void TearDown() override { GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), length); }
+    void SetUp() override { ASSERT_TRUE(lengths.found) << "no length choice in Angstrom"; }
 
     // Writes the list position's page (all pages enabled, no failure).
     CReportDataItemBase* WritePosition(SReportPage& page, int position, std::uint16_t number = 118,
@@ -120,7 +110,7 @@ protected:
     }
     CDFTPoreResultTable& PoreTable() { return *dynamic_cast<CDFTPoreResultTable*>(Report().GetSubReports().GetAt(0)); }
 
-    std::uint16_t length = 0;
+    dft_run_fixture::CAngstromLengths lengths;
 };
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "calc/dft/DFTModelList.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -63,6 +66,26 @@ inline void KernelIsotherm(const SKernelFile& kernel, unsigned first, unsigned l
         q.push_back(sum);
     }
 }
+
+// Small lengths shown in Å while it lives, so that widths show as stored; the user's
+// choice is put back after. found tells whether such a choice exists.
+class CAngstromLengths {
+public:
+    CAngstromLengths() : m_saved(GetBaseUnits().GetActiveChoice(SmallLength_T::Instance()))
+    {
+        for (std::uint16_t choice = 0; choice < 200 && !found; ++choice) {
+            GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), choice);
+            found = std::fabs(GetBaseUnits().ToDisplay(1.0, CUnitsTypeList(SmallLength_T::Instance())) - 1.0) < 1e-12;
+        }
+    }
+    ~CAngstromLengths() { GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), m_saved); }
+    CAngstromLengths(const CAngstromLengths&) = delete;
+    CAngstromLengths& operator=(const CAngstromLengths&) = delete;
+    bool found = false;
+
+private:
+    std::uint16_t m_saved;
+};
 
 class CDFTRunFixture {
 public:

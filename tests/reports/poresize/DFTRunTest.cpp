@@ -48,18 +48,8 @@ int CountOf(const std::vector<CStr>& errors, const std::string& text)
 
 class DFTRun : public ::testing::Test, public CDFTRunFixture {
 protected:
-    void SetUp() override
-    {
-        length = GetBaseUnits().GetActiveChoice(SmallLength_T::Instance());
-        for (std::uint16_t choice = 0; choice < 200; ++choice) {
-            GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), choice);
-            if (std::fabs(GetBaseUnits().ToDisplay(1.0, CUnitsTypeList(SmallLength_T::Instance())) - 1.0) < 1e-12)
-                return;
-        }
-        ADD_FAILURE() << "no length choice in Angstrom";
-    }
-    void TearDown() override { GetBaseUnits().SetActiveChoice(SmallLength_T::Instance(), length); }
-    std::uint16_t length = 0;
+    void SetUp() override { ASSERT_TRUE(lengths.found) << "no length choice in Angstrom"; }
+    dft_run_fixture::CAngstromLengths lengths;
 };
 
 }  // namespace
