@@ -25,6 +25,7 @@
 #include "reports/model/options/ImportedPoreDataSetList.h"
 #include "reports/model/reporttypes/ColumnNumberFormat.h"
 #include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/ReportParamTable.h"
 #include "reports/output/poredata/ImportedDataCurve.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
@@ -357,6 +358,33 @@ TEST_F(DFTPages, DualFitSplitsItsCurves)
     report.FillSecondMeasuredCurve(curve, result);
     ASSERT_EQ(Numbers(curve, kSlotX).size(), measured - first);
     EXPECT_NEAR(Numbers(curve, kSlotX)[0], DPressureRel::StaticFormatter().ToDisplay(TestKernel().p[3]), 1e-15);
+
+    // As the report's result: four curves on the fit page, two more model rows.
+    CDFTReportType& dualReport = Report(125);
+    dualReport.ClearResults();
+    dualReport.GetDualModelSpec().SetIdentifier(CStr(u"Kernel B"));
+    dualReport.AppendResult(std::make_shared<CDFTCalc>(input));
+    SReportPage page;
+    auto* fitPage = dynamic_cast<CDFTGoodnessOfFitGraph*>(dualReport.GetSubReports().GetAt(10));
+    ASSERT_NE(fitPage, nullptr);
+    fitPage->Generate(dualReport, list, dualReport.GetResults(), page.page, page.model, nullptr);
+    const auto curves = Curves(*Graphs(*page.page).front());
+    ASSERT_EQ(curves.size(), 4u);
+    const std::uint32_t colors[] = {ColorWord(255, 0, 0), ColorWord(0, 0, 0), ColorWord(0, 255, 0),
+                                    ColorWord(0, 0, 0)};
+    const std::size_t points[] = {first, firstFitted, measured - first, fitted - firstFitted};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(curves[k]->GetColor(), colors[k]) << k;
+        EXPECT_EQ(Numbers(*curves[k], kSlotX).size(), points[k]) << k;
+    }
+    EXPECT_EQ(curves[2]->GetTitle().ToUtf8(), " : " + Text(5506));
+    SReportPage rows;
+    CReportParamTable table(rows.page, &rows.last, CStr(), 75, 775, rows.model);
+    dualReport.AddModelRows(table, *dualReport.GetCalculation(0));
+    const auto written = table_read_back::Rows(*Tables(*rows.page).front());
+    ASSERT_EQ(written.size(), 6u);
+    EXPECT_EQ(written[2].second, Text(7414));
+    EXPECT_EQ(written[3].second, Text(7413) + "Kernel B");
 }
 
 TEST_F(DFTPages, ResultGraphExtras)
