@@ -4,6 +4,7 @@
 // the summary page's block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/output/poredata/ImportedDataCurve.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
 #include "tests/reports/model/tables/TableReadBack.h"
@@ -499,4 +501,28 @@ TEST_F(DFTPages, SummaryBlocks)
     tables = Tables(*energy.page);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(table_read_back::Rows(*tables[0]).size(), 1u);
+}
+
+TEST_F(DFTPages, TheSummaryPageShowsTheBlock)
+{
+    AddIsotherm();
+    CSummaryReportType summary(nullptr, 0);
+    summary.SetDefaults();
+    summary.reportFlag = 1;
+    summary.showDFTPoreSize = 1;
+    SReportPage page;
+    summary.WritePage(0, page.model, page.page, list, nullptr);
+    const auto tables = Tables(*page.page);
+    const auto block = std::find_if(tables.begin(), tables.end(), [](const CReportTableData* table) {
+        return table->GetTitle().ToUtf8() == Text(7392);
+    });
+    ASSERT_NE(block, tables.end());
+    ASSERT_EQ((*block)->GetColumnCount(), 5u);
+    EXPECT_EQ(table_read_back::Columns(**block)[2][0], Value<DPoreWidth>(28).FormatWithUnits().ToUtf8());
+
+    summary.showDFTPoreSize = 0;
+    SReportPage without;
+    summary.WritePage(0, without.model, without.page, list, nullptr);
+    for (const CReportTableData* table : Tables(*without.page))
+        EXPECT_NE(table->GetTitle().ToUtf8(), Text(7392));
 }
