@@ -9,10 +9,6 @@
 
 #include "calc/CalcLibrary.h"
 #include "calc/dft/DFTCalc.h"
-#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
-#include "conditions/analysiscond/GasAdsAnalysisCond.h"
-#include "conditions/freespace/GasAdsFreespace.h"
-#include "conditions/pot/PoAndTDC.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "reports/model/ReportsModelLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -20,6 +16,7 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "tests/reports/poresize/DFTRunFixture.h"
+#include "tests/sample/document/DirectDoseSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
 namespace {
@@ -40,20 +37,8 @@ protected:
     {
         auto sample = CreateGasAdsSample(Manager(), Spec("dual.SMP"), 4);
         EXPECT_TRUE(sample->IsOpen());
-        sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(1.0);
         sample->GetSmpInfo()->SetDescription(1, CStr(u"Dual sample"));
-        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.enteredPo.SetRawValue(760.0);
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
-        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-        conditions.FreeSpace.WarmFreeSpace.SetRawValue(0.0);
-        conditions.FreeSpace.ColdFreeSpace.SetRawValue(0.0);
-        const CAnalysisCondAdsorptiveData& adsorptive = *sample->GetAnalysisAdsorptive();
-        CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
-        data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
-                                   adsorptive.GetCompressibilityData(), 0.0);
+        CGasAdsCollectedData& data = SetDirectDoseConditions(*sample);
         std::vector<double> p;
         std::vector<double> q;
         dft_run_fixture::KernelIsotherm(TestKernel(), 3, 8, p, q);
