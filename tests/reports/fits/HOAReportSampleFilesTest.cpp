@@ -20,6 +20,7 @@
 #include "sample/hoa/HOAReportEditorSource.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/sample/document/DirectDoseSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
 using namespace sample_document_test;
@@ -83,19 +84,7 @@ protected:
     {
         auto sample = CreateGasAdsSample(Manager(), Spec(name), 4);
         EXPECT_TRUE(sample->IsOpen());
-        sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(1.0);
-        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.enteredPo.SetRawValue(760.0);
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
-        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-        conditions.FreeSpace.WarmFreeSpace.SetRawValue(0.0);
-        conditions.FreeSpace.ColdFreeSpace.SetRawValue(0.0);
-        const CAnalysisCondAdsorptiveData& adsorptive = *sample->GetAnalysisAdsorptive();
-        CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
-        data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
-                                   adsorptive.GetCompressibilityData(), 0.0);
+        CGasAdsCollectedData& data = SetDirectDoseConditions(*sample);
         // Two desorption points follow the adsorption branch.
         const int total = adsorptionPoints + 2;
         for (int row = 0; row < total; ++row) {
