@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/MPMethodReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
 void RegisterReportsMicroporeLibrary()
@@ -12,5 +13,10 @@ void RegisterReportsMicroporeLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::Isotherm, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CIsothermReportType>(hub, file, openMode, CIsothermReportType::kOptionIndex));
+    });
+    RegisterMPMethodReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::MPMethod, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CMPMethodReportType>(hub, file, openMode, CMPMethodReportType::kOptionIndex));
     });
 }
