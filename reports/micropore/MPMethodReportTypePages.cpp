@@ -15,6 +15,7 @@
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/MPTextIds.h"
+#include "reports/micropore/MPUnits.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
@@ -34,6 +35,9 @@ namespace {
 
 using namespace NMPTextIds;
 using NFitPages::LinkBelowOrAlone;
+using NMPUnits::LengthToDisplay;
+using NMPUnits::LengthUnits;
+using NMPUnits::PerLengthToDisplay;
 
 constexpr std::int32_t kTableLeft = 75;
 constexpr std::int32_t kTableRight = 775;
@@ -56,12 +60,6 @@ constexpr unsigned int kVolumeAxisTitle = 6017;
 constexpr unsigned int kAreaAxisTitle = 6020;
 constexpr const char16_t* kColumnsFailed = u"1080-  Internal: Cannot generate one or more columns for M-P.";
 
-const CUnitsTypeList& LengthUnits()
-{
-    static const CUnitsTypeList units(SmallLength_T::Instance());
-    return units;
-}
-
 // The label of a unit type's active unit in its second form.
 CStr Label(const CUnitsType& type)
 {
@@ -71,17 +69,6 @@ CStr Label(const CUnitsType& type)
 CStr Filled(unsigned int formatId, const CStr& text)
 {
     return CStr(LoadFormat(formatId) % text.ToWide());
-}
-
-double LengthToDisplay(double value)
-{
-    return GetBaseUnits().ToDisplay(value, LengthUnits());
-}
-
-// Per Å into per the active length unit.
-double PerLengthToDisplay(double value)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(SmallLength_Inv_T::Instance()));
 }
 
 // The title kind of a plot kind: 3 to 5 give 2 to 4, the others (2 and 6) 1.

@@ -5,18 +5,19 @@
 #include <new>
 
 #include "core/text/Format.h"
-#include "core/units/BaseUnits.h"
-#include "core/units/UnitTypes.h"
-#include "core/units/UnitsTypeList.h"
 #include "isotherm/numeric/Akima.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/MPTextIds.h"
+#include "reports/micropore/MPUnits.h"
 
 namespace {
 
 using namespace NMPTextIds;
+using NMPUnits::AreaDistributionToDisplay;
+using NMPUnits::LengthToDisplay;
+using NMPUnits::VolumeDistributionToDisplay;
 
 constexpr unsigned int kMaxDataCount = 65535;
 constexpr int kCompactPathChars = 54;
@@ -24,21 +25,6 @@ constexpr std::uint16_t kRelativePressureColumn = 1;
 // m²/g of surface per cm³/g liquid per Å of thickness: 1e4 (cm³ / Å = 1e-6 m³ / 1e-10 m).
 constexpr double kAreaPerVolume = 10000.0;
 constexpr double kVolumePerArea = 0.0001;
-
-double LengthToDisplay(double value)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(SmallLength_T::Instance()));
-}
-
-double VolumeDistributionToDisplay(double value)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(DifferentialVolume_T::Instance()));
-}
-
-double AreaDistributionToDisplay(double value)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(DifferentialArea_T::Instance()));
-}
 
 double Unchanged(double value)
 {

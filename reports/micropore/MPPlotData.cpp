@@ -7,6 +7,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/micropore/MPTextIds.h"
+#include "reports/micropore/MPUnits.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
@@ -38,7 +39,7 @@ CReportDataItemBase* MPPlotData::AddOptionsTable(CReportTypeData* page, CReportM
     if (page == nullptr)
         return after;
     CReportDataItemBase* last = after;
-    CPlotData::AddOptionsTable(page, model, &last, CUnitsTypeList(SmallLength_T::Instance()),
+    CPlotData::AddOptionsTable(page, model, &last, NMPUnits::LengthUnits(),
                                CUnitsTypeList(GetYUnits(graphKind)), caption, false, true, visible);
     CReportParamTable table(visible, page, &last, caption + CStr(kOverlayTitleSuffix), kTableLeft, kTableRight, model);
     table.AddRow(kOverlayRow, NMP::GetOverlayName(overlaySelection));
