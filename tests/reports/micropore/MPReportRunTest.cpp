@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "core/text/Format.h"
+#include "reports/fits/FitPageParts.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/micropore/MPSampleFixture.h"
 
 namespace {
@@ -105,4 +110,30 @@ TEST_F(MPRun, NoDataSetsIsAnInternalError)
     EXPECT_EQ(Errors().back(), "1001-  INTERNAL ERROR: No sample data items passed to class MPMethodReportType");
     // A count past the list takes the list's length.
     EXPECT_TRUE(Report().DoInitReport(list, 40));
+}
+
+TEST_F(MPRun, TheSummaryPageShowsTheMPResults)
+{
+    AddIsotherm(Example());
+    CSummaryReportType& summary = samples.front()->Summary();
+    summary.SetDefaults();
+    summary.showMPArea = 1;
+    summary.showMPLength = 1;
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(CStr(u"summary"));
+    summary.WritePage(0, model, page, list, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& node : page->GetItems()) {
+        auto* table = dynamic_cast<CReportTableData*>(node.GetObject());
+        if (table == nullptr || !(table->GetTitle() == CStr(6199u)))
+            continue;
+        for (std::size_t r = 0; r < table->GetColumn(0)->GetRowCount(); ++r)
+            rows.push_back(table->GetColumn(0)->GetCellText(r).ToUtf8() + "|" +
+                           table->GetColumn(1)->GetCellText(r).ToUtf8());
+    }
+    const std::string range = CStr(LoadFormat(6081) % NFitPages::Quantity<DLength>(2.6226080078861416).FormatWithUnits().ToWide() %
+                                   NFitPages::Quantity<DLength>(6.462000858614995).FormatWithUnits().ToWide())
+                                  .ToUtf8();
+    EXPECT_TRUE(Contains(rows, range + "|" + NFitPages::Quantity<DSurfaceArea>(658.1379387408555).FormatWithUnits().ToUtf8()))
+        << (rows.empty() ? "no MP table" : rows[0]);
 }

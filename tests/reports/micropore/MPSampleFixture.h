@@ -13,6 +13,7 @@
 
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/MPMethodReportType.h"
@@ -39,8 +40,16 @@ public:
         return list;
     }
 
+    // The summary report reads the MP results of the same sample.
+    CSummaryReportType& Summary() const
+    {
+        return *dynamic_cast<CSummaryReportType*>(options.GetReportList().GetById(CSummaryReportType::kReportNumber));
+    }
+
     mutable CGasAdsReportOpt options{
-        this, {[](CCoordSubset*) -> CReportTypeBase* { return new CMPMethodReportType(nullptr, 0); }}};
+        this,
+        {[](CCoordSubset*) -> CReportTypeBase* { return new CMPMethodReportType(nullptr, 0); },
+         [](CCoordSubset*) -> CReportTypeBase* { return new CSummaryReportType(static_cast<CCoordSubset*>(nullptr), 0); }}};
 };
 
 // The adsorption points of the worked example: on Harkins-Jura thickness its envelope
