@@ -197,8 +197,10 @@ void CMPMethodReportType::Calculate(const SMPInput& input, std::unique_ptr<SMPRe
     std::vector<double> boundaries{0.0, first};
     const double next = std::floor(first / kBinWidth + 1.0) * kBinWidth;
     if (next <= last) {
-        const auto needed = static_cast<unsigned long>((last - first) / kBinWidth + 3.0);
-        if (needed > static_cast<unsigned long>(kMaxPoints)) {
+        // Truncated in double precision and compared before any conversion, so that a
+        // span too long for an integer (or not a number) is refused too.
+        const double needed = std::trunc((last - first) / kBinWidth + 3.0);
+        if (!(needed <= kMaxPoints)) {
             AddError(CStr(u"1093-  INTERNAL: MP internal table overrun."));
             AddError(CStr(boost::wformat(L"      first intvl= %#g, last intvl=%#g") % first % last));
             AddError(CStr(boost::wformat(L"      (last-first)/%d = %ld entries needed.") % kBinWidth % needed));
@@ -206,7 +208,8 @@ void CMPMethodReportType::Calculate(const SMPInput& input, std::unique_ptr<SMPRe
             return;
         }
         boundaries.push_back(next);
-        for (unsigned long k = 3; k < needed; ++k)
+        const int count = static_cast<int>(needed);
+        for (int k = 3; k < count; ++k)
             boundaries.push_back(boundaries.back() + kBinWidth);
         // The interpolation holds its end value past the envelope, so a boundary there
         // would show a slope that falls for no reason: the last boundary is the last

@@ -211,3 +211,14 @@ TEST_F(MPCalculation, TheThicknessFunctionFollowsTheSelector)
     type.SetThicknessType(CThicknessFunction::CarbonBlack);
     EXPECT_EQ(&type.GetThicknessFunction(), static_cast<const CThicknessFunction*>(&type.GetHarkins()));
 }
+
+TEST_F(MPCalculation, ASpanBeyondAnyIntegerIsRefusedLikeALongOne)
+{
+    // t = (1 / -ln x)^100: 1 Å at 1/e, 2^100 Å at exp(-0.5).
+    UseHalsey(type, -1.0, 1.0, 100.0);
+    Run(Input({{std::exp(-1.0), 100}, {std::exp(-0.5), 3000}}));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(type.HasErrorFlag());
+    ASSERT_EQ(type.GetErrors().size(), 3u);
+    EXPECT_EQ(type.GetErrors()[0], CStr(u"1093-  INTERNAL: MP internal table overrun."));
+}
