@@ -17,6 +17,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "sample/reportopt/GasAdsReportTypes.h"
 
 namespace {
 
@@ -152,4 +153,10 @@ TEST(MPOptionsListing, NamesOfValuesOutsideTheEnumeration)
     EXPECT_EQ(GetMPPlotText(static_cast<MPPlotEnum>(4)).ToUtf8(), Text(3433));
     EXPECT_EQ(&MPPlotData::GetYUnits(MPAreaDistribution), &DifferentialArea_T::Instance());
     EXPECT_EQ(&MPPlotData::GetYUnits(MPImportedData), &Volume_T::Instance());
+}
+
+TEST(MPRegistration, TheLibraryFillsTheCatalogueRow)
+{
+    RegisterAll();
+    EXPECT_TRUE(HasGasAdsReportTypeFactory(EGasAdsReportType::MPMethod));
 }
