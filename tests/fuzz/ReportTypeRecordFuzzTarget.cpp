@@ -24,6 +24,8 @@
 #include "reports/micropore/SmpLogReportType.h"
 #include "reports/micropore/ValidationReportType.h"
 #include "reports/micropore/OldHKReportConverter.h"
+#include "reports/micropore/MPMethodReportType.h"
+#include "reports/micropore/OldMPReportConverter.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -230,6 +232,29 @@ const std::map<int, SRecordKind>& Kinds()
     return kinds;
 }
 
+void CheckMPDefaults(const CDataContainer& record)
+{
+    const auto& mp = static_cast<const CMPMethodReportType&>(record);
+    Require(mp.GetThicknessType() == CThicknessFunction::HarkinsJura && mp.GetReportItem(MPTable) == 1);
+    Require(mp.GetColumns().GetSelection()[0] == MPBoundariesColumn && mp.GetColumns().GetSelection()[5] == 4);
+    for (int graph = 0; graph < MPPlotCount; ++graph)
+        Require(mp.GetPlot(graph).graphKind == graph + MPCumulativeVolume);
+}
+
+// The MP converter takes any block without reading past it and leaves a record that
+// writes its stated size and reads back.
+void ConvertMPBlock(std::span<const std::uint8_t> block)
+{
+    CMPMethodReportType mp(nullptr, 0);
+    mp.SetDefaults();
+    COldMPReportConverter(mp).Convert(block);
+    std::ostringstream out;
+    Require(mp.Write(out) != 0 && out.str().size() == mp.GetStoredSize());
+    CMPMethodReportType back(nullptr, 0);
+    std::istringstream in(out.str());
+    Require(back.Read(in) != 0);
+}
+
 // The last slot holds the kinds past the sixteenth: the byte after it picks one (modulo
 // kKindSlots, fixed like the first), the record follows it.
 constexpr int kFurtherSlot = 15;
@@ -264,6 +289,7 @@ const std::map<int, SRecordKind>& FurtherKinds()
         {5, {[] { return std::make_unique<CManuIsothermReport>(nullptr, 0); }, true, CheckReferenceIsothermDefaults}},
         {6, {[] { return std::make_unique<CValidationReportType>(nullptr, 0); }, true, CheckValidationDefaults}},
         {1, {[] { return std::make_unique<CHKReportType>(nullptr, 0); }, true, CheckHKDefaults, ConvertHKBlock}},
+        {2, {[] { return std::make_unique<CMPMethodReportType>(nullptr, 0); }, true, CheckMPDefaults, ConvertMPBlock}},
     };
     return kinds;
 }
@@ -276,6 +302,7 @@ void ForgetSummaryFlags()
     SetLastReadSummaryFlag(ELegacySummaryType::BJHAdsorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::BJHDesorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::HK, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::MP, 0);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tests/reports/fits/FPlotRecordBytes.h"
 #include "tests/reports/micropore/IsothermRecordBytes.h"
 #include "tests/reports/micropore/SampleReportRecordBytes.h"
+#include "tests/reports/micropore/MPRecordBytes.h"
 
 namespace {
 
@@ -352,5 +353,27 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("validation_v4", validation + "\x04" + validationV3.substr(1));
     seeds.emplace_back("validation_cut", validation + validationV3.substr(0, 30));
     AppendHKSeeds(seeds, titles);
+    // MP: the further slot, key 2.
+    const std::string mp("\x0F\x02", 2);
+    const std::string mpRecord = CMPRecordBytes::Defaults().Str();
+    const auto mpBody = [](std::uint8_t version) {
+        CMPRecordBytes bytes = CMPRecordBytes::Head(version);
+        bytes.U16(0).DefaultEquations().Words({1, 1, 0, 1, 0, 1}).Columns({8, 9, 6, 5, 0, 7});
+        const std::uint8_t graphVersion = version == 1 ? 1 : 2;
+        for (std::uint32_t kind : {6u, 7u, 1u, 3u})
+            bytes.Graph({0, 1, 0, 1, 0}, 20, 0, 5, 0.5, 1, kind, graphVersion);
+        return bytes;
+    };
+    seeds.emplace_back("mp_v4", mp + mpRecord);
+    seeds.emplace_back("mp_v4_kinds", mp + mpBody(4).Range(0.05, 0.3, 1).Str());
+    seeds.emplace_back("mp_v3", mp + mpBody(3).Range(0.05, 0.3, 1).Str());
+    seeds.emplace_back("mp_v2", mp + mpBody(2).Words({1, 2, 3, 4, 0, 0}).Range(0.05, 0.3, 1).Str());
+    seeds.emplace_back("mp_v1", mp + mpBody(1).Str());
+    seeds.emplace_back("mp_v5", mp + '\x05' + mpRecord.substr(1));
+    seeds.emplace_back("mp_cut", mp + mpRecord.substr(0, 200));
+    seeds.emplace_back("mp_bad_equation", mp + mpRecord.substr(0, 3) + '\x09' + mpRecord.substr(4));
+    COldMPBlock block;
+    block.Byte(43, 1).Byte(298, 1).Real(299, 12.5f).Byte(311, 1).Byte(314, 5).Byte(318, 1).Byte(378, -1);
+    seeds.emplace_back("mp_method_block", mp + block.bytes);
     return seeds;
 }
