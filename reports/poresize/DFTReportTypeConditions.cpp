@@ -22,21 +22,15 @@ constexpr unsigned int kEndsHighEnergyRemark = 8051;
 
 // 0.1 mmHg as a relative pressure at 760 mmHg.
 constexpr double kHighestFirstPoint = 0.1 / 760.0;
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 
 }  // namespace
 
 bool CDFTReportType::EvaluateConditions(const GADList& isotherms, CReportParamTable* table) const
 {
-    const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
-    if (sample == nullptr)
-        return false;
     TDynamicTableBase<CVXPoint, 0> points;
-    sample->GetReportPoints(points, NPressureData::relativePressure, *this);
-    const std::uint16_t count = points.GetCount();
-    if (count == 0)
+    if (!GetSampleRelativePoints(isotherms, points))
         return false;
+    const std::uint16_t count = points.GetCount();
     const bool startsHigh = AddResultCheckRow(table, kLowRangeLabel, points.GetAt(0).X() > kHighestFirstPoint,
                                               CStr(kStartsHigh), CStr(kStartsHighRemark));
     const bool endsHigh = AddResultCheckRow(
@@ -49,12 +43,6 @@ bool CDFTReportType::EvaluateConditions(const GADList& isotherms, CReportParamTa
 CReportDataItemBase* CDFTReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                           GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, GetOptionsTitle(), kTableLeft, kTableRight, model);
-    EvaluateConditions(isotherms, &table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, GetOptionsTitle(),
+                                [&](CReportParamTable& table) { EvaluateConditions(isotherms, &table); });
 }
