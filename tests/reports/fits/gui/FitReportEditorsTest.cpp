@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,7 @@
 #include "reports/output/gui/interactive/ReportGraphRangeWin.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/core/quantities/ThreadLocale.h"
+#include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/reports/fits/gui/FitEditorWindowFixture.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 
@@ -351,6 +354,61 @@ TEST_F(FitReportEditorsTest, TheLangmuirRangeStaysInsideThePressureRangeAndFollo
     EXPECT_NEAR(range->GetRangeStart(), 75.0 * 0.1333224, 1e-12);
     EXPECT_NEAR(range->GetRangeEnd(), 750.0 * 0.1333224, 1e-12);
     GetBaseUnits().SetActiveChoice(GasPressure_T::Instance(), kMmHg);
+}
+
+}  // namespace
+
+namespace {
+
+// The F-plot's reference from sample files: every first-cycle point of a sample, as
+// (relative pressure, quantity adsorbed), with the file recorded; a sample without points
+// empties the list but is recorded; a file that is no sample is reported and the old
+// reference stays.
+TEST_F(FitReportEditorsTest, TheFPlotReferenceLoadsEveryFirstCyclePointOfASample)
+{
+    WriteIsothermSample(Manager(), Spec("three.SMP"), 2.0, 3);
+    WriteIsothermSample(Manager(), Spec("empty.SMP"), 2.0, 0);
+    std::ofstream(program / "junk.SMP", std::ios::binary) << "no sample file";
+    CFPlotReportType* fplot = nullptr;
+    MakeSample([&](CCoordSubset* owner) {
+        fplot = new CFPlotReportType(owner, 0);
+        return std::vector<CReportType*>{fplot};
+    });
+    auto* editor = new CFPlotEditor(*fplot, window);
+    QApplication::processEvents();
+    const Points three{{10.0 / 760.0, 20.0}, {20.0 / 760.0, 40.0}, {30.0 / 760.0, 60.0},
+                       {20.0 / 760.0, 40.0}, {10.0 / 760.0, 20.0}};
+    struct SCase {
+        const char* file;
+        bool loaded;
+        const char* recorded;
+        Points points;
+    };
+    const SCase cases[] = {
+        {"three.SMP", true, "three.SMP", three},
+        {"junk.SMP", false, "three.SMP", three},
+        {"missing.SMP", false, "three.SMP", three},
+        {"empty.SMP", true, "empty.SMP", {}},
+    };
+    for (const SCase& c : cases) {
+        record->shown.clear();
+        editor->SetModified(false);
+        EXPECT_EQ(editor->LoadReference(Spec(c.file)), c.loaded) << c.file;
+        EXPECT_EQ(fplot->GetReferenceFile().GetFullPath(), Spec(c.recorded).GetFullPath()) << c.file;
+        const auto& points = fplot->GetReferencePoints();
+        ASSERT_EQ(points.GetCount(), c.points.size()) << c.file;
+        for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
+            EXPECT_NEAR(points[i].X(), c.points[i].first, 1e-12) << c.file << " " << i;
+            EXPECT_NEAR(points[i].Y(), c.points[i].second, 1e-9) << c.file << " " << i;
+        }
+        EXPECT_EQ(editor->IsModified(), c.loaded) << c.file;
+        auto* shownPath = qobject_cast<QLabel*>(Control(*editor, CFPlotEditor::kReferencePath));
+        ASSERT_NE(shownPath, nullptr);
+        EXPECT_EQ(shownPath->text().toStdString(), Spec(c.recorded).GetFullPath().ToUtf8()) << c.file;
+        ASSERT_EQ(record->shown.size(), c.loaded ? 0u : 1u) << c.file;
+        if (!c.loaded)
+            EXPECT_NE(record->shown[0].text.find(c.file), std::string::npos) << record->shown[0].text;
+    }
 }
 
 }  // namespace
