@@ -1,12 +1,13 @@
 #pragma once
-// A sample file whose isotherm is known by hand: mass 1 g, no free space, Po entered as
+// Sample files whose isotherm is known by hand: mass 1 g, no free space, Po entered as
 // 760 mmHg at 77.35 K, so the quantity adsorbed of each point is the quantity dosed.
-// Adsorption points at 10, 20, ... mmHg with capacity x pressure, then two desorption
-// points going back down.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
@@ -17,11 +18,21 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/GasAdsSmpInfo.h"
 
-inline void WriteIsothermSample(CFileManager& manager, const CFileSpec& file, double capacity, int adsorptionPoints)
+// A sample of the adsorption points (pressure in mmHg, quantity dosed in cm3 STP) followed
+// by `desorption` points back down through the first that many of them (the last of them
+// first); a collected-data type other than 0 is stored with it; prepare sets up the rest.
+inline void WriteSampleOfPoints(CFileManager& manager, const CFileSpec& file,
+                                const std::vector<std::pair<double, double>>& adsorption, int desorption,
+                                std::uint16_t collectedDataType = 0,
+                                const std::function<void(CGasAdsSample&)>& prepare = {})
 {
     auto sample = CreateGasAdsSample(manager, file, 4);
     EXPECT_TRUE(sample->IsOpen());
+    if (prepare)
+        prepare(*sample);
     sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(1.0);
+    if (collectedDataType != 0)
+        sample->GetSmpInfo()->m_collectedDataType = collectedDataType;
     CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
     conditions.PoAndT.PoType = 0;
     conditions.PoAndT.enteredPo.SetRawValue(760.0);
@@ -34,12 +45,21 @@ inline void WriteIsothermSample(CFileManager& manager, const CFileSpec& file, do
     CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
     data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
                                adsorptive.GetCompressibilityData(), 0.0);
-    const int total = adsorptionPoints > 0 ? adsorptionPoints + 2 : 0;
-    for (int row = 0; row < total; ++row) {
-        const bool adsorption = row < adsorptionPoints;
-        const double pressure = adsorption ? 10.0 * (row + 1) : 10.0 * (total - row);
-        data.SetPoint(static_cast<std::uint16_t>(row), pressure, capacity * pressure,
-                      static_cast<std::uint16_t>(row + 1), adsorption);
+    const int count = static_cast<int>(adsorption.size());
+    for (int row = 0; row < count + desorption; ++row) {
+        const bool up = row < count;
+        const auto& [pressure, quantity] = adsorption[static_cast<std::size_t>(up ? row : desorption - 1 - (row - count))];
+        data.SetPoint(static_cast<std::uint16_t>(row), pressure, quantity, static_cast<std::uint16_t>(row + 1), up);
     }
     EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
+}
+
+// Adsorption points at 10, 20, ... mmHg with capacity x pressure, then two desorption
+// points going back down (none without adsorption points).
+inline void WriteIsothermSample(CFileManager& manager, const CFileSpec& file, double capacity, int adsorptionPoints)
+{
+    std::vector<std::pair<double, double>> points;
+    for (int row = 0; row < adsorptionPoints; ++row)
+        points.emplace_back(10.0 * (row + 1), capacity * 10.0 * (row + 1));
+    WriteSampleOfPoints(manager, file, points, adsorptionPoints > 0 ? 2 : 0);
 }
