@@ -6,6 +6,7 @@
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/gui/AlphaSEditorIds.h"
 #include "reports/framework/gui/ReportEditorFields.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
 #include "ui/fields/VXField.h"
 
@@ -37,10 +38,8 @@ CAlphaSInteractiveEditor::~CAlphaSInteractiveEditor() = default;
 
 void CAlphaSInteractiveEditor::Recompute()
 {
-    if (!m_data)
-        return;
-    const int count = m_alphaS.GetDataItemCount(*m_data);
-    m_alphaS.DoInitReport(*m_data, static_cast<unsigned int>(count));
+    if (m_data)
+        InitReportOverData(m_alphaS, *m_data);
 }
 
 void CAlphaSInteractiveEditor::OnSlotRangeChanged(std::int32_t, double from, double to)

@@ -1,6 +1,7 @@
 #include "reports/fits/gui/BETInteractiveEditor.h"
 
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
 
 namespace {
@@ -30,10 +31,8 @@ CBETInteractiveEditor::~CBETInteractiveEditor() = default;
 
 void CBETInteractiveEditor::Recompute()
 {
-    if (!m_data)
-        return;
-    const int count = m_bet.GetDataItemCount(*m_data);
-    m_bet.DoInitReport(*m_data, static_cast<unsigned int>(count));
+    if (m_data)
+        InitReportOverData(m_bet, *m_data);
 }
 
 void CBETInteractiveEditor::OnSlotRangeChanged(std::int32_t pane, double from, double to)

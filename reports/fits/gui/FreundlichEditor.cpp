@@ -5,6 +5,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/UnitTypes.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/gui/IsothermPlotFields.h"
 #include "reports/framework/gui/ReportEditorFields.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -14,7 +15,6 @@ using namespace report_editor;
 
 namespace {
 
-constexpr double kPressureLimit = 1000.0;
 // The symbol of the pressure (P or p) beside the logarithm's range.
 constexpr unsigned int kCapitalPressureSymbol = 7234;
 constexpr unsigned int kSmallPressureSymbol = 7235;
@@ -58,21 +58,8 @@ CFreundlichEditor::CFreundlichEditor(CFreundlichReportType& report, CVXViewFrame
              {11037, freundlich.MaximumMember().At(1), 6, 4, 11052, 0, logAmount, -4.0, 4.0}, true);
 
     // The isotherm plot: its range fields follow only their automatic switches.
-    CVXCheckField* isotherm = AddCheck(*this, 11015, &report.showIsothermPlot);
-    CPlotData& isothermPlot = report.isothermPlot;
-    AddCheck(*this, 11047, isothermPlot.FlagMember(CFreundlichReportType::kOverlayFlag), isotherm);
-    CVXCheckField* autoX2 = AddCheck(*this, 11040, isothermPlot.FlagMember(kPlotXAutomatic), isotherm);
-    const CUnitsTypeList pressure(GasPressure_T::Instance());
-    const CUnitsTypeList amount(GasAmountAdsorbed_T::Instance());
-    const double amountLimit = DVolumeAds::StaticFormatter().GetMaximum();
-    AddRange(*this, autoX2, {11042, isothermPlot.MinimumMember().At(0), 11, 6, 11061, 0, pressure, 0.0, kPressureLimit},
-             {11043, isothermPlot.MaximumMember().At(0), 11, 6, 0, 11053, pressure, 0.0, kPressureLimit}, true,
-             false);
-    CVXCheckField* autoY2 = AddCheck(*this, 11041, isothermPlot.FlagMember(kPlotYAutomatic), isotherm);
-    AddRange(*this, autoY2,
-             {11044, isothermPlot.MinimumMember().At(1), 10, 4, 11062, 0, amount, -amountLimit, amountLimit},
-             {11045, isothermPlot.MaximumMember().At(1), 10, 4, 0, 11054, amount, -amountLimit, amountLimit}, true,
-             false);
+    AddIsothermPlotFields(*this, &report.showIsothermPlot, report.isothermPlot, CFreundlichReportType::kOverlayFlag,
+                          true, 10);
     InitFields();
     RequestLockMask();
 }

@@ -3,6 +3,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/framework/gui/ReportEditorFields.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
 
 using report_editor::DraggedValue;
@@ -32,10 +33,8 @@ CLangmuirInteractiveEditor::~CLangmuirInteractiveEditor() = default;
 
 void CLangmuirInteractiveEditor::Recompute()
 {
-    if (!m_data)
-        return;
-    const int count = m_langmuir.GetDataItemCount(*m_data);
-    m_langmuir.DoInitReport(*m_data, static_cast<unsigned int>(count));
+    if (m_data)
+        InitReportOverData(m_langmuir, *m_data);
 }
 
 void CLangmuirInteractiveEditor::ShowFitRange()

@@ -2,6 +2,7 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
 #include "ui/fields/VXField.h"
 
@@ -29,10 +30,8 @@ CTPlotInteractiveEditor::~CTPlotInteractiveEditor() = default;
 
 void CTPlotInteractiveEditor::Recompute()
 {
-    if (!m_data)
-        return;
-    const int count = m_tplot.GetDataItemCount(*m_data);
-    m_tplot.DoInitReport(*m_data, static_cast<unsigned int>(count));
+    if (m_data)
+        InitReportOverData(m_tplot, *m_data);
 }
 
 void CTPlotInteractiveEditor::ShowThicknessRange()

@@ -6,6 +6,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/UnitTypes.h"
 #include "reports/fits/TemkinReportType.h"
+#include "reports/fits/gui/IsothermPlotFields.h"
 #include "reports/framework/gui/ReportEditorFields.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -15,7 +16,6 @@ using namespace report_editor;
 
 namespace {
 
-constexpr double kPressureLimit = 1000.0;
 constexpr double kLowestLnPressure = -12.0;
 constexpr double kHighestLnPressure = 7.0;
 // The x axis label by the pressure symbol in use (P or p).
@@ -67,19 +67,7 @@ CTemkinEditor::CTemkinEditor(CTemkinReportType& report, CVXViewFrame* frame)
     AddRange(*this, autoY, {11036, temkin.MinimumMember().At(1), 9, 4, 11060, 0, amount, -amountLimit, amountLimit},
              {11037, temkin.MaximumMember().At(1), 9, 4, 0, 11052, amount, -amountLimit, amountLimit}, true);
 
-    CVXCheckField* isotherm = AddCheck(*this, 11015, &report.showIsothermPlot);
-    CPlotData& isothermPlot = report.isothermPlot;
-    AddCheck(*this, 11047, isothermPlot.FlagMember(kPlotInteractive), isotherm);
-    const CUnitsTypeList pressure(GasPressure_T::Instance());
-    CVXCheckField* autoX2 = AddCheck(*this, 11040, isothermPlot.FlagMember(kPlotXAutomatic), isotherm);
-    AddRange(*this, autoX2, {11042, isothermPlot.MinimumMember().At(0), 11, 6, 11061, 0, pressure, 0.0, kPressureLimit},
-             {11043, isothermPlot.MaximumMember().At(0), 11, 6, 0, 11053, pressure, 0.0, kPressureLimit}, false,
-             false);
-    CVXCheckField* autoY2 = AddCheck(*this, 11041, isothermPlot.FlagMember(kPlotYAutomatic), isotherm);
-    AddRange(*this, autoY2,
-             {11044, isothermPlot.MinimumMember().At(1), 9, 4, 11062, 0, amount, -amountLimit, amountLimit},
-             {11045, isothermPlot.MaximumMember().At(1), 9, 4, 0, 11054, amount, -amountLimit, amountLimit}, true,
-             false);
+    AddIsothermPlotFields(*this, &report.showIsothermPlot, report.isothermPlot, kPlotInteractive, false, 9);
     InitFields();
     RequestLockMask();
 }
