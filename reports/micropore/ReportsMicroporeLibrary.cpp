@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
@@ -12,5 +13,10 @@ void RegisterReportsMicroporeLibrary()
     SetGasAdsReportTypeFactory(EGasAdsReportType::Isotherm, [](Hub* hub, const CFileSpec& file, int openMode) {
         return std::unique_ptr<CReportTypeBase>(
             std::make_unique<CIsothermReportType>(hub, file, openMode, CIsothermReportType::kOptionIndex));
+    });
+    RegisterDubininReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Dubinin, [](Hub* hub, const CFileSpec& file, int openMode) {
+        return std::unique_ptr<CReportTypeBase>(
+            std::make_unique<CDubininReportType>(hub, file, openMode, CDubininReportType::kOptionIndex));
     });
 }
