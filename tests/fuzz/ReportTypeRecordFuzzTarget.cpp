@@ -17,7 +17,9 @@
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/OldDubininReportConverter.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -202,6 +204,27 @@ const std::map<int, SRecordKind>& Kinds()
     return kinds;
 }
 
+void CheckDubininDefaults(const CDataContainer& record)
+{
+    const auto& dubinin = static_cast<const CDubininReportType&>(record);
+    Require(dubinin.methodSelection[DUBAstakhov] == 1 && dubinin.methodSelection[DUBRadushkevich] == 0);
+    Require(dubinin.radushkevichRange[0] == CDubininReportType::kDefaultLower && dubinin.astakhovExponent[0] == 2.0);
+    Require(dubinin.affinityCoefficients.IndexOf(CStr(u"CO2")) == 2 && dubinin.GetStoredSize() == 396);
+}
+
+// The legacy block converts without reading past it and leaves a record that writes its
+// stated size and reads back.
+void ConvertDubininBlock(std::span<const std::uint8_t> block)
+{
+    CDubininReportType dubinin(nullptr, 0);
+    COldDubininReportConverter(dubinin, CStr(u"N2")).ConvertFormat2(block);
+    std::ostringstream out;
+    Require(dubinin.Write(out) != 0 && out.str().size() == dubinin.GetStoredSize());
+    CDubininReportType back(nullptr, 0);
+    std::istringstream in(out.str());
+    Require(back.Read(in) != 0);
+}
+
 // The last slot holds the kinds past the sixteenth: the byte after it picks one (modulo
 // kKindSlots, fixed like the first), the record follows it.
 constexpr int kFurtherSlot = 15;
@@ -209,6 +232,8 @@ constexpr int kFurtherSlot = 15;
 const std::map<int, SRecordKind>& FurtherKinds()
 {
     static const std::map<int, SRecordKind> kinds{
+        {0, {[] { return std::make_unique<CDubininReportType>(nullptr, 0); }, true, CheckDubininDefaults,
+             ConvertDubininBlock}},
     };
     return kinds;
 }
@@ -220,6 +245,8 @@ void ForgetSummaryFlags()
     SetLastReadSummaryFlag(ELegacySummaryType::TPlot, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::BJHAdsorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::BJHDesorption, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::Dubinin1, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::Dubinin2, 0);
 }
 
 }  // namespace

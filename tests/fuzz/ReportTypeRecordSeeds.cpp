@@ -20,6 +20,7 @@
 #include "tests/reports/fits/TemkinRecordBytes.h"
 #include "tests/reports/fits/LangmuirRecordBytes.h"
 #include "tests/reports/fits/FPlotRecordBytes.h"
+#include "tests/reports/micropore/DubininRecordBytes.h"
 #include "tests/reports/micropore/IsothermRecordBytes.h"
 
 namespace {
@@ -110,6 +111,52 @@ std::string DFTRecord(CDFTReportType&& dft)
 std::string OlderBJHRecord(const std::string& current, std::uint8_t version)
 {
     return std::string(1, static_cast<char>(version)) + std::string(168, '\0') + current.substr(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The Dubinin records behind the further slot and its key 0: every version, a newer one,
+// a cut one, one with a refused plot record, and a legacy block for the converter.
+void AddDubininSeeds(std::vector<std::pair<std::string, std::string>>& seeds)
+{
+    const std::string head("\x0f\x00", 2);
+    const auto body = [](std::uint8_t version) {
+        CDubininRecordBytes b = CDubininRecordBytes::Head(version);
+        b.Words({1, 1, 0}).Words({1, 1, 1, 1}).F64(2.5).DefaultPlot();
+        if (version == 1)
+            b.F64(0.0).F64(0.0);
+        else
+            b.Plot(version == 2 ? 1 : 2, {1, 1, 0, 0, 1}, 1, -2, 20, 3);
+        if (version == 2)
+            b.F64(0.0002).F64(0.04);
+        if (version >= 3)
+            b.F64(0.001).F64(0.03);
+        if (version >= 4)
+            b.F64(0.0005).F64(0.02);
+        b.U16(0).Columns({7, 6, 5, 4, 3, 2}).DefaultCoefficients();
+        if (version >= 3)
+            b.Range(0.0, 0.5);
+        return b.Str();
+    };
+    for (std::uint8_t version = 1; version <= 5; ++version)
+        seeds.emplace_back("dubinin_v" + std::to_string(version), head + body(version));
+    const std::string v5 = body(5);
+    seeds.emplace_back("dubinin_v6", head + '\x06' + v5.substr(1));
+    seeds.emplace_back("dubinin_cut", head + v5.substr(0, 200));
+    seeds.emplace_back("dubinin_bad_plot", head + v5.substr(0, 23) + '\x07' + v5.substr(24));
+    std::string block(288, '\0');
+    block[43] = 1;
+    block[232] = '\0';
+    block[235] = '\x40';  // 1/beta 2.0
+    block[236] = 2;
+    block[242] = 1;
+    block[243] = 7;
+    block[244] = '\xFF';
+    block[269] = 1;
+    block[287] = 1;
+    seeds.emplace_back("dubinin_legacy_block", head + block);
 }
 
 }  // namespace
@@ -276,5 +323,6 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
         seeds.emplace_back(name + "_count11", head + eleven);
         seeds.emplace_back(name + "_v1", head + '\x01' + titles + kind.record.substr(1));
     }
+    AddDubininSeeds(seeds);
     return seeds;
 }
