@@ -161,3 +161,20 @@ TEST_F(DubininPages, ColumnTitlesAndPageTitles)
     EXPECT_EQ(Report().PageKindTitle(CDubininReportType::ErrorPage), CStr(5628u));
     EXPECT_NE(Report().PageKindTitle(CDubininReportType::DistributionPlot).Find(CStr(u"2.5")), -1);
 }
+
+TEST_F(DubininPages, SummaryReadsBothAnalysesThroughItsInterface)
+{
+    AddIsotherm();
+    Report().methodSelection = {1, 1, 1};
+    ASSERT_TRUE(Run());
+    ISummaryResults* results = dynamic_cast<ISummaryResults*>(&Report());
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->IsDubininAnalysisOn(ISummaryResults::SecondFlagAnalysis));
+    EXPECT_EQ(results->GetDubininValue(ISummaryResults::SecondFlagAnalysis),
+              Report().GetRadushkevichPoreVolume().GetValue());
+    EXPECT_EQ(results->GetDubininArea(ISummaryResults::SecondFlagAnalysis),
+              Report().GetRadushkevichSurfaceArea().GetValue());
+    EXPECT_EQ(results->GetDubininValue(ISummaryResults::FirstFlagAnalysis),
+              Report().GetAstakhovPoreVolume().GetValue());
+    EXPECT_GT(Report().GetRadushkevichPoreVolume().GetValue(), 0.0);
+}
