@@ -25,6 +25,7 @@
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
+#include "reports/micropore/gui/DubininReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
 #include "reports/framework/reportgen/SampleReportGeneration.h"
@@ -123,6 +124,8 @@ void InstallProgramHooks()
     // (reports/framework), and the fit reports' editors (reports/fits/gui) in both.
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
+    // The Dubinin report's editors (reports/micropore/gui) in both.
+    RegisterDubininReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
