@@ -26,6 +26,7 @@
 #include "reports/micropore/DubininFits.h"
 
 class CRSGraphAxisData;
+class CReportParamTable;
 class CRSGraphCurveData;
 class CReportGraphData;
 class GAD;
@@ -167,6 +168,9 @@ private:
     // The item's own sample's Dubinin options; null without them.
     static const CDubininReportType* OwnOptions(const GAD& isotherm);
     const SDubininResult* SampleResult() const { return GetResult(0); }
+    // The rows both tables begin with: the line, the fit range, the micropore values and
+    // the affinity coefficient.
+    void WriteAnalysisRows(CReportParamTable& table, bool astakhov) const;
     CReportDataItemBase* WriteTableHeading(int kind, CReportModel& model, CReportTypeData* report,
                                            CReportDataItemBase*& last);
     bool FillColumn(std::uint16_t choice, bool forRadushkevich, std::vector<double>& values) const;

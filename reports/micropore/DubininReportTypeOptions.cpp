@@ -1,10 +1,9 @@
 // The Dubinin report's options as others see them: its rows of the options listing,
 // the overlays it takes and its report conditions.
-#include <cmath>
-
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/micropore/DubininReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -54,28 +53,14 @@ bool InverseUnitShown()
     return GetBaseUnits().GetActiveChoice(GasPressureSym_T::Instance()) == kInverseUnitChoice;
 }
 
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
-}
-
 void AddRelativeRange(CReportParamTable& table, unsigned int name, const std::array<double, 2>& range)
 {
-    FormatRangeText(table, CStr(name), Quantity<DPressureRel>(range[0]), Quantity<DPressureRel>(range[1]));
-}
-
-// L(x): log10 for positive x, else the constant 1e-9.
-double Decades(double value)
-{
-    return value > 0.0 ? std::log10(value) : 1e-9;
+    FormatRangeText(table, CStr(name), NFitPages::Quantity<DPressureRel>(range[0]), NFitPages::Quantity<DPressureRel>(range[1]));
 }
 
 bool Narrow(const std::array<double, 2>& range)
 {
-    return Decades(range[1]) - Decades(range[0]) < 2.0;
+    return NDubinin::SafeLog(range[1]) - NDubinin::SafeLog(range[0]) < 2.0;
 }
 
 }  // namespace
@@ -98,8 +83,8 @@ CReportDataItemBase* CDubininReportType::AddOptionsSummary(CReportTypeData* repo
         }
         AddRelativeRange(table, kRadushkevichRangeRow, radushkevichRange);
         AddRelativeRange(table, kAstakhovRangeRow, astakhovRange);
-        AddValueLine(table, CStr(kPressureLowerRow), Quantity<DPressureRel>(GetPressureRange()->GetMin()));
-        AddValueLine(table, CStr(kPressureUpperRow), Quantity<DPressureRel>(GetPressureRange()->GetMax()));
+        AddValueLine(table, CStr(kPressureLowerRow), NFitPages::Quantity<DPressureRel>(GetPressureRange()->GetMin()));
+        AddValueLine(table, CStr(kPressureUpperRow), NFitPages::Quantity<DPressureRel>(GetPressureRange()->GetMax()));
         table.AddBlankRow();
         table.AddRow(kCoefficientsRow, CStr());
         table.AddRow(CStr(), CStr(kCoefficientsHeading));
@@ -131,14 +116,14 @@ CReportDataItemBase* CDubininReportType::AddOptionsSummary(CReportTypeData* repo
         if (!fitPlot.IsXAutomatic()) {
             const CStr unit(static_cast<unsigned int>(InverseUnitShown() ? kInverseColumnText
                                                                          : kFirstColumnText + DUBTransformedPressure));
-            FormatRangeText(table, CStr(kXRangeRow), Quantity<DGeneric6>(fitPlot.GetMinimum().X()),
-                            Quantity<DGeneric6>(fitPlot.GetMaximum().X()), &unit);
+            FormatRangeText(table, CStr(kXRangeRow), NFitPages::Quantity<DGeneric6>(fitPlot.GetMinimum().X()),
+                            NFitPages::Quantity<DGeneric6>(fitPlot.GetMaximum().X()), &unit);
         }
         table.AddYesNoRow(kYAutomaticRow, fitPlot.IsYAutomatic());
         if (!fitPlot.IsYAutomatic()) {
             const CStr unit(kLogQuantityUnit);
-            FormatRangeText(table, CStr(kYRangeRow), Quantity<DGeneric6>(fitPlot.GetMinimum().Y()),
-                            Quantity<DGeneric6>(fitPlot.GetMaximum().Y()), &unit);
+            FormatRangeText(table, CStr(kYRangeRow), NFitPages::Quantity<DGeneric6>(fitPlot.GetMinimum().Y()),
+                            NFitPages::Quantity<DGeneric6>(fitPlot.GetMaximum().Y()), &unit);
         }
     }
     if (On(DUBDistribution))

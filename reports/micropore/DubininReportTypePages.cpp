@@ -10,6 +10,7 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/DubininResultRows.h"
 #include "reports/model/reporttypes/ColumnNumberFormat.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/graph/ReportGraphData.h"
@@ -36,27 +37,14 @@ constexpr unsigned int kKindTitles[] = {5706, 5705, 5744, 5745, 5750, 5628};
 // Column titles of kinds 1 to 7.
 constexpr unsigned int kColumnTitles[] = {0, 5735, 5736, 5737, 5740, 5741, 5742, 5743};
 
-constexpr int kSlopeRow = 5714;
-constexpr int kInterceptRow = 5715;
-constexpr int kCorrelationRow = 5716;
 constexpr unsigned int kRadushkevichRangeRow = 5726;
 constexpr unsigned int kAstakhovRangeRow = 5727;
-constexpr int kEnergyRow = 5712;
-constexpr unsigned int kCapacityRow = 5725;
-constexpr int kVolumeRow = 5713;
-constexpr int kAreaRow = 5707;
 constexpr int kCoefficientRow = 5717;
 constexpr int kOptimizedRow = 5720;
 constexpr int kDensityRow = 5723;
 constexpr int kCrossSectionRow = 5724;
 constexpr int kExponentRow = 5730;
 constexpr int kDistributionRow = 5731;
-constexpr int kMeanWidthRow = 5708;
-constexpr int kPeakRow = 5710;
-constexpr int kModeWidthRow = 5711;
-constexpr unsigned int kEnergyUnit = 1082;
-constexpr unsigned int kVolumeUnit = 1462;
-constexpr unsigned int kAreaUnit = 1861;
 constexpr unsigned int kCrossSectionUnit = 1043;
 
 const char16_t* const kTooFewForColumns = u"1018-  INTERNAL: Cannot make Radushkevich tab rept cols: lessthan 2 points.";
@@ -68,6 +56,12 @@ CStr LengthLabel() { return UnitLabel(SmallLength_T::Instance()); }
 double ToDisplay(double value, const CUnitsType& type)
 {
     return GetBaseUnits().ToDisplay(value, CUnitsTypeList(type));
+}
+
+void AddCrossSectionRow(CReportParamTable& table, const SDubininInput& input)
+{
+    const CStr unit(kCrossSectionUnit);
+    table.AddNumberRow(kCrossSectionRow, 3, input.crossSectionalArea, &unit);
 }
 
 CStr SevenDigits(double value)
@@ -300,6 +294,21 @@ CStr CDubininReportType::GetColumnTitle(int kind, bool forRadushkevich) const
     }
 }
 
+void CDubininReportType::WriteAnalysisRows(CReportParamTable& table, bool astakhov) const
+{
+    const NDubininRows::SLineValues line = NDubininRows::LineValues(*SampleResult(), astakhov);
+    NDubininRows::AddLineRows(table, line);
+    const std::array<double, 2>& range = astakhov ? astakhovRange : radushkevichRange;
+    FormatRangeText(table, CStr(astakhov ? kAstakhovRangeRow : kRadushkevichRangeRow),
+                    Quantity<DPressureRel>(range[0]), Quantity<DPressureRel>(range[1]));
+    table.AddBlankRow();
+    NDubininRows::AddMicroporeRows(table, line);
+    table.AddBlankRow();
+    table.AddNumberRow(kCoefficientRow, 5, GetInput(0)->affinityCoefficient);
+    if (!astakhov)
+        table.AddBlankRow();
+}
+
 CReportDataItemBase* CDubininReportType::WriteTableHeading(int kind, CReportModel& model, CReportTypeData* report,
                                                            CReportDataItemBase*& last)
 {
@@ -317,25 +326,12 @@ CReportDataItemBase* CDubininReportType::WriteRadushkevichTable(CReportModel& mo
     if (WriteTableHeading(RadushkevichTable, model, report, last) == nullptr)
         return last;
     const SDubininResult& r = *SampleResult();
-    const SDubininInput& in = *GetInput(0);
     {
         CReportParamTable table(report, &last, CStr(), kTableLeft, kTableRight, model);
-        const CStr energy(kEnergyUnit), volume(kVolumeUnit), area(kAreaUnit), crossSection(kCrossSectionUnit);
-        table.AddRangeRow(kSlopeRow, 6, r.drSlope, r.drSlopeError);
-        table.AddRangeRow(kInterceptRow, 6, r.drIntercept, r.drInterceptError);
-        table.AddNumberRow(kCorrelationRow, 6, r.drCorrelation);
-        FormatRangeText(table, CStr(kRadushkevichRangeRow), Quantity<DPressureRel>(radushkevichRange[0]),
-                        Quantity<DPressureRel>(radushkevichRange[1]));
+        WriteAnalysisRows(table, false);
         table.AddBlankRow();
-        table.AddNumberRow(kEnergyRow, 6, r.drEnergy, &energy);
-        AddValueLine(table, CStr(kCapacityRow), Quantity<DVolumeAds>(r.drCapacity));
-        table.AddRangeRow(kVolumeRow, 6, r.drVolume, r.drVolumeError, &volume);
-        table.AddNumberRow(kAreaRow, 6, r.drSurfaceArea, &area);
-        table.AddBlankRow();
-        table.AddNumberRow(kCoefficientRow, 5, in.affinityCoefficient);
-        table.AddBlankRow();
-        table.AddNumberRow(kDensityRow, 7, in.densityConversion);
-        table.AddNumberRow(kCrossSectionRow, 3, in.crossSectionalArea, &crossSection);
+        table.AddNumberRow(kDensityRow, 7, GetInput(0)->densityConversion);
+        AddCrossSectionRow(table, *GetInput(0));
     }
     int shown = 0;
     for (int p = 0; p < 5; ++p)
@@ -372,34 +368,17 @@ CReportDataItemBase* CDubininReportType::WriteAstakhovTable(CReportModel& model,
     if (WriteTableHeading(AstakhovTable, model, report, last) == nullptr)
         return last;
     const SDubininResult& r = *SampleResult();
-    const SDubininInput& in = *GetInput(0);
     {
         CReportParamTable table(report, &last, CStr(), kTableLeft, kTableRight, model);
-        const CStr energy(kEnergyUnit), volume(kVolumeUnit), area(kAreaUnit), crossSection(kCrossSectionUnit);
-        table.AddRangeRow(kSlopeRow, 6, r.daSlope, r.daSlopeError);
-        table.AddRangeRow(kInterceptRow, 6, r.daIntercept, r.daInterceptError);
-        table.AddNumberRow(kCorrelationRow, 6, r.daCorrelation);
-        FormatRangeText(table, CStr(kAstakhovRangeRow), Quantity<DPressureRel>(astakhovRange[0]),
-                        Quantity<DPressureRel>(astakhovRange[1]));
-        table.AddBlankRow();
-        table.AddNumberRow(kEnergyRow, 6, r.daEnergy, &energy);
-        AddValueLine(table, CStr(kCapacityRow), Quantity<DVolumeAds>(r.daCapacity));
-        table.AddRangeRow(kVolumeRow, 6, r.daVolume, r.daVolumeError, &volume);
-        table.AddNumberRow(kAreaRow, 6, r.daSurfaceArea, &area);
-        table.AddBlankRow();
-        table.AddNumberRow(kCoefficientRow, 5, in.affinityCoefficient);
+        WriteAnalysisRows(table, true);
         table.AddYesNoRow(kOptimizedRow, On(DUBOptimizeExponent));
         table.AddNumberRow(kExponentRow, 4, r.daExponent);
         table.AddBlankRow();
-        table.AddNumberRow(kDensityRow, 7, in.densityConversion);
-        table.AddNumberRow(kCrossSectionRow, 3, in.crossSectionalArea, &crossSection);
+        table.AddNumberRow(kDensityRow, 7, GetInput(0)->densityConversion);
+        AddCrossSectionRow(table, *GetInput(0));
         table.AddBlankRow();
         table.AddRow(kDistributionRow, CStr(u" "));
-        const CStr length = LengthLabel();
-        const CStr differential = UnitLabel(DifferentialVolume_T::Instance());
-        table.AddNumberRow(kMeanWidthRow, 6, ToDisplay(r.daMeanWidth, SmallLength_T::Instance()), &length);
-        table.AddNumberRow(kPeakRow, 6, ToDisplay(r.daPeakDifferential, SmallLength_Inv_T::Instance()), &differential);
-        table.AddNumberRow(kModeWidthRow, 6, ToDisplay(r.daModeWidth, SmallLength_T::Instance()), &length);
+        NDubininRows::AddDistributionRows(table, r);
     }
     int shown = 0;
     for (int p = 0; p < CColumnArray::kColumnCount; ++p)

@@ -2,21 +2,16 @@
 
 #include <QWidget>
 
-#include "core/quantities/QuantityTypes.h"
-#include "core/units/BaseUnits.h"
-#include "core/units/UnitTypes.h"
-#include "core/units/UnitsTypeList.h"
-#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/DubininResultRows.h"
 #include "reports/micropore/gui/DubininEditorIds.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/GraphGridDefaults.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/tables/ReportParamTable.h"
-#include "reports/model/tables/ReportValueRows.h"
 #include "ui/fields/VXField.h"
 
 using namespace dubinin_editor;
@@ -32,21 +27,6 @@ constexpr unsigned int kResultsRow = 33054;  // in place of 5063
 constexpr unsigned int kNoResultText = 5064;
 constexpr unsigned int kTooFewInRangeText = 5066;
 constexpr unsigned int kTooFewPointsText = 5754;
-constexpr int kEnergyRow = 5712;
-constexpr unsigned int kCapacityRow = 5725;
-constexpr int kVolumeRow = 5713;
-constexpr int kAreaRow = 5707;
-constexpr int kMeanWidthRow = 5708;
-constexpr int kPeakRow = 5710;
-constexpr int kModeWidthRow = 5711;
-constexpr unsigned int kEnergyUnit = 1082;
-constexpr unsigned int kVolumeUnit = 1462;
-constexpr unsigned int kAreaUnit = 1861;
-
-double ToDisplay(double value, const CUnitsType& type)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(type));
-}
 
 }  // namespace
 
@@ -181,21 +161,9 @@ void CDubininInteractiveEditor::FillOptionsTable(CReportParamTable& table)
         table.AddRow(static_cast<int>(kResultsRow), static_cast<int>(kTooFewInRangeText));
         return;
     }
-    const CStr energy(kEnergyUnit), volume(kVolumeUnit), area(kAreaUnit);
-    table.AddNumberRow(kEnergyRow, 6, astakhov ? result->daEnergy : result->drEnergy, &energy);
-    AddValueLine(table, CStr(kCapacityRow),
-                 NFitPages::Quantity<DVolumeAds>(astakhov ? result->daCapacity : result->drCapacity));
-    table.AddRangeRow(kVolumeRow, 6, astakhov ? result->daVolume : result->drVolume,
-                      astakhov ? result->daVolumeError : result->drVolumeError, &volume);
-    table.AddNumberRow(kAreaRow, 6, astakhov ? result->daSurfaceArea : result->drSurfaceArea, &area);
-    if (!astakhov)
-        return;
-    const CStr length = NFitPages::UnitLabel(SmallLength_T::Instance());
-    const CStr differential = NFitPages::UnitLabel(DifferentialVolume_T::Instance());
-    table.AddNumberRow(kMeanWidthRow, 6, ToDisplay(result->daMeanWidth, SmallLength_T::Instance()), &length);
-    table.AddNumberRow(kPeakRow, 6, ToDisplay(result->daPeakDifferential, SmallLength_Inv_T::Instance()),
-                       &differential);
-    table.AddNumberRow(kModeWidthRow, 6, ToDisplay(result->daModeWidth, SmallLength_T::Instance()), &length);
+    NDubininRows::AddMicroporeRows(table, NDubininRows::LineValues(*result, astakhov));
+    if (astakhov)
+        NDubininRows::AddDistributionRows(table, *result);
 }
 
 void CDubininInteractiveEditor::OnViewSize(int type, int cx, int cy)
