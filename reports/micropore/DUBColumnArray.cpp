@@ -22,11 +22,11 @@ CDUBColumnArray::CDUBColumnArray()
 
 void CDUBColumnArray::GetColumnNames(int, std::vector<CStr>& names) const
 {
+    const CStr inverseLabel = GetBaseUnits().GetLabel(CUnitsTypeList(GasInvRelativePressure_T::Instance()), false);
     for (int value = 0; value < DUBColumnCount; ++value) {
         const unsigned int id = kFirstColumnName + static_cast<unsigned int>(value);
         if (value == DUBTransformedPressure)
-            names.emplace_back(LoadFormat(id) %
-                               GetBaseUnits().GetLabel(CUnitsTypeList(GasInvRelativePressure_T::Instance()), false).ToWide());
+            names.emplace_back(LoadFormat(id) % inverseLabel.ToWide());
         else
             names.emplace_back(id);
     }

@@ -34,7 +34,8 @@ constexpr double kSearchLowest = 1.0;
 constexpr double kSearchHighest = 10.0;
 constexpr double kSearchFinest = 7.62939454e-6;
 
-const char16_t* const kLessThanThree = u"1011- (INTERNAL) Cannot calc. Dubinin values for a data set: less than 3 points.";
+const char16_t* const kLessThanThree =
+    u"1011- (INTERNAL) Cannot calc. Dubinin values for a data set: less than 3 points.";
 const char16_t* const kExponentFailed = u"1013- (INTERNAL) Cannot calculate Astakhov exponent: Least Squares failed.";
 const char16_t* const kAstakhovTooFew = u"1015- (INTERNAL) Cannot calculate Dubinin-Astakhov: Fewer than 2 points.";
 const char16_t* const kRadushkevichInvalid =
@@ -285,7 +286,8 @@ bool CDubininReportType::CalcAstakhov(const SDubininInput& input, SDubininResult
         for (std::uint16_t j = 0; j < n; ++j) {
             result.daUsed[j] = inRange(j) ? 1 : 0;
             if (result.daUsed[j] != 0)
-                line.emplace_back(NDubinin::Transformed(input.points[j].X(), p), NDubinin::SafeLog(input.points[j].Y()));
+                line.emplace_back(NDubinin::Transformed(input.points[j].X(), p),
+                                  NDubinin::SafeLog(input.points[j].Y()));
         }
         result.daCount = static_cast<std::uint16_t>(line.size());
         if (line.size() >= 3) {

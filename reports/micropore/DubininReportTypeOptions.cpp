@@ -55,7 +55,8 @@ bool InverseUnitShown()
 
 void AddRelativeRange(CReportParamTable& table, unsigned int name, const std::array<double, 2>& range)
 {
-    FormatRangeText(table, CStr(name), NFitPages::Quantity<DPressureRel>(range[0]), NFitPages::Quantity<DPressureRel>(range[1]));
+    FormatRangeText(table, CStr(name), NFitPages::Quantity<DPressureRel>(range[0]),
+                    NFitPages::Quantity<DPressureRel>(range[1]));
 }
 
 bool Narrow(const std::array<double, 2>& range)

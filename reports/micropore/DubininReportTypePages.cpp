@@ -47,7 +47,8 @@ constexpr int kExponentRow = 5730;
 constexpr int kDistributionRow = 5731;
 constexpr unsigned int kCrossSectionUnit = 1043;
 
-const char16_t* const kTooFewForColumns = u"1018-  INTERNAL: Cannot make Radushkevich tab rept cols: lessthan 2 points.";
+const char16_t* const kTooFewForColumns =
+    u"1018-  INTERNAL: Cannot make Radushkevich tab rept cols: lessthan 2 points.";
 const char16_t* const kColumnsFailed =
     u"1019-  INTERNAL: Cannot make Radushkevich tab rept: One or more column generators failed.";
 
@@ -238,7 +239,9 @@ bool CDubininReportType::FillColumn(std::uint16_t choice, bool forRadushkevich, 
     case DUBDifferentialVolume:
         take([&](std::size_t k) { return ToDisplay(result->daDifferential[k], SmallLength_Inv_T::Instance()); });
         break;
-    case DUBPoreWidth: take([&](std::size_t k) { return ToDisplay(result->daWidth[k], SmallLength_T::Instance()); }); break;
+    case DUBPoreWidth:
+        take([&](std::size_t k) { return ToDisplay(result->daWidth[k], SmallLength_T::Instance()); });
+        break;
     default: values.assign(1, 0.0); break;
     }
     return true;

@@ -39,7 +39,7 @@ void COldDubininReportConverter::Convert(std::span<const std::uint8_t> block, co
     if (!adsorptive.IsEmpty())
         m_type.affinityCoefficients.SetEntry(adsorptive, 1.0 / OldRecordReal(block, kInverseCoefficient), 0.0);
     for (int column = 0; column < CColumnArray::kColumnCount; ++column)
-        m_type.columns.SetColumn(column, static_cast<std::int16_t>(
-                                             OldRecordValue<std::int8_t>(block, kColumns + static_cast<std::size_t>(column))));
+        m_type.columns.SetColumn(
+            column, OldRecordValue<std::int8_t>(block, kColumns + static_cast<std::size_t>(column)));
     m_type.distributionPlot.ConvertOldPlotOptions(block.subspan(kDistributionBlock));
 }

@@ -49,7 +49,8 @@ DubininEditor::DubininEditor(unsigned int templateId, CDubininReportType& report
 {
     PushSnapshot();
     if (HasControl(AstakhovCheck) && HasControl(RadushkevichCheck)) {
-        m_astakhovCheck = AddField(std::make_unique<CVXCheckField>(AstakhovCheck, &m_report.methodSelection[DUBAstakhov]));
+        m_astakhovCheck =
+            AddField(std::make_unique<CVXCheckField>(AstakhovCheck, &m_report.methodSelection[DUBAstakhov]));
         m_radushkevichCheck =
             AddField(std::make_unique<CVXCheckField>(RadushkevichCheck, &m_report.methodSelection[DUBRadushkevich]));
         m_astakhovCheck->AddClickHandler(this, &DubininEditor::OnAstakhovClicked, AstakhovCheck, AstakhovCheck);
@@ -58,8 +59,8 @@ DubininEditor::DubininEditor(unsigned int templateId, CDubininReportType& report
     }
     auto* optimize =
         AddField(std::make_unique<CVXCheckField>(OptimizeCheck, &m_report.methodSelection[DUBOptimizeExponent]));
-    auto* exponent =
-        AddField(std::make_unique<NumberField>(ExponentEdit, &m_report.astakhovExponent[DUBExponent], 6, 4, ExponentPrompt));
+    auto* exponent = AddField(
+        std::make_unique<NumberField>(ExponentEdit, &m_report.astakhovExponent[DUBExponent], 6, 4, ExponentPrompt));
     if (exponent != nullptr) {
         exponent->SetRange(kExponentMinimum, kExponentMaximum);
         exponent->AddCommitHandler(this, &DubininEditor::OnExponentCommitted, ExponentEdit, ExponentEdit);
