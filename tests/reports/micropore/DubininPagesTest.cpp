@@ -178,3 +178,38 @@ TEST_F(DubininPages, SummaryReadsBothAnalysesThroughItsInterface)
               Report().GetAstakhovPoreVolume().GetValue());
     EXPECT_GT(Report().GetRadushkevichPoreVolume().GetValue(), 0.0);
 }
+
+TEST_F(DubininPages, ConditionsTableNamesTheNarrowRange)
+{
+    AddIsotherm();
+    // Without data sets the report says it was not generated instead of a table.
+    GADList empty;
+    CReportTypeData* page = model.AddReportType(CStr(u"c"));
+    CReportDataItemBase* notice = Report().WriteValidationTable(model, page, empty, nullptr);
+    EXPECT_EQ(dynamic_cast<CReportTableData*>(notice), nullptr);
+    struct SCase {
+        double lower;
+        const CStr value;
+    };
+    for (const SCase& c : {SCase{0.0001, CStr(32866u)}, SCase{0.001, CStr(8044u)}}) {
+        Report().radushkevichRange[0] = c.lower;
+        CReportTypeData* conditions = model.AddReportType(CStr(u"d"));
+        auto* table = dynamic_cast<CReportTableData*>(Report().WriteValidationTable(model, conditions, list, nullptr));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetTitle(), CStr(5629u));
+        ASSERT_GE(table->GetColumnCount(), 2u);
+        EXPECT_EQ(table->GetColumn(0)->GetCellText(0), CStr(8013u));
+        EXPECT_EQ(table->GetColumn(1)->GetCellText(0), c.value);
+        EXPECT_EQ(Report().ValidationFailed(list), c.lower == 0.001);
+    }
+}
+
+TEST_F(DubininPages, RunCountBeyondTheListTakesTheList)
+{
+    AddIsotherm();
+    // A count above the list's length (and above the 26 data sets) reaches no further.
+    EXPECT_TRUE(Run(40));
+    EXPECT_NE(Report().GetResult(0), nullptr);
+    EXPECT_EQ(Report().GetResult(1), nullptr);
+    EXPECT_FALSE(Report().AnyFailed());
+}
