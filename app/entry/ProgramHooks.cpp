@@ -26,6 +26,7 @@
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
 #include "reports/micropore/gui/MicroporeReportEditors.h"
+#include "reports/micropore/gui/DubininReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -127,6 +128,8 @@ void InstallProgramHooks()
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
     RegisterMicroporeReportEditors();
+    // The Dubinin report's editors (reports/micropore/gui) in both.
+    RegisterDubininReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

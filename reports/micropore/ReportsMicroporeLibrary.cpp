@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/ManuIsothermReport.h"
 #include "reports/micropore/MPMethodReportType.h"
@@ -48,6 +49,9 @@ void RegisterReportsMicroporeLibrary()
     RegisterMPMethodReportTypeDescription();
     SetGasAdsReportTypeFactory(EGasAdsReportType::MPMethod,
                                FactoryOf<CMPMethodReportType>(CMPMethodReportType::kOptionIndex));
+    RegisterDubininReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Dubinin,
+                               FactoryOf<CDubininReportType>(CDubininReportType::kOptionIndex));
 }
 
 WizardReportAdjuster HKWizardAdjuster()

@@ -26,6 +26,8 @@
 #include "reports/micropore/OldHKReportConverter.h"
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/OldMPReportConverter.h"
+#include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/OldDubininReportConverter.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -251,6 +253,19 @@ void ConvertMPBlock(std::span<const std::uint8_t> block)
     std::ostringstream out;
     Require(mp.Write(out) != 0 && out.str().size() == mp.GetStoredSize());
     CMPMethodReportType back(nullptr, 0);
+void CheckDubininDefaults(const CDataContainer& record)
+    const auto& dubinin = static_cast<const CDubininReportType&>(record);
+    Require(dubinin.methodSelection[DUBAstakhov] == 1 && dubinin.methodSelection[DUBRadushkevich] == 0);
+    Require(dubinin.radushkevichRange[0] == CDubininReportType::kDefaultLower && dubinin.astakhovExponent[0] == 2.0);
+    Require(dubinin.affinityCoefficients.IndexOf(CStr(u"CO2")) == 2 && dubinin.GetStoredSize() == 396);
+
+// The legacy block converts without reading past it and leaves a record that writes its
+// stated size and reads back.
+void ConvertDubininBlock(std::span<const std::uint8_t> block)
+    CDubininReportType dubinin(nullptr, 0);
+    COldDubininReportConverter(dubinin, CStr(u"N2")).ConvertFormat2(block);
+    Require(dubinin.Write(out) != 0 && out.str().size() == dubinin.GetStoredSize());
+    CDubininReportType back(nullptr, 0);
     std::istringstream in(out.str());
     Require(back.Read(in) != 0);
 }
@@ -290,6 +305,8 @@ const std::map<int, SRecordKind>& FurtherKinds()
         {6, {[] { return std::make_unique<CValidationReportType>(nullptr, 0); }, true, CheckValidationDefaults}},
         {1, {[] { return std::make_unique<CHKReportType>(nullptr, 0); }, true, CheckHKDefaults, ConvertHKBlock}},
         {2, {[] { return std::make_unique<CMPMethodReportType>(nullptr, 0); }, true, CheckMPDefaults, ConvertMPBlock}},
+        {0, {[] { return std::make_unique<CDubininReportType>(nullptr, 0); }, true, CheckDubininDefaults,
+             ConvertDubininBlock}},
     };
     return kinds;
 }
@@ -303,6 +320,8 @@ void ForgetSummaryFlags()
     SetLastReadSummaryFlag(ELegacySummaryType::BJHDesorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::HK, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::MP, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::Dubinin1, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::Dubinin2, 0);
 }
 
 }  // namespace

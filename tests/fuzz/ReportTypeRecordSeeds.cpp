@@ -23,6 +23,7 @@
 #include "tests/reports/fits/TemkinRecordBytes.h"
 #include "tests/reports/fits/LangmuirRecordBytes.h"
 #include "tests/reports/fits/FPlotRecordBytes.h"
+#include "tests/reports/micropore/DubininRecordBytes.h"
 #include "tests/reports/micropore/IsothermRecordBytes.h"
 #include "tests/reports/micropore/SampleReportRecordBytes.h"
 #include "tests/reports/micropore/MPRecordBytes.h"
@@ -156,6 +157,52 @@ void AppendHKSeeds(std::vector<std::pair<std::string, std::string>>& seeds, cons
     block[178] = 2;
     block[183] = 1;
     seeds.emplace_back("hk_legacy_block", head + block);
+}
+
+}  // namespace
+
+namespace {
+
+// The Dubinin records behind the further slot and its key 0: every version, a newer one,
+// a cut one, one with a refused plot record, and a legacy block for the converter.
+void AddDubininSeeds(std::vector<std::pair<std::string, std::string>>& seeds)
+{
+    const std::string head("\x0f\x00", 2);
+    const auto body = [](std::uint8_t version) {
+        CDubininRecordBytes b = CDubininRecordBytes::Head(version);
+        b.Words({1, 1, 0}).Words({1, 1, 1, 1}).F64(2.5).DefaultPlot();
+        if (version == 1)
+            b.F64(0.0).F64(0.0);
+        else
+            b.Plot(version == 2 ? 1 : 2, {1, 1, 0, 0, 1}, 1, -2, 20, 3);
+        if (version == 2)
+            b.F64(0.0002).F64(0.04);
+        if (version >= 3)
+            b.F64(0.001).F64(0.03);
+        if (version >= 4)
+            b.F64(0.0005).F64(0.02);
+        b.U16(0).Columns({7, 6, 5, 4, 3, 2}).DefaultCoefficients();
+        if (version >= 3)
+            b.Range(0.0, 0.5);
+        return b.Str();
+    };
+    for (std::uint8_t version = 1; version <= 5; ++version)
+        seeds.emplace_back("dubinin_v" + std::to_string(version), head + body(version));
+    const std::string v5 = body(5);
+    seeds.emplace_back("dubinin_v6", head + '\x06' + v5.substr(1));
+    seeds.emplace_back("dubinin_cut", head + v5.substr(0, 200));
+    seeds.emplace_back("dubinin_bad_plot", head + v5.substr(0, 23) + '\x07' + v5.substr(24));
+    std::string block(288, '\0');
+    block[43] = 1;
+    block[232] = '\0';
+    block[235] = '\x40';  // 1/beta 2.0
+    block[236] = 2;
+    block[242] = 1;
+    block[243] = 7;
+    block[244] = '\xFF';
+    block[269] = 1;
+    block[287] = 1;
+    seeds.emplace_back("dubinin_legacy_block", head + block);
 }
 
 }  // namespace
@@ -375,5 +422,6 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     COldMPBlock block;
     block.Byte(43, 1).Byte(298, 1).Real(299, 12.5f).Byte(311, 1).Byte(314, 5).Byte(318, 1).Byte(378, -1);
     seeds.emplace_back("mp_method_block", mp + block.bytes);
+    AddDubininSeeds(seeds);
     return seeds;
 }
