@@ -253,17 +253,25 @@ void ConvertMPBlock(std::span<const std::uint8_t> block)
     std::ostringstream out;
     Require(mp.Write(out) != 0 && out.str().size() == mp.GetStoredSize());
     CMPMethodReportType back(nullptr, 0);
+    std::istringstream in(out.str());
+    Require(back.Read(in) != 0);
+}
+
 void CheckDubininDefaults(const CDataContainer& record)
+{
     const auto& dubinin = static_cast<const CDubininReportType&>(record);
     Require(dubinin.methodSelection[DUBAstakhov] == 1 && dubinin.methodSelection[DUBRadushkevich] == 0);
     Require(dubinin.radushkevichRange[0] == CDubininReportType::kDefaultLower && dubinin.astakhovExponent[0] == 2.0);
     Require(dubinin.affinityCoefficients.IndexOf(CStr(u"CO2")) == 2 && dubinin.GetStoredSize() == 396);
+}
 
 // The legacy block converts without reading past it and leaves a record that writes its
 // stated size and reads back.
 void ConvertDubininBlock(std::span<const std::uint8_t> block)
+{
     CDubininReportType dubinin(nullptr, 0);
     COldDubininReportConverter(dubinin, CStr(u"N2")).ConvertFormat2(block);
+    std::ostringstream out;
     Require(dubinin.Write(out) != 0 && out.str().size() == dubinin.GetStoredSize());
     CDubininReportType back(nullptr, 0);
     std::istringstream in(out.str());
