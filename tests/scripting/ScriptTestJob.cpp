@@ -1,0 +1,31 @@
+#include "tests/scripting/ScriptTestJob.h"
+
+#include "scripting/python/PyManager.h"
+
+#include <boost/python.hpp>
+
+namespace {
+
+class CResultJob : public CTestScriptJob {
+public:
+    using CTestScriptJob::CTestScriptJob;
+    void OnSuccess() override {
+        ok = true;
+        CTestScriptJob::OnSuccess();
+    }
+    bool ok = false;
+};
+
+}  // namespace
+
+SScriptRun RunScript(const char* utf8Script, const CStr& dataType) {
+    SScriptRun run;
+    run.output = std::make_shared<CUDRSubReport>();
+    auto job = std::make_shared<CResultJob>(run.output, CStr::FromUtf8(utf8Script), dataType);
+    if (!CPyManager::Instance().PostJob(job))
+        return run;
+    job->Completion().Wait();
+    run.ok = job->ok;
+    run.error = job->GetErrorText();
+    return run;
+}
