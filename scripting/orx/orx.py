@@ -48,6 +48,22 @@ _ORX_ERROR_SUMMARY_BAD_ADD = "Could not access a summary report when summary.add
 _ORX_ERROR_SUMMARY_TOO_MANY = "Maximum number of summary reports is %s." % _MAX_SUMMARIES
 _ORX_ERROR_SUMMARY_CREATE = "Error creating summary."
 
+_ORX_ERROR_ISOTHERM_BAD_ARG = "Isotherm (press_type='%s') was not expected in orx.isotherm; press_type is 'rel' or 'abs'."
+_ORX_ERROR_SAMPLEINFO_BAD_ARG = "Unidentified item keyword in orx.sample_information.\nCall orx.sample_information() with no arguments to see the available keywords'."
+_ORX_ERROR_SAMPLEINFO_NAMED_ARG = "Overlay (overlay_number=%%s) was not expected in orx.sample_information; overlay_number should be between 0 and %s," % _MAX_OVERLAYS
+_ORX_ERROR_OVERLAY_NAMED_ARG = "Overlay (overlay_number=%%s, press_type='%%s') was not expected in orx.overlay; overlay_number should be between 1 and %s, press_type should be 'rel' or 'abs'." % _MAX_OVERLAYS
+_ORX_ERROR_IMPORT_NAMED_ARG = "Imported data (import_number=%%s) was not expected in orx.imported_pore_data; import_number should be between 1 and %s. " % _MAX_OVERLAYS
+_ORX_ERROR_ADSORPTIVES_NAMED_ARG = "Adsorptive data (overlay_number=%%s) was not expected in orx.adsorptive_data; overlay_number should be between 0 and %s. " % _MAX_OVERLAYS
+_ORX_ERROR_REPORT_BAD_SAMPLENUM = "Identifier (sample_number=%%s) was not expected in orx.report; sample_number should be between 0 and %s. " % _MAX_OVERLAYS
+_ORX_ERROR_SAMPLE_INFO_ITEM_NOTAVAIL = "the sample information item '%s' is not available"
+_ORX_ERROR_INTRUSION_BAD_XAXIS = "xaxis type not recognized in orx.intrusion or orx.extrusion. xaxis is 'pressure' or 'diameter'  "
+
+_PHYSISORPTION = "Physisorption"
+_CHEMISORPTION = "Chemisorption"
+_DYNAMIC = "Dynamic Analysis"
+_MERCURY = "HgPorosimetry"
+_MULTI = "MultiType"
+
 _param = {}
 _graph = []
 _table = []
@@ -285,6 +301,167 @@ class _OrxSummary:
         except Exception:
             raise _OrxException(_ORX_ERROR_SUMMARY_CREATE)
         return self
+
+
+def _Number(value, lowest, highest):
+    # The number when it is an integer within the bounds, else None.
+    try:
+        number = int(value)
+        if number != value or number < lowest or number > highest:
+            return None
+        return number
+    except Exception:
+        return None
+
+
+def _PressType(press_type):
+    try:
+        press_type = str(press_type).lower()
+    except Exception:
+        return None
+    return press_type if press_type in ("rel", "abs") else None
+
+
+_NO_ISOTHERM = (numpy.array([]), numpy.array([]), 0, 0.0, 0.0, 0.0, "")
+
+
+def _IsothermTuple(entry, press_type):
+    try:
+        pressures = entry[1] if press_type == "abs" else entry[0]
+        return (numpy.array(pressures, dtype=float), numpy.array(entry[2], dtype=float), int(entry[3]),
+                float(entry[4]), float(entry[5]), float(entry[6]), str(entry[7]))
+    except Exception:
+        return _NO_ISOTHERM
+
+
+def isotherm(press_type='rel'):
+    _CheckType([_PHYSISORPTION])
+    kind = _PressType(press_type)
+    if kind is None:
+        raise _OrxException(_ORX_ERROR_ISOTHERM_BAD_ARG % "?")
+    return _IsothermTuple(_param.get("Isotherm"), kind)
+
+
+def overlay(overlay_number=1, press_type='rel'):
+    _CheckType([_PHYSISORPTION])
+    number = _Number(overlay_number, 1, _MAX_OVERLAYS)
+    kind = _PressType(press_type)
+    if number is None or kind is None:
+        raise _OrxException(_ORX_ERROR_OVERLAY_NAMED_ARG % ("?" if number is None else overlay_number,
+                                                            "?" if kind is None else press_type))
+    try:
+        entry = _param["Overlay"][number]
+    except Exception:
+        return _NO_ISOTHERM
+    return _IsothermTuple(entry, kind)
+
+
+def imported_pore_data(import_number=1):
+    _CheckType([_PHYSISORPTION])
+    number = _Number(import_number, 1, _MAX_OVERLAYS)
+    if number is None:
+        raise _OrxException(_ORX_ERROR_IMPORT_NAMED_ARG % "?")
+    try:
+        entry = _param["Import"][number]
+        name = list(entry.keys())[0]
+        boundaries, volumes = entry[name]
+        return (numpy.array(boundaries, dtype=float), numpy.array(volumes, dtype=float), str(name))
+    except Exception:
+        return (numpy.array([]), numpy.array([]), "")
+
+
+def adsorptive_data(sample_number=0):
+    _CheckType([_PHYSISORPTION, _CHEMISORPTION, _DYNAMIC])
+    number = _Number(sample_number, 0, _MAX_OVERLAYS)
+    if number is None:
+        raise _OrxException(_ORX_ERROR_ADSORPTIVES_NAMED_ARG % "?")
+    try:
+        info = _param["SampleInfo"][number]
+        return (info["molecular csa"], info["hard sphere diameter"], info["density conversion factor"],
+                info["molecular weight"], info["analysis gas"])
+    except Exception:
+        return (0.0, 0.0, 0.0, 0.0, "")
+
+
+def sample_information(item='', sample_number=0):
+    number = _Number(sample_number, 0, _MAX_OVERLAYS)
+    if number is None:
+        raise _OrxException(_ORX_ERROR_SAMPLEINFO_NAMED_ARG % "?")
+    info = _param["SampleInfo"][number]
+    try:
+        known = item == '' or item in info
+    except Exception:
+        raise _OrxException(_ORX_ERROR_SAMPLEINFO_BAD_ARG)
+    if not known:
+        raise _OrxException(_ORX_ERROR_SAMPLE_INFO_ITEM_NOTAVAIL % item)
+    return list(info.keys()) if item == '' else info[item]
+
+
+def report(report_name='', result='', sample_number=0):
+    number = _Number(sample_number, 0, _MAX_OVERLAYS)
+    if number is None:
+        raise _OrxException(_ORX_ERROR_REPORT_BAD_SAMPLENUM % "?")
+    reports = _param.get("ReportData", {})
+    if number not in reports:
+        return 0.0
+    reports = reports[number]
+    if report_name == '':
+        return list(reports.keys())
+    results = reports[report_name]
+    if result == '':
+        return list(results.keys())
+    value = results[result]
+    if result == "incremental distribution":
+        try:
+            return (numpy.array(value[0], dtype=float), numpy.array(value[1], dtype=float), "incremental distribution")
+        except Exception:
+            return (numpy.array([]), numpy.array([]), "")
+    return value
+
+
+# Calls of other analysers' sample types: scripts written for them fail with the type check.
+def chem_isotherm(branch='primary', item=None):
+    _CheckType([_CHEMISORPTION])
+
+
+def chem_overlay(overlay_number=1, branch='primary', item=None):
+    _CheckType([_CHEMISORPTION])
+
+
+def metal_composition(metal='', metal_property='', sample_number=0):
+    _CheckType([_CHEMISORPTION, _DYNAMIC])
+
+
+def dyn_chem_experiment_all():
+    _CheckType([_DYNAMIC])
+
+
+def dyn_chem_experiment(exp_num, sec_num=0, item=''):
+    _CheckType([_DYNAMIC])
+
+
+def intrusion_data(xaxis, half_cycle):
+    if str(xaxis).lower() not in ("pressure", "diameter"):
+        raise _OrxException(_ORX_ERROR_INTRUSION_BAD_XAXIS)
+    return _param["Intrusion"][half_cycle]
+
+
+def intrusion(xaxis='pressure', cycle=1):
+    _CheckType([_MERCURY])
+    return intrusion_data(xaxis, 2 * cycle - 1)
+
+
+def extrusion(xaxis='pressure', cycle=1):
+    _CheckType([_MERCURY])
+    return intrusion_data(xaxis, 2 * cycle)
+
+
+def material_properties(property='', sample_number=0):
+    _CheckType([_MERCURY])
+
+
+def mercury_properties(property='', sample_number=0):
+    _CheckType([_MERCURY])
 
 
 graph = _OrxGraph()

@@ -5,17 +5,20 @@
 #include "scripting/udr/UDRScript.h"
 
 #include <memory>
+#include <string>
 
 class CTestScriptJob : public CUDRScript {
 public:
+    // data: a Python dict expression whose entries join the parameter dict.
     CTestScriptJob(std::shared_ptr<CUDRSubReport> output, const CStr& script,
-                   const CStr& dataType = CStr(u"Physisorption"))
-        : CUDRScript(std::move(output), CStr(u"Pre: "), script), m_dataType(dataType) {}
+                   const CStr& dataType = CStr(u"Physisorption"), std::string data = "{}")
+        : CUDRScript(std::move(output), CStr(u"Pre: "), script), m_dataType(dataType), m_data(std::move(data)) {}
     CStr GetDataType() const override { return m_dataType; }
-    bool FillData(boost::python::dict&) override { return true; }
+    bool FillData(boost::python::dict& parameters) override;
 
 private:
     CStr m_dataType;
+    std::string m_data;
 };
 
 struct SScriptRun {
@@ -25,4 +28,5 @@ struct SScriptRun {
 };
 
 // Posts the script, waits for it and answers what it left.
-SScriptRun RunScript(const char* utf8Script, const CStr& dataType = CStr(u"Physisorption"));
+SScriptRun RunScript(const char* utf8Script, const CStr& dataType = CStr(u"Physisorption"),
+                     const std::string& data = "{}");

@@ -22,14 +22,14 @@ std::string OneCurve(const std::string& addArguments) {
 // Runs body, expecting it to raise the module's exception; the script writes the
 // exception's message (its last line) to standard error, so the run's text output holds
 // it alone.
-SScriptRun RunExpectingOrxError(const std::string& body) {
+SScriptRun RunExpectingOrxError(const std::string& body, const std::string& data = "{}") {
     std::string script = "try:\n";
     std::string indented = body;
     for (size_t at = 0; at < indented.size(); ++at)
         if (at == 0 || indented[at - 1] == '\n')
             indented.insert(at, "    "), at += 4;
     script += indented + "\nexcept _OrxException as e:\n    import sys\n    sys.stderr.write(e.value.splitlines()[-1])\n";
-    return RunScript(script.c_str());
+    return RunScript(script.c_str(), CStr(u"Physisorption"), data);
 }
 
 CStr Combined(const SScriptRun& run) {
@@ -214,4 +214,59 @@ TEST(UDROutput, DisplayNamesCountTitlesAndKinds) {
     EXPECT_EQ(UDROutputDisplayName(lists, 3), CStr(u"Iso (") + graph + CStr(u" 2)"));
     EXPECT_EQ(UDROutputDisplayName(lists, 4), CStr(u"Solo"));
     EXPECT_EQ(UDROutputAt(lists, 5).Kind(), 4);
+}
+
+namespace {
+
+// One sample and one overlay in the shapes the gas-adsorption data give.
+const char* const kSampleData =
+    "{'Isotherm': [[0.1, 0.2], [10.0, 20.0], [1.5, 2.5], 2, 11.0, 33.0, 0.25, 'S1'],"
+    " 'Overlay': {1: [[0.3], [30.0], [3.5], 1, 12.0, 34.0, 0.5, 'S2']},"
+    " 'SampleInfo': {0: {'sample mass': 0.25, 'analysis gas': 'N2'}}}";
+
+}  // namespace
+
+TEST(OrxModule, PhysisorptionDataCalls) {
+    struct SCase {
+        const char* name;
+        const char* script;
+        const char* printed;
+    };
+    const SCase cases[] = {
+        {"relative", "print(list(isotherm()[0]), isotherm()[2:])", "[0.1, 0.2] (2, 11.0, 33.0, 0.25, 'S1')\n"},
+        {"absolute in capitals", "print(list(isotherm('ABS')[0]))", "[10.0, 20.0]\n"},
+        {"overlay", "print(list(overlay(1, 'abs')[0]), overlay(1)[6])", "[30.0] S2\n"},
+        {"missing overlay", "print(len(overlay(2)[0]), overlay(2)[2:])", "0 (0, 0.0, 0.0, 0.0, '')\n"},
+        {"keys", "print(sample_information())", "['sample mass', 'analysis gas']\n"},
+        {"one key", "print(sample_information('analysis gas'))", "N2\n"},
+    };
+    for (const SCase& c : cases) {
+        const SScriptRun run = RunScript((std::string(c.script) + "\n_stdout_text = _stdout.getvalue()\n"
+                                          "summary('S').add('s', ['out'], [_stdout_text])\n").c_str(),
+                                         CStr(u"Physisorption"), kSampleData);
+        ASSERT_TRUE(run.ok) << c.name << run.error.ToUtf8();
+        ASSERT_EQ(run.output->Items().size(), 1u) << c.name;
+        EXPECT_EQ(run.output->Items()[0].summary->sections[0].rows[0].second.ToUtf8(), c.printed) << c.name;
+    }
+}
+
+TEST(OrxModule, DataCallsRefuseBadArgumentsWithTheirMessages) {
+    struct SCase {
+        const char* script;
+        const char* message;
+    };
+    const SCase cases[] = {
+        {"isotherm('kpa')", "Isotherm (press_type='?') was not expected in orx.isotherm; press_type is 'rel' or 'abs'."},
+        {"overlay(9)",
+         "Overlay (overlay_number=?, press_type='rel') was not expected in orx.overlay; overlay_number should be "
+         "between 1 and 8, press_type should be 'rel' or 'abs'."},
+        {"sample_information('colour')", "the sample information item 'colour' is not available"},
+        {"chem_isotherm()", "A python call has been made which is not supported by a 'Physisorption' sample."},
+        {"for i in range(11):\n    summary('S')", "Maximum number of summary reports is 10."},
+    };
+    for (const SCase& c : cases) {
+        const SScriptRun run = RunExpectingOrxError(c.script, kSampleData);
+        EXPECT_FALSE(run.ok) << c.script;
+        EXPECT_EQ(Combined(run).ToUtf8(), c.message) << c.script;
+    }
 }
