@@ -1,11 +1,14 @@
 #include "scripting/python/PyManager.h"
 #include "scripting/python/ScriptJobWait.h"
+#include "scripting/python/ScriptWaitHook.h"
+#include "scripting/udr/UDRScriptRun.h"
 #include "tests/scripting/ScriptTestJob.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,4 +76,20 @@ TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
     for (int i = 0; i < 100 && CPyManager::Instance().IsHeldByAbandonedJob(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(Returns42());
+}
+
+TEST(ScriptStop, TheCallersRunWaitsThroughTheWindowSidesPump) {
+    std::vector<double> pumped;
+    ScriptWaitWindowMakerHook() = [&](const CStr& name) -> ScriptWaitPump {
+        EXPECT_EQ(name, CStr(u"Loop.py"));
+        return [&](double waited) {
+            pumped.push_back(waited);
+            return waited >= 0.2;
+        };
+    };
+    auto job = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr(u"while True:\n    pass\n"));
+    EXPECT_EQ(RunUDRScript(job, CStr(u"Loop.py")), EUDRScriptRun::Ended);
+    ScriptWaitWindowMakerHook() = nullptr;
+    EXPECT_GE(pumped.size(), 5u);
+    EXPECT_NE(job->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos);
 }
