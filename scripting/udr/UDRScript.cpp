@@ -183,6 +183,17 @@ void HarvestSummaries(const bp::list& summaries, const CStr& prefix, std::vector
     }
 }
 
+void HarvestControls(const bp::list& controls, SUDRControlSet& first, SUDRControlSet& further) {
+    for (bp::ssize_t j = 0; j < bp::len(controls); ++j) {
+        const bp::object set = controls[j];
+        const bp::object list = set["control set"];
+        if (!PyList_Check(list.ptr()) || bp::len(list) == 0)
+            continue;
+        const CStr id = Text(set["set id"]);
+        (j == 0 ? first : further).Parse(bp::extract<bp::list>(list)(), id);
+    }
+}
+
 // The module attribute's text stream contents, empty when it has none.
 CStr StreamText(const bp::object& module, const char* name) {
     const bp::object stream = module.attr(name);
@@ -256,6 +267,8 @@ bool CUDRScript::RunScript() {
         HarvestGraphs(graphs, m_titlePrefix, items);
         HarvestTables(tables, m_titlePrefix, items);
         HarvestSummaries(summaries, m_titlePrefix, items);
+        if (!IsAbandoned())
+            HarvestControls(controls, m_firstControls, m_secondControls);
         if (!IsAbandoned())
             for (const auto& item : items)
                 m_output->Add(item);

@@ -5,6 +5,7 @@
 // error ends the run with its traceback as the error text.
 
 #include "core/text/Str.h"
+#include "scripting/controls/UDRControlSet.h"
 #include "scripting/python/PyScriptBase.h"
 #include "scripting/thread/PySemaphore.h"
 
@@ -32,6 +33,9 @@ public:
     // Read by the caller after the wait.
     CStr GetErrorText() const { return m_errorText; }
     CPySemaphore& Completion() { return m_completion; }
+    // The script's first declared control set, and every further one.
+    SUDRControlSet& FirstControls() { return m_firstControls; }
+    SUDRControlSet& SecondControls() { return m_secondControls; }
 
 private:
     bool RunScript();
@@ -41,4 +45,6 @@ private:
     CStr m_script;
     CStr m_errorText;
     CPySemaphore m_completion{0, 1};
+    SUDRControlSet m_firstControls;
+    SUDRControlSet m_secondControls;
 };

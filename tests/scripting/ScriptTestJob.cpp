@@ -32,5 +32,6 @@ SScriptRun RunScript(const char* utf8Script, const CStr& dataType, const std::st
     job->Completion().Wait();
     run.ok = job->ok;
     run.error = job->GetErrorText();
+    run.job = job;
     return run;
 }

@@ -25,6 +25,7 @@ struct SScriptRun {
     bool ok = false;
     CStr error;
     std::shared_ptr<CUDRSubReport> output;
+    std::shared_ptr<CTestScriptJob> job;
 };
 
 // Posts the script, waits for it and answers what it left.
