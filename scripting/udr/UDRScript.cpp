@@ -1,6 +1,7 @@
 #include "scripting/udr/UDRScript.h"
 
 #include "scripting/orx/OrxModuleText.h"
+#include "scripting/udr/UDRMetal.h"
 #include "scripting/udr/UDROutput.h"
 
 #include <boost/python.hpp>
@@ -213,6 +214,27 @@ void CUDRScript::OnSuccess() {
 
 void CUDRScript::OnFailure() {
     m_completion.Signal();
+}
+
+void CUDRScript::AddMetals(bp::dict& metals, const IUDRMetalListHolder& holder) {
+    AddMetals(metals, holder.GetMetals());
+}
+
+void CUDRScript::AddMetals(bp::dict& metals, const std::vector<SUDRMetal>& list) {
+    for (const SUDRMetal& metal : list) {
+        bp::dict entry;
+        entry["atomic weight"] = metal.atomicWeight;
+        entry["cross sectional area"] = metal.crossSectionalArea;
+        entry["percent of sample mass"] = metal.percentOfSampleMass;
+        entry["percent reduced"] = metal.percentReduced;
+        entry["density"] = metal.density;
+        entry["metal atoms"] = metal.metalAtoms;
+        entry["oxygen atoms"] = metal.oxygenAtoms;
+        for (const auto& [gas, factor] : metal.stoichiometry)
+            if (!gas.IsEmpty())
+                entry[bp::str("stoichiometry " + gas.ToUtf8())] = factor;
+        metals[bp::str(metal.name)] = entry;
+    }
 }
 
 bool CUDRScript::Run() {

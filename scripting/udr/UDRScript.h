@@ -10,12 +10,15 @@
 #include "scripting/thread/PySemaphore.h"
 
 #include <memory>
+#include <vector>
 
 namespace boost::python {
 class dict;
 }
 
 class CUDRSubReport;
+class IUDRMetalListHolder;
+struct SUDRMetal;
 
 class CUDRScript : public CPyScriptBase {
 public:
@@ -29,6 +32,10 @@ public:
     virtual CStr GetDataType() const = 0;
     // Puts the run's data into the parameter dict; false ends the run without outputs.
     virtual bool FillData(boost::python::dict& parameters) = 0;
+
+    // Puts one dict per metal into the given dict under the metal's name.
+    virtual void AddMetals(boost::python::dict& metals, const IUDRMetalListHolder& holder);
+    virtual void AddMetals(boost::python::dict& metals, const std::vector<SUDRMetal>& list);
 
     // Read by the caller after the wait.
     CStr GetErrorText() const { return m_errorText; }

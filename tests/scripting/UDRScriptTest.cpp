@@ -1,5 +1,9 @@
 #include "scripting/udr/UDROutput.h"
+#include "scripting/python/PyManager.h"
+#include "scripting/udr/UDRMetal.h"
 #include "tests/scripting/ScriptTestJob.h"
+
+#include <boost/python.hpp>
 
 #include <gtest/gtest.h>
 
@@ -98,9 +102,10 @@ TEST(OrxModule, OtherSampleTypesAreRefusedNamingTheType) {
 // Graph dicts left directly in the module's list, as the harvest reads them.
 namespace {
 
-std::string GraphDict(const std::string& title, const std::string& curve) {
-    return "_graph.append({'title': '" + title +
-           "', 'xlabel': 'X', 'ylabel': 'Y', 'yylabel': '', 'xlinear': True, 'ylinear': True, "
+std::string GraphDict(const std::string& title, const std::string& curve, const std::string& xLabel = "X",
+                      const std::string& yLabel = "Y") {
+    return "_graph.append({'title': '" + title + "', 'xlabel': '" + xLabel + "', 'ylabel': '" + yLabel +
+           "', 'yylabel': '', 'xlinear': True, 'ylinear': True, "
            "'yylinear': True, 'xrange': (None, None), 'yrange': (None, None), 'yyrange': (None, None), "
            "'xbars_id': '', 'graph': [" +
            curve + "]})\n";
@@ -135,6 +140,9 @@ TEST(UDRScript, HarvestSkipsIncompleteDeclarations) {
     };
     const SCase cases[] = {
         {"graph without title", GraphDict("", Curve("[1]", "[2]", 0, 0, 0)), 0},
+        {"graph without x label", GraphDict("G", Curve("[1]", "[2]", 0, 0, 0), "", "Y"), 0},
+        {"graph without y label", GraphDict("G", Curve("[1]", "[2]", 0, 0, 0), "X", ""), 0},
+        {"graph with its labels", GraphDict("G", Curve("[1]", "[2]", 0, 0, 0)), 1},
         {"table without any text dropped", "table('T').addtable('t')\n", 0},
         {"summary without any text dropped", "_summary.append({'title': '', 'summaries': []})\n", 0},
         {"print only", "print('hello')\n", 0},
@@ -269,4 +277,45 @@ TEST(OrxModule, DataCallsRefuseBadArgumentsWithTheirMessages) {
         EXPECT_FALSE(run.ok) << c.script;
         EXPECT_EQ(Combined(run).ToUtf8(), c.message) << c.script;
     }
+}
+
+namespace {
+
+// Hands one metal to its script under "Metals".
+class CMetalJob : public CTestScriptJob {
+public:
+    using CTestScriptJob::CTestScriptJob;
+    bool FillData(boost::python::dict& parameters) override {
+        SUDRMetal metal;
+        metal.name = "Pt";
+        metal.atomicWeight = 195.08;
+        metal.crossSectionalArea = 0.08;
+        metal.percentOfSampleMass = 1.5;
+        metal.percentReduced = 100.0;
+        metal.density = 21.45;
+        metal.metalAtoms = 1;
+        metal.oxygenAtoms = 2;
+        metal.stoichiometry = {{CStr(u"H2"), 2.0}, {CStr(), 9.0}};
+        boost::python::dict metals;
+        AddMetals(metals, UDRMetalList{metal});
+        parameters["Metals"] = metals;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(UDRScript, MetalsReachTheScriptAsDicts) {
+    auto output = std::make_shared<CUDRSubReport>();
+    auto job = std::make_shared<CMetalJob>(
+        output, CStr(u"m = _param['Metals']['Pt']\n"
+                     "summary('S').add('s', sorted(m.keys()), [repr(m[k]) for k in sorted(m.keys())])\n"));
+    ASSERT_TRUE(CPyManager::Instance().PostJob(job));
+    job->Completion().Wait();
+    ASSERT_EQ(output->Items().size(), 1u) << job->GetErrorText().ToUtf8();
+    std::string rows;
+    for (const auto& [label, value] : output->Items()[0].summary->sections[0].rows)
+        rows += label.ToUtf8() + "=" + value.ToUtf8() + ";";
+    EXPECT_EQ(rows, "atomic weight=195.08;cross sectional area=0.08;density=21.45;metal atoms=1;oxygen atoms=2;"
+                    "percent of sample mass=1.5;percent reduced=100.0;stoichiometry H2=2.0;");
 }
