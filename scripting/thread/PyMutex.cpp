@@ -15,9 +15,7 @@ int CPyMutex::Lock(unsigned int timeoutMs) {
 }
 
 void CPyMutex::Unlock() {
-    {
-        std::lock_guard lock(m_guard);
-        m_owner = std::thread::id();
-    }
+    std::lock_guard lock(m_guard);
+    m_owner = std::thread::id();
     m_released.notify_one();
 }

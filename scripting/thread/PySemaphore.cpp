@@ -6,12 +6,12 @@ CPySemaphore::CPySemaphore(long initialCount, long maximum)
     : m_count(initialCount), m_maximum(maximum == 0 ? 2147483647L : maximum) {}
 
 int CPySemaphore::Signal() {
-    {
-        std::lock_guard lock(m_guard);
-        if (m_count >= m_maximum)
-            return 4;
-        ++m_count;
-    }
+    // Notified under the lock: a waiter that owns this semaphore may free it as soon as
+    // its wait returns.
+    std::lock_guard lock(m_guard);
+    if (m_count >= m_maximum)
+        return 4;
+    ++m_count;
     m_signalled.notify_one();
     return 0;
 }
