@@ -319,3 +319,13 @@ TEST(UDRScript, MetalsReachTheScriptAsDicts) {
     EXPECT_EQ(rows, "atomic weight=195.08;cross sectional area=0.08;density=21.45;metal atoms=1;oxygen atoms=2;"
                     "percent of sample mass=1.5;percent reduced=100.0;stoichiometry H2=2.0;");
 }
+
+TEST(UDRScript, ScriptsFindScipyThroughTheIsolatedSearchPath) {
+    const SScriptRun run = RunScript("import sys\nimport scipy.special\n"
+                                     "summary('S').add('s', ['gamma', 'flags'], "
+                                     "[str(scipy.special.gamma(5)), str(sys.flags.isolated)])\n");
+    ASSERT_TRUE(run.ok) << run.error.ToUtf8();
+    const auto& rows = run.output->Items()[0].summary->sections[0].rows;
+    EXPECT_EQ(rows[0].second, CStr(u"24.0"));
+    EXPECT_EQ(rows[1].second, CStr(u"1"));
+}
