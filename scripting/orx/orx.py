@@ -2,6 +2,7 @@
 # run, hands the run's data in through _Initialize and reads the scripts' declarations
 # back from the four lists given there.
 import io
+import logging
 import re
 import sys
 import traceback
@@ -73,6 +74,12 @@ _lastError = ""
 _LastError = ""
 _stdout = io.StringIO()
 _stderr = io.StringIO()
+
+# The module's own trace, switched off: its calls write nothing.
+_log = logging.getLogger("orx")
+_log.addHandler(logging.NullHandler())
+_log.propagate = False
+_log.disabled = True
 
 
 class _OrxException(Exception):
