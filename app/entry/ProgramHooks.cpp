@@ -47,6 +47,7 @@
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
+#include "scripting/gui/ScriptWaitWindow.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -142,6 +143,7 @@ void InstallProgramHooks()
     RegisterAnalysisCondEditors();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
+    InstallScriptWaitWindow();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the
