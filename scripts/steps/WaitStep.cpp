@@ -113,10 +113,25 @@ bool CScrAnlWaitStep::HasEditor() const { return true; }
 std::uint16_t CScrAnlWaitStep::GetTypeCode() const { return kStepWait; }
 std::unique_ptr<CScrAnlStep> CScrAnlWaitStep::Clone() const { return std::make_unique<CScrAnlWaitStep>(*this); }
 
-void CScrAnlWaitStep::AppendRecords(CScrScript4810& script, std::uint16_t runningNumber, CRecordingRegistry*) const
+namespace {
+
+// A wait block; timed waits end at their time-out, the others have none.
+SScrWaitBlock Block(double limit, bool timed, double timeoutMinutes, std::uint16_t selector, std::uint16_t sensor)
 {
     SScrWaitBlock block;
-    const auto heaterSelector = static_cast<std::uint8_t>(heater - 1);
+    block.limit = limit;
+    block.timeoutMs = timed ? MinutesToMilliseconds(timeoutMinutes) : 0;
+    block.timeoutOn = timed ? 1 : 0;
+    block.selector = static_cast<std::uint8_t>(selector);
+    block.sensor = sensor;
+    return block;
+}
+
+}  // namespace
+
+void CScrAnlWaitStep::AppendRecords(CScrScript4810& script, std::uint16_t runningNumber, CRecordingRegistry*) const
+{
+    const std::uint16_t heaterSelector = static_cast<std::uint16_t>(heater - 1);
     switch (waitType) {
     case kMinutes:
         script.AddRecord0(MinutesToMilliseconds(minutes));
@@ -128,46 +143,26 @@ void CScrAnlWaitStep::AppendRecords(CScrScript4810& script, std::uint16_t runnin
         script.AddRecord1(0, runningNumber);
         return;
     case kPressure:
-    case kPressureTimeout: {
-        const bool timed = waitType == kPressureTimeout;
-        block.limit = timed ? secondPressureLimit.GetValue() : pressureLimit.GetValue();
-        block.timeoutMs = timed ? MinutesToMilliseconds(pressureTimeout) : 0;
-        block.timeoutOn = timed ? 1 : 0;
-        block.selector = static_cast<std::uint8_t>(timed ? direction4 : direction3);
-        block.sensor = sensor;
-        script.AddRecord2(block);
+        script.AddRecord2(Block(pressureLimit, false, 0, direction3, sensor));
         return;
-    }
+    case kPressureTimeout:
+        script.AddRecord2(Block(secondPressureLimit, true, pressureTimeout, direction4, sensor));
+        return;
     case kPressureStable:
-    case kPressureStableTimeout: {
-        const bool timed = waitType == kPressureStableTimeout;
-        block.limit = pressureRateLimit.GetValue();
-        block.timeoutMs = timed ? MinutesToMilliseconds(pressureRateTimeout) : 0;
-        block.timeoutOn = timed ? 1 : 0;
-        block.sensor = sensor;
-        script.AddRecord3(block);
+    case kPressureStableTimeout:
+        script.AddRecord3(Block(pressureRateLimit, waitType == kPressureStableTimeout, pressureRateTimeout, 0, sensor));
         return;
-    }
     case kHeater:
-    case kHeaterTimeout: {
-        const bool timed = waitType == kHeaterTimeout;
-        block.limit = timed ? secondHeaterTarget.GetValue() : heaterTarget.GetValue();
-        block.timeoutMs = timed ? MinutesToMilliseconds(temperatureTimeout) : 0;
-        block.timeoutOn = timed ? 1 : 0;
-        block.selector = heaterSelector;
-        script.AddRecord4(block);
+        script.AddRecord4(Block(heaterTarget, false, 0, heaterSelector, 0));
         return;
-    }
+    case kHeaterTimeout:
+        script.AddRecord4(Block(secondHeaterTarget, true, temperatureTimeout, heaterSelector, 0));
+        return;
     case kHeaterStable:
-    case kHeaterStableTimeout: {
-        const bool timed = waitType == kHeaterStableTimeout;
-        block.limit = temperatureRateLimit.GetValue();
-        block.timeoutMs = timed ? MinutesToMilliseconds(temperatureRateTimeout) : 0;
-        block.timeoutOn = timed ? 1 : 0;
-        block.selector = heaterSelector;
-        script.AddRecord5(block);
+    case kHeaterStableTimeout:
+        script.AddRecord5(
+            Block(temperatureRateLimit, waitType == kHeaterStableTimeout, temperatureRateTimeout, heaterSelector, 0));
         return;
-    }
     default:
         return;  // not a wait this build knows: nothing is sent
     }

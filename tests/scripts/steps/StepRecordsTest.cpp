@@ -21,6 +21,22 @@ CFixtureBytes WaitBlock(double limit, std::uint32_t timeout, std::uint8_t on, st
     return CFixtureBytes().F64(limit).U32(timeout).U8(on).U8(selector).U16(sensor);
 }
 
+// Record 7 as the analysis servo step sends it.
+CFixtureBytes ServoRecord7(std::uint8_t on, std::uint16_t direction, std::uint32_t timeMs, std::uint8_t flag)
+{
+    return CFixtureBytes().Record(7, CFixtureBytes()
+                                         .U8(on)
+                                         .Zeros(7)
+                                         .U16(direction)
+                                         .Zeros(6)
+                                         .F64(760.0)
+                                         .F64(10.0)
+                                         .U32(timeMs)
+                                         .Zeros(4)
+                                         .U8(flag)
+                                         .Zeros(7));
+}
+
 CFixtureBytes ValveSlot(std::initializer_list<std::uint8_t> valves, std::uint8_t terminator, std::size_t size)
 {
     CFixtureBytes slot;
@@ -118,17 +134,7 @@ std::vector<RecordCase> Cases()
          CFixtureBytes().Record(5, WaitBlock(100.0, 120000, 1, 0, 0))},
         {"WaitTypeAbove10", [] { return Wait([](auto& s) { s.waitType = 11; }); }, 0, CFixtureBytes()},
         {"AnalysisServo", [] { return std::make_unique<CScrAnlAnalysisSetServoStep>(); }, 0,
-         CFixtureBytes().Record(7, CFixtureBytes()
-                                       .U8(1)
-                                       .Zeros(7)
-                                       .U16(0)
-                                       .Zeros(6)
-                                       .F64(760.0)
-                                       .F64(10.0)
-                                       .U32(60000)
-                                       .Zeros(4)
-                                       .U8(1)
-                                       .Zeros(7))},
+         ServoRecord7(1, 0, 60000, 1)},
         {"AnalysisServoFlagsAsBooleans",
          [] {
              auto step = std::make_unique<CScrAnlAnalysisSetServoStep>();
@@ -139,17 +145,7 @@ std::vector<RecordCase> Cases()
              return step;
          },
          0,
-         CFixtureBytes().Record(7, CFixtureBytes()
-                                       .U8(1)
-                                       .Zeros(7)
-                                       .U16(1)
-                                       .Zeros(6)
-                                       .F64(760.0)
-                                       .F64(10.0)
-                                       .U32(30000)
-                                       .Zeros(4)
-                                       .U8(1)
-                                       .Zeros(7))},
+         ServoRecord7(1, 1, 30000, 1)},
         {"DegasServo", [] { return std::make_unique<CScrAnlDegasSetServoStep>(); }, 0,
          CFixtureBytes().Record(9, CFixtureBytes().U8(1).Zeros(7).F64(760.0).F64(10.0).U32(60000).Zeros(4))},
         {"MoveElevatorThree",
@@ -260,19 +256,7 @@ TEST(StepRecords, AnOldAnalysisServoSendsRate10OneMinuteAndFlag0)
 {
     CScrAnlAnalysisSetServoStep step;
     ASSERT_NE(ReadFrom(step, CFixtureBytes().U8(1).U16(1).U16(0).F64(760.0).Bytes()), 0);
-    EXPECT_EQ(Records(step), CFixtureBytes()
-                                 .Record(7, CFixtureBytes()
-                                                .U8(1)
-                                                .Zeros(7)
-                                                .U16(0)
-                                                .Zeros(6)
-                                                .F64(760.0)
-                                                .F64(10.0)
-                                                .U32(60000)
-                                                .Zeros(4)
-                                                .U8(0)
-                                                .Zeros(7))
-                                 .Bytes());
+    EXPECT_EQ(Records(step), ServoRecord7(1, 0, 60000, 0).Bytes());
 }
 
 }  // namespace
