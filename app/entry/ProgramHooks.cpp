@@ -25,6 +25,7 @@
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
+#include "reports/poresize/gui/PoresizeReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -124,6 +125,8 @@ void InstallProgramHooks()
     // (reports/framework), and the fit reports' editors (reports/fits/gui) in both.
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
+    // The DFT reports' option, result-graph and interactive editors (reports/poresize/gui).
+    RegisterPoresizeReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

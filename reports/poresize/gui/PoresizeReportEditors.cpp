@@ -1,0 +1,17 @@
+#include "reports/poresize/gui/PoresizeReportEditors.h"
+
+#include "reports/framework/gui/InteractiveEditors.h"
+#include "reports/framework/gui/ReportOptionsEditors.h"
+#include "reports/poresize/DFTReportType.h"
+#include "reports/poresize/gui/DFTReportEditor.h"
+#include "storage/gui/container/Container.h"
+
+void RegisterPoresizeReportEditors()
+{
+    for (std::uint16_t number : {118, 119, 125}) {
+        RegisterOptionsEditor(number, [](CReportType& edited, CContainer& window) {
+            auto* dft = dynamic_cast<CDFTReportType*>(&edited);
+            return dft != nullptr && new CDFTReportEditor(dft->GetEditorTemplateId(), *dft, &window) != nullptr;
+        });
+    }
+}
