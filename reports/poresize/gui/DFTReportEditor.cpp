@@ -35,8 +35,9 @@ namespace {
 
 constexpr std::int32_t kOpenExistingKind = 3;
 constexpr std::int32_t kSampleDirectoryCategory = 1;
-constexpr int kDocumentCategory = 4;
-constexpr int kOpenMode = 1;
+// Opened for editing, as the file commands open a document for its window.
+constexpr int kOpenMode = 4;
+constexpr int kWithWindow = 1;
 // The last page index a list item can stand for.
 constexpr int kLastPageIndex = 65534;
 
@@ -310,7 +311,7 @@ int CDFTReportEditor::OnOpenDualSample(zEvent*)
     CFileSubsystem* files = GetFileSubsystem();
     if (files == nullptr)
         return 0;
-    std::unique_ptr<CCoordSubset> document = OpenDocument(files->GetFileManager(), file, kOpenMode, kDocumentCategory);
+    std::unique_ptr<CCoordSubset> document = OpenDocument(files->GetFileManager(), file, kOpenMode, kWithWindow);
     if (!document || !document->IsOpen() || !IsSampleDocument(*document))
         return 0;
     CContainer* window = document->OpenWindow();
