@@ -14,6 +14,7 @@
 #include "reports/model/options/GraphAxisOptions.h"
 #include "reports/poresize/DFTSubReports.h"
 
+class CRSGraphAxisData;
 class CVXIEditor;
 class GAD;
 
@@ -82,6 +83,19 @@ public:
     CRSGraphCurveData* AddResultCurve(CReportModel& model, CReportGraphData& graph, const GAD* isotherm,
                                       std::uint16_t index, int quantity, std::uint32_t yAxis) const;
     bool OverlaysSamples() const override { return m_secondPlot == OverlaySamples; }
+
+    // The combined graph of the interactive editor: per isotherm the cumulative quantity on
+    // the left axis and its derivative over the width on the right (pore volume against
+    // width, or area against energy).
+    void BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, CDFTReportType& type,
+                               const GADList& isotherms) const;
+    // Curves 2i and 2i + 1 from result i; a result without its pair of curves is skipped.
+    void FillInteractiveCurves(const CDFTReportType& type, CReportGraphData& graph, const CDFTResults& results) const;
+    // Nothing unless all three axes are given.
+    void SetInteractiveAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, CRSGraphAxisData* y2) const;
+    // The quantities of the combined graph in the category.
+    int InteractiveQuantity() const;
+    int InteractiveDerivative() const;
 
     // Opens the graph's options editor beside the asking editor, or brings the one open
     // already to the front (made with the editors, reports/poresize/gui).
