@@ -3,6 +3,7 @@
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/poresize/DFTReportType.h"
+#include "reports/poresize/gui/DFTInteractiveEditor.h"
 #include "reports/poresize/gui/DFTReportEditor.h"
 #include "storage/gui/container/Container.h"
 
@@ -12,6 +13,12 @@ void RegisterPoresizeReportEditors()
         RegisterOptionsEditor(number, [](CReportType& edited, CContainer& window) {
             auto* dft = dynamic_cast<CDFTReportType*>(&edited);
             return dft != nullptr && new CDFTReportEditor(dft->GetEditorTemplateId(), *dft, &window) != nullptr;
+        });
+        RegisterInteractiveEditor(number, [](CReportType& edited, CReportType& isothermReport,
+                                             const std::shared_ptr<GADList>& isotherms, CContainer& window, int) {
+            auto* dft = dynamic_cast<CDFTReportType*>(&edited);
+            return dft != nullptr && new CDFTInteractiveEditor(dft->GetInteractiveTemplateId(), *dft, &isothermReport,
+                                                               isotherms, &window) != nullptr;
         });
     }
 }
