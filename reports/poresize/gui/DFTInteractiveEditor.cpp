@@ -332,7 +332,9 @@ void CDFTInteractiveEditor::ApplyRange(double minimum, double maximum, const CNu
         m_dft.GetDualRelativePressure().Set(minimum, maximum, 1);
         CDFTReportEditor::SetModified(true);
     } else {
+        m_applyingRange = true;
         CInteractiveReport::ApplyRange(minimum, maximum, flags);
+        m_applyingRange = false;
     }
     NotifyModelChanged();
 }

@@ -62,7 +62,12 @@ public:
     // With no fits at all the calculation starts over; then every graph is redrawn.
     void Recalculate() override;
     void OnModelChanged() override { Recalculate(); }
-    void UpdateViews() override { Recalculate(); }
+    // Not while a range is being applied: the refit that follows redraws.
+    void UpdateViews() override
+    {
+        if (!m_applyingRange)
+            Recalculate();
+    }
     // The graphs redrawn from the fits as they stand.
     void Refresh();
     void OnCandidateChosen() override { Refresh(); }
@@ -102,6 +107,7 @@ private:
     void RefreshDualCurves();
 
     ERangeFilter m_rangeFilter = SampleRange;
+    bool m_applyingRange = false;
     CDFTReportType& m_dft;
     std::shared_ptr<GADList> m_data;
     CDFTCalculationInterupt* m_runningStep = nullptr;  // the queue owns it
