@@ -1,5 +1,7 @@
 #include "app/entry/ProgramHooks.h"
 
+#include <string>
+
 #include "app/entry/ProgramLibraries.h"
 #include "app/mainframe/MainFrameSources.h"
 #include "core/hooks/HookList.h"
@@ -184,6 +186,13 @@ std::vector<std::string> MissingProgramHooks()
     std::vector<std::string> missing = std::move(check.missing);
     for (const std::string& tag : check.unlisted)
         missing.push_back("not listed: " + tag);
+    // The DFT reports' editors reach their report types through the makers above.
+    for (std::uint16_t number : PoresizeEditedReports()) {
+        if (!IsOptionsEditorRegistered(number))
+            missing.push_back("options editor " + std::to_string(number));
+        if (!IsInteractiveEditorRegistered(number))
+            missing.push_back("interactive editor " + std::to_string(number));
+    }
     return missing;
 }
 

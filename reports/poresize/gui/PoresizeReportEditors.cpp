@@ -7,9 +7,15 @@
 #include "reports/poresize/gui/DFTReportEditor.h"
 #include "storage/gui/container/Container.h"
 
+const std::vector<std::uint16_t>& PoresizeEditedReports()
+{
+    static const std::vector<std::uint16_t> numbers{118, 119, 125};
+    return numbers;
+}
+
 void RegisterPoresizeReportEditors()
 {
-    for (std::uint16_t number : {118, 119, 125}) {
+    for (std::uint16_t number : PoresizeEditedReports()) {
         RegisterOptionsEditor(number, [](CReportType& edited, CContainer& window) {
             auto* dft = dynamic_cast<CDFTReportType*>(&edited);
             return dft != nullptr && new CDFTReportEditor(dft->GetEditorTemplateId(), *dft, &window) != nullptr;
