@@ -268,3 +268,17 @@ TEST_F(DFTInteractiveEditorTest, ClosingMidRunTakesTheStepOut)
     EXPECT_TRUE(Queue().IsEmpty());
     EXPECT_EQ(run.Report(118).GetCandidateCount(), candidates);
 }
+
+TEST_F(DFTInteractiveEditorTest, OverlaysOnFitEveryIsothermBeforeTheCandidates)
+{
+    for (int i = 0; i < 3; ++i)
+        run.AddIsotherm();
+    run.Report(118).SetShowOverlays(true);
+    Open(118, 0);
+    EXPECT_EQ(Report().GetResultCount(), 1u);
+    EXPECT_EQ(RunQueue(), 2 + 15);
+    EXPECT_EQ(Report().GetResultCount(), 3u);
+    EXPECT_EQ(Report().GetCandidateCount(), 15u);
+    // The combined graph holds the pair of curves of every isotherm.
+    EXPECT_EQ(editor->GetResultGraph().GetCurves().GetCount(), 6u);
+}
