@@ -1,5 +1,7 @@
 #include "app/entry/ProgramHooks.h"
 
+#include <string>
+
 #include "app/entry/ProgramLibraries.h"
 #include "app/mainframe/MainFrameSources.h"
 #include "core/hooks/HookList.h"
@@ -27,6 +29,7 @@
 #include "reports/fits/gui/FitReportEditors.h"
 #include "reports/micropore/gui/MicroporeReportEditors.h"
 #include "reports/micropore/gui/DubininReportEditors.h"
+#include "reports/poresize/gui/PoresizeReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -131,6 +134,8 @@ void InstallProgramHooks()
     RegisterMicroporeReportEditors();
     // The Dubinin report's editors (reports/micropore/gui) in both.
     RegisterDubininReportEditors();
+    // The DFT reports' option, result-graph and interactive editors (reports/poresize/gui).
+    RegisterPoresizeReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
@@ -189,6 +194,13 @@ std::vector<std::string> MissingProgramHooks()
     std::vector<std::string> missing = std::move(check.missing);
     for (const std::string& tag : check.unlisted)
         missing.push_back("not listed: " + tag);
+    // The DFT reports' editors reach their report types through the makers above.
+    for (std::uint16_t number : PoresizeEditedReports()) {
+        if (!IsOptionsEditorRegistered(number))
+            missing.push_back("options editor " + std::to_string(number));
+        if (!IsInteractiveEditorRegistered(number))
+            missing.push_back("interactive editor " + std::to_string(number));
+    }
     return missing;
 }
 

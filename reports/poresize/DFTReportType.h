@@ -29,6 +29,8 @@ class CDFTGoodnessVsSmoothing;
 class CDFTSubReport;
 class CGasAdsSample;
 class CReportColumnTable;
+class CReportGraphData;
+class CReportModel;
 class CReportParamTable;
 class CRSGraphCurveData;
 struct SDFTCalcInput;
@@ -162,6 +164,20 @@ public:
     // The sample's fit becomes the selected candidate's, when that one is computed and
     // was fitted with another smoothing value.
     void UseSelectedCandidate();
+
+    // ---- The interactive editor's graphs (DFTReportTypeInteractive.cpp) -------------------
+    // The dual sample's points in display units, and a mask column: 1 for a point inside
+    // the dual range and not excluded from this report, else 0.
+    void FillDualIsothermCurve(CRSGraphCurveData& curve, CReportModel& model) const;
+    // The combined graph (the third page, a result graph) built over the list, with two
+    // curves per imported distribution while those are shown.
+    void AddImportedPoreCurves(CReportModel& model, CReportGraphData& graph, const GADList& isotherms);
+    // Its curves from the results, and the imported distributions' once the calculation
+    // is complete; false when the third page is no result graph.
+    bool FillResultGraph(CReportGraphData& graph, const GADList& isotherms) const;
+    // The smoothing graph built, and refilled from the candidates.
+    void AddSmoothingGraph(CReportModel& model, CReportGraphData& graph) const;
+    void FillSmoothingGraph(CReportGraphData& graph) const;
 
     // ---- Series, rows and summaries (DFTReportTypeSeries.cpp, DFTReportTypeRows.cpp) ------
     // The curve's x and y become the bins (widths or energies) and the quantity `kind`

@@ -106,7 +106,9 @@ void CDFTReportType::LoadDualSample()
                                    dual.isotherm.PressureRange, GAD::Adsorption, false);
     for (std::uint16_t i = 0; i < points.GetCount(); ++i)
         m_dualPoints.emplace_back(points.GetAt(i).X(), points.GetAt(i).Y());
-    dual.isotherm.GetPointExclusions(true, kDualModelReport, m_dualExclusions);
+    // One flag per point kept above: the points left out must not shift the flags.
+    dual.isotherm.GetExclusionsInRange(kIsothermReport, dual.isotherm.PressureRange, GAD::Adsorption, false,
+                                       kDualModelReport, m_dualExclusions);
 }
 
 void CDFTReportType::FillCalcInput(SDFTCalcInput& input, const GAD* isotherm) const

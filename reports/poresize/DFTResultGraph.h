@@ -14,6 +14,8 @@
 #include "reports/model/options/GraphAxisOptions.h"
 #include "reports/poresize/DFTSubReports.h"
 
+class CRSGraphAxisData;
+class CVXIEditor;
 class GAD;
 
 class CDFTResultGraph : public CDFTSubReport {
@@ -54,6 +56,9 @@ public:
     void SetPlotType(std::int16_t type) { m_plotType = type; }
     std::uint16_t GetSecondPlot() const { return m_secondPlot; }
     void SetSecondPlot(std::uint16_t type) { m_secondPlot = type; }
+    // The members the options editor binds its fields to.
+    std::int16_t* PlotTypeMember() { return &m_plotType; }
+    std::uint16_t* SecondPlotMember() { return &m_secondPlot; }
     CGraphAxisOptions& GetXAxis() { return m_xAxis; }
     CGraphAxisOptions& GetYAxis() { return m_yAxis; }
     const CGraphAxisOptions& GetXAxis() const { return m_xAxis; }
@@ -78,6 +83,23 @@ public:
     CRSGraphCurveData* AddResultCurve(CReportModel& model, CReportGraphData& graph, const GAD* isotherm,
                                       std::uint16_t index, int quantity, std::uint32_t yAxis) const;
     bool OverlaysSamples() const override { return m_secondPlot == OverlaySamples; }
+
+    // The combined graph of the interactive editor: per isotherm the cumulative quantity on
+    // the left axis and its derivative over the width on the right (pore volume against
+    // width, or area against energy).
+    void BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, CDFTReportType& type,
+                               const GADList& isotherms) const;
+    // Curves 2i and 2i + 1 from result i; a result without its pair of curves is skipped.
+    void FillInteractiveCurves(const CDFTReportType& type, CReportGraphData& graph, const CDFTResults& results) const;
+    // Nothing unless all three axes are given.
+    void SetInteractiveAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, CRSGraphAxisData* y2) const;
+    // The quantities of the combined graph in the category.
+    int InteractiveQuantity() const;
+    int InteractiveDerivative() const;
+
+    // Opens the graph's options editor beside the asking editor, or brings the one open
+    // already to the front (made with the editors, reports/poresize/gui).
+    void Edit(CVXIEditor* asking);
 
 private:
     friend void RegisterDFTResultGraphDescription();

@@ -2,6 +2,7 @@
 // adsorption energy), with the overlays' curves, the imported distributions or a second
 // quantity on a right-hand axis.
 #include <algorithm>
+#include <vector>
 
 #include "calc/dft/DFTCalc.h"
 #include "core/quantities/QuantityTypes.h"
@@ -40,6 +41,10 @@ constexpr std::uint32_t kSecondYAxis = 3;
 constexpr std::uint8_t kLegendMode = 2;
 constexpr std::uint8_t kPointsOnly = 0;
 constexpr std::uint8_t kLinesAndPoints = 3;
+constexpr std::uint8_t kLinesOnly = 1;
+// The combined graph's curve names.
+constexpr unsigned int kInteractiveCumulative = 7568;
+constexpr unsigned int kInteractiveDerivative = 7577;
 constexpr int kMaxImported = 25;
 
 CStr XAxisTitle(std::int32_t category)
@@ -158,4 +163,71 @@ CReportDataItemBase* CDFTResultGraph::Generate(const CDFTReportType& type, const
     }
     }
     return graph;
+}
+
+// ---- The interactive editor's combined graph -----------------------------------------------
+
+int CDFTResultGraph::InteractiveQuantity() const
+{
+    return m_category == DFTCategorySurfaceEnergy ? CumulativeArea : CumulativeVolume;
+}
+
+int CDFTResultGraph::InteractiveDerivative() const
+{
+    return m_category == DFTCategorySurfaceEnergy ? DifferentialArea : DifferentialVolume;
+}
+
+void CDFTResultGraph::BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, CDFTReportType& type,
+                                            const GADList& isotherms) const
+{
+    graph.SetTitle(CStr(LoadFormat(kTitle) % GetShortLabel(m_category, InteractiveQuantity()).ToWide() %
+                        CStr(m_category == DFTCategorySurfaceEnergy ? kOverEnergy : kOverWidth).ToWide()));
+    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
+    x->SetPresetRange(x->minimum, true, x->maximum, true);
+    x->linear = m_category == DFTCategorySurfaceEnergy ? 1 : 0;
+    GetGraphGridDefaults().SetXAxisGrid(*x);
+    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    y->color = CurveColorFromIndex(0);
+    CRSGraphAxisData* y2 = graph.AddAxis(kAxisRightY, kSecondYAxis, CStr(u"Y2-Axis"));
+    y2->color = CurveColorFromIndex(1);
+    SetInteractiveAxisTitles(x, y, y2);
+
+    const CStr cumulative = CStr(u" : ") + CStr(kInteractiveCumulative);
+    const CStr derivative = CStr(u" : ") + CStr(kInteractiveDerivative);
+    const int count = type.GetDataItemCount(isotherms);
+    for (int i = 0; i < count; ++i) {
+        const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
+        const CStr caption = isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
+        const auto index = static_cast<std::uint16_t>(i);
+        if (CRSGraphCurveData* curve =
+                type.AddGraphCurve(graph, model, caption + cumulative, kXAxis, kYAxis, index, 0, false, 0))
+            curve->SetDrawMode(kLinesOnly);
+        if (CRSGraphCurveData* curve =
+                type.AddGraphCurve(graph, model, caption + derivative, kXAxis, kSecondYAxis, index, 0, false, 1))
+            curve->SetDrawMode(kLinesOnly);
+    }
+}
+
+void CDFTResultGraph::FillInteractiveCurves(const CDFTReportType& type, CReportGraphData& graph,
+                                            const CDFTResults& results) const
+{
+    std::vector<CRSGraphCurveData*> curves;
+    for (auto& node : graph.GetCurves())
+        curves.push_back(node.GetObject());
+    for (std::size_t i = 0; i < results.size() && 2 * i + 1 < curves.size(); ++i) {
+        if (!results[i])
+            continue;
+        type.FillResultSeries(*curves[2 * i], *results[i], InteractiveQuantity());
+        type.FillResultSeries(*curves[2 * i + 1], *results[i], InteractiveDerivative());
+    }
+    SetInteractiveAxisTitles(graph.FindAxis(kXAxis), graph.FindAxis(kYAxis), graph.FindAxis(kSecondYAxis));
+}
+
+void CDFTResultGraph::SetInteractiveAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, CRSGraphAxisData* y2) const
+{
+    if (x == nullptr || y == nullptr || y2 == nullptr)
+        return;
+    x->title = XAxisTitle(m_category);
+    y->title = GetAxisTitle(m_category, InteractiveQuantity());
+    y2->title = GetAxisTitle(m_category, InteractiveDerivative());
 }

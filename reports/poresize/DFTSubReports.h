@@ -14,6 +14,7 @@
 class CDFTCalc;
 class CDFTReportType;
 class CRSGraphCurveData;
+class CRSGraphAxisData;
 class CReportColumnTable;
 class CReportDataItemBase;
 class CReportGraphData;
@@ -126,9 +127,26 @@ private:
 class CDFTGoodnessVsSmoothing : public CDFTSubReport {
 public:
     static constexpr unsigned int kNameId = 7440;
+    // The curves: the fit's standard deviation (y axis) and the distribution's roughness
+    // (second y axis); kind 1 is no curve.
+    enum ECurve : int { NoCurve = 1, Deviation = 2, Roughness = 3 };
+    static constexpr std::uint16_t kCandidates = 15;
+
     explicit CDFTGoodnessVsSmoothing(CDFTReportType* reportType);
     CStr GetTypeName() const override { return CStr(u"CDFTGoodnessVsSmoothing"); }
     CDFTReportType* GetReportType() const { return m_reportType; }
+
+    // Title, the logarithmic smoothing axis (1e-6 up to 10), both y axes and both curves.
+    void BuildGraph(CReportModel& model, CReportGraphData& graph) const;
+    // Subtitle (candidates computed of 15), axis titles and both curves from the candidates.
+    void Update(CReportGraphData& graph, const CDFTResults& candidates) const;
+    // Null for a kind other than 2 and 3.
+    CRSGraphCurveData* AddCurve(CReportModel& model, CReportGraphData& graph, int kind) const;
+    // One point per candidate fitted with a smoothing other than 0; when that leaves 14
+    // points a last one smaller than others (the user's value) moves into its place.
+    void FillCurve(CRSGraphCurveData& curve, const CDFTResults& candidates, int kind) const;
+    // Nothing unless all three axes are given.
+    void SetAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, CRSGraphAxisData* y2) const;
 
 private:
     CDFTReportType* m_reportType;

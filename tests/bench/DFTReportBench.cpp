@@ -2,9 +2,14 @@
 // are generated:
 // - the run over the sample and 25 overlays with a 177-pressure x 77-size kernel and
 //   smoothing 0.0316 takes well under 100 ms (26 fits);
-// - writing the pore result table page of such a fit takes well under 1 ms.
+// - writing the pore result table page of such a fit takes well under 1 ms;
+// - the interactive editor's whole calculation (the sample and the 15 smoothing
+//   candidates, one unit per idle pass) over that kernel, with its longest unit: a unit
+//   well under 16 ms keeps the window responsive.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -68,5 +73,30 @@ void BM_DFTPoreTablePage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DFTPoreTablePage)->Unit(benchmark::kMicrosecond);
+
+void BM_DFTInteractiveCalculation(benchmark::State& state)
+{
+    dft_run_fixture::CDFTRunFixture run;
+    LargeFixture(run);
+    CDFTReportType& report = run.Report();
+    report.SetInteractive(true);
+    report.SetShowOverlays(false);
+    const auto count = static_cast<unsigned>(report.GetDataItemCount(run.list));
+    double longest = 0;
+    for (auto _ : state) {
+        report.ClearResults();
+        while (!report.IsCalculationComplete(run.list)) {
+            const auto start = std::chrono::steady_clock::now();
+            report.DoInitReport(run.list, count);
+            const std::chrono::duration<double, std::milli> unit = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, unit.count());
+        }
+    }
+    state.counters["longest_unit_ms"] = longest;
+    if (report.GetResultCount() != 1 || report.GetCandidateCount() != 15)
+        state.SkipWithError("the calculation is not complete");
+    report.SetInteractive(false);
+}
+BENCHMARK(BM_DFTInteractiveCalculation)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,11 @@ void RegisterInteractiveEditor(std::uint16_t reportNumber, InteractiveEditorFact
         Factories().erase(reportNumber);
 }
 
+bool IsInteractiveEditorRegistered(std::uint16_t reportNumber)
+{
+    return Factories().contains(reportNumber);
+}
+
 void InstallInteractiveReportEditors()
 {
     SetInteractiveEditorMaker(&OpenEditor);

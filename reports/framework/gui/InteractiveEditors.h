@@ -19,5 +19,8 @@ using InteractiveEditorFactory = std::function<bool(CReportType& edited, CReport
 // A later registration of a number replaces the former one; an empty factory removes it.
 void RegisterInteractiveEditor(std::uint16_t reportNumber, InteractiveEditorFactory factory);
 
+// Whether an editor is registered for the number (the start-up check asks).
+bool IsInteractiveEditorRegistered(std::uint16_t reportNumber);
+
 // The report types' interactive pages open their editors from now on.
 void InstallInteractiveReportEditors();

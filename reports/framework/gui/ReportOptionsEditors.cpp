@@ -32,6 +32,11 @@ void RegisterOptionsEditor(std::uint16_t reportNumber, OptionsEditorFactory fact
         Factories().erase(reportNumber);
 }
 
+bool IsOptionsEditorRegistered(std::uint16_t reportNumber)
+{
+    return Factories().contains(reportNumber);
+}
+
 void InstallReportOptionsEditors()
 {
     SetOptionsEditorMaker(&OpenEditor);

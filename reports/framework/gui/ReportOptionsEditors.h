@@ -15,5 +15,8 @@ using OptionsEditorFactory = std::function<bool(CReportType& edited, CContainer&
 // A later registration of a number replaces the former one; an empty factory removes it.
 void RegisterOptionsEditor(std::uint16_t reportNumber, OptionsEditorFactory factory);
 
+// Whether an editor is registered for the number (the start-up check asks).
+bool IsOptionsEditorRegistered(std::uint16_t reportNumber);
+
 // The report types' Edit opens their editors from now on.
 void InstallReportOptionsEditors();

@@ -325,6 +325,16 @@ void GAD::GetPointsInRange(TDynamicTableBase<CVXPoint, 0>& table, std::uint16_t 
     });
 }
 
+void GAD::GetExclusionsInRange(ReportID report, const CPressureRange& range, int branch, bool skipNegative,
+                               ReportID flagsOf, std::vector<std::uint16_t>& flags) const
+{
+    flags.clear();
+    const int bit = ExclusionBit(Points, flagsOf);
+    ForEachPointInRange(report, range, branch, skipNegative, [&](const CPressureData& point, double) {
+        flags.push_back(bit >= 0 && point.IsExcluded(static_cast<std::uint16_t>(bit)) ? 1 : 0);
+    });
+}
+
 void GAD::GetReportData(std::vector<double>& x, std::vector<double>& y, std::uint16_t xColumn, ReportID report,
                         const CPressureRange& range, int branch) const
 {

@@ -84,6 +84,10 @@ public:
     void SetCollectedPoints(ICollectedPoints* collected) { m_collected = collected; }
     // One flag per point of the branch: 1 when the point is excluded from the report.
     void GetPointExclusions(bool adsorption, ReportID report, std::vector<std::uint16_t>& flags) const;
+    // One flag per point GetPointsInRange gives for (report, range, branch, skipNegative):
+    // 1 when that point is excluded from flagsOf.
+    void GetExclusionsInRange(ReportID report, const CPressureRange& range, int branch, bool skipNegative,
+                              ReportID flagsOf, std::vector<std::uint16_t>& flags) const;
     // Sets the report's exclusion bit of the branch's points from the flags (non-zero
     // excludes), from the start of the branch, in the isotherm and in the collected
     // table. Flags past the branch and rows the collected table lacks are left alone;

@@ -1,11 +1,9 @@
 #include "sample/ports/gui/ContainerPortShell.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "sample/base/SampleBase.h"
 #include "storage/gui/container/Container.h"
-#include "ui/frames/MdiClient.h"
+#include "storage/gui/container/DocumentWindows.h"
 
 class CContainerPortShell::CWindow : public IPortSampleWindow {
 public:
@@ -53,21 +51,7 @@ CContainerPortShell* CContainerPortShell::Installed() { return dynamic_cast<CCon
 
 CContainer* CContainerPortShell::FindContainerForFile(const CFileSpec& file) const
 {
-    QMdiArea* area = GetViewFrameMdiArea();
-    if (!area || file.IsEmpty())
-        return nullptr;
-    // A window may be asked while another one is being destroyed (a port takes the file of a
-    // window as it closes): the sub-window of that one is no longer whole, so only what every
-    // QObject still has is used to reach its document window.
-    for (QMdiSubWindow* sub : area->subWindowList()) {
-        for (QObject* child : static_cast<QObject*>(sub)->children()) {
-            auto* container = dynamic_cast<CContainer*>(child);
-            if (container && !container->IsClosing() && container->GetRole() == CContainer::kTopLevel &&
-                container->GetDocument() && container->GetDocument()->GetFileSpec() == file)
-                return container;
-        }
-    }
-    return nullptr;
+    return FindDocumentWindow(file);
 }
 
 IPortSampleWindow* CContainerPortShell::WindowOf(CContainer* container)

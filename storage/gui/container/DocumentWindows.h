@@ -5,9 +5,14 @@
 
 class CContainer;
 class CCoordSubset;
+class CFileSpec;
 
 void InstallDocumentWindowFactory();
 
 // The window for the document, which then owns it; null (and the document stays the
 // caller's) when the window could not be made.
 CContainer* MakeDocumentWindow(CCoordSubset& document);
+
+// The top-level window that shows the file's document (windows closing left out); null
+// when none does.
+CContainer* FindDocumentWindow(const CFileSpec& file);

@@ -13,6 +13,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "reports/framework/gui/InteractiveEditors.h"
+#include "reports/framework/gui/ReportOptionsEditors.h"
+#include "reports/poresize/gui/PoresizeReportEditors.h"
 #include "app/defaults/Defaults.h"
 #include "app/entry/ProgramHooks.h"
 #include "app/entry/ProgramLibraries.h"
@@ -107,6 +110,16 @@ TEST_F(ProgramStartUpTest, AnEmptyHookIsNamedInTheLogAndStopsTheStart)
     const std::string said = CStr(LoadFormat(kProgramHooksMissing) % L"SetMainFrameTest").ToUtf8();
     EXPECT_NE(fixture.ReadLog().find(said), std::string::npos) << fixture.ReadLog();
     InstallProgramHooks();
+    EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{});
+}
+
+TEST_F(ProgramStartUpTest, AMissingDFTReportEditorIsNamed)
+{
+    ASSERT_TRUE(Start());
+    RegisterOptionsEditor(119, nullptr);
+    RegisterInteractiveEditor(125, nullptr);
+    EXPECT_EQ(MissingProgramHooks(), (std::vector<std::string>{"options editor 119", "interactive editor 125"}));
+    RegisterPoresizeReportEditors();
     EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{});
 }
 

@@ -217,3 +217,24 @@ TEST(GADList, OwnsInsertsErasesAndResizes)
     list.Resize(1);
     EXPECT_EQ(list.GetCount(), 1);
 }
+
+TEST(GAD, ExclusionsInRangeGiveOneFlagPerKeptPoint)
+{
+    // The second point lies outside the range and the fourth is excluded from Langmuir:
+    // of the five points kept, exactly the third (the fourth of the branch) is flagged.
+    SReports reports;
+    GAD data(nullptr, reports.list);
+    Fill(data.Points, {{0.2, 1}, {0.05, 2}, {0.3, 3}, {0.4, 4}, {0.5, 5}, {0.6, 6}});
+    data.AdsorptionCount = 6;
+    data.SetPointExclusions(true, 104, {0, 0, 0, 1, 0, 0});
+    const CPressureRange range(0.1, 1.0, 1);
+    std::vector<std::uint16_t> flags;
+    data.GetExclusionsInRange(103, range, GAD::Adsorption, false, 104, flags);
+    EXPECT_EQ(flags, (std::vector<std::uint16_t>{0, 0, 1, 0, 0}));
+    TDynamicTableBase<CVXPoint, 0> kept;
+    data.GetPointsInRange(kept, NPressureData::relativePressure, 103, range, GAD::Adsorption, false);
+    EXPECT_EQ(kept.GetCount(), flags.size());
+    // A report without a bit flags nothing.
+    data.GetExclusionsInRange(103, range, GAD::Adsorption, false, 102, flags);
+    EXPECT_EQ(flags, (std::vector<std::uint16_t>(5, 0)));
+}
