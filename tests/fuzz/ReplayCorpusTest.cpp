@@ -41,6 +41,7 @@
 #include "tests/fuzz/StyleFuzzTargets.h"
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
+#include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -95,6 +96,7 @@ constexpr Target kTargets[] = {
     {"report_type_record", &FuzzReportTypeRecord},
     {"als_file", &FuzzAlsFile},
     {"hoa_settings", &FuzzHOASettings},
+    {"tagged_text", &FuzzTaggedText},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -279,4 +281,9 @@ TEST(FuzzCorpusReplay, ReferenceSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, HOASettingsSeedsPassTheirTarget)
 {
     CheckSeeds(MakeHOASettingsSeeds(), std::span(&TargetNamed("hoa_settings"), 1));
+}
+
+TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeTaggedTextSeeds(), std::span(&TargetNamed("tagged_text"), 1));
 }

@@ -1,0 +1,8 @@
+#include "instrument/InstrumentLibrary.h"
+
+#include "instrument/texts/AnalyserLogTexts.h"
+
+void RegisterInstrumentLibrary()
+{
+    RegisterAnalyserLogTexts();
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The instrument library's registration: the analyser's event-text ranges and tags, so
+// that the event logs expand the analyser's events. The entry point calls it with the
+// other libraries' (the analyser's start-up will call the text registration itself);
+// further calls change nothing.
+
+void RegisterInstrumentLibrary();
