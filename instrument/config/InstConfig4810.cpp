@@ -33,6 +33,21 @@ void DetachFirst(std::array<CPortNotify*, N>& slots, CPortNotify* observer)
         *held = nullptr;
 }
 
+// Sets a port's mark and tells the observers in slot order; an index outside the ports
+// changes nothing (false).
+template <std::size_t P, std::size_t N>
+bool MarkPort(std::array<bool, P>& marks, const std::array<CPortNotify*, N>& observers, int index, bool inUse)
+{
+    if (index < 0 || index >= static_cast<int>(P))
+        return false;
+    marks[static_cast<std::size_t>(index)] = inUse;
+    for (CPortNotify* observer : observers) {
+        if (observer)
+            observer->OnPortChanged(index);
+    }
+    return true;
+}
+
 }  // namespace
 
 CInstConfig4810::CInstConfig4810(std::uint16_t unit)
@@ -174,26 +189,14 @@ void CInstConfig4810::ClearDegasCalibrationBusy()
 
 void CInstConfig4810::MarkAnalysisPort(int index, bool inUse)
 {
-    if (index < 0 || index >= kAnalysisPortCount)
-        return;
-    m_analysisPorts[index] = inUse;
-    for (CPortNotify* observer : m_analysisObservers) {
-        if (observer)
-            observer->OnPortChanged(index);
-    }
-    TellHoldersBusy();
+    if (MarkPort(m_analysisPorts, m_analysisObservers, index, inUse))
+        TellHoldersBusy();
 }
 
 void CInstConfig4810::MarkDegasPort(int index, bool inUse)
 {
-    if (index < 0 || index >= kDegasPortCount)
-        return;
-    m_degasPorts[index] = inUse;
-    for (CPortNotify* observer : m_degasObservers) {
-        if (observer)
-            observer->OnPortChanged(index);
-    }
-    TellHoldersBusy();
+    if (MarkPort(m_degasPorts, m_degasObservers, index, inUse))
+        TellHoldersBusy();
 }
 
 void CInstConfig4810::SetAnalysisPortInUse(int index)
