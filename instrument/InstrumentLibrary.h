@@ -4,4 +4,9 @@
 // other libraries' (the analyser's start-up will call the text registration itself);
 // further calls change nothing.
 
+#include "core/hooks/HookList.h"
+
 void RegisterInstrumentLibrary();
+
+// The hooks this library declares, each with why it exists; the start-up check reads them.
+NHooks::HookList InstrumentLibraryHooks();
