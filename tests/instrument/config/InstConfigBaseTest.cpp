@@ -12,6 +12,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/config/InstConfigData.h"
 #include "instrument/config/InstrumentAddress.h"
+#include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "tests/support/TempFolder.h"
@@ -356,4 +357,50 @@ TEST(InstrumentAddressTest, SiblingSettingsFilesFromTheRegistry)
     EXPECT_EQ(found.files[1].GetName(), CStr(u"second"));
     platform::DeleteRegistryKey(RegistryRoot::ClassesRoot, u"Tolvane");
     platform::DeleteRegistryKey(RegistryRoot::LocalMachine, u"SOFTWARE\\Tolvane");
+}
+
+namespace {
+
+// A log that writes down the events written into it.
+class RecordingLog : public NInstLog::CInstLogBase {
+public:
+    void WriteEventValues(const NInstLog::EventDescPtr&, const CTimeStamp&, const std::vector<std::uint64_t>&,
+                          bool) override {}
+    void WriteEvent(int category, const CTimeStamp&, const CStr& text, bool) override
+    {
+        events.push_back({category, text});
+    }
+    NInstLog::IteratorPtr CreateIterator(int, const NInstLog::SEventFilter&) override { return {}; }
+    void GetEventDescs(std::vector<NInstLog::EventDescPtr>&) const override {}
+    void AddObserver(NInstLog::CObserver*) override {}
+    void RemoveObserver(NInstLog::CObserver*) override {}
+
+    std::vector<std::pair<int, CStr>> events;
+
+protected:
+    std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return {}; }
+};
+
+}  // namespace
+
+TEST_F(InstConfigBaseTest, AnUncalibratedRealUnitLogsACalibrationEvent)
+{
+    struct Case { const char16_t* serial; bool calibrated; bool logged; };
+    const Case cases[] = {
+        {u"4850-1", false, true},
+        {u"4850-1", true, false},
+        {u"DEM01", false, false},  // a demo unit needs no calibration
+    };
+    for (const Case& c : cases) {
+        Set(u"Unit 1", u"Serial", c.serial);
+        const CInstConfig4810 config(1);
+        RecordingLog log;
+        config.LogCalibrationNotice(&log, c.calibrated);
+        ASSERT_EQ(log.events.size(), c.logged ? 1u : 0u) << CStr(c.serial).ToUtf8();
+        if (c.logged) {
+            EXPECT_EQ(log.events[0].first, NInstLog::CategoryCalibration);
+            EXPECT_EQ(log.events[0].second, CStr(1422u));
+        }
+        config.LogCalibrationNotice(nullptr, c.calibrated);  // without a log: the notice only
+    }
 }
