@@ -17,7 +17,7 @@ constexpr unsigned kNoId = 1481;
 constexpr unsigned kLowRangeFrom10TorrId = 30080;
 constexpr unsigned kLowRangeFromGaugeId = 30081;
 constexpr unsigned kNoLowRangeGaugeId = 30082;
-constexpr int kPortsStaticId = 15259;
+constexpr int kOneTorrLabelId = 15259;
 
 CStr YesNo(bool on)
 {
@@ -52,8 +52,8 @@ bool CInstConfigDialog::InitFields()
     if (IsOptionSet(CInstConfig4810::kPortCountOption)) {
         if (QWidget* oneTorr = GetDlgItem(515))
             oneTorr->hide();
-        if (QWidget* ports = GetDlgItem(kPortsStaticId))
-            ports->hide();
+        if (QWidget* label = GetDlgItem(kOneTorrLabelId))
+            label->hide();
     }
     AddStatic(503, m_config.GetSerial());
     const bool lowRangeGauge = m_config.Has1Torr() || m_config.Has100mT();

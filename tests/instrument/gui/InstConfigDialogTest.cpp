@@ -85,6 +85,9 @@ TEST_F(InstConfigDialogTest, PortControlsInServiceModeFollowThePortCount)
         config.SetNumPorts(static_cast<std::uint8_t>(c.ports));
         CInstConfigDialog dialog(nullptr, config);
         ASSERT_TRUE(Open(dialog));
+        // With flag 17 the 1 Torr transducer's text and label are hidden.
+        EXPECT_TRUE(dialog.GetDlgItem(515)->isHidden());
+        EXPECT_TRUE(dialog.GetDlgItem(15259)->isHidden());
         for (int position = 0; position < 4; ++position) {
             QWidget* control = dialog.GetDlgItem(CInstConfigDialog::kPortControls[position]);
             ASSERT_NE(control, nullptr);
@@ -110,6 +113,8 @@ TEST_F(InstConfigDialogTest, IdentityTransducersAndTheLowRangeText)
     EXPECT_EQ(Text(dialog, 513), CStr(1480u));
     EXPECT_EQ(Text(dialog, 514), CStr(1481u));
     EXPECT_EQ(Text(dialog, 515), CStr(1481u));
+    EXPECT_FALSE(dialog.GetDlgItem(515)->isHidden());
+    EXPECT_FALSE(dialog.GetDlgItem(15259)->isHidden());
     // Six ports without a low-pressure transducer.
     EXPECT_EQ(Text(dialog, 634), CStr(30082u));
     EXPECT_EQ(CStr::FromUtf8(dialog.GetWnd()->windowTitle().toStdString()),
