@@ -68,6 +68,7 @@
 #include "storage/subsystem/FileSubsystemServices.h"
 #include "ui/frames/MdiClient.h"
 #include "ui/units/InstallUnitsDialog.h"
+#include "instrument/gui/InstConfigDialog.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -111,6 +112,8 @@ void InstallProgramHooks()
     InstallLogUI();
     // The unit selection dialog (ui) for the units command (core).
     InstallUnitsDialog();
+    // The analyser configuration's dialog (instrument/gui) for its configure command (instrument).
+    InstallInstConfigDialog();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;

@@ -3,6 +3,7 @@
 #include "calc/CalcLibrary.h"
 #include "conditions/ConditionsLibrary.h"
 #include "core/CoreLibrary.h"
+#include "instrument/InstrumentLibrary.h"
 #include "isotherm/IsothermLibrary.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
 #include "platform/gui/PlatformGuiLibrary.h"
@@ -37,6 +38,7 @@ void RegisterProgramLibraries()
     RegisterReportsPoresizeLibrary();
     RegisterReportsMicroporeLibrary();
     RegisterSpcLibrary();
+    RegisterInstrumentLibrary();  // the analyser's event texts, which the event logs expand
 }
 
 std::vector<NHooks::HookList> ProgramLibraryHooks()
@@ -44,5 +46,5 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
     return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
-            ScriptingLibraryHooks()};
+            ScriptingLibraryHooks(), InstrumentLibraryHooks()};
 }

@@ -60,8 +60,7 @@ T TFormattedNumeric<T>::SetValue(T x)
     const TFormatter<T>& formatter = *m_formatter;
     const T minimum = formatter.GetMinimum();
     const T maximum = formatter.GetMaximum();
-    const double shown = formatter.GetDisplayedValue(x);
-    if (formatter.GetDisplayedValue(minimum) <= shown && shown <= formatter.GetDisplayedValue(maximum)) {
+    if (formatter.IsInRange(x)) {
         if (x < minimum)
             m_value = minimum;
         else if (x > maximum)

@@ -280,6 +280,13 @@ double TFormatter<T>::GetDisplayedValue(T value) const
 }
 
 template <class T>
+bool TFormatter<T>::IsInRange(T value) const
+{
+    const double shown = GetDisplayedValue(value);
+    return GetDisplayedValue(m_minimum) <= shown && shown <= GetDisplayedValue(m_maximum);
+}
+
+template <class T>
 T TFormatter<T>::RoundToDisplay(T value) const
 {
     T shown = value;

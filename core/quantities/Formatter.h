@@ -85,6 +85,8 @@ public:
     virtual T RoundToDisplay(T value) const;
 
     bool Parse(const CStr& text, T& out) const { return Parse(text, nullptr, out); }
+    // Whether the value lies within the range as the first format shows both, ends included.
+    bool IsInRange(T value) const;
 
     T GetMinimum() const { return m_minimum; }
     T GetMaximum() const { return m_maximum; }

@@ -1,6 +1,7 @@
 #include "logs/eventlog/InstLog.h"
 
 #include "logs/eventlog/UnitConfig.h"
+#include "logs/eventlog/ValueExpansion.h"
 
 namespace NInstLog {
 
@@ -69,16 +70,15 @@ void CInstLog::WriteEvent(int category, const CTimeStamp& time, const CStr& text
 }
 
 void CInstLog::WriteEventValues(const NInstLog::EventDescPtr& desc, const CTimeStamp& time,
-                                const std::vector<std::uint64_t>& /*values*/, bool /*flag*/)
+                                const std::vector<std::uint64_t>& values, bool /*flag*/)
 {
     if (!desc || (desc->category == 0 && desc->code == 0))
         return;
     NInstLog::SEvent event;
     event.desc = desc;
     event.time = time;
-    // The instrument side's tag expansion of the values (not part of the program yet) gives
-    // the text and parameters through NInstLog::ApplyExpansion; until then the event carries
-    // its descriptor and time only.
+    const auto unit = m_config ? m_config->GetInstrumentConfig() : nullptr;
+    NInstLog::ApplyExpansion(event, *desc, NInstLog::ExpandEventValues(*desc, values, unit.get()));
     NotifyObservers(event);
 }
 

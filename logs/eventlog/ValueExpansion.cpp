@@ -1,8 +1,10 @@
 #include "logs/eventlog/ValueExpansion.h"
 
+#include <bit>
 #include <utility>
 
 #include "logs/eventlog/EventTypes.h"
+#include "logs/eventlog/TaggedText.h"
 
 namespace NInstLog {
 
@@ -23,6 +25,39 @@ void ApplyExpansion(SEvent& event, const SEventDesc& desc, const SExpansion& exp
         }
         event.params.push_back(std::move(param));
     }
+}
+
+SExpansion ExpandEventValues(const SEventDesc& desc, const std::vector<std::uint64_t>& values,
+                             const CUnitConfig* unit)
+{
+    std::vector<double> numbers;
+    numbers.reserve(values.size());
+    for (const std::uint64_t bits : values)
+        numbers.push_back(std::bit_cast<double>(bits));
+    const CTaggedText expanded(desc.code, numbers, unit);
+    SExpansion expansion;
+    expansion.text = expanded.GetText();
+    for (const CTaggedText::CItem& item : expanded.GetItems()) {
+        SExpandedValue value;
+        value.isText = !item.IsValue();
+        value.number = item.GetValue();
+        value.text = item.GetText();
+        expansion.values.push_back(std::move(value));
+    }
+    return expansion;
+}
+
+CStr ExpandEventText(const SEvent& event, const CUnitConfig* unit)
+{
+    if (!event.desc)
+        return event.text;
+    CTaggedText::Items items;
+    for (const SEventParam& param : event.params) {
+        items.push_back(param.kind == SEventParam::Text ? CTaggedText::CItem::Text(param.text)
+                                                         : CTaggedText::CItem::Value(param.number.GetValue()));
+    }
+    const CTaggedText expanded(event.desc->code, items, unit);
+    return expanded.GetText().IsEmpty() ? event.text : expanded.GetText();
 }
 
 }  // namespace NInstLog

@@ -42,6 +42,7 @@
 #include "tests/fuzz/StyleFuzzTargets.h"
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
+#include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -97,6 +98,7 @@ constexpr Target kTargets[] = {
     {"als_file", &FuzzAlsFile},
     {"hoa_settings", &FuzzHOASettings},
     {"script_steps", &FuzzScriptSteps},
+    {"tagged_text", &FuzzTaggedText},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -288,4 +290,9 @@ TEST(FuzzCorpusReplay, ScriptStepsSeedsPassTheirTarget)
     const auto seeds = MakeScriptStepsSeeds();
     ASSERT_GE(seeds.size(), 8u);
     CheckSeeds(seeds, std::span(&TargetNamed("script_steps"), 1));
+}
+
+TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeTaggedTextSeeds(), std::span(&TargetNamed("tagged_text"), 1));
 }

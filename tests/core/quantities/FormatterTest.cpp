@@ -173,3 +173,48 @@ TEST_F(FormatterTest, CopiesKeepTheUnitsInOrder)
     EXPECT_EQ(copy.GetUnitsText().Text(), poreSize.GetUnitsText().Text());
     EXPECT_EQ(copy.GetUnitsText().Text(), GetBaseUnits().GetLabel(poreSize.GetUnits(), true).Text());
 }
+
+TEST_F(FormatterTest, IsInRangeComparesTheValuesAsShownEndsIncluded)
+{
+    const TFormatter<double>& mass = DSampleMass::StaticFormatter();  // 0.0001 to 999.9999, four decimals
+    struct Case { double value; bool inRange; };
+    const Case cases[] = {
+        {0.0001, true},      {999.9999, true},  {12.25, true},
+        {0.00006, true},     // shows 0.0001
+        {0.00004, false},    // shows 0.0000
+        {999.99994, true},   // shows 999.9999
+        {999.99996, false},  // shows 1000.0000
+        {-1.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mass.IsInRange(c.value), c.inRange) << c.value;
+}
+
+TEST_F(FormatterTest, TheFiveSharedFormattersHoldTheirRangesDefaultsAndFormats)
+{
+    struct Case {
+        const TFormatter<double>* formatter;
+        double minimum, maximum, defaultValue;
+        int width, decimals, secondDecimals;
+        bool hasUnits;
+    };
+    const Case cases[] = {
+        {&DActiveGasPctConc::StaticFormatter(), 0, 100, 0, 7, 3, 3, false},
+        {&DAdsorbateCSArea::StaticFormatter(), 0.001, 99.999, 0.162, 6, 3, 3, true},
+        {&DAdsorbateMolWeight::StaticFormatter(), 2, 1000, 28.01, 7, 2, 2, false},
+        {&DBETTransform::StaticFormatter(), 0, 99.999999, 1, 9, 6, 6, true},
+        {&DBitmapHeight::StaticFormatter(), 0.1, 7.5, 0.25, 5, 3, 3, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.formatter->GetMinimum(), c.minimum);
+        EXPECT_EQ(c.formatter->GetMaximum(), c.maximum);
+        EXPECT_EQ(c.formatter->GetDefault(), c.defaultValue);
+        const SNumberFormat first = c.formatter->GetStoredFormat();
+        const SNumberFormat second = c.formatter->GetStoredSecondFormat();
+        EXPECT_EQ(first.width, c.width) << c.minimum;
+        EXPECT_EQ(first.decimals, c.decimals) << c.minimum;
+        EXPECT_EQ(second.width, 0) << c.minimum;
+        EXPECT_EQ(second.decimals, c.secondDecimals) << c.minimum;
+        EXPECT_EQ(c.formatter->HasUnits(), c.hasUnits) << c.minimum;
+    }
+}
