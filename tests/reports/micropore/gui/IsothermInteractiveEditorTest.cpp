@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/interactive/ReportGraphPointWin.h"
+#include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -49,6 +52,20 @@ public:
         return 1;
     }
     int count = 0;
+};
+
+// The page whose file selection the test answers.
+class CAnsweredIsothermEditor : public CIsothermInteractiveEditor {
+public:
+    using CIsothermInteractiveEditor::CIsothermInteractiveEditor;
+    CStr answer;
+
+protected:
+    bool ChooseTextFile(CStr& path) override
+    {
+        path = answer;
+        return !answer.IsEmpty();
+    }
 };
 
 const std::vector<double> kPressures{0.05, 0.1, 0.2, 0.3};
@@ -254,4 +271,53 @@ TEST_F(IsothermInteractiveEditorTest, TheClipboardImportReadsUnicodeTextAsTheTex
         EXPECT_EQ(listener.count, c.notices) << c.name;
         data->RemoveListener(&listener);
     }
+}
+
+TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path good = folder / "vestra-h66b-isotherm.TXT";
+    const std::filesystem::path bad = folder / "vestra-h66b-words.TXT";
+    std::ofstream(good, std::ios::binary) << "Relative Pressure  Quantity (cm\xB3/g)\r\n0.1 61\r\n0.2 71\r\n";
+    std::ofstream(bad, std::ios::binary) << "no isotherm here\r\n";
+    struct SCase {
+        const char* name;
+        std::string path;
+        bool result;
+        int points;
+        bool modified;
+    };
+    const SCase cases[] = {
+        {"cancelled", "", false, 4, false},
+        {"missing", (folder / "vestra-h66b-none.TXT").string(), false, 4, false},
+        {"not an isotherm", bad.string(), false, 4, false},
+        {"isotherm", good.string(), true, 2, true},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_NE(Open(4), nullptr);
+        auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+        auto* editor = new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                                   sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+        CCountingListener listener;
+        data->AddListener(&listener);
+        editor->SetModified(false);
+        editor->answer = CStr::FromUtf8(c.path);
+        EXPECT_EQ(editor->ImportTextFile(), c.result) << c.name;
+        EXPECT_EQ(isotherms->GetAt(0)->AdsorptionCount, c.points) << c.name;
+        EXPECT_EQ(editor->IsModified(), c.modified) << c.name;
+        EXPECT_EQ(listener.count, c.result ? 1 : 0) << c.name;
+        data->RemoveListener(&listener);
+    }
+    std::filesystem::remove(good);
+    std::filesystem::remove(bad);
+}
+
+TEST_F(IsothermInteractiveEditorTest, AnEnteredSampleMassGoesToTheSample)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CIsothermInteractiveEditor* editor = Open(4);
+    ASSERT_NE(editor, nullptr);
+    Enter(*editor, CIsothermInteractiveEditor::kSampleMass, "2", 12200);
+    EXPECT_DOUBLE_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), 2.0);
+    EXPECT_EQ(editor->GetIsotherms()->GetAt(0)->AdsorptionCount, 4);
 }
