@@ -37,6 +37,8 @@ using namespace report_editor;
 namespace {
 
 constexpr double kTableNameFraction = 0.4;
+// The page's own controls take most of the right column's height above the table.
+constexpr double kRowSplit = 0.7;
 constexpr std::int32_t kTextFileType = 1;
 constexpr std::uint16_t kIsothermReport = 102;
 // The x kinds of the isotherm graphs.
@@ -102,6 +104,7 @@ CIsothermInteractiveEditor::CIsothermInteractiveEditor(CIsothermReportType& repo
         mass->AddCommitHandler(this, &CIsothermInteractiveEditor::OnSampleMassChanged, kSampleMass);
     InitFields();
 
+    m_rowSplit = kRowSplit;
     Recompute();
     MakeGraphSlot(kLinearPane, false, Own(new CReportGraphPointWin));
     MakeGraphSlot(kLogPane, false, Own(new CReportGraphPointWin));
