@@ -37,6 +37,7 @@
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
+#include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 using namespace report_editor_test;
@@ -98,9 +99,7 @@ protected:
             return nullptr;
         data->StoreImportedPoints(true, kPressures, kQuantities);
         sample->GetSampleInformation()->m_collectedDataType = dataType;
-        CReportListBase& list = sample->GetReportOptions()->GetReportList();
-        list.Clear();
-        list.SetOwning(true);
+        CReportListBase& list = EmptyReportList(*sample);
         isotherm = new CIsothermReportType(sample->GetReportOptions(), 0);
         isotherm->SetInterPlotType(plotType);
         summary = new CSummaryReportType(sample->GetReportOptions(), 0);

@@ -21,6 +21,7 @@
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
+#include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 using namespace report_editor_test;
@@ -48,22 +49,11 @@ protected:
         const std::string name = "s" + std::to_string(documents.size()) + ".SMP";
         documents.push_back(CreateGasAdsSample(Manager(), Spec(name.c_str()), 4));
         CGasAdsSample* sample = documents.back().get();
-        CReportListBase& list = sample->GetReportOptions()->GetReportList();
-        list.Clear();
-        list.SetOwning(true);
+        CReportListBase& list = EmptyReportList(*sample);
         report = make(sample->GetReportOptions());
         list.Add(report);
-        auto* window = new CContainer(sample, false);
-        EXPECT_TRUE(window->CreateFrame());
-        window->GetSubWindow()->show();
-        window->GetSubWindow()->resize(900, 600);
-        report->Edit(window);
-        QApplication::processEvents();
-        E* found = nullptr;
-        for (QWidget* child : window->GetSubWindow()->findChildren<QWidget*>())
-            if (auto* editor = dynamic_cast<E*>(child))
-                found = editor;
-        return found;
+        CContainer* window = nullptr;
+        return EditInNewWindow<E>(*report, sample, window, 900, 600);
     }
 
     CManuIsothermEditor* OpenManual()
