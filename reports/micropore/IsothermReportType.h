@@ -24,6 +24,8 @@ public:
     static constexpr std::uint16_t kBlockId = 313;
     static constexpr std::uint8_t kVersion = 7;
     static constexpr unsigned int kEditorTemplate = 5159;
+    // The interactive page's form (the collected data's free space beside the isotherm).
+    static constexpr unsigned int kInteractiveTemplate = 33550;
     static constexpr unsigned int kNameText = 5488;
     static constexpr unsigned int kOptionsTitleText = 5517;
     // The program option flag that makes the report available; this model sets it at start.
@@ -41,6 +43,8 @@ public:
     // ---- Identity and editors (IsothermReportType.cpp, IsothermReportTypeOptions.cpp) ----
     std::uint16_t GetBlockId() const override { return kBlockId; }
     unsigned int GetEditorTemplateId() const override { return kEditorTemplate; }
+    unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
+    int GetInteractivePageCount() override { return 1; }
     std::uint16_t GetReportNumber() const override { return kReportNumber; }
     CStr GetName() const override;
     CStr GetReportName() const override;

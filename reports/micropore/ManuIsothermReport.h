@@ -59,6 +59,13 @@ public:
     void SetPlotOverlays(std::int16_t on) { m_plotOverlays = on; }
     double GetReferenceQuantity() const { return m_referenceQuantity; }
     void SetReferenceQuantity(double quantity) { m_referenceQuantity = quantity; }
+    // The members as the editor's fields bind them.
+    std::uint16_t* GraphShownMember(EManufactIso graph)
+    {
+        return reinterpret_cast<std::uint16_t*>(&m_graphShown[graph]);
+    }
+    std::uint16_t* PlotOverlaysMember() { return reinterpret_cast<std::uint16_t*>(&m_plotOverlays); }
+    double* ReferenceQuantityMember() { return &m_referenceQuantity; }
 
     // Graphs 0, 1 and 3 shown off, graph 2 on; overlays plotted; reference 400.
     void SetDefaults() override;

@@ -69,6 +69,8 @@ public:
     bool IsSelected(std::uint16_t reportNumber) const override;
     std::int16_t GetSelection(ESel index) const { return m_selection[index]; }
     void SetSelection(ESel index, std::int16_t on) { m_selection[index] = on; }
+    // The flag as the editor's check box binds it (0 off, any other value on).
+    std::uint16_t* SelectionMember(ESel index) { return reinterpret_cast<std::uint16_t*>(&m_selection[index]); }
 
     // False, after the no-sample-data message, over an empty list.
     bool DoInitReport(GADList& isotherms, unsigned int count) override;

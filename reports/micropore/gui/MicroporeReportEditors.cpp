@@ -1,14 +1,57 @@
 #include "reports/micropore/gui/MicroporeReportEditors.h"
 
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/fits/SummaryReportType.h"
+#include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/ManuIsothermReport.h"
+#include "reports/micropore/ValidationReportType.h"
 #include "reports/micropore/gui/IsothermEditor.h"
+#include "reports/micropore/gui/IsothermInteractiveEditor.h"
+#include "reports/micropore/gui/ManuIsothermEditor.h"
+#include "reports/micropore/gui/ValidationEditor.h"
+#include "sample/base/SampleBase.h"
 #include "storage/gui/container/Container.h"
+
+namespace {
+
+// The isotherm page edits the first isotherm's sample: its collected data, its sample
+// information and its summary report. Without collected data nothing opens.
+bool OpenIsothermPage(CReportType& edited, const std::shared_ptr<GADList>& isotherms, CContainer& window)
+{
+    auto* isotherm = dynamic_cast<CIsothermReportType*>(&edited);
+    const GAD* first = isotherms && isotherms->GetCount() > 0 ? isotherms->GetAt(0) : nullptr;
+    CSampleBase* sample = first != nullptr ? first->GetSample() : nullptr;
+    auto* data = sample != nullptr ? dynamic_cast<CGasAdsCollectedData*>(sample->GetCollectedData()) : nullptr;
+    if (isotherm == nullptr || data == nullptr)
+        return false;
+    auto* summary = dynamic_cast<CSummaryReportType*>(first->GetReportType(CSummaryReportType::kReportNumber));
+    return new CIsothermInteractiveEditor(*isotherm, summary, *data, isotherms, &window,
+                                          sample->GetSampleInformation(),
+                                          CIsothermInteractiveEditor::FormFor(*data)) != nullptr;
+}
+
+}  // namespace
 
 void RegisterMicroporeReportEditors()
 {
+    RegisterInteractiveEditor(CIsothermReportType::kReportNumber,
+                              [](CReportType& edited, CReportType&, const std::shared_ptr<GADList>& isotherms,
+                                 CContainer& window, int) { return OpenIsothermPage(edited, isotherms, window); });
     RegisterOptionsEditor(CIsothermReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
         auto* isotherm = dynamic_cast<CIsothermReportType*>(&edited);
         return isotherm != nullptr && new IsothermEditor(*isotherm, &window) != nullptr;
+    });
+    RegisterOptionsEditor(CManuIsothermReport::kReportNumber, [](CReportType& edited, CContainer& window) {
+        auto* manual = dynamic_cast<CManuIsothermReport*>(&edited);
+        return manual != nullptr && new CManuIsothermEditor(*manual, &window) != nullptr;
+    });
+    RegisterOptionsEditor(CValidationReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
+        auto* validation = dynamic_cast<CValidationReportType*>(&edited);
+        return validation != nullptr &&
+               new CValidationEditor(CValidationReportType::kEditorTemplate, *validation, &window) != nullptr;
     });
 }

@@ -19,6 +19,7 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/container/Container.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
+#include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 using namespace report_editor_test;
@@ -40,26 +41,14 @@ protected:
         const std::string name = "s" + std::to_string(documents.size()) + ".SMP";
         documents.push_back(CreateGasAdsSample(Manager(), Spec(name.c_str()), 4));
         CGasAdsSample* sample = documents.back().get();
-        CReportListBase& list = sample->GetReportOptions()->GetReportList();
-        list.Clear();
-        list.SetOwning(true);
+        CReportListBase& list = EmptyReportList(*sample);
         report = new CIsothermReportType(sample->GetReportOptions(), 0);
         list.Add(report);
         for (EIsothermReportEnum plot : {LinearPlot, LogPlot, LinearAbsolutePlot, LogAbsolutePlot, WeightPercentPlot})
             report->SetReportItem(plot, 0);
         for (EIsothermReportEnum plot : plotsOn)
             report->SetReportItem(plot, 1);
-        window = new CContainer(sample, false);
-        EXPECT_TRUE(window->CreateFrame());
-        window->GetSubWindow()->show();
-        window->GetSubWindow()->resize(1100, 800);
-        report->Edit(window);
-        QApplication::processEvents();
-        IsothermEditor* found = nullptr;
-        for (QWidget* child : window->GetSubWindow()->findChildren<QWidget*>())
-            if (auto* editor = dynamic_cast<IsothermEditor*>(child))
-                found = editor;
-        return found;
+        return EditInNewWindow<IsothermEditor>(*report, sample, window);
     }
 
     CIsothermReportType* report = nullptr;

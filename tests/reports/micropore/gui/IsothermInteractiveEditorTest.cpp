@@ -1,0 +1,322 @@
+// The isotherm report's interactive page in a sample window (offscreen), opened from the
+// sample's view list through the isotherm report type: the import buttons only for
+// imported data, the single-point marker taking the nearest measured point or its default
+// place (2/pi of the first point), no marker with the absolute-pressure plot, the refill
+// while an analysis adds points, and the clipboard import (Unicode text read as the text
+// import's bytes; no text changes nothing).
+#include "reports/micropore/gui/IsothermInteractiveEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/gui/QtText.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/fits/SummaryReportType.h"
+#include "reports/framework/gui/InteractiveEditors.h"
+#include "reports/framework/gui/ReportOptionsEditors.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/gui/MicroporeReportEditors.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/output/gui/interactive/ReportGraphPointWin.h"
+#include "sample/document/GasAdsReportGen.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/info/SampleInformationBase.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "storage/gui/container/Container.h"
+#include "tests/core/quantities/ThreadLocale.h"
+#include "tests/reports/framework/gui/ReportEditorTesting.h"
+#include "tests/reports/micropore/gui/OptionsEditorWindow.h"
+#include "tests/sample/document/gui/SampleWindowFixture.h"
+
+using namespace report_editor_test;
+
+namespace {
+
+// Counts the collected data's notices.
+class CCountingListener : public ICollectedDataListener {
+public:
+    int OnCollectedDataChanged(CGasAdsCollectedData&) override
+    {
+        ++count;
+        return 1;
+    }
+    int count = 0;
+};
+
+// The page whose file selection the test answers.
+class CAnsweredIsothermEditor : public CIsothermInteractiveEditor {
+public:
+    using CIsothermInteractiveEditor::CIsothermInteractiveEditor;
+    CStr answer;
+
+protected:
+    bool ChooseTextFile(CStr& path) override
+    {
+        path = answer;
+        return !answer.IsEmpty();
+    }
+};
+
+const std::vector<double> kPressures{0.05, 0.1, 0.2, 0.3};
+const std::vector<double> kQuantities{50.0, 60.0, 70.0, 80.0};
+
+class IsothermInteractiveEditorTest : public sample_window_test::TSampleWindowTest<CGasAdsSample> {
+protected:
+    IsothermInteractiveEditorTest()
+    {
+        InstallInteractiveReportEditors();
+        InstallReportOptionsEditors();
+        RegisterMicroporeReportEditors();
+    }
+    ~IsothermInteractiveEditorTest() override
+    {
+        RegisterInteractiveEditor(CIsothermReportType::kReportNumber, nullptr);
+        for (std::uint16_t number : {CIsothermReportType::kReportNumber, std::uint16_t{111}, std::uint16_t{122}})
+            RegisterOptionsEditor(number, nullptr);
+    }
+
+    // A sample of the data type with the isotherm (relative pressures) in its collected
+    // data, its isotherm and summary reports, and the isotherm's interactive page open.
+    CIsothermInteractiveEditor* Open(std::uint16_t dataType, std::uint16_t plotType = 0)
+    {
+        const std::string name = "i" + std::to_string(documents.size()) + ".SMP";
+        documents.push_back(CreateGasAdsSample(Manager(), Spec(name.c_str()), 4));
+        sample = documents.back().get();
+        data = dynamic_cast<CGasAdsCollectedData*>(sample->GetCollectedData());
+        if (data == nullptr)
+            return nullptr;
+        data->StoreImportedPoints(true, kPressures, kQuantities);
+        sample->GetSampleInformation()->m_collectedDataType = dataType;
+        CReportListBase& list = EmptyReportList(*sample);
+        isotherm = new CIsothermReportType(sample->GetReportOptions(), 0);
+        isotherm->SetInterPlotType(plotType);
+        summary = new CSummaryReportType(sample->GetReportOptions(), 0);
+        list.Add(isotherm);
+        list.Add(summary);
+        window = new CContainer(sample, false);
+        EXPECT_TRUE(window->CreateFrame());
+        window->GetSubWindow()->show();
+        window->GetSubWindow()->resize(1200, 900);
+        window->SetView(2);
+        QApplication::processEvents();
+        return dynamic_cast<CIsothermInteractiveEditor*>(window->GetCurrentEditor());
+    }
+
+    int FirstCount(CIsothermInteractiveEditor& editor) const
+    {
+        const GAD* first = editor.GetIsotherms()->GetAt(0);
+        return first != nullptr ? first->AdsorptionCount : -1;
+    }
+
+    CGasAdsSample* sample = nullptr;
+    CGasAdsCollectedData* data = nullptr;
+    CIsothermReportType* isotherm = nullptr;
+    CSummaryReportType* summary = nullptr;
+    CContainer* window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(IsothermInteractiveEditorTest, TheImportButtonsGoWithImportedData)
+{
+    struct SCase {
+        std::uint16_t type;
+        bool shown;
+    };
+    for (const SCase& c : {SCase{4, true}, SCase{0, false}, SCase{2, false}}) {
+        CIsothermInteractiveEditor* editor = Open(c.type);
+        ASSERT_NE(editor, nullptr) << c.type;
+        EXPECT_EQ(editor->GetTemplateId(), static_cast<int>(CIsothermInteractiveEditor::kTemplate));
+        EXPECT_EQ(editor->GetFillResult(), 0);
+        EXPECT_EQ(FirstCount(*editor), 4);
+        for (int id : {122, 124})
+            EXPECT_EQ(Control(*editor, id)->isVisibleTo(editor->GetWnd()), c.shown) << c.type << " " << id;
+    }
+}
+
+TEST_F(IsothermInteractiveEditorTest, TheMarkerTakesTheNearestPointOrItsDefaultPlace)
+{
+    using Filter = CIsothermInteractiveEditor::ESummaryFilter;
+    struct SCase {
+        Filter filter;
+        double moveTo;
+        double taken;
+        std::uint16_t itemShown;
+        double marker;  // the summary's working pressure after the run
+    };
+    const double fallback = 0.05 * 0.6366197730950255;
+    const SCase cases[] = {
+        {CIsothermInteractiveEditor::SurfaceArea, 0.04, fallback, 0, fallback},
+        {CIsothermInteractiveEditor::SurfaceArea, 0.19, 0.2, 1, 0.2},
+        {CIsothermInteractiveEditor::AdsorptionVolume, 0.19, 0.2, 1, 0.2},
+        // The pore volume is read at the measured point nearest the pressure.
+        {CIsothermInteractiveEditor::AdsorptionVolume, 0.02, fallback, 0, 0.05},
+    };
+    for (const SCase& c : cases) {
+        CIsothermInteractiveEditor* editor = Open(4);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_DOUBLE_EQ(editor->GetDefaultMarker(), 0.03183098865475128);
+        editor->SetFilter(c.filter);
+        editor->SetModified(false);
+        editor->OnPointMoved(0, false, c.moveTo);
+        EXPECT_DOUBLE_EQ(summary->GetSinglePointOption(c.filter), c.taken) << c.moveTo;
+        const std::uint16_t shown = c.filter == CIsothermInteractiveEditor::SurfaceArea
+                                        ? summary->showSinglePointArea
+                                        : summary->showSinglePointAdsorptionVolume;
+        EXPECT_EQ(shown, c.itemShown) << c.moveTo;
+        EXPECT_TRUE(editor->IsModified()) << c.moveTo;
+        for (std::int32_t pane : {CIsothermInteractiveEditor::kLinearPane, CIsothermInteractiveEditor::kLogPane}) {
+            CReportGraphPointWin* points = editor->GetPointWindow(pane);
+            ASSERT_NE(points, nullptr);
+            ASSERT_EQ(points->GetPointCount(), 1);
+            EXPECT_DOUBLE_EQ(points->GetPoint(0), c.marker) << c.moveTo;
+        }
+    }
+}
+
+TEST_F(IsothermInteractiveEditorTest, AMoveOntoThePressureInUseRecordsNothing)
+{
+    CIsothermInteractiveEditor* editor = Open(4);
+    ASSERT_NE(editor, nullptr);
+    editor->SetFilter(CIsothermInteractiveEditor::AdsorptionVolume);
+    const double option = summary->GetSinglePointOption(CIsothermInteractiveEditor::AdsorptionVolume);
+    const double used = summary->GetSinglePointPressure(CIsothermInteractiveEditor::AdsorptionVolume);
+    ASSERT_DOUBLE_EQ(used, 0.3);
+    editor->SetModified(false);
+    editor->OnPointMoved(0, true, 0.31);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(summary->GetSinglePointOption(CIsothermInteractiveEditor::AdsorptionVolume), option);
+}
+
+TEST_F(IsothermInteractiveEditorTest, TheAbsolutePlotShowsNoMarkerAndNoTable)
+{
+    struct SCase {
+        std::uint16_t plotType;
+        int markers;
+        bool rows;
+    };
+    for (const SCase& c : {SCase{0, 1, true}, SCase{1, 0, false}}) {
+        CIsothermInteractiveEditor* editor = Open(4, c.plotType);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetPointWindow(CIsothermInteractiveEditor::kLinearPane)->GetPointCount(), c.markers);
+        EXPECT_EQ(editor->GetPointWindow(CIsothermInteractiveEditor::kLogPane)->GetPointCount(), c.markers);
+        const CReportParamTable* table = editor->GetOptionsTable();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetNameColumn()->GetCount() > 0, c.rows) << c.plotType;
+        EXPECT_EQ(table->GetTable()->IsTitleShown(), c.rows) << c.plotType;
+        // The marker choice follows the relative plot.
+        EXPECT_EQ(IsEnabled(*editor, 12202), c.plotType == 0);
+    }
+}
+
+TEST_F(IsothermInteractiveEditorTest, WhileAnAnalysisRunsTheIsothermIsRefilledOnlyWhenItLags)
+{
+    struct SCase {
+        std::uint16_t type;
+        int countAfter;
+    };
+    for (const SCase& c : {SCase{2, 4}, SCase{4, 3}}) {
+        CIsothermInteractiveEditor* editor = Open(c.type);
+        ASSERT_NE(editor, nullptr);
+        GAD* first = editor->GetIsotherms()->GetAt(0);
+        first->Points.SetSize(3);
+        first->AllPoints.SetSize(3);
+        first->AdsorptionCount = 3;
+        ASSERT_TRUE(first->IsTrimmed());
+        editor->OnResultsChanged();
+        EXPECT_EQ(FirstCount(*editor), c.countAfter) << c.type;
+    }
+}
+
+TEST_F(IsothermInteractiveEditorTest, TheClipboardImportReadsUnicodeTextAsTheTextImportDoes)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SCase {
+        const char* name;
+        std::u16string text;
+        bool result;
+        int points;
+        bool modified;
+        int notices;
+    };
+    const SCase cases[] = {
+        {"no text", u"", true, 4, false, 0},
+        {"not an isotherm", u"some words\n1 2\n", false, 4, false, 0},
+        {"superscript three", u"Relative Pressure\tQuantity (cm\u00B3/g)\n0.1\t61\n0.2\t71\n0.4\t91\n", true, 3, true,
+         1},
+    };
+    for (const SCase& c : cases) {
+        CIsothermInteractiveEditor* editor = Open(4);
+        ASSERT_NE(editor, nullptr);
+        CCountingListener listener;
+        data->AddListener(&listener);
+        editor->SetModified(false);
+        QGuiApplication::clipboard()->setText(ToQString(CStr(c.text)));
+        EXPECT_EQ(editor->PasteFromClipboard(), c.result) << c.name;
+        EXPECT_EQ(FirstCount(*editor), c.points) << c.name;
+        EXPECT_EQ(editor->IsModified(), c.modified) << c.name;
+        EXPECT_EQ(listener.count, c.notices) << c.name;
+        data->RemoveListener(&listener);
+    }
+}
+
+TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path good = folder / "vestra-h66b-isotherm.TXT";
+    const std::filesystem::path bad = folder / "vestra-h66b-words.TXT";
+    std::ofstream(good, std::ios::binary) << "Relative Pressure  Quantity (cm\xB3/g)\r\n0.1 61\r\n0.2 71\r\n";
+    std::ofstream(bad, std::ios::binary) << "no isotherm here\r\n";
+    struct SCase {
+        const char* name;
+        std::string path;
+        bool result;
+        int points;
+        bool modified;
+    };
+    const SCase cases[] = {
+        {"cancelled", "", false, 4, false},
+        {"missing", (folder / "vestra-h66b-none.TXT").string(), false, 4, false},
+        {"not an isotherm", bad.string(), false, 4, false},
+        {"isotherm", good.string(), true, 2, true},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_NE(Open(4), nullptr);
+        auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+        auto* editor = new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                                   sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+        CCountingListener listener;
+        data->AddListener(&listener);
+        editor->SetModified(false);
+        editor->answer = CStr::FromUtf8(c.path);
+        EXPECT_EQ(editor->ImportTextFile(), c.result) << c.name;
+        EXPECT_EQ(isotherms->GetAt(0)->AdsorptionCount, c.points) << c.name;
+        EXPECT_EQ(editor->IsModified(), c.modified) << c.name;
+        EXPECT_EQ(listener.count, c.result ? 1 : 0) << c.name;
+        data->RemoveListener(&listener);
+    }
+    std::filesystem::remove(good);
+    std::filesystem::remove(bad);
+}
+
+TEST_F(IsothermInteractiveEditorTest, AnEnteredSampleMassGoesToTheSample)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CIsothermInteractiveEditor* editor = Open(4);
+    ASSERT_NE(editor, nullptr);
+    Enter(*editor, CIsothermInteractiveEditor::kSampleMass, "2", 12200);
+    EXPECT_DOUBLE_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), 2.0);
+    EXPECT_EQ(editor->GetIsotherms()->GetAt(0)->AdsorptionCount, 4);
+}
