@@ -14,24 +14,14 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "tests/reports/output/export/ExportTestColumns.h"
 #include "reports/output/export/ReportXmlFile.h"
 
 namespace {
 
-CDataSetColumn* Strings(CReportModel& model, std::initializer_list<const char16_t*> cells)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    for (const char16_t* cell : cells)
-        column->AppendString(CStr(cell));
-    return column;
-}
+using exporttest::Numbers;
+using exporttest::Strings;
 
-CDataSetColumn* Numbers(CReportModel& model, std::vector<double> values)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    column->SetValues(values.data(), values.size());
-    return column;
-}
 
 std::string Lines(std::initializer_list<const char*> lines)
 {

@@ -16,10 +16,14 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "tests/reports/output/export/ExportTestColumns.h"
 #include "reports/output/export/ReportSheetLayout.h"
 #include "reports/output/export/XlsSheetWriter.h"
 
 namespace {
+
+using exporttest::Numbers;
+using exporttest::Strings;
 
 namespace fs = std::filesystem;
 
@@ -219,25 +223,6 @@ TEST(XlsSheetWriter, AFileThatCannotBeWrittenKeepsNothingHalfWritten)
     EXPECT_FALSE(sheet.Finish());
     EXPECT_FALSE(fs::exists(file));
 }
-
-namespace {
-
-CDataSetColumn* Strings(CReportModel& model, std::initializer_list<const char16_t*> cells)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    for (const char16_t* cell : cells)
-        column->AppendString(CStr(cell));
-    return column;
-}
-
-CDataSetColumn* Numbers(CReportModel& model, std::vector<double> values)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    column->SetValues(values.data(), values.size());
-    return column;
-}
-
-}  // namespace
 
 TEST(ReportSheetLayout, TwoReportsSideBySideReadBackByXlrd)
 {

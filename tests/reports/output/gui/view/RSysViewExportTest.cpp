@@ -9,11 +9,14 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/export/PdfDocument.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
+#include "tests/reports/output/export/ExportTestColumns.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 #include "tests/reports/output/gui/view/PrintedReports.h"
 
 namespace report_frame_test {
 namespace {
+
+using exporttest::Strings;
 
 namespace fs = std::filesystem;
 using ReportExport = ReportWindowTest;
@@ -36,13 +39,6 @@ std::string Utf16(const std::u16string& text)
     return bytes;
 }
 
-CDataSetColumn* Strings(CReportModel& model, std::initializer_list<const char16_t*> cells)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    for (const char16_t* cell : cells)
-        column->AppendString(CStr(cell));
-    return column;
-}
 
 // A report of a text "Hello" above the worked table (X: a, bb; Yy: 10, 200).
 std::shared_ptr<CReportModel> HelloAndTable()
