@@ -24,6 +24,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/options/ReportTablesDocument.h"
+#include "reports/output/gui/export/ExportRun.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/DocumentTypes.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "tests/support/ModalSteps.h"
@@ -226,6 +228,28 @@ TEST_F(ExportRunTest, FromTheFrameEverySampleBecomesASpreadsheetNamedAfterIt)
     // Samples in the list: the switches and destination are stored after OK.
     EXPECT_EQ(Stored(u"ExportFlags"), "37");
     EXPECT_EQ(Stored(u"ExportDest"), "2");
+}
+
+TEST_F(ExportRunTest, AFileThatCannotBeOpenedIsNamedAtTheEndAndTheRunGoesOn)
+{
+    WriteFileOf("b.SMP", u"4850");
+    const CFileSpec missing(CStr::FromUtf8((folder / "gone.SMP").string()));
+    std::unique_ptr<IReportDestEditing> destination = MakeReportDest(CFileSpec());
+    auto* record = dynamic_cast<CReportDest*>(destination.get());
+    ASSERT_NE(record, nullptr);
+    CExportOptions options = CExportOptions::CommandDefaults();
+    bool exported = false;
+    testgui::RunWhileModal([&] { return exported = ExportFiles(5570, CStr(), {missing, SpecOf("b.SMP")}, *record, options); },
+                           [&](QWidget* modal) {
+                               const platform::DialogTemplateInstance* instance = platform::DialogTemplateInstance::FromHost(modal);
+                               ASSERT_NE(instance, nullptr);
+                               qobject_cast<QAbstractButton*>(instance->GetDlgItem(2124))->click();
+                           });
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "b.XLS"));
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find((folder / "gone.SMP").string()), std::string::npos) << warnings.back();
 }
 
 TEST_F(ExportRunTest, CancelWritesNothingAndExportsNothing)
