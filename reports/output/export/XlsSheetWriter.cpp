@@ -1,13 +1,10 @@
 #include "reports/output/export/XlsSheetWriter.h"
 
-#include <gsf/gsf-infile.h>
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-utils.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <filesystem>
 
 #include "core/log/LogMessage.h"
