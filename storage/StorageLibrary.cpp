@@ -9,7 +9,6 @@
 #include "storage/cache/CacheHooks.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/sections/SampleDocumentOps.h"
-#include "storage/reportservices/ExportHandlers.h"
 
 // Each step is safe to repeat, so a test that rebuilt one table gets it again.
 void RegisterStorageLibrary()
@@ -35,8 +34,6 @@ NHooks::HookList StorageLibraryHooks()
         NHooks::HookWith<SSampleDocumentOps, SSampleDocumentOpsTag>(
             "SetSampleDocumentOps", "the file layer asks whether a document is sample-like; the sample documents rank above it",
             [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }),
-        NHooks::KnownGap<ExportHandlerMaker, SExportHandlerMakerTag>(
-            "SetExportHandlerMaker", "the destinations hand exports to the export formats of the report output (reports/output), which come with the report windows"),
     };
     return hooks;
 }

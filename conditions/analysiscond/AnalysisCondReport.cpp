@@ -12,7 +12,7 @@
 #include "reports/model/tables/ReportTablePlace.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/options/SubsetOptions.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 

@@ -41,7 +41,7 @@ class CSubsetOptions;
 class CTermBackfillAdsorptiveData;
 class CWnd;
 class PoAndTDC;
-struct CExportOptions;
+class CExportOptions;
 struct SReportTablePlace;
 
 class CGasAdsAnalysisCond : public CCoordSubset {

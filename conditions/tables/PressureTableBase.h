@@ -30,7 +30,7 @@
 #include "storage/reflection/VXPoint.h"
 
 class CReportDataItemBase;
-struct CExportOptions;
+class CExportOptions;
 struct SReportTablePlace;
 
 // The columns asked of the table of collected points in a report.

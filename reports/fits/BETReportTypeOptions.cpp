@@ -8,7 +8,7 @@
 #include "core/xml/XmlElementWriter.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 

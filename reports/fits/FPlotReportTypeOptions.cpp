@@ -3,7 +3,7 @@
 #include "reports/fits/FPlotReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "sample/document/GasAdsSample.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 

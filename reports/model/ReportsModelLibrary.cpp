@@ -10,7 +10,6 @@
 #include "reports/model/reporttypes/BaseReportList.h"
 #include "reports/model/reporttypes/ReportDescriptions.h"
 #include "reports/model/options/ImportedPoreDataSetList.h"
-#include "reports/model/dest/PdfOutputAvailable.h"
 
 void RegisterReportsModelLibrary()
 {
@@ -39,8 +38,6 @@ NHooks::HookList ReportsModelLibraryHooks()
             "SetImportedDataClipboardRunner", "the imported pore data open their clipboard dialog, a window of reports/output/gui"),
         NHooks::Hook<GraphAxisSubEditorMaker, SGraphAxisSubEditorMakerTag>(
             "SetGraphAxisSubEditorMaker", "a graph axis's options make the fields that edit them, a sub-editor of reports/output/gui"),
-        NHooks::KnownGap<PdfOutputCheck, SPdfOutputCheckTag>(
-            "SetPdfOutputCheck", "the destination record asks whether the report output (reports/output) can write PDF; the PDF writer comes with the report windows"),
     };
     return hooks;
 }

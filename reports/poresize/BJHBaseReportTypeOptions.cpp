@@ -14,7 +14,7 @@
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
 #include "sample/document/GasAdsSample.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/poresize/DFTReportType.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 

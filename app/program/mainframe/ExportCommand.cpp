@@ -8,7 +8,7 @@
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/CoordSubset.h"
 #include "sample/base/NewSampleSteps.h"
@@ -24,15 +24,6 @@ constexpr const char* kObjectName = "ExportCommand";
 constexpr int kMultiSelectKind = 3;
 constexpr int kSampleCategory = 1;
 constexpr std::uint16_t kCreatingModelAttribute = 0;
-
-// The options every export run starts from: headings, sections and the last switch on.
-CExportOptions RunOptions()
-{
-    CExportOptions options;
-    options.flags = {1, 0, 1, 0, 0, 1};
-    options.value = 0;
-    return options;
-}
 
 }  // namespace
 
@@ -125,7 +116,7 @@ int CExportCommand::OnExport(zEvent*)
         return 1;
 
     std::unique_ptr<IReportDestEditing> destination = MakeReportDest(CFileSpec());
-    CExportOptions options = RunOptions();
+    CExportOptions options = CExportOptions::CommandDefaults();
     for (const auto& [kind, files] : groups) {
         if (!m_handlers[kind](files, *destination, options))
             break;

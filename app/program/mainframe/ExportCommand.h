@@ -40,6 +40,7 @@ public:
     // and binds command 1016.
     void AddExportHandler(std::int32_t kind, ExportHandler handler);
     bool HasHandlers() const { return !m_handlers.empty(); }
+    bool HasHandler(std::int32_t kind) const { return m_handlers.contains(kind); }
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
 
     // Command 1016; always handled.

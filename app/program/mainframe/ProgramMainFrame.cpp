@@ -13,7 +13,7 @@
 #include "app/program/mainframe/FileCommands.h"
 #include "core/files/FileSpec.h"
 #include "sample/method/gui/GasMethodWizard.h"
-#include "storage/reportservices/ExportHandlers.h"
+#include "reports/output/gui/export/ExportRun.h"
 #include "storage/sections/CoordSubset.h"
 #include "sample/base/NewSampleSteps.h"
 #include "storage/subsystem/FileSubsystem.h"

@@ -58,9 +58,8 @@ SSheetExtent CRSGraphCurveData::WriteCells(CSheetWriter& sheet, int row, int col
             sheet.PutNumber(row + 2 + static_cast<int>(i), col, x->GetNumbers()[i]);
             sheet.PutNumber(row + 2 + static_cast<int>(i), col + 1, y->GetNumbers()[i]);
         }
-        const std::size_t height = std::min<std::size_t>(count + 2, 0xFFFF);
-        extent.rows = std::max<std::uint16_t>(extent.rows, static_cast<std::uint16_t>(height));
-        extent.columns = static_cast<std::uint16_t>(extent.columns + 2);
+        extent.rows = std::max(extent.rows, static_cast<std::int32_t>(count + 2));
+        extent.columns += 2;
         col += 2;
     }
     return extent;

@@ -68,3 +68,29 @@ void CRSGraphSurfaceData::ResolveColumns(CDataSetColumnList& list)
         columns.push_back(find(id));
     extraColumn = fifthWord != 0 ? find(fifthWord) : nullptr;
 }
+
+namespace {
+
+const std::vector<double>* Numbers(const CDataSetColumn* column)
+{
+    return column != nullptr && column->GetKind() == kColumnNumbers ? &column->GetNumbers() : nullptr;
+}
+
+}  // namespace
+
+SSheetExtent CRSGraphSurfaceData::WriteCells(CSheetWriter& sheet, int row, int column) const
+{
+    const std::vector<double>* x = Numbers(xColumn);
+    if (x == nullptr)
+        return {};
+    for (std::size_t i = 0; i < x->size(); ++i) {
+        const int r = row + static_cast<int>(i);
+        sheet.PutNumber(r, column, (*x)[i]);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const std::vector<double>* values = Numbers(columns[k]);
+            if (values != nullptr && i < values->size())
+                sheet.PutNumber(r, column + 1 + static_cast<int>(k), (*values)[i]);
+        }
+    }
+    return {static_cast<std::int32_t>(x->size()), static_cast<std::int32_t>(columns.size() + 1)};
+}

@@ -32,6 +32,8 @@ public:
     std::vector<CDataSetColumn*> columns;  // one per entry, null when unresolved
     CDataSetColumn* extraColumn = nullptr;
 
-    // The block writes no cells yet.
-    SSheetExtent WriteCells(CSheetWriter&, int, int) const { return {}; }
+    // One row per x value: the x value, then each series' value at that index (number
+    // cells; a series shorter than x leaves its cell empty). Height: the x value count;
+    // width: the series count + 1. Nothing without an x column.
+    SSheetExtent WriteCells(CSheetWriter& sheet, int row, int column) const;
 };

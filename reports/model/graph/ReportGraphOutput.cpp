@@ -27,8 +27,8 @@ SSheetExtent CReportGraphData::WriteCells(CSheetWriter& sheet, int row, int colu
     sheet.PutText(row, column, title != nullptr ? title->GetText() : CStr());
     sheet.PutText(row + 1, column, subtitle != nullptr ? subtitle->GetText() : CStr());
     int col = column;
-    std::uint16_t tallest = 0;
-    std::uint32_t width = 0;
+    std::int32_t tallest = 0;
+    std::int32_t width = 0;
     auto take = [&](SSheetExtent block) {
         tallest = std::max(tallest, block.rows);
         width += block.columns;
@@ -41,7 +41,7 @@ SSheetExtent CReportGraphData::WriteCells(CSheetWriter& sheet, int row, int colu
     if (m_surface)
         take(m_surface->WriteCells(sheet, row + 3, col));
     SSheetExtent extent;
-    extent.rows = static_cast<std::uint16_t>(std::min<std::uint32_t>(4u + tallest, 0xFFFF));
-    extent.columns = static_cast<std::uint16_t>(std::min<std::uint32_t>(width, 0xFFFF));
+    extent.rows = 4 + tallest;
+    extent.columns = width;
     return extent;
 }

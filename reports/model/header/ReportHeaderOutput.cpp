@@ -8,13 +8,13 @@
 SSheetExtent CReportHeaderData::WriteCells(CSheetWriter& sheet, int row, int column) const
 {
     int rows = 0;
-    std::uint16_t columns = 0;
+    std::int32_t columns = 0;
     for (const CPtrDListNode<CReportDataItemBase, CStr>& node : m_subItems) {
         const SSheetExtent used = node.GetObject()->WriteCells(sheet, row + rows, column);
         rows += used.rows;
         columns = std::max(columns, used.columns);
     }
-    return {static_cast<std::uint16_t>(rows), columns};
+    return {rows, columns};
 }
 
 void CReportHeaderData::WriteXml(pugi::xml_node parent) const

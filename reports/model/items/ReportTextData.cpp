@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "core/io/BinaryIO.h"
+#include "platform/RtfSubset.h"
 
 CReportTextData::CReportTextData() : CReportDataItemBase(kItemText), CReportVersionCtrl(kTag, kVersion)
 {
@@ -38,6 +39,22 @@ void CReportTextData::StoreRtf(const CStr& rtf)
 {
     m_text = rtf;
     m_textFlag = 0;
+}
+
+CStr CReportTextData::GetPlainText() const
+{
+    const std::string narrow = m_text.ToUtf8();
+    if (!platform::LooksLikeRtf(narrow))
+        return m_text;
+    std::u16string plain;
+    for (const platform::RtfParagraph& paragraph : platform::ReadRtf(narrow).paragraphs) {
+        if (!plain.empty())
+            plain += u'\n';
+        for (const platform::RtfRun& run : paragraph.runs)
+            for (char16_t c : run.text)
+                plain += c == u'\u2028' ? u'\n' : c;
+    }
+    return CStr(plain);
 }
 
 void CReportTextData::SetFont(const SReportFont& font)
@@ -105,7 +122,7 @@ bool CReportTextData::Read(std::istream& in)
 
 SSheetExtent CReportTextData::WriteCells(CSheetWriter& sheet, int row, int column) const
 {
-    sheet.PutText(row, column, m_text);
+    sheet.PutText(row, column, GetPlainText());
     return {1, 1};
 }
 
@@ -113,5 +130,5 @@ void CReportTextData::WriteXml(pugi::xml_node parent) const
 {
     if (!parent)
         return;
-    parent.append_child("text").text().set(m_text.ToUtf8().c_str());
+    parent.append_child("text").text().set(GetPlainText().ToUtf8().c_str());
 }

@@ -33,6 +33,9 @@ public:
     void SetDefaults();
 
     const CStr& GetText() const { return m_text; }
+    // The text a reader of an export sees: an edited item's stored RTF as its plain text
+    // (paragraphs joined by line feeds), any other text as stored.
+    CStr GetPlainText() const;
     void SetText(const CStr& text);
     std::uint32_t GetTextFlag() const { return m_textFlag; }
     // The text as the item's window wrote it back after an edit: RTF from now on. The

@@ -167,6 +167,6 @@ SSheetExtent CReportTypeData::WriteCells(CSheetWriter& sheet)
         row += used.rows;
         total.columns = std::max(total.columns, used.columns);
     }
-    total.rows = static_cast<std::uint16_t>(row);
+    total.rows = row;
     return total;
 }

@@ -13,8 +13,9 @@ public:
     virtual void PutNumber(int row, int column, double value) = 0;
 };
 
-// How many rows and columns an item's cells took.
+// How many rows and columns an item's cells took. Wider than a sheet's limits, so that a
+// table too long for the sheet still reports its true size and the writer can tell.
 struct SSheetExtent {
-    std::uint16_t rows = 0;
-    std::uint16_t columns = 0;
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
 };

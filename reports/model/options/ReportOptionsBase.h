@@ -27,7 +27,7 @@ class CReportModel;
 class CReportParamTable;
 class CReportOptionsBase;
 class CReportTypeData;
-struct CExportOptions;
+class CExportOptions;
 
 // Runs the report selection dialog modally on the options; true when the user confirmed.
 using ReportSelectDialogRunner = std::function<bool(CReportOptionsBase&)>;

@@ -6,7 +6,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 

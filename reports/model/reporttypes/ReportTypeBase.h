@@ -18,7 +18,7 @@ class CReportModel;
 class GADList;
 class CReportParamTable;
 class CReportTypeData;
-struct CExportOptions;
+class CExportOptions;
 class CXmlElementWriter;
 namespace pugi {
 class xml_node;

@@ -74,12 +74,10 @@ SSheetExtent CReportTableData::WriteCells(CSheetWriter& sheet, int row, int colu
         if (!any)
             break;
     }
-    // Rows used: the rows passed over and two more, which leave a gap before the next
-    // item; held to the extent's range for very long tables.
-    constexpr int kMaxExtent = std::numeric_limits<std::uint16_t>::max();
+    // Rows used: the rows passed over and two more, which leave a gap before the next item.
     SSheetExtent extent;
-    extent.rows = static_cast<std::uint16_t>(std::min(r - row + 1, kMaxExtent));
-    extent.columns = static_cast<std::uint16_t>(std::min<std::size_t>(shown.size(), kMaxExtent));
+    extent.rows = r - row + 1;
+    extent.columns = static_cast<std::int32_t>(shown.size());
     return extent;
 }
 

@@ -4,6 +4,8 @@
 // empty hook is named in the log and stops the start.
 #include <gtest/gtest.h>
 
+#include "app/program/mainframe/ExportCommand.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -85,11 +87,14 @@ TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
     EXPECT_EQ(MissingProgramHooks(), std::vector<std::string>{});
     EXPECT_TRUE(CheckProgramHooks());
     // What waits on the report windows and the instrument side is named apart.
-    EXPECT_EQ(KnownHookGaps(), (std::vector<std::string>{"SetExportHandlerMaker",
-                                                         "SetPdfOutputCheck",
-                                                         "SetDegasStationUnits"}));
+    EXPECT_EQ(KnownHookGaps(), (std::vector<std::string>{"SetDegasStationUnits"}));
     // The storage layer's sections learn that the program's main window is the main frame.
     EXPECT_TRUE(IsMainWindowMainFrame());
+    // The export command exports this family's files from the start.
+    ASSERT_NE(Frame(), nullptr);
+    const CExportCommand* exportCommand = FindExportCommand(*Frame());
+    ASSERT_NE(exportCommand, nullptr);
+    EXPECT_TRUE(exportCommand->HasHandler(2));
 }
 
 TEST_F(ProgramStartUpTest, TheSampleDocumentsRegistrationMakesTubeType1TheDefaultOfNewSampleTubes)

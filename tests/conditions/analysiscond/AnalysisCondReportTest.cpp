@@ -14,7 +14,7 @@
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "storage/options/SubsetOptions.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/text/Format.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/conditions/tables/TableFixtures.h"
 #include "reports/model/items/ReportTextData.h"
 #include "tests/core/quantities/ThreadLocale.h"

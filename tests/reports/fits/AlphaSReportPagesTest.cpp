@@ -12,7 +12,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/fits/AlphaSSampleFixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/fits/FPlotSampleFixture.h"
 
 namespace {

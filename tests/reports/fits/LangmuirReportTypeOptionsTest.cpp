@@ -20,7 +20,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {

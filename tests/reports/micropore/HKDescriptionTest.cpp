@@ -17,7 +17,7 @@
 #include "reports/micropore/HKUnits.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/framework/DescriptionLeaves.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 

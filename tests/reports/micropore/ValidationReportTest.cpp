@@ -15,7 +15,7 @@
 #include "reports/model/options/ReportList.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"

@@ -15,7 +15,7 @@
 #include "reports/model/plot/BJHPlotData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/poresize/BJHReportTypes.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {

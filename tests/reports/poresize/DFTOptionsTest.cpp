@@ -22,7 +22,7 @@
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "core/files/FileSpec.h"
-#include "reports/model/dest/PdfOutputAvailable.h"
+#include "reports/model/dest/PdfLibraryPresent.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "reports/output/gui/dest/CopiesSpinField.h"
 #include "storage/gui/VXDirSelectEditField.h"
@@ -97,7 +97,7 @@ void CReportDestSubEditor::FillFileTypes()
         m_fileTypeField->AddItemData(CStr(kReportFileText), kFileTypeReport);
     m_fileTypeField->AddItemData(CStr(kSpreadsheetText), kFileTypeSpreadsheet);
     m_fileTypeField->AddItemData(CStr(kXmlText), kFileTypeXml);
-    if (IsPdfOutputAvailable())
+    if (IsPdfLibraryPresent())
         m_fileTypeField->AddItemData(CStr(kPdfText), kFileTypePdf);
     m_fileTypeField->AddItemData(CStr(kTextFileText), kFileTypeText);
 }

@@ -12,7 +12,7 @@
 #include "core/text/Format.h"
 #include "platform/AtomicFile.h"
 #include "platform/gui/ControlInfo.h"
-#include "reports/model/dest/PdfOutputAvailable.h"
+#include "reports/model/dest/PdfLibraryPresent.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/frame/ReportFrame.h"
@@ -30,8 +30,6 @@ namespace {
 constexpr unsigned int kEmptyTabText = 3074;
 constexpr unsigned int kReportFileNotice = 3077;
 constexpr unsigned int kCannotWrite = 1398;  // "The file %1% could not be opened for writing."
-// "The file %1% was not written: ..." for a format whose writer is not part of the program.
-constexpr unsigned int kFormatNotWritten = 3079;
 // The report folder's category and the kind of a file selection that saves.
 constexpr std::int32_t kReportCategory = 10;
 constexpr std::int32_t kSaveKind = 2;
@@ -237,6 +235,16 @@ void CRSysView::CollectReportTypes(std::vector<CReportTypeData*>& reports) const
         reports.push_back(node.GetObject());
 }
 
+CSelectedReportList CRSysView::AllReports() const
+{
+    CSelectedReportList all;
+    std::vector<CReportTypeData*> reports;
+    CollectReportTypes(reports);
+    for (CReportTypeData* report : reports)
+        all.emplace_back(static_cast<std::int32_t>(all.size()), report->GetName());
+    return all;
+}
+
 void CRSysView::SetSelectedReports(const CSelectedReportList& reports)
 {
     CSelectedReportList copy;
@@ -298,7 +306,7 @@ void CRSysView::OnSaveAs()
     start.SetExtension(CStr(u"*.REP"));
 
     std::vector<std::int32_t> fileTypes(std::begin(kReportFileTypes), std::end(kReportFileTypes));
-    if (IsPdfOutputAvailable())
+    if (IsPdfLibraryPresent())
         fileTypes.push_back(kPdfFileType);
 
     const ReportSaveChooser& seam = GetReportSaveChooser();
@@ -326,8 +334,17 @@ bool CRSysView::Export(const CFileSpec& file)
             WarnCannotWrite(file);
         return written;
     }
-    // The spreadsheet, XML, text, ECD and PDF writers come with the report exports; until
-    // then the user learns that nothing was written instead of finding no file.
-    CLogMessage().Warning(CStr(LoadFormat(kFormatNotWritten) % file.GetFullPath()));
+    const CSelectedReportList all = AllReports();
+    const CStr path = file.GetFullPath();
+    if (file.HasExtensionOf(CStr(u"*.XLS")))
+        return ExportXls(path, all);
+    if (file.HasExtensionOf(CStr(u"*.XML")))
+        return ExportXml(path);
+    if (file.HasExtensionOf(CStr(u"*.TXT")))
+        return ExportText(path, all);
+    if (file.HasExtensionOf(CStr(u"*.ECD")))
+        return ExportEcd(path, all);
+    if (file.HasExtensionOf(CStr(u"*.PDF")))
+        return ExportPdf(path, all);
     return false;
 }

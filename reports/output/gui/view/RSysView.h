@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ class CRSPrintDlg;
 class CRSysSplitterWnd;
 class QPainter;
 class QPrinter;
+struct SPixelRect;
 
 // (index, report name) pairs: which reports a print or an export covers, in order.
 using CSelectedReportList = std::vector<std::pair<std::int32_t, CStr>>;
@@ -48,6 +50,8 @@ public:
     bool IsShownInSplitter(const CReportTypeData* report) const;
     void CollectReportTypes(std::vector<CReportTypeData*>& reports) const;
     void SetSelectedReports(const CSelectedReportList& reports);
+    // Every report of the model, in model order.
+    CSelectedReportList AllReports() const;
     const CSelectedReportList& GetSelectedReports() const { return m_selected; }
 
     // Every report on the default printer, without a dialog.
@@ -64,6 +68,18 @@ public:
     // Writes the model to the file; its extension picks the format. False when nothing
     // could be written (the user has been told).
     bool Export(const CFileSpec& file);
+
+    // The export formats, each for the listed reports in list order (names without a
+    // report are skipped); XML writes the whole model. Each writes its file whole or not
+    // at all; false when nothing could be written (the user has been told).
+    bool ExportXml(const CStr& path);
+    bool ExportText(const CStr& path, const CSelectedReportList& reports);
+    bool ExportEcd(const CStr& path, const CSelectedReportList& reports);
+    bool ExportXls(const CStr& path, const CSelectedReportList& reports);
+    bool ExportPdf(const CStr& path, const CSelectedReportList& reports);
+    // A hidden page window per selected report, laid out for the device's drawing
+    // rectangle and paginated; the page windows wait in the print page list. The total.
+    std::int32_t LayoutPagesForDevice(QPainter& dc, const SPixelRect& drawing);
 
     void OnReportTabChanged(CRptTabCtrl& tabs) override;
 
@@ -86,6 +102,10 @@ private:
     void LeaveEmptyTabs();
     // The framework's print command: prepare, begin, each page, end.
     void RunPrintJob();
+    // The listed reports the model holds, in list order.
+    std::vector<CReportTypeData*> ListedReports(const CSelectedReportList& reports) const;
+    // The page text (or the ECD rows) of the listed reports, through a hidden page window.
+    std::wstring WritePages(const CSelectedReportList& reports, bool ecd);
 
     CRptTabCtrl m_tabs;
     CSelectedReportList m_selected;

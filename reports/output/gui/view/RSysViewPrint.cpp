@@ -29,12 +29,7 @@ void CRSysView::Print()
         return;
     m_printAllWithoutDialog = true;
     m_pageCounter = 0;
-    std::vector<CReportTypeData*> reports;
-    CollectReportTypes(reports);
-    CSelectedReportList all;
-    for (CReportTypeData* report : reports)
-        all.emplace_back(static_cast<std::int32_t>(all.size()), report->GetName());
-    SetSelectedReports(all);
+    SetSelectedReports(AllReports());
     m_printing = true;
     RunPrintJob();
 }
@@ -96,8 +91,12 @@ void CRSysView::OnBeginPrinting(QPainter& dc, QPrinter& printer)
 {
     if (!m_printAllWithoutDialog && m_printDialog != nullptr)
         SetSelectedReports(m_printDialog->GetChosenReports());
+    m_totalPages = LayoutPagesForDevice(dc, {0, 0, printer.width(), printer.height()});
+}
+
+std::int32_t CRSysView::LayoutPagesForDevice(QPainter& dc, const SPixelRect& drawing)
+{
     m_totalPages = 0;
-    const SPixelRect drawing{0, 0, printer.width(), printer.height()};
     CReportModel& model = GetModel();
     for (const auto& [index, name] : m_selected) {
         CReportTypeData* report = model.FindReportType(name);
@@ -113,6 +112,7 @@ void CRSysView::OnBeginPrinting(QPainter& dc, QPrinter& printer)
     }
     m_reportStartPage = 1;
     m_currentPrintPage = m_printPages.empty() ? nullptr : m_printPages.front().get();
+    return m_totalPages;
 }
 
 void CRSysView::OnPrintPage(QPainter& dc, std::int32_t page)

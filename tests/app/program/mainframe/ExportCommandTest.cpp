@@ -1,5 +1,6 @@
 // The export command: the chosen files sorted by the program family that wrote them and
 // handed to each family's handler, driven by command id as the menu does.
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
 #include <map>
@@ -12,10 +13,22 @@
 #include "platform/gui/MenuBuilder.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "storage/reportservices/ReportDestEditing.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/Wnd.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/options/ReportTablesDocument.h"
+#include "reports/output/gui/export/ExportRun.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "storage/sections/DocumentTypes.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
+#include "tests/support/ModalSteps.h"
 
 namespace export_test {
 namespace {
@@ -81,9 +94,14 @@ protected:
 TEST_F(ExportCommandTest, WithoutAHandlerNothingIsAsked)
 {
     EXPECT_EQ(Command(), 0);  // not even bound
-    frame->AddExportHandler(2, 5570);  // the report output makes no handler yet
-    EXPECT_EQ(Command(), 1);
     EXPECT_TRUE(initials.empty());
+}
+
+TEST_F(ExportCommandTest, TheFramesHandlerAsksForTheFilesToExport)
+{
+    frame->AddExportHandler(2, 5570);  // the report output's export run
+    EXPECT_EQ(Command(), 1);
+    EXPECT_EQ(initials.size(), 1u);  // the choice was made (none): nothing else happens
 }
 
 TEST_F(ExportCommandTest, TheMenuItemIsGrayedUntilAnExportHandlerIsThere)
@@ -92,10 +110,7 @@ TEST_F(ExportCommandTest, TheMenuItemIsGrayedUntilAnExportHandlerIsThere)
     ASSERT_NE(item, nullptr);
     frame->OnInitMenu();
     EXPECT_FALSE(item->isEnabled());
-    frame->AddExportHandler(2, 5570);  // bound, but the report output makes no handler yet
-    frame->OnInitMenu();
-    EXPECT_FALSE(item->isEnabled());
-    Export().AddExportHandler(2, Recorder(2, true));
+    frame->AddExportHandler(2, 5570);
     frame->OnInitMenu();
     EXPECT_TRUE(item->isEnabled());
 }
@@ -135,6 +150,122 @@ TEST_F(ExportCommandTest, ACancelledChoiceExportsNothing)
     EXPECT_EQ(Command(), 1);
     EXPECT_EQ(initials.size(), 1u);
     EXPECT_TRUE(heard.empty());
+}
+
+// A lab document that writes its title as its export page, and notes the switches.
+class CExportingLab : public CLabDocument, public IReportTablesDocument {
+public:
+    using CLabDocument::CLabDocument;
+    void WriteReportTables(CReportTypeData& page, CReportModel&, const CExportOptions& options) override
+    {
+        page.AddTextItem()->SetText(title);
+        switchesSeen = options.Pack();
+    }
+    static inline std::uint32_t switchesSeen = 0;
+};
+
+// The export command with the program's own handler, over lab documents that write an
+// export page; the settings name a file destination of spreadsheets in "out".
+class ExportRunTest : public ExportCommandTest {
+protected:
+    ExportRunTest()
+    {
+        ReplaceDocumentType(kLabId, [](CFileManager& m, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CExportingLab>(m, spec, mode);
+        }, 3);
+        std::filesystem::create_directories(folder / "out");
+        Put(u"ExportDest", u"2");
+        Put(u"ExportType", u"1");
+        Put(u"ExportDirectory", CStr::FromUtf8((folder / "out").string() + "/"));
+        Put(u"ExportFlags", u"");
+        mainWindow = std::make_unique<CWnd>(frame.get());
+        platform::SetMainWnd(mainWindow.get());
+        frame->AddExportHandler(2, 5570);
+    }
+    ~ExportRunTest() override
+    {
+        platform::SetMainWnd(nullptr);
+        ReplaceDocumentType(kLabId, [](CFileManager& m, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CLabDocument>(m, spec, mode);
+        }, 3);
+        for (const char16_t* key : {u"ExportDest", u"ExportType", u"ExportDirectory", u"ExportFlags", u"ExportCopies"})
+            Put(key, CStr());
+    }
+    static void Put(const char16_t* key, const CStr& value)
+    {
+        GetProgramSettings().WriteString(CIniFile::Private, CStr(key), value);
+    }
+    static std::string Stored(const char16_t* key)
+    {
+        CStr value;
+        GetProgramSettings().GetString(CIniFile::Private, CStr(key), value, 600, CStr(u"(none)"));
+        return value.ToUtf8();
+    }
+    // Runs the command, answering its dialog with the button.
+    void ExportAnswering(int button)
+    {
+        testgui::RunWhileModal([&] { return Command(); }, [&](QWidget* modal) {
+            const platform::DialogTemplateInstance* instance = platform::DialogTemplateInstance::FromHost(modal);
+            ASSERT_NE(instance, nullptr);
+            auto* pushButton = qobject_cast<QAbstractButton*>(instance->GetDlgItem(button));
+            ASSERT_NE(pushButton, nullptr);
+            pushButton->click();
+        });
+    }
+    std::unique_ptr<CWnd> mainWindow;
+};
+
+TEST_F(ExportRunTest, FromTheFrameEverySampleBecomesASpreadsheetNamedAfterIt)
+{
+    WriteFileOf("b.SMP", u"4850");
+    WriteFileOf("a.SMP", u"4815");
+    ExportAnswering(2124);
+    // The file type's extension in its stored spelling.
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "b.XLS"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "a.XLS"));
+    EXPECT_EQ(std::filesystem::directory_iterator(folder / "out")->path().extension(), ".XLS");
+    EXPECT_EQ(CExportingLab::switchesSeen, 37u);
+    // Samples in the list: the switches and destination are stored after OK.
+    EXPECT_EQ(Stored(u"ExportFlags"), "37");
+    EXPECT_EQ(Stored(u"ExportDest"), "2");
+}
+
+TEST_F(ExportRunTest, AFileThatCannotBeOpenedIsNamedAtTheEndAndTheRunGoesOn)
+{
+    WriteFileOf("b.SMP", u"4850");
+    const CFileSpec missing(CStr::FromUtf8((folder / "gone.SMP").string()));
+    std::unique_ptr<IReportDestEditing> destination = MakeReportDest(CFileSpec());
+    auto* record = dynamic_cast<CReportDest*>(destination.get());
+    ASSERT_NE(record, nullptr);
+    CExportOptions options = CExportOptions::CommandDefaults();
+    bool exported = false;
+    testgui::RunWhileModal([&] { return exported = ExportFiles(5570, CStr(), {missing, SpecOf("b.SMP")}, *record, options); },
+                           [&](QWidget* modal) {
+                               const platform::DialogTemplateInstance* instance = platform::DialogTemplateInstance::FromHost(modal);
+                               ASSERT_NE(instance, nullptr);
+                               qobject_cast<QAbstractButton*>(instance->GetDlgItem(2124))->click();
+                           });
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "b.XLS"));
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find((folder / "gone.SMP").string()), std::string::npos) << warnings.back();
+}
+
+TEST_F(ExportRunTest, CancelWritesNothingAndExportsNothing)
+{
+    WriteFileOf("b.SMP", u"4850");
+    ExportAnswering(2);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "out"));
+    EXPECT_EQ(Stored(u"ExportFlags"), "");
+}
+
+TEST_F(ExportRunTest, WithoutAMainFrameNothingIsExported)
+{
+    WriteFileOf("b.SMP", u"4850");
+    platform::SetMainWnd(nullptr);
+    ExportAnswering(2124);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "out"));
 }
 
 }  // namespace

@@ -283,3 +283,28 @@ TEST(GraphSurfaceRecord, ResolveColumnsBindsByIdAndLeavesUnknownIdsUnbound)
     EXPECT_EQ(surface.extraColumn, nullptr);
     EXPECT_EQ(surface.xColumn, nullptr);
 }
+
+TEST(GraphSurfaceCells, OneRowPerXValueWithEachSeriesBesideIt)
+{
+    CDataSetColumn x(1), first(2), second(3);
+    const double xs[] = {1.0, 2.0, 3.0};
+    const double a[] = {10.0, 20.0, 30.0};
+    const double b[] = {0.5};  // shorter than x: its later cells stay empty
+    x.SetValues(xs, 3);
+    first.SetValues(a, 3);
+    second.SetValues(b, 1);
+    CRSGraphSurfaceData surface;
+    surface.xColumn = &x;
+    surface.columns = {&first, &second, nullptr};
+    CellRecorder sheet;
+    const SSheetExtent used = surface.WriteCells(sheet, 3, 4);
+    EXPECT_EQ(sheet.cells, (std::vector<std::string>{"3,4 N:1", "3,5 N:10", "3,6 N:0.5", "4,4 N:2", "4,5 N:20",
+                                                     "5,4 N:3", "5,5 N:30"}));
+    EXPECT_EQ(used.rows, 3);
+    EXPECT_EQ(used.columns, 4);
+
+    CRSGraphSurfaceData unbound;
+    CellRecorder none;
+    EXPECT_EQ(unbound.WriteCells(none, 0, 0).rows, 0);
+    EXPECT_TRUE(none.cells.empty());
+}

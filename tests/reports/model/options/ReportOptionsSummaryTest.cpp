@@ -11,7 +11,7 @@
 
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/tables/ReportParamTable.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/options/NumberedReportType.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 

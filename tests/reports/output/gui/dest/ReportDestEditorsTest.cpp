@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "reports/model/dest/PdfOutputAvailable.h"
+#include "reports/model/dest/PdfLibraryPresent.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "reports/output/gui/dest/CopiesSpinField.h"
 #include "reports/output/gui/dest/InstallReportDestinations.h"
@@ -89,9 +89,7 @@ protected:
     ReportDestEditorsTest()
     {
         testgui::EnsureDialogFonts();
-        SetPdfOutputCheck(nullptr);
     }
-    ~ReportDestEditorsTest() override { SetPdfOutputCheck(nullptr); }
 
     CStr FolderText() const { return CStr::FromUtf8(folder.Path().string() + "/"); }
     Record InFolder(std::uint16_t destination, std::uint16_t fileType, std::uint16_t outputSwitch = 1)
@@ -149,8 +147,8 @@ TEST_F(ReportDestEditorsTest, FileTypeListAndExtensions)
     EXPECT_TRUE(RunDialog(dialog, [&](CVXFormDialog& d) {
         QComboBox* types = Combo(d, CReportDestSubEditor::kReportIds.fileType);
         ASSERT_NE(types, nullptr);
-        // Without PDF output no PDF item.
-        EXPECT_EQ(Items(types), (QStringList{Text(1805), Text(1806), Text(3336), Text(1807)}));
+        // PDF output is part of the program: its item stands before the text file's.
+        EXPECT_EQ(Items(types), (QStringList{Text(1805), Text(1806), Text(3336), Text(1808), Text(1807)}));
         EXPECT_EQ(types->currentIndex(), 0);
         types->setFocus();
         QTest::keyClick(types, Qt::Key_Down);
@@ -161,24 +159,14 @@ TEST_F(ReportDestEditorsTest, FileTypeListAndExtensions)
     EXPECT_EQ(record.GetFileSpec().GetFileName(), CStr(u"Out.xls"));
 }
 
-TEST_F(ReportDestEditorsTest, PdfIsOfferedOnlyWhenItCanBeWritten)
+TEST_F(ReportDestEditorsTest, PdfIsOfferedAndKeptAsChosen)
 {
-    SetPdfOutputCheck([] { return true; });
     Record withPdf = InFolder(kDestinationFile, kFileTypePdf);
     CReportDestDlg offered(nullptr, withPdf, false, false);
     RunDialog(offered, [&](CVXFormDialog& d) {
         QComboBox* types = Combo(d, CReportDestSubEditor::kReportIds.fileType);
         EXPECT_TRUE(Items(types).contains(Text(1808)));
         EXPECT_EQ(types->currentText(), Text(1808));
-    });
-
-    SetPdfOutputCheck(nullptr);
-    Record record = InFolder(kDestinationFile, kFileTypePdf);
-    CReportDestDlg dialog(nullptr, record, false, false);
-    RunDialog(dialog, [&](CVXFormDialog& d) {
-        QComboBox* types = Combo(d, CReportDestSubEditor::kReportIds.fileType);
-        EXPECT_FALSE(Items(types).contains(Text(1808)));
-        EXPECT_EQ(types->currentIndex(), -1);
     });
 }
 
@@ -189,7 +177,7 @@ TEST_F(ReportDestEditorsTest, ExportFormNeverWritesReportFiles)
     dialog.GetExportEditor()->AddExportChoice(CStr(u"All reports"), 0, true);
     EXPECT_TRUE(RunDialog(dialog, [&](CVXFormDialog& d) {
         QComboBox* types = Combo(d, CReportDestSubEditor::kExportIds.fileType);
-        EXPECT_EQ(Items(types), (QStringList{Text(1806), Text(3336), Text(1807)}));
+        EXPECT_EQ(Items(types), (QStringList{Text(1806), Text(3336), Text(1808), Text(1807)}));
         EXPECT_EQ(types->currentText(), Text(1806));
         EXPECT_EQ(Items(Combo(d, CExportDestSubEditor::kExportChoiceId)), QStringList{"All reports"});
         Click(d, CVXFormDialog::kOkButtonId);

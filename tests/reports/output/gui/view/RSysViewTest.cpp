@@ -193,7 +193,7 @@ TEST_F(ReportSaveAs, TheNoticeComesFirstWhenTheModelAsksAndTheReportFileIsWritte
         answer = CFileSpec(CStr::FromUtf8(target.string()));
         frame->GetView()->OnSaveAs();
         EXPECT_EQ(starts.back(), (folder / "S123.REP").string());
-        EXPECT_EQ(offered, (std::vector<std::int32_t>{26, 27, 28, 25}));
+        EXPECT_EQ(offered, (std::vector<std::int32_t>{26, 27, 28, 25, 24}));
         EXPECT_EQ(ShownTexts().size(), warn ? 1u : 0u);
         std::ostringstream expected(std::ios::binary);
         ASSERT_TRUE(model->Write(expected));
@@ -226,19 +226,6 @@ TEST_F(ReportSaveAs, TheFrameCommandsReachSaveAsOnceTheLoopRuns)
     EXPECT_TRUE(starts.empty());
     Settle();
     EXPECT_EQ(starts.size(), 1u);
-}
-
-TEST_F(ReportSaveAs, OtherFormatsWriteNothingYet)
-{
-    CReportFrame* frame = Frame(ModelOf({u"BET"}));
-    for (const char* name : {"r.XLS", "r.XML", "r.TXT", "r.ECD", "r.PDF", "r.doc"}) {
-        shown->shown.clear();
-        EXPECT_FALSE(frame->GetView()->Export(CFileSpec(CStr::FromUtf8((folder / name).string()))));
-        EXPECT_FALSE(fs::exists(folder / name));
-        // The user is told, with the path, that nothing was written.
-        ASSERT_EQ(ShownTexts().size(), 1u) << name;
-        EXPECT_NE(ShownTexts()[0].find((folder / name).string() + " was not written"), std::string::npos);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "reports/model/dest/PdfLibraryPresent.h"
+
+bool IsPdfLibraryPresent()
+{
+    return true;
+}

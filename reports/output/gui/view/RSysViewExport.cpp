@@ -1,0 +1,111 @@
+// The report view's file exports. Each writer makes the whole file in memory first and
+// then replaces the file in one step: a failed export keeps the old file whole and tells
+// the user which file was not written.
+#include <QPainter>
+#include <filesystem>
+#include <sstream>
+#include <string_view>
+
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "platform/AtomicFile.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/export/ExportTextEncoding.h"
+#include "reports/output/export/ReportSheetLayout.h"
+#include "reports/output/export/ReportXmlFile.h"
+#include "reports/output/export/XlsSheetWriter.h"
+#include "reports/output/gui/export/PdfDocument.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "reports/output/pages/PixelRect.h"
+
+namespace {
+
+constexpr unsigned int kCannotWrite = 1398;  // "The file %1% could not be opened for writing."
+constexpr unsigned int kPdfSaved = 3004;
+const char16_t* const kTextPageName = u"AsciiOutTempReportWin";
+const char16_t* const kEcdPageName = u"ECDOutTempReportWin";
+
+bool WriteWhole(const CStr& path, std::string_view bytes)
+{
+    if (platform::WriteFileAtomically(std::filesystem::path(path.ToUtf8()), bytes))
+        return true;
+    CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
+    return false;
+}
+
+}  // namespace
+
+std::vector<CReportTypeData*> CRSysView::ListedReports(const CSelectedReportList& reports) const
+{
+    std::vector<CReportTypeData*> listed;
+    CReportModel& model = GetModel();
+    for (const auto& [index, name] : reports)
+        if (CReportTypeData* report = model.FindReportType(name))
+            listed.push_back(report);
+    return listed;
+}
+
+bool CRSysView::ExportXml(const CStr& path)
+{
+    return WriteWhole(path, MakeReportXmlFile(GetModel()));
+}
+
+std::wstring CRSysView::WritePages(const CSelectedReportList& reports, bool ecd)
+{
+    std::wostringstream out;
+    CReportTypeWin page(CReportTypeWin::kWholePage);
+    page.Create(CStr(ecd ? kEcdPageName : kTextPageName), {0, 0, 0, 0}, this);
+    page.hide();
+    for (CReportTypeData* report : ListedReports(reports)) {
+        page.AttachReport(report);
+        if (ecd)
+            page.WriteEcd(out);
+        else
+            page.WriteText(out);
+    }
+    page.AttachReport(nullptr);
+    return out.str();
+}
+
+bool CRSysView::ExportText(const CStr& path, const CSelectedReportList& reports)
+{
+    return WriteWhole(path, EncodeExportText(WritePages(reports, false)));
+}
+
+bool CRSysView::ExportEcd(const CStr& path, const CSelectedReportList& reports)
+{
+    return WriteWhole(path, EncodeExportEcd(WritePages(reports, true)));
+}
+
+bool CRSysView::ExportXls(const CStr& path, const CSelectedReportList& reports)
+{
+    CXlsSheetWriter sheet(path);
+    WriteReportBlocks(sheet, ListedReports(reports));
+    return sheet.Finish();
+}
+
+bool CRSysView::ExportPdf(const CStr& path, const CSelectedReportList& reports)
+{
+    SetSelectedReports(reports);
+    if (m_selected.empty())
+        return true;
+    CPdfDocument document;
+    QPainter& dc = document.GetCanvas();
+    const QSize canvas = document.GetCanvasSize();
+    const std::int32_t total = LayoutPagesForDevice(dc, {0, 0, canvas.width(), canvas.height()});
+    m_pageCounter = 0;
+    for (std::int32_t page = 1; page <= total; ++page) {
+        if (page > 1)
+            document.NewPage();
+        OnPrintPage(dc, page);
+    }
+    OnEndPrinting();
+    if (!document.SaveToFile(path)) {
+        CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
+        return false;
+    }
+    CLogMessage().Log(CStr(LoadFormat(kPdfSaved) % path));
+    return true;
+}
