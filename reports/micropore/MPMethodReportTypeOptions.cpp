@@ -4,7 +4,7 @@
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/MPTextIds.h"
 #include "reports/model/tables/ReportParamTable.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 
 namespace {
 
