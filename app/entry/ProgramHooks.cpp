@@ -25,6 +25,7 @@
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
+#include "reports/poresize/gui/PoresizeReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -121,9 +122,11 @@ void InstallProgramHooks()
     // The interactive pages' editors (reports/framework/gui) for the report types (reports/framework).
     InstallInteractiveReportEditors();
     // The report types' options editors (reports/framework/gui) for their Edit
-    // (reports/framework), and the fit reports' editors (reports/fits/gui) in both.
+    // (reports/framework), and the fit and pore-size reports' editors (reports/fits/gui,
+    // reports/poresize/gui) in both.
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
+    RegisterPoresizeReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
