@@ -65,7 +65,10 @@ int BJHTabularEditor::OnEditColumns(zEvent*)
 
 int BJHTabularEditor::OnEditPoreTable(zEvent*)
 {
+    // The document's window: the tabular editor itself lives in a child of it.
     CContainer* container = GetContainer();
+    while (container != nullptr && container->GetParentContainer() != nullptr)
+        container = container->GetParentContainer();
     if (container == nullptr)
         return 0;
     bool existed = false;
