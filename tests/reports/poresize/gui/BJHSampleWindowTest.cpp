@@ -33,33 +33,14 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
+#include "tests/reports/framework/gui/IsothermReportStub.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 namespace {
 
-constexpr std::uint16_t kIsothermReport = 102;
 
-// The sample's isotherm report: no page of its own.
-class CIsothermReport : public CReportType {
-public:
-    explicit CIsothermReport(CCoordSubset* owner) : CReportType(owner, 0) {}
-    unsigned int GetEditorTemplateId() const override { return 0; }
-    std::uint16_t GetReportNumber() const override { return kIsothermReport; }
-    CStr GetName() const override { return CStr(u"Isotherm"); }
-    CReportType* CreateInstance(CCoordSubset* owner) const override { return new CIsothermReport(owner); }
-    bool ValidationFailed(GADList&) override { return false; }
-    bool DoInitReport(GADList&, unsigned int) override { return true; }
-    int GetInteractivePageCount() override { return 0; }
-    std::uint16_t GetBlockId() const override { return 307; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return 1; }
-    std::uint16_t ReadBody(std::istream&) override { return 1; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
-    CStr GetTypeName() const override { return CStr(u"CIsothermReport"); }
-    CStr GetOptionsTitle() const override { return CStr(u"Isotherm"); }
-    bool CanEdit() const override { return false; }
-};
+using CIsothermReport = report_editor_test::CIsothermReportStub;
 
 class BJHSampleWindowTest : public sample_window_test::TSampleWindowTest<CGasAdsSample> {
 protected:
