@@ -38,7 +38,7 @@ constexpr unsigned int BJHLowerLabels[3] = {5243, 5244, 5245};
 constexpr unsigned int BJHUpperLabels[3] = {5246, 5247, 5248};
 constexpr unsigned int DHLowerLabels[3] = {7842, 7843, 7844};
 constexpr unsigned int DHUpperLabels[3] = {7845, 7846, 7847};
-// The pore-dimension choices the labels follow: diameter, width, radius.
+// The pore-dimension choices the labels follow: radius, diameter, width.
 constexpr unsigned short PoreDimensionChoices[3] = {30, 31, 29};
 
 }  // namespace bjh_editor
