@@ -26,6 +26,7 @@
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
 #include "reports/poresize/gui/PoresizeReportEditors.h"
+#include "reports/micropore/gui/MicroporeReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -123,10 +124,11 @@ void InstallProgramHooks()
     InstallInteractiveReportEditors();
     // The report types' options editors (reports/framework/gui) for their Edit
     // (reports/framework), and the fit and pore-size reports' editors (reports/fits/gui,
-    // reports/poresize/gui) in both.
+    // reports/poresize/gui, reports/micropore/gui) in both.
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
     RegisterPoresizeReportEditors();
+    RegisterMicroporeReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

@@ -1,0 +1,24 @@
+#include "reports/micropore/gui/MicroporeReportEditors.h"
+
+#include "reports/framework/gui/InteractiveEditors.h"
+#include "reports/framework/gui/ReportOptionsEditors.h"
+#include "reports/micropore/HKReportType.h"
+#include "reports/micropore/gui/HKEditor.h"
+#include "reports/micropore/gui/HKInteractiveEditor.h"
+#include "storage/gui/container/Container.h"
+
+void RegisterMicroporeReportEditors()
+{
+    RegisterOptionsEditor(CHKReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
+        auto* hk = dynamic_cast<CHKReportType*>(&edited);
+        return hk != nullptr && new CHKEditor(CHKReportType::kEditorTemplate, *hk, &window) != nullptr;
+    });
+    RegisterInteractiveEditor(CHKReportType::kReportNumber,
+                              [](CReportType& edited, CReportType& isothermReport,
+                                 const std::shared_ptr<GADList>& isotherms, CContainer& window, int) {
+                                  auto* hk = dynamic_cast<CHKReportType*>(&edited);
+                                  return hk != nullptr &&
+                                         new CHKInteractiveEditor(*hk, &isothermReport, isotherms, &window,
+                                                                  CHKReportType::kInteractiveTemplate) != nullptr;
+                              });
+}
