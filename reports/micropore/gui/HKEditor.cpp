@@ -14,6 +14,7 @@
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/micropore/HKEnums.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/gui/HKAdsOptionsEditor.h"
 #include "reports/micropore/gui/HKPlotEditor.h"
 #include "resources/ResourceModule.h"
 #include "storage/gui/container/Container.h"
@@ -121,9 +122,15 @@ int CHKEditor::OnIPSelection(zEvent*)
     return 0;
 }
 
-// The adsorptive-options dialog is not built yet: the button opens nothing.
 int CHKEditor::OnAdsorptiveOptions(zEvent*)
 {
+    const std::uint16_t computed = m_report.GetIPSelection() == HKCalculatedIP ? 1 : 0;
+    HKAdsOptionsEditor dialog(GetWnd(), m_report.GetPhysicalParameters(), computed);
+    if (!dialog.RunModal())
+        return 0;
+    ShowComputedIP();
+    OnResultsChanged();
+    SetModified(true);
     return 0;
 }
 

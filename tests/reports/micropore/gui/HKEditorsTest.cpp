@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +23,12 @@
 #include "platform/gui/grid/GridControlClass.h"
 #include "reports/micropore/HKPlotData.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/gui/HKAdsOptionsEditor.h"
 #include "reports/micropore/gui/HKEditor.h"
 #include "reports/micropore/gui/HKPlotEditor.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "ui/fields/VXField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/lists/VXCheckListBoxField.h"
@@ -246,3 +251,125 @@ TEST_F(HKPlotEditorTest, OneDisplayFlagStaysOnAndCancelRestoresThePlot)
 }
 
 }  // namespace
+
+namespace {
+
+// The adsorptive-options dialog run modally from the options page.
+class HKAdsOptionsTest : public HKEditorsTest {
+protected:
+    // Runs the dialog over the report's table; its answer.
+    bool Run(std::uint16_t computed, std::function<void(HKAdsOptionsEditor&, QWidget*)> steps)
+    {
+        HKAdsOptionsEditor dialog(nullptr, report->GetPhysicalParameters(), computed);
+        return testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                                      [&](QWidget* modal) { steps(dialog, modal); });
+    }
+    static QLineEdit* Edit(QWidget* modal, int id)
+    {
+        for (QLineEdit* edit : modal->findChildren<QLineEdit*>())
+            if (edit->property("controlId").toInt() == id || edit->objectName() == QString::number(id))
+                return edit;
+        return nullptr;
+    }
+    static void Press(QWidget* modal, const char* text)
+    {
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->text() == text)
+                QTest::mouseClick(button, Qt::LeftButton);
+    }
+    std::vector<std::uint8_t> Stored() const
+    {
+        std::ostringstream out;
+        report->GetPhysicalParameters().Write(out);
+        const std::string bytes = out.str();
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    }
+};
+
+}  // namespace
+
+TEST_F(HKAdsOptionsTest, AnEnteredParameterLeavesOnlyTheDiametersEditable)
+{
+    Open();
+    for (const std::uint16_t computed : {std::uint16_t{0}, std::uint16_t{1}}) {
+        SCOPED_TRACE(computed);
+        Run(computed, [&](HKAdsOptionsEditor& dialog, QWidget* modal) {
+            for (int id : {11254, 11240, 11251, 11267, 11330, 11333})
+                EXPECT_EQ(dialog.GetDlgItem(id)->isEnabled(), computed != 0) << id;
+            for (int id : {11233, 11236, 11262, 11265})
+                EXPECT_TRUE(dialog.GetDlgItem(id)->isEnabled()) << id;
+            Press(modal, "Cancel");
+        });
+    }
+}
+
+TEST_F(HKAdsOptionsTest, SwitchingTheAdsorbentKeepsTheEditsAndCancelPutsTheTableBack)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    Open();
+    CHKPhysicalParams& table = report->GetPhysicalParameters();
+    table.SetCurrent(0);
+    const std::vector<std::uint8_t> before = Stored();
+    const double edited = table.GetAdsorbents()[0].diameter + 0.5;
+    EXPECT_FALSE(Run(1, [&](HKAdsOptionsEditor& dialog, QWidget* modal) {
+        auto* diameter = dynamic_cast<CVXNumericEditField<double>*>(dialog.FindField(11233));
+        ASSERT_NE(diameter, nullptr);
+        diameter->SetValue(edited);
+        auto* adsorbent = qobject_cast<QComboBox*>(dialog.GetDlgItem(HKAdsOptionsEditor::kAdsorbent));
+        ASSERT_GE(adsorbent->count(), 2);
+        adsorbent->setCurrentIndex(1);
+        EXPECT_EQ(table.GetAdsorbents()[0].diameter, edited) << "the switch wrote entry 0";
+        adsorbent->setCurrentIndex(0);
+        EXPECT_EQ(dialog.GetAdsorbentCopy().diameter, edited);
+        EXPECT_EQ(diameter->GetValue(), edited);
+        Press(modal, "Cancel");
+    }));
+    EXPECT_EQ(Stored(), before) << "Cancel restores what a switch wrote";
+    EXPECT_FALSE(table.HasSnapshot());
+}
+
+TEST_F(HKAdsOptionsTest, OkWritesTheCopiesAndTheComputedParameterFollows)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CHKEditor* editor = Open();
+    CHKPhysicalParams& table = report->GetPhysicalParameters();
+    int zeolite = -1;
+    for (std::uint16_t i = 0; i < table.GetAdsorbents().GetCount(); ++i)
+        if (table.GetAdsorbents()[i].name.ToUtf8() == "Zeolite")
+            zeolite = i;
+    ASSERT_GE(zeolite, 0);
+    const std::vector<std::uint8_t> before = Stored();
+    EXPECT_TRUE(Run(1, [&](HKAdsOptionsEditor&, QWidget* modal) {
+        Press(modal, "OK");
+    }));
+    EXPECT_EQ(Stored(), before) << "OK without a change leaves the table";
+    EXPECT_FALSE(table.HasSnapshot());
+    EXPECT_TRUE(Run(1, [&](HKAdsOptionsEditor& dialog, QWidget* modal) {
+        auto* adsorbent = qobject_cast<QComboBox*>(dialog.GetDlgItem(HKAdsOptionsEditor::kAdsorbent));
+        adsorbent->setCurrentIndex(adsorbent->findText("Zeolite"));
+        Press(modal, "OK");
+    }));
+    EXPECT_EQ(table.GetCurrent(), zeolite);
+    editor->ShowComputedIP();
+    EXPECT_EQ(LabelText(*editor, 11206), "3.49e-43");
+}
+
+TEST_F(HKAdsOptionsTest, AnUnnamedAdsorbentBetweenNamedOnesLeavesTheOthersTheirEntries)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    Open();
+    CHKPhysicalParams& table = report->GetPhysicalParameters();
+    ASSERT_GE(table.GetAdsorbents().GetCount(), 3);
+    table.GetAdsorbents()[1].name = CStr();
+    table.SetCurrent(0);
+    const CStr third = table.GetAdsorbents()[2].name;
+    EXPECT_TRUE(Run(1, [&](HKAdsOptionsEditor& dialog, QWidget* modal) {
+        auto* adsorbent = qobject_cast<QComboBox*>(dialog.GetDlgItem(HKAdsOptionsEditor::kAdsorbent));
+        ASSERT_EQ(adsorbent->itemText(1).toStdString(), third.ToUtf8()) << "the unnamed entry has no item";
+        adsorbent->setCurrentIndex(1);
+        EXPECT_EQ(dialog.GetAdsorbentCopy().name.ToUtf8(), third.ToUtf8());
+        Press(modal, "OK");
+    }));
+    EXPECT_EQ(table.GetCurrent(), 2);
+    EXPECT_TRUE(table.GetAdsorbents()[1].name.IsEmpty());
+}
