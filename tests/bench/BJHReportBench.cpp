@@ -102,3 +102,45 @@ void BM_BJHUpdateInteractiveGraphOver26Items(benchmark::State& state)
 BENCHMARK(BM_BJHUpdateInteractiveGraphOver26Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// One live move of the pore range on the interactive page over a 1,000-point isotherm:
+// the editor stores the range, recomputes the distribution and refreshes its volume and
+// area graphs (no painting); well under 16 ms.
+void BM_BJHLiveRangeMove1000Points(benchmark::State& state)
+{
+    CReportBenchFiles files;
+    GAD& gad = files.AddFile(
+        [](CReportListBase& reports) {
+            if (reports.GetById(kBJHAdsorption) == nullptr)
+                reports.Add(new CBJHAdReportType(nullptr, 0));
+            auto* bjh = dynamic_cast<CBJHBaseReportType*>(reports.GetById(kBJHAdsorption));
+            bjh->SetDefaults();
+            return std::vector<CReportType*>{bjh};
+        },
+        1000,
+        [](int i) {
+            const double x = 0.05 + (0.995 - 0.05) * i / 999.0;
+            return PointAtRelative(x, Quantity(x));
+        });
+    gad.DensityFactor = 0.0015468;
+    gad.AdsorptiveName = CStr(u"N2");
+    CBJHBaseReportType& report = SampleReport(files);
+    report.SetInteractive(true);
+    CReportModel model;
+    CReportGraphData volume;
+    CReportGraphData area;
+    report.InitInteractiveGraph(true, model, volume, files.isotherms);
+    report.InitInteractiveGraph(false, model, area, files.isotherms);
+    int move = 0;
+    for (auto _ : state) {
+        report.SetPoreRange(20.0 + move % 10, 2000.0 - move % 10);
+        ++move;
+        const auto count = static_cast<unsigned int>(report.GetDataItemCount(files.isotherms));
+        if (!report.DoInitReport(files.isotherms, count))
+            state.SkipWithError("the run failed");
+        report.UpdateInteractiveGraph(true, volume, files.isotherms);
+        report.UpdateInteractiveGraph(false, area, files.isotherms);
+    }
+    report.SetInteractive(false);
+}
+BENCHMARK(BM_BJHLiveRangeMove1000Points)->Unit(benchmark::kMillisecond);
