@@ -22,8 +22,8 @@ constexpr std::uint16_t kBJHAdsorption = 106;
 
 double Quantity(double x) { return 100 + 200 * x + 250 / (1 + std::exp(-(x - 0.7) * 20)); }
 
-// Sample files with their own BJH adsorption options.
-void AddBJHFiles(CReportBenchFiles& files, int count)
+// Sample files with their own BJH adsorption options, of `points` points each.
+void AddBJHFiles(CReportBenchFiles& files, int count, int points = kPoints)
 {
     for (int file = 0; file < count; ++file) {
         GAD& gad = files.AddFile(
@@ -34,9 +34,9 @@ void AddBJHFiles(CReportBenchFiles& files, int count)
                 bjh->SetDefaults();
                 return std::vector<CReportType*>{bjh};
             },
-            kPoints,
-            [](int i) {
-                const double x = 0.05 + (0.995 - 0.05) * i / (kPoints - 1);
+            points,
+            [points](int i) {
+                const double x = 0.05 + (0.995 - 0.05) * i / (points - 1);
                 return PointAtRelative(x, Quantity(x));
             });
         gad.DensityFactor = 0.0015468;
@@ -109,21 +109,7 @@ BENCHMARK(BM_BJHUpdateInteractiveGraphOver26Items)->Unit(benchmark::kMillisecond
 void BM_BJHLiveRangeMove1000Points(benchmark::State& state)
 {
     CReportBenchFiles files;
-    GAD& gad = files.AddFile(
-        [](CReportListBase& reports) {
-            if (reports.GetById(kBJHAdsorption) == nullptr)
-                reports.Add(new CBJHAdReportType(nullptr, 0));
-            auto* bjh = dynamic_cast<CBJHBaseReportType*>(reports.GetById(kBJHAdsorption));
-            bjh->SetDefaults();
-            return std::vector<CReportType*>{bjh};
-        },
-        1000,
-        [](int i) {
-            const double x = 0.05 + (0.995 - 0.05) * i / 999.0;
-            return PointAtRelative(x, Quantity(x));
-        });
-    gad.DensityFactor = 0.0015468;
-    gad.AdsorptiveName = CStr(u"N2");
+    AddBJHFiles(files, 1, 1000);
     CBJHBaseReportType& report = SampleReport(files);
     report.SetInteractive(true);
     CReportModel model;

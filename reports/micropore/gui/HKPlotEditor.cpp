@@ -5,6 +5,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/framework/gui/PlotEditorSteps.h"
 #include "reports/micropore/HKPlotData.h"
 #include "reports/micropore/gui/HKEditor.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -137,32 +138,21 @@ int HKPlotEditor::OnDataKindChanged(zEvent*)
 
 int HKPlotEditor::OnFirstFlagClicked(zEvent*)
 {
-    if (!m_plot.GetFlag(kPlotFirstCurves) && !m_plot.GetFlag(kPlotSecondCurves)) {
-        m_plot.SetFlag(kPlotSecondCurves, true);
-        m_secondFlag->Load();
-    }
+    KeepOneDisplayFlag(m_plot, kPlotFirstCurves, m_secondFlag);
     return 0;
 }
 
 int HKPlotEditor::OnSecondFlagClicked(zEvent*)
 {
-    if (!m_plot.GetFlag(kPlotFirstCurves) && !m_plot.GetFlag(kPlotSecondCurves)) {
-        m_plot.SetFlag(kPlotFirstCurves, true);
-        m_firstFlag->Load();
-    }
+    KeepOneDisplayFlag(m_plot, kPlotSecondCurves, m_firstFlag);
     return 0;
 }
 
 void HKPlotEditor::RevertChanges()
 {
-    for (KindCombo* combo : {m_dataKind, m_secondaryKind})
-        if (combo != nullptr)
-            combo->SetNotifyOwner(false);
-    CVXIEditor::RevertChanges();
-    FillSecondaryKinds();
-    UpdateCaption();
-    for (KindCombo* combo : {m_dataKind, m_secondaryKind})
-        if (combo != nullptr)
-            combo->SetNotifyOwner(true);
+    RevertWithQuietLists(*this, {m_dataKind, m_secondaryKind}, [this] {
+        FillSecondaryKinds();
+        UpdateCaption();
+    });
     m_owner.RebuildPartList();
 }

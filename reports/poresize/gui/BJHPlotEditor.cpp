@@ -7,6 +7,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/framework/gui/EditorTitle.h"
+#include "reports/framework/gui/PlotEditorSteps.h"
 #include "reports/model/plot/BJHPlotData.h"
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
@@ -157,32 +158,19 @@ int CBJHPlotEditor::OnDataKindChanged(zEvent*)
 
 int CBJHPlotEditor::OnFirstFlag(zEvent*)
 {
-    if (!m_plot.GetFlag(kPlotFirstCurves) && !m_plot.GetFlag(kPlotSecondCurves)) {
-        m_plot.SetFlag(kPlotSecondCurves, true);
-        m_secondFlag->Load();
-    }
+    KeepOneDisplayFlag(m_plot, kPlotFirstCurves, m_secondFlag);
     return 0;
 }
 
 int CBJHPlotEditor::OnSecondFlag(zEvent*)
 {
-    if (!m_plot.GetFlag(kPlotFirstCurves) && !m_plot.GetFlag(kPlotSecondCurves)) {
-        m_plot.SetFlag(kPlotFirstCurves, true);
-        m_firstFlag->Load();
-    }
+    KeepOneDisplayFlag(m_plot, kPlotSecondCurves, m_firstFlag);
     return 0;
 }
 
 void CBJHPlotEditor::RevertChanges()
 {
-    for (KindCombo* combo : {m_dataKind, m_secondaryKind})
-        if (combo != nullptr)
-            combo->SetNotifyOwner(false);
-    CVXIEditor::RevertChanges();
-    Refresh();
-    for (KindCombo* combo : {m_dataKind, m_secondaryKind})
-        if (combo != nullptr)
-            combo->SetNotifyOwner(true);
+    RevertWithQuietLists(*this, {m_dataKind, m_secondaryKind}, [this] { Refresh(); });
     m_owner.FillItemList();
 }
 
