@@ -21,6 +21,8 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "platform/gui/grid/GridControlClass.h"
+#include "reports/framework/columns/ColumnArray.h"
+#include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/model/plot/BJHPlotData.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/gui/BJHAdsEditor.h"
@@ -30,6 +32,7 @@
 #include "isotherm/gui/AdsorptiveCombos.h"
 #include "tests/isotherm/gui/AdsorptiveFileSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/storage/gui/combos/ComboTestSupport.h"
 #include "ui/fields/VXField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
@@ -83,6 +86,14 @@ public:
     }
     std::vector<std::string> messages;
 };
+
+std::vector<int> Columns(const CColumnArray& columns)
+{
+    std::vector<int> values;
+    for (int i = 0; i < CColumnArray::kColumnCount; ++i)
+        values.push_back(columns.GetColumn(i));
+    return values;
+}
 
 std::unique_ptr<CBJHBaseReportType> MakeReport(std::uint16_t number)
 {
@@ -387,6 +398,42 @@ TEST_F(BJHEditorsTest, TheDollimoreHealTabularTitleUsesItsOwnFormat)
     CVXViewFrame* frame = Frame();
     auto* editor = new BJHTabularEditor(5129, nullptr, *report, frame);
     EXPECT_EQ(Text(editor->GetTitle()), Text(CStr(LoadFormat(7849) % CStr(7841).ToWide())));
+}
+
+TEST_F(BJHEditorsTest, ACancelledColumnDialogLeavesTheColumnsAndTheModifiedFlag)
+{
+    const ColumnChooserMaker installed = GetColumnChooserMaker();
+    InstallColumnChooser();
+    report = NewReport(106);
+    CVXViewFrame* frame = Frame();
+    auto* editor = new BJHTabularEditor(5129, nullptr, *report, frame);
+    ASSERT_TRUE(testgui::ShowActive(frame));
+    struct SCase {
+        const char* pressed;
+        bool modified;
+    };
+    for (const SCase c : {SCase{"Cancel", false}, SCase{"OK", true}}) {
+        SCOPED_TRACE(c.pressed);
+        editor->SetModified(false);
+        const std::vector<int> before = Columns(report->GetColumns());
+        testgui::RunWhileModal(
+            [&] { return editor->OnEditColumns(nullptr); },
+            [&](QWidget* dialog) {
+                // A change in the first list, then the button.
+                for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
+                    combo->setFocus();
+                    QTest::keyClick(combo, Qt::Key_Down);
+                    break;
+                }
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                    if (button->text() == c.pressed)
+                        QTest::mouseClick(button, Qt::LeftButton);
+            });
+        EXPECT_EQ(editor->IsModified(), c.modified);
+        if (!c.modified)
+            EXPECT_EQ(Columns(report->GetColumns()), before);
+    }
+    SetColumnChooserMaker(installed);
 }
 
 // ---- Adsorbate property factors ---------------------------------------------------------------
