@@ -27,6 +27,7 @@
 #include "reports/fits/gui/FitReportEditors.h"
 #include "reports/poresize/gui/PoresizeReportEditors.h"
 #include "reports/micropore/gui/MicroporeReportEditors.h"
+#include "reports/micropore/gui/DubininReportEditors.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -47,6 +48,7 @@
 #include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
+#include "scripting/gui/ScriptWaitWindow.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -123,12 +125,15 @@ void InstallProgramHooks()
     // The interactive pages' editors (reports/framework/gui) for the report types (reports/framework).
     InstallInteractiveReportEditors();
     // The report types' options editors (reports/framework/gui) for their Edit
-    // (reports/framework), and the fit and pore-size reports' editors (reports/fits/gui,
-    // reports/poresize/gui, reports/micropore/gui) in both.
+    // (reports/framework), the fit and pore-size reports' editors (reports/fits/gui,
+    // reports/poresize/gui) in both and the isotherm and Horvath-Kawazoe reports' editors
+    // (reports/micropore/gui).
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
     RegisterPoresizeReportEditors();
     RegisterMicroporeReportEditors();
+    // The Dubinin report's editors (reports/micropore/gui) in both.
+    RegisterDubininReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
@@ -141,6 +146,7 @@ void InstallProgramHooks()
     RegisterAnalysisCondEditors();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
+    InstallScriptWaitWindow();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

@@ -14,6 +14,7 @@
 #include "sample/SampleLibrary.h"
 #include "sample/document/SampleDocumentLibrary.h"
 #include "spc/SpcLibrary.h"
+#include "scripting/ScriptingLibrary.h"
 #include "storage/StorageLibrary.h"
 #include "storage/gui/StorageGuiHooks.h"
 #include "ui/UiHooks.h"
@@ -42,5 +43,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
 {
     return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
-            ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks()};
+            ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
+            ScriptingLibraryHooks()};
 }

@@ -23,7 +23,6 @@
 #include "app/mainframe/UserTool.h"
 #include "app/mainframe/WindowListMenu.h"
 #include "app/mainframe/WindowMenuDlg.h"
-#include "core/hooks/PythonHome.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/settings/ProgramSettings.h"
@@ -110,9 +109,6 @@ CMainFrameBase::CMainFrameBase(unsigned iconId)
         if (!OnQueryEndSession() && session.allowsInteraction())
             session.cancel();
     });
-    // User report scripts find their interpreter's library beside the program.
-    if (const CDefaults* defaults = GetDefaults())
-        SetPythonHome(defaults->GetProgramDirectory() + CStr(u"python/"));
 }
 
 CMainFrameBase* CMainFrameBase::FromMainWindow()

@@ -93,6 +93,13 @@ public:
     void SetFitRange(double lower, double upper);
     std::uint16_t GetUseTable() const { return m_useTable; }
     void SetUseTable(std::uint16_t on) { m_useTable = on; }
+    // The members the options page binds its fields to.
+    std::uint16_t* PageFlagMember(BaseReportEnum which) { return &m_pageFlags[which]; }
+    std::uint16_t* GraphFlagMember(FlagEnum which) { return &m_graphFlags[which]; }
+    CVXPoint& ScaleMember(ScaleEnum which) { return m_scale[which]; }
+    double* FitLowerMember() { return &m_fitLower; }
+    double* FitUpperMember() { return &m_fitUpper; }
+    std::uint16_t& UseTableMember() { return m_useTable; }
 
     // ---- The run over the isotherms (BETReportTypeRun.cpp) --------------------------------
     bool UsesAllDataItems() const override;  // (BETPlot and Overlay) or (IsothermPlot and Overlay2)
@@ -118,6 +125,8 @@ public:
     CRSGraphCurveData* AddBETCurve(CReportGraphData& graph, CReportModel& model, const CStr& caption, int index);
     CRSGraphCurveData* AddIsothermCurve(CReportGraphData& graph, CReportModel& model, const CStr& caption,
                                         int index);
+    // The results of data index d as the table page shows them (the interactive page too).
+    void AddResultRows(CReportParamTable& results, int index) const;
 
     // ---- Results and checks (BETReportTypeResults.cpp) -------------------------------------
     void ExportResults(SReportResults& results, int index) override;  // AddResults

@@ -203,22 +203,7 @@ CReportDataItemBase* CBETReportType::WriteTablePage(CReportModel& model, CReport
     {
         CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
         LinkBelowOrAlone(*results.GetTable(), after);
-        if (bet.slope != 0.0 || bet.slopeError != 0.0 || bet.intercept != 0.0 || bet.interceptError != 0.0 ||
-            bet.correlation != 0.0) {
-            const CStr areaUnit(kAreaUnit);
-            results.AddRangeRow(kAreaRow, 4, bet.surfaceArea, bet.surfaceAreaError, &areaUnit);
-            AddValueUncertaintyRow(results, CStr(kSlopeRow), Quantity<DBETTransform>(bet.slope),
-                                   Quantity<DBETTransform>(bet.slopeError));
-            AddValueUncertaintyRow(results, CStr(kInterceptRow), Quantity<DBETTransform>(bet.intercept),
-                                   Quantity<DBETTransform>(bet.interceptError));
-            results.AddNumberRow(kConstantRow, 6, bet.constantC);
-            AddValueLine(results, CStr(kMonolayerRow), Quantity<DVolumeAds>(bet.monolayerQuantity));
-            results.AddNumberRow(kCorrelationRow, 7, bet.correlation);
-            const CStr areaOfMolecule(kCrossSectionUnit);
-            results.AddNumberRow(kCrossSectionRow, 4, bet.crossSection, &areaOfMolecule);
-        } else {
-            results.AddRow(static_cast<int>(kNoResultsRow), static_cast<int>(kNoResultsValue));
-        }
+        AddResultRows(results, 0);
     }
     CReportDataItemBase* previous = last;
     CReportColumnTable points(report, &last, CStr(), 3, kLeft, kRight, model);
@@ -425,4 +410,25 @@ CRSGraphCurveData* CBETReportType::AddIsothermCurve(CReportGraphData& graph, CRe
     line->SetLineStyle(0);
     line->Show();
     return curve;
+}
+
+void CBETReportType::AddResultRows(CReportParamTable& results, int index) const
+{
+    const CNumBETCalculation& bet = GetCalculation(index);
+    if (bet.slope != 0.0 || bet.slopeError != 0.0 || bet.intercept != 0.0 || bet.interceptError != 0.0 ||
+        bet.correlation != 0.0) {
+        const CStr areaUnit(kAreaUnit);
+        results.AddRangeRow(kAreaRow, 4, bet.surfaceArea, bet.surfaceAreaError, &areaUnit);
+        AddValueUncertaintyRow(results, CStr(kSlopeRow), Quantity<DBETTransform>(bet.slope),
+                               Quantity<DBETTransform>(bet.slopeError));
+        AddValueUncertaintyRow(results, CStr(kInterceptRow), Quantity<DBETTransform>(bet.intercept),
+                               Quantity<DBETTransform>(bet.interceptError));
+        results.AddNumberRow(kConstantRow, 6, bet.constantC);
+        AddValueLine(results, CStr(kMonolayerRow), Quantity<DVolumeAds>(bet.monolayerQuantity));
+        results.AddNumberRow(kCorrelationRow, 7, bet.correlation);
+        const CStr areaOfMolecule(kCrossSectionUnit);
+        results.AddNumberRow(kCrossSectionRow, 4, bet.crossSection, &areaOfMolecule);
+    } else {
+        results.AddRow(static_cast<int>(kNoResultsRow), static_cast<int>(kNoResultsValue));
+    }
 }

@@ -13,8 +13,6 @@
 namespace {
 
 // The check table's place on the page (1/100 inch).
-constexpr std::int32_t kCheckTableLeft = 75;
-constexpr std::int32_t kCheckTableRight = 775;
 
 }  // namespace
 
@@ -71,17 +69,12 @@ bool CBETReportType::CheckFitRange(CReportParamTable* table) const
 CReportDataItemBase* CBETReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                           GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, GetReportName(), kCheckTableLeft, kCheckTableRight, model);
-    CheckBETConstant(&table);
-    CheckCorrelation(&table);
-    CheckSurfaceArea(&table);
-    CheckFitRange(&table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, GetReportName(), [&](CReportParamTable& table) {
+        CheckBETConstant(&table);
+        CheckCorrelation(&table);
+        CheckSurfaceArea(&table);
+        CheckFitRange(&table);
+    });
 }
 
 bool CBETReportType::ValidationFailed(GADList& isotherms)

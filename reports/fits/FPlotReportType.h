@@ -77,6 +77,10 @@ public:
     void SetReferenceName(const CStr& name) { m_referenceName = name; }
     const PointTable& GetReferencePoints() const { return m_referencePoints; }
     void ClearReferencePoints() { m_referencePoints.Clear(); }
+    // The members the options page binds to and fills.
+    std::uint16_t* ShowTablePageMember() { return &m_showTablePage; }
+    std::uint16_t* ShowFPlotMember() { return &m_showFPlot; }
+    PointTable& ReferencePointsMember() { return m_referencePoints; }
     // Relative pressure and quantity adsorbed (base units), in the reference's own order.
     void AppendReferencePoint(double relativePressure, double quantity);
 

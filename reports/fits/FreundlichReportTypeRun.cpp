@@ -34,8 +34,6 @@ constexpr unsigned int kConstantName = 7216;
 constexpr unsigned int kNegativeConstant = 8026;
 constexpr unsigned int kNegativeConstantRemark = 8027;
 constexpr double kLowestExponent = 1.0;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 bool Report(CReportParamTable* table, unsigned int name, bool failed, unsigned int result, unsigned int remark)
 {
@@ -218,17 +216,12 @@ CReportDataItemBase* CFreundlichReportType::WriteValidationTable(CReportModel& m
 {
     if (report == nullptr)
         return after;
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    // The run leaves the last overlay's results; the checks are the sample's.
-    Calculate(isotherms, 0);
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, CStr(kChecksTitle), kLeft, kRight, model);
-    CheckExponent(&table);
-    CheckConstant(&table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, CStr(kChecksTitle), [&](CReportParamTable& table) {
+        // The run leaves the last overlay's results; the checks are the sample's.
+        Calculate(isotherms, 0);
+        CheckExponent(&table);
+        CheckConstant(&table);
+    });
 }
 
 bool CFreundlichReportType::ValidationFailed(GADList& isotherms)

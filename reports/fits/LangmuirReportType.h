@@ -102,6 +102,13 @@ public:
     void SetFitRange(double minimum, double maximum);
     std::uint16_t GetUseReportPressures() const { return m_useReportPressures; }
     void SetUseReportPressures(std::uint16_t on) { m_useReportPressures = on; }
+    // The members the options page binds its fields to.
+    std::uint16_t* ShowResultsPageMember() { return &m_showResultsPage; }
+    std::uint16_t* ShowLangmuirPlotMember() { return &m_showLangmuirPlot; }
+    std::uint16_t* ShowIsothermPlotMember() { return &m_showIsothermPlot; }
+    double* FitMinimumMember() { return &m_fitMinimum; }
+    double* FitMaximumMember() { return &m_fitMaximum; }
+    std::uint16_t& UseReportPressuresMember() { return m_useReportPressures; }
 
     // ---- Calculation and checks (LangmuirReportTypeRun.cpp) -----------------------------
     bool UsesAllDataItems() const override;  // UsesOverlays

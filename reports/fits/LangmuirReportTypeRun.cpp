@@ -37,8 +37,6 @@ constexpr unsigned int kNegativeArea = 8011;
 constexpr unsigned int kNegativeAreaRemark = 8012;
 constexpr double kLowestCorrelation = 0.9975;
 
-constexpr std::int32_t kCheckTableLeft = 75;
-constexpr std::int32_t kCheckTableRight = 775;
 constexpr unsigned int kMaxDataCount = 65535;
 constexpr int kCompactPathChars = 54;
 constexpr std::uint16_t kMinReportPressures = 3;
@@ -228,19 +226,14 @@ bool CLangmuirReportType::CheckSurfaceArea(CReportParamTable* table) const
 CReportDataItemBase* CLangmuirReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                                GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    // The checks judge the sample, not the overlay the run computed last.
-    if (isotherms.GetCount() > 0 && isotherms.GetAt(0) != nullptr)
-        Calculate(*isotherms.GetAt(0));
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, CStr(kCaptionText), kCheckTableLeft, kCheckTableRight, model);
-    CheckConstant(&table);
-    CheckCorrelation(&table);
-    CheckSurfaceArea(&table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, CStr(kCaptionText), [&](CReportParamTable& table) {
+        // The checks judge the sample, not the overlay the run computed last.
+        if (isotherms.GetCount() > 0 && isotherms.GetAt(0) != nullptr)
+            Calculate(*isotherms.GetAt(0));
+        CheckConstant(&table);
+        CheckCorrelation(&table);
+        CheckSurfaceArea(&table);
+    });
 }
 
 bool CLangmuirReportType::ValidationFailed(GADList& isotherms)

@@ -7,11 +7,17 @@
 bool AddResultCheckRow(CReportParamTable* table, unsigned int nameId, bool failed, const CStr& result,
                        const CStr& remark)
 {
+    return AddResultCheckRow(table, CStr(nameId), failed, result, remark);
+}
+
+bool AddResultCheckRow(CReportParamTable* table, const CStr& name, bool failed, const CStr& result,
+                       const CStr& remark)
+{
     if (table != nullptr) {
         if (failed)
-            table->AddTwoLineRow(CStr(nameId), result, remark);
+            table->AddTwoLineRow(name, result, remark);
         else
-            table->AddTwoLineRow(CStr(nameId), CStr(NReportTypeTexts::kCheckPassed), CStr());
+            table->AddTwoLineRow(name, CStr(NReportTypeTexts::kCheckPassed), CStr());
     }
     return failed;
 }

@@ -8,3 +8,6 @@ class CStr;
 // Adds the row when there is a table; answers failed.
 bool AddResultCheckRow(CReportParamTable* table, unsigned int nameId, bool failed, const CStr& result,
                        const CStr& remark);
+// The same with the name as text.
+bool AddResultCheckRow(CReportParamTable* table, const CStr& name, bool failed, const CStr& result,
+                       const CStr& remark);

@@ -103,6 +103,13 @@ public:
     void SetShowGraph(std::uint16_t on) { m_showGraph = on; }
     CPlotData& GetPlotData() { return m_plot; }
     const CPlotData& GetPlotData() const { return m_plot; }
+    // The members the editors bind their fields to.
+    CThicknessFunction::EType* CurveTypeMember() { return &m_curveType; }
+    double* ValueMember(TPlotEnum which) { return &m_values[static_cast<std::size_t>(which)]; }
+    std::uint16_t* AreaSourceMember() { return &m_areaSource; }
+    DSurfaceArea& EnteredAreaMember() { return m_enteredArea; }
+    std::uint16_t* ShowTableMember() { return &m_showTable; }
+    std::uint16_t* ShowGraphMember() { return &m_showGraph; }
 
     // ---- The run over the isotherms (TPlotReportTypeRun.cpp) --------------------------------
     bool UsesAllDataItems() const override;  // UsesOverlays: the graph page with overlays

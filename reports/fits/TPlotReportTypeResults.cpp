@@ -21,8 +21,6 @@ constexpr unsigned int kMicroporeVolumeName = 5573;
 constexpr unsigned int kNegativeText = 8029;
 constexpr unsigned int kNegativeRemark = 8030;
 
-constexpr std::int32_t kCheckTableLeft = 75;
-constexpr std::int32_t kCheckTableRight = 775;
 
 }  // namespace
 
@@ -85,16 +83,11 @@ bool CTPlotReportType::CheckMicroporeVolume(CReportParamTable* table) const
 CReportDataItemBase* CTPlotReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                             GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, GetReportName(), kCheckTableLeft, kCheckTableRight, model);
-    CheckExternalArea(&table);
-    CheckMicroporeArea(&table);
-    CheckMicroporeVolume(&table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, GetReportName(), [&](CReportParamTable& table) {
+        CheckExternalArea(&table);
+        CheckMicroporeArea(&table);
+        CheckMicroporeVolume(&table);
+    });
 }
 
 bool CTPlotReportType::ValidationFailed(GADList&)

@@ -27,8 +27,6 @@ constexpr unsigned int kHeatConstantLabel = 7246;
 constexpr unsigned int kSmallAText = 8020, kSmallARemark = 8021;
 constexpr unsigned int kNegativeHeatText = 8022, kNegativeHeatRemark = 8023;
 constexpr double kLowestConstantA = 1.0;
-constexpr std::int32_t kCheckTableLeft = 75;
-constexpr std::int32_t kCheckTableRight = 775;
 
 bool Report(CReportParamTable* table, unsigned int label, bool flagged, unsigned int status, unsigned int remark)
 {
@@ -219,18 +217,13 @@ bool CTemkinReportType::CheckHeatConstant(CReportParamTable* table) const
 CReportDataItemBase* CTemkinReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                              GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    // The run leaves the last overlay's results behind; the checks judge the sample.
-    if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
-        Calculate(*sample);
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, GetReportName(), kCheckTableLeft, kCheckTableRight, model);
-    CheckConstantA(&table);
-    CheckHeatConstant(&table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, GetReportName(), [&](CReportParamTable& table) {
+        // The run leaves the last overlay's results behind; the checks judge the sample.
+        if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
+            Calculate(*sample);
+        CheckConstantA(&table);
+        CheckHeatConstant(&table);
+    });
 }
 
 bool CTemkinReportType::ValidationFailed(GADList& isotherms)

@@ -11,6 +11,7 @@
 // (IsInteractive) is set while the report is shown in an interactive window.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "conditions/tables/TableReportList.h"
@@ -23,6 +24,10 @@ class CReportDataItemBase;
 class CReportGraphData;
 class CPressureTable;
 class CReportModel;
+class CReportParamTable;
+class CVXPoint;
+template <class T, int N>
+class TDynamicTableBase;
 class CReportTypeData;
 class CVXBaseView;
 class GAD;
@@ -106,6 +111,15 @@ public:
     // the notice.
     CReportDataItemBase* InitOrNotGenerated(GADList& isotherms, CReportTypeData* report,
                                             CReportDataItemBase* after);
+    // The conditions table of a validation page: the not-generated line when the run
+    // cannot be initialised, else a table titled title across the page (75 to 775) that
+    // fill fills, closed by a blank row. The last item written.
+    CReportDataItemBase* WriteConditionsTable(CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                              CReportDataItemBase* after, const CStr& title,
+                                              const std::function<void(CReportParamTable&)>& fill);
+    // The report points of the list's first isotherm (the sample) in relative pressure;
+    // false, with the table left empty, when there is no sample or it has no points.
+    bool GetSampleRelativePoints(const GADList& isotherms, TDynamicTableBase<CVXPoint, 0>& points) const;
     // The "failed validation" line when the validation report covers this report and
     // its checks fail; else the item to follow.
     CReportDataItemBase* AddValidationNotice(GADList& isotherms, CReportTypeData* report,

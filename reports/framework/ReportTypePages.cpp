@@ -21,6 +21,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/options/ReportList.h"
 #include "reports/model/options/ReportOptionsBase.h"
+#include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "sample/base/SampleBase.h"
@@ -120,6 +121,32 @@ CReportDataItemBase* CReportType::InitOrNotGenerated(GADList& isotherms, CReport
         return after;
     const CStr text(LoadFormat(NReportTypeTexts::kNotGenerated) % GetOptionsTitle().ToWide());
     return AddNotice(report, text, after);
+}
+
+CReportDataItemBase* CReportType::WriteConditionsTable(CReportModel& model, CReportTypeData* report,
+                                                      GADList& isotherms, CReportDataItemBase* after,
+                                                      const CStr& title,
+                                                      const std::function<void(CReportParamTable&)>& fill)
+{
+    constexpr std::int32_t kLeft = 75;
+    constexpr std::int32_t kRight = 775;
+    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
+    if (notice != after)
+        return notice;
+    CReportDataItemBase* last = after;
+    CReportParamTable table(report, &last, title, kLeft, kRight, model);
+    fill(table);
+    table.AddBlankRow();
+    return last;
+}
+
+bool CReportType::GetSampleRelativePoints(const GADList& isotherms, TDynamicTableBase<CVXPoint, 0>& points) const
+{
+    const GAD* sample = FirstIsotherm(isotherms);
+    if (sample == nullptr)
+        return false;
+    sample->GetReportPoints(points, NPressureData::relativePressure, *this);
+    return points.GetCount() > 0;
 }
 
 CReportDataItemBase* CReportType::AddValidationNotice(GADList& isotherms, CReportTypeData* report,

@@ -16,16 +16,13 @@ constexpr unsigned int kTooHighText = 8042;
 constexpr unsigned int kTooHighRemark = 8043;
 constexpr double kHighestAllowed = 0.1;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 
 }  // namespace
 
 bool CHKReportType::CheckConditions(const GADList& isotherms, CReportParamTable* table) const
 {
     TDynamicTableBase<CVXPoint, 0> points;
-    if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
-        sample->GetReportPoints(points, NPressureData::relativePressure, *this);
+    GetSampleRelativePoints(isotherms, points);
     bool tooHigh = false;
     for (std::uint16_t i = 0; i < points.GetCount(); ++i)
         tooHigh = tooHigh || points.GetAt(i).X() >= kHighestAllowed;
@@ -52,12 +49,6 @@ bool CHKReportType::ValidationFailed(GADList& isotherms)
 CReportDataItemBase* CHKReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                          GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, GetOptionsTitle(), kTableLeft, kTableRight, model);
-    CheckConditions(isotherms, &table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, GetOptionsTitle(),
+                                [&](CReportParamTable& table) { CheckConditions(isotherms, &table); });
 }

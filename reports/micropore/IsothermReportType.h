@@ -89,6 +89,15 @@ public:
     const DAdsorbateMolWeight& GetMolWeightOption() const { return m_molWeight; }
     std::uint16_t GetInterPlotType() const { return m_interPlotType; }
     void SetInterPlotType(std::uint16_t type) { m_interPlotType = type; }
+    // The members the editors bind their fields to.
+    std::uint16_t* ReportItemMember(EIsothermReportEnum item) { return &m_reportItems[static_cast<std::size_t>(item)]; }
+    std::uint16_t* BranchMember(EIsothermEnum branch) { return &m_branches[static_cast<std::size_t>(branch)]; }
+    std::uint16_t* TabularOptionMember(EIsothermTabularOptions option)
+    {
+        return &m_tabularOptions[static_cast<std::size_t>(option)];
+    }
+    std::uint16_t* VolAdsBasisMember() { return &m_volAdsBasis; }
+    std::uint16_t* InterPlotTypeMember() { return &m_interPlotType; }
 
     // ---- Run (IsothermReportTypeRun.cpp) ------------------------------------------------
     static constexpr int kMaxDataSets = 26;

@@ -14,8 +14,6 @@ namespace {
 
 using namespace NIsothermConditions;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 constexpr unsigned int kFreeSpaceName = 6730;
 constexpr unsigned int kShapeName = 1859;
 constexpr unsigned int kShapeNote = 7053;
@@ -35,24 +33,20 @@ const GAD* Sample(const GADList& isotherms) { return isotherms.GetCount() > 0 ? 
 CReportDataItemBase* CIsothermReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                                GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    const GAD* sample = Sample(isotherms);
-    const SIsothermCheckInputs inputs = sample != nullptr ? GatherCheckInputs(*sample) : SIsothermCheckInputs();
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, GetOptionsTitle(), kTableLeft, kTableRight, model);
-    if (!inputs.freeSpaceCheckOff)
-        AddRow(table, CStr(MakeFormat(CStr(u"%s:")) % CStr(kFreeSpaceName).ToWide()),
-               CheckFreeSpaceRatio(inputs.warmFreeSpace, inputs.coldFreeSpace));
-    AddRow(table, GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false),
-           CheckSaturationPressures(inputs));
-    AddRow(table, CStr(kShapeName) + L"/" + CStr(kShapeNote), CheckIsothermShape(DisplayRows(inputs.rows)));
-    SIsothermCheck hysteresis;
-    if (CheckLowPressureHysteresis(inputs, hysteresis))
-        AddRow(table, CStr(kHysteresisName), hysteresis);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, GetOptionsTitle(), [&](CReportParamTable& table) {
+        const GAD* sample = Sample(isotherms);
+        const SIsothermCheckInputs inputs =
+            sample != nullptr ? GatherCheckInputs(*sample) : SIsothermCheckInputs();
+        if (!inputs.freeSpaceCheckOff)
+            AddRow(table, CStr(MakeFormat(CStr(u"%s:")) % CStr(kFreeSpaceName).ToWide()),
+                   CheckFreeSpaceRatio(inputs.warmFreeSpace, inputs.coldFreeSpace));
+        AddRow(table, GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false),
+               CheckSaturationPressures(inputs));
+        AddRow(table, CStr(kShapeName) + L"/" + CStr(kShapeNote), CheckIsothermShape(DisplayRows(inputs.rows)));
+        SIsothermCheck hysteresis;
+        if (CheckLowPressureHysteresis(inputs, hysteresis))
+            AddRow(table, CStr(kHysteresisName), hysteresis);
+    });
 }
 
 bool CIsothermReportType::ValidationFailed(GADList& isotherms)

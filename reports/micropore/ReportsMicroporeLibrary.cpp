@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/ManuIsothermReport.h"
+#include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/OptionsReportType.h"
 #include "reports/micropore/SmpLogReportType.h"
 #include "reports/micropore/ValidationReportType.h"
@@ -44,6 +46,12 @@ void RegisterReportsMicroporeLibrary()
                                FactoryOf<CValidationReportType>(CValidationReportType::kOptionIndex));
     RegisterHKReportTypeDescription();
     SetGasAdsReportTypeFactory(EGasAdsReportType::HK, FactoryOf<CHKReportType>(CHKReportType::kOptionIndex));
+    RegisterMPMethodReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::MPMethod,
+                               FactoryOf<CMPMethodReportType>(CMPMethodReportType::kOptionIndex));
+    RegisterDubininReportTypeDescription();
+    SetGasAdsReportTypeFactory(EGasAdsReportType::Dubinin,
+                               FactoryOf<CDubininReportType>(CDubininReportType::kOptionIndex));
 }
 
 WizardReportAdjuster HKWizardAdjuster()

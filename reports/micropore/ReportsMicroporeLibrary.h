@@ -1,7 +1,7 @@
 #pragma once
 // The registration of the micropore and isotherm report library, called once at
 // start-up (after the pore-size library's): the member descriptions and the catalogue
-// rows of the isotherm, Horvath-Kawazoe, options, sample-log, reference-isotherm and
+// rows of the isotherm, Dubinin, Horvath-Kawazoe, MP, options, sample-log, reference-isotherm and
 // validation report types.
 
 #include "sample/document/MethodWizardRecipes.h"

@@ -38,8 +38,6 @@ constexpr double kSmallestPore = 17.0;
 constexpr std::uint16_t kWidthChoice = 29;
 constexpr std::uint16_t kDiameterChoice = 31;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 
 // Adds the row of a check and answers whether it failed.
 bool Row(CReportParamTable* table, const CStr& label, bool failed, const CStr& text, unsigned int remark)
@@ -54,14 +52,10 @@ bool Row(CReportParamTable* table, const CStr& label, bool failed, const CStr& t
 
 bool CBJHBaseReportType::CheckDataRange(const GADList& isotherms, CReportParamTable* table) const
 {
-    const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
-    if (sample == nullptr)
-        return false;
     TDynamicTableBase<CVXPoint, 0> points;
-    sample->GetReportPoints(points, NPressureData::relativePressure, *this);
-    const std::uint16_t count = points.GetCount();
-    if (count == 0)
+    if (!GetSampleRelativePoints(isotherms, points))
         return false;
+    const std::uint16_t count = points.GetCount();
     const double reach = points.GetAt(IsAdsorption() ? static_cast<std::uint16_t>(count - 1) : 0).X();
     bool failed = Row(table, CStr(kDataRangeLabel), reach < kHighestNeeded,
                       CStr(LoadFormat(kDataRangeText) % CStr(GetMethodName()).ToWide()), kDataRangeRemark);
@@ -111,12 +105,6 @@ bool CBJHBaseReportType::ValidationFailed(GADList& isotherms)
 CReportDataItemBase* CBJHBaseReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,
                                                               GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportDataItemBase* notice = InitOrNotGenerated(isotherms, report, after);
-    if (notice != after)
-        return notice;
-    CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, CStr(m_constants.titleId), kTableLeft, kTableRight, model);
-    CheckConditions(isotherms, &table);
-    table.AddBlankRow();
-    return last;
+    return WriteConditionsTable(model, report, isotherms, after, CStr(m_constants.titleId),
+                                [&](CReportParamTable& table) { CheckConditions(isotherms, &table); });
 }

@@ -113,12 +113,6 @@ void CDFTReportType::SetShowOverlays(bool show)
     CReportType::SetShowOverlays(show && !IsDualModel());
 }
 
-bool CDFTReportType::DoInitReport(GADList&, unsigned int)
-{
-    // The fit over the data items comes with the report's pages.
-    return false;
-}
-
 void CDFTReportType::ResetModel(CDFTModelSpec& spec) const
 {
     spec.Set(GetModelCategory(), DFTTypeDFT, DFTGeometrySlit, 0.0, CStr(), CStr());

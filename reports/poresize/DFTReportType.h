@@ -20,11 +20,18 @@
 #include "calc/dft/DFTModelSpec.h"
 #include "calc/dft/DFTRegularization.h"
 #include "core/text/Str.h"
+#include "reports/fits/SummaryResultsSource.h"
 #include "reports/framework/ReportType.h"
 #include "reports/model/reporttypes/BaseReportList.h"
 
 class CDFTCalc;
 class CDFTGoodnessVsSmoothing;
+class CDFTSubReport;
+class CGasAdsSample;
+class CReportColumnTable;
+class CReportParamTable;
+class CRSGraphCurveData;
+struct SDFTCalcInput;
 
 // What tells the three report types apart.
 struct SDFTTypeConstants {
@@ -42,7 +49,7 @@ struct SDFTTypeConstants {
     double upperDataLimit;
 };
 
-class CDFTReportType : public CReportType {
+class CDFTReportType : public CReportType, public ISummaryResults {
 public:
     static constexpr std::uint8_t kVersion = 3;
     static constexpr std::uint32_t kOptionIndex = 0;
@@ -50,6 +57,9 @@ public:
     static constexpr std::uint16_t kSurfaceEnergyListCount = 7;
     static constexpr std::uint16_t kOldPoreListCount = 10;
     static constexpr double kDualRangeLower = 1e-9;
+    // The sample and up to 25 overlays.
+    static constexpr std::size_t kMaxDataItems = 26;
+    static constexpr std::size_t kOverlayNoteCount = 25;
 
     ~CDFTReportType() override;
 
@@ -86,9 +96,47 @@ public:
                                            const CExportOptions& options, CReportDataItemBase* after) override;
     void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const override;
 
-    // ---- The run (comes with the report generation) ---------------------------------------
+    // ---- The run (DFTReportTypeRun.cpp) ---------------------------------------------------
+    // Normal mode: one fit per isotherm of the first `count` of the list, each with the
+    // options of that isotherm's own sample (positions past the list are fitted from an
+    // empty input, which fails); a failing sample stops the run and hides the pages.
+    // Interactive mode: one fit per call, first the isotherms, then the sample with each
+    // of the 15 smoothing candidates; a complete (or overfull) state starts over. False
+    // only for a count of 0 or above 65535.
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
-    bool ValidationFailed(GADList&) override { return false; }
+    // The input of one isotherm, with the options of its own sample's report of this
+    // number (none: the input stays as it was).
+    void FillCalcInput(SDFTCalcInput& input, const GAD* isotherm) const;
+    bool DualSampleExists() const;
+    // The dual sample opened for reading; null when the file is missing or did not open.
+    std::unique_ptr<CGasAdsSample> OpenDualSample() const;
+    // The message of a failed fit's status; the model's identifier fills the text of 1 and 2.
+    static CStr GetCalcErrorText(std::int32_t status, const CStr& identifier);
+    // One result per isotherm the run wants and every candidate computed.
+    bool IsCalculationComplete(const GADList& isotherms) const;
+    bool HasErrorPage() const { return m_hasErrors; }
+    bool ShowsPages() const { return m_showPages; }
+
+    // ---- Pages --------------------------------------------------------------------------
+    // Some enabled page draws the overlay samples.
+    bool UsesAllDataItems() const override;
+    // The error page when a fit failed, then the enabled pages (unless the sample failed).
+    int GetPageCount() const override;
+    // The list position of the n-th enabled page (from 0); 0 when there is none.
+    std::uint16_t FindEnabledSubReport(int n) const;
+    CStr GetPageTitle(int page) const override;
+    CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                   CReportDataItemBase* after) override;
+
+    // ---- Validation conditions (DFTReportTypeConditions.cpp) ----------------------------
+    // The data start low enough (0.1 mmHg) and end low enough for the model; with a table
+    // each check adds its row. True when either is flagged.
+    bool EvaluateConditions(const GADList& isotherms, CReportParamTable* table) const;
+    bool HasConditions(const GADList& isotherms) const { return EvaluateConditions(isotherms, nullptr); }
+    bool SupportsValidation() const override { return true; }
+    bool ValidationFailed(GADList& isotherms) override { return HasConditions(isotherms); }
+    CReportDataItemBase* WriteValidationTable(CReportModel& model, CReportTypeData* report, GADList& isotherms,
+                                              CReportDataItemBase* after) override;
 
     // ---- Results (DFTReportTypeResults.cpp) ---------------------------------------------
     // One fit per isotherm calculated, in the list's order, and the sample's fits for the
@@ -97,11 +145,15 @@ public:
     std::size_t GetResultCount() const { return m_results.size(); }
     std::size_t GetCandidateCount() const { return m_candidates.size(); }
     bool HasNoResults() const { return m_results.empty() && m_candidates.empty(); }
+    const std::vector<std::shared_ptr<CDFTCalc>>& GetResults() const { return m_results; }
+    const std::vector<std::shared_ptr<CDFTCalc>>& GetCandidates() const { return m_candidates; }
     void AppendResult(std::shared_ptr<CDFTCalc> result) { m_results.push_back(std::move(result)); }
     void AppendCandidate(std::shared_ptr<CDFTCalc> result) { m_candidates.push_back(std::move(result)); }
     // Null past the end.
     std::shared_ptr<CDFTCalc> GetResult(std::size_t index) const;
     std::shared_ptr<CDFTCalc> GetCandidate(std::size_t index) const;
+    // The result of the isotherm; past the end a failed fit without series.
+    std::shared_ptr<CDFTCalc> GetCalculation(std::size_t index) const;
     void ClearResults();
     void DropLastCandidate();
     // The computed candidate whose smoothing value (candidate 0 counting as 1e-6) lies
@@ -110,6 +162,39 @@ public:
     // The sample's fit becomes the selected candidate's, when that one is computed and
     // was fitted with another smoothing value.
     void UseSelectedCandidate();
+
+    // ---- Series, rows and summaries (DFTReportTypeSeries.cpp, DFTReportTypeRows.cpp) ------
+    // The curve's x and y become the bins (widths or energies) and the quantity `kind`
+    // (CDFTResultGraph::EType) in display units; empty for a kind without a series.
+    void FillResultSeries(CRSGraphCurveData& curve, const CDFTCalc& result, int kind) const;
+    // Fitted points [from, to): relative pressure as stored, fitted quantity.
+    void FillFitCurve(CRSGraphCurveData& curve, const CDFTCalc& result, std::size_t from, std::size_t to) const;
+    void FillFirstFitCurve(CRSGraphCurveData& curve, const CDFTCalc& result) const;
+    void FillSecondFitCurve(CRSGraphCurveData& curve, const CDFTCalc& result) const;
+    // Measured points [from, to) in display units.
+    void FillMeasuredCurve(CRSGraphCurveData& curve, const CDFTCalc& result, std::size_t from,
+                           std::size_t to) const;
+    void FillFirstMeasuredCurve(CRSGraphCurveData& curve, const CDFTCalc& result) const;
+    // The dual isotherm's measured points (past the first isotherm's).
+    void FillSecondMeasuredCurve(CRSGraphCurveData& curve, const CDFTCalc& result) const;
+    const CStr& GetDualSampleDescription() const { return m_dualSampleDescription; }
+    // Model, dual sample, smoothing and the fit's deviation.
+    void AddModelRows(CReportParamTable& table, const CDFTCalc& result) const;
+    // Pore volume up to the largest and area down to the smallest width, with the parts
+    // outside the reported range when the fit has them.
+    void AddPoreSummaryRows(CReportColumnTable& table, const CDFTCalc& result) const;
+    void AddSurfaceAreaRow(CReportParamTable& table, const CDFTCalc& result) const;
+    // The block of the summary page: the sample's pore summary or its surface area.
+    CReportDataItemBase* AddSummaryBlock(CReportModel& model, CReportTypeData* page, CReportDataItemBase* after);
+    // Widths against incremental pore volumes of the isotherm's fit; nothing past the results.
+    void ExportResults(SReportResults& results, int index) override;
+    double GetTotalSurfaceArea() const;
+    double GetTotalPoreVolume() const;
+
+    // ---- The summary page ----------------------------------------------------------------
+    bool IsSummaryBlockOn() const override { return true; }
+    CReportDataItemBase* WriteSummaryBlock(CReportTypeData* page, CReportModel& model, std::uint32_t itemBase,
+                                           GADList& isotherms, CReportDataItemBase* after) override;
 
     // ---- Options ------------------------------------------------------------------------
     CDFTRegularization& GetRegularization() { return m_regularization; }
@@ -149,10 +234,24 @@ private:
     void ResetModel(CDFTModelSpec& spec) const;
     void ResetDual();
 
+    // The dual sample's adsorption points and exclusions, its description line.
+    void LoadDualSample();
+    // The next enabled page's sub-report for a page number, null past them.
+    CDFTSubReport* SubReportOfPage(int page) const;
+
     const SDFTTypeConstants& m_constants;
 
     std::vector<std::shared_ptr<CDFTCalc>> m_results;
     std::vector<std::shared_ptr<CDFTCalc>> m_candidates;
+    // ---- The last run (not stored) ----
+    std::vector<std::pair<double, double>> m_dualPoints;
+    std::vector<std::uint16_t> m_dualExclusions;
+    CStr m_dualSampleDescription;
+    bool m_hasErrors = false;
+    bool m_showPages = true;
+    // The headings already in the error list: they come once per object.
+    CStr m_lastNote;
+    std::array<CStr, kOverlayNoteCount> m_overlayNotes;
 
     // ---- Options (stored) ----
     CDFTRegularization m_regularization;

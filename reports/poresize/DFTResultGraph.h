@@ -14,6 +14,8 @@
 #include "reports/model/options/GraphAxisOptions.h"
 #include "reports/poresize/DFTSubReports.h"
 
+class GAD;
+
 class CDFTResultGraph : public CDFTSubReport {
 public:
     enum EType : std::uint16_t {
@@ -65,6 +67,17 @@ public:
     // derivatives over the width); the short label with the unit in parentheses.
     static CStr GetUnitLabel(std::int32_t category, int type);
     static CStr GetAxisTitle(std::int32_t category, int type);
+    // The long or the short label.
+    static CStr GetLabel(std::int32_t category, int type, bool longForm);
+
+    // The graph of the sample's quantity with the chosen extra: the overlays' curves,
+    // the imported distributions (pore volumes only) or a second quantity on the right.
+    CReportDataItemBase* Generate(const CDFTReportType& type, const GADList& isotherms, const CDFTResults& results,
+                                  CReportTypeData* page, CReportModel& model, CReportDataItemBase* after) override;
+    // An empty curve of the quantity for the isotherm on the y axis, styled by its index.
+    CRSGraphCurveData* AddResultCurve(CReportModel& model, CReportGraphData& graph, const GAD* isotherm,
+                                      std::uint16_t index, int quantity, std::uint32_t yAxis) const;
+    bool OverlaysSamples() const override { return m_secondPlot == OverlaySamples; }
 
 private:
     friend void RegisterDFTResultGraphDescription();

@@ -6,11 +6,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "reports/model/reporttypes/BaseReport.h"
 #include "reports/poresize/PoreColumns.h"
 
+class CDFTCalc;
 class CDFTReportType;
+class CRSGraphCurveData;
+class CReportColumnTable;
+class CReportDataItemBase;
+class CReportGraphData;
+class CReportModel;
+class CReportTypeData;
+class GADList;
+
+// The fits of a run: the sample's first, then each overlay's.
+using CDFTResults = std::vector<std::shared_ptr<CDFTCalc>>;
 
 class CDFTSubReport : public CBaseReport {
 public:
@@ -18,6 +30,10 @@ public:
     ~CDFTSubReport() override;
 
     CStr GetTypeName() const override { return CStr(u"CDFTSubReport"); }
+    // Writes the page below `after` and answers its last item; nothing here.
+    virtual CReportDataItemBase* Generate(const CDFTReportType& type, const GADList& isotherms,
+                                          const CDFTResults& results, CReportTypeData* page, CReportModel& model,
+                                          CReportDataItemBase* after);
     // Whether the page draws the overlay samples.
     virtual bool OverlaysSamples() const { return false; }
 };
@@ -50,6 +66,12 @@ public:
 
     // The positions of the choice that show a column (a value past the ten counts too).
     std::uint16_t CountColumns() const;
+    // Model rows, pore summary, then the distribution in the chosen columns.
+    CReportDataItemBase* Generate(const CDFTReportType& type, const GADList& isotherms, const CDFTResults& results,
+                                  CReportTypeData* page, CReportModel& model, CReportDataItemBase* after) override;
+    // One column per chosen position, titled, with the result's series in display units;
+    // a series shorter than the bins (the derivatives below two bins) gives what it has.
+    void WriteColumns(CReportColumnTable& table, const CDFTCalc& result) const;
     CPoreColumns& GetColumns() { return *m_columns; }
     const CPoreColumns& GetColumns() const { return *m_columns; }
 
@@ -64,6 +86,8 @@ public:
     static constexpr unsigned int kNameId = 7400;
     CDFTIsothermTable();
     CStr GetTypeName() const override { return CStr(u"CDFTIsothermTable"); }
+    CReportDataItemBase* Generate(const CDFTReportType& type, const GADList& isotherms, const CDFTResults& results,
+                                  CReportTypeData* page, CReportModel& model, CReportDataItemBase* after) override;
 };
 
 // The fit summary, the total surface area and the adsorption-energy distribution.
@@ -72,6 +96,8 @@ public:
     static constexpr unsigned int kNameId = 7430;
     CDFTSurfaceEnergyResultTable();
     CStr GetTypeName() const override { return CStr(u"CDFTSurfaceEnergyResultTable"); }
+    CReportDataItemBase* Generate(const CDFTReportType& type, const GADList& isotherms, const CDFTResults& results,
+                                  CReportTypeData* page, CReportModel& model, CReportDataItemBase* after) override;
 };
 
 // The measured and fitted isotherm over a logarithmic or a linear pressure axis (fixed
@@ -80,9 +106,16 @@ class CDFTGoodnessOfFitGraph : public CDFTSubReport {
 public:
     static constexpr unsigned int kLogNameId = 7396;
     static constexpr unsigned int kLinearNameId = 7397;
+    // The curves: the sample's measured and fitted isotherm, the dual sample's.
+    enum ECurve : int { Measured = 0, Fitted = 1, DualMeasured = 2, DualFitted = 3 };
     explicit CDFTGoodnessOfFitGraph(bool logPressureAxis);
     CStr GetTypeName() const override { return CStr(u"CDFTGoodnessOfFitGraph"); }
     bool HasLogPressureAxis() const { return m_logPressureAxis; }
+    // The graph of the sample's fit (and the dual sample's), the deviation as subtitle.
+    CReportDataItemBase* Generate(const CDFTReportType& type, const GADList& isotherms, const CDFTResults& results,
+                                  CReportTypeData* page, CReportModel& model, CReportDataItemBase* after) override;
+    // An empty curve of the kind over two new columns, styled by kind.
+    static CRSGraphCurveData* AddFitCurve(CReportModel& model, CReportGraphData& graph, const CStr& title, int kind);
 
 private:
     bool m_logPressureAxis;

@@ -36,6 +36,7 @@
 #include "tests/fuzz/SampleFileFuzzTarget.h"
 #include "tests/fuzz/SampleIdControlFuzzTarget.h"
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
+#include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -95,6 +96,7 @@ constexpr Target kTargets[] = {
     {"report_type_record", &FuzzReportTypeRecord},
     {"als_file", &FuzzAlsFile},
     {"hoa_settings", &FuzzHOASettings},
+    {"script_steps", &FuzzScriptSteps},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -279,4 +281,11 @@ TEST(FuzzCorpusReplay, ReferenceSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, HOASettingsSeedsPassTheirTarget)
 {
     CheckSeeds(MakeHOASettingsSeeds(), std::span(&TargetNamed("hoa_settings"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptStepsSeedsPassTheirTarget)
+{
+    const auto seeds = MakeScriptStepsSeeds();
+    ASSERT_GE(seeds.size(), 8u);
+    CheckSeeds(seeds, std::span(&TargetNamed("script_steps"), 1));
 }

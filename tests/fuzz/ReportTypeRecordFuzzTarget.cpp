@@ -24,6 +24,10 @@
 #include "reports/micropore/SmpLogReportType.h"
 #include "reports/micropore/ValidationReportType.h"
 #include "reports/micropore/OldHKReportConverter.h"
+#include "reports/micropore/MPMethodReportType.h"
+#include "reports/micropore/OldMPReportConverter.h"
+#include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/OldDubininReportConverter.h"
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
@@ -230,6 +234,50 @@ const std::map<int, SRecordKind>& Kinds()
     return kinds;
 }
 
+void CheckMPDefaults(const CDataContainer& record)
+{
+    const auto& mp = static_cast<const CMPMethodReportType&>(record);
+    Require(mp.GetThicknessType() == CThicknessFunction::HarkinsJura && mp.GetReportItem(MPTable) == 1);
+    Require(mp.GetColumns().GetSelection()[0] == MPBoundariesColumn && mp.GetColumns().GetSelection()[5] == 4);
+    for (int graph = 0; graph < MPPlotCount; ++graph)
+        Require(mp.GetPlot(graph).graphKind == graph + MPCumulativeVolume);
+}
+
+// The MP converter takes any block without reading past it and leaves a record that
+// writes its stated size and reads back.
+void ConvertMPBlock(std::span<const std::uint8_t> block)
+{
+    CMPMethodReportType mp(nullptr, 0);
+    mp.SetDefaults();
+    COldMPReportConverter(mp).Convert(block);
+    std::ostringstream out;
+    Require(mp.Write(out) != 0 && out.str().size() == mp.GetStoredSize());
+    CMPMethodReportType back(nullptr, 0);
+    std::istringstream in(out.str());
+    Require(back.Read(in) != 0);
+}
+
+void CheckDubininDefaults(const CDataContainer& record)
+{
+    const auto& dubinin = static_cast<const CDubininReportType&>(record);
+    Require(dubinin.methodSelection[DUBAstakhov] == 1 && dubinin.methodSelection[DUBRadushkevich] == 0);
+    Require(dubinin.radushkevichRange[0] == CDubininReportType::kDefaultLower && dubinin.astakhovExponent[0] == 2.0);
+    Require(dubinin.affinityCoefficients.IndexOf(CStr(u"CO2")) == 2 && dubinin.GetStoredSize() == 396);
+}
+
+// The legacy block converts without reading past it and leaves a record that writes its
+// stated size and reads back.
+void ConvertDubininBlock(std::span<const std::uint8_t> block)
+{
+    CDubininReportType dubinin(nullptr, 0);
+    COldDubininReportConverter(dubinin, CStr(u"N2")).ConvertFormat2(block);
+    std::ostringstream out;
+    Require(dubinin.Write(out) != 0 && out.str().size() == dubinin.GetStoredSize());
+    CDubininReportType back(nullptr, 0);
+    std::istringstream in(out.str());
+    Require(back.Read(in) != 0);
+}
+
 // The last slot holds the kinds past the sixteenth: the byte after it picks one (modulo
 // kKindSlots, fixed like the first), the record follows it.
 constexpr int kFurtherSlot = 15;
@@ -264,6 +312,9 @@ const std::map<int, SRecordKind>& FurtherKinds()
         {5, {[] { return std::make_unique<CManuIsothermReport>(nullptr, 0); }, true, CheckReferenceIsothermDefaults}},
         {6, {[] { return std::make_unique<CValidationReportType>(nullptr, 0); }, true, CheckValidationDefaults}},
         {1, {[] { return std::make_unique<CHKReportType>(nullptr, 0); }, true, CheckHKDefaults, ConvertHKBlock}},
+        {2, {[] { return std::make_unique<CMPMethodReportType>(nullptr, 0); }, true, CheckMPDefaults, ConvertMPBlock}},
+        {0, {[] { return std::make_unique<CDubininReportType>(nullptr, 0); }, true, CheckDubininDefaults,
+             ConvertDubininBlock}},
     };
     return kinds;
 }
@@ -276,6 +327,9 @@ void ForgetSummaryFlags()
     SetLastReadSummaryFlag(ELegacySummaryType::BJHAdsorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::BJHDesorption, 0);
     SetLastReadSummaryFlag(ELegacySummaryType::HK, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::MP, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::Dubinin1, 0);
+    SetLastReadSummaryFlag(ELegacySummaryType::Dubinin2, 0);
 }
 
 }  // namespace

@@ -23,8 +23,10 @@
 #include "tests/reports/fits/TemkinRecordBytes.h"
 #include "tests/reports/fits/LangmuirRecordBytes.h"
 #include "tests/reports/fits/FPlotRecordBytes.h"
+#include "tests/reports/micropore/DubininRecordBytes.h"
 #include "tests/reports/micropore/IsothermRecordBytes.h"
 #include "tests/reports/micropore/SampleReportRecordBytes.h"
+#include "tests/reports/micropore/MPRecordBytes.h"
 
 namespace {
 
@@ -155,6 +157,52 @@ void AppendHKSeeds(std::vector<std::pair<std::string, std::string>>& seeds, cons
     block[178] = 2;
     block[183] = 1;
     seeds.emplace_back("hk_legacy_block", head + block);
+}
+
+}  // namespace
+
+namespace {
+
+// The Dubinin records behind the further slot and its key 0: every version, a newer one,
+// a cut one, one with a refused plot record, and a legacy block for the converter.
+void AddDubininSeeds(std::vector<std::pair<std::string, std::string>>& seeds)
+{
+    const std::string head("\x0f\x00", 2);
+    const auto body = [](std::uint8_t version) {
+        CDubininRecordBytes b = CDubininRecordBytes::Head(version);
+        b.Words({1, 1, 0}).Words({1, 1, 1, 1}).F64(2.5).DefaultPlot();
+        if (version == 1)
+            b.F64(0.0).F64(0.0);
+        else
+            b.Plot(version == 2 ? 1 : 2, {1, 1, 0, 0, 1}, 1, -2, 20, 3);
+        if (version == 2)
+            b.F64(0.0002).F64(0.04);
+        if (version >= 3)
+            b.F64(0.001).F64(0.03);
+        if (version >= 4)
+            b.F64(0.0005).F64(0.02);
+        b.U16(0).Columns({7, 6, 5, 4, 3, 2}).DefaultCoefficients();
+        if (version >= 3)
+            b.Range(0.0, 0.5);
+        return b.Str();
+    };
+    for (std::uint8_t version = 1; version <= 5; ++version)
+        seeds.emplace_back("dubinin_v" + std::to_string(version), head + body(version));
+    const std::string v5 = body(5);
+    seeds.emplace_back("dubinin_v6", head + '\x06' + v5.substr(1));
+    seeds.emplace_back("dubinin_cut", head + v5.substr(0, 200));
+    seeds.emplace_back("dubinin_bad_plot", head + v5.substr(0, 23) + '\x07' + v5.substr(24));
+    std::string block(288, '\0');
+    block[43] = 1;
+    block[232] = '\0';
+    block[235] = '\x40';  // 1/beta 2.0
+    block[236] = 2;
+    block[242] = 1;
+    block[243] = 7;
+    block[244] = '\xFF';
+    block[269] = 1;
+    block[287] = 1;
+    seeds.emplace_back("dubinin_legacy_block", head + block);
 }
 
 }  // namespace
@@ -352,5 +400,28 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     seeds.emplace_back("validation_v4", validation + "\x04" + validationV3.substr(1));
     seeds.emplace_back("validation_cut", validation + validationV3.substr(0, 30));
     AppendHKSeeds(seeds, titles);
+    // MP: the further slot, key 2.
+    const std::string mp("\x0F\x02", 2);
+    const std::string mpRecord = CMPRecordBytes::Defaults().Str();
+    const auto mpBody = [](std::uint8_t version) {
+        CMPRecordBytes bytes = CMPRecordBytes::Head(version);
+        bytes.U16(0).DefaultEquations().Words({1, 1, 0, 1, 0, 1}).Columns({8, 9, 6, 5, 0, 7});
+        const std::uint8_t graphVersion = version == 1 ? 1 : 2;
+        for (std::uint32_t kind : {6u, 7u, 1u, 3u})
+            bytes.Graph({0, 1, 0, 1, 0}, 20, 0, 5, 0.5, 1, kind, graphVersion);
+        return bytes;
+    };
+    seeds.emplace_back("mp_v4", mp + mpRecord);
+    seeds.emplace_back("mp_v4_kinds", mp + mpBody(4).Range(0.05, 0.3, 1).Str());
+    seeds.emplace_back("mp_v3", mp + mpBody(3).Range(0.05, 0.3, 1).Str());
+    seeds.emplace_back("mp_v2", mp + mpBody(2).Words({1, 2, 3, 4, 0, 0}).Range(0.05, 0.3, 1).Str());
+    seeds.emplace_back("mp_v1", mp + mpBody(1).Str());
+    seeds.emplace_back("mp_v5", mp + '\x05' + mpRecord.substr(1));
+    seeds.emplace_back("mp_cut", mp + mpRecord.substr(0, 200));
+    seeds.emplace_back("mp_bad_equation", mp + mpRecord.substr(0, 3) + '\x09' + mpRecord.substr(4));
+    COldMPBlock block;
+    block.Byte(43, 1).Byte(298, 1).Real(299, 12.5f).Byte(311, 1).Byte(314, 5).Byte(318, 1).Byte(378, -1);
+    seeds.emplace_back("mp_method_block", mp + block.bytes);
+    AddDubininSeeds(seeds);
     return seeds;
 }

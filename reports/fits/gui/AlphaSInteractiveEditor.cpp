@@ -1,29 +1,21 @@
 #include "reports/fits/gui/AlphaSInteractiveEditor.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/gui/AlphaSEditorIds.h"
+#include "reports/framework/gui/ReportEditorFields.h"
+#include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
 #include "ui/fields/VXField.h"
 
 using namespace alphas_editor;
+using report_editor::DraggedValue;
 
 namespace {
 
 constexpr double kNameFraction = 0.5;
-
-// A dragged end as an alpha-s value: held to the quantity's range, since a value shown
-// outside it would be kept as it is and give a fit range no field accepts.
-double DraggedAlphaS(double display)
-{
-    const TFormatter<double>& format = DAlphaS::StaticFormatter();
-    const double shown = std::clamp(display, format.ToDisplay(format.GetMinimum()), format.ToDisplay(format.GetMaximum()));
-    DAlphaS value;
-    return value.SetClamped(shown);
-}
 
 }  // namespace
 
@@ -46,15 +38,13 @@ CAlphaSInteractiveEditor::~CAlphaSInteractiveEditor() = default;
 
 void CAlphaSInteractiveEditor::Recompute()
 {
-    if (!m_data)
-        return;
-    const int count = m_alphaS.GetDataItemCount(*m_data);
-    m_alphaS.DoInitReport(*m_data, static_cast<unsigned int>(count));
+    if (m_data)
+        InitReportOverData(m_alphaS, *m_data);
 }
 
 void CAlphaSInteractiveEditor::OnSlotRangeChanged(std::int32_t, double from, double to)
 {
-    m_alphaS.SetFitRange(DraggedAlphaS(from), DraggedAlphaS(to));
+    m_alphaS.SetFitRange(DraggedValue<DAlphaS>(from), DraggedValue<DAlphaS>(to));
     for (int id : {FitMinimum, FitMaximum})
         if (CVXField* field = FindField(id))
             field->Load();

@@ -89,6 +89,12 @@ protected:
                 found.push_back(widget);
         return found;
     }
+    // A sample with report pages opens on the first; its form is the first view.
+    static void ShowSampleForm(CContainer& window)
+    {
+        if (window.GetView() != 0)
+            window.SetView(0);
+    }
     static QComboBox* MethodCombo(CContainer& window)
     {
         for (auto* editor : ChildrenOfClass<CGasAdsSimpleSampleEditor>(window))

@@ -247,12 +247,14 @@ TEST_F(SampleFileCommandsTest, ChosenFilesOpenInTheirOrderAndAShownOneIsOnlyActi
 
 // What a user makes from the File menu comes back as it was saved: a new sample, a new
 // method and the default sample, each saved with command 1002, closed and opened again.
-// A sample that builds no editor shows no window.
+// A sample that builds no editor (and offers no report page, whose editor would make a
+// window of its own) shows no window.
 class CWindowlessSample : public CGasAdsSample {
 public:
     using CGasAdsSample::CGasAdsSample;
     int CreateBasicEditor(CContainer*) override { return 0; }
     int CreateEditors(CContainer*) override { return 0; }
+    int GetPageCount() override { return 0; }
 };
 
 TEST_F(SampleFileCommandsTest, AChosenFileThatGetsNoWindowIsToldNotDropped)
@@ -322,6 +324,8 @@ TEST_F(SampleFileCommandsTest, AFieldInErrorStopsTheSaveAsBeforeAFileIsChosen)
     Open({"mine.SMP"});
     CContainer* window = WindowOf("mine.SMP");
     ASSERT_NE(window, nullptr);
+    // The sample opens on its first report page; its own editor is the first view.
+    window->SetView(0);
     auto* editor = dynamic_cast<CEmptyEditor*>(window->GetCurrentEditor());
     ASSERT_NE(editor, nullptr);
     editor->note->SetErrorState(false, 1, false);  // an entry the field refused

@@ -211,6 +211,7 @@ TEST_F(SampleUserRoadTest, ASampleFilledInEverySectionItReachesComesBackAsSaved)
     ASSERT_NO_FATAL_FAILURE(RunMenuCommand(CFileCommands::kNewSampleCommand));
     ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOfType(CGasAdsSample::kTypeId) != nullptr; }, 5000)) << Shown();
     CContainer* window = WindowOfType(CGasAdsSample::kTypeId);
+    ShowSampleForm(*window);
     CGasAdsSimpleSampleEditor* form = SimpleEditor(*window);
     ASSERT_NE(form, nullptr);
 
@@ -313,6 +314,7 @@ TEST_F(SampleUserRoadTest, ASampleFilledInEverySectionItReachesComesBackAsSaved)
     ASSERT_EQ(dialogTimes.size(), 2u);
     window = WindowOfType(CGasAdsSample::kTypeId);
     EXPECT_EQ(window->GetDocument()->GetFileSpec(), savedSpec);
+    ShowSampleForm(*window);
     form = SimpleEditor(*window);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Control<QLineEdit>(*form, CGasAdsSimpleSampleEditor::kLine1Field)->text(), "Road sample 7");

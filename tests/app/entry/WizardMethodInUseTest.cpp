@@ -53,6 +53,7 @@ TEST_F(WizardMethodInUseTest, AFinishedMethodIsSavedAsAMethodAndChosenByItsNameI
     Command(CFileCommands::kNewSampleCommand);
     CContainer* sampleWindow = WindowOfType(CGasAdsSample::kTypeId);
     ASSERT_NE(sampleWindow, nullptr);
+    ShowSampleForm(*sampleWindow);
     QComboBox* combo = MethodCombo(*sampleWindow);
     ASSERT_NE(combo, nullptr);
     const std::string defaultMethod = CStr(1833u).ToUtf8();

@@ -20,6 +20,7 @@
 #include "sample/hoa/HOAReportEditorSource.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
 using namespace sample_document_test;
@@ -77,34 +78,10 @@ protected:
     }
     ~HOAReportSampleFiles() override { SetSampleShellHooks({}); }
 
-    // A sample of mass 1 g with no free space, Po entered as 760 mmHg at 77.35 K, so the
-    // quantity adsorbed of each point is the quantity dosed: points at 10, 20, ... mmHg.
+    // The sample of WriteIsothermSample: points at 10, 20, ... mmHg.
     CFileSpec WriteSample(const std::string& name, double capacity, int adsorptionPoints)
     {
-        auto sample = CreateGasAdsSample(Manager(), Spec(name), 4);
-        EXPECT_TRUE(sample->IsOpen());
-        sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(1.0);
-        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.enteredPo.SetRawValue(760.0);
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
-        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-        conditions.FreeSpace.WarmFreeSpace.SetRawValue(0.0);
-        conditions.FreeSpace.ColdFreeSpace.SetRawValue(0.0);
-        const CAnalysisCondAdsorptiveData& adsorptive = *sample->GetAnalysisAdsorptive();
-        CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
-        data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
-                                   adsorptive.GetCompressibilityData(), 0.0);
-        // Two desorption points follow the adsorption branch.
-        const int total = adsorptionPoints + 2;
-        for (int row = 0; row < total; ++row) {
-            const bool adsorption = row < adsorptionPoints;
-            const double pressure = adsorption ? 10.0 * (row + 1) : 10.0 * (total - row);
-            data.SetPoint(static_cast<std::uint16_t>(row), pressure, capacity * pressure,
-                          static_cast<std::uint16_t>(row + 1), adsorption);
-        }
-        EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
+        WriteIsothermSample(Manager(), Spec(name), capacity, adsorptionPoints);
         return Spec(name);
     }
 

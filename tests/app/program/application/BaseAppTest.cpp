@@ -19,7 +19,6 @@
 #include "app/defaults/Defaults.h"
 #include "core/calcqueue/CalcQueue.h"
 #include "core/calcqueue/InteruptFunc.h"
-#include "core/hooks/PythonHome.h"
 #include "core/options/OptionFlags.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
@@ -75,8 +74,6 @@ TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     EXPECT_EQ(platform::ProgramFolder(), (fixture / "").parent_path());
     EXPECT_TRUE(Contains(fixture.ReadLog(), " started\n"));
     EXPECT_TRUE(app.HoldsInstanceLock());
-    // The first frame of the process offered its interpreter's home folder.
-    EXPECT_TRUE(GetPythonHome().ToUtf8().ends_with("/python/")) << GetPythonHome().ToUtf8();
     ASSERT_NE(GetDefaults(), nullptr);
     EXPECT_EQ(GetDefaults(), app.GetAppDefaults());
     ASSERT_NE(GetFileSubsystem(), nullptr);

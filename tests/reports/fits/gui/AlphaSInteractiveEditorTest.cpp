@@ -35,14 +35,12 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
-#include "tests/reports/framework/gui/IsothermReportStub.h"
+#include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 namespace {
 
 constexpr std::uint16_t kAlphaS = CAlphaSReportType::kReportNumber;
-
-using CIsothermReport = report_editor_test::CIsothermReportStub;
 
 // The reference: a BET curve with C = 80 as alpha-s values (1 at P/Po 0.4).
 double BETCurve(double x)
@@ -79,7 +77,7 @@ protected:
         list.Clear();
         list.SetOwning(true);
         alphaS = new CAlphaSReportType(sample->GetReportOptions(), 0);
-        list.Add(new CIsothermReport(sample->GetReportOptions()));
+        list.Add(new CIsothermReportStub(sample->GetReportOptions()));
         list.Add(alphaS);
         alphaS->GetReferenceTable().SetSize(0);
         for (double x : kReferencePressures)

@@ -17,7 +17,7 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/container/Container.h"
-#include "tests/reports/framework/gui/IsothermReportStub.h"
+#include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ protected:
         list.Clear();
         list.SetOwning(true);
         hk = new CHKReportType(sample->GetReportOptions(), 0);
-        list.Add(new report_editor_test::CIsothermReportStub(sample->GetReportOptions()));
+        list.Add(new CIsothermReportStub(sample->GetReportOptions()));
         list.Add(hk);
         window = new CContainer(sample, false);
         ASSERT_TRUE(window->CreateFrame());

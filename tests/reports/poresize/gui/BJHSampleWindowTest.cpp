@@ -33,14 +33,14 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
-#include "tests/reports/framework/gui/IsothermReportStub.h"
+#include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
 namespace {
 
 
-using CIsothermReport = report_editor_test::CIsothermReportStub;
+
 
 class BJHSampleWindowTest : public sample_window_test::TSampleWindowTest<CGasAdsSample> {
 protected:
@@ -76,7 +76,7 @@ protected:
         case 120: bjh = new CDHAdReportType(options, 0); break;
         default: bjh = new CDHDesReportType(options, 0); break;
         }
-        list.Add(new CIsothermReport(options));
+        list.Add(new CIsothermReportStub(options));
         list.Add(bjh);
         tableReports = std::make_unique<CTableReportList>(std::vector<const CPointReportType*>{bjh});
         window = new CContainer(sample, false);

@@ -1,0 +1,71 @@
+#pragma once
+// The controls of one script's control set, with the ids of their fields on the form
+// that shows them, in the order the script first declared them.
+
+#include "scripting/controls/UDRControl.h"
+
+#include <vector>
+
+namespace boost::python {
+class dict;
+class list;
+}  // namespace boost::python
+
+class CVXBaseView;
+
+// The editor that shows a set: told when the user changed a control's value.
+class IUDRControlOwner {
+public:
+    virtual ~IUDRControlOwner() = default;
+    virtual void OnControlChanged() = 0;
+};
+
+struct SUDRControlSet {
+    SUDRControlSet() = default;
+    // A copy keeps the controls, the order and the set id; its counters start at 0 and it
+    // is shown nowhere.
+    SUDRControlSet(const SUDRControlSet& other);
+    // Keeps this set's counters; it is shown nowhere afterwards.
+    SUDRControlSet& operator=(const SUDRControlSet& other);
+
+    // Reads the script's "control set" list under the set id; an element that is not a
+    // dict is an interpreter error (thrown).
+    void Parse(const boost::python::list& controls, const CStr& id);
+    // Creates or updates one control; false for an unknown kind or a value of the wrong form.
+    bool ParseControl(const boost::python::dict& control);
+    CUDRControl* FindControl(const CStr& id);
+    void AttachView(CVXBaseView* view, IUDRControlOwner* owner);
+
+    // The report options a script may declare in its set.
+    CStr GetReportTitle();
+    bool GetShowTitle();
+    bool GetShowBitmap();
+    double GetBitmapWidth();
+    double GetBitmapHeight();
+    CStr GetBitmapFile();
+
+    std::int32_t nextButtonId = 2570;
+    std::int32_t nextEditId = 2550;
+    std::int32_t nextPromptId = 2555;
+    std::int32_t nextStaticId = 2575;
+    std::int32_t nextModelId = 2586;
+    std::int32_t nextCheckId = 2580;
+    std::int32_t nextListId = 2585;
+    std::vector<CStr> order;
+    std::vector<CUDRSample> samples;
+    std::vector<CUDRTextField> texts;
+    std::vector<CUDRNumericField> numerics;
+    std::vector<CUDRStaticField> statics;
+    std::vector<CUDRFileSelect> fileSelects;
+    std::vector<CUDRGraphBars> graphBars;
+    std::vector<CUDRSubDialog> subDialogs;
+    std::vector<CUDRCheckBoxField> checkBoxes;
+    std::vector<CUDRListBox> listBoxes;
+    std::vector<CUDRDFTModel> dftModels;
+    CVXBaseView* view = nullptr;
+    IUDRControlOwner* owner = nullptr;
+    CStr setId;
+
+private:
+    void CopyControls(const SUDRControlSet& other);
+};

@@ -1,0 +1,131 @@
+#include "scripting/python/PyManager.h"
+
+#include "scripting/python/PyInterpreter.h"
+#include "scripting/python/PyScriptBase.h"
+#include "scripting/thread/PyMutex.h"
+#include "scripting/thread/PySemaphore.h"
+
+#include <Python.h>
+
+#include <deque>
+#include <thread>
+
+struct CPyManager::SPyJobQueue {
+    CPyMutex mutex;
+    CPySemaphore jobs{0, 2147483647L};
+    std::deque<std::shared_ptr<CPyScriptBase>> pending;
+    std::shared_ptr<CPyScriptBase> current;
+    // The worker's interpreter thread while a job runs there, so a stop request can
+    // aim at it; null between jobs.
+    unsigned long runningThread = 0;
+    std::shared_ptr<CPyScriptBase> abandoned;
+};
+
+CPyManager& CPyManager::Instance() {
+    static CPyManager* manager = [] {
+        auto* made = new CPyManager();
+        made->Start(2, 0);
+        return made;
+    }();
+    return *manager;
+}
+
+CPyManager::CPyManager() : m_queue(std::make_unique<SPyJobQueue>()) {}
+
+CPyManager::~CPyManager() = default;
+
+bool CPyManager::PostJob(const std::shared_ptr<CPyScriptBase>& job) {
+    {
+        CPyLock lock(m_queue->mutex);
+        if (m_queue->abandoned)
+            return false;
+        m_queue->pending.push_back(job);
+    }
+    m_queue->jobs.Signal();
+    return true;
+}
+
+void CPyManager::Abandon(const std::shared_ptr<CPyScriptBase>& job) {
+    CPyLock lock(m_queue->mutex);
+    if (m_queue->current != job)
+        return;
+    job->MarkAbandoned();
+    m_queue->abandoned = job;
+}
+
+bool CPyManager::IsHeldByAbandonedJob() const {
+    CPyLock lock(m_queue->mutex);
+    return m_queue->abandoned != nullptr;
+}
+
+void CPyManager::RequestStop(const std::shared_ptr<CPyScriptBase>& job) {
+    {
+        CPyLock lock(m_queue->mutex);
+        if (m_queue->current != job || !m_queue->runningThread)
+            return;
+    }
+    // The helper waits for the interpreter lock, which a long library call may hold for
+    // long; the caller must not wait with it.
+    std::thread([this, job] { RaiseInterrupt(job); }).detach();
+}
+
+void CPyManager::RaiseInterrupt(const std::shared_ptr<CPyScriptBase>& job) {
+    const PyGILState_STATE state = PyGILState_Ensure();
+    {
+        // Checked again under the interpreter lock: the worker clears the running thread
+        // while it holds that lock, so the exception can only reach this job.
+        CPyLock lock(m_queue->mutex);
+        if (m_queue->current == job && m_queue->runningThread)
+            PyThreadState_SetAsyncExc(m_queue->runningThread, PyExc_KeyboardInterrupt);
+    }
+    PyGILState_Release(state);
+}
+
+std::int32_t CPyManager::Run() {
+    const bool ready = StartInterpreter();
+    const unsigned long workerThread = ready ? PyThread_get_thread_ident() : 0;
+    PyThreadState* saved = ready ? PyEval_SaveThread() : nullptr;
+    for (;;) {
+        m_queue->jobs.Wait();
+        std::shared_ptr<CPyScriptBase> job;
+        {
+            CPyLock lock(m_queue->mutex);
+            job = m_queue->current = m_queue->pending.front();
+            m_queue->pending.pop_front();
+        }
+        bool result = false;
+        if (ready) {
+            PyEval_RestoreThread(saved);
+            PyErr_Clear();
+            {
+                CPyLock lock(m_queue->mutex);
+                m_queue->runningThread = workerThread;
+            }
+            try {
+                result = job->Run();
+            } catch (...) {
+                result = false;
+            }
+            {
+                CPyLock lock(m_queue->mutex);
+                m_queue->runningThread = 0;
+            }
+            // A stop request that arrived as the job ended must not reach the next job.
+            PyThreadState_SetAsyncExc(workerThread, nullptr);
+            PyErr_Clear();
+            saved = PyEval_SaveThread();
+        }
+        {
+            CPyLock lock(m_queue->mutex);
+            if (result)
+                job->OnSuccess();
+            else
+                job->OnFailure();
+            m_queue->current.reset();
+            if (m_queue->abandoned == job)
+                m_queue->abandoned.reset();
+        }
+        job.reset();
+    }
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "scripting/python/PyManager.h"
+#include "scripting/python/ScriptJobWait.h"
+#include "scripting/python/ScriptWaitHook.h"
+#include "scripting/udr/UDRScriptRun.h"
+#include "tests/scripting/ScriptTestJob.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+std::shared_ptr<CTestScriptJob> Post(const char* script) {
+    auto job = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr::FromUtf8(script));
+    EXPECT_TRUE(CPyManager::Instance().PostJob(job));
+    return job;
+}
+
+bool Returns42() {
+    const SScriptRun run = RunScript("summary('S').add('s', ['a'], [6 * 7])\n");
+    return run.ok && run.output->Items().size() == 1 &&
+           run.output->Items()[0].summary->sections[0].rows[0].second == CStr(u"42");
+}
+
+}  // namespace
+
+TEST(ScriptStop, AnEndlessLoopCancelledAfterOneSecondEndsWithItsTraceback) {
+    auto job = Post("while True:\n    pass\n");
+    const Clock::time_point start = Clock::now();
+    Clock::time_point cancelled;
+    const EScriptWait result =
+        WaitForScriptJob(job, job->Completion(), SScriptTimeLimits{300.0, 5.0}, [&](double waited) {
+            if (waited < 1.0)
+                return false;
+            if (cancelled == Clock::time_point())
+                cancelled = Clock::now();
+            return true;
+        });
+    EXPECT_EQ(result, EScriptWait::Ended);
+    EXPECT_GE(Seconds(start), 1.0);
+    EXPECT_LT(Seconds(cancelled), 1.0);
+    EXPECT_NE(job->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos) << job->GetErrorText().ToUtf8();
+    EXPECT_TRUE(Returns42());
+}
+
+TEST(ScriptStop, AStopRequestAfterItsJobEndedLeavesTheNextJobAlone) {
+    auto ended = Post("x = 1\n");
+    ASSERT_EQ(ended->Completion().Wait(), 0);
+    auto next = Post("import time\ntime.sleep(0.3)\nsummary('S').add('s', ['a'], [42])\n");
+    CPyManager::Instance().RequestStop(ended);
+    ASSERT_EQ(next->Completion().Wait(), 0);
+    EXPECT_TRUE(next->GetErrorText().IsEmpty()) << next->GetErrorText().ToUtf8();
+}
+
+TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
+    auto job = Post("import time\ntime.sleep(9)\n");
+    const Clock::time_point start = Clock::now();
+    const EScriptWait result = WaitForScriptJob(job, job->Completion(), SScriptTimeLimits{2.0, 5.0}, nullptr);
+    const double waited = Seconds(start);
+    EXPECT_EQ(result, EScriptWait::Abandoned);
+    EXPECT_GE(waited, 6.9);
+    EXPECT_LT(waited, 8.0);
+    EXPECT_TRUE(CPyManager::Instance().IsHeldByAbandonedJob());
+    auto refused = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr(u"x = 1\n"));
+    EXPECT_FALSE(CPyManager::Instance().PostJob(refused));
+    // The sleep returns, the pending interrupt ends the job, and the worker takes posts again.
+    ASSERT_EQ(job->Completion().Wait(), 0);
+    for (int i = 0; i < 100 && CPyManager::Instance().IsHeldByAbandonedJob(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Returns42());
+}
+
+TEST(ScriptStop, TheCallersRunWaitsThroughTheWindowSidesPump) {
+    std::vector<double> pumped;
+    ScriptWaitWindowMakerHook() = [&](const CStr& name) -> ScriptWaitPump {
+        EXPECT_EQ(name, CStr(u"Loop.py"));
+        return [&](double waited) {
+            pumped.push_back(waited);
+            return waited >= 0.2;
+        };
+    };
+    auto job = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr(u"while True:\n    pass\n"));
+    EXPECT_EQ(RunUDRScript(job, CStr(u"Loop.py")), EUDRScriptRun::Ended);
+    ScriptWaitWindowMakerHook() = nullptr;
+    EXPECT_GE(pumped.size(), 5u);
+    EXPECT_NE(job->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos);
+}
