@@ -214,7 +214,7 @@ void CHKEditor::OpenPart(int part)
             continue;
         for (const Editor* editor : child->GetEditors()) {
             const auto* plot = dynamic_cast<const HKPlotEditor*>(editor);
-            if (plot != nullptr && plot->GetEditorId() == editorId && &plot->GetOwnerEditor() == this) {
+            if (plot != nullptr && plot->GetEditorId() == editorId && plot->GetOwnerEditor() == this) {
                 container->ShowChild(i, kShow);
                 return;
             }
