@@ -4,9 +4,11 @@
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/micropore/HKReportType.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/gui/HKEditor.h"
 #include "reports/micropore/gui/HKInteractiveEditor.h"
 #include "reports/micropore/gui/IsothermEditor.h"
+#include "reports/micropore/gui/MPEditor.h"
 #include "storage/gui/container/Container.h"
 
 void RegisterMicroporeReportEditors()
@@ -18,6 +20,10 @@ void RegisterMicroporeReportEditors()
     RegisterOptionsEditor(CHKReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
         auto* hk = dynamic_cast<CHKReportType*>(&edited);
         return hk != nullptr && new CHKEditor(CHKReportType::kEditorTemplate, *hk, &window) != nullptr;
+    });
+    RegisterOptionsEditor(CMPMethodReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
+        auto* mp = dynamic_cast<CMPMethodReportType*>(&edited);
+        return mp != nullptr && new CMPEditor(mp->GetEditorTemplateId(), *mp, &window) != nullptr;
     });
     RegisterInteractiveEditor(CHKReportType::kReportNumber,
                               [](CReportType& edited, CReportType& isothermReport,

@@ -9,10 +9,13 @@
 
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
+#include "calc/thickness/gui/ThicknessEditorIds.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/gui/HKEditor.h"
 #include "reports/micropore/gui/HKInteractiveEditor.h"
 #include "reports/micropore/gui/HKPlotEditor.h"
+#include "reports/micropore/gui/MPEditor.h"
 #include "reports/micropore/gui/MicroporeReportEditors.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -34,6 +37,7 @@ protected:
     {
         RegisterInteractiveEditor(CHKReportType::kReportNumber, nullptr);
         RegisterOptionsEditor(CHKReportType::kReportNumber, nullptr);
+        RegisterOptionsEditor(CMPMethodReportType::kReportNumber, nullptr);
     }
     void MakeSample()
     {
@@ -45,6 +49,8 @@ protected:
         hk = new CHKReportType(sample->GetReportOptions(), 0);
         list.Add(new CIsothermReportStub(sample->GetReportOptions()));
         list.Add(hk);
+        mp = new CMPMethodReportType(sample->GetReportOptions(), 0);
+        list.Add(mp);
         window = new CContainer(sample, false);
         ASSERT_TRUE(window->CreateFrame());
         window->GetSubWindow()->show();
@@ -62,6 +68,7 @@ protected:
 
     CGasAdsSample* sample = nullptr;
     CHKReportType* hk = nullptr;
+    CMPMethodReportType* mp = nullptr;
     CContainer* window = nullptr;
 };
 
@@ -90,6 +97,36 @@ TEST_F(HKSampleWindowTest, TheReportTypeOpensItsPagesAndAPlotEditorOpensOnce)
     EXPECT_EQ(PlotEditors(), 1);
     options->OpenPart(2);
     EXPECT_EQ(PlotEditors(), 2);
+}
+
+TEST_F(HKSampleWindowTest, TheMPEditorOpensTheChosenEquationsEditorOnce)
+{
+    MakeSample();
+    mp->Edit(window);
+    QApplication::processEvents();
+    CMPEditor* options = nullptr;
+    for (QWidget* child : window->GetSubWindow()->findChildren<QWidget*>())
+        if (auto* editor = dynamic_cast<CMPEditor*>(child))
+            options = editor;
+    ASSERT_NE(options, nullptr);
+    struct SStep {
+        CThicknessFunction::EType choice;
+        unsigned int form;
+        int children;
+    };
+    const SStep steps[] = {
+        {CThicknessFunction::Halsey, thickness_editor::HalseyDialog, 1},
+        {CThicknessFunction::Halsey, thickness_editor::HalseyDialog, 1},  // shown again
+        {CThicknessFunction::HarkinsJura, thickness_editor::HarkinsDialog, 2},
+        {CThicknessFunction::HarkinsJura, thickness_editor::HarkinsDialog, 2},
+    };
+    for (const SStep& s : steps) {
+        SCOPED_TRACE(s.form);
+        mp->SetThicknessType(s.choice);
+        options->OnEditThickness(nullptr);
+        EXPECT_GE(window->FindChild(static_cast<int>(s.form)), 0);
+        EXPECT_EQ(window->GetChildCount(), s.children);
+    }
 }
 
 }  // namespace
