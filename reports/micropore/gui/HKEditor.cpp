@@ -33,7 +33,6 @@ constexpr unsigned int kTableItem = 5796;
 constexpr unsigned int kVolumeItem = 5797;
 constexpr unsigned int kDerivativeItem = 5798;  // with the length unit
 constexpr std::uint16_t kColumnsTemplate = 1382;
-constexpr int kShow = 5;
 constexpr int kScientific = 1;
 
 }  // namespace
@@ -208,25 +207,10 @@ void CHKEditor::OpenPart(int part)
     if (container == nullptr || part < 1 || part >= kPartCount)
         return;
     const unsigned int editorId = HKPlotEditor::kFirstEditorId + static_cast<unsigned int>(part);
-    for (int i = 0; i < container->GetChildCount(); ++i) {
-        CContainer* child = container->GetChild(i);
-        if (child == nullptr)
-            continue;
-        for (const Editor* editor : child->GetEditors()) {
-            const auto* plot = dynamic_cast<const HKPlotEditor*>(editor);
-            if (plot != nullptr && plot->GetEditorId() == editorId && plot->GetOwnerEditor() == this) {
-                container->ShowChild(i, kShow);
-                return;
-            }
-        }
-    }
-    const int index = container->CreateChild(this);
-    if (index < 0)
-        return;
-    if (GetDialogTemplateSize(HKPlotEditor::kTemplate).created)
-        new HKPlotEditor(HKPlotEditor::kTemplate, editorId, GetHub(), m_report.GetPlot(part - 1), *this,
-                         container->GetChild(index), m_report.GetFileSpec());
-    container->RecalcChildLayout(index);
+    CKindPlotEditor::ShowOrOpen(*container, editorId, this, [&](CContainer* child) {
+        new HKPlotEditor(HKPlotEditor::kTemplate, editorId, GetHub(), m_report.GetPlot(part - 1), *this, child,
+                         m_report.GetFileSpec());
+    });
 }
 
 int CHKEditor::OnPartChecked(zEvent*)

@@ -9,10 +9,12 @@
 #include "core/units/UnitsTypeList.h"
 #include "reports/framework/gui/PlotEditorSteps.h"
 #include "reports/model/plot/PlotData.h"
+#include "storage/gui/container/Container.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 #include "ui/fields/minmax/VXMinMaxSubEditor.h"
+#include "ui/frames/VXFormView.h"
 
 namespace {
 
@@ -85,6 +87,30 @@ CKindPlotEditor::CKindPlotEditor(const SForm& form, unsigned int templateId, uns
 }
 
 CKindPlotEditor::~CKindPlotEditor() = default;
+
+void CKindPlotEditor::ShowOrOpen(CContainer& container, unsigned int editorId, const CVXIEditor* owner,
+                                 const std::function<void(CContainer* child)>& make)
+{
+    constexpr int kShow = 5;
+    for (int i = 0; i < container.GetChildCount(); ++i) {
+        CContainer* child = container.GetChild(i);
+        if (child == nullptr)
+            continue;
+        for (const Editor* editor : child->GetEditors()) {
+            const auto* plot = dynamic_cast<const CKindPlotEditor*>(editor);
+            if (plot != nullptr && plot->GetEditorId() == editorId && plot->GetOwnerEditor() == owner) {
+                container.ShowChild(i, kShow);
+                return;
+            }
+        }
+    }
+    const int index = container.CreateChild(owner);
+    if (index < 0)
+        return;
+    if (GetDialogTemplateSize(kTemplate).created)
+        make(container.GetChild(index));
+    container.RecalcChildLayout(index);
+}
 
 void CKindPlotEditor::FillDataKinds()
 {

@@ -13,6 +13,7 @@
 
 #include "storage/gui/editors/VXIEditor.h"
 
+class CContainer;
 class CPlotData;
 class CUnitsType;
 class CVXCheckField;
@@ -67,6 +68,12 @@ public:
     int OnSecondFlagClicked(zEvent* event);
     // The plot as it was, and the owner's part list with its names.
     void RevertChanges() override;
+
+    // The report editor's plot editor of the id in a child of the container: an open one
+    // is brought forward, else a child is made and, when the form can be built, make
+    // builds the editor in it.
+    static void ShowOrOpen(CContainer& container, unsigned int editorId, const CVXIEditor* owner,
+                           const std::function<void(CContainer* child)>& make);
 
     unsigned int GetEditorId() const { return m_editorId; }
     const CVXIEditor* GetOwnerEditor() const { return m_owner; }

@@ -22,7 +22,6 @@ namespace {
 constexpr unsigned int kTableItem = 5960;
 constexpr unsigned int kFirstPlotItem = 5961;  // + kind - 2; kinds 3 and 5 name the pore dimension
 constexpr std::uint16_t kColumnsTemplate = 1382;
-constexpr int kShow = 5;
 
 }  // namespace
 
@@ -118,25 +117,10 @@ void CMPEditor::OpenPart(int part)
     if (container == nullptr || part < 1 || part >= kPartCount)
         return;
     const unsigned int editorId = CMPPlotEditor::kFirstEditorId + static_cast<unsigned int>(part);
-    for (int i = 0; i < container->GetChildCount(); ++i) {
-        CContainer* child = container->GetChild(i);
-        if (child == nullptr)
-            continue;
-        for (const Editor* editor : child->GetEditors()) {
-            const auto* plot = dynamic_cast<const CMPPlotEditor*>(editor);
-            if (plot != nullptr && plot->GetEditorId() == editorId && plot->GetOwnerEditor() == this) {
-                container->ShowChild(i, kShow);
-                return;
-            }
-        }
-    }
-    const int index = container->CreateChild(this);
-    if (index < 0)
-        return;
-    if (GetDialogTemplateSize(CKindPlotEditor::kTemplate).created)
-        new CMPPlotEditor(CKindPlotEditor::kTemplate, editorId, GetHub(), m_report.GetPlot(part - 1), *this,
-                          container->GetChild(index), m_report.GetFileSpec());
-    container->RecalcChildLayout(index);
+    CKindPlotEditor::ShowOrOpen(*container, editorId, this, [&](CContainer* child) {
+        new CMPPlotEditor(CKindPlotEditor::kTemplate, editorId, GetHub(), m_report.GetPlot(part - 1), *this, child,
+                          m_report.GetFileSpec());
+    });
 }
 
 int CMPEditor::OnEditThickness(zEvent*)
