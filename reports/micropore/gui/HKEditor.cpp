@@ -25,7 +25,6 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/lists/VXCheckListBoxField.h"
-#include "ui/frames/VXFormView.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/lists/VXCheckListBoxField.h"
-#include "ui/frames/VXFormView.h"
 
 namespace {
 
