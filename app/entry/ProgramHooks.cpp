@@ -27,6 +27,7 @@
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/fits/gui/FitReportEditors.h"
+#include "reports/poresize/gui/PoresizeReportEditors.h"
 #include "reports/micropore/gui/MicroporeReportEditors.h"
 #include "reports/micropore/gui/DubininReportEditors.h"
 #include "reports/poresize/gui/PoresizeReportEditors.h"
@@ -130,10 +131,12 @@ void InstallProgramHooks()
     // The interactive pages' editors (reports/framework/gui) for the report types (reports/framework).
     InstallInteractiveReportEditors();
     // The report types' options editors (reports/framework/gui) for their Edit
-    // (reports/framework), and the fit reports' editors (reports/fits/gui) in both and the
-    // isotherm report's options page (reports/micropore/gui).
+    // (reports/framework), the fit and pore-size reports' editors (reports/fits/gui,
+    // reports/poresize/gui) in both and the isotherm and Horvath-Kawazoe reports' editors
+    // (reports/micropore/gui).
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
+    RegisterPoresizeReportEditors();
     RegisterMicroporeReportEditors();
     // The Dubinin report's editors (reports/micropore/gui) in both.
     RegisterDubininReportEditors();

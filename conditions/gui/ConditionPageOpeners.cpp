@@ -6,26 +6,17 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "conditions/tables/PressureTable.h"
+#include "storage/gui/container/ChildWindows.h"
 #include "storage/gui/container/Container.h"
 #include "storage/options/SubsetOptions.h"
 #include "ui/frames/VXFormView.h"
 
 namespace {
-constexpr int kShowRestoring = 5;
-
 // The child window of the form: an open one brought forward, else a new one; -1 when the
 // form cannot be made.
 int ChildFor(CContainer& container, unsigned int templateId, CDataContainer* data, bool& existed)
 {
-    const int existing = container.FindChild(static_cast<int>(templateId));
-    existed = existing >= 0;
-    if (existed) {
-        container.ShowChild(existing, kShowRestoring);
-        return existing;
-    }
-    if (!GetDialogTemplateSize(templateId).created)
-        return -1;
-    return container.CreateChild(data);
+    return OpenChildWindow(container, templateId, data, existed);
 }
 }  // namespace
 

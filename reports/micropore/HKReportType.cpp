@@ -55,11 +55,6 @@ CReportType* CHKReportType::CreateInstance(CCoordSubset* owner) const
     return new CHKReportType(owner, GetOptionIndex());
 }
 
-void CHKReportType::Edit(CContainer*)
-{
-    (void)res::FindDialog(kEditorTemplate);
-}
-
 void CHKReportType::SetLegacySelected(bool selected)
 {
     SetLegacySelectedFlag(ELegacySummaryType::HK, selected ? 1 : 0);

@@ -64,8 +64,6 @@ public:
     CReportType* CreateInstance(CCoordSubset* owner) const override;
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
-    // The option editor comes with the report editors; until then its form is only probed.
-    void Edit(CContainer* window) override;
     int GetInteractivePageCount() override { return 1; }
     unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     // The HK selected switch of the summary report.
@@ -172,6 +170,12 @@ public:
     const CHKPhysicalParams& GetPhysicalParameters() const { return *m_physicalParameters; }
     HKColumnArray& GetColumns() { return m_columns; }
     const HKColumnArray& GetColumns() const { return m_columns; }
+    // The stored options the editors' fields bind to.
+    std::uint16_t* IPSelectionMember() { return &m_ipSelection; }
+    double* EnteredIPValueMember() { return &m_enteredIPValue; }
+    std::int32_t* PoreGeometryMember() { return &m_poreGeometry; }
+    std::uint16_t* ApplyChenYangMember() { return &m_applyChenYang; }
+    std::uint16_t* SmoothDerivativeMember() { return &m_smoothDerivative; }
     // Plot 0 or 1; past the two, the last.
     HKPlotData& GetPlot(int index);
     const HKPlotData& GetPlot(int index) const;

@@ -71,6 +71,8 @@ public:
     // ---- Options ---------------------------------------------------------------------------
     CThicknessFunction::EType GetThicknessType() const { return m_thicknessType; }
     void SetThicknessType(CThicknessFunction::EType type) { m_thicknessType = type; }
+    // The stored choice the editor's radio group binds to.
+    CThicknessFunction::EType* ThicknessTypeMember() { return &m_thicknessType; }
     HalseyEquation& GetHalsey() { return m_halsey; }
     const HalseyEquation& GetHalsey() const { return m_halsey; }
     HarkinsEquation& GetHarkins() { return m_harkins; }

@@ -5,6 +5,7 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/fits/LegacySummaryFlags.h"
+#include "reports/framework/OptionsEditorMaker.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/poresize/OldBJHReportConverter.h"
 #include "resources/ResourceModule.h"
@@ -66,11 +67,12 @@ CStr CBJHBaseReportType::GetName() const { return CStr(m_constants.nameId); }
 CStr CBJHBaseReportType::GetTypeName() const { return CStr(m_constants.typeName); }
 CStr CBJHBaseReportType::GetOptionsTitle() const { return CStr(m_constants.titleId); }
 
-// The option editor comes with the report editors; until then the probe of its form is
-// all there is, and nothing opens.
-void CBJHBaseReportType::Edit(CContainer*)
+void CBJHBaseReportType::Edit(CContainer* window)
 {
-    (void)res::FindDialog(m_constants.editorTemplate);
+    if (res::FindDialog(m_constants.editorTemplate) == nullptr)
+        return;
+    if (const OptionsEditorMaker& maker = GetOptionsEditorMaker())
+        (void)maker(*this, window);
 }
 
 void CBJHBaseReportType::SetLegacySelected(bool selected)

@@ -74,7 +74,9 @@ public:
     CStr GetOptionsTitle() const override;
     bool CanEdit() const override { return true; }
     bool HasPointExclusions() const override { return true; }
+    // Opens the options editor (its form, not the generic editors' one, must be there).
     void Edit(CContainer* window) override;
+    unsigned int GetOptionsTemplateId() const { return m_constants.editorTemplate; }
     int GetInteractivePageCount() override { return 1; }
     unsigned int GetInteractiveTemplateId() const override { return m_constants.interactiveTemplate; }
     // The mark of a version-1 report list: the second summary flag of both BJH types,
@@ -220,6 +222,15 @@ public:
     const AdsParameters& GetAdsorbateParameters() const { return m_adsorbateParameters; }
     BJHColumnArray& GetColumns() { return m_columns; }
     const BJHColumnArray& GetColumns() const { return m_columns; }
+    // The stored options the editors' fields bind to.
+    CThicknessFunction::EType* ThicknessEquationMember() { return &m_thicknessEquation; }
+    double* PoreRangeLowerMember() { return &m_poreDiameterMin; }
+    double* PoreRangeUpperMember() { return &m_poreDiameterMax; }
+    double* PoreFractionMember() { return &m_poreFraction; }
+    std::uint16_t* SmoothDerivativeMember() { return &m_smoothDerivative; }
+    CBJHCalc::ECorrection* CorrectionMember() { return &m_correction; }
+    std::uint16_t* CumulativeFromSmallMember() { return &m_cumulativeFromSmall; }
+    std::uint16_t* TabularIntervalsMember() { return &m_tabularIntervals; }
     // The options of graph page index + 1 (index 0 to 5); past the six, the last.
     CBJHPlotData& GetPlot(int index);
     const CBJHPlotData& GetPlot(int index) const;

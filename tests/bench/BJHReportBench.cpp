@@ -22,8 +22,8 @@ constexpr std::uint16_t kBJHAdsorption = 106;
 
 double Quantity(double x) { return 100 + 200 * x + 250 / (1 + std::exp(-(x - 0.7) * 20)); }
 
-// Sample files with their own BJH adsorption options.
-void AddBJHFiles(CReportBenchFiles& files, int count)
+// Sample files with their own BJH adsorption options, of `points` points each.
+void AddBJHFiles(CReportBenchFiles& files, int count, int points = kPoints)
 {
     for (int file = 0; file < count; ++file) {
         GAD& gad = files.AddFile(
@@ -34,9 +34,9 @@ void AddBJHFiles(CReportBenchFiles& files, int count)
                 bjh->SetDefaults();
                 return std::vector<CReportType*>{bjh};
             },
-            kPoints,
-            [](int i) {
-                const double x = 0.05 + (0.995 - 0.05) * i / (kPoints - 1);
+            points,
+            [points](int i) {
+                const double x = 0.05 + (0.995 - 0.05) * i / (points - 1);
                 return PointAtRelative(x, Quantity(x));
             });
         gad.DensityFactor = 0.0015468;
@@ -102,3 +102,31 @@ void BM_BJHUpdateInteractiveGraphOver26Items(benchmark::State& state)
 BENCHMARK(BM_BJHUpdateInteractiveGraphOver26Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// One live move of the pore range on the interactive page over a 1,000-point isotherm:
+// the editor stores the range, recomputes the distribution and refreshes its volume and
+// area graphs (no painting); well under 16 ms.
+void BM_BJHLiveRangeMove1000Points(benchmark::State& state)
+{
+    CReportBenchFiles files;
+    AddBJHFiles(files, 1, 1000);
+    CBJHBaseReportType& report = SampleReport(files);
+    report.SetInteractive(true);
+    CReportModel model;
+    CReportGraphData volume;
+    CReportGraphData area;
+    report.InitInteractiveGraph(true, model, volume, files.isotherms);
+    report.InitInteractiveGraph(false, model, area, files.isotherms);
+    int move = 0;
+    for (auto _ : state) {
+        report.SetPoreRange(20.0 + move % 10, 2000.0 - move % 10);
+        ++move;
+        const auto count = static_cast<unsigned int>(report.GetDataItemCount(files.isotherms));
+        if (!report.DoInitReport(files.isotherms, count))
+            state.SkipWithError("the run failed");
+        report.UpdateInteractiveGraph(true, volume, files.isotherms);
+        report.UpdateInteractiveGraph(false, area, files.isotherms);
+    }
+    report.SetInteractive(false);
+}
+BENCHMARK(BM_BJHLiveRangeMove1000Points)->Unit(benchmark::kMillisecond);

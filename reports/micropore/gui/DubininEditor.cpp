@@ -8,9 +8,11 @@
 #include "core/units/UnitsTypeList.h"
 #include "platform/WindowHandles.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/gui/DubininAdsEditor.h"
 #include "reports/micropore/gui/DubininEditorIds.h"
 #include "reports/micropore/gui/DubininPlotEditors.h"
 #include "resources/ResourceModule.h"
+#include "storage/gui/container/ChildWindows.h"
 #include "storage/gui/container/Container.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -76,8 +78,10 @@ DubininEditor::DubininEditor(unsigned int templateId, CDubininReportType& report
         AddRangeFields(*this, RadushkevichLower, RadushkevichUpper, m_report.radushkevichRange);
     if (HasControl(AstakhovLower) && HasControl(AstakhovUpper))
         AddRangeFields(*this, AstakhovLower, AstakhovUpper, m_report.astakhovRange);
-    if (HasControl(AffinityButton))
-        AddField(std::make_unique<CVXButtonField>(AffinityButton));
+    if (HasControl(AffinityButton)) {
+        auto* affinity = AddField(std::make_unique<CVXButtonField>(AffinityButton));
+        affinity->AddClickHandler(this, &DubininEditor::OnAffinity, AffinityButton, AffinityButton);
+    }
     if (HasControl(PageOptionsButton) && HasControl(PageList)) {
         auto* options = AddField(std::make_unique<CVXButtonField>(PageOptionsButton));
         options->AddClickHandler(this, &DubininEditor::OnPageOptions, PageOptionsButton, PageOptionsButton);
@@ -98,6 +102,21 @@ DubininEditor::DubininEditor(unsigned int templateId, CDubininReportType& report
 }
 
 DubininEditor::~DubininEditor() = default;
+
+int DubininEditor::OnAffinity(zEvent*)
+{
+    CContainer* container = GetContainer();
+    if (container == nullptr)
+        return 0;
+    bool existed = false;
+    const int index = OpenChildWindow(*container, kAffinityTemplate, this, existed);
+    if (index < 0 || existed)
+        return 0;
+    new DubininAdsEditor(kAffinityTemplate, GetHub(), m_report.GetFileSpec(), m_report.affinityCoefficients,
+                         container->GetChild(index), this);
+    container->RecalcChildLayout(index);
+    return 0;
+}
 
 bool DubininEditor::HasControl(int controlId) const
 {

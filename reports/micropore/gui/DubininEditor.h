@@ -44,6 +44,8 @@ private:
     int OnPageToggled(zEvent* event);
     int OnPageOptions(zEvent* event);
     int OnPressureRange(zEvent* event);
+    // Opens the affinity coefficients, or brings their window forward. 0.
+    int OnAffinity(zEvent* event);
     // Turns the other analysis on when both are off now.
     void KeepOneAnalysis(int cleared, CVXCheckField* other);
 

@@ -6,11 +6,16 @@
 #include "reports/framework/gui/ReportOptionsEditors.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/micropore/HKReportType.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/ManuIsothermReport.h"
 #include "reports/micropore/ValidationReportType.h"
+#include "reports/micropore/gui/HKEditor.h"
+#include "reports/micropore/gui/HKInteractiveEditor.h"
 #include "reports/micropore/gui/IsothermEditor.h"
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
+#include "reports/micropore/gui/MPEditor.h"
 #include "reports/micropore/gui/ManuIsothermEditor.h"
 #include "reports/micropore/gui/ValidationEditor.h"
 #include "sample/base/SampleBase.h"
@@ -54,4 +59,20 @@ void RegisterMicroporeReportEditors()
         return validation != nullptr &&
                new CValidationEditor(CValidationReportType::kEditorTemplate, *validation, &window) != nullptr;
     });
+    RegisterOptionsEditor(CHKReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
+        auto* hk = dynamic_cast<CHKReportType*>(&edited);
+        return hk != nullptr && new CHKEditor(CHKReportType::kEditorTemplate, *hk, &window) != nullptr;
+    });
+    RegisterOptionsEditor(CMPMethodReportType::kReportNumber, [](CReportType& edited, CContainer& window) {
+        auto* mp = dynamic_cast<CMPMethodReportType*>(&edited);
+        return mp != nullptr && new CMPEditor(mp->GetEditorTemplateId(), *mp, &window) != nullptr;
+    });
+    RegisterInteractiveEditor(CHKReportType::kReportNumber,
+                              [](CReportType& edited, CReportType& isothermReport,
+                                 const std::shared_ptr<GADList>& isotherms, CContainer& window, int) {
+                                  auto* hk = dynamic_cast<CHKReportType*>(&edited);
+                                  return hk != nullptr &&
+                                         new CHKInteractiveEditor(*hk, &isothermReport, isotherms, &window,
+                                                                  CHKReportType::kInteractiveTemplate) != nullptr;
+                              });
 }

@@ -99,6 +99,21 @@ void CVXNumericEditField<T>::WriteMember(T value) {
 }
 
 template <class T>
+void CVXNumericEditField<T>::SetUnits(const CUnitsTypeList& units) {
+    if (!m_ownsFormatter || !m_formatter) return;
+    const T current = GetValue();
+    auto formatter = std::make_unique<TFormatter<T>>(m_formatter->GetMinimum(), m_formatter->GetMaximum(), current,
+                                                     m_formatter->GetStoredFormat(),
+                                                     m_formatter->GetStoredSecondFormat(), units);
+    // The value refers to its formatter: the old value goes before the old formatter.
+    m_ownNumeric = std::make_unique<TFormattedNumeric<T>>(*formatter, current);
+    m_numeric = m_ownNumeric.get();
+    m_formatter = std::move(formatter);
+    if (units.IsEmpty()) SetUnitsText(CStr());
+    Load();
+}
+
+template <class T>
 T CVXNumericEditField<T>::GetMinimum() const {
     if (m_hasOwnRange && m_rangeMax >= m_rangeMin) return m_rangeMin;
     return GetFormatter().GetMinimum();

@@ -60,6 +60,10 @@ public:
     // maximum) and the value is checked at once. Quantity value: a range of the
     // field's own, the shared formatter untouched.
     virtual void SetRange(T minimum, T maximum);
+    // Own formatter only: a new formatter of the same format and range over the units
+    // takes the old one's place (the value kept), an empty list empties the units label,
+    // and the field is loaded again. Nothing for a quantity value.
+    void SetUnits(const CUnitsTypeList& units);
     // The program's value: checked, written, shown; the commit event follows
     // when it is in range.
     virtual void SetValue(T value);
