@@ -131,17 +131,14 @@ void InstallProgramHooks()
     // The interactive pages' editors (reports/framework/gui) for the report types (reports/framework).
     InstallInteractiveReportEditors();
     // The report types' options editors (reports/framework/gui) for their Edit
-    // (reports/framework), the fit and pore-size reports' editors (reports/fits/gui,
-    // reports/poresize/gui) in both and the isotherm and Horvath-Kawazoe reports' editors
-    // (reports/micropore/gui).
+    // (reports/framework), and in both makers the fit reports' editors (reports/fits/gui),
+    // the BJH, Dollimore-Heal and DFT reports' (reports/poresize/gui) and the micropore,
+    // isotherm, reference-isotherm, validation and Dubinin reports' (reports/micropore/gui).
     InstallReportOptionsEditors();
     RegisterFitReportEditors();
     RegisterPoresizeReportEditors();
     RegisterMicroporeReportEditors();
-    // The Dubinin report's editors (reports/micropore/gui) in both.
     RegisterDubininReportEditors();
-    // The DFT reports' option, result-graph and interactive editors (reports/poresize/gui).
-    RegisterPoresizeReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();
