@@ -37,6 +37,7 @@ void RegisterProgramLibraries()
     RegisterReportsPoresizeLibrary();
     RegisterReportsMicroporeLibrary();
     RegisterSpcLibrary();
+    RegisterScriptingLibrary();  // the user-defined report, above the report types it reads
 }
 
 std::vector<NHooks::HookList> ProgramLibraryHooks()
