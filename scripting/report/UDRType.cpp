@@ -42,16 +42,9 @@ CStr CUDRType::GetOptionsTitle() const { return CStr(kOptionsTitleText); }
 
 CReportType* CUDRType::CreateInstance(CCoordSubset* owner) const { return new CUDRType(owner, GetOptionIndex()); }
 
-bool CUDRType::DoInitReport(GADList&, unsigned int) { return true; }
-
 int CUDRType::GetPageCount() const { return UDROutputCount(m_state->outputs); }
 
 CStr CUDRType::GetPageTitle(int page) const { return UDROutputDisplayName(m_state->outputs, page); }
-
-CReportDataItemBase* CUDRType::WritePage(int, CReportModel&, CReportTypeData*, GADList&, CReportDataItemBase* after)
-{
-    return after;
-}
 
 void CUDRType::SetDefaults()
 {

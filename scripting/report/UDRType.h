@@ -14,6 +14,7 @@
 #include "reports/framework/ReportType.h"
 #include "scripting/report/UserDefReportType.h"
 
+class CUDRScript;
 struct SUDRGasAdsState;
 
 namespace NGasAds {
@@ -61,6 +62,15 @@ public:
     CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
                                    CReportDataItemBase* after) override;
     bool ValidationFailed(GADList&) override { return false; }
+
+    // Generates the built-in reports whose keys the scripts name (every configuration
+    // outside interactive mode, the selected ones in it), so that the scripts can read
+    // their results.
+    void PrepareReportResults(GADList& isotherms);
+    // How many isotherms configuration index's script receives.
+    std::uint16_t GetIsothermCount(const GADList& isotherms, int index) const;
+    // The job of configuration index over the run's isotherms.
+    std::shared_ptr<CUDRScript> CreateScript(int index, const GADList& isotherms) const;
 
     void SetDefaults() override;
     std::uint8_t GetVersion() const override { return kVersion; }

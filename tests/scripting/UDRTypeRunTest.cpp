@@ -1,0 +1,63 @@
+// The run of the user-defined report: which report keys it prepares, the scripts of the
+// enabled configurations and their outputs as the report's pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "reports/framework/isodata/GADList.h"
+#include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRState.h"
+
+namespace {
+
+std::unique_ptr<NGasAds::CUDRType> MakeType()
+{
+    return std::make_unique<NGasAds::CUDRType>(static_cast<CCoordSubset*>(nullptr), 0);
+}
+
+void Configure(NGasAds::CUDRType& type, int index, std::int32_t script, bool enabled, const char16_t* title = nullptr)
+{
+    NGasAds::SUDRConfig& config = *type.GetGasAdsState().configs[static_cast<std::size_t>(index)];
+    config.enabled = enabled ? 1 : 0;
+    config.scriptId = script;
+    if (title != nullptr)
+        config.title = CStr(title);
+}
+
+}  // namespace
+
+TEST(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const std::int32_t bet = scripts.AddScript(CStr(u"a"), CStr(u"orx.report('hk')\r\norx.report('bet')\r\n"));
+    const std::int32_t again = scripts.AddScript(CStr(u"b"), CStr(u"orx.report(\"bet\")\r\n"));
+    Configure(*type, 0, bet, false);  // disabled: its keys still count outside interactive mode
+    Configure(*type, 3, again, true);
+    GADList none;
+    type->PrepareReportResults(none);
+    ASSERT_EQ(type->GetReportKeys().size(), 2u);
+    EXPECT_EQ(type->GetReportKeys()[0].reportNumber, 103);
+    EXPECT_EQ(type->GetReportKeys()[0].key, CStr(u"bet"));
+    EXPECT_EQ(type->GetReportKeys()[1].reportNumber, 108);
+}
+
+TEST(UDRTypeRun, EnabledScriptsBecomePagesWithTheTitlePrefix)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const std::int32_t graph =
+        scripts.AddScript(CStr(u"g"), CStr(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 4])\r\n"));
+    const std::int32_t table =
+        scripts.AddScript(CStr(u"t"), CStr(u"table('T').addtable('t').addcolumn('h', [1])\r\n"));
+    Configure(*type, 0, graph, true);
+    Configure(*type, 1, table, false);  // disabled: not run
+    Configure(*type, 2, table, true, u"Pores");
+    Configure(*type, 4, 99, true);  // names no script: not run
+    GADList none;
+    ASSERT_TRUE(type->DoInitReport(none, 0));
+    ASSERT_EQ(type->GetPageCount(), 2);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"Configuration 1 : G"));
+    EXPECT_EQ(type->GetPageTitle(1), CStr(u"Pores : T"));
+    EXPECT_TRUE(type->GetGasAdsState().outputs[1]->Items().empty());
+}
