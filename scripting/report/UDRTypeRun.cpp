@@ -9,6 +9,7 @@
 #include "scripting/python/PythonInstalled.h"
 #include "scripting/report/PyScript.h"
 #include "scripting/report/UDRReportItems.h"
+#include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRScriptRun.h"
 #include "scripting/udr/UDRState.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr unsigned int kNotInstalledText = 1770;
 constexpr unsigned int kNumberedTitleFormat = 3063;
 constexpr int kShownMessage = 1;
+constexpr unsigned int kNotApprovedFormat = 33600;
 
 struct SCandidate {
     std::uint16_t number;
@@ -97,8 +99,14 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
         m_state->outputs[static_cast<std::size_t>(i)]->Clear();
         if (config.enabled == 0 || !m_state->scripts->HasScript(config.scriptId))
             continue;
+        // A script that came with a sample file runs only once this user agreed to it.
+        const CStr name = m_state->scripts->GetScriptName(config.scriptId);
+        if (!IsUDRScriptApproved(m_state->scripts->GetScriptText(config.scriptId))) {
+            AddError(CStr(LoadFormat(kNotApprovedFormat) % name));
+            continue;
+        }
         const std::shared_ptr<CUDRScript> job = CreateScript(i, isotherms);
-        if (RunUDRScript(job, m_state->scripts->GetScriptName(config.scriptId)) == EUDRScriptRun::Ended)
+        if (RunUDRScript(job, name) == EUDRScriptRun::Ended)
             errors += job->GetErrorText();
     }
     if (!errors.IsEmpty())

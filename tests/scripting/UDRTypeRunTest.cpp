@@ -4,9 +4,13 @@
 
 #include <memory>
 
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
 #include "reports/framework/isodata/GADList.h"
 #include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRState.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,9 +28,19 @@ void Configure(NGasAds::CUDRType& type, int index, std::int32_t script, bool ena
         config.title = CStr(title);
 }
 
+// The approved scripts of a user of its own.
+class UDRTypeRun : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetRegistryFile(m_folder / "registry.ini"); }
+    void TearDown() override { platform::SetRegistryFile(platform::ProgramFolder() / "registry.ini"); }
+
+private:
+    TempFolder m_folder;
+};
+
 }  // namespace
 
-TEST(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
+TEST_F(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
 {
     auto type = MakeType();
     CUDRScripts& scripts = *type->GetGasAdsState().scripts;
@@ -42,7 +56,7 @@ TEST(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
     EXPECT_EQ(type->GetReportKeys()[1].reportNumber, 108);
 }
 
-TEST(UDRTypeRun, EnabledScriptsBecomePagesWithTheTitlePrefix)
+TEST_F(UDRTypeRun, EnabledScriptsBecomePagesWithTheTitlePrefix)
 {
     auto type = MakeType();
     CUDRScripts& scripts = *type->GetGasAdsState().scripts;
@@ -54,10 +68,33 @@ TEST(UDRTypeRun, EnabledScriptsBecomePagesWithTheTitlePrefix)
     Configure(*type, 1, table, false);  // disabled: not run
     Configure(*type, 2, table, true, u"Pores");
     Configure(*type, 4, 99, true);  // names no script: not run
+    ASSERT_TRUE(ApproveUDRScript(scripts.GetScriptText(graph)));
+    ASSERT_TRUE(ApproveUDRScript(scripts.GetScriptText(table)));
     GADList none;
     ASSERT_TRUE(type->DoInitReport(none, 0));
     ASSERT_EQ(type->GetPageCount(), 2);
     EXPECT_EQ(type->GetPageTitle(0), CStr(u"Configuration 1 : G"));
     EXPECT_EQ(type->GetPageTitle(1), CStr(u"Pores : T"));
     EXPECT_TRUE(type->GetGasAdsState().outputs[1]->Items().empty());
+}
+
+TEST_F(UDRTypeRun, AScriptNotApprovedHereDoesNotRunAndSaysSo)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const CStr text(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 4])\r\n");
+    Configure(*type, 0, scripts.AddScript(CStr(u"Foreign"), text), true);
+    GADList none;
+    ASSERT_TRUE(type->DoInitReport(none, 0));
+    EXPECT_EQ(type->GetPageCount(), 0);
+    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+
+    ASSERT_TRUE(ApproveUDRScript(text));
+    type->ClearErrors();
+    ASSERT_TRUE(type->DoInitReport(none, 0));
+    EXPECT_EQ(type->GetPageCount(), 1);
+    EXPECT_FALSE(type->HasErrors());
+
+    // One changed character makes another script.
+    EXPECT_FALSE(IsUDRScriptApproved(CStr(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 5])\r\n")));
 }
