@@ -10,6 +10,8 @@
 #include "isotherm/range/PressureRange.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/model/options/ImportedPoreDataSetList.h"
+#include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 #include "reports/model/results/ReportResults.h"
 #include "sample/base/SampleBase.h"
@@ -77,6 +79,20 @@ CPyScript::CPyScript(std::shared_ptr<CUDRSubReport> output, const CStr& titlePre
             results.push_back(std::move(record));
         }
         m_results.push_back(std::move(results));
+    }
+    const CSampleBase* sample = first != nullptr ? first->GetSample() : nullptr;
+    const auto* options =
+        sample != nullptr ? dynamic_cast<const CReportOptionsSubset*>(sample->GetReportOptions()) : nullptr;
+    if (options == nullptr)
+        return;
+    const CImportedPoreDataSetList& sets = options->GetImportedPoreDataSets();
+    for (int j = 0; j < sets.GetCount(); ++j) {
+        const CImportedPoreDataSet& set = sets.GetAt(j);
+        auto record = std::make_shared<SReportResults>(CStr(u"imported data"));
+        record->text = set.name;
+        record->xValues = set.sizes;
+        record->yValues = set.increments;
+        m_imports.push_back(std::move(record));
     }
 }
 
