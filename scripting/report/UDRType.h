@@ -62,6 +62,10 @@ public:
     CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
                                    CReportDataItemBase* after) override;
     bool ValidationFailed(GADList&) override { return false; }
+    // Per configuration: whether it is enabled and, when it is, its title, script and
+    // whether the overlays go with the sample.
+    CReportDataItemBase* AddOptionsSummary(CReportTypeData* report, CReportModel& model, const CExportOptions& options,
+                                           CReportDataItemBase* after) override;
 
     // Generates the built-in reports whose keys the scripts name (every configuration
     // outside interactive mode, the selected ones in it), so that the scripts can read

@@ -6,6 +6,8 @@
 #include "core/text/Format.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "storage/reportservices/ExportOptions.h"
 #include "scripting/python/PythonInstalled.h"
 #include "scripting/report/PyScript.h"
 #include "scripting/report/UDRReportItems.h"
@@ -21,6 +23,13 @@ constexpr unsigned int kNotInstalledText = 1770;
 constexpr unsigned int kNumberedTitleFormat = 3063;
 constexpr int kShownMessage = 1;
 constexpr unsigned int kNotApprovedFormat = 33600;
+constexpr int kTitleRow = 3064;
+constexpr int kScriptRow = 3065;
+constexpr int kOverlaysRow = 33601;
+constexpr std::int32_t kTableLeft = 75;
+constexpr std::int32_t kTableRight = 775;
+// The export options' switch that shows table titles and row names.
+constexpr std::size_t kShownSwitch = 0;
 
 struct SCandidate {
     std::uint16_t number;
@@ -119,6 +128,27 @@ CReportDataItemBase* CUDRType::WritePage(int page, CReportModel& model, CReportT
 {
     CReportDataItemBase* previous = after;
     return WriteUDROutputItem(*this, UDROutputAt(m_state->outputs, page), model, report, previous);
+}
+
+CReportDataItemBase* CUDRType::AddOptionsSummary(CReportTypeData* report, CReportModel& model,
+                                                const CExportOptions& options, CReportDataItemBase* after)
+{
+    if (report == nullptr)
+        return after;
+    CReportDataItemBase* last = after;
+    CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetOptionsTitle(), kTableLeft,
+                            kTableRight, model);
+    for (int i = 0; i < kUDRConfigCount; ++i) {
+        const SUDRConfig& config = *m_state->configs[static_cast<std::size_t>(i)];
+        table.AddYesNoRow(CStr(LoadFormat(kNumberedTitleFormat) % (i + 1)), config.enabled != 0);
+        if (config.enabled != 0) {
+            table.AddRow(kTitleRow, config.title);
+            table.AddRow(kScriptRow, m_state->scripts->GetScriptName(config.scriptId));
+            table.AddYesNoRow(kOverlaysRow, config.overlays != 0);
+        }
+        table.AddBlankRow();
+    }
+    return last;
 }
 
 }  // namespace NGasAds

@@ -10,6 +10,8 @@
 #include "scripting/report/UDRType.h"
 #include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRState.h"
+#include "storage/reportservices/ExportOptions.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -97,4 +99,25 @@ TEST_F(UDRTypeRun, AScriptNotApprovedHereDoesNotRunAndSaysSo)
 
     // One changed character makes another script.
     EXPECT_FALSE(IsUDRScriptApproved(CStr(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 5])\r\n")));
+}
+
+TEST_F(UDRTypeRun, TheOptionsListingNamesEachConfiguration)
+{
+    auto type = MakeType();
+    const std::int32_t id = type->GetGasAdsState().scripts->AddScript(CStr(u"Pores"), CStr(u"x = 1\r\n"));
+    Configure(*type, 1, id, true, u"Mine");
+    type->GetGasAdsState().configs[1]->overlays = 1;
+    table_read_back::SReportPage page;
+    CExportOptions options;
+    options.flags[0] = 1;
+    type->AddOptionsSummary(page.page, page.model, options, nullptr);
+    const std::vector<CReportTableData*> tables = table_read_back::Tables(*page.page);
+    ASSERT_EQ(tables.size(), 1u);
+    const auto rows = table_read_back::Rows(*tables[0]);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Configuration 1 : ", "No"}));
+    EXPECT_EQ(rows[2], (std::pair<std::string, std::string>{"Configuration 2 : ", "Yes"}));
+    EXPECT_EQ(rows[3], (std::pair<std::string, std::string>{"Title:", "Mine"}));
+    EXPECT_EQ(rows[4], (std::pair<std::string, std::string>{"Script:", "Pores"}));
+    EXPECT_EQ(rows[5], (std::pair<std::string, std::string>{"Overlay files included:", "Yes"}));
 }
