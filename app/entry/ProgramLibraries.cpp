@@ -39,6 +39,7 @@ void RegisterProgramLibraries()
     RegisterReportsMicroporeLibrary();
     RegisterSpcLibrary();
     RegisterInstrumentLibrary();  // the analyser's event texts, which the event logs expand
+    RegisterScriptingLibrary();  // the user-defined report, above the report types it reads
 }
 
 std::vector<NHooks::HookList> ProgramLibraryHooks()

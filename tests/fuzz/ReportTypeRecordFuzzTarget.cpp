@@ -31,6 +31,8 @@
 #include "reports/micropore/OldIsoReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
+#include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRState.h"
 
 namespace {
 
@@ -182,6 +184,15 @@ void CheckValidationDefaults(const CDataContainer& record)
     }
 }
 
+void CheckUDRDefaults(const CDataContainer& record)
+{
+    const auto& udr = static_cast<const NGasAds::CUDRType&>(record);
+    const SUDRGasAdsState& state = udr.GetGasAdsState();
+    Require(state.scripts->GetCount() == 0 && state.scripts->GetNextId() == 1);
+    for (const auto& config : state.configs)
+        Require(config->enabled == 0 && config->scriptId == 0 && config->HasDefaultTitle());
+}
+
 void CheckDFTDefaults(const CDataContainer& record)
 {
     const auto& dft = static_cast<const CDFTReportType&>(record);
@@ -311,6 +322,8 @@ const std::map<int, SRecordKind>& FurtherKinds()
         {4, {[] { return std::make_unique<CSmpLogReportType>(nullptr, 0); }, true, CheckPageFlagDefaults}},
         {5, {[] { return std::make_unique<CManuIsothermReport>(nullptr, 0); }, true, CheckReferenceIsothermDefaults}},
         {6, {[] { return std::make_unique<CValidationReportType>(nullptr, 0); }, true, CheckValidationDefaults}},
+        {7, {[] { return std::make_unique<NGasAds::CUDRType>(static_cast<CCoordSubset*>(nullptr), 0); }, true,
+             CheckUDRDefaults}},
         {1, {[] { return std::make_unique<CHKReportType>(nullptr, 0); }, true, CheckHKDefaults, ConvertHKBlock}},
         {2, {[] { return std::make_unique<CMPMethodReportType>(nullptr, 0); }, true, CheckMPDefaults, ConvertMPBlock}},
         {0, {[] { return std::make_unique<CDubininReportType>(nullptr, 0); }, true, CheckDubininDefaults,

@@ -17,6 +17,8 @@
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
 #include "reports/poresize/DFTSubReports.h"
+#include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRState.h"
 #include "tests/reports/fits/AlphaSRecordBytes.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
@@ -165,6 +167,37 @@ namespace {
 
 // The Dubinin records behind the further slot and its key 0: every version, a newer one,
 // a cut one, one with a refused plot record, and a legacy block for the converter.
+// The user-defined report: the further slot, key 7.
+void AddUDRSeeds(std::vector<std::pair<std::string, std::string>>& seeds)
+{
+    const std::string udr("\x0F\x07", 2);
+    NGasAds::CUDRType type(static_cast<CCoordSubset*>(nullptr), 0);
+    std::ostringstream empty;
+    type.Write(empty);
+    seeds.emplace_back("udr_defaults", udr + empty.str());
+    SUDRGasAdsState& state = type.GetGasAdsState();
+    state.scripts->AddScript(CStr(u"A"), CStr(u"x=1\r\n"));
+    state.scripts->AddScript(CStr(u"Pores"), CStr(u"print(orx.report('bet'))\r\n"));
+    state.configs[1]->enabled = 1;
+    state.configs[1]->overlays = 1;
+    state.configs[1]->scriptId = 2;
+    state.configs[1]->title = CStr(u"Pores");
+    state.configs[1]->range.Set(100.0, 500.0, 0);
+    std::ostringstream filled;
+    type.Write(filled);
+    const std::string image = filled.str();
+    seeds.emplace_back("udr_v2", udr + image);
+    seeds.emplace_back("udr_v1_titles", udr + '\x01' + std::string("\xE0\x01\x00\x00\x00\x00\x00", 7) +
+                                            std::string("\xE0\x01\x00\x00\x00\x00\x00", 7) + std::string(8, '\0') +
+                                            image.substr(1));
+    seeds.emplace_back("udr_v3", udr + '\x03' + image.substr(1));
+    seeds.emplace_back("udr_cut", udr + image.substr(0, image.size() - 20));
+    // Five default configurations, then a list announcing more scripts than bytes follow.
+    const std::string lists = empty.str();
+    seeds.emplace_back("udr_huge_count",
+                       udr + lists.substr(0, lists.size() - 8) + std::string("\xFF\xFF\xFF\x7F\x01\x00\x00\x00", 8));
+}
+
 void AddDubininSeeds(std::vector<std::pair<std::string, std::string>>& seeds)
 {
     const std::string head("\x0f\x00", 2);
@@ -423,5 +456,6 @@ std::vector<std::pair<std::string, std::string>> MakeReportTypeRecordSeeds()
     block.Byte(43, 1).Byte(298, 1).Real(299, 12.5f).Byte(311, 1).Byte(314, 5).Byte(318, 1).Byte(378, -1);
     seeds.emplace_back("mp_method_block", mp + block.bytes);
     AddDubininSeeds(seeds);
+    AddUDRSeeds(seeds);
     return seeds;
 }

@@ -18,6 +18,7 @@
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "sample/tube/SampleTubeData.h"
 #include "storage/manager/FileManager.h"
+#include "scripting/ScriptingLibrary.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
@@ -73,15 +74,12 @@ TEST_F(ProgramModelSetUpTest, TheSummaryReportStandsInEverySamplesReportList)
 
 TEST_F(ProgramModelSetUpTest, AReportTypeThatCannotBeSetUpEndsTheStartWithMessage1559)
 {
-    // A row no report type of the program fills yet stands for one that comes back closed.
-    int row = 0;
-    while (row < static_cast<int>(EGasAdsReportType::Count) && HasGasAdsReportTypeFactory(EGasAdsReportType(row)))
-        ++row;
-    ASSERT_LT(row, static_cast<int>(EGasAdsReportType::Count));
-    SetGasAdsReportTypeFactory(EGasAdsReportType(row),
-                               [](Hub*, const CFileSpec&, int) { return std::unique_ptr<CReportTypeBase>(); });
+    // The user-defined report's row stands for a report type that comes back closed; the
+    // scripting library's registration fills it again afterwards.
+    const EGasAdsReportType row = EGasAdsReportType::UserDefined;
+    SetGasAdsReportTypeFactory(row, [](Hub*, const CFileSpec&, int) { return std::unique_ptr<CReportTypeBase>(); });
     EXPECT_FALSE(Start());
-    SetGasAdsReportTypeFactory(EGasAdsReportType(row), {});
+    RegisterScriptingLibrary();
     app.ExitInstance();
     EXPECT_TRUE(Showed(1560)) << testing::PrintToString(answerer.shown);
     ASSERT_EQ(fixture.boxes.size(), 1u);

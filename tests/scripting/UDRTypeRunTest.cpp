@@ -1,0 +1,123 @@
+// The run of the user-defined report: which report keys it prepares, the scripts of the
+// enabled configurations and their outputs as the report's pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "reports/framework/isodata/GADList.h"
+#include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRApprovals.h"
+#include "scripting/udr/UDRState.h"
+#include "storage/reportservices/ExportOptions.h"
+#include "tests/reports/model/tables/TableReadBack.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::unique_ptr<NGasAds::CUDRType> MakeType()
+{
+    return std::make_unique<NGasAds::CUDRType>(static_cast<CCoordSubset*>(nullptr), 0);
+}
+
+void Configure(NGasAds::CUDRType& type, int index, std::int32_t script, bool enabled, const char16_t* title = nullptr)
+{
+    NGasAds::SUDRConfig& config = *type.GetGasAdsState().configs[static_cast<std::size_t>(index)];
+    config.enabled = enabled ? 1 : 0;
+    config.scriptId = script;
+    if (title != nullptr)
+        config.title = CStr(title);
+}
+
+// The approved scripts of a user of its own.
+class UDRTypeRun : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetRegistryFile(m_folder / "registry.ini"); }
+    void TearDown() override { platform::SetRegistryFile(platform::ProgramFolder() / "registry.ini"); }
+
+private:
+    TempFolder m_folder;
+};
+
+}  // namespace
+
+TEST_F(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const std::int32_t bet = scripts.AddScript(CStr(u"a"), CStr(u"orx.report('hk')\r\norx.report('bet')\r\n"));
+    const std::int32_t again = scripts.AddScript(CStr(u"b"), CStr(u"orx.report(\"bet\")\r\n"));
+    Configure(*type, 0, bet, false);  // disabled: its keys still count outside interactive mode
+    Configure(*type, 3, again, true);
+    GADList none;
+    type->PrepareReportResults(none);
+    ASSERT_EQ(type->GetReportKeys().size(), 2u);
+    EXPECT_EQ(type->GetReportKeys()[0].reportNumber, 103);
+    EXPECT_EQ(type->GetReportKeys()[0].key, CStr(u"bet"));
+    EXPECT_EQ(type->GetReportKeys()[1].reportNumber, 108);
+}
+
+TEST_F(UDRTypeRun, EnabledScriptsBecomePagesWithTheTitlePrefix)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const std::int32_t graph =
+        scripts.AddScript(CStr(u"g"), CStr(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 4])\r\n"));
+    const std::int32_t table =
+        scripts.AddScript(CStr(u"t"), CStr(u"table('T').addtable('t').addcolumn('h', [1])\r\n"));
+    Configure(*type, 0, graph, true);
+    Configure(*type, 1, table, false);  // disabled: not run
+    Configure(*type, 2, table, true, u"Pores");
+    Configure(*type, 4, 99, true);  // names no script: not run
+    ASSERT_TRUE(ApproveUDRScript(scripts.GetScriptText(graph)));
+    ASSERT_TRUE(ApproveUDRScript(scripts.GetScriptText(table)));
+    GADList none;
+    ASSERT_TRUE(type->DoInitReport(none, 0));
+    ASSERT_EQ(type->GetPageCount(), 2);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"Configuration 1 : G"));
+    EXPECT_EQ(type->GetPageTitle(1), CStr(u"Pores : T"));
+    EXPECT_TRUE(type->GetGasAdsState().outputs[1]->Items().empty());
+}
+
+TEST_F(UDRTypeRun, AScriptNotApprovedHereDoesNotRunAndSaysSo)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const CStr text(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 4])\r\n");
+    Configure(*type, 0, scripts.AddScript(CStr(u"Foreign"), text), true);
+    GADList none;
+    ASSERT_TRUE(type->DoInitReport(none, 0));
+    EXPECT_EQ(type->GetPageCount(), 0);
+    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+
+    ASSERT_TRUE(ApproveUDRScript(text));
+    type->ClearErrors();
+    ASSERT_TRUE(type->DoInitReport(none, 0));
+    EXPECT_EQ(type->GetPageCount(), 1);
+    EXPECT_FALSE(type->HasErrors());
+
+    // One changed character makes another script.
+    EXPECT_FALSE(IsUDRScriptApproved(CStr(u"graph('G', 'x', 'y').add('c', [1, 2], [3, 5])\r\n")));
+}
+
+TEST_F(UDRTypeRun, TheOptionsListingNamesEachConfiguration)
+{
+    auto type = MakeType();
+    const std::int32_t id = type->GetGasAdsState().scripts->AddScript(CStr(u"Pores"), CStr(u"x = 1\r\n"));
+    Configure(*type, 1, id, true, u"Mine");
+    type->GetGasAdsState().configs[1]->overlays = 1;
+    table_read_back::SReportPage page;
+    CExportOptions options;
+    options.flags[0] = 1;
+    type->AddOptionsSummary(page.page, page.model, options, nullptr);
+    const std::vector<CReportTableData*> tables = table_read_back::Tables(*page.page);
+    ASSERT_EQ(tables.size(), 1u);
+    const auto rows = table_read_back::Rows(*tables[0]);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{"Configuration 1 : ", "No"}));
+    EXPECT_EQ(rows[2], (std::pair<std::string, std::string>{"Configuration 2 : ", "Yes"}));
+    EXPECT_EQ(rows[3], (std::pair<std::string, std::string>{"Title:", "Mine"}));
+    EXPECT_EQ(rows[4], (std::pair<std::string, std::string>{"Script:", "Pores"}));
+    EXPECT_EQ(rows[5], (std::pair<std::string, std::string>{"Overlay files included:", "Yes"}));
+}
