@@ -7,7 +7,7 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "scripting/python/PythonInstalled.h"
 #include "scripting/report/PyScript.h"
 #include "scripting/report/UDRReportItems.h"

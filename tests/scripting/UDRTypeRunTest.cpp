@@ -10,7 +10,7 @@
 #include "scripting/report/UDRType.h"
 #include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRState.h"
-#include "storage/reportservices/ExportOptions.h"
+#include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/support/TempFolder.h"
 
