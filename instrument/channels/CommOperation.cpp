@@ -53,12 +53,12 @@ const CStr& EmptyText()
 } // namespace
 
 CCommOperation::CCommOperation(CCommDataLink* link, int portCount, std::shared_ptr<const CInstConfigBase> config)
-    : CCommTransport(link, kChannel, true), m_portCount(std::clamp(portCount, 0, kMaxPorts)),
+    : CCommCopyingTransport(link, kChannel, true), m_portCount(std::clamp(portCount, 0, kMaxPorts)),
       m_config(std::move(config)) {}
 
 CCommOperation::~CCommOperation()
 {
-    for (CCommOperationNotify* observer : m_observers) {
+    for (CCommOperationNotify* observer : m_observers.Observers()) {
         observer->m_attached = 0;
         observer->m_channel = nullptr;
     }
@@ -70,40 +70,25 @@ bool CCommOperation::IsPortItem(int item, int first) const { return item >= firs
 
 void CCommOperation::AddObserver(CCommOperationNotify* observer)
 {
-    m_observers.push_back(observer);
+    if (!m_observers.Add(observer)) return;
     observer->m_attached = 1;
     observer->m_channel = this;
-    CCommOperationNotify* const previous = m_refreshing;
-    m_refreshing = observer;
-    for (int item = 0; item < kItemCount && m_refreshing == observer; ++item) Deliver(*observer, item);
-    if (m_refreshing == observer) m_refreshing = previous;
+    m_observers.Refresh(observer, kItemCount, [this](CCommOperationNotify& o, int item) { Deliver(o, item); });
 }
 
 void CCommOperation::RemoveObserver(CCommOperationNotify* observer)
 {
-    const auto found = std::find(m_observers.begin(), m_observers.end(), observer);
-    if (found != m_observers.end()) {
-        m_observers.erase(found);
-        // A running loop past the removed entry would skip the next observer.
-        const long removed = static_cast<long>(found - m_observers.begin());
-        for (long* index : m_loops) {
-            if (removed <= *index) --*index;
-        }
-    }
+    m_observers.Remove(observer);
     for (CCommOperationNotify*& requester : m_requesters) {
         if (requester == observer) requester = nullptr;
     }
-    if (m_refreshing == observer) m_refreshing = nullptr;
     observer->m_attached = 0;
     observer->m_channel = nullptr;
 }
 
 void CCommOperation::NotifyItem(int item)
 {
-    long index = 0;
-    m_loops.push_back(&index);
-    for (; index < static_cast<long>(m_observers.size()); ++index) Deliver(*m_observers[index], item);
-    m_loops.erase(std::find(m_loops.begin(), m_loops.end(), &index));
+    m_observers.ForEach([this, item](CCommOperationNotify& o) { Deliver(o, item); });
 }
 
 void CCommOperation::RaisePortEvent(int port)
@@ -402,24 +387,6 @@ void CCommOperation::RequestPort3(int port, std::uint16_t value, CCommOperationN
     SendRequest(3, port, value, requester);
 }
 void CCommOperation::RequestPort4(int port, CCommOperationNotify* requester) { SendRequest(4, port, 0, requester); }
-
-void CCommOperation::SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
-{
-    if (data == nullptr) return;
-    m_pendingCopy = std::make_unique<std::uint8_t[]>(length);
-    std::memcpy(m_pendingCopy.get(), data, length);
-    // The transport borrows the copy through AllocFragment and gives it back through
-    // FreeFragment once sent or dropped; a copy it did not take (a full queue) goes here.
-    Send(id, nullptr, length);
-    m_pendingCopy.reset();
-}
-
-std::uint8_t* CCommOperation::AllocFragment(std::uint8_t /*id*/, std::uint32_t /*length*/)
-{
-    return m_pendingCopy.release();
-}
-
-void CCommOperation::FreeFragment(std::uint8_t /*id*/, std::uint8_t* buffer) { delete[] buffer; }
 
 void CCommOperation::SendSetup(const std::uint8_t* block) { SendCopy(5, block, kSetupSize); }
 void CCommOperation::SendPort6(int port) { SendPortByte(6, port); }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "core/text/Str.h"
-#include "instrument/link/CommTransport.h"
+#include "instrument/channels/CommCopyingTransport.h"
+#include "instrument/channels/ObserverList.h"
 
 class CCommOperationNotify;
 class CInstConfigBase;
 
-class CCommOperation : public CCommTransport {
+class CCommOperation : public CCommCopyingTransport {
 public:
     static constexpr int kChannel = 3;
     static constexpr int kMaxPorts = 6;
@@ -113,8 +114,6 @@ protected:
     std::uint8_t* GetReceiveBuffer(std::uint8_t id, std::uint32_t length) override;
     void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
     void OnPartialMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
-    std::uint8_t* AllocFragment(std::uint8_t id, std::uint32_t length) override;
-    void FreeFragment(std::uint8_t id, std::uint8_t* buffer) override;
 
 private:
     friend class CCommOperationNotify;
@@ -126,7 +125,6 @@ private:
     CCommOperationNotify* TakeRequester(int port);
     void SendPortByte(std::uint8_t id, int port);
     void SendRequest(std::uint8_t id, int port, std::uint16_t value, CCommOperationNotify* requester);
-    void SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
     void SendPortBytes(std::uint8_t id, std::array<std::uint8_t, kMaxPorts>& buffer, const std::uint8_t* bytes);
     bool IsPortItem(int item, int first) const;
 
@@ -152,16 +150,9 @@ private:
     std::array<std::uint8_t, kMaxPorts> m_portBytes8{};
     std::array<std::uint8_t, kMaxPorts> m_portBytes9{};
 
-    // The list grows as observers attach. Every running notification loop keeps its index
-    // here, so that a detach inside a notification keeps the loops on the right entry.
-    std::vector<CCommOperationNotify*> m_observers;
-    std::vector<long*> m_loops;
-    CCommOperationNotify* m_refreshing = nullptr;
+    TObserverList<CCommOperationNotify> m_observers;
     std::array<CCommOperationNotify*, kMaxPorts> m_requesters{};
 
     std::array<std::shared_ptr<void>, kMaxPorts> m_runSamples{};
     std::array<std::shared_ptr<void>, kMaxPorts> m_reviewSamples{};
-
-    // The copy of an outgoing block until the transport takes it through AllocFragment.
-    std::unique_ptr<std::uint8_t[]> m_pendingCopy;
 };

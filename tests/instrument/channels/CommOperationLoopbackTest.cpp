@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "instrument/channels/CommOperation.h"
-#include "instrument/link/CommDataLink.h"
-#include "instrument/link/CommPhysicalLocalPair.h"
-#include "platform/Messages.h"
-#include "platform/WindowHandles.h"
+#include "tests/instrument/channels/LoopbackLink.h"
 #include "tests/instrument/channels/OperationTestSupport.h"
-#include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
 namespace {
@@ -19,44 +15,8 @@ namespace {
 using namespace linktest;
 using namespace optest;
 
-// The main window's queue, delivering the loopback pair's posted frames.
-class Bus : public platform::IMessageBus {
-public:
-    bool Post(HWND, UINT message, WPARAM, LPARAM lParam) override
-    {
-        posted.push_back({message, lParam});
-        return true;
-    }
-    LRESULT Send(HWND, UINT, WPARAM, LPARAM) override { return 0; }
-    bool IsWindow(HWND) override { return true; }
-    HWND HandleOf(CWnd* window) override { return reinterpret_cast<HWND>(window); }
-    void Pump()
-    {
-        for (int n = 0; !posted.empty() && n < 100000; ++n) {
-            const auto item = posted.front();
-            posted.erase(posted.begin());
-            if (item.first >= CCommPhysicalLocalBase::kFirstMessage &&
-                item.first <= CCommPhysicalLocalBase::kLastMessage && item.second != 0) {
-                CCommPhysicalLocalBase::DeliverPosted(item.first, item.second);
-            }
-        }
-    }
-    std::vector<std::pair<UINT, LPARAM>> posted;
-};
-
 class CommOperationLoopbackTest : public ::testing::Test {
 protected:
-    CommOperationLoopbackTest()
-    {
-        SetNow(1000);
-        platform::InstallMessageBus(&bus);
-        platform::SetMainWnd(reinterpret_cast<CWnd*>(&mainWindow));
-    }
-    ~CommOperationLoopbackTest() override
-    {
-        platform::SetMainWnd(nullptr);
-        platform::InstallMessageBus(nullptr);
-    }
     std::string Bytes(std::initializer_list<int> values)
     {
         std::string out;
@@ -64,11 +24,10 @@ protected:
         return out;
     }
 
-    CScopedTickClock clock{&VirtualNow};
-    Bus bus;
-    int mainWindow = 0;
-    CCommPhysicalLocal pair;
-    CCommDataLink link{&pair};
+    LoopbackLink loop;
+    CCommPhysicalLocal& pair = loop.pair;
+    CCommDataLink& link = loop.link;
+    LoopbackBus& bus = loop.bus;
     CCommOperation channel{&link, 3, nullptr};
     RecordingTransport analyser{&pair.GetFarLink(), 3, true};
 };

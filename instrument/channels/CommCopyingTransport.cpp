@@ -1,0 +1,27 @@
+#include "instrument/channels/CommCopyingTransport.h"
+
+#include <cstring>
+
+void CCommCopyingTransport::SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
+{
+    if (data == nullptr) return;
+    auto copy = std::make_unique<std::uint8_t[]>(length);
+    std::memcpy(copy.get(), data, length);
+    SendOwned(id, std::move(copy), length);
+}
+
+void CCommCopyingTransport::SendOwned(std::uint8_t id, std::unique_ptr<std::uint8_t[]> buffer, std::uint32_t length)
+{
+    if (buffer == nullptr || length == 0) return;
+    m_pending = std::move(buffer);
+    // Send asks AllocFragment for the buffer; when it does not (a full queue), it goes here.
+    Send(id, nullptr, length);
+    m_pending.reset();
+}
+
+std::uint8_t* CCommCopyingTransport::AllocFragment(std::uint8_t /*id*/, std::uint32_t /*length*/)
+{
+    return m_pending.release();
+}
+
+void CCommCopyingTransport::FreeFragment(std::uint8_t /*id*/, std::uint8_t* buffer) { delete[] buffer; }
