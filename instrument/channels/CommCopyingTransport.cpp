@@ -1,5 +1,6 @@
 #include "instrument/channels/CommCopyingTransport.h"
 
+#include <algorithm>
 #include <cstring>
 
 void CCommCopyingTransport::SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
@@ -25,3 +26,23 @@ std::uint8_t* CCommCopyingTransport::AllocFragment(std::uint8_t /*id*/, std::uin
 }
 
 void CCommCopyingTransport::FreeFragment(std::uint8_t /*id*/, std::uint8_t* buffer) { delete[] buffer; }
+
+std::uint8_t* CCommCopyingTransport::GetReceiveBuffer(std::uint8_t id, std::uint32_t length)
+{
+    if (!KeepsMessage(id, length)) return nullptr;
+    m_incoming.assign(std::max<std::uint32_t>(length, 1), 0);
+    return m_incoming.data();
+}
+
+void CCommCopyingTransport::OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length)
+{
+    if (buffer == nullptr) return;
+    std::vector<std::uint8_t> message;
+    message.swap(m_incoming);
+    ReceiveMessage(id, message.data(), std::min<std::uint32_t>(length, static_cast<std::uint32_t>(message.size())));
+}
+
+void CCommCopyingTransport::OnPartialMessage(std::uint8_t /*id*/, std::uint8_t* /*buffer*/, std::uint32_t /*length*/)
+{
+    m_incoming.clear();
+}

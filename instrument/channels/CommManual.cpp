@@ -189,25 +189,10 @@ void CCommManual::Deliver(CManualSnk& sink, int item)
 
 // --- Messages from the analyser ------------------------------------------------------
 
-std::uint8_t* CCommManual::GetReceiveBuffer(std::uint8_t id, std::uint32_t length)
+bool CCommManual::KeepsMessage(std::uint8_t id, std::uint32_t /*length*/) const
 {
-    if (id < 100 || id > 102) return nullptr;
     // The whole message is kept; ReceiveMessage reads only its record's bytes.
-    m_incoming.assign(std::max<std::uint32_t>(length, 1), 0);
-    return m_incoming.data();
-}
-
-void CCommManual::OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length)
-{
-    if (buffer == nullptr) return;
-    std::vector<std::uint8_t> message;
-    message.swap(m_incoming);
-    ReceiveMessage(id, message.data(), std::min<std::uint32_t>(length, static_cast<std::uint32_t>(message.size())));
-}
-
-void CCommManual::OnPartialMessage(std::uint8_t /*id*/, std::uint8_t* /*buffer*/, std::uint32_t /*length*/)
-{
-    m_incoming.clear();
+    return id >= 100 && id <= 102;
 }
 
 void CCommManual::ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)

@@ -106,12 +106,10 @@ public:
 
     // A whole message from the analyser: readings (100) or a reply (101, 102); others are
     // ignored, as is a message shorter than its record.
-    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
+    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
 
 protected:
-    std::uint8_t* GetReceiveBuffer(std::uint8_t id, std::uint32_t length) override;
-    void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
-    void OnPartialMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
+    bool KeepsMessage(std::uint8_t id, std::uint32_t length) const override;
 
 private:
     friend class CManualSnk;
@@ -134,7 +132,6 @@ private:
     std::uint8_t m_readingSeen = 0;
     std::array<std::uint8_t, kReadingsSize> m_current{};
     std::array<std::uint8_t, kReadingsSize> m_previous{};
-    std::vector<std::uint8_t> m_incoming;
 
     // Requests point the transport at these fields: a second request queued before the
     // first left sends the newer value twice, as the analyser expects of its panel.

@@ -215,26 +215,11 @@ void CCommOperation::Deliver(CCommOperationNotify& observer, int item)
 
 // --- Messages from the analyser ------------------------------------------------------
 
-std::uint8_t* CCommOperation::GetReceiveBuffer(std::uint8_t id, std::uint32_t length)
+bool CCommOperation::KeepsMessage(std::uint8_t id, std::uint32_t /*length*/) const
 {
-    if (id < 100 || id > 104) return nullptr;
     // The whole message is kept, whatever its length; ReceiveMessage reads only the
     // record's bytes of it.
-    m_incoming.assign(std::max<std::uint32_t>(length, 1), 0);
-    return m_incoming.data();
-}
-
-void CCommOperation::OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length)
-{
-    if (buffer == nullptr) return;
-    std::vector<std::uint8_t> message;
-    message.swap(m_incoming);
-    ReceiveMessage(id, message.data(), std::min<std::uint32_t>(length, static_cast<std::uint32_t>(message.size())));
-}
-
-void CCommOperation::OnPartialMessage(std::uint8_t /*id*/, std::uint8_t* /*buffer*/, std::uint32_t /*length*/)
-{
-    m_incoming.clear();
+    return id >= 100 && id <= 104;
 }
 
 void CCommOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)

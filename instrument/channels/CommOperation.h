@@ -108,12 +108,10 @@ public:
 
     // A whole message from the analyser: the status (100) or a reply (101-104); others
     // are ignored, as is a status or reply shorter than its record.
-    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
+    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
 
 protected:
-    std::uint8_t* GetReceiveBuffer(std::uint8_t id, std::uint32_t length) override;
-    void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
-    void OnPartialMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
+    bool KeepsMessage(std::uint8_t id, std::uint32_t length) const override;
 
 private:
     friend class CCommOperationNotify;
@@ -133,7 +131,6 @@ private:
     std::uint8_t m_statusSeen = 0;
     std::uint8_t m_recordDecoded = 0;
     std::array<std::uint8_t, kStatusSize> m_current{};
-    std::vector<std::uint8_t> m_incoming;
 
     struct PortTexts {
         CStr text1;

@@ -5,7 +5,6 @@
 // above 65,535 bytes is no message of the analyser's and gets no buffer, so its bytes go.
 
 #include <cstdint>
-#include <vector>
 
 #include "instrument/channels/CommCopyingTransport.h"
 
@@ -15,14 +14,8 @@ public:
 
     CScrCommTransportBase(CCommDataLink* link, int channel);
 
-    // A whole message 11, 12 or 13 from the analyser (others are ignored).
-    virtual void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) = 0;
-
 protected:
-    std::uint8_t* GetReceiveBuffer(std::uint8_t id, std::uint32_t length) override;
-    void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
-    void OnPartialMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
+    bool KeepsMessage(std::uint8_t id, std::uint32_t length) const override;
 
 private:
-    std::vector<std::uint8_t> m_incoming;
 };

@@ -9,7 +9,7 @@
 #include "instrument/channels/CommManual.h"
 #include "instrument/channels/ManualNotify.h"
 #include "instrument/channels/ManualSnk.h"
-#include "tests/instrument/channels/LoopbackLink.h"
+#include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/channels/OperationTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "instrument/channels/CommOperation.h"
-#include "tests/instrument/channels/LoopbackLink.h"
+#include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/channels/OperationTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 

@@ -10,7 +10,7 @@
 #include "instrument/channels/ScrNotify.h"
 #include "instrument/channels/ScrRunWatch.h"
 #include "scripts/records/Script4810.h"
-#include "tests/instrument/channels/LoopbackLink.h"
+#include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/channels/OperationTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
