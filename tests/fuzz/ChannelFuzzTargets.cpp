@@ -1,5 +1,6 @@
 #include "tests/fuzz/ChannelFuzzTargets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,10 @@
 #include "instrument/channels/ScrNotify.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/gas/InstGasConfig.h"
+#include "instrument/link/CommDataLink.h"
+#include "platform/net/NetServices.h"
+#include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
 
 namespace {
 
@@ -151,4 +156,93 @@ std::vector<std::pair<std::string, std::string>> MakeGasInletConfigSeeds()
     std::string version2 = he;
     version2[0] = 2;
     return {{"seed-empty", empty}, {"seed-he-on-3", he}, {"seed-version-2", version2}, {"seed-cut", he.substr(0, 30)}};
+}
+
+int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    using namespace linktest;
+    SetNow(1000);
+    CScopedTickClock clock{&VirtualNow};
+    FakeSockets sockets;
+    platform::net::ScopedNetServices services{sockets.Services()};
+    ScriptedPhysical physical;
+    physical.reliable = (data[0] & 1) == 0;
+    physical.compress = (data[0] & 2) != 0;
+    CCommDataLink link{&physical};
+    CCommManual manual(&link, 6);
+    CCommOperation operation(&link, 6, nullptr);
+    CScrCommTransport script4(&link, 4);
+    CScrCommTransport script5(&link, 5);
+    Sink sink;
+    Observer observer;
+    Data data4(&script4);
+    State state5(&script5);
+    sink.Attach(&manual);
+    observer.Attach(&operation);
+    data4.Attach();
+    state5.Attach();
+    script4.RequestData(1, &data4);
+    script4.RequestRecord(1, 2, &data4);
+    for (int port = 0; port < 6; ++port) operation.RequestPort4(port, &observer);
+    std::vector<FakeStreamSocket*> accepted;
+    std::size_t at = 1;
+    while (at < size) {
+        const std::uint8_t kind = data[at++] % 4;
+        if (kind == 2) {
+            physical.Complete();
+            continue;
+        }
+        if (kind == 3) {
+            if (at < size) Advance(100u * data[at++]);
+            continue;
+        }
+        std::uint16_t port = 0;
+        if (kind == 1) {
+            if (at >= size) break;
+            port = static_cast<std::uint16_t>(CCommTransport::kTerminalBasePort + 2 + data[at++] % 4);
+        }
+        if (at + 2 > size) break;
+        const std::size_t length = data[at] | (data[at + 1] << 8);
+        at += 2;
+        const std::size_t taken = std::min(length, size - at);
+        const std::string bytes(reinterpret_cast<const char*>(data + at), taken);
+        at += taken;
+        if (kind == 0) {
+            physical.Inject(bytes);
+        } else if (FakeStreamSocket* socket = sockets.For(port)) {
+            if (std::find(accepted.begin(), accepted.end(), socket) == accepted.end()) {
+                accepted.push_back(socket);
+                socket->Accept();
+            }
+            if (sockets.For(port) == socket) socket->Arrive(bytes);
+        }
+    }
+    return 0;
+}
+
+std::vector<std::pair<std::string, std::string>> MakeAnalyserLinkSeeds()
+{
+    auto frame = [](std::uint16_t control, const std::string& payload) {
+        const std::string f = linktest::MakeFrame(control, payload, false);
+        std::string step(1, '\0');
+        step += static_cast<char>(f.size() & 0xFF);
+        step += static_cast<char>(f.size() >> 8);
+        return step + f;
+    };
+    auto terminal = [](std::uint8_t channel, const std::string& bytes) {
+        std::string step(1, '\x01');
+        step += static_cast<char>(channel - 2);
+        step += static_cast<char>(bytes.size() & 0xFF);
+        step += static_cast<char>(bytes.size() >> 8);
+        return step + bytes;
+    };
+    const std::string reading = std::string(1, static_cast<char>(100)) + std::string(488, '\x01');
+    std::string status(1, static_cast<char>(11));
+    status += std::string(28, '\0');
+    return {
+        {"seed-link-readings", std::string(1, '\0') + frame(2 * 1024 + 30, reading) + std::string(1, '\x02')},
+        {"seed-link-script-status", std::string(1, '\0') + frame(4 * 1024 + 30, status)},
+        {"seed-link-terminal", std::string(1, '\0') + terminal(3, linktest::StreamMessage(100, std::string(968, '\x02')))},
+    };
 }

@@ -102,6 +102,7 @@ constexpr Target kTargets[] = {
     {"tagged_text", &FuzzTaggedText},
     {"channel_messages", &FuzzChannelMessages},
     {"gas_inlet_config", &FuzzGasInletConfig},
+    {"analyser_link", &FuzzAnalyserLink},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -304,4 +305,5 @@ TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
 {
     CheckSeeds(MakeChannelMessageSeeds(), std::span(&TargetNamed("channel_messages"), 1));
     CheckSeeds(MakeGasInletConfigSeeds(), std::span(&TargetNamed("gas_inlet_config"), 1));
+    CheckSeeds(MakeAnalyserLinkSeeds(), std::span(&TargetNamed("analyser_link"), 1));
 }
