@@ -43,6 +43,7 @@
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
+#include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -99,6 +100,9 @@ constexpr Target kTargets[] = {
     {"hoa_settings", &FuzzHOASettings},
     {"script_steps", &FuzzScriptSteps},
     {"tagged_text", &FuzzTaggedText},
+    {"channel_messages", &FuzzChannelMessages},
+    {"gas_inlet_config", &FuzzGasInletConfig},
+    {"analyser_link", &FuzzAnalyserLink},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -295,4 +299,11 @@ TEST(FuzzCorpusReplay, ScriptStepsSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
 {
     CheckSeeds(MakeTaggedTextSeeds(), std::span(&TargetNamed("tagged_text"), 1));
+}
+
+TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeChannelMessageSeeds(), std::span(&TargetNamed("channel_messages"), 1));
+    CheckSeeds(MakeGasInletConfigSeeds(), std::span(&TargetNamed("gas_inlet_config"), 1));
+    CheckSeeds(MakeAnalyserLinkSeeds(), std::span(&TargetNamed("analyser_link"), 1));
 }

@@ -1,0 +1,7 @@
+// libFuzzer entry of the analyser channel messages target (fuzz build only).
+#include "tests/fuzz/ChannelFuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return FuzzChannelMessages(data, size);
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/channels/ManualSnk.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/gas/InstGasConfig.h"
+#include "platform/ProgramFolder.h"
+#include "storage/manager/FileManager.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Six empty names: the version byte, then six times the stored empty text.
+std::string EmptyNames()
+{
+    std::string empty("\x01", 1);
+    for (int i = 0; i < 6; ++i) empty += std::string("\xE0\x01\x00\x00\x00\x00\x00", 7);
+    return empty;
+}
+
+std::string WithHeOn3()
+{
+    std::string bytes("\x01", 1);
+    for (int i = 0; i < 6; ++i) {
+        bytes += i == 3 ? std::string("\xE0\x01\x00\x06\x00\x00\x00\x48\x00\x65\x00\x00\x00", 13)
+                        : std::string("\xE0\x01\x00\x00\x00\x00\x00", 7);
+    }
+    return bytes;
+}
+
+class TextSink : public CManualSnk {
+public:
+    std::vector<int> texts;
+    void OnText(int index, const CStr&) override { texts.push_back(80 + index); }
+};
+
+class InstGasConfigTest : public ::testing::Test {
+protected:
+    InstGasConfigTest()
+    {
+        platform::SetProgramFolder(folder.Path());
+        std::filesystem::create_directories(folder / "Hardware");
+        GetProgramSettings().ClearSection(u"Unit 1");
+        config = std::make_shared<CInstConfig4810>(1);
+    }
+    ~InstGasConfigTest() override { platform::SetProgramFolder(std::filesystem::path()); }
+
+    std::filesystem::path FilePath() const { return config->GetConfigFile().GetFullPath().ToUtf8(); }
+    std::string FileBytes() const
+    {
+        std::ifstream in(FilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    TempFolder folder;
+    CFileManager manager{CStr(u"Vestra"), true};
+    std::shared_ptr<CInstConfig4810> config;
+};
+
+TEST_F(InstGasConfigTest, TheRecordHoldsSixNames)
+{
+    CInstGasConfig gas(nullptr, config);
+    std::ostringstream out;
+    gas.Write(out);
+    EXPECT_EQ(out.str(), EmptyNames());
+    EXPECT_EQ(out.str().size(), 43u);
+    EXPECT_EQ(gas.GetStoredSize(), 43u);
+
+    std::istringstream in(WithHeOn3());
+    EXPECT_EQ(gas.Read(in), 1);
+    EXPECT_EQ(gas.GetInletName(3), CStr(u"He"));
+    std::ostringstream again;
+    gas.Write(again);
+    EXPECT_EQ(again.str(), WithHeOn3());
+    EXPECT_EQ(gas.GetStoredSize(), 49u);
+}
+
+TEST_F(InstGasConfigTest, AnUnknownVersionOrACutRecordGivesEmptyNames)
+{
+    std::string version2 = WithHeOn3();
+    version2[0] = 2;
+    std::vector<std::string> records = {version2};
+    const std::string whole = WithHeOn3();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) records.push_back(whole.substr(0, cut));
+    for (const std::string& bytes : records) {
+        CInstGasConfig gas(nullptr, config);
+        gas.OnInletChanged(508, CStr(u"N2"));
+        std::istringstream in(bytes);
+        EXPECT_EQ(gas.Read(in), 0) << bytes.size();
+        EXPECT_TRUE(in.fail());
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(gas.GetInletName(i).IsEmpty()) << bytes.size();
+    }
+}
+
+TEST_F(InstGasConfigTest, ANewUnitCreatesItsFileAndAcceptingSavesAndPushes)
+{
+    ASSERT_FALSE(std::filesystem::exists(FilePath()));
+    CInstGasConfig gas(&manager, config);
+    EXPECT_TRUE(gas.IsOpen());
+    EXPECT_TRUE(std::filesystem::exists(FilePath()));
+
+    CCommManual manual(nullptr, 6);
+    TextSink sink;
+    sink.Attach(&manual);
+    gas.AttachManual(&manual);
+    sink.texts.clear();
+
+    gas.AddToConfigDialog(nullptr);
+    EXPECT_EQ(gas.OnInletChanged(510, CStr(u"He")), 0);
+    gas.OnInletChanged(513, CStr(u"Ar"));  // no inlet field
+    gas.ApplyConfigDialog();
+    EXPECT_EQ(config->FindInletName(CStr(u"he")), 3);
+    EXPECT_EQ(manual.GetText(3), CStr(u"He"));
+    EXPECT_EQ(std::count(sink.texts.begin(), sink.texts.end(), 83), 1);
+    EXPECT_NE(FileBytes().find(std::string("\x48\x00\x65\x00", 4)), std::string::npos);
+}
+
+TEST_F(InstGasConfigTest, CancellingRestoresTheNamesAndWritesNothing)
+{
+    CInstGasConfig gas(&manager, config);
+    gas.OnInletChanged(509, CStr(u"N2"));
+    gas.ApplyConfigDialog();
+    const std::string saved = FileBytes();
+    gas.AddToConfigDialog(nullptr);
+    gas.OnInletChanged(509, CStr(u"Kr"));
+    gas.CancelConfigDialog();
+    EXPECT_EQ(gas.GetInletName(2), CStr(u"N2"));
+    EXPECT_EQ(FileBytes(), saved);
+}
+
+} // namespace
