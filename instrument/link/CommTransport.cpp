@@ -276,7 +276,7 @@ void CCommTransport::OnLinkReset() {
     if (m_terminal) {
         m_terminal->Close();
         if (!*alive) return;
-        m_terminal->ClearSendQueue();
+        m_terminal->ClearQueue();
         StartTerminalConnect();
         if (!*alive) return;
     }
