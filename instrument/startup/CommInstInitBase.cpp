@@ -1,9 +1,20 @@
 #include "instrument/startup/CommInstInitBase.h"
 
+#include "core/hooks/HookSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 
+namespace {
+
+CCommInstInitBase::ProgressDialogFactory& DialogFactory() {
+    return HookSlot<CCommInstInitBase::ProgressDialogFactory, CCommInstInitBase::SProgressDialogFactoryTag>();
+}
+
+} // namespace
+
 CCommInstInitBase::~CCommInstInitBase() = default;
+
+void CCommInstInitBase::SetProgressDialogFactory(ProgressDialogFactory factory) { DialogFactory() = std::move(factory); }
 
 bool CCommInstInitBase::IsLinkErrorFatal(int code) {
     // The systems' own start-up-failed handling comes with the instrument systems; until
@@ -26,24 +37,35 @@ void CCommInstInitBase::RemoveSystem(CInstrumentSystemBase* system) {
 }
 
 void CCommInstInitBase::ShowStartupDialog() {
-    m_dialogShown = true;
+    if (DialogFactory()) m_dialog = DialogFactory()(*this);
+    if (m_dialog) {
+        m_dialog->SetBootVersionText(m_bootText);
+        m_dialog->SetFirmwareVersionText(m_firmwareText);
+    }
     SetStatusText(kConnectedStatusId);
 }
 
 void CCommInstInitBase::SetStatusText(const CStr& text) {
     m_statusId = 0;
     m_statusText = text;
+    if (m_dialog) m_dialog->SetStatusText(text);
 }
 
 void CCommInstInitBase::SetStatusText(unsigned id) {
-    m_statusText = CStr(LoadFormat(id));
+    SetStatusText(CStr(LoadFormat(id)));
     m_statusId = id;
 }
 
-void CCommInstInitBase::SetBootVersionText(const CStr& text) { m_bootText = text; }
-void CCommInstInitBase::SetFirmwareVersionText(const CStr& text) { m_firmwareText = text; }
-
-void CCommInstInitBase::ReleaseProgressDialog() {
-    m_dialogShown = false;
-    m_dialogWindow = nullptr;
+void CCommInstInitBase::SetBootVersionText(const CStr& text) {
+    m_bootText = text;
+    if (m_dialog) m_dialog->SetBootVersionText(text);
 }
+
+void CCommInstInitBase::SetFirmwareVersionText(const CStr& text) {
+    m_firmwareText = text;
+    if (m_dialog) m_dialog->SetFirmwareVersionText(text);
+}
+
+CWnd* CCommInstInitBase::GetDialogWindow() const { return m_dialog ? m_dialog->GetWindow() : nullptr; }
+
+void CCommInstInitBase::ReleaseProgressDialog() { m_dialog.reset(); }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/hooks/HookSlot.h"
 #include "core/io/Crc16.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -42,6 +43,10 @@ std::uint32_t ReadU32(const std::uint8_t* data) {
 CStr FieldText(const void* field, std::size_t size) {
     const char* text = static_cast<const char*>(field);
     return CStr::FromUtf8(std::string(text, strnlen(text, size)));
+}
+
+CInstInitStartup::ConfigDialogParts& DialogParts() {
+    return HookSlot<CInstInitStartup::ConfigDialogParts, CInstInitStartup::SConfigDialogPartsTag>();
 }
 
 CStr SerialKey(const CStr& serial) {
@@ -276,3 +281,15 @@ bool CInstInitStartup::IsErrorFatal(int code) {
     if (fatal) m_reporter->ReleaseProgressDialog();
     return fatal;
 }
+
+void CInstInitStartup::SetConfigDialogParts(ConfigDialogParts parts) { DialogParts() = std::move(parts); }
+
+void CInstInitStartup::AddToConfigDialog(CMessageFormDlg* dialog) {
+    m_configDialog = dialog;
+    if (DialogParts()) DialogParts()(*this, dialog);
+}
+
+void CInstInitStartup::CancelConfigDialog() { m_configDialog = nullptr; }
+void CInstInitStartup::ApplyConfigDialog() { m_configDialog = nullptr; }
+
+CStr CInstInitStartup::GetAddressText() const { return GetConfig().ReadSetting(u"TCPAddr", kDefaultAddress); }

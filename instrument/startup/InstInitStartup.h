@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/files/FileSpec.h"
@@ -28,6 +29,22 @@ public:
     ~CInstInitStartup() override;
 
     void SetControlIds(std::uint16_t addressText, std::uint16_t addressButton, std::uint16_t boardButton);
+    std::uint16_t GetAddressTextId() const { return m_addressText; }
+    std::uint16_t GetAddressButtonId() const { return m_addressButton; }
+    std::uint16_t GetBoardButtonId() const { return m_boardButton; }
+
+    // The address text and the address and board buttons in the unit's configuration
+    // dialog (windows of instrument/gui).
+    using ConfigDialogParts = std::function<void(CInstInitStartup& startup, CMessageFormDlg* dialog)>;
+    struct SConfigDialogPartsTag;
+    static void SetConfigDialogParts(ConfigDialogParts parts);
+    void AddToConfigDialog(CMessageFormDlg* dialog) override;
+    void CancelConfigDialog() override;
+    void ApplyConfigDialog() override;
+    CMessageFormDlg* GetConfigDialog() const { return m_configDialog; }
+    // The analyser's address as "TCPAddr" holds it, or the fixed default.
+    CStr GetAddressText() const;
+    static constexpr const char16_t* kDefaultAddress = u"192.168.77.10";
     void StartFirmwareCheck(bool startApplication);
 
     const CFileSpec& GetFirmwareFileSpec() const { return m_firmwareFile; }
@@ -74,4 +91,5 @@ private:
     std::uint16_t m_boardButton = 0;
     std::uint16_t m_addressButton = 0;
     std::uint16_t m_addressText = 0;
+    CMessageFormDlg* m_configDialog = nullptr;
 };
