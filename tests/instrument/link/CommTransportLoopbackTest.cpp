@@ -9,40 +9,12 @@
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/LoopbackBus.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
 namespace {
 
 using namespace linktest;
-
-// The main window's message queue, running the loopback deliveries as the main frame does.
-class LoopbackBus : public platform::IMessageBus {
-public:
-    bool Post(HWND, UINT message, WPARAM, LPARAM lParam) override {
-        posted.push_back({message, lParam});
-        return true;
-    }
-    LRESULT Send(HWND, UINT, WPARAM, LPARAM) override { return 0; }
-    bool IsWindow(HWND) override { return true; }
-    HWND HandleOf(CWnd* window) override { return reinterpret_cast<HWND>(window); }
-
-    void Pump() {
-        for (int delivered = 0; !posted.empty() && delivered < 100000; ++delivered) {
-            const Posted item = posted.front();
-            posted.erase(posted.begin());
-            if (item.message >= CCommPhysicalLocalBase::kFirstMessage &&
-                item.message <= CCommPhysicalLocalBase::kLastMessage && item.lParam != 0) {
-                CCommPhysicalLocalBase::DeliverPosted(item.message, item.lParam);
-            }
-        }
-    }
-
-    struct Posted {
-        UINT message;
-        LPARAM lParam;
-    };
-    std::vector<Posted> posted;
-};
 
 // The program's channels and the simulated analyser's, joined by the loopback pair.
 class CommTransportLoopbackTest : public ::testing::Test {

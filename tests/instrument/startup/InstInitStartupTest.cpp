@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/LoopbackBus.h"
 
 namespace {
 
@@ -57,29 +58,6 @@ Bytes Identity(std::uint32_t state, std::uint32_t application, std::uint16_t crc
 }
 
 std::uint16_t Crc(const Bytes& bytes) { return Crc16Update(bytes.data(), bytes.size(), 0); }
-
-// The message queue of the main window, carrying the loopback pair's frames.
-class LoopbackBus : public platform::IMessageBus {
-public:
-    bool Post(HWND, UINT message, WPARAM, LPARAM lParam) override {
-        posted.push_back({message, lParam});
-        return true;
-    }
-    LRESULT Send(HWND, UINT, WPARAM, LPARAM) override { return 0; }
-    bool IsWindow(HWND) override { return true; }
-    HWND HandleOf(CWnd* window) override { return reinterpret_cast<HWND>(window); }
-    void Pump() {
-        for (int delivered = 0; !posted.empty() && delivered < 100000; ++delivered) {
-            const auto item = posted.front();
-            posted.pop_front();
-            if (item.first >= CCommPhysicalLocalBase::kFirstMessage &&
-                item.first <= CCommPhysicalLocalBase::kLastMessage && item.second != 0) {
-                CCommPhysicalLocalBase::DeliverPosted(item.first, item.second);
-            }
-        }
-    }
-    std::deque<std::pair<UINT, LPARAM>> posted;
-};
 
 // The analyser's channel 0 on the far side of the pair: records what arrives and answers.
 class FarChannel : public CCommTransport {
@@ -186,7 +164,7 @@ public:
     }
 
     CScopedTickClock clock{&linktest::VirtualNow};
-    LoopbackBus bus;
+    linktest::LoopbackBus bus;
     int mainWindow = 0;
     CCommPhysicalLocal pair;
     CCommDataLink link{&pair};
