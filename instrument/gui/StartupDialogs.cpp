@@ -61,6 +61,11 @@ void RunBoardDialog(CInstInitStartup& startup) {
     CConfigBoardID dialog(owner ? owner->GetWnd() : MainWidget(), startup);
 }
 
+// The template hides the start-up's buttons: they are there only with a start-up.
+void ShowControl(CMessageFormDlg* dialog, int id) {
+    if (QWidget* control = dialog->GetDlgItem(id)) control->show();
+}
+
 void AddConfigDialogParts(CInstInitStartup& startup, CMessageFormDlg* dialog) {
     if (dialog == nullptr) return;
     const CInstConfigBase& config = startup.GetConfig();
@@ -68,10 +73,12 @@ void AddConfigDialogParts(CInstInitStartup& startup, CMessageFormDlg* dialog) {
         if (auto* text = dialog->AddField(std::make_unique<CVXStaticField>(id))) text->SetText(startup.GetAddressText());
     }
     if (const int id = startup.GetAddressButtonId()) {
+        ShowControl(dialog, id);
         if (auto* button = dialog->AddField(std::make_unique<StartupButton>(id, startup, &EditAnalyserAddresses)))
             button->Enable(!config.IsBusy() && !config.IsDemo());
     }
     if (const int id = startup.GetBoardButtonId()) {
+        ShowControl(dialog, id);
         if (auto* button = dialog->AddField(std::make_unique<StartupButton>(id, startup, &RunBoardDialog)))
             button->Enable(!config.IsDemo());
     }

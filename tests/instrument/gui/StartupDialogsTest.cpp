@@ -12,7 +12,9 @@
 
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
+#include "instrument/config/InstConfig4810.h"
 #include "instrument/config/InstConfigBase.h"
+#include "instrument/gui/InstConfigDialog.h"
 #include "instrument/gui/ConfigBoardID.h"
 #include "instrument/gui/StartupDialogs.h"
 #include "instrument/startup/InstInitStartup.h"
@@ -124,6 +126,29 @@ TEST_F(StartupDialogsTest, AddressDialogWritesTheAddressAndSendsIt) {
     });
     EXPECT_EQ(config->ReadSetting(u"TCPAddr", u""), CStr(u"10.1.2.3"));
     EXPECT_GT(startup->GetQueuedCount(), queued);
+}
+
+TEST_F(StartupDialogsTest, ConfigurationDialogGainsTheAddressAndButtons) {
+    InstallStartupDialogs();
+    for (const char16_t* serial : {u"4850-3", u"DEMO7"}) {
+        GetProgramSettings().WriteString(u"Unit 1", u"Serial", serial);
+        auto unit = std::make_shared<CInstConfig4810>(1);
+        Startup holder(nullptr, &reporter, unit, nullptr);
+        holder.SetControlIds(502, 500, 501);
+        CInstConfigDialog dialog(nullptr, *unit);
+        ASSERT_TRUE(dialog.CreateModeless(nullptr));
+        dialog.SetModeless(false);
+        const bool demo = unit->IsDemo();
+        EXPECT_EQ(Text(dialog.GetWnd(), 502), CStr(CInstInitStartup::kDefaultAddress));
+        for (int id : {500, 501}) {
+            QWidget* button = dialog.GetDlgItem(id);
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->isHidden());
+            EXPECT_EQ(button->isEnabled(), !demo) << id;
+        }
+        dialog.DestroyWindow();
+    }
+    CInstInitStartup::SetConfigDialogParts(nullptr);
 }
 
 } // namespace

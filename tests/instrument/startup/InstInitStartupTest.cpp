@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +181,20 @@ public:
 TEST(StartupCrcTest, KnownValues) {
     EXPECT_EQ(Crc16Update("123456789", 9, 0), 0x31C3);
     EXPECT_EQ(Crc(DemoImage()), 0xB6AA);
+}
+
+TEST(StartupCrcTest, ShippedDemoImageIsTheWorkedOutOne) {
+    const char* path = std::getenv("VESTRA_DEMO_FIRMWARE");
+    if (path == nullptr) GTEST_SKIP() << "run through ctest";
+    std::ifstream in(path, std::ios::binary);
+    const Bytes shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(shipped == DemoImage());
+    std::array<char, CInstInitStartup::kVersionSize> version{};
+    EXPECT_TRUE(CInstInitStartup::ReadExpectedVersion(CFileSpec(CStr::FromUtf8(path)), version));
+    EXPECT_STREQ(version.data(), "Demo Application");
+    std::uint16_t crc = 0;
+    EXPECT_TRUE(CInstInitStartup::FileCrc(CFileSpec(CStr::FromUtf8(path)), crc));
+    EXPECT_EQ(crc, 0xB6AA);
 }
 
 // The analyser the normal run talks to: the firmware matches, state 1.
