@@ -228,6 +228,20 @@ TEST_F(InstInitStartupTest, NormalRunEndsWithSuccessAndTheSessionId) {
     EXPECT_EQ(startup->GetAddresses()[0], 192);
 }
 
+TEST_F(InstInitStartupTest, LinkIsUpFromACompletedResetOrTerminalModeUntilTheNextReset) {
+    EXPECT_FALSE(link.IsLinkUp());
+    link.SendReset();
+    EXPECT_FALSE(link.IsLinkUp());
+    bus.Pump();
+    EXPECT_TRUE(link.IsLinkUp());
+    link.SendReset();
+    EXPECT_FALSE(link.IsLinkUp());
+    link.SetTerminalMode(true);
+    EXPECT_TRUE(link.IsLinkUp());
+    link.OnDisconnected();
+    EXPECT_FALSE(link.IsLinkUp());
+}
+
 // The update run: the analyser's firmware differs until the download ends.
 struct UpdatingAnalyser {
     bool updated = false;
@@ -509,6 +523,27 @@ TEST_F(InstInitStartupTest, LongAndEmptyMessagesStayInTheirAreas) {
     far.received.clear();
     FromAnalyser(14, {}); // all zero: state 0, no application
     EXPECT_EQ(far.Ids(), std::vector<std::uint8_t>{6});
+}
+
+// Every id with payloads shorter and longer than its area, in any order: each lands in
+// its area (or nowhere), and the conversation goes on without reading past anything.
+TEST_F(InstInitStartupTest, AnyIdWithAnyPayloadIsTakenSafely) {
+    Make(DemoImage());
+    startup->yes = false;
+    startup->StartFirmwareCheck(false);
+    Advance(1200);
+    for (std::uint32_t length : {0u, 1u, 3u, 7u, 85u, 2141u, 5000u}) {
+        for (int id = 0; id <= 20; ++id) {
+            Bytes payload(length, static_cast<std::uint8_t>(0xA5 ^ id));
+            FromAnalyser(static_cast<std::uint8_t>(id), payload);
+        }
+    }
+    Advance(2000);
+    EXPECT_FALSE(reporter.finished.empty());
+    // Still talking: a piece request is answered.
+    far.received.clear();
+    FromAnalyser(7, Bytes(8, 0));
+    EXPECT_FALSE(far.received.empty());
 }
 
 } // namespace
