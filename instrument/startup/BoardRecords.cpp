@@ -47,8 +47,7 @@ SBoardRecord ReadSlotRecord(const std::uint8_t* configBlock, int slot) {
         configBlock + CCommStartupFE::kSlotsOffset + CCommStartupFE::kBoardRecordBytes * static_cast<unsigned>(slot - 1);
     SBoardRecord out;
     ReadCommon(record, out);
-    out.baseAddress = static_cast<std::uint32_t>(record[24]) | static_cast<std::uint32_t>(record[25]) << 8 |
-                      static_cast<std::uint32_t>(record[26]) << 16 | static_cast<std::uint32_t>(record[27]) << 24;
+    out.baseAddress = CCommStartupFE::ReadU32(record + 24);
     out.blockSize = record[28];
     out.appInfo = Field(record, 29, 99);
     return out;

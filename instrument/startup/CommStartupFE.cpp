@@ -9,11 +9,6 @@
 
 namespace {
 
-std::uint32_t ReadU32(const std::uint8_t* data) {
-    return static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
-           static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
-}
-
 void WriteU32(std::uint8_t* data, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) data[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }

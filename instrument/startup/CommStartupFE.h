@@ -93,6 +93,11 @@ public:
     void SetStartTime(std::uint32_t seconds) { m_startTime = seconds; }
     std::uint32_t GetStartTime() const { return m_startTime; }
 
+    // A little-endian 32-bit value of a start-up message.
+    static std::uint32_t ReadU32(const std::uint8_t* data) {
+        return static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
+               static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
+    }
     // The four bytes of a dotted address text; false unless it has four groups.
     static bool ParseAddress(const CStr& text, std::uint8_t bytes[4]);
 

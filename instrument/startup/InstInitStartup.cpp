@@ -34,11 +34,6 @@ enum : unsigned {
 constexpr std::uint32_t kSizeLimit = 0x400000;
 constexpr std::uint32_t kBackplaneSerialOffset = 117;
 
-std::uint32_t ReadU32(const std::uint8_t* data) {
-    return static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
-           static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
-}
-
 // A zero-terminated narrow text of a fixed field.
 CStr FieldText(const void* field, std::size_t size) {
     const char* text = static_cast<const char*>(field);
@@ -82,7 +77,7 @@ bool CInstInitStartup::ReadExpectedVersion(const CFileSpec& file, std::array<cha
     std::uint8_t word[4] = {};
     in.seekg(8);
     if (size < 12 || !in.read(reinterpret_cast<char*>(word), 4)) return false;
-    const std::uint32_t value = ReadU32(word);
+    const std::uint32_t value = CCommStartupFE::ReadU32(word);
     // A version block that lies before the base or outside the file is no firmware file.
     if (value < kVersionBase || static_cast<std::streamoff>(value - kVersionBase) >= size) return false;
     in.seekg(value - kVersionBase);
