@@ -1,6 +1,8 @@
 #include "instrument/InstrumentLibrary.h"
 
 #include "instrument/config/InstConfig4810.h"
+#include "instrument/startup/CommInstInitBase.h"
+#include "instrument/startup/InstInitStartup.h"
 #include "instrument/texts/AnalyserLogTexts.h"
 
 void RegisterInstrumentLibrary()
@@ -14,6 +16,13 @@ NHooks::HookList InstrumentLibraryHooks()
         NHooks::Hook<CInstConfig4810::ConfigDialogRunner, CInstConfig4810::SConfigDialogRunnerTag>(
             "CInstConfig4810::SetConfigDialogRunner",
             "the analyser's configuration (instrument) opens its dialog, a window of instrument/gui"),
+        NHooks::Hook<CCommInstInitBase::ProgressDialogFactory, CCommInstInitBase::SProgressDialogFactoryTag>(
+            "CCommInstInitBase::SetProgressDialogFactory",
+            "the start-up (instrument) shows its progress dialog, a window of instrument/gui"),
+        NHooks::Hook<CInstInitStartup::ConfigDialogParts, CInstInitStartup::SConfigDialogPartsTag>(
+            "CInstInitStartup::SetConfigDialogParts",
+            "the start-up (instrument) adds its address and board buttons, windows of instrument/gui, "
+            "to the unit's configuration dialog"),
     };
     return hooks;
 }

@@ -70,6 +70,7 @@
 #include "ui/frames/MdiClient.h"
 #include "ui/units/InstallUnitsDialog.h"
 #include "instrument/gui/InstConfigDialog.h"
+#include "instrument/gui/StartupDialogs.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -115,6 +116,8 @@ void InstallProgramHooks()
     InstallUnitsDialog();
     // The analyser configuration's dialog (instrument/gui) for its configure command (instrument).
     InstallInstConfigDialog();
+    // The start-up's progress, address and board dialogs (instrument/gui) for the start-up (instrument).
+    InstallStartupDialogs();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;

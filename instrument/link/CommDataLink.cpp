@@ -165,6 +165,7 @@ void CCommDataLink::HandleFrame(const std::uint8_t* frame, std::uint32_t length)
         // Only the acknowledge of our reset request counts now.
         if ((control & kControlMask) == kResetAcknowledge) {
             ResetState(true);
+            m_linkUp = 1;
             if (m_monitor != nullptr) m_monitor->OnLinkUp();
         }
         return;
@@ -410,6 +411,7 @@ void CCommDataLink::SendReset() {
 
 void CCommDataLink::ResetState(bool notify) {
     ++m_resetCount;
+    m_linkUp = 0;
     if (CCommPhysical* physical = GetPhysical()) physical->ResetSend();
     m_busy = 0;
     ReleaseReceivedFrames();
@@ -495,6 +497,7 @@ void CCommDataLink::SetTerminalMode(bool on) {
     m_terminalMode = on ? 1 : 0;
     if (!on || was) return;
     ResetState(false);
+    m_linkUp = 1;
     m_linkTimer.Start(kLinkTimeMs);
     if (m_monitor != nullptr) m_monitor->OnLinkUp();
 }
@@ -506,6 +509,7 @@ void CCommDataLink::OnConnected() {
 }
 
 void CCommDataLink::OnDisconnected() {
+    m_linkUp = 0;
     NotifyReset();
     SetTerminalMode(false);
 }

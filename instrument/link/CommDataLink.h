@@ -55,6 +55,8 @@ public:
     // On while the channels talk over their own terminal connections.
     void SetTerminalMode(bool on);
     bool IsTerminalMode() const { return m_terminalMode != 0; }
+    // Up from a completed reset, or from terminal mode, until the next reset or disconnection.
+    bool IsLinkUp() const { return m_linkUp != 0; }
 
     // The physical layer's events.
     void OnSendComplete() override;
@@ -125,6 +127,7 @@ private:
     bool Reliable() const;
 
     std::uint8_t m_terminalMode = 0;
+    std::uint8_t m_linkUp = 0;
     std::uint8_t m_busy = 0;
     std::int32_t m_pending = 0;
     std::uint8_t m_controlInFlight = 0;

@@ -23,10 +23,10 @@ std::uint32_t ReadLength(const std::uint8_t* in) {
 
 } // namespace
 
-CCommTransport::CCommTransport(CCommDataLink* link, int number, bool connectNow)
+CCommTransport::CCommTransport(CCommDataLink* link, int number, bool connectNow, bool withTerminal)
     : CCommDataLinkChannel(nullptr, number) {
     CCommPhysical* physical = link != nullptr ? link->GetPhysical() : nullptr;
-    if (physical != nullptr && !physical->IsLocal()) {
+    if (withTerminal && physical != nullptr && !physical->IsLocal()) {
         const auto port = static_cast<std::uint16_t>(kTerminalBasePort + GetChannelNumber());
         m_terminal = std::make_unique<CTCPTermFE>(physical->GetAddressText(), port, 0);
         m_terminal->AddObserver(this);
@@ -276,7 +276,7 @@ void CCommTransport::OnLinkReset() {
     if (m_terminal) {
         m_terminal->Close();
         if (!*alive) return;
-        m_terminal->ClearSendQueue();
+        m_terminal->ClearQueue();
         StartTerminalConnect();
         if (!*alive) return;
     }

@@ -31,7 +31,8 @@ public:
 
     // Over a layer that is not local the channel gets its terminal to the analyser's
     // address, port 51000 + number, connecting at once or when the link comes up.
-    CCommTransport(CCommDataLink* link, int number, bool connectNow);
+    // A channel made without terminal (the start-up channel) never gets one.
+    CCommTransport(CCommDataLink* link, int number, bool connectNow, bool withTerminal = true);
     ~CCommTransport() override;
 
     // Message 0 without data: the poll of the manual, operation and script channels.

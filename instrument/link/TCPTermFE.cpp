@@ -22,8 +22,8 @@ constexpr std::size_t kReceiveChunk = 4096;
 
 } // namespace
 
-CTCPTermFE::CTCPTermFE(const char* address, std::uint16_t port, unsigned /*flags*/)
-    : m_address(address != nullptr ? address : ""), m_port(port) {
+CTCPTermFE::CTCPTermFE(const char* address, std::uint16_t port, unsigned pollPeriod)
+    : m_address(address != nullptr ? address : ""), m_port(port), m_pollPeriod(pollPeriod) {
     m_timer.SetHandler(this);
 }
 
@@ -93,7 +93,7 @@ void CTCPTermFE::Close() {
     if (had) Notify([](CObserver& o) { o.OnTerminalClosed(); });
 }
 
-void CTCPTermFE::ClearSendQueue() {
+void CTCPTermFE::ClearQueue() {
     m_sendQueue.clear();
     m_firstSent = 0;
     m_queuedBytes = 0;
@@ -126,8 +126,12 @@ void CTCPTermFE::SendQueued() {
             m_firstSent = 0;
         }
     }
-    if (!*alive) return;
-    if (!m_sendQueue.empty() && !m_timer.IsArmed()) m_timer.Start(kRetrySendMs);
+    if (!*alive || m_timer.IsArmed()) return;
+    if (!m_sendQueue.empty()) {
+        m_timer.Start(kRetrySendMs);
+    } else if (m_pollPeriod != 0) {
+        m_timer.Start(m_pollPeriod);
+    }
 }
 
 void CTCPTermFE::Receive() {

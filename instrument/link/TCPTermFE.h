@@ -35,7 +35,9 @@ public:
     // What may wait unsent; a block beyond it is refused (the peer has stopped reading).
     static constexpr std::size_t kMaxQueuedBytes = 4u * 1024u * 1024u;
 
-    CTCPTermFE(const char* address, std::uint16_t port, unsigned flags = 0);
+    // With a poll period (ms) the terminal also wakes that often to send and receive; the
+    // transport channels pass 0.
+    CTCPTermFE(const char* address, std::uint16_t port, unsigned pollPeriod = 0);
     ~CTCPTermFE() override;
     CTCPTermFE(const CTCPTermFE&) = delete;
     CTCPTermFE& operator=(const CTCPTermFE&) = delete;
@@ -48,7 +50,7 @@ public:
     void Connect();
     // Closes the socket; the observers hear of it when there was one.
     void Close();
-    void ClearSendQueue();
+    void ClearQueue();
     bool IsConnected() const { return m_connected; }
     // Queues the block and sends what can be sent; false when it was refused (the queue
     // is full, or there is no socket). A block cut off by a lost connection goes again
@@ -78,6 +80,7 @@ private:
 
     std::string m_address;
     std::uint16_t m_port;
+    unsigned m_pollPeriod;
     std::unique_ptr<platform::net::IStreamSocket> m_socket;
     bool m_connected = false;
     std::vector<CObserver*> m_observers;

@@ -9,43 +9,11 @@
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/LoopbackBus.h"
 
 namespace {
 
 using namespace linktest;
-
-// Stands in for the main window's message queue and runs what the main frame does with
-// the loopback messages.
-class LoopbackBus : public platform::IMessageBus {
-public:
-    bool Post(HWND, UINT message, WPARAM, LPARAM lParam) override {
-        posted.push_back({message, lParam});
-        return true;
-    }
-    LRESULT Send(HWND, UINT, WPARAM, LPARAM) override { return 0; }
-    bool IsWindow(HWND) override { return true; }
-    HWND HandleOf(CWnd* window) override { return reinterpret_cast<HWND>(window); }
-
-    // Delivers until nothing more is posted; the number of deliveries.
-    int Pump(int limit = 10000) {
-        int delivered = 0;
-        while (!posted.empty() && delivered < limit) {
-            const Posted item = posted.front();
-            posted.erase(posted.begin());
-            if (item.message >= 1524 && item.message <= 1543 && item.lParam != 0) {
-                CCommPhysicalLocalBase::DeliverPosted(item.message, item.lParam);
-            }
-            ++delivered;
-        }
-        return delivered;
-    }
-
-    struct Posted {
-        UINT message;
-        LPARAM lParam;
-    };
-    std::vector<Posted> posted;
-};
 
 // The program's link and the simulated analyser's link, joined by the loopback pair.
 class CommDataLinkLoopbackTest : public ::testing::Test {

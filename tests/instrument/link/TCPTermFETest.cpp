@@ -92,8 +92,40 @@ TEST_F(TCPTermFETest, RefusesBlocksBeyondItsQueueBound) {
     EXPECT_TRUE(terminal.Send(block));
     EXPECT_TRUE(terminal.Send(block));
     EXPECT_FALSE(terminal.Send(std::vector<std::uint8_t>(1, 1)));
-    terminal.ClearSendQueue();
+    terminal.ClearQueue();
     EXPECT_TRUE(terminal.Send(std::vector<std::uint8_t>(1, 1)));
+}
+
+} // namespace
+
+namespace {
+
+// A poll period wakes the terminal to read what waits even without a socket event.
+TEST(TCPTermFEPollTest, PollPeriodWakesTheTerminal) {
+    linktest::SetNow(1000);
+    CScopedTickClock clock{&linktest::VirtualNow};
+    linktest::FakeSockets sockets;
+    platform::net::ScopedNetServices services{sockets.Services()};
+    for (unsigned poll : {500u, 0u}) {
+        CTCPTermFE terminal{"10.0.0.9", 51004, poll};
+        RecordingObserver observer;
+        terminal.AddObserver(&observer);
+        terminal.Connect();
+        sockets.For(51004)->Accept();
+        for (const char* text : {"abc", "def"}) {
+            sockets.For(51004)->incoming = text; // no readable event
+            linktest::Advance(400);
+            EXPECT_EQ(observer.blocks.size(), 0u + (poll != 0 && std::string(text) == "def"));
+            linktest::Advance(100);
+            if (poll != 0) {
+                ASSERT_FALSE(observer.blocks.empty());
+                EXPECT_EQ(observer.blocks.back(), text);
+            } else {
+                EXPECT_TRUE(observer.blocks.empty());
+            }
+        }
+        terminal.RemoveObserver(&observer);
+    }
 }
 
 } // namespace
