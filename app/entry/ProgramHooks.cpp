@@ -52,6 +52,7 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "scripting/gui/ScriptWaitWindow.h"
+#include "scripting/gui/ScriptingReportEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -142,6 +143,7 @@ void InstallProgramHooks()
     RegisterPoresizeReportEditors();
     RegisterMicroporeReportEditors();
     RegisterDubininReportEditors();
+    RegisterScriptingReportEditors();
     // The main frame's answers and the application's wait cursor for the file layer, and
     // its save-as for a document window's own Save As.
     InstallMainFrameQueries();

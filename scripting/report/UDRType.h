@@ -48,8 +48,7 @@ public:
     CStr GetName() const override;
     CStr GetTypeName() const override;
     CStr GetOptionsTitle() const override;
-    // The script list editor is not part of the program yet.
-    bool CanEdit() const override { return false; }
+    bool CanEdit() const override { return true; }
     CReportType* CreateInstance(CCoordSubset* owner) const override;
 
     int GetInteractivePageCount() override { return 5; }
