@@ -2,16 +2,24 @@
 
 #include "instrument/demo/SimulateInit.h"
 #include "instrument/demo/SimulateManual.h"
+#include "instrument/demo/SimulateStartupArm.h"
 #include "scripts/records/LittleEndianBytes.h"
 
+namespace {
+// Identity requests are answered with the whole configuration block.
+constexpr int kStartupMode = 1;
+} // namespace
+
 CDemoPhysical4810::CDemoPhysical4810(CInstConfigBase& config)
-    : m_init(std::make_unique<CSimulateInit>(&GetFarLink(), config)),
+    : m_startup(std::make_unique<CSimulateStartupArm>(&GetFarLink(), kStartupMode)),
+      m_init(std::make_unique<CSimulateInit>(&GetFarLink(), config)),
       m_manual(std::make_unique<CSimulateManual>(&GetFarLink(), m_init.get(), this, nullptr, m_init->Has100mT())) {}
 
 CDemoPhysical4810::~CDemoPhysical4810() {
     // The channels go before the far link they are attached to (a base, destroyed later).
     m_manual.reset();
     m_init.reset();
+    m_startup.reset();
 }
 
 void CDemoPhysical4810::ExecManualServo(void*, P on, P direction, P target) {

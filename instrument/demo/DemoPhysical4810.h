@@ -12,12 +12,14 @@
 class CInstConfigBase;
 class CSimulateInit;
 class CSimulateManual;
+class CSimulateStartupArm;
 
 class CDemoPhysical4810 : public CCommPhysicalLocal, public CScrSim4810 {
 public:
     explicit CDemoPhysical4810(CInstConfigBase& config);
     ~CDemoPhysical4810() override;
 
+    CSimulateStartupArm& GetStartupSimulation() { return *m_startup; }
     CSimulateInit& GetInitSimulation() { return *m_init; }
     CSimulateManual& GetManualSimulation() { return *m_manual; }
 
@@ -51,6 +53,7 @@ public:
     void ExecVolumeCalibration(void*, P, P, P, P) override {}
 
 private:
+    std::unique_ptr<CSimulateStartupArm> m_startup;
     std::unique_ptr<CSimulateInit> m_init;
     std::unique_ptr<CSimulateManual> m_manual;
 };
