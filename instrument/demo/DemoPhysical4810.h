@@ -13,6 +13,7 @@ class CInstConfigBase;
 class CSimulateInit;
 class CSimulateManual;
 class CSimulateStartupArm;
+class CScrCommTransportSim;
 
 class CDemoPhysical4810 : public CCommPhysicalLocal, public CScrSim4810 {
 public:
@@ -22,6 +23,8 @@ public:
     CSimulateStartupArm& GetStartupSimulation() { return *m_startup; }
     CSimulateInit& GetInitSimulation() { return *m_init; }
     CSimulateManual& GetManualSimulation() { return *m_manual; }
+    // Channel 4 or 5.
+    CScrCommTransportSim& GetScriptSimulation(int channel) { return channel == 5 ? *m_script5 : *m_script4; }
 
     // The records that change the readings; each sends them afterwards.
     void ExecManualServo(void* context, P on, P direction, P target) override;
@@ -34,6 +37,8 @@ public:
     void ExecRaiseElevator(void* context, P elevator) override;
     void ExecLowerElevator(void* context, P elevator) override;
     void ExecStopElevator(void* context, P elevator) override;
+    // Appends count rows to recording 0 of the script channel that runs the record.
+    void ExecVolumeCalibration(void* context, P count, P gas, P first, P second) override;
 
     // The simulated analyser does nothing visible for these.
     void ExecWaitTime(void*, P) override {}
@@ -50,9 +55,10 @@ public:
     void ExecMatchCalibration(void*, P, P) override {}
     void ExecServoCalibration(void*, P) override {}
     void ExecDegasServoCalibration(void*) override {}
-    void ExecVolumeCalibration(void*, P, P, P, P) override {}
 
 private:
+    std::unique_ptr<CScrCommTransportSim> m_script4;
+    std::unique_ptr<CScrCommTransportSim> m_script5;
     std::unique_ptr<CSimulateStartupArm> m_startup;
     std::unique_ptr<CSimulateInit> m_init;
     std::unique_ptr<CSimulateManual> m_manual;

@@ -133,3 +133,8 @@ int CScrRecBlockSet::GetRingRows(int recording) const {
     const SRecording& r = m_recordings[recording];
     return r.ringSize * RowsPerBlock(r.values);
 }
+
+int CScrRecBlockSet::GetValues(int recording) const {
+    if (recording < 0 || recording >= GetRecordingCount() || !m_recordings[recording].started) return 0;
+    return m_recordings[recording].values;
+}

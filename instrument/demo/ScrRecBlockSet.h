@@ -53,6 +53,8 @@ public:
     // recording gets the spare empty block.
     std::vector<std::uint8_t> CopyBlock(int recording, int block) const;
     SStatus GetStatus(int recording) const;
+    // The values per row of a started recording (0 otherwise).
+    int GetValues(int recording) const;
     // How many rows the recording's ring holds at most (0 when it was not started).
     int GetRingRows(int recording) const;
     bool IsChanged() const { return m_changed; }
