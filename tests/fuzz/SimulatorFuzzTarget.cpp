@@ -1,6 +1,6 @@
 #include "tests/fuzz/SimulatorFuzzTarget.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/demo/DemoPhysical4810.h"
@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
 #include "scripts/records/Script4810.h"
+#include "tests/fuzz/FuzzMessages.h"
 #include "tests/instrument/link/LoopbackBus.h"
 
 namespace {
@@ -43,15 +44,6 @@ struct Bus {
     int window = 0;
 };
 
-std::string Message(std::uint8_t channel, std::uint8_t id, const std::string& payload) {
-    std::string m;
-    m += static_cast<char>(channel);
-    m += static_cast<char>(id);
-    m += static_cast<char>(payload.size() & 0xFF);
-    m += static_cast<char>(payload.size() >> 8);
-    return m + payload;
-}
-
 } // namespace
 
 int FuzzSimulatorMessages(const std::uint8_t* data, std::size_t size) {
@@ -63,21 +55,12 @@ int FuzzSimulatorMessages(const std::uint8_t* data, std::size_t size) {
     CCommTransport* channels[6] = {&demo.GetStartupSimulation(), &demo.GetInitSimulation(),
                                    &demo.GetManualSimulation(),  &demo.GetScriptSimulation(4),
                                    &demo.GetScriptSimulation(5), &demo.GetScriptSimulation(4)};
-    std::size_t at = 0;
-    while (at + 4 <= size) {
-        const std::uint8_t channel = data[at] % 6;
-        const std::uint8_t id = data[at + 1];
-        const std::size_t length = data[at + 2] | (data[at + 3] << 8);
-        at += 4;
-        const std::size_t taken = std::min(length, size - at);
-        // A copy of exactly the message's bytes, so that a read past it is seen.
-        const std::vector<std::uint8_t> message(data + at, data + at + taken);
-        at += taken;
-        Deliver(*channels[channel], id, message.data(), message.size());
+    ForEachFuzzMessage(data, size, [&](std::uint8_t channel, std::uint8_t id, const std::vector<std::uint8_t>& message) {
+        Deliver(*channels[channel % 6], id, message.data(), message.size());
         demo.GetScriptSimulation(4).OnTimer();
         demo.GetScriptSimulation(5).OnTimer();
         bus.bus.Pump(64);
-    }
+    });
     return 0;
 }
 
@@ -99,15 +82,15 @@ std::vector<std::pair<std::string, std::string>> MakeSimulatorMessageSeeds() {
     const std::vector<std::uint8_t> scriptBytes = script.Detach();
     std::string offer("\x01\x10\x00\x00\x00", 5);
     return {
-        {"seed-startup-download", Message(0, 6, offer) + Message(0, 8, std::string(16, 'f')) + Message(0, 4, "") +
-                                      Message(0, 10, "0123456789AB") + Message(0, 11, "") +
-                                      Message(0, 17, "\x01\x02\x03\x04")},
-        {"seed-init-calibration", Message(1, 0, "") + Message(1, 1, std::string(4, '\0')) +
-                                      Message(1, 2, std::string(640, '\x01')) + Message(1, 3, "")},
-        {"seed-manual-script", Message(2, 1, std::string(manualBytes.begin(), manualBytes.end())) +
-                                   Message(2, 14, std::string(8, '\x02')) + Message(2, 15, "") + Message(2, 0, "")},
-        {"seed-script-recordings", Message(3, 3, std::string(scriptBytes.begin(), scriptBytes.end())) +
-                                       std::string(40, '\x05') + Message(3, 2, std::string(4, '\0')) +
-                                       Message(4, 9, "") + Message(3, 10, "")},
+        {"seed-startup-download", FuzzMessage(0, 6, offer) + FuzzMessage(0, 8, std::string(16, 'f')) + FuzzMessage(0, 4, "") +
+                                      FuzzMessage(0, 10, "0123456789AB") + FuzzMessage(0, 11, "") +
+                                      FuzzMessage(0, 17, "\x01\x02\x03\x04")},
+        {"seed-init-calibration", FuzzMessage(1, 0, "") + FuzzMessage(1, 1, std::string(4, '\0')) +
+                                      FuzzMessage(1, 2, std::string(640, '\x01')) + FuzzMessage(1, 3, "")},
+        {"seed-manual-script", FuzzMessage(2, 1, std::string(manualBytes.begin(), manualBytes.end())) +
+                                   FuzzMessage(2, 14, std::string(8, '\x02')) + FuzzMessage(2, 15, "") + FuzzMessage(2, 0, "")},
+        {"seed-script-recordings", FuzzMessage(3, 3, std::string(scriptBytes.begin(), scriptBytes.end())) +
+                                       std::string(40, '\x05') + FuzzMessage(3, 2, std::string(4, '\0')) +
+                                       FuzzMessage(4, 9, "") + FuzzMessage(3, 10, "")},
     };
 }
