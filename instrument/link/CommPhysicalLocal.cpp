@@ -56,30 +56,45 @@ void CCommPhysicalLocalBase::SendFrame(const std::uint8_t* header, std::uint32_t
     m_lengths[2] = dataLength;
     m_cancelled = 0;
     m_pending = true;
+    m_waitingForSlot = false;
     platform::PostMessage(platform::GetMainWnd(), m_message, 0, reinterpret_cast<LPARAM>(this));
 }
 
 void CCommPhysicalLocalBase::ResetSend() {
     m_cancelled = 1;
     m_pending = false;
+    m_waitingForSlot = false;
 }
 
 void CCommPhysicalLocalBase::Deliver(UINT message) {
     // One delivery per frame: a second posted message for the same frame finds nothing.
     if (m_cancelled || !m_pending || message != m_message) return;
-    m_pending = false;
     if (m_peer != nullptr) {
-        if (std::uint8_t* slot = m_peer->ClaimReceiveSlot()) {
-            std::uint32_t length = 0;
-            for (int i = 0; i < 3; ++i) {
-                const std::uint32_t piece = std::min(m_lengths[i], kMaxFrame - length);
-                if (piece != 0) std::memcpy(slot + length, m_pieces[i], piece);
-                length += piece;
-            }
-            m_peer->CompleteReceiveSlot(length);
+        std::uint8_t* slot = m_peer->ClaimReceiveSlot();
+        if (slot == nullptr) {
+            m_waitingForSlot = true;
+            return;
         }
+        m_pending = false;
+        m_waitingForSlot = false;
+        std::uint32_t length = 0;
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t piece = std::min(m_lengths[i], kMaxFrame - length);
+            if (piece != 0) std::memcpy(slot + length, m_pieces[i], piece);
+            length += piece;
+        }
+        m_peer->CompleteReceiveSlot(length);
     }
+    m_pending = false;
     if (GetHandler() != nullptr) GetHandler()->OnSendComplete();
+}
+
+void CCommPhysicalLocalBase::OnReceiveSlotFreed() {
+    // Posted rather than delivered here: the slot is freed inside the link's own frame
+    // handling, which must not be re-entered.
+    if (m_peer == nullptr || !m_peer->m_waitingForSlot) return;
+    m_peer->m_waitingForSlot = false;
+    platform::PostMessage(platform::GetMainWnd(), m_peer->m_message, 0, reinterpret_cast<LPARAM>(m_peer));
 }
 
 void CCommPhysicalLocalBase::DeliverPosted(UINT message, LPARAM pending) {

@@ -33,12 +33,17 @@ public:
     // A posted frame not yet delivered is dropped, and no completion follows.
     void ResetSend() override;
 
-    // The posted delivery: copies the pending frame into the peer's ring (lost when the
-    // peer's ring is full), then completes the send.
+    // The posted delivery: copies the pending frame into the peer's ring, then completes
+    // the send. When the peer's ring is full the frame waits, uncompleted, until the peer
+    // frees a slot: the link counts the loopback as reliable and never sends it again.
     void Deliver(UINT message);
     // What the main frame calls for a posted loopback message: the layer named by the
     // message's parameter gets it, unless that layer no longer exists.
     static void DeliverPosted(UINT message, LPARAM pending);
+
+protected:
+    // The peer's frame waiting for this ring gets its delivery posted again.
+    void OnReceiveSlotFreed() override;
 
 private:
     CCommPhysicalLocalBase* m_peer;
@@ -46,5 +51,6 @@ private:
     std::uint32_t m_lengths[3] = {};
     std::uint8_t m_cancelled = 0;
     bool m_pending = false;
+    bool m_waitingForSlot = false;
     UINT m_message;
 };

@@ -16,6 +16,7 @@
 #include "instrument/gas/InstGasConfig.h"
 #include "instrument/link/CommDataLink.h"
 #include "platform/net/NetServices.h"
+#include "tests/fuzz/FuzzMessages.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
@@ -73,16 +74,8 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
     data5.Attach();
     state4.Attach();
     state5.Attach();
-    std::size_t at = 0;
-    while (at + 4 <= size) {
-        const std::uint8_t channel = data[at] % 4;
-        const std::uint8_t id = data[at + 1];
-        const std::size_t length = data[at + 2] | (data[at + 3] << 8);
-        at += 4;
-        const std::size_t taken = std::min(length, size - at);
-        // A copy of exactly the message's bytes, so that a read past it is seen.
-        std::vector<std::uint8_t> message(data + at, data + at + taken);
-        at += taken;
+    ForEachFuzzMessage(data, size, [&](std::uint8_t channelByte, std::uint8_t id, std::vector<std::uint8_t>& message) {
+        const std::uint8_t channel = channelByte % 4;
         const auto count = static_cast<std::uint32_t>(message.size());
         manual.RequestValue101(&sink);
         manual.RequestValue102(&sink);
@@ -96,7 +89,7 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
         case 2: script4.ReceiveMessage(id, message.data(), count); break;
         default: script5.ReceiveMessage(id, message.data(), count); break;
         }
-    }
+    });
     return 0;
 }
 
@@ -119,14 +112,7 @@ int FuzzGasInletConfig(const std::uint8_t* data, std::size_t size)
 
 std::vector<std::pair<std::string, std::string>> MakeChannelMessageSeeds()
 {
-    auto message = [](std::uint8_t channel, std::uint8_t id, std::string payload) {
-        std::string m;
-        m += static_cast<char>(channel);
-        m += static_cast<char>(id);
-        m += static_cast<char>(payload.size() & 0xFF);
-        m += static_cast<char>(payload.size() >> 8);
-        return m + payload;
-    };
+    const auto message = &FuzzMessage;
     std::string status(968, '\0');
     status[32] = 1;
     status[192 + 32] = 5;

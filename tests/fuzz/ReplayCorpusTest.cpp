@@ -28,6 +28,7 @@
 #include "tests/fuzz/ImportFuzzTargets.h"
 #include "tests/fuzz/LegacySampleFuzzTargets.h"
 #include "tests/fuzz/PressureFuzzTargets.h"
+#include "tests/fuzz/SimulatorFuzzTarget.h"
 #include "tests/fuzz/PressureSeeds.h"
 #include "tests/fuzz/ReferenceFuzzTargets.h"
 #include "tests/fuzz/ReportFileFuzzTarget.h"
@@ -103,6 +104,7 @@ constexpr Target kTargets[] = {
     {"channel_messages", &FuzzChannelMessages},
     {"gas_inlet_config", &FuzzGasInletConfig},
     {"analyser_link", &FuzzAnalyserLink},
+    {"simulator_messages", &FuzzSimulatorMessages},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -306,4 +308,9 @@ TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
     CheckSeeds(MakeChannelMessageSeeds(), std::span(&TargetNamed("channel_messages"), 1));
     CheckSeeds(MakeGasInletConfigSeeds(), std::span(&TargetNamed("gas_inlet_config"), 1));
     CheckSeeds(MakeAnalyserLinkSeeds(), std::span(&TargetNamed("analyser_link"), 1));
+}
+
+TEST(FuzzCorpusReplay, SimulatorSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSimulatorMessageSeeds(), std::span(&TargetNamed("simulator_messages"), 1));
 }

@@ -108,14 +108,45 @@ TEST_F(CommPhysicalLocalTest, AFrameCancelledBeforeDeliveryIsNeitherDeliveredNor
     EXPECT_EQ(nearLink.completes, 0);
 }
 
-TEST_F(CommPhysicalLocalTest, AFrameMeetingAFullRingIsLostButCompleted) {
+TEST_F(CommPhysicalLocalTest, AFrameMeetingAFullRingWaitsUncompletedUntilASlotFrees) {
+    farLink.release = false;
+    for (int i = 0; i < 8; ++i) {
+        Send(near, "HDR!", std::to_string(i));
+        bus.DeliverAll();
+    }
+    ASSERT_EQ(farLink.frames.size(), 8u);
+    EXPECT_EQ(nearLink.completes, 8);
+
+    // The ninth finds all eight slots held: neither delivered nor completed, however often
+    // the loop runs.
+    Send(near, "HDR!", "8");
+    bus.DeliverAll();
+    bus.DeliverAll();
+    EXPECT_EQ(farLink.frames.size(), 8u);
+    EXPECT_EQ(nearLink.completes, 8);
+
+    // Freeing one slot posts the delivery again; only then is the send completed.
+    far.ReleaseFrame();
+    EXPECT_EQ(nearLink.completes, 8);
+    bus.DeliverAll();
+    ASSERT_EQ(farLink.frames.size(), 9u);
+    EXPECT_EQ(nearLink.completes, 9);
+    // It went in behind the seven frames still held.
+    for (int i = 0; i < 7; ++i) far.ReleaseFrame();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(far.GetFrame()), far.GetFrameLength()), "HDR!8");
+}
+
+TEST_F(CommPhysicalLocalTest, AWaitingFrameResetBeforeASlotFreesIsDropped) {
     farLink.release = false;
     for (int i = 0; i < 9; ++i) {
         Send(near, "HDR!", std::to_string(i));
         bus.DeliverAll();
     }
+    near.ResetSend();
+    far.ReleaseFrame();
+    bus.DeliverAll();
     EXPECT_EQ(farLink.frames.size(), 8u);
-    EXPECT_EQ(nearLink.completes, 9);
+    EXPECT_EQ(nearLink.completes, 8);
 }
 
 TEST_F(CommPhysicalLocalTest, ADeliveryForALayerThatIsGoneIsIgnored) {

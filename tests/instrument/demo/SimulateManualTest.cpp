@@ -1,0 +1,138 @@
+// The simulated manual channel: its initial readings, the records that change them, and
+// the program's manual channel talking to it over the loopback link.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/io/Crc16.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/channels/ManualSnk.h"
+#include "instrument/demo/SimulateInit.h"
+#include "instrument/demo/SimulateManual.h"
+#include "scripts/records/Script4810.h"
+#include "tests/instrument/demo/DemoTestSupport.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
+
+namespace {
+
+using namespace demotest;
+
+std::vector<std::uint8_t> Bytes(const std::uint8_t* at, std::size_t count) { return {at, at + count}; }
+
+class Sink : public CManualSnk {
+public:
+    std::vector<std::string> valves;
+    std::vector<std::uint32_t> replies;
+    void OnValve(int valve, bool open) override { valves.push_back(std::to_string(valve) + (open ? " open" : " closed")); }
+    void OnReply101(std::uint32_t value) override { replies.push_back(value); }
+    void OnReply102(std::uint32_t value) override { replies.push_back(value); }
+};
+
+std::uint32_t FloatBits(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+TEST(SimulateManualTest, TheInitialReadingsFollowTheLowPressureTransducer)
+{
+    for (const auto& [has100mT, crc] : {std::pair{false, 0x5749}, std::pair{true, 0xDAD3}}) {
+        CleanUnit unit;
+        if (has100mT) {
+            SetOption(kDemoSettingsOption);
+            GetProgramSettings().WriteString(CStr(kSection), CStr(u"DemoHas100mT"), CStr(u"1"));
+        }
+        DemoLoop loop;
+        EXPECT_EQ(Crc16Update(loop.demo.GetManualSimulation().GetReadings(), CSimulateManual::kReadingsSize, 0), crc)
+            << has100mT;
+    }
+}
+
+TEST(SimulateManualTest, AServoTargetAboveTenShowsTheLowTransducerAtItsLimit)
+{
+    CleanUnit unit;
+    DemoLoop loop;
+    CScrScript4810 script(CScrScript4810::kManualCommandCapacity);
+    script.AddRecord6(1, 3, 50.0);
+    const std::vector<std::uint8_t> bytes = script.Detach();
+    linktest::RecordingTransport program(&loop.link, 2, true);
+    program.SendText(1, std::string(bytes.begin(), bytes.end()));
+    loop.bus.Pump();
+    // The record sends the readings, and so does the end of the script.
+    ASSERT_EQ(program.messages.size(), 2u);
+    EXPECT_EQ(program.messages[1].id, 100);
+    EXPECT_EQ(program.messages[1].length, 488u);
+    const std::uint8_t* r = loop.demo.GetManualSimulation().GetReadings();
+    for (std::size_t at : {56u, 128u}) EXPECT_EQ(Bytes(r + at, 4), (std::vector<std::uint8_t>{0x00, 0x00, 0x48, 0x42}));
+    for (std::size_t at : {60u, 132u}) EXPECT_EQ(Bytes(r + at, 4), (std::vector<std::uint8_t>{0x97, 0xFF, 0x1F, 0x41}));
+}
+
+class ManualOverLoopbackTest : public ::testing::Test {
+protected:
+    ManualOverLoopbackTest() { sink.Attach(&manual); }
+    CleanUnit unit;
+    DemoLoop loop;
+    CCommManual manual{&loop.link, 6};
+    linktest::RecordingTransport init{&loop.link, 1, true};
+    Sink sink;
+};
+
+TEST_F(ManualOverLoopbackTest, AValveCommandOpensAndClosesTheValveInTheNextReadings)
+{
+    // The first readings bring every valve; what follows brings only the changes.
+    manual.SendPoll();
+    loop.bus.Pump();
+    sink.valves.clear();
+    manual.OpenValve(7);
+    loop.bus.Pump();
+    EXPECT_EQ(sink.valves, std::vector<std::string>{"7 open"});
+    manual.CloseValve(7);
+    loop.bus.Pump();
+    EXPECT_EQ(sink.valves, (std::vector<std::string>{"7 open", "7 closed"}));
+}
+
+TEST_F(ManualOverLoopbackTest, RequestsFifteenAndSixteenAreAnsweredWithTheirValues)
+{
+    manual.RequestValue101(&sink);
+    manual.RequestValue102(&sink);
+    loop.bus.Pump();
+    EXPECT_EQ(sink.replies, (std::vector<std::uint32_t>{FloatBits(20.0f), FloatBits(800.0f)}));
+}
+
+TEST_F(ManualOverLoopbackTest, AManualZeroWritesTheCalibrationRecordAndReportsTheStatus)
+{
+    manual.SendFloats14(1.5f, 2.5f);
+    loop.bus.Pump();
+    EXPECT_EQ(Bytes(loop.demo.GetInitSimulation().GetCalibrationRecord(), 16),
+              (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F, 0x00,
+                                         0x00, 0x20, 0x40}));
+    ASSERT_EQ(init.messages.size(), 1u);
+    EXPECT_EQ(init.messages[0].id, 102);
+    EXPECT_EQ(init.messages[0].bytes, std::string("\x01\x00\x00\x00", 4));
+}
+
+TEST(SimulateManualTest, AManualMessageShorterThanItsFieldsIsIgnoredAndALongerOneReadByItsFirstBytes)
+{
+    CleanUnit unit;
+    DemoLoop loop;
+    linktest::RecordingTransport program(&loop.link, 2, true);
+    linktest::RecordingTransport init(&loop.link, 1, true);
+    const std::string floats("\x00\x00\xC0\x3F\x00\x00\x20\x40", 8);
+    program.SendText(14, floats.substr(0, 7));
+    program.SendText(2, std::string(3, '\0'));
+    loop.bus.Pump();
+    EXPECT_TRUE(init.messages.empty());
+    EXPECT_EQ(Crc16Update(loop.demo.GetInitSimulation().GetCalibrationRecord(), 640, 0), 0xB469);
+
+    program.SendText(14, floats + "tail");
+    loop.bus.Pump();
+    ASSERT_EQ(init.messages.size(), 1u);
+    EXPECT_EQ(Bytes(loop.demo.GetInitSimulation().GetCalibrationRecord() + 8, 8),
+              Bytes(reinterpret_cast<const std::uint8_t*>(floats.data()), 8));
+}
+
+} // namespace
