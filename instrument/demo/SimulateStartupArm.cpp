@@ -86,7 +86,9 @@ void CSimulateStartupArm::OnMessage(std::uint8_t id, std::uint8_t* buffer, std::
     }
     case 10:
         std::memset(m_kept, 0, sizeof m_kept);
-        std::memcpy(m_kept, buffer, std::min<std::uint32_t>(length, kKeptSize));
+        // An empty message comes without a buffer.
+        if (length > 0)
+            std::memcpy(m_kept, buffer, std::min<std::uint32_t>(length, kKeptSize));
         break;
     case 11:
         std::memcpy(m_reply, m_kept + 8, sizeof m_reply);
