@@ -15,6 +15,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/gas/InstGasConfig.h"
 #include "instrument/link/CommDataLink.h"
+#include "instrument/startup/CommStartupFE.h"
 #include "platform/net/NetServices.h"
 #include "tests/fuzz/FuzzMessages.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
@@ -54,6 +55,30 @@ public:
     using CScrStateNotify::CScrStateNotify;
 };
 
+// Channel 0 takes a message as its transport hands it over: into the buffer it offers
+// for the length, else through the stream path, then the message itself.
+class Startup : public CCommStartupFE {
+public:
+    Startup() : CCommStartupFE(nullptr) {}
+    void Receive(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
+    {
+        std::uint8_t* buffer = length != 0 ? GetReceiveBuffer(id, length) : nullptr;
+        if (buffer != nullptr)
+            std::copy(data, data + length, buffer);
+        else if (length != 0)
+            OnStreamData(id, data, length);
+        OnMessage(id, buffer, length);
+    }
+
+protected:
+    void OnConfigBlock(const std::uint8_t* block) override { g_sum += block[kConfigBlockSize - 1]; }
+    void OnIdentity(const std::uint8_t* identity) override { g_sum += identity[kIdentitySize - 1]; }
+    void OnBoardRecord(const std::uint8_t* record) override { g_sum += record[kBoardRecordSize - 1]; }
+    void OnStatusReport(const std::uint8_t* report) override { g_sum += report[kStatusReportSize - 1]; }
+    void OnStatusValue(std::uint32_t value) override { g_sum += value; }
+    void OnSessionID(unsigned id) override { g_sum += id; }
+};
+
 } // namespace
 
 int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
@@ -68,6 +93,7 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
     Data data5(&script5);
     State state4(&script4);
     State state5(&script5);
+    Startup startup;
     sink.Attach(&manual);
     observer.Attach(&operation);
     data4.Attach();
@@ -75,7 +101,7 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
     state4.Attach();
     state5.Attach();
     ForEachFuzzMessage(data, size, [&](std::uint8_t channelByte, std::uint8_t id, std::vector<std::uint8_t>& message) {
-        const std::uint8_t channel = channelByte % 4;
+        const std::uint8_t channel = channelByte % 5;
         const auto count = static_cast<std::uint32_t>(message.size());
         manual.RequestValue101(&sink);
         manual.RequestValue102(&sink);
@@ -87,7 +113,8 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
         case 0: manual.ReceiveMessage(id, message.data(), count); break;
         case 1: operation.ReceiveMessage(id, message.data(), count); break;
         case 2: script4.ReceiveMessage(id, message.data(), count); break;
-        default: script5.ReceiveMessage(id, message.data(), count); break;
+        case 3: script5.ReceiveMessage(id, message.data(), count); break;
+        default: startup.Receive(id, message.data(), count); break;
         }
     });
     return 0;
@@ -130,6 +157,9 @@ std::vector<std::pair<std::string, std::string>> MakeChannelMessageSeeds()
         {"seed-operation-reply102", message(1, 102, reply102.substr(0, 32008 & 0xFFFF))},
         {"seed-manual-readings", message(0, 100, reading) + message(0, 101, "\x01\x02\x03\x04")},
         {"seed-script-status-items", message(2, 11, script) + message(2, 12, items) + message(3, 13, "xyz")},
+        {"seed-startup-identity-status", message(4, 14, std::string(84, '\x01')) + message(4, 12, std::string(19, '\x02')) +
+                                             message(4, 15, "\x01\x00\x00\x00") + message(4, 16, std::string(2132, '\x03')) +
+                                             message(4, 7, std::string(8, '\x00')) + message(4, 18, "\x07\x00\x00\x00")},
     };
 }
 
@@ -164,6 +194,7 @@ int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
     Observer observer;
     Data data4(&script4);
     State state5(&script5);
+    Startup startup;
     sink.Attach(&manual);
     observer.Attach(&operation);
     data4.Attach();
