@@ -59,7 +59,7 @@ public:
 // for the length, else through the stream path, then the message itself.
 class Startup : public CCommStartupFE {
 public:
-    Startup() : CCommStartupFE(nullptr) {}
+    explicit Startup(CCommDataLink* link = nullptr) : CCommStartupFE(link) {}
     void Receive(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
     {
         std::uint8_t* buffer = length != 0 ? GetReceiveBuffer(id, length) : nullptr;
@@ -194,7 +194,7 @@ int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
     Observer observer;
     Data data4(&script4);
     State state5(&script5);
-    Startup startup;
+    Startup startup(&link);
     sink.Attach(&manual);
     observer.Attach(&operation);
     data4.Attach();
