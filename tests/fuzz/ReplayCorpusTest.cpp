@@ -43,6 +43,7 @@
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
+#include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
@@ -103,6 +104,7 @@ constexpr Target kTargets[] = {
     {"channel_messages", &FuzzChannelMessages},
     {"gas_inlet_config", &FuzzGasInletConfig},
     {"analyser_link", &FuzzAnalyserLink},
+    {"web_replies", &FuzzWebReplies},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -306,4 +308,9 @@ TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
     CheckSeeds(MakeChannelMessageSeeds(), std::span(&TargetNamed("channel_messages"), 1));
     CheckSeeds(MakeGasInletConfigSeeds(), std::span(&TargetNamed("gas_inlet_config"), 1));
     CheckSeeds(MakeAnalyserLinkSeeds(), std::span(&TargetNamed("analyser_link"), 1));
+}
+
+TEST(FuzzCorpusReplay, WebRepliesSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeWebRepliesSeeds(), std::span(&TargetNamed("web_replies"), 1));
 }
