@@ -66,6 +66,15 @@ bool ReadNumber(std::string_view text, std::size_t& pos, int& value) {
   return true;
 }
 
+// The outcome both the upload and the query replies carry.
+template <class Reply>
+Reply ReadOutcome(const Json::Value& root) {
+  Reply reply;
+  reply.success = ReadBool(root, "Success");
+  reply.message = ReadText(root, "ResponseMessage");
+  return reply;
+}
+
 }  // namespace
 
 std::int32_t ReadAuthenticateReply(std::string_view replyBytes) {
@@ -76,9 +85,7 @@ std::int32_t ReadAuthenticateReply(std::string_view replyBytes) {
 
 UploadReply ReadUploadReply(std::string_view replyBytes) {
   const Json::Value root = ParseObject(replyBytes);
-  UploadReply reply;
-  reply.success = ReadBool(root, "Success");
-  reply.message = ReadText(root, "ResponseMessage");
+  UploadReply reply = ReadOutcome<UploadReply>(root);
   if (!reply.success) return reply;
   reply.sampleId = ReadInteger<std::int64_t>(root, "SampleId");
   const Json::Value* page = Member(root, "ResultsPage");
@@ -106,9 +113,7 @@ std::optional<ServiceDate> ParseServiceDate(std::string_view text) {
 
 QueryReply ReadQueryReply(std::string_view replyBytes) {
   const Json::Value root = ParseObject(replyBytes);
-  QueryReply reply;
-  reply.success = ReadBool(root, "Success");
-  reply.message = ReadText(root, "ResponseMessage");
+  QueryReply reply = ReadOutcome<QueryReply>(root);
   if (!reply.success) return reply;
   const Json::Value* payload = Member(root, "Payload");
   if (payload && payload->isObject()) {
