@@ -229,9 +229,8 @@ int CDefaults::ToggleServiceMode() {
         EndServiceMode();
         return 1;
     }
-    // The service password dialog comes with the instrument side; until then only the
-    // setting lets service mode on.
-    const bool accepted = ReadInt(m_settings, u"StartServiceMode", 0) != 0;
+    const bool accepted =
+        m_passwordPrompt ? m_passwordPrompt() : ReadInt(m_settings, u"StartServiceMode", 0) != 0;
     if (!accepted) {
         ClearOption(6);
         return 1;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/defaults/ServiceModeTimer.h"
@@ -80,6 +81,11 @@ public:
     // Tests and the program put their timer and clock in place before service mode starts.
     void SetServiceTimer(std::unique_ptr<IServiceTimer> timer);
     void SetClock(ServiceClock clock);
+    // The program binds the service-password prompt (it lives with the instrument side,
+    // above this library); true lets service mode on. Without one only the setting
+    // "StartServiceMode" does.
+    void SetServicePasswordPrompt(std::function<bool()> prompt) { m_passwordPrompt = std::move(prompt); }
+    bool HasServicePasswordPrompt() const { return static_cast<bool>(m_passwordPrompt); }
     unsigned int GetServiceTimerId() const { return m_serviceTimerId; }
     std::int64_t GetServiceStartTime() const { return m_serviceStart; }
 
@@ -100,6 +106,7 @@ private:
     std::int64_t m_serviceStart = 0;
     std::unique_ptr<IServiceTimer> m_timer;
     ServiceClock m_clock;
+    std::function<bool()> m_passwordPrompt;
     IMainMenuHost* m_menu = nullptr;
 };
 

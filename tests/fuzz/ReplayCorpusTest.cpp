@@ -44,6 +44,7 @@
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
+#include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
@@ -105,6 +106,7 @@ constexpr Target kTargets[] = {
     {"gas_inlet_config", &FuzzGasInletConfig},
     {"analyser_link", &FuzzAnalyserLink},
     {"simulator_messages", &FuzzSimulatorMessages},
+    {"web_replies", &FuzzWebReplies},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -313,4 +315,9 @@ TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, SimulatorSeedsPassTheirTarget)
 {
     CheckSeeds(MakeSimulatorMessageSeeds(), std::span(&TargetNamed("simulator_messages"), 1));
+}
+
+TEST(FuzzCorpusReplay, WebRepliesSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeWebRepliesSeeds(), std::span(&TargetNamed("web_replies"), 1));
 }

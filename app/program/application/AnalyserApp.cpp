@@ -13,9 +13,11 @@
 #include "calc/dft/DFTModelList.h"
 #include "core/files/FileSpec.h"
 #include "core/options/OptionFlags.h"
+#include "instrument/gui/TestPasswordDlg.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ResourceIcon.h"
+#include "platform/gui/Wnd.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
@@ -60,6 +62,8 @@ constexpr unsigned kExportOptionsTitle = 5570;
 constexpr int kDemoIconOption = 17;
 constexpr unsigned kFrameIcon = 207;
 constexpr unsigned kDemoFrameIcon = 208;
+// The caption of the service-password prompt.
+constexpr unsigned kServicePasswordCaption = 33800;
 
 // The option flags this model sets at start.
 constexpr int kModelOptions[] = {0, 1, 17, 20};
@@ -146,6 +150,10 @@ void C4810App::RegisterMenuCommands(CFileSubsystem&, CDefaults& defaults) {
     // The frame bound the file subsystem's commands when it set itself up.
     m_defaultsMenuHost = std::make_unique<CFileMenuHost>(m_frame->GetMainMenu(), nullptr);
     defaults.RegisterCommands(*m_defaultsMenuHost);
+    defaults.SetServicePasswordPrompt([] {
+        CWnd* main = platform::GetMainWnd();
+        return PromptServicePassword(main ? main->GetWidget() : nullptr, CStr(kServicePasswordCaption), CStr());
+    });
     BindHeatOfAdsorptionCommand(*m_frame);
 }
 

@@ -256,3 +256,28 @@ TEST_F(DefaultsTest, AnUnwritableSettingsFileKeepsTheValuesInUseAndSaysSo) {
     EXPECT_EQ(defaults.GetGridFlags(), (std::array<bool, 8>{1, 1, 1, 1, 0, 0, 0, 0}));
     EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
 }
+
+TEST_F(DefaultsTest, ABoundPasswordPromptDecidesWhetherServiceModeGoesOn) {
+    WriteSettings("");
+    CDefaults defaults;
+    auto timer = std::make_shared<FakeTimer::State>();
+    defaults.SetServiceTimer(std::make_unique<FakeTimer>(timer));
+    const struct {
+        bool answer;
+        bool on;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        int asked = 0;
+        defaults.SetServicePasswordPrompt([&] { ++asked; return c.answer; });
+        EXPECT_EQ(defaults.ToggleServiceMode(), 1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(defaults.IsServiceMode(), c.on);
+        EXPECT_EQ(IsOptionSet(kServiceModeOption), c.on);
+    }
+    // Switching it off asks nothing.
+    int asked = 0;
+    defaults.SetServicePasswordPrompt([&] { ++asked; return true; });
+    defaults.ToggleServiceMode();
+    EXPECT_FALSE(defaults.IsServiceMode());
+    EXPECT_EQ(asked, 0);
+}

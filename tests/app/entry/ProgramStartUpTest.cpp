@@ -97,6 +97,13 @@ TEST_F(ProgramStartUpTest, NoHookTheProgramNeedsIsLeftEmpty)
     EXPECT_TRUE(exportCommand->HasHandler(2));
 }
 
+TEST_F(ProgramStartUpTest, TheServiceModeCommandOfTheStartedProgramAsksForThePassword)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(GetDefaults(), nullptr);
+    EXPECT_TRUE(GetDefaults()->HasServicePasswordPrompt());
+}
+
 TEST_F(ProgramStartUpTest, TheSampleDocumentsRegistrationMakesTubeType1TheDefaultOfNewSampleTubes)
 {
     CSampleTubeData::SetDefaultSampleTubeType(2);
