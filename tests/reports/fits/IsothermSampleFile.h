@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -16,8 +17,8 @@
 #include "tests/sample/document/DirectDoseSample.h"
 
 // A sample of the adsorption points (pressure in mmHg, quantity dosed in cm3 STP) followed
-// by `desorption` points back down through the first that many of them (the last of them
-// first); a collected-data type other than 0 is stored with it; prepare sets up the rest.
+// by `desorption` points (at most as many) back down through the first that many of them
+// (the last of them first); a collected-data type other than 0 is stored with it; prepare sets up the rest.
 inline void WriteSampleOfPoints(CFileManager& manager, const CFileSpec& file,
                                 const std::vector<std::pair<double, double>>& adsorption, int desorption,
                                 std::uint16_t collectedDataType = 0,
@@ -31,6 +32,8 @@ inline void WriteSampleOfPoints(CFileManager& manager, const CFileSpec& file,
         sample->GetSmpInfo()->m_collectedDataType = collectedDataType;
     CGasAdsCollectedData& data = SetDirectDoseConditions(*sample);
     const int count = static_cast<int>(adsorption.size());
+    // The desorption branch goes back down through adsorption points only.
+    desorption = std::min(desorption, count);
     for (int row = 0; row < count + desorption; ++row) {
         const bool up = row < count;
         const auto& [pressure, quantity] = adsorption[static_cast<std::size_t>(up ? row : desorption - 1 - (row - count))];
