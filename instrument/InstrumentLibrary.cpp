@@ -4,6 +4,7 @@
 #include "instrument/startup/CommInstInitBase.h"
 #include "instrument/startup/InstInitStartup.h"
 #include "instrument/texts/AnalyserLogTexts.h"
+#include "instrument/web/ResultsPage.h"
 
 void RegisterInstrumentLibrary()
 {
@@ -23,6 +24,10 @@ NHooks::HookList InstrumentLibraryHooks()
             "CInstInitStartup::SetConfigDialogParts",
             "the start-up (instrument) adds its address and board buttons, windows of instrument/gui, "
             "to the unit's configuration dialog"),
+        NHooks::Hook<instrument::web::ResultsPageOpener, instrument::web::SResultsPageOpenerTag>(
+            "instrument::web::SetResultsPageOpener",
+            "the sample upload (instrument) opens the service's results page through the desktop, "
+            "a window service of the Qt side"),
     };
     return hooks;
 }

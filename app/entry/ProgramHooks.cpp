@@ -72,6 +72,7 @@
 #include "ui/units/InstallUnitsDialog.h"
 #include "instrument/gui/InstConfigDialog.h"
 #include "instrument/gui/StartupDialogs.h"
+#include "instrument/gui/ResultsPageOpener.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -119,6 +120,8 @@ void InstallProgramHooks()
     InstallInstConfigDialog();
     // The start-up's progress, address and board dialogs (instrument/gui) for the start-up (instrument).
     InstallStartupDialogs();
+    // The desktop's opener of web pages (platform/gui) for the sample upload's results page (instrument).
+    InstallResultsPageOpener();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;

@@ -3,12 +3,19 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "instrument/web/ExecuteAndWait.h"
+#include "instrument/web/UploadResults.h"
 #include "instrument/web/WebCallFiles.h"
 #include "instrument/web/WebCommand.h"
 #include "instrument/web/WebReplies.h"
 #include "platform/Cipher.h"
 
 namespace instrument::web {
+
+std::string ConfiguredServiceAddress() {
+    CStr address;
+    GetProgramSettings().GetString(CStr(u"private"), CStr(u"QuenloURL"), address, 512);
+    return ServiceBaseAddress(address.ToUtf8());
+}
 
 std::int32_t AuthenticateUser(std::string_view base, const CStr& userName, const CStr& password,
                               const CStr& serial, const CStr& token, int limitMs) {
@@ -31,10 +38,7 @@ CWebLogin& CWebLogin::Get() {
 }
 
 std::int32_t CWebLogin::Authenticate(const CStr& serial, const CStr& token) const {
-    CStr address;
-    GetProgramSettings().GetString(CStr(u"private"), CStr(u"QuenloURL"), address, 512);
-    const std::string base = instrument::web::ServiceBaseAddress(address.ToUtf8());
-    return instrument::web::AuthenticateUser(base, m_userName, m_password, serial, token,
+    return instrument::web::AuthenticateUser(instrument::web::ConfiguredServiceAddress(), m_userName, m_password, serial, token,
                                              instrument::web::kWebJobLimitMs);
 }
 
@@ -47,4 +51,8 @@ bool CWebLogin::Login(const CStr& userName, const CStr& password, const CStr& se
     m_password = password;
     m_userId = Authenticate(serial, token);
     return m_userId != -1;
+}
+
+bool CWebLogin::UploadSample(std::shared_ptr<CSampleBase> sample, const CStr& token) const {
+    return CUploadResults::Start(std::move(sample), token, m_userId);
 }

@@ -3,12 +3,19 @@
 // only and never logged or shown.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/text/Str.h"
 
+class CSampleBase;
+
 namespace instrument::web {
+// The base address of the service: the "QuenloURL" setting, trimmed; blank gives the
+// default endpoint.
+std::string ConfiguredServiceAddress();
+
 // The user authentication against the service at base; the user id or -1. Waits for
 // curl no longer than limitMs (then curl is stopped and the user is not authenticated).
 std::int32_t AuthenticateUser(std::string_view base, const CStr& userName, const CStr& password,
@@ -25,6 +32,11 @@ public:
     bool CheckLogin(const CStr& serial, const CStr& token) const;
     // Stores the login and authenticates it.
     bool Login(const CStr& userName, const CStr& password, const CStr& serial, const CStr& token);
+
+    // Uploads the sample as the current user (-1: nobody logged in) with the unit's API
+    // token: the job runs by itself on the instrument timers. False without a sample, or
+    // when its XML export cannot be written (the reason is shown).
+    bool UploadSample(std::shared_ptr<CSampleBase> sample, const CStr& token) const;
 
     std::int32_t GetUserId() const { return m_userId; }
 

@@ -6,10 +6,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 LoopbackResponder::LoopbackResponder(std::string replyBody, bool silent)
-    : m_reply(std::move(replyBody)), m_silent(silent) {
+    : LoopbackResponder(std::vector<std::string>{std::move(replyBody)}, silent) {}
+
+LoopbackResponder::LoopbackResponder(std::vector<std::string> replyBodies)
+    : LoopbackResponder(std::move(replyBodies), false) {}
+
+LoopbackResponder::LoopbackResponder(std::vector<std::string> replyBodies, bool silent)
+    : m_replies(std::move(replyBodies)), m_silent(silent) {
+    if (m_replies.empty()) m_replies.emplace_back();
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -58,16 +66,19 @@ void LoopbackResponder::Serve() {
                 needed = end + 4 + length;
             }
         }
+        std::size_t index = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            index = m_requests.size();
             m_requests.push_back(request);
         }
         if (m_silent) {
             m_open.push_back(fd);
             continue;
         }
+        const std::string& reply = m_replies[std::min(index, m_replies.size() - 1)];
         const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                   std::to_string(m_reply.size()) + "\r\nConnection: close\r\n\r\n" + m_reply;
+                                   std::to_string(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply;
         (void)::write(fd, answer.data(), answer.size());
         ::close(fd);
     }
