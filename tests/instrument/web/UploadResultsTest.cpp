@@ -214,6 +214,20 @@ TEST_F(UploadResultsTest, TheLoginsUserIdGoesWithTheUpload)
     EXPECT_EQ(FormField(requests[0], "UserId"), std::to_string(CWebLogin::Get().GetUserId()));
 }
 
+TEST_F(UploadResultsTest, ASampleNameCannotAddFormOptions)
+{
+    LoopbackResponder service(std::vector<std::string>{kAccepted, kQueried});
+    UseService(service);
+    ASSERT_TRUE(CUploadResults::Start(SavedSample("a;type=text,filename=x.SMP"), CStr(u"t"), 3));
+    RunJobs();
+    const auto requests = service.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(FormField(requests[0], "SampleXml"), "<sample>upload</sample>");
+    EXPECT_EQ(requests[0].find("Content-Type: text\r\n"), std::string::npos);
+    EXPECT_NE(requests[0].find("filename=\"a;type=text,filename=x.xml\""), std::string::npos);
+    EXPECT_EQ(StoredIdentity("a;type=text,filename=x.SMP").first, 2147483653LL);
+}
+
 TEST_F(UploadResultsTest, OnlyAWebPageIsOpened)
 {
     const struct {
