@@ -1,6 +1,7 @@
 #include "instrument/InstrumentLibrary.h"
 
 #include "instrument/config/InstConfig4810.h"
+#include "instrument/gas/InstGasConfig.h"
 #include "instrument/startup/CommInstInitBase.h"
 #include "instrument/startup/InstInitStartup.h"
 #include "instrument/texts/AnalyserLogTexts.h"
@@ -23,6 +24,10 @@ NHooks::HookList InstrumentLibraryHooks()
         NHooks::Hook<CInstInitStartup::ConfigDialogParts, CInstInitStartup::SConfigDialogPartsTag>(
             "CInstInitStartup::SetConfigDialogParts",
             "the start-up (instrument) adds its address and board buttons, windows of instrument/gui, "
+            "to the unit's configuration dialog"),
+        NHooks::Hook<CInstGasConfig::ConfigDialogFields, CInstGasConfig::SConfigDialogFieldsTag>(
+            "CInstGasConfig::SetConfigDialogFields",
+            "the gas inlets (instrument) add their six combo boxes, fields of instrument/gui, "
             "to the unit's configuration dialog"),
         NHooks::Hook<instrument::web::ResultsPageOpener, instrument::web::SResultsPageOpenerTag>(
             "instrument::web::SetResultsPageOpener",

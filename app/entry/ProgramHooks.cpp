@@ -73,6 +73,7 @@
 #include "instrument/gui/InstConfigDialog.h"
 #include "instrument/gui/StartupDialogs.h"
 #include "instrument/gui/ResultsPageOpener.h"
+#include "instrument/gui/GasInletFields.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -122,6 +123,8 @@ void InstallProgramHooks()
     InstallStartupDialogs();
     // The desktop's opener of web pages (platform/gui) for the sample upload's results page (instrument).
     InstallResultsPageOpener();
+    // The gas inlets' combo boxes (instrument/gui) for the unit's configuration dialog (instrument).
+    InstallGasInletFields();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;

@@ -3,8 +3,20 @@
 #include <istream>
 #include <ostream>
 
+#include "core/hooks/HookSlot.h"
 #include "instrument/channels/CommManual.h"
 #include "instrument/config/InstConfig4810.h"
+
+namespace {
+
+CInstGasConfig::ConfigDialogFields& DialogFields()
+{
+    return HookSlot<CInstGasConfig::ConfigDialogFields, CInstGasConfig::SConfigDialogFieldsTag>();
+}
+
+}  // namespace
+
+void CInstGasConfig::SetConfigDialogFields(ConfigDialogFields fields) { DialogFields() = std::move(fields); }
 
 CInstGasConfig::CInstGasConfig(Hub* hub, std::shared_ptr<CInstConfig4810> config)
     : CCoordSubset(hub, config ? config->GetConfigFile() : CFileSpec::Empty(), 4, 0), CInstConfigData(config),
@@ -77,9 +89,10 @@ int CInstGasConfig::OnInletChanged(int controlId, const CStr& text)
     return 0;
 }
 
-void CInstGasConfig::AddToConfigDialog(CMessageFormDlg* /*dialog*/)
+void CInstGasConfig::AddToConfigDialog(CMessageFormDlg* dialog)
 {
     PushSnapshot();
+    if (dialog != nullptr && DialogFields()) DialogFields()(*this, dialog);
 }
 
 void CInstGasConfig::ApplyConfigDialog()

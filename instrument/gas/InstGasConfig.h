@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -45,8 +46,14 @@ public:
     // are ignored. Answers 0, as every event handler of the dialog.
     int OnInletChanged(int controlId, const CStr& text);
 
-    // The dialog's life: an undo snapshot while it is open; accepting saves the file and
-    // pushes the names, cancelling restores the snapshot.
+    // The six inlet fields are windows (instrument/gui), which add themselves to the
+    // dialog through this hook, installed at start-up.
+    using ConfigDialogFields = std::function<void(CInstGasConfig& inlets, CMessageFormDlg* dialog)>;
+    struct SConfigDialogFieldsTag;
+    static void SetConfigDialogFields(ConfigDialogFields fields);
+
+    // The dialog's life: an undo snapshot while it is open, and the inlet fields;
+    // accepting saves the file and pushes the names, cancelling restores the snapshot.
     void AddToConfigDialog(CMessageFormDlg* dialog) override;
     void ApplyConfigDialog() override;
     void CancelConfigDialog() override;

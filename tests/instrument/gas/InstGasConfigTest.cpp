@@ -48,12 +48,18 @@ class InstGasConfigTest : public ::testing::Test {
 protected:
     InstGasConfigTest()
     {
+        // The settings store stays on the folder it was first used in: the test program's,
+        // not this test's (removed at its end).
+        GetProgramSettings().ClearSection(u"Unit 1");
         platform::SetProgramFolder(folder.Path());
         std::filesystem::create_directories(folder / "Hardware");
-        GetProgramSettings().ClearSection(u"Unit 1");
         config = std::make_shared<CInstConfig4810>(1);
     }
-    ~InstGasConfigTest() override { platform::SetProgramFolder(std::filesystem::path()); }
+    ~InstGasConfigTest() override
+    {
+        GetProgramSettings().ClearSection(u"Unit 1");
+        platform::SetProgramFolder(std::filesystem::path());
+    }
 
     std::filesystem::path FilePath() const { return config->GetConfigFile().GetFullPath().ToUtf8(); }
     std::string FileBytes() const
@@ -136,6 +142,23 @@ TEST_F(InstGasConfigTest, CancellingRestoresTheNamesAndWritesNothing)
     gas.CancelConfigDialog();
     EXPECT_EQ(gas.GetInletName(2), CStr(u"N2"));
     EXPECT_EQ(FileBytes(), saved);
+}
+
+TEST_F(InstGasConfigTest, TheNextStartReadsTheSavedNames)
+{
+    // The unit's file is named after its serial number.
+    GetProgramSettings().WriteString(CStr(u"Unit 1"), CStr(u"Serial"), CStr(u"4850-3"));
+    config = std::make_shared<CInstConfig4810>(1);
+    {
+        CInstGasConfig gas(&manager, config);
+        gas.AddToConfigDialog(nullptr);
+        gas.OnInletChanged(510, CStr(u"He"));
+        gas.ApplyConfigDialog();
+    }
+    CFileManager next{CStr(u"Vestra"), true};
+    CInstGasConfig again(&next, config);
+    EXPECT_EQ(again.GetInletName(3), CStr(u"He"));
+    EXPECT_EQ(config->FindInletName(CStr(u"He")), 3);
 }
 
 } // namespace
