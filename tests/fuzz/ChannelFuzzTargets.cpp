@@ -15,7 +15,9 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/gas/InstGasConfig.h"
 #include "instrument/link/CommDataLink.h"
+#include "instrument/link/CommPhysicalTCP.h"
 #include "instrument/startup/CommStartupFE.h"
+#include "platform/net/DatagramSocket.h"
 #include "platform/net/NetServices.h"
 #include "tests/fuzz/FuzzMessages.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
@@ -54,6 +56,22 @@ class State : public CScrStateNotify {
 public:
     using CScrStateNotify::CScrStateNotify;
 };
+
+// The TCP layer's wake-up broadcast goes nowhere.
+class QuietProbe : public platform::net::IDatagramSocket {
+public:
+    int Open(const char*, std::uint16_t, Step&) override { return 0; }
+    int SendTo(const void*, std::size_t, std::uint32_t, std::uint16_t) override { return 0; }
+};
+
+// The analyser's side of the TCP connection: while the layer waits for its connection
+// the analyser takes it (after a reset or a broken record the layer connects anew).
+linktest::FakeStreamSocket* AnalyserSocket(CCommPhysicalTCP& tcp, linktest::FakeSockets& sockets)
+{
+    linktest::FakeStreamSocket* socket = sockets.For(CCommPhysicalTCP::kAnalyserPort);
+    if (socket != nullptr && tcp.GetState() == CCommPhysicalTCP::kConnecting) socket->Accept();
+    return tcp.GetState() == CCommPhysicalTCP::kConnected ? socket : nullptr;
+}
 
 // Channel 0 takes a message as its transport hands it over: into the buffer it offers
 // for the length, else through the stream path, then the message itself.
@@ -181,11 +199,16 @@ int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
     SetNow(1000);
     CScopedTickClock clock{&VirtualNow};
     FakeSockets sockets;
-    platform::net::ScopedNetServices services{sockets.Services()};
+    platform::net::NetServices fakes = sockets.Services();
+    fakes.createDatagramSocket = [] { return std::make_unique<QuietProbe>(); };
+    platform::net::ScopedNetServices services{fakes};
     ScriptedPhysical physical;
     physical.reliable = (data[0] & 1) == 0;
     physical.compress = (data[0] & 2) != 0;
-    CCommDataLink link{&physical};
+    const bool overTcp = (data[0] & 4) != 0;
+    CCommPhysicalTCP tcp{nullptr};
+    tcp.Setup("4850", "0123", "10.0.0.2", CCommPhysicalTCP::kAnalyserPort, "");
+    CCommDataLink link{overTcp ? static_cast<CCommPhysical*>(&tcp) : &physical};
     CCommManual manual(&link, 6);
     CCommOperation operation(&link, 6, nullptr);
     CScrCommTransport script4(&link, 4);
@@ -202,12 +225,19 @@ int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
     script4.RequestData(1, &data4);
     script4.RequestRecord(1, 2, &data4);
     for (int port = 0; port < 6; ++port) operation.RequestPort4(port, &observer);
+    if (overTcp) {
+        tcp.SendProbe();
+        Advance(CCommPhysicalTCP::kProbeWaitMs);
+    }
     std::vector<FakeStreamSocket*> accepted;
     std::size_t at = 1;
     while (at < size) {
         const std::uint8_t kind = data[at++] % 4;
         if (kind == 2) {
-            physical.Complete();
+            if (!overTcp)
+                physical.Complete();
+            else if (FakeStreamSocket* socket = AnalyserSocket(tcp, sockets))
+                socket->PeerClose();
             continue;
         }
         if (kind == 3) {
@@ -225,8 +255,10 @@ int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
         const std::size_t taken = std::min(length, size - at);
         const std::string bytes(reinterpret_cast<const char*>(data + at), taken);
         at += taken;
-        if (kind == 0) {
+        if (kind == 0 && !overTcp) {
             physical.Inject(bytes);
+        } else if (kind == 0) {
+            if (FakeStreamSocket* socket = AnalyserSocket(tcp, sockets)) socket->Arrive(bytes);
         } else if (FakeStreamSocket* socket = sockets.For(port)) {
             if (std::find(accepted.begin(), accepted.end(), socket) == accepted.end()) {
                 accepted.push_back(socket);
@@ -254,12 +286,32 @@ std::vector<std::pair<std::string, std::string>> MakeAnalyserLinkSeeds()
         step += static_cast<char>(bytes.size() >> 8);
         return step + bytes;
     };
+    // Over TCP: the stream bytes of one step (kind 0, 16-bit length, bytes).
+    auto stream = [](const std::string& bytes) {
+        std::string step(1, '\0');
+        step += static_cast<char>(bytes.size() & 0xFF);
+        step += static_cast<char>(bytes.size() >> 8);
+        return step + bytes;
+    };
+    auto record = [](std::uint16_t control, const std::string& payload) {
+        const std::string f = linktest::MakeFrame(control, payload, false);
+        const std::size_t length = f.size() + 2;
+        return std::string(1, static_cast<char>(length & 0xFF)) + static_cast<char>(length >> 8) + f;
+    };
     const std::string reading = std::string(1, static_cast<char>(100)) + std::string(488, '\x01');
     std::string status(1, static_cast<char>(11));
     status += std::string(28, '\0');
+    const std::string readings = record(2 * 1024 + 30, reading);
+    const std::string wait = std::string(1, '\x03') + static_cast<char>(31);  // past the 3000 ms probe wait
     return {
         {"seed-link-readings", std::string(1, '\0') + frame(2 * 1024 + 30, reading) + std::string(1, '\x02')},
         {"seed-link-script-status", std::string(1, '\0') + frame(4 * 1024 + 30, status)},
         {"seed-link-terminal", std::string(1, '\0') + terminal(3, linktest::StreamMessage(100, std::string(968, '\x02')))},
+        // A record split across reads, two records in one read, a broken length prefix
+        // (a new connection), the analyser closing the connection.
+        {"seed-tcp-records", std::string(1, '\x04') + stream(readings.substr(0, 1)) + stream(readings.substr(1, 300)) +
+                                 stream(readings.substr(301) + record(4 * 1024 + 30, status)) +
+                                 stream(std::string("\x01\x00", 2)) + wait + stream(readings) +
+                                 std::string(1, '\x02') + wait + stream(record(3 * 1024 + 30, "x"))},
     };
 }
