@@ -16,6 +16,7 @@
 #include "sample/document/SampleDocumentLibrary.h"
 #include "spc/SpcLibrary.h"
 #include "scripting/ScriptingLibrary.h"
+#include "scripts/ScriptsLibrary.h"
 #include "storage/StorageLibrary.h"
 #include "storage/gui/StorageGuiHooks.h"
 #include "ui/UiHooks.h"
@@ -40,6 +41,7 @@ void RegisterProgramLibraries()
     RegisterSpcLibrary();
     RegisterInstrumentLibrary();  // the analyser's event texts, which the event logs expand
     RegisterScriptingLibrary();  // the user-defined report, above the report types it reads
+    RegisterScriptsLibrary();  // the analyser's script steps and recording channels
 }
 
 std::vector<NHooks::HookList> ProgramLibraryHooks()

@@ -49,3 +49,21 @@ inline constexpr unsigned kStrLower = 33452;
 inline constexpr unsigned kStrRaise = 33453;
 inline constexpr unsigned kStrStop = 33454;
 inline constexpr unsigned kStrWaitUntilDone = 33455;
+
+// The repeat, recording, comment and if steps.
+inline constexpr unsigned kStrRepeatStartName = 30088;
+inline constexpr unsigned kFmtRepeatCounted = 30089;
+inline constexpr unsigned kFmtRepeatPressure = 30090;  // a text that becomes a format
+inline constexpr unsigned kFmtRepeatOutgas = 30091;
+inline constexpr unsigned kStrRecordStartName = 30094;
+inline constexpr unsigned kFmtRecordStartList = 30095;
+inline constexpr unsigned kFmtRecordStartDetails = 30096;
+inline constexpr unsigned kStrRecordingIncomplete = 30097;
+inline constexpr unsigned kStrRecordingNotRegistered = 30098;
+inline constexpr unsigned kStrStoreRecordingName = 30099;
+inline constexpr unsigned kFmtStoreRecordingList = 30100;
+inline constexpr unsigned kFmtStoreRecordingDetails = 30101;
+inline constexpr unsigned kStrCommentName = 30102;
+inline constexpr unsigned kFmtCommentList = 30103;
+inline constexpr unsigned kFmtCommentReport = 34096;  // "Comment: %s"
+inline constexpr unsigned kStrIfItemLabelBase = 30382;  // + item

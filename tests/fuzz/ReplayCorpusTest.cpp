@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/fuzz/AdsorptiveFuzzTarget.h"
+#include "tests/fuzz/AnalysisScriptFuzzTarget.h"
 #include "tests/fuzz/CollectedDataFuzzTarget.h"
 #include "tests/fuzz/DftFuzzTargets.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
@@ -107,6 +108,7 @@ constexpr Target kTargets[] = {
     {"analyser_link", &FuzzAnalyserLink},
     {"simulator_messages", &FuzzSimulatorMessages},
     {"web_replies", &FuzzWebReplies},
+    {"analysis_script", &FuzzAnalysisScript},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -320,4 +322,11 @@ TEST(FuzzCorpusReplay, SimulatorSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, WebRepliesSeedsPassTheirTarget)
 {
     CheckSeeds(MakeWebRepliesSeeds(), std::span(&TargetNamed("web_replies"), 1));
+}
+
+TEST(FuzzCorpusReplay, AnalysisScriptSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisScriptSeeds();
+    ASSERT_GE(seeds.size(), 9u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_script"), 1));
 }

@@ -1,0 +1,5 @@
+#include "scripts/ScriptsLibrary.h"
+
+#include "scripts/steps/AnalyserSteps.h"
+
+void RegisterScriptsLibrary() { RegisterAnalyserSteps(); }

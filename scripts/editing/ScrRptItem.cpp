@@ -1,0 +1,54 @@
+#include "scripts/editing/ScrRptItem.h"
+
+#include <array>
+
+#include "core/io/BinaryIO.h"
+
+namespace {
+
+std::array<CScrRptItem::Maker, CScrRptItem::kTypeCodes>& Makers()
+{
+    static std::array<CScrRptItem::Maker, CScrRptItem::kTypeCodes> makers{};
+    return makers;
+}
+
+}  // namespace
+
+HWND CScrRptItem::CreateView(HWND, std::shared_ptr<void> context)
+{
+    context.reset();
+    return nullptr;
+}
+
+SScrRptStatus CScrRptItem::CollectStatus() const { return {}; }
+
+void CScrRptItem::SetMaker(std::uint16_t typeCode, Maker maker)
+{
+    if (typeCode < kTypeCodes)
+        Makers()[typeCode] = maker;
+}
+
+bool CScrRptItem::ReadItem(std::int32_t kind, std::istream& in, std::unique_ptr<CScrRptItem>& item)
+{
+    item.reset();
+    std::uint16_t code = 0;
+    if (!ReadLE(in, code) || code >= kTypeCodes || Makers()[code] == nullptr) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    item = Makers()[code](kind);
+    if (!item) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    return item->Read(in) != 0 && !in.fail();
+}
+
+bool CScrRptItem::WriteItem(std::ostream& out, const CScrRptItem* item)
+{
+    if (item == nullptr)
+        return false;
+    WriteLE(out, item->GetKind());
+    item->Write(out);
+    return out.good();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The base of the service-test report items, as far as the scripts read and write
+// them: an item is stored as its u16 type code and its versioned record. The items
+// themselves (table 0, graph 1, statistics 2 and 3, histogram 4) belong to the
+// service-test library, which registers one maker per type code at start-up.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "core/data/DataContainer.h"
+#include "core/text/Str.h"
+#include "platform/Messages.h"
+#include "scripts/editing/ShowIf.h"
+
+// What an item reports for a recording when the run checks its results.
+struct SScrRptStatus {
+    CStr text;
+    std::uint32_t flags = 0;
+};
+
+class CScrRptItem : public CDataContainer {
+public:
+    static constexpr std::uint16_t kTypeCodes = 5;
+
+    virtual std::uint16_t GetKind() const = 0;
+    virtual CStr GetTitle() const = 0;
+    // The item's show-if test against the run's recorded condition items.
+    virtual bool IsShown(const ScrItemValues* values) const = 0;
+    // The item's window; the base has none and releases the context.
+    virtual HWND CreateView(HWND parent, std::shared_ptr<void> context);
+    // The base reports an empty status.
+    virtual SScrRptStatus CollectStatus() const;
+
+    using Maker = std::unique_ptr<CScrRptItem> (*)(std::int32_t kind);
+    // The maker of a type code below kTypeCodes; others are ignored.
+    static void SetMaker(std::uint16_t typeCode, Maker maker);
+
+    // Reads a type code and the item's record. A code without a maker fails with no
+    // item; an item whose read fails is handed back all the same, with false.
+    static bool ReadItem(std::int32_t kind, std::istream& in, std::unique_ptr<CScrRptItem>& item);
+    // The type code and the item's record; false for no item or a failed stream.
+    static bool WriteItem(std::ostream& out, const CScrRptItem* item);
+    static std::size_t GetItemStoredSize(const CScrRptItem& item) { return item.GetStoredSize() + 2; }
+};
