@@ -72,6 +72,7 @@
 #include "ui/units/InstallUnitsDialog.h"
 #include "instrument/gui/InstConfigDialog.h"
 #include "instrument/gui/StartupDialogs.h"
+#include "instrument/system/gui/InstrumentShellWindow.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -119,6 +120,8 @@ void InstallProgramHooks()
     InstallInstConfigDialog();
     // The start-up's progress, address and board dialogs (instrument/gui) for the start-up (instrument).
     InstallStartupDialogs();
+    // The main frame's menu bar and menu (app/, ui/) for the instrument systems (instrument/system).
+    InstallInstrumentShell();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;
