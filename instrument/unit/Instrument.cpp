@@ -29,7 +29,6 @@ CInstrument::~CInstrument()
 void CInstrument::Close()
 {
     CManualSnk::Detach();
-    CCommOperationNotify::Detach();
     delete m_operation;
     m_operation = nullptr;
     delete m_manual;

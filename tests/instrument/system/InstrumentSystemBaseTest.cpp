@@ -271,4 +271,24 @@ TEST_F(InstrumentSystemBaseTest, AShutdownInsideTheFirstIsIgnored)
     EXPECT_TRUE(shell.closes.empty());
 }
 
+TEST_F(InstrumentSystemBaseTest, AStartUpTakesDownEverySystemItServesWithItsMessage)
+{
+    Messages messages;
+    std::filesystem::create_directories(config->GetHardwareFolder().GetLocation().ToUtf8());
+    CInitStartupType& units = GetInitStartupType(0);
+    units.SetCapacity(2);
+    int deleted = 0;
+    auto* startup = new TestStartup(&deleted);
+    auto* placed = new NotingSystem(startup);
+    placed->SetConfig(config, 0);
+    units.AddSystemAt(0, placed);
+    auto* unplaced = new NotingSystem(startup);
+    unplaced->SetConfig(config, 0);
+    startup->ShutdownSystems();
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(units.GetSystem(0), nullptr);
+    EXPECT_EQ(messages.record->shown.size(), 2u);
+    EXPECT_TRUE(shell.closes.empty());
+}
+
 }  // namespace
