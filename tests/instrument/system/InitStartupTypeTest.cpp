@@ -184,6 +184,12 @@ TEST_F(StartupTypeSlotsTest, AMenuStandsAfterTheMenusOfTheSlotsBeforeIt)
     EXPECT_TRUE(shell.closes.empty());
     units.RemoveSystem(units.GetSystem(0), true);
     EXPECT_EQ(shell.closes, std::vector<unsigned>{1990u});
+
+    // Under a maximized document window the first unit's menu moves one place on.
+    shell.events.clear();
+    shell.maximized = true;
+    units.AddSystemAt(0, MakeSystem(1));
+    EXPECT_EQ(shell.events, std::vector<std::string>{"insert 2 1020 Unit &1"});
 }
 
 TEST_F(StartupTypeSlotsTest, ClosingWhileAnOperationMustSurviveARebootAsksOnce)
