@@ -8,18 +8,17 @@
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Str.h"
 
-void RunScheduledStartup(int unitType) {
+int ReadCommTimeoutSeconds() {
     int timeout = kDefaultCommTimeoutSeconds;
-    // Read afresh each time: the user may have changed it since the last start-up.
     const CIniFile settings(GetProgramSettingsFile());
     settings.GetInt(CIniFile::Private, CStr(u"CommTimeout"), timeout, kDefaultCommTimeoutSeconds);
-    CLogMessage().Log(CStr::FromUtf8("No instrument start-up for unit type " + std::to_string(unitType) +
-                                     " (time-out " + std::to_string(timeout) + " s)"));
+    return timeout;
 }
 
 LRESULT OnScheduledStartup(UINT message, WPARAM, LPARAM) {
     if (message < kScheduledStartupMessage || message > kLastScheduledStartupMessage) return 0;
-    RunScheduledStartup(static_cast<int>(message - kScheduledStartupMessage));
+    const int unitType = static_cast<int>(message - kScheduledStartupMessage);
+    CLogMessage().Log(CStr::FromUtf8("No instrument start-up for unit type " + std::to_string(unitType) +
+                                     " (time-out " + std::to_string(ReadCommTimeoutSeconds()) + " s)"));
     return 1;
 }
-

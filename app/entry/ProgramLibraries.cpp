@@ -4,6 +4,7 @@
 #include "conditions/ConditionsLibrary.h"
 #include "core/CoreLibrary.h"
 #include "instrument/InstrumentLibrary.h"
+#include "instrument/system/InstrumentSystemLibrary.h"
 #include "isotherm/IsothermLibrary.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
 #include "platform/gui/PlatformGuiLibrary.h"
@@ -49,5 +50,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
     return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
-            ScriptingLibraryHooks(), InstrumentLibraryHooks()};
+            ScriptingLibraryHooks(), InstrumentLibraryHooks(),
+            InstrumentSystemLibraryHooks()};
 }

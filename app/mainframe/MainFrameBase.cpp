@@ -539,7 +539,7 @@ bool CMainFrameBase::CloseAllContainers(bool)
     return all;
 }
 
-void CMainFrameBase::RequestClose(std::uint16_t messageId)
+void CMainFrameBase::CloseWithMessage(std::uint16_t messageId)
 {
     m_closeMessageId = messageId;
     m_forcedClose = true;

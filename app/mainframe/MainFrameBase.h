@@ -185,7 +185,7 @@ public:
     // then activated).
     virtual bool CloseAllContainers(bool unused = false);
     // Stores the message, marks the close as forced and posts WM_CLOSE to the frame.
-    void RequestClose(std::uint16_t messageId);
+    void CloseWithMessage(std::uint16_t messageId);
 
     // ---- Main-frame hooks of the view framework -----------------------------------------
     QSize GetStatusBarSize() const override;

@@ -30,9 +30,17 @@ void CCommInstInitBase::ShowError(unsigned id) {
 
 unsigned CCommInstInitBase::GetUpdateQuestion(const CStr&, const CStr&) { return kUpdateQuestionId; }
 
-void CCommInstInitBase::RemoveSystem(CInstrumentSystemBase* system) {
-    for (CInstrumentSystemBase*& slot : m_systems) {
+bool CCommInstInitBase::RemoveSystem(CInstrumentComSystem* system) {
+    for (CInstrumentComSystem*& slot : m_systems) {
         if (slot == system) slot = nullptr;
+    }
+    return !HasSystems();
+}
+
+void CCommInstInitBase::ShutdownSystems() {
+    const auto systems = m_systems;
+    for (CInstrumentComSystem* system : systems) {
+        if (system != nullptr) system->Shutdown(false, true);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 
 #include "core/text/Str.h"
@@ -43,9 +44,15 @@ public:
     // Shows the text of the string id formatted with the unit's title.
     virtual void ShowError(unsigned id);
     virtual unsigned GetUpdateQuestion(const CStr& received, const CStr& expected);
+    // The board identification the start-up read, for the unit's information file; the
+    // base read none.
+    virtual void WriteDetails(std::wostream& /*out*/) {}
 
-    // Forgets a system that goes away before the start-up does.
-    void RemoveSystem(CInstrumentSystemBase* system);
+    // Clears every slot that holds the system; true when all slots are empty then.
+    bool RemoveSystem(CInstrumentComSystem* system);
+    // Takes down each system of the slots (as they stand now) with its message; the last
+    // one's going deletes this object.
+    void ShutdownSystems();
 
     // The progress texts; the dialog shows them while it is open.
     void ShowStartupDialog();

@@ -90,8 +90,8 @@ TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAns
     frame->SetCloseHooks(hooks);
     frame->RestoreWindowPlacement(Settings());
     platform::InstallQtMessageBus();
-    frame->RequestClose(1559);
-    frame->RequestClose(1558);  // the later message replaces the first
+    frame->CloseWithMessage(1559);
+    frame->CloseWithMessage(1558);  // the later message replaces the first
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->IsClosing(); }, 10000));
     EXPECT_TRUE(shutDown);
     EXPECT_FALSE(frame->isVisible());

@@ -1,0 +1,127 @@
+#include "instrument/system/InstrumentSystem4810.h"
+
+#include <ostream>
+#include <string>
+
+#include "calibration/CalData4810.h"
+#include "core/text/Str.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/gas/InstGasConfig.h"
+#include "instrument/startup/CommInstInitBase.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstrumentShell.h"
+#include "instrument/unit/Instrument.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+constexpr unsigned kBoardDetailsTitleId = 2603;
+constexpr int kHyphenLine = 80;
+// The analyser's command ids are counted from 4000 whatever the configured base.
+constexpr int kAnalyserIdBase = 3900;
+
+Hub* FileHub()
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    return files ? &files->GetFileManager() : nullptr;
+}
+
+void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLine, L'-') << L"\n"; }
+
+}  // namespace
+
+CInstrumentSystem4810::CInstrumentSystem4810(CCommInstInitBase* slots, CCommInstInitBase* startup,
+                                             std::shared_ptr<CInstConfig4810> config)
+    : CInstrumentSystemBase(slots), m_config(std::move(config)), m_unitStartup(startup)
+{
+    SetConfig(m_config, 0);
+    m_gasConfig = std::make_unique<CInstGasConfig>(FileHub(), m_config);
+    m_calibration = std::make_unique<CCalData4810>(GetInstrumentLog(), m_config);
+}
+
+CInstrumentSystem4810::~CInstrumentSystem4810()
+{
+    if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_notInstalledListener);
+    m_calibration.reset();
+    m_gasConfig.reset();
+    delete m_instrument;
+    m_instrument = nullptr;
+    m_config.reset();
+}
+
+void CInstrumentSystem4810::Setup(CInstrument* instrument)
+{
+    m_instrument = instrument;
+    if (!m_instrument) return;
+    m_instrument->SetOwner(this);
+    m_gasConfig->AttachManual(m_instrument->GetManual());
+    m_calibration->AttachInstrument(m_instrument);
+    if (!m_config) return;
+    if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
+    if (!m_config->Has1Torr() && !m_config->Has100mT()) RegisterNotInstalled(kLowPressureAnalysisOffset);
+}
+
+void CInstrumentSystem4810::RegisterNotInstalled(int offset)
+{
+    IInstrumentShell* shell = Shell();
+    if (!shell) return;
+    const unsigned id = static_cast<unsigned>(GetCommandBase() + offset);
+    shell->AddMenuCommandHandler(&m_notInstalledListener, id, [this] { return ShowNotInstalled(); });
+    shell->AddMenuUpdateHandler(&m_notInstalledListener, id, id, [this] { return UpdateOptionItems(); });
+}
+
+int CInstrumentSystem4810::ShowNotInstalled()
+{
+    if (IInstrumentShell* shell = Shell()) shell->ShowErrorText(kNotInstalledId);
+    return 1;
+}
+
+int CInstrumentSystem4810::UpdateOptionItems()
+{
+    IInstrumentShell* shell = Shell();
+    if (!shell || !m_config) return 0;
+    const bool idle = m_config->IsIdle();
+    const unsigned base = static_cast<unsigned>(GetCommandBase());
+    shell->EnableMenuItem(base + k10TorrAnalysisOffset, m_config->Has10Torr() && idle);
+    shell->EnableMenuItem(base + kLowPressureAnalysisOffset, (m_config->Has1Torr() || m_config->Has100mT()) && idle);
+    return 0;
+}
+
+void CInstrumentSystem4810::RestoreCalibration(const CFileSpec& file)
+{
+    if (m_unitStartup) m_calibration->Restore(file, m_initChannel);
+}
+
+void CInstrumentSystem4810::SaveCalibration(const CFileSpec& file) { m_calibration->Save(file); }
+
+void CInstrumentSystem4810::WriteInstrumentDetails(std::wostream& out)
+{
+    m_calibration->WriteDetails(out);
+    HyphenLine(out);
+    out << CStr(kBoardDetailsTitleId) << L"\n";
+    HyphenLine(out);
+    if (m_unitStartup) m_unitStartup->WriteDetails(out);
+}
+
+void CInstrumentSystem4810::UpdateMenus()
+{
+    IInstrumentShell* shell = Shell();
+    if (shell && m_config && m_config->IsDemo()) {
+        const int unitBase = kAnalyserIdBase + 100 * m_config->GetUnitNumber();
+        for (int offset = kFirstPrepStationOffset; offset <= kLastPrepStationOffset; ++offset)
+            shell->EnableMenuItem(static_cast<unsigned>(unitBase + offset), false);
+    }
+    CInstrumentSystemBase::UpdateMenus();
+}
+
+void CInstrumentSystem4810::InstrumentLost(std::uint16_t unit, bool restart) { ::InstrumentLost(unit, restart); }
+
+void InstrumentLost(std::uint16_t unit, bool restart)
+{
+    if (unit == 0) return;
+    auto* system = dynamic_cast<CInstrumentSystem4810*>(GetInitStartupType(0).GetSystem(unit - 1));
+    if (!system) return;
+    if (restart && system->GetStartup()) QueueUnitRestart(unit);
+    system->Shutdown(false, !restart);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// CInstrumentSystem4810: the instrument system of one analyser unit. The analyser's
+// start-up object creates it before the analyser is connected (the configuration, the gas
+// inlet configuration and the calibration exist then); once the analyser is ready the
+// start-up hands it the instrument object (Setup), which it owns from then on. A silent
+// analyser is removed without a message and its start-up queued again (InstrumentLost).
+
+#include <cstdint>
+#include <memory>
+
+#include "instrument/system/InstrumentSystemBase.h"
+#include "instrument/unit/InstrumentOwner.h"
+
+class CCalData4810;
+class CInstConfig4810;
+class CInstGasConfig;
+class CInstInitInit4810;
+class CInstrument;
+
+class CInstrumentSystem4810 : public CInstrumentSystemBase, public CInstrumentOwner {
+public:
+    // The options' analysis commands (offsets in the unit's block).
+    static constexpr int k10TorrAnalysisOffset = 31;
+    static constexpr int kLowPressureAnalysisOffset = 33;
+    // The integrated prep station's commands, grayed for a demo unit.
+    static constexpr int kFirstPrepStationOffset = 16;
+    static constexpr int kLastPrepStationOffset = 18;
+    static constexpr unsigned kNotInstalledId = 30083;
+
+    // slots: the start-up object whose slots list the system; startup: the unit's start-up.
+    CInstrumentSystem4810(CCommInstInitBase* slots, CCommInstInitBase* startup, std::shared_ptr<CInstConfig4810> config);
+    ~CInstrumentSystem4810() override;
+
+    std::shared_ptr<CInstConfig4810> GetConfig4810() const { return m_config; }
+    CInstrument* GetInstrument() const { return m_instrument; }
+    CCalData4810& GetCalibration() const { return *m_calibration; }
+    CInstGasConfig& GetGasConfig() const { return *m_gasConfig; }
+    // The start-up's initialisation channel, through which a restored calibration goes
+    // to the analyser (not owned; the start-up object sets it when it makes the channel).
+    void SetInitChannel(CInstInitInit4810* channel) { m_initChannel = channel; }
+
+    // Takes the instrument (owned from now on) and builds what needs its channels.
+    void Setup(CInstrument* instrument);
+
+    void RestoreCalibration(const CFileSpec& file) override;
+    void SaveCalibration(const CFileSpec& file) override;
+    void WriteInstrumentDetails(std::wostream& out) override;
+    void UpdateMenus() override;
+
+    // CInstrumentOwner: the instrument's watchdog found the analyser silent.
+    void InstrumentLost(std::uint16_t unit, bool restart) override;
+
+private:
+    int ShowNotInstalled();
+    int UpdateOptionItems();
+    void RegisterNotInstalled(int offset);
+
+    std::shared_ptr<CInstConfig4810> m_config;
+    CInstrument* m_instrument = nullptr;
+    std::unique_ptr<CCalData4810> m_calibration;
+    std::unique_ptr<CInstGasConfig> m_gasConfig;
+    CCommInstInitBase* m_unitStartup;
+    CInstInitInit4810* m_initChannel = nullptr;
+    // The listener of the not-installed handlers (apart from the menu's own handlers).
+    const char m_notInstalledListener = 0;
+};
+
+// Removes the unit's system in slot unit - 1 of the analyser units (nothing for unit 0 or
+// when the slot holds no analyser system); with restart, the unit's start-up is queued
+// again after its restart delay and nothing is shown.
+void InstrumentLost(std::uint16_t unit, bool restart);

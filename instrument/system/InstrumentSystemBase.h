@@ -1,0 +1,104 @@
+#pragma once
+// CInstrumentSystemBase: everything the program keeps for one connected unit apart from
+// the link: the unit's configuration (shared), its event log, its submenu with the
+// handlers behind it (manual control, calibration save and restore), and the unit's
+// information file. The unit's start-up object creates it (it enters the start-up's
+// slots); the start-up unit type places it and its menu, and later removes and deletes it.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "core/text/Str.h"
+#include "instrument/link/TimeOneShot.h"
+#include "instrument/startup/InstrumentComBase.h"
+
+class CCommInstInitBase;
+class CCommPhysicalTCP;
+class CConfigIdleNotifier;
+class CFileSpec;
+class CInstConfigBase;
+class IInstrumentShell;
+namespace NInstLog {
+class CInstLogBase;
+}
+
+class CInstrumentSystemBase : public CTimeOneShotEvH, public CInstrumentComSystem {
+public:
+    // Command offsets in the unit's block of 100.
+    static constexpr int kManualControlOffset = 0;
+    static constexpr int kInstrumentWindowOffset = 1;
+    static constexpr int kRestoreCalibrationOffset = 90;
+    static constexpr int kSaveCalibrationOffset = 91;
+    static constexpr std::uint32_t kAnalyserTcpPort = 1040;
+    static constexpr int kAccountsOption = 8;
+    static constexpr unsigned kMenuTitleId = 2016;       // unit number
+    static constexpr unsigned kShutdownMessageId = 1989; // unit name
+    static constexpr unsigned kRestoreQuestionId = 2277;
+    static constexpr unsigned kCalibrationFileTitleId = 2564;
+    static constexpr unsigned kInfoFailedId = 2596;
+    static constexpr unsigned kInfoTitleId = 2599;
+    static constexpr unsigned kInfoProgramId = 2600;
+    static constexpr unsigned kInfoSerialId = 2601;
+    static constexpr unsigned kInfoDateId = 2602;
+
+    // Enters the system in the start-up object's first free slot (none when all are taken).
+    explicit CInstrumentSystemBase(CCommInstInitBase* startup);
+    ~CInstrumentSystemBase() override;
+    CInstrumentSystemBase(const CInstrumentSystemBase&) = delete;
+    CInstrumentSystemBase& operator=(const CInstrumentSystemBase&) = delete;
+
+    // The diagnostic schedule's timer.
+    void OnTimer() override;
+    // Inserts the menu resource as the unit's submenu at the position of the menu bar and
+    // registers the handlers of manual control and the calibration commands.
+    virtual void AddMenu(int unit, int position, unsigned menuId);
+    virtual void RemoveMenu(int position);
+    virtual void RestoreCalibration(const CFileSpec& /*file*/) {}
+    virtual void SaveCalibration(const CFileSpec& /*file*/) {}
+    virtual void WriteInstrumentDetails(std::wostream& /*out*/) {}
+    virtual void UpdateMenus();
+
+    std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const { return m_log; }
+    // Keeps the configuration, makes the unit's event log and the idle notifier, and
+    // records the configuration's start-up unit type (0 analyser, 1 degassing station).
+    void SetConfig(std::shared_ptr<CInstConfigBase> config, int typeIndex);
+    std::shared_ptr<CInstConfigBase> GetConfig() const { return m_config; }
+    // The configuration's title; empty without one.
+    CStr GetName() const;
+    // Reads the unit's "Model", "Serial", "TCPAddr" and the program's "PCIP", writes each
+    // back at once, and sets the layer up with them (null layer: settings only).
+    void SetupTCP(const CStr& defaultModel, CCommPhysicalTCP* layer);
+
+    // The command handlers; each answers 1 (handled).
+    int ToggleManualControl();
+    int OnSaveCalibration();
+    int OnRestoreCalibration();
+
+    // Takes the system down: the message (when asked) and the log event, then the
+    // start-up unit type removes its menu and deletes it. A call inside another is ignored.
+    void Shutdown(bool closeProgramWhenLast, bool showMessage) override;
+    // Writes the unit's information file ("info" + serial + ".dat"); false (with a warning)
+    // when it cannot be written.
+    bool WriteInstrumentInfo();
+    // Without a diagnostic schedule there is nothing to time.
+    void ScheduleNextDiagnostic();
+
+    CCommInstInitBase* GetStartup() const { return m_startup; }
+    bool AreAccountsInForce() const { return m_accountsInForce; }
+    // The first command id of the unit's block; 0 without configuration.
+    int GetCommandBase() const;
+
+protected:
+    static IInstrumentShell* Shell();
+
+private:
+    int OnUpdateMenus();
+
+    CCommInstInitBase* m_startup;
+    std::shared_ptr<NInstLog::CInstLogBase> m_log;
+    bool m_accountsInForce;
+    CTimeOneShot m_scheduleTimer;
+    std::unique_ptr<CConfigIdleNotifier> m_idleNotifier;
+    std::shared_ptr<CInstConfigBase> m_config;
+};

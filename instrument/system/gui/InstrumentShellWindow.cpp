@@ -1,0 +1,148 @@
+#include "instrument/system/gui/InstrumentShellWindow.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/accounts/AccountInfo.h"
+#include "app/mainframe/MainFrameBase.h"
+#include "core/files/FileSpec.h"
+#include "instrument/system/InstrumentShell.h"
+#include "platform/Messages.h"
+#include "platform/gui/MenuBuilder.h"
+#include "resources/ResourceModule.h"
+#include "storage/gui/selector/FileSelector.h"
+#include "storage/selection/FileSelectType.h"
+#include "ui/dialogs/VXPostErrorDlg.h"
+#include "ui/events/Event.h"
+#include "ui/runonce/RunOnceScope.h"
+
+namespace {
+
+QString ToQString(const CStr& text)
+{
+    return QString::fromUtf16(text.c_str(), static_cast<qsizetype>(text.GetLength()));
+}
+
+class CInstrumentShellWindow : public IInstrumentShell {
+public:
+    void InsertMenu(int position, unsigned menuId, const CStr& title) override
+    {
+        QMenuBar* bar = Bar();
+        const res::MenuResource* menu = res::FindMenu(menuId);
+        if (!bar || !menu) return;
+        auto* popup = new QMenu(ToQString(title), bar);
+        platform::BuildPopupMenu(*menu, 0, popup);
+        const QList<QAction*> entries = bar->actions();
+        QAction* before = position >= 0 && position < entries.size() ? entries[position] : nullptr;
+        bar->insertMenu(before, popup);
+    }
+    void RemoveMenu(int position) override
+    {
+        QMenuBar* bar = Bar();
+        if (!bar) return;
+        const QList<QAction*> entries = bar->actions();
+        if (position < 0 || position >= entries.size()) return;
+        QAction* entry = entries[position];
+        QMenu* popup = entry->menu();
+        bar->removeAction(entry);
+        delete popup;
+    }
+    void DrawMenuBar() override
+    {
+        if (QMenuBar* bar = Bar()) bar->update();
+    }
+    // The frame's menu bar holds no system menu of a maximized document window, so the
+    // positions need no shift for one.
+    bool IsActiveChildMaximized() const override { return false; }
+
+    void AddMenuUpdateHandler(const void* listener, unsigned first, unsigned last, std::function<int()> handler) override
+    {
+        AddHandler(listener, kEventMenuUpdate, first, last, std::move(handler));
+    }
+    void AddMenuCommandHandler(const void* listener, unsigned id, std::function<int()> handler) override
+    {
+        AddHandler(listener, kEventMenuCommand, id, 0, std::move(handler));
+    }
+    void RemoveMenuHandlers(const void* listener) override
+    {
+        if (CMainFrameBase* frame = CMainFrameBase::FromMainWindow()) {
+            frame->GetMainMenu().RemoveHandlers(listener, kEventMenuUpdate);
+            frame->GetMainMenu().RemoveHandlers(listener, kEventMenuCommand);
+        }
+    }
+    void EnableMenuItem(unsigned id, bool enable) override
+    {
+        if (CMainFrameBase* frame = CMainFrameBase::FromMainWindow()) frame->GetMainMenu().EnableMenuItem(id, enable);
+    }
+    void CheckMenuItem(unsigned id, bool check) override
+    {
+        if (CMainFrameBase* frame = CMainFrameBase::FromMainWindow()) frame->GetMainMenu().CheckMenuItem(id, check);
+    }
+
+    bool IsUnrestrictedUser() const override { return CAccountInfo::Instance().IsUnrestrictedUser(); }
+    bool HasMainWindow() const override { return CMainFrameBase::FromMainWindow() != nullptr; }
+    void CloseWithMessage(unsigned messageId) override
+    {
+        if (CMainFrameBase* frame = CMainFrameBase::FromMainWindow())
+            frame->CloseWithMessage(static_cast<std::uint16_t>(messageId));
+    }
+    void PostCommand(unsigned id) override
+    {
+        if (CMainFrameBase* frame = CMainFrameBase::FromMainWindow())
+            platform::PostMessage(&frame->GetWnd(), WM_COMMAND, id, 0);
+    }
+    bool ChooseFile(int kind, unsigned titleId, const CStr& filter, CFileSpec& file) override
+    {
+        SFileSelectType type;
+        GetFileSelectType(type, kind);
+        type.SetTitle(CStr(titleId));
+        type.SetSecondFilter(filter);
+        type.SetMultiSelect(0);
+        type.SetMustExist(kind == kChooseExisting ? 1 : 0);
+        CFileSelector selector(type, file.GetFullPath(), nullptr, 0, CStr(), CMainFrameBase::FromMainWindow());
+        if (!selector.OnOK() || selector.IsCancelled() || selector.GetFirstSelection().IsEmpty()) return false;
+        file = CFileSpec(selector.GetFirstSelection());
+        return true;
+    }
+    void ShowErrorText(unsigned messageId) override
+    {
+        CVXPostErrorDlg dialog(CMainFrameBase::FromMainWindow(), CStr(messageId));
+        dialog.RunModal();
+    }
+
+    void EnterRunOnceScope() override { ::EnterRunOnceScope(); }
+    bool IsInRunOnceScope() override { return ::IsInRunOnceScope(); }
+    void ReleaseRunOnceScope() override { ::ReleaseRunOnceScope(); }
+
+private:
+    static QMenuBar* Bar()
+    {
+        CMainFrameBase* frame = CMainFrameBase::FromMainWindow();
+        return frame ? frame->GetMainMenu().GetMenuBar() : nullptr;
+    }
+    static void AddHandler(const void* listener, int kind, unsigned first, unsigned last, std::function<int()> handler)
+    {
+        CMainFrameBase* frame = CMainFrameBase::FromMainWindow();
+        if (!frame) return;
+        SEventHandler entry;
+        entry.idFirst = first;
+        entry.idLast = last;
+        entry.kind = kind;
+        entry.listener = listener;
+        entry.handler = [handler = std::move(handler)](zEvent*) { return handler(); };
+        frame->GetMainMenu().AddHandler(entry);
+    }
+};
+
+}  // namespace
+
+IInstrumentShell& GetInstrumentShellWindow()
+{
+    static CInstrumentShellWindow shell;
+    return shell;
+}
+
+void InstallInstrumentShell()
+{
+    SetInstrumentShellSource([] { return &GetInstrumentShellWindow(); });
+}

@@ -1,0 +1,98 @@
+// The analyser's calibration holder: its default record, a save and restore that carries
+// the same 640 bytes to the analyser on channel 1, and calibration files of another length.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "calibration/CalData4810.h"
+#include "core/files/FileSpec.h"
+#include "core/io/Crc16.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/startup/InstInitInit4810.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "tests/instrument/link/LoopbackLink.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+CFileSpec FileIn(const TempFolder& folder, const char* name)
+{
+    return CFileSpec(CStr::FromUtf8((folder.Path() / name).string()));
+}
+
+void WriteBytes(const CFileSpec& file, const std::string& bytes)
+{
+    std::ofstream(file.GetFullPath().ToUtf8(), std::ios::binary) << bytes;
+}
+
+TEST(CalData4810Test, TheDefaultRecordHasItsCheckValue)
+{
+    const CCalData4810::Record record = CCalData4810::DefaultRecord();
+    EXPECT_EQ(Crc16Update(record.data(), record.size(), 0), 0xB469);
+    // 100.0 as a 32-bit float is 00 00 C8 42.
+    EXPECT_EQ(record[56 + 32 * 14 + 3], 0x42);
+    EXPECT_EQ(record[584 + 2], 0xC8);
+    CCalData4810 calibration(nullptr, nullptr);
+    EXPECT_EQ(calibration.GetRecord(), record);
+    EXPECT_FALSE(calibration.IsValid());
+}
+
+TEST(CalData4810Test, AttachingTheInstrumentMarksTheCalibrationValidFromTheKind)
+{
+    demotest::UnitSettings settings(1, false);
+    auto config = std::make_shared<CInstConfig4810>(1);
+    CCalData4810 calibration(nullptr, config);
+    CCalData4810::Record record{};
+    calibration.OnCalibrationBlock(record.data(), 3, config, nullptr);
+    calibration.AttachInstrument(nullptr);
+    EXPECT_EQ(calibration.GetKind(), 3u);
+    EXPECT_TRUE(config->IsCalibrationValid());
+    calibration.ClearKind();
+    calibration.AttachInstrument(nullptr);
+    EXPECT_FALSE(config->IsCalibrationValid());
+}
+
+class CalibrationOverLinkTest : public ::testing::Test {
+protected:
+    linktest::LoopbackLink loop;
+    CInstInitInit4810 channel{&loop.link, nullptr, nullptr};
+    linktest::RecordingTransport analyser{&loop.pair.GetFarLink(), 1, true};
+    TempFolder folder;
+    CCalData4810 calibration{nullptr, nullptr};
+};
+
+TEST_F(CalibrationOverLinkTest, ASavedCalibrationRestoresAsMessageTwoWithTheSameBytes)
+{
+    CCalData4810::Record record{};
+    for (std::size_t i = 0; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    calibration.OnCalibrationBlock(record.data(), 1, nullptr, &channel);
+    const CFileSpec file = FileIn(folder, "1234-2026-12-14.CAL");
+    ASSERT_TRUE(calibration.Save(file));
+    EXPECT_EQ(std::filesystem::file_size(file.GetFullPath().ToUtf8()), 640u);
+
+    CCalData4810 restored(nullptr, nullptr);
+    ASSERT_TRUE(restored.Restore(file, &channel));
+    loop.bus.Pump();
+    ASSERT_EQ(analyser.messages.size(), 1u);
+    EXPECT_EQ(analyser.messages[0].id, 2);
+    EXPECT_EQ(analyser.messages[0].length, 640u);
+    EXPECT_EQ(analyser.messages[0].bytes, std::string(record.begin(), record.end()));
+    EXPECT_EQ(restored.GetRecord(), record);
+}
+
+TEST_F(CalibrationOverLinkTest, AFileOfAnotherLengthIsRefusedWithoutSending)
+{
+    for (std::size_t length : {0u, 639u, 641u}) {
+        const CFileSpec file = FileIn(folder, "odd.CAL");
+        WriteBytes(file, std::string(length, '\x11'));
+        EXPECT_FALSE(calibration.Restore(file, &channel)) << length;
+    }
+    EXPECT_FALSE(calibration.Restore(FileIn(folder, "missing.CAL"), &channel));
+    loop.bus.Pump();
+    EXPECT_TRUE(analyser.messages.empty());
+    EXPECT_EQ(calibration.GetRecord(), CCalData4810::DefaultRecord());
+}
+
+}  // namespace

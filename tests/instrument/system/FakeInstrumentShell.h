@@ -1,0 +1,105 @@
+#pragma once
+// A main window for the instrument systems under test: it records the menus put into the
+// menu bar, keeps the main menu's handlers (so a test can show a menu or choose a command),
+// the item states, the closes and the error texts, and answers the file chooser with a
+// file the test sets. Installed for the life of the object.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/files/FileSpec.h"
+#include "instrument/system/InstrumentShell.h"
+
+namespace systemtest {
+
+class FakeInstrumentShell : public IInstrumentShell {
+public:
+    struct Handler {
+        const void* listener;
+        bool update;
+        unsigned first;
+        unsigned last;
+        std::function<int()> call;
+    };
+
+    FakeInstrumentShell() { SetInstrumentShellSource([this] { return this; }); }
+    ~FakeInstrumentShell() { SetInstrumentShellSource(nullptr); }
+
+    void InsertMenu(int position, unsigned menuId, const CStr& title) override
+    {
+        events.push_back("insert " + std::to_string(position) + " " + std::to_string(menuId) + " " + title.ToUtf8());
+    }
+    void RemoveMenu(int position) override { events.push_back("remove " + std::to_string(position)); }
+    void DrawMenuBar() override { ++redraws; }
+    bool IsActiveChildMaximized() const override { return maximized; }
+    void AddMenuUpdateHandler(const void* listener, unsigned first, unsigned last, std::function<int()> h) override
+    {
+        handlers.push_back({listener, true, first, last, std::move(h)});
+    }
+    void AddMenuCommandHandler(const void* listener, unsigned id, std::function<int()> h) override
+    {
+        handlers.push_back({listener, false, id, id, std::move(h)});
+    }
+    void RemoveMenuHandlers(const void* listener) override
+    {
+        std::erase_if(handlers, [listener](const Handler& h) { return h.listener == listener; });
+    }
+    void EnableMenuItem(unsigned id, bool enable) override { enabled[id] = enable; }
+    void CheckMenuItem(unsigned id, bool check) override { checked[id] = check; }
+    bool IsUnrestrictedUser() const override { return unrestricted; }
+    bool HasMainWindow() const override { return true; }
+    void CloseWithMessage(unsigned messageId) override { closes.push_back(messageId); }
+    void PostCommand(unsigned id) override { posted.push_back(id); }
+    bool ChooseFile(int kind, unsigned titleId, const CStr& filter, CFileSpec& file) override
+    {
+        chooser.push_back(std::to_string(kind) + " " + std::to_string(titleId) + " " + filter.ToUtf8() + " " +
+                          file.GetFileName().ToUtf8());
+        if (chosen.IsEmpty()) return false;
+        file = chosen;
+        return true;
+    }
+    void ShowErrorText(unsigned messageId) override { errors.push_back(messageId); }
+    void EnterRunOnceScope() override { ++runOnce; }
+    bool IsInRunOnceScope() override { return runOnce > 0; }
+    void ReleaseRunOnceScope() override { runOnce = 0; }
+
+    // Shows a menu: every update handler, newest first, until one answers non-zero.
+    void ShowMenu()
+    {
+        const auto copy = handlers;
+        for (auto h = copy.rbegin(); h != copy.rend(); ++h)
+            if (h->update && h->call() != 0) break;
+    }
+    // Chooses a command: its newest handler; false when none is registered.
+    bool Choose(unsigned id)
+    {
+        const auto copy = handlers;
+        for (auto h = copy.rbegin(); h != copy.rend(); ++h)
+            if (!h->update && h->first == id) return h->call(), true;
+        return false;
+    }
+    std::size_t HandlerCount(const void* listener) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(handlers.begin(), handlers.end(), [listener](const Handler& h) { return h.listener == listener; }));
+    }
+
+    bool maximized = false;
+    bool unrestricted = true;
+    int runOnce = 0;
+    int redraws = 0;
+    CFileSpec chosen;
+    std::vector<std::string> events;
+    std::vector<Handler> handlers;
+    std::map<unsigned, bool> enabled;
+    std::map<unsigned, bool> checked;
+    std::vector<unsigned> closes;
+    std::vector<unsigned> posted;
+    std::vector<std::string> chooser;
+    std::vector<unsigned> errors;
+};
+
+}  // namespace systemtest

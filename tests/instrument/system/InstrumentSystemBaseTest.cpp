@@ -1,0 +1,294 @@
+// The instrument system base: the unit's settings for the TCP layer, the manual-control
+// item and the idle notifier under accounts, the calibration commands, the information
+// file and a shutdown inside a shutdown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/options/OptionFlags.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/text/Format.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstrumentSystemBase.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "tests/instrument/system/FakeInstrumentShell.h"
+#include "tests/instrument/system/SystemTestSupport.h"
+
+namespace {
+
+using namespace systemtest;
+
+constexpr int kAccountsOption = 8;
+
+// A system that notes its calibration calls and writes one line of details.
+class NotingSystem : public CInstrumentSystemBase {
+public:
+    using CInstrumentSystemBase::CInstrumentSystemBase;
+    void SaveCalibration(const CFileSpec& file) override { calls.push_back("save " + file.GetFileName().ToUtf8()); }
+    void RestoreCalibration(const CFileSpec& file) override { calls.push_back("restore " + file.GetFileName().ToUtf8()); }
+    void WriteInstrumentDetails(std::wostream& out) override { out << L"details\n"; }
+    std::vector<std::string> calls;
+};
+
+CStr Setting(const CStr& section, const CStr& key, const CStr& missing = u"<missing>")
+{
+    CStr value;
+    GetProgramSettings().GetString(section, key, value, 80, missing);
+    return value;
+}
+
+class InstrumentSystemBaseTest : public ::testing::Test {
+protected:
+    InstrumentSystemBaseTest()
+    {
+        ClearSchedule();
+        shell.closes.clear();
+    }
+    ~InstrumentSystemBaseTest() override
+    {
+        ClearSchedule();
+        ClearOption(kAccountsOption);
+    }
+    std::unique_ptr<NotingSystem> MakeSystem()
+    {
+        auto system = std::make_unique<NotingSystem>(nullptr);
+        system->SetConfig(config, 0);
+        return system;
+    }
+
+    demotest::UnitSettings settings{1, false};
+    FakeInstrumentShell shell;
+    std::shared_ptr<CInstConfig4810> config = std::make_shared<CInstConfig4810>(1);
+};
+
+TEST_F(InstrumentSystemBaseTest, SetupTCPWritesEveryKeyBackWithItsDefault)
+{
+    GetProgramSettings().WriteString(CIniFile::Private, u"PCIP", u"");
+    const CStr privateSection = u"private";
+    const CStr pcip = Setting(privateSection, u"PCIP");
+    const struct {
+        const char16_t* model;
+        const char16_t* serial;
+        const char16_t* address;
+        const char16_t* expectModel;
+        const char16_t* expectSerial;
+        const char16_t* expectAddress;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, u"4850", u"000", u"0.0.0.0"},
+        {u"", u"", u"", u"4850", u"", u""},
+        {u"4855", u"1234", u"10.0.0.5", u"4855", u"1234", u"10.0.0.5"},
+    };
+    for (const auto& c : cases) {
+        GetProgramSettings().ClearSection(settings.section);
+        if (c.model) GetProgramSettings().WriteString(settings.section, u"Model", c.model);
+        if (c.serial) GetProgramSettings().WriteString(settings.section, u"Serial", c.serial);
+        if (c.address) GetProgramSettings().WriteString(settings.section, u"TCPAddr", c.address);
+        auto system = MakeSystem();
+        system->SetupTCP(u"4850", nullptr);
+        EXPECT_EQ(Setting(settings.section, u"Model"), CStr(c.expectModel));
+        EXPECT_EQ(Setting(settings.section, u"Serial"), CStr(c.expectSerial));
+        EXPECT_EQ(Setting(settings.section, u"TCPAddr"), CStr(c.expectAddress));
+    }
+    // The program's own address: written back as it was read.
+    EXPECT_EQ(Setting(privateSection, u"PCIP"), pcip);
+    GetProgramSettings().ClearSection(privateSection);
+    MakeSystem()->SetupTCP(u"4850", nullptr);
+    EXPECT_EQ(Setting(privateSection, u"PCIP"), CStr(u"0.0.0.0"));
+}
+
+TEST_F(InstrumentSystemBaseTest, UnderAccountsABusyUnitGraysManualControlWithoutItsCheck)
+{
+    SetOption(kAccountsOption);
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    EXPECT_EQ(shell.events, std::vector<std::string>{"insert 1 1020 Unit &1"});
+    config->SetManualEnabled(true);
+    shell.ShowMenu();
+    EXPECT_TRUE(shell.enabled[4000]);
+    EXPECT_TRUE(shell.checked[4000]);
+    EXPECT_TRUE(shell.enabled[4090]);
+    EXPECT_TRUE(shell.enabled[4091]);
+
+    // Setting a port in use turns manual control off; clearing it turns it back on.
+    config->SetAnalysisPortInUse(2);
+    EXPECT_FALSE(config->IsManualEnabled());
+    config->SetManualEnabled(true);  // even so, a busy unit shows it grayed and unchecked
+    shell.ShowMenu();
+    EXPECT_FALSE(shell.enabled[4000]);
+    EXPECT_FALSE(shell.checked[4000]);
+    EXPECT_FALSE(shell.enabled[4090]);
+    EXPECT_FALSE(shell.enabled[4091]);
+    config->SetManualEnabled(false);
+    config->ClearAnalysisPortInUse(2);
+    EXPECT_TRUE(config->IsManualEnabled());
+
+    // A unit that was off when it became busy stays off.
+    config->SetManualEnabled(false);
+    config->SetAnalysisPortInUse(1);
+    config->ClearAnalysisPortInUse(1);
+    EXPECT_FALSE(config->IsManualEnabled());
+    system->RemoveMenu(1);
+    EXPECT_EQ(shell.HandlerCount(system.get()), 0u);
+}
+
+TEST_F(InstrumentSystemBaseTest, WithoutAccountsABusyUnitKeepsManualControl)
+{
+    auto system = MakeSystem();
+    config->SetManualEnabled(true);
+    config->SetAnalysisPortInUse(2);
+    EXPECT_TRUE(config->IsManualEnabled());
+    system->AddMenu(1, 1, 1020);
+    config->SetManualLocked(true);
+    shell.unrestricted = false;
+    shell.ShowMenu();
+    EXPECT_FALSE(shell.enabled[4000]);
+    EXPECT_TRUE(shell.checked[4000]);
+    EXPECT_FALSE(shell.enabled[4091]);
+    config->SetManualLocked(false);
+    config->ClearAnalysisPortInUse(2);
+    shell.ShowMenu();
+    EXPECT_FALSE(shell.enabled[4091]);  // the user is restricted
+}
+
+TEST_F(InstrumentSystemBaseTest, ManualControlOnOpensTheInstrumentWindow)
+{
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    ASSERT_TRUE(shell.Choose(4000));
+    EXPECT_TRUE(config->IsManualEnabled());
+    EXPECT_EQ(shell.posted, std::vector<unsigned>{4001u});
+    shell.Choose(4000);
+    EXPECT_FALSE(config->IsManualEnabled());
+    EXPECT_EQ(shell.posted.size(), 1u);
+}
+
+TEST_F(InstrumentSystemBaseTest, RestoringTheBackupItselfDoesNotOverwriteItFirst)
+{
+    Messages messages;
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    const CStr serial = config->GetSerial();
+    CFileSpec backup = config->GetCalibrationDirectory();
+    backup.SetName(serial + u"LAST");
+    backup.SetExtension(u"CAL");
+    CFileSpec other = config->GetCalibrationDirectory();
+    other.SetName(u"older");
+    other.SetExtension(u"CAL");
+
+    messages.record->answer = CLogMessage::No;
+    shell.chosen = other;
+    shell.Choose(4090);
+    EXPECT_TRUE(system->calls.empty());
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_EQ(messages.record->shown[0], CStr(2277u).ToUtf8());
+    EXPECT_EQ(shell.chooser[0], "1 2564 *.CAL *.CAL");
+
+    messages.record->answer = CLogMessage::Yes;
+    shell.Choose(4090);
+    EXPECT_EQ(system->calls, (std::vector<std::string>{"save " + (serial + u"LAST.CAL").ToUtf8(), "restore older.CAL"}));
+    system->calls.clear();
+    shell.chosen = backup;
+    shell.Choose(4090);
+    EXPECT_EQ(system->calls, std::vector<std::string>{"restore " + (serial + u"LAST.CAL").ToUtf8()});
+
+    // Cancelled: nothing.
+    system->calls.clear();
+    shell.chosen = CFileSpec();
+    shell.Choose(4090);
+    shell.Choose(4091);
+    EXPECT_TRUE(system->calls.empty());
+    EXPECT_EQ(shell.chooser.back().substr(0, 9), "2 2564 *.");
+}
+
+TEST_F(InstrumentSystemBaseTest, TheInformationFileIsUtf16WithItsHeaderLines)
+{
+    auto system = MakeSystem();
+    std::filesystem::create_directories(config->GetHardwareFolder().GetLocation().ToUtf8());
+    ASSERT_TRUE(system->WriteInstrumentInfo());
+    std::ifstream in(config->GetInfoFile().GetFullPath().ToUtf8(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    const std::string utf8 = CStr(text).ToUtf8();
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < utf8.size();) {
+        const std::size_t end = utf8.find('\n', start);
+        lines.push_back(utf8.substr(start, end - start));
+        start = end == std::string::npos ? utf8.size() : end + 1;
+    }
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], CStr(2599u).ToUtf8() + "\r");
+    EXPECT_EQ(lines[1], CStr(2600u).ToUtf8() + "vestra\r");
+    EXPECT_EQ(lines[2], CStr(2601u).ToUtf8() + config->GetSerial().ToUtf8() + "\r");
+    EXPECT_EQ(lines[3].substr(0, CStr(2602u).ToUtf8().size()), CStr(2602u).ToUtf8());
+    EXPECT_GT(lines[3].size(), CStr(2602u).ToUtf8().size() + 1);
+    EXPECT_EQ(lines[4], "\r");
+    EXPECT_EQ(lines[5], std::string(80, '-') + "\r");
+    EXPECT_EQ(lines[6], "details");
+}
+
+TEST_F(InstrumentSystemBaseTest, AnUnwritableInformationFileWarns)
+{
+    Messages messages;
+    auto system = MakeSystem();
+    std::filesystem::remove_all(config->GetHardwareFolder().GetLocation().ToUtf8());
+    EXPECT_FALSE(system->WriteInstrumentInfo());
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_EQ(messages.record->shown[0], CStr(2596u).ToUtf8());
+}
+
+TEST_F(InstrumentSystemBaseTest, AShutdownInsideTheFirstIsIgnored)
+{
+    Messages messages;
+    std::filesystem::create_directories(config->GetHardwareFolder().GetLocation().ToUtf8());
+    CInitStartupType& units = GetInitStartupType(0);
+    units.SetCapacity(2);
+    units.SetSchedule(nullptr, 1020);
+    int deleted = 0;
+    auto* startup = new TestStartup(&deleted);
+    auto* system = new NotingSystem(startup);
+    system->SetConfig(config, 0);
+    units.AddSystemAt(0, system);
+    // The message box lets the program run; a second shutdown arrives meanwhile.
+    messages.record->whileShown = [system] { system->Shutdown(true, true); };
+    system->Shutdown(false, true);
+    EXPECT_EQ(units.GetSystem(0), nullptr);
+    EXPECT_EQ(deleted, 1);
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_EQ(messages.record->shown[0], CStr(LoadFormat(1989) % config->GetTitle()).ToUtf8());
+    EXPECT_EQ(shell.events.back(), "remove 1");
+    EXPECT_TRUE(shell.closes.empty());
+}
+
+TEST_F(InstrumentSystemBaseTest, AStartUpTakesDownEverySystemItServesWithItsMessage)
+{
+    Messages messages;
+    std::filesystem::create_directories(config->GetHardwareFolder().GetLocation().ToUtf8());
+    CInitStartupType& units = GetInitStartupType(0);
+    units.SetCapacity(2);
+    int deleted = 0;
+    auto* startup = new TestStartup(&deleted);
+    auto* placed = new NotingSystem(startup);
+    placed->SetConfig(config, 0);
+    units.AddSystemAt(0, placed);
+    auto* unplaced = new NotingSystem(startup);
+    unplaced->SetConfig(config, 0);
+    startup->ShutdownSystems();
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(units.GetSystem(0), nullptr);
+    EXPECT_EQ(messages.record->shown.size(), 2u);
+    EXPECT_TRUE(shell.closes.empty());
+}
+
+}  // namespace
