@@ -22,10 +22,16 @@ void CCommCopyingTransport::SendOwned(std::uint8_t id, std::unique_ptr<std::uint
 
 std::uint8_t* CCommCopyingTransport::AllocFragment(std::uint8_t /*id*/, std::uint32_t /*length*/)
 {
-    return m_pending.release();
+    if (m_pending == nullptr) return nullptr;
+    m_lent.push_back(std::move(m_pending));
+    return m_lent.back().get();
 }
 
-void CCommCopyingTransport::FreeFragment(std::uint8_t /*id*/, std::uint8_t* buffer) { delete[] buffer; }
+void CCommCopyingTransport::FreeFragment(std::uint8_t /*id*/, std::uint8_t* buffer)
+{
+    const auto lent = std::find_if(m_lent.begin(), m_lent.end(), [buffer](const auto& b) { return b.get() == buffer; });
+    if (lent != m_lent.end()) m_lent.erase(lent);
+}
 
 std::uint8_t* CCommCopyingTransport::GetReceiveBuffer(std::uint8_t id, std::uint32_t length)
 {

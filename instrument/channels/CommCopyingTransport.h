@@ -4,7 +4,8 @@
 // message it wants from the analyser whole, in a buffer of the message's own size, until
 // ReceiveMessage has handled it. The transport borrows an outgoing buffer and gives it
 // back once the message is sent or dropped; a message the full queue refuses frees its
-// buffer at once.
+// buffer at once. The channel keeps owning the lent buffers, so those still queued when it
+// is destroyed go with it.
 
 #include <cstdint>
 #include <memory>
@@ -34,5 +35,6 @@ protected:
 
 private:
     std::unique_ptr<std::uint8_t[]> m_pending;
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_lent;
     std::vector<std::uint8_t> m_incoming;
 };

@@ -61,7 +61,7 @@ bool Seal(std::string_view plain, std::string& stored) {
 
 bool Open(std::string_view stored, std::string& plain) {
     const std::string_view text = stored.substr(kSealedMarker.size());
-    if (sodium_init() < 0) return false;
+    if (text.empty() || sodium_init() < 0) return false;
     std::vector<unsigned char> sealed(text.size());
     std::size_t size = 0;
     if (sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &size, nullptr,
