@@ -1,0 +1,79 @@
+#pragma once
+// The simulated analyser's operation channel (channel 3) in demo mode: keeps the operation
+// status, runs the analyses and evacuations that the program starts on the six analysis
+// ports and the runs of the twelve degas ports, one step per status request, and answers
+// the requests for points and Po readings from the buffers those runs fill.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "instrument/channels/CommCopyingTransport.h"
+#include "operation/manual/SimulateDegasPort.h"
+
+class CSimulateOperation : public CCommCopyingTransport {
+public:
+    static constexpr int kChannel = 3;
+    static constexpr int kPorts = 6;
+    static constexpr int kDegasPorts = 12;
+    // A port byte naming every marked port.
+    static constexpr std::uint8_t kAllMarkedPorts = 6;
+    static constexpr std::uint32_t kStatusSize = 968;
+    static constexpr std::uint32_t kSetupSize = 166372;
+    static constexpr std::uint32_t kPointBufferSize = 32008;
+    static constexpr std::uint32_t kSummaryBufferSize = 16008;
+    static constexpr std::uint32_t kMaxEntries = 2000;
+
+    explicit CSimulateOperation(CCommDataLink* link);
+
+    // One simulation step: every degas port and every active, running analysis port moves
+    // on; then the status goes to the program as message 100.
+    void Step();
+
+    const std::uint8_t* GetStatus() const { return m_status; }
+    const std::uint8_t* GetPointBuffer(int port) const { return m_ports[port].points.data(); }
+    const std::uint8_t* GetSummaryBuffer(int port) const { return m_ports[port].summary.data(); }
+    bool IsActive(int port) const { return m_ports[port].active; }
+    bool IsMarked(int port) const { return m_ports[port].marked; }
+    const CSimulateDegasPort& GetDegasPort(int port) const { return m_degas[port]; }
+
+    // A port block as the analyser reports it before any run, for the random number r (0..18).
+    static void FillPortBlock(std::uint8_t* block, int r);
+
+    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
+
+protected:
+    bool KeepsMessage(std::uint8_t id, std::uint32_t length) const override;
+    // Polls come without data; the base hands on only messages with bytes.
+    void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
+
+private:
+    struct SPort {
+        std::vector<std::uint8_t> setup;
+        std::vector<std::uint8_t> points;
+        std::vector<std::uint8_t> summary;
+        bool active = false;
+        bool marked = false;
+        bool requested = false;
+        bool summaryFilled = false;
+    };
+
+    std::uint8_t* Entry(int port) { return m_status + 32 * port; }
+    std::uint8_t* Block(int port) { return m_status + 192 + 80 * port; }
+    void StartRun(int port);
+    void StepEvacuation(int port);
+    void StepAnalysis(int port);
+    void FillSummary(int port);
+    void AddPoint(int port, std::uint16_t count);
+    void Finish(int port);
+    // Port messages 10 to 14 for one port.
+    void PortCommand(std::uint8_t id, int port);
+    void ReplyEntry(std::uint8_t id, const std::uint8_t* request);
+    void DegasSetup(const std::uint8_t* block, std::uint32_t length);
+    void DegasEvacuation(const std::uint8_t* block);
+    void DegasCommand(std::uint8_t id, std::uint8_t port);
+
+    std::uint8_t m_status[kStatusSize] = {};
+    std::array<SPort, kPorts> m_ports;
+    std::array<CSimulateDegasPort, kDegasPorts> m_degas;
+};
