@@ -31,6 +31,7 @@ public:
     void Step();
 
     const std::uint8_t* GetStatus() const { return m_status; }
+    const std::uint8_t* GetSetupBlock(int port) const { return m_ports[port].setup.data(); }
     const std::uint8_t* GetPointBuffer(int port) const { return m_ports[port].points.data(); }
     const std::uint8_t* GetSummaryBuffer(int port) const { return m_ports[port].summary.data(); }
     bool IsActive(int port) const { return m_ports[port].active; }
