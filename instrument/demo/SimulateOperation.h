@@ -9,19 +9,22 @@
 #include <vector>
 
 #include "instrument/channels/CommCopyingTransport.h"
+#include "instrument/channels/CommOperation.h"
 #include "operation/manual/SimulateDegasPort.h"
 
 class CSimulateOperation : public CCommCopyingTransport {
 public:
-    static constexpr int kChannel = 3;
-    static constexpr int kPorts = 6;
-    static constexpr int kDegasPorts = 12;
+    // The records are those the program's operation channel reads and writes.
+    static constexpr int kChannel = CCommOperation::kChannel;
+    static constexpr int kPorts = CCommOperation::kMaxPorts;
+    static constexpr int kDegasPorts = CCommOperation::kLines;
+    static constexpr std::uint32_t kStatusSize = CCommOperation::kStatusSize;
+    static constexpr std::uint32_t kSetupSize = CCommOperation::kSetupSize;
+    static constexpr std::uint32_t kPointBufferSize = CCommOperation::kReply102Size;
+    static constexpr std::uint32_t kSummaryBufferSize = CCommOperation::kReply104Size;
     // A port byte naming every marked port.
     static constexpr std::uint8_t kAllMarkedPorts = 6;
-    static constexpr std::uint32_t kStatusSize = 968;
-    static constexpr std::uint32_t kSetupSize = 166372;
-    static constexpr std::uint32_t kPointBufferSize = 32008;
-    static constexpr std::uint32_t kSummaryBufferSize = 16008;
+    // Points and summary entries a buffer holds.
     static constexpr std::uint32_t kMaxEntries = 2000;
 
     explicit CSimulateOperation(CCommDataLink* link);
