@@ -95,7 +95,7 @@ void CSimulateOperation::FillPortBlock(std::uint8_t* block, int r) {
     StoreLE<std::uint32_t>(block + 72, 1);
 }
 
-CSimulateOperation::CSimulateOperation(CCommDataLink* link) : CCommCopyingTransport(link, kChannel, true) {
+CSimulateOperation::CSimulateOperation(CCommDataLink* link) : CCommTransport(link, kChannel, true) {
     for (int p = 0; p < kPorts; ++p) {
         SPort& port = m_ports[p];
         port.setup.assign(kSetupSize, 0);
@@ -105,11 +105,27 @@ CSimulateOperation::CSimulateOperation(CCommDataLink* link) : CCommCopyingTransp
     }
 }
 
-bool CSimulateOperation::KeepsMessage(std::uint8_t id, std::uint32_t) const { return id <= 20; }
+std::uint8_t* CSimulateOperation::GetReceiveBuffer(std::uint8_t, std::uint32_t length) {
+    m_receive.assign(std::max<std::uint32_t>(length, 1), 0);
+    return m_receive.data();
+}
 
 void CSimulateOperation::OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) {
-    if (length == 0) ReceiveMessage(id, nullptr, 0);
-    else CCommCopyingTransport::OnMessage(id, buffer, length);
+    ReceiveMessage(id, buffer, length);
+}
+
+void CSimulateOperation::SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) {
+    // A full queue would drop the copy without naming it: none is made.
+    if (GetQueuedCount() >= kQueueEntries - 1) return;
+    Send(id, m_copies.Keep(std::vector<std::uint8_t>(data, data + length)), length);
+}
+
+void CSimulateOperation::OnMessageSent(std::uint8_t, const std::uint8_t* data, std::uint32_t) {
+    m_copies.Release(data);
+}
+
+void CSimulateOperation::OnMessageDropped(std::uint8_t, const std::uint8_t* data, std::uint32_t) {
+    m_copies.Release(data);
 }
 
 // --- The simulation step ---------------------------------------------------------------

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "instrument/channels/CommCopyingTransport.h"
 #include "instrument/channels/CommOperation.h"
+#include "instrument/demo/SentCopies.h"
+#include "instrument/link/CommTransport.h"
 #include "operation/manual/SimulateDegasPort.h"
 
-class CSimulateOperation : public CCommCopyingTransport {
+class CSimulateOperation : public CCommTransport {
 public:
     // The records are those the program's operation channel reads and writes.
     static constexpr int kChannel = CCommOperation::kChannel;
@@ -44,12 +45,14 @@ public:
     // A port block as the analyser reports it before any run, for the random number r (0..18).
     static void FillPortBlock(std::uint8_t* block, int r);
 
-    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
+    // A whole message from the program.
+    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
 
 protected:
-    bool KeepsMessage(std::uint8_t id, std::uint32_t length) const override;
-    // Polls come without data; the base hands on only messages with bytes.
+    std::uint8_t* GetReceiveBuffer(std::uint8_t id, std::uint32_t length) override;
     void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
+    void OnMessageSent(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
+    void OnMessageDropped(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
 
 private:
     struct SPort {
@@ -76,8 +79,12 @@ private:
     void DegasSetup(const std::uint8_t* block, std::uint32_t length);
     void DegasEvacuation(const std::uint8_t* block);
     void DegasCommand(std::uint8_t id, std::uint8_t port);
+    // Sends a copy of a reply record, kept until the message has gone.
+    void SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
 
     std::uint8_t m_status[kStatusSize] = {};
     std::array<SPort, kPorts> m_ports;
     std::array<CSimulateDegasPort, kDegasPorts> m_degas;
+    CSentCopies m_copies;
+    std::vector<std::uint8_t> m_receive;
 };
