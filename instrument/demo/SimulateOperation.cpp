@@ -42,7 +42,7 @@ constexpr std::uint8_t kEnded = 2;
 constexpr std::uint8_t kStopped = 3;
 constexpr std::uint8_t kCodeRunning = 2;
 constexpr std::uint8_t kCodeEnded = 3;
-// Evacuation texts: with and without the restricted start.
+// The evacuation's text: 12 when the start block's byte 14 is set, else 13.
 constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
 
