@@ -5,6 +5,7 @@
 #include "instrument/demo/ScrCommTransportSim.h"
 #include "instrument/demo/SimulateInit.h"
 #include "instrument/demo/SimulateManual.h"
+#include "instrument/demo/SimulateOperation.h"
 #include "instrument/demo/SimulateStartupArm.h"
 #include "scripts/records/LittleEndianBytes.h"
 
@@ -18,10 +19,12 @@ CDemoPhysical4810::CDemoPhysical4810(CInstConfigBase& config)
       m_script5(std::make_unique<CScrCommTransportSim>(&GetFarLink(), 5, this)),
       m_startup(std::make_unique<CSimulateStartupArm>(&GetFarLink(), kStartupMode)),
       m_init(std::make_unique<CSimulateInit>(&GetFarLink(), config)),
-      m_manual(std::make_unique<CSimulateManual>(&GetFarLink(), m_init.get(), this, m_script4.get(), m_init->Has100mT())) {}
+      m_manual(std::make_unique<CSimulateManual>(&GetFarLink(), m_init.get(), this, m_script4.get(), m_init->Has100mT())),
+      m_operation(std::make_unique<CSimulateOperation>(&GetFarLink())) {}
 
 CDemoPhysical4810::~CDemoPhysical4810() {
     // The channels go before the far link they are attached to (a base, destroyed later).
+    m_operation.reset();
     m_manual.reset();
     m_init.reset();
     m_startup.reset();

@@ -12,6 +12,7 @@
 class CInstConfigBase;
 class CSimulateInit;
 class CSimulateManual;
+class CSimulateOperation;
 class CSimulateStartupArm;
 class CScrCommTransportSim;
 
@@ -23,6 +24,7 @@ public:
     CSimulateStartupArm& GetStartupSimulation() { return *m_startup; }
     CSimulateInit& GetInitSimulation() { return *m_init; }
     CSimulateManual& GetManualSimulation() { return *m_manual; }
+    CSimulateOperation& GetOperationSimulation() { return *m_operation; }
     // Channel 4 or 5.
     CScrCommTransportSim& GetScriptSimulation(int channel) { return channel == 5 ? *m_script5 : *m_script4; }
 
@@ -62,4 +64,5 @@ private:
     std::unique_ptr<CSimulateStartupArm> m_startup;
     std::unique_ptr<CSimulateInit> m_init;
     std::unique_ptr<CSimulateManual> m_manual;
+    std::unique_ptr<CSimulateOperation> m_operation;
 };

@@ -56,8 +56,7 @@ void CScrCommTransportSim::Release(std::uint8_t id, const std::uint8_t* data) {
         if (m_statusWanted) SendStatus();
         return;
     }
-    if (id == 13)
-        m_copies.remove_if([data](const std::vector<std::uint8_t>& copy) { return copy.data() == data; });
+    if (id == 13) m_copies.Release(data);
 }
 
 void CScrCommTransportSim::OnMessageSent(std::uint8_t id, const std::uint8_t* data, std::uint32_t) { Release(id, data); }
@@ -78,10 +77,12 @@ void CScrCommTransportSim::OnMessage(std::uint8_t id, std::uint8_t* buffer, std:
         SendStatus();
         break;
     case 2: {
-        if (length < 4) return;
-        m_copies.push_back(
-            m_recordings.CopyBlock(LoadLE<std::uint16_t>(buffer), LoadLE<std::uint16_t>(buffer + 2)));
-        Send(13, m_copies.back().data(), static_cast<std::uint32_t>(m_copies.back().size()));
+        // A full queue would drop the copy without naming it: none is made.
+        if (length < 4 || GetQueuedCount() >= kQueueEntries - 1) return;
+        std::vector<std::uint8_t> copy =
+            m_recordings.CopyBlock(LoadLE<std::uint16_t>(buffer), LoadLE<std::uint16_t>(buffer + 2));
+        const auto size = static_cast<std::uint32_t>(copy.size());
+        Send(13, m_copies.Keep(std::move(copy)), size);
         break;
     }
     case 3:

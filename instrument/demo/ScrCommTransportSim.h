@@ -4,10 +4,10 @@
 // other records to the step simulator, and reports its status and recorded blocks.
 
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "instrument/demo/ScrRecBlockSet.h"
+#include "instrument/demo/SentCopies.h"
 #include "instrument/link/CommTransport.h"
 #include "instrument/link/TimeOneShot.h"
 
@@ -49,7 +49,7 @@ private:
     CTimeOneShot m_timer;
     std::uint8_t m_status[24] = {};
     std::vector<std::uint8_t> m_statusOut;
-    std::list<std::vector<std::uint8_t>> m_copies;
+    CSentCopies m_copies;
     std::vector<std::uint8_t> m_script;
     std::size_t m_position = 0;
     std::size_t m_repeatPosition = 0;

@@ -98,4 +98,63 @@ TEST_F(CommTransportLoopbackTest, AResetDropsWhatIsStillOnTheWay) {
     EXPECT_FALSE(far2.IsReceiving());
 }
 
+// A far link that is told of arriving frames only when let: until then every frame stays
+// in its slot, as when the link is busy for a long time (an observer's modal loop).
+class HoldingLink : public CCommDataLink {
+public:
+    using CCommDataLink::CCommDataLink;
+    void OnFrameReceived() override {
+        if (holding) ++held;
+        else CCommDataLink::OnFrameReceived();
+    }
+    void Let() {
+        holding = false;
+        for (; held > 0; --held) CCommDataLink::OnFrameReceived();
+    }
+    bool holding = true;
+    int held = 0;
+};
+
+TEST(CommTransportFullRingTest, AFrameWaitsForAFreeSlotAndAMessageOfThreeFragmentsArrivesWhole) {
+    SetNow(1000);
+    CScopedTickClock clock{&VirtualNow};
+    LoopbackBus bus;
+    int mainWindow = 0;
+    platform::InstallMessageBus(&bus);
+    platform::SetMainWnd(reinterpret_cast<CWnd*>(&mainWindow));
+    {
+        CCommPhysicalLocalBase nearLayer;
+        CCommPhysicalLocalBase farLayer{&nearLayer};
+        nearLayer.SetPeer(&farLayer);
+        CCommDataLink nearLink{&nearLayer};
+        HoldingLink farLink{&farLayer};
+        RecordingTransport near2{&nearLink, 2, true};
+        RecordingTransport far2{&farLink, 2, true};
+
+        for (int i = 0; i < 8; ++i) near2.SendText(static_cast<std::uint8_t>(i), Pattern(10, i));
+        const std::string three = Pattern(2500, 7);
+        near2.SendText(20, three);
+        bus.Pump();
+        // Eight frames hold the eight slots; the first fragment of the long message waits,
+        // neither delivered nor completed, and nothing more is posted.
+        EXPECT_EQ(farLink.held, 8);
+        EXPECT_EQ(near2.sent.size(), 8u);
+        EXPECT_TRUE(bus.posted.empty());
+        EXPECT_TRUE(far2.messages.empty());
+
+        // The link takes its frames: each freed slot lets the waiting frame in, and only
+        // then is its send completed and the next fragment sent.
+        farLink.Let();
+        bus.Pump();
+        ASSERT_EQ(far2.messages.size(), 9u);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(far2.messages[i].bytes, Pattern(10, i));
+        EXPECT_EQ(far2.messages[8].id, 20);
+        EXPECT_EQ(far2.messages[8].bytes, three);
+        EXPECT_EQ(near2.sent.size(), 9u);
+        EXPECT_TRUE(near2.dropped.empty());
+    }
+    platform::SetMainWnd(nullptr);
+    platform::InstallMessageBus(nullptr);
+}
+
 } // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// The simulated analyser's operation channel (channel 3) in demo mode: keeps the operation
+// status, runs the analyses and evacuations that the program starts on the six analysis
+// ports and the runs of the twelve degas ports, one step per status request, and answers
+// the requests for points and Po readings from the buffers those runs fill.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "instrument/channels/CommOperation.h"
+#include "instrument/demo/SentCopies.h"
+#include "instrument/link/CommTransport.h"
+#include "operation/manual/SimulateDegasPort.h"
+
+class CSimulateOperation : public CCommTransport {
+public:
+    // The records are those the program's operation channel reads and writes.
+    static constexpr int kChannel = CCommOperation::kChannel;
+    static constexpr int kPorts = CCommOperation::kMaxPorts;
+    static constexpr int kDegasPorts = CCommOperation::kLines;
+    static constexpr std::uint32_t kStatusSize = CCommOperation::kStatusSize;
+    static constexpr std::uint32_t kSetupSize = CCommOperation::kSetupSize;
+    static constexpr std::uint32_t kPointBufferSize = CCommOperation::kReply102Size;
+    static constexpr std::uint32_t kSummaryBufferSize = CCommOperation::kReply104Size;
+    // A port byte naming every marked port.
+    static constexpr std::uint8_t kAllMarkedPorts = 6;
+    // Points and summary entries a buffer holds.
+    static constexpr std::uint32_t kMaxEntries = 2000;
+
+    explicit CSimulateOperation(CCommDataLink* link);
+
+    // One simulation step: every degas port and every active, running analysis port moves
+    // on; then the status goes to the program as message 100.
+    void Step();
+
+    const std::uint8_t* GetStatus() const { return m_status; }
+    const std::uint8_t* GetSetupBlock(int port) const { return m_ports[port].setup.data(); }
+    const std::uint8_t* GetPointBuffer(int port) const { return m_ports[port].points.data(); }
+    const std::uint8_t* GetSummaryBuffer(int port) const { return m_ports[port].summary.data(); }
+    bool IsActive(int port) const { return m_ports[port].active; }
+    bool IsMarked(int port) const { return m_ports[port].marked; }
+    const CSimulateDegasPort& GetDegasPort(int port) const { return m_degas[port]; }
+
+    // A port block as the analyser reports it before any run, for the random number r (0..18).
+    static void FillPortBlock(std::uint8_t* block, int r);
+
+    // A whole message from the program.
+    void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
+
+protected:
+    std::uint8_t* GetReceiveBuffer(std::uint8_t id, std::uint32_t length) override;
+    void OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint32_t length) override;
+    void OnMessageSent(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
+    void OnMessageDropped(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
+
+private:
+    struct SPort {
+        std::vector<std::uint8_t> setup;
+        std::vector<std::uint8_t> points;
+        std::vector<std::uint8_t> summary;
+        bool active = false;
+        bool marked = false;
+        bool requested = false;
+        bool summaryFilled = false;
+    };
+
+    std::uint8_t* Entry(int port) { return m_status + 32 * port; }
+    std::uint8_t* Block(int port) { return m_status + 192 + 80 * port; }
+    void StartRun(int port);
+    void StepEvacuation(int port);
+    void StepAnalysis(int port);
+    void FillSummary(int port);
+    void AddPoint(int port, std::uint16_t count);
+    void Finish(int port);
+    // Port messages 10 to 14 for one port.
+    void PortCommand(std::uint8_t id, int port);
+    void ReplyEntry(std::uint8_t id, const std::uint8_t* request);
+    void DegasSetup(const std::uint8_t* block, std::uint32_t length);
+    void DegasEvacuation(const std::uint8_t* block);
+    void DegasCommand(std::uint8_t id, std::uint8_t port);
+    // Sends a copy of a reply record, kept until the message has gone.
+    void SendCopy(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
+
+    std::uint8_t m_status[kStatusSize] = {};
+    std::array<SPort, kPorts> m_ports;
+    std::array<CSimulateDegasPort, kDegasPorts> m_degas;
+    CSentCopies m_copies;
+    std::vector<std::uint8_t> m_receive;
+};

@@ -1,0 +1,470 @@
+// The simulated operation channel: its port blocks, the analyses and evacuations it runs
+// step by step, the degas ports, and the program's operation channel talking to it over
+// the loopback link.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "instrument/channels/CommOperation.h"
+#include "instrument/channels/CommOperationNotify.h"
+#include "instrument/channels/OperationReplies.h"
+#include "instrument/demo/DemoRandom.h"
+#include "instrument/demo/SimulateOperation.h"
+#include "instrument/link/CommPhysicalLocalPair.h"
+#include "scripts/records/LittleEndianBytes.h"
+#include "tests/instrument/demo/DemoTestSupport.h"
+
+namespace {
+
+using namespace demotest;
+using Sim = CSimulateOperation;
+
+constexpr std::uint32_t kBlocksAt = 192;
+constexpr std::uint32_t kLinesAt = 672;
+
+const std::uint8_t* BlockOf(const std::uint8_t* status, int port) { return status + kBlocksAt + 80 * port; }
+
+class Watcher : public CCommOperationNotify {
+public:
+    std::map<int, int> states;
+    std::map<int, int> codes;
+    std::map<int, std::array<std::uint16_t, 4>> counters;
+    std::map<int, std::pair<float, std::uint16_t>> valuesA, valuesB;
+    std::map<int, double> doubles1, doubles3;
+    std::array<int, 12> lines{};
+    int lineCalls = 0;
+    struct Reply101 {
+        int port;
+        std::uint16_t index;
+        std::array<std::uint32_t, 4> words;
+    };
+    std::vector<Reply101> replies101;
+    std::vector<SOperationSummaries> replies104;
+
+    void OnPortState(int port, std::int8_t code, std::uint8_t) override { states[port] = code; }
+    void OnPortCode(int port, std::int8_t code, bool, std::uint8_t) override { codes[port] = code; }
+    void OnCounters(int port, const std::uint16_t* four) override {
+        counters[port] = {four[0], four[1], four[2], four[3]};
+    }
+    void OnValueA(int port, float value, std::uint16_t companion) override { valuesA[port] = {value, companion}; }
+    void OnValueB(int port, float value, std::uint16_t companion) override { valuesB[port] = {value, companion}; }
+    void OnPortDouble1(int port, bool, double value) override { doubles1[port] = value; }
+    void OnPortDouble3(int port, bool, double value) override { doubles3[port] = value; }
+    void OnStatusLine(int line, std::int8_t code, const CStr&) override {
+        lines[line] = code;
+        ++lineCalls;
+    }
+    void OnReply101(int port, std::uint16_t index, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                    std::uint32_t d) override {
+        replies101.push_back({port, index, {a, b, c, d}});
+    }
+    void OnReply104(const SOperationSummaries& reply) override { replies104.push_back(reply); }
+};
+
+// A set-up block of a pressure-table run: its Po code and its relative pressure targets.
+std::vector<std::uint8_t> SetupBlock(int port, std::uint8_t kind, const std::vector<float>& targets) {
+    std::vector<std::uint8_t> block(Sim::kSetupSize, 0);
+    block[4] = static_cast<std::uint8_t>(port);
+    block[44] = kind;
+    for (std::size_t j = 0; j < targets.size(); ++j) StoreLE<float>(block.data() + 220 + 4 * j, targets[j]);
+    StoreLE<std::uint16_t>(block.data() + 12220, static_cast<std::uint16_t>(targets.size()));
+    return block;
+}
+
+// The evacuation wizard's start block: rate, target, vacuum set point, port, restricted.
+std::vector<std::uint8_t> StartBlock(int port, bool restricted = true) {
+    std::vector<std::uint8_t> block(16, 0);
+    StoreLE<float>(block.data(), 5.0f);
+    StoreLE<float>(block.data() + 4, 5.0f);
+    StoreLE<float>(block.data() + 8, 10.0f);
+    block[12] = static_cast<std::uint8_t>(port);
+    block[14] = restricted ? 1 : 0;
+    return block;
+}
+
+class OperationSimTest : public ::testing::Test {
+protected:
+    OperationSimTest() { watcher.Attach(&operation); }
+    Sim& Simulation() { return loop.demo.GetOperationSimulation(); }
+    const std::uint8_t* Status() { return Simulation().GetStatus(); }
+    void Pump() { loop.bus.Pump(); }
+    void Poll(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            operation.SendPoll();
+            Pump();
+        }
+    }
+    // A message straight into the simulation, as its link would hand it over.
+    void Tell(std::uint8_t id, const std::vector<std::uint8_t>& bytes) {
+        Simulation().ReceiveMessage(id, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        Pump();
+    }
+    int State(int port) { return Status()[32 * port]; }
+
+    CleanUnit unit;
+    DemoLoop loop;
+    CCommOperation operation{&loop.link, 6, nullptr};
+    Watcher watcher;
+};
+
+TEST(SimulateOperationTest, PortBlocksFollowTheirRandomNumber) {
+    struct Case {
+        int r;
+        int value28, value34, value36;
+        double d40, d48, d56, d64;
+    };
+    const Case cases[] = {{0, 36, 153, 11, 551.0, 0.787, 24.0, 761.0}, {18, 96, 333, 29, 569.0, 0.967, 42.0, 779.0}};
+    for (const Case& c : cases) {
+        std::uint8_t block[80] = {};
+        Sim::FillPortBlock(block, c.r);
+        EXPECT_EQ(block[26], 0);
+        EXPECT_EQ(block[27], 2);
+        EXPECT_EQ(block[28], c.value28);
+        EXPECT_EQ(block[29], 255);
+        EXPECT_EQ(block[30], 1);
+        EXPECT_EQ(block[31], 1);
+        EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), c.value34);
+        EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), c.value36);
+        EXPECT_EQ(LoadLE<std::uint16_t>(block + 38), 30);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), c.d40);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 48), c.d48);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 56), c.d56);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), c.d64);
+        EXPECT_EQ(LoadLE<std::uint32_t>(block + 72), 1u);
+    }
+}
+
+TEST(SimulateOperationTest, EachPortStartsWithABlockOfItsOwnRandomNumberAndEverythingElseClear) {
+    SeedDemoRandom(5);
+    CCommPhysicalLocal pair;
+    Sim sim(&pair.GetFarLink());
+    const std::uint8_t* status = sim.GetStatus();
+    EXPECT_EQ(std::vector<std::uint8_t>(status, status + kBlocksAt), std::vector<std::uint8_t>(kBlocksAt, 0));
+    EXPECT_EQ(std::vector<std::uint8_t>(status + kLinesAt, status + Sim::kStatusSize),
+              std::vector<std::uint8_t>(Sim::kStatusSize - kLinesAt, 0));
+    for (int p = 0; p < Sim::kPorts; ++p) {
+        const std::uint8_t* block = BlockOf(status, p);
+        const int r = LoadLE<std::uint16_t>(block + 36) - 11;
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 18);
+        std::uint8_t expected[80] = {};
+        Sim::FillPortBlock(expected, r);
+        EXPECT_EQ(std::vector<std::uint8_t>(block, block + 80), std::vector<std::uint8_t>(expected, expected + 80)) << p;
+    }
+}
+
+TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
+    operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f, 0.30f}).data());
+    operation.SendPort6(0);
+    Pump();
+    EXPECT_TRUE(Simulation().IsActive(0));
+    EXPECT_EQ(State(0), 1);
+    // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above.
+    const std::uint32_t pressures[6] = {0x42180000, 0x42980000, 0x42E40001, 0x43180000, 0x433E0000, 0x43640001};
+    const float quantities[6] = {6.0f, 12.0f, 18.0f, 24.0f, 30.0f, 36.0f};
+    const std::uint8_t* points = Simulation().GetPointBuffer(0);
+    for (int k = 1; k <= 6; ++k) {
+        Poll();
+        const std::uint8_t* point = points + 8 + 16 * (k - 1);
+        EXPECT_EQ(LoadLE<std::uint32_t>(point), pressures[k - 1]) << k;
+        EXPECT_FLOAT_EQ(LoadLE<float>(point + 4), quantities[k - 1]) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 40 + 100 * (k - 1)) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(point + 10), 0) << k;
+        EXPECT_EQ(point[12], 1) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(points), k);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), k);
+        EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{static_cast<std::uint16_t>(k),
+                                                                      static_cast<std::uint16_t>(k), 0, 0}));
+        EXPECT_EQ(watcher.states[0], k < 6 ? 1 : 2) << k;
+        EXPECT_EQ(watcher.codes[0], k < 6 ? 2 : 3) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 36), k);
+        EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 38), 6);
+    }
+    // The last point is the one the status shows.
+    float last;
+    std::memcpy(&last, &pressures[5], 4);
+    EXPECT_DOUBLE_EQ(watcher.doubles1[0], last);
+    EXPECT_FLOAT_EQ(static_cast<float>(watcher.doubles3[0]), 36.0f);
+    // An ended port steps no more.
+    Poll();
+    EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), 6);
+
+    // Request 1 for point 2 answers bytes 40 to 55 of the point buffer.
+    operation.RequestPort1(0, 2, &watcher);
+    Pump();
+    ASSERT_EQ(watcher.replies101.size(), 1u);
+    EXPECT_EQ(watcher.replies101[0].port, 0);
+    EXPECT_EQ(watcher.replies101[0].index, 2);
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(watcher.replies101[0].words[w], LoadLE<std::uint32_t>(points + 40 + 4 * w));
+    EXPECT_EQ(watcher.replies101[0].words[0], 0x42E40001u);
+    EXPECT_EQ(watcher.replies101[0].words[2], 240u);
+    EXPECT_EQ(watcher.replies101[0].words[3], 1u);
+
+    // Acknowledged and started again, the port collects afresh.
+    operation.SendPort14(0);
+    operation.SendPort6(0);
+    Poll();
+    EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
+}
+
+TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
+    for (const std::uint8_t message : {8, 9}) {
+        const int p = message == 8 ? 1 : 2;
+        operation.SendSetup(SetupBlock(p, 2, {0.5f, 1.0f}).data());
+        std::uint8_t flags[6] = {};
+        flags[p] = 1;
+        if (message == 8) operation.SendPortBytes8(flags);
+        else operation.SendPortBytes9(flags);
+        Pump();
+        EXPECT_TRUE(Simulation().IsActive(p));
+        Poll(2);
+        const std::uint8_t* points = Simulation().GetPointBuffer(p);
+        // 0.5 x 760 + port, 1 x 760 + port; times 40 + port and 340 + port.
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f + p);
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 760.0f + p);
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 28), (760.0f + p) * 120.0f / 760.0f + p);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 24 + 8), 340 + p);
+        EXPECT_EQ(points[4], p);
+        EXPECT_EQ(watcher.states[p], 2) << int(message);
+    }
+}
+
+TEST_F(OperationSimTest, KindsThatMeasurePoTakeTenReadingsFirstAndTheBlockAsksForTheFreeSpaces) {
+    std::vector<std::uint8_t> setup = SetupBlock(3, 4, {0.2f});
+    setup[40] = 1;
+    setup[41] = 1;
+    operation.SendSetup(setup.data());
+    operation.SendPort6(3);
+    Poll();
+    EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{0, 0, 10, 573}));
+    EXPECT_EQ(watcher.valuesA[3], (std::pair<float, std::uint16_t>{43.0f, 8}));
+    EXPECT_EQ(watcher.valuesB[3], (std::pair<float, std::uint16_t>{63.0f, 13}));
+    EXPECT_EQ(watcher.states[3], 1);
+    operation.RequestPort4(3, &watcher);
+    Pump();
+    ASSERT_EQ(watcher.replies104.size(), 1u);
+    const SOperationSummaries& summary = watcher.replies104[0];
+    EXPECT_EQ(summary.count, 10);
+    EXPECT_EQ(summary.port, 3);
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_FLOAT_EQ(summary.entries[j].value, 753.0f + j);
+        EXPECT_EQ(summary.entries[j].word, 60 * j + 33);
+    }
+    // Then the targets, one a step.
+    Poll();
+    EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{1, 1, 10, 573}));
+    EXPECT_EQ(watcher.states[3], 2);
+}
+
+TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthStep) {
+    operation.SendBlock7(StartBlock(3).data());
+    Pump();
+    EXPECT_TRUE(Simulation().IsActive(3));
+    EXPECT_TRUE(Simulation().IsMarked(3));
+    const std::uint8_t* block = BlockOf(Status(), 3);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 12);
+    EXPECT_EQ(block[27], 2);
+    EXPECT_EQ(block[30], 0);
+    EXPECT_EQ(State(3), 1);
+    const float arguments[4] = {5.0f, 5.0f, 350.0f, 350.0f};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(LoadLE<float>(block + 4 * i), arguments[i]);
+    Poll(28);
+    EXPECT_EQ(State(3), 1);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 14.0f);
+    Poll();
+    EXPECT_EQ(State(3), 2);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 2.0f);
+    EXPECT_EQ(block[27], 3);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
+    EXPECT_EQ(block[30], 1);
+    EXPECT_FALSE(Simulation().IsMarked(3));
+    EXPECT_EQ(watcher.states[3], 2);
+    EXPECT_EQ(watcher.codes[3], 3);
+
+    // Without the restricted start the text code is 13.
+    operation.SendBlock7(StartBlock(4, false).data());
+    Pump();
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 4) + 32), 13);
+}
+
+TEST_F(OperationSimTest, PortCommandsActOnOnePortOrEveryMarkedPort) {
+    operation.SendSetup(SetupBlock(0, 1, std::vector<float>(20, 0.1f)).data());
+    operation.SendPort6(0);
+    operation.SendBlock7(StartBlock(1).data());
+    operation.SendBlock7(StartBlock(2).data());
+    Pump();
+    // Suspend every marked port: the evacuations hold, port 0 runs on. (The program's
+    // channel sends port bytes below 6 only.)
+    Tell(11, {6});
+    for (int p : {1, 2}) {
+        EXPECT_EQ(BlockOf(Status(), p)[26], 1) << p;
+        EXPECT_EQ(Status()[32 * p + 1], 1) << p;
+    }
+    EXPECT_EQ(BlockOf(Status(), 0)[26], 0);
+    Poll(3);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 1) + 8), 350.0f);
+    operation.SendPort12(1);
+    Poll();
+    EXPECT_EQ(Status()[32 + 1], 0);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 1) + 8), 338.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2) + 8), 350.0f);
+
+    // Continue: code 3, value 100, no text, state 2.
+    operation.SendPort10(2);
+    Pump();
+    EXPECT_EQ(BlockOf(Status(), 2)[27], 3);
+    EXPECT_EQ(BlockOf(Status(), 2)[28], 100);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 2) + 32), 0);
+    EXPECT_EQ(State(2), 2);
+
+    // Cancel: no longer active, a running port becomes 3; an ended one stays.
+    operation.SendPort13(1);
+    operation.SendPort13(2);
+    Pump();
+    EXPECT_FALSE(Simulation().IsActive(1));
+    EXPECT_EQ(State(1), 3);
+    EXPECT_EQ(BlockOf(Status(), 1)[27], 3);
+    EXPECT_EQ(State(2), 3);
+
+    // Reset: code 0, state 0 from 2 or 3, the entry cleared; a running port keeps its state.
+    Poll();
+    operation.SendPort14(1);
+    operation.SendPort14(0);
+    Pump();
+    EXPECT_EQ(State(1), 0);
+    EXPECT_EQ(BlockOf(Status(), 1)[27], 0);
+    EXPECT_EQ(State(0), 1);
+    const std::uint8_t* entry0 = Status();
+    EXPECT_EQ(std::vector<std::uint8_t>(entry0 + 1, entry0 + 32), std::vector<std::uint8_t>(31, 0));
+}
+
+TEST_F(OperationSimTest, APollBringsTheTwelveDegasEntries) {
+    std::vector<std::uint8_t> block(984, 0);
+    block[0] = 2;
+    block[8] = 4;
+    block[9] = 11;
+    for (int k = 0; k < 2; ++k) {
+        StoreLE<float>(block.data() + 24 + 80 * k + 4, 5.0f);
+        StoreLE<std::uint16_t>(block.data() + 24 + 80 * k + 10, 10);
+        StoreLE<std::uint16_t>(block.data() + 24 + 80 * k + 16, 1);
+    }
+    operation.SendBlock15(block.data());
+    watcher.lineCalls = 0;
+    Poll();
+    // The first status tells every line.
+    EXPECT_EQ(watcher.lineCalls, 12);
+    EXPECT_EQ(watcher.lines, (std::array<int, 12>{0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 9}));
+    // Port 4's entry: 5.0, 10.0, 350 - 12, 0, state 9.
+    const std::vector<std::uint8_t> entry4 = {0x00, 0x00, 0xA0, 0x40, 0x00, 0x00, 0x20, 0x41, 0x00, 0x00, 0xA9, 0x43,
+                                              0x00, 0x00, 0x00, 0x00, 0x09, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<std::uint8_t>(Status() + kLinesAt + 96, Status() + kLinesAt + 120), entry4);
+
+    operation.SendByte17(4);
+    Poll();
+    EXPECT_EQ(watcher.lines[4], 2);
+    operation.SendByte18(4);
+    Poll();
+    EXPECT_EQ(watcher.lines[4], 0);
+    EXPECT_EQ(Simulation().GetDegasPort(11).GetState(), CSimulateDegasPort::kEvacuating);
+
+    // The evacuation block: count at 7, rate at 20, unrestricted evacuation at 24.
+    std::vector<std::uint8_t> evacuation(28, 0);
+    evacuation[7] = 1;
+    evacuation[8] = 0;
+    StoreLE<float>(evacuation.data() + 20, 5.0f);
+    StoreLE<std::uint16_t>(evacuation.data() + 24, 10);
+    Tell(16, evacuation);
+    Poll(28);
+    EXPECT_EQ(watcher.lines[0], 9);
+    Poll();
+    EXPECT_EQ(watcher.lines[0], 2);
+    EXPECT_FLOAT_EQ(LoadLE<float>(Status() + kLinesAt + 8), 2.0f);
+}
+
+// Message, bytes and what must not have happened; every case starts from a fresh channel.
+struct SRefusedCase {
+    const char* name;
+    std::uint8_t id;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> DegasBlock(std::uint8_t count, std::uint8_t port) {
+    std::vector<std::uint8_t> block(984, 0);
+    block[0] = count;
+    block[8] = port;
+    return block;
+}
+
+TEST_F(OperationSimTest, OutOfRangeIndicesAndShortMessagesChangeNothing) {
+    std::vector<std::uint8_t> setup6 = SetupBlock(6, 1, {0.1f});
+    std::vector<std::uint8_t> shortSetup = SetupBlock(0, 1, {0.1f});
+    shortSetup.pop_back();
+    std::vector<std::uint8_t> shortStart = StartBlock(0);
+    shortStart.pop_back();
+    std::vector<std::uint8_t> evacuation13(28, 0);
+    evacuation13[7] = 13;
+    std::vector<std::uint8_t> shortDegas = DegasBlock(1, 0);
+    shortDegas.resize(24 + 79);
+    const SRefusedCase cases[] = {
+        {"port 7 in message 6", 6, {7}},
+        {"port 6 in message 6", 6, {6}},
+        {"start block for port 6", 7, StartBlock(6)},
+        {"start block of 15 bytes", 7, shortStart},
+        {"set-up block for port 6", 5, setup6},
+        {"set-up block one byte short", 5, shortSetup},
+        {"five port flags", 8, {1, 1, 1, 1, 1}},
+        {"port 6 unmarked in 13", 13, {6}},
+        {"empty 10", 10, {}},
+        {"degas count 13", 15, DegasBlock(13, 0)},
+        {"degas port 12", 15, DegasBlock(1, 12)},
+        {"degas entry short", 15, shortDegas},
+        {"evacuation count 13", 16, evacuation13},
+        {"evacuation of 27 bytes", 16, std::vector<std::uint8_t>(27, 1)},
+        {"degas port 12 ended", 17, {12}},
+        {"degas port 255 held", 20, {255}},
+    };
+    const std::vector<std::uint8_t> before(Status(), Status() + Sim::kStatusSize);
+    for (const SRefusedCase& c : cases) {
+        Tell(c.id, c.bytes);
+        EXPECT_EQ(std::vector<std::uint8_t>(Status(), Status() + Sim::kStatusSize), before) << c.name;
+        for (int p = 0; p < Sim::kPorts; ++p) {
+            EXPECT_FALSE(Simulation().IsActive(p)) << c.name;
+            EXPECT_EQ(Simulation().GetSetupBlock(p)[44], 0) << c.name;
+        }
+        for (int d = 0; d < Sim::kDegasPorts; ++d) EXPECT_EQ(Simulation().GetDegasPort(d).GetState(), 0) << c.name;
+    }
+    // Requests for a port above 5, an index of 2000, or too short, are not answered.
+    operation.RequestPort1(0, 2000, &watcher);
+    Pump();
+    Tell(1, {0, 0});
+    Tell(3, {1, 0, 7});
+    Tell(2, {6});
+    EXPECT_TRUE(watcher.replies101.empty());
+    EXPECT_EQ(operation.GetQueuedCount(), 0u);
+    EXPECT_EQ(loop.demo.GetOperationSimulation().GetQueuedCount(), 0u);
+    // A longer message is read by its first bytes.
+    Tell(6, {1, 0xFF, 0xFF});
+    EXPECT_TRUE(Simulation().IsActive(1));
+    operation.RequestPort1(0, 1999, &watcher);
+    Pump();
+    EXPECT_EQ(watcher.replies101.size(), 1u);
+}
+
+TEST_F(OperationSimTest, APointCountAbove2000CountsAs2000) {
+    std::vector<std::uint8_t> setup = SetupBlock(5, 1, {0.1f});
+    StoreLE<std::uint16_t>(setup.data() + 12220, 2500);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(5);
+    Poll();
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 5) + 38), 2000);
+    // 600 / 2000 is 0: every point's time is port + 40.
+    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(5) + 16), 45);
+}
+
+} // namespace
