@@ -5,6 +5,7 @@
 #include "core/CoreLibrary.h"
 #include "instrument/InstrumentLibrary.h"
 #include "isotherm/IsothermLibrary.h"
+#include "logs/eventlog/EventLogHooks.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
 #include "platform/gui/PlatformGuiLibrary.h"
 #include "reports/fits/ReportsFitsLibrary.h"
@@ -47,5 +48,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
     return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
-            ScriptingLibraryHooks(), InstrumentLibraryHooks()};
+            ScriptingLibraryHooks(), InstrumentLibraryHooks(),
+            EventLogLibraryHooks()};
 }
