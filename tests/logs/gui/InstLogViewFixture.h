@@ -22,6 +22,7 @@
 #include "logs/eventlog/LogRecords.h"
 #include "logs/gui/InstLogView.h"
 #include "logs/gui/InstLogViewFactory.h"
+#include "reports/output/gui/dest/ReportDestSubEditor.h"
 #include "logs/gui/VXTextEditFieldWndMsg.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/Wnd.h"
