@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text/Str.h"
+#include "logs/eventlog/LeadingNumber.h"
 #include "logs/eventlog/UnitConfig.h"
 
 namespace NInstLog {
@@ -15,28 +16,13 @@ constexpr char16_t kSettingName[] = u"LogStartDate";
 constexpr unsigned int kOutOfRangeMessage = 34101;
 constexpr unsigned int kNotConvertibleMessage = 34102;
 
-// Leading decimal digits after blanks, with a sign; 0 without digits.
-std::int64_t LeadingNumber(const std::u16string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (value > 100000000000000LL)
-            break;  // far beyond any date: stop before it overflows
-        value = value * 10 + (text[i] - u'0');
-    }
-    return negative ? -value : value;
-}
+// A stored time far beyond any date stops there; a part of a date stays inside an int.
+constexpr std::int64_t kNumberLimit = 1'000'000'000'000'000LL;
+constexpr std::int64_t kPartLimit = 1'000'000'000;
 
 int LeadingInt(const std::u16string& text)
 {
-    const std::int64_t value = LeadingNumber(text);
-    return value > 1000000000 ? 1000000000 : value < -1000000000 ? -1000000000 : static_cast<int>(value);
+    return static_cast<int>(LeadingNumber(CStr(text.c_str()), kPartLimit));
 }
 
 }  // namespace
@@ -92,7 +78,7 @@ unsigned int StartDateErrorMessage(EStartDateError error)
 std::int64_t ReadLogStartDate(const CUnitConfig& unit, std::int64_t now)
 {
     const CStr fallback = CStr::FromUtf8(std::to_string(now - kDefaultStartAge));
-    return LeadingNumber(unit.ReadSetting(CStr(kSettingName), fallback).Text());
+    return LeadingNumber(unit.ReadSetting(CStr(kSettingName), fallback), kNumberLimit);
 }
 
 void WriteLogStartDate(CUnitConfig& unit, std::int64_t time)

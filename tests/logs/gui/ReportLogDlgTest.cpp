@@ -13,18 +13,9 @@
 #include "tests/support/ModalSteps.h"
 
 using namespace logview_test;
+using eventlog_test::LocalMidnight;
 
 namespace {
-
-std::int64_t LocalMidnight(int year, int month, int day)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&tm));
-}
 
 class ReportLogDlgTest : public InstLogViewTest {
 protected:

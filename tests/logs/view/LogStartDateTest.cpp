@@ -8,20 +8,7 @@
 #include "tests/support/TempFolder.h"
 
 using NInstLog::EStartDateError;
-
-namespace {
-
-std::int64_t LocalMidnight(int year, int month, int day)
-{
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&tm));
-}
-
-}  // namespace
+using eventlog_test::LocalMidnight;
 
 TEST(LogStartDateTest, DateTextsGiveLocalMidnightOrTheirError)
 {
