@@ -378,12 +378,14 @@ void CInstLogView::Layout()
             row.push_back(m_checkFields[c]->GetWindow());
     if (m_filterField && m_categories.test(NInstLog::CategoryOther) && m_filterField->GetWindow())
         row.push_back(m_filterField->GetWindow());
-    const int step = row.empty() ? 0 : std::max(0, clientWidth - 2 * kMargin) / static_cast<int>(row.size());
+    // The last item ends at the right margin; the others start at even steps before it.
+    const int lastWidth = row.empty() ? 0 : row.back()->width();
+    const int spread = std::max(0, clientWidth - 2 * kMargin - lastWidth);
+    const int step = row.size() > 1 ? spread / static_cast<int>(row.size() - 1) : 0;
     int boxBottom = kCheckRowTop + line + 4;
     for (std::size_t i = 0; i < row.size(); ++i) {
         QWidget* widget = row[i];
-        const int x = kMargin + static_cast<int>(i) * step;
-        widget->move(x, kCheckRowTop);
+        widget->move(kMargin + static_cast<int>(i) * step, kCheckRowTop);
         boxBottom = std::max(boxBottom, kCheckRowTop + widget->height());
     }
 
