@@ -227,3 +227,50 @@ TEST_F(InstLogViewTest, TheViewLeavesTheLogWhenItGoes)
     Log().LogMessageEvent(StampAt(kNow), CStr(u"after"), false);
     SUCCEED();
 }
+
+namespace {
+
+// Counts its runs and remembers the view it ran for.
+class CCountingAction : public IInstLogCustomAction {
+public:
+    void Run(CInstLogView& view) override
+    {
+        ++runs;
+        lastView = &view;
+    }
+    CStr GetCaption() const override { return CStr(u"&Export"); }
+
+    int runs = 0;
+    CInstLogView* lastView = nullptr;
+};
+
+}  // namespace
+
+TEST_F(InstLogViewTest, ACustomActionHasItsButton)
+{
+    auto action = std::make_shared<CCountingAction>();
+    CInstLogViewFactory factory(unit);
+    factory.ShowCategory(0, true);
+    factory.SetCustomAction(action);
+    CVXViewFrame frame;
+    frame.resize(900, 560);
+    frame.show();
+    CWnd frameWindow(&frame);
+    auto* view = dynamic_cast<CInstLogView*>(factory.CreateView(Log(), &frameWindow, 0, 0, 900, 560)->GetWidget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetCustomButton(), nullptr);
+    EXPECT_EQ(view->GetCustomButton()->GetWindow()->property("text").toString().toStdString().find("Export") !=
+                  std::string::npos,
+              true);
+    Click(view->GetCustomButton());
+    EXPECT_EQ(action->runs, 1);
+    EXPECT_EQ(action->lastView, view);
+}
+
+TEST_F(InstLogViewTest, AFactoryNeedsAViewFrame)
+{
+    CInstLogViewFactory factory(unit);
+    CWnd noWidget;
+    EXPECT_EQ(factory.CreateView(Log(), &noWidget, 0, 0, 100, 100), nullptr);
+    EXPECT_EQ(factory.CreateView(Log(), nullptr, 0, 0, 100, 100), nullptr);
+}
