@@ -21,6 +21,7 @@
 #include "core/units/BaseUnits.h"
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
+#include "logs/gui/InstLogViewFactory.h"
 #include "logs/gui/LogUI.h"
 #include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
@@ -116,6 +117,8 @@ void InstallProgramHooks()
 {
     // The message log's window and boxes (logs/gui) for the logger (core).
     InstallLogUI();
+    // Every unit's log view (logs/gui) for the unit's event log (logs/eventlog).
+    InstallInstLogViewMaker();
     // The unit selection dialog (ui) for the units command (core).
     InstallUnitsDialog();
     // The analyser configuration's dialog (instrument/gui) for its configure command (instrument).

@@ -6,6 +6,7 @@
 #include "instrument/InstrumentLibrary.h"
 #include "instrument/system/InstrumentSystemLibrary.h"
 #include "isotherm/IsothermLibrary.h"
+#include "logs/eventlog/EventLogHooks.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
 #include "platform/gui/PlatformGuiLibrary.h"
 #include "reports/fits/ReportsFitsLibrary.h"
@@ -51,5 +52,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
-            InstrumentSystemLibraryHooks()};
+            InstrumentSystemLibraryHooks(),
+            EventLogLibraryHooks()};
 }

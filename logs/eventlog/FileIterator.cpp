@@ -41,6 +41,7 @@ CFileIterator::CFileIterator(std::weak_ptr<NInstLog::CConfig> config, const CFil
                 else
                     m_events.push_back(std::move(event));
                 if (limit > 0 && m_events.size() > limit) {
+                    ++m_leftOut;
                     if (filter.newestFirst)
                         m_events.pop_back();
                     else

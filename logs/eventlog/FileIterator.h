@@ -24,6 +24,7 @@ public:
     static bool Matches(int category, const CTimeStamp& time, const NInstLog::SEventFilter& filter);
 
     std::size_t GetCount() const { return m_events.size(); }
+    std::size_t GetLeftOutCount() const override { return m_leftOut; }
     // Whether the file could not be read at all, or only up to damage.
     bool IsUnreadable() const { return m_unreadable; }
     bool IsDamaged() const { return m_damaged; }
@@ -33,6 +34,7 @@ private:
     std::list<NInstLog::SEvent> m_events;
     std::list<NInstLog::SEvent>::const_iterator m_position;
     std::weak_ptr<NInstLog::CConfig> m_config;
+    std::size_t m_leftOut = 0;
     bool m_unreadable = false;
     bool m_damaged = false;
     std::uint64_t m_damageOffset = 0;

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "logs/eventlog/EventLogHooks.h"
+
 namespace {
 
 using Key = std::pair<int, int>;  // (category, code), category first
@@ -30,6 +32,9 @@ CInstLogConfig::CInstLogConfig(std::shared_ptr<NInstLog::CUnitConfig> unit) : m_
         desc.captionId = CategoryCaptionBase + c;
         RegisterEventDesc(desc);
     }
+    // View 0 is the unit's log view, made by the window side.
+    if (const NInstLog::ViewFactoryMaker& maker = NInstLog::LogViewFactoryMaker())
+        SetViewFactory(0, maker(m_unit));
 }
 
 CInstLogConfig::~CInstLogConfig() = default;

@@ -6,6 +6,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "logs/eventlog/FileIterator.h"
+#include "logs/eventlog/LeadingNumber.h"
 #include "logs/eventlog/LogRecords.h"
 #include "logs/eventlog/UnitConfig.h"
 #include "platform/AtomicFile.h"
@@ -27,21 +28,10 @@ std::filesystem::path ToPath(const CFileSpec& spec)
     return std::filesystem::path(spec.GetFullPath().ToUtf8());
 }
 
-// Leading decimal digits after optional blanks and sign, as the settings were always
-// read; a text without digits is 0.
+// A day limit beyond a billion days counts as a billion (the cutoff stays in range).
 std::int64_t ParseDayLimit(const CStr& text)
 {
-    const std::u16string& s = text.Text();
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        negative = s[i++] == u'-';
-    std::int64_t value = 0;
-    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i)
-        value = std::min<std::int64_t>(value * 10 + (s[i] - u'0'), 1'000'000'000);
-    return negative ? -value : value;
+    return NInstLog::LeadingNumber(text, 1'000'000'000);
 }
 
 }  // namespace

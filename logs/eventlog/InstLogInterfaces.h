@@ -3,6 +3,7 @@
 // writes through, its configuration, its data store, its observers, the iterator
 // that reads events back and the factory of its views.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -30,6 +31,8 @@ public:
     virtual void Next() = 0;
     virtual bool AtEnd() const = 0;
     virtual const SEvent& Current() const = 0;
+    // Events the filter selected that a count limit left out (the oldest ones).
+    virtual std::size_t GetLeftOutCount() const { return 0; }
 };
 using IteratorPtr = std::shared_ptr<CIteratorImpl>;
 

@@ -45,6 +45,7 @@
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
+#include "tests/fuzz/LogViewSettingsFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -109,6 +110,7 @@ constexpr Target kTargets[] = {
     {"simulator_messages", &FuzzSimulatorMessages},
     {"web_replies", &FuzzWebReplies},
     {"analysis_script", &FuzzAnalysisScript},
+    {"log_view_settings", &FuzzLogViewSettings},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -305,6 +307,11 @@ TEST(FuzzCorpusReplay, ScriptStepsSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
 {
     CheckSeeds(MakeTaggedTextSeeds(), std::span(&TargetNamed("tagged_text"), 1));
+}
+
+TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeLogViewSettingsSeeds(), std::span(&TargetNamed("log_view_settings"), 1));
 }
 
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)

@@ -3,6 +3,7 @@
 // and a temporary folder, time stamps from seconds, and whole-file helpers.
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -55,6 +56,17 @@ inline CTimeStamp StampAt(std::int64_t seconds)
 // Noon of 2026-06-15 UTC: the "now" of the pruning tests.
 inline constexpr std::int64_t kNow = 1781524800;
 inline constexpr std::int64_t kDay = 86400;
+
+// Midnight local time of a date, as the calendar gives it.
+inline std::int64_t LocalMidnight(int year, int month, int day)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
 
 inline std::string ReadAll(const std::filesystem::path& path)
 {

@@ -139,3 +139,8 @@ void CVXListBoxField::OnControlDoubleClicked() {
     if (!m_eventsEnabled || !List()) return;
     FireListEvent(kEventDoubleClick, List()->GetCaretIndex());
 }
+
+int CVXListBoxField::DeleteString(int index) {
+    platform::ListBoxAdapter* list = List();
+    return list ? list->DeleteString(index) : -1;
+}

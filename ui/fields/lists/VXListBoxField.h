@@ -39,6 +39,8 @@ public:
     int SelectItem(int index, bool select) override;
     int AddString(const CStr& text) override;
     int InsertString(int index, const CStr& text) override;
+    // Removes the item; the count left, or -1 for a bad index or without the control.
+    int DeleteString(int index);
 
     // The width the list scrolls over: the widest text added, plus its margin.
     int GetHorizontalExtent() const { return m_horizontalExtent; }

@@ -1,0 +1,82 @@
+#include "logs/gui/InstLogReport.h"
+
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
+#include "logs/view/LogReportEvents.h"
+#include "platform/VersionInfo.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportColumnTable.h"
+#include "reports/model/tables/TableColumnInfo.h"
+#include "reports/output/gui/frame/OutputReport.h"
+#include "storage/cache/WaitCursorGuard.h"
+
+namespace {
+
+constexpr std::int32_t kLeft = 75;
+constexpr std::int32_t kRight = 775;
+constexpr std::uint32_t kLinkBelow = 6;
+constexpr std::int32_t kWidths[] = {70, 100, 100, 400};
+constexpr std::int32_t kWidthsWithNumbers[] = {70, 100, 130, 370};
+
+}  // namespace
+
+CInstLogReport::CInstLogReport(QWidget* owner, const NInstLog::SLogReportLists& lists, const CFileSpec& file,
+                               const CReportDest& destination, const CStr& serial, std::uint16_t unitNumber)
+{
+    CWaitCursorGuard wait;
+    OutputReport(owner, BuildModel(lists, serial, unitNumber), destination, file);
+}
+
+std::shared_ptr<CReportModel> CInstLogReport::BuildModel(const NInstLog::SLogReportLists& lists, const CStr& serial,
+                                                         std::uint16_t unitNumber)
+{
+    auto model = std::make_shared<CReportModel>();
+    const CStr title(kTitleId);
+    model->SetTitle(title);
+    CReportTypeData* report = model->AddReportType(title);
+    if (!report)
+        return model;
+    if (CReportHeaderData* header = report->AddHeaderItem()) {
+        const CStr program = CStr::FromUtf8(VESTRA_PRODUCT_NAME);
+        header->SetTitle(title);
+        header->SetProgramName(program);
+        header->SetSampleInfo(program, serial, unitNumber, 0);
+        header->SetPageNumber(1);
+    }
+    FillTable(*report, *model, lists);
+    return model;
+}
+
+void CInstLogReport::FillTable(CReportTypeData& report, CReportModel& model, const NInstLog::SLogReportLists& lists)
+{
+    const bool withNumbers = !lists.numbers.empty();
+    CReportDataItemBase* last = nullptr;
+    CReportColumnTable table(&report, &last, CStr(), 4, kLeft, kRight, model);
+    for (std::uint16_t c = 0; c < 4; ++c) {
+        table.SetColumnTitle(c, CStr(kFirstColumnTitleId + c));
+        if (STableColumnInfo* info = table.GetColumnInfo(c)) {
+            info->flags = static_cast<std::uint8_t>(info->flags & ~(kColumnAlignCenter | kColumnAlignRight));
+            info->columnWidth = (withNumbers ? kWidthsWithNumbers : kWidths)[c];
+        }
+    }
+    for (std::size_t i = 0; i < lists.GetCount(); ++i) {
+        table.AddText(0, lists.dates[i]);
+        table.AddText(1, lists.times[i]);
+        CStr category = lists.names[i];
+        if (withNumbers && i < lists.numbers.size())
+            category += CStr(MakeFormat(CStr(u" %-8s")) % lists.numbers[i].ToWide());
+        table.AddText(2, category);
+        table.AddText(3, lists.texts[i]);
+    }
+    // The limit keeps the newest events: say how many older ones of the span are missing.
+    if (lists.leftOut > 0) {
+        if (CReportTextData* note = report.AddTextItem()) {
+            note->SetText(CStr(LoadFormat(kLeftOutFormat) % lists.leftOut % lists.GetCount()));
+            if (last)
+                note->LinkTo(last, kLinkBelow);
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// A unit's log view refreshed over a log file of 10,000 records (the most the daily prune
+// keeps besides the records inside their day limits): the file is read whole, filtered by
+// the boxes (all six checked) and the newest 1,000 events listed.
+#include <benchmark/benchmark.h>
+
+#include <QRect>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/files/FileSpec.h"
+#include "core/time/TimeStamp.h"
+#include "logs/eventlog/CreateInstLog.h"
+#include "logs/eventlog/LogRecords.h"
+#include "logs/eventlog/UnitConfig.h"
+#include "logs/gui/InstLogView.h"
+#include "tests/bench/BenchApplication.h"
+#include "tests/support/TempFolder.h"
+#include "ui/frames/VXViewFrame.h"
+
+namespace {
+
+class CBenchUnit : public NInstLog::CUnitConfig {
+public:
+    explicit CBenchUnit(const std::filesystem::path& folder) : m_folder(folder) {}
+    std::uint16_t GetUnitNumber() const override { return 1; }
+    CStr GetSerial() const override { return CStr(u"BENCH"); }
+    CFileSpec GetDirectorySpec() const override
+    {
+        CFileSpec spec;
+        spec.SetDirectory(CStr::FromUtf8(m_folder.string()));
+        return spec;
+    }
+    CStr ReadSetting(const CStr&, const CStr& defaultValue) const override { return defaultValue; }
+    void WriteSetting(const CStr&, const CStr&) override {}
+
+private:
+    std::filesystem::path m_folder;
+};
+
+void BM_InstLogViewRefresh10000Records(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    TempFolder folder;
+    {
+        std::ofstream out(folder / "BENCH.log", std::ios::binary);
+        CTimeStamp time;
+        const std::int64_t start = time.GetTime64() - 10000 * 60;
+        for (int i = 0; i < 10000; ++i) {
+            time.SetTime(start + i * 60);
+            NInstLog::WriteLogRecord(out, i % 6, time, CStr::FromUtf8("Event number " + std::to_string(i)));
+        }
+    }
+    const NInstLog::InstLogPtr log = NInstLog::CreateInstLog(std::make_shared<CBenchUnit>(folder.Path()));
+    CVXViewFrame frame;
+    frame.resize(1000, 700);
+    CInstLogView::SOptions options;
+    options.categories.set();
+    auto* view = new CInstLogView(*log, &frame, QRect(0, 0, 1000, 700), options);
+    for (auto _ : state) {
+        view->RefreshList();
+        benchmark::DoNotOptimize(view->GetLines().size());
+    }
+    delete view;
+}
+BENCHMARK(BM_InstLogViewRefresh10000Records)->Unit(benchmark::kMillisecond);
+
+}  // namespace
