@@ -64,9 +64,7 @@ void CGasAdsSample::ExportXml(std::ostream& out, const GAD* isotherm)
 
     const CGasAdsCollectedData* data = GetGasAdsCollectedData();
     const auto sampleId = static_cast<std::uint64_t>(data != nullptr ? data->GetWebSampleId() : 0);
-    pugi::xml_node id = information.append_child("sampleId");
-    if (sampleId != 0)
-        id.text().set(std::to_string(sampleId).c_str());
+    information.append_child("sampleId").text().set(sampleId != 0 ? std::to_string(sampleId).c_str() : "");
     writer.AddStringValue(information, "startTime", data != nullptr ? data->GetStartTimeText() : CStr());
     writer.AddStringValue(information, "endTime", data != nullptr ? data->GetEndTimeText() : CStr());
 

@@ -156,8 +156,8 @@ TEST_F(ConvertFilesCommandTest, EachConvertedFileGetsItsLineAndAnEmptyDescriptio
     EXPECT_EQ(files->GetSelectorInfo(15).GetLocation(), SpecOf("a.MGD").GetDirectory());
     EXPECT_EQ(files->GetSelectorInfo(1).GetLocation(), SpecOf("a.MGD").GetDirectory());
 
-    // Remarks of an import (a ".HIsh" file its reader cannot read) follow their line, and
-    // the report takes the large form.
+    // A ".HIsh" file its reader cannot read: the reader's remarks follow its line, the
+    // report takes the large form, and no sample file is left for it.
     const int normalWidth = Report()->width();
     CloseReport();
     WriteFile("d.HIsh", "");
@@ -168,6 +168,7 @@ TEST_F(ConvertFilesCommandTest, EachConvertedFileGetsItsLineAndAnEmptyDescriptio
     EXPECT_EQ(remarks.find(Line(CConvertFilesCommand::kConvertedWithRemarksLine, "d.HIsh", "d.SMP")), 0u) << remarks;
     EXPECT_GT(remarks.size(), Line(CConvertFilesCommand::kConvertedWithRemarksLine, "d.HIsh", "d.SMP").size() + 2);
     EXPECT_GT(Report()->width(), normalWidth);
+    EXPECT_FALSE(fs::exists(Folder() / "d.SMP"));
 }
 
 TEST_F(ConvertFilesCommandTest, AnExistingSampleTheUserKeepsIsNeitherConvertedNorReported)
