@@ -4,6 +4,7 @@
 // dose: the quantity adsorbed is the quantity dosed, Po 760 mmHg).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -29,6 +30,7 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "tests/sample/document/DirectDoseSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/sample/tube/SectionFileFixture.h"
 
 namespace {
 
@@ -322,6 +324,140 @@ TEST_F(SampleExportsTest, OpeningRegistersTheReferenceKindsOnce)
     EXPECT_EQ(sample->GetExportTypes(), (std::set<std::int32_t>{9, 10}));
     sample->RegisterReferenceTypes();
     EXPECT_EQ(sample->GetReferenceFileTypes().size(), 2u);
+}
+
+// ---- Report tables ------------------------------------------------------------------------------
+
+// What a page holds, item by item: "H:" and the text of a heading, "T:" and the title of a
+// table (or "T" for an untitled one).
+std::vector<std::string> PageItems(const CReportTypeData& page)
+{
+    std::vector<std::string> items;
+    for (const auto& node : page.GetItems()) {
+        if (auto* text = dynamic_cast<CReportTextData*>(node.GetObject()))
+            items.push_back("H:" + text->GetText().ToUtf8());
+        else if (auto* table = dynamic_cast<CReportTableData*>(node.GetObject()))
+            items.push_back(table->GetTitle().IsEmpty() ? "T" : "T:" + table->GetTitle().ToUtf8());
+    }
+    return items;
+}
+
+std::vector<std::string> Headings(const CReportTypeData& page)
+{
+    std::vector<std::string> headings;
+    for (const std::string& item : PageItems(page))
+        if (item.rfind("H:", 0) == 0 && item.find("        ") != 2)  // not a report's line
+            headings.push_back(item.substr(2));
+    return headings;
+}
+
+std::string Text(unsigned int id) { return CStr(id).ToUtf8(); }
+
+CExportOptions Switches(bool headings, bool log, bool sections, bool data)
+{
+    CExportOptions options;
+    options.flags[CExportOptions::kHeadings] = headings;
+    options.flags[CExportOptions::kSampleLog] = log;
+    options.flags[CExportOptions::kSettingsSections] = sections;
+    options.flags[CExportOptions::kDataSecond] = data;
+    return options;
+}
+
+class SampleReportTablesTest : public SampleExportsTest {
+protected:
+    SampleReportTablesTest()
+    {
+        sample->SetOptionsFor(section_files::ProgramWithFlags({1036, 7183}));
+        page = model.AddReportType(CStr(u"page"));
+    }
+    CReportModel model;
+    CReportTypeData* page = nullptr;
+};
+
+TEST_F(SampleReportTablesTest, SectionsInTheirOrderEachAfterItsHeading)
+{
+    sample->WriteReportTables(model, *page, Switches(true, true, true, false), nullptr);
+    EXPECT_EQ(Headings(*page), (std::vector<std::string>{Text(1821), Text(6961), Text(34250), Text(1835), Text(3240),
+                                                         Text(1898), Text(3313)}));
+}
+
+TEST_F(SampleReportTablesTest, HeadingsOnlyWithTheHeadingsSwitch)
+{
+    sample->WriteReportTables(model, *page, Switches(false, true, true, false), nullptr);
+    EXPECT_TRUE(Headings(*page).empty());
+    EXPECT_FALSE(page->GetItems().IsEmpty());
+}
+
+TEST_F(SampleReportTablesTest, TheTubeNeedsFlag1036)
+{
+    sample->SetOptionsFor(section_files::ProgramWithFlags({7183}));
+    sample->WriteReportTables(model, *page, Switches(true, false, true, false), nullptr);
+    const std::vector<std::string> headings = Headings(*page);
+    EXPECT_EQ(std::count(headings.begin(), headings.end(), Text(6961)), 0);
+    EXPECT_EQ(headings.front(), Text(1821));
+}
+
+// The collected data in states 1, 2 and 4 with a data switch on; its heading by the sample
+// information's second setting.
+TEST_F(SampleReportTablesTest, CollectedDataOnlyInStates124)
+{
+    struct SCase {
+        std::uint16_t state;
+        std::uint16_t setting;
+        bool data;
+        const char* heading;  // null: none
+    };
+    const SCase cases[] = {{1, 0, true, "Collected Data"}, {2, 1, true, "Entered Data"}, {4, 0, true, "Collected Data"},
+                           {8, 0, true, nullptr},          {64, 0, true, nullptr},       {2, 0, false, nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.state);
+        sample->SetState(c.state);
+        sample->GetSmpInfo()->m_collectedDataType = c.setting;
+        CReportModel own;
+        CReportTypeData* into = own.AddReportType(CStr(u"p"));
+        sample->WriteReportTables(own, *into, Switches(true, false, false, c.data), nullptr);
+        const std::vector<std::string> headings = Headings(*into);
+        if (c.heading == nullptr) {
+            EXPECT_TRUE(headings.empty());
+        } else {
+            ASSERT_EQ(headings.size(), 1u);
+            EXPECT_EQ(headings[0], c.heading);
+            EXPECT_GT(into->GetItems().GetCount(), 1u);  // the data's tables follow
+        }
+    }
+}
+
+TEST_F(SampleReportTablesTest, DescriptionAddsNothingInState8AndTheDataInState1)
+{
+    sample->SetState(8);
+    EXPECT_EQ(sample->WriteDescription(model, *page, nullptr), nullptr);
+    EXPECT_TRUE(page->GetItems().IsEmpty());
+    sample->SetState(1);
+    EXPECT_NE(sample->WriteDescription(model, *page, nullptr), nullptr);
+    EXPECT_EQ(Headings(*page), (std::vector<std::string>{Text(1917)}));
+}
+
+// The options report lists every section, the report options, and the thermal-transpiration
+// table only for files of flag 7183 with the switch on.
+TEST_F(SampleReportTablesTest, OptionsReportWithItsThermalTranspirationTable)
+{
+    struct SCase {
+        bool flag;
+        bool on;
+        bool table;
+    };
+    for (const SCase& c : {SCase{true, true, true}, SCase{true, false, false}, SCase{false, true, false}}) {
+        sample->SetOptionsFor(section_files::ProgramWithFlags(c.flag ? std::vector<std::int32_t>{7183}
+                                                                     : std::vector<std::int32_t>{}));
+        sample->GetReportOptions()->SetUseThermTransCorrection(c.on ? 1 : 0);
+        CReportModel own;
+        CReportTypeData* into = own.AddReportType(CStr(u"p"));
+        sample->WriteOptionsReport(own, *into, nullptr);
+        EXPECT_EQ(Headings(*into), (std::vector<std::string>{Text(1821), Text(6961), Text(34250), Text(1835),
+                                                             Text(3240), Text(1898)}));
+        const std::vector<std::string> items = PageItems(*into);
+        EXPECT_EQ(std::count(items.begin(), items.end(), "T:" + Text(6972)), c.table ? 1 : 0);
+    }
 }
 
 }  // namespace
