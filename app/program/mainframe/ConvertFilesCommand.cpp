@@ -172,9 +172,9 @@ void CConvertFilesCommand::Convert(const SPair& pair, int option, const CStr& de
     // The import reads the format from the file itself; the selector's type choice is not needed.
     if (!ImportSampleFile(*document, pair.source, remarks)) {
         discard(document);
-        // A file the reader refused with a reason: the user learns why no sample was made.
-        // A format the import does not know stays without a line.
-        if (!remarks.IsEmpty())
+        // A file its reader refused: the user learns why no sample was made. A format the
+        // import does not know stays without a line.
+        if (HasSampleImportReader(pair.source) && !remarks.IsEmpty())
             reportRemarks(remarks);
         return;
     }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/mainframe/MenuStates.h"
 #include "core/text/Str.h"
 
 class CFileSpec;
@@ -21,8 +22,8 @@ struct zEvent;
 
 class CReportFileCommands : public QObject {
 public:
-    static constexpr unsigned kOpenReportFilesCommand = 1030;
-    static constexpr unsigned kSampleReportsCommand = 1018;
+    static constexpr unsigned kOpenReportFilesCommand = menu_states::kOpenReportFilesCommand;
+    static constexpr unsigned kSampleReportsCommand = menu_states::kSampleReportsCommand;
     // Texts and messages.
     static constexpr unsigned kOpenReportTitle = 1590;
     static constexpr unsigned kSampleReportsTitle = 1618;

@@ -35,23 +35,11 @@ std::string Bytes(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-using CWindowedSample = windowed_sample::TWindowedSample<CGasAdsSample>;
-
 class ConvertFilesCommandTest : public StartedProgramTest {
 protected:
     ConvertFilesCommandTest()
     {
-        ClearDocumentTypes();
-        RegisterDocumentType(
-            CGasAdsSample::kTypeId,
-            [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
-                auto sample = std::make_unique<CWindowedSample>(manager, spec, mode);
-                sample->PostOpen(true);
-                return sample;
-            },
-            3);
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
+        windowed_sample::UseWindowedSamples<CGasAdsSample>(savedTypes);
         if (!Start())
             return;
         answerer.shown.clear();
@@ -67,9 +55,7 @@ protected:
         if (started)
             app.ExitInstance();
         started = false;
-        ClearDocumentTypes();
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
+        windowed_sample::RestoreDocumentTypes(savedTypes);
     }
 
     fs::path Folder() const { return fixture / "imports"; }

@@ -51,8 +51,6 @@ std::string Bytes(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-using CWindowedSample = windowed_sample::TWindowedSample<CGasAdsSample>;
-
 // Pressures in mmHg (Po 760) and quantities: 0.1, 0.4 and 0.7 of Po with 2, 8 and 12.
 const std::vector<std::pair<double, double>> kPoints{{76.0, 2.0}, {304.0, 8.0}, {532.0, 12.0}};
 
@@ -60,17 +58,7 @@ class ReportFileCommandsTest : public StartedProgramTest {
 protected:
     ReportFileCommandsTest()
     {
-        ClearDocumentTypes();
-        RegisterDocumentType(
-            CGasAdsSample::kTypeId,
-            [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
-                auto sample = std::make_unique<CWindowedSample>(manager, spec, mode);
-                sample->PostOpen(true);
-                return sample;
-            },
-            3);
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
+        windowed_sample::UseWindowedSamples<CGasAdsSample>(savedTypes);
         if (!Start())
             return;
         answerer.shown.clear();
@@ -89,9 +77,7 @@ protected:
         if (started)
             app.ExitInstance();
         started = false;
-        ClearDocumentTypes();
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
+        windowed_sample::RestoreDocumentTypes(savedTypes);
     }
 
     CReportFileCommands& Commands() const { return *FindReportFileCommands(*Frame()); }
