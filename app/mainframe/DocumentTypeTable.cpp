@@ -39,6 +39,12 @@ std::uint32_t CMainFrameBase::GetDocTypeFlags(std::uint16_t typeId) const
     return GetDocumentTypeFlags(typeId, 0);
 }
 
+CStr CMainFrameBase::GetDocTypeWildcard(std::uint16_t typeId) const
+{
+    const auto found = m_docTypes.find(typeId);
+    return found != m_docTypes.end() ? found->second.wildcard : CStr();
+}
+
 std::uint32_t CMainFrameBase::GetDocTypeFlagMask() const
 {
     return GetDocumentTypeFlagMask();

@@ -142,7 +142,7 @@ public:
     void SetDocTypePattern(std::uint32_t typeId, const CStr& wildcard);
     // Sets the type's file-state flags (replacing former ones) and ORs them into the mask;
     // the file layer's table keeps them (DocumentTypeFlags.h) until the frame goes.
-    void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
+    virtual void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags);
     std::uint32_t GetDocTypeFlagMask() const;
     // The registered type ids, ascending.
     std::vector<std::uint16_t> GetDocTypeIds() const;
@@ -166,6 +166,8 @@ public:
     std::set<std::int32_t> GetExportFileTypes(const CCoordSubset* document, std::uint16_t rootType,
                                               std::uint16_t type) const;
     std::uint32_t GetDocTypeFlags(std::uint16_t typeId) const;
+    // The wildcard registered for the type; empty when the type is not registered.
+    CStr GetDocTypeWildcard(std::uint16_t typeId) const;
     // A main-document type has a wildcard with the file's extension.
     bool IsDocumentFile(const CFileSpec& file) const;
 

@@ -2,6 +2,8 @@
 
 #include <locale>
 #include <pugixml.hpp>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "core/text/Str.h"
@@ -29,10 +31,17 @@ void SetAttribute(pugi::xml_node element, const char* name, std::string_view val
 }  // namespace
 
 std::string FormatXmlNumber(double value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
+    // What a default narrow stream writes (%g, six digits), without a stream per number:
+    // the large exports write tens of thousands of them.
+    if (!std::isfinite(value)) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << value;
+        return out.str();
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
 }
 
 CXmlElementWriter::CXmlElementWriter() : m_impl(std::make_unique<Impl>()) {}

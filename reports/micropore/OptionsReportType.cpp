@@ -1,9 +1,12 @@
 #include "reports/micropore/OptionsReportType.h"
 
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/PageFlagDescription.h"
 #include "reports/micropore/SampleReportTextIds.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
+#include "sample/document/GasAdsSample.h"
 
 namespace {
 
@@ -34,10 +37,14 @@ CReportType* COptionsReportType::CreateInstance(CCoordSubset* owner) const
     return new COptionsReportType(owner, GetOptionIndex());
 }
 
-CReportDataItemBase* COptionsReportType::WritePage(int, CReportModel&, CReportTypeData*, GADList&,
-                                                   CReportDataItemBase* after)
+CReportDataItemBase* COptionsReportType::WritePage(int, CReportModel& model, CReportTypeData* report,
+                                                   GADList& isotherms, CReportDataItemBase* after)
 {
-    return after;
+    const GAD* isotherm = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
+    auto* sample = isotherm != nullptr ? dynamic_cast<CGasAdsSample*>(isotherm->GetSample()) : nullptr;
+    if (report == nullptr || sample == nullptr)
+        return after;
+    return sample->WriteOptionsReport(model, *report, after);
 }
 
 std::uint16_t COptionsReportType::ReadBody(std::istream& in)

@@ -24,8 +24,8 @@ public:
     CStr GetTypeName() const override;
     CStr GetOptionsTitle() const override;
     CReportType* CreateInstance(CCoordSubset* owner) const override;
-    // The sample writes its settings pages; until the sample document offers that
-    // listing the page stays empty (the item is answered).
+    // The page is the sample's options listing (the sample of the first isotherm);
+    // without a sample the item is answered.
     CReportDataItemBase* WritePage(int page, CReportModel& model, CReportTypeData* report, GADList& isotherms,
                                    CReportDataItemBase* after) override;
 

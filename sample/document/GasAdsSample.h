@@ -18,17 +18,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "reports/model/options/ReportTablesDocument.h"
 #include "sample/base/SampleBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
 class CAnalysisCondAdsorptiveData;
 class CDegasCond;
+class CExportOptions;
 class CFileManager;
 class CGasAdsAnalysisCond;
 class CGasAdsCollectedData;
 class CGasAdsSmpInfo;
+class CReportDataItemBase;
+class GAD;
+class IReferenceExportHost;
+class ISampleScriptDictionary;
 class CSampleTube;
 class CWnd;
 class ISampleTubeFreeSpace;
@@ -36,7 +43,7 @@ namespace NLegacySample {
 enum class EReader;
 }
 
-class CGasAdsSample : public CSampleBase {
+class CGasAdsSample : public CSampleBase, public IReportTablesDocument {
 public:
     static constexpr std::uint16_t kTypeId = 300;
     // Flags of ResetCollectedData.
@@ -163,6 +170,44 @@ public:
     // Runs a report generator over the sample into the model (GasAdsReportGen.cpp).
     void GenerateReports(CReportModel& model) override;
 
+    // ---- Exports and report outputs (GasAdsSampleExports.cpp, GasAdsSampleReportTables.cpp,
+    //      GasAdsSampleReference.cpp) ---------------------------------------------------------
+    // The sample as XML ("root" of type "GasAdsSample", version 1.0): sample information,
+    // collected data with its adsorption and desorption points, report options.
+    void ExportXml(std::ostream& out) override;
+    // The same with the given isotherm (null: none, so no point data and no density
+    // conversion factor).
+    void ExportXml(std::ostream& out, const GAD* isotherm);
+    // The seven scalars of the sample, then, with an isotherm, the adsorption branch's
+    // relative pressures, absolute pressures and quantities adsorbed.
+    void ExportToScript(ISampleScriptDictionary& dictionary);
+    // The sample's report tables after the cursor, as the export options select; returns
+    // the new cursor. Headings only with the headings switch.
+    CReportDataItemBase* WriteReportTables(CReportModel& model, CReportTypeData& page, const CExportOptions& options,
+                                           CReportDataItemBase* cursor);
+    // The export page of the export run.
+    void WriteReportTables(CReportTypeData& page, CReportModel& model, const CExportOptions& options) override;
+    // The report tables with headings and the collected data, without sections or log.
+    CReportDataItemBase* WriteDescription(CReportModel& model, CReportTypeData& page, CReportDataItemBase* cursor);
+    // The sample's part of the options report: every section with its heading, then the
+    // report options with every selected report type's options.
+    CReportDataItemBase* WriteOptionsReport(CReportModel& model, CReportTypeData& page, CReportDataItemBase* cursor);
+    // The reference kinds 9 ("*.ALS") and 10 ("*.THK"); run on every opening.
+    void RegisterReferenceTypes();
+    // The file types of the reference kinds: the save-as offers them.
+    std::set<std::int32_t> GetExportTypes() const override;
+    // A reference file chosen in the save-as: the host's active sample writes it, "*.THK"
+    // through the host's thickness-curve dialog. False when the file is of no reference
+    // kind, the active window shows no sample, or the export did not happen.
+    bool ExportReferenceFile(const CFileSpec& file, IReferenceExportHost& host);
+    // One line per adsorption point: relative pressure and the quantity adsorbed over the
+    // one interpolated at 0.4. False, with a warning and no file, when there is nothing to
+    // divide by or the file cannot be written.
+    bool ExportAlphaSTable(const CFileSpec& file);
+    // The isotherm data item filled from the collected data; false without collected data,
+    // when the fill reports a fault or when it holds no point.
+    bool FillIsotherm(GAD& isotherm);
+
 protected:
     // The reads and writes of each class; the sample's own form here.
     virtual int ReadSections(CSubsetFile* file);
@@ -172,6 +217,8 @@ protected:
     int WriteSampleSections(CSubsetFile* target);
     // The sections, each only when the one before opened.
     void BuildSections();
+
+    void OnOpened() override;
 
 private:
     void WireSections();

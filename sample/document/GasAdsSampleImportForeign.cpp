@@ -62,9 +62,10 @@ int CGasAdsSample::ImportMgdRecord(CStr& errorText, const CFileSpec& file, const
 int CGasAdsSample::ImportHIshFile(CStr& errorText, const CFileSpec& file)
 {
     const CKelvraSample reader(file);
+    // A file the reader refuses fills nothing: the import fails with the reader's reason.
     if (!reader.IsOk()) {
         NSampleImport::AppendLine(errorText, reader.GetStatusMessage(file));
-        return 1;
+        return 0;
     }
     if (!AllSectionsOpen())
         return 0;

@@ -93,6 +93,8 @@ public:
     // else 3313; the newest entries up to kMaxReportRows, oldest first; one row of
     // empty cells for an empty log. Returns the table item.
     CReportDataItemBase* AddReportTable(const SReportTablePlace& place);
+    // The id of the text the report table is titled with (3711 or 3313, as above).
+    static unsigned int ReportCaptionId();
     // The same table; returns the text it is titled with.
     CStr AddReportTableText(const SReportTablePlace& place);
 

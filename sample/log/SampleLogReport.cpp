@@ -18,12 +18,14 @@ constexpr std::int32_t kLeft = 75;
 constexpr std::int32_t kRight = 775;
 constexpr int kRestrictedAccountOption = 8;
 
-CStr ReportTitle()
-{
-    return CStr(IsOptionSet(kRestrictedAccountOption) ? kRestrictedTitleId : kTitleId);
-}
+CStr ReportTitle() { return CStr(CSampleLog::ReportCaptionId()); }
 
 }  // namespace
+
+unsigned int CSampleLog::ReportCaptionId()
+{
+    return IsOptionSet(kRestrictedAccountOption) ? kRestrictedTitleId : kTitleId;
+}
 
 CReportDataItemBase* CSampleLog::AddReportTable(const SReportTablePlace& place)
 {

@@ -149,12 +149,13 @@ void CConvertFilesCommand::Convert(const SPair& pair, int option, const CStr& de
         if (!existed && pair.destination.Exists())
             pair.destination.Delete();
     };
-    const auto reportNotWritten = [&] {
+    const auto reportRemarks = [&](const CStr& remarks) {
         errorMark = true;
         report += CStr(LoadFormat(kConvertedWithRemarksLine) % Compact(pair.source) % Compact(pair.destination));
-        report += CStr(kNotWrittenRemark);
+        report += remarks;
         report += CStr(u"\r\n");
     };
+    const auto reportNotWritten = [&] { reportRemarks(CStr(kNotWrittenRemark)); };
 
     std::unique_ptr<CCoordSubset> document =
         CreateDocument(files->GetFileManager(), kSampleType, pair.destination, kCreateMode, kReportProblems);
@@ -171,6 +172,10 @@ void CConvertFilesCommand::Convert(const SPair& pair, int option, const CStr& de
     // The import reads the format from the file itself; the selector's type choice is not needed.
     if (!ImportSampleFile(*document, pair.source, remarks)) {
         discard(document);
+        // A file its reader refused: the user learns why no sample was made. A format the
+        // import does not know stays without a line.
+        if (HasSampleImportReader(pair.source) && !remarks.IsEmpty())
+            reportRemarks(remarks);
         return;
     }
     if (GetSampleDescription(*document).IsEmpty()) {
@@ -186,10 +191,7 @@ void CConvertFilesCommand::Convert(const SPair& pair, int option, const CStr& de
     if (remarks.IsEmpty()) {
         report += CStr(LoadFormat(kConvertedLine) % Compact(pair.source) % Compact(pair.destination));
     } else {
-        errorMark = true;
-        report += CStr(LoadFormat(kConvertedWithRemarksLine) % Compact(pair.source) % Compact(pair.destination));
-        report += remarks;
-        report += CStr(u"\r\n");
+        reportRemarks(remarks);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/program/mainframe/ExportCommand.h"
 #include "app/program/mainframe/FileCommands.h"
+#include "app/program/mainframe/ReferenceFileExport.h"
+#include "app/program/mainframe/ReportFileCommands.h"
 #include "core/files/FileSpec.h"
 #include "sample/method/gui/GasMethodWizard.h"
 #include "reports/output/gui/export/ExportRun.h"
@@ -31,6 +33,8 @@ bool CProgramMainFrame::InitFrame()
     CMainFrameBase::InitFrame();
     GetMainMenu().AddMenuCommandHandler(this, &CProgramMainFrame::OnConvertFiles, menu_states::kConvertFilesCommand);
     BindDocumentWindowServices(*this);
+    BindReferenceFileExport(*this);
+    BindReportFileCommands(*this);
     return true;
 }
 
@@ -39,6 +43,12 @@ void CProgramMainFrame::UpdateMenuStates()
     CMainFrameBase::UpdateMenuStates();
     const CExportCommand* exportCommand = FindExportCommand(*this);
     GetMainMenu().EnableMenuItem(CExportCommand::kExportCommand, exportCommand && exportCommand->HasHandlers());
+}
+
+void CProgramMainFrame::SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags)
+{
+    CMainFrameBase::SetDocTypeFlags(typeId, flags);
+    BindReportFileCommands(*this).BindSampleReports();
 }
 
 bool CProgramMainFrame::IsActiveChildSelfSaving() const

@@ -27,11 +27,14 @@ public:
     explicit CProgramMainFrame(MethodWizardFactory methodWizard);
     ~CProgramMainFrame() override;
 
-    // The shell's set-up, then the document-window services and the conversion command.
+    // The shell's set-up, then the document-window services with the reference-file
+    // export of the save-as, the report file commands and the conversion command.
     bool InitFrame() override;
     // The shell's menu states; export (1016) is grayed while the report output gave the
     // frame no export handler, so that the command never does nothing without a word.
     void UpdateMenuStates() override;
+    // The shell's registration; the first flags bind the sample-report command (1018).
+    void SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags) override;
     // A report window saves its report itself.
     bool IsActiveChildSelfSaving() const override;
 

@@ -35,23 +35,11 @@ std::string Bytes(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-using CWindowedSample = windowed_sample::TWindowedSample<CGasAdsSample>;
-
 class ConvertFilesCommandTest : public StartedProgramTest {
 protected:
     ConvertFilesCommandTest()
     {
-        ClearDocumentTypes();
-        RegisterDocumentType(
-            CGasAdsSample::kTypeId,
-            [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
-                auto sample = std::make_unique<CWindowedSample>(manager, spec, mode);
-                sample->PostOpen(true);
-                return sample;
-            },
-            3);
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
+        windowed_sample::UseWindowedSamples<CGasAdsSample>(savedTypes);
         if (!Start())
             return;
         answerer.shown.clear();
@@ -67,9 +55,7 @@ protected:
         if (started)
             app.ExitInstance();
         started = false;
-        ClearDocumentTypes();
-        for (const auto& [id, type] : savedTypes)
-            RegisterDocumentType(id, type.factory, type.rank);
+        windowed_sample::RestoreDocumentTypes(savedTypes);
     }
 
     fs::path Folder() const { return fixture / "imports"; }
@@ -156,8 +142,8 @@ TEST_F(ConvertFilesCommandTest, EachConvertedFileGetsItsLineAndAnEmptyDescriptio
     EXPECT_EQ(files->GetSelectorInfo(15).GetLocation(), SpecOf("a.MGD").GetDirectory());
     EXPECT_EQ(files->GetSelectorInfo(1).GetLocation(), SpecOf("a.MGD").GetDirectory());
 
-    // Remarks of an import (a ".HIsh" file its reader cannot read) follow their line, and
-    // the report takes the large form.
+    // A ".HIsh" file its reader cannot read: the reader's remarks follow its line, the
+    // report takes the large form, and no sample file is left for it.
     const int normalWidth = Report()->width();
     CloseReport();
     WriteFile("d.HIsh", "");
@@ -168,6 +154,7 @@ TEST_F(ConvertFilesCommandTest, EachConvertedFileGetsItsLineAndAnEmptyDescriptio
     EXPECT_EQ(remarks.find(Line(CConvertFilesCommand::kConvertedWithRemarksLine, "d.HIsh", "d.SMP")), 0u) << remarks;
     EXPECT_GT(remarks.size(), Line(CConvertFilesCommand::kConvertedWithRemarksLine, "d.HIsh", "d.SMP").size() + 2);
     EXPECT_GT(Report()->width(), normalWidth);
+    EXPECT_FALSE(fs::exists(Folder() / "d.SMP"));
 }
 
 TEST_F(ConvertFilesCommandTest, AnExistingSampleTheUserKeepsIsNeitherConvertedNorReported)

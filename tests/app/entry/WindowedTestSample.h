@@ -3,7 +3,11 @@
 // sample in the basic and the section view, so that tests of the main frame's commands
 // open real document windows without depending on the samples' own editors.
 
+#include <map>
+#include <memory>
+
 #include "sample/base/SampleBase.h"
+#include "storage/sections/DocumentTypes.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -41,5 +45,31 @@ public:
         return 1;
     }
 };
+
+// The document types with windowed samples of class Sample (opened with reading) in the
+// place of the program's sample type; the other types as saved.
+template <class Sample>
+void UseWindowedSamples(const std::map<std::uint16_t, SDocumentType>& saved)
+{
+    ClearDocumentTypes();
+    RegisterDocumentType(
+        Sample::kTypeId,
+        [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            auto sample = std::make_unique<TWindowedSample<Sample>>(manager, spec, mode);
+            sample->PostOpen(true);
+            return sample;
+        },
+        3);
+    for (const auto& [id, type] : saved)
+        RegisterDocumentType(id, type.factory, type.rank);
+}
+
+// The document types as saved.
+inline void RestoreDocumentTypes(const std::map<std::uint16_t, SDocumentType>& saved)
+{
+    ClearDocumentTypes();
+    for (const auto& [id, type] : saved)
+        RegisterDocumentType(id, type.factory, type.rank);
+}
 
 }  // namespace windowed_sample

@@ -232,12 +232,13 @@ TEST_F(SampleImportTest, ShortMgdTakesWhatItHoldsAndZerosForTheRest)
     EXPECT_EQ(PointCount(), 0);
 }
 
-TEST_F(SampleImportTest, UnreadableHIshAddsTheReadersTextAndLeavesTheDocumentReset)
+TEST_F(SampleImportTest, UnreadableHIshFailsWithTheReadersTextAndLeavesTheDocumentReset)
 {
     sample->GetSmpInfo()->SetDescription(1, CStr(u"before"));
     const CFileSpec file = Spec("nothing.HIsh");
     errors = CStr(u"earlier");
-    EXPECT_EQ(sample->ImportForeignFile(errors, file), 1);
+    // A refused file is a failed import: the conversion must not save an empty sample for it.
+    EXPECT_EQ(sample->ImportForeignFile(errors, file), 0);
     const CStr readerText = CKelvraSample(file).GetStatusMessage(file);
     ASSERT_FALSE(readerText.IsEmpty());
     EXPECT_EQ(errors.ToUtf8(), "earlier\n" + readerText.ToUtf8());
