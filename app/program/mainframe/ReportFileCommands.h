@@ -27,7 +27,7 @@ public:
     // Texts and messages.
     static constexpr unsigned kOpenReportTitle = 1590;
     static constexpr unsigned kSampleReportsTitle = 1618;
-    static constexpr unsigned kSampleReportsButton = 2245;
+    static constexpr unsigned kSampleReportsButton = 34253;  // 2245 names log category 6
     static constexpr unsigned kNoReport = 1568;  // path
 
     // The report files chosen (full paths); empty: cancelled.
