@@ -2,6 +2,9 @@
 // enabled configuration's script on the interpreter's thread; and its pages.
 #include "scripting/report/UDRType.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "reports/framework/isodata/GAD.h"
@@ -11,7 +14,7 @@
 #include "scripting/python/PythonInstalled.h"
 #include "scripting/report/PyScript.h"
 #include "scripting/report/UDRReportItems.h"
-#include "scripting/udr/UDRApprovals.h"
+#include "scripting/udr/UDRApprovalAsk.h"
 #include "scripting/udr/UDRScriptRun.h"
 #include "scripting/udr/UDRState.h"
 
@@ -101,16 +104,23 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
     }
     PrepareReportResults(isotherms);
     CStr errors;
+    // Scripts refused in this run: asked about and listed once, however many
+    // configurations name them.
+    std::vector<std::int32_t> refused;
     for (int i = 0; i < kUDRConfigCount; ++i) {
         const SUDRConfig& config = *m_state->configs[static_cast<std::size_t>(i)];
         if (IsInteractive() && config.selected == 0)
             continue;
         m_state->outputs[static_cast<std::size_t>(i)]->Clear();
-        if (config.enabled == 0 || !m_state->scripts->HasScript(config.scriptId))
+        if (config.enabled == 0 || !m_state->scripts->HasScript(config.scriptId) ||
+            std::find(refused.begin(), refused.end(), config.scriptId) != refused.end())
             continue;
         // A script that came with a sample file runs only once this user agreed to it.
         const CStr name = m_state->scripts->GetScriptName(config.scriptId);
-        if (!IsUDRScriptApproved(m_state->scripts->GetScriptText(config.scriptId))) {
+        const SUDRApprovalRequest request{GetFileSpec().GetFullPath(), name,
+                                          m_state->scripts->GetScriptText(config.scriptId)};
+        if (!ApproveUDRScriptForRun(request, isotherms.MayAskUser())) {
+            refused.push_back(config.scriptId);
             AddError(CStr(LoadFormat(kNotApprovedFormat) % name));
             continue;
         }

@@ -2,12 +2,16 @@
 // enabled configurations and their outputs as the report's pages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "reports/framework/isodata/GADList.h"
 #include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRApprovalAsk.h"
 #include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRState.h"
 #include "reports/model/options/ExportOptions.h"
@@ -34,10 +38,35 @@ void Configure(NGasAds::CUDRType& type, int index, std::int32_t script, bool ena
 class UDRTypeRun : public ::testing::Test {
 protected:
     void SetUp() override { platform::SetRegistryFile(m_folder / "registry.ini"); }
-    void TearDown() override { platform::SetRegistryFile(platform::ProgramFolder() / "registry.ini"); }
+    void TearDown() override
+    {
+        UDRApprovalAskerHook() = nullptr;
+        platform::SetRegistryFile(platform::ProgramFolder() / "registry.ini");
+    }
 
-private:
+    // A script that leaves a file behind when it runs, and draws a graph.
+    CStr MarkingScript(const char* mark) const
+    {
+        const std::string path = (m_folder / mark).generic_string();
+        return CStr::FromUtf8("open(r'" + path + "', 'w').close()\r\ngraph('G', 'x', 'y').add('c', [1, 2], [3, 4])\r\n");
+    }
+    bool Ran(const char* mark) const { return std::filesystem::exists(m_folder / mark); }
+
     TempFolder m_folder;
+};
+
+// Answers the question as told and keeps what it was asked.
+struct SAsker {
+    bool run = false;
+    std::vector<SUDRApprovalRequest> asked;
+
+    void Install()
+    {
+        UDRApprovalAskerHook() = [this](const SUDRApprovalRequest& request) {
+            asked.push_back(request);
+            return run;
+        };
+    }
 };
 
 }  // namespace
@@ -120,4 +149,76 @@ TEST_F(UDRTypeRun, TheOptionsListingNamesEachConfiguration)
     EXPECT_EQ(rows[3], (std::pair<std::string, std::string>{"Title:", "Mine"}));
     EXPECT_EQ(rows[4], (std::pair<std::string, std::string>{"Script:", "Pores"}));
     EXPECT_EQ(rows[5], (std::pair<std::string, std::string>{"Overlay files included:", "Yes"}));
+}
+
+TEST_F(UDRTypeRun, AScreenRunAsksOncePerScriptAndRunApprovesIt)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const CStr text = MarkingScript("ran");
+    const std::int32_t id = scripts.AddScript(CStr(u"Foreign"), text);
+    Configure(*type, 0, id, true);
+    Configure(*type, 3, id, true);  // the same script twice: one question
+    SAsker asker;
+    asker.Install();
+    GADList screen;
+    screen.SetMayAskUser(true);
+
+    // Don't Run: nothing runs, the error page says so once.
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].scriptName, CStr(u"Foreign"));
+    EXPECT_EQ(asker.asked[0].scriptText, text);
+    EXPECT_EQ(asker.asked[0].sampleFile, type->GetFileSpec().GetFullPath());
+    EXPECT_FALSE(Ran("ran"));
+    EXPECT_EQ(type->GetPageCount(), 0);
+    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+    EXPECT_FALSE(IsUDRScriptApproved(text));
+
+    // Run: both configurations run and the script is approved.
+    type->ClearErrors();
+    asker.run = true;
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_EQ(asker.asked.size(), 2u);
+    EXPECT_TRUE(Ran("ran"));
+    EXPECT_EQ(type->GetPageCount(), 2);
+    EXPECT_FALSE(type->HasErrors());
+    EXPECT_TRUE(IsUDRScriptApproved(text));
+
+    // The next run asks nothing.
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_EQ(asker.asked.size(), 2u);
+    EXPECT_EQ(type->GetPageCount(), 2);
+
+    // One changed character asks again.
+    scripts.Find(id)->text = text + CStr(u" ");
+    asker.run = false;
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_EQ(asker.asked.size(), 3u);
+    EXPECT_EQ(type->GetPageCount(), 0);
+}
+
+TEST_F(UDRTypeRun, ARunThatCannotAskNeverAsksAndNeverRunsIt)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    Configure(*type, 1, scripts.AddScript(CStr(u"Foreign"), MarkingScript("ran")), true);
+    SAsker asker;
+    asker.run = true;
+    asker.Install();
+    GADList printed;  // printing, a file or the export: the run may not ask
+    ASSERT_TRUE(type->DoInitReport(printed, 0));
+    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_FALSE(Ran("ran"));
+    EXPECT_EQ(type->GetPageCount(), 0);
+    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+
+    // Without a question box a screen run cannot ask either.
+    UDRApprovalAskerHook() = nullptr;
+    type->ClearErrors();
+    GADList screen;
+    screen.SetMayAskUser(true);
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_FALSE(Ran("ran"));
+    EXPECT_TRUE(type->HasErrors());
 }
