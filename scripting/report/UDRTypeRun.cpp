@@ -10,6 +10,7 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "reports/model/options/ExportOptions.h"
 #include "scripting/python/PythonInstalled.h"
 #include "scripting/report/PyScript.h"
@@ -98,6 +99,7 @@ std::shared_ptr<CUDRScript> CUDRType::CreateScript(int index, const GADList& iso
 
 bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
 {
+    ClearErrors();
     if (!IsPythonInstalled()) {
         AddError(kNotInstalledText);
         return false;
@@ -136,6 +138,8 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
 CReportDataItemBase* CUDRType::WritePage(int page, CReportModel& model, CReportTypeData* report, GADList&,
                                          CReportDataItemBase* after)
 {
+    if (IsErrorPage(page))
+        return DoError(report, model, after);
     CReportDataItemBase* previous = after;
     return WriteUDROutputItem(*this, UDROutputAt(m_state->outputs, page), model, report, previous);
 }

@@ -34,6 +34,18 @@ void Configure(NGasAds::CUDRType& type, int index, std::int32_t script, bool ena
         config.title = CStr(title);
 }
 
+// The last page of the report, written as the generator writes it: the cells of its tables.
+std::vector<std::vector<std::string>> LastPageColumns(NGasAds::CUDRType& type)
+{
+    table_read_back::SReportPage page;
+    GADList none;
+    type.WritePage(type.GetPageCount() - 1, page.model, page.page, none, nullptr);
+    const std::vector<CReportTableData*> tables = table_read_back::Tables(*page.page);
+    return tables.size() == 1 ? table_read_back::Columns(*tables[0]) : std::vector<std::vector<std::string>>{};
+}
+
+const std::vector<std::vector<std::string>> kNotApprovedPage{{"Foreign: not run, not approved on this computer"}};
+
 // The approved scripts of a user of its own.
 class UDRTypeRun : public ::testing::Test {
 protected:
@@ -117,13 +129,15 @@ TEST_F(UDRTypeRun, AScriptNotApprovedHereDoesNotRunAndSaysSo)
     Configure(*type, 0, scripts.AddScript(CStr(u"Foreign"), text), true);
     GADList none;
     ASSERT_TRUE(type->DoInitReport(none, 0));
-    EXPECT_EQ(type->GetPageCount(), 0);
-    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+    // The error page alone.
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"User-Defined Report - Errors"));
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
 
     ASSERT_TRUE(ApproveUDRScript(text));
-    type->ClearErrors();
     ASSERT_TRUE(type->DoInitReport(none, 0));
     EXPECT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"Configuration 1 : G"));
     EXPECT_FALSE(type->HasErrors());
 
     // One changed character makes another script.
@@ -171,12 +185,11 @@ TEST_F(UDRTypeRun, AScreenRunAsksOncePerScriptAndRunApprovesIt)
     EXPECT_EQ(asker.asked[0].scriptText, text);
     EXPECT_EQ(asker.asked[0].sampleFile, type->GetFileSpec().GetFullPath());
     EXPECT_FALSE(Ran("ran"));
-    EXPECT_EQ(type->GetPageCount(), 0);
-    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
     EXPECT_FALSE(IsUDRScriptApproved(text));
 
     // Run: both configurations run and the script is approved.
-    type->ClearErrors();
     asker.run = true;
     ASSERT_TRUE(type->DoInitReport(screen, 0));
     EXPECT_EQ(asker.asked.size(), 2u);
@@ -195,7 +208,7 @@ TEST_F(UDRTypeRun, AScreenRunAsksOncePerScriptAndRunApprovesIt)
     asker.run = false;
     ASSERT_TRUE(type->DoInitReport(screen, 0));
     EXPECT_EQ(asker.asked.size(), 3u);
-    EXPECT_EQ(type->GetPageCount(), 0);
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
 }
 
 TEST_F(UDRTypeRun, ARunThatCannotAskNeverAsksAndNeverRunsIt)
@@ -210,12 +223,11 @@ TEST_F(UDRTypeRun, ARunThatCannotAskNeverAsksAndNeverRunsIt)
     ASSERT_TRUE(type->DoInitReport(printed, 0));
     EXPECT_TRUE(asker.asked.empty());
     EXPECT_FALSE(Ran("ran"));
-    EXPECT_EQ(type->GetPageCount(), 0);
-    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
 
     // Without a question box a screen run cannot ask either.
     UDRApprovalAskerHook() = nullptr;
-    type->ClearErrors();
     GADList screen;
     screen.SetMayAskUser(true);
     ASSERT_TRUE(type->DoInitReport(screen, 0));

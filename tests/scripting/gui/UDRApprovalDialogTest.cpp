@@ -68,7 +68,6 @@ protected:
                     QTest::mouseClick(Button(dialog, button), Qt::LeftButton);
                 },
                 testgui::ModalSteps::IfNoneCame::Pass);
-            type.ClearErrors();
             EXPECT_TRUE(type.DoInitReport(run, 0));
         }
         return asked;
@@ -135,7 +134,7 @@ TEST_F(UDRApproval, AScreenRunAsksAndAnExportRunNeverDoes)
 
     EXPECT_TRUE(RunAnswering(*type, screen, "dontRun"));
     EXPECT_FALSE(Ran());
-    EXPECT_EQ(type->GetPageCount(), 0);
+    EXPECT_EQ(type->GetPageCount(), 1);  // the error page
     EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
 
     EXPECT_TRUE(RunAnswering(*type, screen, "run"));
