@@ -19,6 +19,7 @@
 #include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRScripts.h"
 #include "storage/gui/container/ContainerServices.h"
+#include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
@@ -30,24 +31,6 @@ using namespace report_editor_test;
 namespace {
 
 using NGasAds::CUDRType;
-
-// A report-list entry numbered as the isotherm report, without pages of its own: a sample
-// window offers the interactive pages only with one.
-class CIsothermStandIn : public CReportTypeBase {
-public:
-    explicit CIsothermStandIn(CCoordSubset* owner) : CReportTypeBase(owner, 0) {}
-    std::uint16_t GetReportNumber() const override { return 102; }
-    CStr GetReportName() const override { return CStr(u"Isotherm"); }
-    std::uint16_t GetBlockId() const override { return 102; }
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return 1; }
-    std::uint16_t ReadBody(std::istream&) override { return 1; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
-    CStr GetTypeName() const override { return CStr(u"CIsothermStandIn"); }
-    CStr GetOptionsTitle() const override { return CStr(u"Isotherm"); }
-    bool CanEdit() const override { return false; }
-    int GetPageCount() const override { return 0; }
-};
 
 class UDREditorTest : public sample_window_test::TSampleWindowTest<CGasAdsSample> {
 protected:
@@ -353,7 +336,7 @@ TEST_F(UDREditorTest, TheViewListShowsTheTitlesOfTheConfigurations)
             type.GetGasAdsState().configs[0]->enabled = 1;
             type.GetGasAdsState().configs[0]->scriptId = id;
             CGasAdsReportOpt* options = documents.back()->GetReportOptions();
-            options->GetReportList().Add(new CIsothermStandIn(options));
+            options->GetReportList().Add(new CIsothermReportStub(options));
         },
         &window);
     ASSERT_NE(editor, nullptr);
