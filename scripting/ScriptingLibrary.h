@@ -6,5 +6,6 @@
 
 NHooks::HookList ScriptingLibraryHooks();
 
-// Fills the user-defined report's row of the report catalogue; a repeated call changes nothing.
+// Fills the user-defined report's row of the report catalogue and describes its records to
+// the reflection registry; a repeated call changes nothing.
 void RegisterScriptingLibrary();

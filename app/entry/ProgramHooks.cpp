@@ -53,6 +53,7 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "scripting/gui/ScriptWaitWindow.h"
+#include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
@@ -169,6 +170,8 @@ void InstallProgramHooks()
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();
+    // The approval question (scripting/gui) for a report run's unapproved scripts (scripting).
+    InstallUDRApprovalDialog();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

@@ -15,6 +15,7 @@
 #include "sample/base/SampleShellHooks.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/cache/WaitCursorGuard.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -117,6 +118,8 @@ void ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* desti
     } else {
         model->SetTitle(CStr(kReportTitle) + path);
     }
+    // The report output shows a report that has no destination.
+    model->SetMayAskUser(destination == nullptr || destination->GetDestination() == kDestinationScreen);
     document->GenerateReports(*model);
     if (model->GetReportTypes().IsEmpty())
         CLogMessage().Warning(CStr(LoadFormat(kEmptyResultWarning) % file.GetFullPath().ToWide()));

@@ -4,6 +4,7 @@
 #include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "reports/framework/isodata/GAD.h"
+#include "reports/model/items/ReportModel.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/SampleReportWriter.h"
@@ -28,6 +29,7 @@ CGasAdsReportGen::CGasAdsReportGen(CGasAdsSample& sample, CReportModel* model) :
         AddOverlayIsotherm(position);
     if (model == nullptr)
         return;
+    SetMayAskUser(model->MayAskUser());
     if (const SampleReportWriter& write = GetSampleReportWriter())
         write(*this, *model);
 }

@@ -9,6 +9,8 @@
 // the installed report writer (SampleReportWriter.h; the report types rank above the
 // documents), which adds its own error lines (reports without pages) through AddErrorLine.
 // Without a model it builds the list only, and no report type is asked anything.
+// The run may ask the user (GADList::MayAskUser) when its model says the report is for the
+// screen.
 
 #include <array>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "scripting/gui/UDRScriptsSubEditor.h"
 #include "scripting/report/UDRType.h"
 #include "scripting/udr/UDRScripts.h"
+#include "storage/gui/container/Container.h"
 #include "ui/events/Event.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -73,6 +74,8 @@ CUDREditor::CUDREditor(unsigned int templateId, NGasAds::CUDRType& report, CVXVi
         m_overlays[row] = report_editor::AddCheck(*this, kOverlayBase + row, &config->overlays);
         m_titles[row] =
             AddIfPresent(*this, std::make_unique<CVXTextEditField>(kTitleBase + row, &config->title, kTitleLength));
+        if (m_titles[row])
+            m_titles[row]->AddCommitHandler(this, &CUDREditor::OnTitleCommitted, kTitleBase + row);
     }
     m_scriptsEditor = new CUDRScriptsSubEditor(this, m_scripts, m_configs, this);
     InitFields();
@@ -100,6 +103,20 @@ void CUDREditor::ScriptsChanged(std::int32_t)
             m_combos[row]->Fill();
         EnableRow(row);
     }
+    ShowPageTitles();
+}
+
+void CUDREditor::ShowPageTitles()
+{
+    // The configurations' titles name the sample window's interactive pages.
+    if (CContainer* window = GetContainer())
+        window->GetTopContainer()->FillViewCombo();
+}
+
+int CUDREditor::OnTitleCommitted(zEvent*)
+{
+    ShowPageTitles();
+    return 0;
 }
 
 void CUDREditor::EnableRow(int row)

@@ -70,7 +70,10 @@ public:
 private:
     int OnScriptChosen(zEvent* event);
     int OnPressures(zEvent* event);
+    int OnTitleCommitted(zEvent* event);
     void EnableRow(int row);
+    // Refills the sample window's view list, which the configurations' titles name.
+    void ShowPageTitles();
 
     NGasAds::CUDRType& m_report;
     std::array<std::shared_ptr<SUDRConfigBase>, kUDRConfigCount> m_configs;

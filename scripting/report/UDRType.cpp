@@ -42,9 +42,16 @@ CStr CUDRType::GetOptionsTitle() const { return CStr(kOptionsTitleText); }
 
 CReportType* CUDRType::CreateInstance(CCoordSubset* owner) const { return new CUDRType(owner, GetOptionIndex()); }
 
-int CUDRType::GetPageCount() const { return UDROutputCount(m_state->outputs); }
+int CUDRType::GetPageCount() const { return UDROutputCount(m_state->outputs) + (HasErrors() ? 1 : 0); }
 
-CStr CUDRType::GetPageTitle(int page) const { return UDROutputDisplayName(m_state->outputs, page); }
+bool CUDRType::IsErrorPage(int page) const { return HasErrors() && page == UDROutputCount(m_state->outputs); }
+
+CStr CUDRType::GetPageTitle(int page) const
+{
+    if (IsErrorPage(page))
+        return GetOptionsTitle() + CStr(kErrorPageTitle);
+    return UDROutputDisplayName(m_state->outputs, page);
+}
 
 void CUDRType::SetDefaults()
 {

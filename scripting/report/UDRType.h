@@ -54,6 +54,8 @@ public:
     int GetInteractivePageCount() override { return 5; }
     CStr GetInteractivePageName(int index) override { return GetConfigTitle(index); }
 
+    // The run's errors (a script not approved here, no interpreter) are cleared at its
+    // start and shown on an error page after the outputs' pages.
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
     int GetPageCount() const override;
     CStr GetPageTitle(int page) const override;
@@ -83,6 +85,11 @@ public:
     std::uint16_t WriteBody(std::ostream& out) const override;
 
 private:
+    // " - Errors", after the options title.
+    static constexpr unsigned int kErrorPageTitle = 3070;
+
+    bool IsErrorPage(int page) const;
+
     std::shared_ptr<SUDRGasAdsState> m_state;
     std::vector<SUDRReportKey> m_reportKeys;
 };

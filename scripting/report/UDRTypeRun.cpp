@@ -2,16 +2,20 @@
 // enabled configuration's script on the interpreter's thread; and its pages.
 #include "scripting/report/UDRType.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "reports/model/options/ExportOptions.h"
 #include "scripting/python/PythonInstalled.h"
 #include "scripting/report/PyScript.h"
 #include "scripting/report/UDRReportItems.h"
-#include "scripting/udr/UDRApprovals.h"
+#include "scripting/udr/UDRApprovalAsk.h"
 #include "scripting/udr/UDRScriptRun.h"
 #include "scripting/udr/UDRState.h"
 
@@ -95,22 +99,30 @@ std::shared_ptr<CUDRScript> CUDRType::CreateScript(int index, const GADList& iso
 
 bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
 {
+    ClearErrors();
     if (!IsPythonInstalled()) {
         AddError(kNotInstalledText);
         return false;
     }
     PrepareReportResults(isotherms);
     CStr errors;
+    // Scripts refused in this run: asked about and listed once, however many
+    // configurations name them.
+    std::vector<std::int32_t> refused;
     for (int i = 0; i < kUDRConfigCount; ++i) {
         const SUDRConfig& config = *m_state->configs[static_cast<std::size_t>(i)];
         if (IsInteractive() && config.selected == 0)
             continue;
         m_state->outputs[static_cast<std::size_t>(i)]->Clear();
-        if (config.enabled == 0 || !m_state->scripts->HasScript(config.scriptId))
+        if (config.enabled == 0 || !m_state->scripts->HasScript(config.scriptId) ||
+            std::find(refused.begin(), refused.end(), config.scriptId) != refused.end())
             continue;
         // A script that came with a sample file runs only once this user agreed to it.
         const CStr name = m_state->scripts->GetScriptName(config.scriptId);
-        if (!IsUDRScriptApproved(m_state->scripts->GetScriptText(config.scriptId))) {
+        const SUDRApprovalRequest request{GetFileSpec().GetFullPath(), name,
+                                          m_state->scripts->GetScriptText(config.scriptId)};
+        if (!ApproveUDRScriptForRun(request, isotherms.MayAskUser())) {
+            refused.push_back(config.scriptId);
             AddError(CStr(LoadFormat(kNotApprovedFormat) % name));
             continue;
         }
@@ -126,6 +138,8 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
 CReportDataItemBase* CUDRType::WritePage(int page, CReportModel& model, CReportTypeData* report, GADList&,
                                          CReportDataItemBase* after)
 {
+    if (IsErrorPage(page))
+        return DoError(report, model, after);
     CReportDataItemBase* previous = after;
     return WriteUDROutputItem(*this, UDROutputAt(m_state->outputs, page), model, report, previous);
 }

@@ -2,12 +2,16 @@
 // enabled configurations and their outputs as the report's pages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "reports/framework/isodata/GADList.h"
 #include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRApprovalAsk.h"
 #include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRState.h"
 #include "reports/model/options/ExportOptions.h"
@@ -30,14 +34,51 @@ void Configure(NGasAds::CUDRType& type, int index, std::int32_t script, bool ena
         config.title = CStr(title);
 }
 
+// The last page of the report, written as the generator writes it: the cells of its tables.
+std::vector<std::vector<std::string>> LastPageColumns(NGasAds::CUDRType& type)
+{
+    table_read_back::SReportPage page;
+    GADList none;
+    type.WritePage(type.GetPageCount() - 1, page.model, page.page, none, nullptr);
+    const std::vector<CReportTableData*> tables = table_read_back::Tables(*page.page);
+    return tables.size() == 1 ? table_read_back::Columns(*tables[0]) : std::vector<std::vector<std::string>>{};
+}
+
+const std::vector<std::vector<std::string>> kNotApprovedPage{{"Foreign: not run, not approved on this computer"}};
+
 // The approved scripts of a user of its own.
 class UDRTypeRun : public ::testing::Test {
 protected:
     void SetUp() override { platform::SetRegistryFile(m_folder / "registry.ini"); }
-    void TearDown() override { platform::SetRegistryFile(platform::ProgramFolder() / "registry.ini"); }
+    void TearDown() override
+    {
+        UDRApprovalAskerHook() = nullptr;
+        platform::SetRegistryFile(platform::ProgramFolder() / "registry.ini");
+    }
 
-private:
+    // A script that leaves a file behind when it runs, and draws a graph.
+    CStr MarkingScript(const char* mark) const
+    {
+        const std::string path = (m_folder / mark).generic_string();
+        return CStr::FromUtf8("open(r'" + path + "', 'w').close()\r\ngraph('G', 'x', 'y').add('c', [1, 2], [3, 4])\r\n");
+    }
+    bool Ran(const char* mark) const { return std::filesystem::exists(m_folder / mark); }
+
     TempFolder m_folder;
+};
+
+// Answers the question as told and keeps what it was asked.
+struct SAsker {
+    bool run = false;
+    std::vector<SUDRApprovalRequest> asked;
+
+    void Install()
+    {
+        UDRApprovalAskerHook() = [this](const SUDRApprovalRequest& request) {
+            asked.push_back(request);
+            return run;
+        };
+    }
 };
 
 }  // namespace
@@ -88,13 +129,15 @@ TEST_F(UDRTypeRun, AScriptNotApprovedHereDoesNotRunAndSaysSo)
     Configure(*type, 0, scripts.AddScript(CStr(u"Foreign"), text), true);
     GADList none;
     ASSERT_TRUE(type->DoInitReport(none, 0));
-    EXPECT_EQ(type->GetPageCount(), 0);
-    EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
+    // The error page alone.
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"User-Defined Report - Errors"));
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
 
     ASSERT_TRUE(ApproveUDRScript(text));
-    type->ClearErrors();
     ASSERT_TRUE(type->DoInitReport(none, 0));
     EXPECT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"Configuration 1 : G"));
     EXPECT_FALSE(type->HasErrors());
 
     // One changed character makes another script.
@@ -120,4 +163,74 @@ TEST_F(UDRTypeRun, TheOptionsListingNamesEachConfiguration)
     EXPECT_EQ(rows[3], (std::pair<std::string, std::string>{"Title:", "Mine"}));
     EXPECT_EQ(rows[4], (std::pair<std::string, std::string>{"Script:", "Pores"}));
     EXPECT_EQ(rows[5], (std::pair<std::string, std::string>{"Overlay files included:", "Yes"}));
+}
+
+TEST_F(UDRTypeRun, AScreenRunAsksOncePerScriptAndRunApprovesIt)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const CStr text = MarkingScript("ran");
+    const std::int32_t id = scripts.AddScript(CStr(u"Foreign"), text);
+    Configure(*type, 0, id, true);
+    Configure(*type, 3, id, true);  // the same script twice: one question
+    SAsker asker;
+    asker.Install();
+    GADList screen;
+    screen.SetMayAskUser(true);
+
+    // Don't Run: nothing runs, the error page says so once.
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    ASSERT_EQ(asker.asked.size(), 1u);
+    EXPECT_EQ(asker.asked[0].scriptName, CStr(u"Foreign"));
+    EXPECT_EQ(asker.asked[0].scriptText, text);
+    EXPECT_EQ(asker.asked[0].sampleFile, type->GetFileSpec().GetFullPath());
+    EXPECT_FALSE(Ran("ran"));
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
+    EXPECT_FALSE(IsUDRScriptApproved(text));
+
+    // Run: both configurations run and the script is approved.
+    asker.run = true;
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_EQ(asker.asked.size(), 2u);
+    EXPECT_TRUE(Ran("ran"));
+    EXPECT_EQ(type->GetPageCount(), 2);
+    EXPECT_FALSE(type->HasErrors());
+    EXPECT_TRUE(IsUDRScriptApproved(text));
+
+    // The next run asks nothing.
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_EQ(asker.asked.size(), 2u);
+    EXPECT_EQ(type->GetPageCount(), 2);
+
+    // One changed character asks again.
+    scripts.Find(id)->text = text + CStr(u" ");
+    asker.run = false;
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_EQ(asker.asked.size(), 3u);
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
+}
+
+TEST_F(UDRTypeRun, ARunThatCannotAskNeverAsksAndNeverRunsIt)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    Configure(*type, 1, scripts.AddScript(CStr(u"Foreign"), MarkingScript("ran")), true);
+    SAsker asker;
+    asker.run = true;
+    asker.Install();
+    GADList printed;  // printing, a file or the export: the run may not ask
+    ASSERT_TRUE(type->DoInitReport(printed, 0));
+    EXPECT_TRUE(asker.asked.empty());
+    EXPECT_FALSE(Ran("ran"));
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(LastPageColumns(*type), kNotApprovedPage);
+
+    // Without a question box a screen run cannot ask either.
+    UDRApprovalAskerHook() = nullptr;
+    GADList screen;
+    screen.SetMayAskUser(true);
+    ASSERT_TRUE(type->DoInitReport(screen, 0));
+    EXPECT_FALSE(Ran("ran"));
+    EXPECT_TRUE(type->HasErrors());
 }

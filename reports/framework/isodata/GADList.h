@@ -26,6 +26,12 @@ public:
     // Shrinking deletes the tail; growing appends empty slots.
     virtual void Resize(std::uint16_t count);
 
+    // Whether the run over these isotherms may stop to ask the user: only a run whose
+    // report goes to the screen, never one that prints, files or exports it.
+    bool MayAskUser() const { return m_mayAskUser; }
+    void SetMayAskUser(bool on) { m_mayAskUser = on; }
+
 private:
     std::vector<std::unique_ptr<GAD>> m_items;
+    bool m_mayAskUser = false;
 };

@@ -57,6 +57,10 @@ public:
     void SetWarnOnReportFile(bool on) { m_warnOnReportFile = on ? 1 : 0; }
     bool IsSampleReport() const { return m_sampleReport != 0; }
     void SetSampleReport(bool on = true) { m_sampleReport = on ? 1 : 0; }
+    // Set for a report made for the screen: its run may stop to ask the user (a printed,
+    // filed or exported one never does). Not stored.
+    bool MayAskUser() const { return m_mayAskUser; }
+    void SetMayAskUser(bool on) { m_mayAskUser = on; }
 
     // The report file: magic, then one record per column, per report and the title.
     bool Write(std::ostream& out) const;
@@ -74,4 +78,5 @@ private:
     CStr m_title;
     std::uint8_t m_warnOnReportFile = 0;
     std::uint8_t m_sampleReport = 0;
+    bool m_mayAskUser = false;
 };

@@ -80,6 +80,9 @@ public:
     void SetCloseAfterSave() { m_closeAfterSave = true; }
     // Sets the view, refills the selector and rebuilds the editors.
     void SetView(int view);
+    // Fills the view selector again, as when a page's caption changed (the title of a report
+    // type's interactive page).
+    void FillViewCombo();
 
     // ---- State ----------------------------------------------------------------------------
     bool IsModified() const;
@@ -187,7 +190,6 @@ private:
     bool BuildWindow();
     void BuildFrame();
     void CreateBarControls();
-    void FillViewCombo();
     bool RebuildEditors(bool resize);
     bool MakeEditors();
     void DestroyEditors();

@@ -8,12 +8,14 @@
 #include <sstream>
 
 #include "core/options/OptionFlags.h"
+#include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "sample/base/SampleReports.h"
 #include "sample/base/SampleShellHooks.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/DocumentTypes.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -119,6 +121,34 @@ TEST_F(CSampleReportsTest, EveryPathDeletesTheDocumentAndRestoresTheCursor)
         else
             EXPECT_TRUE(messages.shown->empty());
         EXPECT_EQ(output != nullptr, c.outputs);
+    }
+}
+
+// Only a report for the screen may stop its run to ask the user (a script's approval).
+TEST_F(CSampleReportsTest, OnlyAReportForTheScreenMayAsk)
+{
+    SavedSample("a.SMP");
+    struct Case {
+        bool hasDestination;
+        std::uint16_t destination;
+        bool mayAsk;
+    } const cases[] = {
+        {false, 0, true},
+        {true, kDestinationScreen, true},
+        {true, kDestinationPrinter, false},
+        {true, kDestinationFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        output.reset();
+        auto sample = Sample("a.SMP");
+        sample->selectedReports = 1;
+        sample->generatedReports = 1;
+        CReportDest destination;
+        destination.SetDestination(c.destination);
+        ShowSampleReports(std::move(sample), c.hasDestination ? &destination : nullptr, false);
+        ASSERT_NE(output, nullptr);
+        EXPECT_EQ(output->MayAskUser(), c.mayAsk);
     }
 }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "reports/framework/isodata/GAD.h"
+#include "reports/model/items/ReportModel.h"
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/document/SampleReportWriter.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
@@ -95,3 +98,20 @@ TEST_F(GasAdsReportGenTest, DataThatCannotBePreparedGivesTheCollectedDataMessage
 }
 
 }  // namespace
+
+// The run may ask the user only when its report is for the screen; a run without a report
+// (the interactive pages' list) may not.
+TEST_F(GasAdsReportGenTest, TheRunMayAskWhenItsReportMay)
+{
+    auto sample = NewSample("s.SMP");
+    std::vector<bool> seen;
+    SetSampleReportWriter([&seen](CGasAdsReportGen& run, CReportModel&) { seen.push_back(run.MayAskUser()); });
+    for (const bool mayAsk : {true, false}) {
+        CReportModel model;
+        model.SetMayAskUser(mayAsk);
+        CGasAdsReportGen run(*sample, &model);
+    }
+    SetSampleReportWriter({});
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(CGasAdsReportGen(*sample).MayAskUser());
+}

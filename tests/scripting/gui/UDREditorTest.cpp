@@ -18,9 +18,12 @@
 #include "scripting/report/UDRType.h"
 #include "scripting/udr/UDRApprovals.h"
 #include "scripting/udr/UDRScripts.h"
+#include "storage/gui/container/ContainerServices.h"
+#include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
+#include "ui/fields/lists/VXComboBoxTypedField.h"
 #include "ui/fields/lists/VXListBoxField.h"
 
 using namespace report_editor_test;
@@ -41,7 +44,7 @@ protected:
     // The report type over a new sample, its scripts and configurations set by prepare
     // before the page opens.
     template <class Prepare>
-    CUDREditor* Open(Prepare prepare)
+    CUDREditor* Open(Prepare prepare, CContainer** opened = nullptr)
     {
         const std::string name = "u" + std::to_string(documents.size()) + ".SMP";
         documents.push_back(CreateGasAdsSample(Manager(), Spec(name), 4));
@@ -53,6 +56,8 @@ protected:
         list.Add(report);
         CContainer* window = nullptr;
         CUDREditor* editor = EditInNewWindow<CUDREditor>(*report, sample, window, 900, 600);
+        if (opened != nullptr)
+            *opened = window;
         if (editor)
             editor->GetScriptsEditor()->SetFileChooser(
                 [this](const CStr&, int maxFiles, QWidget*) -> std::optional<std::vector<std::string>> {
@@ -309,4 +314,43 @@ TEST_F(UDREditorTest, DiscardingThePagePutsTheScriptsAndConfigurationsBack)
     EXPECT_EQ(Scripts().GetCount(), 1);
     EXPECT_EQ(Config(0).scriptId, 0);
     EXPECT_EQ(ComboTexts(*editor, 2565).size(), 2u);
+}
+
+TEST_F(UDREditorTest, TheViewListShowsTheTitlesOfTheConfigurations)
+{
+    // Sample windows offer report pages, as the program's sample services say.
+    struct SOfferPages {
+        SSampleDocumentServices saved = GetSampleDocumentServices();
+        SOfferPages()
+        {
+            SSampleDocumentServices services = saved;
+            services.offersReportPages = [](CCoordSubset&) { return true; };
+            SetSampleDocumentServices(services);
+        }
+        ~SOfferPages() { SetSampleDocumentServices(saved); }
+    } offerPages;
+    CContainer* window = nullptr;
+    CUDREditor* editor = Open(
+        [this](CUDRType& type) {
+            const std::int32_t id = type.GetGasAdsState().scripts->AddScript(CStr(u"A"), CStr(u"a"));
+            type.GetGasAdsState().configs[0]->enabled = 1;
+            type.GetGasAdsState().configs[0]->scriptId = id;
+            CGasAdsReportOpt* options = documents.back()->GetReportOptions();
+            options->GetReportList().Add(new CIsothermReportStub(options));
+        },
+        &window);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(window->GetViewSelector(), nullptr);
+    auto pages = [window] {
+        auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+        std::vector<std::string> texts;
+        for (int i = combo->count() - 5; i >= 0 && i < combo->count(); ++i)
+            texts.push_back(combo->itemText(i).toStdString());
+        return texts;
+    };
+    EXPECT_EQ(pages(), std::vector<std::string>(5, "Untitled"));
+    Enter(*editor, 2550, "Pores", 2565);
+    EXPECT_EQ(pages(), (std::vector<std::string>{"Pores", "Untitled", "Untitled", "Untitled", "Untitled"}));
+    editor->RevertChanges();
+    EXPECT_EQ(pages(), std::vector<std::string>(5, "Untitled"));
 }
