@@ -307,3 +307,12 @@ CStr SUDRControlSet::GetBitmapFile() {
     // A picture named without its folder is looked up beside the program.
     return CStr::FromUtf8((platform::ProgramFolder() / "").string()) + file->value;
 }
+
+void LinkUDRSubDialogs(SUDRControlSet& first, SUDRControlSet& second) {
+    for (SUDRControlSet* set : {&first, &second})
+        for (CUDRSubDialog& button : set->subDialogs)
+            button.linkedSet = button.controls.IsEmpty()           ? nullptr
+                               : button.controls == first.setId  ? &first
+                               : button.controls == second.setId ? &second
+                                                                 : nullptr;
+}

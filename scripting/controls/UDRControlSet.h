@@ -80,3 +80,7 @@ struct SUDRControlSet {
 private:
     void CopyControls(const SUDRControlSet& other);
 };
+
+// Links every sub-dialog button of the two sets of a script to the set whose set id is the
+// button's "controls" text (none when neither is).
+void LinkUDRSubDialogs(SUDRControlSet& first, SUDRControlSet& second);

@@ -193,6 +193,7 @@ void HarvestControls(const bp::list& controls, SUDRControlSet& first, SUDRContro
         const CStr id = Text(set["set id"]);
         (j == 0 ? first : further).Parse(bp::extract<bp::list>(list)(), id);
     }
+    LinkUDRSubDialogs(first, further);
 }
 
 // The module attribute's text stream contents, empty when it has none.
