@@ -30,6 +30,7 @@ constexpr std::int32_t kPlaceholderRight = 450;
 // the check list and the model chooser.
 constexpr int kFirstControlId = 2550;
 constexpr int kLastControlId = 2589;
+constexpr int kFirstModelId = 2586;
 constexpr int kBandMargin = 6;
 
 template <class T>
@@ -128,7 +129,7 @@ void CUDRInteractiveEdit::ShowControls()
         QWidget* control = GetDlgItem(id);
         if (control == nullptr)
             continue;
-        const bool used = FindField(id) != nullptr || (id >= 2586 && controls != nullptr && !controls->dftModels.empty());
+        const bool used = FindField(id) != nullptr || (id >= kFirstModelId && controls != nullptr && !controls->dftModels.empty());
         control->setVisible(used);
         if (used && window != nullptr)
             m_controlBand = std::max(m_controlBand, control->mapTo(window, QPoint(0, control->height())).y());
