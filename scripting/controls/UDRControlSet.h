@@ -44,6 +44,8 @@ struct SUDRControlSet {
     void AttachView(CVXBaseView* view, IUDRControlOwner* owner);
     // Writes every shown control's texts into the view (after its fields were attached).
     void UpdateFields();
+    // The form goes: the set is shown nowhere and forgets the model choosers the form held.
+    void DetachView();
 
     // The report options a script may declare in its set.
     CStr GetReportTitle();

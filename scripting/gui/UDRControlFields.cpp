@@ -157,6 +157,13 @@ void SUDRControlSet::UpdateFields()
             control->UpdateFields(view);
 }
 
+void SUDRControlSet::DetachView()
+{
+    view = nullptr;
+    for (CUDRDFTModel& model : dftModels)
+        model.chooser = nullptr;
+}
+
 // ---- Texts, check boxes, statics -------------------------------------------------------------
 
 CVXField* CUDRTextField::CreateFields()
@@ -330,10 +337,13 @@ int CUDRSubDialog::OnOpenSubDialog(zEvent*)
     {
         CMessageFormDlg dialog(parentWindow, kSubDialogTemplate);
         linkedSet->AttachView(&dialog, nullptr);
+        // A set shown on another form stays there.
+        const bool shown = linkedSet->view == &dialog;
         const bool accepted = dialog.RunModal();
         if (!accepted || dialog.IsCancelled())
             *linkedSet = backup;
-        linkedSet->view = nullptr;
+        if (shown)
+            linkedSet->DetachView();
     }
     return 1;
 }

@@ -98,7 +98,7 @@ CUDRInteractiveEdit::~CUDRInteractiveEdit()
     if (m_config)
         m_config->selected = 0;
     if (m_output && m_output->FirstControls() && m_output->FirstControls()->view == this) {
-        m_output->FirstControls()->view = nullptr;
+        m_output->FirstControls()->DetachView();
         m_output->FirstControls()->owner = nullptr;
     }
     for (auto& window : m_placeholderWindows)
