@@ -1,56 +1,80 @@
 #include "sample/gui/UserParameterFields.h"
 
-#include <QLineEdit>
 #include <cstdint>
 #include <memory>
 
-#include "core/gui/QtText.h"
+#include "core/units/UnitsTypeList.h"
 #include "sample/info/UserParameter.h"
-#include "ui/fields/edit/CharFilter.h"
+#include "ui/fields/choice/VXCheckField.h"
+#include "ui/fields/edit/VXNumericEditField.h"
+#include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/edit/VXTextEditField.h"
+#include "ui/views/SubEditor.h"
 #include "ui/views/VXBaseView.h"
+
+using namespace user_parameter_ids;
 
 namespace {
 
-constexpr int kAreaControl = 2184;
-constexpr int kSideBySideMarker = 2190;
-constexpr int kFirstValueControl = 2185;
-constexpr int kMaxValueLength = 255;
-constexpr int kGap = 4;
+constexpr int kNameLength = 16;
+constexpr int kValueWidth = 9;
+constexpr int kValuePrecision = 3;
+constexpr double kLowest = -1000.0;
+constexpr double kHighest = 1000.0;
 
-// The place of field i of n in the area: columns when side by side, else rows.
-QRect FieldRect(const QRect& area, int i, int n, bool sideBySide)
+CVXNumericEditField<double>* AddValueField(CSubEditor& fields, int row, CUserParameter& parameter)
 {
-    if (sideBySide) {
-        const int width = (area.width() - (n - 1) * kGap) / n;
-        return {area.left() + i * (width + kGap), area.top(), width, area.height()};
-    }
-    const int height = (area.height() - (n - 1) * kGap) / n;
-    return {area.left(), area.top() + i * (height + kGap), area.width(), height};
+    auto field = std::make_unique<CVXNumericEditField<double>>(kFirstValue + row, &parameter.value, kValueWidth,
+                                                                kValuePrecision, 0, 0, CUnitsTypeList());
+    field->SetRange(kLowest, kHighest);
+    CVXNumericEditField<double>* raw = field.get();
+    return fields.AddField(field.release()) ? raw : nullptr;
 }
 
 }  // namespace
 
-int AddUserParameterFields(CVXBaseView& view, CUserParameterList& parameters)
+CSubEditor* CreateUserParameterFields(CUserParameterList& parameters, CVXBaseView& view)
 {
-    QWidget* area = view.GetDlgItem(kAreaControl);
-    if (!area || !view.GetWnd())
-        return 0;
-    const bool sideBySide = view.GetDlgItem(kSideBySideMarker) != nullptr;
-    const QRect place(area->mapTo(view.GetWnd(), QPoint(0, 0)), area->size());
-    const int count = parameters.GetCount();
-    int added = 0;
-    for (std::uint16_t i = 0; i < count; ++i) {
-        CUserParameter& parameter = parameters[i];
-        auto* field = view.AddField(std::make_unique<CVXTextEditField>(
-            &view, FieldRect(place, i, count, sideBySide), 0u, kFirstValueControl + i, &parameter.m_value,
-            kMaxValueLength));
-        if (!field)
+    if (view.GetDlgItem(kFirstName) == nullptr)
+        return nullptr;
+    const bool editable = view.GetDlgItem(kFirstSwitch) != nullptr;
+    auto* fields = new CSubEditor(&view);
+    for (int row = 0; row < kRows; ++row) {
+        // A row beyond the table's count binds its default element.
+        CUserParameter& parameter = parameters.GetAt(static_cast<std::uint16_t>(row));
+        if (!editable) {
+            fields->AddField(new CVXStaticField(kFirstName + row));
+            AddValueField(*fields, row, parameter);
             continue;
-        field->Load();
-        if (auto* edit = qobject_cast<QLineEdit*>(view.GetDlgItem(kFirstValueControl + i)))
-            edit->setPlaceholderText(ToQString(parameter.m_name));
-        ++added;
+        }
+        auto* check = new CVXCheckField(kFirstSwitch + row, &parameter.hidden);
+        if (!fields->AddField(check))
+            continue;
+        auto* name = new CVXTextEditField(kFirstName + row, &parameter.name, kNameLength);
+        if (fields->AddField(name))
+            check->EnableWhenUnchecked(name);
+        if (CVXField* value = AddValueField(*fields, row, parameter))
+            check->EnableWhenUnchecked(value);
     }
-    return added;
+    view.InitFields();
+    if (!editable)
+        ShowUserParameters(parameters, view);
+    return fields;
+}
+
+void ShowUserParameters(const CUserParameterList& parameters, CVXBaseView& view)
+{
+    bool anyShown = false;
+    for (int row = 0; row < kRows; ++row) {
+        if (view.GetDlgItem(kFirstName + row) == nullptr)
+            continue;
+        const CUserParameter& parameter = parameters.GetAt(static_cast<std::uint16_t>(row));
+        const bool shown = parameter.hidden == 0;
+        if (CVXField* name = view.FindField(kFirstName + row))
+            name->SetText(parameter.name);
+        view.ShowField(kFirstName + row, shown);
+        view.ShowField(kFirstValue + row, shown);
+        anyShown = anyShown || shown;
+    }
+    view.ShowField(kCaption, anyShown);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// CUserParameter and CUserParameterList: the three user parameters a sample
-// carries. The parameter itself belongs to the scripting side; what is here is
-// the least the sample information needs to hold, store and reset it: a name and
-// a value text.
+// CUserParameter and CUserParameterList: the three user parameters a sample's information
+// carries, each a name the user chooses and a number, each of which can be switched off.
 //
-// Stored form of a parameter (version 1): name, value (CStr stream form).
-// The list is TDynamicTableDC with exactly three elements.
+// Stored form of a parameter (version 2): the name as a stored text, the value (double)
+// and the switched-off flag (int16). Version 1 holds the name as 16 bytes of ANSI text.
+// Files written by earlier builds of this program hold a version 1 record of two stored
+// texts (name, value text); it is recognised by its body starting E0 01 00, which an
+// ANSI name never does, and read as the name with the value text's number.
+// The list is a TDynamicTableDC with exactly three elements.
 
 #include <cstdint>
 
@@ -15,7 +17,9 @@
 
 class CUserParameter : public CDataContainer {
 public:
-    static constexpr std::uint8_t kVersion = 1;
+    static constexpr std::uint8_t kVersion = 2;
+    // Bytes of the ANSI name of a version 1 record.
+    static constexpr int kAnsiNameBytes = 16;
 
     CUserParameter();
 
@@ -27,8 +31,13 @@ public:
 
     static void RegisterType();
 
-    CStr m_name;
-    CStr m_value;
+    CStr name;
+    double value = 0.0;
+    std::int16_t hidden = 1;  // non-zero: switched off (not shown, its fields disabled)
+
+private:
+    // The earlier builds' record: name and value as stored texts.
+    std::uint16_t ReadTextForm(std::istream& in);
 };
 
 class CUserParameterList : public TDynamicTableDC<CUserParameter, 3, 0> {

@@ -1,7 +1,8 @@
 #pragma once
 // The input controls a report script declares: one class per kind, filled from the
-// control dictionaries the script leaves after a run. Their fields on a form come with
-// the report forms that show them.
+// control dictionaries the script leaves after a run. Their fields on a form, the texts
+// they write into it and their handlers are defined with the form side (scripting/gui),
+// so the controls stay free of the window side.
 
 #include "calc/dft/DFTModelSpec.h"
 #include "core/text/Str.h"
@@ -13,7 +14,11 @@
 #include <vector>
 
 struct SUDRControlSet;
+class CDFTModelSpecEdit;
+class CVXBaseView;
 class CVXField;
+class QWidget;
+struct zEvent;
 
 // The kind codes of the script's "type" texts.
 enum EUDRControlKind : std::int32_t {
@@ -41,9 +46,12 @@ public:
     CUDRControl(const CUDRControl&) = default;
     CUDRControl& operator=(const CUDRControl&) = default;
 
-    // Puts the control's fields on its set's form and answers the main one; the fields
-    // come with the forms, so no control has one yet.
-    virtual CVXField* CreateFields() { return nullptr; }
+    // Puts the control's fields on its set's form (the set's view) and answers the main
+    // one; none without a view or for a control without fields. By the kind's class.
+    CVXField* CreateFields();
+    // Writes the control's current texts into its fields of the view; nothing for a null
+    // view or absent fields. By the kind's class.
+    void UpdateFields(CVXBaseView* view);
 
     std::int32_t fieldId;
     SUDRControlSet* set;
@@ -60,16 +68,27 @@ public:
 class CUDRTextField : public CUDRStringField {
 public:
     using CUDRStringField::CUDRStringField;
+    CVXField* CreateFields();
 };
 
 class CUDRStaticField : public CUDRStringField {
 public:
     using CUDRStringField::CUDRStringField;
+    CVXField* CreateFields();
+    // The static shows its value.
+    void UpdateFields(CVXBaseView* view);
 };
 
 class CUDRFileSelect : public CUDRStringField {
 public:
     using CUDRStringField::CUDRStringField;
+    CVXField* CreateFields();
+    void UpdateFields(CVXBaseView* view);
+    // The default description while no picture is chosen, else the path shortened to
+    // at most 54 characters.
+    CStr GetPathText() const;
+    // The picture-choice button: whether a file was chosen.
+    int OnChoosePicture(zEvent* event);
     CStr label;
     CStr defaultDescription;
     std::int32_t staticId = 0;
@@ -78,6 +97,7 @@ public:
 class CUDRCheckBoxField : public CUDRControl {
 public:
     using CUDRControl::CUDRControl;
+    CVXField* CreateFields();
     std::uint8_t value = 0;
 };
 
@@ -92,6 +112,9 @@ public:
 class CUDRListBox : public CUDRControl {
 public:
     using CUDRControl::CUDRControl;
+    CVXField* CreateFields();
+    // A check mark changed: the item at the box's current index takes it.
+    int OnCheck(zEvent* event);
     struct SItem {
         CStr text;
         std::int32_t checked = 0;
@@ -105,6 +128,9 @@ public:
 class CUDRNumericField : public CUDRControl {
 public:
     using CUDRControl::CUDRControl;
+    CVXField* CreateFields();
+    void UpdateFields(CVXBaseView* view);
+    int OnValueCommitted(zEvent* event);
     CStr label;
     double value = 0.0;
     double minValue = -1000.0;
@@ -115,6 +141,9 @@ public:
 class CUDRSample : public CUDRControl {
 public:
     using CUDRControl::CUDRControl;
+    CVXField* CreateFields();
+    void UpdateFields(CVXBaseView* view);
+    int OnChooseSample(zEvent* event);
     CStr description;
     CStr label;
     CStr subtype;
@@ -128,17 +157,31 @@ public:
 class CUDRSubDialog : public CUDRControl {
 public:
     using CUDRControl::CUDRControl;
+    CVXField* CreateFields();
+    void UpdateFields(CVXBaseView* view);
+    // Shows the linked set in dialog 1354; Cancel restores the set as it was.
+    int OnOpenSubDialog(zEvent* event);
     CStr label;
     CStr controls;  // the "set id" of the controls the button opens
     SUDRControlSet* linkedSet = nullptr;
-    void* parentWindow = nullptr;
+    QWidget* parentWindow = nullptr;
 };
 
+// The model chooser tells the control of a new choice through a small observer that the
+// form owns (the chooser's observer interface belongs to the window side).
 class CUDRDFTModel : public CUDRControl {
 public:
     using CUDRControl::CUDRControl;
+    CVXField* CreateFields();
+    // The DFT model filter: the temperature and gas of the sample control named by
+    // sampleId; the view is only a condition.
+    void UpdateFields(CVXBaseView* view);
+    // The chooser's new choice: the model's data, or none when it is not in the model list
+    // or does not load.
+    void OnModelChosen();
     CDFTModelSpec spec;
     std::array<std::int32_t, 4> ids{};  // 0, first model id, static id, second model id
+    CDFTModelSpecEdit* chooser = nullptr;  // made on the form, owned by it
     CStr sampleId;
     double rhoMin = 0.0;
     std::vector<double> pressures;

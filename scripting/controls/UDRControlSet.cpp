@@ -17,7 +17,7 @@ constexpr int kKindCodes[] = {kUDRStatic, kUDRNumeric, kUDRText, kUDRFileSelect,
                               kUDRSample, kUDRSubDialog, kUDRCheckBox, kUDRListBox, kUDRDFTModel};
 
 template <class T>
-T* FindIn(std::vector<T>& controls, const CStr& id) {
+T* FindIn(std::deque<T>& controls, const CStr& id) {
     for (T& control : controls)
         if (control.id == id)
             return &control;
@@ -25,7 +25,7 @@ T* FindIn(std::vector<T>& controls, const CStr& id) {
 }
 
 template <class T>
-T* Take(std::vector<T>& controls, SUDRControlSet* set, int kind, const CStr& id, std::int32_t fieldId) {
+T* Take(std::deque<T>& controls, SUDRControlSet* set, int kind, const CStr& id, std::int32_t fieldId) {
     controls.emplace_back(set, kind, id, fieldId);
     return &controls.back();
 }
@@ -273,22 +273,6 @@ bool SUDRControlSet::ParseControl(const bp::dict& control) {
     return true;
 }
 
-void SUDRControlSet::AttachView(CVXBaseView* newView, IUDRControlOwner* newOwner) {
-    if (newView) {
-        if (!view)
-            view = newView;
-        else if (view != newView)
-            return;
-    }
-    if (newOwner)
-        owner = newOwner;
-    if (!view)
-        return;
-    for (const CStr& id : order)
-        if (CUDRControl* control = FindControl(id))
-            control->CreateFields();
-}
-
 CStr SUDRControlSet::GetReportTitle() {
     const auto* text = As<CUDRTextField>(*this, CStr(u"report title"));
     return text ? text->value : CStr();
@@ -322,4 +306,13 @@ CStr SUDRControlSet::GetBitmapFile() {
         return file->value;
     // A picture named without its folder is looked up beside the program.
     return CStr::FromUtf8((platform::ProgramFolder() / "").string()) + file->value;
+}
+
+void LinkUDRSubDialogs(SUDRControlSet& first, SUDRControlSet& second) {
+    for (SUDRControlSet* set : {&first, &second})
+        for (CUDRSubDialog& button : set->subDialogs)
+            button.linkedSet = button.controls.IsEmpty()           ? nullptr
+                               : button.controls == first.setId  ? &first
+                               : button.controls == second.setId ? &second
+                                                                 : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "scripting/controls/UDRControl.h"
 
+#include <deque>
 #include <vector>
 
 namespace boost::python {
@@ -12,12 +13,15 @@ class list;
 }  // namespace boost::python
 
 class CVXBaseView;
+class QWidget;
 
-// The editor that shows a set: told when the user changed a control's value.
+// The editor that shows a set: told when the user changed a control's value; its window
+// is the parent of a sub-dialog.
 class IUDRControlOwner {
 public:
     virtual ~IUDRControlOwner() = default;
     virtual void OnControlChanged() = 0;
+    virtual QWidget* GetOwnerWindow() const = 0;
 };
 
 struct SUDRControlSet {
@@ -34,7 +38,14 @@ struct SUDRControlSet {
     // Creates or updates one control; false for an unknown kind or a value of the wrong form.
     bool ParseControl(const boost::python::dict& control);
     CUDRControl* FindControl(const CStr& id);
+    // Shows the set on the view (unless it is shown on another) and takes a new owner;
+    // every control of the display order puts its fields on the view. Defined with the
+    // form side (scripting/gui).
     void AttachView(CVXBaseView* view, IUDRControlOwner* owner);
+    // Writes every shown control's texts into the view (after its fields were attached).
+    void UpdateFields();
+    // The form goes: the set is shown nowhere and forgets the model choosers the form held.
+    void DetachView();
 
     // The report options a script may declare in its set.
     CStr GetReportTitle();
@@ -52,16 +63,18 @@ struct SUDRControlSet {
     std::int32_t nextCheckId = 2580;
     std::int32_t nextListId = 2585;
     std::vector<CStr> order;
-    std::vector<CUDRSample> samples;
-    std::vector<CUDRTextField> texts;
-    std::vector<CUDRNumericField> numerics;
-    std::vector<CUDRStaticField> statics;
-    std::vector<CUDRFileSelect> fileSelects;
-    std::vector<CUDRGraphBars> graphBars;
-    std::vector<CUDRSubDialog> subDialogs;
-    std::vector<CUDRCheckBoxField> checkBoxes;
-    std::vector<CUDRListBox> listBoxes;
-    std::vector<CUDRDFTModel> dftModels;
+    // Deques: a control keeps its address when a later parse adds others, as the fields
+    // and handlers of a shown form refer to it.
+    std::deque<CUDRSample> samples;
+    std::deque<CUDRTextField> texts;
+    std::deque<CUDRNumericField> numerics;
+    std::deque<CUDRStaticField> statics;
+    std::deque<CUDRFileSelect> fileSelects;
+    std::deque<CUDRGraphBars> graphBars;
+    std::deque<CUDRSubDialog> subDialogs;
+    std::deque<CUDRCheckBoxField> checkBoxes;
+    std::deque<CUDRListBox> listBoxes;
+    std::deque<CUDRDFTModel> dftModels;
     CVXBaseView* view = nullptr;
     IUDRControlOwner* owner = nullptr;
     CStr setId;
@@ -69,3 +82,7 @@ struct SUDRControlSet {
 private:
     void CopyControls(const SUDRControlSet& other);
 };
+
+// Links every sub-dialog button of the two sets of a script to the set whose set id is the
+// button's "controls" text (none when neither is).
+void LinkUDRSubDialogs(SUDRControlSet& first, SUDRControlSet& second);

@@ -1,8 +1,11 @@
 #include "scripting/gui/ScriptingReportEditors.h"
 
+#include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
+#include "scripting/gui/UDRInteractiveEdit.h"
 #include "scripting/gui/UDREditor.h"
 #include "scripting/report/UDRType.h"
+#include "scripting/udr/UDRState.h"
 #include "storage/gui/container/Container.h"
 
 void RegisterScriptingReportEditors()
@@ -11,4 +14,13 @@ void RegisterScriptingReportEditors()
         auto* udr = dynamic_cast<NGasAds::CUDRType*>(&edited);
         return udr != nullptr && new CUDREditor(udr->GetEditorTemplateId(), *udr, &window) != nullptr;
     });
+    // One interactive page per configuration; there is none past the fifth.
+    RegisterInteractiveEditor(NGasAds::CUDRType::kReportNumber,
+                              [](CReportType& edited, CReportType& isothermReport,
+                                 const std::shared_ptr<GADList>& isotherms, CContainer& window, int page) {
+                                  auto* udr = dynamic_cast<NGasAds::CUDRType*>(&edited);
+                                  return udr != nullptr && page >= 0 && page < kUDRConfigCount &&
+                                         new NGasAds::CUDRInteractiveEdit(*udr, &isothermReport, isotherms, page,
+                                                                          &window) != nullptr;
+                              });
 }

@@ -31,6 +31,7 @@ public:
     static constexpr std::uint16_t kBlockId = 339;
     static constexpr std::uint8_t kVersion = 2;
     static constexpr unsigned int kEditorTemplate = 5550;
+    static constexpr unsigned int kInteractiveTemplate = 1352;
     static constexpr unsigned int kNameText = 3043;
     static constexpr unsigned int kOptionsTitleText = 3040;
     static constexpr std::uint32_t kOptionIndex = 0;
@@ -52,6 +53,7 @@ public:
     CReportType* CreateInstance(CCoordSubset* owner) const override;
 
     int GetInteractivePageCount() override { return 5; }
+    unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     CStr GetInteractivePageName(int index) override { return GetConfigTitle(index); }
 
     // The run's errors (a script not approved here, no interpreter) are cleared at its

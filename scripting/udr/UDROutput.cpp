@@ -1,5 +1,7 @@
 #include "scripting/udr/UDROutput.h"
 
+#include "scripting/controls/UDRControlSet.h"
+
 #include <boost/format.hpp>
 
 int SUDROutputItem::Kind() const {
@@ -77,3 +79,10 @@ CStr UDROutputDisplayName(UDROutputLists lists, int n) {
         return CStr(boost::wformat(L"%s (%s)") % title.ToWide() % kindText.ToWide());
     return CStr(boost::wformat(L"%s (%s %d)") % title.ToWide() % kindText.ToWide() % ordinal);
 }
+
+CUDRSubReport::CUDRSubReport()
+    : m_firstControls(std::make_shared<SUDRControlSet>()), m_secondControls(std::make_shared<SUDRControlSet>())
+{
+}
+
+CUDRSubReport::~CUDRSubReport() = default;

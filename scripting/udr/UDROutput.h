@@ -81,15 +81,27 @@ struct SUDROutputItem {
     CStr Title() const;
 };
 
-// One output list, in the order the items were added.
+struct SUDRControlSet;
+
+// One output list, in the order the items were added, with the control sets of the last
+// run of the script that fills it.
 class CUDRSubReport {
 public:
+    CUDRSubReport();
+    ~CUDRSubReport();
+
+    // Kept across runs (each run's parse updates them in place), as a form may show them.
+    const std::shared_ptr<SUDRControlSet>& FirstControls() const { return m_firstControls; }
+    const std::shared_ptr<SUDRControlSet>& SecondControls() const { return m_secondControls; }
+
     void Add(const SUDROutputItem& item) { m_items.push_back(item); }
     void Clear() { m_items.clear(); }
     const std::vector<SUDROutputItem>& Items() const { return m_items; }
 
 private:
     std::vector<SUDROutputItem> m_items;
+    std::shared_ptr<SUDRControlSet> m_firstControls;
+    std::shared_ptr<SUDRControlSet> m_secondControls;
 };
 
 using UDROutputLists = std::span<const std::shared_ptr<CUDRSubReport>>;

@@ -193,6 +193,7 @@ void HarvestControls(const bp::list& controls, SUDRControlSet& first, SUDRContro
         const CStr id = Text(set["set id"]);
         (j == 0 ? first : further).Parse(bp::extract<bp::list>(list)(), id);
     }
+    LinkUDRSubDialogs(first, further);
 }
 
 // The module attribute's text stream contents, empty when it has none.
@@ -206,7 +207,9 @@ CStr StreamText(const bp::object& module, const char* name) {
 }  // namespace
 
 CUDRScript::CUDRScript(std::shared_ptr<CUDRSubReport> output, const CStr& titlePrefix, const CStr& script)
-    : m_output(std::move(output)), m_titlePrefix(titlePrefix), m_script(script) {}
+    : m_output(std::move(output)), m_titlePrefix(titlePrefix), m_script(script),
+      m_firstControls(m_output ? m_output->FirstControls() : std::make_shared<SUDRControlSet>()),
+      m_secondControls(m_output ? m_output->SecondControls() : std::make_shared<SUDRControlSet>()) {}
 
 void CUDRScript::OnSuccess() {
     m_completion.Signal();
@@ -290,7 +293,7 @@ bool CUDRScript::RunScript() {
         HarvestTables(tables, m_titlePrefix, items);
         HarvestSummaries(summaries, m_titlePrefix, items);
         if (!IsAbandoned())
-            HarvestControls(controls, m_firstControls, m_secondControls);
+            HarvestControls(controls, *m_firstControls, *m_secondControls);
         if (!IsAbandoned())
             for (const auto& item : items)
                 m_output->Add(item);

@@ -39,10 +39,12 @@ public:
 
     // Read by the caller after the wait.
     CStr GetErrorText() const { return m_errorText; }
+    const std::shared_ptr<CUDRSubReport>& GetOutput() const { return m_output; }
     CPySemaphore& Completion() { return m_completion; }
-    // The script's first declared control set, and every further one.
-    SUDRControlSet& FirstControls() { return m_firstControls; }
-    SUDRControlSet& SecondControls() { return m_secondControls; }
+    // The script's first declared control set, and every further one: those of its
+    // output list, so that they outlive the run.
+    SUDRControlSet& FirstControls() { return *m_firstControls; }
+    SUDRControlSet& SecondControls() { return *m_secondControls; }
 
 private:
     bool RunScript();
@@ -52,6 +54,6 @@ private:
     CStr m_script;
     CStr m_errorText;
     CPySemaphore m_completion{0, 1};
-    SUDRControlSet m_firstControls;
-    SUDRControlSet m_secondControls;
+    std::shared_ptr<SUDRControlSet> m_firstControls;
+    std::shared_ptr<SUDRControlSet> m_secondControls;
 };

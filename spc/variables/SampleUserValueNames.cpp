@@ -15,5 +15,5 @@ CStr GetSampleUserValueName(int row)
     const CGasAdsSmpInfo* information = sample ? sample->GetSmpInfo() : nullptr;
     if (!information)
         return CStr();
-    return information->GetUserParameters().GetAt(static_cast<std::uint16_t>(row - 1)).m_name;
+    return information->GetUserParameters().GetAt(static_cast<std::uint16_t>(row - 1)).name;
 }

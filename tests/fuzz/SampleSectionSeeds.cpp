@@ -12,13 +12,22 @@ namespace {
 
 using Seeds = std::vector<std::pair<std::string, std::string>>;
 
-// The user-parameter list record with three empty parameters named P1..P3.
+// The user-parameter list record with three parameters named P1..P3.
 CInfoBytes& List(CInfoBytes& bytes)
 {
-    bytes.U8(1).U16(3).U16(0).Parameter(u"P", u"");
+    bytes.U8(1).U16(3).U16(0).Parameter(u"P");
     for (const char16_t* name : {u"P1", u"P2", u"P3"})
-        bytes.Parameter(name, u"v");
+        bytes.Parameter(name, 12.5, 0);
     return bytes;
+}
+
+// The list with its three parameters in the three stored forms: version 2, version 1
+// (16 ANSI bytes of name) and the two texts of earlier builds.
+CInfoBytes& MixedList(CInfoBytes& bytes)
+{
+    bytes.U8(1).U16(3).U16(0).Parameter(u"P").Parameter(u"Parameter 1", 12.5, 0);
+    bytes.U8(1).Fixed("Density", 16).F64(2.25).U16(1);
+    return bytes.TextParameter(u"Parameter 3", u"12.5");
 }
 
 std::string Version19()
@@ -38,6 +47,15 @@ std::string Version14()
     bytes.F64(2.5).U16(0).Texts(680).Zeros(18).U16(0).Fixed("D", 41).Fixed("L4", 21).Fixed("CT", 3);
     bytes.U8(1);
     return List(bytes).Str();
+}
+
+std::string Version19Mixed()
+{
+    CInfoBytes bytes;
+    bytes.U8(19).U16(1).Text(u"S-2").Text(u"").Text(u"").Text(u"").U16(0).U16(0).U16(1);
+    bytes.Text(u"Sample:").Text(u"Operator:").Text(u"Submitter:").Text(u"Bath:").Text(u"");
+    bytes.Mass(1, 0.5, 10, 10.5, 2.2).U16(0).Text(u"").Text(u"Default Method").U8(2);
+    return MixedList(bytes).Str();
 }
 
 std::string Version1()
@@ -62,6 +80,7 @@ std::vector<std::pair<std::string, std::string>> MakeSampleInformationSeeds()
         {"seed-v19", v19},
         {"seed-v14", Version14()},
         {"seed-v1", Version1()},
+        {"seed-v19-parameter-forms", Version19Mixed()},
         {"mutant-v19-cut", v19.substr(0, v19.size() - 5)},
         {"mutant-newer", Patched(v19, 0, "\x14")},
         // The first text's byte count set to 4 GiB.

@@ -131,10 +131,18 @@ void CSampleInfoExtras::AddTubeControls()
     m_tubeChoiceWasEnabled = !choice || choice->isEnabled();
 }
 
-int CSampleInfoExtras::AddUserParameterFields()
+bool CSampleInfoExtras::AddUserParameterFields()
 {
     auto* gas = dynamic_cast<CGasAdsSmpInfo*>(&m_info);
-    return gas ? ::AddUserParameterFields(m_editor, gas->GetUserParameters()) : 0;
+    return gas != nullptr && CreateUserParameterFields(gas->GetUserParameters(), m_editor) != nullptr;
+}
+
+void CSampleInfoExtras::ShowUserParameters()
+{
+    // Only the display layout hides rows; the editable one keeps every row in view.
+    auto* gas = dynamic_cast<CGasAdsSmpInfo*>(&m_info);
+    if (gas != nullptr && m_editor.GetDlgItem(user_parameter_ids::kFirstSwitch) == nullptr)
+        ::ShowUserParameters(gas->GetUserParameters(), m_editor);
 }
 
 int CSampleInfoExtras::OnImportClicked(zEvent*)

@@ -33,8 +33,11 @@ public:
     void AddImportButton(std::uint16_t updateMask);
     // After InitFields: the tube's short form and button, or their controls hidden.
     void AddTubeControls();
-    // After InitFields: a field for each user parameter, when the information has them.
-    int AddUserParameterFields();
+    // After InitFields: the user parameters' fields of the form, when the information has
+    // them; false when it has none or the form has no place for them.
+    bool AddUserParameterFields();
+    // The display layout shows the parameters as they stand (after a reload).
+    void ShowUserParameters();
 
     int OnImportClicked(zEvent* event);
     int OnTubeClicked(zEvent* event);

@@ -31,7 +31,8 @@ constexpr std::uint32_t kCommentFilter = 65600;
 constexpr int kHiddenControls[2] = {504, 503};
 constexpr std::uint32_t kRestrictedAccountsOption = 8;
 constexpr std::int32_t kAgreed = 1;
-constexpr int kFirstUserParameterField = 2185;
+constexpr int kFirstUserParameterField = 2184;
+constexpr int kLastUserParameterField = 2193;
 
 }  // namespace
 
@@ -192,9 +193,10 @@ int CGasAdsSmpInfoEditor::OnMethodChosen(zEvent* event)
 {
     SmpInfoEditorBase::OnMethodChosen(event);
     // The parameter fields are fields of the view: loading them shows the method's values.
-    for (int id = kFirstUserParameterField; id < kFirstUserParameterField + 3; ++id)
+    for (int id = kFirstUserParameterField; id < kLastUserParameterField; ++id)
         if (CVXField* field = FindField(id))
             field->Load();
+    m_extras->ShowUserParameters();
     return 1;
 }
 

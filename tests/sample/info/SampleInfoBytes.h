@@ -55,8 +55,14 @@ public:
     {
         return U8(1).U32(type).F64(sample).F64(tare).F64(gross).F64(density);
     }
-    // A user parameter record: version 1, name, value.
-    CInfoBytes& Parameter(const std::u16string& name, const std::u16string& value)
+    // A user parameter record: version 2, name, value, switched-off flag.
+    CInfoBytes& Parameter(const std::u16string& name, double value = 0.0, std::uint16_t hidden = 1)
+    {
+        return U8(2).Text(name).F64(value).U16(hidden);
+    }
+    // The user parameter as earlier builds of the program stored it: version 1, name and
+    // value as texts.
+    CInfoBytes& TextParameter(const std::u16string& name, const std::u16string& value)
     {
         return U8(1).Text(name).Text(value);
     }

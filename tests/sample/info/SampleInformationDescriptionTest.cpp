@@ -37,3 +37,26 @@ TEST(SampleInformationDescriptionTest, TreeListsTheMembersInOrder)
     ASSERT_EQ(tree.members.size(), 1u);
     EXPECT_EQ(tree.members[0].label.Text(), Text(8652));
 }
+
+// Each user parameter is described by its name, value and switched-off flag.
+TEST(SampleInformationDescriptionTest, UserParametersAreDescribedByTheirThreeFields)
+{
+    RegisterSampleInformationTypes();
+    CGasAdsSmpInfo info(static_cast<Hub*>(nullptr));
+    info.GetUserParameters()[1].name = CStr(u"Density");
+    info.GetUserParameters()[1].value = 2.25;
+    info.GetUserParameters()[1].hidden = 0;
+    const NMeta::STypeValue tree = NMeta::DescribeValueTree(info);
+    EXPECT_EQ(FindTypeDescription(std::type_index(typeid(CUserParameter))).name().Text(), Text(34200));
+    ASSERT_EQ(tree.members.size(), 1u);
+    const NMeta::STypeValue& list = tree.members[0];
+    ASSERT_GE(list.members.size(), 2u);
+    const NMeta::STypeValue& second = list.members[1];
+    ASSERT_EQ(second.members.size(), 3u);
+    EXPECT_EQ(second.members[0].label.Text(), Text(3450));
+    EXPECT_EQ(second.members[0].value.Text(), u"Density");
+    EXPECT_EQ(second.members[1].label.Text(), Text(34201));
+    EXPECT_EQ(second.members[1].value.Text(), u"2.25");
+    EXPECT_EQ(second.members[2].label.Text(), Text(3452));
+    EXPECT_EQ(second.members[2].display.Text(), Text(1481));
+}

@@ -22,9 +22,9 @@ CInfoBytes& DefaultList(CInfoBytes& bytes)
         l.SetDefaults();
         return l;
     }();
-    bytes.U8(1).U16(3).U16(0).Parameter(list.GetDefaultElement().m_name.Text(), u"");
+    bytes.U8(1).U16(3).U16(0).Parameter(list.GetDefaultElement().name.Text());
     for (const CUserParameter& parameter : list)
-        bytes.Parameter(parameter.m_name.Text(), u"");
+        bytes.Parameter(parameter.name.Text());
     return bytes;
 }
 
@@ -48,7 +48,8 @@ void Fill(CGasAdsSmpInfo& info)
     info.m_mass.m_tareMass.SetRawValue(10);
     info.m_mass.m_grossMass.SetRawValue(10.5);
     info.m_mass.m_density.SetRawValue(2.25);
-    info.GetUserParameters()[1].m_value = CStr(u"x");
+    info.GetUserParameters()[1].value = 12.5;
+    info.GetUserParameters()[1].hidden = 0;
 }
 
 std::string Written(const CDataContainer& record)
@@ -95,9 +96,9 @@ TEST(SampleInformationTest, CurrentVersionIsWrittenByteForByte)
     expected.Text(u"p1").Text(u"p2").Text(u"p3").Text(u"p4").Text(u"note");
     expected.Mass(1, 0.5, 10, 10.5, 2.25).U16(0x1234).Text(u"ABC").Text(u"BET").U8(2);
     const CUserParameterList& list = info.GetUserParameters();
-    expected.U8(1).U16(3).U16(0).Parameter(list.GetDefaultElement().m_name.Text(), u"");
+    expected.U8(1).U16(3).U16(0).Parameter(list.GetDefaultElement().name.Text());
     for (std::uint16_t i = 0; i < 3; ++i)
-        expected.Parameter(list[i].m_name.Text(), i == 1 ? u"x" : u"");
+        expected.Parameter(list[i].name.Text(), i == 1 ? 12.5 : 0.0, i == 1 ? 0 : 1);
     EXPECT_EQ(Image(info), expected.Str());
     EXPECT_EQ(info.GetStoredSize(), expected.Str().size());
 }
@@ -112,7 +113,8 @@ TEST(SampleInformationTest, WriteThenReadGivesEveryFieldBack)
     ASSERT_TRUE(copy.Read(in));
     EXPECT_EQ(Image(copy), image);
     EXPECT_EQ(copy.GetUserParameters().GetCount(), 3);
-    EXPECT_EQ(copy.GetUserParameters()[1].m_value.Text(), u"x");
+    EXPECT_EQ(copy.GetUserParameters()[1].value, 12.5);
+    EXPECT_EQ(copy.GetUserParameters()[1].hidden, 0);
 }
 
 TEST(SampleInformationTest, ShortRecordLeavesTheSectionUnchanged)
@@ -150,7 +152,7 @@ TEST(SampleInformationTest, ListOfAnotherCountIsRefused)
     CInfoBytes bytes;
     bytes.U8(19).U16(0).Text(u"$").Texts(3).U16(0).U16(0).U16(1).Texts(5);
     bytes.Mass(0, 1, 1, 2, 1).U16(0).Text(u"").Text(u"M").U8(2);
-    bytes.U8(1).U16(2).U16(0).Parameter(u"a", u"").Parameter(u"b", u"").Parameter(u"c", u"");
+    bytes.U8(1).U16(2).U16(0).Parameter(u"a").Parameter(u"b").Parameter(u"c");
     std::istringstream in(bytes.Str());
     EXPECT_FALSE(info.Read(in));
     EXPECT_EQ(info.GetUserParameters().GetCount(), 3);
@@ -213,7 +215,7 @@ TEST(SampleInformationTest, ReadsVersion11FixedWidthForm)
     CGasAdsSmpInfo info(static_cast<Hub*>(nullptr));
     info.m_description[3] = CStr(u"was");
     info.m_methodName = CStr(u"kept");
-    info.GetUserParameters()[0].m_value = CStr(u"old");
+    info.GetUserParameters()[0].value = 7.0;
     std::istringstream in(bytes.Str());
     ASSERT_TRUE(info.Read(in));
     EXPECT_EQ(info.GetSampleID().Text(), u"Sample A");
@@ -230,7 +232,7 @@ TEST(SampleInformationTest, ReadsVersion11FixedWidthForm)
     EXPECT_EQ(info.m_mass.m_tareMass.GetValue(), DSampleMass().GetValue());
     EXPECT_EQ(info.m_mass.m_grossMass.GetValue(), DSampleMass().GetValue());
     EXPECT_EQ(info.m_methodName.Text(), u"kept");
-    EXPECT_TRUE(info.GetUserParameters()[0].m_value.IsEmpty());
+    EXPECT_EQ(info.GetUserParameters()[0].value, 0.0);
     EXPECT_EQ(in.peek(), std::char_traits<char>::eof());
 }
 
@@ -326,7 +328,35 @@ TEST(UserParameterListTest, FixedAtThreeAndNumberedOnReset)
     list.SetDefaults();
     EXPECT_EQ(list.SetSize(2), 3);
     EXPECT_EQ(list.GetCount(), 3);
-    EXPECT_NE(list[0].m_name.Text(), list[1].m_name.Text());
-    EXPECT_NE(list[0].m_name.Text().find(u"1"), std::u16string::npos);
-    EXPECT_NE(list[2].m_name.Text().find(u"3"), std::u16string::npos);
+    EXPECT_NE(list[0].name.Text(), list[1].name.Text());
+    EXPECT_NE(list[0].name.Text().find(u"1"), std::u16string::npos);
+    EXPECT_NE(list[2].name.Text().find(u"3"), std::u16string::npos);
+}
+
+// Files of earlier builds hold parameters in any of the three stored forms; the section
+// reads them whole (a parameter it could not read failed the whole section before).
+TEST(SampleInformationTest, ReadsTheParametersOfEveryStoredForm)
+{
+    CInfoBytes bytes;
+    bytes.U8(19).U16(1).Text(u"S-2").Texts(3).U16(0).U16(0).U16(1);
+    bytes.Text(u"P1").Texts(3).Text(u"");
+    bytes.Mass(1, 0.5, 10, 10.5, 2.2).U16(0).Text(u"").Text(u"Meth").U8(2);
+    bytes.U8(1).U16(3).U16(0).Parameter(u"P").Parameter(u"Parameter 1", 12.5, 0);
+    bytes.U8(1).Fixed("Density", 16).F64(2.25).U16(1);
+    bytes.TextParameter(u"Porosity", u"0.35");
+    CGasAdsSmpInfo info(static_cast<Hub*>(nullptr));
+    std::istringstream in(bytes.Str());
+    ASSERT_TRUE(info.Read(in));
+    EXPECT_EQ(in.peek(), std::char_traits<char>::eof());
+    const CUserParameterList& list = info.GetUserParameters();
+    EXPECT_EQ(list[0].name.Text(), u"Parameter 1");
+    EXPECT_EQ(list[0].value, 12.5);
+    EXPECT_EQ(list[0].hidden, 0);
+    EXPECT_EQ(list[1].name.Text(), u"Density");
+    EXPECT_EQ(list[1].value, 2.25);
+    EXPECT_EQ(list[1].hidden, 1);
+    EXPECT_EQ(list[2].name.Text(), u"Porosity");
+    EXPECT_EQ(list[2].value, 0.35);
+    EXPECT_EQ(list[2].hidden, 0);
+    EXPECT_EQ(info.m_methodName.Text(), u"Meth");
 }

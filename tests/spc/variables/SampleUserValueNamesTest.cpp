@@ -31,9 +31,9 @@ TEST_F(SampleUserValueNamesTest, RowsOfTheDefaultSampleNameTheUserValueIds)
     ASSERT_NE(sample->GetSmpInfo(), nullptr);
     CUserParameterList& rows = sample->GetSmpInfo()->GetUserParameters();
     ASSERT_EQ(rows.GetCount(), 3);
-    rows.GetAt(0).m_name = CStr(u"Row 1");
-    rows.GetAt(1).m_name = CStr(u"Row 2");
-    rows.GetAt(2).m_name = CStr(u"Row 3");
+    rows.GetAt(0).name = CStr(u"Row 1");
+    rows.GetAt(1).name = CStr(u"Row 2");
+    rows.GetAt(2).name = CStr(u"Row 3");
 
     for (ESPCNameForm form : {ESPCNameForm::TableTitle, ESPCNameForm::ListName, ESPCNameForm::ChartName,
                               ESPCNameForm::AxisTitle}) {

@@ -332,16 +332,23 @@ TEST_F(CSampleInfoEditorTest, ImportTakesAnotherSamplesInformationButKeepsTheKin
     ClearDocumentTypes();
 }
 
+// The sample's form shows the parameters that are on: their names and values.
 TEST_F(CSampleInfoEditorTest, UserParametersGetFieldsAndTheTubeControlsNeedATube)
 {
+    prepare = [](CInfoSample& s) {
+        CUserParameterList& parameters = s.info.GetUserParameters();
+        parameters[1].name = CStr(u"Density");
+        parameters[1].value = 2.25;
+        parameters[1].hidden = 0;
+    };
     ASSERT_NE(Open(), nullptr);
-    CUserParameterList& parameters = sample->info.GetUserParameters();
-    ASSERT_EQ(parameters.GetCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        auto* edit = Control<QLineEdit>(2185 + i);
-        ASSERT_NE(edit, nullptr) << i;
-        EXPECT_EQ(edit->placeholderText(), ToQString(parameters[i].m_name)) << i;
+        EXPECT_EQ(Control<QWidget>(2184 + i)->isVisible(), i == 1) << i;
+        EXPECT_EQ(Control<QWidget>(2187 + i)->isVisible(), i == 1) << i;
     }
+    EXPECT_EQ(Control<QLabel>(2185)->text(), QStringLiteral("Density"));
+    EXPECT_EQ(Control<QLineEdit>(2188)->text().toDouble(), 2.25);
+    EXPECT_TRUE(Control<QWidget>(2193)->isVisible());
     for (int id : {CSampleInfoExtras::kTubeLabel, CSampleInfoExtras::kTubeChoice, CSampleInfoExtras::kTubeButton})
         EXPECT_FALSE(Control<QWidget>(id)->isVisible()) << "no sample tube: " << id;
 }
