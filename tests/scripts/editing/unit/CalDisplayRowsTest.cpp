@@ -7,7 +7,8 @@
 
 #include "core/options/OptionFlags.h"
 #include "instrument/config/InstConfig4810.h"
-#include "scripts/editing/unit/CalDisplayRows.h"
+#include "scripts/editing/CalDisplayRows.h"
+#include "scripts/editing/unit/CalRowShown.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
-// The rows of the calibration-data display: a fixed table of 16 row descriptors, and the
-// test of which rows the connected analyser has. The display shows only those and closes
-// the gaps by moving each shown row into the place of the next free one (the layout
-// record of a row: the five rectangles of its controls, taken from the dialog template
-// with CollectCalRowRects and applied with MoveCalRow, scripts/editing/gui).
+// The rows of the calibration-data display: a fixed table of 16 row descriptors. The
+// display shows only the rows that the connected analyser has (IsCalRowShown,
+// scripts/editing/unit) and closes the gaps by moving each shown row into the place of
+// the next free one (the layout record of a row: the five rectangles of its controls,
+// taken from the dialog with CollectCalRowRects and applied with MoveCalRow,
+// scripts/editing/gui).
 //
 // A row's visibility code: 1 the 10-torr transducer, 2 a low-range (1-torr or 0.1-torr)
 // transducer, 3 to 14 two rows per sample port (3 and 4 the first port, up to 13 and 14
@@ -12,8 +13,6 @@
 
 #include <array>
 #include <cstdint>
-
-class CInstConfig4810;
 
 struct SCalRowDesc {
     static constexpr int kControls = 5;
@@ -40,6 +39,3 @@ inline constexpr int kCalDisplayRowCount = 16;
 
 // The display's rows, top to bottom.
 const std::array<SCalRowDesc, kCalDisplayRowCount>& GetCalDisplayRows();
-
-// Whether the analyser of the configuration has the row.
-bool IsCalRowShown(const SCalRowDesc& row, const CInstConfig4810& config);
