@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/log/Logger.h"
+#include "core/settings/ProgramSettings.h"
 #include "instrument/channels/ScrCommTransport.h"
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/link/TickStopwatch.h"
@@ -115,6 +116,9 @@ class LogMonitorTest : public ::testing::Test {
 protected:
     LogMonitorTest() : m_savedFolder(platform::ProgramFolder())
     {
+        // The program's settings store is bound to the folder of its first use: the run's
+        // own, which outlives this test's folder.
+        GetProgramSettings();
         g_now = 1000;
         platform::SetProgramFolder(program.Path(), "vestra");
         subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
