@@ -58,6 +58,10 @@ public:
     bool HasDegasPorts() const { return m_hasDegasPorts; }
     void SetHasDegasPorts(bool on) { m_hasDegasPorts = on; }
     bool HasLowPressureGauge() const { return m_has1Torr || m_has100mT; }
+    // A capability flag of the configuration, set at construction; the calibration
+    // display hides the rows that need it while it is clear.
+    bool GetCapabilityD() const { return m_capabilityD != 0; }
+    void SetCapabilityD(bool on) { m_capabilityD = on ? 1 : 0; }
     // 9 with a low-pressure transducer or option A, else 10 with the 10-torr one, else 8.
     int GetPressureRangeCode() const;
 
@@ -139,6 +143,7 @@ private:
     bool m_analysisCalBusy = false;
     bool m_degasCalBusy = false;
     bool m_hasDegasPorts = true;
+    std::uint8_t m_capabilityD = 1;
     std::array<CPortNotify*, kAnalysisObserverSlots> m_analysisObservers{};  // not owned
     std::array<CPortNotify*, kDegasObserverSlots> m_degasObservers{};        // not owned
 };

@@ -39,6 +39,7 @@
 #include "tests/fuzz/SampleIdControlFuzzTarget.h"
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
+#include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -111,6 +112,7 @@ constexpr Target kTargets[] = {
     {"web_replies", &FuzzWebReplies},
     {"analysis_script", &FuzzAnalysisScript},
     {"log_view_settings", &FuzzLogViewSettings},
+    {"script_log_monitor", &FuzzScriptLogMonitor},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -336,4 +338,11 @@ TEST(FuzzCorpusReplay, AnalysisScriptSeedsPassTheirTarget)
     const auto seeds = MakeAnalysisScriptSeeds();
     ASSERT_GE(seeds.size(), 9u);
     CheckSeeds(seeds, std::span(&TargetNamed("analysis_script"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
+{
+    const auto seeds = MakeScriptLogMonitorSeeds();
+    ASSERT_GE(seeds.size(), 7u);
+    CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
 }
