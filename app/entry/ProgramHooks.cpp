@@ -53,6 +53,7 @@
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "scripting/gui/ScriptWaitWindow.h"
 #include "scripting/gui/ScriptingReportEditors.h"
+#include "scripts/gui/StepEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -163,6 +164,8 @@ void InstallProgramHooks()
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();
+    // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
+    InstallScriptStepEditors();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

@@ -49,5 +49,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
     return {CoreLibraryHooks(),   UiLibraryHooks(),        StorageLibraryHooks(),  StorageGuiLibraryHooks(),
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
-            ScriptingLibraryHooks(), InstrumentLibraryHooks()};
+            ScriptingLibraryHooks(), InstrumentLibraryHooks(),
+            ScriptsLibraryHooks()};
 }

@@ -76,6 +76,12 @@ void CScrAnlScript::DeleteStep(std::uint16_t index)
     --m_count;
 }
 
+void CScrAnlScript::SwapSteps(std::uint16_t index)
+{
+    if (index + 1 < m_count)
+        std::swap(m_steps[index], m_steps[index + 1]);
+}
+
 CScrAnlStep* CScrAnlScript::GetStep(std::size_t index) const
 {
     return index < m_count ? m_steps[index].get() : nullptr;

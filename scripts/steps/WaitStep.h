@@ -4,8 +4,11 @@
 // four optionally with a time-out. It takes one operator-prompt number
 // whatever its type.
 
+#include <vector>
+
 #include "core/quantities/QuantityTypes.h"
 #include "scripts/steps/AnlStep.h"
+#include "ui/fields/choice/EnableIf.h"
 
 class CScrAnlWaitStep : public CScrAnlStep {
 public:
@@ -21,6 +24,17 @@ public:
         kHeaterTimeout = 8,
         kHeaterStable = 9,
         kHeaterStableTimeout = 10,
+    };
+
+    // The editor's enabling of a field by the wait type: enabled while the type is one of
+    // the listed ones, disabled otherwise (also for an empty list).
+    struct SEnableCond : NVXActionField::SEnableIf {
+        SEnableCond(std::vector<std::uint16_t> types, const std::uint16_t* waitType)
+            : types(std::move(types)), waitType(waitType) {}
+        int Evaluate() override;
+
+        std::vector<std::uint16_t> types;
+        const std::uint16_t* waitType;
     };
 
     CScrAnlWaitStep();
