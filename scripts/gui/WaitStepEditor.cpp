@@ -24,6 +24,14 @@ std::unique_ptr<CVXNumericEditField<double>> Minutes(int controlId, double* memb
 
 }  // namespace
 
+int CScrAnlWaitStep::SEnableCond::Evaluate()
+{
+    for (const std::uint16_t type : types)
+        if (waitType != nullptr && *waitType == type)
+            return kEnable;
+    return kDisable;
+}
+
 CWaitStepEditor::CWaitStepEditor(QWidget* parent, CScrAnlWaitStep& step, bool editable)
     : CScrStepDialog(parent, kTemplateId, step, editable), m_step(step)
 {

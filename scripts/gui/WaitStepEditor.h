@@ -7,12 +7,21 @@
 #include <vector>
 
 #include "scripts/gui/StepDialog.h"
+#include "scripts/steps/WaitStep.h"
+#include "ui/fields/choice/EnableIf.h"
 
-class CScrAnlWaitStep;
 class CVXRadioField;
-namespace NVXActionField {
-struct SEnableIf;
-}
+
+// Enabled while the wait type is one of the listed ones, disabled otherwise (also for an
+// empty list).
+struct CScrAnlWaitStep::SEnableCond : NVXActionField::SEnableIf {
+    SEnableCond(std::vector<std::uint16_t> types, const std::uint16_t* waitType)
+        : types(std::move(types)), waitType(waitType) {}
+    int Evaluate() override;
+
+    std::vector<std::uint16_t> types;
+    const std::uint16_t* waitType;
+};
 
 class CWaitStepEditor : public CScrStepDialog {
 public:

@@ -224,11 +224,3 @@ bool CScrAnlWaitStep::GetWaitMinutes(double& value) const
     value = minutes;
     return true;
 }
-
-int CScrAnlWaitStep::SEnableCond::Evaluate()
-{
-    for (const std::uint16_t type : types)
-        if (waitType != nullptr && *waitType == type)
-            return kEnable;
-    return kDisable;
-}

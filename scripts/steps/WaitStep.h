@@ -4,11 +4,8 @@
 // four optionally with a time-out. It takes one operator-prompt number
 // whatever its type.
 
-#include <vector>
-
 #include "core/quantities/QuantityTypes.h"
 #include "scripts/steps/AnlStep.h"
-#include "ui/fields/choice/EnableIf.h"
 
 class CScrAnlWaitStep : public CScrAnlStep {
 public:
@@ -26,16 +23,9 @@ public:
         kHeaterStableTimeout = 10,
     };
 
-    // The editor's enabling of a field by the wait type: enabled while the type is one of
-    // the listed ones, disabled otherwise (also for an empty list).
-    struct SEnableCond : NVXActionField::SEnableIf {
-        SEnableCond(std::vector<std::uint16_t> types, const std::uint16_t* waitType)
-            : types(std::move(types)), waitType(waitType) {}
-        int Evaluate() override;
-
-        std::vector<std::uint16_t> types;
-        const std::uint16_t* waitType;
-    };
+    // The editor's enabling of a field by the wait type; a condition of the field
+    // framework, so it is defined with the editor (scripts/gui/WaitStepEditor.h).
+    struct SEnableCond;
 
     CScrAnlWaitStep();
 
