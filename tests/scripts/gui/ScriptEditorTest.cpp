@@ -106,6 +106,15 @@ protected:
         for (std::uint16_t i = 0; i < script.GetStepCount(); ++i)
             script.GetStep(i)->RegisterRecording(script.GetRecordingRegistry());
     }
+    // The script of the steps, without recordings, in a new editor with the row selected.
+    void Reopen(const std::vector<std::uint16_t>& steps, int row)
+    {
+        script.Clear();
+        for (const std::uint16_t code : steps)
+            script.InsertStep(Make(code), script.GetStepCount());
+        Open();
+        Select(row);
+    }
     std::vector<std::uint16_t> Codes() const
     {
         std::vector<std::uint16_t> codes;
@@ -227,11 +236,7 @@ TEST_F(ScriptEditorTest, DeletingTakesTheBlockPartnerAlongAndAnUnpairedStepGoesA
         {{kStepWait, kStepRecordStart}, 1, {kStepWait}, 1},
     };
     for (const Case& c : cases) {
-        script.Clear();
-        for (const std::uint16_t code : c.steps)
-            script.InsertStep(Make(code), script.GetStepCount());
-        Open();
-        Select(c.row);
+        Reopen(c.steps, c.row);
         Press(1504);
         EXPECT_EQ(Codes(), c.left) << c.row;
         EXPECT_EQ(List()->count(), static_cast<int>(c.left.size()) + 1);
@@ -261,11 +266,7 @@ TEST_F(ScriptEditorTest, MovesDoNotCrossABlockBoundary)
         {{kStepWait, kStepComment}, 1, 1530, {kStepWait, kStepComment}, 1},
     };
     for (const Case& c : cases) {
-        script.Clear();
-        for (const std::uint16_t code : c.steps)
-            script.InsertStep(Make(code), script.GetStepCount());
-        Open();
-        Select(c.row);
+        Reopen(c.steps, c.row);
         if (c.key != 0) {
             Press(c.key);
         } else {
