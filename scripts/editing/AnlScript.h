@@ -79,6 +79,10 @@ public:
     // Two spaces and two more for each block the step stands in; a stop stands at
     // the depth of its start.
     static CStr GetIndent(std::size_t position, const CScrAnlScript& script);
+    // The steps of a list, one after the other: the depth after the step, and the
+    // indentation of the step at the depth before it.
+    static std::size_t DepthAfter(const CScrAnlStep& step, std::size_t depth);
+    static CStr IndentAt(const CScrAnlStep& step, std::size_t depth);
     // Blue for a block start or stop, black otherwise (0x00BBGGRR).
     static std::uint32_t GetRowColour(std::size_t position, const CScrAnlScript& script);
 

@@ -176,9 +176,17 @@ void CScrAnlScriptSubedit::RenderRows(int first, int selected, int last)
     const bool events = list->AreListEventsEnabled();
     list->EnableListEvents(false);
     const int end = last < 0 ? m_script.GetStepCount() : std::min<int>(last, m_script.GetStepCount());
-    for (int row = first; row <= end; ++row) {
-        m_list->DeleteItem(row);
-        m_list->InsertRow(row);
+    if (end == m_script.GetStepCount()) {
+        // Up to the end row: the rows go from the end and come back in order, each at the
+        // end of the list, so that no row's colour moves.
+        for (int row = list->GetCount() - 1; row >= first; --row)
+            m_list->DeleteItem(row);
+        m_list->AppendRows(first, end);
+    } else {
+        for (int row = first; row <= end; ++row) {
+            m_list->DeleteItem(row);
+            m_list->InsertRow(row);
+        }
     }
     list->EnableListEvents(events);
     if (selected >= 0 && selected < list->GetCount())

@@ -43,14 +43,32 @@ void CScrStepsListCtrl::InsertRow(int row)
     InsertItem(row, RowText(row), static_cast<std::uint32_t>(row), false, RowColour(colour));
 }
 
+void CScrStepsListCtrl::AppendRows(int first, int last)
+{
+    std::size_t depth = 0;
+    for (int i = 0; i < first && i < m_script.GetStepCount(); ++i)
+        depth = CScrAnlScript::DepthAfter(*m_script.GetStep(static_cast<std::size_t>(i)), depth);
+    for (int row = first; row <= last; ++row) {
+        const CScrAnlStep* step = m_script.GetStep(static_cast<std::size_t>(row));
+        if (step == nullptr) {
+            InsertItem(-1, CStr(), static_cast<std::uint32_t>(row), false, RowColour(0));
+            continue;
+        }
+        const CStr text = CStr(MakeFormat(CStr(L"%3d")) % (row + 1)) + CScrAnlScript::IndentAt(*step, depth) +
+                          step->GetDescription();
+        const std::uint32_t colour = CScrAnlScript::GetRowColour(static_cast<std::size_t>(row), m_script);
+        InsertItem(-1, text, static_cast<std::uint32_t>(row), false, RowColour(colour));
+        depth = CScrAnlScript::DepthAfter(*step, depth);
+    }
+}
+
 void CScrStepsListCtrl::Reload()
 {
     CVXFancyListField* list = GetListField();
     const bool events = list->AreListEventsEnabled();
     list->EnableListEvents(false);
     ResetContent();
-    for (int row = 0; row <= m_script.GetStepCount(); ++row)
-        InsertRow(row);
+    AppendRows(0, m_script.GetStepCount());
     list->EnableListEvents(events);
     list->SetCurSel(m_script.GetStepCount());
 }

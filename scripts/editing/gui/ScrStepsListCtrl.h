@@ -20,6 +20,9 @@ public:
     void Reload() override;
     // The row of the step at the position: its text and colour; the end row past the last step.
     void InsertRow(int row);
+    // The rows from first to last, appended in order: the depth of blocks is carried from
+    // row to row instead of being counted again for each.
+    void AppendRows(int first, int last);
     CStr RowText(int row) const;
 
 protected:
