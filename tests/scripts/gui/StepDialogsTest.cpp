@@ -67,38 +67,56 @@ class StepDialogsTest : public ScriptGuiTest {};
 
 }  // namespace
 
+namespace {
+
+// Clicks every box and button, types into every edit, then cancels.
+void ChangeAndCancel(QWidget* dialog)
+{
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        const int id = platform::ControlIdOf(button);
+        if (id != 1 && id != 2 && button->isEnabled() && button->isVisible())
+            button->click();
+    }
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (edit->isEnabled()) {
+            edit->setFocus();
+            QTest::keyClicks(edit, "7");
+        }
+    }
+    PressCancel(dialog);
+}
+
+}  // namespace
+
 TEST_F(StepDialogsTest, CancelLeavesEveryStepAndTheRegistryAsTheyWere)
 {
     CRecordingRegistry registry(kAnalyserKind);
-    for (std::uint16_t code = 0; code < GetInstrumentFileNames(kAnalyserKind).GetObjectCount(); ++code) {
-        std::unique_ptr<CScrAnlStep> step = Make(code);
-        if (!step->HasEditor())
-            continue;
-        step->RegisterRecording(registry);
-        const std::string before = Bytes(*step);
-        const std::string registered = Registry(registry);
-        const auto changeAndCancel = [](QWidget* dialog) {
-            // Every box and button clicked, every edit typed into, then Cancel.
-            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-                const int id = platform::ControlIdOf(button);
-                if (id != 1 && id != 2 && button->isEnabled() && button->isVisible())
-                    button->click();
-            }
-            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-                if (edit->isEnabled()) {
-                    edit->setFocus();
-                    QTest::keyClicks(edit, "7");
-                }
-            }
-            PressCancel(dialog);
-        };
-        ModalQueue modals({changeAndCancel});
-        const std::vector<const CScrAnlStep*> steps = {step.get()};
-        EXPECT_FALSE(step->EditInScript(nullptr, true, &registry, false, steps, 0)) << code;
-        EXPECT_TRUE(modals.AllRan()) << code;
-        EXPECT_EQ(Bytes(*step), before) << code;
-        EXPECT_EQ(Registry(registry), registered) << code;
-        step->ReleaseRecording(registry);
+    // This model (option 17 set) has 11 kinds with a dialog; with a degas side the degas
+    // servo and the degas temperature step have theirs too.
+    struct Case {
+        bool degasSide;
+        int dialogs;
+    };
+    for (const Case c : {Case{false, 11}, Case{true, 13}}) {
+        c.degasSide ? ClearOption(kNoDegasSideOption) : SetOption(kNoDegasSideOption);
+        int dialogs = 0;
+        for (std::uint16_t code = 0; code < GetInstrumentFileNames(kAnalyserKind).GetObjectCount(); ++code) {
+            std::unique_ptr<CScrAnlStep> step = Make(code);
+            if (!step->HasEditor())
+                continue;
+            ++dialogs;
+            step->RegisterRecording(registry);
+            const std::string before = Bytes(*step);
+            const std::string registered = Registry(registry);
+            ModalQueue modals({ChangeAndCancel});
+            const std::vector<const CScrAnlStep*> steps = {step.get()};
+            EXPECT_FALSE(step->EditInScript(nullptr, true, &registry, false, steps, 0)) << code;
+            EXPECT_TRUE(modals.AllRan()) << code;
+            EXPECT_EQ(Bytes(*step), before) << code;
+            EXPECT_EQ(Registry(registry), registered) << code;
+            step->ReleaseRecording(registry);
+        }
+        EXPECT_EQ(dialogs, c.dialogs) << c.degasSide;
     }
 }
 
