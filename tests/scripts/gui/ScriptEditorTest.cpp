@@ -427,3 +427,84 @@ TEST_F(ScriptEditorTest, ImportGoesThroughTheHost)
     ASSERT_EQ(script.GetRecordingRegistry().GetCount(), 1u);
     EXPECT_EQ(List()->count(), 6);
 }
+
+TEST_F(ScriptEditorTest, AFullScriptTakesWhatFitsAndDropsTheRest)
+{
+    TempFolder folder;
+    const std::string path = (folder.Path() / "other.SVT").string();
+    std::ofstream(path) << "x";
+    CScrAnlScript other(kAnalyserKind);
+    other.InsertStep(Make(kStepWait), 0);
+    other.InsertStep(RecordStart({3}), 1);
+    other.InsertStep(Make(kStepRecordStop), 2);
+    // One place left: the wait goes in, the record start does not and keeps no recording.
+    for (int i = 0; i < CScrAnlScript::kMaxSteps - 1; ++i)
+        script.InsertStep(Make(kStepComment), script.GetStepCount());
+    Open();
+    host->importScript = &other;
+    Select(script.GetStepCount());
+    ModalQueue modals({ChooseFile(path)});
+    Press(1518);
+    EXPECT_TRUE(modals.AllRan());
+    ASSERT_EQ(script.GetStepCount(), CScrAnlScript::kMaxSteps);
+    EXPECT_EQ(script.GetStep(CScrAnlScript::kMaxSteps - 1)->GetTypeCode(), kStepWait);
+    EXPECT_EQ(script.GetRecordingRegistry().GetCount(), 0u);
+    EXPECT_EQ(List()->count(), CScrAnlScript::kMaxSteps + 1);
+    EXPECT_TRUE(host->IsModified());
+    // A full script duplicates nothing.
+    Select(0);
+    Press(1511);
+    EXPECT_EQ(script.GetStepCount(), CScrAnlScript::kMaxSteps);
+    EXPECT_EQ(List()->count(), CScrAnlScript::kMaxSteps + 1);
+}
+
+TEST_F(ScriptEditorTest, ADoubleClickEditsAStepOrInsertsAtTheEndRow)
+{
+    Fill({kStepComment});
+    Open();
+    const auto doubleClick = [this](int row) {
+        QListWidget* list = List();
+        const QPoint centre = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    };
+    struct Case {
+        int row;
+        unsigned int dialog;  // the template of the dialog that opens
+    };
+    for (const Case c : {Case{0, 30035}, Case{1, CScrAnlSelStep::kTemplateId}}) {
+        QString opened;
+        ModalQueue modals({[&](QWidget* dialog) {
+            opened = dialog->windowTitle();
+            PressCancel(dialog);
+        }});
+        doubleClick(c.row);
+        EXPECT_TRUE(modals.AllRan()) << c.row;
+        EXPECT_EQ(opened.toStdString(), CStr(res::FindDialog(c.dialog)->caption).ToUtf8()) << c.row;
+    }
+    EXPECT_EQ(script.GetStepCount(), 1);
+}
+
+TEST_F(ScriptEditorTest, AHostWithoutImportLeavesImportDisabled)
+{
+    class CPlainHost : public CVXFormDialog {
+    public:
+        CPlainHost(const res::DialogTemplate& dialog, CScrAnlScript& script) : CVXFormDialog(nullptr, dialog), m_script(script) {}
+
+    protected:
+        bool OnInitDialog() override
+        {
+            m_script.CreateEditor(this, true);
+            return CVXFormDialog::OnInitDialog();
+        }
+
+    private:
+        CScrAnlScript& m_script;
+    };
+    CPlainHost plain(layout.dialog, script);
+    ASSERT_TRUE(plain.CreateModeless(nullptr));
+    plain.SetModeless(false);
+    EXPECT_FALSE(Button(plain.GetWnd(), 1518)->isEnabled());
+    EXPECT_TRUE(Button(plain.GetWnd(), 1502)->isEnabled());
+    plain.DestroyWindow();
+}
