@@ -69,6 +69,25 @@ void CScrRecordingEditorBase::OnCancelled()
         m_recording.RegisterRecording(*m_registry);
 }
 
+bool CScrRecordingEditorBase::InitWithDegasChannels(bool hide)
+{
+    const bool noDegasSide = IsOptionSet(kNoDegasSideOption);
+    if (noDegasSide && FindField(kNoDegasNoteId) == nullptr)
+        AddField(std::make_unique<CVXStaticField>(kNoDegasNoteId));
+    const bool result = CScrStepDialog::InitFields();
+    if (noDegasSide) {
+        const auto apply = [this, hide](int controlId) {
+            if (hide)
+                ShowField(controlId, false);
+            else
+                EnableField(controlId, false);
+        };
+        ForDegasChannels(apply);
+        apply(kNoDegasNoteId);
+    }
+    return result;
+}
+
 void CScrRecordingEditorBase::PairExclusive(CVXCheckField* first, CVXCheckField* second)
 {
     m_first = first;
@@ -127,17 +146,7 @@ CScrAnlRecordStartEdit::CScrAnlRecordStartEdit(QWidget* parent, CScrAnlRecordSta
                   dynamic_cast<CVXCheckField*>(FindField(ChannelControl(kExclusiveB))));
 }
 
-bool CScrAnlRecordStartEdit::InitFields()
-{
-    if (IsOptionSet(kNoDegasSideOption) && FindField(kNoDegasNoteId) == nullptr)
-        AddField(std::make_unique<CVXStaticField>(kNoDegasNoteId));
-    const bool result = CScrRecordingEditorBase::InitFields();
-    if (IsOptionSet(kNoDegasSideOption)) {
-        ForDegasChannels([this](int controlId) { EnableField(controlId, false); });
-        EnableField(kNoDegasNoteId, false);
-    }
-    return result;
-}
+bool CScrAnlRecordStartEdit::InitFields() { return InitWithDegasChannels(false); }
 
 // ---------------------------------------------------------------- store recording
 
@@ -164,14 +173,4 @@ CScrAnlStoreRecordingEdit::CScrAnlStoreRecordingEdit(QWidget* parent, CScrAnlSto
     }
 }
 
-bool CScrAnlStoreRecordingEdit::InitFields()
-{
-    if (IsOptionSet(kNoDegasSideOption) && FindField(kNoDegasNoteId) == nullptr)
-        AddField(std::make_unique<CVXStaticField>(kNoDegasNoteId));
-    const bool result = CScrRecordingEditorBase::InitFields();
-    if (IsOptionSet(kNoDegasSideOption)) {
-        ForDegasChannels([this](int controlId) { ShowField(controlId, false); });
-        ShowField(kNoDegasNoteId, false);
-    }
-    return result;
-}
+bool CScrAnlStoreRecordingEdit::InitFields() { return InitWithDegasChannels(true); }

@@ -27,6 +27,9 @@ protected:
 
     bool CanCloseOnOK() override;
     void OnCancelled() override;
+    // Initialises the fields; without a degas side (option flag 17) the degas channels'
+    // boxes are disabled or hidden, and the note 15001 with them.
+    bool InitWithDegasChannels(bool hide);
     // The two check boxes of a pair exclude each other: the box just checked clears the other.
     void PairExclusive(CVXCheckField* first, CVXCheckField* second);
 

@@ -13,12 +13,7 @@ bool CScrAnlStep::Edit(HWND parent, bool editable, CRecordingRegistry* registry,
 {
     if (!HasEditor())
         return false;
-    SScrStepEditArgs args;
-    args.parent = parent;
-    args.editable = editable;
-    args.registry = registry;
-    args.isNew = isNew;
-    return RunStepEditor(*this, args);
+    return RunStepEditor(*this, SScrStepEditArgs(parent, editable, registry, isNew));
 }
 
 bool CScrAnlStep::EditInScript(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew, Steps,

@@ -58,14 +58,7 @@ bool CStep::Edit(HWND, bool, CRecordingRegistry*, bool) { return false; }
 bool CStep::EditInScript(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew, Steps steps,
                          std::size_t index)
 {
-    SScrStepEditArgs args;
-    args.parent = parent;
-    args.editable = editable;
-    args.registry = registry;
-    args.isNew = isNew;
-    args.steps = steps;
-    args.index = index;
-    return RunStepEditor(*this, args);
+    return RunStepEditor(*this, SScrStepEditArgs(parent, editable, registry, isNew, steps, index));
 }
 
 CStr CStep::GetName() const { return m_config->GetName(); }

@@ -10,6 +10,12 @@
 #include "scripts/steps/AnlStep.h"
 
 struct SScrStepEditArgs {
+    SScrStepEditArgs(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew,
+                     CScrAnlStep::Steps steps = {}, std::size_t index = 0)
+        : parent(parent), editable(editable), registry(registry), isNew(isNew), steps(steps), index(index)
+    {
+    }
+
     HWND parent = nullptr;
     bool editable = true;
     CRecordingRegistry* registry = nullptr;

@@ -362,3 +362,19 @@ TEST_F(StepDialogsTest, ReadOnlyDialogsKeepOkDisabled)
         EXPECT_FALSE(okEnabled) << code;
     }
 }
+
+TEST_F(StepDialogsTest, TheStoreRecordingHidesTheDegasChannelsAndPairsThirtyThreeAndThirtyFour)
+{
+    std::unique_ptr<CScrAnlStep> step = Make(kStepStoreRecording);
+    Edit(*step, [](QWidget* dialog) {
+        for (const int channel : {19, 32, 38})
+            EXPECT_FALSE(Control(dialog, 15005 + channel)->isVisible()) << channel;
+        EXPECT_FALSE(Control(dialog, 15001)->isVisible());
+        EXPECT_TRUE(Control(dialog, 15005 + 33)->isVisible());
+        Click(dialog, 15038);
+        Click(dialog, 15039);
+        EXPECT_FALSE(Button(dialog, 15038)->isChecked());
+        EXPECT_TRUE(Button(dialog, 15039)->isChecked());
+        PressCancel(dialog);
+    });
+}
