@@ -60,10 +60,11 @@ CScrAnlSetDegasTempStepEdit::CScrAnlSetDegasTempStepEdit(QWidget* parent, CScrAn
         auto* rate = AddField(std::make_unique<CVXNumericEditField<double>>(1204 + i, heater.rate, 1192 + i, 1216 + i));
         if (used && on)
             used->EnableWhenChecked(on);
+        // The target and the rate go with the on box when an unused heater disables it.
         if (on && target)
-            on->EnableWhenChecked(target);
+            on->EnableWhenChecked(target, true);
         if (on && rate)
-            on->EnableWhenChecked(rate);
+            on->EnableWhenChecked(rate, true);
     }
     AddField(std::make_unique<CVXCheckField>(1264, &step.waitUntilDone));
     for (const int id : {kUseAllId, kUseNoneId}) {

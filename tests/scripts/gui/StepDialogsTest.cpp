@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "scripts/editing/ControlSteps.h"
+#include "scripts/steps/MoveElevatorStep.h"
 #include "scripts/steps/RecordStartStep.h"
 #include "scripts/steps/SelectValveStep.h"
 #include "scripts/steps/ServoSteps.h"
+#include "scripts/steps/SetDegasTempStep.h"
 #include "scripts/steps/SetValvesStep.h"
 #include "scripts/steps/WaitStep.h"
 #include "storage/scriptservices/RecordingRegistry.h"
@@ -377,4 +379,49 @@ TEST_F(StepDialogsTest, TheStoreRecordingHidesTheDegasChannelsAndPairsThirtyThre
         EXPECT_TRUE(Button(dialog, 15039)->isChecked());
         PressCancel(dialog);
     });
+}
+
+TEST_F(StepDialogsTest, TheRepeatKindEnablesTheFieldsOfItsCondition)
+{
+    const std::vector<std::vector<int>> fields = {{15099}, {15103, 15104, 15121, 15124, 15126}, {15142, 15128, 15132, 15137, 15141}};
+    std::unique_ptr<CScrAnlStep> step = Make(kStepRepeatStart);
+    Edit(*step, [&](QWidget* dialog) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Click(dialog, 15100 + kind);
+            for (int other = 0; other < 3; ++other)
+                for (const int id : fields[static_cast<std::size_t>(other)])
+                    EXPECT_EQ(IsEnabled(dialog, id), other == kind) << kind << " " << id;
+        }
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(StepDialogsTest, SetAllButtonsOfElevatorsAndHeaters)
+{
+    std::unique_ptr<CScrAnlStep> elevators = Make(kStepMoveElevator);
+    Edit(*elevators, [](QWidget* dialog) {
+        Click(dialog, 1267 + 2);  // elevator 3 unused: its actions go
+        EXPECT_FALSE(IsEnabled(dialog, 1273 + 6));
+        Click(dialog, 1292);      // raise all
+        EXPECT_TRUE(IsEnabled(dialog, 1273 + 6));
+        PressOk(dialog);
+    });
+    for (const auto& elevator : dynamic_cast<CScrAnlMoveElevatorStep&>(*elevators).elevators) {
+        EXPECT_EQ(elevator.used, 1);
+        EXPECT_EQ(elevator.action, 1);
+    }
+    ClearOption(kNoDegasSideOption);
+    std::unique_ptr<CScrAnlStep> heaters = Make(kStepSetDegasTemp);
+    Edit(*heaters, [](QWidget* dialog) {
+        Click(dialog, 1266);  // use none
+        EXPECT_FALSE(IsEnabled(dialog, 1180));
+        EXPECT_FALSE(IsEnabled(dialog, 1240));
+        Click(dialog, 1168);  // heater 1 used again
+        EXPECT_TRUE(IsEnabled(dialog, 1180));
+        EXPECT_TRUE(IsEnabled(dialog, 1240));
+        PressOk(dialog);
+    });
+    const auto& list = dynamic_cast<CScrAnlSetDegasTempStep&>(*heaters).heaters;
+    EXPECT_EQ(list[0].used, 1);
+    EXPECT_EQ(list[1].used, 0);
 }
