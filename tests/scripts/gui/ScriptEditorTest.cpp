@@ -508,3 +508,22 @@ TEST_F(ScriptEditorTest, AHostWithoutImportLeavesImportDisabled)
     EXPECT_TRUE(Button(plain.GetWnd(), 1502)->isEnabled());
     plain.DestroyWindow();
 }
+
+TEST_F(ScriptEditorTest, ADoubleClickOnAKindConfirmsIt)
+{
+    Open();
+    ModalQueue modals({[](QWidget* dialog) {
+                           auto* list = qobject_cast<QListWidget*>(Control(dialog, CScrAnlSelStep::kListId));
+                           const CStr name = Make(kStepWait)->GetName();
+                           const auto found = list->findItems(QString::fromStdString(name.ToUtf8()), Qt::MatchExactly);
+                           ASSERT_EQ(found.size(), 1);
+                           const QPoint centre = list->visualItemRect(found.front()).center();
+                           QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+                           QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+                       },
+                       PressOk});
+    Press(1502);
+    EXPECT_TRUE(modals.AllRan());
+    EXPECT_EQ(Codes(), (std::vector<std::uint16_t>{kStepWait}));
+    EXPECT_EQ(SelectedRow(), 1);
+}
