@@ -4,4 +4,7 @@
 // libraries'; the analyser's start-up calls RegisterAnalyserSteps itself, and further
 // calls change nothing.
 
+#include "core/hooks/HookList.h"
+
 void RegisterScriptsLibrary();
+NHooks::HookList ScriptsLibraryHooks();

@@ -55,6 +55,7 @@
 #include "scripting/gui/ScriptWaitWindow.h"
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
+#include "scripts/gui/StepEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -172,6 +173,8 @@ void InstallProgramHooks()
     InstallScriptWaitWindow();
     // The approval question (scripting/gui) for a report run's unapproved scripts (scripting).
     InstallUDRApprovalDialog();
+    // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
+    InstallScriptStepEditors();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

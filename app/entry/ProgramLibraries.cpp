@@ -53,5 +53,5 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
             InstrumentSystemLibraryHooks(),
-            EventLogLibraryHooks()};
+            EventLogLibraryHooks(), ScriptsLibraryHooks()};
 }

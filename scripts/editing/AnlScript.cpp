@@ -76,6 +76,12 @@ void CScrAnlScript::DeleteStep(std::uint16_t index)
     --m_count;
 }
 
+void CScrAnlScript::SwapSteps(std::uint16_t index)
+{
+    if (index + 1 < m_count)
+        std::swap(m_steps[index], m_steps[index + 1]);
+}
+
 CScrAnlStep* CScrAnlScript::GetStep(std::size_t index) const
 {
     return index < m_count ? m_steps[index].get() : nullptr;
@@ -243,14 +249,23 @@ CStr CScrAnlScript::GetIndent(std::size_t position, const CScrAnlScript& script)
     if (step == nullptr)
         return {};
     std::size_t depth = 0;
-    for (std::size_t i = 0; i < position; ++i) {
-        const CScrAnlStep& before = *script.GetStep(i);
-        if (IsBlockStart(before))
-            ++depth;
-        if (IsBlockStop(before) && depth > 0)
-            --depth;
-    }
-    if (IsBlockStop(*step) && depth > 0)
+    for (std::size_t i = 0; i < position; ++i)
+        depth = DepthAfter(*script.GetStep(i), depth);
+    return IndentAt(*step, depth);
+}
+
+std::size_t CScrAnlScript::DepthAfter(const CScrAnlStep& step, std::size_t depth)
+{
+    if (IsBlockStart(step))
+        ++depth;
+    if (IsBlockStop(step) && depth > 0)
+        --depth;
+    return depth;
+}
+
+CStr CScrAnlScript::IndentAt(const CScrAnlStep& step, std::size_t depth)
+{
+    if (IsBlockStop(step) && depth > 0)
         --depth;
     CStr indent;
     indent.Append(u' ', static_cast<int>(2 + 2 * depth));

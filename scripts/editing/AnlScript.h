@@ -15,6 +15,8 @@
 #include "storage/scriptservices/RecordingRegistry.h"
 
 class CModelessOwner;
+class CSubEditor;
+class CVXBaseView;
 class CScrAnlStep;
 class CScrScript4810;
 struct SReportTablePlace;
@@ -43,6 +45,8 @@ public:
     // index above the count, or a full script, inserts nothing: the step is handed back.
     std::unique_ptr<CScrAnlStep> InsertStep(std::unique_ptr<CScrAnlStep> step, std::uint16_t index);
     void DeleteStep(std::uint16_t index);
+    // Swaps the step at the index with the one after it; nothing past the last pair.
+    void SwapSteps(std::uint16_t index);
     CScrAnlStep* GetStep(std::size_t index) const;
     std::uint16_t GetStepCount() const { return m_count; }
     std::uint16_t GetCapacity() const { return static_cast<std::uint16_t>(m_steps.size()); }
@@ -66,11 +70,19 @@ public:
     // Two columns: the step number and the step's report text.
     void AddStepsTable(const SReportTablePlace& place) const;
 
+    // The script editor (scripts/editing/gui) on the view's dialog, owned by the view; a
+    // viewer when not editable.
+    CSubEditor* CreateEditor(CVXBaseView* view, bool editable);
+
     static bool IsBlockStart(const CScrAnlStep& step);
     static bool IsBlockStop(const CScrAnlStep& step);
     // Two spaces and two more for each block the step stands in; a stop stands at
     // the depth of its start.
     static CStr GetIndent(std::size_t position, const CScrAnlScript& script);
+    // The steps of a list, one after the other: the depth after the step, and the
+    // indentation of the step at the depth before it.
+    static std::size_t DepthAfter(const CScrAnlStep& step, std::size_t depth);
+    static CStr IndentAt(const CScrAnlStep& step, std::size_t depth);
     // Blue for a block start or stop, black otherwise (0x00BBGGRR).
     static std::uint32_t GetRowColour(std::size_t position, const CScrAnlScript& script);
 

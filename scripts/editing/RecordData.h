@@ -42,6 +42,11 @@ public:
     void AppendStoreRecords(CScrScriptBase& script, const CRecordingRegistry& registry) const;
 
     std::int32_t GetChannelCount() const { return m_channelCount; }
+    // The instrument channel of the table entry; -1 for one the step cannot record.
+    std::int16_t GetChannelNumber(int index) const
+    {
+        return index >= 0 && index < m_channelCount && m_channelNumbers ? m_channelNumbers[index] : -1;
+    }
     const CStr& GetName() const { return name; }
 
     CStr name;

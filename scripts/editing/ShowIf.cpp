@@ -5,6 +5,7 @@
 #include "core/io/BinaryIO.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "scripts/editing/EditingStringIds.h"
+#include "scripts/steps/AnlStep.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 
 namespace {
@@ -142,4 +143,20 @@ void CScrShowIfBase::AddConditionRows(CReportParamTable& table) const
         table.AddRow(kStrShowIfRequired, required);
     if (!excluded.IsEmpty())
         table.AddRow(kStrShowIfExcluded, excluded);
+}
+
+bool CScrShowIfBase::EditShowIf(HWND parent)
+{
+    CScriptLibraryObject* active = GetInstrumentFileNames(m_showIf.GetKind()).FindActiveObject();
+    auto* step = dynamic_cast<CScrAnlStep*>(active);
+    auto* lender = dynamic_cast<CScrShowIfBase*>(active);
+    if (step == nullptr || lender == nullptr)
+        return false;
+    const CScrShowIfData saved = lender->GetShowIf();
+    lender->GetShowIf() = m_showIf;
+    const bool confirmed = step->Edit(parent, true, nullptr, false);
+    if (confirmed)
+        m_showIf = lender->GetShowIf();
+    lender->GetShowIf() = saved;
+    return confirmed;
 }

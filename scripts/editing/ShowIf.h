@@ -16,6 +16,7 @@
 
 #include "core/data/DataContainer.h"
 #include "core/text/Str.h"
+#include "platform/Messages.h"
 
 class CReportParamTable;
 
@@ -67,6 +68,9 @@ public:
     // joined with ","; both empty when always is set.
     void GetConditionLists(CStr& required, CStr& excluded) const;
     void AddConditionRows(CReportParamTable& table) const;
+    // Edits the set in the dialog of the kind's if start (the catalogue's active object),
+    // which lends its own set for the time; false when cancelled or the kind has none.
+    bool EditShowIf(HWND parent);
 
     CScrShowIfData& GetShowIf() { return m_showIf; }
     const CScrShowIfData& GetShowIf() const { return m_showIf; }

@@ -1,13 +1,20 @@
 #include "scripts/steps/AnlStep.h"
 
 #include "core/options/OptionFlags.h"
+#include "scripts/steps/StepEditorHook.h"
 
 CScrAnlStep::~CScrAnlStep() = default;
 
 std::uint8_t CScrAnlStep::GetVersion() const { return 1; }
 bool CScrAnlStep::HasEditor() const { return false; }
 bool CScrAnlStep::MayInsert(Steps, std::size_t) const { return true; }
-bool CScrAnlStep::Edit(HWND, bool, CRecordingRegistry*, bool) { return false; }
+// A step without a dialog is never edited; the others reach theirs through the hook.
+bool CScrAnlStep::Edit(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew)
+{
+    if (!HasEditor())
+        return false;
+    return RunStepEditor(*this, SScrStepEditArgs(parent, editable, registry, isNew));
+}
 
 bool CScrAnlStep::EditInScript(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew, Steps,
                                std::size_t)

@@ -68,6 +68,7 @@ public:
                                CRecordingRegistry* registry) const = 0;
     // May a step of this kind be inserted before steps[position]?
     virtual bool MayInsert(Steps steps, std::size_t position) const;
+    // Runs the step's dialog (scripts/gui, through StepEditorHook); true when confirmed.
     virtual bool Edit(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew);
     // As Edit, knowing the script's steps and this step's index in them.
     virtual bool EditInScript(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew,

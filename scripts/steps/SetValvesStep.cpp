@@ -1,6 +1,7 @@
 #include "scripts/steps/SetValvesStep.h"
 
 #include "core/text/Format.h"
+#include "scripts/steps/StepEditorHook.h"
 #include "scripts/steps/StepStringIds.h"
 
 namespace NScrSetValves {
@@ -50,6 +51,14 @@ void CStep::AppendRecords(CScrScript4810& script, std::uint16_t, CRecordingRegis
     for (const SValveEntry& valve : m_config->GetValves())
         ids.push_back(valve.id);
     m_config->WriteRecords(script, ids, data.states, data.additional);
+}
+
+bool CStep::Edit(HWND, bool, CRecordingRegistry*, bool) { return false; }
+
+bool CStep::EditInScript(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew, Steps steps,
+                         std::size_t index)
+{
+    return RunStepEditor(*this, SScrStepEditArgs(parent, editable, registry, isNew, steps, index));
 }
 
 CStr CStep::GetName() const { return m_config->GetName(); }

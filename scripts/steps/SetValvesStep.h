@@ -78,6 +78,10 @@ public:
     std::unique_ptr<CScrAnlStep> Clone() const override;
     void AppendRecords(CScrScript4810& script, std::uint16_t runningNumber,
                        CRecordingRegistry* registry) const override;
+    // Not editable alone: its dialog needs the states before it (EditInScript).
+    bool Edit(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew) override;
+    bool EditInScript(HWND parent, bool editable, CRecordingRegistry* registry, bool isNew, Steps steps,
+                      std::size_t index) override;
     CStr GetName() const override;
     CStr GetDetails() const override;
     CStr GetReportText() const override;

@@ -23,6 +23,10 @@ public:
         kHeaterStableTimeout = 10,
     };
 
+    // The editor's enabling of a field by the wait type; a condition of the field
+    // framework, so it is defined with the editor (scripts/gui/WaitStepEditor.h).
+    struct SEnableCond;
+
     CScrAnlWaitStep();
 
     void SetDefaults() override;
