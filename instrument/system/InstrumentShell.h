@@ -47,6 +47,10 @@ public:
     // The modal error-text dialog over the main window.
     virtual void ShowErrorText(unsigned messageId) = 0;
 
+    // The web-service login an analyser needs before it starts (program option 22): a
+    // stored login is tried first, else the login form asks; true when a user is logged in.
+    virtual bool LoginWebUser(const CStr& serial, const CStr& token) = 0;
+
     virtual void EnterRunOnceScope() = 0;
     virtual bool IsInRunOnceScope() = 0;
     virtual void ReleaseRunOnceScope() = 0;

@@ -6,6 +6,7 @@
 #include "app/accounts/AccountInfo.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
+#include "instrument/gui/TestPasswordDlg.h"
 #include "instrument/system/InstrumentShell.h"
 #include "platform/Messages.h"
 #include "platform/gui/MenuBuilder.h"
@@ -108,6 +109,12 @@ public:
     {
         CVXPostErrorDlg dialog(CMainFrameBase::FromMainWindow(), CStr(messageId));
         dialog.RunModal();
+    }
+
+    bool LoginWebUser(const CStr& serial, const CStr& token) override
+    {
+        CMainFrameBase* frame = CMainFrameBase::FromMainWindow();
+        return LoginAtStartup(frame, serial, token);
     }
 
     void EnterRunOnceScope() override { ::EnterRunOnceScope(); }

@@ -62,6 +62,11 @@ public:
         return true;
     }
     void ShowErrorText(unsigned messageId) override { errors.push_back(messageId); }
+    bool LoginWebUser(const CStr& serial, const CStr& token) override
+    {
+        logins.push_back(serial.ToUtf8() + "/" + token.ToUtf8());
+        return loginAnswer;
+    }
     void EnterRunOnceScope() override { ++runOnce; }
     bool IsInRunOnceScope() override { return runOnce > 0; }
     void ReleaseRunOnceScope() override { runOnce = 0; }
@@ -90,6 +95,8 @@ public:
     bool maximized = false;
     bool unrestricted = true;
     int runOnce = 0;
+    bool loginAnswer = true;
+    std::vector<std::string> logins;
     int redraws = 0;
     CFileSpec chosen;
     std::vector<std::string> events;
