@@ -80,6 +80,7 @@ public:
     std::uint16_t GetUnit() const { return m_unit; }
     CInstrumentSystem4810* GetSystem() const { return m_system; }
     CCommDataLink* GetLink() const { return m_link; }
+    CCommPhysical* GetPhysical() const { return m_physical; }
     CInstInitStartup* GetStartupChannel() const { return m_startup; }
     CInstInitInit4810* GetInitChannel() const { return m_init; }
     bool IsTimerArmed() const { return m_timer.IsArmed(); }

@@ -1,0 +1,382 @@
+// The analyser unit's start-up: a demo unit from its settings to a ready instrument over
+// the simulated analyser (progress texts, configuration, menu, log, manual control,
+// calibration file, close), the start function's unit count, the choice of the layer, the
+// time-outs by state and restart flag, and link trouble closing through the timer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calibration/CalData4810.h"
+#include "core/files/FileSpec.h"
+#include "core/options/OptionFlags.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/channels/ManualSnk.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/demo/DemoPhysical4810.h"
+#include "instrument/link/CommDataLink.h"
+#include "instrument/link/TimeOneShot.h"
+#include "instrument/startup/InstInitStartup.h"
+#include "instrument/system/AnalyserStartup.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstInit4810.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/unit/Instrument.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "platform/Messages.h"
+#include "platform/WindowHandles.h"
+#include "platform/net/NetServices.h"
+#include "tests/instrument/link/FakeAnalyser.h"
+#include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/LoopbackBus.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
+#include "tests/instrument/system/FakeInstrumentShell.h"
+#include "tests/instrument/system/SystemTestSupport.h"
+
+namespace {
+
+using namespace systemtest;
+
+const CStr kSection(u"Unit 1");
+const CStr kSection2(u"Unit 2");
+
+// Starts units as the analyser's configuration does and keeps the start-up objects.
+class KeepingConfig4810 : public CDelayedStartupConfig4810 {
+public:
+    explicit KeepingConfig4810(std::vector<CInstInit4810*>* started) : m_started(started) {}
+    void StartUnit(int unit, bool restart) override
+    {
+        m_started->push_back(new CInstInit4810(static_cast<std::uint16_t>(unit), restart));
+    }
+
+private:
+    std::vector<CInstInit4810*>* m_started;
+};
+
+// The progress dialog as the start-up fills it.
+class ProgressView : public CStartupProgressView {
+public:
+    explicit ProgressView(std::vector<std::string>* texts) : m_texts(texts) {}
+    void SetStatusText(const CStr& text) override { m_texts->push_back("status " + text.ToUtf8()); }
+    void SetBootVersionText(const CStr& text) override { m_texts->push_back("boot " + text.ToUtf8()); }
+    void SetFirmwareVersionText(const CStr& text) override { m_texts->push_back("firmware " + text.ToUtf8()); }
+    CWnd* GetWindow() const override { return nullptr; }
+
+private:
+    std::vector<std::string>* m_texts;
+};
+
+class LogEvents : public NInstLog::CObserver {
+public:
+    void OnEvent(const NInstLog::SEvent& event) override { texts.push_back(event.text.ToUtf8()); }
+    std::vector<std::string> texts;
+};
+
+class Valves : public CManualSnk {
+public:
+    void OnValve(int valve, bool open) override
+    {
+        if (valve == 7) valve7 = open;
+    }
+    bool valve7 = false;
+};
+
+// The analyser's operation channel, for a simulated analyser that does not answer it.
+void AnswerStatus(linktest::RecordingTransport& far)
+{
+    if (far.messages.back().id == 0) far.SendText(100, std::string(968, '\0'));
+}
+
+class InstInit4810Test : public ::testing::Test {
+protected:
+    InstInit4810Test()
+    {
+        ClearSchedule();
+        linktest::SetNow(1000);
+        platform::InstallMessageBus(&bus);
+        platform::SetMainWnd(reinterpret_cast<CWnd*>(&mainWindow));
+        for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
+        SetOption(CInstConfig4810::kPortCountOption);
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        CCommInstInitBase::SetProgressDialogFactory(
+            [this](CCommInstInitBase&) { return std::make_shared<ProgressView>(&progress); });
+        messages.record->answer = CLogMessage::Yes;
+    }
+    ~InstInit4810Test() override
+    {
+        operation.reset();
+        ClearSchedule();
+        CCommInstInitBase::SetProgressDialogFactory(nullptr);
+        ClearOption(CInstConfig4810::kPortCountOption);
+        GetProgramSettings().WriteString(CIniFile::Private, u"Units", u"");
+        for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
+        platform::SetMainWnd(nullptr);
+        platform::InstallMessageBus(nullptr);
+        if (!firmware.empty()) std::filesystem::remove(firmware);
+    }
+
+    // A serial number beginning with "DEM" makes a demo unit whatever the address.
+    void DemoUnit(const CStr& section, const CStr& address = u"DEMO", const CStr& serial = u"DEMO4850")
+    {
+        GetProgramSettings().WriteString(section, u"Serial", serial);
+        GetProgramSettings().WriteString(section, u"Model", u"4850");
+        GetProgramSettings().WriteString(section, u"TCPAddr", address);
+    }
+
+    // The shipped demo image where the unit looks for its firmware.
+    void PlaceFirmware()
+    {
+        const char* shipped = std::getenv("VESTRA_DEMO_FIRMWARE");
+        ASSERT_NE(shipped, nullptr);
+        firmware = CInstConfig4810(1).GetFirmwareFile().GetFullPath().ToUtf8();
+        std::filesystem::create_directories(firmware.parent_path());
+        std::filesystem::copy_file(shipped, firmware, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Starts unit 1 through the schedule (the next start-up 1,000 ms later).
+    CInstInit4810* StartUnit(bool restart = false)
+    {
+        SetDelayedStartupConfig(new KeepingConfig4810(&started));
+        QueuePendingUnit(1, restart);
+        QueueNextStartup();
+        Run(1000);
+        return started.empty() ? nullptr : started.back();
+    }
+
+    // The simulated analyser's far side gets an operation channel when it has none.
+    void AnswerOperation(CInstInit4810& unit)
+    {
+        auto* demo = dynamic_cast<CDemoPhysical4810*>(unit.GetPhysical());
+        if (demo && demo->GetFarLink().GetChannel(3) == nullptr) {
+            operation = std::make_unique<linktest::RecordingTransport>(&demo->GetFarLink(), 3, true);
+            operation->onMessage = &AnswerStatus;
+        }
+    }
+
+    void Run(std::uint32_t ms, const std::function<bool()>& done = {})
+    {
+        for (std::uint32_t passed = 0; passed < ms; passed += 100) {
+            linktest::Advance(100);
+            bus.Pump();
+            if (done && done()) return;
+        }
+    }
+
+    platform::net::NetServices FakeServices()
+    {
+        platform::net::NetServices services = FakeNetServices(probe);
+        services.createStreamSocket = sockets.Services().createStreamSocket;
+        return services;
+    }
+
+    bool Ready() const { return GetInitStartupType(0).GetSystem(0) != nullptr; }
+
+    // No test reaches the network: the wake-up is recorded and no connection completes.
+    ProbeRecord probe;
+    linktest::FakeSockets sockets;
+    platform::net::ScopedNetServices net{FakeServices()};
+    CScopedTickClock clock{&linktest::VirtualNow};
+    linktest::LoopbackBus bus;
+    int mainWindow = 0;
+    FakeInstrumentShell shell;
+    Messages messages;
+    std::vector<std::string> progress;
+    std::vector<CInstInit4810*> started;
+    std::filesystem::path firmware;
+    std::unique_ptr<linktest::RecordingTransport> operation;
+};
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const auto& t : texts)
+        if (t == text) return true;
+    return false;
+}
+
+TEST_F(InstInit4810Test, ADemoUnitBecomesReadyOverTheSimulatedAnalyser)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    GetProgramSettings().WriteString(kSection, u"SessionID", u"0");
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(unit->IsTimerArmed());
+    AnswerOperation(*unit);
+    LogEvents events;
+    unit->GetSystem()->GetInstrumentLog()->AddObserver(&events);
+
+    Run(60000, [this] { return Ready(); });
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(unit->IsFinished());
+    EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+    EXPECT_FALSE(unit->IsTimerArmed());
+    EXPECT_FALSE(unit->IsDialogShown());
+    // The dialog showed the boot block, then the application the analyser took.
+    EXPECT_TRUE(Contains(progress, "boot Demo Boot Block"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(Contains(progress, "firmware Demo Application"));
+    EXPECT_EQ(shell.events.front(), "insert 1 1020 Unit &1");
+    EXPECT_EQ(GetInitStartupType(0).GetSystem(0), unit->GetSystem());
+    ASSERT_NE(unit->GetSystem()->GetInstrument(), nullptr);
+    EXPECT_EQ(events.texts.size(), 1u);
+    EXPECT_NE(events.texts.front().find(unit->GetSystem()->GetName().ToUtf8()), std::string::npos);
+    EXPECT_NE(events.texts.front().find("connected and initialised"), std::string::npos);
+    CStr session;
+    GetProgramSettings().GetString(kSection, u"SessionID", session, 80, u"");
+    EXPECT_NE(session.ToUtf8(), "0");
+
+    // The options the simulated analyser reported.
+    const auto config = unit->GetSystem()->GetConfig4810();
+    EXPECT_EQ(config->GetNumPorts(), 6);
+    EXPECT_TRUE(config->Has10Torr());
+    EXPECT_TRUE(config->HasOptionA());
+    EXPECT_TRUE(config->Has1Torr());
+    EXPECT_FALSE(config->HasDegasPorts());
+
+    // Manual control, then valve 7 opened: the next readings show it.
+    Valves valves;
+    valves.Attach(unit->GetSystem()->GetInstrument()->GetManual());
+    unit->GetSystem()->ToggleManualControl();
+    unit->GetSystem()->GetInstrument()->GetManual()->OpenValve(7);
+    Run(2000, [&] { return valves.valve7; });
+    EXPECT_TRUE(valves.valve7);
+    valves.Detach();
+
+    // Saving the calibration writes the 640-byte record.
+    const std::filesystem::path saved = firmware.parent_path() / "saved.CAL";
+    unit->GetSystem()->SaveCalibration(CFileSpec(CStr::FromUtf8(saved.string())));
+    EXPECT_EQ(std::filesystem::file_size(saved), 640u);
+    std::filesystem::remove(saved);
+
+    unit->GetSystem()->GetInstrumentLog()->RemoveObserver(&events);
+    EXPECT_EQ(MayCloseInstruments(0), 1);
+    ShutdownAllInstruments();
+    EXPECT_FALSE(Ready());
+}
+
+TEST_F(InstInit4810Test, TheStartFunctionQueuesAtMostTwoUnits)
+{
+    const struct {
+        const char16_t* units;
+        std::size_t pending;
+        bool configured;
+    } cases[] = {{u"", 0, false}, {u"0", 0, false}, {u"1", 1, true}, {u"5", 2, true}};
+    for (const auto& c : cases) {
+        ClearSchedule();
+        GetProgramSettings().WriteString(CIniFile::Private, u"Units", c.units);
+        StartAnalyzerUnits(0);
+        EXPECT_EQ(GetPendingUnits().size(), c.pending);
+        auto* config = dynamic_cast<CDelayedStartupConfig4810*>(GetDelayedStartupConfig());
+        EXPECT_EQ(config != nullptr, c.configured);
+        EXPECT_EQ(GetDelayedStartupCount(), c.configured ? 1u : 0u);
+        if (config) {
+            EXPECT_EQ(config->GetRestartDelay(1), 30000u);
+            EXPECT_EQ(GetInitStartupType(0).GetCapacity(), 2);
+        }
+    }
+}
+
+TEST_F(InstInit4810Test, TheAddressChoosesTheLayerAndItsTimer)
+{
+    const struct {
+        const char16_t* address;
+        bool demo;
+    } cases[] = {{u"DEMO", true}, {u"dEm", true}, {u"Dem-7", true}, {u"127.0.0.1", false}};
+    PlaceFirmware();
+    for (const auto& c : cases) {
+        DemoUnit(kSection, c.address, u"1234");
+        auto* unit = new CInstInit4810(1, false);
+        EXPECT_EQ(dynamic_cast<CDemoPhysical4810*>(unit->GetPhysical()) != nullptr, c.demo);
+        EXPECT_EQ(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()) != nullptr, !c.demo);
+        EXPECT_EQ(unit->IsTimerArmed(), !c.demo);
+        EXPECT_EQ(unit->GetState(), c.demo ? CInstInit4810::kIdle : CInstInit4810::kConnecting);
+        if (!c.demo) EXPECT_EQ(unit->GetTimerPeriod(), 30000u);
+        // The system's going takes the start-up object with it.
+        delete unit->GetSystem();
+    }
+}
+
+TEST_F(InstInit4810Test, TimeOutsCloseTheUnitByStateAndRestartFlag)
+{
+    // The links never give up here.
+    const std::uint32_t retransmit = CCommDataLink::GetRetransmitTime();
+    CCommDataLink::SetCommTimeout(3600);
+    PlaceFirmware();
+
+    const struct {
+        CInstInit4810::EState state;
+        bool restart;
+        std::vector<std::string> shown;
+        std::size_t delayed;
+        bool running;
+    } cases[] = {
+        // First attempt: 1989 by the system's shut-down; a connect time-out hands over to
+        // no next start-up.
+        {CInstInit4810::kConnecting, false, {"has been shut down"}, 0, false},
+        // A restart: nothing shown, the unit's restart queued.
+        {CInstInit4810::kConnecting, true, {}, 1, false},
+        // 2365 first; a first attempt queues the next start-up.
+        {CInstInit4810::kInitialising, false, {"in time", "has been shut down"}, 1, true},
+        {CInstInit4810::kInitialising, true, {"in time"}, 1, false},
+    };
+    for (const auto& c : cases) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        messages.record->shown.clear();
+        DemoUnit(kSection, u"192.0.2.1", u"1234");
+        CInstInit4810* unit = StartUnit(c.restart);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(unit->GetState(), CInstInit4810::kConnecting);
+        ASSERT_EQ(unit->GetTimerPeriod(), 30000u);
+        std::uint32_t limit = 30000;
+        if (c.state == CInstInit4810::kInitialising) {
+            unit->OnConnected(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()));
+            // A restart bounds channel 0 at once; a first start from channel 1 on.
+            EXPECT_EQ(unit->GetState(), c.restart ? CInstInit4810::kInitialising : CInstInit4810::kIdle);
+            if (!c.restart) unit->StartupFinished(true);
+            ASSERT_EQ(unit->GetState(), CInstInit4810::kInitialising);
+            ASSERT_EQ(unit->GetTimerPeriod(), 90000u);
+            limit = 90000;
+        }
+        Run(limit - 100);
+        EXPECT_TRUE(IsStartupRunning());
+        EXPECT_TRUE(messages.record->shown.empty());
+        Run(100);
+        ASSERT_EQ(messages.record->shown.size(), c.shown.size());
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_NE(messages.record->shown[i].find(c.shown[i]), std::string::npos) << messages.record->shown[i];
+        // Only the queued next start-up ends the running one, a second later.
+        EXPECT_EQ(IsStartupRunning(), c.running);
+        EXPECT_EQ(GetDelayedStartupCount(), c.delayed);
+    }
+    CCommDataLink::SetCommTimeout(static_cast<int>(retransmit / 1000));
+}
+
+TEST_F(InstInit4810Test, LinkTroubleClosesTheUnitThroughTheTimer)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(unit->IsLinkErrorFatal(11));
+    EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+    EXPECT_TRUE(unit->IsLinkErrorFatal(12));
+    // Still there: the close waits for the timer, outside the link's call.
+    EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+    EXPECT_EQ(unit->GetTimerPeriod(), 10u);
+    messages.record->shown.clear();
+    Run(100);
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
+    EXPECT_EQ(GetDelayedStartupCount(), 1u);
+}
+
+}  // namespace
