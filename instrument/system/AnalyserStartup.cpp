@@ -19,8 +19,10 @@ void CDelayedStartupConfig4810::StartUnit(int unit, bool restart)
 void StartAnalyzerUnits(int /*typeIndex*/)
 {
     RegisterAnalyserLogTexts();
+    // Read from the file as it stands: no unit start, no settings store made yet.
     int units = 0;
-    GetProgramSettings().GetInt(CIniFile::Private, CStr(u"Units"), units, 0);
+    const CIniFile settings(GetProgramSettingsFile());
+    settings.GetInt(CIniFile::Private, CStr(u"Units"), units, 0);
     units = std::min(units, kMaxAnalyserUnits);
     if (units < 1) return;
     RegisterAnalyserSteps();

@@ -115,11 +115,18 @@ protected:
         ClearSchedule();
         CCommInstInitBase::SetProgressDialogFactory(nullptr);
         ClearOption(CInstConfig4810::kPortCountOption);
-        GetProgramSettings().WriteString(CIniFile::Private, u"Units", u"");
+        WriteUnits(u"");
         for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
         platform::SetMainWnd(nullptr);
         platform::InstallMessageBus(nullptr);
         if (!firmware.empty()) std::filesystem::remove(firmware);
+    }
+
+    // Into the settings file, which the start function reads as it stands.
+    static void WriteUnits(const CStr& units)
+    {
+        CIniFile settings(GetProgramSettingsFile());
+        settings.WriteString(CIniFile::Private, u"Units", units);
     }
 
     // A serial number beginning with "DEM" makes a demo unit whatever the address.
@@ -270,7 +277,7 @@ TEST_F(InstInit4810Test, TheStartFunctionQueuesAtMostTwoUnits)
     } cases[] = {{u"", 0, false}, {u"0", 0, false}, {u"1", 1, true}, {u"5", 2, true}};
     for (const auto& c : cases) {
         ClearSchedule();
-        GetProgramSettings().WriteString(CIniFile::Private, u"Units", c.units);
+        WriteUnits(c.units);
         StartAnalyzerUnits(0);
         EXPECT_EQ(GetPendingUnits().size(), c.pending);
         auto* config = dynamic_cast<CDelayedStartupConfig4810*>(GetDelayedStartupConfig());
