@@ -38,7 +38,8 @@ CInstInit4810::CInstInit4810(std::uint16_t unit, bool restart) : m_restart(resta
         Abort();
         return;
     }
-    ShowStartupDialog();
+    IInstrumentShell* shell = GetInstrumentShell();
+    ShowStartupDialog(shell ? shell->OpenProgressDialog(*this) : nullptr);
     if (m_config->IsDemo())
         StartDemo();
     else

@@ -105,15 +105,13 @@ protected:
         SetOption(CInstConfig4810::kPortCountOption);
         GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
         GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
-        CCommInstInitBase::SetProgressDialogFactory(
-            [this](CCommInstInitBase&) { return std::make_shared<ProgressView>(&progress); });
+        shell.progressDialog = [this](CCommInstInitBase&) { return std::make_shared<ProgressView>(&progress); };
         messages.record->answer = CLogMessage::Yes;
     }
     ~InstInit4810Test() override
     {
         operation.reset();
         ClearSchedule();
-        CCommInstInitBase::SetProgressDialogFactory(nullptr);
         ClearOption(CInstConfig4810::kPortCountOption);
         WriteUnits(u"");
         for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
@@ -256,6 +254,10 @@ TEST_F(InstInit4810Test, ADemoUnitBecomesReadyOverTheSimulatedAnalyser)
     EXPECT_TRUE(valves.valve7);
     valves.Detach();
 
+    // Command 4003 opens the unit's configuration dialog.
+    EXPECT_TRUE(shell.Choose(4003));
+    EXPECT_EQ(shell.configured, std::vector<const CInstConfigBase*>{config.get()});
+
     // Saving the calibration writes the 640-byte record.
     const std::filesystem::path saved = firmware.parent_path() / "saved.CAL";
     unit->GetSystem()->SaveCalibration(CFileSpec(CStr::FromUtf8(saved.string())));
@@ -384,6 +386,46 @@ TEST_F(InstInit4810Test, LinkTroubleClosesTheUnitThroughTheTimer)
     ASSERT_EQ(messages.record->shown.size(), 1u);
     EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
     EXPECT_EQ(GetDelayedStartupCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstInit4810Test, WithTheWebOptionAUnitStartsOnlyForALoggedInUser)
+{
+    PlaceFirmware();
+    DemoUnit(kSection);
+    GetProgramSettings().WriteString(kSection, u"XAPIToken", u"tok");
+    SetOption(CInstInit4810::kWebLoginOption);
+    for (const bool loggedIn : {false, true}) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        messages.record->shown.clear();
+        shell.logins.clear();
+        shell.loginAnswer = loggedIn;
+        CInstInit4810* unit = StartUnit();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(shell.logins, std::vector<std::string>{"DEMO4850/tok"});
+        if (loggedIn) {
+            // The start goes on over the simulated analyser.
+
+            EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+            EXPECT_TRUE(unit->IsDialogShown());
+            delete unit->GetSystem();
+            continue;
+        }
+        // Warning 3154, then 2017; the unit closes through the timer.
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+        EXPECT_FALSE(unit->IsDialogShown());
+        ASSERT_EQ(messages.record->shown.size(), 2u);
+        EXPECT_NE(messages.record->shown[0].find("web-service login"), std::string::npos);
+        EXPECT_NE(messages.record->shown[1].find("could not be started"), std::string::npos);
+        Run(100);
+        EXPECT_EQ(GetDelayedStartupCount(), 1u);
+    }
+    ClearOption(CInstInit4810::kWebLoginOption);
 }
 
 }  // namespace
