@@ -429,3 +429,46 @@ TEST_F(InstInit4810Test, WithTheWebOptionAUnitStartsOnlyForALoggedInUser)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InstInit4810Test, ATcpUnitWakesTheAnalyserConnectsAndStartsChannelZero)
+{
+    PlaceFirmware();
+    for (const bool restart : {false, true}) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        probe.datagrams.clear();
+        probe.flushedAddresses.clear();
+        messages.record->shown.clear();
+        DemoUnit(kSection, u"127.0.0.1", u"1234");
+        CInstInit4810* unit = StartUnit(restart);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_NE(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()), nullptr);
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kConnecting);
+        // The wake-up datagram: model, serial number and the analyser's address.
+        ASSERT_EQ(probe.datagrams.size(), 1u);
+        EXPECT_EQ(probe.datagrams[0], QByteArray("48501234\x7F\x00\x00\x01", 12));
+        EXPECT_EQ(unit->GetLink(), nullptr);
+
+        Run(CCommPhysicalTCP::kProbeWaitMs);
+        linktest::FakeStreamSocket* socket = sockets.For(CCommPhysicalTCP::kAnalyserPort);
+        ASSERT_NE(socket, nullptr);
+        EXPECT_EQ(socket->address, "127.0.0.1");
+        // The analyser's entry of the address table went before the connect.
+        EXPECT_EQ(probe.flushedAddresses, std::vector<std::uint32_t>{0x7F000001u});
+        socket->Accept();
+        ASSERT_NE(unit->GetLink(), nullptr);
+        EXPECT_NE(unit->GetStartupChannel(), nullptr);
+        EXPECT_EQ(unit->GetStatusId(), CCommInstInitBase::kConnectedStatusId);
+        // A restart bounds channel 0 by 90,000 ms; a first start has no limit there.
+        EXPECT_EQ(unit->GetState(), restart ? CInstInit4810::kInitialising : CInstInit4810::kIdle);
+        EXPECT_EQ(unit->IsTimerArmed(), restart);
+        if (restart) EXPECT_EQ(unit->GetTimerPeriod(), 90000u);
+        EXPECT_TRUE(messages.record->shown.empty());
+        delete unit->GetSystem();
+    }
+}
+
+}  // namespace
