@@ -181,6 +181,18 @@ protected:
         return services;
     }
 
+    // A demo unit, from its settings to readiness.
+    CInstInit4810* ReadyDemoUnit()
+    {
+        DemoUnit(kSection);
+        PlaceFirmware();
+        CInstInit4810* unit = StartUnit();
+        if (!unit) return nullptr;
+        AnswerOperation(*unit);
+        Run(60000, [this] { return Ready(); });
+        return Ready() ? unit : nullptr;
+    }
+
     bool Ready() const { return GetInitStartupType(0).GetSystem(0) != nullptr; }
 
     // No test reaches the network: the wake-up is recorded and no connection completes.
@@ -469,6 +481,30 @@ TEST_F(InstInit4810Test, ATcpUnitWakesTheAnalyserConnectsAndStartsChannelZero)
         EXPECT_TRUE(messages.record->shown.empty());
         delete unit->GetSystem();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstInit4810Test, ALayerFailingAfterReadinessClosesTheUnitThroughTheTimer)
+{
+    CInstInit4810* unit = ReadyDemoUnit();
+    ASSERT_NE(unit, nullptr);
+    Run(1000);
+    ASSERT_EQ(GetDelayedStartupCount(), 0u);
+    messages.record->shown.clear();
+    // As the TCP layer calls from inside its own socket event.
+    unit->OnFailed(nullptr, 0);
+    EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+    EXPECT_EQ(unit->GetTimerPeriod(), 10u);
+    EXPECT_TRUE(Ready());
+    Run(100);
+    EXPECT_FALSE(Ready());
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
+    // The start-up had ended: no next start-up is queued for it.
+    EXPECT_EQ(GetDelayedStartupCount(), 0u);
 }
 
 }  // namespace
