@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +25,7 @@
 #include "instrument/channels/ManualSnk.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/demo/DemoPhysical4810.h"
+#include "instrument/demo/SimulateStartupArm.h"
 #include "instrument/link/CommDataLink.h"
 #include "instrument/link/TimeOneShot.h"
 #include "instrument/startup/InstInitStartup.h"
@@ -33,6 +39,7 @@
 #include "platform/WindowHandles.h"
 #include "platform/net/NetServices.h"
 #include "tests/instrument/link/FakeAnalyser.h"
+#include "platform/net/StreamSocket.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/LoopbackBus.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
@@ -505,6 +512,171 @@ TEST_F(InstInit4810Test, ALayerFailingAfterReadinessClosesTheUnitThroughTheTimer
     EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
     // The start-up had ended: no next start-up is queued for it.
     EXPECT_EQ(GetDelayedStartupCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Real sockets whose connects reach the stand-in: the analyser's port (1040) goes to the
+// stand-in's, the terminal ports (51000 + channel) to a port nobody listens on.
+class MappedSocket : public platform::net::IStreamSocket {
+public:
+    MappedSocket(std::unique_ptr<platform::net::IStreamSocket> real, std::uint16_t analyserPort, std::uint16_t refused)
+        : m_real(std::move(real)), m_analyserPort(analyserPort), m_refused(refused)
+    {
+    }
+    void SetEvents(platform::net::IStreamSocketEvents* events) override { m_real->SetEvents(events); }
+    int ConnectTo(const char* address, std::uint16_t port, const char* localAddress) override
+    {
+        return m_real->ConnectTo(address, port == CCommPhysicalTCP::kAnalyserPort ? m_analyserPort : m_refused,
+                                 localAddress);
+    }
+    std::size_t BytesAvailable() const override { return m_real->BytesAvailable(); }
+    long long Receive(void* buffer, std::size_t size, int& error) override { return m_real->Receive(buffer, size, error); }
+    long long Send(const void* data, std::size_t size, int& error) override { return m_real->Send(data, size, error); }
+    int SetNoDelay() override { return m_real->SetNoDelay(); }
+
+private:
+    std::unique_ptr<platform::net::IStreamSocket> m_real;
+    std::uint16_t m_analyserPort;
+    std::uint16_t m_refused;
+};
+
+// The stand-in analyser: the simulated analyser's channels on their own data link, whose
+// frames travel as length-prefixed records over the connection the program makes.
+class SocketAnalyser : public CCommPhysicalEvH {
+public:
+    // Backplane serial of the identity block (after the 84-byte identity).
+    static constexpr std::size_t kBackplaneSerialAt = 84 + 28;
+
+    explicit SocketAnalyser(CInstConfigBase& config) : demo(config)
+    {
+        Attach(&demo);
+        auto* block = const_cast<std::uint8_t*>(demo.GetStartupSimulation().GetBlock());
+        std::memcpy(block + kBackplaneSerialAt, "1234", 4);
+    }
+    ~SocketAnalyser() override { Detach(); }
+
+    // Frames of the simulated analyser go out as records.
+    void OnFrameReceived() override
+    {
+        while (demo.HasFrame()) {
+            const QByteArray frame(reinterpret_cast<const char*>(demo.GetFrame()), static_cast<qsizetype>(demo.GetFrameLength()));
+            demo.ReleaseFrame();
+            if (!silent) analyser.Send(FakeAnalyser::Record(frame));
+        }
+    }
+    void OnSendComplete() override
+    {
+        m_sending = false;
+        SendNext();
+    }
+    // Whole records that arrived go to the simulated analyser, one frame at a time.
+    void Pump()
+    {
+        const QByteArray all = analyser.Received(0, 0);
+        if (all.size() < m_consumed) m_consumed = 0;
+        if (!silent) m_buffer += all.mid(m_consumed);
+        m_consumed = all.size();
+        while (m_buffer.size() >= 2) {
+            const int length = static_cast<std::uint8_t>(m_buffer[0]) | static_cast<std::uint8_t>(m_buffer[1]) << 8;
+            if (length < 2 || m_buffer.size() < length) break;
+            m_frames.push_back(m_buffer.mid(2, length - 2));
+            m_buffer.remove(0, length);
+        }
+        SendNext();
+    }
+
+    FakeAnalyser analyser;
+    CDemoPhysical4810 demo;
+    // A silent analyser hears nothing and says nothing.
+    bool silent = false;
+
+private:
+    void SendNext()
+    {
+        if (m_sending || m_frames.empty()) return;
+        m_current = m_frames.front();
+        m_frames.erase(m_frames.begin());
+        m_sending = true;
+        demo.SendFrame(reinterpret_cast<const std::uint8_t*>(m_current.constData()), static_cast<std::uint32_t>(m_current.size()),
+                       nullptr, 0, nullptr, 0);
+    }
+
+    QByteArray m_buffer;
+    QByteArray m_current;
+    std::vector<QByteArray> m_frames;
+    int m_consumed = 0;
+    bool m_sending = false;
+};
+
+TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
+{
+    PlaceFirmware();
+    DemoUnit(kSection, u"127.0.0.1", u"1234");
+    CInstConfig4810 standInConfig(2);
+    SocketAnalyser standIn(standInConfig);
+    std::unique_ptr<linktest::RecordingTransport> far3;
+    if (standIn.demo.GetFarLink().GetChannel(3) == nullptr) {
+        far3 = std::make_unique<linktest::RecordingTransport>(&standIn.demo.GetFarLink(), 3, true);
+        far3->onMessage = &AnswerStatus;
+    }
+    std::uint16_t refused = 0;
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        refused = closed.serverPort();
+    }
+    platform::net::NetServices services = FakeNetServices(probe);
+    const auto real = services.createStreamSocket;
+    services.createStreamSocket = [&] {
+        return std::make_unique<MappedSocket>(real(), standIn.analyser.Port(), refused);
+    };
+    platform::net::ScopedNetServices use(services);
+
+    // Virtual time moves 100 ms a step; the sockets get a real moment in each.
+    const auto runUntil = [&](int steps, const std::function<bool()>& done) {
+        for (int step = 0; step < steps && !done(); ++step) {
+            linktest::Advance(100);
+            QTest::qWait(2);
+            bus.Pump();
+            standIn.Pump();
+            bus.Pump();
+        }
+    };
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(unit->GetState(), CInstInit4810::kConnecting);
+    runUntil(800, [this] { return Ready(); });
+    ASSERT_TRUE(Ready()) << "state " << unit->GetState();
+    ASSERT_FALSE(probe.datagrams.empty());
+    EXPECT_EQ(probe.datagrams[0], QByteArray("48501234\x7F\x00\x00\x01", 12));
+    // The firmware download restarts the analyser, whose link comes back on a new connection.
+    EXPECT_GE(standIn.analyser.Connections(), 1);
+    EXPECT_FALSE(unit->GetLink()->IsTerminalMode());
+    EXPECT_TRUE(unit->GetSystem()->GetConfig4810()->Has10Torr());
+    EXPECT_TRUE(messages.record->shown.empty());
+
+    // The analyser stops answering: the unit goes without a word and its restart waits 30 s.
+    standIn.silent = true;
+    const std::uint32_t silentFrom = linktest::VirtualNow();
+    runUntil(300, [this] { return !Ready(); });
+    ASSERT_FALSE(Ready());
+    const std::uint32_t lostAfter = linktest::VirtualNow() - silentFrom;
+    EXPECT_GE(lostAfter, 15000u);
+    EXPECT_LE(lostAfter, 17000u);
+    EXPECT_TRUE(messages.record->shown.empty());
+    standIn.silent = false;
+    const std::size_t startsBefore = started.size();
+    runUntil(295, [&] { return started.size() != startsBefore; });
+    EXPECT_EQ(started.size(), startsBefore);
+    runUntil(10, [&] { return started.size() != startsBefore; });
+    ASSERT_EQ(started.size(), startsBefore + 1);
+    EXPECT_TRUE(started.back()->IsRestart());
+    runUntil(800, [this] { return Ready(); });
+    EXPECT_TRUE(Ready());
+    ShutdownAllInstruments();
 }
 
 }  // namespace
