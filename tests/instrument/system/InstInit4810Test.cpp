@@ -392,19 +392,27 @@ TEST_F(InstInit4810Test, LinkTroubleClosesTheUnitThroughTheTimer)
 {
     DemoUnit(kSection);
     PlaceFirmware();
-    CInstInit4810* unit = StartUnit();
-    ASSERT_NE(unit, nullptr);
-    EXPECT_FALSE(unit->IsLinkErrorFatal(11));
-    EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
-    EXPECT_TRUE(unit->IsLinkErrorFatal(12));
-    // Still there: the close waits for the timer, outside the link's call.
-    EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
-    EXPECT_EQ(unit->GetTimerPeriod(), 10u);
-    messages.record->shown.clear();
-    Run(100);
-    ASSERT_EQ(messages.record->shown.size(), 1u);
-    EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
-    EXPECT_EQ(GetDelayedStartupCount(), 1u);
+    for (const bool restart : {false, true}) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        CInstInit4810* unit = StartUnit(restart);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_FALSE(unit->IsLinkErrorFatal(11));
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+        // The link stops for good; the unit is still there, as the link's call runs on.
+        EXPECT_TRUE(unit->IsLinkErrorFatal(12));
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+        EXPECT_EQ(unit->GetTimerPeriod(), 10u);
+        messages.record->shown.clear();
+        Run(100);
+        // 1989 on a first attempt, which hands over to the next start-up; a restart shows
+        // nothing, releases the schedule and queues its own restart.
+        ASSERT_EQ(messages.record->shown.size(), restart ? 0u : 1u);
+        if (!restart) EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
+        EXPECT_EQ(IsStartupRunning(), !restart);
+        EXPECT_EQ(GetDelayedStartupCount(), 1u);
+    }
 }
 
 }  // namespace
