@@ -63,6 +63,13 @@ CScrCollectedData::~CScrCollectedData()
         table.reset();
 }
 
+void CScrCollectedData::OnAttach(CSubsetFile* file)
+{
+    CollectedDataBase::OnAttach(file);
+    if (file)
+        file->SetFirstSequentialId(kFirstSegmentId);
+}
+
 void CScrCollectedData::AddDataItem(const std::uint8_t* item, std::size_t bytes)
 {
     if (!item || bytes < kItemHeaderBytes)
@@ -168,6 +175,7 @@ int CScrCollectedData::WriteToFile(CSubsetFile* file)
         return 1;
     }
     // Save as: every block goes across, the one in memory as it stands.
+    file->SetFirstSequentialId(kFirstSegmentId);
     for (const auto& table : m_tables) {
         const CScrCollDataBlock* loaded = table->GetLoadedBlock();
         for (const CScrCollTableData::SBlockEntry& entry : table->GetBlocks()) {
@@ -193,7 +201,7 @@ int CScrCollectedData::WriteShared(CSubsetFile* file)
         return 0;
     const std::int32_t mode = GetFileMode();
     if (mode == 5) {
-        if (!CCoordSubset::WriteToFile(file))
+        if (!WriteOwnRecordAndBlocks(file))
             return 0;
         if (Hub* hub = GetHub(); hub && !GetCode().IsNull()) {
             const SHubCode code = GetCode();

@@ -31,6 +31,7 @@ public:
     static constexpr std::uint16_t kBlockId = 1054;
     static constexpr std::uint16_t kTableCount = 128;
     static constexpr std::size_t kItemHeaderBytes = 12;
+    static constexpr std::uint16_t kFirstSegmentId = 3100;
 
     using OptionMap = std::map<std::uint32_t, std::uint16_t>;
 
@@ -94,6 +95,10 @@ public:
 
     // Instrument text, start and end time as a parameter table; the table's item.
     CReportDataItemBase* AddToReport(const SReportTablePlace& place) const;
+
+protected:
+    // The run's file keeps its sequential segments from 3100 on, above the row blocks.
+    void OnAttach(CSubsetFile* file) override;
 
 private:
     bool ReadArrays(std::istream& in, std::size_t entries);
