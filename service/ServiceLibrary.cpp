@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "service/stats/ScrRpt1DStat.h"
+#include "service/stats/ScrRpt2DStat.h"
 
 namespace {
 
@@ -17,4 +18,5 @@ std::unique_ptr<CScrRptItem> MakeItem(std::int32_t kind)
 void RegisterServiceLibrary()
 {
     CScrRptItem::SetMaker(CScrRpt1DStat::kKind, &MakeItem<CScrRpt1DStat>);
+    CScrRptItem::SetMaker(CScrRpt2DStat::kKind, &MakeItem<CScrRpt2DStat>);
 }

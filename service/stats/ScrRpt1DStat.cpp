@@ -28,12 +28,6 @@ constexpr unsigned int kNotRecorded = 2211;
 constexpr unsigned int kDescriptionTitle = 2109;
 constexpr int kTitleName = 2096;
 constexpr int kColumnName = 2110;
-constexpr unsigned int kYes = 1480;
-constexpr unsigned int kNo = 1481;
-constexpr unsigned int kDecimalsPart = 1483;
-constexpr unsigned int kLabelPart = 1484;
-constexpr unsigned int kSet1Limits = 1485;     // %1% the set's limit text
-constexpr unsigned int kSet2Limits = 1486;
 constexpr int kOldTitleBytes = 64;
 
 std::wstring W(const CStr& text)
@@ -62,23 +56,6 @@ std::size_t CScrRpt1DStat::GetStoredSize() const
     return 1 + GetShowIf().GetStoredSize() + choice.GetStoredSize() + 2 * kStats +
            static_cast<std::size_t>(settings.title.GetStreamSize()) + 2 * SScrStatSettings<kStats>::kSetBytes +
            ScrStatTextsSize(settings);
-}
-
-bool CScrRpt1DStat::ReadShowIfSelector(std::istream& in)
-{
-    std::int32_t selector = 0;
-    if (!ReadLE(in, selector))
-        return false;
-    CScrShowIfData& showIf = GetShowIf();
-    showIf.SetDefaults();
-    if (selector == 0) {
-        showIf.SetAlways(1);
-    } else if (selector > 0 && static_cast<std::size_t>(selector - 1) < showIf.conditions.size()) {
-        showIf.SetAlways(0);
-        showIf.conditions[static_cast<std::size_t>(selector - 1)] = CScrShowIfData::kSet;
-    }
-    // A selector beyond the kind's conditions keeps the item always shown.
-    return true;
 }
 
 std::uint16_t CScrRpt1DStat::ReadBody(std::istream& in)
@@ -114,7 +91,7 @@ std::uint16_t CScrRpt1DStat::ReadBody(std::istream& in)
             return 0;
         return StreamOk(in);
     }
-    if (v == 7 && !ReadShowIfSelector(in))
+    if (v == 7 && !ScrReadShowIfSelector(in, GetShowIf()))
         return 0;
     if (v == 8 && !GetShowIf().Read(in))
         return 0;
@@ -248,23 +225,7 @@ SScrRptStatus CScrRpt1DStat::CollectStatus(const ScrColumnList* columns, CScrCol
             continue;
         bool ok = false;
         const double x = Scr1DStatValue(static_cast<int>(i), stats, *table, largestChange, ok);
-        if (!ok) {
-            status.flags |= SScrRptStatus::kError;
-            continue;
-        }
-        switch (EvaluateRow(i, x).status) {
-        case SScrStatRow::kWithin:
-            status.flags |= SScrRptStatus::kPassed;
-            break;
-        case SScrStatRow::kOutside1:
-            status.flags |= SScrRptStatus::kOutsideLimits1;
-            break;
-        case SScrStatRow::kOutside2:
-            status.flags |= SScrRptStatus::kOutsideLimits2;
-            break;
-        default:
-            break;
-        }
+        status.flags |= ok ? ScrStatusFlagOf(EvaluateRow(i, x).status) : SScrRptStatus::kError;
     }
     return status;
 }
@@ -290,22 +251,7 @@ CReportDataItemBase* CScrRpt1DStat::Describe(CReportModel& model, CReportTypeDat
     for (std::size_t i = 0; i < kStats; ++i) {
         const CStr defaultLabel = i == kScr1DLargestChange ? CStr(LoadFormat(kWindowLabel) % choice.window)
                                                            : CStr(static_cast<unsigned int>(kFirstLabel + i));
-        if (settings.enabled[i] == 0) {
-            table.AddRow(defaultLabel, CStr(kNo));
-            continue;
-        }
-        CStr value(kYes);
-        if (!settings.decimals[i].IsEmpty())
-            value += CStr(kDecimalsPart) + settings.decimals[i];
-        if (!settings.label[i].IsEmpty())
-            value += CStr(kLabelPart) + settings.label[i];
-        table.AddRow(defaultLabel, value);
-        const unsigned int formats[2] = {kSet1Limits, kSet2Limits};
-        for (int set = 1; set <= 2; ++set) {
-            const CStr limits = FormatLimitText(i, set);
-            if (limits.GetLength() > 1)
-                table.AddRow(CStr(), CStr(LoadFormat(formats[set - 1]) % W(limits)));
-        }
+        ScrDescribeStatRow(table, defaultLabel, settings, i, FormatLimitText(i, 1), FormatLimitText(i, 2));
     }
     return table.GetTable();
 }

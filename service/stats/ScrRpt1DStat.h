@@ -65,7 +65,6 @@ private:
     CStr GetRowUnits(std::size_t i) const;
     // The column position in the list, or none when the recording does not hold it.
     std::optional<std::size_t> FindColumn(const ScrColumnList* columns) const;
-    bool ReadShowIfSelector(std::istream& in);
 
     std::int32_t m_kind;
 };

@@ -8,6 +8,8 @@
 
 #include "core/io/BinaryIO.h"
 #include "core/text/Format.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "scripts/editing/ScrRptItem.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ constexpr unsigned int kSet2Upper = 1494;
 constexpr unsigned int kLimitBoth = 1540;          // %1% lower, %2% upper, %3% units
 constexpr unsigned int kLimitLower = 1541;         // %1% lower, %2% units
 constexpr unsigned int kLimitUpper = 1542;         // %1% upper, %2% units
+// The settings description's parts of a statistic.
+constexpr unsigned int kYes = 1480;
+constexpr unsigned int kNo = 1481;
+constexpr unsigned int kDecimalsPart = 1483;
+constexpr unsigned int kLabelPart = 1484;
+constexpr unsigned int kSet1Limits = 1485;         // %1% the set's limit text
+constexpr unsigned int kSet2Limits = 1486;
 
 CStr OrDefault(const CStr& text, unsigned int id)
 {
@@ -165,4 +174,53 @@ CStr ScrLimitText(bool lowerOn, bool upperOn, const CStr& lower, const CStr& upp
     if (upperOn)
         return CStr(LoadFormat(kLimitUpper) % W(upper) % W(units));
     return CStr(u" ");
+}
+
+std::uint32_t ScrStatusFlagOf(int status)
+{
+    switch (status) {
+    case SScrStatRow::kWithin:
+        return SScrRptStatus::kPassed;
+    case SScrStatRow::kOutside1:
+        return SScrRptStatus::kOutsideLimits1;
+    case SScrStatRow::kOutside2:
+        return SScrRptStatus::kOutsideLimits2;
+    default:
+        return 0;
+    }
+}
+
+void ScrDescribeStatRow(CReportParamTable& table, const CStr& name, bool enabled, const CStr& decimals,
+                        const CStr& label, const CStr& limits1, const CStr& limits2)
+{
+    if (!enabled) {
+        table.AddRow(name, CStr(kNo));
+        return;
+    }
+    CStr value(kYes);
+    if (!decimals.IsEmpty())
+        value += CStr(kDecimalsPart) + decimals;
+    if (!label.IsEmpty())
+        value += CStr(kLabelPart) + label;
+    table.AddRow(name, value);
+    if (limits1.GetLength() > 1)
+        table.AddRow(CStr(), CStr(LoadFormat(kSet1Limits) % W(limits1)));
+    if (limits2.GetLength() > 1)
+        table.AddRow(CStr(), CStr(LoadFormat(kSet2Limits) % W(limits2)));
+}
+
+bool ScrReadShowIfSelector(std::istream& in, CScrShowIfData& showIf)
+{
+    std::int32_t selector = 0;
+    if (!ReadLE(in, selector))
+        return false;
+    showIf.SetDefaults();
+    if (selector == 0) {
+        showIf.SetAlways(1);
+    } else if (selector > 0 && static_cast<std::size_t>(selector - 1) < showIf.conditions.size()) {
+        showIf.SetAlways(0);
+        showIf.conditions[static_cast<std::size_t>(selector - 1)] = CScrShowIfData::kSet;
+    }
+    // A selector beyond the kind's conditions keeps the item always shown.
+    return true;
 }

@@ -186,3 +186,27 @@ SScrStatRow ScrEvaluateStatRow(const SScrStatSettings<N>& settings, std::size_t 
 // The limits of one set as a settings text: " " when neither flag is on, else the
 // range, the lower or the upper bound with the units.
 CStr ScrLimitText(bool lowerOn, bool upperOn, const CStr& lower, const CStr& upper, const CStr& units);
+
+class CReportParamTable;
+class CScrShowIfData;
+
+// The show-if selector of the older item records: 0 always shown, N > 0 shown only
+// with condition N - 1.
+bool ScrReadShowIfSelector(std::istream& in, CScrShowIfData& showIf);
+
+// The result flag of a row status (none for a row not judged).
+std::uint32_t ScrStatusFlagOf(int status);
+
+// A statistic with decimals, label and limits in a settings description: when enabled,
+// "Yes" with its decimals and label parts and a row per limit set that has limits;
+// otherwise "No".
+template <std::size_t N>
+void ScrDescribeStatRow(CReportParamTable& table, const CStr& name, const SScrStatSettings<N>& settings,
+                        std::size_t i, const CStr& limits1, const CStr& limits2)
+{
+    ScrDescribeStatRow(table, name, settings.enabled[i] != 0, settings.decimals[i], settings.label[i], limits1,
+                       limits2);
+}
+
+void ScrDescribeStatRow(CReportParamTable& table, const CStr& name, bool enabled, const CStr& decimals,
+                        const CStr& label, const CStr& limits1, const CStr& limits2);
