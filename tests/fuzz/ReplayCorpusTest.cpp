@@ -16,6 +16,7 @@
 
 #include "tests/fuzz/AdsorptiveFuzzTarget.h"
 #include "tests/fuzz/AnalysisScriptFuzzTarget.h"
+#include "tests/fuzz/ScriptServiceFuzzTargets.h"
 #include "tests/fuzz/CollectedDataFuzzTarget.h"
 #include "tests/fuzz/DftFuzzTargets.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
@@ -109,6 +110,8 @@ constexpr Target kTargets[] = {
     {"simulator_messages", &FuzzSimulatorMessages},
     {"web_replies", &FuzzWebReplies},
     {"analysis_script", &FuzzAnalysisScript},
+    {"script_reports", &FuzzScriptReports},
+    {"script_rows", &FuzzScriptRows},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -329,4 +332,10 @@ TEST(FuzzCorpusReplay, AnalysisScriptSeedsPassTheirTarget)
     const auto seeds = MakeAnalysisScriptSeeds();
     ASSERT_GE(seeds.size(), 9u);
     CheckSeeds(seeds, std::span(&TargetNamed("analysis_script"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
+    CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
 }
