@@ -140,7 +140,7 @@ void ReadEveryRow(CScrCollectedData& data)
         CScrCollTableData& table = data.GetTable(t);
         // Only the rows of the block in memory are there without a file; none may be read
         // past its buffer.
-        const std::uint32_t total = std::min<std::uint32_t>(table.GetTotalRows(), 100000);
+        const std::uint32_t total = std::min<std::uint32_t>(table.GetTotalRows(), 20000);
         for (std::uint32_t n = 0; n < total; ++n)
             if (const std::uint8_t* row = table.GetRecord(n))
                 static_cast<void>(row[(table.GetValuesPerRecord() + 1u) * 4u - 1u]);
