@@ -53,9 +53,7 @@ void CScrRpt1DStat::SetDefaults()
 
 std::size_t CScrRpt1DStat::GetStoredSize() const
 {
-    return 1 + GetShowIf().GetStoredSize() + choice.GetStoredSize() + 2 * kStats +
-           static_cast<std::size_t>(settings.title.GetStreamSize()) + 2 * SScrStatSettings<kStats>::kSetBytes +
-           ScrStatTextsSize(settings);
+    return ScrStatRecordSize(GetShowIf(), choice, settings);
 }
 
 std::uint16_t CScrRpt1DStat::ReadBody(std::istream& in)
@@ -95,22 +93,14 @@ std::uint16_t CScrRpt1DStat::ReadBody(std::istream& in)
         return 0;
     if (v == 8 && !GetShowIf().Read(in))
         return 0;
-    if (!choice.Read(in) || !ScrReadFlags(in, settings.enabled.data(), kStats) ||
-        !ScrReadTexts(in, &settings.title, 1) || !ScrReadLimitNumbers(in, settings.sets[0]) ||
-        !ScrReadLimitNumbers(in, settings.sets[1]) || !ScrReadStatTexts(in, settings))
+    if (!ScrReadStatRecordFromChoice(in, choice, settings))
         return 0;
     return StreamOk(in);
 }
 
 std::uint16_t CScrRpt1DStat::WriteBody(std::ostream& out) const
 {
-    GetShowIf().Write(out);
-    choice.Write(out);
-    ScrWriteFlags(out, settings.enabled.data(), kStats);
-    settings.title.Write(out);
-    ScrWriteLimitNumbers(out, settings.sets[0]);
-    ScrWriteLimitNumbers(out, settings.sets[1]);
-    ScrWriteStatTexts(out, settings);
+    ScrWriteStatRecord(out, GetShowIf(), choice, settings);
     return StreamOk(out);
 }
 

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "core/data/DataContainer.h"
 #include "core/text/Str.h"
 
 // One row of a statistics table: the value text and the units or verdict text.
@@ -210,3 +211,36 @@ void ScrDescribeStatRow(CReportParamTable& table, const CStr& name, const SScrSt
 
 void ScrDescribeStatRow(CReportParamTable& table, const CStr& name, bool enabled, const CStr& decimals,
                         const CStr& label, const CStr& limits1, const CStr& limits2);
+
+// The current record of a statistics item, as both items store it: the show-if record,
+// the choice record, N u16 enabled, the title, both limit sets, then the texts.
+template <std::size_t N>
+std::size_t ScrStatRecordSize(const CDataContainer& showIf, const CDataContainer& choice,
+                              const SScrStatSettings<N>& settings)
+{
+    return 1 + showIf.GetStoredSize() + choice.GetStoredSize() + 2 * N +
+           static_cast<std::size_t>(settings.title.GetStreamSize()) + 2 * SScrStatSettings<N>::kSetBytes +
+           ScrStatTextsSize(settings);
+}
+
+// The record from the choice on.
+template <std::size_t N>
+bool ScrReadStatRecordFromChoice(std::istream& in, CDataContainer& choice, SScrStatSettings<N>& settings)
+{
+    return choice.Read(in) && ScrReadFlags(in, settings.enabled.data(), N) && ScrReadTexts(in, &settings.title, 1) &&
+           ScrReadLimitNumbers(in, settings.sets[0]) && ScrReadLimitNumbers(in, settings.sets[1]) &&
+           ScrReadStatTexts(in, settings);
+}
+
+template <std::size_t N>
+void ScrWriteStatRecord(std::ostream& out, const CDataContainer& showIf, const CDataContainer& choice,
+                        const SScrStatSettings<N>& settings)
+{
+    showIf.Write(out);
+    choice.Write(out);
+    ScrWriteFlags(out, settings.enabled.data(), N);
+    settings.title.Write(out);
+    ScrWriteLimitNumbers(out, settings.sets[0]);
+    ScrWriteLimitNumbers(out, settings.sets[1]);
+    ScrWriteStatTexts(out, settings);
+}

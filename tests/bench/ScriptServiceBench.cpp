@@ -12,7 +12,6 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "scripts/ScriptsLibrary.h"
-#include "service/ServiceLibrary.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/rows/ScrRow.h"
@@ -65,15 +64,12 @@ private:
     std::unique_ptr<CScrCollectedData> m_data;
 };
 
-void BM_FillTable1DOver100000Rows(benchmark::State& state)
+// FillTable of the item over 100,000 rows of two values (columns 5 and 0).
+template <class Item>
+void FillOver100000Rows(benchmark::State& state, const Item& item)
 {
-    RegisterScriptsLibrary();
-    RegisterServiceLibrary();
     CRunFile run(100000, 2);
     const ScrColumnList columns{5, 0};
-    CScrRpt1DStat item(kAnalyserKind);
-    item.choice.column = 0;
-    item.settings.enabled.fill(1);
     CReportModel model;
     CReportTypeData* page = model.AddReportType(u"Page");
     CReportDataItemBase* last = nullptr;
@@ -82,26 +78,26 @@ void BM_FillTable1DOver100000Rows(benchmark::State& state)
         item.FillTable(table, &columns, &run.Table());
     state.SetItemsProcessed(state.iterations() * 100000);
 }
+
+void BM_FillTable1DOver100000Rows(benchmark::State& state)
+{
+    RegisterScriptsLibrary();
+    CScrRpt1DStat item(kAnalyserKind);
+    item.choice.column = 0;
+    item.settings.enabled.fill(1);
+    FillOver100000Rows(state, item);
+}
 BENCHMARK(BM_FillTable1DOver100000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_FillTable2DOver100000Rows(benchmark::State& state)
 {
     RegisterScriptsLibrary();
-    RegisterServiceLibrary();
-    CRunFile run(100000, 2);
-    const ScrColumnList columns{5, 0};
     CScrRpt2DStat item(kAnalyserKind);
     item.choice.xMode = kScr2DColumn;
     item.choice.xColumn = 5;
     item.choice.yColumn = 0;
     item.settings.enabled.fill(1);
-    CReportModel model;
-    CReportTypeData* page = model.AddReportType(u"Page");
-    CReportDataItemBase* last = nullptr;
-    CReportParamTable table(page, &last, u"T", 75, 775, model);
-    for (auto _ : state)
-        item.FillTable(table, &columns, &run.Table());
-    state.SetItemsProcessed(state.iterations() * 100000);
+    FillOver100000Rows(state, item);
 }
 BENCHMARK(BM_FillTable2DOver100000Rows)->Unit(benchmark::kMillisecond);
 
