@@ -2,6 +2,7 @@
 
 #include "service/gui/ScrRpt1DStatView.h"
 #include "service/gui/ScrRpt2DStatView.h"
+#include "service/gui/ScrRptLogView.h"
 #include "service/reports/ScrRptData.h"
 #include "service/reports/ScrRptLog.h"
 #include "service/rows/ScrCollectedData.h"
@@ -58,8 +59,8 @@ void CScrRptDataView::ShowEntry(int index, CVXViewFrame* host)
     if (index < 0 || index >= EntryCount() || !host)
         return;
     if (!m_data) {
-        // The sample log's window is not built yet: the log entry shows nothing.
         CloseEntry();
+        m_inner = new CScrRptLogView(host, host->rect(), *m_log, m_sampleLog);
         return;
     }
     const SRecordingSet* set = m_directory ? m_directory->Find(m_data->tableName) : nullptr;
