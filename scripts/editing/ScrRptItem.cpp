@@ -22,6 +22,15 @@ HWND CScrRptItem::CreateView(HWND, std::shared_ptr<void> context)
 
 SScrRptStatus CScrRptItem::CollectStatus() const { return {}; }
 
+SScrRptStatus CScrRptItem::CollectStatus(const ScrColumnList*, CScrCollTableData*) const { return {}; }
+
+CReportDataItemBase* CScrRptItem::Generate(const SScrItemOutput& output) const { return output.previous; }
+
+CReportDataItemBase* CScrRptItem::Describe(CReportModel&, CReportTypeData&, CReportDataItemBase* previous) const
+{
+    return previous;
+}
+
 void CScrRptItem::SetMaker(std::uint16_t typeCode, Maker maker)
 {
     if (typeCode < kTypeCodes)

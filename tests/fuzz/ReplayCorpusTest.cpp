@@ -16,6 +16,7 @@
 
 #include "tests/fuzz/AdsorptiveFuzzTarget.h"
 #include "tests/fuzz/AnalysisScriptFuzzTarget.h"
+#include "tests/fuzz/ScriptServiceFuzzTargets.h"
 #include "tests/fuzz/CollectedDataFuzzTarget.h"
 #include "tests/fuzz/DftFuzzTargets.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
@@ -113,6 +114,8 @@ constexpr Target kTargets[] = {
     {"analysis_script", &FuzzAnalysisScript},
     {"log_view_settings", &FuzzLogViewSettings},
     {"script_log_monitor", &FuzzScriptLogMonitor},
+    {"script_reports", &FuzzScriptReports},
+    {"script_rows", &FuzzScriptRows},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -345,4 +348,10 @@ TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
     const auto seeds = MakeScriptLogMonitorSeeds();
     ASSERT_GE(seeds.size(), 7u);
     CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
+    CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
 }

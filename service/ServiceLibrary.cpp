@@ -1,0 +1,22 @@
+#include "service/ServiceLibrary.h"
+
+#include <memory>
+
+#include "service/stats/ScrRpt1DStat.h"
+#include "service/stats/ScrRpt2DStat.h"
+
+namespace {
+
+template <class Item>
+std::unique_ptr<CScrRptItem> MakeItem(std::int32_t kind)
+{
+    return std::make_unique<Item>(kind);
+}
+
+}  // namespace
+
+void RegisterServiceLibrary()
+{
+    CScrRptItem::SetMaker(CScrRpt1DStat::kKind, &MakeItem<CScrRpt1DStat>);
+    CScrRptItem::SetMaker(CScrRpt2DStat::kKind, &MakeItem<CScrRpt2DStat>);
+}
