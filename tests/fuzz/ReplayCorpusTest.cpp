@@ -46,6 +46,7 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
+#include "tests/fuzz/AuditTrailFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -111,6 +112,7 @@ constexpr Target kTargets[] = {
     {"web_replies", &FuzzWebReplies},
     {"analysis_script", &FuzzAnalysisScript},
     {"log_view_settings", &FuzzLogViewSettings},
+    {"audit_trail", &FuzzAuditTrail},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -312,6 +314,11 @@ TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
 {
     CheckSeeds(MakeLogViewSettingsSeeds(), std::span(&TargetNamed("log_view_settings"), 1));
+}
+
+TEST(FuzzCorpusReplay, AuditTrailSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeAuditTrailSeeds(), std::span(&TargetNamed("audit_trail"), 1));
 }
 
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
