@@ -86,17 +86,6 @@ std::vector<std::basic_string_view<Char>> Words(std::basic_string_view<Char> tex
     return words;
 }
 
-std::string ToUtf16LE(std::u16string_view units)
-{
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    return bytes;
-}
-
 bool WriteAll(int fd, const std::string& bytes)
 {
     const char* data = bytes.data();
@@ -145,6 +134,17 @@ struct SSealMark {
 };
 
 }  // namespace
+
+std::string ToUtf16LE(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
 
 fs::path ArchivePath(const fs::path& log) { return WithExtension(log, ".AUD"); }
 fs::path SealPath(const fs::path& log) { return WithExtension(log, ".SEAL"); }

@@ -49,6 +49,9 @@ bool WriteSeal(const std::filesystem::path& log, const SSeal& seal);
 std::u16string SealLine(std::uint64_t lines, const Digest& digest);
 bool IsSealLine(std::u16string_view line);
 
+// The UTF-16LE bytes of text, as the log and the archive hold it.
+std::string ToUtf16LE(std::u16string_view text);
+
 // UTF-16 text of a file's bytes in the byte order of its leading mark (big-endian when
 // it has none); the mark is consumed, an odd last byte dropped.
 std::u16string DecodeUtf16(std::string_view bytes);

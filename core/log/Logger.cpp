@@ -74,16 +74,6 @@ ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset) {
     return static_cast<ssize_t>(done);
 }
 
-std::string ToUtf16LE(std::u16string_view units) {
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    return bytes;
-}
-
 // The file the rewritten log is built in before it replaces the log. It lies in the
 // folder of the log itself (of its target when it is a link), so the final rename never
 // crosses file systems; when no unique file can be made there, the log's own name with
@@ -355,7 +345,7 @@ void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limi
 bool CLogger::WriteAtEnd(const std::u16string& units) {
     const off_t end = ::lseek(m_fd, 0, SEEK_END);
     if (end < 0) return false;
-    const std::string bytes = ToUtf16LE(units);
+    const std::string bytes = NAuditTrail::ToUtf16LE(units);
     if (WriteAll(m_fd, bytes.data(), bytes.size())) return true;
     // A line that did not fit completely is taken back, so the file stays whole units.
     (void)::ftruncate(m_fd, end);

@@ -19,17 +19,6 @@
 namespace {
 
 
-std::string Utf16LE(const std::u16string& text)
-{
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (char16_t c : text) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
-    return bytes;
-}
-
 std::u16string U16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
 void BM_AuditTrailReport20MBArchive(benchmark::State& state)
@@ -57,7 +46,7 @@ void BM_AuditTrailReport20MBArchive(benchmark::State& state)
     seal.lines = seal.archivedLines = static_cast<std::uint64_t>(kLines);
     seal.archivedDigest = seal.digest;
     archive += NAuditTrail::SealLine(seal.lines, seal.digest) + u"\n";
-    std::ofstream(NAuditTrail::ArchivePath(log), std::ios::binary) << "\xFF\xFE" << Utf16LE(archive);
+    std::ofstream(NAuditTrail::ArchivePath(log), std::ios::binary) << "\xFF\xFE" << NAuditTrail::ToUtf16LE(archive);
     std::ofstream(log, std::ios::binary) << "\xFF\xFE";
     NAuditTrail::WriteSeal(log, seal);
 

@@ -42,12 +42,7 @@ void ListRows(std::int64_t start, std::u16string_view archive, std::u16string_vi
 
 std::string Utf16LE(std::u16string_view text, bool mark = true)
 {
-    std::string bytes = mark ? "\xFF\xFE" : "";
-    for (char16_t c : text) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
-    return bytes;
+    return (mark ? "\xFF\xFE" : "") + ToUtf16LE(text);
 }
 
 std::string Input(const std::string& archive, const std::string& log, const std::string& seal)

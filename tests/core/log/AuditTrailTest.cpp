@@ -12,6 +12,7 @@
 #include "core/log/Logger.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UtcTimeZone.h"
 
 namespace fs = std::filesystem;
 using namespace NAuditTrail;
@@ -69,22 +70,10 @@ class AuditTrailTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* tz = std::getenv("TZ"))
-            m_savedTz = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
         m_logger = std::make_unique<CLogger>();
         m_logger->SetTimeSource([this] { return m_now; });
     }
-    void TearDown() override
-    {
-        m_logger.reset();
-        if (m_savedTz)
-            setenv("TZ", m_savedTz->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    void TearDown() override { m_logger.reset(); }
     bool Attach(std::uint32_t limit = kDefaultLogLimit)
     {
         return m_logger->AttachUI(std::make_unique<FakeLogUI>(m_log, limit, m_record));
@@ -107,12 +96,12 @@ protected:
         return text;
     }
 
+    UtcTimeZone m_utc;
     TempFolder m_folder;
     fs::path m_log = m_folder / "vestra.LOG";
     std::shared_ptr<LogUIRecord> m_record = std::make_shared<LogUIRecord>();
     std::unique_ptr<CLogger> m_logger;
     std::int64_t m_now = kFixedTime;
-    std::optional<std::string> m_savedTz;
 };
 
 }  // namespace
@@ -283,11 +272,7 @@ TEST_F(AuditTrailTest, OneCharacterChangedInAnArchivedLineNamesThatBlock)
     const std::size_t sealBefore = text.rfind(u"\x1B" u"seal", at);
     const std::size_t blockStart = text.find(u'\n', sealBefore) + 1;
     const std::u16string blockDate = text.substr(blockStart, 20);
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
+    const std::string bytes = "\xFF\xFE" + ToUtf16LE(text);
     fs::permissions(archive, fs::perms(0644));
     WriteBytes(archive, bytes);
 
@@ -308,11 +293,7 @@ TEST_F(AuditTrailTest, ALineDeletedFromTheLogNamesTheLogsFirstLine)
     const std::size_t second = text.find(u"03/07/23 03:05:09 PM  second\n");
     ASSERT_NE(second, std::u16string::npos);
     std::u16string changed = text.substr(0, second) + text.substr(second + 29);
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : changed) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
+    const std::string bytes = "\xFF\xFE" + ToUtf16LE(changed);
     WriteBytes(m_log, bytes);
     const SCheck check = Check(m_log);
     EXPECT_EQ(check.state, EState::kChanged);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "core/files/FileSpec.h"
@@ -15,34 +14,18 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/logs/gui/ReportModelCells.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UtcTimeZone.h"
 
 namespace fs = std::filesystem;
+using namespace report_cells;
 
 namespace {
 
-template <class Item>
-Item* ItemOf(CReportModel& model, EReportItemKind kind)
-{
-    Item* found = nullptr;
-    for (auto& node : model.GetReportTypeAt(0)->GetItems())
-        if (node.GetObject() && node.GetObject()->GetKind() == kind)
-            found = static_cast<Item*>(node.GetObject());
-    return found;
-}
-
-std::vector<std::string> Column(CReportTableData& table, std::size_t column)
-{
-    std::vector<std::string> cells;
-    STableColumnInfo* info = table.GetColumn(column);
-    for (std::size_t row = 0; info && row < info->GetRowCount(); ++row)
-        cells.push_back(info->GetCellText(row).ToUtf8());
-    return cells;
-}
-
 std::string Verification(CReportModel& model)
 {
-    auto* header = ItemOf<CReportHeaderData>(model, kItemHeader);
+    auto* header = LastItemOf<CReportHeaderData>(model, kItemHeader);
     if (!header || !header->GetInfoTable())
         return {};
     const auto values = Column(*header->GetInfoTable(), 1);
@@ -51,26 +34,10 @@ std::string Verification(CReportModel& model)
 
 class AuditTrailReportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (const char* tz = std::getenv("TZ"))
-            m_savedTz = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_savedTz)
-            setenv("TZ", m_savedTz->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
+    UtcTimeZone utc;
     TempFolder folder;
     fs::path log = folder / "vestra.LOG";
     CFileSpec logSpec{CStr::FromUtf8(log.string())};
-    std::optional<std::string> m_savedTz;
 };
 
 }  // namespace
@@ -92,7 +59,7 @@ TEST_F(AuditTrailReportTest, CutLinesAndTheLogAreListedUnderAVerifiedHeader)
 
     const auto all = BuildAuditTrailModel(0, logSpec);
     EXPECT_EQ(all->GetTitle(), CStr(kAuditTrailTitleId));
-    auto* table = ItemOf<CReportTableData>(*all, kItemTable);
+    auto* table = LastItemOf<CReportTableData>(*all, kItemTable);
     ASSERT_NE(table, nullptr);
     const std::int32_t widths[] = {70, 100, 400};
     const unsigned int titles[] = {2261, 2262, 2264};
@@ -108,7 +75,7 @@ TEST_F(AuditTrailReportTest, CutLinesAndTheLogAreListedUnderAVerifiedHeader)
 
     // From the second day only.
     const auto second = BuildAuditTrailModel(1678233600, logSpec);
-    auto* secondTable = ItemOf<CReportTableData>(*second, kItemTable);
+    auto* secondTable = LastItemOf<CReportTableData>(*second, kItemTable);
     ASSERT_NE(secondTable, nullptr);
     const auto dates = Column(*secondTable, 0);
     ASSERT_EQ(dates.size(), 1000u);
@@ -118,7 +85,7 @@ TEST_F(AuditTrailReportTest, CutLinesAndTheLogAreListedUnderAVerifiedHeader)
 TEST_F(AuditTrailReportTest, AMissingLogGivesNoRowsAndNoSeal)
 {
     const auto model = BuildAuditTrailModel(0, logSpec);
-    auto* table = ItemOf<CReportTableData>(*model, kItemTable);
+    auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(Column(*table, 0).empty());
     EXPECT_EQ(Verification(*model), CStr(34504u).ToUtf8());

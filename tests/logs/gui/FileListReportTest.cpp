@@ -15,30 +15,16 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "tests/logs/gui/InstLogViewFixture.h"
+#include "tests/logs/gui/ReportModelCells.h"
 
 using namespace logview_test;
+using namespace report_cells;
 
 namespace {
 
 CReportTableData* TableOf(CReportModel& model)
 {
-    CReportTypeData* report = model.GetReportTypeAt(0);
-    if (!report)
-        return nullptr;
-    CReportTableData* table = nullptr;
-    for (auto& node : report->GetItems())
-        if (node.GetObject() && node.GetObject()->GetKind() == kItemTable)
-            table = static_cast<CReportTableData*>(node.GetObject());
-    return table;
-}
-
-std::vector<std::string> Column(CReportTableData& table, std::size_t column)
-{
-    std::vector<std::string> cells;
-    STableColumnInfo* info = table.GetColumn(column);
-    for (std::size_t row = 0; info && row < info->GetRowCount(); ++row)
-        cells.push_back(info->GetCellText(row).ToUtf8());
-    return cells;
+    return LastItemOf<CReportTableData>(model, kItemTable);
 }
 
 class FileListReportTest : public InstLogViewTest {
@@ -84,10 +70,7 @@ TEST_F(FileListReportTest, FilesOfNoDocumentTypeLoseTheStateColumn)
     EXPECT_EQ(Column(*table, 2).front(), zero.GetDateText().ToUtf8());
     EXPECT_EQ(Column(*table, 3).front(), zero.GetTimeText().ToUtf8());
 
-    CReportHeaderData* header = nullptr;
-    for (auto& node : model->GetReportTypeAt(0)->GetItems())
-        if (node.GetObject() && node.GetObject()->GetKind() == kItemHeader)
-            header = static_cast<CReportHeaderData*>(node.GetObject());
+    auto* header = LastItemOf<CReportHeaderData>(*model, kItemHeader);
     ASSERT_NE(header, nullptr);
     ASSERT_NE(header->GetTitleItem(), nullptr);
     EXPECT_EQ(header->GetTitleItem()->GetText(), CStr(u"Chosen files"));

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,8 @@
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "tests/logs/gui/ReportModelCells.h"
+#include "tests/support/UtcTimeZone.h"
 
 namespace {
 
@@ -31,36 +31,17 @@ Rows Read(std::int64_t start, std::u16string_view text)
         table.SetColumnTitle(c, CStr(u"c"));
     AddAuditTrailRows(start, text, table);
     Rows rows;
-    CReportTableData* data = nullptr;
-    for (auto& node : report->GetItems())
-        if (node.GetObject() && node.GetObject()->GetKind() == kItemTable)
-            data = static_cast<CReportTableData*>(node.GetObject());
-    std::vector<std::string>* columns[] = {&rows.date, &rows.time, &rows.text};
-    for (std::size_t c = 0; c < 3; ++c) {
-        STableColumnInfo* info = data ? data->GetColumn(c) : nullptr;
-        for (std::size_t row = 0; info && row < info->GetRowCount(); ++row)
-            columns[c]->push_back(info->GetCellText(row).ToUtf8());
+    if (auto* data = report_cells::LastItemOf<CReportTableData>(model, kItemTable)) {
+        rows.date = report_cells::Column(*data, 0);
+        rows.time = report_cells::Column(*data, 1);
+        rows.text = report_cells::Column(*data, 2);
     }
     return rows;
 }
 
 class AuditTrailRowsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (const char* tz = std::getenv("TZ"))
-            m_savedTz = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_savedTz)
-            setenv("TZ", m_savedTz->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    UtcTimeZone utc;
     // 03/14/23 00:00 local time.
     static std::int64_t Start()
     {
@@ -71,8 +52,6 @@ protected:
         tm.tm_isdst = -1;
         return static_cast<std::int64_t>(std::mktime(&tm));
     }
-
-    std::optional<std::string> m_savedTz;
 };
 
 }  // namespace
