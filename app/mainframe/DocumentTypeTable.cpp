@@ -114,7 +114,7 @@ void CMainFrameBase::AddDocumentTypeFilters(CFileSelector* selector) const
         selector->AddTypeFilter(fileTypes.FindType(type.wildcard).typeId);
 }
 
-void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
+void CMainFrameBase::AddLibraryTypeFilters(CFileSelector* selector) const
 {
     if (!selector)
         return;
@@ -124,6 +124,13 @@ void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
         if (row.libraryCategory != NoLibraryCategory)
             selector->AddTypeFilter(row.typeId);
     }
+}
+
+void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
+{
+    if (!selector)
+        return;
+    AddLibraryTypeFilters(selector);
     selector->AddCombinedFilter(CStr(kOpenFilesFilterCaption));
     selector->GetFilterList().AddAllFilesFilter();
 }

@@ -3,6 +3,7 @@
 #include "core/files/FileSpec.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
+#include "logs/eventlog/LeadingNumber.h"
 #include "platform/VersionInfo.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/ReportModel.h"
@@ -28,19 +29,10 @@ constexpr int kStateColumn = 5;
 // (an empty attribute, 0) has no name: 0 names "all files" in the selection's filter.
 CStr StateName(const CStr& attribute)
 {
-    const std::u16string& text = attribute.Text();
-    std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+'))
-        negative = text[pos++] == u'-';
-    std::int64_t value = 0;
-    while (pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9' && value < 0x7FFFFFFF)
-        value = value * 10 + (text[pos++] - u'0');
+    const std::int64_t value = NInstLog::LeadingNumber(attribute, 0x7FFFFFFF);
     if (value == 0)
         return CStr();
-    return GetFileStatusText(static_cast<std::int32_t>(negative ? -value : value));
+    return GetFileStatusText(static_cast<std::int32_t>(value));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "app/accounts/AccountInfo.h"
 #include "app/mainframe/MenuStates.h"
+#include "app/program/mainframe/AuditTrailCommand.h"
 #include "app/program/mainframe/ConvertFilesCommand.h"
 #include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/program/mainframe/ExportCommand.h"
 #include "app/program/mainframe/FileCommands.h"
+#include "app/program/mainframe/ListFilesCommand.h"
 #include "core/files/FileSpec.h"
 #include "sample/method/gui/GasMethodWizard.h"
 #include "reports/output/gui/export/ExportRun.h"
@@ -51,6 +53,8 @@ void CProgramMainFrame::BindDocumentCommands()
     CMainFrameBase::BindDocumentCommands();
     GetMainMenu().AddMenuCommandHandler(this, &CProgramMainFrame::OnMethodWizard, kMethodWizardCommand);
     BindFileCommands(*this);
+    BindListFilesCommand(*this);
+    BindAuditTrailCommand(*this);
     if (!CAccountInfo::Instance().IsUnrestrictedUser())
         GetMainMenu().EnableMenuItem(kMethodWizardCommand, false);
 }
