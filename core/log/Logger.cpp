@@ -380,7 +380,8 @@ void CLogger::LoadSeal(const fs::path& log) {
     }
     // The lines already there were written without a chain: it starts after them.
     std::uint64_t archived = 0;
-    for (std::u16string_view line : NAuditTrail::SplitLines(NAuditTrail::ReadUtf16File(NAuditTrail::ArchivePath(log)))) {
+    const std::u16string archive = NAuditTrail::ReadUtf16File(NAuditTrail::ArchivePath(log));
+    for (std::u16string_view line : NAuditTrail::SplitLines(archive)) {
         if (!NAuditTrail::IsSealLine(line)) ++archived;
     }
     const std::uint64_t logged = NAuditTrail::SplitLines(NAuditTrail::ReadUtf16File(log)).size();

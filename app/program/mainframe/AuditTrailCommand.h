@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/mainframe/MenuStates.h"
+
 class CFileSpec;
 class CMainFrameBase;
 class CReportDest;
@@ -18,7 +20,7 @@ struct zEvent;
 
 class CAuditTrailCommand : public QObject {
 public:
-    static constexpr unsigned kAuditTrailCommand = 1295;
+    static constexpr unsigned kAuditTrailCommand = menu_states::kAuditTrailReportCommand;
 
     // start: seconds since 1970, the dialog's start date at 00:00 local time.
     using ReportMaker = std::function<void(const CReportDest& destination, std::int64_t start)>;

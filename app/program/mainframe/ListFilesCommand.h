@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/mainframe/MenuStates.h"
 #include "core/text/Str.h"
 #include "storage/reportservices/ReportDestRecord.h"
 
@@ -22,7 +23,7 @@ struct zEvent;
 
 class CListFilesCommand : public QObject {
 public:
-    static constexpr unsigned kListFilesCommand = 1011;
+    static constexpr unsigned kListFilesCommand = menu_states::kListFilesCommand;
     static constexpr unsigned kSelectionTitle = 1603;
     static constexpr int kSelectionKind = 7;
 

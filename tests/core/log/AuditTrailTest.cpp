@@ -220,7 +220,8 @@ TEST_F(AuditTrailTest, CutLinesGoToTheArchiveThroughThreeCutsAndNoneIsLost)
     ASSERT_GE(archive.size(), 2u);
     EXPECT_EQ(archive.substr(0, 2), "\xFF\xFE");
     int seals = 0;
-    for (auto line : SplitLines(ReadUtf16File(ArchivePath(m_log))))
+    const std::u16string archiveText = ReadUtf16File(ArchivePath(m_log));
+    for (auto line : SplitLines(archiveText))
         seals += IsSealLine(line) ? 1 : 0;
     EXPECT_EQ(seals, 3) << "one seal line a cut";
     EXPECT_LT(fs::file_size(m_log), kDefaultLogLimit + CLogger::kTrimSlack);
@@ -241,7 +242,8 @@ TEST_F(AuditTrailTest, WhenTheArchiveCannotBeWrittenTheLogIsNotCut)
     constexpr int kLines = 1200;
     WriteNumbered(0, kLines, 0, 200);
     EXPECT_GT(fs::file_size(m_log), kDefaultLogLimit + CLogger::kTrimSlack);
-    const auto lines = SplitLines(ReadUtf16File(m_log));
+    const std::u16string logText = ReadUtf16File(m_log);
+    const auto lines = SplitLines(logText);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
     EXPECT_EQ(lines.front(), U16("03/07/23 02:05:09 PM  " + Numbered(0, 200)));
     EXPECT_EQ(lines.back(), U16("03/07/23 02:05:09 PM  " + Numbered(1199, 200)));

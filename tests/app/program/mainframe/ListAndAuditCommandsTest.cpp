@@ -1,7 +1,9 @@
 // The list-files (1011) and audit-trail (1295) commands of the main frame, driven by
 // command id as the menu does; the file choice and the reports are answered through the
 // commands' seams, and end to end through the real report windows.
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "logs/gui/FileListReport.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DatePicker.h"
+#include "platform/gui/MenuBuilder.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/frame/ReportFrameList.h"
@@ -71,6 +74,17 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ListAndAuditCommandsTest, BoundCommandsAreEnabledOnTheFileMenu)
+{
+    BindAuditTrailCommand(*frame);
+    frame->OnInitMenu();
+    for (unsigned id : {CListFilesCommand::kListFilesCommand, CAuditTrailCommand::kAuditTrailCommand}) {
+        QAction* item = platform::FindMenuAction(frame->menuBar(), id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_TRUE(item->isEnabled()) << id;
+    }
+}
 
 TEST_F(ListAndAuditCommandsTest, TheListStartsAtAnActiveSampleFileOnly)
 {
