@@ -23,6 +23,7 @@
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/InstLogViewFactory.h"
 #include "logs/gui/LogUI.h"
+#include "logs/gui/OptionsPassword.h"
 #include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
 #include "reports/framework/gui/InteractiveEditors.h"
@@ -209,6 +210,9 @@ void InstallProgramHooks()
     // The program's windows and file selector (app/program) for the per-port sample lists
     // (sample/ports).
     InstallProgramPortShell();
+    // The option-presentation password dialog (logs/gui) for the file subsystem's
+    // presentation commands (storage).
+    InstallOptionsPasswordPrompt();
 }
 
 std::vector<std::string> MissingProgramHooks()

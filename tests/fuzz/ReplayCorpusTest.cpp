@@ -48,6 +48,7 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
+#include "tests/fuzz/AuditTrailFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -116,6 +117,7 @@ constexpr Target kTargets[] = {
     {"script_log_monitor", &FuzzScriptLogMonitor},
     {"script_reports", &FuzzScriptReports},
     {"script_rows", &FuzzScriptRows},
+    {"audit_trail", &FuzzAuditTrail},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -317,6 +319,11 @@ TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
 {
     CheckSeeds(MakeLogViewSettingsSeeds(), std::span(&TargetNamed("log_view_settings"), 1));
+}
+
+TEST(FuzzCorpusReplay, AuditTrailSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeAuditTrailSeeds(), std::span(&TargetNamed("audit_trail"), 1));
 }
 
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
