@@ -40,6 +40,7 @@
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
+#include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -113,6 +114,7 @@ constexpr Target kTargets[] = {
     {"analysis_script", &FuzzAnalysisScript},
     {"log_view_settings", &FuzzLogViewSettings},
     {"script_log_monitor", &FuzzScriptLogMonitor},
+    {"confmon_record", &FuzzConfmonRecord},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -345,4 +347,11 @@ TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
     const auto seeds = MakeScriptLogMonitorSeeds();
     ASSERT_GE(seeds.size(), 7u);
     CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
+}
+
+TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeConfmonRecordSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
 }
