@@ -29,7 +29,10 @@ CInstrumentControllerBase::CInstrumentControllerBase(std::shared_ptr<CInstConfig
     : m_config(std::move(config)), m_simple(simple), m_titleId(desc.titleId),
       m_minimizedTitleId(desc.minimizedTitleId), m_iconId(desc.iconId)
 {
-    m_placement.Reset(m_config->GetProgramFile(), m_config->GetSectionName(), desc.windowName,
+    // The program's settings file: the program's own file with the extension "INI".
+    CFileSpec settings = m_config->GetProgramFile();
+    settings.SetExtension(CStr(u"INI"));
+    m_placement.Reset(settings, m_config->GetSectionName(), desc.windowName,
                       static_cast<std::int16_t>(desc.defaultOpen));
     m_commandId = desc.commandOffset + (simple ? 0 : m_config->GetMenuBase());
 }
@@ -115,10 +118,9 @@ void CInstrumentControllerBase::CreateFrameWindow()
     if (window == nullptr) return;
     const QIcon icon = platform::LoadResourceIcon(m_iconId);
     if (!icon.isNull()) window->setWindowIcon(icon);
-    const int extraWidth = window->width() - m_frame->width();
-    const int extraHeight = window->height() - m_frame->height();
-    window->setGeometry(kFrameX, kFrameY, m_frame->GetPreferredClientWidth() + extraWidth,
-                        m_frame->GetPreferredClientHeight() + extraHeight);
+    // The client area takes the preferred size; the frame adds its non-client parts.
+    m_frame->SetClientRect(
+        QRect(kFrameX, kFrameY, m_frame->GetPreferredClientWidth(), m_frame->GetPreferredClientHeight()));
     // A stored placement overrides the position.
     m_placementWindow = std::make_unique<CWidgetPlacementWindow>(window);
     m_placement.Attach(m_placementWindow.get(), true);

@@ -95,6 +95,7 @@ TEST_F(InstrumentControllerTest, AWindowOpenAtExitReopensAndOneClosedByTheUserDo
         first.StartFromPlacement();
         EXPECT_EQ(first.GetFrame(), nullptr);
         first.Show();
+        QApplication::processEvents();
         ASSERT_NE(first.GetFrame(), nullptr);
         EXPECT_EQ(first.opened, std::vector<int>{0});
     }  // the program ends with the window open
@@ -103,6 +104,7 @@ TEST_F(InstrumentControllerTest, AWindowOpenAtExitReopensAndOneClosedByTheUserDo
         second.StartFromPlacement();
         ASSERT_NE(second.GetFrame(), nullptr);
         EXPECT_EQ(second.opened, std::vector<int>{1});
+        QApplication::processEvents();
         second.GetFrame()->GetSubWindow()->close();
         QApplication::processEvents();
         EXPECT_EQ(second.GetFrame(), nullptr);
