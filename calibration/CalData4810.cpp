@@ -26,6 +26,7 @@ constexpr unsigned kRestoredId = 33901;        // file
 constexpr unsigned kRestoreRefusedId = 33902;  // file
 constexpr unsigned kKindLineId = 33903;        // kind
 constexpr unsigned kValueLineId = 33904;       // index, value
+// The record's values the details list: 15 at 56 + 32 i, one at 584.
 constexpr int kDefaultValues = 15;
 constexpr std::size_t kFirstValueAt = 56;
 constexpr std::size_t kValueStep = 32;
@@ -49,15 +50,7 @@ CCalData4810::CCalData4810(std::shared_ptr<NInstLog::CInstLogBase> log, std::sha
 
 CCalData4810::~CCalData4810() = default;
 
-CCalData4810::Record CCalData4810::DefaultRecord()
-{
-    Record record{};
-    const float hundred = 100.0f;
-    for (int i = 0; i < kDefaultValues; ++i)
-        std::memcpy(record.data() + kFirstValueAt + kValueStep * static_cast<std::size_t>(i), &hundred, sizeof hundred);
-    std::memcpy(record.data() + kLastValueAt, &hundred, sizeof hundred);
-    return record;
-}
+CCalData4810::Record CCalData4810::DefaultRecord() { return CInstInitInit4810::DefaultCalibration(); }
 
 void CCalData4810::OnCalibrationBlock(const std::uint8_t* record, std::uint32_t status,
                                       std::shared_ptr<CInstConfig4810> config, CInstInitInit4810*)

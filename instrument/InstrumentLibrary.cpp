@@ -15,12 +15,6 @@ void RegisterInstrumentLibrary()
 NHooks::HookList InstrumentLibraryHooks()
 {
     static const NHooks::SHookEntry hooks[] = {
-        NHooks::Hook<CInstConfig4810::ConfigDialogRunner, CInstConfig4810::SConfigDialogRunnerTag>(
-            "CInstConfig4810::SetConfigDialogRunner",
-            "the analyser's configuration (instrument) opens its dialog, a window of instrument/gui"),
-        NHooks::Hook<CCommInstInitBase::ProgressDialogFactory, CCommInstInitBase::SProgressDialogFactoryTag>(
-            "CCommInstInitBase::SetProgressDialogFactory",
-            "the start-up (instrument) shows its progress dialog, a window of instrument/gui"),
         NHooks::Hook<CInstInitStartup::ConfigDialogParts, CInstInitStartup::SConfigDialogPartsTag>(
             "CInstInitStartup::SetConfigDialogParts",
             "the start-up (instrument) adds its address and board buttons, windows of instrument/gui, "

@@ -123,9 +123,7 @@ void InstallProgramHooks()
     InstallInstLogViewMaker();
     // The unit selection dialog (ui) for the units command (core).
     InstallUnitsDialog();
-    // The analyser configuration's dialog (instrument/gui) for its configure command (instrument).
-    InstallInstConfigDialog();
-    // The start-up's progress, address and board dialogs (instrument/gui) for the start-up (instrument).
+    // The start-up's address and board dialogs (instrument/gui) for the start-up (instrument).
     InstallStartupDialogs();
     // The desktop's opener of web pages (platform/gui) for the sample upload's results page (instrument).
     InstallResultsPageOpener();

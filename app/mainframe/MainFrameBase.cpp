@@ -412,8 +412,13 @@ int CMainFrameBase::OnUnits(zEvent*)
 
 int CMainFrameBase::OnScheduledStartup(zEvent* event)
 {
-    ::OnScheduledStartup(event->id, 0, 0);
+    RunScheduledInstrumentStartup(event->id);
     return 1;
+}
+
+void CMainFrameBase::RunScheduledInstrumentStartup(UINT message)
+{
+    ::OnScheduledStartup(message, 0, 0);
 }
 
 int CMainFrameBase::OnSaveActive(zEvent*)

@@ -228,6 +228,9 @@ private:
     int OnCreateDirectory(zEvent* event);
     int OnUnits(zEvent* event);
     int OnScheduledStartup(zEvent* event);
+    // Messages 1334 to 1344: the deferred instrument start-up of unit type message - 1334.
+    // The shell only notes it; the program runs its instrument side's start-up.
+    virtual void RunScheduledInstrumentStartup(UINT message);
     int OnSaveActive(zEvent* event);
     int OnSaveAll(zEvent* event);
     int OnCloseActive(zEvent* event);

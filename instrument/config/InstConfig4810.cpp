@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/hooks/HookSlot.h"
 #include "core/options/OptionFlags.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 
@@ -33,11 +32,6 @@ void DetachFirst(std::array<CPortNotify*, N>& slots, CPortNotify* observer)
     const auto held = std::find(slots.begin(), slots.end(), observer);
     if (held != slots.end())
         *held = nullptr;
-}
-
-CInstConfig4810::ConfigDialogRunner& DialogRunner()
-{
-    return HookSlot<CInstConfig4810::ConfigDialogRunner, CInstConfig4810::SConfigDialogRunnerTag>();
 }
 
 // Sets a port's mark and tells the observers in slot order; an index outside the ports
@@ -102,17 +96,6 @@ void CInstConfig4810::ClearBusy()
     m_analysisCalBusy = false;
     m_degasCalBusy = false;
     TellHoldersBusy();
-}
-
-void CInstConfig4810::Configure()
-{
-    if (DialogRunner())
-        DialogRunner()(*this);
-}
-
-void CInstConfig4810::SetConfigDialogRunner(ConfigDialogRunner runner)
-{
-    DialogRunner() = std::move(runner);
 }
 
 int CInstConfig4810::GetPressureRangeCode() const

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "core/files/FileSpecTableImage.h"
 #include "instrument/config/InstConfigBase.h"
@@ -34,15 +33,6 @@ public:
     // Reserve and release the whole analyser: both calibration busy flags.
     void SetBusy() override;
     void ClearBusy() override;
-    // The configuration dialog: the holders' fields, the identity and transducers; on OK
-    // the holders apply their edits, on Cancel they revert them.
-    void Configure() override;
-
-    // Runs the configuration dialog over the main window; installed by the windows of
-    // instrument/gui, which rank above this Qt-free configuration.
-    using ConfigDialogRunner = std::function<void(CInstConfig4810& config)>;
-    struct SConfigDialogRunnerTag;
-    static void SetConfigDialogRunner(ConfigDialogRunner runner);
 
     // Hardware options.
     bool Has10Torr() const { return m_has10Torr; }

@@ -86,8 +86,3 @@ void EditAnalyserConfiguration(CInstConfig4810& config)
     else
         config.CancelConfigDialog();
 }
-
-void InstallInstConfigDialog()
-{
-    CInstConfig4810::SetConfigDialogRunner([](CInstConfig4810& config) { EditAnalyserConfiguration(config); });
-}

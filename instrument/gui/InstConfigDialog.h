@@ -34,5 +34,3 @@ private:
 // the holders apply or revert their edits.
 void EditAnalyserConfiguration(CInstConfig4810& config);
 
-// Installs EditAnalyserConfiguration as the analyser configuration's dialog.
-void InstallInstConfigDialog();

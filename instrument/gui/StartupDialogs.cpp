@@ -129,8 +129,10 @@ void EditAnalyserAddresses(CInstInitStartup& startup) {
     dialog.RunModal();
 }
 
+std::shared_ptr<CStartupProgressView> OpenStartupProgressDialog(CCommInstInitBase& reporter) {
+    return std::make_shared<ProgressView>(reporter);
+}
+
 void InstallStartupDialogs() {
-    CCommInstInitBase::SetProgressDialogFactory(
-        [](CCommInstInitBase& reporter) { return std::make_shared<ProgressView>(reporter); });
     CInstInitStartup::SetConfigDialogParts(&AddConfigDialogParts);
 }

@@ -53,5 +53,7 @@ private:
 // Runs the address dialog over the configuration dialog.
 void EditAnalyserAddresses(CInstInitStartup& startup);
 
-// Installs the progress dialog and the configuration dialog's start-up parts.
+// The start-up's modeless progress dialog over the main window; its cancel aborts.
+std::shared_ptr<CStartupProgressView> OpenStartupProgressDialog(CCommInstInitBase& reporter);
+// Installs the configuration dialog's start-up parts.
 void InstallStartupDialogs();

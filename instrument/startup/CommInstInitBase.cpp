@@ -1,20 +1,9 @@
 #include "instrument/startup/CommInstInitBase.h"
 
-#include "core/hooks/HookSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 
-namespace {
-
-CCommInstInitBase::ProgressDialogFactory& DialogFactory() {
-    return HookSlot<CCommInstInitBase::ProgressDialogFactory, CCommInstInitBase::SProgressDialogFactoryTag>();
-}
-
-} // namespace
-
 CCommInstInitBase::~CCommInstInitBase() = default;
-
-void CCommInstInitBase::SetProgressDialogFactory(ProgressDialogFactory factory) { DialogFactory() = std::move(factory); }
 
 bool CCommInstInitBase::IsLinkErrorFatal(int code) {
     // The systems' own start-up-failed handling comes with the instrument systems; until
@@ -44,8 +33,8 @@ void CCommInstInitBase::ShutdownSystems() {
     }
 }
 
-void CCommInstInitBase::ShowStartupDialog() {
-    if (DialogFactory()) m_dialog = DialogFactory()(*this);
+void CCommInstInitBase::ShowStartupDialog(std::shared_ptr<CStartupProgressView> dialog) {
+    m_dialog = std::move(dialog);
     if (m_dialog) {
         m_dialog->SetBootVersionText(m_bootText);
         m_dialog->SetFirmwareVersionText(m_firmwareText);

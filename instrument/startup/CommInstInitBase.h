@@ -3,7 +3,6 @@
 // (the model's implements it), and the keeper of what the progress dialog shows.
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -32,11 +31,6 @@ public:
 
     ~CCommInstInitBase() override;
 
-    // Makes the progress dialog over the main window; its cancel calls Abort.
-    using ProgressDialogFactory = std::function<std::shared_ptr<CStartupProgressView>(CCommInstInitBase& owner)>;
-    struct SProgressDialogFactoryTag;
-    static void SetProgressDialogFactory(ProgressDialogFactory factory);
-
     virtual void GetTitle(CStr& text) = 0;
     virtual void StartupFinished(bool ok) = 0;
     virtual void Abort() = 0;
@@ -55,7 +49,8 @@ public:
     void ShutdownSystems();
 
     // The progress texts; the dialog shows them while it is open.
-    void ShowStartupDialog();
+    // Keeps the progress dialog the unit's owner opened (null: none) and fills it.
+    void ShowStartupDialog(std::shared_ptr<CStartupProgressView> dialog);
     void SetStatusText(const CStr& text);
     void SetStatusText(unsigned id);
     void SetBootVersionText(const CStr& text);

@@ -186,7 +186,7 @@ void RecordConfigStartupType(const std::shared_ptr<CInstConfigBase>& config, int
 void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase)
 {
     GetInitStartupType(typeIndex).SetSchedule(start, menuBase);
-    platform::PostMessage(platform::GetMainWnd(), kScheduledStartupMessage + static_cast<unsigned>(typeIndex));
+    platform::PostMessage(platform::GetMainWnd(), kStartupTypeMessage + static_cast<unsigned>(typeIndex));
 }
 
 void RunScheduledStartup(int typeIndex)
@@ -244,6 +244,13 @@ void QueuePendingUnit(int unit, bool restart)
 }
 
 void QueueNextStartup() { Scheduling().delayed.push_back(std::make_unique<CDelayedStartup>()); }
+
+void ReleaseStartup()
+{
+    SScheduling& s = Scheduling();
+    s.running = false;
+    if (!s.pending.empty()) QueueNextStartup();
+}
 
 void QueueUnitRestart(int unit)
 {

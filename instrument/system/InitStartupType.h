@@ -114,7 +114,7 @@ void RecordConfigStartupType(const std::shared_ptr<CInstConfigBase>& config, int
 // Stores the start function and menu base in the type and posts message 1334 + index to
 // the main window.
 void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase);
-inline constexpr unsigned kScheduledStartupMessage = 1334;
+inline constexpr unsigned kStartupTypeMessage = 1334;
 // Calls the type's stored start function with the index.
 void RunScheduledStartup(int typeIndex);
 // 1 when every type lets the program close (asking at most once).
@@ -129,6 +129,10 @@ CDelayedStartupConfig* GetDelayedStartupConfig();
 void AddPendingUnit(int unit);
 void QueuePendingUnit(int unit, bool restart);
 void QueueNextStartup();
+// A start-up ended without handing over to the next one (the unit closed after a connect
+// time-out or a failed restart): the start-up is no longer running, and the next one is
+// queued only when a unit waits, so such an ending never closes the program.
+void ReleaseStartup();
 void QueueUnitRestart(int unit);
 void RunNextStartup();
 void ClearDelayedStartups();

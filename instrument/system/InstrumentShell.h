@@ -6,10 +6,14 @@
 // over the main frame; these classes stay free of windows.
 
 #include <functional>
+#include <memory>
 
 #include "core/text/Str.h"
 
+class CCommInstInitBase;
 class CFileSpec;
+class CInstConfigBase;
+class CStartupProgressView;
 
 class IInstrumentShell {
 public:
@@ -46,6 +50,15 @@ public:
     virtual bool ChooseFile(int kind, unsigned titleId, const CStr& filter, CFileSpec& file) = 0;
     // The modal error-text dialog over the main window.
     virtual void ShowErrorText(unsigned messageId) = 0;
+
+    // The unit's configuration dialog (command 4003 of unit 1) over the main window.
+    virtual void EditConfiguration(CInstConfigBase& config) = 0;
+    // The start-up's modeless progress dialog (template 1105) over the main window; its
+    // cancel aborts the start-up. Null when none can be shown.
+    virtual std::shared_ptr<CStartupProgressView> OpenProgressDialog(CCommInstInitBase& startup) = 0;
+    // The web-service login an analyser needs before it starts (program option 22): a
+    // stored login is tried first, else the login form asks; true when a user is logged in.
+    virtual bool LoginWebUser(const CStr& serial, const CStr& token) = 0;
 
     virtual void EnterRunOnceScope() = 0;
     virtual bool IsInRunOnceScope() = 0;

@@ -139,6 +139,7 @@ void CInstrumentSystemBase::AddMenu(int unit, int position, unsigned menuId)
     shell->AddMenuUpdateHandler(this, base + kManualControlOffset, base + kManualControlOffset,
                                 [this] { return OnUpdateMenus(); });
     shell->AddMenuCommandHandler(this, base + kManualControlOffset, [this] { return ToggleManualControl(); });
+    shell->AddMenuCommandHandler(this, base + kConfigureOffset, [this] { return OnConfigure(); });
     shell->AddMenuCommandHandler(this, base + kSaveCalibrationOffset, [this] { return OnSaveCalibration(); });
     shell->AddMenuCommandHandler(this, base + kRestoreCalibrationOffset, [this] { return OnRestoreCalibration(); });
 }
@@ -184,6 +185,13 @@ int CInstrumentSystemBase::ToggleManualControl()
     if (!wasOn)
         if (IInstrumentShell* shell = Shell())
             shell->PostCommand(static_cast<unsigned>(GetCommandBase() + kInstrumentWindowOffset));
+    return 1;
+}
+
+int CInstrumentSystemBase::OnConfigure()
+{
+    IInstrumentShell* shell = Shell();
+    if (m_config && shell) shell->EditConfiguration(*m_config);
     return 1;
 }
 

@@ -28,6 +28,7 @@ public:
     // Command offsets in the unit's block of 100.
     static constexpr int kManualControlOffset = 0;
     static constexpr int kInstrumentWindowOffset = 1;
+    static constexpr int kConfigureOffset = 3;
     static constexpr int kRestoreCalibrationOffset = 90;
     static constexpr int kSaveCalibrationOffset = 91;
     static constexpr std::uint32_t kAnalyserTcpPort = 1040;
@@ -72,6 +73,8 @@ public:
 
     // The command handlers; each answers 1 (handled).
     int ToggleManualControl();
+    // The unit's configuration dialog.
+    int OnConfigure();
     int OnSaveCalibration();
     int OnRestoreCalibration();
 

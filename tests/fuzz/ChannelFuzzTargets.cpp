@@ -17,6 +17,7 @@
 #include "instrument/link/CommDataLink.h"
 #include "instrument/link/CommPhysicalTCP.h"
 #include "instrument/startup/CommStartupFE.h"
+#include "instrument/startup/InstInitInit4810.h"
 #include "platform/net/DatagramSocket.h"
 #include "platform/net/NetServices.h"
 #include "tests/fuzz/FuzzMessages.h"
@@ -97,6 +98,32 @@ protected:
     void OnSessionID(unsigned id) override { g_sum += id; }
 };
 
+// Channel 1's owner reads the whole calibration record it is given.
+class InitOwner : public CInitChannelOwner {
+public:
+    bool IsFinished() const override { return finished; }
+    void CreateInstrument() override { finished = !finished; }
+    void OnCalibrationBlock(const std::uint8_t* record, std::uint32_t status, CInstInitInit4810*) override
+    {
+        for (std::uint32_t i = 0; i < CInstInitInit4810::kCalibrationSize; ++i) g_sum += record[i];
+        g_sum += status;
+    }
+    void ClearCalibrationKind() override { ++g_sum; }
+    bool finished = false;
+};
+
+// Channel 1 takes a message as its transport hands it over.
+class Init : public CInstInitInit4810 {
+public:
+    Init(CCommDataLink* link, CInitChannelOwner* owner) : CInstInitInit4810(link, owner, nullptr) {}
+    void Receive(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
+    {
+        std::uint8_t* buffer = length != 0 ? GetReceiveBuffer(id, length) : nullptr;
+        if (buffer != nullptr) std::copy(data, data + length, buffer);
+        OnMessage(id, buffer, length);
+    }
+};
+
 } // namespace
 
 int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
@@ -112,6 +139,8 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
     State state4(&script4);
     State state5(&script5);
     Startup startup;
+    InitOwner initOwner;
+    Init init(nullptr, &initOwner);
     sink.Attach(&manual);
     observer.Attach(&operation);
     data4.Attach();
@@ -132,7 +161,11 @@ int FuzzChannelMessages(const std::uint8_t* data, std::size_t size)
         case 1: operation.ReceiveMessage(id, message.data(), count); break;
         case 2: script4.ReceiveMessage(id, message.data(), count); break;
         case 3: script5.ReceiveMessage(id, message.data(), count); break;
-        default: startup.Receive(id, message.data(), count); break;
+        default:
+            // Channels 0 and 1 both take the message: ids 100 to 103 are channel 1's.
+            startup.Receive(id, message.data(), count);
+            init.Receive(id, message.data(), count);
+            break;
         }
     });
     return 0;
@@ -218,6 +251,8 @@ int FuzzAnalyserLink(const std::uint8_t* data, std::size_t size)
     Data data4(&script4);
     State state5(&script5);
     Startup startup(&link);
+    InitOwner initOwner;
+    CInstInitInit4810 init(&link, &initOwner, nullptr);
     sink.Attach(&manual);
     observer.Attach(&operation);
     data4.Attach();

@@ -6,7 +6,6 @@
 #include "app/application/DravelChain.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/HelpCommands.h"
-#include "app/application/ScheduledStartup.h"
 #include "app/program/mainframe/HeatOfAdsorptionCommand.h"
 #include "app/program/mainframe/ProgramMainFrame.h"
 #include "app/program/model/ModelCapabilityTable.h"
@@ -14,6 +13,9 @@
 #include "core/files/FileSpec.h"
 #include "core/options/OptionFlags.h"
 #include "instrument/gui/TestPasswordDlg.h"
+#include "instrument/link/CommPhysicalLocal.h"
+#include "instrument/system/AnalyserStartup.h"
+#include "instrument/system/InitStartupType.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ResourceIcon.h"
@@ -104,6 +106,11 @@ std::unique_ptr<QMainWindow> C4810App::CreateMainFrame() {
     hooks.saveGraphDefaults = [] {
         if (CDefaults* defaults = GetDefaults()) defaults->SaveGraphDefaults();
     };
+    // The instrument side may refuse the close; it shuts every unit down once the close
+    // goes ahead. The simulated analyser's link frames arrive as the frame's messages.
+    hooks.mayCloseInstruments = [] { return MayCloseInstruments(0) == 1; };
+    hooks.shutDownInstruments = [] { ShutdownAllInstruments(); };
+    hooks.deliverPosted = [](UINT message, LPARAM pending) { CCommPhysicalLocalBase::DeliverPosted(message, pending); };
     frame->SetCloseHooks(std::move(hooks));
     SetProductPageAddress(*frame, CStr(CHelpCommands::kVestra4850ProductPage));
     return frame;
@@ -170,9 +177,9 @@ std::unique_ptr<CFileSubsystem> C4810App::CreateFileSubsystem() {
 }
 
 void C4810App::ScheduleInstrumentStartup() {
-    // The analyser (start-up unit type 0) starts from the message loop, after the main
-    // window is up.
-    if (m_frame) platform::PostMessage(&m_frame->GetWnd(), kScheduledStartupMessage + 0);
+    // The analyser units (start-up unit type 0) start from the message loop, after the
+    // main window is up: the schedule posts its message to the main window.
+    ScheduleStartup(0, &StartAnalyzerUnits, kAnalyserMenuBase);
     CDravelChain::Ensure();
 }
 
@@ -181,6 +188,7 @@ bool C4810App::AccountsInForce() {
 }
 
 int C4810App::ExitInstance() {
+    GetInitStartupType(0).Reset();
     if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
     if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
     const int result = CBaseApp::ExitInstance();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/accounts/AccountInfo.h"
+#include "app/application/ScheduledStartup.h"
 #include "app/mainframe/MenuStates.h"
 #include "app/program/mainframe/ConvertFilesCommand.h"
 #include "app/program/mainframe/DocumentWindowServices.h"
@@ -14,6 +15,8 @@
 #include "app/program/mainframe/ReferenceFileExport.h"
 #include "app/program/mainframe/ReportFileCommands.h"
 #include "core/files/FileSpec.h"
+#include "instrument/link/CommDataLink.h"
+#include "instrument/system/InitStartupType.h"
 #include "sample/method/gui/GasMethodWizard.h"
 #include "reports/output/gui/export/ExportRun.h"
 #include "storage/sections/CoordSubset.h"
@@ -120,4 +123,11 @@ void CProgramMainFrame::OnSampleWritten(const CFileSpec&, const CFileSpec& writt
         document->Save(CFileSpec::Empty());
         m_notificationGuard = false;
     }
+}
+
+void CProgramMainFrame::RunScheduledInstrumentStartup(UINT message)
+{
+    if (message < kScheduledStartupMessage || message > kLastScheduledStartupMessage) return;
+    CCommDataLink::SetCommTimeout(ReadCommTimeoutSeconds());
+    RunScheduledStartup(static_cast<int>(message - kScheduledStartupMessage));
 }

@@ -54,6 +54,9 @@ protected:
     // The shell's document commands, then the method wizard (grayed for a restricted
     // user) and the file commands (1035, 1293).
     void BindDocumentCommands() override;
+    // The analyser side's start-up: the data links' retransmission time from
+    // "CommTimeout", then the unit type's scheduled start function.
+    void RunScheduledInstrumentStartup(UINT message) override;
 
 private:
     int OnMethodWizard(zEvent* event);

@@ -6,6 +6,10 @@
 #include "app/accounts/AccountInfo.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/gui/InstConfigDialog.h"
+#include "instrument/gui/StartupDialogs.h"
+#include "instrument/gui/TestPasswordDlg.h"
 #include "instrument/system/InstrumentShell.h"
 #include "platform/Messages.h"
 #include "platform/gui/MenuBuilder.h"
@@ -108,6 +112,22 @@ public:
     {
         CVXPostErrorDlg dialog(CMainFrameBase::FromMainWindow(), CStr(messageId));
         dialog.RunModal();
+    }
+
+    void EditConfiguration(CInstConfigBase& config) override
+    {
+        if (auto* analyser = dynamic_cast<CInstConfig4810*>(&config)) EditAnalyserConfiguration(*analyser);
+    }
+
+    std::shared_ptr<CStartupProgressView> OpenProgressDialog(CCommInstInitBase& startup) override
+    {
+        return OpenStartupProgressDialog(startup);
+    }
+
+    bool LoginWebUser(const CStr& serial, const CStr& token) override
+    {
+        CMainFrameBase* frame = CMainFrameBase::FromMainWindow();
+        return LoginAtStartup(frame, serial, token);
     }
 
     void EnterRunOnceScope() override { ::EnterRunOnceScope(); }

@@ -63,7 +63,6 @@ protected:
         GetProgramSettings().WriteString(CStr(u"Unit 1"), CStr(u"Serial"), CStr(u"4850-3"));
         platform::SetProgramFolder(folder.Path());
         std::filesystem::create_directories(folder / "Hardware");
-        InstallInstConfigDialog();
         InstallGasInletFields();
         config = std::make_shared<CInstConfig4810>(1);
         gas = std::make_unique<CInstGasConfig>(&manager, config);
@@ -71,7 +70,6 @@ protected:
     ~GasInletFieldsTest() override
     {
         gas.reset();
-        CInstConfig4810::SetConfigDialogRunner(nullptr);
         CInstGasConfig::SetConfigDialogFields(nullptr);
         GetProgramSettings().ClearSection(u"Unit 1");
         platform::SetProgramFolder(std::filesystem::path());
@@ -87,7 +85,7 @@ protected:
     void Configure(const std::function<void(QWidget*)>& steps)
     {
         testgui::ModalSteps inDialog(steps);
-        config->Configure();
+        EditAnalyserConfiguration(*config);
     }
 
     TempFolder folder;

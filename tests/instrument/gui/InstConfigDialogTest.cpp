@@ -124,12 +124,11 @@ TEST_F(InstConfigDialogTest, IdentityTransducersAndTheLowRangeText)
 
 TEST_F(InstConfigDialogTest, ConfigureAppliesOrRevertsTheHoldersEdits)
 {
-    InstallInstConfigDialog();
     auto config = std::make_shared<CInstConfig4810>(1);
     Holder holder(config);
     holder.Attach();
     for (const int button : {CVXFormDialog::IDOK, CVXFormDialog::IDCANCEL}) {
-        testgui::RunWhileModal([&] { config->Configure(); return 0; }, [&](QWidget*) {
+        testgui::RunWhileModal([&] { EditAnalyserConfiguration(*config); return 0; }, [&](QWidget*) {
             auto* window = QApplication::activeModalWidget();
             ASSERT_NE(window, nullptr);
             for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
@@ -137,5 +136,4 @@ TEST_F(InstConfigDialogTest, ConfigureAppliesOrRevertsTheHoldersEdits)
         });
     }
     EXPECT_EQ(holder.calls, (std::vector<std::string>{"add", "apply", "add", "cancel"}));
-    CInstConfig4810::SetConfigDialogRunner(nullptr);
 }

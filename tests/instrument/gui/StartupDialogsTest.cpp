@@ -58,7 +58,6 @@ protected:
     void TearDown() override {
         startup.reset();
         GetProgramSettings().ClearSection(u"Unit 1");
-        CCommInstInitBase::SetProgressDialogFactory(nullptr);
     }
     Reporter reporter;
     std::shared_ptr<CInstConfigBase> config;
@@ -67,7 +66,7 @@ protected:
 
 TEST_F(StartupDialogsTest, ProgressDialogShowsTheLastIdentity) {
     InstallStartupDialogs();
-    reporter.ShowStartupDialog();
+    reporter.ShowStartupDialog(OpenStartupProgressDialog(reporter));
     ASSERT_TRUE(reporter.IsDialogShown());
     std::uint8_t identity[84] = {};
     std::strcpy(reinterpret_cast<char*>(identity + 12), "BootBlock 3.10");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,16 @@ public:
         return true;
     }
     void ShowErrorText(unsigned messageId) override { errors.push_back(messageId); }
+    void EditConfiguration(CInstConfigBase& config) override { configured.push_back(&config); }
+    std::shared_ptr<CStartupProgressView> OpenProgressDialog(CCommInstInitBase& startup) override
+    {
+        return progressDialog ? progressDialog(startup) : nullptr;
+    }
+    bool LoginWebUser(const CStr& serial, const CStr& token) override
+    {
+        logins.push_back(serial.ToUtf8() + "/" + token.ToUtf8());
+        return loginAnswer;
+    }
     void EnterRunOnceScope() override { ++runOnce; }
     bool IsInRunOnceScope() override { return runOnce > 0; }
     void ReleaseRunOnceScope() override { runOnce = 0; }
@@ -90,6 +101,10 @@ public:
     bool maximized = false;
     bool unrestricted = true;
     int runOnce = 0;
+    bool loginAnswer = true;
+    std::vector<const CInstConfigBase*> configured;
+    std::function<std::shared_ptr<CStartupProgressView>(CCommInstInitBase&)> progressDialog;
+    std::vector<std::string> logins;
     int redraws = 0;
     CFileSpec chosen;
     std::vector<std::string> events;

@@ -20,6 +20,7 @@
 #include "core/calcqueue/CalcQueue.h"
 #include "core/calcqueue/InteruptFunc.h"
 #include "core/options/OptionFlags.h"
+#include "instrument/link/CommDataLink.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "platform/WindowHandles.h"
@@ -84,11 +85,13 @@ TEST(BaseApp, StartsInOrderAndShutsDownCleanly) {
     EXPECT_EQ(app.GetMainFrame()->windowTitle(), QString(VESTRA_PRODUCT_NAME " " VESTRA_VERSION_TEXT));
     EXPECT_NE(platform::GetMainWnd(), nullptr);
 
-    // The instrument start-up waits for the message loop.
-    const std::string startup = "No instrument start-up for unit type 0 (time-out 30 s)";
-    EXPECT_FALSE(Contains(fixture.ReadLog(), startup));
+    // The instrument start-up waits for the message loop; it sets the links'
+    // retransmission time from "CommTimeout" (no unit is configured here).
+    const std::uint32_t retransmit = CCommDataLink::GetRetransmitTime();
+    CCommDataLink::SetCommTimeout(2);
     QApplication::processEvents();
-    EXPECT_TRUE(Contains(fixture.ReadLog(), startup));
+    EXPECT_EQ(CCommDataLink::GetRetransmitTime(), 30000u);
+    CCommDataLink::SetCommTimeout(static_cast<int>(retransmit / 1000));
 
     // A folder's cache database written while the program ran leaves its empty journal.
     {

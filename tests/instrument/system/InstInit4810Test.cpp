@@ -1,0 +1,690 @@
+// The analyser unit's start-up: a demo unit from its settings to a ready instrument over
+// the simulated analyser (progress texts, configuration, menu, log, manual control,
+// calibration file, close), the start function's unit count, the choice of the layer, the
+// time-outs by state and restart flag, and link trouble closing through the timer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calibration/CalData4810.h"
+#include "core/files/FileSpec.h"
+#include "core/options/OptionFlags.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/channels/ManualSnk.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/demo/DemoPhysical4810.h"
+#include "instrument/demo/SimulateStartupArm.h"
+#include "instrument/link/CommDataLink.h"
+#include "instrument/link/TimeOneShot.h"
+#include "instrument/startup/InstInitStartup.h"
+#include "instrument/system/AnalyserStartup.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstInit4810.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/unit/Instrument.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "platform/Messages.h"
+#include "platform/WindowHandles.h"
+#include "platform/net/NetServices.h"
+#include "tests/instrument/link/FakeAnalyser.h"
+#include "platform/net/StreamSocket.h"
+#include "tests/instrument/link/LinkTestDoubles.h"
+#include "tests/instrument/link/LoopbackBus.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
+#include "tests/instrument/system/FakeInstrumentShell.h"
+#include "tests/instrument/system/SystemTestSupport.h"
+
+namespace {
+
+using namespace systemtest;
+
+const CStr kSection(u"Unit 1");
+const CStr kSection2(u"Unit 2");
+
+// Starts units as the analyser's configuration does and keeps the start-up objects.
+class KeepingConfig4810 : public CDelayedStartupConfig4810 {
+public:
+    explicit KeepingConfig4810(std::vector<CInstInit4810*>* started) : m_started(started) {}
+    void StartUnit(int unit, bool restart) override
+    {
+        m_started->push_back(new CInstInit4810(static_cast<std::uint16_t>(unit), restart));
+    }
+
+private:
+    std::vector<CInstInit4810*>* m_started;
+};
+
+// The progress dialog as the start-up fills it.
+class ProgressView : public CStartupProgressView {
+public:
+    explicit ProgressView(std::vector<std::string>* texts) : m_texts(texts) {}
+    void SetStatusText(const CStr& text) override { m_texts->push_back("status " + text.ToUtf8()); }
+    void SetBootVersionText(const CStr& text) override { m_texts->push_back("boot " + text.ToUtf8()); }
+    void SetFirmwareVersionText(const CStr& text) override { m_texts->push_back("firmware " + text.ToUtf8()); }
+    CWnd* GetWindow() const override { return nullptr; }
+
+private:
+    std::vector<std::string>* m_texts;
+};
+
+class LogEvents : public NInstLog::CObserver {
+public:
+    void OnEvent(const NInstLog::SEvent& event) override { texts.push_back(event.text.ToUtf8()); }
+    std::vector<std::string> texts;
+};
+
+class Valves : public CManualSnk {
+public:
+    void OnValve(int valve, bool open) override
+    {
+        if (valve == 7) valve7 = open;
+    }
+    bool valve7 = false;
+};
+
+// The analyser's operation channel, for a simulated analyser that does not answer it.
+void AnswerStatus(linktest::RecordingTransport& far)
+{
+    if (far.messages.back().id == 0) far.SendText(100, std::string(968, '\0'));
+}
+
+class InstInit4810Test : public ::testing::Test {
+protected:
+    InstInit4810Test()
+    {
+        ClearSchedule();
+        linktest::SetNow(1000);
+        platform::InstallMessageBus(&bus);
+        platform::SetMainWnd(reinterpret_cast<CWnd*>(&mainWindow));
+        for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
+        SetOption(CInstConfig4810::kPortCountOption);
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        shell.progressDialog = [this](CCommInstInitBase&) { return std::make_shared<ProgressView>(&progress); };
+        messages.record->answer = CLogMessage::Yes;
+    }
+    ~InstInit4810Test() override
+    {
+        operation.reset();
+        ClearSchedule();
+        ClearOption(CInstConfig4810::kPortCountOption);
+        WriteUnits(u"");
+        for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
+        platform::SetMainWnd(nullptr);
+        platform::InstallMessageBus(nullptr);
+        if (!firmware.empty()) std::filesystem::remove(firmware);
+    }
+
+    // Into the settings file, which the start function reads as it stands.
+    static void WriteUnits(const CStr& units)
+    {
+        CIniFile settings(GetProgramSettingsFile());
+        settings.WriteString(CIniFile::Private, u"Units", units);
+    }
+
+    // A serial number beginning with "DEM" makes a demo unit whatever the address.
+    void DemoUnit(const CStr& section, const CStr& address = u"DEMO", const CStr& serial = u"DEMO4850")
+    {
+        GetProgramSettings().WriteString(section, u"Serial", serial);
+        GetProgramSettings().WriteString(section, u"Model", u"4850");
+        GetProgramSettings().WriteString(section, u"TCPAddr", address);
+    }
+
+    // The shipped demo image where the unit looks for its firmware.
+    void PlaceFirmware()
+    {
+        const char* shipped = std::getenv("VESTRA_DEMO_FIRMWARE");
+        ASSERT_NE(shipped, nullptr);
+        firmware = CInstConfig4810(1).GetFirmwareFile().GetFullPath().ToUtf8();
+        std::filesystem::create_directories(firmware.parent_path());
+        std::filesystem::copy_file(shipped, firmware, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Starts unit 1 through the schedule (the next start-up 1,000 ms later).
+    CInstInit4810* StartUnit(bool restart = false)
+    {
+        SetDelayedStartupConfig(new KeepingConfig4810(&started));
+        QueuePendingUnit(1, restart);
+        QueueNextStartup();
+        Run(1000);
+        return started.empty() ? nullptr : started.back();
+    }
+
+    // The simulated analyser's far side gets an operation channel when it has none.
+    void AnswerOperation(CInstInit4810& unit)
+    {
+        auto* demo = dynamic_cast<CDemoPhysical4810*>(unit.GetPhysical());
+        if (demo && demo->GetFarLink().GetChannel(3) == nullptr) {
+            operation = std::make_unique<linktest::RecordingTransport>(&demo->GetFarLink(), 3, true);
+            operation->onMessage = &AnswerStatus;
+        }
+    }
+
+    void Run(std::uint32_t ms, const std::function<bool()>& done = {})
+    {
+        for (std::uint32_t passed = 0; passed < ms; passed += 100) {
+            linktest::Advance(100);
+            bus.Pump();
+            if (done && done()) return;
+        }
+    }
+
+    platform::net::NetServices FakeServices()
+    {
+        platform::net::NetServices services = FakeNetServices(probe);
+        services.createStreamSocket = sockets.Services().createStreamSocket;
+        return services;
+    }
+
+    // A demo unit, from its settings to readiness.
+    CInstInit4810* ReadyDemoUnit()
+    {
+        DemoUnit(kSection);
+        PlaceFirmware();
+        CInstInit4810* unit = StartUnit();
+        if (!unit) return nullptr;
+        AnswerOperation(*unit);
+        Run(60000, [this] { return Ready(); });
+        return Ready() ? unit : nullptr;
+    }
+
+    bool Ready() const { return GetInitStartupType(0).GetSystem(0) != nullptr; }
+
+    // No test reaches the network: the wake-up is recorded and no connection completes.
+    ProbeRecord probe;
+    linktest::FakeSockets sockets;
+    platform::net::ScopedNetServices net{FakeServices()};
+    CScopedTickClock clock{&linktest::VirtualNow};
+    linktest::LoopbackBus bus;
+    int mainWindow = 0;
+    FakeInstrumentShell shell;
+    Messages messages;
+    std::vector<std::string> progress;
+    std::vector<CInstInit4810*> started;
+    std::filesystem::path firmware;
+    std::unique_ptr<linktest::RecordingTransport> operation;
+};
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const auto& t : texts)
+        if (t == text) return true;
+    return false;
+}
+
+TEST_F(InstInit4810Test, ADemoUnitBecomesReadyOverTheSimulatedAnalyser)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    GetProgramSettings().WriteString(kSection, u"SessionID", u"0");
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(unit->IsTimerArmed());
+    AnswerOperation(*unit);
+    LogEvents events;
+    unit->GetSystem()->GetInstrumentLog()->AddObserver(&events);
+
+    Run(60000, [this] { return Ready(); });
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(unit->IsFinished());
+    EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+    EXPECT_FALSE(unit->IsTimerArmed());
+    EXPECT_FALSE(unit->IsDialogShown());
+    // The dialog showed the boot block, then the application the analyser took.
+    EXPECT_TRUE(Contains(progress, "boot Demo Boot Block"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(Contains(progress, "firmware Demo Application"));
+    EXPECT_EQ(shell.events.front(), "insert 1 1020 Unit &1");
+    EXPECT_EQ(GetInitStartupType(0).GetSystem(0), unit->GetSystem());
+    ASSERT_NE(unit->GetSystem()->GetInstrument(), nullptr);
+    EXPECT_EQ(events.texts.size(), 1u);
+    EXPECT_NE(events.texts.front().find(unit->GetSystem()->GetName().ToUtf8()), std::string::npos);
+    EXPECT_NE(events.texts.front().find("connected and initialised"), std::string::npos);
+    CStr session;
+    GetProgramSettings().GetString(kSection, u"SessionID", session, 80, u"");
+    EXPECT_NE(session.ToUtf8(), "0");
+
+    // The options the simulated analyser reported.
+    const auto config = unit->GetSystem()->GetConfig4810();
+    EXPECT_EQ(config->GetNumPorts(), 6);
+    EXPECT_TRUE(config->Has10Torr());
+    EXPECT_TRUE(config->HasOptionA());
+    EXPECT_TRUE(config->Has1Torr());
+    EXPECT_FALSE(config->HasDegasPorts());
+
+    // Manual control, then valve 7 opened: the next readings show it.
+    Valves valves;
+    valves.Attach(unit->GetSystem()->GetInstrument()->GetManual());
+    unit->GetSystem()->ToggleManualControl();
+    unit->GetSystem()->GetInstrument()->GetManual()->OpenValve(7);
+    Run(2000, [&] { return valves.valve7; });
+    EXPECT_TRUE(valves.valve7);
+    valves.Detach();
+
+    // Command 4003 opens the unit's configuration dialog.
+    EXPECT_TRUE(shell.Choose(4003));
+    EXPECT_EQ(shell.configured, std::vector<const CInstConfigBase*>{config.get()});
+
+    // Saving the calibration writes the 640-byte record.
+    const std::filesystem::path saved = firmware.parent_path() / "saved.CAL";
+    unit->GetSystem()->SaveCalibration(CFileSpec(CStr::FromUtf8(saved.string())));
+    EXPECT_EQ(std::filesystem::file_size(saved), 640u);
+    std::filesystem::remove(saved);
+
+    unit->GetSystem()->GetInstrumentLog()->RemoveObserver(&events);
+    EXPECT_EQ(MayCloseInstruments(0), 1);
+    ShutdownAllInstruments();
+    EXPECT_FALSE(Ready());
+}
+
+TEST_F(InstInit4810Test, TheStartFunctionQueuesAtMostTwoUnits)
+{
+    const struct {
+        const char16_t* units;
+        std::size_t pending;
+        bool configured;
+    } cases[] = {{u"", 0, false}, {u"0", 0, false}, {u"1", 1, true}, {u"5", 2, true}};
+    for (const auto& c : cases) {
+        ClearSchedule();
+        WriteUnits(c.units);
+        StartAnalyzerUnits(0);
+        EXPECT_EQ(GetPendingUnits().size(), c.pending);
+        auto* config = dynamic_cast<CDelayedStartupConfig4810*>(GetDelayedStartupConfig());
+        EXPECT_EQ(config != nullptr, c.configured);
+        EXPECT_EQ(GetDelayedStartupCount(), c.configured ? 1u : 0u);
+        if (config) {
+            EXPECT_EQ(config->GetRestartDelay(1), 30000u);
+            EXPECT_EQ(GetInitStartupType(0).GetCapacity(), 2);
+        }
+    }
+}
+
+TEST_F(InstInit4810Test, TheAddressChoosesTheLayerAndItsTimer)
+{
+    const struct {
+        const char16_t* address;
+        bool demo;
+    } cases[] = {{u"DEMO", true}, {u"dEm", true}, {u"Dem-7", true}, {u"127.0.0.1", false}};
+    PlaceFirmware();
+    for (const auto& c : cases) {
+        DemoUnit(kSection, c.address, u"1234");
+        auto* unit = new CInstInit4810(1, false);
+        EXPECT_EQ(dynamic_cast<CDemoPhysical4810*>(unit->GetPhysical()) != nullptr, c.demo);
+        EXPECT_EQ(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()) != nullptr, !c.demo);
+        EXPECT_EQ(unit->IsTimerArmed(), !c.demo);
+        EXPECT_EQ(unit->GetState(), c.demo ? CInstInit4810::kIdle : CInstInit4810::kConnecting);
+        if (!c.demo) EXPECT_EQ(unit->GetTimerPeriod(), 30000u);
+        // The system's going takes the start-up object with it.
+        delete unit->GetSystem();
+    }
+}
+
+TEST_F(InstInit4810Test, TimeOutsCloseTheUnitByStateAndRestartFlag)
+{
+    // The links never give up here.
+    const std::uint32_t retransmit = CCommDataLink::GetRetransmitTime();
+    CCommDataLink::SetCommTimeout(3600);
+    PlaceFirmware();
+
+    const struct {
+        CInstInit4810::EState state;
+        bool restart;
+        std::vector<std::string> shown;
+        std::size_t delayed;
+        bool running;
+    } cases[] = {
+        // First attempt: 1989 by the system's shut-down; a connect time-out hands over to
+        // no next start-up.
+        {CInstInit4810::kConnecting, false, {"has been shut down"}, 0, false},
+        // A restart: nothing shown, the unit's restart queued.
+        {CInstInit4810::kConnecting, true, {}, 1, false},
+        // 2365 first; a first attempt queues the next start-up.
+        {CInstInit4810::kInitialising, false, {"in time", "has been shut down"}, 1, true},
+        {CInstInit4810::kInitialising, true, {"in time"}, 1, false},
+    };
+    for (const auto& c : cases) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        messages.record->shown.clear();
+        DemoUnit(kSection, u"192.0.2.1", u"1234");
+        CInstInit4810* unit = StartUnit(c.restart);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(unit->GetState(), CInstInit4810::kConnecting);
+        ASSERT_EQ(unit->GetTimerPeriod(), 30000u);
+        std::uint32_t limit = 30000;
+        if (c.state == CInstInit4810::kInitialising) {
+            unit->OnConnected(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()));
+            // A restart bounds channel 0 at once; a first start from channel 1 on.
+            EXPECT_EQ(unit->GetState(), c.restart ? CInstInit4810::kInitialising : CInstInit4810::kIdle);
+            if (!c.restart) unit->StartupFinished(true);
+            ASSERT_EQ(unit->GetState(), CInstInit4810::kInitialising);
+            ASSERT_EQ(unit->GetTimerPeriod(), 90000u);
+            limit = 90000;
+        }
+        Run(limit - 100);
+        EXPECT_TRUE(IsStartupRunning());
+        EXPECT_TRUE(messages.record->shown.empty());
+        Run(100);
+        ASSERT_EQ(messages.record->shown.size(), c.shown.size());
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_NE(messages.record->shown[i].find(c.shown[i]), std::string::npos) << messages.record->shown[i];
+        // Only the queued next start-up ends the running one, a second later.
+        EXPECT_EQ(IsStartupRunning(), c.running);
+        EXPECT_EQ(GetDelayedStartupCount(), c.delayed);
+    }
+    CCommDataLink::SetCommTimeout(static_cast<int>(retransmit / 1000));
+}
+
+TEST_F(InstInit4810Test, LinkTroubleClosesTheUnitThroughTheTimer)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    for (const bool restart : {false, true}) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        CInstInit4810* unit = StartUnit(restart);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_FALSE(unit->IsLinkErrorFatal(11));
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+        // The link stops for good; the unit is still there, as the link's call runs on.
+        EXPECT_TRUE(unit->IsLinkErrorFatal(12));
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+        EXPECT_EQ(unit->GetTimerPeriod(), 10u);
+        messages.record->shown.clear();
+        Run(100);
+        // 1989 on a first attempt, which hands over to the next start-up; a restart shows
+        // nothing, releases the schedule and queues its own restart.
+        ASSERT_EQ(messages.record->shown.size(), restart ? 0u : 1u);
+        if (!restart) EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
+        EXPECT_EQ(IsStartupRunning(), !restart);
+        EXPECT_EQ(GetDelayedStartupCount(), 1u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstInit4810Test, WithTheWebOptionAUnitStartsOnlyForALoggedInUser)
+{
+    PlaceFirmware();
+    DemoUnit(kSection);
+    GetProgramSettings().WriteString(kSection, u"XAPIToken", u"tok");
+    SetOption(CInstInit4810::kWebLoginOption);
+    for (const bool loggedIn : {false, true}) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        messages.record->shown.clear();
+        shell.logins.clear();
+        shell.loginAnswer = loggedIn;
+        CInstInit4810* unit = StartUnit();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(shell.logins, std::vector<std::string>{"DEMO4850/tok"});
+        if (loggedIn) {
+            // The start goes on over the simulated analyser.
+
+            EXPECT_EQ(unit->GetState(), CInstInit4810::kIdle);
+            EXPECT_TRUE(unit->IsDialogShown());
+            delete unit->GetSystem();
+            continue;
+        }
+        // Warning 3154, then 2017; the unit closes through the timer.
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+        EXPECT_FALSE(unit->IsDialogShown());
+        ASSERT_EQ(messages.record->shown.size(), 2u);
+        EXPECT_NE(messages.record->shown[0].find("web-service login"), std::string::npos);
+        EXPECT_NE(messages.record->shown[1].find("could not be started"), std::string::npos);
+        Run(100);
+        EXPECT_EQ(GetDelayedStartupCount(), 1u);
+    }
+    ClearOption(CInstInit4810::kWebLoginOption);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstInit4810Test, ATcpUnitWakesTheAnalyserConnectsAndStartsChannelZero)
+{
+    PlaceFirmware();
+    for (const bool restart : {false, true}) {
+        ClearSchedule();
+        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
+        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
+        probe.datagrams.clear();
+        probe.flushedAddresses.clear();
+        messages.record->shown.clear();
+        DemoUnit(kSection, u"127.0.0.1", u"1234");
+        CInstInit4810* unit = StartUnit(restart);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_NE(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()), nullptr);
+        EXPECT_EQ(unit->GetState(), CInstInit4810::kConnecting);
+        // The wake-up datagram: model, serial number and the analyser's address.
+        ASSERT_EQ(probe.datagrams.size(), 1u);
+        EXPECT_EQ(probe.datagrams[0], QByteArray("48501234\x7F\x00\x00\x01", 12));
+        EXPECT_EQ(unit->GetLink(), nullptr);
+
+        Run(CCommPhysicalTCP::kProbeWaitMs);
+        linktest::FakeStreamSocket* socket = sockets.For(CCommPhysicalTCP::kAnalyserPort);
+        ASSERT_NE(socket, nullptr);
+        EXPECT_EQ(socket->address, "127.0.0.1");
+        // The analyser's entry of the address table went before the connect.
+        EXPECT_EQ(probe.flushedAddresses, std::vector<std::uint32_t>{0x7F000001u});
+        socket->Accept();
+        ASSERT_NE(unit->GetLink(), nullptr);
+        EXPECT_NE(unit->GetStartupChannel(), nullptr);
+        EXPECT_EQ(unit->GetStatusId(), CCommInstInitBase::kConnectedStatusId);
+        // A restart bounds channel 0 by 90,000 ms; a first start has no limit there.
+        EXPECT_EQ(unit->GetState(), restart ? CInstInit4810::kInitialising : CInstInit4810::kIdle);
+        EXPECT_EQ(unit->IsTimerArmed(), restart);
+        if (restart) EXPECT_EQ(unit->GetTimerPeriod(), 90000u);
+        EXPECT_TRUE(messages.record->shown.empty());
+        delete unit->GetSystem();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstInit4810Test, ALayerFailingAfterReadinessClosesTheUnitThroughTheTimer)
+{
+    CInstInit4810* unit = ReadyDemoUnit();
+    ASSERT_NE(unit, nullptr);
+    Run(1000);
+    ASSERT_EQ(GetDelayedStartupCount(), 0u);
+    messages.record->shown.clear();
+    // As the TCP layer calls from inside its own socket event.
+    unit->OnFailed(nullptr, 0);
+    EXPECT_EQ(unit->GetState(), CInstInit4810::kFailed);
+    EXPECT_EQ(unit->GetTimerPeriod(), 10u);
+    EXPECT_TRUE(Ready());
+    Run(100);
+    EXPECT_FALSE(Ready());
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
+    // The start-up had ended: no next start-up is queued for it.
+    EXPECT_EQ(GetDelayedStartupCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Real sockets whose connects reach the stand-in: the analyser's port (1040) goes to the
+// stand-in's, the terminal ports (51000 + channel) to a port nobody listens on.
+class MappedSocket : public platform::net::IStreamSocket {
+public:
+    MappedSocket(std::unique_ptr<platform::net::IStreamSocket> real, std::uint16_t analyserPort, std::uint16_t refused)
+        : m_real(std::move(real)), m_analyserPort(analyserPort), m_refused(refused)
+    {
+    }
+    void SetEvents(platform::net::IStreamSocketEvents* events) override { m_real->SetEvents(events); }
+    int ConnectTo(const char* address, std::uint16_t port, const char* localAddress) override
+    {
+        return m_real->ConnectTo(address, port == CCommPhysicalTCP::kAnalyserPort ? m_analyserPort : m_refused,
+                                 localAddress);
+    }
+    std::size_t BytesAvailable() const override { return m_real->BytesAvailable(); }
+    long long Receive(void* buffer, std::size_t size, int& error) override { return m_real->Receive(buffer, size, error); }
+    long long Send(const void* data, std::size_t size, int& error) override { return m_real->Send(data, size, error); }
+    int SetNoDelay() override { return m_real->SetNoDelay(); }
+
+private:
+    std::unique_ptr<platform::net::IStreamSocket> m_real;
+    std::uint16_t m_analyserPort;
+    std::uint16_t m_refused;
+};
+
+// The stand-in analyser: the simulated analyser's channels on their own data link, whose
+// frames travel as length-prefixed records over the connection the program makes.
+class SocketAnalyser : public CCommPhysicalEvH {
+public:
+    // Backplane serial of the identity block (after the 84-byte identity).
+    static constexpr std::size_t kBackplaneSerialAt = 84 + 28;
+
+    explicit SocketAnalyser(CInstConfigBase& config) : demo(config)
+    {
+        Attach(&demo);
+        auto* block = const_cast<std::uint8_t*>(demo.GetStartupSimulation().GetBlock());
+        std::memcpy(block + kBackplaneSerialAt, "1234", 4);
+    }
+    ~SocketAnalyser() override { Detach(); }
+
+    // Frames of the simulated analyser go out as records.
+    void OnFrameReceived() override
+    {
+        while (demo.HasFrame()) {
+            const QByteArray frame(reinterpret_cast<const char*>(demo.GetFrame()), static_cast<qsizetype>(demo.GetFrameLength()));
+            demo.ReleaseFrame();
+            if (!silent) analyser.Send(FakeAnalyser::Record(frame));
+        }
+    }
+    void OnSendComplete() override
+    {
+        m_sending = false;
+        SendNext();
+    }
+    // Whole records that arrived go to the simulated analyser, one frame at a time.
+    void Pump()
+    {
+        const QByteArray all = analyser.Received(0, 0);
+        if (all.size() < m_consumed) m_consumed = 0;
+        if (!silent) m_buffer += all.mid(m_consumed);
+        m_consumed = all.size();
+        while (m_buffer.size() >= 2) {
+            const int length = static_cast<std::uint8_t>(m_buffer[0]) | static_cast<std::uint8_t>(m_buffer[1]) << 8;
+            if (length < 2 || m_buffer.size() < length) break;
+            m_frames.push_back(m_buffer.mid(2, length - 2));
+            m_buffer.remove(0, length);
+        }
+        SendNext();
+    }
+
+    FakeAnalyser analyser;
+    CDemoPhysical4810 demo;
+    // A silent analyser hears nothing and says nothing.
+    bool silent = false;
+
+private:
+    void SendNext()
+    {
+        if (m_sending || m_frames.empty()) return;
+        m_current = m_frames.front();
+        m_frames.erase(m_frames.begin());
+        m_sending = true;
+        demo.SendFrame(reinterpret_cast<const std::uint8_t*>(m_current.constData()), static_cast<std::uint32_t>(m_current.size()),
+                       nullptr, 0, nullptr, 0);
+    }
+
+    QByteArray m_buffer;
+    QByteArray m_current;
+    std::vector<QByteArray> m_frames;
+    int m_consumed = 0;
+    bool m_sending = false;
+};
+
+TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
+{
+    PlaceFirmware();
+    DemoUnit(kSection, u"127.0.0.1", u"1234");
+    CInstConfig4810 standInConfig(2);
+    SocketAnalyser standIn(standInConfig);
+    std::unique_ptr<linktest::RecordingTransport> far3;
+    if (standIn.demo.GetFarLink().GetChannel(3) == nullptr) {
+        far3 = std::make_unique<linktest::RecordingTransport>(&standIn.demo.GetFarLink(), 3, true);
+        far3->onMessage = &AnswerStatus;
+    }
+    std::uint16_t refused = 0;
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        refused = closed.serverPort();
+    }
+    platform::net::NetServices services = FakeNetServices(probe);
+    const auto real = services.createStreamSocket;
+    services.createStreamSocket = [&] {
+        return std::make_unique<MappedSocket>(real(), standIn.analyser.Port(), refused);
+    };
+    platform::net::ScopedNetServices use(services);
+
+    // Virtual time moves 100 ms a step; the sockets get a real moment in each.
+    const auto runUntil = [&](int steps, const std::function<bool()>& done) {
+        for (int step = 0; step < steps && !done(); ++step) {
+            linktest::Advance(100);
+            QTest::qWait(2);
+            bus.Pump();
+            standIn.Pump();
+            bus.Pump();
+        }
+    };
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(unit->GetState(), CInstInit4810::kConnecting);
+    runUntil(800, [this] { return Ready(); });
+    ASSERT_TRUE(Ready()) << "state " << unit->GetState();
+    ASSERT_FALSE(probe.datagrams.empty());
+    EXPECT_EQ(probe.datagrams[0], QByteArray("48501234\x7F\x00\x00\x01", 12));
+    // The firmware download restarts the analyser, whose link comes back on a new connection.
+    EXPECT_GE(standIn.analyser.Connections(), 1);
+    EXPECT_FALSE(unit->GetLink()->IsTerminalMode());
+    EXPECT_TRUE(unit->GetSystem()->GetConfig4810()->Has10Torr());
+    EXPECT_TRUE(messages.record->shown.empty());
+
+    // The analyser stops answering: the unit goes without a word and its restart waits 30 s.
+    standIn.silent = true;
+    const std::uint32_t silentFrom = linktest::VirtualNow();
+    runUntil(300, [this] { return !Ready(); });
+    ASSERT_FALSE(Ready());
+    const std::uint32_t lostAfter = linktest::VirtualNow() - silentFrom;
+    EXPECT_GE(lostAfter, 15000u);
+    EXPECT_LE(lostAfter, 17000u);
+    EXPECT_TRUE(messages.record->shown.empty());
+    standIn.silent = false;
+    const std::size_t startsBefore = started.size();
+    runUntil(295, [&] { return started.size() != startsBefore; });
+    EXPECT_EQ(started.size(), startsBefore);
+    runUntil(10, [&] { return started.size() != startsBefore; });
+    ASSERT_EQ(started.size(), startsBefore + 1);
+    EXPECT_TRUE(started.back()->IsRestart());
+    runUntil(800, [this] { return Ready(); });
+    EXPECT_TRUE(Ready());
+    ShutdownAllInstruments();
+}
+
+}  // namespace
