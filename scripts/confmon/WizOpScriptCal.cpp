@@ -1,7 +1,7 @@
 #include "scripts/confmon/WizOpScriptCal.h"
 
 #include "instrument/channels/ScrCommTransport.h"
-#include "scripts/records/ScriptBase.h"
+#include "scripts/records/Script4810.h"
 
 namespace NWizConfMon {
 
@@ -15,7 +15,8 @@ bool CWizOpScriptCal::IsRunning() const
 void CWizOpScriptCal::Start()
 {
     if (GetChannel() == nullptr) return;
-    CScrScriptBase script(kScriptCapacity);
+    // The analyser's record buffer, so that a job may write any of its records.
+    CScrScript4810 script(kScriptCapacity);
     WriteScript(script);
     GetChannel()->StartScript(script, kStepCount);
 }

@@ -32,7 +32,7 @@ public:
     void Acknowledge(int result) override;
     void Detach() override;
 
-    // Writes the job's records.
+    // Writes the job's records (into an analyser script buffer, CScrScript4810).
     virtual void WriteScript(CScrScriptBase& script) = 0;
 
     // ---- CScrStateNotify ----------------------------------------------------------------
