@@ -32,6 +32,7 @@
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/instrument/link/SentMessages.h"
 #include "tests/storage/subset/RawBlocks.h"
 #include "ui/runonce/RunOnceScope.h"
 
@@ -155,15 +156,7 @@ protected:
     std::vector<int> Sent()
     {
         std::vector<int> ids;
-        while (channel->HasData()) {
-            const std::uint8_t* header = nullptr;
-            const std::uint8_t* data = nullptr;
-            std::uint32_t headerLength = 0;
-            std::uint32_t dataLength = 0;
-            channel->GetFragment(header, headerLength, data, dataLength);
-            if (header != nullptr) ids.push_back(header[0]);
-            channel->OnFrameSent();
-        }
+        for (const linktest::SSentMessage& message : linktest::TakeSentMessages(*channel)) ids.push_back(message.id);
         return ids;
     }
 
@@ -176,22 +169,8 @@ protected:
         QApplication::processEvents();
     }
 
-    std::string StoredBlock() const
-    {
-        CSubsetFile file(nullptr, scheduleFile, SHubCode(), CSubsetFile::kModeReadOnly);
-        test_support::CCapturedBlock block(kBlockId);
-        file.LoadItem(block);
-        return block.bytes;
-    }
-
-    void WriteBlock(const std::string& bytes)
-    {
-        CSubsetFile file(nullptr, scheduleFile, SHubCode(), CSubsetFile::kModeCreate);
-        ASSERT_TRUE(file.OpenForWriting());
-        test_support::CRawBlock block(kBlockId, bytes);
-        ASSERT_TRUE(file.WriteItem(block));
-        ASSERT_TRUE(file.Commit());
-    }
+    std::string StoredBlock() const { return test_support::StoredBlockBytes(scheduleFile, kBlockId); }
+    void WriteBlock(const std::string& bytes) { ASSERT_TRUE(test_support::WriteBlockBytes(scheduleFile, kBlockId, bytes)); }
 
     bool WindowOpen() const { return controller && controller->GetFrame() != nullptr; }
 
