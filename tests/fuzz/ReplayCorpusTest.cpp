@@ -41,6 +41,7 @@
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
+#include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -118,6 +119,7 @@ constexpr Target kTargets[] = {
     {"script_reports", &FuzzScriptReports},
     {"script_rows", &FuzzScriptRows},
     {"audit_trail", &FuzzAuditTrail},
+    {"confmon_record", &FuzzConfmonRecord},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -361,4 +363,11 @@ TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
 {
     CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
     CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
+}
+
+TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeConfmonRecordSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
 }
