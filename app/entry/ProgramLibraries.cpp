@@ -53,5 +53,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
             InstrumentSystemLibraryHooks(),
-            EventLogLibraryHooks()};
+            EventLogLibraryHooks(),
+            SpcLibraryHooks()};
 }

@@ -47,6 +47,7 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
+#include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -113,6 +114,7 @@ constexpr Target kTargets[] = {
     {"analysis_script", &FuzzAnalysisScript},
     {"log_view_settings", &FuzzLogViewSettings},
     {"script_log_monitor", &FuzzScriptLogMonitor},
+    {"spc_sample_data", &FuzzSPCSampleData},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -314,6 +316,11 @@ TEST(FuzzCorpusReplay, TaggedTextSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
 {
     CheckSeeds(MakeLogViewSettingsSeeds(), std::span(&TargetNamed("log_view_settings"), 1));
+}
+
+TEST(FuzzCorpusReplay, SPCSampleDataSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSPCSampleDataSeeds(), std::span(&TargetNamed("spc_sample_data"), 1));
 }
 
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
