@@ -47,6 +47,7 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
+#include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
@@ -115,6 +116,7 @@ constexpr Target kTargets[] = {
     {"log_view_settings", &FuzzLogViewSettings},
     {"script_log_monitor", &FuzzScriptLogMonitor},
     {"spc_sample_data", &FuzzSPCSampleData},
+    {"spc_report_settings", &FuzzSPCReportSettings},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -321,6 +323,11 @@ TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, SPCSampleDataSeedsPassTheirTarget)
 {
     CheckSeeds(MakeSPCSampleDataSeeds(), std::span(&TargetNamed("spc_sample_data"), 1));
+}
+
+TEST(FuzzCorpusReplay, SPCReportSettingsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSPCReportSettingsSeeds(), std::span(&TargetNamed("spc_report_settings"), 1));
 }
 
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
