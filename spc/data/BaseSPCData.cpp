@@ -3,7 +3,7 @@
 #include <istream>
 
 #include "core/io/BinaryIO.h"
-#include "core/io/StreamBytesLeft.h"
+#include "spc/data/TableCountPeek.h"
 #include "spc/variables/SPCVarList.h"
 #include "spc/variables/SPCVarTable.h"
 #include "spc/variables/SPCVariable.h"
@@ -21,32 +21,6 @@ constexpr std::int16_t kLastKnownId = 156;
 constexpr std::uint64_t kTableHead = 3;
 constexpr std::uint64_t kVariableEntryMinimum = 2;
 constexpr std::uint64_t kValueSize = 8;
-
-// The count of the table record at the read position, the position unchanged; none
-// when the head is not there.
-std::optional<std::uint16_t> PeekTableCount(std::istream& in)
-{
-    const std::streampos start = in.tellg();
-    std::uint8_t version = 0;
-    std::uint16_t count = 0;
-    const bool read = ReadLE(in, version) && ReadLE(in, count);
-    in.clear();
-    in.seekg(start);
-    if (!read)
-        return std::nullopt;
-    return count;
-}
-
-// Whether a table record whose entries take at least `entry` bytes (after `head`
-// bytes) fits into what the stream holds; a stream that cannot tell is trusted.
-bool TableFits(std::istream& in, std::uint64_t head, std::uint64_t entry)
-{
-    const std::optional<std::uint16_t> count = PeekTableCount(in);
-    if (!count)
-        return false;
-    const std::optional<std::uint64_t> left = StreamBytesLeft(in);
-    return !left || head + entry * *count <= *left;
-}
 
 }  // namespace
 
@@ -79,14 +53,14 @@ std::uint16_t CBaseSPCData::ReadBody(std::istream& in)
 {
     if (!m_time.Read(in))
         return 0;
-    if (!TableFits(in, kTableHead, kVariableEntryMinimum)) {
+    if (!TableCountFits(in, kTableHead, kVariableEntryMinimum)) {
         in.setstate(std::ios::failbit);
         return 0;
     }
     if (!m_variables->Read(in))
         return 0;
     // Version, count, then the default element and the values.
-    if (!TableFits(in, kTableHead + kValueSize, kValueSize)) {
+    if (!TableCountFits(in, kTableHead + kValueSize, kValueSize)) {
         in.setstate(std::ios::failbit);
         return 0;
     }

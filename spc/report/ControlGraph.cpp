@@ -10,15 +10,9 @@ CControlGraph::CControlGraph(std::unique_ptr<CBaseSPCVariable> variable)
 }
 
 CControlGraph::CControlGraph(const CControlGraph& other)
-    : CBaseDataContainer(other), m_variable(other.m_variable->Clone())
+    : CBaseDataContainer(other), m_variable(std::make_unique<CBaseSPCVariable>())
 {
-    axisOptions = other.axisOptions;
-    limitKind = other.limitKind;
-    centreValue = other.centreValue;
-    centreKind = other.centreKind;
-    nSigma = other.nSigma;
-    upperLimit = other.upperLimit;
-    lowerLimit = other.lowerLimit;
+    *this = other;
 }
 
 CControlGraph& CControlGraph::operator=(const CControlGraph& other)

@@ -3,9 +3,9 @@
 #include <istream>
 
 #include "core/io/BinaryIO.h"
-#include "core/io/StreamBytesLeft.h"
 #include "core/text/Str.h"
 #include "spc/data/BaseSPCData.h"
+#include "spc/data/TableCountPeek.h"
 #include "spc/manager/MakeSPCData.h"
 #include "spc/report/SPCBuildTable.h"
 #include "spc/report/SPCSampleOrder.h"
@@ -19,21 +19,6 @@ constexpr std::uint8_t kOldVersion = 1;
 // stored specification.
 constexpr std::uint64_t kTableHead = 5;
 constexpr std::uint64_t kLeastSpecBytes = 4;
-
-// Whether the file table at the read position could hold its count of specifications.
-bool FileTableFits(std::istream& in)
-{
-    const std::streampos start = in.tellg();
-    std::uint8_t version = 0;
-    std::uint16_t count = 0;
-    const bool read = ReadLE(in, version) && ReadLE(in, count);
-    in.clear();
-    in.seekg(start);
-    if (!read)
-        return false;
-    const std::optional<std::uint64_t> left = StreamBytesLeft(in);
-    return !left || kTableHead + kLeastSpecBytes * (std::uint64_t{count} + 1) <= *left;
-}
 
 }  // namespace
 
@@ -66,7 +51,8 @@ std::uint16_t CSPCSampleList::ReadBody(std::istream& in)
         if (!in)
             return 0;
     }
-    if (!FileTableFits(in)) {
+    // The default specification and every entry take some bytes each.
+    if (!TableCountFits(in, kTableHead + kLeastSpecBytes, kLeastSpecBytes)) {
         in.setstate(std::ios::failbit);
         return 0;
     }
