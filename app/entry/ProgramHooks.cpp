@@ -54,6 +54,7 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "scripting/gui/ScriptWaitWindow.h"
+#include "spc/gui/InstallSPCEditors.h"
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
@@ -167,6 +168,8 @@ void InstallProgramHooks()
     // The analysis-condition forms and the gas-adsorption adsorptive form (conditions/gui)
     // for their records (conditions), in front of the plain adsorptive forms.
     RegisterAnalysisCondEditors();
+    // The SPC options editor (spc/gui) for the SPC menu's options command (spc).
+    InstallSPCOptionsEditor();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();

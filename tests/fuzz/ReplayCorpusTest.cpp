@@ -50,6 +50,8 @@
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
 #include "tests/fuzz/AuditTrailFuzzTarget.h"
+#include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
+#include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -120,6 +122,8 @@ constexpr Target kTargets[] = {
     {"script_rows", &FuzzScriptRows},
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
+    {"spc_sample_data", &FuzzSPCSampleData},
+    {"spc_report_settings", &FuzzSPCReportSettings},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -326,6 +330,16 @@ TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
 TEST(FuzzCorpusReplay, AuditTrailSeedsPassTheirTarget)
 {
     CheckSeeds(MakeAuditTrailSeeds(), std::span(&TargetNamed("audit_trail"), 1));
+}
+
+TEST(FuzzCorpusReplay, SPCSampleDataSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSPCSampleDataSeeds(), std::span(&TargetNamed("spc_sample_data"), 1));
+}
+
+TEST(FuzzCorpusReplay, SPCReportSettingsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSPCReportSettingsSeeds(), std::span(&TargetNamed("spc_report_settings"), 1));
 }
 
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
