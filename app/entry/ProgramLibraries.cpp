@@ -55,5 +55,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
             InstrumentSystemLibraryHooks(),
-            EventLogLibraryHooks(), ScriptsLibraryHooks()};
+            EventLogLibraryHooks(), ScriptsLibraryHooks(),
+            ServiceLibraryHooks()};
 }
