@@ -47,9 +47,7 @@ CNoviceRpt1DStatSubEditor::~CNoviceRpt1DStatSubEditor() = default;
 
 std::uint16_t CNoviceRpt1DStatSubEditor::ColumnAt(std::uint16_t position) const
 {
-    if (!m_columns)
-        return position;
-    return position < m_columns->size() ? (*m_columns)[position] : CScr1DComboBoxData::kNoColumn;
+    return ScrColumnAt(m_columns, position);
 }
 
 void CNoviceRpt1DStatSubEditor::FillColumns(const ScrColumnList* columns)

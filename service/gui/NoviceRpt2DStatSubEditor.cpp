@@ -56,13 +56,6 @@ CNoviceRpt2DStatSubEditor::CNoviceRpt2DStatSubEditor(std::int32_t kind, CVXBaseV
 
 CNoviceRpt2DStatSubEditor::~CNoviceRpt2DStatSubEditor() = default;
 
-std::uint16_t CNoviceRpt2DStatSubEditor::ColumnAt(std::uint16_t position) const
-{
-    if (!m_columns)
-        return position;
-    return position < m_columns->size() ? (*m_columns)[position] : CScr2DComboBoxData::kNoColumn;
-}
-
 void CNoviceRpt2DStatSubEditor::FillColumns(const ScrColumnList* columns)
 {
     m_xPosition = 0;
@@ -108,7 +101,7 @@ int CNoviceRpt2DStatSubEditor::OnXChanged(zEvent*)
     m_xCombo->Commit();
     m_xUnitCombo->ResetContent();
     if (m_xPosition >= kFixedX) {
-        m_choice.xColumn = ColumnAt(static_cast<std::uint16_t>(m_xPosition - kFixedX));
+        m_choice.xColumn = ScrColumnAt(m_columns, static_cast<std::uint16_t>(m_xPosition - kFixedX));
         m_choice.xMode = kScr2DColumn;
     } else {
         m_choice.xMode = m_xPosition;
@@ -123,7 +116,7 @@ int CNoviceRpt2DStatSubEditor::OnXChanged(zEvent*)
 int CNoviceRpt2DStatSubEditor::OnYChanged(zEvent*)
 {
     m_yCombo->Commit();
-    m_choice.yColumn = ColumnAt(m_yPosition);
+    m_choice.yColumn = ScrColumnAt(m_columns, m_yPosition);
     m_yUnitCombo->ResetContent();
     AddScrUnitChoices(*m_yUnitCombo, m_choice.yColumn, m_kind);
     m_choice.yUnit = 0;

@@ -49,7 +49,6 @@ private:
     void FillColumns(const ScrColumnList* columns);
     // The X unit combo: the column's units at a column position, else the one time unit.
     void FillXUnits();
-    std::uint16_t ColumnAt(std::uint16_t position) const;
 
     std::int32_t m_kind;
     std::uint16_t m_xPosition = 0;

@@ -2,6 +2,7 @@
 
 #include "service/stats/ScrColumns.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "storage/scriptservices/RecordingRegistry.h"
 #include "ui/fields/lists/VXListBoxBase.h"
 
 std::vector<SScrColumnChoice> ScrColumnChoices(const ScrColumnList* columns, std::int32_t kind)
@@ -15,6 +16,13 @@ std::vector<SScrColumnChoice> ScrColumnChoices(const ScrColumnList* columns, std
             choices.push_back({static_cast<std::uint16_t>(k), column, std::move(name)});
     }
     return choices;
+}
+
+std::uint16_t ScrColumnAt(const ScrColumnList* columns, std::uint16_t position)
+{
+    if (!columns)
+        return position;
+    return position < columns->size() ? (*columns)[position] : kNoChannel;
 }
 
 void AddScrUnitChoices(CVXListBoxBase& combo, std::uint16_t column, std::int32_t kind)
