@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "service/reports/ScrRptDataEditorHook.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
 
@@ -19,4 +20,13 @@ void RegisterServiceLibrary()
 {
     CScrRptItem::SetMaker(CScrRpt1DStat::kKind, &MakeItem<CScrRpt1DStat>);
     CScrRptItem::SetMaker(CScrRpt2DStat::kKind, &MakeItem<CScrRpt2DStat>);
+}
+
+NHooks::HookList ServiceLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<ScrRptDataEditor, SScrRptDataEditorTag>(
+            "ScrRptDataEditorHook", "a data report's Edit runs its dialog, a window of service/gui"),
+    };
+    return hooks;
 }

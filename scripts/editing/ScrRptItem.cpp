@@ -31,6 +31,15 @@ CReportDataItemBase* CScrRptItem::Describe(CReportModel&, CReportTypeData&, CRep
     return previous;
 }
 
+bool CScrRptItem::Edit(HWND, const ScrColumnList*) { return false; }
+
+std::unique_ptr<CScrRptItem> CScrRptItem::MakeItem(std::uint16_t typeCode, std::int32_t kind)
+{
+    if (typeCode >= kTypeCodes || Makers()[typeCode] == nullptr)
+        return nullptr;
+    return Makers()[typeCode](kind);
+}
+
 void CScrRptItem::SetMaker(std::uint16_t typeCode, Maker maker)
 {
     if (typeCode < kTypeCodes)
@@ -41,11 +50,11 @@ bool CScrRptItem::ReadItem(std::int32_t kind, std::istream& in, std::unique_ptr<
 {
     item.reset();
     std::uint16_t code = 0;
-    if (!ReadLE(in, code) || code >= kTypeCodes || Makers()[code] == nullptr) {
+    if (!ReadLE(in, code)) {
         in.setstate(std::ios::failbit);
         return false;
     }
-    item = Makers()[code](kind);
+    item = MakeItem(code, kind);
     if (!item) {
         in.setstate(std::ios::failbit);
         return false;

@@ -64,10 +64,15 @@ public:
     // Appends the item's settings after the previous item; the base appends nothing.
     virtual CReportDataItemBase* Describe(CReportModel& model, CReportTypeData& page,
                                           CReportDataItemBase* previous) const;
+    // The item's modal editor over the recording's column list (none: every column of the
+    // instrument kind); true on OK. The base has no editor and answers false.
+    virtual bool Edit(HWND parent, const ScrColumnList* columns);
 
     using Maker = std::unique_ptr<CScrRptItem> (*)(std::int32_t kind);
     // The maker of a type code below kTypeCodes; others are ignored.
     static void SetMaker(std::uint16_t typeCode, Maker maker);
+    // A new item of the type code for the instrument kind; null without a maker.
+    static std::unique_ptr<CScrRptItem> MakeItem(std::uint16_t typeCode, std::int32_t kind);
 
     // Reads a type code and the item's record. A code without a maker fails with no
     // item; an item whose read fails is handed back all the same, with false.

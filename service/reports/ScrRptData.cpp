@@ -12,6 +12,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "service/reports/ScrRptDataEditorHook.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrStatSettings.h"
@@ -127,6 +128,25 @@ void CScrRptData::RemoveItem(std::size_t position)
 {
     if (position < m_items.size())
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void CScrRptData::SwapItems(std::size_t first, std::size_t second)
+{
+    if (first < m_items.size() && second < m_items.size())
+        std::swap(m_items[first], m_items[second]);
+}
+
+bool CScrRptData::Edit(CWnd* parent, const CRecordingRegistry* directory)
+{
+    const ScrRptDataEditor& editor = ScrRptDataEditorHook();
+    if (!editor)
+        return false;
+    PushSnapshot();
+    const bool ok = editor(*this, parent, directory);
+    if (!ok && HasSnapshot())
+        RestoreSnapshot();
+    PopSnapshot();
+    return ok;
 }
 
 const SRecordingSet* CScrRptData::FindTable(const CRecordingRegistry* directory, CScrCollectedData* data,

@@ -36,6 +36,8 @@ public:
     CStr GetName() const override { return name; }
     bool IsEnabled() const override { return include != 0; }
     void SetEnabled(std::uint32_t enabled) override { include = static_cast<std::uint8_t>(enabled); }
+    // The editor over an undo snapshot: Cancel restores the report; true only for OK.
+    bool Edit(CWnd* parent, const CRecordingRegistry* directory) override;
     CReportDataItemBase* Generate(const SScrRptOutput& output) const override;
     bool HasOutput(const CScrCollectedData* data) const override;
     SScrRptStatusList CollectStatus(const CRecordingRegistry* directory, CScrCollectedData* data) const override;
@@ -44,6 +46,8 @@ public:
     const std::vector<std::unique_ptr<CScrRptItem>>& GetItems() const { return m_items; }
     void InsertItem(std::size_t position, std::unique_ptr<CScrRptItem> item);
     void RemoveItem(std::size_t position);
+    // Exchanges the items at the two positions; nothing when either lies outside.
+    void SwapItems(std::size_t first, std::size_t second);
 
     CStr name;
     CStr tableName;
