@@ -6,6 +6,8 @@
 #include "reports/model/graph/GraphGridDefaults.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "scripts/editing/ScrRptItem.h"
 #include "service/stats/ScrColumns.h"
 #include "service/stats/ScrStatSettings.h"
@@ -16,6 +18,12 @@ constexpr SReportRect kGraphRect{75, 0, 775, 650};
 constexpr std::uint32_t kBelowPrevious = 6;
 constexpr std::uint32_t kGray = 128 + 256u * 128 + 65536u * 128;
 constexpr std::uint32_t kBlack = 0;
+constexpr std::int32_t kReportLeft = 75;
+constexpr std::int32_t kReportRight = 775;
+constexpr double kNameFraction = 0.5;
+constexpr int kTitleRow = 2096;
+constexpr unsigned int kSeriesRow = 2107;  // %1% the series number
+constexpr unsigned int kNone = 2155;
 
 void Colour(SReportFont& font, std::uint32_t colour)
 {
@@ -98,4 +106,23 @@ bool ScrReadItemShowIf(std::istream& in, CScrShowIfData& showIf, std::uint8_t ve
         return ScrReadShowIfSelector(in, showIf);
     showIf.SetDefaults();
     return true;
+}
+
+CReportDataItemBase* ScrDescribeItem(CReportModel& model, CReportTypeData& page, CReportDataItemBase* previous,
+                                     unsigned int titleId, const CStr& title, const CScrShowIfBase& showIf,
+                                     const std::function<void(CReportParamTable&)>& rows)
+{
+    CReportDataItemBase* last = previous;
+    CReportParamTable table(&page, &last, CStr(titleId), kReportLeft, kReportRight, model);
+    table.SetNameColumnFraction(kNameFraction);
+    table.AddRow(kTitleRow, title);
+    showIf.AddConditionRows(table);
+    rows(table);
+    return table.GetTable();
+}
+
+void ScrAddSeriesRow(CReportParamTable& table, std::size_t series, bool shown, std::uint16_t column,
+                     std::int32_t kind)
+{
+    table.AddRow(CStr(LoadFormat(kSeriesRow) % series), shown ? ScrColumnName(column, kind) : CStr(kNone));
 }

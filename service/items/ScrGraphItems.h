@@ -4,12 +4,17 @@
 // record of the older versions, and the clearing of their curves before a refill.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
 #include "core/text/Str.h"
 
 class CReportDataItemBase;
+class CReportModel;
+class CReportParamTable;
+class CReportTypeData;
+class CScrShowIfBase;
 class CReportGraphData;
 class CRSGraphAxisData;
 class CRSGraphCurveData;
@@ -35,6 +40,15 @@ CStr ScrColumnName(std::uint16_t column, std::int32_t kind);
 CStr ScrAxisLabel(const CStr& name, const CStr& unit);
 // The graph's curves in list order.
 std::vector<CRSGraphCurveData*> ScrCurvesOf(CReportGraphData& graph);
+// An item's settings description: a parameter table titled with the string, after the
+// previous item, name column half the width, the item's title and show-if rows, then the
+// item's own rows.
+CReportDataItemBase* ScrDescribeItem(CReportModel& model, CReportTypeData& page, CReportDataItemBase* previous,
+                                     unsigned int titleId, const CStr& title, const CScrShowIfBase& showIf,
+                                     const std::function<void(CReportParamTable&)>& rows);
+// The row of a plotted series: "Series i" with its column's name when shown, else "(none)".
+void ScrAddSeriesRow(CReportParamTable& table, std::size_t series, bool shown, std::uint16_t column,
+                     std::int32_t kind);
 // The show-if part of an item record: the show-if record from the version that holds it,
 // the legacy u32 column number in the version before, nothing (reset) in older ones.
 bool ScrReadItemShowIf(std::istream& in, CScrShowIfData& showIf, std::uint8_t version,

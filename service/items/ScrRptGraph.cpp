@@ -23,16 +23,10 @@ constexpr unsigned int kDefaultTitle = 2151;
 constexpr unsigned int kTimeName = 2156;
 constexpr unsigned int kElapsedName = 2157;
 constexpr unsigned int kMinutesUnit = 1128;
-constexpr unsigned int kNone = 2155;
 constexpr unsigned int kDescriptionTitle = 2103;
-constexpr int kTitleRow = 2096;
 constexpr int kSymbolsRow = 2104;
 constexpr int kLinesRow = 2105;
-constexpr unsigned int kSeriesRow = 2107;  // %1% the series number
 constexpr int kXRow = 2121;
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr double kNameFraction = 0.5;
 constexpr std::uint8_t kShowIfVersion = 6;
 constexpr int kOldTitleBytes = 64;
 constexpr std::size_t kOldSeries = 3;
@@ -44,22 +38,6 @@ constexpr std::uint8_t kFirstYAxisKind = 2;
 constexpr std::uint8_t kOtherYAxisKind = 3;
 constexpr std::uint8_t kLegendMode = 2;
 constexpr double kMsPerMinute = 60000.0;
-
-template <class T>
-bool ReadArray(std::istream& in, T* values, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        if (!ReadLE(in, values[i]))
-            return false;
-    return true;
-}
-
-template <class T, std::size_t N>
-void WriteArray(std::ostream& out, const std::array<T, N>& values)
-{
-    for (const T& value : values)
-        WriteLE(out, value);
-}
 
 }  // namespace
 
@@ -111,8 +89,8 @@ std::uint16_t CScrRptGraph::ReadBody(std::istream& in)
             minimum[i] = maximum[i] = 0.0;
         }
     }
-    if (!ReadArray(in, column.data(), n) || !ReadArray(in, linear.data(), n) || !ReadArray(in, autoRange.data(), n) ||
-        !ReadArray(in, minimum.data(), n) || !ReadArray(in, maximum.data(), n))
+    if (!ScrReadFlags(in, column.data(), n) || !ScrReadFlags(in, linear.data(), n) || !ScrReadFlags(in, autoRange.data(), n) ||
+        !ScrReadDoubles(in, minimum.data(), n) || !ScrReadDoubles(in, maximum.data(), n))
         return 0;
     if (v < 3) {
         std::uint16_t oldMode = 0;
@@ -134,7 +112,7 @@ std::uint16_t CScrRptGraph::ReadBody(std::istream& in)
         shown[0] = shown[1] = 1;
         if (!ReadLE(in, shown[2]))
             return 0;
-    } else if (!ReadArray(in, shown.data(), kSeries)) {
+    } else if (!ScrReadFlags(in, shown.data(), kSeries)) {
         return 0;
     }
     return StreamOk(in);
@@ -146,15 +124,15 @@ std::uint16_t CScrRptGraph::WriteBody(std::ostream& out) const
     rows.Write(out);
     WriteLE(out, symbols);
     WriteLE(out, lines);
-    WriteArray(out, column);
-    WriteArray(out, linear);
-    WriteArray(out, autoRange);
-    WriteArray(out, minimum);
-    WriteArray(out, maximum);
+    ScrWriteFlags(out, column.data(), kSeries);
+    ScrWriteFlags(out, linear.data(), kSeries);
+    ScrWriteFlags(out, autoRange.data(), kSeries);
+    ScrWriteDoubles(out, minimum.data(), kSeries);
+    ScrWriteDoubles(out, maximum.data(), kSeries);
     WriteLE(out, xMode);
     WriteLE(out, rows.timesFromFirstRow);
     title.Write(out);
-    WriteArray(out, shown);
+    ScrWriteFlags(out, shown.data(), kSeries);
     return StreamOk(out);
 }
 
@@ -297,18 +275,14 @@ void CScrRptGraph::FillCurves(CReportGraphData& graph, const ScrColumnList* colu
 CReportDataItemBase* CScrRptGraph::Describe(CReportModel& model, CReportTypeData& page,
                                             CReportDataItemBase* previous) const
 {
-    CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(kDescriptionTitle), kReportLeft, kReportRight, model);
-    table.SetNameColumnFraction(kNameFraction);
-    table.AddRow(kTitleRow, title);
-    AddConditionRows(table);
-    table.AddYesNoRow(kSymbolsRow, symbols != 0);
-    table.AddYesNoRow(kLinesRow, lines != 0);
-    const CStr xName = xMode == kRecordedTime  ? CStr(kTimeName)
-                       : xMode == kElapsedTime ? CStr(kElapsedName)
-                                               : ScrColumnName(column[0], m_kind);
-    table.AddRow(kXRow, xName);
-    for (std::size_t i = 1; i < kSeries; ++i)
-        table.AddRow(CStr(LoadFormat(kSeriesRow) % i), shown[i] != 0 ? ScrColumnName(column[i], m_kind) : CStr(kNone));
-    return table.GetTable();
+    return ScrDescribeItem(model, page, previous, kDescriptionTitle, title, *this, [this](CReportParamTable& table) {
+        table.AddYesNoRow(kSymbolsRow, symbols != 0);
+        table.AddYesNoRow(kLinesRow, lines != 0);
+        const CStr xName = xMode == kRecordedTime  ? CStr(kTimeName)
+                           : xMode == kElapsedTime ? CStr(kElapsedName)
+                                                   : ScrColumnName(column[0], m_kind);
+        table.AddRow(kXRow, xName);
+        for (std::size_t i = 1; i < kSeries; ++i)
+            ScrAddSeriesRow(table, i, shown[i] != 0, column[i], m_kind);
+    });
 }

@@ -22,13 +22,7 @@
 namespace {
 
 constexpr unsigned int kDefaultTitle = 2167;
-constexpr unsigned int kNone = 2155;
 constexpr unsigned int kDescriptionTitle = 2166;
-constexpr int kTitleRow = 2096;
-constexpr unsigned int kSeriesRow = 2107;  // %1% the series number
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr double kNameFraction = 0.5;
 constexpr std::uint8_t kShowIfVersion = 4;
 constexpr int kOldTitleBytes = 64;
 constexpr std::size_t kFixedBytes = 45;
@@ -37,14 +31,6 @@ constexpr std::uint32_t kYAxisId = 2;
 constexpr std::uint8_t kXAxisKind = 0;
 constexpr std::uint8_t kYAxisKind = 2;
 constexpr std::uint8_t kLegendMode = 2;
-
-bool ReadU16s(std::istream& in, std::uint16_t* values, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        if (!ReadLE(in, values[i]))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -80,11 +66,11 @@ std::uint16_t CScrRptHistogram::ReadBody(std::istream& in)
 {
     const std::uint8_t v = GetVersionMember();
     SetDefaults();
-    if (!ScrReadItemShowIf(in, GetShowIf(), v, kShowIfVersion) || !ReadU16s(in, column.data(), kSeries))
+    if (!ScrReadItemShowIf(in, GetShowIf(), v, kShowIfVersion) || !ScrReadFlags(in, column.data(), kSeries))
         return 0;
     if (v == 1 ? !ScrReadNarrow(in, title, kOldTitleBytes) : !ScrReadTexts(in, &title, 1))
         return 0;
-    if (!ReadU16s(in, shown.data(), kSeries) || !ReadLE(in, linear) || !ReadLE(in, minimum) ||
+    if (!ScrReadFlags(in, shown.data(), kSeries) || !ReadLE(in, linear) || !ReadLE(in, minimum) ||
         !ReadLE(in, maximum) || !ReadLE(in, binCount))
         return 0;
     return StreamOk(in);
@@ -93,11 +79,9 @@ std::uint16_t CScrRptHistogram::ReadBody(std::istream& in)
 std::uint16_t CScrRptHistogram::WriteBody(std::ostream& out) const
 {
     GetShowIf().Write(out);
-    for (const std::uint16_t id : column)
-        WriteLE(out, id);
+    ScrWriteFlags(out, column.data(), kSeries);
     title.Write(out);
-    for (const std::uint16_t flag : shown)
-        WriteLE(out, flag);
+    ScrWriteFlags(out, shown.data(), kSeries);
     WriteLE(out, linear);
     WriteLE(out, minimum);
     WriteLE(out, maximum);
@@ -212,12 +196,8 @@ void CScrRptHistogram::FillBins(CReportGraphData& graph, const ScrColumnList* co
 CReportDataItemBase* CScrRptHistogram::Describe(CReportModel& model, CReportTypeData& page,
                                                 CReportDataItemBase* previous) const
 {
-    CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(kDescriptionTitle), kReportLeft, kReportRight, model);
-    table.SetNameColumnFraction(kNameFraction);
-    table.AddRow(kTitleRow, title);
-    AddConditionRows(table);
-    for (std::size_t i = 0; i < kSeries; ++i)
-        table.AddRow(CStr(LoadFormat(kSeriesRow) % i), shown[i] != 0 ? ScrColumnName(column[i], m_kind) : CStr(kNone));
-    return table.GetTable();
+    return ScrDescribeItem(model, page, previous, kDescriptionTitle, title, *this, [this](CReportParamTable& table) {
+        for (std::size_t i = 0; i < kSeries; ++i)
+            ScrAddSeriesRow(table, i, shown[i] != 0, column[i], m_kind);
+    });
 }

@@ -28,27 +28,17 @@ constexpr unsigned int kTimeTitle = 2212;
 constexpr unsigned int kElapsedTitle = 2213;
 constexpr unsigned int kTimeUnit = 2214;
 constexpr unsigned int kDescriptionTitle = 2099;
-constexpr int kTitleRow = 2096;
+constexpr std::int32_t kReportLeft = 75;
 constexpr unsigned int kColumnRow = 2100;  // %1% the table column
 constexpr unsigned int kNoneText = 2101;
 constexpr unsigned int kTimeText = 2102;
 constexpr unsigned int kElapsedText = 2157;
-constexpr std::int32_t kReportLeft = 75;
 constexpr std::int32_t kReportRight = 775;
-constexpr double kNameFraction = 0.5;
 constexpr std::uint8_t kShowIfVersion = 5;
 constexpr int kOldTitleBytes = 64;
 constexpr std::size_t kFixedBytes = 63;
 // Cells: right-aligned, fixed numbers with one decimal.
 constexpr std::int32_t kCellDecimals = 1;
-
-bool ReadU16s(std::istream& in, std::uint16_t* values, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        if (!ReadLE(in, values[i]))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -82,7 +72,7 @@ std::uint16_t CScrRptTable::ReadBody(std::istream& in)
     const std::uint8_t v = GetVersionMember();
     SetDefaults();
     if (!ScrReadItemShowIf(in, GetShowIf(), v, kShowIfVersion) || !rows.Read(in) ||
-        !ReadU16s(in, kind.data(), kColumns) || !ReadU16s(in, column.data(), kColumns))
+        !ScrReadFlags(in, kind.data(), kColumns) || !ScrReadFlags(in, column.data(), kColumns))
         return 0;
     if (v <= 2 ? !ScrReadNarrow(in, title, kOldTitleBytes) : !ScrReadTexts(in, &title, 1))
         return 0;
@@ -96,10 +86,8 @@ std::uint16_t CScrRptTable::WriteBody(std::ostream& out) const
 {
     GetShowIf().Write(out);
     rows.Write(out);
-    for (const std::uint16_t k : kind)
-        WriteLE(out, k);
-    for (const std::uint16_t id : column)
-        WriteLE(out, id);
+    ScrWriteFlags(out, kind.data(), kColumns);
+    ScrWriteFlags(out, column.data(), kColumns);
     title.Write(out);
     WriteLE(out, rows.timesFromFirstRow);
     return StreamOk(out);
@@ -201,30 +189,26 @@ CReportDataItemBase* CScrRptTable::Generate(const SScrItemOutput& output) const
 CReportDataItemBase* CScrRptTable::Describe(CReportModel& model, CReportTypeData& page,
                                             CReportDataItemBase* previous) const
 {
-    CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(kDescriptionTitle), kReportLeft, kReportRight, model);
-    table.SetNameColumnFraction(kNameFraction);
-    table.AddRow(kTitleRow, title);
-    AddConditionRows(table);
-    for (std::size_t i = 0; i < kColumns; ++i) {
-        const CStr name(LoadFormat(kColumnRow) % i);
-        switch (kind[i]) {
-        case kNone:
-            table.AddRow(name, CStr(kNoneText));
-            break;
-        case kRecordedTime:
-            table.AddRow(name, CStr(kTimeText));
-            break;
-        case kRecorded:
-            table.AddRow(name, ScrColumnName(column[i], m_kind));
-            break;
-        case kElapsedTime:
-            table.AddRow(name, CStr(kElapsedText));
-            break;
-        default:
-            table.AddBlankRow();
-            break;
+    return ScrDescribeItem(model, page, previous, kDescriptionTitle, title, *this, [this](CReportParamTable& table) {
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            const CStr name(LoadFormat(kColumnRow) % i);
+            switch (kind[i]) {
+            case kNone:
+                table.AddRow(name, CStr(kNoneText));
+                break;
+            case kRecordedTime:
+                table.AddRow(name, CStr(kTimeText));
+                break;
+            case kRecorded:
+                table.AddRow(name, ScrColumnName(column[i], m_kind));
+                break;
+            case kElapsedTime:
+                table.AddRow(name, CStr(kElapsedText));
+                break;
+            default:
+                table.AddBlankRow();
+                break;
+            }
         }
-    }
-    return table.GetTable();
+    });
 }

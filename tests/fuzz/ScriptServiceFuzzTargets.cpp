@@ -143,7 +143,8 @@ void ShowRowsItem(const std::string& bytes)
     SSmallRun run;
     CReportModel model;
     CReportTypeData* page = model.AddReportType(u"Page");
-    CReportDataItemBase* last = item->Generate(SScrItemOutput{model, *page, nullptr, &run.columns, &run.data.GetTable(0)});
+    CReportDataItemBase* last =
+        item->Generate(SScrItemOutput{model, *page, nullptr, &run.columns, &run.data.GetTable(0), CStr()});
     item->Describe(model, *page, last);
     if constexpr (std::is_same_v<Item, CScrRptTable>) {
         CReportDataItemBase* previous = nullptr;

@@ -95,8 +95,9 @@ TEST_F(ScrItemEditor, GraphSeriesZeroChoosesTheXQuantity)
             });
         EXPECT_TRUE(ok) << c.item;
         EXPECT_EQ(graph.xMode, c.xMode) << c.item;
-        if (c.xMode == CScrRptGraph::kColumn)
+        if (c.xMode == CScrRptGraph::kColumn) {
             EXPECT_EQ(graph.column[0], 0);
+        }
         // Series 0 and 1 are always shown after OK; series 2 stayed at none.
         EXPECT_EQ(graph.shown[0], 1);
         EXPECT_EQ(graph.shown[1], 1);

@@ -31,7 +31,7 @@ struct SPage {
     SScrItemOutput Output(const ScrColumnList* columns, CScrCollTableData* table,
                           CReportDataItemBase* previous = nullptr)
     {
-        return SScrItemOutput{model, *page, previous, columns, table};
+        return SScrItemOutput{model, *page, previous, columns, table, CStr()};
     }
 };
 
