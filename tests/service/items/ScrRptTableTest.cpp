@@ -2,12 +2,18 @@
 // column titles and formats, the text without active columns and the description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "service/items/ScrGraphItems.h"
+#include "service/items/ScrRptGraph.h"
+#include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
+#include "service/rows/ScrCollTableData.h"
+#include "tests/service/items/ScrItemBytes.h"
 #include "service/stats/ScrColumns.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/service/items/ScrItemFixture.h"
@@ -139,4 +145,26 @@ TEST_F(ScrRptTableOutput, Description)
     EXPECT_EQ(values[5], CStr(2157));
     // An unknown kind: a blank row.
     EXPECT_EQ(CStr(names[6]).Trim(), CStr());
+}
+
+TEST_F(ScrRptTableOutput, RowsNoBlockCanGiveAreSkippedByAllThreeItems)
+{
+    // A table whose five rows lie in a block no file holds: GetRecord answers none.
+    CScrCollTableData rows(nullptr);
+    CItemBytes record;
+    record.U8(1).U16(1).U16(2000).U16(5).U32(5).U16(1);
+    ReadInto(rows, record.Str());
+    ASSERT_EQ(rows.GetTotalRows(), 5u);
+    ASSERT_EQ(rows.GetRecord(0), nullptr);
+    const ScrColumnList columns{0};
+    CScrRptTable table(kAnalyserKind);
+    const auto filled = Fill(table, columns, rows);
+    EXPECT_TRUE(Cells(*filled, 0).empty());
+    CScrRptGraph graph(kAnalyserKind);
+    const auto curves = ScrCurvesOf(*static_cast<CReportGraphData*>(graph.Generate(page.Output(&columns, &rows))));
+    EXPECT_TRUE(Numbers(curves[0]->GetColumn(kSlotY)).empty());
+    CScrRptHistogram histogram(kAnalyserKind);
+    const auto bins = ScrCurvesOf(*static_cast<CReportGraphData*>(histogram.Generate(page.Output(&columns, &rows))));
+    const std::vector<double> counts = Numbers(bins[0]->GetColumn(kSlotY));
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), 0.0), 128);
 }
