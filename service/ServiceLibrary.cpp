@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "service/items/ScrRptGraph.h"
+#include "service/items/ScrRptHistogram.h"
+#include "service/items/ScrRptTable.h"
 #include "service/reports/ScrRptDataEditorHook.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
@@ -20,6 +23,9 @@ void RegisterServiceLibrary()
 {
     CScrRptItem::SetMaker(CScrRpt1DStat::kKind, &MakeItem<CScrRpt1DStat>);
     CScrRptItem::SetMaker(CScrRpt2DStat::kKind, &MakeItem<CScrRpt2DStat>);
+    CScrRptItem::SetMaker(CScrRptTable::kKind, &MakeItem<CScrRptTable>);
+    CScrRptItem::SetMaker(CScrRptGraph::kKind, &MakeItem<CScrRptGraph>);
+    CScrRptItem::SetMaker(CScrRptHistogram::kKind, &MakeItem<CScrRptHistogram>);
 }
 
 NHooks::HookList ServiceLibraryHooks()

@@ -1,8 +1,13 @@
 #include "service/gui/ScrRptDataView.h"
 
+#include "service/gui/ScrGraphItemView.h"
 #include "service/gui/ScrRpt1DStatView.h"
 #include "service/gui/ScrRpt2DStatView.h"
 #include "service/gui/ScrRptLogView.h"
+#include "service/gui/ScrRptTableView.h"
+#include "service/items/ScrRptGraph.h"
+#include "service/items/ScrRptHistogram.h"
+#include "service/items/ScrRptTable.h"
 #include "service/reports/ScrRptData.h"
 #include "service/reports/ScrRptLog.h"
 #include "service/rows/ScrCollectedData.h"
@@ -77,6 +82,12 @@ void CScrRptDataView::ShowEntry(int index, CVXViewFrame* host)
         m_inner = new CScrRpt1DStatView(host, area, *stat1, &set->channels, table);
     else if (const auto* stat2 = dynamic_cast<const CScrRpt2DStat*>(item))
         m_inner = new CScrRpt2DStatView(host, area, *stat2, &set->channels, table);
+    else if (const auto* graph = dynamic_cast<const CScrRptGraph*>(item))
+        m_inner = new CScrRptGraphView(host, area, *graph, &set->channels, table);
+    else if (const auto* histogram = dynamic_cast<const CScrRptHistogram*>(item))
+        m_inner = new CScrRptHistogramView(host, area, *histogram, &set->channels, table);
+    else if (const auto* rows = dynamic_cast<const CScrRptTable*>(item))
+        m_inner = new CScrRptTableView(host, area, *rows, &set->channels, table);
 }
 
 void CScrRptDataView::CloseEntry()

@@ -11,7 +11,12 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "scripts/steps/AnalyserSteps.h"
+#include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/tables/ReportColumnTable.h"
 #include "service/ServiceLibrary.h"
+#include "service/items/ScrRptGraph.h"
+#include "service/items/ScrRptHistogram.h"
+#include "service/items/ScrRptTable.h"
 #include "service/reports/ScrRptData.h"
 #include "service/reports/ScrRptLog.h"
 #include "service/rows/ScrCollDataBlock.h"
@@ -24,7 +29,16 @@
 
 namespace {
 
-enum EReport : std::uint8_t { kDataReport = 0, kLogReport = 1, kStat1D = 2, kStat2D = 3, kReports = 4 };
+enum EReport : std::uint8_t {
+    kDataReport = 0,
+    kLogReport = 1,
+    kStat1D = 2,
+    kStat2D = 3,
+    kGraph = 4,
+    kHistogram = 5,
+    kTable = 6,
+    kReports = 7
+};
 enum ERows : std::uint8_t { kSection = 0, kBlock = 1, kItems = 2, kRowInputs = 3 };
 
 void Check(bool promise, const char* what)
@@ -116,6 +130,34 @@ void ShowItem(const std::string& bytes)
     item->Describe(model, *page, nullptr);
     for (std::size_t i = 0; i < Item::kStats; ++i)
         item->FormatLimitText(i, 1);
+}
+
+// The graph, histogram and table items: written into a page and described, then their
+// curves, bins or rows filled again over the small run.
+template <class Item>
+void ShowRowsItem(const std::string& bytes)
+{
+    Item* item = nullptr;
+    std::unique_ptr<Item> holder;
+    RoundTrip<Item>(bytes, [] { return std::make_unique<Item>(kAnalyserKind); }, item, holder);
+    SSmallRun run;
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(u"Page");
+    CReportDataItemBase* last =
+        item->Generate(SScrItemOutput{model, *page, nullptr, &run.columns, &run.data.GetTable(0), CStr()});
+    item->Describe(model, *page, last);
+    if constexpr (std::is_same_v<Item, CScrRptTable>) {
+        CReportDataItemBase* previous = nullptr;
+        const auto table = item->AddColumns(*page, &previous, model, &run.columns);
+        item->FillRows(*table, &run.columns, &run.data.GetTable(0));
+    } else {
+        CReportGraphData* graph = page->AddGraphItem();
+        item->AddAxes(*graph, model);
+        if constexpr (std::is_same_v<Item, CScrRptGraph>)
+            item->FillCurves(*graph, &run.columns, &run.data.GetTable(0));
+        else
+            item->FillBins(*graph, &run.columns, &run.data.GetTable(0));
+    }
 }
 
 template <class Report, class Make>
@@ -217,13 +259,25 @@ int FuzzScriptReports(const std::uint8_t* data, std::size_t size)
     case kStat1D:
         ShowItem<CScrRpt1DStat>(bytes);
         break;
-    default:
+    case kStat2D:
         ShowItem<CScrRpt2DStat>(bytes);
+        break;
+    case kGraph:
+        ShowRowsItem<CScrRptGraph>(bytes);
+        break;
+    case kHistogram:
+        ShowRowsItem<CScrRptHistogram>(bytes);
+        break;
+    default:
+        ShowRowsItem<CScrRptTable>(bytes);
         break;
     }
     // The other targets of the replay run register makers of their own.
     CScrRptItem::SetMaker(CScrRpt1DStat::kKind, nullptr);
     CScrRptItem::SetMaker(CScrRpt2DStat::kKind, nullptr);
+    CScrRptItem::SetMaker(CScrRptTable::kKind, nullptr);
+    CScrRptItem::SetMaker(CScrRptGraph::kKind, nullptr);
+    CScrRptItem::SetMaker(CScrRptHistogram::kKind, nullptr);
     return 0;
 }
 
@@ -245,6 +299,61 @@ int FuzzScriptRows(const std::uint8_t* data, std::size_t size)
     }
     return 0;
 }
+
+namespace {
+
+// The graph, histogram and table items, current and of every older version.
+void AddRowsItemSeeds(std::vector<std::pair<std::string, std::string>>& seeds)
+{
+    CScrRptGraph graph(kAnalyserKind);
+    graph.shown = {1, 1, 1, 1, 0, 0, 0};
+    graph.column = {2, 0, 1, 2, 1, 1, 1};
+    graph.rows.step = 2;
+    graph.rows.countMode = 0;
+    graph.rows.firstCount = 3;
+    const std::string graphBody = Stored(graph).substr(20);  // after the version and the show-if record
+    const std::string window = graphBody.substr(0, 32);      // row window, symbols, lines
+    const std::string ansiTitle = std::string("Old").append(61, '\0');
+    std::string threeSeries;
+    for (int part = 0; part < 3; ++part)
+        threeSeries += Le16(static_cast<std::uint16_t>(part)) + Le16(1) + Le16(2);
+    for (int part = 0; part < 6; ++part)
+        threeSeries += std::string(8, '\0');
+    seeds.emplace_back("graph", std::string(1, kGraph) + Stored(graph));
+    seeds.emplace_back("graph-x-column", std::string(1, kGraph) + "\x06" + Stored(graph).substr(1, 19) + window +
+                                             graphBody.substr(32, 154) + Le16(2) + graphBody.substr(188));
+    seeds.emplace_back("graph-version-1",
+                       std::string(1, kGraph) + "\x01" + window + threeSeries + Le16(0) + ansiTitle + Le16(1));
+    seeds.emplace_back("graph-version-3", std::string(1, kGraph) + "\x03" + graphBody.substr(0, 186) + Le16(1) +
+                                              Le16(0) + ansiTitle + graphBody.substr(graphBody.size() - 14));
+    seeds.emplace_back("graph-version-5", std::string(1, kGraph) + "\x05" + Le32(1) + graphBody);
+
+    CScrRptHistogram histogram(kAnalyserKind);
+    histogram.shown = {1, 0, 1, 0, 0, 0};
+    histogram.column = {0, 1, 2, 1, 1, 1};
+    histogram.binCount = 10;
+    histogram.maximum = 20.0;
+    CScrRptHistogram logarithmic(kAnalyserKind);
+    logarithmic.linear = 0;
+    logarithmic.minimum = -1.0;
+    const std::string histogramBody = Stored(histogram).substr(20);
+    seeds.emplace_back("histogram", std::string(1, kHistogram) + Stored(histogram));
+    seeds.emplace_back("histogram-logarithmic", std::string(1, kHistogram) + Stored(logarithmic));
+    seeds.emplace_back("histogram-version-1", std::string(1, kHistogram) + "\x01" + histogramBody.substr(0, 12) +
+                                                  ansiTitle + histogramBody.substr(histogramBody.size() - 32));
+    seeds.emplace_back("histogram-version-3", std::string(1, kHistogram) + "\x03" + Le32(2) + histogramBody);
+
+    CScrRptTable table(kAnalyserKind);
+    table.kind = {1, 2, 3, 2, 0, 2, 2, 2};
+    table.column = {0, 2, 0, 9, 0, 1, 0, 0};
+    table.rows.step = 2;
+    const std::string tableBody = Stored(table).substr(20);
+    seeds.emplace_back("table", std::string(1, kTable) + Stored(table));
+    seeds.emplace_back("table-version-1", std::string(1, kTable) + "\x01" + tableBody.substr(0, 60) + ansiTitle);
+    seeds.emplace_back("table-version-4", std::string(1, kTable) + "\x04" + Le32(0) + tableBody);
+}
+
+}  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeScriptReportsSeeds()
 {
@@ -293,6 +402,7 @@ std::vector<std::pair<std::string, std::string>> MakeScriptReportsSeeds()
         old2d += Le16(1);
     seeds.emplace_back("stat-2d-version-1", std::string(1, kStat2D) + old2d + std::string("Old").append(61, '\0'));
     seeds.emplace_back("stat-2d-version-9", std::string(1, kStat2D) + "\x09" + Le32(0) + Stored(stat2).substr(20));
+    AddRowsItemSeeds(seeds);
     return seeds;
 }
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-// The first byte picks the record (mod 4: data report, log report, 1-D statistics,
-// 2-D statistics); the rest is the versioned record. Whatever was read is written
+// The first byte picks the record (mod 7: data report, log report, 1-D statistics,
+// 2-D statistics, graph, histogram, table); the rest is the versioned record. Whatever was read is written
 // (GetStoredSize bytes that read back to the same record), then shown over a small
 // recording table. Returns 0; a broken promise aborts.
 int FuzzScriptReports(const std::uint8_t* data, std::size_t size);
