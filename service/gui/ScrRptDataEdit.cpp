@@ -3,6 +3,12 @@
 #include <memory>
 
 #include "platform/gui/Wnd.h"
+#include "service/gui/ScrReportOptionsTableEditor.h"
+#include "service/gui/ScrRptGraphEditor.h"
+#include "service/gui/ScrRptHistogramEditor.h"
+#include "service/items/ScrRptGraph.h"
+#include "service/items/ScrRptHistogram.h"
+#include "service/items/ScrRptTable.h"
 #include "service/reports/ScrRptData.h"
 #include "service/reports/ScrRptDataEditorHook.h"
 #include "storage/scriptservices/RecordingRegistry.h"
@@ -67,6 +73,14 @@ const ScrColumnList* CScrRptDataEdit::Columns() const
 
 bool CScrRptDataEdit::RunItemEditor(CScrRptItem& item)
 {
+    // The graph, histogram and table items are model code without dialogs of their own:
+    // their editors live beside this one.
+    if (auto* graph = dynamic_cast<CScrRptGraph*>(&item))
+        return CScrRptGraphEditor::Edit(GetWnd(), *graph, Columns());
+    if (auto* histogram = dynamic_cast<CScrRptHistogram*>(&item))
+        return CScrRptHistogramEditor::Edit(GetWnd(), *histogram, Columns());
+    if (auto* table = dynamic_cast<CScrRptTable*>(&item))
+        return CScrReportOptionsTableEditor::Edit(GetWnd(), *table, Columns());
     CWnd parent(GetWnd());
     return item.Edit(parent.GetSafeHwnd(), Columns());
 }

@@ -323,3 +323,28 @@ TEST_F(ScrRptDataEditTest, EditKeepsOkAndCancelRestoresTheReport)
 }
 
 }  // namespace
+
+// The graph, histogram and table items have no dialogs of their own: their add buttons open
+// the item editors beside the data report's, and what those confirm is kept.
+TEST_F(ScrRptDataEditTest, GraphHistogramAndTableButtonsOpenTheItemEditors)
+{
+    RegisterServiceLibrary();  // the real items of kinds 0, 1 and 4
+    report.tableName = CStr(u"Continuous");
+    const std::pair<int, std::uint16_t> buttons[] = {
+        {CScrRptDataEdit::kAddTable, 0}, {CScrRptDataEdit::kAddGraph, 1}, {CScrRptDataEdit::kAddHistogram, 4}};
+    for (const auto& [button, kind] : buttons) {
+        bool editorShown = false;
+        EXPECT_TRUE(Run([&](CScrRptDataEdit& dialog, QWidget* window) {
+            dialog.GetItemList()->SetCurSel(0);
+            testgui::ModalSteps editor([&](QWidget* itemEditor) {
+                editorShown = true;
+                Click(itemEditor, 1);
+            });
+            Click(window, button);
+        }));
+        EXPECT_TRUE(editorShown) << kind;
+        ASSERT_EQ(report.GetItems().size(), 4u) << kind;
+        EXPECT_EQ(report.GetItems().front()->GetKind(), kind);
+        report.RemoveItem(0);
+    }
+}
