@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "core/io/BinaryIO.h"
-#include "reports/model/items/ReportFont.h"
-#include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
@@ -22,9 +19,6 @@ namespace {
 
 constexpr unsigned int kDefaultName = 34800;
 constexpr int kIncludeRow = 2098;
-constexpr std::uint32_t kBelowLink = 6;
-constexpr SReportRect kTitleRect{30, 0, 775, 20};
-constexpr std::int32_t kTitleHeight = 18;
 
 // Reads count members, each made by make; stops making them once the stream fails.
 template <class Member, class Make>
@@ -98,9 +92,7 @@ std::uint16_t CScrRptSummary::WriteBody(std::ostream& out) const
 std::unique_ptr<CScrRpt> CScrRptSummary::Clone() const
 {
     auto copy = std::make_unique<CScrRptSummary>(m_kind);
-    std::stringstream memory(std::ios::in | std::ios::out | std::ios::binary);
-    Write(memory);
-    copy->Read(memory);
+    ScrCopyRecord(*this, *copy);
     return copy;
 }
 
@@ -120,19 +112,7 @@ CReportDataItemBase* CScrRptSummary::Generate(const SScrRptOutput& output) const
 {
     if (!HasSummaryTable(output.directory, output.data))
         return nullptr;
-    CReportTextData* title = output.page.AddTextItem();
-    SReportFont font = title->GetFont();
-    font.height = kTitleHeight;
-    font.effects |= kFontBold;
-    font.useDefaultStyle = 0;
-    title->SetFont(font);
-    title->SetText(name);
-    title->SetRect(kTitleRect, true);
-    title->AlignCenter();
-    if (output.previous)
-        title->LinkTo(output.previous, kBelowLink);
-    else
-        title->ResetLinks();
+    CReportDataItemBase* title = ScrAddReportTitle(output.page, name, output.previous);
 
     const ScrItemValues values = ScrConditionValuesOf(output.data);
     CReportDataItemBase* last = title;

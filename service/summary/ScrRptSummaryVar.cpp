@@ -2,9 +2,9 @@
 
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "core/io/BinaryIO.h"
+#include "service/reports/ScrRpt.h"
 #include "core/text/Format.h"
 #include "service/stats/ScrColumns.h"
 #include "service/stats/ScrStatSettings.h"
@@ -95,9 +95,7 @@ std::unique_ptr<CScrRptSummaryVar> CScrRptSummaryVar::MakeCopy()
 {
     ++copyCount;
     auto copy = std::make_unique<CScrRptSummaryVar>(m_kind);
-    std::stringstream memory(std::ios::in | std::ios::out | std::ios::binary);
-    Write(memory);
-    copy->Read(memory);
+    ScrCopyRecord(*this, *copy);
     copy->summary = summary;
     copy->directory = directory;
     copy->symbolName = ScrCopyName(symbolName, copyCount);

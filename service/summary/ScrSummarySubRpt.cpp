@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include "core/io/BinaryIO.h"
+#include "service/reports/ScrRpt.h"
 #include "core/text/Format.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
@@ -151,9 +151,7 @@ std::unique_ptr<CScrSummarySubRpt> CScrSummarySubRpt::MakeCopy()
 {
     ++copyCount;
     auto copy = std::make_unique<CScrSummarySubRpt>(m_kind);
-    std::stringstream memory(std::ios::in | std::ios::out | std::ios::binary);
-    Write(memory);
-    copy->Read(memory);
+    ScrCopyRecord(*this, *copy);
     copy->directory = directory;
     copy->summary = summary;
     copy->title = ScrCopyName(title, copyCount);
