@@ -1,6 +1,19 @@
 #include "service/reports/ScrRpt.h"
 
+#include <sstream>
+
+#include "reports/model/items/ReportFont.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
 #include "service/rows/ScrCollectedData.h"
+
+namespace {
+
+constexpr std::uint32_t kBelowLink = 6;
+constexpr SReportRect kTitleRect{30, 0, 775, 20};
+constexpr std::int32_t kTitleHeight = 18;
+
+}  // namespace
 
 bool CScrRpt::Edit(CWnd*, const CRecordingRegistry*)
 {
@@ -14,4 +27,29 @@ ScrItemValues ScrConditionValuesOf(const CScrCollectedData* data)
         for (const auto& [option, value] : data->GetOptionMap())
             values[static_cast<std::int32_t>(option)] = value;
     return values;
+}
+
+CReportDataItemBase* ScrAddReportTitle(CReportTypeData& page, const CStr& title, CReportDataItemBase* previous)
+{
+    CReportTextData* text = page.AddTextItem();
+    SReportFont font = text->GetFont();
+    font.height = kTitleHeight;
+    font.effects |= kFontBold;
+    font.useDefaultStyle = 0;
+    text->SetFont(font);
+    text->SetText(title);
+    text->SetRect(kTitleRect, true);
+    text->AlignCenter();
+    if (previous)
+        text->LinkTo(previous, kBelowLink);
+    else
+        text->ResetLinks();
+    return text;
+}
+
+void ScrCopyRecord(const CDataContainer& source, CDataContainer& target)
+{
+    std::stringstream memory(std::ios::in | std::ios::out | std::ios::binary);
+    source.Write(memory);
+    target.Read(memory);
 }

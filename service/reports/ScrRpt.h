@@ -64,3 +64,8 @@ public:
 // The run's recorded condition items, as the items' show-if tests read them: the
 // instrument's options the run copied into its rows' section.
 ScrItemValues ScrConditionValuesOf(const CScrCollectedData* data);
+
+// The centred bold title a data or summary report writes first, below the previous item.
+CReportDataItemBase* ScrAddReportTitle(CReportTypeData& page, const CStr& title, CReportDataItemBase* previous);
+// Makes the target a copy of the source through the source's record.
+void ScrCopyRecord(const CDataContainer& source, CDataContainer& target);

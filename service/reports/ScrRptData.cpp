@@ -29,8 +29,6 @@ constexpr int kNameRow = 2096;
 constexpr int kTableRow = 2097;
 constexpr int kIncludeRow = 2098;
 constexpr std::uint32_t kBelowLink = 6;
-constexpr SReportRect kTitleRect{30, 0, 775, 20};
-constexpr std::int32_t kTitleHeight = 18;
 
 void PlaceBelow(CReportDataItemBase& item, CReportDataItemBase* previous)
 {
@@ -112,9 +110,7 @@ std::uint16_t CScrRptData::WriteBody(std::ostream& out) const
 std::unique_ptr<CScrRpt> CScrRptData::Clone() const
 {
     auto copy = std::make_unique<CScrRptData>(m_kind);
-    std::stringstream memory(std::ios::in | std::ios::out | std::ios::binary);
-    Write(memory);
-    copy->Read(memory);
+    ScrCopyRecord(*this, *copy);
     return copy;
 }
 
@@ -171,16 +167,7 @@ CReportDataItemBase* CScrRptData::Generate(const SScrRptOutput& output) const
     if (!rows || rows->GetTotalRows() == 0)
         return AddErrorText(output.page, output.previous, kTableEmpty, tableName);
 
-    CReportTextData* title = output.page.AddTextItem();
-    SReportFont font = title->GetFont();
-    font.height = kTitleHeight;
-    font.effects |= kFontBold;
-    font.useDefaultStyle = 0;
-    title->SetFont(font);
-    title->SetText(name);
-    title->SetRect(kTitleRect, true);
-    title->AlignCenter();
-    PlaceBelow(*title, output.previous);
+    CReportDataItemBase* title = ScrAddReportTitle(output.page, name, output.previous);
 
     const ScrItemValues values = ScrConditionValuesOf(output.data);
     CReportDataItemBase* last = title;

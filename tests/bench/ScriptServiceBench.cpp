@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "reports/model/items/ReportModel.h"
@@ -17,6 +18,9 @@
 #include "service/rows/ScrRow.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
+#include "service/summary/ScrRptSummaryVar.h"
+#include "service/summary/ScrSummarySubRpt.h"
+#include "storage/scriptservices/RecordingRegistry.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/bench/ScrRunFile.h"
 
@@ -74,5 +78,39 @@ void BM_ReadMillionRowsInOrder(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_ReadMillionRowsInOrder)->Unit(benchmark::kMillisecond);
+
+// A summary sub-report's result table over four variables (mean, maximum, largest
+// change, 2-D slope) of 100,000 rows, as its view refills on every data item.
+void BM_SummarySubReportOver100000Rows(benchmark::State& state)
+{
+    RegisterScriptsLibrary();
+    CRunFile run(100000, 2);
+    CRecordingRegistry directory;
+    directory.Add(CStr(u"Continuous")).channels = {5, 0};
+    ScrSummaryVarList variables;
+    for (const auto& [symbol, family, stat] :
+         {std::tuple{u"A", 0u, 0}, std::tuple{u"B", 0u, 4}, std::tuple{u"C", 0u, 6}, std::tuple{u"D", 1u, 0}}) {
+        auto variable = std::make_unique<CScrRptSummaryVar>(kAnalyserKind);
+        variable->symbolName = CStr(symbol);
+        variable->family = family;
+        variable->stat1D = static_cast<std::uint16_t>(stat);
+        variable->choice2D.xMode = kScr2DColumn;
+        variable->choice2D.xColumn = 5;
+        variable->show = 1;
+        variables.push_back(std::move(variable));
+    }
+    CScrSummarySubRpt sub(kAnalyserKind);
+    sub.formula = CStr(u"A*2+B-C/(D+1)");
+    sub.boundOn[2] = 1;
+    sub.bounds[2] = 100;
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(u"Page");
+    CReportDataItemBase* last = nullptr;
+    CReportParamTable table(page, &last, u"T", 75, 775, model);
+    for (auto _ : state)
+        sub.FillTable(table, variables, &directory, &run.Data());
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_SummarySubReportOver100000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

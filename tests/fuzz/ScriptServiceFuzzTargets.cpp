@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
@@ -18,12 +19,16 @@
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
 #include "service/reports/ScrRptData.h"
+#include "service/reports/ScrRptList.h"
 #include "service/reports/ScrRptLog.h"
 #include "service/rows/ScrCollDataBlock.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
+#include "service/summary/ScrRptSummary.h"
+#include "service/summary/ScrRptSummaryVar.h"
+#include "service/summary/ScrSummarySubRpt.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 
@@ -37,7 +42,9 @@ enum EReport : std::uint8_t {
     kGraph = 4,
     kHistogram = 5,
     kTable = 6,
-    kReports = 7
+    kReportList = 7,
+    kSummaryReport = 8,
+    kReports = 9
 };
 enum ERows : std::uint8_t { kSection = 0, kBlock = 1, kItems = 2, kRowInputs = 3 };
 
@@ -176,6 +183,23 @@ void ShowReport(const std::string& bytes, Make make)
     Check(Stored(*report->Clone()) == Stored(*report), "a copy holds the same record");
 }
 
+// Every report of the list over the small run.
+void ShowList(const std::string& bytes)
+{
+    CScrRptList* list = nullptr;
+    std::unique_ptr<CScrRptList> holder;
+    RoundTrip<CScrRptList>(bytes, [] { return std::make_unique<CScrRptList>(kAnalyserKind); }, list, holder);
+    SSmallRun run;
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(u"Page");
+    for (std::uint16_t i = 0; i < list->GetCount(); ++i) {
+        list->GetAt(i)->Generate(SScrRptOutput{model, *page, nullptr, &run.directory, &run.data, nullptr});
+        list->GetAt(i)->CollectStatus(&run.directory, &run.data);
+    }
+    list->AddToReport(model, *page, nullptr);
+    list->CountEnabled();
+}
+
 void ReadEveryRow(CScrCollectedData& data)
 {
     for (std::uint16_t t = 0; t < CScrCollectedData::kTableCount; ++t) {
@@ -268,8 +292,16 @@ int FuzzScriptReports(const std::uint8_t* data, std::size_t size)
     case kHistogram:
         ShowRowsItem<CScrRptHistogram>(bytes);
         break;
-    default:
+    case kTable:
         ShowRowsItem<CScrRptTable>(bytes);
+        break;
+    case kReportList:
+        ShowList(bytes);
+        break;
+    case kSummaryReport:
+        ShowReport<CScrRptSummary>(bytes, [] { return std::make_unique<CScrRptSummary>(kAnalyserKind); });
+        break;
+    default:
         break;
     }
     // The other targets of the replay run register makers of their own.
@@ -403,6 +435,38 @@ std::vector<std::pair<std::string, std::string>> MakeScriptReportsSeeds()
     seeds.emplace_back("stat-2d-version-1", std::string(1, kStat2D) + old2d + std::string("Old").append(61, '\0'));
     seeds.emplace_back("stat-2d-version-9", std::string(1, kStat2D) + "\x09" + Le32(0) + Stored(stat2).substr(20));
     AddRowsItemSeeds(seeds);
+
+    // A summary over column 0: the mean, the largest change and a slope; a judged sum.
+    auto summary = std::make_unique<CScrRptSummary>(kAnalyserKind);
+    for (const auto& [symbol, family, stat] : {std::tuple{u"A", 0u, 0}, std::tuple{u"B", 0u, 6}, std::tuple{u"C", 1u, 0}}) {
+        auto variable = std::make_unique<CScrRptSummaryVar>(kAnalyserKind);
+        variable->symbolName = CStr(symbol);
+        variable->family = family;
+        variable->stat1D = static_cast<std::uint16_t>(stat);
+        variable->show = 1;
+        summary->variables.push_back(std::move(variable));
+    }
+    auto sub = std::make_unique<CScrSummarySubRpt>(kAnalyserKind);
+    sub->formula = CStr(u"A*2+B-C^2");
+    sub->boundOn = {1, 0, 1, 1};
+    sub->bounds = {-5, 0, 100, 50};
+    summary->subReports.push_back(std::move(sub));
+    summary->subReports.push_back(std::make_unique<CScrSummarySubRpt>(kAnalyserKind));
+    seeds.emplace_back("summary", std::string(1, kSummaryReport) + Stored(*summary));
+    std::ostringstream shortName(std::ios::binary);
+    CStr(u"S").Write(shortName);
+    seeds.emplace_back("summary-huge-counts", std::string(1, kSummaryReport) + "\x01" + shortName.str() +
+                                                  "\x01" + Le32(0xFFFFFFFFu) + Le32(0xFFFFFFFFu) + Le32(0));
+    CScrRptList list(kAnalyserKind);
+    std::unique_ptr<CScrRpt> entry = std::make_unique<CScrRptLog>();
+    list.InsertAt(entry, 0);
+    entry = report.Clone();
+    list.InsertAt(entry, 1);
+    entry = std::move(summary);
+    list.InsertAt(entry, 2);
+    seeds.emplace_back("report-list", std::string(1, kReportList) + Stored(list));
+    seeds.emplace_back("report-list-unknown-kind", std::string(1, kReportList) + "\x01" + Le16(2) + Le16(1) +
+                                                       Stored(CScrRptData(kAnalyserKind)) + Le16(7));
     return seeds;
 }
 

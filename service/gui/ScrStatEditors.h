@@ -1,0 +1,75 @@
+#pragma once
+// The editors of the statistics items: CScrRpt1DStatEditor (template 1134) and
+// CScrRpt2DStatEditor (template 1135), and the limits dialog (template 1226) both open for
+// one statistic. Each editor snapshots the item when made, trims the decimals texts on OK,
+// restores the item on Cancel and drops the snapshot when it goes. The limits dialog edits
+// the flags and limits in place and the four messages on copies, which only its OK keeps.
+// (The column choices' sub-editors are the items' own, added by their owners.)
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/dialogs/MessageFormDlg.h"
+
+class CDataContainer;
+class CScrRpt1DStat;
+class CScrRpt2DStat;
+class CScrShowIfBase;
+template <std::size_t N>
+struct SScrStatSettings;
+struct zEvent;
+
+// What the two editors share: the title, show-if and per-statistic fields over the item's
+// settings.
+class CScrStatEditorBase : public CMessageFormDlg {
+public:
+    static constexpr int kFirstCheck = 1820;
+    static constexpr int kFirstDecimals = 1840;
+    static constexpr int kFirstLabel = 1860;
+    static constexpr int kFirstLimits = 1880;
+
+    // Runs the limits dialog of statistic id − 1880.
+    int OnLimitsButton(zEvent* event);
+    // The limits dialog of statistic i; true on OK.
+    virtual bool EditLimits(std::size_t i) = 0;
+
+protected:
+    CScrStatEditorBase(QWidget* parent, unsigned int templateId, CDataContainer& item, const CStr& tableName);
+    ~CScrStatEditorBase() override;
+
+    bool InitFields() override;
+
+    bool CanCancel() override;
+
+    CDataContainer& m_item;
+    CStr m_tableName;
+};
+
+class CScrRpt1DStatEditor : public CScrStatEditorBase {
+public:
+    static constexpr unsigned int kTemplate = 1134;
+
+    // tableName: the recording table the data report reads (empty: none known).
+    CScrRpt1DStatEditor(QWidget* parent, CScrRpt1DStat& item, const CStr& tableName = CStr());
+    bool EditLimits(std::size_t i) override;
+
+protected:
+    bool CanCloseOnOK() override;
+
+private:
+    CScrRpt1DStat& m_stat;
+};
+
+class CScrRpt2DStatEditor : public CScrStatEditorBase {
+public:
+    static constexpr unsigned int kTemplate = 1135;
+
+    CScrRpt2DStatEditor(QWidget* parent, CScrRpt2DStat& item, const CStr& tableName = CStr());
+    bool EditLimits(std::size_t i) override;
+
+protected:
+    bool CanCloseOnOK() override;
+
+private:
+    CScrRpt2DStat& m_stat;
+};

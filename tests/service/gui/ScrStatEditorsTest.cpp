@@ -1,0 +1,116 @@
+// The statistics items' editors and their limits dialog on the real dialogs: the rows each
+// statistic has, the limits dialog keeping flags and limits but dropping its messages on
+// Cancel, decimals trimmed on OK, and Cancel restoring the whole item.
+#include "service/gui/ScrStatEditors.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include "platform/gui/ControlInfo.h"
+#include "service/stats/ScrRpt1DStat.h"
+#include "service/stats/ScrRpt2DStat.h"
+#include "tests/service/summary/ScrSummaryFixture.h"
+#include "tests/support/ModalSteps.h"
+
+using namespace scr_summary;
+
+namespace {
+
+QWidget* Control(QWidget* window, int id)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (platform::ControlIdOf(child) == id)
+            return child;
+    return nullptr;
+}
+
+template <class Editor, class Item>
+bool RunEditor(Item& item, const std::function<void(Editor&)>& press)
+{
+    Editor editor(nullptr, item, CStr(u"Continuous"));
+    return testgui::RunWhileModal([&] { return editor.RunModal(); }, [&](QWidget*) { press(editor); });
+}
+
+// Opens the limits dialog of statistic i from the editor and runs the steps in it.
+template <class Editor>
+void InLimits(Editor& editor, std::size_t i, const std::function<void(QWidget*)>& steps)
+{
+    testgui::ModalSteps limits(steps);
+    editor.EditLimits(i);
+}
+
+using ScrStatEditorsTest = SummaryTest;
+
+}  // namespace
+
+TEST_F(ScrStatEditorsTest, LimitsCancelKeepsTicksAndLimitsButDropsMessages)
+{
+    CScrRpt1DStat item(kAnalyserKind);
+    item.settings.enabled[0] = 1;
+    const std::string before = Written(item);
+    const bool ok = RunEditor<CScrRpt1DStatEditor>(item, [&](CScrRpt1DStatEditor& editor) {
+        InLimits(editor, 0, [](QWidget* limits) {
+            auto* upper = qobject_cast<QAbstractButton*>(Control(limits, 1640));
+            ASSERT_NE(upper, nullptr);
+            EXPECT_FALSE(Control(limits, 1641)->isEnabled());
+            upper->click();
+            EXPECT_TRUE(Control(limits, 1641)->isEnabled());
+            Control(limits, 1642)->setFocus();
+            QTest::keyClicks(Control(limits, 1642), "Too high");
+            qobject_cast<QAbstractButton*>(Control(limits, 2))->click();
+        });
+        EXPECT_EQ(item.settings.sets[0].upperOn[0], 1);
+        EXPECT_TRUE(item.settings.sets[0].aboveText[0].IsEmpty());
+        // OK keeps the message.
+        InLimits(editor, 0, [](QWidget* limits) {
+            auto* message = qobject_cast<QLineEdit*>(Control(limits, 1642));
+            message->setFocus();
+            QTest::keyClicks(message, "Too high");
+            qobject_cast<QAbstractButton*>(Control(limits, 1))->click();
+        });
+        EXPECT_EQ(item.settings.sets[0].aboveText[0], CStr(u"Too high"));
+        editor.OnCancel();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Written(item), before);
+}
+
+TEST_F(ScrStatEditorsTest, DecimalsAreTrimmedOnOk)
+{
+    CScrRpt1DStat item(kAnalyserKind);
+    item.settings.enabled[0] = 1;
+    item.settings.decimals[0] = CStr(u" ");
+    EXPECT_TRUE(RunEditor<CScrRpt1DStatEditor>(item, [](CScrRpt1DStatEditor& editor) {
+        EXPECT_TRUE(editor.GetDlgItem(1840)->isEnabled());
+        EXPECT_FALSE(editor.GetDlgItem(1841)->isEnabled()) << "statistic 1 is not ticked";
+        editor.OnOK();
+    }));
+    EXPECT_TRUE(item.settings.decimals[0].IsEmpty());
+}
+
+TEST_F(ScrStatEditorsTest, TwoDimensionalRowsAndCancel)
+{
+    CScrRpt2DStat item(kAnalyserKind);
+    item.settings.enabled.fill(1);
+    const std::string before = Written(item);
+    const bool ok = RunEditor<CScrRpt2DStatEditor>(item, [&](CScrRpt2DStatEditor& editor) {
+        for (int i = 0; i < 15; ++i) {
+            const bool row = i <= 3 || i == 6 || i >= 11;
+            EXPECT_NE(editor.FindField(1820 + i), nullptr) << i;
+            EXPECT_EQ(editor.FindField(1840 + i) != nullptr, row) << i;
+            EXPECT_EQ(editor.FindField(1860 + i) != nullptr, row) << i;
+            EXPECT_EQ(editor.FindField(1880 + i) != nullptr, row) << i;
+        }
+        EXPECT_FALSE(editor.EditLimits(4));
+        item.settings.title = CStr(u"Changed");
+        item.settings.sets[1].lower[3] = 7;
+        editor.OnCancel();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Written(item), before);
+    EXPECT_FALSE(item.HasSnapshot());
+}
