@@ -5,7 +5,7 @@
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
-#include "service/reports/ScrRptDataEditorHook.h"
+#include "service/reports/ScrRptEditorHook.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
 
@@ -31,8 +31,8 @@ void RegisterServiceLibrary()
 NHooks::HookList ServiceLibraryHooks()
 {
     static const NHooks::SHookEntry hooks[] = {
-        NHooks::Hook<ScrRptDataEditor, SScrRptDataEditorTag>(
-            "ScrRptDataEditorHook", "a data report's Edit runs its dialog, a window of service/gui"),
+        NHooks::Hook<ScrRptEditor, SScrRptEditorTag>(
+            "ScrRptEditorHook", "a data or summary report's Edit runs its dialog, a window of service/gui"),
     };
     return hooks;
 }

@@ -5,12 +5,17 @@
 #include "platform/gui/Wnd.h"
 #include "service/gui/ScrReportOptionsTableEditor.h"
 #include "service/gui/ScrRptGraphEditor.h"
+#include "service/gui/ScrRptSummaryEdit.h"
+#include "service/gui/ScrStatEditors.h"
 #include "service/gui/ScrRptHistogramEditor.h"
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
+#include "service/stats/ScrRpt1DStat.h"
+#include "service/stats/ScrRpt2DStat.h"
+#include "service/summary/ScrRptSummary.h"
 #include "service/reports/ScrRptData.h"
-#include "service/reports/ScrRptDataEditorHook.h"
+#include "service/reports/ScrRptEditorHook.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "ui/events/Event.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -81,6 +86,14 @@ bool CScrRptDataEdit::RunItemEditor(CScrRptItem& item)
         return CScrRptHistogramEditor::Edit(GetWnd(), *histogram, Columns());
     if (auto* table = dynamic_cast<CScrRptTable*>(&item))
         return CScrReportOptionsTableEditor::Edit(GetWnd(), *table, Columns());
+    if (auto* stat = dynamic_cast<CScrRpt1DStat*>(&item)) {
+        CScrRpt1DStatEditor editor(GetWnd(), *stat, m_report.tableName);
+        return editor.RunModal();
+    }
+    if (auto* stat = dynamic_cast<CScrRpt2DStat*>(&item)) {
+        CScrRpt2DStatEditor editor(GetWnd(), *stat, m_report.tableName);
+        return editor.RunModal();
+    }
     CWnd parent(GetWnd());
     return item.Edit(parent.GetSafeHwnd(), Columns());
 }
@@ -188,8 +201,14 @@ int CScrRptDataEdit::OnMoveDown(zEvent*)
 
 void InstallScrRptDataEditor()
 {
-    ScrRptDataEditorHook() = [](CScrRptData& report, CWnd* parent, const CRecordingRegistry* directory) {
-        CScrRptDataEdit dialog(parent ? parent->GetWidget() : nullptr, report, directory);
+    ScrRptEditorHook() = [](CScrRpt& report, CWnd* parent, const CRecordingRegistry* directory) {
+        QWidget* owner = parent ? parent->GetWidget() : nullptr;
+        if (auto* summary = dynamic_cast<CScrRptSummary*>(&report))
+            return CScrRptSummaryEdit::Edit(owner, *summary, directory);
+        auto* data = dynamic_cast<CScrRptData*>(&report);
+        if (!data)
+            return false;
+        CScrRptDataEdit dialog(owner, *data, directory);
         return dialog.RunModal();
     };
 }

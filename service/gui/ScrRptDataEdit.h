@@ -68,5 +68,5 @@ private:
     CVXButtonField* m_delete = nullptr;
 };
 
-// Installs the dialog as the data reports' editor (ScrRptDataEditorHook).
+// Installs the dialog as the data reports' editor (ScrRptEditorHook).
 void InstallScrRptDataEditor();

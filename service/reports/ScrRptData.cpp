@@ -12,7 +12,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
-#include "service/reports/ScrRptDataEditorHook.h"
+#include "service/reports/ScrRptEditorHook.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrStatSettings.h"
@@ -134,15 +134,7 @@ void CScrRptData::SwapItems(std::size_t first, std::size_t second)
 
 bool CScrRptData::Edit(CWnd* parent, const CRecordingRegistry* directory)
 {
-    const ScrRptDataEditor& editor = ScrRptDataEditorHook();
-    if (!editor)
-        return false;
-    PushSnapshot();
-    const bool ok = editor(*this, parent, directory);
-    if (!ok && HasSnapshot())
-        RestoreSnapshot();
-    PopSnapshot();
-    return ok;
+    return EditScrRpt(*this, parent, directory);
 }
 
 const SRecordingSet* CScrRptData::FindTable(const CRecordingRegistry* directory, CScrCollectedData* data,

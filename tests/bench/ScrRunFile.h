@@ -47,6 +47,7 @@ public:
     }
 
     CScrCollTableData& Table() { return m_data->GetTable(0); }
+    CScrCollectedData& Data() { return *m_data; }
 
 private:
     TempFolder m_folder;

@@ -13,9 +13,10 @@
 
 #include "platform/gui/ControlInfo.h"
 #include "service/ServiceLibrary.h"
+#include "service/summary/ScrRptSummary.h"
 #include "service/gui/ScrRptDataEdit.h"
 #include "service/reports/ScrRptData.h"
-#include "service/reports/ScrRptDataEditorHook.h"
+#include "service/reports/ScrRptEditorHook.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -289,7 +290,7 @@ TEST_F(ScrRptDataEditTest, EditKeepsOkAndCancelRestoresTheReport)
 {
     report.tableName = CStr(u"Continuous");
     // Without the dialog installed the report has no editor.
-    ScrRptDataEditorHook() = nullptr;
+    ScrRptEditorHook() = nullptr;
     EXPECT_FALSE(report.Edit(nullptr, &directory));
     InstallScrRptDataEditor();
 
@@ -324,14 +325,15 @@ TEST_F(ScrRptDataEditTest, EditKeepsOkAndCancelRestoresTheReport)
 
 }  // namespace
 
-// The graph, histogram and table items have no dialogs of their own: their add buttons open
-// the item editors beside the data report's, and what those confirm is kept.
-TEST_F(ScrRptDataEditTest, GraphHistogramAndTableButtonsOpenTheItemEditors)
+// The items are model code without dialogs of their own: each add button opens its item's
+// editor beside the data report's, and what that editor confirms is kept.
+TEST_F(ScrRptDataEditTest, EachAddButtonOpensItsItemsEditor)
 {
     RegisterServiceLibrary();  // the real items of kinds 0, 1 and 4
     report.tableName = CStr(u"Continuous");
     const std::pair<int, std::uint16_t> buttons[] = {
-        {CScrRptDataEdit::kAddTable, 0}, {CScrRptDataEdit::kAddGraph, 1}, {CScrRptDataEdit::kAddHistogram, 4}};
+        {CScrRptDataEdit::kAddTable, 0},  {CScrRptDataEdit::kAddGraph, 1},     {CScrRptDataEdit::kAdd1DStat, 2},
+        {CScrRptDataEdit::kAdd2DStat, 3}, {CScrRptDataEdit::kAddHistogram, 4}};
     for (const auto& [button, kind] : buttons) {
         bool editorShown = false;
         EXPECT_TRUE(Run([&](CScrRptDataEdit& dialog, QWidget* window) {
@@ -346,5 +348,22 @@ TEST_F(ScrRptDataEditTest, GraphHistogramAndTableButtonsOpenTheItemEditors)
         ASSERT_EQ(report.GetItems().size(), 4u) << kind;
         EXPECT_EQ(report.GetItems().front()->GetKind(), kind);
         report.RemoveItem(0);
+    }
+}
+
+// A summary report's Edit opens the summary editor; Cancel gives the report back as it was.
+TEST_F(ScrRptDataEditTest, ASummaryReportEditsThroughTheSummaryEditor)
+{
+    CScrRptSummary summary(kAnalyserKind);
+    summary.name = CStr(u"Summary");
+    for (const bool ok : {false, true}) {
+        bool editorShown = false;
+        testgui::ModalSteps steps([&](QWidget* editor) {
+            editorShown = true;
+            Click(editor, ok ? 1 : 2);
+        });
+        EXPECT_EQ(summary.Edit(nullptr, &directory), ok);
+        EXPECT_TRUE(editorShown);
+        EXPECT_EQ(summary.name, CStr(u"Summary"));
     }
 }

@@ -1,5 +1,0 @@
-#include "service/reports/ScrRptDataEditorHook.h"
-
-#include "core/hooks/HookSlot.h"
-
-ScrRptDataEditor& ScrRptDataEditorHook() { return HookSlot<ScrRptDataEditor, SScrRptDataEditorTag>(); }
