@@ -1,6 +1,7 @@
 // The report list in an editor's dialog: the check list's entries, the buttons' enabling,
 // moving, removing, Remove all's question, Edit with nothing selected, and copies of
 // another list's reports.
+#include "service/reports/ScrRptEditorHook.h"
 #include "service/gui/ScrRptListSubEdit.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,7 @@ TEST_F(ScrRptListSubEditTest, MovingAndRemoving)
 TEST_F(ScrRptListSubEditTest, AddingAndCopies)
 {
     // Without its dialog a data report cannot be confirmed, so Edit on the empty line adds nothing.
+    ScrRptEditorHook() = nullptr;
     Select(3);
     sub->OnEdit(nullptr);
     EXPECT_EQ(list.GetCount(), 3u);
