@@ -239,7 +239,9 @@ int CGasAdsStatusView::CharWidth() {
 }
 
 int CGasAdsStatusView::LineHeight() {
-    static const int height = GetCurrentDialogFontInfo().height + GetCurrentDialogFontInfo().externalLeading;
+    // Qt may report a negative leading where a Windows font has none: lines never overlap.
+    static const int height =
+        GetCurrentDialogFontInfo().height + std::max(GetCurrentDialogFontInfo().externalLeading, 0);
     return height;
 }
 

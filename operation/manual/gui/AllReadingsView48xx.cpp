@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -41,7 +42,7 @@ unsigned CAllReadingsView48xx::TemplateFor(int portCount) {
 int CAllReadingsView48xx::DefaultWidth() { return 68 * GetDialogTextMetrics().averageCharWidth; }
 
 int CAllReadingsView48xx::DefaultHeight() {
-    return 35 * (GetDialogTextMetrics().height + GetDialogTextMetrics().externalLeading);
+    return 35 * (GetDialogTextMetrics().height + std::max(GetDialogTextMetrics().externalLeading, 0));
 }
 
 CAllReadingsView48xx::CAllReadingsView48xx(CVXViewFrame* frame, CCommManual* channel, const CInstConfig4810& config)
