@@ -2,7 +2,9 @@
 // shows, the views' sizes, and how the channel's items reach the view.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
@@ -124,6 +126,38 @@ TEST_F(StatusViewSnkTest, PortEventsSetAndClearTheMessage) {
     EXPECT_EQ(Text(view.GetPortData(3)->pointText), "4 of 9");
     view.OnPortValue(3, true, 61);
     EXPECT_EQ(Text(view.GetPortData(3)->timeText), "1:01");
+}
+
+// Writes a little-endian value into the status record.
+template <class T>
+void Put(std::vector<std::uint8_t>& record, std::size_t at, T value) {
+    std::memcpy(record.data() + at, &value, sizeof value);
+}
+
+TEST_F(StatusViewSnkTest, AStatusRecordReachesThePortsBlock) {
+    CFullStatusView view(host.frame, unit.get());
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t block = 192 + 80 * 3;  // port 3
+    record[block + 26] = 1;
+    Put<std::int8_t>(record, block + 27, 3);  // the analyser's last phase
+    record[block + 28] = 70;
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    Put<std::uint16_t>(record, block + 34, 125);
+    Put<std::uint16_t>(record, block + 36, 7);
+    Put<std::uint16_t>(record, block + 38, 20);
+    Put<double>(record, block + 40, 152.5);
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 760.0);
+    unit->GetOperation()->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    const auto* data = view.GetPortData(3);
+    EXPECT_EQ(data->phase, 5);
+    EXPECT_EQ(data->percentage, 70);
+    EXPECT_EQ(Text(data->pointText), "7 of 20");
+    EXPECT_EQ(Text(data->timeText), "2:05");
+    EXPECT_EQ(Text(data->pressureText), "152.500000");
+    EXPECT_EQ(Text(data->poText), "760.000");
+    EXPECT_EQ(view.GetPortData(2)->phase, 0);
 }
 
 TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {
