@@ -35,7 +35,7 @@ bench: build
 # the replay test (ctest) keeps guarding it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = subset_file directory_and_attributes formula report_file gas_table gas_property_file mass_spec_definition adsorptive_record pressure_point pressure_table kelvra_sample analysis_cond_imports collected_data sample_information sample_mass sample_log sample_id_control equation_record dft_kernel dft_records report_options_section hk_params pore_data_text sample_file ads_parameters fixed_pores thk_file legacy_sample mgd_file gas_description rtf_subset style_files graph_scale report_picture graph_axis_options column_array report_type_record als_file hoa_settings script_steps tagged_text web_replies channel_messages gas_inlet_config analyser_link simulator_messages analysis_script log_view_settings script_log_monitor
+FUZZ_TARGETS = subset_file directory_and_attributes formula report_file gas_table gas_property_file mass_spec_definition adsorptive_record pressure_point pressure_table kelvra_sample analysis_cond_imports collected_data sample_information sample_mass sample_log sample_id_control equation_record dft_kernel dft_records report_options_section hk_params pore_data_text sample_file ads_parameters fixed_pores thk_file legacy_sample mgd_file gas_description rtf_subset style_files graph_scale report_picture graph_axis_options column_array report_type_record als_file hoa_settings script_steps tagged_text web_replies channel_messages gas_inlet_config analyser_link simulator_messages analysis_script log_view_settings script_log_monitor script_reports script_rows audit_trail confmon_record spc_sample_data spc_report_settings
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \

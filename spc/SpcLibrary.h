@@ -3,4 +3,9 @@
 // any document opens. The entry point calls it with the other libraries' (tests that need
 // them call it too); further calls change nothing.
 
+#include "core/hooks/HookList.h"
+
 void RegisterSpcLibrary();
+
+// The hooks the SPC library declares (the start-up check reads them).
+NHooks::HookList SpcLibraryHooks();

@@ -9,6 +9,7 @@
 #include "storage/cache/CacheHooks.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/sections/SampleDocumentOps.h"
+#include "storage/subsystem/FileSubsystemServices.h"
 
 // Each step is safe to repeat, so a test that rebuilt one table gets it again.
 void RegisterStorageLibrary()
@@ -34,6 +35,8 @@ NHooks::HookList StorageLibraryHooks()
         NHooks::HookWith<SSampleDocumentOps, SSampleDocumentOpsTag>(
             "SetSampleDocumentOps", "the file layer asks whether a document is sample-like; the sample documents rank above it",
             [] { return static_cast<bool>(GetSampleDocumentOps().isSample); }),
+        NHooks::Hook<OptionsPasswordPrompt, SOptionsPasswordPromptTag>(
+            "SetOptionsPasswordPrompt", "the option-presentation commands ask for the password, a dialog of logs/gui"),
     };
     return hooks;
 }

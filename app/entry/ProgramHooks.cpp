@@ -23,6 +23,7 @@
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "logs/gui/InstLogViewFactory.h"
 #include "logs/gui/LogUI.h"
+#include "logs/gui/OptionsPassword.h"
 #include "reports/framework/gui/InstallColumnChooser.h"
 #include "reports/framework/gui/InstallPressureRangeDialog.h"
 #include "reports/framework/gui/InteractiveEditors.h"
@@ -53,9 +54,11 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "scripting/gui/ScriptWaitWindow.h"
+#include "spc/gui/InstallSPCEditors.h"
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
+#include "service/gui/ScrRptDataEdit.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -166,6 +169,8 @@ void InstallProgramHooks()
     // The analysis-condition forms and the gas-adsorption adsorptive form (conditions/gui)
     // for their records (conditions), in front of the plain adsorptive forms.
     RegisterAnalysisCondEditors();
+    // The SPC options editor (spc/gui) for the SPC menu's options command (spc).
+    InstallSPCOptionsEditor();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();
@@ -173,6 +178,8 @@ void InstallProgramHooks()
     InstallUDRApprovalDialog();
     // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
     InstallScriptStepEditors();
+    // The data report's dialog (service/gui) for the report's Edit (service).
+    InstallScrRptDataEditor();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the
@@ -209,6 +216,9 @@ void InstallProgramHooks()
     // The program's windows and file selector (app/program) for the per-port sample lists
     // (sample/ports).
     InstallProgramPortShell();
+    // The option-presentation password dialog (logs/gui) for the file subsystem's
+    // presentation commands (storage).
+    InstallOptionsPasswordPrompt();
 }
 
 std::vector<std::string> MissingProgramHooks()

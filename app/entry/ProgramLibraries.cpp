@@ -19,6 +19,7 @@
 #include "spc/SpcLibrary.h"
 #include "scripting/ScriptingLibrary.h"
 #include "scripts/ScriptsLibrary.h"
+#include "service/ServiceLibrary.h"
 #include "storage/StorageLibrary.h"
 #include "storage/gui/StorageGuiHooks.h"
 #include "ui/UiHooks.h"
@@ -44,6 +45,7 @@ void RegisterProgramLibraries()
     RegisterInstrumentLibrary();  // the analyser's event texts, which the event logs expand
     RegisterScriptingLibrary();  // the user-defined report, above the report types it reads
     RegisterScriptsLibrary();  // the analyser's script steps and recording channels
+    RegisterServiceLibrary();  // the service-test report items the scripts read
 }
 
 std::vector<NHooks::HookList> ProgramLibraryHooks()
@@ -53,5 +55,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
             InstrumentSystemLibraryHooks(),
-            EventLogLibraryHooks(), ScriptsLibraryHooks()};
+            EventLogLibraryHooks(), ScriptsLibraryHooks(),
+            SpcLibraryHooks(), ServiceLibraryHooks()};
 }

@@ -120,7 +120,7 @@ void CMainFrameBase::AddDocumentTypeFilters(CFileSelector* selector) const
         selector->AddTypeFilter(fileTypes.FindType(type.wildcard).typeId);
 }
 
-void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
+void CMainFrameBase::AddLibraryTypeFilters(CFileSelector* selector) const
 {
     if (!selector)
         return;
@@ -130,6 +130,13 @@ void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
         if (row.libraryCategory != NoLibraryCategory)
             selector->AddTypeFilter(row.typeId);
     }
+}
+
+void CMainFrameBase::AddOpenFileFilters(CFileSelector* selector) const
+{
+    if (!selector)
+        return;
+    AddLibraryTypeFilters(selector);
     selector->AddCombinedFilter(CStr(kOpenFilesFilterCaption));
     selector->GetFilterList().AddAllFilesFilter();
 }

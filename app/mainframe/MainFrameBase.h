@@ -156,6 +156,9 @@ public:
     // type (in type id order, none for a type without a library category), all of them
     // combined in front, and all files.
     void AddOpenFileFilters(CFileSelector* selector) const;
+    // The file type of each registered document type (in type id order) that has a
+    // library category; nothing combined, no all-files filter.
+    void AddLibraryTypeFilters(CFileSelector* selector) const;
 
     // The first type (ascending id) whose wildcard has the path's extension and, with a
     // document, that the document fits or holds; {0, false} when none.

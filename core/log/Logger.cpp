@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/files/FileSpec.h"
+#include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/text/Format.h"
@@ -71,16 +72,6 @@ ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset) {
         done += static_cast<std::size_t>(got);
     }
     return static_cast<ssize_t>(done);
-}
-
-std::string ToUtf16LE(std::u16string_view units) {
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    return bytes;
 }
 
 // The file the rewritten log is built in before it replaces the log. It lies in the
@@ -268,6 +259,7 @@ int CLogger::OpenLogFile() {
         }
     }
 
+    LoadSeal(log);
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) {
         const int error = errno;
@@ -323,16 +315,19 @@ int CLogger::ConvertLegacyLog(const fs::path& log) {
 // at a line start, behind a new mark. The log is left open (m_fd) unless it cannot be
 // reopened.
 void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limit) {
-    const fs::path copyPath = MakeCopyPath(log);
-    CopyWriter copy(copyPath);
-    if (!copy.IsOpen()) return;  // no trim now: the log grows until it is opened again
-    copy.Write(kByteOrderMark, sizeof kByteOrderMark);
-
     // The units of the log begin at even offsets (after the two-byte mark): an odd cut
     // would read every later unit across two characters and miss the line feeds.
     off_t cut = static_cast<off_t>(size - limit);
     cut += cut % 2;
-    CopyRest(m_fd, FindLineStart(m_fd, cut, static_cast<off_t>(size)), copy);
+    const off_t lineStart = FindLineStart(m_fd, cut, static_cast<off_t>(size));
+    // Nothing is cut that the archive has not taken: the log grows instead.
+    if (!ArchiveCutLines(log, lineStart)) return;
+
+    const fs::path copyPath = MakeCopyPath(log);
+    CopyWriter copy(copyPath);
+    if (!copy.IsOpen()) return;  // no trim now: the log grows until it is opened again
+    copy.Write(kByteOrderMark, sizeof kByteOrderMark);
+    CopyRest(m_fd, lineStart, copy);
 
     CloseLogFile();
     copy.Close();
@@ -350,7 +345,7 @@ void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limi
 bool CLogger::WriteAtEnd(const std::u16string& units) {
     const off_t end = ::lseek(m_fd, 0, SEEK_END);
     if (end < 0) return false;
-    const std::string bytes = ToUtf16LE(units);
+    const std::string bytes = NAuditTrail::ToUtf16LE(units);
     if (WriteAll(m_fd, bytes.data(), bytes.size())) return true;
     // A line that did not fit completely is taken back, so the file stays whole units.
     (void)::ftruncate(m_fd, end);
@@ -374,7 +369,48 @@ void CLogger::WriteLine(const CStr& text) {
     }
     std::u16string units = line.Text();
     units.push_back(u'\n');
-    WriteAtEnd(units);
+    if (WriteAtEnd(units)) SealLines(units);
+}
+
+void CLogger::LoadSeal(const fs::path& log) {
+    m_logPath = log;
+    if (auto seal = NAuditTrail::ReadSeal(log)) {
+        m_seal = std::make_unique<NAuditTrail::SSeal>(*seal);
+        return;
+    }
+    // The lines already there were written without a chain: it starts after them.
+    std::uint64_t archived = 0;
+    const std::u16string archive = NAuditTrail::ReadUtf16File(NAuditTrail::ArchivePath(log));
+    for (std::u16string_view line : NAuditTrail::SplitLines(archive)) {
+        if (!NAuditTrail::IsSealLine(line)) ++archived;
+    }
+    const std::uint64_t logged = NAuditTrail::SplitLines(NAuditTrail::ReadUtf16File(log)).size();
+    m_seal = std::make_unique<NAuditTrail::SSeal>();
+    m_seal->base = m_seal->lines = archived + logged;
+    m_seal->archivedLines = archived;
+    NAuditTrail::WriteSeal(log, *m_seal);
+}
+
+void CLogger::SealLines(std::u16string_view units) {
+    if (!m_seal) return;
+    for (std::u16string_view line : NAuditTrail::SplitLines(units)) {
+        m_seal->digest = NAuditTrail::ExtendChain(m_seal->digest, line);
+        ++m_seal->lines;
+    }
+    NAuditTrail::WriteSeal(m_logPath, *m_seal);
+}
+
+bool CLogger::ArchiveCutLines(const fs::path& log, off_t cut) {
+    const off_t first = sizeof kByteOrderMark;
+    if (cut <= first) return true;
+    std::string bytes(static_cast<std::size_t>(cut - first), '\0');
+    if (ReadAt(m_fd, bytes.data(), bytes.size(), first) != static_cast<ssize_t>(bytes.size())) return false;
+    std::string marked(kByteOrderMark, sizeof kByteOrderMark);
+    marked += bytes;
+    if (!m_seal) LoadSeal(log);
+    if (!NAuditTrail::AppendToArchive(log, NAuditTrail::DecodeUtf16(marked), *m_seal)) return false;
+    NAuditTrail::WriteSeal(log, *m_seal);
+    return true;
 }
 
 int CLogger::Show(const CStr& text, int kind, CWnd* window, int style) {

@@ -2,7 +2,8 @@
 // CLogger: the message log. Every reported message becomes one dated line in a UTF-16LE
 // text file beside the program ("<module>.LOG", beginning with the mark FF FE) and goes
 // to the display side (the error-log window and message boxes). The file is kept below
-// its size limit by cutting away its oldest lines. Messages reported before a display
+// its size limit by cutting away its oldest lines, which go to the audit archive first
+// (AuditTrail.h); every line extends the trail's chain of digests. Messages reported before a display
 // side is attached are queued and replayed when it is.
 //
 // One logger serves the process (CLogger::Get); tests make their own instances or swap
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <sys/types.h>
 #include <memory>
 #include <vector>
 
@@ -19,6 +22,9 @@
 class CFileSpec;
 class CLogUIInterface;
 class CWnd;
+namespace NAuditTrail {
+struct SSeal;
+}
 
 class CLogger {
 public:
@@ -92,6 +98,13 @@ private:
     int ConvertLegacyLog(const std::filesystem::path& log);
     void TrimLog(const std::filesystem::path& log, std::int64_t size, std::uint32_t limit);
     bool WriteAtEnd(const std::u16string& units);
+    // The chain's state from the seal file; a log without one starts a chain after its
+    // present lines.
+    void LoadSeal(const std::filesystem::path& log);
+    // Extends the chain over the written lines and records it.
+    void SealLines(std::u16string_view units);
+    // Appends the lines about to be cut (up to cut) to the archive; false when it fails.
+    bool ArchiveCutLines(const std::filesystem::path& log, off_t cut);
 
     int m_fd = -1;
     bool m_failed = false;
@@ -99,4 +112,6 @@ private:
     std::unique_ptr<CLogUIInterface> m_display;
     std::vector<PendingMessage> m_pending;
     TimeSource m_timeSource;
+    std::filesystem::path m_logPath;
+    std::unique_ptr<NAuditTrail::SSeal> m_seal;
 };

@@ -74,7 +74,7 @@ CStr CScrAnlRecordData::GetChannelListText() const
     CStr text;
     for (const std::uint16_t index : SelectedIndexes()) {
         if (table != nullptr && index < names.GetFormatCount())
-            text.AppendWithSeparator(CStr(static_cast<unsigned int>(table[index].valueId)), CStr(L", "));
+            text.AppendWithSeparator(CStr(static_cast<unsigned int>(table[index].GetNameId())), CStr(L", "));
     }
     return text;
 }

@@ -22,6 +22,24 @@ HWND CScrRptItem::CreateView(HWND, std::shared_ptr<void> context)
 
 SScrRptStatus CScrRptItem::CollectStatus() const { return {}; }
 
+SScrRptStatus CScrRptItem::CollectStatus(const ScrColumnList*, CScrCollTableData*) const { return {}; }
+
+CReportDataItemBase* CScrRptItem::Generate(const SScrItemOutput& output) const { return output.previous; }
+
+CReportDataItemBase* CScrRptItem::Describe(CReportModel&, CReportTypeData&, CReportDataItemBase* previous) const
+{
+    return previous;
+}
+
+bool CScrRptItem::Edit(HWND, const ScrColumnList*) { return false; }
+
+std::unique_ptr<CScrRptItem> CScrRptItem::MakeItem(std::uint16_t typeCode, std::int32_t kind)
+{
+    if (typeCode >= kTypeCodes || Makers()[typeCode] == nullptr)
+        return nullptr;
+    return Makers()[typeCode](kind);
+}
+
 void CScrRptItem::SetMaker(std::uint16_t typeCode, Maker maker)
 {
     if (typeCode < kTypeCodes)
@@ -32,11 +50,11 @@ bool CScrRptItem::ReadItem(std::int32_t kind, std::istream& in, std::unique_ptr<
 {
     item.reset();
     std::uint16_t code = 0;
-    if (!ReadLE(in, code) || code >= kTypeCodes || Makers()[code] == nullptr) {
+    if (!ReadLE(in, code)) {
         in.setstate(std::ios::failbit);
         return false;
     }
-    item = Makers()[code](kind);
+    item = MakeItem(code, kind);
     if (!item) {
         in.setstate(std::ios::failbit);
         return false;

@@ -16,6 +16,20 @@ constexpr std::uint16_t kPrecision[kAnalyserChannelCount] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,           // degas heaters
     2, 2, 4, 2, 0, 2, 0, 0, 0, 0, 0, 0};          // volumes, leak rate, servos, elevators
 
+// The string id of each channel's native unit (0: none), kept in the high half of the
+// entry's value id.
+constexpr std::int32_t kMmHg = 34450;
+constexpr std::int32_t kCelsius = 34451;
+constexpr std::int32_t kCubicCm = 34452;
+constexpr std::int32_t kMmHgPerMinute = 34453;
+constexpr std::int32_t kMillimetre = 34454;
+constexpr std::int32_t kUnit[kAnalyserChannelCount] = {
+    kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg, kMmHg,
+    kCelsius, kMmHg, kCubicCm, kCubicCm, kMmHg, kMmHg,
+    kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius, kCelsius,
+    kCubicCm, kCubicCm, kMmHgPerMinute, kMmHg, 0, kMmHg,
+    kMillimetre, kMillimetre, kMillimetre, kMillimetre, kMillimetre, kMillimetre};
+
 }  // namespace
 
 const std::int16_t* AnalyserChannelNumbers()
@@ -34,7 +48,7 @@ const SValueFormatEntry* AnalyserChannelTable()
     static const auto table = [] {
         std::array<SValueFormatEntry, kAnalyserChannelCount> entries{};
         for (std::int32_t i = 0; i < kAnalyserChannelCount; ++i)
-            entries[static_cast<std::size_t>(i)] = {kFirstChannelName + i, 10, kPrecision[i], 0};
+            entries[static_cast<std::size_t>(i)] = {(kFirstChannelName + i) | (kUnit[i] << 16), 10, kPrecision[i], 0};
         return entries;
     }();
     return table.data();

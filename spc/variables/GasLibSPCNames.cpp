@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/quantities/QuantityTypes.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
 #include "spc/variables/SPCFormatters.h"
 
 namespace {
@@ -136,4 +139,11 @@ bool IsGasLibSPCPoreWidthId(int id)
 int GasLibSPCUserValueRow(int id)
 {
     return id >= 143 && id <= 145 ? id - 142 : 0;
+}
+
+CStr GasLibSPCPoreDimension()
+{
+    CStr dimension = GetBaseUnits().GetLabel(CUnitsTypeList(BJHPoreDim_T::Instance()), false);
+    dimension.MakeLower();
+    return dimension;
 }

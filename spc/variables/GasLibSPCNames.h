@@ -21,3 +21,6 @@ TFormatter<double>& GasLibSPCFormatter(int id);
 bool IsGasLibSPCPoreWidthId(int id);
 // User value ids (143 to 145): their names are the user value rows' names; row 1 to 3.
 int GasLibSPCUserValueRow(int id);
+// The active label of the pore dimension (width, diameter or radius) in lower case, as
+// the pore-width names show it.
+CStr GasLibSPCPoreDimension();

@@ -2,9 +2,6 @@
 
 #include "core/text/Format.h"
 #include "core/text/Str.h"
-#include "core/units/BaseUnits.h"
-#include "core/units/UnitTypes.h"
-#include "core/units/UnitsTypeList.h"
 #include "spc/variables/GasLibSPCNames.h"
 #include "spc/variables/SampleUserValueNames.h"
 #include "storage/options/SubsetOptions.h"
@@ -65,9 +62,7 @@ CStr& CGasLibSPCVariable::BuildName(CStr& text, ESPCNameForm form) const
     const unsigned int stringId = GasLibSPCNameStringId(id, form, freeSpaceOption);
     const CStr units = GasLibSPCFormatter(id).GetUnitsText();
     if (IsGasLibSPCPoreWidthId(id)) {
-        CStr dimension = GetBaseUnits().GetLabel(CUnitsTypeList(BJHPoreDim_T::Instance()), false);
-        dimension.MakeLower();
-        text = CStr(LoadFormat(stringId) % dimension % units);
+        text = CStr(LoadFormat(stringId) % GasLibSPCPoreDimension() % units);
     } else {
         text = CStr(LoadFormat(stringId) % units);
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 #include "spc/variables/GasLibSPCVariable.h"
 #include "spc/variables/SPCVarTable.h"
@@ -163,7 +164,18 @@ std::unique_ptr<CBaseSPCVarList> CGasLibSPCVarList::Clone() const
 
 bool CGasLibSPCVarList::EditOptions()
 {
-    return false;
+    const SPCOptionsEditor& editor = GetOptionsEditor();
+    return editor && editor(*this);
+}
+
+void CGasLibSPCVarList::SetOptionsEditor(SPCOptionsEditor editor)
+{
+    HookSlot<SPCOptionsEditor, SSPCOptionsEditorTag>() = std::move(editor);
+}
+
+const SPCOptionsEditor& CGasLibSPCVarList::GetOptionsEditor()
+{
+    return HookSlot<SPCOptionsEditor, SSPCOptionsEditorTag>();
 }
 
 CStr CGasLibSPCVarList::GetName() const

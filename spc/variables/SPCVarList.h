@@ -79,6 +79,14 @@ private:
     std::unique_ptr<CSPCVarTable> m_table;
 };
 
+class CGasLibSPCVarList;
+
+// The SPC options editor is a window, which ranks above the list: the SPC windows
+// (spc/gui) install it at start-up; it edits the list over the main window and answers
+// whether it closed with OK. Without one nothing is edited.
+using SPCOptionsEditor = std::function<bool(CGasLibSPCVarList& list)>;
+struct SSPCOptionsEditorTag;
+
 class CGasLibSPCVarList : public CBaseSPCVarList {
 public:
     static constexpr unsigned int kNameTextId = 7828;
@@ -89,8 +97,11 @@ public:
     ~CGasLibSPCVarList() override;
 
     std::unique_ptr<CBaseSPCVarList> Clone() const override;
-    // The SPC options dialog is not part of the program yet: answers false (nothing edited).
+    // The SPC options editor over the main window; true only for OK.
     bool EditOptions() override;
+    // Upward hook: installed by the SPC windows (spc/gui).
+    static void SetOptionsEditor(SPCOptionsEditor editor);
+    static const SPCOptionsEditor& GetOptionsEditor();
     CStr GetName() const override;
     std::unique_ptr<CBaseSPCVariable> NewVariable() const override;
 };

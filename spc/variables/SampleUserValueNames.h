@@ -5,4 +5,8 @@
 
 #include "core/text/Str.h"
 
+class CUserParameter;
+
 CStr GetSampleUserValueName(int row);
+// The row itself (name, value, switched-off flag); none where the name is empty above.
+const CUserParameter* GetSampleUserValueRow(int row);

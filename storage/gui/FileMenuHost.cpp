@@ -41,6 +41,11 @@ void CFileMenuHost::CheckMenuItem(unsigned int commandId, bool check)
     m_menu.CheckMenuItem(commandId, check);
 }
 
+void CFileMenuHost::EnableMenuItem(unsigned int commandId, bool enable)
+{
+    m_menu.EnableMenuItem(commandId, enable);
+}
+
 void CFileMenuHost::EnableFileMenu(bool restricted)
 {
     if (m_enableFileMenu)

@@ -20,6 +20,7 @@ public:
                                std::function<int(unsigned int commandId)> handler) override;
     void RemoveMenuHandlers(const void* listener) override;
     void CheckMenuItem(unsigned int commandId, bool check) override;
+    void EnableMenuItem(unsigned int commandId, bool enable) override;
     void EnableFileMenu(bool restricted) override;
 
 private:

@@ -19,8 +19,13 @@ inline constexpr std::int32_t kAnalyserKind = 0;
 inline constexpr std::int32_t kDegasStationKind = 1;
 
 // How one library value is shown: its field width and decimals, fixed or in exponent
-// notation. The value id names the value; the formatting goes by the entry's position.
+// notation. The value id names the value: its low 16 bits are the string id of the
+// value's name, its high 16 bits that of its native unit (0: none). The formatting goes
+// by the entry's position.
 struct SValueFormatEntry {
+    std::uint16_t GetNameId() const { return static_cast<std::uint16_t>(valueId & 0xFFFF); }
+    std::uint16_t GetUnitId() const { return static_cast<std::uint16_t>((valueId >> 16) & 0xFFFF); }
+
     std::int32_t valueId = 0;
     std::uint16_t width = 0;
     std::uint16_t precision = 0;

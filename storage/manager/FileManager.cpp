@@ -249,6 +249,12 @@ CStr CFileManager::GetFileAttribute(const CFileSpec& spec, std::uint16_t id)
     return cache ? cache->GetAttribute(spec, id) : CStr();
 }
 
+std::int64_t CFileManager::GetFileTime(const CFileSpec& spec)
+{
+    CAttributeCache* cache = CacheFor(spec);
+    return cache ? cache->GetLastWriteTime(spec) : 0;
+}
+
 void CFileManager::GetCachedAttributes(const CFileSpec& spec, FileAttrList& attributes)
 {
     if (CAttributeCache* cache = CacheFor(spec))

@@ -58,6 +58,9 @@ public:
     // Attribute caches, one per folder.
     CAttributeCache* OpenAttributeCache(const CFileSpec& spec);
     CStr GetFileAttribute(const CFileSpec& spec, std::uint16_t id);
+    // The file's last write time as its folder's cache holds it (seconds since 1970); 0
+    // without cache or entry.
+    std::int64_t GetFileTime(const CFileSpec& spec);
     void GetCachedAttributes(const CFileSpec& spec, FileAttrList& attributes);
     // The cache's record of the file (an empty record without cache).
     SCacheEntry GetCachedRecord(const CFileSpec& spec);

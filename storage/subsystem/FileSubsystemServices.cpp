@@ -1,6 +1,14 @@
 #include "storage/subsystem/FileSubsystemServices.h"
 
-bool PromptOptionsPassword(int)
+#include "core/hooks/HookSlot.h"
+
+void SetOptionsPasswordPrompt(OptionsPasswordPrompt prompt)
 {
-    return false;
+    HookSlot<OptionsPasswordPrompt, SOptionsPasswordPromptTag>() = std::move(prompt);
+}
+
+bool PromptOptionsPassword(int mode)
+{
+    const OptionsPasswordPrompt& prompt = HookSlot<OptionsPasswordPrompt, SOptionsPasswordPromptTag>();
+    return prompt && prompt(mode);
 }

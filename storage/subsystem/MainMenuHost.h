@@ -15,6 +15,8 @@ public:
     // Removes every update and command handler of the listener.
     virtual void RemoveMenuHandlers(const void* listener) = 0;
     virtual void CheckMenuItem(unsigned int commandId, bool check) = 0;
+    // Enables or greys one item; a host without such items changes nothing.
+    virtual void EnableMenuItem(unsigned int /*commandId*/, bool /*enable*/) {}
     // The main frame enables or grays its file-menu items for the restricted flag.
     virtual void EnableFileMenu(bool restricted) = 0;
 

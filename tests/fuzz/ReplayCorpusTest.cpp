@@ -16,6 +16,7 @@
 
 #include "tests/fuzz/AdsorptiveFuzzTarget.h"
 #include "tests/fuzz/AnalysisScriptFuzzTarget.h"
+#include "tests/fuzz/ScriptServiceFuzzTargets.h"
 #include "tests/fuzz/CollectedDataFuzzTarget.h"
 #include "tests/fuzz/DftFuzzTargets.h"
 #include "tests/fuzz/FormulaFuzzTarget.h"
@@ -40,6 +41,7 @@
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
+#include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -47,6 +49,9 @@
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
+#include "tests/fuzz/AuditTrailFuzzTarget.h"
+#include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
+#include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
@@ -113,6 +118,12 @@ constexpr Target kTargets[] = {
     {"analysis_script", &FuzzAnalysisScript},
     {"log_view_settings", &FuzzLogViewSettings},
     {"script_log_monitor", &FuzzScriptLogMonitor},
+    {"script_reports", &FuzzScriptReports},
+    {"script_rows", &FuzzScriptRows},
+    {"audit_trail", &FuzzAuditTrail},
+    {"confmon_record", &FuzzConfmonRecord},
+    {"spc_sample_data", &FuzzSPCSampleData},
+    {"spc_report_settings", &FuzzSPCReportSettings},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -316,6 +327,21 @@ TEST(FuzzCorpusReplay, LogViewSettingsSeedsPassTheirTarget)
     CheckSeeds(MakeLogViewSettingsSeeds(), std::span(&TargetNamed("log_view_settings"), 1));
 }
 
+TEST(FuzzCorpusReplay, AuditTrailSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeAuditTrailSeeds(), std::span(&TargetNamed("audit_trail"), 1));
+}
+
+TEST(FuzzCorpusReplay, SPCSampleDataSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSPCSampleDataSeeds(), std::span(&TargetNamed("spc_sample_data"), 1));
+}
+
+TEST(FuzzCorpusReplay, SPCReportSettingsSeedsPassTheirTarget)
+{
+    CheckSeeds(MakeSPCReportSettingsSeeds(), std::span(&TargetNamed("spc_report_settings"), 1));
+}
+
 TEST(FuzzCorpusReplay, ChannelSeedsPassTheirTargets)
 {
     CheckSeeds(MakeChannelMessageSeeds(), std::span(&TargetNamed("channel_messages"), 1));
@@ -345,4 +371,17 @@ TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
     const auto seeds = MakeScriptLogMonitorSeeds();
     ASSERT_GE(seeds.size(), 7u);
     CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
+{
+    CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
+    CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
+}
+
+TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeConfmonRecordSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
 }

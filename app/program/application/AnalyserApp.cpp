@@ -23,6 +23,7 @@
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
+#include "spc/manager/SPCManager.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
@@ -120,6 +121,17 @@ bool C4810App::RegisterReportTypes(CFileSubsystem& files) {
     return RegisterGasAdsReportTypes(files, ReportTypeFile());
 }
 
+bool C4810App::CreateSPCManager(CFileSubsystem& files) {
+    // The SPC store lies beside the program; the manager answers the Reports menu's SPC items.
+    m_spcManager = std::make_unique<CGasLibSPCManager>(
+        files.GetFileManager(), CFileSpec(CStr::FromUtf8(platform::ProgramFolder().string() + "/")));
+    if (m_frame) {
+        m_spcMenuHost = std::make_unique<CFileMenuHost>(m_frame->GetMainMenu(), nullptr);
+        m_spcManager->RegisterCommands(*m_spcMenuHost);
+    }
+    return true;
+}
+
 void C4810App::RegisterModelTypes(QMainWindow& frame) {
     // The variant with a settable number of ports shows its own emblem.
     frame.setWindowIcon(platform::LoadResourceIcon(IsOptionSet(kDemoIconOption) ? kDemoFrameIcon : kFrameIcon));
@@ -190,6 +202,9 @@ bool C4810App::AccountsInForce() {
 int C4810App::ExitInstance() {
     GetInitStartupType(0).Reset();
     if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
+    // Its last save of the list needs the file manager, its handlers the menu.
+    m_spcManager.reset();
+    m_spcMenuHost.reset();
     if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
     const int result = CBaseApp::ExitInstance();
     m_defaultsMenuHost.reset();

@@ -9,6 +9,7 @@
 #include "app/application/BaseApp.h"
 
 class CFileMenuHost;
+class CGasLibSPCManager;
 class CProgramMainFrame;
 
 // The model text this build serves.
@@ -27,6 +28,7 @@ protected:
     std::unique_ptr<QMainWindow> CreateMainFrame() override;
     std::unique_ptr<CFileSubsystem> CreateFileSubsystem() override;
     bool RegisterReportTypes(CFileSubsystem& files) override;
+    bool CreateSPCManager(CFileSubsystem& files) override;
     void ScheduleInstrumentStartup() override;
     bool AccountsInForce() override;
     bool InitFrame(QMainWindow& frame) override;
@@ -38,4 +40,6 @@ protected:
 private:
     CProgramMainFrame* m_frame = nullptr;  // owned by the base
     std::unique_ptr<CFileMenuHost> m_defaultsMenuHost;
+    std::unique_ptr<CFileMenuHost> m_spcMenuHost;
+    std::unique_ptr<CGasLibSPCManager> m_spcManager;
 };

@@ -8,10 +8,12 @@
 #include "app/accounts/AccountInfo.h"
 #include "app/application/ScheduledStartup.h"
 #include "app/mainframe/MenuStates.h"
+#include "app/program/mainframe/AuditTrailCommand.h"
 #include "app/program/mainframe/ConvertFilesCommand.h"
 #include "app/program/mainframe/DocumentWindowServices.h"
 #include "app/program/mainframe/ExportCommand.h"
 #include "app/program/mainframe/FileCommands.h"
+#include "app/program/mainframe/ListFilesCommand.h"
 #include "app/program/mainframe/ReferenceFileExport.h"
 #include "app/program/mainframe/ReportFileCommands.h"
 #include "core/files/FileSpec.h"
@@ -64,6 +66,8 @@ void CProgramMainFrame::BindDocumentCommands()
     CMainFrameBase::BindDocumentCommands();
     GetMainMenu().AddMenuCommandHandler(this, &CProgramMainFrame::OnMethodWizard, kMethodWizardCommand);
     BindFileCommands(*this);
+    BindListFilesCommand(*this);
+    BindAuditTrailCommand(*this);
     if (!CAccountInfo::Instance().IsUnrestrictedUser())
         GetMainMenu().EnableMenuItem(kMethodWizardCommand, false);
 }

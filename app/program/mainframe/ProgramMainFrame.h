@@ -52,7 +52,7 @@ public:
 
 protected:
     // The shell's document commands, then the method wizard (grayed for a restricted
-    // user) and the file commands (1035, 1293).
+    // user), the file commands (1035, 1293), list files (1011) and the audit trail (1295).
     void BindDocumentCommands() override;
     // The analyser side's start-up: the data links' retransmission time from
     // "CommTimeout", then the unit type's scheduled start function.

@@ -57,7 +57,10 @@ void CScrLogMonitorScriptCom::OnLogPosition(unsigned short first, unsigned short
 
 void CScrLogMonitorScriptCom::OnDataItem(const std::uint8_t* item, std::uint16_t length)
 {
-    m_monitor.OnItem(item, length);
+    // The analyser sends items only in answer to a request: anything else (a stray or
+    // malformed frame) would write events that never happened.
+    if (m_monitor.IsRequestPending())
+        m_monitor.OnItem(item, length);
 }
 
 void CScrLogMonitorScriptCom::OnDataEnd()

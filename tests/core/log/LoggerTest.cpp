@@ -63,6 +63,16 @@ std::string MakeLogOfLines(std::size_t size) {
 
 bool IsRoot() { return ::geteuid() == 0; }
 
+// The files of a folder other than the audit trail's archive and seal beside the log.
+long FilesBesideTheTrail(const fs::path& folder) {
+    long count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".AUD" && extension != ".SEAL") ++count;
+    }
+    return count;
+}
+
 class LoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -125,7 +135,7 @@ TEST_F(LoggerTest, LegacyEightBitLogIsConvertedBeforeTheFirstNewLine) {
     EXPECT_EQ(ReadBytes(m_log), kMark + Utf16("old ") + std::string("\xE9\0", 2) + Utf16("t") +
                                     std::string("\xFF\0", 2) + Utf16("\n") +
                                     Utf16("03/07/23 02:05:09 PM  new\n"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path()), {}), 1) << "no copy file left";
+    EXPECT_EQ(FilesBesideTheTrail(m_folder.Path()), 1) << "no copy file left";
 }
 
 TEST_F(LoggerTest, EmptyExistingFileGetsTheMark) {
@@ -149,7 +159,7 @@ TEST_F(LoggerTest, LogIsTrimmedOnOpeningOnlyFromLimitPlusSlack) {
     EXPECT_EQ(trimmed, kMark + at.substr(50002));
     EXPECT_EQ(trimmed.substr(2, 22), Utf16("line 000500"));
     EXPECT_LE(trimmed.size(), kDefaultLogLimit + 2);
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path()), {}), 1) << "no copy file left";
+    EXPECT_EQ(FilesBesideTheTrail(m_folder.Path()), 1) << "no copy file left";
 }
 
 TEST_F(LoggerTest, TrimAtAnOddOffsetStillCutsAtALineStart) {

@@ -34,6 +34,14 @@
 #include "instrument/system/InstInit4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
+#include "instrument/channels/ScrCommTransport.h"
+#include "scripts/confmon/TWizConfMonOp.h"
+#include "scripts/editing/AnlScript.h"
+#include "scripts/records/Script4810.h"
+#include "scripts/steps/AnalyserSteps.h"
+#include "scripts/steps/SetValvesStep.h"
+#include "scripts/steps/WaitStep.h"
+#include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
@@ -413,6 +421,87 @@ TEST_F(InstInit4810Test, LinkTroubleClosesTheUnitThroughTheTimer)
         EXPECT_EQ(IsStartupRunning(), !restart);
         EXPECT_EQ(GetDelayedStartupCount(), 1u);
     }
+}
+
+// A configure-and-monitor job's script on the demo unit's first script channel:
+// [wait 2 s, set valves with valve 7 open, wait 2 s], acknowledged at its end as the
+// job's wizard does.
+class DemoJob : public CScrStateNotify, public CWizConfMonOp::IWizard {
+public:
+    DemoJob() : script(0)
+    {
+        script.InsertStep(Wait(), 0);
+        auto valves = dynamic_cast<const CScrAnlStep*>(GetInstrumentFileNames(0).GetObject(kStepSetValves))->Clone();
+        static_cast<NScrSetValves::CStep&>(*valves).data.states[7] = NScrSetValves::kOpen;
+        script.InsertStep(std::move(valves), 1);
+        script.InsertStep(Wait(), 2);
+    }
+    void WriteScript(CScrScriptBase& buffer)
+    {
+        script.WriteBinary(static_cast<CScrScript4810&>(buffer));
+        written = buffer.GetUsedLength();
+    }
+    void OnScriptRunState(signed char state) override
+    {
+        states.push_back(state);
+        if (state == 3 || state == 4) op->Acknowledge(state == 3 ? 1 : 0);
+    }
+    static std::unique_ptr<CScrAnlStep> Wait()
+    {
+        auto wait = std::make_unique<CScrAnlWaitStep>();
+        wait->waitType = CScrAnlWaitStep::kSeconds;
+        wait->seconds = 2;
+        return wait;
+    }
+
+    CScrAnlScript script;
+    CWizConfMonOp* op = nullptr;
+    std::uint32_t written = 0;
+    std::vector<int> states;
+};
+
+TEST_F(InstInit4810Test, AConfigureAndMonitorScriptRunsOnTheDemoUnit)
+{
+    CInstInit4810* unit = ReadyDemoUnit();
+    ASSERT_NE(unit, nullptr);
+    CInstrument* instrument = unit->GetSystem()->GetInstrument();
+    CScrCommTransport* channel = instrument->GetScript(4);
+    ASSERT_NE(channel, nullptr);
+    RegisterAnalyserSteps();
+    DemoJob job;
+    TWizConfMonOp<DemoJob> op(channel, job);
+    job.op = &op;
+    op.SetWizard(&job);
+    Valves valves;
+    valves.Attach(instrument->GetManual());
+    unit->GetSystem()->ToggleManualControl();
+
+    op.Start();
+    op.Attach();
+    // Begin, three step markers, records 0, 10 and 0.
+    EXPECT_EQ(job.written, 200u);
+    Run(20000, [&] { return !job.states.empty() && job.states.back() == 0 && job.states.size() > 1; });
+    EXPECT_TRUE(valves.valve7);
+    ASSERT_GE(job.states.size(), 3u);
+    EXPECT_EQ(job.states[job.states.size() - 3], 1);
+    EXPECT_EQ(job.states[job.states.size() - 2], 3);
+    EXPECT_EQ(job.states.back(), 0);
+    EXPECT_FALSE(op.IsRunning());
+
+    // Stopped while it runs (message 9): the analyser ends it with run state 4, which is
+    // acknowledged (message 10) as well.
+    job.states.clear();
+    op.Start();
+    Run(5000, [&] { return !job.states.empty() && job.states.back() == 1; });
+    ASSERT_FALSE(job.states.empty());
+    op.Stop();
+    Run(5000, [&] { return job.states.back() == 0; });
+    ASSERT_GE(job.states.size(), 3u);
+    EXPECT_EQ(job.states[job.states.size() - 2], 4);
+    EXPECT_EQ(job.states.back(), 0);
+    op.Detach();
+    valves.Detach();
+    ShutdownAllInstruments();
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(SampleDocumentTest, TubeAndDegasConditionsSaveAloneAsTheirOwnFiles)
     EXPECT_EQ(tube.GetBlockIds().count(300), 0u);
 }
 
-TEST(InstrumentWindowDescTest, TheFourDegasStationWindowsKeepTheirNamesTitlesAndIcons)
+TEST(InstrumentWindowDescTest, TheDegasStationAndCalibrationWindowsKeepTheirNamesTitlesAndIcons)
 {
     struct SCase {
         const SInstrumentWindowDesc& desc;
@@ -153,20 +153,26 @@ TEST(InstrumentWindowDescTest, TheFourDegasStationWindowsKeepTheirNamesTitlesAnd
         std::uint32_t caption;
         std::uint32_t icon;
         std::uint32_t minimisedCaption;
+        std::uint16_t offset = 0;
     };
     const SCase cases[] = {
         {kDegasInstrumentWindowDesc, u"KTVInstrumentWindow", 2569, 2013, 2569},
         {kDegasDiagViewWindowDesc, u"KTVDiagViewWindow", 2573, 2013, 2573},
         {kDegasLogWindowDesc, u"LogWindow", 2230, 2010, 2265},
         {kDegasStatusWindowDesc, u"KTVStatusWindow", 2571, 2014, 2571},
+        {kCalAnalZeroWindowDesc, u"CalAnalZeroWindow", 30070, 4071, 30071, 45},
+        {kCalAnalMatchWindowDesc, u"CalAnalMatchWindow", 30072, 4071, 30073, 49},
+        {kCalAnalServoWindowDesc, u"CalAnalServoWindow", 30074, 4071, 30075, 50},
+        {kCalDegZeroWindowDesc, u"CalDegZeroWindow", 8423, 4071, 8424, 54},
+        {kCalDegServoWindowDesc, u"CalDegServoWindow", 8425, 4071, 8426, 56},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(c.desc.windowName, CStr(c.name));
         EXPECT_EQ(c.desc.GetCaptionId(false), c.caption);
         EXPECT_EQ(c.desc.GetCaptionId(true), c.minimisedCaption);
         EXPECT_EQ(c.desc.iconId, c.icon);
-        EXPECT_EQ(c.desc.commandOffset, 0);
-        EXPECT_EQ(c.desc.placementDefault, 0);
+        EXPECT_EQ(c.desc.commandOffset, c.offset);
+        EXPECT_EQ(c.desc.defaultOpen, 0);
     }
 }
 

@@ -165,8 +165,8 @@ TEST_F(ShowIfTest, CatalogueHoldsTheAnalysersLibrary)
         EXPECT_EQ(step->GetTypeCode(), code);
     }
     EXPECT_EQ(analyser.GetFormatCount(), 45);
-    EXPECT_EQ(analyser.GetFormatTable()[0].valueId, 34050);
-    EXPECT_EQ(analyser.GetFormatTable()[44].valueId, 34094);
+    EXPECT_EQ(analyser.GetFormatTable()[0].GetNameId(), 34050);
+    EXPECT_EQ(analyser.GetFormatTable()[44].GetNameId(), 34094);
     EXPECT_EQ(GetConditionVersions(0), (std::vector<std::uint16_t>{7, 8}));
     EXPECT_EQ(dynamic_cast<const CScrAnlStep*>(analyser.FindActiveObject())->GetTypeCode(), kStepDoIfStart);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "storage/subset/FileVXI.h"
+#include "storage/subset/SubsetFile.h"
 
 namespace test_support {
 
@@ -51,5 +52,22 @@ public:
 private:
     std::uint16_t m_id;
 };
+
+// The bytes a file stores for the block (empty when it has none).
+inline std::string StoredBlockBytes(const CFileSpec& file, std::uint16_t blockId)
+{
+    CSubsetFile subset(nullptr, file, SHubCode(), CSubsetFile::kModeReadOnly);
+    CCapturedBlock block(blockId);
+    subset.LoadItem(block);
+    return block.bytes;
+}
+
+// Writes the block's bytes into a new file; false when the file could not be written.
+inline bool WriteBlockBytes(const CFileSpec& file, std::uint16_t blockId, const std::string& bytes)
+{
+    CSubsetFile subset(nullptr, file, SHubCode(), CSubsetFile::kModeCreate);
+    CRawBlock block(blockId, bytes);
+    return subset.OpenForWriting() && subset.WriteItem(block) && subset.Commit();
+}
 
 }  // namespace test_support

@@ -159,6 +159,49 @@ TEST_F(FileSubsystemSettingsTest, UserTypeCommandsThatNeedThePasswordAreRefused)
     EXPECT_EQ(ReadPrivate(L"RestrictUser"), 1);
 }
 
+TEST_F(FileSubsystemSettingsTest, ThePasswordPromptGuardsRestrictingAndLeaving)
+{
+    std::vector<int> modes;
+    bool accept = false;
+    SetOptionsPasswordPrompt([&](int mode) {
+        modes.push_back(mode);
+        return accept;
+    });
+    FakeMenuHost menu;
+    auto subsystem = Built();
+    subsystem->RegisterMenuHandlers(menu);
+
+    // Turning the restriction on asks for a new password (mode 0); refused, nothing changes.
+    menu.Command(1093);
+    EXPECT_FALSE(subsystem->IsRestricted());
+    accept = true;
+    menu.Command(1093);
+    EXPECT_TRUE(subsystem->IsRestricted());
+    EXPECT_EQ(ReadPrivate(L"RestrictUser"), 1);
+    EXPECT_EQ(modes, (std::vector<int>{kSetOptionsPassword, kSetOptionsPassword}));
+
+    // Restricted again: nothing asked.
+    modes.clear();
+    menu.Command(1093);
+    EXPECT_TRUE(modes.empty());
+
+    // Leaving needs the password confirmed (mode 1); until then nothing changes.
+    accept = false;
+    for (unsigned int command : {1092u, 1094u, 1095u}) {
+        menu.Command(command);
+        EXPECT_TRUE(subsystem->IsRestricted()) << command;
+        EXPECT_EQ(subsystem->GetUserType(), 0) << command;
+    }
+    EXPECT_EQ(modes, (std::vector<int>(3, kConfirmOptionsPassword)));
+    accept = true;
+    menu.Command(1095);
+    EXPECT_FALSE(subsystem->IsRestricted());
+    EXPECT_EQ(subsystem->GetUserType(), 1);
+    EXPECT_EQ(ReadPrivate(L"RestrictUser"), 0);
+    EXPECT_EQ(ReadPrivate(L"UserType"), 1);
+    SetOptionsPasswordPrompt({});
+}
+
 TEST_F(FileSubsystemSettingsTest, TogglesWriteAtOnce)
 {
     FakeMenuHost menu;

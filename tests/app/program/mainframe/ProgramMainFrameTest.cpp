@@ -23,10 +23,10 @@ TEST(ProgramMainFrame, FirstDocumentTypeBindsTheDocumentCommandsOnce)
     auto frame = std::make_unique<CProgramMainFrame>();
     const std::size_t before = frame->GetMainMenu().GetHandlerCount();
     frame->RegisterDocType(1, 300, CStr(u"*.SMP"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 4);
+    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 6);
     frame->RegisterDocType(1, 338, CStr(u"*.MTH"), true);
     frame->RegisterDocType(1, 300, CStr(u"*.smp"), true);
-    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 4);
+    EXPECT_EQ(frame->GetMainMenu().GetHandlerCount(), before + 6);
     EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CProgramMainFrame::kMethodWizardCommand)->isEnabled());
 }
 

@@ -25,6 +25,7 @@
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/instrument/link/SentMessages.h"
 #include "tests/storage/subset/RawBlocks.h"
 #include "tests/support/TempFolder.h"
 
@@ -155,16 +156,9 @@ protected:
     std::vector<int> Requests()
     {
         std::vector<int> starts;
-        while (channel->HasData()) {
-            const std::uint8_t* header = nullptr;
-            const std::uint8_t* data = nullptr;
-            std::uint32_t headerLength = 0;
-            std::uint32_t dataLength = 0;
-            channel->GetFragment(header, headerLength, data, dataLength);
-            if (header && header[0] == 1 && data && dataLength >= 2)
-                starts.push_back(data[0] | (data[1] << 8));
-            channel->OnFrameSent();
-        }
+        for (const linktest::SSentMessage& message : linktest::TakeSentMessages(*channel))
+            if (message.id == 1 && message.data.size() >= 2)
+                starts.push_back(message.data[0] | (message.data[1] << 8));
         return starts;
     }
 
@@ -187,22 +181,9 @@ protected:
     }
 
     // The monitor's block as the data file stores it (version byte included).
-    std::string StoredBlock() const
-    {
-        CSubsetFile file(nullptr, scheduleFile, SHubCode(), CSubsetFile::kModeReadOnly);
-        test_support::CCapturedBlock block(kBlockId);
-        file.LoadItem(block);
-        return block.bytes;
-    }
+    std::string StoredBlock() const { return test_support::StoredBlockBytes(scheduleFile, kBlockId); }
 
-    void WriteBlock(const std::string& bytes)
-    {
-        CSubsetFile file(nullptr, scheduleFile, SHubCode(), CSubsetFile::kModeCreate);
-        ASSERT_TRUE(file.OpenForWriting());
-        test_support::CRawBlock block(kBlockId, bytes);
-        ASSERT_TRUE(file.WriteItem(block));
-        ASSERT_TRUE(file.Commit());
-    }
+    void WriteBlock(const std::string& bytes) { ASSERT_TRUE(test_support::WriteBlockBytes(scheduleFile, kBlockId, bytes)); }
 
     // Advances virtual time by whole ticks of the shared timer.
     void Tick(std::uint32_t ms)

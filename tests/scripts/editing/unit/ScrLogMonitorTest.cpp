@@ -144,6 +144,26 @@ TEST_F(ScrLogMonitorTest, ItemsOfABatchMoveTheCursorAndNothingMoreIsAsked)
     EXPECT_EQ(BlockAfterClose().substr(0, 7), std::string("\x01\x0A\x00\x10\x00\x10\x00", 7));
 }
 
+// The analyser answers requests only: a batch that comes unasked (a stray frame) before
+// any request or after the last answer writes nothing.
+TEST_F(ScrLogMonitorTest, ItemsThatComeUnaskedAreNotHandled)
+{
+    std::vector<int> handled;
+    Fresh(Section(0, 0, 12), [&](const CScrLogItem& item, CScrLogMonitor&, std::shared_ptr<CInstConfigBase>) {
+        handled.push_back(item.GetNumber());
+    });
+    Batch({Item(12), Item(13)});
+    EXPECT_TRUE(handled.empty());
+    EXPECT_EQ(monitor->GetCursor(), 12);
+    Range(10, 14);
+    EXPECT_EQ(Requests(), std::vector<int>{12});
+    Batch({Item(12), Item(13)});
+    EXPECT_EQ(handled, (std::vector<int>{12, 13}));
+    Batch({Item(14), Item(15)});
+    EXPECT_EQ(handled, (std::vector<int>{12, 13}));
+    EXPECT_EQ(monitor->GetCursor(), 14);
+}
+
 TEST_F(ScrLogMonitorTest, TheRangeWrapsPast65535)
 {
     Fresh(0, 0, 65535);

@@ -1,0 +1,410 @@
+#include "core/log/AuditTrail.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+
+#include "core/log/LogLinePrefix.h"
+
+namespace fs = std::filesystem;
+
+namespace NAuditTrail {
+
+namespace {
+
+constexpr std::string_view kSealHeader = "vestra audit seal 1\n";
+constexpr std::u16string_view kSealLinePrefix = u"\x1B" u"seal ";
+constexpr char kHex[] = "0123456789abcdef";
+
+fs::path WithExtension(const fs::path& log, const char* extension)
+{
+    fs::path path = log;
+    path.replace_extension(extension);
+    return path;
+}
+
+template <class Out>
+void AppendHex(Out& out, const Digest& digest)
+{
+    for (unsigned char byte : digest) {
+        out.push_back(static_cast<typename Out::value_type>(kHex[byte >> 4]));
+        out.push_back(static_cast<typename Out::value_type>(kHex[byte & 15]));
+    }
+}
+
+template <class Char>
+std::optional<Digest> ParseHex(std::basic_string_view<Char> text)
+{
+    if (text.size() != 64)
+        return std::nullopt;
+    Digest digest{};
+    for (std::size_t i = 0; i < 64; ++i) {
+        const Char c = text[i];
+        int value;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
+        else
+            return std::nullopt;
+        digest[i / 2] = static_cast<unsigned char>(digest[i / 2] * 16 + value);
+    }
+    return digest;
+}
+
+template <class Char>
+std::optional<std::uint64_t> ParseCount(std::basic_string_view<Char> text)
+{
+    if (text.empty() || text.size() > 19)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (Char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+}
+
+// Splits at single blanks.
+template <class Char>
+std::vector<std::basic_string_view<Char>> Words(std::basic_string_view<Char> text)
+{
+    std::vector<std::basic_string_view<Char>> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(Char(' '), start);
+        if (end == std::basic_string_view<Char>::npos)
+            end = text.size();
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    const char* data = bytes.data();
+    std::size_t size = bytes.size();
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The date and time of the first dated line at or after index; of the last dated
+// line when fromEnd.
+std::u16string DateOfLine(const std::vector<std::u16string_view>& lines, std::size_t index, bool fromEnd)
+{
+    auto text = [](const SLogLinePrefix& prefix) {
+        std::u16string date(prefix.date);
+        date += u' ';
+        date += prefix.time;
+        return date;
+    };
+    if (fromEnd) {
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            if (auto prefix = MatchLogLinePrefix(lines[i]))
+                return text(*prefix);
+        }
+        return {};
+    }
+    for (std::size_t i = index; i < lines.size(); ++i) {
+        if (auto prefix = MatchLogLinePrefix(lines[i]))
+            return text(*prefix);
+    }
+    return {};
+}
+
+struct SSealMark {
+    std::size_t position;  // lines of the archive before it
+    std::optional<std::uint64_t> lines;
+    std::optional<Digest> digest;
+};
+
+}  // namespace
+
+std::string ToUtf16LE(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+fs::path ArchivePath(const fs::path& log) { return WithExtension(log, ".AUD"); }
+fs::path SealPath(const fs::path& log) { return WithExtension(log, ".SEAL"); }
+
+Digest ExtendChain(const Digest& previous, std::u16string_view line)
+{
+    std::string bytes = ToUtf16LE(line);
+    bytes.push_back('\n');
+    bytes.push_back('\0');
+    return platform::ChainSha256(previous, bytes.data(), bytes.size());
+}
+
+std::string SealText(const SSeal& seal)
+{
+    std::string text(kSealHeader);
+    text += std::to_string(seal.base) + ' ' + std::to_string(seal.lines) + ' ';
+    AppendHex(text, seal.digest);
+    text += ' ' + std::to_string(seal.archivedLines) + ' ';
+    AppendHex(text, seal.archivedDigest);
+    text += '\n';
+    return text;
+}
+
+std::optional<SSeal> ParseSeal(std::string_view text)
+{
+    if (!text.starts_with(kSealHeader) || !text.ends_with('\n'))
+        return std::nullopt;
+    text.remove_prefix(kSealHeader.size());
+    text.remove_suffix(1);
+    const auto words = Words(text);
+    if (words.size() != 5)
+        return std::nullopt;
+    const auto base = ParseCount(words[0]);
+    const auto lines = ParseCount(words[1]);
+    const auto digest = ParseHex(words[2]);
+    const auto archivedLines = ParseCount(words[3]);
+    const auto archivedDigest = ParseHex(words[4]);
+    if (!base || !lines || !digest || !archivedLines || !archivedDigest || *base > *lines || *archivedLines > *lines)
+        return std::nullopt;
+    return SSeal{*base, *lines, *digest, *archivedLines, *archivedDigest};
+}
+
+std::optional<SSeal> ReadSeal(const fs::path& log)
+{
+    std::ifstream in(SealPath(log), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text;
+    char buffer[512];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > 4096)
+            return std::nullopt;
+    }
+    return ParseSeal(text);
+}
+
+// Written after every line: a temporary file renamed over the seal, so a reader never
+// sees half a seal. Not flushed to the disk, no more than the log line it follows.
+bool WriteSeal(const fs::path& log, const SSeal& seal)
+{
+    const fs::path target = SealPath(log);
+    fs::path temp = target;
+    temp += ".tmp";
+    int fd;
+    do {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, SealText(seal));
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+std::u16string SealLine(std::uint64_t lines, const Digest& digest)
+{
+    std::u16string line(kSealLinePrefix);
+    for (char c : std::to_string(lines))
+        line.push_back(static_cast<char16_t>(c));
+    line.push_back(u' ');
+    AppendHex(line, digest);
+    return line;
+}
+
+bool IsSealLine(std::u16string_view line) { return line.starts_with(kSealLinePrefix); }
+
+std::u16string DecodeUtf16(std::string_view bytes)
+{
+    bool bigEndian = true;
+    if (bytes.size() >= 2) {
+        const auto b0 = static_cast<unsigned char>(bytes[0]);
+        const auto b1 = static_cast<unsigned char>(bytes[1]);
+        if (b0 == 0xFF && b1 == 0xFE) {
+            bigEndian = false;
+            bytes.remove_prefix(2);
+        } else if (b0 == 0xFE && b1 == 0xFF) {
+            bytes.remove_prefix(2);
+        }
+    }
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto a = static_cast<unsigned char>(bytes[2 * i]);
+        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i] = static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    }
+    return text;
+}
+
+std::u16string ReadUtf16File(const fs::path& file)
+{
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    std::string bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return DecodeUtf16(bytes);
+}
+
+std::vector<std::u16string_view> SplitLines(std::u16string_view text)
+{
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(u'\n', start);
+        if (end == std::u16string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool AppendToArchive(const fs::path& log, std::u16string_view cutLines, SSeal& seal)
+{
+    SSeal next = seal;
+    for (std::u16string_view line : SplitLines(cutLines)) {
+        if (next.archivedLines >= next.base)
+            next.archivedDigest = ExtendChain(next.archivedDigest, line);
+        ++next.archivedLines;
+    }
+    std::u16string units(cutLines);
+    if (!units.empty() && units.back() != u'\n')
+        units += u'\n';
+    units += SealLine(next.archivedLines, next.archivedDigest);
+    units += u'\n';
+
+    const fs::path archive = ArchivePath(log);
+    std::error_code ec;
+    const bool existed = fs::exists(archive, ec);
+    if (existed)
+        ::chmod(archive.c_str(), 0644);
+    int fd;
+    do {
+        fd = ::open(archive.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (existed)
+            ::chmod(archive.c_str(), 0444);
+        return false;
+    }
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const off_t before = ok ? status.st_size : 0;
+    std::string bytes;
+    if (before == 0)
+        bytes = "\xFF\xFE";
+    bytes += ToUtf16LE(units);
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok && before >= 0)
+        (void)::ftruncate(fd, before);
+    if (::close(fd) != 0)
+        ok = false;
+    ::chmod(archive.c_str(), 0444);
+    if (ok)
+        seal = next;
+    return ok;
+}
+
+SCheck CheckTrail(std::u16string_view archive, std::u16string_view log, const std::optional<SSeal>& seal)
+{
+    std::vector<std::u16string_view> lines;
+    std::vector<SSealMark> marks;
+    for (std::u16string_view line : SplitLines(archive)) {
+        if (IsSealLine(line)) {
+            const auto words = Words(line.substr(kSealLinePrefix.size()));
+            SSealMark mark{lines.size(), std::nullopt, std::nullopt};
+            if (words.size() == 2) {
+                mark.lines = ParseCount(words[0]);
+                mark.digest = ParseHex(words[1]);
+            }
+            marks.push_back(mark);
+        } else {
+            lines.push_back(line);
+        }
+    }
+    const auto logLines = SplitLines(log);
+    lines.insert(lines.end(), logLines.begin(), logLines.end());
+
+    SCheck check;
+    if (!seal) {
+        // Seals in the archive but none beside the log: the seal file went.
+        if (!marks.empty()) {
+            check.state = EState::kChanged;
+            check.date = DateOfLine(lines, marks.back().position, false);
+        }
+        return check;
+    }
+    const std::size_t base = static_cast<std::size_t>(std::min<std::uint64_t>(seal->base, lines.size()));
+    Digest digest{};
+    std::size_t done = 0;
+    auto chainTo = [&](std::size_t end) {
+        for (; done < end; ++done) {
+            if (done >= base)
+                digest = ExtendChain(digest, lines[done]);
+        }
+    };
+    auto changedFrom = [&](std::size_t blockStart) {
+        check.state = EState::kChanged;
+        check.date = DateOfLine(lines, blockStart, false);
+        return check;
+    };
+    std::size_t blockStart = 0;
+    for (const SSealMark& mark : marks) {
+        chainTo(mark.position);
+        if (!mark.lines || !mark.digest || *mark.lines != mark.position || *mark.digest != digest)
+            return changedFrom(blockStart);
+        blockStart = mark.position;
+    }
+    chainTo(lines.size());
+    if (seal->lines != lines.size() || seal->digest != digest || seal->base > lines.size())
+        return changedFrom(blockStart);
+    // Nothing chained yet: the whole trail is older than its chain.
+    if (base >= lines.size() && base > 0)
+        return check;
+    check.state = EState::kVerified;
+    check.date = DateOfLine(lines, 0, true);
+    if (base > 0)
+        check.uncheckedBefore = DateOfLine(lines, base, false);
+    return check;
+}
+
+}  // namespace NAuditTrail

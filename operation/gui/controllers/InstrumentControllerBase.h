@@ -1,0 +1,90 @@
+#pragma once
+// CInstrumentControllerBase: drives one window of an instrument unit (an analysis,
+// calibration, service-test, readings or log window). It lives as long as the unit's
+// instrument system and owns the window's main-menu command (its two handlers), the
+// window's stored placement with its open flag (1: the window was open when the program
+// stopped, so it opens again at the next start), the open frame and the wizard that runs
+// in it. The frame comes and goes with its window and tells the controller of both.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/text/Str.h"
+#include "core/window/WindowPlacementSetting.h"
+
+class CInstConfigBase;
+class CInstrumentSystemFrame;
+class CWidgetPlacementWindow;
+class CWizzardHandler;
+class zEvent;
+struct SInstrumentWindowDesc;
+
+class CInstrumentControllerBase {
+public:
+    // The warning of a command chosen while its item is grayed.
+    static constexpr unsigned kUnavailableWarningId = 1994;
+    static constexpr int kFrameX = 50;
+    static constexpr int kFrameY = 5;
+
+    // Fills the members and reads the stored placement. A simple controller's command id
+    // is the descriptor's offset itself; the others lie in the unit's block of ids.
+    CInstrumentControllerBase(std::shared_ptr<CInstConfigBase> config, const SInstrumentWindowDesc& desc,
+                              bool simple);
+    // Removes the menu handlers, deletes the wizard (which owns the frame's client view)
+    // and destroys the frame.
+    virtual ~CInstrumentControllerBase();
+    CInstrumentControllerBase(const CInstrumentControllerBase&) = delete;
+    CInstrumentControllerBase& operator=(const CInstrumentControllerBase&) = delete;
+
+    virtual void OnUnavailableCommand(int id);
+    // Makes this controller's frame, which opens its window at once.
+    virtual void CreateFrame() = 0;
+    // Sets the enabled state of the main-menu item (SetCommandEnabled); the base does nothing.
+    virtual void OnUpdateCommand(int id);
+    // After the frame was made: atStart 1 when Start opened it, 0 when Show did.
+    virtual void OnFrameOpened(int atStart);
+    // The menu command: updates the item, then warns when it is grayed, else shows the window.
+    virtual int OnCommand(zEvent* event);
+
+    // Takes the wizard, stores the open flag, registers the menu handlers and opens the
+    // window when the flag is set.
+    void Start(bool open, std::unique_ptr<CWizzardHandler> wizard);
+    void StartFromPlacement();
+    void CreateFrameWindow();
+    void Show();
+    void UpdateTitle();
+    void SetTitleText(const CStr& text);
+    CWizzardHandler* GetWizard() const { return m_wizard.get(); }
+
+    int GetCommandId() const { return m_commandId; }
+    bool IsSimple() const { return m_simple; }
+    CInstrumentSystemFrame* GetFrame() const { return m_frame; }
+    const std::shared_ptr<CInstConfigBase>& GetConfig() const { return m_config; }
+    CWindowPlacementSetting& GetPlacement() { return m_placement; }
+    // Grays or enables the main-menu item and remembers it for the command's check.
+    void SetCommandEnabled(int id, bool enable);
+    bool IsCommandEnabled() const { return m_commandEnabled; }
+
+    // ---- Told by the frame ----------------------------------------------------------------
+    void OnFrameCreated(CInstrumentSystemFrame* frame);
+    // Detaches the placement: keep the open flag at a destruction, clear it at a user's close.
+    void DetachPlacement(bool keepOpenFlag);
+    void OnFrameDestroyed(CInstrumentSystemFrame* frame);
+
+private:
+    int OnMenuUpdate(zEvent* event);
+    void RemoveMenuHandlers();
+
+    std::shared_ptr<CInstConfigBase> m_config;
+    CWindowPlacementSetting m_placement;
+    bool m_simple = false;
+    CInstrumentSystemFrame* m_frame = nullptr;
+    std::unique_ptr<CWizzardHandler> m_wizard;
+    int m_commandId = 0;
+    std::uint32_t m_titleId = 0;
+    std::uint32_t m_minimizedTitleId = 0;
+    std::uint32_t m_iconId = 0;
+    bool m_commandEnabled = true;
+    bool m_handlersAdded = false;
+    std::unique_ptr<CWidgetPlacementWindow> m_placementWindow;
+};

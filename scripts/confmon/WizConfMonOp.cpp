@@ -1,0 +1,3 @@
+#include "scripts/confmon/WizConfMonOp.h"
+
+CWizConfMonOp::~CWizConfMonOp() = default;

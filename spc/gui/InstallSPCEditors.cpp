@@ -1,0 +1,15 @@
+#include "spc/gui/InstallSPCEditors.h"
+
+#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
+#include "spc/gui/GLSPCOptionsEditor.h"
+#include "spc/variables/SPCVarList.h"
+
+void InstallSPCOptionsEditor()
+{
+    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
+        CWnd* main = platform::GetMainWnd();
+        CGLSPCOptionsEditor editor(main ? main->GetWidget() : nullptr, list);
+        return editor.Edit();
+    });
+}

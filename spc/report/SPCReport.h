@@ -1,0 +1,75 @@
+#pragma once
+// CSPCReport: what both SPC charts share and keep in the SPC store: the page header
+// (title, logo and its size), the report destination, the sample files, the data-table
+// page switch and the forced recalculation of every sample's SPC values. Each chart keeps
+// its own fields after this part (the control chart block 577, the regression 576).
+// The report works on its own copy of the installation's variable list.
+//
+// Stored report part (inside the section's versioned record, version 1): destination
+// record, u16 show-title, title text, u16 show-logo, logo file name, u16 data table,
+// u16 recalculate, f64 logo height, f64 logo width, the sample list's record.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/quantities/QuantityTypes.h"
+#include "spc/report/SPCSampleList.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "storage/sections/CoordSubset.h"
+
+class CBaseSPCVarList;
+class CBaseSPCVariable;
+class CSPCVarTable;
+
+class CSPCReport : public CCoordSubset {
+public:
+    static constexpr unsigned int kDefaultTitle = 2297;
+    static constexpr std::size_t kTitleLimit = 51;
+    static constexpr std::size_t kLogoLimit = 41;
+    // A report reads and writes the store in this hub code mode.
+    static constexpr int kStoreCodeMode = 3;
+
+    ~CSPCReport() override;
+
+    // Title (the report's name), logo "orxlogo.emf" at the default size, destination
+    // reset, title and logo shown, no data table, no recalculation, no samples.
+    void SetDefaults() override;
+    std::size_t GetStoredSize() const override;
+
+    // A new table of the variables the chart draws, and the sample order.
+    virtual void GetReportVariables(CSPCVarTable& variables, int& sortKind) const = 0;
+    // String 2288 for the control chart, 2287 for the regression.
+    virtual unsigned int GetReportName() const = 0;
+
+    const CBaseSPCVarList& GetVarList() const { return *m_list; }
+
+    std::uint16_t showTitle = 1;
+    CStr title;
+    std::uint16_t showLogo = 1;
+    CStr logoFile;
+    DBitmapHeight logoHeight;
+    DBitmapWidth logoWidth;
+    CReportDest destination;
+    CReportDest savedDestination;
+    std::uint16_t dataTable = 0;
+    std::uint16_t recalculate = 0;
+    // Not stored: whether recalculated values go back into the sample files.
+    std::uint16_t writeRecalculated = 0;
+    CSPCSampleList samples;
+
+protected:
+    // Bound to the SPC store through the hub, holding the report's own variable list; the
+    // chart opens it once its own members exist.
+    CSPCReport(Hub* hub, const CFileSpec& store, std::unique_ptr<CBaseSPCVarList> list);
+    // Bound to no file.
+    CSPCReport(Hub* hub, std::unique_ptr<CBaseSPCVarList> list);
+
+    std::uint16_t ReadReportPart(std::istream& in);
+    std::uint16_t WriteReportPart(std::ostream& out) const;
+    // A clone of the first variable of the list that matches the stored one and has its
+    // first parameter; none when the list has no such variable.
+    std::unique_ptr<CBaseSPCVariable> ResolveVariable(const CBaseSPCVariable& stored) const;
+
+private:
+    std::unique_ptr<CBaseSPCVarList> m_list;
+};

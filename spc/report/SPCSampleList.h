@@ -1,0 +1,96 @@
+#pragma once
+// CSPCSampleList: the sample files an SPC report draws, or the flag that takes every
+// sample file of the sample folder afresh before each build.
+//
+// During a build the list holds the report's variables (at most four), one result record
+// per sample and the chart order; the build table fills them one sample per step.
+//
+// Stored form (versioned record, version 2): u16 all-samples flag, then the file table's
+// own record: version 1, u16 count, u16 0 (ignored on reading), the default
+// specification, then count specifications. Version 1 holds a text after the flag,
+// which is read and dropped.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/data/DataContainer.h"
+#include "core/data/DynamicTable.h"
+#include "core/files/FileSpec.h"
+#include "core/quantities/FormattedNumeric.h"
+
+class CBaseSPCData;
+class CBaseSPCVarList;
+class CBaseSPCVariable;
+class CFileManager;
+class CMakeSPCData;
+class CSPCBuildTable;
+class CSPCVarTable;
+
+// What the build learnt of one sample.
+struct SSPCSampleResult {
+    static constexpr std::size_t kVariables = 4;
+    CStr description;
+    std::int64_t time = 0;  // seconds since 1970; 0: none
+    std::array<double, kVariables> values{};
+    std::array<std::uint16_t, kVariables> valid{};
+};
+
+class CSPCSampleList : public CDataContainer {
+public:
+    static constexpr std::uint8_t kVersion = 2;
+
+    CSPCSampleList();
+    ~CSPCSampleList() override;
+
+    // No files, the flag cleared.
+    void SetDefaults() override;
+    std::uint8_t GetVersion() const override { return kVersion; }
+    std::size_t GetStoredSize() const override;
+    // A file count that the bytes left cannot hold fails before anything is allocated.
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+
+    TDynamicTableDC<CFileSpec, 0, 0>& GetFiles() { return m_files; }
+    const TDynamicTableDC<CFileSpec, 0, 0>& GetFiles() const { return m_files; }
+    bool GetAllSamples() const { return m_allSamples != 0; }
+    void SetAllSamples(bool all) { m_allSamples = all ? 1 : 0; }
+
+    // Where sample sections and the descriptions of sample files come from.
+    void SetSources(CMakeSPCData* factory, CFileManager* files);
+
+    // Keeps a copy of the report's variables, makes an empty result record per sample
+    // file and returns the build table (state 0) that fills them.
+    std::unique_ptr<CSPCBuildTable> PrepareBuild(const CSPCVarTable& reportVariables, int sortKind, bool force,
+                                                 bool write, const CBaseSPCVarList& list);
+    // The SPC section of sample i: status kind 0 code 2 without a factory, kind 0 code 1
+    // past the file table, else the factory's answer.
+    void MakeData(std::uint16_t index, std::uint16_t& status, std::unique_ptr<CBaseSPCData>& section) const;
+
+    // By position in chart order.
+    double GetXValue(int sortKind, int position) const;
+    bool IsValid(int position, int variable) const;
+    // The value as a quantity of the variable's formatter.
+    TFormattedNumeric<double> GetValue(int position, int variable) const;
+    const SSPCSampleResult& GetResult(int position) const;
+    // The report variable; null past the end.
+    const CBaseSPCVariable* GetVariable(int variable) const;
+    int GetVariableCount() const;
+    int GetSampleCount() const { return static_cast<int>(m_results.size()); }
+    std::int64_t GetEarliestTime() const { return m_earliest; }
+    std::int64_t GetLatestTime() const { return m_latest; }
+
+private:
+    friend class CSPCBuildTable;
+
+    TDynamicTableDC<CFileSpec, 0, 0> m_files;
+    std::uint16_t m_allSamples = 0;
+    std::unique_ptr<CSPCVarTable> m_variables;
+    std::vector<std::uint16_t> m_order;
+    std::vector<SSPCSampleResult> m_results;
+    std::int64_t m_earliest = 0;
+    std::int64_t m_latest = 0;
+    CMakeSPCData* m_factory = nullptr;
+    CFileManager* m_fileManager = nullptr;
+};

@@ -1,0 +1,150 @@
+// The SPC manager: the store made at the first start, the menu's greying and the options
+// command's saving.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "spc/data/BaseSPCData.h"
+#include "spc/manager/MakeSPCData.h"
+#include "spc/manager/SPCManager.h"
+#include "spc/variables/GasLibSPCVariable.h"
+#include "spc/variables/SPCVarList.h"
+#include "spc/variables/SPCVariable.h"
+#include "storage/subsystem/MainMenuHost.h"
+#include "tests/sample/document/SampleDocumentFixture.h"
+
+namespace {
+
+using sample_document_test::SampleDocumentTest;
+
+class CRecordingMenu final : public IMainMenuHost {
+public:
+    void AddMenuUpdateHandler(const void*, std::function<int()> handler) override { updates.push_back(std::move(handler)); }
+    void AddMenuCommandHandler(const void*, unsigned int id, std::function<int(unsigned int)> handler) override
+    {
+        commands[id] = std::move(handler);
+    }
+    void RemoveMenuHandlers(const void*) override
+    {
+        updates.clear();
+        commands.clear();
+    }
+    void CheckMenuItem(unsigned int, bool) override {}
+    void EnableFileMenu(bool) override {}
+    void EnableMenuItem(unsigned int id, bool enable) override { enabled[id] = enable; }
+
+    void Update()
+    {
+        for (auto& handler : updates)
+            handler();
+    }
+
+    std::vector<std::function<int()>> updates;
+    std::map<unsigned int, std::function<int(unsigned int)>> commands;
+    std::map<unsigned int, bool> enabled;
+};
+
+class SPCManagerTest : public SampleDocumentTest {
+protected:
+    ~SPCManagerTest() override { CGasLibSPCVarList::SetOptionsEditor({}); }
+
+    CFileSpec Folder() const { return CFileSpec(CStr::FromUtf8(program.Path().string() + "/")); }
+    std::filesystem::path StorePath() const { return program.Path() / "SPC_DATA.dat"; }
+
+    // The ids of block 575 as the store holds it now.
+    std::vector<int> StoredIds()
+    {
+        CGasLibSPCVarList list(&Manager(), Spec("SPC_DATA.dat"), 3, 0);
+        list.Open();
+        std::vector<int> ids;
+        for (std::uint16_t i = 0; i < list.GetCount(); ++i)
+            ids.push_back(list.GetAt(i) ? list.GetAt(i)->GetId() : -1);
+        return ids;
+    }
+};
+
+TEST_F(SPCManagerTest, TheFirstStartMakesTheStoreWithTheEmptyVariable)
+{
+    ASSERT_FALSE(std::filesystem::exists(StorePath()));
+    auto manager = std::make_unique<CGasLibSPCManager>(Manager(), Folder());
+    EXPECT_TRUE(std::filesystem::exists(StorePath()));
+    EXPECT_EQ(manager->GetStoreSpec().GetFileName(), CStr(u"SPC_DATA.dat"));
+    EXPECT_EQ(BlockBytes("SPC_DATA.dat", CBaseSPCVarList::kBlockId).empty(), false);
+    manager.reset();
+    EXPECT_EQ(StoredIds(), std::vector<int>{0});
+}
+
+TEST_F(SPCManagerTest, TheStoreSpecLiesInTheFolder)
+{
+    CGasLibSPCManager manager(Manager(), Folder());
+    EXPECT_EQ(manager.MakeStoreSpec(CFileSpec(CStr(u"/data/x/"))).GetFullPath(), CStr(u"/data/x/SPC_DATA.dat"));
+}
+
+TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsUntilTheyAreBuilt)
+{
+    for (const int restricted : {0, 1}) {
+        SetFileSubsystem(nullptr);
+        subsystem.reset();
+        std::ofstream(program.Path() / "vestra.INI") << "[private]\nRestrictUser=" << restricted << "\n";
+        subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
+        subsystem->BuildDirectoryInfoTable();
+        SetFileSubsystem(subsystem.get());
+        CRecordingMenu menu;
+        {
+            CGasLibSPCManager manager(Manager(), Folder());
+            manager.RegisterCommands(menu);
+            EXPECT_EQ(menu.commands.size(), 3u);
+            menu.Update();
+            EXPECT_EQ(menu.enabled[kSPCOptionsCommand], restricted == 0);
+            EXPECT_FALSE(menu.enabled[kSPCRegressionCommand]);
+            EXPECT_FALSE(menu.enabled[kSPCControlChartCommand]);
+        }
+        EXPECT_TRUE(menu.commands.empty()) << "the manager takes its handlers away";
+    }
+}
+
+TEST_F(SPCManagerTest, CancelWritesNothingAndOKSavesTheListAtOnce)
+{
+    CRecordingMenu menu;
+    CGasLibSPCManager manager(Manager(), Folder());
+    manager.RegisterCommands(menu);
+    const auto before = std::filesystem::last_write_time(StorePath());
+    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList&) { return false; });
+    EXPECT_EQ(menu.commands[kSPCOptionsCommand](kSPCOptionsCommand), 1);
+    EXPECT_EQ(std::filesystem::last_write_time(StorePath()), before);
+    EXPECT_EQ(StoredIds(), std::vector<int>{0});
+
+    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
+        list.ResetToEmpty();
+        CGasLibSPCVariable variable;
+        variable.SetId(116);
+        list.Append(variable);
+        return true;
+    });
+    menu.commands[kSPCOptionsCommand](kSPCOptionsCommand);
+    EXPECT_EQ(StoredIds(), (std::vector<int>{0, 116}));
+}
+
+TEST_F(SPCManagerTest, TheFactoryServesFamilyTwoAndRefusesAFileItCannotAttach)
+{
+    WriteNewSample("a.SMP");
+    CGasLibMakeSPCData factory(&Manager());
+    EXPECT_EQ(factory.GetFamily(), 2);
+    std::uint16_t status = 0;
+    std::unique_ptr<CBaseSPCData> section;
+    factory.MakeData(status, Spec("a.SMP"), section);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(spc_status::Kind(status), 5);
+    std::unique_ptr<CBaseSPCData> second;
+    factory.MakeData(status, Spec("a.SMP"), second);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(spc_status::Kind(status), 2);
+    EXPECT_EQ(spc_status::Code(status), 1);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The build of an SPC report's sample list over sample files written here: one sample per
+// step, the values and times of each, the chart order and the x values, and a build that
+// recalculates without writing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "spc/manager/MakeSPCData.h"
+#include "spc/report/SPCBuildTable.h"
+#include "spc/report/SPCSampleList.h"
+#include "spc/report/SPCSampleOrder.h"
+#include "spc/variables/GasLibSPCVariable.h"
+#include "spc/variables/SPCVarList.h"
+#include "spc/variables/SPCVarTable.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/manager/FileManager.h"
+#include "tests/spc/data/SPCSampleFixture.h"
+
+namespace {
+
+using namespace spc_test;
+
+class SPCBuildTableTest : public SPCSampleTest {
+protected:
+    SPCBuildTableTest() : factory(&Manager()), list(&Manager())
+    {
+        list.Append(CGasLibSPCVariable(100, 760.0, 0.0));
+        list.Append(CGasLibSPCVariable(106, 760.0, 0.0));
+        variables.Append(CGasLibSPCVariable(106, 760.0, 0.0).Clone());
+        variables.Append(CGasLibSPCVariable(100, 760.0, 0.0).Clone());
+        samples.SetSources(&factory, &Manager());
+    }
+
+    // Runs the build to its end; the number of steps it took.
+    int Build(int sortKind, bool force, bool write)
+    {
+        CInteruptFunc* step = samples.PrepareBuild(variables, sortKind, force, write, list).release();
+        int steps = 0;
+        while (step) {
+            step = step->Run();
+            ++steps;
+        }
+        return steps;
+    }
+
+    CGasLibMakeSPCData factory;
+    CGasLibSPCVarList list;
+    CGasLibSPCVarTable variables{true};
+    CSPCSampleList samples;
+};
+
+TEST_F(SPCBuildTableTest, OneSamplePerStepThenTheChartOrder)
+{
+    WriteBETSample("late.SMP");
+    WriteBETSample("early.SMP");
+    // The second file is analysed 90 s before the first.
+    {
+        auto sample = CreateGasAdsSample(Manager(), Spec("early.SMP"), 4);
+        sample->GetGasAdsCollectedData()->SetEndTime(kEnd - 90);
+        ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+    }
+    samples.GetFiles().Append(Spec("late.SMP"));
+    samples.GetFiles().Append(Spec("early.SMP"));
+    // Start, one step per sample, the end of the filling, the sort.
+    EXPECT_EQ(Build(spc_sort::kMinutes, false, false), 1 + 2 + 1 + 1);
+    ASSERT_EQ(samples.GetSampleCount(), 2);
+    EXPECT_EQ(samples.GetResult(0).time, kEnd - 90);
+    EXPECT_EQ(samples.GetResult(1).time, kEnd);
+    EXPECT_DOUBLE_EQ(samples.GetXValue(spc_sort::kMinutes, 0), 1.0);
+    EXPECT_DOUBLE_EQ(samples.GetXValue(spc_sort::kMinutes, 1), 2.5);
+    EXPECT_TRUE(samples.IsValid(0, 0));
+    EXPECT_DOUBLE_EQ(samples.GetValue(0, 0).GetValue(), 760.0);
+    EXPECT_DOUBLE_EQ(samples.GetValue(1, 1).GetValue(), kMass);
+    EXPECT_FALSE(samples.IsValid(0, 2));
+    EXPECT_EQ(samples.GetEarliestTime(), kEnd - 90);
+    EXPECT_EQ(samples.GetLatestTime(), kEnd);
+}
+
+TEST_F(SPCBuildTableTest, RecalculationWithoutWritingLeavesTheFilesAsTheyWere)
+{
+    WriteBETSample("a.SMP");
+    const std::string block = BlockBytes("a.SMP", 578);
+    const CStr attribute = Attribute("a.SMP", FileAttrId::Dirty);
+    samples.GetFiles().Append(Spec("a.SMP"));
+    Build(spc_sort::kByTime, true, false);
+    EXPECT_TRUE(samples.IsValid(0, 0));
+    EXPECT_EQ(BlockBytes("a.SMP", 578), block);
+    EXPECT_EQ(Attribute("a.SMP", FileAttrId::Dirty), attribute);
+}
+
+TEST_F(SPCBuildTableTest, WithoutAFactoryASampleGetsNoValues)
+{
+    WriteBETSample("a.SMP");
+    samples.SetSources(nullptr, &Manager());
+    samples.GetFiles().Append(Spec("a.SMP"));
+    Build(spc_sort::kByTime, false, false);
+    ASSERT_EQ(samples.GetSampleCount(), 1);
+    EXPECT_FALSE(samples.IsValid(0, 0));
+    EXPECT_EQ(samples.GetResult(0).time, 0);
+}
+
+}  // namespace
