@@ -54,6 +54,11 @@ void CVXDrawView::DrawProgressBar(QPainter& painter, QRect rect, COLORREF barCol
     painter.restore();
 }
 
+void CVXDrawView::DrawProgressCell(QPainter& painter, const QRect& rect, COLORREF fill, const CStr& label,
+                                   std::uint16_t percentage) {
+    DrawProgressBar(painter, rect, fill, label, std::min<int>(percentage, 100));
+}
+
 QWidget* CVXDrawView::GetWnd() const { return const_cast<CVXDrawView*>(this); }
 
 bool CVXDrawView::HasFields() const { return false; }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QRect>
 #include <QWidget>
+#include <cstdint>
 
 #include "ui/frames/ColorRef.h"
 #include "ui/frames/VXFrameInterface.h"
@@ -46,6 +47,9 @@ public:
     // in the bar colour, the text centred on one line in grey over it, outlined with the
     // painter's pen. The painter's state is kept.
     static void DrawProgressBar(QPainter& painter, QRect rect, COLORREF barColour, const CStr& text, int percent);
+    // The same cell with a percentage as status records carry it (above 100 fills it).
+    static void DrawProgressCell(QPainter& painter, const QRect& rect, COLORREF fill, const CStr& label,
+                                 std::uint16_t percentage);
 
     // ---- CVXBaseView -------------------------------------------------------------------
     QWidget* GetWnd() const override;

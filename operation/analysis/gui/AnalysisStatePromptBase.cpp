@@ -1,0 +1,151 @@
+#include "operation/analysis/gui/AnalysisStatePromptBase.h"
+
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/AnalysisStateInterface.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "sample/base/SampleBase.h"
+#include "sample/ports/AnalysisSamplesData.h"
+#include "ui/fields/choice/VXCheckField.h"
+#include "ui/fields/edit/VXStaticField.h"
+
+namespace {
+
+constexpr int kBoxes = 6;
+// Port run states: no run and finished take no command; 2 is suspended.
+constexpr std::uint16_t kStateNone = 0;
+constexpr std::uint16_t kStateSuspended = 2;
+constexpr std::uint16_t kStateFinished = 5;
+
+bool OffersPortsFor(int kind, const CAnalysisSamplesData* samples, CAnalysisStateInterface* target) {
+    if (!samples || samples->IsSinglePortMode() || !target) return false;
+    switch (kind) {
+        case 0:
+            return target->IsCancelOffered();
+        case 1:
+        case 2:
+            return target->IsSuspendResumeOffered();
+        case 3:
+            return target->IsContinueOffered();
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+unsigned CAnalysisStatePromptBase::LogTextId(int kind) {
+    switch (kind) {
+        case 0:
+            return 2635;
+        case 1:
+            return 2525;
+        case 2:
+            return 2527;
+        default:
+            return 2523;
+    }
+}
+
+CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& caption,
+                                                   CWizardHeader* owner, CAnalysisStateInterface* target,
+                                                   std::shared_ptr<CAnalysisSamplesData> list)
+    : CVXFormDialog(parent, OffersPortsFor(kind, list.get(), target) ? kPortsTemplate : kPlainTemplate, caption),
+      header(owner),
+      commandTarget(target),
+      samples(std::move(list)),
+      commandKind(kind) {
+    m_offersPorts = OffersPortsFor(kind, samples.get(), target);
+    if (samples)
+        for (int port = 0; port < samples->GetPortCount(); ++port) samples->SetPortFlag(port, 0);
+    if (m_offersPorts) {
+        for (int g = 0; g < kBoxes; ++g) {
+            if (g < samples->GetPortCount())
+                AddField(std::make_unique<CVXCheckField>(kFirstPortBox + g, &samples->PortFlagRef(g)));
+            else
+                AddField(std::make_unique<CVXCheckField>(kFirstPortBox + g, &spare));
+        }
+        for (int g = 0; g < samples->GetPortCount() && g < kBoxes; ++g)
+            if (PortChoosable(g) && commandTarget)
+                samples->SetPortFlag(g, commandTarget->IsCommandApplicable(commandKind, g) ? 1 : 0);
+    } else {
+        auto* text = AddField(std::make_unique<CVXStaticField>(kCaptionText));
+        if (text) text->SetText(caption);
+    }
+}
+
+CAnalysisStatePromptBase::~CAnalysisStatePromptBase() { samples.reset(); }
+
+bool CAnalysisStatePromptBase::PortChoosable(int port) const {
+    if (!samples || samples->GetSample(port).expired()) return false;
+    const std::uint16_t state = samples->GetPortResult(port);
+    if (state == kStateNone || state == kStateFinished) return false;
+    if (commandKind == 2 && state != kStateSuspended) return false;
+    if (commandKind == 1 && state == kStateSuspended) return false;
+    return true;
+}
+
+bool CAnalysisStatePromptBase::OnInitDialog() {
+    const bool result = CVXFormDialog::OnInitDialog();
+    if (m_offersPorts) {
+        for (int g = 0; g < kBoxes; ++g) {
+            CVXField* box = FindField(kFirstPortBox + g);
+            if (!box) continue;
+            if (g >= samples->GetPortCount())
+                box->Hide();
+            else
+                box->Enable(PortChoosable(g));
+        }
+    } else if (CVXField* text = FindField(kCaptionText)) {
+        text->SetText(GetCaptionArgument());
+    }
+    return result;
+}
+
+bool CAnalysisStatePromptBase::CanCloseOnOK() {
+    if (CVXField* ok = GetOkButtonField()) ok->Disable();
+    if (CVXField* cancel = GetCancelButtonField()) cancel->Disable();
+    RunCommand();
+    return true;
+}
+
+void CAnalysisStatePromptBase::RunCommand() {
+    if (!commandTarget || !samples) return;
+    std::vector<int> ports;
+    if (samples->IsSinglePortMode()) {
+        const int port = samples->GetSinglePort();
+        samples->SetPortFlag(port, commandTarget->IsCommandApplicable(commandKind, port) ? 1 : 0);
+        ports.push_back(port);
+    } else {
+        for (int port = 0; port < samples->GetPortCount(); ++port)
+            if (samples->PortFlagRef(port) != 0) ports.push_back(port);
+        if (m_offersPorts && ports.empty()) return;
+    }
+    switch (commandKind) {
+        case 0:
+            commandTarget->CancelPorts();
+            samples->SetListOption(1);
+            break;
+        case 1:
+            commandTarget->SuspendPorts();
+            break;
+        case 2:
+            commandTarget->ResumePorts();
+            break;
+        default:
+            commandTarget->ContinuePorts();
+            break;
+    }
+    for (int port : ports) LogCommand(port);
+}
+
+void CAnalysisStatePromptBase::LogCommand(int port) {
+    const std::shared_ptr<CSampleBase> sample = samples->GetSample(port).lock();
+    if (!sample) return;
+    const CTimeStamp now;
+    const CStr text = LoadFormat(LogTextId(commandKind)) % sample->GetFileSpec().GetFullPath() % (port + 1);
+    sample->AddLogEntry(now, text);
+    if (header)
+        if (const auto log = header->GetInstrumentLog()) log->LogAnalysisEvent(now, text, false);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// CAnalysisStatePromptBase: the modeless prompt in which the operator confirms an
+// operator command (0 cancel, 1 suspend, 2 resume, 3 continue) and, where the command
+// allows it, ticks the ports it applies to. OK runs the command on the window's state and
+// writes it into each chosen sample's log and the unit's event log.
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/dialogs/VXFormDialog.h"
+
+class CAnalysisSamplesData;
+class CAnalysisStateInterface;
+class CWizardHeader;
+
+class CAnalysisStatePromptBase : public CVXFormDialog {
+public:
+    static constexpr unsigned kPortsTemplate = 1261;
+    static constexpr unsigned kPlainTemplate = 1132;
+    static constexpr int kFirstPortBox = 100;
+    static constexpr int kCaptionText = 2017;
+
+    CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& caption, CWizardHeader* header,
+                             CAnalysisStateInterface* target, std::shared_ptr<CAnalysisSamplesData> samples);
+    ~CAnalysisStatePromptBase() override;
+
+    bool OffersPorts() const { return m_offersPorts; }
+    int GetCommandKind() const { return commandKind; }
+
+    // The log text of a command kind.
+    static unsigned LogTextId(int kind);
+
+protected:
+    bool OnInitDialog() override;
+    bool CanCloseOnOK() override;
+
+private:
+    // Whether port g's box can be ticked.
+    bool PortChoosable(int port) const;
+    void RunCommand();
+    void LogCommand(int port);
+
+    CWizardHeader* header;
+    CAnalysisStateInterface* commandTarget;
+    std::shared_ptr<CAnalysisSamplesData> samples;
+    std::uint16_t spare = 0;
+    int commandKind;
+    bool m_offersPorts = false;
+};

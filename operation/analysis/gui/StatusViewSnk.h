@@ -1,0 +1,48 @@
+#pragma once
+// CStatusViewSnk: binds a gas-adsorption status view to the analyser. It observes the
+// unit's operation channel and turns the per-port status items into the view's setters.
+// One absolute-pressure flag serves the whole view: the flag that came with the last
+// port's sample texts, whichever port it was, blanks relative pressure and Po on all.
+
+#include <cstdint>
+
+#include "instrument/channels/CommOperationNotify.h"
+
+class CGasAdsStatusView;
+class CInstrument;
+
+class CStatusViewSnk : public CCommOperationNotify {
+public:
+    // Observes the instrument's operation channel (none: nothing to observe).
+    CStatusViewSnk(CGasAdsStatusView* ownerView, CInstrument* instrument);
+    ~CStatusViewSnk() override;
+
+    bool AbsolutePressures() const { return absolutePressures != 0; }
+
+    // Items 1-6: the sample's path, its name and the absolute-pressure flag.
+    void OnPortTexts(int port, const CStr& path, const CStr& sample, std::uint8_t flag) override;
+    // Items 43-48: phase code, error and percentage.
+    void OnPortCode(int port, std::int8_t code, bool error, std::uint8_t percentage) override;
+    // Items 49-54: the point count n of m.
+    void OnPortPair(int port, bool shown, std::uint16_t n, std::uint16_t m) override;
+    // Items 55-78: pressure, relative pressure, quantity adsorbed and Po.
+    void OnPortDouble1(int port, bool valid, double value) override;
+    void OnPortDouble2(int port, bool valid, double value) override;
+    void OnPortDouble3(int port, bool valid, double value) override;
+    void OnPortDouble4(int port, bool valid, double value) override;
+    // Items 79-84: elapsed seconds.
+    void OnPortValue(int port, bool valid, std::uint16_t seconds) override;
+    // Items 7-12: the port's message.
+    void OnPortStatusText(int port, const CStr& text) override;
+    // Items 115-120: the port is starting; 121-126: its message is cleared.
+    void OnPortEvent(int port) override;
+    void OnPortEvent2(int port) override;
+
+    // The view's phase for the analyser's phase code.
+    static int ViewPhase(int code);
+
+protected:
+    CGasAdsStatusView* ownerView;
+    CInstrument* instrument;
+    std::uint8_t absolutePressures = 0;
+};

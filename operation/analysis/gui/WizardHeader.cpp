@@ -1,0 +1,190 @@
+#include "operation/analysis/gui/WizardHeader.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+#include "core/gui/QtText.h"
+#include "core/text/Format.h"
+#include "instrument/config/InstConfig4810.h"
+#include "operation/analysis/gui/AnalysisStatePromptBase.h"
+#include "reports/output/gui/live/LiveGraphBase.h"
+#include "sample/base/SampleBase.h"
+#include "sample/base/SampleReports.h"
+#include "sample/ports/AnalysisSamplesData.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "ui/dialogs/ModelessOwner.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/frames/DialogFonts.h"
+
+namespace {
+
+constexpr int kIconHeight = 32 + 3;  // the system's icon height and a margin
+const CStr kSizingCaption(u"HHHHHHHH");
+
+// The screen destination of the sample buttons' reports, made once.
+CReportDest& ScreenDestination() {
+    static CReportDest destination = [] {
+        CReportDest screen;
+        screen.SetDestination(0);
+        screen.SetFileSpec(CFileSpec());
+        screen.SetCopies(1);
+        return screen;
+    }();
+    return destination;
+}
+
+}  // namespace
+
+CWizardHeader::CWizardHeader(CWizardFrameBase* frame, std::shared_ptr<CInstConfig4810> unitConfig,
+                             std::shared_ptr<NInstLog::CInstLogBase> log)
+    : CWizardHeaderViewBase(frame), config(std::move(unitConfig)), instrumentLog(std::move(log)) {}
+
+CWizardHeader::~CWizardHeader() {
+    promptOwner.reset();
+    samples.reset();
+    config.reset();
+    instrumentLog.reset();
+    sampleButtons.clear();
+}
+
+CVXButtonField* CWizardHeader::CreateButton(const CStr& caption, int controlId, int (CWizardHeader::*handler)(zEvent*),
+                                            unsigned iconId, double widthFactor) {
+    QRect rect;
+    if (iconId != 0 && useIcons) {
+        rect = QRect(0, 0, static_cast<int>(kIconHeight * widthFactor), kIconHeight);
+    } else {
+        const QSize size = QFontMetrics(GetDialogFont()).size(Qt::TextSingleLine, ToQString(caption));
+        rect = QRect(0, 0, size.width() + 16, size.height() + 16);
+    }
+    auto* button = AddLayoutField(
+        std::make_unique<CVXButtonField>(this, rect, 0, caption, controlId, useIcons ? iconId : 0), kAnchorRight);
+    if (button && handler) button->AddClickHandler(this, handler, static_cast<std::uint32_t>(controlId));
+    return button;
+}
+
+void CWizardHeader::CreateCommandButtons(unsigned iconA, unsigned iconB, unsigned iconC, unsigned captionD,
+                                         unsigned captionE, unsigned captionF) {
+    if (!commandButtonB) commandButtonB = CreateButton(CStr(captionD), kCommandButtonB, &CWizardHeader::OnCommandB, iconA, 1);
+    if (!commandButtonC) commandButtonC = CreateButton(CStr(captionE), kCommandButtonC, &CWizardHeader::OnCommandC, iconB, 1);
+    if (!commandButtonA) commandButtonA = CreateButton(CStr(captionF), kCommandButtonA, &CWizardHeader::OnCommandA, iconC, 1);
+    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC}) {
+        if (!button) continue;
+        button->Show();
+        button->Disable();
+    }
+    if (!commandLabel) commandLabel = CreateButton(kSizingCaption, kCommandLabel, nullptr, 0, 1);
+    if (commandLabel) commandLabel->Hide();
+    LayoutFields();
+}
+
+void CWizardHeader::BuildSampleButtons(const CAnalysisSamplesData& list) {
+    auto hasSample = [&](int port) { return !list.GetSample(port).expired(); };
+    if (sampleButtons.empty()) {
+        for (int port = 0; port < list.GetPortCount(); ++port) {
+            if (list.IsSinglePortMode() && port != list.GetSinglePort()) {
+                sampleButtons.push_back(nullptr);
+                continue;
+            }
+            const CStr caption = list.GetPortCount() == 1 ? CStr(34700u) : CStr(LoadFormat(2631) % (port + 1));
+            CVXButtonField* button = CreateButton(caption, kFirstSampleButton + port, &CWizardHeader::OnSampleButton,
+                                                  static_cast<unsigned>(2061 + port), 1.5);
+            if (button) button->Enable(hasSample(port));
+            sampleButtons.push_back(button);
+        }
+    } else {
+        for (std::size_t port = 0; port < sampleButtons.size(); ++port) {
+            if (!sampleButtons[port]) continue;
+            sampleButtons[port]->Show();
+            sampleButtons[port]->Enable(hasSample(static_cast<int>(port)));
+        }
+        if (graphButton) graphButton->Show();
+    }
+    if (!sampleLabel) sampleLabel = CreateButton(kSizingCaption, kSampleLabel, nullptr, 0, 1);
+    if (sampleLabel) sampleLabel->Hide();
+    if (!graphButton && graphButtonAllowed)
+        graphButton = CreateButton(CStr(2741u), kGraphButton, &CWizardHeader::OnGraph, 2060, 1.5);
+}
+
+void CWizardHeader::ShowCommands(CAnalysisStateInterface* target, std::shared_ptr<CAnalysisSamplesData> list) {
+    commandTarget = target;
+    if (target) CreateCommandButtons(2051, 2052, 2053, 2176, 2177, 2175);
+    if (list) BuildSampleButtons(*list);
+    LayoutFields();
+}
+
+void CWizardHeader::SetSamples(std::shared_ptr<CAnalysisSamplesData> list) { samples = std::move(list); }
+
+void CWizardHeader::ClearSamples() { SetSamples(nullptr); }
+
+void CWizardHeader::ClosePrompt() {
+    promptOwner.reset();
+    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC})
+        if (button) button->Hide();
+}
+
+void CWizardHeader::Reset() {
+    commandTarget = nullptr;
+    ClosePrompt();
+    for (CVXButtonField* button : sampleButtons)
+        if (button) button->Hide();
+    if (graphButton) {
+        graphButton->Hide();
+        graphButton->Disable();
+    }
+}
+
+void CWizardHeader::EnableCommandButtonA(bool on) {
+    if (commandButtonA) commandButtonA->Enable(on);
+}
+void CWizardHeader::EnableCommandButtonB(bool on) {
+    if (commandButtonB) commandButtonB->Enable(on);
+}
+void CWizardHeader::EnableCommandButtonC(bool on) {
+    if (commandButtonC) commandButtonC->Enable(on);
+}
+
+void CWizardHeader::SetLiveGraph(CLiveGraphBase* graph) {
+    liveGraph = graph;
+    if (liveGraph && config) liveGraph->SetUnit(config->GetUnitNumber());
+    if (graphButton) graphButton->Enable(liveGraph != nullptr);
+}
+
+int CWizardHeader::OpenCommandPrompt(int kind, unsigned captionId) {
+    if (!commandTarget) return 1;
+    const CStr caption = LoadFormat(captionId) % (config ? config->GetTitle() : CStr());
+    promptOwner.reset();
+    auto* prompt = new CAnalysisStatePromptBase(GetWnd(), kind, caption, this, commandTarget, samples);
+    promptOwner = CModelessOwner::Create(prompt, GetWnd());
+    return 1;
+}
+
+int CWizardHeader::OpenCommandPromptZero() { return OpenCommandPrompt(0, 2178); }
+
+int CWizardHeader::OnCommandA(zEvent*) { return OpenCommandPrompt(3, 2179); }
+int CWizardHeader::OnCommandB(zEvent*) { return OpenCommandPrompt(1, 2180); }
+int CWizardHeader::OnCommandC(zEvent*) { return OpenCommandPrompt(2, 2181); }
+
+int CWizardHeader::OnGraph(zEvent*) {
+    if (liveGraph) liveGraph->EditOptions();
+    return 1;
+}
+
+int CWizardHeader::OnSampleButton(zEvent* event) {
+    OpenSampleReports(static_cast<int>(event->id));
+    return 1;
+}
+
+void CWizardHeader::OpenSampleReports(int buttonId) {
+    promptOwner.reset();
+    if (!samples) return;
+    const std::shared_ptr<CSampleBase> sample = samples->GetSample(buttonId - kFirstSampleButton).lock();
+    if (!sample) return;
+    CReportDest& destination = ScreenDestination();
+    destination.SetFileSpec(sample->GetFileSpec());
+    OpenAndShowSampleReports(sample->GetFileSpec(), &destination, false);
+}
+
+CVXButtonField* CWizardHeader::GetSampleButton(int port) const {
+    if (port < 0 || static_cast<std::size_t>(port) >= sampleButtons.size()) return nullptr;
+    return sampleButtons[static_cast<std::size_t>(port)];
+}

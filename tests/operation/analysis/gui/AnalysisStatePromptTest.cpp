@@ -1,0 +1,155 @@
+// The operator-command prompt: which ports it offers and enables for a command, and what
+// OK runs and writes into the sample logs.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <set>
+
+#include "core/text/Format.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "operation/analysis/AnalysisStateInterface.h"
+#include "operation/analysis/gui/AnalysisStatePromptBase.h"
+#include "sample/log/SampleLog.h"
+#include "sample/log/SampleLogItem.h"
+#include "sample/ports/AnalysisSamplesData.h"
+#include "tests/operation/analysis/gui/StatusViewTestSupport.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
+#include "ui/fields/VXField.h"
+
+namespace {
+
+using port_sample_test::CTestSample;
+using statusviews::Text;
+
+// Notes the commands it runs; answers the offers and applicability it was given.
+class FakeTarget : public CAnalysisStateInterface {
+public:
+    void CancelPorts() override { calls.push_back("cancel"); }
+    void SuspendPorts() override { calls.push_back("suspend"); }
+    void ResumePorts() override { calls.push_back("resume"); }
+    void ContinuePorts() override { calls.push_back("continue"); }
+    bool IsCommandApplicable(int, int port) override { return applicable.count(port) != 0; }
+    bool IsCancelOffered() override { return offer; }
+    bool IsSuspendResumeOffered() override { return offer; }
+    bool IsContinueOffered() override { return offer; }
+
+    std::vector<std::string> calls;
+    std::set<int> applicable;
+    bool offer = true;
+};
+
+// A prompt that answers the tests' questions about its boxes, and presses OK.
+class Prompt : public CAnalysisStatePromptBase {
+public:
+    using CAnalysisStatePromptBase::CAnalysisStatePromptBase;
+    bool BoxEnabled(int port) { return FindField(kFirstPortBox + port)->IsEnabled(); }
+    bool BoxHidden(int port) { return GetDlgItem(kFirstPortBox + port)->isHidden(); }
+    bool PressOK() { return CanCloseOnOK(); }
+};
+
+class AnalysisStatePromptTest : public port_sample_test::CPortSampleFixture {
+protected:
+    // Six ports; samples on the given ports with their run states.
+    std::shared_ptr<CAnalysisSamplesData> List(int ports, std::vector<std::pair<int, int>> states) {
+        auto list = std::make_shared<CAnalysisSamplesData>(300, ports, 0, 0);
+        for (const auto& [port, state] : states) {
+            auto sample = std::make_shared<CTestSample>(manager, File("port" + std::to_string(port) + ".smp"), 4);
+            keep.push_back(sample);
+            list->SetSample(port, sample);
+            list->SetPortResult(port, static_cast<std::uint16_t>(state));
+        }
+        return list;
+    }
+    std::unique_ptr<Prompt> Open(int kind, std::shared_ptr<CAnalysisSamplesData> list) {
+        auto prompt = std::make_unique<Prompt>(nullptr, kind, CStr(u"Command"), nullptr, &target, list);
+        prompt->SetModeless(false);
+        EXPECT_TRUE(prompt->CreateModeless(nullptr));
+        prompt->SetModeless(false);  // the test deletes it
+        return prompt;
+    }
+
+    FakeTarget target;
+    std::vector<std::shared_ptr<CTestSample>> keep;
+    statusviews::Host host;
+};
+
+TEST_F(AnalysisStatePromptTest, EnablesThePortsTheCommandCanReach) {
+    // States: 1 running, 2 suspended, 5 finished, 0 none; port 4 has no sample.
+    const auto list = [&] { return List(6, {{0, 1}, {1, 2}, {2, 5}, {3, 0}, {5, 1}}); };
+    struct Case {
+        int kind;
+        std::vector<bool> enabled;
+    } const cases[] = {
+        {2, {false, true, false, false, false, false}},  // resume: suspended ports only
+        {1, {true, false, false, false, false, true}},   // suspend: never a suspended port
+        {0, {true, true, false, false, false, true}},
+        {3, {true, true, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        auto prompt = Open(c.kind, list());
+        ASSERT_TRUE(prompt->OffersPorts());
+        EXPECT_EQ(prompt->GetDialogTemplateId(), CAnalysisStatePromptBase::kPortsTemplate);
+        for (int g = 0; g < 6; ++g) EXPECT_EQ(prompt->BoxEnabled(g), c.enabled[g]) << c.kind << " port " << g;
+    }
+}
+
+TEST_F(AnalysisStatePromptTest, BoxesBeyondThePortCountAreHidden) {
+    auto prompt = Open(3, List(4, {{0, 1}}));
+    for (int g = 4; g < 6; ++g) EXPECT_TRUE(prompt->BoxHidden(g));
+    EXPECT_FALSE(prompt->BoxHidden(3));
+}
+
+TEST_F(AnalysisStatePromptTest, WithoutAPortChoiceTheCaptionIsShown) {
+    target.offer = false;
+    auto prompt = Open(1, List(6, {{0, 1}}));
+    EXPECT_FALSE(prompt->OffersPorts());
+    EXPECT_EQ(prompt->GetDialogTemplateId(), CAnalysisStatePromptBase::kPlainTemplate);
+    EXPECT_EQ(Text(prompt->FindField(CAnalysisStatePromptBase::kCaptionText)->GetText()), "Command");
+}
+
+TEST_F(AnalysisStatePromptTest, OkWithNoPortTickedRunsAndLogsNothing) {
+    const auto list = List(6, {{2, 1}});
+    auto prompt = Open(3, list);
+    list->SetPortFlag(2, 0);
+    EXPECT_TRUE(prompt->PressOK());
+    EXPECT_TRUE(target.calls.empty());
+    EXPECT_EQ(keep[0]->GetSampleLog()->GetCount(), 0u);
+}
+
+TEST_F(AnalysisStatePromptTest, ContinueOnPortTwoRunsAndLogsIt) {
+    const auto list = List(6, {{2, 1}, {4, 1}});
+    target.applicable = {2};
+    auto prompt = Open(3, list);
+    // The applicable port starts ticked, the other not.
+    EXPECT_EQ(list->PortFlagRef(2), 1);
+    EXPECT_EQ(list->PortFlagRef(4), 0);
+    EXPECT_TRUE(prompt->PressOK());
+    EXPECT_EQ(target.calls, std::vector<std::string>{"continue"});
+    ASSERT_EQ(keep[0]->GetSampleLog()->GetCount(), 1u);
+    const std::string expected = Text(CStr(LoadFormat(2523) % keep[0]->GetFileSpec().GetFullPath() % 3));
+    EXPECT_EQ(Text(keep[0]->GetSampleLog()->GetEntries()[0].GetText()), expected);
+    EXPECT_EQ(keep[1]->GetSampleLog()->GetCount(), 0u);
+    EXPECT_FALSE(prompt->GetOkButtonField()->IsEnabled());
+}
+
+TEST_F(AnalysisStatePromptTest, CancelMarksTheListAndLogsEachChosenPort) {
+    const auto list = List(6, {{0, 1}, {1, 2}});
+    target.applicable = {0, 1};
+    auto prompt = Open(0, list);
+    EXPECT_TRUE(prompt->PressOK());
+    EXPECT_EQ(target.calls, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(Text(keep[1]->GetSampleLog()->GetEntries().at(0).GetText()),
+              Text(CStr(LoadFormat(2635) % keep[1]->GetFileSpec().GetFullPath() % 2)));
+}
+
+TEST_F(AnalysisStatePromptTest, LogTextsByCommand) {
+    EXPECT_EQ(CAnalysisStatePromptBase::LogTextId(0), 2635u);
+    EXPECT_EQ(CAnalysisStatePromptBase::LogTextId(1), 2525u);
+    EXPECT_EQ(CAnalysisStatePromptBase::LogTextId(2), 2527u);
+    EXPECT_EQ(CAnalysisStatePromptBase::LogTextId(3), 2523u);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The status views bound to a unit's operation channel: which ports each status mode
+// shows, the views' sizes, and how the channel's items reach the view.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "instrument/channels/CommOperation.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/unit/Instrument.h"
+#include "operation/analysis/gui/FullStatusView.h"
+#include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/analysis/gui/LiveGraphStatusView.h"
+#include "tests/operation/analysis/gui/StatusViewTestSupport.h"
+
+namespace {
+
+using statusviews::Host;
+using statusviews::Text;
+
+class StatusViewSnkTest : public ::testing::Test {
+protected:
+    StatusViewSnkTest() {
+        config->SetNumPorts(6);
+        unit = std::make_unique<CInstrument>(nullptr, config);
+    }
+    ~StatusViewSnkTest() override { delete host.frame; }
+
+    std::vector<int> ShownPorts(const CGasAdsStatusView& view) {
+        std::vector<int> ports;
+        for (int p = 0; p < 8; ++p)
+            if (view.GetPortData(p)) ports.push_back(p);
+        return ports;
+    }
+
+    Host host;
+    std::shared_ptr<CInstConfig4810> config = std::make_shared<CInstConfig4810>(1);
+    std::unique_ptr<CInstrument> unit;
+};
+
+TEST_F(StatusViewSnkTest, PortsAndSizesByStatusMode) {
+    const int line = CGasAdsStatusView::LineHeight();
+    struct Case {
+        int mode;
+        std::vector<int> ports;
+        int lastPointLines;
+        int liveGraphLines;
+    } const cases[] = {
+        {1, {0}, 2, 4},
+        {5, {0, 1, 2, 3, 4}, 6, 5},
+        {6, {0, 1, 2, 3, 4, 5}, 7, 6},
+        {3, {}, 7, 6},
+    };
+    for (const Case& c : cases) {
+        CLastPointStatusView lastPoint(host.frame, unit.get(), c.mode, 6);
+        CLiveGraphStatusView liveGraph(host.frame, unit.get(), c.mode, 6);
+        EXPECT_EQ(ShownPorts(lastPoint), c.ports) << c.mode;
+        EXPECT_EQ(ShownPorts(liveGraph), c.ports) << c.mode;
+        EXPECT_EQ(lastPoint.GetPreferredHeight(), c.lastPointLines * line + 10) << c.mode;
+        EXPECT_EQ(liveGraph.GetPreferredHeight(), c.liveGraphLines * line + 10) << c.mode;
+        EXPECT_EQ(lastPoint.GetPreferredWidth(), 160 * CGasAdsStatusView::CharWidth());
+        EXPECT_EQ(liveGraph.GetPreferredWidth(), 160 * CGasAdsStatusView::CharWidth());
+        EXPECT_FALSE(lastPoint.AcceptsFocus());
+    }
+}
+
+TEST_F(StatusViewSnkTest, ModeOneShowsTheWizardsPortOnceGiven) {
+    CLastPointStatusView view(host.frame, unit.get(), 1, 6);
+    view.SetSinglePort(4);
+    EXPECT_EQ(ShownPorts(view), std::vector<int>{4});
+}
+
+TEST_F(StatusViewSnkTest, FullViewShowsEveryPortInTheUnitsColours) {
+    CFullStatusView view(host.frame, unit.get());
+    EXPECT_EQ(ShownPorts(view), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(view.AcceptsFocus());
+    EXPECT_TRUE(view.IsAttached());
+    EXPECT_EQ(view.GetChannel(), unit->GetOperation());
+}
+
+TEST_F(StatusViewSnkTest, PhaseCodesMapToTheViewsPhases) {
+    CFullStatusView view(host.frame, unit.get());
+    struct Case {
+        int code;
+        int phase;
+    } const cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 5}, {4, 0}, {5, 0}, {-1, 0}};
+    for (const Case& c : cases) {
+        view.OnPortCode(2, static_cast<std::int8_t>(c.code), false, 30);
+        EXPECT_EQ(view.GetPortData(2)->phase, c.phase) << c.code;
+        EXPECT_EQ(view.GetPortData(2)->percentage, 30);
+    }
+}
+
+TEST_F(StatusViewSnkTest, TheLastAbsoluteFlagBlanksRelativePressureAndPoOnEveryPort) {
+    CFullStatusView view(host.frame, unit.get());
+    CCommOperation* channel = unit->GetOperation();
+    channel->SetPortTexts(4, CStr(u"/data/b.smp"), CStr(u"b"), 1);
+    for (int p : {0, 4}) {
+        view.OnPortDouble1(p, true, 100.0);
+        view.OnPortDouble2(p, true, 0.25);
+        view.OnPortDouble3(p, true, 2.0);
+        view.OnPortDouble4(p, true, 760.0);
+        EXPECT_NE(Text(view.GetPortData(p)->pressureText), "");
+        EXPECT_EQ(Text(view.GetPortData(p)->relativePressureText), "") << p;
+        EXPECT_EQ(Text(view.GetPortData(p)->poText), "") << p;
+        EXPECT_NE(Text(view.GetPortData(p)->quantityText), "");
+    }
+    EXPECT_EQ(Text(view.GetPortData(4)->sampleText), "/data/b.smp");
+    // Another port's sample in relative pressures clears the flag for all.
+    channel->SetPortTexts(1, CStr(u"/data/a.smp"), CStr(u"a"), 0);
+    view.OnPortDouble2(4, true, 0.25);
+    EXPECT_NE(Text(view.GetPortData(4)->relativePressureText), "");
+}
+
+TEST_F(StatusViewSnkTest, PortEventsSetAndClearTheMessage) {
+    CFullStatusView view(host.frame, unit.get());
+    CCommOperation* channel = unit->GetOperation();
+    channel->RaisePortEvent(3);  // item 118
+    EXPECT_EQ(Text(view.GetPortData(3)->message), Text(2023));
+    channel->NotifyItem(CCommOperation::kItemPortEvent + 6 + 3);  // item 124
+    EXPECT_EQ(Text(view.GetPortData(3)->message), "");
+    view.OnPortStatusText(3, CStr(u"dosing"));
+    EXPECT_EQ(Text(view.GetPortData(3)->message), "dosing");
+    view.OnPortPair(3, true, 4, 9);
+    EXPECT_EQ(Text(view.GetPortData(3)->pointText), "4 of 9");
+    view.OnPortValue(3, true, 61);
+    EXPECT_EQ(Text(view.GetPortData(3)->timeText), "1:01");
+}
+
+// Writes a little-endian value into the status record.
+template <class T>
+void Put(std::vector<std::uint8_t>& record, std::size_t at, T value) {
+    std::memcpy(record.data() + at, &value, sizeof value);
+}
+
+TEST_F(StatusViewSnkTest, AStatusRecordReachesThePortsBlock) {
+    CFullStatusView view(host.frame, unit.get());
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t block = 192 + 80 * 3;  // port 3
+    record[block + 26] = 1;
+    Put<std::int8_t>(record, block + 27, 3);  // the analyser's last phase
+    record[block + 28] = 70;
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    Put<std::uint16_t>(record, block + 34, 125);
+    Put<std::uint16_t>(record, block + 36, 7);
+    Put<std::uint16_t>(record, block + 38, 20);
+    Put<double>(record, block + 40, 152.5);
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 760.0);
+    unit->GetOperation()->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    const auto* data = view.GetPortData(3);
+    EXPECT_EQ(data->phase, 5);
+    EXPECT_EQ(data->percentage, 70);
+    EXPECT_EQ(Text(data->pointText), "7 of 20");
+    EXPECT_EQ(Text(data->timeText), "2:05");
+    EXPECT_EQ(Text(data->pressureText), "152.500000");
+    EXPECT_EQ(Text(data->poText), "760.000");
+    EXPECT_EQ(view.GetPortData(2)->phase, 0);
+}
+
+TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {
+    auto* view = new CFullStatusView(host.frame, unit.get());
+    delete view;
+    // The channel no longer knows the view.
+    unit->GetOperation()->RaisePortEvent(0);
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The wizard frame's view entries and the header's view selector, sample buttons and
+// command prompts, on a test frame with a test command target.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "instrument/config/InstConfig4810.h"
+#include "operation/analysis/AnalysisStateInterface.h"
+#include "operation/analysis/gui/WizardFrameBase.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "sample/ports/AnalysisSamplesData.h"
+#include "tests/operation/analysis/gui/StatusViewTestSupport.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
+#include "ui/dialogs/ModelessOwner.h"
+#include "ui/fields/choice/VXButtonField.h"
+
+namespace {
+
+using port_sample_test::CTestSample;
+using statusviews::Text;
+
+class TestTarget : public CAnalysisStateInterface {
+public:
+    void CancelPorts() override {}
+    void SuspendPorts() override {}
+    void ResumePorts() override {}
+    void ContinuePorts() override {}
+    bool IsCommandApplicable(int, int) override { return true; }
+    bool IsCancelOffered() override { return true; }
+    bool IsSuspendResumeOffered() override { return true; }
+    bool IsContinueOffered() override { return true; }
+};
+
+class TestWizardFrame : public CWizardFrameBase {
+public:
+    TestWizardFrame() : CWizardFrameBase(nullptr) {}
+    void CreateHeader() override {
+        auto config = std::make_shared<CInstConfig4810>(1);
+        header = new CWizardHeader(this, config, nullptr);
+        SetHeader(header);
+    }
+    CVXFrameInterface* CreateView(int key) override {
+        made.push_back(key);
+        return nullptr;
+    }
+    std::vector<int> made;
+    CWizardHeader* header = nullptr;
+};
+
+class WizardHeaderTest : public port_sample_test::CPortSampleFixture {
+protected:
+    std::shared_ptr<CAnalysisSamplesData> List(int ports, std::vector<int> withSamples) {
+        auto list = std::make_shared<CAnalysisSamplesData>(300, ports, 0, 0);
+        for (int port : withSamples) {
+            auto sample = std::make_shared<CTestSample>(manager, File("p" + std::to_string(port) + ".smp"), 4);
+            keep.push_back(sample);
+            list->SetSample(port, sample);
+            list->SetPortResult(port, 1);
+        }
+        return list;
+    }
+    TestWizardFrame* Frame() {
+        auto* frame = new TestWizardFrame;
+        frame->AddView(CStr(u"Setup"), 0, 1);
+        frame->AddView(CStr(u"Graph"), 1, 1);
+        return frame;
+    }
+
+    statusviews::Host host;
+    std::vector<std::shared_ptr<CTestSample>> keep;
+    TestTarget target;
+};
+
+TEST_F(WizardHeaderTest, EntriesAndSelectionBeforeAndAfterTheHeader) {
+    TestWizardFrame* frame = Frame();
+    EXPECT_FALSE(frame->AddView(CStr(u"Again"), 1, 0));
+    EXPECT_EQ(frame->GetViewCount(), 2);
+    EXPECT_EQ(Text(frame->GetViewCaption(1)), "Graph");
+    EXPECT_EQ(Text(frame->GetViewCaption(7)), "Setup");
+    frame->SelectView(1);
+    EXPECT_EQ(frame->GetCurrentKey(), 1);
+    EXPECT_TRUE(frame->made.empty());
+    frame->CreateHeader();
+    frame->SelectView(1);
+    EXPECT_EQ(frame->made, std::vector<int>{1});
+    delete frame;
+}
+
+TEST_F(WizardHeaderTest, SampleButtonsFollowTheList) {
+    TestWizardFrame* frame = Frame();
+    frame->CreateHeader();
+    frame->header->ShowCommands(&target, List(6, {2, 5}));
+    ASSERT_EQ(frame->header->GetSampleButtonCount(), 6);
+    for (int port = 0; port < 6; ++port)
+        EXPECT_EQ(frame->header->GetSampleButton(port)->IsEnabled(), port == 2 || port == 5) << port;
+    delete frame;
+
+    TestWizardFrame* single = Frame();
+    single->CreateHeader();
+    single->header->ShowCommands(&target, List(1, {0}));
+    ASSERT_EQ(single->header->GetSampleButtonCount(), 1);
+    EXPECT_TRUE(single->header->GetSampleButton(0)->IsEnabled());
+    delete single;
+}
+
+TEST_F(WizardHeaderTest, ASecondPromptOrASampleButtonClosesTheFirst) {
+    TestWizardFrame* frame = Frame();
+    frame->CreateHeader();
+    const auto list = List(6, {2});
+    frame->header->ShowCommands(&target, list);
+    frame->header->SetSamples(list);
+    frame->header->OpenCommandPrompt(3, 2179);
+    ASSERT_NE(frame->header->GetPromptOwner(), nullptr);
+    CVXFormDialog* first = frame->header->GetPromptOwner()->GetDialog();
+    ASSERT_NE(first, nullptr);
+    frame->header->OpenCommandPromptZero();
+    ASSERT_NE(frame->header->GetPromptOwner(), nullptr);
+    EXPECT_NE(frame->header->GetPromptOwner()->GetDialog(), nullptr);
+    frame->header->Reset();
+    EXPECT_EQ(frame->header->GetPromptOwner(), nullptr);
+    // Without a target no prompt opens.
+    frame->header->OpenCommandPrompt(1, 2180);
+    EXPECT_EQ(frame->header->GetPromptOwner(), nullptr);
+    delete frame;
+}
+
+}  // namespace
