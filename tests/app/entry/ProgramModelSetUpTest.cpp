@@ -2,13 +2,24 @@
 // sample opened beside the program, the SPC manager and the report types of the samples
 // (one that cannot be set up ends the start with message 1559), the document types by the
 // user's rights, the family's files classified for export, the DFT models folder, the
-// units page and the degassing-station chain.
+// units page and the degassing-station chain; the frame's icon by option flag 17, the
+// units dialog on command 1100 and the analyser's deferred start-up with its exit step.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QImage>
 #include <memory>
+#include <set>
 
+#include "app/accounts/AccountInfo.h"
 #include "app/application/DravelChain.h"
 #include "app/program/mainframe/ExportCommand.h"
 #include "core/options/OptionFlags.h"
 #include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "instrument/system/AnalyserStartup.h"
+#include "instrument/system/InitStartupType.h"
+#include "platform/gui/ControlInfo.h"
+#include "platform/gui/ResourceIcon.h"
 #include "reports/model/options/ReportPrototypes.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 #include "sample/document/GasAdsDefaultSample.h"
@@ -21,7 +32,10 @@
 #include "scripting/ScriptingLibrary.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "storage/selection/FileStatusTable.h"
 #include "tests/app/entry/StartedProgram.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/dialogs/VXFormDialog.h"
 
 
 namespace {
@@ -154,6 +168,170 @@ TEST_F(ProgramModelSetUpTest, TheUnitsPageAndTheDegassingStationChainStandAfterT
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->GetUnitCount(), 0u);
     EXPECT_EQ(&CDravelChain::Ensure(), chain);
+}
+
+// ---- The signed-in user's document types ----------------------------------------------
+
+struct SUserCase {
+    const char* name;
+    bool accountsInForce;
+    int userType;  // the role the group membership gives
+    bool everyType;
+};
+
+class DocumentTypesByUserTest : public ProgramModelSetUpTest, public testing::WithParamInterface<SUserCase> {
+protected:
+    // Signs the user in with the role: member of the developer group (1), of the analyst
+    // group (0) or of neither.
+    static void SignIn(int userType)
+    {
+        SAccountServices services;
+        services.isMember = [userType](const CStr&, const CStr& group) {
+            return (group == CStr(u"dev") && userType == kDeveloperUser) ||
+                   (group == CStr(u"ana") && userType == kAnalystUser);
+        };
+        CAccountInfo::Instance().SetServices(std::move(services));
+        CStr texts[kAccountTextCount];
+        texts[kSignedInUser] = CStr(u"lab");
+        texts[kDeveloperGroup] = CStr(u"dev");
+        texts[kAnalystGroup] = CStr(u"ana");
+        CAccountInfo::Instance().SetAccount(texts);
+    }
+    ~DocumentTypesByUserTest() override
+    {
+        // Nobody signed in, with the system's services again.
+        CAccountInfo::Instance().SetServices({});
+        const CStr none[kAccountTextCount];
+        CAccountInfo::Instance().SetAccount(none);
+    }
+};
+
+TEST_P(DocumentTypesByUserTest, OnlyAnUnrestrictedUserIsOfferedMoreThanSampleFiles)
+{
+    const SUserCase& c = GetParam();
+    SignIn(c.userType);
+    ASSERT_EQ(CAccountInfo::Instance().GetUserType(), c.userType);
+    if (c.accountsInForce)
+        SetOption(kUserAccountsOption);
+    const bool ran = Start();
+    ClearOption(kUserAccountsOption);
+    ASSERT_TRUE(ran) << fixture.ReadLog();
+
+    const std::vector<std::uint16_t> every = {300, 302, 304, 320, 336, 338, 725, 1021};
+    EXPECT_EQ(Frame()->GetDocTypeIds(), c.everyType ? every : std::vector<std::uint16_t>{300});
+    EXPECT_EQ(Frame()->GetDocTypeWildcard(300).ToUtf8(), "*.SMP");
+    EXPECT_EQ(Frame()->GetDocTypeWildcard(336).ToUtf8(), c.everyType ? "*.ADP" : "");
+    // Type 336 is known by its pattern alone: no type group offers it for new documents.
+    std::set<std::uint32_t> grouped;
+    for (const auto& [group, wildcards] : Frame()->GetTypeGroups())
+        for (const auto& [wildcard, type] : wildcards) {
+            EXPECT_EQ(group, 300);
+            grouped.insert(type);
+        }
+    EXPECT_EQ(grouped.count(336), 0u);
+    EXPECT_EQ(grouped.size(), c.everyType ? 7u : 1u);
+    // The sample report offers sample files in the states 1, 2 and 4 whoever signs in.
+    EXPECT_EQ(Frame()->GetDocTypeFlags(300), 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, DocumentTypesByUserTest,
+                         testing::Values(SUserCase{"NoAccountsAnalyst", false, kAnalystUser, true},
+                                         SUserCase{"NoAccountsNoRole", false, kNoRoleUser, true},
+                                         SUserCase{"AccountsDeveloper", true, kDeveloperUser, true},
+                                         SUserCase{"AccountsAnalyst", true, kAnalystUser, false},
+                                         SUserCase{"AccountsNoRole", true, kNoRoleUser, false}),
+                         [](const testing::TestParamInfo<SUserCase>& info) { return info.param.name; });
+
+// ---- The frame's icon --------------------------------------------------------------------
+
+QImage IconImage(const QIcon& icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage();
+}
+
+class FrameIconTest : public ProgramModelSetUpTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FrameIconTest, TheFramesLargeIconIs208WithOptionFlag17Else207)
+{
+    const bool flag17 = GetParam();
+    // The model's set-up sets flag 17; the case without it clears it again before the
+    // frame is made.
+    app.afterModelSetUp = [flag17] {
+        EXPECT_TRUE(IsOptionSet(17));
+        if (!flag17)
+            ClearOption(17);
+    };
+    const bool ran = Start();
+    SetOption(17);
+    ASSERT_TRUE(ran) << fixture.ReadLog();
+
+    const QImage shown = IconImage(Frame()->windowIcon());
+    const QImage variant = IconImage(platform::LoadResourceIcon(208));
+    const QImage plain = IconImage(platform::LoadResourceIcon(207));
+    ASSERT_FALSE(variant.isNull());
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_NE(variant, plain);
+    EXPECT_EQ(shown, flag17 ? variant : plain);
+    EXPECT_NE(shown, IconImage(platform::LoadResourceIcon(201)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flag17, FrameIconTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Set" : "Cleared"; });
+
+// ---- After the start ----------------------------------------------------------------------
+
+TEST_F(ProgramModelSetUpTest, Command1100OpensTheUnitsDialogWithTheModelsSevenRows)
+{
+    ASSERT_TRUE(Start());
+    const std::uint16_t before = GetBaseUnits().GetActiveChoice(GasAmountAdsorbed_T::Instance());
+    std::set<int> firstButtons;
+    QWidget* parent = nullptr;
+    testgui::RunWhileModal([&] { return Command(CBaseUnits::kUnitsMenuCommand); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        parent = dialog->parentWidget();
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            const int id = platform::ControlIdOf(button);
+            if (id == CVXFormDialog::IDCANCEL)
+                cancel = button;
+            // The first button of each row (the first choice of its unit).
+            for (int first : {600, 610, 620, 630, 640, 650, 661})
+                if (id == first)
+                    firstButtons.insert(id);
+        }
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    });
+    EXPECT_EQ(parent, Frame());
+    EXPECT_EQ(firstButtons, (std::set<int>{600, 610, 620, 630, 640, 650, 661}));
+    EXPECT_EQ(GetBaseUnits().GetActiveChoice(GasAmountAdsorbed_T::Instance()), before);
+}
+
+TEST_F(ProgramModelSetUpTest, TheFileSelectorOffersTheModelsFileStatesInItsOrder)
+{
+    ASSERT_TRUE(Start());
+    std::vector<std::pair<std::int32_t, std::int32_t>> states;
+    for (const SFileStatusEntry& entry : GetFileStatusTable()) {
+        states.emplace_back(entry.textId, entry.value);
+        EXPECT_EQ(entry.text, CStr(static_cast<unsigned>(entry.textId)));
+    }
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
+        {1505, 0}, {1506, 1}, {1507, 2}, {1508, 4}, {1510, 32}, {1511, 64}, {1509, 8}};
+    EXPECT_EQ(states, expected);
+}
+
+TEST_F(ProgramModelSetUpTest, TheAnalysersStartUpWaitsForTheLoopAndItsShutDownComesFirstAtExit)
+{
+    ASSERT_TRUE(Start());
+    CInitStartupType& analyser = GetInitStartupType(0);
+    EXPECT_EQ(analyser.GetStartFunction(), &StartAnalyzerUnits);
+    EXPECT_EQ(analyser.GetMenuBase(), 1020u);
+    EXPECT_TRUE(analyser.IsEmpty());
+    app.ExitInstance();
+    started = false;
+    EXPECT_EQ(analyser.GetStartFunction(), nullptr);
+    EXPECT_TRUE(analyser.IsEmpty());
 }
 
 }  // namespace

@@ -79,8 +79,16 @@ public:
     using DefaultSampleMaker =
         std::function<std::unique_ptr<CCoordSubset>(CFileManager& files, const CFileSpec& spec, int mode)>;
     DefaultSampleMaker makeDefaultSample;
+    // Runs right after the model's set-up (a test changes what the set-up chose).
+    std::function<void()> afterModelSetUp;
 
 protected:
+    void SetUpModel() override
+    {
+        C4810App::SetUpModel();
+        if (afterModelSetUp)
+            afterModelSetUp();
+    }
     std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager& files, const CFileSpec& spec, int mode) override
     {
         return makeDefaultSample ? makeDefaultSample(files, spec, mode) : C4810App::CreateDefaultSample(files, spec, mode);
