@@ -19,6 +19,9 @@
 
 class CBaseSPCVarList;
 class CBaseSPCVariable;
+class CInteruptFunc;
+class CReportModel;
+class CReportTypeData;
 class CSPCVarTable;
 
 class CSPCReport : public CCoordSubset {
@@ -38,6 +41,9 @@ public:
 
     // A new table of the variables the chart draws, and the sample order.
     virtual void GetReportVariables(CSPCVarTable& variables, int& sortKind) const = 0;
+    // Writes the chart's graphs into the page from the sample list the build filled; the
+    // further calculation step, or none.
+    virtual CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) = 0;
     // String 2288 for the control chart, 2287 for the regression.
     virtual unsigned int GetReportName() const = 0;
 

@@ -25,6 +25,9 @@ class CBaseSPCVarList;
 class CBaseSPCVariable;
 class CFileManager;
 class CMakeSPCData;
+class CReportDataItemBase;
+class CReportModel;
+class CReportTypeData;
 class CSPCBuildTable;
 class CSPCVarTable;
 
@@ -78,6 +81,11 @@ public:
     const CBaseSPCVariable* GetVariable(int variable) const;
     int GetVariableCount() const;
     int GetSampleCount() const { return static_cast<int>(m_results.size()); }
+    // The data-table page's table: number, file, description, date and one value column per
+    // report variable, a row per sample in chart order; linked below the previous item when
+    // there is one. The table item.
+    CReportDataItemBase* WriteDataTable(CReportTypeData& page, CReportModel& model, CReportDataItemBase* previous,
+                                        const CStr& title) const;
     std::int64_t GetEarliestTime() const { return m_earliest; }
     std::int64_t GetLatestTime() const { return m_latest; }
 
