@@ -81,6 +81,11 @@ public:
     const CBaseSPCVariable* GetVariable(int variable) const;
     int GetVariableCount() const;
     int GetSampleCount() const { return static_cast<int>(m_results.size()); }
+    // The page's header: title and logo with their show flags (a logo missing where it is
+    // named is looked for in the program folder), logo size in inches, the program name,
+    // page 1, and the earliest and latest analysis times and the time of the report.
+    void WriteHeader(CReportTypeData& page, bool showTitle, const CStr& title, bool showLogo, const CStr& logoFile,
+                     double height, double width) const;
     // The data-table page's table: number, file, description, date and one value column per
     // report variable, a row per sample in chart order; linked below the previous item when
     // there is one. The table item.
