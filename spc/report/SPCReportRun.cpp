@@ -29,7 +29,8 @@ void CSPCReport::DecideWriteBack()
 {
     if (recalculate == 0)
         return;
-    CIniFile& settings = GetProgramSettings();
+    // Read afresh: the settings file is the program folder's at the time of the run.
+    CIniFile settings(GetProgramSettingsFile());
     int ask = 1;
     int write = 1;
     settings.GetInt(CIniFile::Public, kAskKey, ask, 1);

@@ -26,7 +26,7 @@ void ClickIn(QWidget* window, int id)
 CStr Stored(const char16_t* key)
 {
     CStr text;
-    GetProgramSettings().GetString(CIniFile::Public, CStr(key), text, 16);
+    CIniFile(GetProgramSettingsFile()).GetString(CIniFile::Public, CStr(key), text, 16);
     return text;
 }
 
@@ -44,14 +44,14 @@ protected:
     ~SPCSaveMessageBoxTest() override
     {
         CSPCReport::SetWriteQuestion(nullptr);
-        GetProgramSettings().WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
+        CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
     }
 };
 
 TEST_P(SPCSaveMessageBoxTest, TheAnswerAndTheCheckAreStored)
 {
     const SCase& c = GetParam();
-    GetProgramSettings().WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
+    CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
     CSPCControl control(nullptr, spc_chart_test::ListOf({spc_chart_test::kC}));
     control.recalculate = 1;
     testgui::RunWhileModal([&] { control.DecideWriteBack(); return 0; }, [&](QWidget* window) {

@@ -21,14 +21,14 @@ protected:
 
     static void Store(int ask, int write)
     {
-        GetProgramSettings().WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), ask);
-        GetProgramSettings().WriteInt(CIniFile::Public, CStr(u"WriteSPCRecalc"), write);
+        CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), ask);
+        CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"WriteSPCRecalc"), write);
     }
 
     static CStr Stored(const char16_t* key)
     {
         CStr text;
-        GetProgramSettings().GetString(CIniFile::Public, CStr(key), text, 16);
+        CIniFile(GetProgramSettingsFile()).GetString(CIniFile::Public, CStr(key), text, 16);
         return text;
     }
 
