@@ -42,6 +42,7 @@ CInteruptFunc* CSPCPrint::Run()
     CSPCReport& report = *m_report;
     switch (m_state) {
     case 0: {
+        report.samples.RefreshFromDirectory();
         // The table holds clones of the chart's own variables, each keeping its class.
         CSPCVarTable variables(true);
         int sortKind = 0;

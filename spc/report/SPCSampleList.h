@@ -60,6 +60,13 @@ public:
     bool GetAllSamples() const { return m_allSamples != 0; }
     void SetAllSamples(bool all) { m_allSamples = all ? 1 : 0; }
 
+    // With the all-samples flag set, the file table becomes the sample folder's "*.SMP"
+    // files as the folder's attribute cache lists them, in listing order, leaving out
+    // files in state 8 (attribute 3). The folder: the given one, or the sample
+    // category's (1) without.
+    void RefreshFromDirectory();
+    void RefreshFromDirectory(const CStr& folder);
+
     // Where sample sections and the descriptions of sample files come from.
     void SetSources(CMakeSPCData* factory, CFileManager* files);
 
