@@ -171,6 +171,8 @@ void InstallProgramHooks()
     RegisterAnalysisCondEditors();
     // The SPC options editor (spc/gui) for the SPC menu's options command (spc).
     InstallSPCOptionsEditor();
+    // The write-back question (spc/gui) of recalculating SPC reports (spc).
+    InstallSPCSaveQuestion();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();

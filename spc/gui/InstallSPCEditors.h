@@ -1,4 +1,7 @@
 #pragma once
-// Installs the SPC options editor (spc/gui) for the variable list's options command.
+// Installs the SPC windows (spc/gui) for the model code of spc/.
 
+// The options editor for the variable list's options command.
 void InstallSPCOptionsEditor();
+// The question of template 1260 a recalculating report asks before writing values back.
+void InstallSPCSaveQuestion();

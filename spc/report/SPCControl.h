@@ -31,6 +31,8 @@ public:
     // The sort kind and a clone of every graph's variable that is not the empty one, in
     // graph order.
     void GetReportVariables(CSPCVarTable& variables, int& sortKind) const override;
+    // One graph per report variable, each with its statistics under it.
+    CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) override;
     unsigned int GetReportName() const override { return kName; }
 
     std::uint16_t sortKind = 0;

@@ -40,6 +40,8 @@ public:
     // Sort kind 0; nothing without an x variable, else x first, then every y variable
     // that is not the empty one.
     void GetReportVariables(CSPCVarTable& variables, int& sortKind) const override;
+    // One graph per report variable, each with its statistics under it.
+    CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) override;
     unsigned int GetReportName() const override { return kName; }
 
     std::uint16_t labelPoints = 0;

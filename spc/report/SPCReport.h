@@ -10,6 +10,7 @@
 // u16 recalculate, f64 logo height, f64 logo width, the sample list's record.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/quantities/QuantityTypes.h"
@@ -19,7 +20,19 @@
 
 class CBaseSPCVarList;
 class CBaseSPCVariable;
+class CInteruptFunc;
+class CReportModel;
+class CReportTypeData;
 class CSPCVarTable;
+
+// The answer to the question of template 1260 asked before a recalculating report runs:
+// write recalculated values back (OK) and do not ask again (check 1023).
+struct SSPCWriteAnswer {
+    bool write = false;
+    bool dontAskAgain = false;
+};
+// Installed by the SPC windows (spc/gui); asks the user modally over the main window.
+using SPCWriteQuestion = std::function<SSPCWriteAnswer()>;
 
 class CSPCReport : public CCoordSubset {
 public:
@@ -31,6 +44,21 @@ public:
 
     ~CSPCReport() override;
 
+    // The calculation queue the build runs on.
+    static constexpr int kCalcQueueId = 2;
+    static void SetWriteQuestion(SPCWriteQuestion question);
+
+    // With the recalculate flag set, decides whether recalculated values go back into
+    // the sample files: by the user's answer while "AskAboutSPCWrite" (section "public"
+    // of the program settings, default 1) is not 0, storing the answer in it and in
+    // "WriteSPCRecalc"; else by the stored "WriteSPCRecalc" (default 1). Without a
+    // question installed nothing is written and the settings stay.
+    void DecideWriteBack();
+    // Decides the write-back, then starts the report's print task on the calculation
+    // queue with a new, empty model; the task owns the report from then on. False when
+    // no queue took it (the report is then gone).
+    static bool Run(std::unique_ptr<CSPCReport> report);
+
     // Title (the report's name), logo "orxlogo.emf" at the default size, destination
     // reset, title and logo shown, no data table, no recalculation, no samples.
     void SetDefaults() override;
@@ -38,6 +66,9 @@ public:
 
     // A new table of the variables the chart draws, and the sample order.
     virtual void GetReportVariables(CSPCVarTable& variables, int& sortKind) const = 0;
+    // Writes the chart's graphs into the page from the sample list the build filled; the
+    // further calculation step, or none.
+    virtual CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) = 0;
     // String 2288 for the control chart, 2287 for the regression.
     virtual unsigned int GetReportName() const = 0;
 

@@ -25,6 +25,9 @@ class CBaseSPCVarList;
 class CBaseSPCVariable;
 class CFileManager;
 class CMakeSPCData;
+class CReportDataItemBase;
+class CReportModel;
+class CReportTypeData;
 class CSPCBuildTable;
 class CSPCVarTable;
 
@@ -57,6 +60,13 @@ public:
     bool GetAllSamples() const { return m_allSamples != 0; }
     void SetAllSamples(bool all) { m_allSamples = all ? 1 : 0; }
 
+    // With the all-samples flag set, the file table becomes the sample folder's "*.SMP"
+    // files as the folder's attribute cache lists them, in listing order, leaving out
+    // files in state 8 (attribute 3). The folder: the given one, or the sample
+    // category's (1) without.
+    void RefreshFromDirectory();
+    void RefreshFromDirectory(const CStr& folder);
+
     // Where sample sections and the descriptions of sample files come from.
     void SetSources(CMakeSPCData* factory, CFileManager* files);
 
@@ -78,6 +88,16 @@ public:
     const CBaseSPCVariable* GetVariable(int variable) const;
     int GetVariableCount() const;
     int GetSampleCount() const { return static_cast<int>(m_results.size()); }
+    // The page's header: title and logo with their show flags (a logo missing where it is
+    // named is looked for in the program folder), logo size in inches, the program name,
+    // page 1, and the earliest and latest analysis times and the time of the report.
+    void WriteHeader(CReportTypeData& page, bool showTitle, const CStr& title, bool showLogo, const CStr& logoFile,
+                     double height, double width) const;
+    // The data-table page's table: number, file, description, date and one value column per
+    // report variable, a row per sample in chart order; linked below the previous item when
+    // there is one. The table item.
+    CReportDataItemBase* WriteDataTable(CReportTypeData& page, CReportModel& model, CReportDataItemBase* previous,
+                                        const CStr& title) const;
     std::int64_t GetEarliestTime() const { return m_earliest; }
     std::int64_t GetLatestTime() const { return m_latest; }
 

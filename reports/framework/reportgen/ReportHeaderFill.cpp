@@ -34,10 +34,12 @@ constexpr std::uint16_t kEnteredDataType = 4;
 constexpr int kFirstPage = 1;
 constexpr std::uint16_t kDegasColumns = 4;
 
+}  // namespace
+
 // The logo file: the options' file when it is there, else the same name in the program
 // folder. A name without a folder is never looked for in the process's working folder,
 // which is wherever the program happened to start.
-CFileSpec FindLogo(const CStr& name)
+CFileSpec FindReportLogo(const CStr& name)
 {
     if (name.IsEmpty())
         return CFileSpec::Empty();
@@ -47,8 +49,6 @@ CFileSpec FindLogo(const CStr& name)
     const CFileSpec inProgramFolder(CStr::FromUtf8((platform::ProgramFolder() / given.GetFileName().ToUtf8()).string()));
     return !given.GetFileName().IsEmpty() && inProgramFolder.Exists() ? inProgramFolder : CFileSpec::Empty();
 }
-
-}  // namespace
 
 CStr WithoutFirstOccurrence(const CStr& text, const CStr& part)
 {
@@ -95,7 +95,7 @@ void CReportHeaderFill::FillCommon(CReportHeaderData& header) const
 void CReportHeaderFill::FillLogo(CReportHeaderData& header) const
 {
     const CReportOptionsBase* options = m_sample.GetReportOptions();
-    const CFileSpec logo = options ? FindLogo(options->GetLogoFile()) : CFileSpec::Empty();
+    const CFileSpec logo = options ? FindReportLogo(options->GetLogoFile()) : CFileSpec::Empty();
     // A logo that is missing or cannot be loaded leaves the header without one, silently.
     if (logo.GetFullPath().IsEmpty() || !header.SetLogoFile(logo.GetFullPath())) {
         header.ShowLogo(false);

@@ -7,6 +7,7 @@
 
 #include "core/text/Str.h"
 
+class CFileSpec;
 class CGasAdsSample;
 class CReportHeaderData;
 
@@ -32,6 +33,10 @@ private:
 
     const CGasAdsSample& m_sample;
 };
+
+// The logo file of a report header: the given file when it is there, else the same name
+// in the program folder; empty when neither is.
+CFileSpec FindReportLogo(const CStr& name);
 
 // The text without the first occurrence of part; an empty part removes nothing.
 CStr WithoutFirstOccurrence(const CStr& text, const CStr& part);

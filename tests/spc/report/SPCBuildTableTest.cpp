@@ -3,7 +3,10 @@
 // recalculates without writing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "spc/manager/MakeSPCData.h"
 #include "spc/report/SPCBuildTable.h"
@@ -97,6 +100,33 @@ TEST_F(SPCBuildTableTest, WithoutAFactoryASampleGetsNoValues)
     ASSERT_EQ(samples.GetSampleCount(), 1);
     EXPECT_FALSE(samples.IsValid(0, 0));
     EXPECT_EQ(samples.GetResult(0).time, 0);
+}
+
+TEST_F(SPCBuildTableTest, AllSamplesTakesTheSampleFilesOfTheFolder)
+{
+    // The program's own files are those of its family (attribute 0), as at start-up; a
+    // folder's cache takes the list when it is made, so the samples get a folder of their own.
+    Manager().SetAttributeList({SFileAttr(FileAttrId::Identity, CStr(u"4850"))});
+    std::filesystem::create_directories(std::filesystem::path(Spec("sub").GetFullPath().ToUtf8()));
+    WriteBETSample("sub/a.SMP");
+    WriteBETSample("sub/b.SMP");
+    WriteBETSample("sub/c.SMP");
+    samples.GetFiles().Append(Spec("sub/gone.SMP"));
+    const CStr folder = Spec("sub/a.SMP").GetDirectory();
+    // Not a sample file: left out by its extension.
+    std::filesystem::copy_file(std::filesystem::path(Spec("sub/a.SMP").GetFullPath().ToUtf8()),
+                               std::filesystem::path(Spec("sub/a.BAK").GetFullPath().ToUtf8()));
+
+    samples.RefreshFromDirectory(folder);
+    EXPECT_EQ(samples.GetFiles().GetCount(), 1);
+
+    samples.SetAllSamples(true);
+    samples.RefreshFromDirectory(folder);
+    std::vector<CStr> names;
+    for (std::uint16_t i = 0; i < samples.GetFiles().GetCount(); ++i)
+        names.push_back(samples.GetFiles()[i].GetFileName());
+    std::sort(names.begin(), names.end(), [](const CStr& x, const CStr& y) { return x.CompareNoCase(y) < 0; });
+    EXPECT_EQ(names, (std::vector<CStr>{CStr(u"a.SMP"), CStr(u"b.SMP"), CStr(u"c.SMP")}));
 }
 
 }  // namespace

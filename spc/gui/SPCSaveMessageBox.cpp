@@ -1,0 +1,15 @@
+#include "spc/gui/SPCSaveMessageBox.h"
+
+#include "ui/fields/choice/VXCheckField.h"
+
+CSPCSaveMessageBox::CSPCSaveMessageBox(QWidget* parent) : CVXFormDialog(parent, kTemplateId)
+{
+    AddField(std::make_unique<CVXCheckField>(kDontAskId, &m_dontAsk));
+}
+
+void CSPCSaveMessageBox::OnCancel()
+{
+    if (CVXField* field = FindField(kDontAskId))
+        field->Commit();
+    CVXFormDialog::OnCancel();
+}

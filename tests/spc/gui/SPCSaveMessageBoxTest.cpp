@@ -1,0 +1,71 @@
+// The write-back question of recalculating SPC reports, offscreen: OK writes, Cancel
+// does not, and the ticked check 1023 stops the question whichever button closed the box.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "spc/gui/InstallSPCEditors.h"
+#include "spc/report/SPCControl.h"
+#include "tests/spc/report/SPCChartFixture.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+void ClickIn(QWidget* window, int id)
+{
+    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
+    QWidget* control = controls ? controls->GetDlgItem(id) : nullptr;
+    ASSERT_NE(control, nullptr) << id;
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+}
+
+CStr Stored(const char16_t* key)
+{
+    CStr text;
+    CIniFile(GetProgramSettingsFile()).GetString(CIniFile::Public, CStr(key), text, 16);
+    return text;
+}
+
+struct SCase {
+    bool tick;
+    int button;
+    std::uint16_t written;
+    const char16_t* ask;
+    const char16_t* write;
+};
+
+class SPCSaveMessageBoxTest : public ::testing::TestWithParam<SCase> {
+protected:
+    SPCSaveMessageBoxTest() { InstallSPCSaveQuestion(); }
+    ~SPCSaveMessageBoxTest() override
+    {
+        CSPCReport::SetWriteQuestion(nullptr);
+        CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
+    }
+};
+
+TEST_P(SPCSaveMessageBoxTest, TheAnswerAndTheCheckAreStored)
+{
+    const SCase& c = GetParam();
+    CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
+    CSPCControl control(nullptr, spc_chart_test::ListOf({spc_chart_test::kC}));
+    control.recalculate = 1;
+    testgui::RunWhileModal([&] { control.DecideWriteBack(); return 0; }, [&](QWidget* window) {
+        if (c.tick)
+            ClickIn(window, 1023);
+        ClickIn(window, c.button);
+    });
+    EXPECT_EQ(control.writeRecalculated, c.written);
+    EXPECT_EQ(Stored(u"AskAboutSPCWrite"), CStr(c.ask));
+    EXPECT_EQ(Stored(u"WriteSPCRecalc"), CStr(c.write));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SPCSaveMessageBoxTest,
+                         ::testing::Values(SCase{false, 1, 1, u"1", u"1"}, SCase{true, 1, 1, u"0", u"1"},
+                                           SCase{false, 2, 0, u"1", u"0"}, SCase{true, 2, 0, u"0", u"0"}));
+
+}  // namespace
