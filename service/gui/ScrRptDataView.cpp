@@ -4,6 +4,7 @@
 #include "service/gui/ScrRpt1DStatView.h"
 #include "service/gui/ScrRpt2DStatView.h"
 #include "service/gui/ScrRptLogView.h"
+#include "service/gui/ScrSummarySubRptView.h"
 #include "service/gui/ScrRptTableView.h"
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
@@ -13,6 +14,9 @@
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
+#include "service/summary/ScrRptSummary.h"
+#include "service/summary/ScrRptSummaryVar.h"
+#include "service/summary/ScrSummarySubRpt.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "ui/fields/lists/VXListBoxBase.h"
 #include "ui/frames/VXViewFrame.h"
@@ -30,6 +34,13 @@ CScrRptDataView::CScrRptDataView(CVXViewFrame* parent, const QRect& rect, const 
 {
 }
 
+CScrRptDataView::CScrRptDataView(CVXViewFrame* parent, const QRect& rect, const CScrRptSummary* summary,
+                                 const CRecordingRegistry* directory, CScrCollectedData* collected)
+    : CScrRptDataView(parent, rect, nullptr, nullptr, directory, collected, nullptr)
+{
+    m_summary = summary;
+}
+
 CScrRptDataView::~CScrRptDataView()
 {
     CloseEntry();
@@ -39,6 +50,8 @@ int CScrRptDataView::EntryCount() const
 {
     if (m_data)
         return static_cast<int>(m_data->GetItems().size());
+    if (m_summary)
+        return static_cast<int>(m_summary->subReports.size());
     return m_log ? 1 : 0;
 }
 
@@ -48,6 +61,9 @@ int CScrRptDataView::FillList(CVXListBoxBase& list, int selection) const
     if (m_data)
         for (const auto& item : m_data->GetItems())
             list.AddItem(item->GetTitle());
+    else if (m_summary)
+        for (const auto& sub : m_summary->subReports)
+            list.AddItem(sub->GetTitle());
     else if (m_log)
         list.AddItem(m_log->GetName());
     list.SetCurSel(selection);
@@ -63,6 +79,10 @@ void CScrRptDataView::ShowEntry(int index, CVXViewFrame* host)
 {
     if (index < 0 || index >= EntryCount() || !host)
         return;
+    if (m_summary) {
+        ShowSummaryEntry(index, host);
+        return;
+    }
     if (!m_data) {
         CloseEntry();
         m_inner = new CScrRptLogView(host, host->rect(), *m_log, m_sampleLog);
@@ -88,6 +108,23 @@ void CScrRptDataView::ShowEntry(int index, CVXViewFrame* host)
         m_inner = new CScrRptHistogramView(host, area, *histogram, &set->channels, table);
     else if (const auto* rows = dynamic_cast<const CScrRptTable*>(item))
         m_inner = new CScrRptTableView(host, area, *rows, &set->channels, table);
+}
+
+void CScrRptDataView::ShowSummaryEntry(int index, CVXViewFrame* host)
+{
+    // The sub-report's formula may use variables of several tables; its window is placed
+    // over the first one the directory knows, and nothing is shown when it knows none.
+    bool known = false;
+    for (const auto& variable : m_summary->variables)
+        if (m_directory && m_directory->Find(variable->tableName)) {
+            known = true;
+            break;
+        }
+    if (!known)
+        return;
+    CloseEntry();
+    const CScrSummarySubRpt& sub = *m_summary->subReports[static_cast<std::size_t>(index)];
+    m_inner = new CScrSummarySubRptView(host, host->rect(), sub, m_summary->variables, m_directory, m_collected);
 }
 
 void CScrRptDataView::CloseEntry()

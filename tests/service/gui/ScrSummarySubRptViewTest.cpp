@@ -6,7 +6,9 @@
 
 #include <QPointer>
 
+#include "service/gui/ScrRptDataView.h"
 #include "tests/service/summary/ScrSummaryFixture.h"
+#include "ui/fields/lists/VXListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
 using namespace scr_summary;
@@ -40,4 +42,51 @@ TEST_F(SummaryTest, SubReportViewRefillsOnEveryDataItem)
     EXPECT_EQ(rows[1].second, u",\nResult = 7.0");
     delete frame;
     EXPECT_TRUE(data->GetObservers().empty());
+}
+
+// A summary in the report window: one line per sub-report; a sub-report is shown over the
+// first variable whose table the directory knows, and not at all when it knows none.
+TEST_F(SummaryTest, SummaryEntriesInTheReportWindow)
+{
+    CScrRptSummary summary(kAnalyserKind);
+    summary.variables.push_back(Variable(u"B", kScr1DMaximum, u"Missing"));
+    summary.variables.push_back(Variable(u"A", kScr1DMaximum));
+    for (const char16_t* title : {u"Mean", u"Largest"}) {
+        auto sub = std::make_unique<CScrSummarySubRpt>(kAnalyserKind);
+        sub->title = CStr(title);
+        sub->formula = CStr(u"A");
+        sub->precision = 1;
+        summary.subReports.push_back(std::move(sub));
+    }
+    const auto data = SixRows();
+    QPointer<CVXViewFrame> host = new CVXViewFrame;
+    host->resize(600, 400);
+    auto* view = new CScrRptDataView(host, QRect(0, 0, 100, 100), &summary, &directory, data.get());
+    CVXListBoxField list(1560);
+    EXPECT_EQ(view->FillList(list, 1), 2);
+    EXPECT_EQ(list.GetItemText(0), CStr(u"Mean"));
+    EXPECT_EQ(list.GetItemText(1), CStr(u"Largest"));
+
+    view->ShowEntry(2, host);
+    EXPECT_EQ(view->GetInnerView(), nullptr);
+    view->ShowEntry(1, host);
+    auto* shown = dynamic_cast<CScrSummarySubRptView*>(view->GetInnerView());
+    ASSERT_NE(shown, nullptr);
+    const scr_stats::TextRows rows = scr_stats::Rows(shown->GetTable());
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].second, u",\nResult = 11.0");
+    EXPECT_EQ(data->GetObservers().size(), 1u);
+    // Another entry closes the one shown.
+    view->ShowEntry(0, host);
+    EXPECT_EQ(data->GetObservers().size(), 1u);
+
+    // No variable's table in the directory: the entry shown stays, nothing new is made.
+    for (auto& variable : summary.variables)
+        variable->tableName = CStr(u"Missing");
+    QWidget* before = view->GetInnerView();
+    view->ShowEntry(1, host);
+    EXPECT_EQ(view->GetInnerView(), before);
+    view->CloseEntry();
+    EXPECT_TRUE(data->GetObservers().empty());
+    delete host;
 }
