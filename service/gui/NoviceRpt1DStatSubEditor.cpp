@@ -50,6 +50,14 @@ std::uint16_t CNoviceRpt1DStatSubEditor::ColumnAt(std::uint16_t position) const
     return ScrColumnAt(m_columns, position);
 }
 
+void CNoviceRpt1DStatSubEditor::SetColumns(const ScrColumnList* columns)
+{
+    m_columns = columns;
+    FillColumns(columns);
+    for (CVXField* field : m_fields)
+        field->Load();
+}
+
 void CNoviceRpt1DStatSubEditor::FillColumns(const ScrColumnList* columns)
 {
     m_position = 0;

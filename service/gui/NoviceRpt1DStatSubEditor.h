@@ -41,6 +41,9 @@ public:
     int OnUnitChanged(zEvent* event);
     int OnStatisticChanged(zEvent* event);
 
+    // Another table's columns: the combos are refilled and the selections cleared.
+    void SetColumns(const ScrColumnList* columns);
+
 private:
     void FillColumns(const ScrColumnList* columns);
     void FillUnits(std::uint16_t column);

@@ -56,6 +56,14 @@ CNoviceRpt2DStatSubEditor::CNoviceRpt2DStatSubEditor(std::int32_t kind, CVXBaseV
 
 CNoviceRpt2DStatSubEditor::~CNoviceRpt2DStatSubEditor() = default;
 
+void CNoviceRpt2DStatSubEditor::SetColumns(const ScrColumnList* columns)
+{
+    m_columns = columns;
+    FillColumns(columns);
+    for (CVXField* field : m_fields)
+        field->Load();
+}
+
 void CNoviceRpt2DStatSubEditor::FillColumns(const ScrColumnList* columns)
 {
     m_xPosition = 0;

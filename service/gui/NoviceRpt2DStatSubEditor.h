@@ -45,6 +45,9 @@ public:
     int OnYUnitChanged(zEvent* event);
     int OnStatisticChanged(zEvent* event);
 
+    // Another table's columns: the combos are refilled and the selections cleared.
+    void SetColumns(const ScrColumnList* columns);
+
 private:
     void FillColumns(const ScrColumnList* columns);
     // The X unit combo: the column's units at a column position, else the one time unit.

@@ -87,7 +87,7 @@ bool CScrRptDataEdit::RunItemEditor(CScrRptItem& item)
     if (auto* table = dynamic_cast<CScrRptTable*>(&item))
         return CScrReportOptionsTableEditor::Edit(GetWnd(), *table, Columns());
     if (auto* stat = dynamic_cast<CScrRpt1DStat*>(&item)) {
-        CScrRpt1DStatEditor editor(GetWnd(), *stat, m_report.tableName);
+        CScrRpt1DStatEditor editor(GetWnd(), *stat, m_report.tableName, Columns());
         return editor.RunModal();
     }
     if (auto* stat = dynamic_cast<CScrRpt2DStat*>(&item)) {

@@ -1,8 +1,13 @@
 #include "service/gui/ScrRptSummaryVarEdit.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/log/LogMessage.h"
+#include "service/gui/NoviceRpt1DStatSubEditor.h"
+#include "service/gui/NoviceRpt2DStatSubEditor.h"
+#include "service/gui/ScrColumnChoices.h"
+#include "service/stats/Scr1DStat.h"
 #include "service/summary/ScrRptSummaryVar.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -24,6 +29,24 @@ constexpr int kFamilyLast = 2294;
 constexpr unsigned int kNeedSymbol = 34801;
 constexpr unsigned int kSpaceInSymbol = 34802;
 
+// A sub-editor's field is enabled while its family is chosen and its own test holds.
+struct SFamilyEnable : NVXActionField::SEnableIf {
+    SFamilyEnable(const std::uint32_t& family, std::uint32_t wanted, std::function<bool()> also)
+        : family(family), wanted(wanted), also(std::move(also)) {}
+    int Evaluate() override { return family == wanted && (!also || also()) ? kEnable : kDisable; }
+
+    const std::uint32_t& family;
+    std::uint32_t wanted;
+    std::function<bool()> also;
+};
+
+const ScrColumnList* ColumnsOf(const CRecordingRegistry* directory, const CStr& table)
+{
+    const SRecordingSet* set = directory ? directory->Find(table) : nullptr;
+    return set ? &set->channels : nullptr;
+}
+
+
 }  // namespace
 
 CScrRptSummaryVarEdit::CScrRptSummaryVarEdit(QWidget* parent, CScrRptSummaryVar& variable,
@@ -40,7 +63,28 @@ CScrRptSummaryVarEdit::CScrRptSummaryVarEdit(QWidget* parent, CScrRptSummaryVar&
     auto precision = std::make_unique<CVXNumericEditField<short>>(kPrecision, &m_variable.precision, 6, 0);
     precision->SetRange(0, 9);
     AddField(std::move(precision));
-    AddField(std::make_unique<CVXRadioField>(kFamilyFirst, kFamilyLast, &m_variable.family));
+    auto family = std::make_unique<CVXRadioField>(kFamilyFirst, kFamilyLast, &m_variable.family);
+    const ScrColumnList* columns = ColumnsOf(m_directory, m_variable.tableName);
+    const std::int32_t kind = m_variable.GetInstrumentKind();
+    m_editor1D = new CNoviceRpt1DStatSubEditor(kind, this, columns, m_variable.choice1D, m_variable.stat1D, true);
+    m_editor2D = new CNoviceRpt2DStatSubEditor(kind, this, columns, m_variable.choice2D, m_variable.stat2D, true);
+    // The window counts only for the largest change, the X range only while ticked.
+    for (CVXField* field : m_editor1D->GetFields()) {
+        std::function<bool()> also;
+        if (field->GetControlId() == CNoviceRpt1DStatSubEditor::kWindow)
+            also = [this] { return m_editor1D->GetStatistic() == kScr1DLargestChange; };
+        m_conditions.push_back(std::make_shared<SFamilyEnable>(m_variable.family, CScrRptSummaryVar::kOneDimensional, also));
+        family->AddEnableIf(field, m_conditions.back());
+    }
+    for (CVXField* field : m_editor2D->GetFields()) {
+        std::function<bool()> also;
+        const int id = field->GetControlId();
+        if (id == CNoviceRpt2DStatSubEditor::kRangeMin || id == CNoviceRpt2DStatSubEditor::kRangeMax)
+            also = [this] { return m_variable.choice2D.rangeFlag != 0; };
+        m_conditions.push_back(std::make_shared<SFamilyEnable>(m_variable.family, CScrRptSummaryVar::kTwoDimensional, also));
+        family->AddEnableIf(field, m_conditions.back());
+    }
+    AddField(std::move(family));
 }
 
 CScrRptSummaryVarEdit::~CScrRptSummaryVarEdit()
@@ -76,8 +120,12 @@ bool CScrRptSummaryVarEdit::InitFields()
 int CScrRptSummaryVarEdit::OnTableChanged(zEvent*)
 {
     const int index = m_tables->GetSelectedIndex();
-    if (index >= 0)
-        m_variable.tableName = m_tables->GetItemText(index);
+    if (index < 0)
+        return 1;
+    m_variable.tableName = m_tables->GetItemText(index);
+    const ScrColumnList* columns = ColumnsOf(m_directory, m_variable.tableName);
+    m_editor1D->SetColumns(columns);
+    m_editor2D->SetColumns(columns);
     return 1;
 }
 
@@ -93,9 +141,26 @@ bool CScrRptSummaryVarEdit::CanCloseOnOK()
         CLogMessage().Warning(kSpaceInSymbol);
         return false;
     }
+    StoreChoices();
     if (m_variable.label.IsEmpty())
         m_variable.label = m_variable.symbolName;
     return true;
+}
+
+void CScrRptSummaryVarEdit::StoreChoices()
+{
+    // Positions become column ids through the table's list; without the table in the
+    // directory the positions themselves are kept.
+    const ScrColumnList* columns = ColumnsOf(m_directory, m_variable.tableName);
+    const std::uint16_t x = m_editor2D->GetXPosition();
+    const std::uint16_t y = m_editor2D->GetYPosition();
+    m_variable.choice1D.column = m_editor1D->ColumnAt(m_editor1D->GetColumnPosition());
+    if (x >= CNoviceRpt2DStatSubEditor::kFixedX)
+        m_variable.choice2D.xColumn = ScrColumnAt(columns, static_cast<std::uint16_t>(x - CNoviceRpt2DStatSubEditor::kFixedX));
+    if (!columns || y < columns->size())
+        m_variable.choice2D.yColumn = ScrColumnAt(columns, y);
+    m_variable.stat1D = m_editor1D->GetStatistic();
+    m_variable.stat2D = m_editor2D->GetStatistic();
 }
 
 bool CScrRptSummaryVarEdit::CanCancel()

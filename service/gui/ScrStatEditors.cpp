@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scripts/gui/ShowIfButton.h"
+#include "service/gui/NoviceRpt1DStatSubEditor.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -150,10 +151,16 @@ void AddStatFields(CScrStatEditorBase& editor, Item& item, int labelLength, HasR
 
 // ---- 1-D ---------------------------------------------------------------------------------
 
-CScrRpt1DStatEditor::CScrRpt1DStatEditor(QWidget* parent, CScrRpt1DStat& item, const CStr& tableName)
+CScrRpt1DStatEditor::CScrRpt1DStatEditor(QWidget* parent, CScrRpt1DStat& item, const CStr& tableName,
+                                         const ScrColumnList* columns)
     : CScrStatEditorBase(parent, kTemplate, item, tableName), m_stat(item)
 {
     AddStatFields<CScrRpt1DStat::kStats>(*this, item, 0, [](std::size_t) { return true; });
+    m_choiceEditor = new CNoviceRpt1DStatSubEditor(item.GetInstrumentKind(), this, columns, item.choice, 0, false);
+    // The window only matters to the largest change.
+    auto* largestChange = dynamic_cast<CVXCheckField*>(FindField(kFirstCheck + kScr1DLargestChange));
+    if (CVXField* window = m_choiceEditor->FindField(CNoviceRpt1DStatSubEditor::kWindow); largestChange && window)
+        largestChange->EnableWhenChecked(window);
 }
 
 bool CScrRpt1DStatEditor::EditLimits(std::size_t i)
@@ -169,7 +176,10 @@ bool CScrRpt1DStatEditor::EditLimits(std::size_t i)
 bool CScrRpt1DStatEditor::CanCloseOnOK()
 {
     TrimDecimals(m_stat.settings);
-    return CMessageFormDlg::CanCloseOnOK();
+    if (!CMessageFormDlg::CanCloseOnOK())
+        return false;
+    m_stat.choice.column = m_choiceEditor->ColumnAt(m_choiceEditor->GetColumnPosition());
+    return true;
 }
 
 // ---- 2-D ---------------------------------------------------------------------------------

@@ -4,14 +4,17 @@
 // one statistic. Each editor snapshots the item when made, trims the decimals texts on OK,
 // restores the item on Cancel and drops the snapshot when it goes. The limits dialog edits
 // the flags and limits in place and the four messages on copies, which only its OK keeps.
-// (The column choices' sub-editors are the items' own, added by their owners.)
+// The 1-D editor holds the column sub-editor; its window field is open only while the
+// largest change is ticked.
 
 #include <cstddef>
 #include <cstdint>
 
+#include "scripts/editing/ScrRptItem.h"
 #include "ui/dialogs/MessageFormDlg.h"
 
 class CDataContainer;
+class CNoviceRpt1DStatSubEditor;
 class CScrRpt1DStat;
 class CScrRpt2DStat;
 class CScrShowIfBase;
@@ -49,15 +52,21 @@ class CScrRpt1DStatEditor : public CScrStatEditorBase {
 public:
     static constexpr unsigned int kTemplate = 1134;
 
-    // tableName: the recording table the data report reads (empty: none known).
-    CScrRpt1DStatEditor(QWidget* parent, CScrRpt1DStat& item, const CStr& tableName = CStr());
+    // tableName: the recording table the data report reads (empty: none known); columns:
+    // its column list, or none for every column of the kind.
+    CScrRpt1DStatEditor(QWidget* parent, CScrRpt1DStat& item, const CStr& tableName = CStr(),
+                        const ScrColumnList* columns = nullptr);
     bool EditLimits(std::size_t i) override;
 
+    CNoviceRpt1DStatSubEditor& GetChoiceEditor() const { return *m_choiceEditor; }
+
 protected:
+    // Trims the decimals; on OK the chosen column is stored in the item.
     bool CanCloseOnOK() override;
 
 private:
     CScrRpt1DStat& m_stat;
+    CNoviceRpt1DStatSubEditor* m_choiceEditor;
 };
 
 class CScrRpt2DStatEditor : public CScrStatEditorBase {

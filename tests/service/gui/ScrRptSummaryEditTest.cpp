@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/gui/ControlInfo.h"
+#include "service/gui/NoviceRpt1DStatSubEditor.h"
 #include "service/gui/ScrRptSummaryVarEdit.h"
 #include "ui/fields/lists/VXFancyListField.h"
 #include "tests/service/summary/ScrSummaryFixture.h"
@@ -162,4 +166,63 @@ TEST_F(ScrRptSummaryEditTest, VariableEditorChecks)
     }));
     EXPECT_EQ(variable.label, CStr(u"Mean"));
     EXPECT_EQ(variable.tableName, CStr(u"Old"));
+}
+
+namespace {
+
+QWidget* ControlOf(QWidget* window, int id)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (platform::ControlIdOf(child) == id)
+            return child;
+    return nullptr;
+}
+
+}  // namespace
+
+// The variable editor's column sub-editors: only the chosen family's fields are enabled,
+// the window only for the largest change; OK stores the column and statistic chosen; a
+// new table refills the columns.
+TEST_F(ScrRptSummaryEditTest, VariableEditorColumnSubEditors)
+{
+    directory.Add(CStr(u"Other")).channels = {0};
+    CScrRptSummaryVar& variable = *summary.variables[0];  // column 0 of "Continuous" {5, 0}
+    CScrRptSummaryVarEdit editor(nullptr, variable, &directory);
+    EXPECT_EQ(editor.GetEditor1D().GetColumnPosition(), 1);
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return editor.RunModal(); }, [&](QWidget* window) {
+        auto* column = qobject_cast<QComboBox*>(ControlOf(window, 1570));
+        auto* statistic = qobject_cast<QComboBox*>(ControlOf(window, 2297));
+        QWidget* windowField = ControlOf(window, 1577);
+        QWidget* x = ControlOf(window, 1571);
+        ASSERT_TRUE(column && statistic && windowField && x);
+        EXPECT_EQ(column->count(), 2);
+        EXPECT_EQ(column->currentIndex(), 1);
+        EXPECT_TRUE(column->isEnabled());
+        EXPECT_FALSE(windowField->isEnabled());
+        EXPECT_FALSE(x->isEnabled());
+        qobject_cast<QAbstractButton*>(ControlOf(window, 2294))->click();
+        EXPECT_TRUE(x->isEnabled());
+        EXPECT_FALSE(column->isEnabled());
+        qobject_cast<QAbstractButton*>(ControlOf(window, 2293))->click();
+        EXPECT_TRUE(column->isEnabled());
+        EXPECT_FALSE(x->isEnabled());
+        statistic->setCurrentIndex(6);
+        EXPECT_TRUE(windowField->isEnabled());
+        column->setCurrentIndex(0);
+        qobject_cast<QAbstractButton*>(ControlOf(window, 1))->click();
+    }));
+    EXPECT_EQ(variable.choice1D.column, 5);
+    EXPECT_EQ(variable.stat1D, 6);
+    EXPECT_EQ(variable.family, CScrRptSummaryVar::kOneDimensional);
+
+    CScrRptSummaryVarEdit again(nullptr, variable, &directory);
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return again.RunModal(); }, [&](QWidget* window) {
+        auto* tables = qobject_cast<QComboBox*>(ControlOf(window, 1550));
+        ASSERT_NE(tables, nullptr);
+        tables->setCurrentIndex(1);
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlOf(window, 1570))->count(), 1);
+        qobject_cast<QAbstractButton*>(ControlOf(window, 1))->click();
+    }));
+    EXPECT_EQ(variable.tableName, CStr(u"Other"));
+    EXPECT_EQ(variable.choice1D.column, 0);
 }

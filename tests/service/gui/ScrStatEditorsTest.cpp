@@ -3,9 +3,12 @@
 // Cancel, decimals trimmed on OK, and Cancel restoring the whole item.
 #include "service/gui/ScrStatEditors.h"
 
+#include "service/gui/NoviceRpt1DStatSubEditor.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -113,4 +116,34 @@ TEST_F(ScrStatEditorsTest, TwoDimensionalRowsAndCancel)
     EXPECT_FALSE(ok);
     EXPECT_EQ(Written(item), before);
     EXPECT_FALSE(item.HasSnapshot());
+}
+
+// The 1-D editor's column part: the window field follows the largest change's tick, and OK
+// stores the column chosen from the recording's column list.
+TEST_F(ScrStatEditorsTest, OneDimensionalWindowFollowsTheLargestChangeAndOkStoresTheColumn)
+{
+    CScrRpt1DStat item(kAnalyserKind);
+    item.choice.column = 5;
+    const ScrColumnList columns{5, 0};
+    CScrRpt1DStatEditor editor(nullptr, item, CStr(u"Continuous"), &columns);
+    EXPECT_EQ(editor.GetChoiceEditor().GetColumnPosition(), 0);
+    const bool ok = testgui::RunWhileModal([&] { return editor.RunModal(); }, [&](QWidget* window) {
+        QWidget* windowField = Control(window, 1577);
+        auto* largestChange = qobject_cast<QAbstractButton*>(Control(window, 1826));
+        ASSERT_NE(windowField, nullptr);
+        ASSERT_NE(largestChange, nullptr);
+        EXPECT_FALSE(largestChange->isChecked());
+        EXPECT_FALSE(windowField->isEnabled());
+        largestChange->click();
+        EXPECT_TRUE(windowField->isEnabled());
+        largestChange->click();
+        EXPECT_FALSE(windowField->isEnabled());
+        auto* column = qobject_cast<QComboBox*>(Control(window, 1570));
+        ASSERT_NE(column, nullptr);
+        ASSERT_EQ(column->count(), 2);
+        column->setCurrentIndex(1);
+        qobject_cast<QAbstractButton*>(Control(window, 1))->click();
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(item.choice.column, 0);
 }
