@@ -13,6 +13,7 @@
 #include "resources/ResourceModule.h"
 #include "sample/document/InstrumentWindowDesc.h"
 #include "storage/gui/combos/ComboBrowse.h"
+#include "storage/selection/FileSelectType.h"
 #include "ui/events/Event.h"
 #include "ui/window/WidgetPlacementWindow.h"
 #include "ui/wizard/WizzardHandler.h"
