@@ -4,16 +4,47 @@
 // The systems rank above the start-up; it reaches them through CInstrumentComSystem.
 
 #include <array>
+#include <memory>
+#include <vector>
 
-// What a start-up object asks of a system in its slots.
+class CInstConfigBase;
+class CInstrumentControllerBase;
+namespace NInstLog {
+class CInstLogBase;
+}
+
+// What a start-up object asks of a system in its slots, and what the unit's windows (which
+// rank below the systems) ask of the system that serves their configuration. Every live
+// system is listed, so a window finds its system from the configuration alone.
 class CInstrumentComSystem {
 public:
+    CInstrumentComSystem(const CInstrumentComSystem&) = delete;
+    CInstrumentComSystem& operator=(const CInstrumentComSystem&) = delete;
+
     // Takes the system down (and deletes it); the call may delete the start-up object too.
     virtual void Shutdown(bool closeProgramWhenLast, bool showMessage) = 0;
+    virtual std::shared_ptr<CInstConfigBase> GetConfig() const = 0;
+    virtual std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const = 0;
+
+    // The system's window controllers in registration order (not owned; a controller
+    // leaves the list when it is destroyed).
+    void AddController(CInstrumentControllerBase* controller) { m_controllers.push_back(controller); }
+    void RemoveController(CInstrumentControllerBase* controller);
+    // The controller registered last; null without one.
+    CInstrumentControllerBase* GetLastController() const {
+        return m_controllers.empty() ? nullptr : m_controllers.back();
+    }
 
 protected:
-    ~CInstrumentComSystem() = default;
+    CInstrumentComSystem();
+    ~CInstrumentComSystem();
+
+private:
+    std::vector<CInstrumentControllerBase*> m_controllers;
 };
+
+// The live system that serves the configuration; null when none does.
+CInstrumentComSystem* FindInstrumentSystem(const std::shared_ptr<CInstConfigBase>& config);
 
 class CInstrumentComBase {
 public:

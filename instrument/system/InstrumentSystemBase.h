@@ -60,11 +60,11 @@ public:
     virtual void WriteInstrumentDetails(std::wostream& /*out*/) {}
     virtual void UpdateMenus();
 
-    std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const { return m_log; }
+    std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const override { return m_log; }
     // Keeps the configuration, makes the unit's event log and the idle notifier, and
     // records the configuration's start-up unit type (0 analyser, 1 degassing station).
     void SetConfig(std::shared_ptr<CInstConfigBase> config, int typeIndex);
-    std::shared_ptr<CInstConfigBase> GetConfig() const { return m_config; }
+    std::shared_ptr<CInstConfigBase> GetConfig() const override { return m_config; }
     // The configuration's title; empty without one.
     CStr GetName() const;
     // Reads the unit's "Model", "Serial", "TCPAddr" and the program's "PCIP", writes each

@@ -6,10 +6,14 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "instrument/config/InstConfigBase.h"
+#include "instrument/startup/InstrumentComBase.h"
+#include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/gui/frames/InstrumentSystemFrame.h"
 #include "platform/gui/ResourceIcon.h"
 #include "resources/ResourceModule.h"
 #include "sample/document/InstrumentWindowDesc.h"
+#include "storage/gui/combos/ComboBrowse.h"
+#include "storage/selection/FileSelectType.h"
 #include "ui/events/Event.h"
 #include "ui/window/WidgetPlacementWindow.h"
 #include "ui/wizard/WizzardHandler.h"
@@ -40,6 +44,7 @@ CInstrumentControllerBase::CInstrumentControllerBase(std::shared_ptr<CInstConfig
 CInstrumentControllerBase::~CInstrumentControllerBase()
 {
     RemoveMenuHandlers();
+    if (CInstrumentComSystem* system = FindInstrumentSystem(m_config)) system->RemoveController(this);
     if (m_wizard && m_frame != nullptr) m_frame->SetClientView(nullptr);
     m_wizard.reset();
     if (m_frame != nullptr) {
@@ -87,7 +92,10 @@ void CInstrumentControllerBase::Start(bool open, std::unique_ptr<CWizzardHandler
     m_wizard = std::move(wizard);
     m_placement.SetUserValue(open ? 1 : 0);
     if (zMenu* menu = MainMenu()) {
-        menu->AddMenuCommandHandler(this, &CInstrumentControllerBase::OnCommand, m_commandId, m_commandId);
+        if (m_simple)
+            menu->AddMenuCommandHandler(this, &CInstrumentControllerBase::OpenLogFile, m_commandId, m_commandId);
+        else
+            menu->AddMenuCommandHandler(this, &CInstrumentControllerBase::OnCommand, m_commandId, m_commandId);
         menu->AddMenuUpdateHandler(this, &CInstrumentControllerBase::OnMenuUpdate, m_commandId, m_commandId);
         m_handlersAdded = true;
     }
@@ -98,6 +106,24 @@ void CInstrumentControllerBase::Start(bool open, std::unique_ptr<CWizzardHandler
 }
 
 void CInstrumentControllerBase::StartFromPlacement() { Start(m_placement.GetUserValue() != 0, nullptr); }
+
+int CInstrumentControllerBase::OpenLogFile(zEvent* /*event*/)
+{
+    CInstrumentComSystem* system = FindInstrumentSystem(m_config);
+    if (system == nullptr) return 1;
+    CFileSpec spec = m_config->GetHardwareFolder();
+    spec.SetFileName(CStr(u"*.DB3"));
+    SComboBrowseRequest request;
+    GetFileSelectType(request.type, 1);
+    request.startPath = spec.GetFullPath();
+    request.typeFilter = kLogFileType;
+    const SComboBrowseResult chosen = RunComboBrowse(request);
+    if (!chosen.accepted) return 1;
+    spec = CFileSpec(chosen.file);
+    if (const auto log = system->GetInstrumentLog()) log->SetFileSpec(spec);
+    if (CInstrumentControllerBase* last = system->GetLastController()) last->OnCommand(nullptr);
+    return 1;
+}
 
 void CInstrumentControllerBase::RemoveMenuHandlers()
 {

@@ -25,6 +25,8 @@ public:
     static constexpr unsigned kUnavailableWarningId = 1994;
     static constexpr int kFrameX = 50;
     static constexpr int kFrameY = 5;
+    // The log files' file type in the file selector.
+    static constexpr int kLogFileType = 35;
 
     // Fills the members and reads the stored placement. A simple controller's command id
     // is the descriptor's offset itself; the others lie in the unit's block of ids.
@@ -55,6 +57,10 @@ public:
     void UpdateTitle();
     void SetTitleText(const CStr& text);
     CWizzardHandler* GetWizard() const { return m_wizard.get(); }
+    // The command of simple controllers: asks for a log file in the unit's hardware
+    // folder, opens it in the unit's instrument log and shows the window of the controller
+    // the unit's system registered last. Answers 1 (handled).
+    int OpenLogFile(zEvent* event);
 
     int GetCommandId() const { return m_commandId; }
     bool IsSimple() const { return m_simple; }
