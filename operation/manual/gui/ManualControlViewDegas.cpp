@@ -52,7 +52,7 @@ CManualControlViewDegas::CManualControlViewDegas(CVXViewFrame* frame, int left, 
     LayOut(schematic::DegasRows(), prototypes.data());
     tiles.clear();
     for (int n = 0; n < CCommManual::kDegasValveCount; ++n)
-        if (CMCCtrlValve48* valve = Placed(valveProto, n)) valve->SetLabel(CStr::FromUtf8(std::to_string(n + 1)));
+        if (CMCCtrlValve48* valve = Placed(valveProto, n)) valve->SetLabel(CCommManual::DegasValveLabel(n));
     SetBox(titleBoxProto, 1, CStr(kFirstTitleText));
     SetBox(titleBoxProto, 2, CStr(kSecondTitleText));
     serviceMode = IsOptionSet(kServiceModeOption) ? 1 : 0;
