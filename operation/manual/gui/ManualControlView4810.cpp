@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/quantities/QuantityTypes.h"
-#include "core/units/UnitTypes.h"
 #include "instrument/channels/CommManual.h"
 #include "instrument/config/InstConfig4810.h"
 #include "operation/manual/SchematicTexts.h"
@@ -12,7 +11,7 @@
 #include "operation/manual/gui/MCCtrlServoValve48.h"
 #include "operation/manual/gui/MCCtrlTiles.h"
 #include "operation/manual/gui/MCCtrlValve48.h"
-#include "operation/manual/gui/ManualViewText.h"
+#include "operation/manual/gui/ManualViewSupport.h"
 
 namespace {
 
@@ -20,15 +19,6 @@ using Box = CMCCtrlBorderText;
 constexpr std::int16_t kSingleRight = Box::kSingleLine;
 constexpr std::uint32_t kLabelRight = 3;
 constexpr std::uint32_t kServoPicture = 1;
-
-// A placed widget of a prototype's ring, null when none has the index.
-template <class Widget>
-Widget* Placed(Widget* prototype, int index)
-{
-    if (!prototype || index < 0) return nullptr;
-    CMCCtrlBitmap* found = prototype->FindByIndex(static_cast<std::uint16_t>(index));
-    return found == prototype ? nullptr : static_cast<Widget*>(found);
-}
 
 std::uint16_t Word(const std::uint8_t* record, int i)
 {
@@ -64,9 +54,7 @@ CManualControlView4810::CManualControlView4810(CVXViewFrame* frame, int left, in
     LabelWidgets();
     OnOptionChanged(kServiceModeOption, IsOptionSet(kServiceModeOption));
     const short state = config ? config->GetState() : 0;
-    SetActive(state != 0);
-    EnableControls(state != 0);
-    if (state != 0) SelectControl(0);
+    ApplyConfigState(state);
     OnDraw();
     CManualSnk::Attach(channel);
 }
@@ -138,8 +126,7 @@ int CManualControlView4810::IndexOf(const CMCControl* widget) const
 
 void CManualControlView4810::SetBox(CMCCtrlBorderText* prototype, int index, const CStr& text)
 {
-    if (CMCCtrlBorderText* box = Placed(prototype, index))
-        if (box->SetText(text)) AddPending(box);
+    SetBoxText(*this, prototype, index, text);
 }
 
 void CManualControlView4810::ShowBox(CMCCtrlBorderText* prototype, int index, bool show)
@@ -270,13 +257,11 @@ void CManualControlView4810::ShowVacuumLevel(bool shown)
 
 void CManualControlView4810::OnUnitChanged(const CUnitsType& type, std::uint16_t)
 {
-    if (type == GasPressure_T::Instance() || type == AbsTemp_T::Instance()) CManualSnk::Refresh();
+    if (ReformatsReadings(type)) CManualSnk::Refresh();
 }
 
 void CManualControlView4810::OnConfigState(short state)
 {
-    SetActive(state != 0);
-    EnableControls(state != 0);
-    SelectControl(state != 0 ? 0 : -1);
+    ApplyConfigState(state);
     OnDraw();
 }

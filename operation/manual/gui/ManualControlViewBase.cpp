@@ -193,6 +193,13 @@ void CManualControlViewBase::MoveFocusOffHidden()
     SetFocusControl(focusIndex, next);
 }
 
+void CManualControlViewBase::ApplyConfigState(short state)
+{
+    SetActive(state != 0);
+    EnableControls(state != 0);
+    SelectControl(state != 0 ? 0 : -1);
+}
+
 void CManualControlViewBase::SelectControl(int index)
 {
     CMCControl* widget = index >= 0 && index < GetControlCount() ? GetControl(index) : nullptr;

@@ -125,6 +125,9 @@ protected:
     // When the focused widget is hidden, the next visible focusable widget in list order
     // takes the focus (none: no focus).
     void MoveFocusOffHidden();
+    // Follows the configuration's state: active with controls enabled and widget 0 selected
+    // while it is not 0.
+    void ApplyConfigState(short state);
     // Empties the pending list and forgets the focus (a new layout).
     void ResetFocusAndPending();
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/quantities/QuantityTypes.h"
-#include "core/units/UnitTypes.h"
 #include "instrument/channels/CommManual.h"
 #include "instrument/config/InstConfig4810.h"
 #include "operation/manual/SchematicTexts.h"
@@ -13,21 +12,13 @@
 #include "operation/manual/gui/MCCtrlServoValve48.h"
 #include "operation/manual/gui/MCCtrlTiles.h"
 #include "operation/manual/gui/MCCtrlValve48.h"
-#include "operation/manual/gui/ManualViewText.h"
+#include "operation/manual/gui/ManualViewSupport.h"
 
 namespace {
 
 using Box = CMCCtrlBorderText;
 constexpr std::uint32_t kLabelLeft = 2;
 constexpr std::uint32_t kServoPicture = 1;
-
-template <class Widget>
-Widget* Placed(Widget* prototype, int index)
-{
-    if (!prototype || index < 0) return nullptr;
-    CMCCtrlBitmap* found = prototype->FindByIndex(static_cast<std::uint16_t>(index));
-    return found == prototype ? nullptr : static_cast<Widget*>(found);
-}
 
 std::uint16_t Rounded(double value) { return static_cast<std::uint16_t>(value + 0.5); }
 
@@ -57,9 +48,7 @@ CManualControlViewDegas::CManualControlViewDegas(CVXViewFrame* frame, int left, 
     SetBox(titleBoxProto, 2, CStr(kSecondTitleText));
     serviceMode = IsOptionSet(kServiceModeOption) ? 1 : 0;
     const short state = config ? config->GetState() : 0;
-    SetActive(state != 0);
-    EnableControls(state != 0);
-    if (state != 0) SelectControl(0);
+    ApplyConfigState(state);
     InvalidateAll();
     CManualSnk::Attach(channel);
 }
@@ -85,8 +74,7 @@ CMCCtrlBorderText* CManualControlViewDegas::FindBox(char kind, int index) const
 
 void CManualControlViewDegas::SetBox(CMCCtrlBorderText* prototype, int index, const CStr& text)
 {
-    if (CMCCtrlBorderText* box = Placed(prototype, index))
-        if (box->SetText(text)) AddPending(box);
+    SetBoxText(*this, prototype, index, text);
 }
 
 void CManualControlViewDegas::OnTimedValueA(const SManualTimedValueA& servo)
@@ -137,13 +125,11 @@ void CManualControlViewDegas::OnOptionChanged(int index, bool on)
 
 void CManualControlViewDegas::OnUnitChanged(const CUnitsType& type, std::uint16_t)
 {
-    if (type == GasPressure_T::Instance() || type == AbsTemp_T::Instance()) CManualSnk::Refresh();
+    if (ReformatsReadings(type)) CManualSnk::Refresh();
 }
 
 void CManualControlViewDegas::OnConfigState(short state)
 {
-    SetActive(state != 0);
-    EnableControls(state != 0);
-    SelectControl(state != 0 ? 0 : -1);
+    ApplyConfigState(state);
     InvalidateAll();
 }

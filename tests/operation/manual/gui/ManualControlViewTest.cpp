@@ -21,7 +21,7 @@
 #include "operation/manual/gui/MCCtrlValve48.h"
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
-#include "operation/manual/gui/ManualViewText.h"
+#include "operation/manual/gui/ManualViewSupport.h"
 #include "platform/gui/MenuBuilder.h"
 #include "tests/operation/manual/gui/ManualControlTestSupport.h"
 #include "tests/support/ModalSteps.h"
