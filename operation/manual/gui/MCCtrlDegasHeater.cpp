@@ -145,24 +145,32 @@ void CMCCtrlDegasHeater::Draw(QPainter& painter)
     const int y = position.y();
     const int rowHeight = 14;
     const int firstTop = y + size.height() - 8;
-    char rateText[32];
-    std::snprintf(rateText, sizeof rateText, "%.1f", rampRate);
-    const CStr texts[] = {
-        currentTemperature < kNoTemperature ? HeaterTemperatureText(currentTemperature) : CStr(kNoTemperatureText),
-        state == 1 ? HeaterTemperatureText(targetTemperature) : CStr(),
-        state == 1 ? CStr::FromUtf8(rateText) : CStr(),
-    };
-    const CStr unit = DDegasHeaterTemp().GetUnitText();
     for (int row = 0; row < 3; ++row) {
         const QRect box(QPoint(x - 5, firstTop + row * rowHeight), QPoint(x + 47, firstTop + (row + 1) * rowHeight - 1));
         painter.fillRect(box, painter.background().color());
-        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ToQString(texts[row]));
+        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ToQString(GetRowText(row)));
         if (index != 1) continue;
         const QRect caption(QPoint(x - 90, box.top()), QPoint(x - 1, box.bottom()));
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         ToQString(CStr(LoadFormat(kCaptionFormats[row]) % unit)));
+                         ToQString(GetRowCaption(row)));
     }
     painter.restore();
+}
+
+CStr CMCCtrlDegasHeater::GetRowText(int row) const
+{
+    if (row == 0)
+        return currentTemperature < kNoTemperature ? HeaterTemperatureText(currentTemperature) : CStr(kNoTemperatureText);
+    if (state != 1) return CStr();
+    if (row == 1) return HeaterTemperatureText(targetTemperature);
+    char rateText[32];
+    std::snprintf(rateText, sizeof rateText, "%.1f", rampRate);
+    return CStr::FromUtf8(rateText);
+}
+
+CStr CMCCtrlDegasHeater::GetRowCaption(int row)
+{
+    return CStr(LoadFormat(kCaptionFormats[row]) % DDegasHeaterTemp().GetUnitText());
 }
 
 CMCControl* CMCCtrlDegasHeater::Clone(QPoint where, char parameter)

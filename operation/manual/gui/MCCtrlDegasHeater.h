@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/text/Str.h"
+
 #include "operation/manual/gui/MCCtrlBitmap.h"
 
 class CCommManual;
@@ -42,6 +44,12 @@ public:
     std::uint16_t GetTargetTemperature() const { return targetTemperature; }
     std::uint16_t GetCurrentTemperature() const { return currentTemperature; }
     double GetRampRate() const { return rampRate; }
+
+    // The texts of the three boxes under the picture: the current temperature ("---" from
+    // 900 on), and while on the target and the ramp rate; empty otherwise.
+    CStr GetRowText(int row) const;
+    // Heater 1's captions of the rows, with the temperature unit.
+    static CStr GetRowCaption(int row);
 
     // The dialog's starting values: the target within 20 to 450; the rate within 0.1 to 10,
     // 10 when it would start below 0.15.

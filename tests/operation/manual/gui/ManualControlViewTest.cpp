@@ -482,6 +482,16 @@ TEST_F(ManualControlViewTest, HeaterRatesAndIndexes)
     heater->SetHeater(5.0, 100);
     heater->SwitchOff();
     EXPECT_TRUE(rig.Sent().empty());
+    // The boxes: a temperature of 900 or more shows dashes; target and rate only while on.
+    heater->ShowState(false, 100, 950, 2.0);
+    EXPECT_EQ(heater->GetRowText(0).ToUtf8(), "---");
+    EXPECT_EQ(heater->GetRowText(1).ToUtf8(), "");
+    EXPECT_EQ(heater->GetRowText(2).ToUtf8(), "");
+    heater->ShowState(true, 120, 899, 5.0);
+    EXPECT_EQ(heater->GetRowText(0).ToUtf8(), "899");
+    EXPECT_EQ(heater->GetRowText(1).ToUtf8(), "120");
+    EXPECT_EQ(heater->GetRowText(2).ToUtf8(), "5.0");
+    EXPECT_EQ(CMCCtrlDegasHeater::GetRowCaption(2).ToUtf8().substr(0, 6), "Ramp (");
 }
 
 }  // namespace
