@@ -130,10 +130,13 @@ TEST_F(ManualControlViewTest, WithControlsOffADoubleClickMovesTheFocusOnly)
     QTest::keyClick(view.get(), Qt::Key_Space);
     QTest::keyClick(view.get(), Qt::Key_P);
     EXPECT_TRUE(rig.Sent().empty());
-    // The configuration's state turns the controls on.
-    view->GetConfig().SetState(1);
+    // Manual control on sets the configuration's state, which turns the controls on.
+    view->GetConfig().SetManualEnabled(true);
+    EXPECT_EQ(view->GetConfig().GetState(), 1);
     EXPECT_TRUE(view->AreControlsEnabled());
     EXPECT_EQ(valve3->GetColour(), CMCCtrlBitmap::kLightYellow);
+    view->GetConfig().SetManualEnabled(false);
+    EXPECT_FALSE(view->AreControlsEnabled());
 }
 
 TEST_F(ManualControlViewTest, KeysAndMenusReachTheFocusedWidget)
