@@ -91,7 +91,7 @@ bool CScrRptDataEdit::RunItemEditor(CScrRptItem& item)
         return editor.RunModal();
     }
     if (auto* stat = dynamic_cast<CScrRpt2DStat*>(&item)) {
-        CScrRpt2DStatEditor editor(GetWnd(), *stat, m_report.tableName);
+        CScrRpt2DStatEditor editor(GetWnd(), *stat, m_report.tableName, Columns());
         return editor.RunModal();
     }
     CWnd parent(GetWnd());
