@@ -58,7 +58,6 @@
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
-#include "service/gui/ScrRptDataEdit.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -180,8 +179,6 @@ void InstallProgramHooks()
     InstallUDRApprovalDialog();
     // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
     InstallScriptStepEditors();
-    // The data report's dialog (service/gui) for the report's Edit (service).
-    InstallScrRptDataEditor();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

@@ -56,5 +56,5 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
             InstrumentSystemLibraryHooks(),
             EventLogLibraryHooks(), ScriptsLibraryHooks(),
-            SpcLibraryHooks(), ServiceLibraryHooks()};
+            SpcLibraryHooks()};
 }
