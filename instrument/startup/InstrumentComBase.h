@@ -26,21 +26,23 @@ public:
     virtual std::shared_ptr<CInstConfigBase> GetConfig() const = 0;
     virtual std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const = 0;
 
-    // The system's window controllers in registration order (not owned; a controller
-    // leaves the list when it is destroyed).
-    void AddController(CInstrumentControllerBase* controller) { m_controllers.push_back(controller); }
-    void RemoveController(CInstrumentControllerBase* controller);
-    // The controller registered last; null without one.
+    // The system's window controllers in the order added; the system shares their
+    // ownership (a null controller is not added). Releasing them, first to last, closes
+    // their windows.
+    void AddController(std::shared_ptr<CInstrumentControllerBase> controller);
+    void ReleaseControllers();
+    // The controller added last; null without one.
     CInstrumentControllerBase* GetLastController() const {
-        return m_controllers.empty() ? nullptr : m_controllers.back();
+        return m_controllers.empty() ? nullptr : m_controllers.back().get();
     }
+    const std::vector<std::shared_ptr<CInstrumentControllerBase>>& GetControllers() const { return m_controllers; }
 
 protected:
     CInstrumentComSystem();
     ~CInstrumentComSystem();
 
 private:
-    std::vector<CInstrumentControllerBase*> m_controllers;
+    std::vector<std::shared_ptr<CInstrumentControllerBase>> m_controllers;
 };
 
 // The live system that serves the configuration; null when none does.

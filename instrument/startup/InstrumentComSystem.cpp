@@ -16,13 +16,20 @@ CInstrumentComSystem::CInstrumentComSystem() { LiveSystems().push_back(this); }
 
 CInstrumentComSystem::~CInstrumentComSystem()
 {
+    ReleaseControllers();
     auto& systems = LiveSystems();
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
 }
 
-void CInstrumentComSystem::RemoveController(CInstrumentControllerBase* controller)
+void CInstrumentComSystem::AddController(std::shared_ptr<CInstrumentControllerBase> controller)
 {
-    m_controllers.erase(std::remove(m_controllers.begin(), m_controllers.end(), controller), m_controllers.end());
+    if (controller) m_controllers.push_back(std::move(controller));
+}
+
+void CInstrumentComSystem::ReleaseControllers()
+{
+    for (auto& controller : m_controllers) controller.reset();
+    m_controllers.clear();
 }
 
 CInstrumentComSystem* FindInstrumentSystem(const std::shared_ptr<CInstConfigBase>& config)

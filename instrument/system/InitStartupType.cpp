@@ -65,7 +65,7 @@ void CInitStartupType::Init(StartFunction start, PrepareFunction prepare, int ca
     SetCapacity(capacity);
     if (prepare) prepare();
     if (m_count > 0) {
-        if (IInstrumentShell* shell = GetInstrumentShell()) shell->EnterRunOnceScope();
+        if (IInstrumentShell* shell = m_shell) shell->EnterRunOnceScope();
         if (start) start(1);
     }
 }
@@ -90,7 +90,7 @@ void CInitStartupType::SetSchedule(StartFunction start, unsigned menuBase)
 
 void CInitStartupType::AddSystem(int index, CInstrumentSystemBase* system, unsigned menuBase)
 {
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = m_shell;
     if (index >= 0 && index < m_capacity) {
         m_systems[static_cast<std::size_t>(index)] = system;
         if (system) system->AddMenu(index + 1, MenuPosition(index), menuBase + static_cast<unsigned>(index));
@@ -110,13 +110,13 @@ void CInitStartupType::RemoveSystem(CInstrumentSystemBase* system, bool)
         m_systems[static_cast<std::size_t>(i)] = nullptr;
     }
     delete system;
-    if (IInstrumentShell* shell = GetInstrumentShell()) shell->DrawMenuBar();
+    if (IInstrumentShell* shell = m_shell) shell->DrawMenuBar();
 }
 
 int CInitStartupType::QueryClose(unsigned messageId, bool& asked)
 {
     if (IsEmpty()) return 1;
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = m_shell;
     if (!shell || !shell->IsInRunOnceScope()) return 1;
     asked = true;
     CLogMessage question;
@@ -127,7 +127,7 @@ int CInitStartupType::QueryClose(unsigned messageId, bool& asked)
 void CInitStartupType::CloseIfEmpty()
 {
     if (!IsEmpty()) return;
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = m_shell;
     if (shell && shell->HasMainWindow()) shell->CloseWithMessage(kCloseMessageId);
 }
 
@@ -160,7 +160,7 @@ int CInitStartupAnalyzer::MenuPosition(int slot) const
     int position = 1;
     for (int i = 0; i < slot && i < kSlots; ++i)
         if (m_systems[static_cast<std::size_t>(i)] != nullptr) ++position;
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = GetShell();
     if (shell && shell->IsActiveChildMaximized()) ++position;
     return position;
 }
@@ -183,9 +183,11 @@ void RecordConfigStartupType(const std::shared_ptr<CInstConfigBase>& config, int
     if (config) Scheduling().configTypes.emplace(config.get(), std::make_pair(config, typeIndex));
 }
 
-void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase)
+void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase,
+                     IInstrumentShell* shell)
 {
     GetInitStartupType(typeIndex).SetSchedule(start, menuBase);
+    GetInitStartupType(typeIndex).SetShell(shell);
     platform::PostMessage(platform::GetMainWnd(), kStartupTypeMessage + static_cast<unsigned>(typeIndex));
 }
 
@@ -221,7 +223,12 @@ void ShutdownAllInstruments()
             delete system;
         }
     }
-    if (IInstrumentShell* shell = GetInstrumentShell()) shell->ReleaseRunOnceScope();
+    for (int index : {0, 1}) {
+        if (IInstrumentShell* shell = GetInitStartupType(index).GetShell()) {
+            shell->ReleaseRunOnceScope();
+            break;
+        }
+    }
 }
 
 void SetDelayedStartupConfig(CDelayedStartupConfig* config)

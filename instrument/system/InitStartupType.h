@@ -15,6 +15,7 @@
 
 class CInstConfigBase;
 class CInstrumentSystemBase;
+class IInstrumentShell;
 
 class CInitStartupType {
 public:
@@ -54,6 +55,10 @@ public:
     unsigned GetMenuBase() const { return m_menuBase; }
     StartFunction GetStartFunction() const { return m_start; }
     void SetSchedule(StartFunction start, unsigned menuBase);
+    // The main window's side for this type's start-ups and systems (not owned); null: none
+    // is shown and the program is never closed.
+    void SetShell(IInstrumentShell* shell) { m_shell = shell; }
+    IInstrumentShell* GetShell() const { return m_shell; }
     bool IsEmpty() const;
     // Clears the slot without deleting its system (the program's end deletes it).
     void ForgetSystem(int slot) {
@@ -70,6 +75,7 @@ private:
     void ReleaseSystems();
 
     StartFunction m_start = nullptr;
+    IInstrumentShell* m_shell = nullptr;
     int m_capacity = 0;
     int m_count = 0;
     unsigned m_menuBase = 0;
@@ -111,9 +117,10 @@ CInitStartupType& FindInitStartupType(const std::shared_ptr<CInstConfigBase>& co
 // Records the configuration's type (an earlier record stays).
 void RecordConfigStartupType(const std::shared_ptr<CInstConfigBase>& config, int typeIndex);
 
-// Stores the start function and menu base in the type and posts message 1334 + index to
-// the main window.
-void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase);
+// Stores the start function, menu base and the main window's shell in the type and posts
+// message 1334 + index to the main window.
+void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase,
+                     IInstrumentShell* shell);
 inline constexpr unsigned kStartupTypeMessage = 1334;
 // Calls the type's stored start function with the index.
 void RunScheduledStartup(int typeIndex);

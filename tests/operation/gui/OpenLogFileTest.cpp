@@ -111,10 +111,12 @@ TEST_F(OpenLogFileTest, TheChosenFileOpensInTheUnitsLogAndTheLastRegisteredWindo
     CTestSystem system(unit);
     const SInstrumentWindowDesc logDesc{62, 0, CStr(u"LogFileWindow"), 30070, 4071, 0};
     const SInstrumentWindowDesc lastDesc{63, 0, CStr(u"LastWindow"), 30070, 4071, 0};
-    CInstrumentSimpleController logController(unit, logDesc, nullptr, MainViewOnly());
-    CInstrumentSimpleController last(unit, lastDesc, nullptr, MainViewOnly());
-    system.AddController(&logController);
-    system.AddController(&last);
+    auto owned = std::make_shared<CInstrumentSimpleController>(unit, logDesc, nullptr, MainViewOnly());
+    auto lastOwned = std::make_shared<CInstrumentSimpleController>(unit, lastDesc, nullptr, MainViewOnly());
+    CInstrumentSimpleController& logController = *owned;
+    CInstrumentSimpleController& last = *lastOwned;
+    system.AddController(owned);
+    system.AddController(lastOwned);
     logController.StartFromPlacement();
     last.StartFromPlacement();
     EXPECT_EQ(last.GetFrame(), nullptr);
@@ -146,8 +148,9 @@ TEST_F(OpenLogFileTest, CancelledOrWithoutASystemNothingOpens)
         EXPECT_TRUE(requests.empty());
     }
     CTestSystem system(unit);
-    CInstrumentSimpleController controller(unit, desc, nullptr, MainViewOnly());
-    system.AddController(&controller);
+    auto owned = std::make_shared<CInstrumentSimpleController>(unit, desc, nullptr, MainViewOnly());
+    CInstrumentSimpleController& controller = *owned;
+    system.AddController(owned);
     controller.StartFromPlacement();
     answer = {false, CStr()};
     EXPECT_EQ(controller.OpenLogFile(nullptr), 1);
@@ -156,16 +159,28 @@ TEST_F(OpenLogFileTest, CancelledOrWithoutASystemNothingOpens)
     EXPECT_EQ(controller.GetFrame(), nullptr);
 }
 
-TEST_F(OpenLogFileTest, ADestroyedControllerLeavesItsSystemsList)
+TEST_F(OpenLogFileTest, TheSystemHoldsItsControllersInOrderUntilItReleasesThem)
 {
     CTestSystem system(unit);
-    const SInstrumentWindowDesc desc{65, 0, CStr(u"GoneWindow"), 30070, 4071, 0};
-    {
-        CInstrumentSimpleController controller(unit, desc, nullptr, MainViewOnly());
-        system.AddController(&controller);
-        EXPECT_EQ(system.GetLastController(), &controller);
-        EXPECT_EQ(FindInstrumentSystem(unit), &system);
-    }
+    const SInstrumentWindowDesc first{65, 0, CStr(u"FirstWindow"), 30070, 4071, 0};
+    const SInstrumentWindowDesc second{66, 0, CStr(u"SecondWindow"), 30070, 4071, 0};
+    auto a = std::make_shared<CInstrumentSimpleController>(unit, first, nullptr, MainViewOnly());
+    auto b = std::make_shared<CInstrumentSimpleController>(unit, second, nullptr, MainViewOnly());
+    std::weak_ptr<CInstrumentSimpleController> watchA = a;
+    std::weak_ptr<CInstrumentSimpleController> watchB = b;
+    system.AddController(a);
+    system.AddController(nullptr);  // ignored
+    system.AddController(b);
+    a.reset();
+    b.reset();
+    ASSERT_EQ(system.GetControllers().size(), 2u);
+    EXPECT_EQ(system.GetControllers()[0].get(), watchA.lock().get());
+    EXPECT_EQ(system.GetLastController(), watchB.lock().get());
+    EXPECT_EQ(FindInstrumentSystem(unit), &system);
+
+    system.ReleaseControllers();
+    EXPECT_TRUE(watchA.expired());
+    EXPECT_TRUE(watchB.expired());
     EXPECT_EQ(system.GetLastController(), nullptr);
     EXPECT_EQ(FindInstrumentSystem(std::make_shared<CTestUnit>(2)), nullptr);
 }
