@@ -3,6 +3,8 @@
 // system and shows the window the system registered last; cancelled, or without a system
 // serving the unit, it does nothing more.
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameSources.h"
@@ -80,6 +82,20 @@ CInstrumentSimpleController::SViews MainViewOnly()
     views.clientWidth = 300;
     return views;
 }
+
+// Tells when it goes.
+class CWatchedController : public CInstrumentSimpleController {
+public:
+    CWatchedController(std::shared_ptr<CInstConfigBase> unit, const SInstrumentWindowDesc& desc,
+                       std::vector<std::string>& gone)
+        : CInstrumentSimpleController(std::move(unit), desc, nullptr, MainViewOnly()), m_gone(gone)
+    {
+    }
+    ~CWatchedController() override { m_gone.push_back(GetPlacement().GetKey().ToUtf8()); }
+
+private:
+    std::vector<std::string>& m_gone;
+};
 
 class OpenLogFileTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
 protected:
@@ -161,26 +177,26 @@ TEST_F(OpenLogFileTest, CancelledOrWithoutASystemNothingOpens)
 
 TEST_F(OpenLogFileTest, TheSystemHoldsItsControllersInOrderUntilItReleasesThem)
 {
+    std::vector<std::string> gone;
     CTestSystem system(unit);
     const SInstrumentWindowDesc first{65, 0, CStr(u"FirstWindow"), 30070, 4071, 0};
     const SInstrumentWindowDesc second{66, 0, CStr(u"SecondWindow"), 30070, 4071, 0};
-    auto a = std::make_shared<CInstrumentSimpleController>(unit, first, nullptr, MainViewOnly());
-    auto b = std::make_shared<CInstrumentSimpleController>(unit, second, nullptr, MainViewOnly());
-    std::weak_ptr<CInstrumentSimpleController> watchA = a;
-    std::weak_ptr<CInstrumentSimpleController> watchB = b;
-    system.AddController(a);
+    auto a = std::make_shared<CWatchedController>(unit, first, gone);
+    auto b = std::make_shared<CWatchedController>(unit, second, gone);
+    CInstrumentControllerBase* pa = a.get();
+    CInstrumentControllerBase* pb = b.get();
+    system.AddController(std::move(a));
     system.AddController(nullptr);  // ignored
-    system.AddController(b);
-    a.reset();
-    b.reset();
+    system.AddController(std::move(b));
     ASSERT_EQ(system.GetControllers().size(), 2u);
-    EXPECT_EQ(system.GetControllers()[0].get(), watchA.lock().get());
-    EXPECT_EQ(system.GetLastController(), watchB.lock().get());
+    EXPECT_EQ(system.GetControllers()[0].get(), pa);
+    EXPECT_EQ(system.GetLastController(), pb);
     EXPECT_EQ(FindInstrumentSystem(unit), &system);
+    EXPECT_TRUE(gone.empty());
 
     system.ReleaseControllers();
-    EXPECT_TRUE(watchA.expired());
-    EXPECT_TRUE(watchB.expired());
+    EXPECT_EQ(gone, (std::vector<std::string>{"FirstWindow", "SecondWindow"}));
+    EXPECT_TRUE(system.GetControllers().empty());
     EXPECT_EQ(system.GetLastController(), nullptr);
     EXPECT_EQ(FindInstrumentSystem(std::make_shared<CTestUnit>(2)), nullptr);
 }
