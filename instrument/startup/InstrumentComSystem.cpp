@@ -1,25 +1,8 @@
-#include <algorithm>
-
 #include "instrument/startup/InstrumentComBase.h"
 
-namespace {
+CInstrumentComSystem::CInstrumentComSystem() = default;
 
-std::vector<CInstrumentComSystem*>& LiveSystems()
-{
-    static std::vector<CInstrumentComSystem*> systems;
-    return systems;
-}
-
-} // namespace
-
-CInstrumentComSystem::CInstrumentComSystem() { LiveSystems().push_back(this); }
-
-CInstrumentComSystem::~CInstrumentComSystem()
-{
-    ReleaseControllers();
-    auto& systems = LiveSystems();
-    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
-}
+CInstrumentComSystem::~CInstrumentComSystem() { ReleaseControllers(); }
 
 void CInstrumentComSystem::AddController(std::shared_ptr<CInstrumentControllerBase> controller)
 {
@@ -32,11 +15,20 @@ void CInstrumentComSystem::ReleaseControllers()
     m_controllers.clear();
 }
 
+CInstrumentComUnitSlots& GetUnitSlots(int typeIndex)
+{
+    static CInstrumentComUnitSlots slots[2];
+    return slots[typeIndex == 1 ? 1 : 0];
+}
+
 CInstrumentComSystem* FindInstrumentSystem(const std::shared_ptr<CInstConfigBase>& config)
 {
     if (!config) return nullptr;
-    for (CInstrumentComSystem* system : LiveSystems()) {
-        if (system->GetConfig() == config) return system;
+    for (int type : {0, 1}) {
+        for (int slot = 0; slot < CInstrumentComUnitSlots::kSlots; ++slot) {
+            CInstrumentComSystem* system = GetUnitSlots(type).Get(slot);
+            if (system && system->GetConfig() == config) return system;
+        }
     }
     return nullptr;
 }

@@ -48,16 +48,28 @@ int ReadListCount(const CStr& key)
 
 // ---- The start-up unit types ---------------------------------------------------------
 
+CInitStartupType::CInitStartupType(int typeIndex) : m_slots(GetUnitSlots(typeIndex)) {}
+
 CInitStartupType::~CInitStartupType() { ReleaseSystems(); }
 
+// Only AddSystem fills the slots, always with an instrument system.
 CInstrumentSystemBase* CInitStartupType::GetSystem(int slot) const
 {
-    return slot >= 0 && slot < kSlots ? m_systems[static_cast<std::size_t>(slot)] : nullptr;
+    return static_cast<CInstrumentSystemBase*>(m_slots.Get(slot));
 }
 
 bool CInitStartupType::IsEmpty() const
 {
-    return std::all_of(m_systems.begin(), m_systems.end(), [](CInstrumentSystemBase* s) { return s == nullptr; });
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_slots.Get(slot) != nullptr) return false;
+    return true;
+}
+
+bool CInitStartupType::Holds(const CInstrumentSystemBase* system) const
+{
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (system != nullptr && GetSystem(slot) == system) return true;
+    return false;
 }
 
 void CInitStartupType::Init(StartFunction start, PrepareFunction prepare, int capacity)
@@ -92,7 +104,7 @@ void CInitStartupType::AddSystem(int index, CInstrumentSystemBase* system, unsig
 {
     IInstrumentShell* shell = m_shell;
     if (index >= 0 && index < m_capacity) {
-        m_systems[static_cast<std::size_t>(index)] = system;
+        m_slots.Set(index, system);
         if (system) system->AddMenu(index + 1, MenuPosition(index), menuBase + static_cast<unsigned>(index));
     }
     if (shell) shell->DrawMenuBar();
@@ -103,11 +115,10 @@ void CInitStartupType::AddSystemAt(int index, CInstrumentSystemBase* system) { A
 void CInitStartupType::RemoveSystem(CInstrumentSystemBase* system, bool)
 {
     for (int i = 0; i < m_capacity; ++i) {
-        if (system == nullptr || m_systems[static_cast<std::size_t>(i)] != system) continue;
+        if (system == nullptr || GetSystem(i) != system) continue;
         const CInitStartupType& owner = FindInitStartupType(system->GetConfig());
-        const bool held = std::find(owner.m_systems.begin(), owner.m_systems.end(), system) != owner.m_systems.end();
-        if (held) system->RemoveMenu(MenuPosition(i));
-        m_systems[static_cast<std::size_t>(i)] = nullptr;
+        if (owner.Holds(system)) system->RemoveMenu(MenuPosition(i));
+        m_slots.Set(i, nullptr);
     }
     delete system;
     if (IInstrumentShell* shell = m_shell) shell->DrawMenuBar();
@@ -133,9 +144,9 @@ void CInitStartupType::CloseIfEmpty()
 
 void CInitStartupType::ReleaseSystems()
 {
-    for (CInstrumentSystemBase*& system : m_systems) {
-        CInstrumentSystemBase* held = system;
-        system = nullptr;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        CInstrumentSystemBase* held = GetSystem(slot);
+        m_slots.Set(slot, nullptr);
         delete held;
     }
 }
@@ -159,7 +170,7 @@ int CInitStartupAnalyzer::MenuPosition(int slot) const
 {
     int position = 1;
     for (int i = 0; i < slot && i < kSlots; ++i)
-        if (m_systems[static_cast<std::size_t>(i)] != nullptr) ++position;
+        if (GetSystem(i) != nullptr) ++position;
     IInstrumentShell* shell = GetShell();
     if (shell && shell->IsActiveChildMaximized()) ++position;
     return position;

@@ -6,12 +6,12 @@
 // 1,000 ms after the previous one ended; a lost unit joins the queue again after its
 // restart delay; closing the program asks while work must survive a reboot.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/text/Str.h"
+#include "instrument/startup/InstrumentComBase.h"
 
 class CInstConfigBase;
 class CInstrumentSystemBase;
@@ -19,7 +19,7 @@ class IInstrumentShell;
 
 class CInitStartupType {
 public:
-    static constexpr int kSlots = 6;
+    static constexpr int kSlots = CInstrumentComUnitSlots::kSlots;
     static constexpr unsigned kCloseMessageId = 1990;
     static constexpr unsigned kDefaultCloseQuestionId = 1988;
 
@@ -27,6 +27,8 @@ public:
     using PrepareFunction = void (*)();
     using CountCallback = void (*)(void* argument);
 
+    // The type's slots are the process's slots of its index (0 or 1).
+    explicit CInitStartupType(int typeIndex);
     virtual ~CInitStartupType();
 
     // Removes the system's menu (when the type holds it), clears its slot and deletes it.
@@ -60,16 +62,15 @@ public:
     void SetShell(IInstrumentShell* shell) { m_shell = shell; }
     IInstrumentShell* GetShell() const { return m_shell; }
     bool IsEmpty() const;
+    bool Holds(const CInstrumentSystemBase* system) const;
     // Clears the slot without deleting its system (the program's end deletes it).
-    void ForgetSystem(int slot) {
-        if (slot >= 0 && slot < kSlots) m_systems[static_cast<std::size_t>(slot)] = nullptr;
-    }
+    void ForgetSystem(int slot) { m_slots.Set(slot, nullptr); }
 
 protected:
     // The menu-bar position of slot i's menu.
     virtual int MenuPosition(int slot) const = 0;
 
-    std::array<CInstrumentSystemBase*, kSlots> m_systems{};
+    CInstrumentComUnitSlots& m_slots;
 
 private:
     void ReleaseSystems();
@@ -83,6 +84,7 @@ private:
 
 class CInitStartupAnalyzer : public CInitStartupType {
 public:
+    CInitStartupAnalyzer() : CInitStartupType(0) {}
     void RemoveSystem(CInstrumentSystemBase* system, bool closeProgramWhenLast) override;
     CStr GetListKey() const override { return u"Units"; }
     CStr GetItemName(int number) const override;
@@ -94,6 +96,7 @@ protected:
 
 class CInitStartupPrepUnit : public CInitStartupType {
 public:
+    CInitStartupPrepUnit() : CInitStartupType(1) {}
     CStr GetListKey() const override { return u"Dravels"; }
     CStr GetItemName(int number) const override;
 

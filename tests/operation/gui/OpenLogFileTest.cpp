@@ -62,9 +62,14 @@ protected:
     std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return config; }
 };
 
+// A system placed in slot 2 of the analyser units while it lives, as the unit types place theirs.
 class CTestSystem : public CInstrumentComSystem {
 public:
-    explicit CTestSystem(std::shared_ptr<CInstConfigBase> config) : m_config(std::move(config)) {}
+    explicit CTestSystem(std::shared_ptr<CInstConfigBase> config) : m_config(std::move(config))
+    {
+        GetUnitSlots(0).Set(1, this);
+    }
+    ~CTestSystem() { GetUnitSlots(0).Set(1, nullptr); }
     void Shutdown(bool, bool) override {}
     std::shared_ptr<CInstConfigBase> GetConfig() const override { return m_config; }
     std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const override { return log; }
@@ -199,6 +204,21 @@ TEST_F(OpenLogFileTest, TheSystemHoldsItsControllersInOrderUntilItReleasesThem)
     EXPECT_TRUE(system.GetControllers().empty());
     EXPECT_EQ(system.GetLastController(), nullptr);
     EXPECT_EQ(FindInstrumentSystem(std::make_shared<CTestUnit>(2)), nullptr);
+}
+
+TEST_F(OpenLogFileTest, AWindowFindsOnlyASystemTheUnitTypesHavePlaced)
+{
+    {
+        CTestSystem system(unit);
+        EXPECT_EQ(FindInstrumentSystem(unit), &system);
+        EXPECT_EQ(FindInstrumentSystem(nullptr), nullptr);
+        GetUnitSlots(0).Set(1, nullptr);  // removed from its slot: no longer found
+        EXPECT_EQ(FindInstrumentSystem(unit), nullptr);
+        GetUnitSlots(1).Set(0, &system);  // a degassing station's slot serves as well
+        EXPECT_EQ(FindInstrumentSystem(unit), &system);
+        GetUnitSlots(1).Set(0, nullptr);
+    }
+    EXPECT_EQ(FindInstrumentSystem(unit), nullptr);
 }
 
 }  // namespace
