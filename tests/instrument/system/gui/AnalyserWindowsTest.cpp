@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/gui/AnalyserWindows.h"
 #include "instrument/system/gui/InstrumentShellWindow.h"
+#include "instrument/channels/CommManual.h"
 #include "instrument/unit/Instrument.h"
 #include "logs/gui/InstLogView.h"
 #include "logs/gui/InstLogViewFactory.h"
@@ -118,6 +120,15 @@ TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
     EXPECT_NE(dynamic_cast<CAllReadingsView48xx*>(Frame(kAllReadings)->GetMainView()), nullptr);
     // Until the manual-control view exists the instrument window opens without a view.
     EXPECT_EQ(Frame(kInstrument)->GetMainView(), nullptr);
+
+    // The readings follow the simulated analyser: the servo's target becomes the manifold's
+    // pressure.
+    system->GetInstrument()->GetManual()->SetServo(true, 0, 50);
+    loop.Run(2000);
+    auto* readings = dynamic_cast<CAllReadingsView48xx*>(Frame(kAllReadings)->GetMainView());
+    auto* manifold = qobject_cast<QLabel*>(readings->GetDlgItem(15218));
+    ASSERT_NE(manifold, nullptr);
+    EXPECT_EQ(manifold->text().toStdString(), "50.00");
 }
 
 TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithTheirSystem)
