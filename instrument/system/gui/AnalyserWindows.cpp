@@ -76,10 +76,10 @@ QWidget* MakeLastPointStatusView(CInstrumentSystemBase* system, CInstrumentSimpl
 
 QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
 {
-    CInstrument* instrument = InstrumentOf(system);
-    if (!instrument || !frame || !instrument->GetManual()) return nullptr;
-    const auto config = static_cast<CInstrumentSystem4810*>(system)->GetConfig4810();
-    if (!config) return nullptr;
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    CInstrument* instrument = analyser ? analyser->GetInstrument() : nullptr;
+    const auto config = analyser ? analyser->GetConfig4810() : nullptr;
+    if (!instrument || !instrument->GetManual() || !config || !frame) return nullptr;
     return new CAllReadingsView48xx(frame, instrument->GetManual(), *config);
 }
 
@@ -99,7 +99,8 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     readings.clientHeight = sizes.allReadingsHeight;
     system.AddSimpleController(kAllReadingsWindowDesc, readings);
 
-    // The diagnostic view (MakeDiagView) does not exist yet: the window opens without one.
+    // The diagnostic view (MakeDiagView) does not exist yet: the window opens without one,
+    // at the readings window's size.
     SInstrumentSimpleViews diagnostics;
     diagnostics.clientWidth = sizes.allReadingsWidth;
     diagnostics.clientHeight = sizes.allReadingsHeight;
