@@ -3,10 +3,17 @@
 // placed widgets and the shared picture cache.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <memory>
 #include <vector>
 
+#include "core/quantities/QuantityTypes.h"
 #include "operation/manual/SchematicTexts.h"
+#include "operation/manual/gui/MCCtrlElevator.h"
+#include "operation/manual/gui/MCCtrlStdServoValve.h"
+#include "platform/gui/MenuBuilder.h"
+#include "resources/ResourceModule.h"
 #include "operation/manual/gui/MCCtrlBorderText.h"
 #include "operation/manual/gui/MCCtrlDegasHeater.h"
 #include "operation/manual/gui/MCCtrlElevator48.h"
@@ -260,6 +267,73 @@ TEST_F(SchematicLayoutTest, EveryPictureHasItsFrameLayout)
     const QCursor heater = LoadSchematicCursor(4067);
     EXPECT_EQ(heater.hotSpot(), QPoint(15, 15));
     EXPECT_EQ(heater.bitmap().size(), QSize(32, 32));
+}
+
+}  // namespace
+
+namespace {
+
+// The items of a widget's context menu that its PrepareMenu greys.
+std::vector<unsigned> Greyed(CMCControl& widget)
+{
+    QMenu menu;
+    platform::BuildPopupMenu(*res::FindMenu(static_cast<unsigned>(widget.GetMenuId())), 0, &menu);
+    widget.PrepareMenu(menu);
+    std::vector<unsigned> greyed;
+    for (QAction* action : menu.actions())
+        if (!action->isEnabled() && !action->isSeparator()) greyed.push_back(platform::CommandIdOf(action));
+    return greyed;
+}
+
+TEST(SchematicWidgetsTest, GenericWidgetsChangeOnlyTheirOwnState)
+{
+    CMCCtrlValve valve(0, 0, 'H');
+    EXPECT_EQ(valve.GetMenuId(), 3530);
+    EXPECT_EQ(valve.GetPictureId(), 1045);
+    EXPECT_EQ(Greyed(valve), (std::vector<unsigned>{3541}));
+    valve.Activate(nullptr);
+    EXPECT_EQ(valve.GetState(), 1);
+    EXPECT_EQ(Greyed(valve), (std::vector<unsigned>{3540}));
+    valve.OnMenuCommand(CMCCtrlValve::kCloseCommand, nullptr);
+    EXPECT_EQ(valve.GetState(), 0);
+    EXPECT_EQ(valve.GetLabelOffset(), QPoint(0, -12));  // size not yet known: 2 * 0 / 3
+
+    CMCCtrlElevator elevator('E');
+    const struct {
+        std::uint16_t state;
+        std::vector<unsigned> greyed;
+        std::uint16_t afterActivation;
+    } elevatorCases[] = {{0, {3548}, 3}, {1, {}, 1}, {2, {3547}, 4}, {3, {3547}, 1}, {4, {3548}, 1}};
+    for (const auto& c : elevatorCases) {
+        elevator.SetState(c.state);
+        EXPECT_EQ(Greyed(elevator), c.greyed) << c.state;
+        elevator.Activate(nullptr);
+        EXPECT_EQ(elevator.GetState(), c.afterActivation) << c.state;
+    }
+    elevator.SetState(0);
+    elevator.OnKey(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(elevator.GetState(), 0);
+    elevator.OnKey(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(elevator.GetState(), 3);
+    elevator.OnKey(Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(elevator.GetState(), 3);
+
+    CMCCtrlStdServoValve servo('D', 3, 2, 0);
+    EXPECT_EQ(servo.GetPictureId(), 1070);
+    EXPECT_EQ(CMCCtrlStdServoValve::PictureFor(0), 1068);
+    EXPECT_EQ(CMCCtrlStdServoValve::PictureFor(3), 1071);
+    EXPECT_EQ(CMCCtrlStdServoValve::PictureFor(7), 1069);
+    EXPECT_EQ(Greyed(servo), (std::vector<unsigned>{3553}));
+    servo.SetState(CMCCtrlStdServoValve::kDosing);
+    EXPECT_TRUE(Greyed(servo).empty());
+    // Its shown target follows the servo target's display: 0 to 1050, one decimal.
+    EXPECT_EQ(DDispServoTarget::StaticFormatter().GetMaximum(), 1050.0);
+
+    CMCCtrlBorderText box(QSize(96, 24), QPoint(0, 2), 2, CMCCtrlBorderText::kRight, 'X', 32);
+    EXPECT_TRUE(box.SetText(CStr::FromUtf8("1")));
+    EXPECT_FALSE(box.SetText(CStr::FromUtf8("1")));
+    EXPECT_FALSE(box.IsFocusable());
+    EXPECT_TRUE(box.TakesParameter());
 }
 
 }  // namespace
