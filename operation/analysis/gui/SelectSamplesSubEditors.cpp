@@ -41,17 +41,19 @@ std::shared_ptr<CGasAdsSample> GasSample(const CGasAnalysisSamplesData& samples,
     return std::dynamic_pointer_cast<CGasAdsSample>(samples.GetSample(port).lock());
 }
 
-// The report destinations' dialog with the analysis wording on its first field.
+// The report destinations' dialog with the analysis wording on its first field, the
+// report destination's output switch.
 class CAnalysisReportsDlg : public CReportDestDlg {
 public:
+    static constexpr int kOutputSwitch = 1460;
     using CReportDestDlg::CReportDestDlg;
 
 protected:
     bool OnInitDialog() override
     {
         const bool ok = CReportDestDlg::OnInitDialog();
-        if (CVXField* first = GetFieldCount() > 0 ? GetField(0) : nullptr)
-            first->SetText(CStr(CGasSelectSamplesSubEditor::kReportsCaption));
+        if (CVXField* output = FindField(kOutputSwitch))
+            output->SetText(CStr(CGasSelectSamplesSubEditor::kReportsCaption));
         return ok;
     }
 };

@@ -24,7 +24,10 @@
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
+#include "platform/gui/ControlInfo.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/VXField.h"
 #include "ui/wizard/WizzardHandler.h"
 #include "ui/wizard/WizzardView.h"
@@ -251,4 +254,66 @@ TEST_F(SelectSampleStateTest, MultiPortPagesShowOneRowPerPortTheKindRuns)
             EXPECT_EQ(Control(1460)->y(), fullReportsTop - (6 - c.rows) * rowStep);
         }
     }
+}
+
+TEST_F(SelectSampleStateTest, ReportButtonEditsCopiesOfBothDestinations)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        destinationA.SetOutputSwitch(0);
+        destinationB.SetExportSwitch(0);
+        Open(6, EAnalysisKind::Standard);
+        std::string caption;
+        testgui::RunWhileModal([&] { Button(1460)->click(); return 0; }, [&](QWidget* window) {
+            QAbstractButton* output = nullptr;
+            QAbstractButton* exportSwitch = nullptr;
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (platform::ControlIdOf(button) == 1460)
+                    output = button;
+                if (platform::ControlIdOf(button) == 1461)
+                    exportSwitch = button;
+            }
+            ASSERT_NE(output, nullptr);
+            ASSERT_NE(exportSwitch, nullptr);
+            caption = output->text().toStdString();
+            output->click();
+            exportSwitch->click();
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == (ok ? CVXFormDialog::kOkButtonId : CVXFormDialog::IDCANCEL)) {
+                    button->click();
+                    break;
+                }
+        });
+        EXPECT_EQ(caption, statusviews::Text(8112u));
+        EXPECT_EQ(destinationA.GetOutputSwitch(), ok ? 1 : 0);
+        EXPECT_EQ(destinationB.GetExportSwitch(), ok ? 1 : 0);
+    }
+}
+
+TEST_F(SelectSampleStateTest, ButtonOneNeedsTheSamplesCommittedButtonThreeClearsTheRunsGases)
+{
+    const CFileSpec file = MakeSampleFile("held.smp");
+    Open(6, EAnalysisKind::High);
+    samples->OpenPortSample(0, file, 4, true, 0);
+    auto sample = samples->GetSample(0).lock();
+    port_sample_test::CFakeWindow window(sample.get());
+    shell.windows[file.GetFullPath().ToUtf8()] = &window;
+    window.refuseClose = true;
+    wizard->OnButton(1);
+    EXPECT_EQ(wizard->checks, 0);  // the sample's window would not close
+    window.refuseClose = false;
+    wizard->OnButton(1);
+    EXPECT_EQ(wizard->checks, 1);
+    shell.windows.clear();
+
+    config->SetAnalysisGasName(CStr(u"N2"));
+    config->SetSecondAnalysisGasName(CStr(u"N2"));
+    wizard->OnButton(3);
+    EXPECT_TRUE(config->GetAnalysisGasName().IsEmpty());
+    EXPECT_TRUE(config->GetSecondAnalysisGasName().IsEmpty());
+    EXPECT_EQ(wizard->GetStateId(), -1);
 }
