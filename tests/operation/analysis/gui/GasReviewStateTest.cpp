@@ -18,6 +18,7 @@
 #include "sample/base/SampleShellHooks.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/operation/analysis/gui/CommandTargetSupport.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "ui/fields/VXField.h"
@@ -43,17 +44,9 @@ public:
 };
 
 // The analysis state with the operator commands a run state would give it.
-class TestAnalysisState : public CGasAnalysisState {
+class TestAnalysisState : public TAllCommandsOffered<CGasAnalysisState> {
 public:
-    using CGasAnalysisState::CGasAnalysisState;
-    void CancelPorts() override {}
-    void SuspendPorts() override {}
-    void ResumePorts() override {}
-    void ContinuePorts() override {}
-    bool IsCommandApplicable(int, int) override { return true; }
-    bool IsCancelOffered() override { return true; }
-    bool IsSuspendResumeOffered() override { return true; }
-    bool IsContinueOffered() override { return true; }
+    using TAllCommandsOffered<CGasAnalysisState>::TAllCommandsOffered;
     std::vector<std::string> uploaded;
 
 protected:
