@@ -59,7 +59,7 @@ CGasAnalysisStateGraphView::CGasAnalysisStateGraphView(CVXViewFrame* frame, CGas
             continue;
         if (CGasAdsCollectedData* data = sample->GetGasAdsCollectedData()) {
             data->AddListener(this);
-            m_observed.push_back(data);
+            m_observed.push_back(sample);
         }
         // The last sample decides.
         m_thermTransAllowed = sample->GetFlags().GetFlag(kFlagThermTrans);
@@ -79,9 +79,17 @@ CGasAnalysisStateGraphView::~CGasAnalysisStateGraphView()
 
 void CGasAnalysisStateGraphView::StopLiveUpdates()
 {
-    for (CGasAdsCollectedData* data : m_observed)
-        data->RemoveListener(this);
+    for (const std::weak_ptr<CGasAdsSample>& observed : m_observed)
+        if (const auto sample = observed.lock())
+            if (CGasAdsCollectedData* data = sample->GetGasAdsCollectedData())
+                data->RemoveListener(this);
     m_observed.clear();
+}
+
+void CGasAnalysisStateGraphView::ForgetState()
+{
+    StopLiveUpdates();
+    m_state = nullptr;
 }
 
 void CGasAnalysisStateGraphView::SetXTitle()

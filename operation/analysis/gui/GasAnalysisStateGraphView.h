@@ -14,6 +14,7 @@
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "reports/output/gui/live/LiveGraphBase.h"
 
+class CGasAdsSample;
 class CGasReviewState;
 class CMessageFormDlg;
 
@@ -42,6 +43,8 @@ public:
 
     // The review leaves the samples: the graph stops following them.
     void StopLiveUpdates();
+    // The state is left before the graph goes: nothing more is drawn from it.
+    void ForgetState();
 
     ELiveGraphPressMode GetPressMode() const { return m_pressMode; }
     ELiveGraphPressScale GetPressScale() const { return m_pressScale; }
@@ -66,5 +69,6 @@ private:
     CMessageFormDlg* m_optionsDialog = nullptr;
     // Cleared when the view goes while its options dialog runs.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::vector<CGasAdsCollectedData*> m_observed;
+    // The samples followed; one that is gone took its listener table with it.
+    std::vector<std::weak_ptr<CGasAdsSample>> m_observed;
 };

@@ -59,6 +59,16 @@ void CGasAnalysisStateView::StopLiveUpdates()
         m_graph->StopLiveUpdates();
 }
 
+void CGasAnalysisStateView::ForgetState()
+{
+    if (m_graph)
+        m_graph->ForgetState();
+    if (m_statusView)
+        m_statusView->hide();
+    m_state = nullptr;
+    m_statusView = nullptr;
+}
+
 void CGasAnalysisStateView::OnViewSize(int type, int cx, int cy)
 {
     CVXView::OnViewSize(type, cx, cy);

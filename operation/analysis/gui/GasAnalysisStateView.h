@@ -17,6 +17,8 @@ public:
 
     CGasAnalysisStateGraphView* GetGraphView() const { return m_graph; }
     void StopLiveUpdates();
+    // The state is left before the view goes: the view lets go of it and of its samples.
+    void ForgetState();
     // The graph takes the height the status view leaves; the status view sits below it.
     void OnViewSize(int type, int cx, int cy) override;
 

@@ -35,6 +35,8 @@ CGasReviewState::CGasReviewState(CWizzardState* wizard, std::shared_ptr<CGasAnal
 
 CGasReviewState::~CGasReviewState()
 {
+    if (m_stateView)
+        m_stateView->ForgetState();
     // The status view's window goes once the event in hand is done, as a posted close does.
     if (m_liveView)
         m_liveView->deleteLater();
@@ -121,9 +123,13 @@ void CGasReviewState::Activate()
 
 void CGasReviewState::Deactivate()
 {
+    // The view may stay an event longer than the state; it must not follow samples
+    // released here.
+    if (m_stateView)
+        m_stateView->ForgetState();
     if (m_samples)
         m_samples->ReleaseAll();
-    m_stateView = nullptr;
+    SetStateView(nullptr);
     if (m_header) {
         m_header->Reset();
         m_header->ClearSamples();

@@ -267,3 +267,19 @@ TEST_F(GasReviewStateTest, InTheWizardTheReviewShowsTheGraphAndButtonOneStartsAN
     delete wizard;
     delete frame;
 }
+
+TEST_F(GasReviewStateTest, AViewThatOutlivesItsStateLetsGoOfIt)
+{
+    Hold(1, "kept.smp");
+    TestFrame* frame = Frame();
+    auto state = std::make_unique<CGasReviewState>(nullptr, samples);
+    state->SetHeader(frame->header);
+    auto* view = new CGasAnalysisStateView(frame, state.get());
+    EXPECT_EQ(state->GetStateView(), view);
+    state->Deactivate();
+    EXPECT_EQ(state->GetStateView(), nullptr);
+    state.reset();
+    // The view goes after its state, as a wizard view drops a page once the event is done.
+    delete view;
+    delete frame;
+}
