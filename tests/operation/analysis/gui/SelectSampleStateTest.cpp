@@ -317,3 +317,19 @@ TEST_F(SelectSampleStateTest, ButtonOneNeedsTheSamplesCommittedButtonThreeClears
     EXPECT_TRUE(config->GetSecondAnalysisGasName().IsEmpty());
     EXPECT_EQ(wizard->GetStateId(), -1);
 }
+
+TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
+{
+    held[0] = GasSample("own.smp", "N2", 742.5);
+    std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(87.3);
+    Open(6, EAnalysisKind::Standard);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetSelectedPort(), 0);  // the page keeps the port of the sample it holds
+    Button(104)->click();                      // to port 3
+    EXPECT_EQ(samples->GetSample(2).lock(), held[0]);
+    EXPECT_DOUBLE_EQ(po.GetValue(), 742.5);
+    EXPECT_DOUBLE_EQ(bath.GetValue(), 87.3);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "742.500");
+    EXPECT_TRUE(Control(380)->isEnabled());
+}
