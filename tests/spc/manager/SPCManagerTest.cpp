@@ -85,7 +85,7 @@ TEST_F(SPCManagerTest, TheStoreSpecLiesInTheFolder)
     EXPECT_EQ(manager.MakeStoreSpec(CFileSpec(CStr(u"/data/x/"))).GetFullPath(), CStr(u"/data/x/SPC_DATA.dat"));
 }
 
-TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsUntilTheyAreBuilt)
+TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsLeftAsTheyAre)
 {
     for (const int restricted : {0, 1}) {
         SetFileSubsystem(nullptr);
@@ -101,8 +101,8 @@ TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsUntilTheyAr
             EXPECT_EQ(menu.commands.size(), 3u);
             menu.Update();
             EXPECT_EQ(menu.enabled[kSPCOptionsCommand], restricted == 0);
-            EXPECT_FALSE(menu.enabled[kSPCRegressionCommand]);
-            EXPECT_FALSE(menu.enabled[kSPCControlChartCommand]);
+            EXPECT_EQ(menu.enabled.count(kSPCRegressionCommand), 0u);
+            EXPECT_EQ(menu.enabled.count(kSPCControlChartCommand), 0u);
         }
         EXPECT_TRUE(menu.commands.empty()) << "the manager takes its handlers away";
     }
