@@ -22,32 +22,17 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 #include "tests/spc/data/SPCSampleFiles.h"
+#include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
 
 using namespace started_program;
+using namespace spc_gui_test;
 namespace fs = std::filesystem;
 
-QWidget* ControlOf(QWidget* window, int id)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    return controls ? controls->GetDlgItem(id) : nullptr;
-}
 
-void ClickIn(QWidget* window, int id)
-{
-    QWidget* control = ControlOf(window, id);
-    ASSERT_NE(control, nullptr) << id;
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
-}
 
-void Choose(QWidget* window, int comboId, int index)
-{
-    auto* combo = qobject_cast<QComboBox*>(ControlOf(window, comboId));
-    ASSERT_NE(combo, nullptr) << comboId;
-    combo->setCurrentIndex(index);
-}
 
 // In an open report editor: every sample of the sample folder (the file-list window's box).
 void TakeEverySample(QWidget* editor)

@@ -29,6 +29,7 @@
 #include "spc/variables/SPCVariable.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "tests/support/LittleEndianBytes.h"
+#include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
@@ -36,6 +37,7 @@ namespace {
 using sample_document_test::CBytes;
 using sample_document_test::CMessageCatcher;
 using sample_document_test::SampleDocumentTest;
+using namespace spc_gui_test;
 
 // Unit-free variables: BET C, BET correlation, Langmuir b.
 constexpr std::int16_t kC = 119;
@@ -55,25 +57,8 @@ std::unique_ptr<CBaseSPCVarList> ListOf(std::initializer_list<std::int16_t> ids)
     return list;
 }
 
-QWidget* ControlOf(QWidget* window, int id)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    return controls ? controls->GetDlgItem(id) : nullptr;
-}
 
-void ClickIn(QWidget* window, int id)
-{
-    QWidget* control = ControlOf(window, id);
-    ASSERT_NE(control, nullptr) << id;
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
-}
 
-void Choose(QWidget* window, int comboId, int index)
-{
-    auto* combo = qobject_cast<QComboBox*>(ControlOf(window, comboId));
-    ASSERT_NE(combo, nullptr) << comboId;
-    combo->setCurrentIndex(index);
-}
 
 std::string LabelText(QWidget* window, int id)
 {
@@ -95,11 +80,12 @@ protected:
         InstallGraphAxisSubEditorMaker();
     }
 
-    // Runs the control chart's editor with the steps; the window stays open when the steps
-    // leave it so, and is then cancelled.
-    bool RunControl(CSPCControl& report, const std::function<void(QWidget*)>& steps)
+    // Runs the chart's editor with the steps; the window stays open when the steps leave it
+    // so, and is then cancelled. True for OK.
+    template <class Editor, class Report>
+    bool RunEditor(Report& report, const std::function<void(QWidget*)>& steps)
     {
-        CSPCControlEdit editor(nullptr, report);
+        Editor editor(nullptr, report);
         return testgui::RunWhileModal(
             [&] {
                 editor.RunModal();
@@ -111,20 +97,13 @@ protected:
                     ClickIn(window, kCancel);
             });
     }
-
+    bool RunControl(CSPCControl& report, const std::function<void(QWidget*)>& steps)
+    {
+        return RunEditor<CSPCControlEdit>(report, steps);
+    }
     bool RunRegression(CSPCRegression& report, const std::function<void(QWidget*)>& steps)
     {
-        CSPCRegressionEdit editor(nullptr, report);
-        return testgui::RunWhileModal(
-            [&] {
-                editor.RunModal();
-                return !editor.IsCancelled();
-            },
-            [&](QWidget* window) {
-                steps(window);
-                if (window->isVisible())
-                    ClickIn(window, kCancel);
-            });
+        return RunEditor<CSPCRegressionEdit>(report, steps);
     }
 
     CMessageCatcher messages;
