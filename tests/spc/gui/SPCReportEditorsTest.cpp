@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -19,6 +20,7 @@
 #include "spc/gui/ControlGraphEdit.h"
 #include "spc/gui/InstallSPCEditors.h"
 #include "spc/gui/SPCControlEdit.h"
+#include "spc/gui/SPCReportSubEdit.h"
 #include "spc/gui/SPCRegressionEdit.h"
 #include "spc/manager/SPCManager.h"
 #include "spc/report/SPCControl.h"
@@ -175,6 +177,33 @@ TEST_F(SPCReportEditorsTest, ControlChartShowsItsGraphsAndHidesControl1343)
         EXPECT_EQ(FromQString(window->windowTitle()).ToUtf8().rfind(report.GetVarList().GetName().ToUtf8(), 0), 0u)
             << "the caption starts with the list's name";
     });
+}
+
+TEST_F(SPCReportEditorsTest, TitleAndLogoFieldsFollowTheirBoxesAndTheBrowsedLogoIsTaken)
+{
+    CSPCControl report(nullptr, ListOf({kC}));
+    RunControl(report, [&](QWidget* window) {
+        const int logoFields[] = {1075, 1102, 1135, 1121};
+        EXPECT_TRUE(Enabled(window, 1245));
+        for (const int id : logoFields)
+            EXPECT_TRUE(Enabled(window, id)) << id;
+        ClickIn(window, 1047);
+        ClickIn(window, 1067);
+        EXPECT_FALSE(Enabled(window, 1245));
+        for (const int id : logoFields)
+            EXPECT_FALSE(Enabled(window, id)) << id;
+    });
+    CSPCControlEdit editor(nullptr, report);
+    testgui::RunWhileModal(
+        [&] { return editor.RunModal(); },
+        [&](QWidget* window) {
+            editor.GetReportSubEdit()->TakeLogo(CStr(u"/pictures/plant.BMP"));
+            auto* field = qobject_cast<QLineEdit*>(ControlOf(window, 1075));
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text().toStdString(), "plant.BMP");
+            ClickIn(window, kCancel);
+        });
+    EXPECT_EQ(report.logoFile, CStr(u"orxlogo.emf")) << "Cancel gives the logo back";
 }
 
 TEST_F(SPCReportEditorsTest, GraphEditorWritesItsCopyBackOnOKOnly)
