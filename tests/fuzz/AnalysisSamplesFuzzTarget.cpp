@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "sample/ports/OperationSamplesData.h"
+#include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ int FuzzAnalysisSamples(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
+    // A stored file that is missing is reported through the message log.
+    const CFuzzLoggerScope logger;
     const int ports = 1 + data[0] % 6;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     CGasAnalysisSamplesData list(ports);
