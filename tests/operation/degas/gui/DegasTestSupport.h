@@ -121,7 +121,8 @@ protected:
     }
     std::uint16_t StatusOf(const std::string& name)
     {
-        return static_cast<std::uint16_t>(std::stoi(Attribute(name, 3).ToUtf8().empty() ? "0" : Attribute(name, 3).ToUtf8()));
+        const std::string text = Attribute(name, 3).ToUtf8();
+        return static_cast<std::uint16_t>(text.empty() ? 0 : std::stoi(text));
     }
     // The texts of the sample's log as the file holds it.
     std::vector<std::string> LogOf(const std::string& name)
