@@ -17,6 +17,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
+#include "instrument/demo/DemoPhysical4810.h"
 #include "instrument/link/CommDataLink.h"
 #include "instrument/link/CommPhysicalLocalPair.h"
 #include "instrument/unit/Instrument.h"
@@ -44,7 +45,8 @@ constexpr const char16_t* kSection = u"Unit 1";
 
 class DegasTest : public sample_document_test::SampleDocumentTest {
 protected:
-    DegasTest()
+    // demo: the unit talks to the simulated analyser of demo mode instead of the recorder.
+    explicit DegasTest(bool demo = false)
     {
         std::filesystem::create_directories(program.Path() / "Hardware");
         // The program's own sample files are of a described identity, as at start-up.
@@ -66,11 +68,16 @@ protected:
             std::filesystem::path(GetProgramSettings().GetFileSpec().GetFullPath().ToUtf8()).parent_path());
         GetProgramSettings().WriteString(kSection, u"Serial", u"T100");
         config = std::make_shared<CInstConfig4810>(kUnit);
-        instrument = std::make_unique<CInstrument>(&link, config);
+        if (demo)
+            simulated = std::make_unique<CDemoPhysical4810>(*config);
+        link = std::make_unique<CCommDataLink>(demo ? static_cast<CCommPhysical*>(simulated.get()) : &pair);
+        instrument = std::make_unique<CInstrument>(link.get(), config);
     }
     ~DegasTest() override
     {
         instrument.reset();
+        link.reset();
+        simulated.reset();
         platform::SetMainWnd(nullptr);
         platform::InstallMessageBus(nullptr);
         frame.reset();
@@ -89,6 +96,15 @@ protected:
         Menu().Fire(nullptr, kEventMenuUpdate, Command(offset));
         QAction* action = platform::FindMenuAction(frame->menuBar(), Command(offset));
         return action != nullptr && action->isEnabled();
+    }
+
+    // Moves virtual time on in ticks of 100 ms, delivering the link's frames after each.
+    void Run(std::uint32_t ms)
+    {
+        for (std::uint32_t passed = 0; passed < ms; passed += 100) {
+            linktest::Advance(100);
+            bus.Pump();
+        }
     }
 
     // A status of the analyser with the degas state of one port (the others idle).
@@ -142,8 +158,9 @@ protected:
     CScopedTickClock clock{&linktest::VirtualNow};
     linktest::LoopbackBus bus;
     CCommPhysicalLocal pair;
-    CCommDataLink link{&pair};
     linktest::RecordingTransport analyser{&pair.GetFarLink(), CCommOperation::kChannel, true};
+    std::unique_ptr<CDemoPhysical4810> simulated;
+    std::unique_ptr<CCommDataLink> link;
     std::shared_ptr<CInstConfig4810> config;
     std::unique_ptr<CInstrument> instrument;
 
