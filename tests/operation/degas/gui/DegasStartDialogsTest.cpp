@@ -100,6 +100,8 @@ TEST_F(DegasStartDialogsTest, TheOnePortDialogOffersOnlyFreePorts)
     EXPECT_EQ(dialog.GetPort(), 2);
     testgui::RunWhileModal([&] { return dialog.RunModal(); },
                            [&](QWidget* window) {
+                               EXPECT_EQ(window->windowTitle().toStdString(),
+                                         CStr(LoadFormat(30278) % config->GetTitle().ToWide()).ToUtf8());
                                EXPECT_FALSE(IsEnabled(window, 509));
                                EXPECT_FALSE(IsEnabled(window, 510));
                                EXPECT_TRUE(IsEnabled(window, 511));
