@@ -176,7 +176,7 @@ std::uint16_t CDegasSample::ReadBody(std::istream& in)
     m_startTime = startTime;
     // A damaged record may name any path: only an existing file is reopened, so that
     // reading never creates a sample file.
-    if (!file.IsEmpty() && file.Exists())
+    if (m_files != nullptr && !file.IsEmpty() && file.Exists())
         Reopen(file);
     else
         m_document.reset();
