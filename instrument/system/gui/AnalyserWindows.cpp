@@ -9,6 +9,7 @@
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/analysis/gui/StatusViewPorts.h"
+#include "operation/degas/gui/DegasSystem.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
 #include "ui/frames/DialogFonts.h"
@@ -83,6 +84,8 @@ QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFra
     return new CAllReadingsView48xx(frame, instrument->GetManual(), *config);
 }
 
+QWidget* MakeDegasStatusView(CInstrumentSystemBase*, CInstrumentSimpleFrame*) { return nullptr; }
+
 void CreateAnalyserWindows(CInstrumentSystem4810& system)
 {
     const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
@@ -92,6 +95,20 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     system.CreateStandardWindows({}, sizes.instrumentWidth, sizes.instrumentHeight, &MakeFullStatusView,
                                  sizes.statusWidth, sizes.statusHeight, &MakeLastPointStatusView,
                                  sizes.lastPointHeight);
+
+    // With degas ports: the degas status window, then the degas system that shows it.
+    const auto config = system.GetConfig4810();
+    if (config && config->HasDegasPorts() && system.GetInstrument()) {
+        SInstrumentSimpleViews degasStatus;
+        degasStatus.mainViewFactory = &MakeDegasStatusView;
+        degasStatus.clientWidth = sizes.allReadingsWidth;
+        degasStatus.clientHeight = sizes.allReadingsHeight;
+        const std::size_t before = system.GetControllers().size();
+        system.AddSimpleController(kDegasStatusWindowDesc, degasStatus);
+        CInstrumentControllerBase* statusController =
+            system.GetControllers().size() > before ? system.GetLastController() : nullptr;
+        system.SetDegasSystem(std::make_unique<CDegasSystem>(*system.GetInstrument(), config, statusController));
+    }
 
     SInstrumentSimpleViews readings;
     readings.mainViewFactory = &MakeAllReadingsView;

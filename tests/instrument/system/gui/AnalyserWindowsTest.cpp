@@ -26,6 +26,7 @@
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/degas/gui/DegasSystem.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
@@ -55,9 +56,11 @@ protected:
         platform::SetMainWnd(nullptr);
     }
 
-    // A unit's system set up with the instrument over the simulated analyser.
-    void StartSystem()
+    // A unit's system set up with the instrument over the simulated analyser; this model's
+    // analyser reports no degas ports.
+    void StartSystem(bool degasPorts = false)
     {
+        loop.config->SetHasDegasPorts(degasPorts);
         system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
         system->Setup(new CInstrument(&loop.link, loop.config));
         QApplication::processEvents();
@@ -208,6 +211,33 @@ TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
     const SDialogTextMetrics& font = GetCurrentDialogFontInfo();
     EXPECT_EQ(GetAnalyserWindowUnits().charWidth, font.averageCharWidth + font.maxCharWidth);
     EXPECT_EQ(GetAnalyserWindowUnits().lineHeight, font.height + font.externalLeading);
+}
+
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheDegasStatusWindowAndTheDegasSystemFollowTheStandardWindows)
+{
+    StartSystem(true);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
+        {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
+    ASSERT_EQ(system->GetControllers().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Controller(i)->GetCommandId(), expected[i].second) << expected[i].first;
+        EXPECT_EQ(Controller(i)->GetPlacement().GetKey(), CStr::FromUtf8(expected[i].first));
+    }
+    EXPECT_NE(dynamic_cast<CDegasSystem*>(system->GetDegasSystem()), nullptr);
+    // The status window opens at the first start, without a view.
+    ASSERT_NE(Frame(3), nullptr);
+    EXPECT_EQ(Frame(3)->GetMainView(), nullptr);
+    EXPECT_EQ(MakeDegasStatusView(system, Frame(3)), nullptr);
+    EndSystem();
+}
+
+TEST_F(AnalyserWindowsTest, WithoutDegasPortsThereIsNoDegasSide)
+{
+    StartSystem(false);
+    EXPECT_EQ(system->GetDegasSystem(), nullptr);
+    for (const auto& controller : system->GetControllers())
+        EXPECT_NE(controller->GetCommandId(), 4039);
 }
 
 }  // namespace
