@@ -5,6 +5,7 @@
 // at the next start, and the windows' sizes from the dialog font.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -31,6 +32,9 @@
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ControlInfo.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/runonce/RunOnceScope.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
@@ -238,6 +242,47 @@ TEST_F(AnalyserWindowsTest, WithoutDegasPortsThereIsNoDegasSide)
     EXPECT_EQ(system->GetDegasSystem(), nullptr);
     for (const auto& controller : system->GetControllers())
         EXPECT_NE(controller->GetCommandId(), 4039);
+}
+
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheEvacuationCommandRunsOnTheSimulatedAnalyser)
+{
+    StartSystem(true);
+    CInstrumentControllerBase* degasStatus = Controller(3);
+    ASSERT_NE(Frame(3), nullptr);
+    Frame(3)->GetSubWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(degasStatus->GetFrame(), nullptr);
+
+    // Port 1 evacuated from the unit's command.
+    testgui::RunWhileModal(
+        [&] {
+            frame->OnCommand(4037, 0);
+            QApplication::processEvents();
+            return 0;
+        },
+        [](QWidget* dialog) {
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == 109)
+                    button->click();
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == 1)
+                    button->click();
+        });
+    QApplication::processEvents();
+    EXPECT_TRUE(loop.config->IsDegasPortInUse(0));
+    EXPECT_TRUE(IsInRunOnceScope());
+    // The command shows the degas status window again.
+    EXPECT_NE(degasStatus->GetFrame(), nullptr);
+
+    // The simulated evacuation runs for a while, then ends; acknowledged, the port goes
+    // idle and is free.
+    loop.Run(2000);
+    EXPECT_TRUE(loop.config->IsDegasPortInUse(0));
+    for (int tick = 0; tick < 600 && loop.config->IsDegasPortInUse(0); ++tick)
+        loop.Run(100);
+    EXPECT_FALSE(loop.config->IsDegasPortInUse(0));
+    EXPECT_FALSE(IsInRunOnceScope());
+    EndSystem();
 }
 
 }  // namespace
