@@ -9,5 +9,5 @@ extern const SInstrumentWindowDesc kInstrumentWindowDesc;
 extern const SInstrumentWindowDesc kStatusWindowDesc;
 extern const SInstrumentWindowDesc kLogWindowDesc;
 extern const SInstrumentWindowDesc kAllReadingsWindowDesc;
-extern const SInstrumentWindowDesc kDegasStatusWindowDesc;
+extern const SInstrumentWindowDesc kAnalyserDegasStatusWindowDesc;
 extern const SInstrumentWindowDesc kDiagViewWindowDesc;

@@ -104,7 +104,7 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
         degasStatus.clientWidth = sizes.allReadingsWidth;
         degasStatus.clientHeight = sizes.allReadingsHeight;
         const std::size_t before = system.GetControllers().size();
-        system.AddSimpleController(kDegasStatusWindowDesc, degasStatus);
+        system.AddSimpleController(kAnalyserDegasStatusWindowDesc, degasStatus);
         CInstrumentControllerBase* statusController =
             system.GetControllers().size() > before ? system.GetLastController() : nullptr;
         system.SetDegasSystem(std::make_unique<CDegasSystem>(*system.GetInstrument(), config, statusController));

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
-#include "instrument/demo/DemoPhysical4810.h"
+#include "instrument/link/CommPhysical.h"
 #include "instrument/link/CommDataLink.h"
 #include "instrument/link/CommPhysicalLocalPair.h"
 #include "instrument/unit/Instrument.h"
@@ -45,8 +46,11 @@ constexpr const char16_t* kSection = u"Unit 1";
 
 class DegasTest : public sample_document_test::SampleDocumentTest {
 protected:
-    // demo: the unit talks to the simulated analyser of demo mode instead of the recorder.
-    explicit DegasTest(bool demo = false)
+    // The unit's physical layer, made for its configuration (the simulated analyser of demo
+    // mode, say); none: the loopback pair to the recorder.
+    using PhysicalMaker = std::function<std::unique_ptr<CCommPhysical>(CInstConfig4810&)>;
+
+    explicit DegasTest(const PhysicalMaker& makePhysical = {})
     {
         std::filesystem::create_directories(program.Path() / "Hardware");
         // The program's own sample files are of a described identity, as at start-up.
@@ -68,16 +72,16 @@ protected:
             std::filesystem::path(GetProgramSettings().GetFileSpec().GetFullPath().ToUtf8()).parent_path());
         GetProgramSettings().WriteString(kSection, u"Serial", u"T100");
         config = std::make_shared<CInstConfig4810>(kUnit);
-        if (demo)
-            simulated = std::make_unique<CDemoPhysical4810>(*config);
-        link = std::make_unique<CCommDataLink>(demo ? static_cast<CCommPhysical*>(simulated.get()) : &pair);
+        if (makePhysical)
+            physical = makePhysical(*config);
+        link = std::make_unique<CCommDataLink>(physical ? physical.get() : &pair);
         instrument = std::make_unique<CInstrument>(link.get(), config);
     }
     ~DegasTest() override
     {
         instrument.reset();
         link.reset();
-        simulated.reset();
+        physical.reset();
         platform::SetMainWnd(nullptr);
         platform::InstallMessageBus(nullptr);
         frame.reset();
@@ -159,7 +163,7 @@ protected:
     linktest::LoopbackBus bus;
     CCommPhysicalLocal pair;
     linktest::RecordingTransport analyser{&pair.GetFarLink(), CCommOperation::kChannel, true};
-    std::unique_ptr<CDemoPhysical4810> simulated;
+    std::unique_ptr<CCommPhysical> physical;
     std::unique_ptr<CCommDataLink> link;
     std::shared_ptr<CInstConfig4810> config;
     std::unique_ptr<CInstrument> instrument;

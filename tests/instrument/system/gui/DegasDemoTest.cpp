@@ -10,6 +10,7 @@
 
 #include "core/text/Format.h"
 #include "instrument/channels/CommOperationNotify.h"
+#include "instrument/demo/DemoPhysical4810.h"
 #include "operation/degas/DegasSample.h"
 #include "operation/degas/gui/DegasStartSingle.h"
 #include "operation/degas/gui/DegasSystem.h"
@@ -47,7 +48,10 @@ QAbstractButton* Button(QWidget* window, int id)
 
 class DegasDemoTest : public DegasTest {
 protected:
-    DegasDemoTest() : DegasTest(true) {}
+    DegasDemoTest()
+        : DegasTest([](CInstConfig4810& config) { return std::make_unique<CDemoPhysical4810>(config); })
+    {
+    }
 
     void Start() { system = std::make_unique<CDegasSystem>(*instrument, config, nullptr); }
 
