@@ -120,6 +120,10 @@ void CInstrumentSystem4810::UpdateMenus()
         for (int offset = kFirstPrepStationOffset; offset <= kLastPrepStationOffset; ++offset)
             shell->EnableMenuItem(static_cast<unsigned>(unitBase + offset), false);
     }
+    // Without degas ports nothing answers the degas items of the unit's menu.
+    if (shell && m_config && !m_degasSystem)
+        for (const int offset : kDegasOffsets)
+            shell->EnableMenuItem(static_cast<unsigned>(GetCommandBase() + offset), false);
     CInstrumentSystemBase::UpdateMenus();
 }
 

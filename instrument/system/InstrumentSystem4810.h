@@ -26,6 +26,8 @@ public:
     // The integrated prep station's commands, grayed for a demo unit.
     static constexpr int kFirstPrepStationOffset = 16;
     static constexpr int kLastPrepStationOffset = 18;
+    // The degas ports' commands and window, which only a unit with degas ports answers.
+    static constexpr int kDegasOffsets[] = {34, 35, 37, 39};
     static constexpr unsigned kNotInstalledId = 30083;
 
     // slots: the start-up object whose slots list the system; startup: the unit's start-up.
