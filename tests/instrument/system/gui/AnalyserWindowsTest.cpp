@@ -270,17 +270,10 @@ TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
     EXPECT_EQ(GetAnalyserWindowUnits().lineHeight, font.height + font.externalLeading);
 }
 
-TEST_F(AnalyserWindowsTest, WithDegasPortsTheDegasStatusWindowAndTheDegasSystemFollowTheStandardWindows)
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheUnitHasItsDegasSystemAndAStatusWindowWithoutView)
 {
+    // The windows' order, the degas status window among them, is the first test's.
     StartSystem();
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
-        {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
-    ASSERT_EQ(system->GetControllers().size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(Controller(i)->GetCommandId(), expected[i].second) << expected[i].first;
-        EXPECT_EQ(Controller(i)->GetPlacement().GetKey(), CStr::FromUtf8(expected[i].first));
-    }
     EXPECT_NE(dynamic_cast<CDegasSystem*>(system->GetDegasSystem()), nullptr);
     // The status window opens at the first start, without a view.
     ASSERT_NE(Frame(kDegasStatus), nullptr);
