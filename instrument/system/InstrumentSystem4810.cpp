@@ -11,6 +11,7 @@
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/degas/DegasBase.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -47,10 +48,13 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_notInstalledListener);
     m_calibration.reset();
     m_gasConfig.reset();
+    m_degasSystem.reset();
     delete m_instrument;
     m_instrument = nullptr;
     m_config.reset();
 }
+
+void CInstrumentSystem4810::SetDegasSystem(std::unique_ptr<CDegasBase> degas) { m_degasSystem = std::move(degas); }
 
 void CInstrumentSystem4810::Setup(CInstrument* instrument)
 {
@@ -116,6 +120,10 @@ void CInstrumentSystem4810::UpdateMenus()
         for (int offset = kFirstPrepStationOffset; offset <= kLastPrepStationOffset; ++offset)
             shell->EnableMenuItem(static_cast<unsigned>(unitBase + offset), false);
     }
+    // Without degas ports nothing answers the degas items of the unit's menu.
+    if (shell && m_config && !m_degasSystem)
+        for (const int offset : kDegasOffsets)
+            shell->EnableMenuItem(static_cast<unsigned>(GetCommandBase() + offset), false);
     CInstrumentSystemBase::UpdateMenus();
 }
 

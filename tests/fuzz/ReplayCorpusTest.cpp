@@ -55,6 +55,7 @@
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
+#include "tests/fuzz/DegasSystemRecordFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -123,6 +124,7 @@ constexpr Target kTargets[] = {
     {"script_rows", &FuzzScriptRows},
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
+    {"degas_system_record", &FuzzDegasSystemRecord},
     {"analysis_samples", &FuzzAnalysisSamples},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
@@ -393,4 +395,11 @@ TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
     const auto seeds = MakeConfmonRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, DegasSystemRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeDegasSystemRecordSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("degas_system_record"), 1));
 }

@@ -9,6 +9,7 @@
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/analysis/gui/StatusViewPorts.h"
+#include "operation/degas/gui/DegasSystem.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
 #include "operation/manual/gui/ManualControlView4810.h"
@@ -113,6 +114,8 @@ QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFra
     return new CAllReadingsView48xx(frame, instrument->GetManual(), *config);
 }
 
+QWidget* MakeDegasStatusView(CInstrumentSystemBase*, CInstrumentSimpleFrame*) { return nullptr; }
+
 void CreateAnalyserWindows(CInstrumentSystem4810& system)
 {
     const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
@@ -121,14 +124,27 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
                                  sizes.statusWidth, sizes.statusHeight, &MakeLastPointStatusView,
                                  sizes.lastPointHeight);
 
-    // The degas manifold's window, only where the analyser has degas ports.
+    // With degas ports: the degas status window, the degas manifold's window, then the
+    // degas system that shows the status window.
     const auto config = system.GetConfig4810();
     if (config && config->HasDegasPorts()) {
+        SInstrumentSimpleViews degasStatus;
+        degasStatus.mainViewFactory = &MakeDegasStatusView;
+        degasStatus.clientWidth = sizes.allReadingsWidth;
+        degasStatus.clientHeight = sizes.allReadingsHeight;
+        const std::size_t before = system.GetControllers().size();
+        system.AddSimpleController(kAnalyserDegasStatusWindowDesc, degasStatus);
+        CInstrumentControllerBase* statusController =
+            system.GetControllers().size() > before ? system.GetControllers()[before].get() : nullptr;
+
         SInstrumentSimpleViews degas;
         degas.mainViewFactory = &MakeDegasManualView;
         degas.clientWidth = sizes.degasInstrumentWidth;
         degas.clientHeight = sizes.instrumentHeight;
         system.AddSimpleController(kDegasManualWindowDesc, degas);
+
+        if (CInstrument* instrument = system.GetInstrument())
+            system.SetDegasSystem(std::make_unique<CDegasSystem>(*instrument, config, statusController));
     }
 
     SInstrumentSimpleViews readings;

@@ -114,6 +114,17 @@ TEST_F(InstrumentSystem4810Test, ADemoUnitGraysThePrepStationCommands)
     }
 }
 
+TEST_F(InstrumentSystem4810Test, WithoutADegasSystemTheDegasItemsAreGrayed)
+{
+    auto config = std::make_shared<CInstConfig4810>(1);
+    CInstrumentSystem4810 system(nullptr, nullptr, config);
+    shell.enabled.clear();
+    system.UpdateMenus();
+    for (unsigned id : {4034u, 4035u, 4037u, 4039u})
+        EXPECT_TRUE(shell.enabled.count(id) == 1 && !shell.enabled[id]) << id;
+    EXPECT_EQ(shell.enabled.count(4036u), 0u);
+}
+
 TEST_F(InstrumentSystem4810Test, TheDetailsFollowTheCalibrationWithTheBoards)
 {
     demotest::UnitSettings settings(1, false);

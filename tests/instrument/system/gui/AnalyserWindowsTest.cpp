@@ -5,6 +5,7 @@
 // at the next start, and the windows' sizes from the dialog font.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -29,6 +30,7 @@
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/degas/gui/DegasSystem.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
@@ -38,6 +40,9 @@
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ControlInfo.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/runonce/RunOnceScope.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
@@ -63,9 +68,11 @@ protected:
         platform::SetMainWnd(nullptr);
     }
 
-    // A unit's system set up with the instrument over the simulated analyser.
-    void StartSystem()
+    // A unit's system set up with the instrument over the simulated analyser, which reports
+    // degas ports unless told otherwise (this model's analyser reports none).
+    void StartSystem(bool degasPorts = true)
     {
+        loop.config->SetHasDegasPorts(degasPorts);
         system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
         system->Setup(new CInstrument(&loop.link, loop.config));
         QApplication::processEvents();
@@ -88,13 +95,13 @@ protected:
 };
 
 // The order the system keeps its windows in (the demo analyser reports degas ports).
-enum : std::size_t { kInstrument, kStatus, kLog, kDegasInstrument, kAllReadings, kDiag };
+enum : std::size_t { kInstrument, kStatus, kLog, kDegasStatus, kDegasInstrument, kAllReadings, kDiag };
 
 TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
 {
     StartSystem();
     const std::vector<std::pair<std::string, int>> expected = {
-        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004},
+        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
         {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
     ASSERT_EQ(system->GetControllers().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -193,7 +200,7 @@ TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithThei
     Frame(kAllReadings)->GetSubWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
-    ASSERT_EQ(system->GetControllers().size(), 6u);
+    ASSERT_EQ(system->GetControllers().size(), 7u);
     frame->OnCommand(4015, 0);
     QApplication::processEvents();
     ASSERT_NE(Frame(kAllReadings), nullptr);
@@ -261,6 +268,67 @@ TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
     const SDialogTextMetrics& font = GetCurrentDialogFontInfo();
     EXPECT_EQ(GetAnalyserWindowUnits().charWidth, font.averageCharWidth + font.maxCharWidth);
     EXPECT_EQ(GetAnalyserWindowUnits().lineHeight, font.height + font.externalLeading);
+}
+
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheUnitHasItsDegasSystemAndAStatusWindowWithoutView)
+{
+    // The windows' order, the degas status window among them, is the first test's.
+    StartSystem();
+    EXPECT_NE(dynamic_cast<CDegasSystem*>(system->GetDegasSystem()), nullptr);
+    // The status window opens at the first start, without a view.
+    ASSERT_NE(Frame(kDegasStatus), nullptr);
+    EXPECT_EQ(Frame(kDegasStatus)->GetMainView(), nullptr);
+    EXPECT_EQ(MakeDegasStatusView(system, Frame(kDegasStatus)), nullptr);
+    EndSystem();
+}
+
+TEST_F(AnalyserWindowsTest, WithoutDegasPortsThereIsNoDegasSide)
+{
+    StartSystem(false);
+    EXPECT_EQ(system->GetDegasSystem(), nullptr);
+    for (const auto& controller : system->GetControllers())
+        EXPECT_NE(controller->GetCommandId(), 4039);
+}
+
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheEvacuationCommandRunsOnTheSimulatedAnalyser)
+{
+    StartSystem();
+    CInstrumentControllerBase* degasStatus = Controller(kDegasStatus);
+    ASSERT_NE(Frame(kDegasStatus), nullptr);
+    Frame(kDegasStatus)->GetSubWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(degasStatus->GetFrame(), nullptr);
+
+    // Port 1 evacuated from the unit's command.
+    testgui::RunWhileModal(
+        [&] {
+            frame->OnCommand(4037, 0);
+            QApplication::processEvents();
+            return 0;
+        },
+        [](QWidget* dialog) {
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == 109)
+                    button->click();
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == 1)
+                    button->click();
+        });
+    QApplication::processEvents();
+    EXPECT_TRUE(loop.config->IsDegasPortInUse(0));
+    EXPECT_TRUE(IsInRunOnceScope());
+    // The command shows the degas status window again.
+    EXPECT_NE(degasStatus->GetFrame(), nullptr);
+
+    // The simulated evacuation runs for a while, then ends; acknowledged, the port goes
+    // idle and is free.
+    loop.Run(2000);
+    EXPECT_TRUE(loop.config->IsDegasPortInUse(0));
+    for (int tick = 0; tick < 600 && loop.config->IsDegasPortInUse(0); ++tick)
+        loop.Run(100);
+    EXPECT_FALSE(loop.config->IsDegasPortInUse(0));
+    EXPECT_FALSE(IsInRunOnceScope());
+    EndSystem();
 }
 
 }  // namespace
