@@ -54,6 +54,7 @@
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
+#include "tests/fuzz/EvacuationRecordFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -122,6 +123,7 @@ constexpr Target kTargets[] = {
     {"script_rows", &FuzzScriptRows},
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
+    {"evacuation_record", &FuzzEvacuationRecord},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
 };
@@ -384,4 +386,11 @@ TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
     const auto seeds = MakeConfmonRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, EvacuationRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeEvacuationRecordSeeds();
+    ASSERT_GE(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("evacuation_record"), 1));
 }
