@@ -33,8 +33,9 @@ public:
     static constexpr std::uint8_t kNoPort = 255;
     // The version byte and the fixed fields; the inlet name's stored form comes on top.
     static constexpr std::size_t kFixedStoredSize = 30;
-    // The unit's data file is held for writing (saved in place).
-    static constexpr int kCodeMode = 4;
+    // The unit's data file is held writable and saved in place; unlike the exclusive
+    // writing mode this lets the six slots (and the unit's other blocks) share the file.
+    static constexpr int kCodeMode = 10;
 
     // Over the data file in the hub (none: a record in memory only). The defaults are the
     // given settings, the state idle and the port the slot.
