@@ -14,25 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "app/mainframe/MainFrameBase.h"
-#include "app/mainframe/MainFrameSources.h"
 #include "core/options/OptionFlags.h"
-#include "core/settings/ProgramSettings.h"
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
-#include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/evac/AnalysisEvacRecord.h"
 #include "operation/gui/evac/AnalysisEvacController.h"
 #include "operation/gui/evac/AnalysisEvacMonDlg.h"
 #include "operation/gui/evac/AnalysisEvacPortController.h"
 #include "operation/gui/evac/AnalysisEvacWizzard.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RunOnce.h"
-#include "platform/WindowHandles.h"
 #include "platform/gui/WindowText.h"
-#include "storage/subsystem/FileSubsystem.h"
-#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/app/mainframe/FrameWithFilesSurroundings.h"
+#include "tests/logs/eventlog/RecordingInstLog.h"
 #include "tests/instrument/link/SentMessages.h"
 #include "tests/storage/subset/RawBlocks.h"
 #include "ui/runonce/RunOnceScope.h"
@@ -54,25 +47,7 @@ private:
     CFileSpec m_schedule;
 };
 
-class CRecordingLog : public NInstLog::CInstLogBase {
-public:
-    void WriteEventValues(const NInstLog::EventDescPtr&, const CTimeStamp&, const std::vector<std::uint64_t>&,
-                          bool) override
-    {
-    }
-    void WriteEvent(int category, const CTimeStamp&, const CStr& text, bool) override
-    {
-        events.push_back(std::to_string(category) + " " + text.ToUtf8());
-    }
-    NInstLog::IteratorPtr CreateIterator(int, const NInstLog::SEventFilter&) override { return nullptr; }
-    void GetEventDescs(std::vector<NInstLog::EventDescPtr>&) const override {}
-    void AddObserver(NInstLog::CObserver*) override {}
-    void RemoveObserver(NInstLog::CObserver*) override {}
-    std::vector<std::string> events;
-
-protected:
-    std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return nullptr; }
-};
+using CRecordingLog = eventlog_test::CRecordingInstLog;
 
 // A message the analyser got: its id and its payload.
 struct SSent {
@@ -81,20 +56,10 @@ struct SSent {
     bool operator==(const SSent&) const = default;
 };
 
-class EvacTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+class EvacTest : public ::testing::Test, public mainframe_test::FrameWithFilesSurroundings {
 protected:
     EvacTest()
     {
-        GetProgramSettings();
-        platform::SetAutostartFolder(folder.Path() / "autostart");
-        DestroyRunOnceScope();
-        subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
-        subsystem->BuildDirectoryInfoTable();
-        SetFileSubsystem(subsystem.get());
-        frame->InitFrame();
-        InstallMainFrameSources();
-        platform::SetMainWnd(&frame->GetWnd());
-        frame->show();
         for (std::uint16_t i = 0; i < 3; ++i) config->SetInletName(i, CStr(kInlets[i]));
     }
     ~EvacTest() override
@@ -102,11 +67,6 @@ protected:
         controller.reset();
         QApplication::processEvents();
         instrument.reset();
-        platform::SetMainWnd(nullptr);
-        frame.reset();
-        SetFileSubsystem(nullptr);
-        subsystem.reset();
-        DestroyRunOnceScope();
         ClearOption(kPortCountOption);
     }
 
@@ -195,10 +155,7 @@ protected:
     std::string ButtonText(int slot, int button) { return Wizard(slot).GetButtonText(button).ToUtf8(); }
 
     static constexpr const char16_t* kInlets[3] = {u"N2", u"He", u"Ar"};
-    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
-    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "vestra.INI").string())};
     CFileSpec scheduleFile{CStr::FromUtf8((folder.Path() / "17.sst").string())};
-    std::unique_ptr<CFileSubsystem> subsystem;
     std::shared_ptr<CTestConfig> config = std::make_shared<CTestConfig>(scheduleFile);
     std::unique_ptr<CInstrument> instrument;
     std::shared_ptr<CRecordingLog> eventLog = std::make_shared<CRecordingLog>();
