@@ -5,7 +5,6 @@
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
-#include "service/reports/ScrRptEditorHook.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
 
@@ -26,13 +25,4 @@ void RegisterServiceLibrary()
     CScrRptItem::SetMaker(CScrRptTable::kKind, &MakeItem<CScrRptTable>);
     CScrRptItem::SetMaker(CScrRptGraph::kKind, &MakeItem<CScrRptGraph>);
     CScrRptItem::SetMaker(CScrRptHistogram::kKind, &MakeItem<CScrRptHistogram>);
-}
-
-NHooks::HookList ServiceLibraryHooks()
-{
-    static const NHooks::SHookEntry hooks[] = {
-        NHooks::Hook<ScrRptEditor, SScrRptEditorTag>(
-            "ScrRptEditorHook", "a data or summary report's Edit runs its dialog, a window of service/gui"),
-    };
-    return hooks;
 }

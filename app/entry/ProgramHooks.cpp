@@ -58,7 +58,6 @@
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
-#include "service/gui/ScrRptDataEdit.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -80,7 +79,6 @@
 #include "instrument/gui/StartupDialogs.h"
 #include "instrument/gui/ResultsPageOpener.h"
 #include "instrument/gui/GasInletFields.h"
-#include "instrument/system/gui/InstrumentShellWindow.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -132,8 +130,6 @@ void InstallProgramHooks()
     InstallResultsPageOpener();
     // The gas inlets' combo boxes (instrument/gui) for the unit's configuration dialog (instrument).
     InstallGasInletFields();
-    // The main frame's menu bar and menu (app/, ui/) for the instrument systems (instrument/system).
-    InstallInstrumentShell();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;
@@ -180,8 +176,6 @@ void InstallProgramHooks()
     InstallUDRApprovalDialog();
     // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
     InstallScriptStepEditors();
-    // The data report's dialog (service/gui) for the report's Edit (service).
-    InstallScrRptDataEditor();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

@@ -104,6 +104,14 @@ void CNoviceRpt2DStatSubEditor::FillXUnits()
         m_xUnitCombo->AddItemData(CStr(kMinutesText), 0);
 }
 
+void CNoviceRpt2DStatSubEditor::StoreColumns()
+{
+    if (m_xPosition >= kFixedX)
+        m_choice.xColumn = ScrColumnAt(m_columns, static_cast<std::uint16_t>(m_xPosition - kFixedX));
+    if (!m_columns || m_yPosition < m_columns->size())
+        m_choice.yColumn = ScrColumnAt(m_columns, m_yPosition);
+}
+
 int CNoviceRpt2DStatSubEditor::OnXChanged(zEvent*)
 {
     m_xCombo->Commit();

@@ -38,6 +38,10 @@ public:
     std::uint16_t GetXPosition() const { return m_xPosition; }
     std::uint16_t GetYPosition() const { return m_yPosition; }
     std::uint16_t GetStatistic() const { return m_statistic; }
+    // The owner's OK: the positions become the choice's columns once more. A column X
+    // position becomes the column id at position − 2; the Y position the id at it, unless
+    // it lies beyond the column list.
+    void StoreColumns();
 
     int OnXChanged(zEvent* event);
     int OnYChanged(zEvent* event);

@@ -5,7 +5,6 @@
 #include "platform/gui/Wnd.h"
 #include "service/gui/ScrReportOptionsTableEditor.h"
 #include "service/gui/ScrRptGraphEditor.h"
-#include "service/gui/ScrRptSummaryEdit.h"
 #include "service/gui/ScrStatEditors.h"
 #include "service/gui/ScrRptHistogramEditor.h"
 #include "service/items/ScrRptGraph.h"
@@ -13,9 +12,7 @@
 #include "service/items/ScrRptTable.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
-#include "service/summary/ScrRptSummary.h"
 #include "service/reports/ScrRptData.h"
-#include "service/reports/ScrRptEditorHook.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "ui/events/Event.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -91,7 +88,7 @@ bool CScrRptDataEdit::RunItemEditor(CScrRptItem& item)
         return editor.RunModal();
     }
     if (auto* stat = dynamic_cast<CScrRpt2DStat*>(&item)) {
-        CScrRpt2DStatEditor editor(GetWnd(), *stat, m_report.tableName);
+        CScrRpt2DStatEditor editor(GetWnd(), *stat, m_report.tableName, Columns());
         return editor.RunModal();
     }
     CWnd parent(GetWnd());
@@ -197,18 +194,4 @@ int CScrRptDataEdit::OnMoveDown(zEvent*)
     m_report.SwapItems(static_cast<std::size_t>(line), static_cast<std::size_t>(line + 1));
     FillItems(line + 1);
     return 1;
-}
-
-void InstallScrRptDataEditor()
-{
-    ScrRptEditorHook() = [](CScrRpt& report, CWnd* parent, const CRecordingRegistry* directory) {
-        QWidget* owner = parent ? parent->GetWidget() : nullptr;
-        if (auto* summary = dynamic_cast<CScrRptSummary*>(&report))
-            return CScrRptSummaryEdit::Edit(owner, *summary, directory);
-        auto* data = dynamic_cast<CScrRptData*>(&report);
-        if (!data)
-            return false;
-        CScrRptDataEdit dialog(owner, *data, directory);
-        return dialog.RunModal();
-    };
 }

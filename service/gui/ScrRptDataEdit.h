@@ -1,8 +1,8 @@
 #pragma once
 // CScrRptDataEdit: the dialog of a data report (template 1125): its name, the recording
 // table its items draw on, and the item list with add (one button per item kind), edit,
-// delete and move buttons. It edits the report in place; the report's Edit keeps the
-// undo snapshot that Cancel restores. The list ends with one empty line: an add with
+// delete and move buttons. It edits the report in place; EditScrRpt keeps the undo
+// snapshot that Cancel restores. The list ends with one empty line: an add with
 // that line selected appends.
 
 #include <cstdint>
@@ -68,5 +68,3 @@ private:
     CVXButtonField* m_delete = nullptr;
 };
 
-// Installs the dialog as the data reports' editor (ScrRptEditorHook).
-void InstallScrRptDataEditor();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/log/LogMessage.h"
+#include "service/gui/ScrRptEditing.h"
 #include "service/reports/ScrRptData.h"
 #include "service/reports/ScrRptList.h"
 #include "service/reports/ScrRptLog.h"
@@ -117,7 +118,7 @@ void CScrRptListSubEdit::Changed()
 
 void CScrRptListSubEdit::Add(std::unique_ptr<CScrRpt> report)
 {
-    if (report->HasEditor() && !report->Edit(nullptr, m_directory))
+    if (report->HasEditor() && !EditScrRpt(*report, nullptr, m_directory))
         return;
     std::unique_ptr<CScrRpt> inserted = std::move(report);
     m_list.InsertAt(inserted, InsertPosition());
@@ -149,7 +150,7 @@ int CScrRptListSubEdit::OnEdit(zEvent* event)
     if (s < 0 || s >= m_list.GetCount())
         return OnAddData(event);
     CScrRpt* report = m_list.GetAt(static_cast<std::uint16_t>(s));
-    if (report->HasEditor() && report->Edit(nullptr, m_directory)) {
+    if (report->HasEditor() && EditScrRpt(*report, nullptr, m_directory)) {
         m_listField->Reload();
         Changed();
     }

@@ -6,7 +6,6 @@
 #include "core/log/LogMessage.h"
 #include "service/gui/NoviceRpt1DStatSubEditor.h"
 #include "service/gui/NoviceRpt2DStatSubEditor.h"
-#include "service/gui/ScrColumnChoices.h"
 #include "service/stats/Scr1DStat.h"
 #include "service/summary/ScrRptSummaryVar.h"
 #include "storage/scriptservices/RecordingRegistry.h"
@@ -151,14 +150,8 @@ void CScrRptSummaryVarEdit::StoreChoices()
 {
     // Positions become column ids through the table's list; without the table in the
     // directory the positions themselves are kept.
-    const ScrColumnList* columns = ColumnsOf(m_directory, m_variable.tableName);
-    const std::uint16_t x = m_editor2D->GetXPosition();
-    const std::uint16_t y = m_editor2D->GetYPosition();
     m_variable.choice1D.column = m_editor1D->ColumnAt(m_editor1D->GetColumnPosition());
-    if (x >= CNoviceRpt2DStatSubEditor::kFixedX)
-        m_variable.choice2D.xColumn = ScrColumnAt(columns, static_cast<std::uint16_t>(x - CNoviceRpt2DStatSubEditor::kFixedX));
-    if (!columns || y < columns->size())
-        m_variable.choice2D.yColumn = ScrColumnAt(columns, y);
+    m_editor2D->StoreColumns();
     m_variable.stat1D = m_editor1D->GetStatistic();
     m_variable.stat2D = m_editor2D->GetStatistic();
 }

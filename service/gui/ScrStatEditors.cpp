@@ -5,6 +5,7 @@
 
 #include "scripts/gui/ShowIfButton.h"
 #include "service/gui/NoviceRpt1DStatSubEditor.h"
+#include "service/gui/NoviceRpt2DStatSubEditor.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -184,10 +185,12 @@ bool CScrRpt1DStatEditor::CanCloseOnOK()
 
 // ---- 2-D ---------------------------------------------------------------------------------
 
-CScrRpt2DStatEditor::CScrRpt2DStatEditor(QWidget* parent, CScrRpt2DStat& item, const CStr& tableName)
+CScrRpt2DStatEditor::CScrRpt2DStatEditor(QWidget* parent, CScrRpt2DStat& item, const CStr& tableName,
+                                         const ScrColumnList* columns)
     : CScrStatEditorBase(parent, kTemplate, item, tableName), m_stat(item)
 {
     AddStatFields<CScrRpt2DStat::kStats>(*this, item, 16, &HasLimitFields2D);
+    m_choiceEditor = new CNoviceRpt2DStatSubEditor(item.GetInstrumentKind(), this, columns, item.choice, 0, false);
 }
 
 bool CScrRpt2DStatEditor::EditLimits(std::size_t i)
@@ -200,5 +203,8 @@ bool CScrRpt2DStatEditor::EditLimits(std::size_t i)
 bool CScrRpt2DStatEditor::CanCloseOnOK()
 {
     TrimDecimals(m_stat.settings);
-    return CMessageFormDlg::CanCloseOnOK();
+    if (!CMessageFormDlg::CanCloseOnOK())
+        return false;
+    m_choiceEditor->StoreColumns();
+    return true;
 }

@@ -4,8 +4,8 @@
 // one statistic. Each editor snapshots the item when made, trims the decimals texts on OK,
 // restores the item on Cancel and drops the snapshot when it goes. The limits dialog edits
 // the flags and limits in place and the four messages on copies, which only its OK keeps.
-// The 1-D editor holds the column sub-editor; its window field is open only while the
-// largest change is ticked.
+// Each editor holds its item's column sub-editor; the 1-D one's window field is open only
+// while the largest change is ticked.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@
 
 class CDataContainer;
 class CNoviceRpt1DStatSubEditor;
+class CNoviceRpt2DStatSubEditor;
 class CScrRpt1DStat;
 class CScrRpt2DStat;
 class CScrShowIfBase;
@@ -73,12 +74,18 @@ class CScrRpt2DStatEditor : public CScrStatEditorBase {
 public:
     static constexpr unsigned int kTemplate = 1135;
 
-    CScrRpt2DStatEditor(QWidget* parent, CScrRpt2DStat& item, const CStr& tableName = CStr());
+    // As the 1-D editor: the table's name and its column list, or none for every column.
+    CScrRpt2DStatEditor(QWidget* parent, CScrRpt2DStat& item, const CStr& tableName = CStr(),
+                        const ScrColumnList* columns = nullptr);
     bool EditLimits(std::size_t i) override;
 
+    CNoviceRpt2DStatSubEditor& GetChoiceEditor() const { return *m_choiceEditor; }
+
 protected:
+    // Trims the decimals; on OK the chosen X and Y columns are stored in the item.
     bool CanCloseOnOK() override;
 
 private:
     CScrRpt2DStat& m_stat;
+    CNoviceRpt2DStatSubEditor* m_choiceEditor;
 };

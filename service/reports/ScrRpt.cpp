@@ -15,11 +15,6 @@ constexpr std::int32_t kTitleHeight = 18;
 
 }  // namespace
 
-bool CScrRpt::Edit(CWnd*, const CRecordingRegistry*)
-{
-    return false;
-}
-
 ScrItemValues ScrConditionValuesOf(const CScrCollectedData* data)
 {
     ScrItemValues values;

@@ -18,7 +18,6 @@ class CReportModel;
 class CReportTypeData;
 class CSampleLog;
 class CScrCollectedData;
-class CWnd;
 
 // The results of one report's checks, in the order they were made.
 struct SScrRptStatusList {
@@ -53,8 +52,6 @@ public:
     virtual bool IsEnabled() const = 0;
     // From the argument's low byte.
     virtual void SetEnabled(std::uint32_t enabled) = 0;
-    // The report's editor; the base shows none and answers false.
-    virtual bool Edit(CWnd* parent, const CRecordingRegistry* directory);
     // Writes the report; the last item written.
     virtual CReportDataItemBase* Generate(const SScrRptOutput& output) const = 0;
     virtual bool HasOutput(const CScrCollectedData* data) const = 0;

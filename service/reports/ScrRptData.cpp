@@ -12,7 +12,6 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
-#include "service/reports/ScrRptEditorHook.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrStatSettings.h"
@@ -130,11 +129,6 @@ void CScrRptData::SwapItems(std::size_t first, std::size_t second)
 {
     if (first < m_items.size() && second < m_items.size())
         std::swap(m_items[first], m_items[second]);
-}
-
-bool CScrRptData::Edit(CWnd* parent, const CRecordingRegistry* directory)
-{
-    return EditScrRpt(*this, parent, directory);
 }
 
 const SRecordingSet* CScrRptData::FindTable(const CRecordingRegistry* directory, CScrCollectedData* data,

@@ -36,8 +36,6 @@ public:
     CStr GetName() const override { return name; }
     bool IsEnabled() const override { return include != 0; }
     void SetEnabled(std::uint32_t enabled) override { include = static_cast<std::uint8_t>(enabled); }
-    // The editor over an undo snapshot: Cancel restores the report; true only for OK.
-    bool Edit(CWnd* parent, const CRecordingRegistry* directory) override;
     CReportDataItemBase* Generate(const SScrRptOutput& output) const override;
     bool HasOutput(const CScrCollectedData* data) const override;
     SScrRptStatusList CollectStatus(const CRecordingRegistry* directory, CScrCollectedData* data) const override;

@@ -1,7 +1,5 @@
 #include "service/summary/ScrRptSummary.h"
 
-#include "service/reports/ScrRptEditorHook.h"
-
 #include <algorithm>
 #include <istream>
 #include <ostream>
@@ -153,9 +151,4 @@ CReportDataItemBase* CScrRptSummary::AddToReport(CReportModel& model, CReportTyp
     for (const auto& sub : subReports)
         last = sub->DescribeWith(model, page, last, variables);
     return last;
-}
-
-bool CScrRptSummary::Edit(CWnd* parent, const CRecordingRegistry* directory)
-{
-    return EditScrRpt(*this, parent, directory);
 }

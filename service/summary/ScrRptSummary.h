@@ -29,7 +29,6 @@ public:
     std::uint16_t WriteBody(std::ostream& out) const override;
 
     bool HasEditor() const override { return true; }
-    bool Edit(CWnd* parent, const CRecordingRegistry* directory) override;
     CReportDataItemBase* AddToReport(CReportModel& model, CReportTypeData& page,
                                      CReportDataItemBase* previous) const override;
     std::unique_ptr<CScrRpt> Clone() const override;

@@ -15,8 +15,9 @@
 #include "service/ServiceLibrary.h"
 #include "service/summary/ScrRptSummary.h"
 #include "service/gui/ScrRptDataEdit.h"
+#include "service/gui/ScrRptEditing.h"
 #include "service/reports/ScrRptData.h"
-#include "service/reports/ScrRptEditorHook.h"
+#include "service/reports/ScrRptLog.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -112,7 +113,6 @@ protected:
         CScrRptItem::SetMaker(2, &MakeFake<2>);
         CScrRptItem::SetMaker(3, &MakeFake<3>);
         CScrRptItem::SetMaker(4, &MakeFake<4>);
-        InstallScrRptDataEditor();
         directory.Add(CStr(u"Continuous")).channels = {0, 3};
         directory.Add(CStr(u"Adsorption")).channels = {1};
         report.name = CStr(u"Report");
@@ -289,10 +289,10 @@ TEST_F(ScrRptDataEditTest, WithNothingSelectedNothingIsAdded)
 TEST_F(ScrRptDataEditTest, EditKeepsOkAndCancelRestoresTheReport)
 {
     report.tableName = CStr(u"Continuous");
-    // Without the dialog installed the report has no editor.
-    ScrRptEditorHook() = nullptr;
-    EXPECT_FALSE(report.Edit(nullptr, &directory));
-    InstallScrRptDataEditor();
+    // A log report has no dialog: nothing shows and the answer is no.
+    CScrRptLog log;
+    EXPECT_FALSE(EditScrRpt(log, nullptr, &directory));
+    EXPECT_FALSE(log.HasSnapshot());
 
     const auto change = [&](bool ok) {
         g_answers = {{true, u"Z"}};
@@ -308,7 +308,7 @@ TEST_F(ScrRptDataEditTest, EditKeepsOkAndCancelRestoresTheReport)
             Click(window, CScrRptDataEdit::kAddHistogram);
             Click(window, ok ? 1 : 2);
         });
-        return report.Edit(nullptr, &directory);
+        return EditScrRpt(report, nullptr, &directory);
     };
     EXPECT_FALSE(change(false));
     EXPECT_EQ(report.name, CStr(u"Report"));
@@ -351,7 +351,7 @@ TEST_F(ScrRptDataEditTest, EachAddButtonOpensItsItemsEditor)
     }
 }
 
-// A summary report's Edit opens the summary editor; Cancel gives the report back as it was.
+// A summary report opens the summary editor; Cancel gives the report back as it was.
 TEST_F(ScrRptDataEditTest, ASummaryReportEditsThroughTheSummaryEditor)
 {
     CScrRptSummary summary(kAnalyserKind);
@@ -362,7 +362,7 @@ TEST_F(ScrRptDataEditTest, ASummaryReportEditsThroughTheSummaryEditor)
             editorShown = true;
             Click(editor, ok ? 1 : 2);
         });
-        EXPECT_EQ(summary.Edit(nullptr, &directory), ok);
+        EXPECT_EQ(EditScrRpt(summary, nullptr, &directory), ok);
         EXPECT_TRUE(editorShown);
         EXPECT_EQ(summary.name, CStr(u"Summary"));
     }

@@ -1,19 +1,25 @@
 // The report list in an editor's dialog: the check list's entries, the buttons' enabling,
 // moving, removing, Remove all's question, Edit with nothing selected, and copies of
 // another list's reports.
-#include "service/reports/ScrRptEditorHook.h"
 #include "service/gui/ScrRptListSubEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
+#include "platform/gui/ControlInfo.h"
+#include "service/gui/ScrRptDataEdit.h"
 #include "service/reports/ScrRptData.h"
 #include "service/reports/ScrRptList.h"
 #include "service/reports/ScrRptLog.h"
 #include "tests/service/summary/ScrSummaryFixture.h"
+#include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/ui/fields/lists/ListForm.h"
 
 using namespace scr_summary;
@@ -29,6 +35,17 @@ std::unique_ptr<CScrRpt> Log(const char16_t* name)
     return log;
 }
 
+// Presses the button of the dialog's control id.
+void PressButton(QWidget* window, int id)
+{
+    for (auto* button : window->findChildren<QAbstractButton*>())
+        if (platform::ControlIdOf(button) == id) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << id;
+}
+
 std::unique_ptr<CScrRpt> Data(const char16_t* name)
 {
     auto data = std::make_unique<CScrRptData>(kAnalyserKind);
@@ -41,6 +58,7 @@ protected:
     void SetUp() override
     {
         SummaryTest::SetUp();
+        testgui::EnsureDialogFonts();
         for (auto* make : {&Log, &Data, &Log}) {
             std::unique_ptr<CScrRpt> report = make(make == &Data ? u"Report" : list.GetCount() ? u"Second log" : u"Log");
             list.InsertAt(report, list.GetCount());
@@ -135,10 +153,12 @@ TEST_F(ScrRptListSubEditTest, MovingAndRemoving)
 
 TEST_F(ScrRptListSubEditTest, AddingAndCopies)
 {
-    // Without its dialog a data report cannot be confirmed, so Edit on the empty line adds nothing.
-    ScrRptEditorHook() = nullptr;
+    // Edit on the empty line opens a new data report's dialog; its Cancel adds nothing.
     Select(3);
-    sub->OnEdit(nullptr);
+    {
+        testgui::ModalSteps cancel([](QWidget* window) { PressButton(window, 2); });
+        sub->OnEdit(nullptr);
+    }
     EXPECT_EQ(list.GetCount(), 3u);
     // A log report needs no editor: added at the selected report's place.
     Select(1);
@@ -155,4 +175,45 @@ TEST_F(ScrRptListSubEditTest, AddingAndCopies)
     EXPECT_EQ(Names(),
               (std::vector<std::u16string>{u"Log", u"Sample Log", u"Report", u"Second log", u"A", u"B"}));
     EXPECT_EQ(other.GetCount(), 2u);
+}
+
+// The data report's dialog confirmed: the new report is added on the empty line's place,
+// the end; editing a report keeps what its dialog confirmed.
+TEST_F(ScrRptListSubEditTest, EditAddsAndEditsThroughTheReportsDialog)
+{
+    Select(3);
+    {
+        testgui::ModalSteps ok([](QWidget* window) { PressButton(window, 1); });
+        sub->OnEdit(nullptr);
+    }
+    ASSERT_EQ(list.GetCount(), 4u);
+    EXPECT_EQ(list.GetAt(3)->GetKind(), CScrRpt::kData);
+    EXPECT_EQ(list.GetAt(3)->GetName(), CStr(u"Report"));
+    EXPECT_TRUE(view.IsModified());
+
+    // A rename the dialog's Cancel drops, then one its OK keeps.
+    const auto rename = [&](int button) {
+        Select(1);
+        view.SetModified(false);
+        testgui::ModalSteps steps([button](QWidget* window) {
+            QLineEdit* name = nullptr;
+            for (auto* edit : window->findChildren<QLineEdit*>())
+                if (platform::ControlIdOf(edit) == CScrRptDataEdit::kName)
+                    name = edit;
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, "Renamed");
+            PressButton(window, button);
+        });
+        sub->OnEdit(nullptr);
+    };
+    rename(2);
+    EXPECT_EQ(list.GetAt(1)->GetName(), CStr(u"Report"));
+    EXPECT_FALSE(view.IsModified());
+    EXPECT_FALSE(list.GetAt(1)->HasSnapshot());
+    rename(1);
+    EXPECT_EQ(list.GetAt(1)->GetName(), CStr(u"Renamed"));
+    EXPECT_TRUE(view.IsModified());
+    EXPECT_FALSE(list.GetAt(1)->HasSnapshot());
 }

@@ -4,6 +4,7 @@
 #include "service/gui/ScrStatEditors.h"
 
 #include "service/gui/NoviceRpt1DStatSubEditor.h"
+#include "service/gui/NoviceRpt2DStatSubEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,65 @@ TEST_F(ScrStatEditorsTest, OneDimensionalWindowFollowsTheLargestChangeAndOkStore
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(item.choice.column, 0);
+}
+
+// The 2-D editor's column part on its template: X with its unit, Y with its unit and the
+// X range. OK keeps the choice in the item; Cancel gives the item back as it was.
+TEST_F(ScrStatEditorsTest, TwoDimensionalColumnsKeptOnOkGivenBackOnCancel)
+{
+    const ScrColumnList columns{5, 0};
+    struct {
+        bool ok;
+        std::uint16_t xMode;
+        std::uint16_t xColumn;
+        std::uint16_t yColumn;
+        std::uint16_t rangeFlag;
+    } cases[] = {
+        {true, kScr2DColumn, 0, 5, 1},
+        {false, kScr2DColumn, 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+        CScrRpt2DStat item(kAnalyserKind);
+        item.choice.xMode = kScr2DColumn;
+        item.choice.xColumn = 5;
+        item.choice.yColumn = 0;
+        const std::string before = Written(item);
+        CScrRpt2DStatEditor editor(nullptr, item, CStr(u"Continuous"), &columns);
+        EXPECT_EQ(editor.GetChoiceEditor().GetXPosition(), 2);
+        EXPECT_EQ(editor.GetChoiceEditor().GetYPosition(), 1);
+        const bool ok = testgui::RunWhileModal([&] { return editor.RunModal(); }, [&](QWidget* window) {
+            auto* x = qobject_cast<QComboBox*>(Control(window, 1571));
+            auto* y = qobject_cast<QComboBox*>(Control(window, 1580));
+            auto* range = qobject_cast<QAbstractButton*>(Control(window, 1572));
+            ASSERT_NE(x, nullptr);
+            ASSERT_NE(y, nullptr);
+            ASSERT_NE(range, nullptr);
+            ASSERT_NE(qobject_cast<QComboBox*>(Control(window, 1579)), nullptr);
+            ASSERT_NE(qobject_cast<QComboBox*>(Control(window, 1581)), nullptr);
+            EXPECT_EQ(x->count(), 4);
+            EXPECT_EQ(y->count(), 2);
+            EXPECT_EQ(x->currentIndex(), 2);
+            EXPECT_EQ(y->currentIndex(), 1);
+            // The range's edits are open only while the box is ticked.
+            QWidget* minimum = Control(window, 1574);
+            QWidget* maximum = Control(window, 1575);
+            ASSERT_NE(qobject_cast<QLineEdit*>(minimum), nullptr);
+            ASSERT_NE(qobject_cast<QLineEdit*>(maximum), nullptr);
+            EXPECT_FALSE(minimum->isEnabled());
+            range->click();
+            EXPECT_TRUE(minimum->isEnabled());
+            EXPECT_TRUE(maximum->isEnabled());
+            x->setCurrentIndex(3);
+            y->setCurrentIndex(0);
+            qobject_cast<QAbstractButton*>(Control(window, c.ok ? 1 : 2))->click();
+        });
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(item.choice.xMode, c.xMode);
+        EXPECT_EQ(item.choice.xColumn, c.xColumn);
+        EXPECT_EQ(item.choice.yColumn, c.yColumn);
+        EXPECT_EQ(item.choice.rangeFlag, c.rangeFlag);
+        if (!c.ok)
+            EXPECT_EQ(Written(item), before);
+    }
 }
