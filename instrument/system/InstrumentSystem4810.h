@@ -16,6 +16,7 @@ class CInstConfig4810;
 class CInstGasConfig;
 class CInstInitInit4810;
 class CInstrument;
+class CInstrumentControllerBase;
 
 class CInstrumentSystem4810 : public CInstrumentSystemBase, public CInstrumentOwner {
 public:
@@ -59,6 +60,7 @@ private:
     CInstrument* m_instrument = nullptr;
     std::unique_ptr<CCalData4810> m_calibration;
     std::unique_ptr<CInstGasConfig> m_gasConfig;
+    std::shared_ptr<CInstrumentControllerBase> m_evacController;
     CCommInstInitBase* m_unitStartup;
     CInstInitInit4810* m_initChannel = nullptr;
     // The listener of the not-installed handlers (apart from the menu's own handlers).
