@@ -34,6 +34,8 @@ public:
 
     std::shared_ptr<CInstConfig4810> GetConfig4810() const { return m_config; }
     CInstrument* GetInstrument() const { return m_instrument; }
+    // The port evacuation command's controller; null before Setup.
+    CInstrumentControllerBase* GetEvacController() const { return m_evacController.get(); }
     CCalData4810& GetCalibration() const { return *m_calibration; }
     CInstGasConfig& GetGasConfig() const { return *m_gasConfig; }
     // The start-up's initialisation channel, through which a restored calibration goes
