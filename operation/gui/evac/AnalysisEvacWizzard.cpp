@@ -77,7 +77,7 @@ CAnalysisEvacWizzard::CAnalysisEvacWizzard(CInstrumentControllerBase* controller
     } else {
         m_record->evacState = kIdle;
         m_record->evacPort = CAnalysisEvacRecord::kNoPort;
-        SaveRecord(false);
+        SaveRecord();
     }
     SetButtonText(0, CStr(kStartTextId));
     SetButtonText(3, CStr(kCloseTextId));
@@ -99,10 +99,10 @@ CVXFormView* CAnalysisEvacWizzard::GetRunningPage() const { return m_runningPage
 
 int CAnalysisEvacWizzard::GetPortCount() const { return m_config ? m_config->GetNumPorts() : 0; }
 
-void CAnalysisEvacWizzard::SaveRecord(bool commit)
+void CAnalysisEvacWizzard::SaveRecord()
 {
-    if (!m_recordUsable) return;
-    if (m_record->Save(CFileSpec()) != 0 && commit) m_record->AfterSave();
+    // Saved in place: the block is in the file on disk once Save returns.
+    if (m_recordUsable) m_record->Save(CFileSpec());
 }
 
 void CAnalysisEvacWizzard::LogMessage(const CStr& text)
@@ -112,11 +112,7 @@ void CAnalysisEvacWizzard::LogMessage(const CStr& text)
 
 CStr CAnalysisEvacWizzard::PortText(unsigned id) const { return CStr(LoadFormat(id) % (m_record->evacPort + 1)); }
 
-QWidget* CAnalysisEvacWizzard::WizardWindow() const
-{
-    if (m_controller && m_controller->GetFrame()) return m_controller->GetFrame();
-    return nullptr;
-}
+QWidget* CAnalysisEvacWizzard::WizardWindow() const { return m_controller ? m_controller->GetFrame() : nullptr; }
 
 void CAnalysisEvacWizzard::ShowTitle()
 {

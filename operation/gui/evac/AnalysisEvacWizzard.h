@@ -84,8 +84,8 @@ public:
     int GetPortCount() const;
 
 private:
-    // Writes the record to the data file; a commit follows unless it is the save at construction.
-    void SaveRecord(bool commit = true);
+    // Writes the record to the unit's data file while it could be saved there at construction.
+    void SaveRecord();
     void EndMonitor();
     void LogMessage(const CStr& text);
     CStr PortText(unsigned id) const;
