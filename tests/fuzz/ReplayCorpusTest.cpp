@@ -42,6 +42,7 @@
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
+#include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -124,6 +125,7 @@ constexpr Target kTargets[] = {
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
     {"evacuation_record", &FuzzEvacuationRecord},
+    {"analysis_samples", &FuzzAnalysisSamples},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
 };
@@ -379,6 +381,13 @@ TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
 {
     CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
     CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
+}
+
+TEST(FuzzCorpusReplay, AnalysisSamplesSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisSamplesSeeds();
+    ASSERT_GE(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_samples"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)

@@ -11,6 +11,8 @@
 #include "operation/analysis/gui/StatusViewPorts.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "operation/manual/gui/ManualControlViewDegas.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
@@ -55,7 +57,35 @@ SAnalyserWindowSizes AnalyserWindowSizes(const SAnalyserWindowUnits& units, int 
         (StatusModeRows(kLastPointStatusMode, portCount) + 1) * CGasAdsStatusView::LineHeight() + 10;
     sizes.allReadingsWidth = CAllReadingsView48xx::DefaultWidth();
     sizes.allReadingsHeight = CAllReadingsView48xx::DefaultHeight();
+    sizes.degasInstrumentWidth = (135 * w) / 4;
     return sizes;
+}
+
+namespace {
+
+// A manual-control schematic over the unit's manual channel, at its window's size.
+template <class View>
+QWidget* MakeManualView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame, bool degas)
+{
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    CInstrument* instrument = analyser ? analyser->GetInstrument() : nullptr;
+    const auto config = analyser ? analyser->GetConfig4810() : nullptr;
+    if (!instrument || !config || !frame) return nullptr;
+    const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), config->GetNumPorts());
+    const int width = degas ? sizes.degasInstrumentWidth : sizes.instrumentWidth;
+    return new View(frame, 0, 0, width, sizes.instrumentHeight, instrument->GetManual(), config);
+}
+
+}  // namespace
+
+QWidget* MakeManualControlView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    return MakeManualView<CManualControlView4810>(system, frame, false);
+}
+
+QWidget* MakeDegasManualView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    return MakeManualView<CManualControlViewDegas>(system, frame, true);
 }
 
 QWidget* MakeFullStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
@@ -87,11 +117,19 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
 {
     const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
 
-    // The instrument window's manual-control view (MakeManualControlView) is not made here
-    // yet: until it is, the window opens without a view.
-    system.CreateStandardWindows({}, sizes.instrumentWidth, sizes.instrumentHeight, &MakeFullStatusView,
+    system.CreateStandardWindows(&MakeManualControlView, sizes.instrumentWidth, sizes.instrumentHeight, &MakeFullStatusView,
                                  sizes.statusWidth, sizes.statusHeight, &MakeLastPointStatusView,
                                  sizes.lastPointHeight);
+
+    // The degas manifold's window, only where the analyser has degas ports.
+    const auto config = system.GetConfig4810();
+    if (config && config->HasDegasPorts()) {
+        SInstrumentSimpleViews degas;
+        degas.mainViewFactory = &MakeDegasManualView;
+        degas.clientWidth = sizes.degasInstrumentWidth;
+        degas.clientHeight = sizes.instrumentHeight;
+        system.AddSimpleController(kDegasManualWindowDesc, degas);
+    }
 
     SInstrumentSimpleViews readings;
     readings.mainViewFactory = &MakeAllReadingsView;

@@ -307,7 +307,7 @@ bool CAnalysisSamplesSubEditor::ChoosePortSamples(int p, bool several)
         return false;
     for (int q = 0; q < static_cast<int>(m_ports.size()); ++q)
         if (m_list->IsNewlyAssigned(q))
-            LoadPort(q);
+            OnPortChanged(q);
     for (int q = 0; q < static_cast<int>(m_ports.size()); ++q)
         if (auto sample = m_list->GetSample(q).lock())
             ShowSampleInfo(sample);
@@ -354,7 +354,7 @@ void CAnalysisSamplesSubEditor::RemovePortSample(int p)
         m_madeFiles.erase(file.GetFullPath().ToUtf8());
     }
     m_list->SetSample(p, nullptr);
-    LoadPort(p);
+    OnPortChanged(p);
     ReportPortChange(true);
 }
 
@@ -409,6 +409,8 @@ bool CAnalysisSamplesSubEditor::CommitSamples()
 }
 
 void CAnalysisSamplesSubEditor::MakeNewSampleSpec(CFileSpec&, const CFileSpec&) {}
+
+void CAnalysisSamplesSubEditor::OnNewSample(const CFileSpec&, const std::shared_ptr<CSampleBase>&) {}
 
 int CAnalysisSamplesSubEditor::OnMethodChosen(zEvent*)
 {
@@ -527,7 +529,8 @@ void CAnalysisSamplesSubEditor::OnCreated(CContainer* window)
         m_list->AssignFileToPort(p, file);
         m_ports[p].waiting = CFileSpec();
         m_ports[p].savedAs = CFileSpec();
-        LoadPort(p);
+        OnNewSample(file, m_list->GetSample(p).lock());
+        OnPortChanged(p);
         UpdatePortControls(p, HoldsSample(p), true);
         ReportPortChange(false);
         if (!first)
