@@ -153,6 +153,11 @@ const CStr& CCommOperation::GetPortStatusText(int port) const
     return port >= 0 && port < kMaxPorts ? m_portStatusTexts[port] : EmptyText();
 }
 
+std::int8_t CCommOperation::GetPortState(int port) const
+{
+    return port >= 0 && port < kMaxPorts ? static_cast<std::int8_t>(Entry(m_current.data(), port)[0]) : 0;
+}
+
 const CStr& CCommOperation::GetStatusLineText(int line) const
 {
     return line >= 0 && line < kLines ? m_statusLineTexts[line] : EmptyText();

@@ -111,6 +111,8 @@ public:
     void ClearDegasPortLog(int line) { SetDegasPortLog(line, nullptr); }
 
     const CStr& GetPortStatusText(int port) const;
+    // The state byte of the port in the last status (0 before any, and for a port outside).
+    std::int8_t GetPortState(int port) const;
     const CStr& GetStatusLineText(int line) const;
 
     // A whole message from the analyser: the status (100) or a reply (101-104); others

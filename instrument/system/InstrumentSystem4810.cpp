@@ -49,6 +49,8 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     m_calibration.reset();
     m_gasConfig.reset();
     m_degasSystem.reset();
+    // Its wizards observe the instrument's operation channel.
+    m_evacController.reset();
     delete m_instrument;
     m_instrument = nullptr;
     m_config.reset();
@@ -66,6 +68,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     if (!m_config) return;
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
+    // The port evacuation command and its windows, kept apart from the window list.
+    if (IInstrumentShell* shell = Shell()) m_evacController = shell->MakeEvacController(*this);
     if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
     if (!m_config->Has1Torr() && !m_config->Has100mT()) RegisterNotInstalled(kLowPressureAnalysisOffset);
 }

@@ -17,6 +17,7 @@ class CInstConfig4810;
 class CInstGasConfig;
 class CInstInitInit4810;
 class CInstrument;
+class CInstrumentControllerBase;
 
 class CInstrumentSystem4810 : public CInstrumentSystemBase, public CInstrumentOwner {
 public:
@@ -36,6 +37,8 @@ public:
 
     std::shared_ptr<CInstConfig4810> GetConfig4810() const { return m_config; }
     CInstrument* GetInstrument() const { return m_instrument; }
+    // The port evacuation command's controller; null before Setup.
+    CInstrumentControllerBase* GetEvacController() const { return m_evacController.get(); }
     CCalData4810& GetCalibration() const { return *m_calibration; }
     CInstGasConfig& GetGasConfig() const { return *m_gasConfig; }
     // The unit's degas system (owned; none when the analyser reports no degas ports).
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<CCalData4810> m_calibration;
     std::unique_ptr<CInstGasConfig> m_gasConfig;
     std::unique_ptr<CDegasBase> m_degasSystem;
+    std::shared_ptr<CInstrumentControllerBase> m_evacController;
     CCommInstInitBase* m_unitStartup;
     CInstInitInit4810* m_initChannel = nullptr;
     // The listener of the not-installed handlers (apart from the menu's own handlers).

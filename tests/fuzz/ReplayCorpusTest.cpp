@@ -56,6 +56,7 @@
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/DegasSystemRecordFuzzTarget.h"
+#include "tests/fuzz/EvacuationRecordFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -125,6 +126,7 @@ constexpr Target kTargets[] = {
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
     {"degas_system_record", &FuzzDegasSystemRecord},
+    {"evacuation_record", &FuzzEvacuationRecord},
     {"analysis_samples", &FuzzAnalysisSamples},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
@@ -402,4 +404,11 @@ TEST(FuzzCorpusReplay, DegasSystemRecordSeedsPassTheirTarget)
     const auto seeds = MakeDegasSystemRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("degas_system_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, EvacuationRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeEvacuationRecordSeeds();
+    ASSERT_GE(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("evacuation_record"), 1));
 }

@@ -99,6 +99,7 @@ TEST_F(InstrumentSystem4810Test, SetupMakesTheUnitsWindowsOnceTheInstrumentIsThe
     EXPECT_EQ(shell.analyserWindows, 0);
     system.Setup(new CInstrument(&loop.link, loop.config));
     EXPECT_EQ(shell.analyserWindows, 1);
+    EXPECT_EQ(shell.evacControllers, 1);
 }
 
 TEST_F(InstrumentSystem4810Test, ADemoUnitGraysThePrepStationCommands)
