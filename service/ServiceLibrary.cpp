@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "service/document/ScrReportItemSelector.h"
+#include "service/document/ScrSample.h"
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
@@ -26,6 +28,8 @@ void RegisterServiceLibrary()
     CScrRptItem::SetMaker(CScrRptTable::kKind, &MakeItem<CScrRptTable>);
     CScrRptItem::SetMaker(CScrRptGraph::kKind, &MakeItem<CScrRptGraph>);
     CScrRptItem::SetMaker(CScrRptHistogram::kKind, &MakeItem<CScrRptHistogram>);
+    CScrSample::RegisterFileTypes(0);
+    CScrSample::RegisterFileTypes(1);
 }
 
 NHooks::HookList ServiceLibraryHooks()
