@@ -21,14 +21,14 @@ CScrAnalysisCond::CScrAnalysisCond(CScrServiceTestKind kind, CCoordSubset* docum
     : CScrSegmentedSection(kind, document, Shape()),
       m_script(std::make_unique<CScrAnlScript>(NScrBlocks::KindNumber(kind)))
 {
-    Open();
+    OpenAndRead();
 }
 
 CScrAnalysisCond::CScrAnalysisCond(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec, int openMode)
     : CScrSegmentedSection(kind, hub, spec, openMode, Shape()),
       m_script(std::make_unique<CScrAnlScript>(NScrBlocks::KindNumber(kind)))
 {
-    Open();
+    OpenAndRead();
 }
 
 CScrAnalysisCond::~CScrAnalysisCond() = default;

@@ -20,14 +20,14 @@ CScrReportOpt::CScrReportOpt(CScrServiceTestKind kind, CCoordSubset* document)
     : CScrSegmentedSection(kind, document, Shape()),
       m_list(std::make_unique<CScrRptList>(NScrBlocks::KindNumber(kind)))
 {
-    Open();
+    OpenAndRead();
 }
 
 CScrReportOpt::CScrReportOpt(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec, int openMode)
     : CScrSegmentedSection(kind, hub, spec, openMode, Shape()),
       m_list(std::make_unique<CScrRptList>(NScrBlocks::KindNumber(kind)))
 {
-    Open();
+    OpenAndRead();
 }
 
 CScrReportOpt::~CScrReportOpt() = default;

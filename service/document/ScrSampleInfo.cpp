@@ -5,6 +5,7 @@
 
 #include "core/io/BinaryIO.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "sample/log/SampleLog.h"
 
 namespace {

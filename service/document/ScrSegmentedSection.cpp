@@ -8,6 +8,7 @@
 #include "core/data/DataContainer.h"
 #include "core/io/BinaryIO.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SeqFileSegment.h"
@@ -37,6 +38,21 @@ CScrSegmentedSection::CScrSegmentedSection(CScrServiceTestKind kind, Hub* hub, c
                                            const SShape& shape)
     : CCoordSubset(hub, spec, openMode, 1), m_kind(kind), m_shape(shape), m_name(shape.defaultName)
 {
+}
+
+CBaseVXI* CScrSegmentedSection::SegmentOwner()
+{
+    // Segments belong to whoever holds the file itself: the document, or a stand-alone
+    // section.
+    return GetRoot();
+}
+
+void CScrSegmentedSection::OpenAndRead()
+{
+    OpenNoRead();
+    CSubsetFile* file = GetFile();
+    if (!IsOpen() || !file || file->GetBlockIds().count(GetBlockId()) == 0 || ReadFromFile(file) == 0)
+        SetDefaults();
 }
 
 std::uint16_t CScrSegmentedSection::GetBlockId() const
@@ -90,8 +106,10 @@ int CScrSegmentedSection::ReadFromFile(CSubsetFile* file)
 {
     const std::uint16_t ownSegment = m_segment;
     int result = CCoordSubset::ReadFromFile(file);
-    if (result != 0 && GetVersionMember() >= 2)
-        result = ReadSegment(file) ? 1 : 0;
+    if (result != 0 && GetVersionMember() >= 2 && !ReadSegment(file)) {
+        SetDefaults();
+        result = 0;
+    }
     if (file != GetFile())
         m_segment = ownSegment;
     return result;
@@ -101,7 +119,11 @@ bool CScrSegmentedSection::ReadSegment(CSubsetFile* file)
 {
     if (!file || m_segment == 0)
         return false;
-    std::shared_ptr<CReadSegment> reader = file->OpenReadSegment(this, m_segment, true);
+    // The document holds its own file; a file read from elsewhere (a set-up loaded from
+    // another file) is held by the section that opened it.
+    std::shared_ptr<CReadSegment> reader = file->OpenReadSegment(SegmentOwner(), m_segment, true);
+    if ((!reader || !reader->IsOpen()) && SegmentOwner() != this)
+        reader = file->OpenReadSegment(this, m_segment, true);
     if (!reader || !reader->IsOpen())
         return false;
     CSeqSegmentStreambuff buffer(reader, BufferFor(reader->GetDataLength()));
@@ -130,7 +152,7 @@ bool CScrSegmentedSection::WriteSegment(CSubsetFile* file)
     if (m_segment != 0 && file->GetBlockIds().count(m_segment) != 0)
         file->RemoveItem(m_segment);
     m_segment = 0;
-    std::shared_ptr<CWriteSegment> writer = file->OpenWriteSegment(this, NScrBlocks::kSegmentStart);
+    std::shared_ptr<CWriteSegment> writer = file->OpenWriteSegment(SegmentOwner(), NScrBlocks::kSegmentStart);
     if (!writer || !writer->IsOpen())
         return false;
     m_segment = writer->GetId();

@@ -28,6 +28,16 @@ public:
     static constexpr std::uint8_t kVersion = 3;
     static constexpr int kLegacyNameBytes = 41;
 
+    // What the two sections differ in.
+    struct SShape {
+        std::uint16_t analyserBlock;
+        std::uint16_t stationBlock;
+        const char16_t* defaultName;
+        const char16_t* fileKindText;  // attribute 2 of a stand-alone file
+        // Whether a version-1 record whose inline held record fails still reads.
+        bool tolerateInlineFailure;
+    };
+
     std::uint16_t GetBlockId() const override;
     std::uint8_t GetVersion() const override { return kVersion; }
     std::size_t GetStoredSize() const override;
@@ -47,19 +57,13 @@ public:
     CScrServiceTestKind GetKind() const { return m_kind; }
 
 protected:
-    struct SShape {
-        std::uint16_t analyserBlock;
-        std::uint16_t stationBlock;
-        const char16_t* defaultName;
-        const char16_t* fileKindText;  // attribute 2 of a stand-alone file
-        // Whether a version-1 record whose inline held record fails still reads.
-        bool tolerateInlineFailure;
-    };
-
     CScrSegmentedSection(CScrServiceTestKind kind, CCoordSubset* document, const SShape& shape);
     CScrSegmentedSection(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec, int openMode,
                          const SShape& shape);
 
+    // Attaches the section and reads record and segment (Open reads the record alone);
+    // what cannot be read leaves the defaults.
+    void OpenAndRead();
     virtual CDataContainer& GetHeld() = 0;
     virtual const CDataContainer& GetHeld() const = 0;
     // Name, held record and segment to their defaults.
@@ -70,6 +74,7 @@ protected:
                                       unsigned titleId, unsigned rowId) const;
 
 private:
+    CBaseVXI* SegmentOwner();
     bool ReadSegment(CSubsetFile* file);
     bool WriteSegment(CSubsetFile* file);
     void SetRootAttributes(CSubsetFile& file) const;

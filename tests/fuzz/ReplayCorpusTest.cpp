@@ -51,6 +51,7 @@
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
 #include "tests/fuzz/AuditTrailFuzzTarget.h"
 #include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
+#include "tests/fuzz/ServiceTestFileFuzzTarget.h"
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
@@ -124,6 +125,7 @@ constexpr Target kTargets[] = {
     {"confmon_record", &FuzzConfmonRecord},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
+    {"service_test_file", &FuzzServiceTestFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -377,6 +379,13 @@ TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
 {
     CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
     CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceTestFileSeeds();
+    ASSERT_EQ(seeds.size(), 4u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)

@@ -172,6 +172,8 @@ TEST_F(ScrDocumentTest, TheRunningModeSavesOnlyTheRowsAndTheWindowSeesThem)
     }
     auto shown = Document("run.SVT", 4);
     ASSERT_TRUE(shown->IsOpen());
+    // The window lets the running test take the file.
+    shown->SetReleased(true);
     auto running = Document("run.SVT", 5);
     ASSERT_TRUE(running->IsOpen());
     running->GetAnalysisCond()->SetName(CStr(u"Not saved"));

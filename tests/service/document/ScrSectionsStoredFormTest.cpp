@@ -67,8 +67,8 @@ TEST_F(ScrDocumentTest, BlocksOfBothKindsAndTheirSegments)
         std::set<std::uint16_t> blocks;
     };
     const SCase cases[] = {
-        {CScrServiceTestKind::kAnalyser, "a.SVT", {100, 101, 1050, 1051, 1052, 1053, 1054, 705, 3100, 3101}},
-        {CScrServiceTestKind::kDegasStation, "b.SVT-Q38", {100, 101, 1620, 1051, 1621, 1622, 1054, 705, 3100, 3101}},
+        {CScrServiceTestKind::kAnalyser, "a.SVT", {100, 1050, 1051, 1052, 1053, 1054, 705, 3100, 3101}},
+        {CScrServiceTestKind::kDegasStation, "b.SVT-Q38", {100, 1620, 1051, 1621, 1622, 1054, 705, 3100, 3101}},
     };
     for (const SCase& c : cases) {
         {
@@ -160,7 +160,7 @@ TEST_F(ScrDocumentTest, AVersionOneConditionsRecordIsWrittenBackWithASegment)
     CScrAnalysisCond again(CScrServiceTestKind::kAnalyser, &manager, SpecOf("old.SAC"), 3);
     EXPECT_EQ(again.GetVersionMember(), 3);
     EXPECT_EQ(again.GetScript().GetStepCount(), 2);
-    EXPECT_EQ(BlocksOf("old.SAC"), (std::set<std::uint16_t>{100, 101, 1052, 3100}));
+    EXPECT_EQ(BlocksOf("old.SAC"), (std::set<std::uint16_t>{100, 1052, 3100}));
 }
 
 TEST_F(ScrDocumentTest, AVersionTwoRecordWithAMissingSegmentFallsBackToTheDefaults)
@@ -176,6 +176,10 @@ TEST_F(ScrDocumentTest, AVersionTwoRecordWithAMissingSegmentFallsBackToTheDefaul
 
 TEST_F(ScrDocumentTest, InformationVersion15ReadsTheDefaultsAndIsWrittenAsVersion19)
 {
+    {
+        auto made = Document("info.SVT");
+        ASSERT_TRUE(made->Save(CFileSpec()));
+    }
     {
         CRawBlock raw(&manager, SpecOf("info.SVT"), 1051, 15, InformationBody15(u"AB"));
         ASSERT_TRUE(raw.Save(CFileSpec()));
