@@ -6,6 +6,7 @@
 #include "core/files/FileSpec.h"
 #include "logs/gui/FileListReport.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/output/gui/frame/OutputReport.h"
 #include "sample/base/SampleReports.h"
