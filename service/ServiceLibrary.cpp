@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "service/document/ScrReportItemSelector.h"
+#include "sample/base/SectionEditorMakers.h"
+#include "service/document/ScrAnalysisCond.h"
+#include "service/document/ScrReportOpt.h"
 #include "service/document/ScrSample.h"
+#include "service/document/ScrSampleInfo.h"
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
@@ -17,6 +21,15 @@ template <class Item>
 std::unique_ptr<CScrRptItem> MakeItem(std::int32_t kind)
 {
     return std::make_unique<Item>(kind);
+}
+
+// A service-test document or section opens its editors, windows of service/gui.
+template <class Section>
+NHooks::SHookEntry DocumentEditorHook(const char* name)
+{
+    return NHooks::HookWith<TSectionEditorMakers<Section>, TSectionEditorMakersTag<Section>>(
+        name, "a service-test file's editors are windows of service/gui",
+        [] { return static_cast<bool>(SectionEditorMakers<Section>().inDocumentWindow); });
 }
 
 }  // namespace
@@ -37,6 +50,12 @@ NHooks::HookList ServiceLibraryHooks()
     static const NHooks::SHookEntry hooks[] = {
         NHooks::Hook<ScrRptEditor, SScrRptEditorTag>(
             "ScrRptEditorHook", "a data or summary report's Edit runs its dialog, a window of service/gui"),
+        NHooks::Hook<ScrReportItemSelector, SScrReportItemSelectorTag>(
+            "ScrReportItemSelectorHook", "a service-test file's reports are chosen in a dialog, a window of service/gui"),
+        DocumentEditorHook<CScrSample>("SectionEditorMakers<CScrSample>"),
+        DocumentEditorHook<CScrSampleInfo>("SectionEditorMakers<CScrSampleInfo>"),
+        DocumentEditorHook<CScrAnalysisCond>("SectionEditorMakers<CScrAnalysisCond>"),
+        DocumentEditorHook<CScrReportOpt>("SectionEditorMakers<CScrReportOpt>"),
     };
     return hooks;
 }

@@ -59,6 +59,7 @@
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
 #include "service/gui/ScrRptDataEdit.h"
+#include "service/gui/ScrSampleEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -182,6 +183,8 @@ void InstallProgramHooks()
     InstallScriptStepEditors();
     // The data report's dialog (service/gui) for the report's Edit (service).
     InstallScrRptDataEditor();
+    // The service-test documents' editors and report choice (service/gui) for the documents (service).
+    InstallScrDocumentEditors();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

@@ -26,6 +26,9 @@ public:
     CScrAnlScript& GetScript() { return *m_script; }
     const CScrAnlScript& GetScript() const { return *m_script; }
 
+    // The conditions page (template 1122) in the window.
+    int CreateEditors(CContainer* container) override;
+
     // Title 2071 with the name (2072), then the script's steps; the last item.
     CReportDataItemBase* AddToReport(CReportModel& model, CReportTypeData& page, CReportDataItemBase* previous) const;
 

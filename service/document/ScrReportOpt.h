@@ -29,6 +29,9 @@ public:
     void SetDirectory(const CRecordingRegistry* directory) { m_directory = directory; }
     const CRecordingRegistry* GetDirectory() const { return m_directory; }
 
+    // The report-options page (template 1124) in the window.
+    int CreateEditors(CContainer* container) override;
+
     // Title 2073 with the name (2074), then the list's tables; the last item.
     CReportDataItemBase* AddToReport(CReportModel& model, CReportTypeData& page, CReportDataItemBase* previous) const;
 

@@ -85,6 +85,13 @@ public:
     CFileSpec MakeFileName(CFileSpec& spec, std::uint16_t* counter, const CStr& prefix, const CStr& directory) const;
     NewSampleIDControl MakeSampleIdSettings(const CFileSpec& target, const CFileSpec& source) override;
 
+    // ---- Editors (ScrDocumentEditors.cpp; the windows are service/gui's) ----------------------
+    // The sample editor (template 1120) as the window's view.
+    int CreateBasicEditor(CContainer* container) override;
+    // The set-up pages: information (1121), conditions (1122), report options (1124).
+    int CreateEditors(CContainer* container) override;
+    bool CreatePages(CContainer* container);
+
     // ---- Reports (ScrSampleReports.cpp) ------------------------------------------------------------
     // The check report, then one report per selected report that has output.
     void GenerateReports(CReportModel& model) override;

@@ -49,6 +49,9 @@ public:
     const std::shared_ptr<CSampleLog>& GetSampleLog() const { return m_sampleLog; }
     CScrServiceTestKind GetKind() const { return m_kind; }
 
+    // The information page (template 1121) in the window; whether it was made.
+    bool CreatePage(CContainer* container);
+
     // Title 1821: line 1, and line 2 when it is shown; the table's item.
     CReportDataItemBase* AddToReport(CReportModel& model, CReportTypeData& page, CReportDataItemBase* previous) const;
 

@@ -53,6 +53,8 @@ public:
 
     CStr GetName() const override { return m_name; }
     void SetName(const CStr& name) override { m_name = name; }
+    // The name as an editor field edits it.
+    CStr* NameField() { return &m_name; }
     std::uint16_t GetSegmentId() const { return m_segment; }
     CScrServiceTestKind GetKind() const { return m_kind; }
 
