@@ -197,6 +197,7 @@ CScrSmpInfoSubEditor::CScrSmpInfoSubEditor(CVXBaseView* owner, CScrSampleInfo& i
     AddField(new CVXTextEditField(1012, &m_info.m_description[0], 51));
     AddField(new CVXTextEditField(1043, &m_info.m_description[1], 41));
     AddField(new CVXTextEditField(CScrSmpInfoEditor::kCodeField, &m_info.m_codeText, 3));
+    Reload();
 }
 
 void CScrSmpInfoSubEditor::Reload()

@@ -384,7 +384,7 @@ TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
 {
     const auto seeds = MakeServiceTestFileSeeds();
-    ASSERT_EQ(seeds.size(), 4u);
+    ASSERT_EQ(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
 }
 

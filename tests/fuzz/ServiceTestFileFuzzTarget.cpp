@@ -127,8 +127,17 @@ std::vector<std::pair<std::string, std::string>> MakeServiceTestFileSeeds()
         auto* prototype = dynamic_cast<CScrAnlStep*>(GetInstrumentFileNames(0).GetObject(code));
         return prototype ? prototype->Clone() : nullptr;
     };
-    for (const auto kind : {CScrServiceTestKind::kAnalyser, CScrServiceTestKind::kDegasStation}) {
-        const fs::path path = ScratchFolder() / (kind == CScrServiceTestKind::kAnalyser ? "seed.SVT" : "seed.SVT-Q38");
+    struct SSeed {
+        CScrServiceTestKind kind;
+        const char* file;
+        const char* name;
+        std::uint16_t state;
+    };
+    for (const SSeed seed : {SSeed{CScrServiceTestKind::kAnalyser, "seed.SVT", "document-analyser", 8},
+                             SSeed{CScrServiceTestKind::kDegasStation, "seed.SVT-Q38", "document-station", 8},
+                             SSeed{CScrServiceTestKind::kAnalyser, "finished.SVT", "document-finished", 1}}) {
+        const CScrServiceTestKind kind = seed.kind;
+        const fs::path path = ScratchFolder() / seed.file;
         std::error_code ignored;
         fs::remove(path, ignored);
         {
@@ -138,10 +147,10 @@ std::vector<std::pair<std::string, std::string>> MakeServiceTestFileSeeds()
             document.GetScrReportOpt()->GetList().InsertAt(report, 0);
             const std::uint8_t item[] = {0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0x10, 0x27, 0, 0, 0, 0, 0x80, 0x3F};
             document.GetScrCollectedData()->AddDataItem(item, sizeof item);
+            document.SetState(seed.state);
             document.Save(CFileSpec());
         }
-        seeds.emplace_back(kind == CScrServiceTestKind::kAnalyser ? "document-analyser" : "document-station",
-                           Slurp(path));
+        seeds.emplace_back(seed.name, Slurp(path));
     }
     const fs::path sac = ScratchFolder() / "seed.SAC";
     const fs::path sro = ScratchFolder() / "seed.SRO";
