@@ -1,5 +1,6 @@
 #include "service/gui/ScrSampleEditors.h"
 
+#include <cerrno>
 #include <initializer_list>
 #include <optional>
 
@@ -25,6 +26,7 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/dialogs/MessageFormDlg.h"
 #include "ui/frames/VXFormView.h"
@@ -387,10 +389,18 @@ std::unique_ptr<CScrImportFile> CScrAnalysisCondEditor::OpenServiceTestFile(std:
 {
     const CScrServiceTestKind documentKind =
         kind == 1 ? CScrServiceTestKind::kDegasStation : CScrServiceTestKind::kAnalyser;
-    auto document = std::make_unique<CScrSample>(documentKind, GetHub(), CFileSpec(path), kReadOnlyMode, false);
-    if (document->IsOpen() && document->GetAnalysisCond())
-        return std::make_unique<CImportFile>(std::move(document));
-    error = CStr(LoadFormat(kCannotOpenWarning) % path.ToWide() % document->GetLastError());
+    // Only a file that holds a service-test document of the kind: nothing is made anew.
+    const CFileSpec file(path);
+    int lastError = ENOENT;
+    if (file.Exists()) {
+        auto document = std::make_unique<CScrSample>(documentKind, GetHub(), file, kReadOnlyMode, false);
+        CSubsetFile* stored = document->GetFile();
+        if (document->IsOpen() && document->GetAnalysisCond() && stored &&
+            stored->GetBlockIds().count(document->GetBlockId()) != 0)
+            return std::make_unique<CImportFile>(std::move(document));
+        lastError = document->GetLastError();
+    }
+    error = CStr(LoadFormat(kCannotOpenWarning) % path.ToWide() % lastError);
     return nullptr;
 }
 
