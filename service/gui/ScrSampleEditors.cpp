@@ -18,6 +18,7 @@
 #include "service/document/ScrReportOpt.h"
 #include "service/document/ScrSample.h"
 #include "service/document/ScrSampleInfo.h"
+#include "service/document/ScrSegmentedSection.h"
 #include "service/gui/ScrRptListSubEdit.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
@@ -120,6 +121,14 @@ bool LoadSection(CCoordSubset& section, const CFileSpec& file)
     return false;
 }
 
+// Load buttons: the section takes the chosen file's values, shown in every window.
+void LoadChosenSection(CVXIEditor& view, CCoordSubset& section, const SChoice& choice)
+{
+    const std::optional<CFileSpec> file = ChooseFile(choice, view);
+    if (file && LoadSection(section, *file))
+        Refresh(view);
+}
+
 void SaveSection(CVXBaseView& view, CCoordSubset& section, const SChoice& choice)
 {
     const std::optional<CFileSpec> file = ChooseFile(choice, view);
@@ -215,74 +224,57 @@ void CScrSmpInfoSubEditor::Reload()
         platform::SetWindowText(label, ToQString(m_info.GetPrompt(2)));
 }
 
-CScrAnalysisCondNoviceSubEditor::CScrAnalysisCondNoviceSubEditor(CVXBaseView* owner, CScrAnalysisCond& conditions)
-    : CSubEditor(owner), m_conditions(conditions), m_name(conditions.GetName())
+CScrSectionFileSubEditor::CScrSectionFileSubEditor(CVXBaseView* owner, CScrSegmentedSection& section, int comboId,
+                                                   const char16_t* pattern)
+    : CSubEditor(owner), m_section(section), m_name(section.GetName())
 {
-    auto* combo = SectionCombo(kComboId, &m_name, NamesOf(conditions.GetKind()).GetSacWildcard());
+    auto* combo = SectionCombo(comboId, &m_name, pattern);
     if (!AddField(combo)) {
         delete combo;
-    } else {
-        m_combo = combo;
-        if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
-            editor->AddNotifiedField(m_combo, kScrRunStates);
-        m_combo->AddSelChangeHandler(this, &CScrAnalysisCondNoviceSubEditor::OnFileChosen, kComboId);
+        return;
     }
-    m_conditions.GetScript().CreateEditor(owner, false);
+    m_combo = combo;
+    if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
+        editor->AddNotifiedField(m_combo, kScrRunStates);
+    m_combo->AddSelChangeHandler(this, &CScrSectionFileSubEditor::OnFileChosen, static_cast<std::uint32_t>(comboId));
 }
 
-void CScrAnalysisCondNoviceSubEditor::Reload()
+void CScrSectionFileSubEditor::Reload()
 {
-    m_name = m_conditions.GetName();
+    m_name = m_section.GetName();
     if (m_combo)
         m_combo->Load();
 }
 
-int CScrAnalysisCondNoviceSubEditor::OnFileChosen(zEvent*)
+int CScrSectionFileSubEditor::OnFileChosen(zEvent*)
 {
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 0;
-    if (LoadSection(m_conditions, file) && m_owner) {
+    if (LoadSection(m_section, file) && m_owner) {
         m_owner->LoadFields();
         m_owner->SetModified(true);
     }
     return 0;
 }
 
-CScrReportOptNoviceSubEditor::CScrReportOptNoviceSubEditor(CVXBaseView* owner, CScrReportOpt& options)
-    : CSubEditor(owner), m_options(options), m_name(options.GetName())
+CScrAnalysisCondNoviceSubEditor::CScrAnalysisCondNoviceSubEditor(CVXBaseView* owner, CScrAnalysisCond& conditions)
+    : CScrSectionFileSubEditor(owner, conditions, kComboId, NamesOf(conditions.GetKind()).GetSacWildcard())
 {
-    auto* combo = SectionCombo(kComboId, &m_name, NamesOf(options.GetKind()).GetSroWildcard());
-    if (!AddField(combo)) {
-        delete combo;
-    } else {
-        m_combo = combo;
-        if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
-            editor->AddNotifiedField(m_combo, kScrRunStates);
-        m_combo->AddSelChangeHandler(this, &CScrReportOptNoviceSubEditor::OnFileChosen, kComboId);
-    }
-    m_list = new CScrRptListSubEdit(owner, m_options.GetList(), m_options.GetDirectory());
+    conditions.GetScript().CreateEditor(owner, false);
+}
+
+CScrReportOptNoviceSubEditor::CScrReportOptNoviceSubEditor(CVXBaseView* owner, CScrReportOpt& options)
+    : CScrSectionFileSubEditor(owner, options, kComboId, NamesOf(options.GetKind()).GetSroWildcard()),
+      m_list(new CScrRptListSubEdit(owner, options.GetList(), options.GetDirectory()))
+{
 }
 
 void CScrReportOptNoviceSubEditor::Reload()
 {
-    m_name = m_options.GetName();
-    if (m_combo)
-        m_combo->Load();
+    CScrSectionFileSubEditor::Reload();
     if (m_list && m_list->GetListField())
         m_list->GetListField()->Reload();
-}
-
-int CScrReportOptNoviceSubEditor::OnFileChosen(zEvent*)
-{
-    CFileSpec file;
-    if (!m_combo || !m_combo->GetSelectedFile(file))
-        return 0;
-    if (LoadSection(m_options, file) && m_owner) {
-        m_owner->LoadFields();
-        m_owner->SetModified(true);
-    }
-    return 0;
 }
 
 // ---- The sample editor -------------------------------------------------------------------------------
@@ -406,12 +398,9 @@ std::unique_ptr<CScrImportFile> CScrAnalysisCondEditor::OpenServiceTestFile(std:
 
 int CScrAnalysisCondEditor::OnLoad(zEvent*)
 {
-    const std::optional<CFileSpec> file =
-        ChooseFile(SChoice{4, kLoadConditionsTitle, kSelectButton, CStr(NamesOf(m_conditions.GetKind()).GetSacWildcard()),
-                           true, {kConditionsFileType, kServiceTestFileType}, {}},
-                   *this);
-    if (file && LoadSection(m_conditions, *file))
-        Refresh(*this);
+    LoadChosenSection(*this, m_conditions,
+                      SChoice{4, kLoadConditionsTitle, kSelectButton, CStr(NamesOf(m_conditions.GetKind()).GetSacWildcard()),
+                              true, {kConditionsFileType, kServiceTestFileType}, {}});
     return 1;
 }
 
@@ -441,12 +430,9 @@ CScrReportOptEditor::~CScrReportOptEditor() = default;
 
 int CScrReportOptEditor::OnLoad(zEvent*)
 {
-    const std::optional<CFileSpec> file =
-        ChooseFile(SChoice{4, kLoadReportOptionsTitle, kSelectButton, CStr(NamesOf(m_options.GetKind()).GetSroWildcard()),
-                           true, {kReportOptionsFileType, kServiceTestFileType}, {}},
-                   *this);
-    if (file && LoadSection(m_options, *file))
-        Refresh(*this);
+    LoadChosenSection(*this, m_options,
+                      SChoice{4, kLoadReportOptionsTitle, kSelectButton, CStr(NamesOf(m_options.GetKind()).GetSroWildcard()),
+                              true, {kReportOptionsFileType, kServiceTestFileType}, {}});
     return 1;
 }
 

@@ -17,6 +17,7 @@ class CFileSelectComboField;
 class CFileSpec;
 class CScrAnalysisCond;
 class CScrReportOpt;
+class CScrSegmentedSection;
 class CScrRptListSubEdit;
 class CScrSample;
 class CScrSampleInfo;
@@ -36,34 +37,37 @@ private:
     CScrSampleInfo& m_info;
 };
 
-// The conditions file (combo 1501) and the script's steps, read-only.
-class CScrAnalysisCondNoviceSubEditor : public CSubEditor {
+// A section's file combo in the sample editor: the kind's files of the section in the
+// service-test folder, showing the section's name; a chosen file loads the section.
+class CScrSectionFileSubEditor : public CSubEditor {
 public:
-    static constexpr int kComboId = 1501;
-
-    CScrAnalysisCondNoviceSubEditor(CVXBaseView* owner, CScrAnalysisCond& conditions);
+    CScrSectionFileSubEditor(CVXBaseView* owner, CScrSegmentedSection& section, int comboId, const char16_t* pattern);
     void Reload() override;
     int OnFileChosen(zEvent* event);
 
 private:
-    CScrAnalysisCond& m_conditions;
+    CScrSegmentedSection& m_section;
     CStr m_name;
     CFileSelectComboField* m_combo = nullptr;
 };
 
+// The conditions file (combo 1501) and the script's steps, read-only.
+class CScrAnalysisCondNoviceSubEditor : public CScrSectionFileSubEditor {
+public:
+    static constexpr int kComboId = 1501;
+
+    CScrAnalysisCondNoviceSubEditor(CVXBaseView* owner, CScrAnalysisCond& conditions);
+};
+
 // The report-options file (combo 1513) and the report list.
-class CScrReportOptNoviceSubEditor : public CSubEditor {
+class CScrReportOptNoviceSubEditor : public CScrSectionFileSubEditor {
 public:
     static constexpr int kComboId = 1513;
 
     CScrReportOptNoviceSubEditor(CVXBaseView* owner, CScrReportOpt& options);
     void Reload() override;
-    int OnFileChosen(zEvent* event);
 
 private:
-    CScrReportOpt& m_options;
-    CStr m_name;
-    CFileSelectComboField* m_combo = nullptr;
     CScrRptListSubEdit* m_list = nullptr;
 };
 
