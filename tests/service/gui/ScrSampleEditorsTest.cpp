@@ -95,6 +95,8 @@ TEST_F(ScrSampleEditorsTest, TheSampleEditorShowsItsSectionsAndAnAddedReportIsSa
     EXPECT_EQ(Control<QListWidget>(1506)->count(), 2);  // the step and the empty line
     Click(1515);
     ASSERT_EQ(document->GetScrReportOpt()->GetList().GetCount(), 1);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_FALSE(window->HasError());
     ASSERT_TRUE(document->Save(CFileSpec()));
     CloseWindows();
     document.reset();
