@@ -15,6 +15,7 @@
 #include "service/gui/ScrSampleEditors.h"
 #include "service/reports/ScrRptList.h"
 #include "service/reports/ScrRptLog.h"
+#include "storage/attributes/FileAttr.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
@@ -77,6 +78,8 @@ namespace {
 using scriptgui::Button;
 using scriptgui::ModalQueue;
 
+constexpr std::int32_t kFamilyFileKind = 2;
+
 struct SOutput {
     std::string file;
     std::uint16_t destination;
@@ -94,6 +97,8 @@ protected:
     ServiceTestShowCommandTest()
     {
         InstallScrDocumentEditors();
+        // The program's own files, which the file selector offers (as the program sets up).
+        Manager().SetAttributeList({SFileAttr(0, CStr(u"4850"), kFamilyFileKind)});
         SetSampleReportOutput([this](std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file) {
             outputs.push_back(SOutput{file.GetFileName().ToUtf8(), destination ? destination->GetDestination() : 99,
                                       destination ? destination->GetFileSpec().GetFullPath().ToUtf8() : "",
@@ -133,7 +138,7 @@ protected:
             QString names;
             for (const std::string& path : paths)
                 names += "\"" + QString::fromStdString(std::filesystem::path(path).filename().string()) + "\" ";
-            files->selectFile(names.trimmed());
+            files->selectFile(paths.size() == 1 ? QString::fromStdString(paths.front()) : names.trimmed());
             QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
         };
     }
