@@ -67,6 +67,31 @@ void CScrSegmentedSection::ResetSection()
     m_segment = 0;
 }
 
+std::uint16_t CScrSegmentedSection::PushSnapshot()
+{
+    GetHeld().PushSnapshot();
+    return CCoordSubset::PushSnapshot();
+}
+
+std::uint16_t CScrSegmentedSection::RestoreSnapshot()
+{
+    const std::uint16_t own = CCoordSubset::RestoreSnapshot();
+    const std::uint16_t held = GetHeld().RestoreSnapshot();
+    return own != 0 && held != 0 ? 1 : 0;
+}
+
+void CScrSegmentedSection::PopSnapshot()
+{
+    CCoordSubset::PopSnapshot();
+    GetHeld().PopSnapshot();
+}
+
+void CScrSegmentedSection::ClearSnapshots()
+{
+    CCoordSubset::ClearSnapshots();
+    GetHeld().ClearSnapshots();
+}
+
 std::size_t CScrSegmentedSection::GetStoredSize() const
 {
     return static_cast<std::size_t>(m_name.GetStreamSize()) + 3;

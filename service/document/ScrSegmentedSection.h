@@ -51,6 +51,13 @@ public:
     // Removes the held segment from the file's directory; always true.
     bool ReleaseSegment();
 
+    // Undo snapshots carry the held record too: a cancelled edit or a failed load gives
+    // back the script or list with the name.
+    std::uint16_t PushSnapshot() override;
+    std::uint16_t RestoreSnapshot() override;
+    void PopSnapshot() override;
+    void ClearSnapshots() override;
+
     CStr GetName() const override { return m_name; }
     void SetName(const CStr& name) override { m_name = name; }
     // The name as an editor field edits it.

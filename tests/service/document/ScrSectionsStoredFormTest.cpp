@@ -220,3 +220,26 @@ TEST_F(ScrDocumentTest, AResetInformationShowsTheTwoPromptsAndItsTableOneRowWhen
     EXPECT_EQ(ParamRows(shown), (TextRows{{u"Test", u""}, {u"Operator", u""}}));
     EXPECT_EQ(ParamRows(hidden), (TextRows{{u"Test", u""}}));
 }
+
+TEST_F(ScrDocumentTest, AFileThatCannotBeLoadedLeavesTheConditionsAsTheyWere)
+{
+    {
+        CRawBlock raw(&manager, SpecOf("broken.SAC"), 1052, 2, Ansi("Broken", 41) + U16(3100));
+        ASSERT_TRUE(raw.Save(CFileSpec()));
+    }
+    auto document = Document("keep.SVT");
+    CScrAnalysisCond& conditions = *document->GetAnalysisCond();
+    conditions.SetName(CStr(u"Mine"));
+    conditions.GetScript().InsertStep(Step(kStepComment), 0);
+    conditions.GetScript().InsertStep(Step(kStepWait), 1);
+    EXPECT_EQ(conditions.Load(SpecOf("broken.SAC"), 3), 0);
+    EXPECT_EQ(conditions.GetName(), CStr(u"Mine"));
+    EXPECT_EQ(conditions.GetScript().GetStepCount(), 2);
+    // A cancelled edit gives the script back as well.
+    conditions.PushSnapshot();
+    conditions.GetScript().DeleteStep(0);
+    conditions.RestoreSnapshot();
+    conditions.PopSnapshot();
+    EXPECT_EQ(conditions.GetScript().GetStepCount(), 2);
+    EXPECT_FALSE(conditions.HasSnapshot());
+}
