@@ -320,6 +320,8 @@ CScrSmpInfoEditor::CScrSmpInfoEditor(CScrSampleInfo& info, CScrSample& sample, C
                                                                                       m_scrInfo.NumberField(), 4, 0)))
         number->SetRange(CScrSampleInfo::kLowestNumber, CScrSampleInfo::kHighestNumber);
     InitFields();
+    // The prompts and the lines in use, as every load shows them.
+    LoadFields();
     RequestLockMask();
 }
 

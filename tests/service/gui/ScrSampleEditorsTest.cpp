@@ -135,6 +135,12 @@ TEST_F(ScrSampleEditorsTest, ThePagesAreTheInformationConditionsAndReportOptions
     EXPECT_EQ(Page(0)->GetTemplateId(), CScrSmpInfoEditor::kTemplateId);
     EXPECT_EQ(Page(1)->GetTemplateId(), CScrAnalysisCondEditor::kTemplateId);
     EXPECT_EQ(Page(2)->GetTemplateId(), CScrReportOptEditor::kTemplateId);
+    // Lines 1 and 2 and the file-name code; line 3 is off.
+    ASSERT_NE(Page(0), nullptr);
+    for (int id : {1012, 1043, 503, 504, 1669, 1670})
+        EXPECT_TRUE(Shows(id)) << id;
+    for (int id : {1066, 1056})
+        EXPECT_FALSE(Shows(id)) << id;
 }
 
 TEST_F(ScrSampleEditorsTest, TheInformationPageRefusesNumbersOutsideOneTo5000)
