@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "service/document/ScrReportItemSelector.h"
 #include "sample/base/SectionEditorMakers.h"
 #include "service/document/ScrAnalysisCond.h"
+#include "service/document/ScrReportItemSelector.h"
 #include "service/document/ScrReportOpt.h"
 #include "service/document/ScrSample.h"
 #include "service/document/ScrSampleInfo.h"
