@@ -52,6 +52,7 @@
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
 #include "tests/fuzz/AuditTrailFuzzTarget.h"
 #include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
+#include "tests/fuzz/ServiceTestFileFuzzTarget.h"
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
@@ -130,6 +131,7 @@ constexpr Target kTargets[] = {
     {"analysis_samples", &FuzzAnalysisSamples},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
+    {"service_test_file", &FuzzServiceTestFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -390,6 +392,13 @@ TEST(FuzzCorpusReplay, AnalysisSamplesSeedsPassTheirTarget)
     const auto seeds = MakeAnalysisSamplesSeeds();
     ASSERT_GE(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("analysis_samples"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceTestFileSeeds();
+    ASSERT_EQ(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
