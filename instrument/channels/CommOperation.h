@@ -16,6 +16,7 @@
 
 class CCommOperationNotify;
 class CInstConfigBase;
+class CSampleLog;
 
 class CCommOperation : public CCommCopyingTransport {
 public:
@@ -103,6 +104,12 @@ public:
     const std::shared_ptr<void>& GetRunSample(int port) const;
     const std::shared_ptr<void>& GetReviewSample(int port) const;
 
+    // The sample log of a running analysis port, kept for the script log monitors that
+    // write the port's entries; cleared when the port's run is finished.
+    void SetPortLog(int port, std::shared_ptr<CSampleLog> log);
+    void ClearPortLog(int port) { SetPortLog(port, nullptr); }
+    std::shared_ptr<CSampleLog> GetPortLog(int port) const;
+
     const CStr& GetPortStatusText(int port) const;
     const CStr& GetStatusLineText(int line) const;
 
@@ -152,4 +159,5 @@ private:
 
     std::array<std::shared_ptr<void>, kMaxPorts> m_runSamples{};
     std::array<std::shared_ptr<void>, kMaxPorts> m_reviewSamples{};
+    std::array<std::shared_ptr<CSampleLog>, kMaxPorts> m_portLogs{};
 };
