@@ -43,6 +43,7 @@
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
+#include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -124,6 +125,7 @@ constexpr Target kTargets[] = {
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
     {"analysis_samples", &FuzzAnalysisSamples},
+    {"analysis_wizard_block", &FuzzAnalysisWizardBlock},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
 };
@@ -386,6 +388,13 @@ TEST(FuzzCorpusReplay, AnalysisSamplesSeedsPassTheirTarget)
     const auto seeds = MakeAnalysisSamplesSeeds();
     ASSERT_GE(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("analysis_samples"), 1));
+}
+
+TEST(FuzzCorpusReplay, AnalysisWizardBlockSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisWizardBlockSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_wizard_block"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
