@@ -79,22 +79,24 @@ protected:
     CInstrumentSystem4810* system = nullptr;
 };
 
-// The order the system keeps its windows in.
-enum : std::size_t { kInstrument, kStatus, kLog, kAllReadings, kDiag };
+// The order the system keeps its windows in (the demo analyser has no 10-torr or
+// low-pressure transducer: no krypton or micropore window).
+enum : std::size_t { kInstrument, kStatus, kLog, kAllReadings, kDiag, kStandardAnalysis, kHighAnalysis };
 
 TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
 {
     StartSystem();
     const std::vector<std::pair<std::string, int>> expected = {
         {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004},
-        {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
+        {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}, {"StandardAnalysisWindow", 4030},
+        {"HighAnalysisWindow", 4032}};
     ASSERT_EQ(system->GetControllers().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(Controller(i)->GetCommandId(), expected[i].second) << expected[i].first;
         EXPECT_FALSE(Controller(i)->IsSimple()) << expected[i].first;
         EXPECT_EQ(Controller(i)->GetPlacement().GetKey(), CStr::FromUtf8(expected[i].first));
     }
-    EXPECT_EQ(system->GetLastController(), Controller(kDiag));
+    EXPECT_EQ(system->GetLastController(), Controller(kHighAnalysis));
 }
 
 TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
@@ -140,7 +142,7 @@ TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithThei
     Frame(kAllReadings)->GetSubWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
-    ASSERT_EQ(system->GetControllers().size(), 5u);
+    ASSERT_EQ(system->GetControllers().size(), 7u);
     frame->OnCommand(4015, 0);
     QApplication::processEvents();
     ASSERT_NE(Frame(kAllReadings), nullptr);
