@@ -24,6 +24,9 @@
 #include "instrument/unit/Instrument.h"
 #include "logs/gui/InstLogView.h"
 #include "logs/gui/InstLogViewFactory.h"
+#include "operation/analysis/gui/AnalysisControllers.h"
+#include "operation/analysis/gui/AnalysisFrame.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
@@ -213,3 +216,29 @@ TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
 }
 
 }  // namespace
+
+TEST_F(AnalyserWindowsTest, TheStandardAnalysisCommandOpensTheFirstPortsWindowInItsSelection)
+{
+    StartSystem();
+    auto* standard = dynamic_cast<CStandardAnalysisController*>(Controller(kStandardAnalysis));
+    ASSERT_NE(standard, nullptr);
+    ASSERT_NE(standard->GetPortController(0), nullptr);
+    EXPECT_EQ(standard->GetPortController(0)->GetFrame(), nullptr);
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    CAnalysisController* port0 = standard->GetPortController(0);
+    ASSERT_NE(port0->GetFrame(), nullptr);
+    EXPECT_NE(dynamic_cast<CAnalysisFrame*>(port0->GetFrame()), nullptr);
+    EXPECT_EQ(port0->GetAnalysisWizard()->GetStateId(), CAnalysisWizard::kSelection);
+    // The second choice shows the same window: port 1 stays closed.
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(standard->GetPortController(1)->GetFrame(), nullptr);
+    // The high window's command opens its own window in its selection.
+    frame->OnCommand(4032, 0);
+    QApplication::processEvents();
+    auto* high = dynamic_cast<CAnalysisController*>(Controller(kHighAnalysis));
+    ASSERT_NE(high, nullptr);
+    ASSERT_NE(high->GetFrame(), nullptr);
+    EXPECT_EQ(high->GetAnalysisWizard()->GetStateId(), CAnalysisWizard::kSelection);
+}
