@@ -55,13 +55,6 @@ protected:
         // The run opens real gas-adsorption samples, not the list's small test sample.
         ClearDocumentTypes();
         RegisterGasAdsDocumentTypes(false);
-        // A sample file names the program's file family, under which the program opens it.
-        RegisterDocumentType(
-            501,
-            [](CFileManager& m, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
-                return CreateGasAdsSample(m, spec, mode);
-            },
-            3);
         samples->SetFileManager(&manager);
         config->SetNumPorts(6);
         instrument = std::make_unique<CInstrument>(&loop.link, config);
