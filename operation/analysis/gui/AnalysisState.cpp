@@ -522,18 +522,29 @@ void CAnalysisState::OnPortState(int port, std::int8_t code, std::uint8_t suspen
             SetPortState(port, kRunning);
         Resync();
         break;
+    // The analyser reports a port's last counters in the status that reports its end, and
+    // the port's state comes before its counters: the port is looked at once the whole
+    // status is in, or it would be finished without its last points.
     case 2:
         SetPortState(port, kEnded2);
-        Resync();
+        m_resyncAtStatusEnd = 1;
         break;
     case 3:
         SetPortState(port, kEnded3);
-        Resync();
+        m_resyncAtStatusEnd = 1;
         break;
     default:
         break;
     }
     StoreWizard();
+}
+
+void CAnalysisState::OnStatusDone()
+{
+    if (!m_resyncAtStatusEnd)
+        return;
+    m_resyncAtStatusEnd = 0;
+    Resync();
 }
 
 void CAnalysisState::OnValueC(int port, float value, std::uint16_t time)

@@ -102,6 +102,8 @@ public:
     void OnValueB(int port, float value, std::uint16_t time) override;
     // Points, completed points, Po readings, last Po tag.
     void OnCounters(int port, const std::uint16_t* four) override;
+    // The end of one status: a port reported ended in it is looked at now.
+    void OnStatusDone() override;
     // The seal request: prompt flag, port count and the ports.
     void OnPortBytes(int port, bool prompt, std::uint8_t count, const std::uint8_t* ports) override;
 
@@ -165,6 +167,7 @@ private:
     std::uint8_t m_requestPending = 0;
     std::uint8_t m_rebuilding = 0;
     std::uint8_t m_resuming = 0;
+    std::uint8_t m_resyncAtStatusEnd = 0;
 
     GasRules m_gasRules;
     CTimeOneShot m_replyTimer;

@@ -286,6 +286,9 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
         }
         Sent();
         state->OnPortState(0, static_cast<std::int8_t>(c.code), 0);
+        // The port is looked at once the status is complete.
+        EXPECT_TRUE(SentIds().empty());
+        state->OnStatusDone();
         EXPECT_EQ(SentIds(), std::vector<int>{14});
         EXPECT_EQ(state->GetPortState(0), CAnalysisState::kFinished);
         EXPECT_EQ(Sample(0)->GetState(), c.status);
@@ -300,6 +303,25 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
         state->Deactivate();
         state.reset();
     }
+}
+
+TEST_F(AnalysisStateTest, TheLastCountersOfAnEndingStatusArePulledBeforeThePortEnds)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    state->OnPortState(0, 1, 0);
+    Counters(0, 5, 5, 0, 0);
+    AllPoints(0, 5, 5);
+    Sent();
+    // One status: the port ended, with its sixth point.
+    state->OnPortState(0, 2, 0);
+    Counters(0, 6, 6, 0, 0);
+    state->OnStatusDone();
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    state->OnReply101(0, 5, Bits(228.0f), Bits(36.0f), 540, 1);
+    EXPECT_EQ(SentIds(), std::vector<int>{14});
+    EXPECT_EQ(Data(0).GetPointCount(), 6);
+    EXPECT_EQ(state->GetPortState(0), CAnalysisState::kFinished);
 }
 
 TEST_F(AnalysisStateTest, OnlyAnotherWriterOfTheRunningSampleResendsItsBlock)
