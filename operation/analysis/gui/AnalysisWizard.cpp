@@ -21,6 +21,7 @@
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/SubsetFile.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/runonce/RunOnceScope.h"
@@ -119,6 +120,9 @@ void CAnalysisWizard::Store()
     m_record->SetCurrent(static_cast<std::int16_t>(GetStateId()), GetState());
     if (m_record->IsOpen()) {
         m_record->Save(CFileSpec::Empty());
+        // On disk at once: a run is picked up after the program was killed, too.
+        if (CSubsetFile* file = m_record->GetFile())
+            file->Commit();
     }
 }
 
