@@ -655,49 +655,31 @@ void CAnalysisState::CancelPorts()
         QueueKey(kCancelledKey);
 }
 
-void CAnalysisState::SuspendPorts()
+void CAnalysisState::SendToTickedPorts(void (CCommOperation::*send)(int))
 {
     CCommOperation* operation = Operation();
     const auto samples = GetSamples();
     if (!operation || !samples)
         return;
+    // A krypton run is addressed as a whole.
     if (m_kind == EAnalysisKind::Krypton) {
-        operation->SendPort11(kAllPorts);
+        (operation->*send)(kAllPorts);
         return;
     }
     for (int port = 0; port < m_portCount; ++port)
         if (samples->GetPortFlag(port) != 0)
-            operation->SendPort11(port);
+            (operation->*send)(port);
 }
 
-void CAnalysisState::ResumePorts()
-{
-    CCommOperation* operation = Operation();
-    const auto samples = GetSamples();
-    if (!operation || !samples)
-        return;
-    if (m_kind == EAnalysisKind::Krypton) {
-        operation->SendPort12(kAllPorts);
-        return;
-    }
-    for (int port = 0; port < m_portCount; ++port)
-        if (samples->GetPortFlag(port) != 0)
-            operation->SendPort12(port);
-}
+void CAnalysisState::SuspendPorts() { SendToTickedPorts(&CCommOperation::SendPort11); }
+
+void CAnalysisState::ResumePorts() { SendToTickedPorts(&CCommOperation::SendPort12); }
 
 void CAnalysisState::ContinuePorts()
 {
-    CCommOperation* operation = Operation();
+    SendToTickedPorts(&CCommOperation::SendPort10);
     const auto samples = GetSamples();
-    if (!operation || !samples)
-        return;
-    if (m_kind == EAnalysisKind::Krypton)
-        operation->SendPort10(kAllPorts);
-    else
-        for (int port = 0; port < m_portCount; ++port)
-            if (samples->GetPortFlag(port) != 0)
-                operation->SendPort10(port);
-    for (int port = 0; port < m_portCount; ++port) {
+    for (int port = 0; port < m_portCount && samples; ++port) {
         const std::shared_ptr<CSampleBase> sample = GetSample(port);
         if (!sample || samples->GetPortFlag(port) == 0)
             continue;

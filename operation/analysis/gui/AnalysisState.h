@@ -26,6 +26,7 @@
 #include "operation/analysis/gui/GasReviewState.h"
 #include "sample/ports/VelmorPromptOwner.h"
 
+class CCommOperation;
 class CGasAdsCollectedData;
 class CGasAdsSample;
 class CInstrument;
@@ -143,6 +144,8 @@ private:
     void SaveSample(CSampleBase& sample, bool flush);
     void LogToSample(CSampleBase& sample, const CStr& text);
     void StoreWizard();
+    // Message to every ticked port (a krypton run: to all ports as port 6).
+    void SendToTickedPorts(void (CCommOperation::*send)(int));
     void QueueKey(int key);
     void Resync();
     bool ResyncPort(int port);

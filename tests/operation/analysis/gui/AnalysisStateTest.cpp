@@ -450,3 +450,36 @@ TEST_F(AnalysisStateTest, TheStreamFormHoldsTheTablesAndThePortStates)
     EXPECT_EQ(bytes.substr(14, 2), std::string("\x05\x00", 2));
     EXPECT_EQ(Crc16Update(bytes.data(), bytes.size(), 0), 0xEF81);
 }
+
+TEST_F(AnalysisStateTest, OperatorCommandsGoToTheTickedPorts)
+{
+    Hold(0, "a.smp");
+    Hold(2, "b.smp");
+    Start(EAnalysisKind::High);
+    state->OnPortState(0, 1, 0);
+    state->OnPortState(2, 1, 0);
+    samples->SetPortFlag(2, 1);
+    Sent();
+    struct Case {
+        const char* name;
+        void (CAnalysisState::*command)();
+        int id;
+    };
+    for (const Case& c : {Case{"suspend", &CAnalysisState::SuspendPorts, 11},
+                          Case{"resume", &CAnalysisState::ResumePorts, 12},
+                          Case{"continue", &CAnalysisState::ContinuePorts, 10},
+                          Case{"cancel", &CAnalysisState::CancelPorts, 13}}) {
+        SCOPED_TRACE(c.name);
+        ((*state).*c.command)();
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, c.id);
+        EXPECT_EQ(sent[0].bytes, std::string("\x02", 1));
+    }
+    EXPECT_EQ(CountLog(2, LoadFormat(30168) % 3), 1);
+    EXPECT_EQ(CountLog(0, LoadFormat(30168) % 1), 0);
+    EXPECT_TRUE(state->IsCommandApplicable(0, 2));
+    EXPECT_TRUE(state->IsCommandApplicable(1, 2));
+    EXPECT_FALSE(state->IsCommandApplicable(2, 2));
+    EXPECT_FALSE(state->IsCommandApplicable(0, 1));
+}
