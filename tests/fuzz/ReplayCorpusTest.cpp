@@ -43,6 +43,7 @@
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
+#include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -129,6 +130,7 @@ constexpr Target kTargets[] = {
     {"degas_system_record", &FuzzDegasSystemRecord},
     {"evacuation_record", &FuzzEvacuationRecord},
     {"analysis_samples", &FuzzAnalysisSamples},
+    {"analysis_wizard_block", &FuzzAnalysisWizardBlock},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
     {"service_test_file", &FuzzServiceTestFile},
@@ -399,6 +401,13 @@ TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
     const auto seeds = MakeServiceTestFileSeeds();
     ASSERT_EQ(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, AnalysisWizardBlockSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisWizardBlockSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_wizard_block"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)

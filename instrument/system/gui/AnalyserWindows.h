@@ -44,3 +44,6 @@ QWidget* MakeDegasStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFra
 
 // Adds the analyser's windows to its system, in the order the system keeps them.
 void CreateAnalyserWindows(CInstrumentSystem4810& system);
+// The analysis windows' controllers: the standard command with its port windows, the high
+// window, and the krypton and micropore windows where the transducers allow them.
+void AddAnalysisControllers(CInstrumentSystem4810& system);
