@@ -208,7 +208,7 @@ TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithThei
     Frame(kAllReadings)->GetSubWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
-    ASSERT_EQ(system->GetControllers().size(), 7u);
+    ASSERT_EQ(system->GetControllers().size(), 9u);
     frame->OnCommand(4015, 0);
     QApplication::processEvents();
     ASSERT_NE(Frame(kAllReadings), nullptr);
