@@ -41,6 +41,7 @@
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
+#include "tests/fuzz/ServiceRunFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
@@ -124,6 +125,7 @@ constexpr Target kTargets[] = {
     {"confmon_record", &FuzzConfmonRecord},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
+    {"service_run_messages", &FuzzServiceRunMessages},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -371,6 +373,13 @@ TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
     const auto seeds = MakeScriptLogMonitorSeeds();
     ASSERT_GE(seeds.size(), 7u);
     CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceRunSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceRunSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_run_messages"), 1));
 }
 
 TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
