@@ -1,8 +1,6 @@
 #include "service/gui/ScrAnlMonCtrl.h"
 
 #include "instrument/channels/ScrCommTransport.h"
-#include "platform/WindowHandles.h"
-#include "platform/gui/Wnd.h"
 #include "sample/ports/AnalysisSamplesData.h"
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ScrAnlMonLog.h"
@@ -10,16 +8,6 @@
 #include "service/gui/ScrWaitPrompt.h"
 #include "service/gui/ScrWaitPromptData.h"
 #include "ui/dialogs/ModelessOwner.h"
-
-namespace {
-
-QWidget* MainWindow()
-{
-    CWnd* main = platform::GetMainWnd();
-    return main ? main->GetWidget() : nullptr;
-}
-
-}  // namespace
 
 CScrAnlMonCtrl::CScrAnlMonCtrl(CScrAnlMon& monitor, CScrCommTransport* transport, int instrumentKind)
     : CScrStateNotify(transport), m_monitor(monitor), m_instrumentKind(instrumentKind)
@@ -71,7 +59,7 @@ void CScrAnlMonCtrl::OnPrompt(bool show, unsigned char kind, unsigned short prom
     m_waitPrompt.reset();
     if (!show)
         return;
-    QWidget* parent = MainWindow();
+    QWidget* parent = GetPromptParent();
     m_waitPrompt = CModelessOwner::Create(
         new CScrWaitPrompt(parent, m_monitor.GetTitle(), m_monitor.GetPromptText(kind, promptId), this), parent);
 }
@@ -86,7 +74,7 @@ void CScrAnlMonCtrl::OnEntryPrompt(bool show, unsigned short valueId)
     m_dataPrompt = m_monitor.CreateDataPrompt(*this, step, valueId, caption);
     if (m_dataPrompt)
         return;
-    QWidget* parent = MainWindow();
+    QWidget* parent = GetPromptParent();
     m_dataPrompt = CModelessOwner::Create(new CScrWaitPromptDataDefault(this, parent, m_instrumentKind, valueId,
                                                                          caption,
                                                                          m_monitor.GetDataPromptText(step, valueId)),

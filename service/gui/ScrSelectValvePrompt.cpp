@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "core/gui/QtText.h"
-#include "platform/WindowHandles.h"
 #include "platform/gui/WindowText.h"
-#include "platform/gui/Wnd.h"
 #include "sample/base/SampleBase.h"
 #include "sample/info/SampleInformationBase.h"
 #include "scripts/steps/StepPromptHook.h"
+#include "service/gui/ScrWaitPrompt.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/fields/choice/VXRadioField.h"
 
@@ -18,12 +17,6 @@ constexpr std::size_t kPromptTemplate = 1;
 constexpr std::size_t kTextControl = 2;
 constexpr char16_t kValveMark = u'#';
 
-QWidget* MainWindow()
-{
-    CWnd* main = platform::GetMainWnd();
-    return main ? main->GetWidget() : nullptr;
-}
-
 }  // namespace
 
 namespace NScrSelectValve {
@@ -31,7 +24,7 @@ namespace NScrSelectValve {
 CDataPrompt::CDataPrompt(CScrAnlMonCtrl* controller, std::shared_ptr<const CConfig> config,
                          const std::vector<std::uint16_t>& allowed, const CStr& promptText, const CStr& caption,
                          std::shared_ptr<CSampleBase> sample)
-    : CScrWaitPromptData(controller, MainWindow(), static_cast<unsigned>(config->GetValues()[kPromptTemplate])),
+    : CScrWaitPromptData(controller, GetPromptParent(), static_cast<unsigned>(config->GetValues()[kPromptTemplate])),
       m_config(std::move(config)),
       m_sample(std::move(sample)),
       m_allowed(allowed),
@@ -42,7 +35,7 @@ CDataPrompt::CDataPrompt(CScrAnlMonCtrl* controller, std::shared_ptr<const CConf
     if (!valves.empty())
         m_group = AddField(std::make_unique<CVXRadioField>(valves.front().nameId, valves.back().nameId, &m_selected));
     SetTitle(caption);
-    CreateModeless(MainWindow(), GetDialogTemplateId());
+    CreateModeless(GetPromptParent(), GetDialogTemplateId());
 }
 
 bool CDataPrompt::OnInitDialog()

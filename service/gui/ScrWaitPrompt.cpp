@@ -2,8 +2,16 @@
 
 #include "core/gui/QtText.h"
 #include "instrument/channels/ScrCommTransport.h"
+#include "platform/WindowHandles.h"
 #include "platform/gui/WindowText.h"
+#include "platform/gui/Wnd.h"
 #include "service/gui/ScrAnlMonCtrl.h"
+
+QWidget* GetPromptParent()
+{
+    CWnd* main = platform::GetMainWnd();
+    return main ? main->GetWidget() : nullptr;
+}
 
 void SendScriptCommand(CScrAnlMonCtrl* controller, std::uint8_t message)
 {

@@ -31,3 +31,5 @@ private:
 
 // Sends a script message without data on the controller's channel; nothing without one.
 void SendScriptCommand(CScrAnlMonCtrl* controller, std::uint8_t message);
+// The application's main window, under which a run's prompts open; null before it exists.
+QWidget* GetPromptParent();

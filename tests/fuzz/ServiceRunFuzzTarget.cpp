@@ -14,6 +14,7 @@
 #include "scripts/records/Script4810.h"
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ScrAnlMonTable.h"
+#include "tests/instrument/link/SentMessages.h"
 
 namespace {
 
@@ -65,25 +66,13 @@ public:
     int acknowledged = 0;
 };
 
-// Counts what the channel sent: segment requests and acknowledgements of the end.
+// Counts the acknowledgements of the end the channel sent.
 void Drain(CScrCommTransport& channel, CFuzzMonitor& monitor)
 {
-    int requests = 0;
-    while (channel.HasData()) {
-        const std::uint8_t* header = nullptr;
-        const std::uint8_t* bytes = nullptr;
-        std::uint32_t headerLength = 0;
-        std::uint32_t length = 0;
-        channel.GetFragment(header, headerLength, bytes, length);
-        if (header != nullptr && header[0] == 2)
-            ++requests;
-        if (header != nullptr && header[0] == 10)
-            ++monitor.acknowledged;
-        channel.OnFrameSent();
-    }
+    for (const linktest::SSentMessage& message : linktest::TakeSentMessages(channel))
+        monitor.acknowledged += message.id == 10 ? 1 : 0;
     Check(monitor.acknowledged <= 1, "the end is acknowledged once");
     Check(monitor.GetPendingTasks() <= CScrAnlMon::kRunningTasks, "at most three tasks");
-    (void)requests;
 }
 
 std::string Le16(std::uint16_t value)
