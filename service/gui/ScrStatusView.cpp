@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "core/gui/QtText.h"
@@ -61,20 +62,29 @@ void CScrStatusView::Draw(QPainter& painter)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setFont(GetDialogFont());
 
-    // One line of four cells: the two labels and their values.
+    // One line of four cells: the two labels and their values. A label wider than its
+    // half cell widens it, so that no text of ours is cut; each cell clips its text.
     const int top = lh / 2;
     const int bottom = lh + lh / 2;
     const CStr stepLabel = IsOptionSet(kServiceModeOption) ? m_model.GetLabel(1) : CStr();
+    const QFontMetrics metrics(GetDialogFont());
+    const auto labelWidth = [&](const CStr& text) {
+        return text.IsEmpty() ? d / 2 : std::max(d / 2, metrics.horizontalAdvance(ToQString(text)) + cw / 2);
+    };
     const struct {
         int width;
         CStr text;
-    } cells[] = {{d / 2, m_model.GetLabel(0)}, {4 * d, m_model.GetValue(0)}, {d / 2, stepLabel},
-                 {10 * d, m_model.GetValue(1)}};
+    } cells[] = {{labelWidth(m_model.GetLabel(0)), m_model.GetLabel(0)}, {4 * d, m_model.GetValue(0)},
+                 {labelWidth(stepLabel), stepLabel}, {10 * d, m_model.GetValue(1)}};
     int x = x0;
     for (const auto& cell : cells) {
-        painter.drawText(QRect(x, top, cell.width, bottom - top), Qt::AlignLeft | Qt::AlignVCenter,
+        const int right = std::min(x + cell.width, clientWidth - x0);
+        painter.save();
+        painter.setClipRect(QRect(x, top, std::max(right - x, 0), bottom - top));
+        painter.drawText(QRect(x, top, std::max(right - x, 0), bottom - top), Qt::AlignLeft | Qt::AlignVCenter,
                          ToQString(cell.text));
-        x += cell.width;
+        painter.restore();
+        x = right;
     }
 
     const QRect bar(QPoint(x0, 2 * lh), QPoint(clientWidth - x0 - 1, 4 * lh - 1));
