@@ -59,6 +59,7 @@
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
+#include "service/gui/ScrSampleEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -170,6 +171,8 @@ void InstallProgramHooks()
     InstallSPCOptionsEditor();
     // The write-back question (spc/gui) of recalculating SPC reports (spc).
     InstallSPCSaveQuestion();
+    // The control-chart and regression editors (spc/gui) for the SPC chart commands (spc).
+    InstallSPCReportEditors();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();
@@ -177,6 +180,8 @@ void InstallProgramHooks()
     InstallUDRApprovalDialog();
     // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
     InstallScriptStepEditors();
+    // The service-test documents' editors and report choice (service/gui) for the documents (service).
+    InstallScrDocumentEditors();
     // The select-valve step's prompt of a running test (service/gui) for the step (scripts).
     InstallSelectValvePrompt();
     // The sample information's editor window (sample/info/gui) for its section (sample).
