@@ -41,6 +41,7 @@
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
+#include "tests/fuzz/ServiceRunFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
 #include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
@@ -134,6 +135,7 @@ constexpr Target kTargets[] = {
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
     {"service_test_file", &FuzzServiceTestFile},
+    {"service_run_messages", &FuzzServiceRunMessages},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -381,6 +383,13 @@ TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
     const auto seeds = MakeScriptLogMonitorSeeds();
     ASSERT_GE(seeds.size(), 7u);
     CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceRunSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceRunSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_run_messages"), 1));
 }
 
 TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
