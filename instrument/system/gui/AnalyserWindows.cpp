@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calibration/gui/CalTypes.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/UnitWindows.h"
@@ -14,6 +15,7 @@
 #include "operation/manual/gui/AllReadingsView48xx.h"
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
+#include "scripts/confmon/gui/WizConfMon.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
@@ -159,4 +161,20 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     diagnostics.clientWidth = sizes.allReadingsWidth;
     diagnostics.clientHeight = sizes.allReadingsHeight;
     system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
+}
+
+void CreateCalibrationControllers(CInstrumentSystem4810& system)
+{
+    const auto config = system.GetConfig4810();
+    if (!config) return;
+    CCalData4810* calibration = &system.GetCalibration();
+    const auto log = system.GetInstrumentLog();
+    const auto add = [&](std::shared_ptr<CWizConfMonType> type) {
+        system.AddController(std::make_shared<CWizConfMon>(config, std::move(type)));
+    };
+    add(std::make_shared<CCalTypeAnalZero>(calibration, config, log, config->Has100mT(), config->Has1Torr()));
+    add(std::make_shared<CCalTypeAnalMatch>(calibration, config, log));
+    add(std::make_shared<CCalTypeAnalServo>(calibration, config, log));
+    add(std::make_shared<CCalTypeDegZero>(calibration, config, log));
+    add(std::make_shared<CCalTypeDegServo>(calibration, config, log));
 }

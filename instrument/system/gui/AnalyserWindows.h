@@ -44,3 +44,7 @@ QWidget* MakeDegasStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFra
 
 // Adds the analyser's windows to its system, in the order the system keeps them.
 void CreateAnalyserWindows(CInstrumentSystem4810& system);
+
+// Adds the analyser's calibration controllers to its system: the analysis manifold's zero,
+// match and servo calibrations, then the degas manifold's zero and servo calibrations.
+void CreateCalibrationControllers(CInstrumentSystem4810& system);

@@ -74,8 +74,9 @@ public:
     CScrLogMonitor(const CScrLogMonitor&) = delete;
     CScrLogMonitor& operator=(const CScrLogMonitor&) = delete;
 
-    // Joins the channel's data observers.
+    // Joins the channel's data observers: from then on the monitor follows the log.
     void Attach();
+    bool IsAttached() const;
 
     // ---- The running script ------------------------------------------------------------
     // Saved at once.
