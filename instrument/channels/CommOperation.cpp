@@ -7,6 +7,7 @@
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/channels/LinkBytes.h"
 #include "instrument/channels/OperationReplies.h"
+#include "instrument/channels/PortLogWatch.h"
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/texts/AnalyserLogTexts.h"
 #include "sample/log/SampleLog.h"
@@ -65,6 +66,14 @@ CCommOperation::~CCommOperation()
         observer->m_channel = nullptr;
     }
 }
+
+void CCommOperation::AddPortLogWatch(CPortLogWatch* watch)
+{
+    if (!watch || std::find(m_portLogWatches.begin(), m_portLogWatches.end(), watch) != m_portLogWatches.end()) return;
+    m_portLogWatches.push_back(watch);
+}
+
+void CCommOperation::RemovePortLogWatch(CPortLogWatch* watch) { std::erase(m_portLogWatches, watch); }
 
 bool CCommOperation::IsPortItem(int item, int first) const { return item >= first && item < first + kMaxPorts; }
 

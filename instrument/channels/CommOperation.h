@@ -16,6 +16,7 @@
 
 class CCommOperationNotify;
 class CInstConfigBase;
+class CPortLogWatch;
 class CSampleLog;
 
 class CCommOperation : public CCommCopyingTransport {
@@ -110,6 +111,11 @@ public:
     void SetDegasPortLog(int line, const std::shared_ptr<CSampleLog>& log);
     void ClearDegasPortLog(int line) { SetDegasPortLog(line, nullptr); }
 
+    // The watchers of the analysis ports' sample logs (not owned; each is removed before
+    // it goes).
+    void AddPortLogWatch(CPortLogWatch* watch);
+    void RemovePortLogWatch(CPortLogWatch* watch);
+
     const CStr& GetPortStatusText(int port) const;
     // The state byte of the port in the last status (0 before any, and for a port outside).
     std::int8_t GetPortState(int port) const;
@@ -163,4 +169,5 @@ private:
 
     std::array<std::shared_ptr<void>, kMaxPorts> m_runSamples{};
     std::array<std::shared_ptr<void>, kMaxPorts> m_reviewSamples{};
+    std::vector<CPortLogWatch*> m_portLogWatches;
 };

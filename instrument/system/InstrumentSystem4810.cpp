@@ -16,6 +16,7 @@
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/system/ScriptLogItemText.h"
+#include "instrument/channels/CommOperation.h"
 #include "instrument/channels/ScrCommTransport.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/degas/DegasBase.h"
@@ -60,10 +61,14 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     // The volume calibration works on the calibration: it goes with it.
     m_volumeCalibration.reset();
     m_calibration.reset();
-    // The script channels, which the instrument still holds, forget the monitors.
-    if (m_instrument)
+    // The channels, which the instrument still holds, forget the monitors.
+    if (m_instrument) {
         for (const int channel : {kFirstScriptChannel, kSecondScriptChannel})
             if (CScrCommTransport* script = m_instrument->GetScript(channel)) script->SetRunWatch(nullptr);
+        if (CCommOperation* operation = m_instrument->GetOperation())
+            for (CScrLogMonitor* monitor : {m_firstLogMonitor.get(), m_secondLogMonitor.get()})
+                operation->RemovePortLogWatch(monitor);
+    }
     m_firstLogMonitor.reset();
     m_secondLogMonitor.reset();
     m_gasConfig.reset();
@@ -113,8 +118,10 @@ void CInstrumentSystem4810::CreateLogMonitors()
     const auto make = [this](int channel, std::uint16_t id) {
         CScrCommTransport* script = m_instrument->GetScript(channel);
         auto monitor = std::make_unique<CScrLogMonitor>(script, id, m_config, GetInstrumentLog(), &FormatScriptLogItem);
-        // The channel tells the monitor of its runs' starts and ends.
+        // The channel tells the monitor of its runs' starts and ends, the operation channel
+        // of the sample logs of the ports' runs.
         if (script) script->SetRunWatch(monitor.get());
+        if (CCommOperation* operation = m_instrument->GetOperation()) operation->AddPortLogWatch(monitor.get());
         return monitor;
     };
     m_firstLogMonitor = make(kFirstScriptChannel, kFirstLogMonitorId);
