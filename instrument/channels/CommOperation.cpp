@@ -71,6 +71,9 @@ void CCommOperation::AddPortLogWatch(CPortLogWatch* watch)
 {
     if (!watch || std::find(m_portLogWatches.begin(), m_portLogWatches.end(), watch) != m_portLogWatches.end()) return;
     m_portLogWatches.push_back(watch);
+    // A watcher that comes while ports run hears of their logs at once.
+    for (int port = 0; port < kMaxPorts; ++port)
+        if (m_portLogs[port]) watch->SetPortSample(port, m_portLogs[port]);
 }
 
 void CCommOperation::RemovePortLogWatch(CPortLogWatch* watch) { std::erase(m_portLogWatches, watch); }
@@ -135,6 +138,18 @@ const std::shared_ptr<void>& CCommOperation::GetRunSample(int port) const
 {
     static const std::shared_ptr<void> none;
     return port >= 0 && port < kMaxPorts ? m_runSamples[port] : none;
+}
+
+void CCommOperation::SetPortLog(int port, std::shared_ptr<CSampleLog> log)
+{
+    if (port < 0 || port >= kMaxPorts) return;
+    m_portLogs[port] = std::move(log);
+    for (CPortLogWatch* watch : m_portLogWatches) watch->SetPortSample(port, m_portLogs[port]);
+}
+
+std::shared_ptr<CSampleLog> CCommOperation::GetPortLog(int port) const
+{
+    return port >= 0 && port < kMaxPorts ? m_portLogs[port] : nullptr;
 }
 
 const std::shared_ptr<void>& CCommOperation::GetReviewSample(int port) const

@@ -110,9 +110,15 @@ public:
     // log is saved to its file. Kept weakly: the log goes with its sample.
     void SetDegasPortLog(int line, const std::shared_ptr<CSampleLog>& log);
     void ClearDegasPortLog(int line) { SetDegasPortLog(line, nullptr); }
+    // The sample log of a running analysis port, kept for the script log monitors that
+    // write the port's entries (each watcher is told); cleared when the port's run is
+    // finished.
+    void SetPortLog(int port, std::shared_ptr<CSampleLog> log);
+    void ClearPortLog(int port) { SetPortLog(port, nullptr); }
+    std::shared_ptr<CSampleLog> GetPortLog(int port) const;
 
     // The watchers of the analysis ports' sample logs (not owned; each is removed before
-    // it goes).
+    // it goes). A watcher added is told of the ports that have a log.
     void AddPortLogWatch(CPortLogWatch* watch);
     void RemovePortLogWatch(CPortLogWatch* watch);
 
@@ -169,5 +175,6 @@ private:
 
     std::array<std::shared_ptr<void>, kMaxPorts> m_runSamples{};
     std::array<std::shared_ptr<void>, kMaxPorts> m_reviewSamples{};
+    std::array<std::shared_ptr<CSampleLog>, kMaxPorts> m_portLogs{};
     std::vector<CPortLogWatch*> m_portLogWatches;
 };

@@ -82,6 +82,8 @@ public:
     virtual void CreateAnalyserWindows(CInstrumentSystem4810& system) = 0;
     // The analyser's calibration controllers, added to the system in their order.
     virtual void CreateCalibrationControllers(CInstrumentSystem4810& system) = 0;
+    // The analyser's analysis controllers, added to the system in their order.
+    virtual void CreateAnalysisControllers(CInstrumentSystem4810& system) = 0;
     // The analyser's port evacuation command with its six port windows. Null when none
     // can be made.
     virtual std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) = 0;

@@ -104,7 +104,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_volumeCalibration = std::make_unique<CCalVolume>(m_instrument, m_calibration.get());
     // The port evacuation command and its windows, kept apart from the window list.
     if (IInstrumentShell* shell = Shell()) m_evacController = shell->MakeEvacController(*this);
-    // The analysis controllers come here, before the options' not-installed commands.
+    // The analysis controllers: the options the unit lacks answer as not installed.
+    if (IInstrumentShell* shell = Shell()) shell->CreateAnalysisControllers(*this);
     if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
     if (!m_config->Has1Torr() && !m_config->Has100mT()) RegisterNotInstalled(kLowPressureAnalysisOffset);
     CreatePrepStationChain();

@@ -43,6 +43,7 @@
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
+#include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -52,6 +53,7 @@
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
 #include "tests/fuzz/AuditTrailFuzzTarget.h"
 #include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
+#include "tests/fuzz/ServiceTestFileFuzzTarget.h"
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
@@ -130,8 +132,10 @@ constexpr Target kTargets[] = {
     {"evacuation_record", &FuzzEvacuationRecord},
     {"script_log_item", &FuzzScriptLogItem},
     {"analysis_samples", &FuzzAnalysisSamples},
+    {"analysis_wizard_block", &FuzzAnalysisWizardBlock},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
+    {"service_test_file", &FuzzServiceTestFile},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -392,6 +396,20 @@ TEST(FuzzCorpusReplay, AnalysisSamplesSeedsPassTheirTarget)
     const auto seeds = MakeAnalysisSamplesSeeds();
     ASSERT_GE(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("analysis_samples"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceTestFileSeeds();
+    ASSERT_EQ(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, AnalysisWizardBlockSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisWizardBlockSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_wizard_block"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)

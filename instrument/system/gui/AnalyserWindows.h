@@ -44,6 +44,9 @@ QWidget* MakeDegasStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFra
 
 // Adds the analyser's windows to its system, in the order the system keeps them.
 void CreateAnalyserWindows(CInstrumentSystem4810& system);
+// The analysis windows' controllers: the standard command with its port windows, the high
+// window, and the krypton and micropore windows where the transducers allow them.
+void AddAnalysisControllers(CInstrumentSystem4810& system);
 
 // Adds the analyser's calibration controllers to its system: the analysis manifold's zero,
 // match and servo calibrations, then the degas manifold's zero and servo calibrations.

@@ -166,6 +166,7 @@ public:
     {
         ::CreateCalibrationControllers(system);
     }
+    void CreateAnalysisControllers(CInstrumentSystem4810& system) override { AddAnalysisControllers(system); }
     std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) override
     {
         CInstrument* instrument = system.GetInstrument();

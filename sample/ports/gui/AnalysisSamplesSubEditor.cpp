@@ -465,11 +465,11 @@ void CAnalysisSamplesSubEditor::ShowSampleInfo(const std::shared_ptr<CSampleBase
     if (QWidget* line2 = m_owner->GetDlgItem(kLine2Control))
         platform::SetWindowText(line2, ToQString(info->GetDescription(2)));
     // The service tests' sample information keeps a number and a flag after its own fields.
-    const auto* script = dynamic_cast<const CScrSampleInfo*>(info);
-    if (QWidget* number = m_owner->GetDlgItem(CScrSampleInfo::kNumberControl))
+    const auto* script = dynamic_cast<const IScrSampleFlags*>(info);
+    if (QWidget* number = m_owner->GetDlgItem(IScrSampleFlags::kNumberControl))
         platform::SetWindowText(number, script ? QString::number(script->GetNumber()) : QString());
-    if (QWidget* flag = m_owner->GetDlgItem(CScrSampleInfo::kFlagControl))
-        platform::SetWindowText(flag, script && script->GetFlag() ? ToQString(CStr(CScrSampleInfo::kFlagText))
+    if (QWidget* flag = m_owner->GetDlgItem(IScrSampleFlags::kFlagControl))
+        platform::SetWindowText(flag, script && script->GetFlag() ? ToQString(CStr(IScrSampleFlags::kFlagText))
                                                                   : QStringLiteral(" "));
 }
 

@@ -103,6 +103,11 @@ public:
         ++calibrationControllers;
         if (onStep) onStep("calibrations", system);
     }
+    void CreateAnalysisControllers(CInstrumentSystem4810& system) override
+    {
+        ++analysisControllers;
+        if (onStep) onStep("analysis", system);
+    }
     std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) override
     {
         ++evacControllers;
@@ -155,6 +160,7 @@ public:
     int analyserWindows = 0;
     int evacControllers = 0;
     int calibrationControllers = 0;
+    int analysisControllers = 0;
     // Told of each of the analyser's set-up steps that reach the shell.
     std::function<void(const char* step, CInstrumentSystem4810& system)> onStep;
 };

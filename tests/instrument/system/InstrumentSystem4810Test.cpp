@@ -19,7 +19,12 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/system/ScriptLogItemText.h"
+#include "instrument/texts/AnalyserLogTexts.h"
 #include "instrument/unit/Instrument.h"
+#include "sample/log/SampleLog.h"
+#include "scripts/editing/unit/ScrLogItem.h"
 #include "operation/degas/DegasBase.h"
 #include "scripts/editing/unit/ScrLogMonitor.h"
 #include "tests/instrument/demo/UnitLoop.h"
@@ -136,7 +141,8 @@ TEST_F(InstrumentSystem4810Test, SetupRunsItsStepsInOrder)
     system.Setup(new CInstrument(&loop.link, loop.config));
     shell.onStep = nullptr;
     ClearOption(CInstrumentSystem4810::kPrepStationOption);
-    EXPECT_EQ(steps, (std::vector<std::string>{"windows monitors", "calibrations monitors", "evacuation monitors volume"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"windows monitors", "calibrations monitors", "evacuation monitors volume",
+                                               "analysis monitors volume"}));
     EXPECT_TRUE(has(4031));
     EXPECT_NE(system.GetPrepStationChain(), nullptr);
     for (int i : {0, 1}) {
@@ -147,6 +153,50 @@ TEST_F(InstrumentSystem4810Test, SetupRunsItsStepsInOrder)
     ASSERT_NE(system.GetVolumeCalibration(), nullptr);
     EXPECT_EQ(system.GetVolumeCalibration()->GetInstrument(), system.GetInstrument());
     EXPECT_EQ(system.GetVolumeCalibration()->GetCalibration(), &system.GetCalibration());
+}
+
+// The operation channel hands both monitors the sample logs of the running ports: a log
+// item for port 2 lands in the log announced for port 2, and nowhere once it is cleared.
+TEST_F(InstrumentSystem4810Test, LogItemsOfAPortGoIntoTheSampleLogTheOperationChannelAnnounced)
+{
+    RegisterAnalyserLogTexts();
+    demotest::UnitLoop loop(1, false);
+    auto* instrument = new CInstrument(&loop.link, loop.config);
+    CCommOperation* operation = instrument->GetOperation();
+    ASSERT_NE(operation, nullptr);
+    // A port that already runs when the monitors come.
+    auto port3 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    operation->SetPortLog(3, port3);
+    CInstrumentSystem4810 system(nullptr, nullptr, loop.config);
+    system.Setup(instrument);
+
+    auto port2 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    operation->SetPortLog(2, port2);
+    // Event 3 ("Analyser reset.") for the line of the item's port.
+    const auto item = [](std::uint16_t port) {
+        std::vector<std::uint8_t> bytes(16, 0);
+        bytes[0] = 16;
+        bytes[8] = 3;
+        bytes[11] = 0x20;
+        bytes[12] = 1;
+        bytes[14] = static_cast<std::uint8_t>(port);
+        return bytes;
+    };
+    const auto write = [&](int monitor, std::uint16_t port) {
+        const auto bytes = item(port);
+        FormatScriptLogItem(CScrLogItem(bytes.data(), 16), *system.GetLogMonitor(monitor), loop.config);
+    };
+    write(0, 2);
+    write(1, 2);
+    write(0, 3);
+    ASSERT_EQ(port2->GetCount(), 2u);
+    EXPECT_EQ(port2->GetEntries()[0].GetText(), CStr(30283u));
+    EXPECT_EQ(port3->GetCount(), 1u);
+
+    operation->ClearPortLog(2);
+    write(0, 2);
+    write(1, 2);
+    EXPECT_EQ(port2->GetCount(), 2u);
 }
 
 TEST_F(InstrumentSystem4810Test, ThePrepStationOptionGivesAUnitThatIsNoDemoItsChain)
