@@ -60,6 +60,7 @@
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/DegasSystemRecordFuzzTarget.h"
 #include "tests/fuzz/EvacuationRecordFuzzTarget.h"
+#include "tests/fuzz/ScriptLogItemFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -130,6 +131,7 @@ constexpr Target kTargets[] = {
     {"confmon_record", &FuzzConfmonRecord},
     {"degas_system_record", &FuzzDegasSystemRecord},
     {"evacuation_record", &FuzzEvacuationRecord},
+    {"script_log_item", &FuzzScriptLogItem},
     {"analysis_samples", &FuzzAnalysisSamples},
     {"analysis_wizard_block", &FuzzAnalysisWizardBlock},
     {"spc_sample_data", &FuzzSPCSampleData},
@@ -431,6 +433,13 @@ TEST(FuzzCorpusReplay, DegasSystemRecordSeedsPassTheirTarget)
     const auto seeds = MakeDegasSystemRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("degas_system_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptLogItemSeedsPassTheirTarget)
+{
+    const auto seeds = MakeScriptLogItemSeeds();
+    ASSERT_GE(seeds.size(), 7u);
+    CheckSeeds(seeds, std::span(&TargetNamed("script_log_item"), 1));
 }
 
 TEST(FuzzCorpusReplay, EvacuationRecordSeedsPassTheirTarget)
