@@ -10,6 +10,7 @@
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ std::string Written(Wizard& wizard)
 
 int FuzzAnalysisWizardBlock(const std::uint8_t* data, std::size_t size)
 {
+    // Missing sample files named in the block are reported through the message log.
+    const CFuzzLoggerScope logger;
     Wizard wizard;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     if (wizard.record.Read(in) == 0)
