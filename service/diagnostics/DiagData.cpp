@@ -161,3 +161,28 @@ std::uint16_t CDiagData::WriteBody(std::ostream& out) const
 }
 
 CStr CDiagData::GetPageCaption(int /*index*/) { return CStr(); }
+
+std::vector<SDiagRect> LayoutDiagCards(const CDiagData& data, int width)
+{
+    constexpr int kGap = 15;
+    std::vector<SDiagRect> cards;
+    int right = 0;
+    int top = kGap;
+    int bottom = 0;
+    int rowHeight = 0;
+    for (int i = 0; i < data.GetItemCount(); ++i) {
+        const int w = data.GetItemWidth(i);
+        // The gap is not counted: a card may touch the right edge.
+        if (width < right + w) {
+            rowHeight = 0;
+            top = bottom + kGap;
+            right = 0;
+        }
+        rowHeight = std::max(rowHeight, data.GetItemHeight(i));
+        const SDiagRect card{right + kGap, top, right + kGap + w, top + rowHeight};
+        cards.push_back(card);
+        right = card.right;
+        bottom = card.bottom;
+    }
+    return cards;
+}

@@ -23,10 +23,8 @@ public:
 
     class CObserver {
     public:
+        virtual ~CObserver() = default;
         virtual void OnDiagChanged() = 0;
-
-    protected:
-        ~CObserver() = default;
     };
 
     // One indicator: a version-1 record with a card of its own on the panels.
@@ -109,3 +107,8 @@ private:
     CTimeOneShot m_repaint;
     int m_menuItem = -1;
 };
+
+// The cards of the data's items flowed into a client area of the width: rows from the top
+// with 15 pixels between cards and above each row; a card wider than the area keeps a row
+// of its own. One rectangle per item, in item order.
+std::vector<SDiagRect> LayoutDiagCards(const CDiagData& data, int width);

@@ -223,7 +223,7 @@ void CServiceDueDiag::SetDefaults()
     // The reset time is read as 64 bits: a 32-bit reading turns every date from 2038 on
     // into one in 1901 and the service into long overdue.
     CStr reset;
-    m_config->ReadSetting(m_resetKey, reset, DecimalText(g_clock()), nullptr, true);
+    m_config->ReadSetting(m_resetKey, reset, DecimalText(g_clock()));
     m_lastService = LeadingNumber(reset);
     m_config->WriteSetting(m_resetKey, reset);
     Recalculate();

@@ -38,8 +38,7 @@ public:
     // Places LED key ('a' to 'e') at the point, showing the bitmap, and paints it.
     virtual void DrawLed(char key, int x, int y, std::uint16_t bitmapId) = 0;
 
-protected:
-    ~IDiagPainter() = default;
+    virtual ~IDiagPainter() = default;
 };
 
 class IDiagMenuWindow {
@@ -48,6 +47,5 @@ public:
     // command greyed unless resetEnabled.
     virtual void TrackCardMenu(int screenX, int screenY, bool resetEnabled) = 0;
 
-protected:
-    ~IDiagMenuWindow() = default;
+    virtual ~IDiagMenuWindow() = default;
 };
