@@ -79,7 +79,6 @@
 #include "instrument/gui/StartupDialogs.h"
 #include "instrument/gui/ResultsPageOpener.h"
 #include "instrument/gui/GasInletFields.h"
-#include "instrument/system/gui/InstrumentShellWindow.h"
 #include "ui/views/MainFrameHooks.h"
 
 namespace {
@@ -131,8 +130,6 @@ void InstallProgramHooks()
     InstallResultsPageOpener();
     // The gas inlets' combo boxes (instrument/gui) for the unit's configuration dialog (instrument).
     InstallGasInletFields();
-    // The main frame's menu bar and menu (app/, ui/) for the instrument systems (instrument/system).
-    InstallInstrumentShell();
     // The document windows (storage/gui) for the stored documents.
     InstallDocumentWindowFactory();
     // The destination record's forms and dialogs (reports/output/gui) for the file layer;

@@ -4,7 +4,6 @@
 #include "conditions/ConditionsLibrary.h"
 #include "core/CoreLibrary.h"
 #include "instrument/InstrumentLibrary.h"
-#include "instrument/system/InstrumentSystemLibrary.h"
 #include "isotherm/IsothermLibrary.h"
 #include "logs/eventlog/EventLogHooks.h"
 #include "isotherm/collected/CollectedDataLibrary.h"
@@ -54,7 +53,6 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ReportsModelLibraryHooks(), IsothermLibraryHooks(), SampleLibraryHooks(), SampleGuiLibraryHooks(),
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
-            InstrumentSystemLibraryHooks(),
             EventLogLibraryHooks(), ScriptsLibraryHooks(),
             SpcLibraryHooks()};
 }

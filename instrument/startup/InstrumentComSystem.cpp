@@ -1,35 +1,34 @@
-#include <algorithm>
-
 #include "instrument/startup/InstrumentComBase.h"
 
-namespace {
+CInstrumentComSystem::CInstrumentComSystem() = default;
 
-std::vector<CInstrumentComSystem*>& LiveSystems()
+CInstrumentComSystem::~CInstrumentComSystem() { ReleaseControllers(); }
+
+void CInstrumentComSystem::AddController(std::shared_ptr<CInstrumentControllerBase> controller)
 {
-    static std::vector<CInstrumentComSystem*> systems;
-    return systems;
+    if (controller) m_controllers.push_back(std::move(controller));
 }
 
-} // namespace
-
-CInstrumentComSystem::CInstrumentComSystem() { LiveSystems().push_back(this); }
-
-CInstrumentComSystem::~CInstrumentComSystem()
+void CInstrumentComSystem::ReleaseControllers()
 {
-    auto& systems = LiveSystems();
-    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    for (auto& controller : m_controllers) controller.reset();
+    m_controllers.clear();
 }
 
-void CInstrumentComSystem::RemoveController(CInstrumentControllerBase* controller)
+CInstrumentComUnitSlots& GetUnitSlots(int typeIndex)
 {
-    m_controllers.erase(std::remove(m_controllers.begin(), m_controllers.end(), controller), m_controllers.end());
+    static CInstrumentComUnitSlots slots[2];
+    return slots[typeIndex == 1 ? 1 : 0];
 }
 
 CInstrumentComSystem* FindInstrumentSystem(const std::shared_ptr<CInstConfigBase>& config)
 {
     if (!config) return nullptr;
-    for (CInstrumentComSystem* system : LiveSystems()) {
-        if (system->GetConfig() == config) return system;
+    for (int type : {0, 1}) {
+        for (int slot = 0; slot < CInstrumentComUnitSlots::kSlots; ++slot) {
+            CInstrumentComSystem* system = GetUnitSlots(type).Get(slot);
+            if (system && system->GetConfig() == config) return system;
+        }
     }
     return nullptr;
 }

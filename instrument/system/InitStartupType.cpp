@@ -48,16 +48,28 @@ int ReadListCount(const CStr& key)
 
 // ---- The start-up unit types ---------------------------------------------------------
 
+CInitStartupType::CInitStartupType(int typeIndex) : m_slots(GetUnitSlots(typeIndex)) {}
+
 CInitStartupType::~CInitStartupType() { ReleaseSystems(); }
 
+// Only AddSystem fills the slots, always with an instrument system.
 CInstrumentSystemBase* CInitStartupType::GetSystem(int slot) const
 {
-    return slot >= 0 && slot < kSlots ? m_systems[static_cast<std::size_t>(slot)] : nullptr;
+    return static_cast<CInstrumentSystemBase*>(m_slots.Get(slot));
 }
 
 bool CInitStartupType::IsEmpty() const
 {
-    return std::all_of(m_systems.begin(), m_systems.end(), [](CInstrumentSystemBase* s) { return s == nullptr; });
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_slots.Get(slot) != nullptr) return false;
+    return true;
+}
+
+bool CInitStartupType::Holds(const CInstrumentSystemBase* system) const
+{
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (system != nullptr && GetSystem(slot) == system) return true;
+    return false;
 }
 
 void CInitStartupType::Init(StartFunction start, PrepareFunction prepare, int capacity)
@@ -65,7 +77,7 @@ void CInitStartupType::Init(StartFunction start, PrepareFunction prepare, int ca
     SetCapacity(capacity);
     if (prepare) prepare();
     if (m_count > 0) {
-        if (IInstrumentShell* shell = GetInstrumentShell()) shell->EnterRunOnceScope();
+        if (IInstrumentShell* shell = m_shell) shell->EnterRunOnceScope();
         if (start) start(1);
     }
 }
@@ -90,9 +102,9 @@ void CInitStartupType::SetSchedule(StartFunction start, unsigned menuBase)
 
 void CInitStartupType::AddSystem(int index, CInstrumentSystemBase* system, unsigned menuBase)
 {
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = m_shell;
     if (index >= 0 && index < m_capacity) {
-        m_systems[static_cast<std::size_t>(index)] = system;
+        m_slots.Set(index, system);
         if (system) system->AddMenu(index + 1, MenuPosition(index), menuBase + static_cast<unsigned>(index));
     }
     if (shell) shell->DrawMenuBar();
@@ -103,20 +115,19 @@ void CInitStartupType::AddSystemAt(int index, CInstrumentSystemBase* system) { A
 void CInitStartupType::RemoveSystem(CInstrumentSystemBase* system, bool)
 {
     for (int i = 0; i < m_capacity; ++i) {
-        if (system == nullptr || m_systems[static_cast<std::size_t>(i)] != system) continue;
+        if (system == nullptr || GetSystem(i) != system) continue;
         const CInitStartupType& owner = FindInitStartupType(system->GetConfig());
-        const bool held = std::find(owner.m_systems.begin(), owner.m_systems.end(), system) != owner.m_systems.end();
-        if (held) system->RemoveMenu(MenuPosition(i));
-        m_systems[static_cast<std::size_t>(i)] = nullptr;
+        if (owner.Holds(system)) system->RemoveMenu(MenuPosition(i));
+        m_slots.Set(i, nullptr);
     }
     delete system;
-    if (IInstrumentShell* shell = GetInstrumentShell()) shell->DrawMenuBar();
+    if (IInstrumentShell* shell = m_shell) shell->DrawMenuBar();
 }
 
 int CInitStartupType::QueryClose(unsigned messageId, bool& asked)
 {
     if (IsEmpty()) return 1;
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = m_shell;
     if (!shell || !shell->IsInRunOnceScope()) return 1;
     asked = true;
     CLogMessage question;
@@ -127,15 +138,15 @@ int CInitStartupType::QueryClose(unsigned messageId, bool& asked)
 void CInitStartupType::CloseIfEmpty()
 {
     if (!IsEmpty()) return;
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = m_shell;
     if (shell && shell->HasMainWindow()) shell->CloseWithMessage(kCloseMessageId);
 }
 
 void CInitStartupType::ReleaseSystems()
 {
-    for (CInstrumentSystemBase*& system : m_systems) {
-        CInstrumentSystemBase* held = system;
-        system = nullptr;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        CInstrumentSystemBase* held = GetSystem(slot);
+        m_slots.Set(slot, nullptr);
         delete held;
     }
 }
@@ -159,8 +170,8 @@ int CInitStartupAnalyzer::MenuPosition(int slot) const
 {
     int position = 1;
     for (int i = 0; i < slot && i < kSlots; ++i)
-        if (m_systems[static_cast<std::size_t>(i)] != nullptr) ++position;
-    IInstrumentShell* shell = GetInstrumentShell();
+        if (GetSystem(i) != nullptr) ++position;
+    IInstrumentShell* shell = GetShell();
     if (shell && shell->IsActiveChildMaximized()) ++position;
     return position;
 }
@@ -183,9 +194,11 @@ void RecordConfigStartupType(const std::shared_ptr<CInstConfigBase>& config, int
     if (config) Scheduling().configTypes.emplace(config.get(), std::make_pair(config, typeIndex));
 }
 
-void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase)
+void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase,
+                     IInstrumentShell* shell)
 {
     GetInitStartupType(typeIndex).SetSchedule(start, menuBase);
+    GetInitStartupType(typeIndex).SetShell(shell);
     platform::PostMessage(platform::GetMainWnd(), kStartupTypeMessage + static_cast<unsigned>(typeIndex));
 }
 
@@ -221,7 +234,12 @@ void ShutdownAllInstruments()
             delete system;
         }
     }
-    if (IInstrumentShell* shell = GetInstrumentShell()) shell->ReleaseRunOnceScope();
+    for (int index : {0, 1}) {
+        if (IInstrumentShell* shell = GetInitStartupType(index).GetShell()) {
+            shell->ReleaseRunOnceScope();
+            break;
+        }
+    }
 }
 
 void SetDelayedStartupConfig(CDelayedStartupConfig* config)

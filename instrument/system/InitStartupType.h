@@ -6,19 +6,20 @@
 // 1,000 ms after the previous one ended; a lost unit joins the queue again after its
 // restart delay; closing the program asks while work must survive a reboot.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/text/Str.h"
+#include "instrument/startup/InstrumentComBase.h"
 
 class CInstConfigBase;
 class CInstrumentSystemBase;
+class IInstrumentShell;
 
 class CInitStartupType {
 public:
-    static constexpr int kSlots = 6;
+    static constexpr int kSlots = CInstrumentComUnitSlots::kSlots;
     static constexpr unsigned kCloseMessageId = 1990;
     static constexpr unsigned kDefaultCloseQuestionId = 1988;
 
@@ -26,6 +27,8 @@ public:
     using PrepareFunction = void (*)();
     using CountCallback = void (*)(void* argument);
 
+    // The type's slots are the process's slots of its index (0 or 1).
+    explicit CInitStartupType(int typeIndex);
     virtual ~CInitStartupType();
 
     // Removes the system's menu (when the type holds it), clears its slot and deletes it.
@@ -54,22 +57,26 @@ public:
     unsigned GetMenuBase() const { return m_menuBase; }
     StartFunction GetStartFunction() const { return m_start; }
     void SetSchedule(StartFunction start, unsigned menuBase);
+    // The main window's side for this type's start-ups and systems (not owned); null: none
+    // is shown and the program is never closed.
+    void SetShell(IInstrumentShell* shell) { m_shell = shell; }
+    IInstrumentShell* GetShell() const { return m_shell; }
     bool IsEmpty() const;
+    bool Holds(const CInstrumentSystemBase* system) const;
     // Clears the slot without deleting its system (the program's end deletes it).
-    void ForgetSystem(int slot) {
-        if (slot >= 0 && slot < kSlots) m_systems[static_cast<std::size_t>(slot)] = nullptr;
-    }
+    void ForgetSystem(int slot) { m_slots.Set(slot, nullptr); }
 
 protected:
     // The menu-bar position of slot i's menu.
     virtual int MenuPosition(int slot) const = 0;
 
-    std::array<CInstrumentSystemBase*, kSlots> m_systems{};
+    CInstrumentComUnitSlots& m_slots;
 
 private:
     void ReleaseSystems();
 
     StartFunction m_start = nullptr;
+    IInstrumentShell* m_shell = nullptr;
     int m_capacity = 0;
     int m_count = 0;
     unsigned m_menuBase = 0;
@@ -77,6 +84,7 @@ private:
 
 class CInitStartupAnalyzer : public CInitStartupType {
 public:
+    CInitStartupAnalyzer() : CInitStartupType(0) {}
     void RemoveSystem(CInstrumentSystemBase* system, bool closeProgramWhenLast) override;
     CStr GetListKey() const override { return u"Units"; }
     CStr GetItemName(int number) const override;
@@ -88,6 +96,7 @@ protected:
 
 class CInitStartupPrepUnit : public CInitStartupType {
 public:
+    CInitStartupPrepUnit() : CInitStartupType(1) {}
     CStr GetListKey() const override { return u"Dravels"; }
     CStr GetItemName(int number) const override;
 
@@ -111,9 +120,10 @@ CInitStartupType& FindInitStartupType(const std::shared_ptr<CInstConfigBase>& co
 // Records the configuration's type (an earlier record stays).
 void RecordConfigStartupType(const std::shared_ptr<CInstConfigBase>& config, int typeIndex);
 
-// Stores the start function and menu base in the type and posts message 1334 + index to
-// the main window.
-void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase);
+// Stores the start function, menu base and the main window's shell in the type and posts
+// message 1334 + index to the main window.
+void ScheduleStartup(int typeIndex, CInitStartupType::StartFunction start, unsigned menuBase,
+                     IInstrumentShell* shell);
 inline constexpr unsigned kStartupTypeMessage = 1334;
 // Calls the type's stored start function with the index.
 void RunScheduledStartup(int typeIndex);

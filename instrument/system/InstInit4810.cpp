@@ -38,7 +38,7 @@ CInstInit4810::CInstInit4810(std::uint16_t unit, bool restart) : m_restart(resta
         Abort();
         return;
     }
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = GetInitStartupType(0).GetShell();
     ShowStartupDialog(shell ? shell->OpenProgressDialog(*this) : nullptr);
     if (m_config->IsDemo())
         StartDemo();
@@ -67,7 +67,7 @@ bool CInstInit4810::WebUserAccepted()
     const CStr token = m_config->GetApiToken();
     const CWebLogin& login = CWebLogin::Get();
     if (login.GetUserId() != -1) return login.CheckLogin(serial, token);
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = GetInitStartupType(0).GetShell();
     return shell != nullptr && shell->LoginWebUser(serial, token);
 }
 

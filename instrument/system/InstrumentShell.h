@@ -2,18 +2,25 @@
 // IInstrumentShell: what the instrument systems and the start-up unit types use of the
 // main window and the application shell: the unit submenus in the menu bar, the main
 // menu's handlers and item states, the close with a message, the file chooser, the error
-// dialog and the run-once scope. The window side (instrument/system/gui) implements it
-// over the main frame; these classes stay free of windows.
+// dialog, the run-once scope and the unit's windows. The window side
+// (instrument/system/gui) implements it over the main frame; these classes stay free of
+// windows. The program hands it to the start-up unit types when it schedules their start;
+// the start-ups and systems of a type reach it there.
 
 #include <functional>
 #include <memory>
 
 #include "core/text/Str.h"
+#include "operation/frames/InstrumentSimpleViews.h"
 
 class CCommInstInitBase;
+class CInstrumentControllerBase;
+class CInstrumentSystem4810;
 class CFileSpec;
 class CInstConfigBase;
+class CInstrumentSystemBase;
 class CStartupProgressView;
+struct SInstrumentWindowDesc;
 
 class IInstrumentShell {
 public:
@@ -60,6 +67,20 @@ public:
     // stored login is tried first, else the login form asks; true when a user is logged in.
     virtual bool LoginWebUser(const CStr& serial, const CStr& token) = 0;
 
+    // ---- The unit's windows: their controllers and views are windows ------------------
+    // The controller of one of the owner's windows with these views: its command lies in
+    // the unit's block and opens the window; started from its stored placement, so a
+    // window open at the last exit opens again. Null when none can be made.
+    virtual std::shared_ptr<CInstrumentControllerBase> MakeWindowController(CInstrumentSystemBase& owner,
+                                                                            const SInstrumentWindowDesc& desc,
+                                                                            const SInstrumentSimpleViews& views) = 0;
+    // Makes the view of the owner's instrument event log.
+    virtual InstrumentViewFactory InstrumentLogView() = 0;
+    // The analyser's windows that need its live channels: the standard windows with the
+    // analyser's views, sized from the dialog font, and its all-readings and diagnostic
+    // windows.
+    virtual void CreateAnalyserWindows(CInstrumentSystem4810& system) = 0;
+
     virtual void EnterRunOnceScope() = 0;
     virtual bool IsInRunOnceScope() = 0;
     virtual void ReleaseRunOnceScope() = 0;
@@ -67,12 +88,3 @@ public:
 protected:
     ~IInstrumentShell() = default;
 };
-
-// The shell of the running program, installed at start-up by the window side; null
-// without one (nothing is shown then and the program is never closed).
-using InstrumentShellSource = std::function<IInstrumentShell*()>;
-struct SInstrumentShellSourceTag;
-// Upward hook: the main frame and its menus are windows (app/, ui/); the systems stay
-// Qt-free and reach them through this interface.
-void SetInstrumentShellSource(InstrumentShellSource source);
-IInstrumentShell* GetInstrumentShell();

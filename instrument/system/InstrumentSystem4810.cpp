@@ -42,6 +42,8 @@ CInstrumentSystem4810::CInstrumentSystem4810(CCommInstInitBase* slots, CCommInst
 
 CInstrumentSystem4810::~CInstrumentSystem4810()
 {
+    // The windows' views observe the instrument's channels: they go first.
+    ReleaseControllers();
     if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_notInstalledListener);
     m_calibration.reset();
     m_gasConfig.reset();
@@ -58,6 +60,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_gasConfig->AttachManual(m_instrument->GetManual());
     m_calibration->AttachInstrument(m_instrument);
     if (!m_config) return;
+    // The unit's windows and their views are windows: the window side makes them.
+    if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
     if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
     if (!m_config->Has1Torr() && !m_config->Has100mT()) RegisterNotInstalled(kLowPressureAnalysisOffset);
 }

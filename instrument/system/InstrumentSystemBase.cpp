@@ -17,6 +17,7 @@
 #include "instrument/system/ConfigIdleNotifier.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
+#include "instrument/system/UnitWindows.h"
 #include "logs/eventlog/CreateInstLog.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/AtomicFile.h"
@@ -91,9 +92,11 @@ CInstrumentSystemBase::~CInstrumentSystemBase()
     if (m_startup && m_startup->RemoveSystem(this)) delete m_startup;
     m_startup = nullptr;
     m_config.reset();
+    ReleaseControllers();
+    m_log.reset();
 }
 
-IInstrumentShell* CInstrumentSystemBase::Shell() { return GetInstrumentShell(); }
+IInstrumentShell* CInstrumentSystemBase::Shell() const { return FindInitStartupType(m_config).GetShell(); }
 
 void CInstrumentSystemBase::OnTimer() { ScheduleNextDiagnostic(); }
 
@@ -107,6 +110,38 @@ void CInstrumentSystemBase::SetConfig(std::shared_ptr<CInstConfigBase> config, i
     m_idleNotifier = std::make_unique<CConfigIdleNotifier>(this, m_config);
     m_idleNotifier->Attach();
     RecordConfigStartupType(m_config, typeIndex);
+}
+
+void CInstrumentSystemBase::AddSimpleController(const SInstrumentWindowDesc& desc, const SInstrumentSimpleViews& views)
+{
+    IInstrumentShell* shell = Shell();
+    if (shell && m_config) AddController(shell->MakeWindowController(*this, desc, views));
+}
+
+void CInstrumentSystemBase::CreateStandardWindows(InstrumentViewFactory instrumentView, int instrumentWidth,
+                                                  int instrumentHeight, InstrumentViewFactory statusView,
+                                                  int statusWidth, int statusHeight,
+                                                  InstrumentViewFactory statusBottomView, int statusBottomHeight)
+{
+    SInstrumentSimpleViews instrument;
+    instrument.mainViewFactory = std::move(instrumentView);
+    instrument.clientWidth = instrumentWidth;
+    instrument.clientHeight = instrumentHeight;
+    AddSimpleController(kInstrumentWindowDesc, instrument);
+
+    SInstrumentSimpleViews status;
+    status.mainViewFactory = std::move(statusView);
+    status.clientWidth = statusWidth;
+    status.clientHeight = statusHeight;
+    status.bottomViewFactory = std::move(statusBottomView);
+    status.bottomViewHeight = statusBottomHeight;
+    AddSimpleController(kStatusWindowDesc, status);
+
+    SInstrumentSimpleViews log;
+    if (IInstrumentShell* shell = Shell()) log.mainViewFactory = shell->InstrumentLogView();
+    log.clientWidth = instrumentWidth;
+    log.clientHeight = instrumentHeight;
+    AddSimpleController(kLogWindowDesc, log);
 }
 
 CStr CInstrumentSystemBase::GetName() const { return m_config ? m_config->GetTitle() : CStr(); }

@@ -12,6 +12,7 @@
 #include "core/text/Str.h"
 #include "instrument/link/TimeOneShot.h"
 #include "instrument/startup/InstrumentComBase.h"
+#include "operation/frames/InstrumentSimpleViews.h"
 
 class CCommInstInitBase;
 class CCommPhysicalTCP;
@@ -19,6 +20,7 @@ class CConfigIdleNotifier;
 class CFileSpec;
 class CInstConfigBase;
 class IInstrumentShell;
+struct SInstrumentWindowDesc;
 namespace NInstLog {
 class CInstLogBase;
 }
@@ -71,6 +73,16 @@ public:
     // back at once, and sets the layer up with them (null layer: settings only).
     void SetupTCP(const CStr& defaultModel, CCommPhysicalTCP* layer);
 
+    // A window of the unit with the views (made by the window side; its command, in the
+    // unit's block, opens it) added to the system's controllers.
+    void AddSimpleController(const SInstrumentWindowDesc& desc, const SInstrumentSimpleViews& views);
+    // The three windows of every unit: the instrument window with its view, the status
+    // window with its view over an optional bottom view, and the log window with the view
+    // of the unit's event log at the instrument window's size.
+    void CreateStandardWindows(InstrumentViewFactory instrumentView, int instrumentWidth, int instrumentHeight,
+                               InstrumentViewFactory statusView, int statusWidth, int statusHeight,
+                               InstrumentViewFactory statusBottomView = {}, int statusBottomHeight = 0);
+
     // The command handlers; each answers 1 (handled).
     int ToggleManualControl();
     // The unit's configuration dialog.
@@ -93,7 +105,8 @@ public:
     int GetCommandBase() const;
 
 protected:
-    static IInstrumentShell* Shell();
+    // The shell of the system's start-up unit type.
+    IInstrumentShell* Shell() const;
 
 private:
     int OnUpdateMenus();

@@ -16,6 +16,7 @@
 #include "instrument/link/CommPhysicalLocal.h"
 #include "instrument/system/AnalyserStartup.h"
 #include "instrument/system/InitStartupType.h"
+#include "instrument/system/gui/InstrumentShellWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ResourceIcon.h"
@@ -191,7 +192,7 @@ std::unique_ptr<CFileSubsystem> C4810App::CreateFileSubsystem() {
 void C4810App::ScheduleInstrumentStartup() {
     // The analyser units (start-up unit type 0) start from the message loop, after the
     // main window is up: the schedule posts its message to the main window.
-    ScheduleStartup(0, &StartAnalyzerUnits, kAnalyserMenuBase);
+    ScheduleStartup(0, &StartAnalyzerUnits, kAnalyserMenuBase, &GetInstrumentShellWindow());
     CDravelChain::Ensure();
 }
 

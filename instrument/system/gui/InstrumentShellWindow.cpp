@@ -11,6 +11,12 @@
 #include "instrument/gui/StartupDialogs.h"
 #include "instrument/gui/TestPasswordDlg.h"
 #include "instrument/system/InstrumentShell.h"
+#include "instrument/system/InstrumentSystemBase.h"
+#include "instrument/system/gui/AnalyserWindows.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/gui/controllers/InstrumentSimpleController.h"
+#include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "platform/gui/Wnd.h"
 #include "platform/Messages.h"
 #include "platform/gui/MenuBuilder.h"
 #include "resources/ResourceModule.h"
@@ -130,6 +136,30 @@ public:
         return LoginAtStartup(frame, serial, token);
     }
 
+    std::shared_ptr<CInstrumentControllerBase> MakeWindowController(CInstrumentSystemBase& owner,
+                                                                    const SInstrumentWindowDesc& desc,
+                                                                    const SInstrumentSimpleViews& views) override
+    {
+        auto config = owner.GetConfig();
+        if (!config) return nullptr;
+        auto controller = std::make_shared<CInstrumentSimpleController>(std::move(config), desc, &owner, views, false);
+        controller->StartFromPlacement();
+        return controller;
+    }
+
+    InstrumentViewFactory InstrumentLogView() override
+    {
+        return [](CInstrumentSystemBase* owner, CInstrumentSimpleFrame* frame) -> QWidget* {
+            const auto log = owner ? owner->GetInstrumentLog() : nullptr;
+            if (!log || !frame) return nullptr;
+            CWnd parent(frame);
+            CWnd* view = log->CreateView(&parent, 0, 0, frame->width(), frame->height(), 0);
+            return view ? view->GetWidget() : nullptr;
+        };
+    }
+
+    void CreateAnalyserWindows(CInstrumentSystem4810& system) override { ::CreateAnalyserWindows(system); }
+
     void EnterRunOnceScope() override { ::EnterRunOnceScope(); }
     bool IsInRunOnceScope() override { return ::IsInRunOnceScope(); }
     void ReleaseRunOnceScope() override { ::ReleaseRunOnceScope(); }
@@ -162,7 +192,3 @@ IInstrumentShell& GetInstrumentShellWindow()
     return shell;
 }
 
-void InstallInstrumentShell()
-{
-    SetInstrumentShellSource([] { return &GetInstrumentShellWindow(); });
-}

@@ -44,7 +44,6 @@ CInstrumentControllerBase::CInstrumentControllerBase(std::shared_ptr<CInstConfig
 CInstrumentControllerBase::~CInstrumentControllerBase()
 {
     RemoveMenuHandlers();
-    if (CInstrumentComSystem* system = FindInstrumentSystem(m_config)) system->RemoveController(this);
     if (m_wizard && m_frame != nullptr) m_frame->SetClientView(nullptr);
     m_wizard.reset();
     if (m_frame != nullptr) {

@@ -4,8 +4,8 @@
 
 CInstrumentSimpleController::CInstrumentSimpleController(std::shared_ptr<CInstConfigBase> config,
                                                          const SInstrumentWindowDesc& desc,
-                                                         CInstrumentSystemBase* owner, SViews views)
-    : CInstrumentControllerBase(std::move(config), desc, true), m_owner(owner), m_views(std::move(views))
+                                                         CInstrumentSystemBase* owner, SViews views, bool simple)
+    : CInstrumentControllerBase(std::move(config), desc, simple), m_owner(owner), m_views(std::move(views))
 {
 }
 

@@ -27,6 +27,16 @@ void CInstrumentSimpleFrame::OnFrameSize(int type, int cx, int cy)
     if (type == kSizeRestored || type == kSizeMaximized) LayOutViews(cx, cy);
 }
 
+void CInstrumentSimpleFrame::OnDestroying()
+{
+    for (QWidget** view : {&m_mainView, &m_middleView, &m_bottomView}) {
+        QWidget* going = *view;
+        *view = nullptr;
+        delete going;
+    }
+    CInstrumentSystemFrame::OnDestroying();
+}
+
 void CInstrumentSimpleFrame::LayOutViews(int cx, int cy)
 {
     const int hm = m_middleViewHeight;

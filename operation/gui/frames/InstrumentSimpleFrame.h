@@ -15,6 +15,9 @@ public:
     // Stores the height and lays the frame out again.
     void SetBottomViewHeight(int height) override;
     void OnFrameSize(int type, int cx, int cy) override;
+    // Deletes the views at once: they may observe the unit's channels, which go with the
+    // unit's system right after its windows, before a deferred deletion of the window.
+    void OnDestroying() override;
 
     QWidget* GetMainView() const { return m_mainView; }
     QWidget* GetBottomView() const { return m_bottomView; }

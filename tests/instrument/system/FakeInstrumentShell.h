@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/files/FileSpec.h"
+#include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
+#include "sample/document/InstrumentWindowDesc.h"
 
 namespace systemtest {
 
@@ -26,8 +28,17 @@ public:
         std::function<int()> call;
     };
 
-    FakeInstrumentShell() { SetInstrumentShellSource([this] { return this; }); }
-    ~FakeInstrumentShell() { SetInstrumentShellSource(nullptr); }
+    // Handed to both start-up unit types, as the program hands its shell.
+    FakeInstrumentShell()
+    {
+        GetInitStartupType(0).SetShell(this);
+        GetInitStartupType(1).SetShell(this);
+    }
+    ~FakeInstrumentShell()
+    {
+        GetInitStartupType(0).SetShell(nullptr);
+        GetInitStartupType(1).SetShell(nullptr);
+    }
 
     void InsertMenu(int position, unsigned menuId, const CStr& title) override
     {
@@ -73,6 +84,16 @@ public:
         logins.push_back(serial.ToUtf8() + "/" + token.ToUtf8());
         return loginAnswer;
     }
+    std::shared_ptr<CInstrumentControllerBase> MakeWindowController(CInstrumentSystemBase&,
+                                                                    const SInstrumentWindowDesc& desc,
+                                                                    const SInstrumentSimpleViews& views) override
+    {
+        windows.push_back(desc.windowName.ToUtf8() + " " + std::to_string(views.clientWidth) + "x" +
+                          std::to_string(views.clientHeight));
+        return nullptr;
+    }
+    InstrumentViewFactory InstrumentLogView() override { return {}; }
+    void CreateAnalyserWindows(CInstrumentSystem4810&) override { ++analyserWindows; }
     void EnterRunOnceScope() override { ++runOnce; }
     bool IsInRunOnceScope() override { return runOnce > 0; }
     void ReleaseRunOnceScope() override { runOnce = 0; }
@@ -115,6 +136,8 @@ public:
     std::vector<unsigned> posted;
     std::vector<std::string> chooser;
     std::vector<unsigned> errors;
+    std::vector<std::string> windows;
+    int analyserWindows = 0;
 };
 
 }  // namespace systemtest

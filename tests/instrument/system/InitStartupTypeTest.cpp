@@ -76,7 +76,8 @@ TEST_F(InitStartupTypeTest, TheUnitsSettingDecidesWhatStarts)
         g_starts.clear();
         shell.closes.clear();
         SetUnits(c.units);
-        ScheduleStartup(0, &StartUnits, 1020);
+        ScheduleStartup(0, &StartUnits, 1020, &shell);
+        EXPECT_EQ(GetInitStartupType(0).GetShell(), &shell);
         ASSERT_EQ(bus.posted.size(), 1u);
         EXPECT_EQ(bus.posted.front().message, 1334u);
         bus.posted.clear();

@@ -90,6 +90,17 @@ TEST_F(InstrumentSystem4810Test, MissingOptionsAnswerTheirCommandsWithNotInstall
     }
 }
 
+TEST_F(InstrumentSystem4810Test, SetupMakesTheUnitsWindowsOnceTheInstrumentIsThere)
+{
+    demotest::UnitLoop loop(1, true);
+    CInstrumentSystem4810 system(nullptr, nullptr, loop.config);
+    EXPECT_EQ(shell.analyserWindows, 0);
+    system.Setup(nullptr);  // no instrument: no windows
+    EXPECT_EQ(shell.analyserWindows, 0);
+    system.Setup(new CInstrument(&loop.link, loop.config));
+    EXPECT_EQ(shell.analyserWindows, 1);
+}
+
 TEST_F(InstrumentSystem4810Test, ADemoUnitGraysThePrepStationCommands)
 {
     for (bool demo : {true, false}) {

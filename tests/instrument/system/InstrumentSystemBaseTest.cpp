@@ -291,4 +291,30 @@ TEST_F(InstrumentSystemBaseTest, AStartUpTakesDownEverySystemItServesWithItsMess
     EXPECT_TRUE(shell.closes.empty());
 }
 
+TEST_F(InstrumentSystemBaseTest, TheStandardWindowsAreTheInstrumentStatusAndLogWindowsInOrder)
+{
+    auto system = MakeSystem();
+    system->CreateStandardWindows({}, 300, 200, {}, 400, 500, {}, 60);
+    // The log window takes the instrument window's size.
+    EXPECT_EQ(shell.windows,
+              (std::vector<std::string>{"InstrumentWindow 300x200", "StatusWindow 400x500", "LogWindow 300x200"}));
+    // Without a configuration no window is made.
+    shell.windows.clear();
+    NotingSystem bare(nullptr);
+    bare.CreateStandardWindows({}, 300, 200, {}, 400, 500);
+    EXPECT_TRUE(shell.windows.empty());
+}
+
+TEST_F(InstrumentSystemBaseTest, TheShellComesFromTheSystemsStartupType)
+{
+    auto system = MakeSystem();
+    GetInitStartupType(0).SetShell(nullptr);
+    system->ToggleManualControl();  // no shell: nothing is posted
+    EXPECT_TRUE(shell.posted.empty());
+    GetInitStartupType(0).SetShell(&shell);
+    system->ToggleManualControl();
+    system->ToggleManualControl();
+    EXPECT_EQ(shell.posted, (std::vector<unsigned>{4001}));
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // system and shows the window the system registered last; cancelled, or without a system
 // serving the unit, it does nothing more.
 #include <QApplication>
+#include <string>
+#include <vector>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameSources.h"
@@ -60,9 +62,14 @@ protected:
     std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return config; }
 };
 
+// A system placed in slot 2 of the analyser units while it lives, as the unit types place theirs.
 class CTestSystem : public CInstrumentComSystem {
 public:
-    explicit CTestSystem(std::shared_ptr<CInstConfigBase> config) : m_config(std::move(config)) {}
+    explicit CTestSystem(std::shared_ptr<CInstConfigBase> config) : m_config(std::move(config))
+    {
+        GetUnitSlots(0).Set(1, this);
+    }
+    ~CTestSystem() { GetUnitSlots(0).Set(1, nullptr); }
     void Shutdown(bool, bool) override {}
     std::shared_ptr<CInstConfigBase> GetConfig() const override { return m_config; }
     std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const override { return log; }
@@ -80,6 +87,20 @@ CInstrumentSimpleController::SViews MainViewOnly()
     views.clientWidth = 300;
     return views;
 }
+
+// Tells when it goes.
+class CWatchedController : public CInstrumentSimpleController {
+public:
+    CWatchedController(std::shared_ptr<CInstConfigBase> unit, const SInstrumentWindowDesc& desc,
+                       std::vector<std::string>& gone)
+        : CInstrumentSimpleController(std::move(unit), desc, nullptr, MainViewOnly()), m_gone(gone)
+    {
+    }
+    ~CWatchedController() override { m_gone.push_back(GetPlacement().GetKey().ToUtf8()); }
+
+private:
+    std::vector<std::string>& m_gone;
+};
 
 class OpenLogFileTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
 protected:
@@ -111,10 +132,12 @@ TEST_F(OpenLogFileTest, TheChosenFileOpensInTheUnitsLogAndTheLastRegisteredWindo
     CTestSystem system(unit);
     const SInstrumentWindowDesc logDesc{62, 0, CStr(u"LogFileWindow"), 30070, 4071, 0};
     const SInstrumentWindowDesc lastDesc{63, 0, CStr(u"LastWindow"), 30070, 4071, 0};
-    CInstrumentSimpleController logController(unit, logDesc, nullptr, MainViewOnly());
-    CInstrumentSimpleController last(unit, lastDesc, nullptr, MainViewOnly());
-    system.AddController(&logController);
-    system.AddController(&last);
+    auto owned = std::make_shared<CInstrumentSimpleController>(unit, logDesc, nullptr, MainViewOnly());
+    auto lastOwned = std::make_shared<CInstrumentSimpleController>(unit, lastDesc, nullptr, MainViewOnly());
+    CInstrumentSimpleController& logController = *owned;
+    CInstrumentSimpleController& last = *lastOwned;
+    system.AddController(owned);
+    system.AddController(lastOwned);
     logController.StartFromPlacement();
     last.StartFromPlacement();
     EXPECT_EQ(last.GetFrame(), nullptr);
@@ -146,8 +169,9 @@ TEST_F(OpenLogFileTest, CancelledOrWithoutASystemNothingOpens)
         EXPECT_TRUE(requests.empty());
     }
     CTestSystem system(unit);
-    CInstrumentSimpleController controller(unit, desc, nullptr, MainViewOnly());
-    system.AddController(&controller);
+    auto owned = std::make_shared<CInstrumentSimpleController>(unit, desc, nullptr, MainViewOnly());
+    CInstrumentSimpleController& controller = *owned;
+    system.AddController(owned);
     controller.StartFromPlacement();
     answer = {false, CStr()};
     EXPECT_EQ(controller.OpenLogFile(nullptr), 1);
@@ -156,18 +180,45 @@ TEST_F(OpenLogFileTest, CancelledOrWithoutASystemNothingOpens)
     EXPECT_EQ(controller.GetFrame(), nullptr);
 }
 
-TEST_F(OpenLogFileTest, ADestroyedControllerLeavesItsSystemsList)
+TEST_F(OpenLogFileTest, TheSystemHoldsItsControllersInOrderUntilItReleasesThem)
 {
+    std::vector<std::string> gone;
     CTestSystem system(unit);
-    const SInstrumentWindowDesc desc{65, 0, CStr(u"GoneWindow"), 30070, 4071, 0};
-    {
-        CInstrumentSimpleController controller(unit, desc, nullptr, MainViewOnly());
-        system.AddController(&controller);
-        EXPECT_EQ(system.GetLastController(), &controller);
-        EXPECT_EQ(FindInstrumentSystem(unit), &system);
-    }
+    const SInstrumentWindowDesc first{65, 0, CStr(u"FirstWindow"), 30070, 4071, 0};
+    const SInstrumentWindowDesc second{66, 0, CStr(u"SecondWindow"), 30070, 4071, 0};
+    auto a = std::make_shared<CWatchedController>(unit, first, gone);
+    auto b = std::make_shared<CWatchedController>(unit, second, gone);
+    CInstrumentControllerBase* pa = a.get();
+    CInstrumentControllerBase* pb = b.get();
+    system.AddController(std::move(a));
+    system.AddController(nullptr);  // ignored
+    system.AddController(std::move(b));
+    ASSERT_EQ(system.GetControllers().size(), 2u);
+    EXPECT_EQ(system.GetControllers()[0].get(), pa);
+    EXPECT_EQ(system.GetLastController(), pb);
+    EXPECT_EQ(FindInstrumentSystem(unit), &system);
+    EXPECT_TRUE(gone.empty());
+
+    system.ReleaseControllers();
+    EXPECT_EQ(gone, (std::vector<std::string>{"FirstWindow", "SecondWindow"}));
+    EXPECT_TRUE(system.GetControllers().empty());
     EXPECT_EQ(system.GetLastController(), nullptr);
     EXPECT_EQ(FindInstrumentSystem(std::make_shared<CTestUnit>(2)), nullptr);
+}
+
+TEST_F(OpenLogFileTest, AWindowFindsOnlyASystemTheUnitTypesHavePlaced)
+{
+    {
+        CTestSystem system(unit);
+        EXPECT_EQ(FindInstrumentSystem(unit), &system);
+        EXPECT_EQ(FindInstrumentSystem(nullptr), nullptr);
+        GetUnitSlots(0).Set(1, nullptr);  // removed from its slot: no longer found
+        EXPECT_EQ(FindInstrumentSystem(unit), nullptr);
+        GetUnitSlots(1).Set(0, &system);  // a degassing station's slot serves as well
+        EXPECT_EQ(FindInstrumentSystem(unit), &system);
+        GetUnitSlots(1).Set(0, nullptr);
+    }
+    EXPECT_EQ(FindInstrumentSystem(unit), nullptr);
 }
 
 }  // namespace

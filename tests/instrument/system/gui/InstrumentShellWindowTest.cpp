@@ -21,11 +21,9 @@ protected:
     {
         frame->InitFrame();
         platform::SetMainWnd(&frame->GetWnd());
-        InstallInstrumentShell();
     }
     ~InstrumentShellWindowTest() override
     {
-        SetInstrumentShellSource(nullptr);
         platform::SetMainWnd(nullptr);
     }
     QStringList Titles() const
@@ -40,7 +38,7 @@ protected:
 
 TEST_F(InstrumentShellWindowTest, AUnitMenuStandsAtItsPositionWithItsCommands)
 {
-    IInstrumentShell* shell = GetInstrumentShell();
+    IInstrumentShell* shell = &GetInstrumentShellWindow();
     ASSERT_NE(shell, nullptr);
     EXPECT_TRUE(shell->HasMainWindow());
     const QStringList before = Titles();
@@ -50,7 +48,7 @@ TEST_F(InstrumentShellWindowTest, AUnitMenuStandsAtItsPositionWithItsCommands)
     EXPECT_EQ(Titles(), expected);
     QMenu* unit = frame->menuBar()->actions()[1]->menu();
     ASSERT_NE(unit, nullptr);
-    for (unsigned id : {4000u, 4003u, 4031u, 4033u, 4090u, 4091u})
+    for (unsigned id : {4000u, 4002u, 4003u, 4004u, 4015u, 4031u, 4033u, 4090u, 4091u})
         EXPECT_NE(platform::FindMenuAction(unit, id), nullptr) << id;
 
     int chosen = 0;
@@ -79,7 +77,7 @@ TEST_F(InstrumentShellWindowTest, AUnitMenuStandsAtItsPositionWithItsCommands)
 
 TEST_F(InstrumentShellWindowTest, CloseWithAMessageClosesTheFrame)
 {
-    GetInstrumentShell()->CloseWithMessage(1990);
+    GetInstrumentShellWindow().CloseWithMessage(1990);
     EXPECT_TRUE(frame->IsForcedClose());
 }
 

@@ -1,0 +1,108 @@
+#include "instrument/system/gui/AnalyserWindows.h"
+
+#include <algorithm>
+
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/system/UnitWindows.h"
+#include "instrument/unit/Instrument.h"
+#include "operation/analysis/gui/FullStatusView.h"
+#include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/analysis/gui/StatusViewPorts.h"
+#include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "operation/manual/gui/AllReadingsView48xx.h"
+#include "ui/frames/DialogFonts.h"
+
+namespace {
+
+// The last-point lines under the status window show every port.
+constexpr int kLastPointStatusMode = 6;
+
+CInstrument* InstrumentOf(CInstrumentSystemBase* system)
+{
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    return analyser ? analyser->GetInstrument() : nullptr;
+}
+
+int PortCount(const CInstrumentSystem4810& system)
+{
+    const auto config = system.GetConfig4810();
+    return config ? config->GetNumPorts() : 0;
+}
+
+}  // namespace
+
+const SAnalyserWindowUnits& GetAnalyserWindowUnits()
+{
+    static const SAnalyserWindowUnits units = [] {
+        const SDialogTextMetrics& font = GetCurrentDialogFontInfo();
+        return SAnalyserWindowUnits{font.averageCharWidth + font.maxCharWidth, font.height + font.externalLeading};
+    }();
+    return units;
+}
+
+SAnalyserWindowSizes AnalyserWindowSizes(const SAnalyserWindowUnits& units, int portCount)
+{
+    const int w = units.charWidth;
+    const int h = units.lineHeight;
+    SAnalyserWindowSizes sizes;
+    sizes.instrumentWidth = (165 * w) / 4;
+    sizes.instrumentHeight = 129 * h;
+    sizes.statusWidth = 8 * w * std::max(1, portCount);
+    sizes.statusHeight = 130 * h;
+    // The last-point view's own height for its lines (its header and one line per row).
+    sizes.lastPointHeight =
+        (StatusModeRows(kLastPointStatusMode, portCount) + 1) * CGasAdsStatusView::LineHeight() + 10;
+    sizes.allReadingsWidth = CAllReadingsView48xx::DefaultWidth();
+    sizes.allReadingsHeight = CAllReadingsView48xx::DefaultHeight();
+    return sizes;
+}
+
+QWidget* MakeFullStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    CInstrument* instrument = InstrumentOf(system);
+    if (!instrument || !frame) return nullptr;
+    return new CFullStatusView(frame, instrument);
+}
+
+QWidget* MakeLastPointStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    CInstrument* instrument = InstrumentOf(system);
+    if (!instrument || !frame) return nullptr;
+    const auto config = instrument->GetConfig();
+    const std::uint8_t ports = config ? config->GetNumPorts() : 0;
+    return new CLastPointStatusView(frame, instrument, kLastPointStatusMode, ports);
+}
+
+QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    CInstrument* instrument = analyser ? analyser->GetInstrument() : nullptr;
+    const auto config = analyser ? analyser->GetConfig4810() : nullptr;
+    if (!instrument || !instrument->GetManual() || !config || !frame) return nullptr;
+    return new CAllReadingsView48xx(frame, instrument->GetManual(), *config);
+}
+
+void CreateAnalyserWindows(CInstrumentSystem4810& system)
+{
+    const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
+
+    // The instrument window's manual-control view (MakeManualControlView) is not made here
+    // yet: until it is, the window opens without a view.
+    system.CreateStandardWindows({}, sizes.instrumentWidth, sizes.instrumentHeight, &MakeFullStatusView,
+                                 sizes.statusWidth, sizes.statusHeight, &MakeLastPointStatusView,
+                                 sizes.lastPointHeight);
+
+    SInstrumentSimpleViews readings;
+    readings.mainViewFactory = &MakeAllReadingsView;
+    readings.clientWidth = sizes.allReadingsWidth;
+    readings.clientHeight = sizes.allReadingsHeight;
+    system.AddSimpleController(kAllReadingsWindowDesc, readings);
+
+    // The diagnostic view (MakeDiagView) does not exist yet: the window opens without one,
+    // at the readings window's size.
+    SInstrumentSimpleViews diagnostics;
+    diagnostics.clientWidth = sizes.allReadingsWidth;
+    diagnostics.clientHeight = sizes.allReadingsHeight;
+    system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The analyser's unit windows that need its live channels, and the view factories behind
+// them: the instrument window (its manual-control view), the status window (every port's
+// full status over the ports' last-point lines), the log window, the all-readings window
+// and the diagnostic window. Each factory gets the unit's system and the window's frame and
+// makes no view for a system that is not an analyser's or before its instrument exists.
+
+class CInstrumentSimpleFrame;
+class CInstrumentSystem4810;
+class CInstrumentSystemBase;
+class QWidget;
+
+// The layout units of the analyser's windows, from the dialog font of the screen: the
+// character width (the average and the widest character's width added) and the line
+// height (the font's height and its external leading), read once per process.
+struct SAnalyserWindowUnits {
+    int charWidth = 0;
+    int lineHeight = 0;
+};
+const SAnalyserWindowUnits& GetAnalyserWindowUnits();
+
+// The sizes of the analyser's windows for the layout units and the port count.
+struct SAnalyserWindowSizes {
+    int instrumentWidth = 0;
+    int instrumentHeight = 0;
+    int statusWidth = 0;
+    int statusHeight = 0;
+    int lastPointHeight = 0;
+    int allReadingsWidth = 0;
+    int allReadingsHeight = 0;
+};
+SAnalyserWindowSizes AnalyserWindowSizes(const SAnalyserWindowUnits& units, int portCount);
+
+QWidget* MakeFullStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+// The last-point lines of every port (status mode 6).
+QWidget* MakeLastPointStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+
+// Adds the analyser's windows to its system, in the order the system keeps them.
+void CreateAnalyserWindows(CInstrumentSystem4810& system);

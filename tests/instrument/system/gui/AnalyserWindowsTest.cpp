@@ -1,0 +1,213 @@
+// The analyser's unit windows on a real main frame over the simulated analyser: the
+// system's controllers in their order with their commands, the commands of the unit's
+// submenu opening the windows with their views, a window closed by the user coming back on
+// its command, the windows going with their system, a window open at the end opening again
+// at the next start, and the windows' sizes from the dialog font.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "app/mainframe/MainFrameSources.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/system/gui/AnalyserWindows.h"
+#include "instrument/system/gui/InstrumentShellWindow.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/unit/Instrument.h"
+#include "logs/gui/InstLogView.h"
+#include "logs/gui/InstLogViewFactory.h"
+#include "operation/analysis/gui/FullStatusView.h"
+#include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/gui/controllers/InstrumentControllerBase.h"
+#include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "operation/manual/gui/AllReadingsView48xx.h"
+#include "platform/WindowHandles.h"
+#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "ui/frames/DialogFonts.h"
+
+namespace {
+
+class AnalyserWindowsTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+protected:
+    AnalyserWindowsTest()
+    {
+        InstallInstLogViewMaker();
+        frame->InitFrame();
+        InstallMainFrameSources();
+        // The unit loop points the main window at its own queue: the frame takes it back.
+        platform::SetMainWnd(&frame->GetWnd());
+        frame->show();
+        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
+    }
+    ~AnalyserWindowsTest() override
+    {
+        delete system;
+        GetInitStartupType(0).SetShell(nullptr);
+        platform::SetMainWnd(nullptr);
+    }
+
+    // A unit's system set up with the instrument over the simulated analyser.
+    void StartSystem()
+    {
+        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+        system->Setup(new CInstrument(&loop.link, loop.config));
+        QApplication::processEvents();
+    }
+    void EndSystem()
+    {
+        delete system;
+        system = nullptr;
+        QApplication::processEvents();
+    }
+    CInstrumentControllerBase* Controller(std::size_t index) const { return system->GetControllers().at(index).get(); }
+    CInstrumentSimpleFrame* Frame(std::size_t index) const
+    {
+        return dynamic_cast<CInstrumentSimpleFrame*>(Controller(index)->GetFrame());
+    }
+
+    demotest::UnitLoop loop{1, true};
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    CInstrumentSystem4810* system = nullptr;
+};
+
+// The order the system keeps its windows in.
+enum : std::size_t { kInstrument, kStatus, kLog, kAllReadings, kDiag };
+
+TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
+{
+    StartSystem();
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004},
+        {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
+    ASSERT_EQ(system->GetControllers().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Controller(i)->GetCommandId(), expected[i].second) << expected[i].first;
+        EXPECT_FALSE(Controller(i)->IsSimple()) << expected[i].first;
+        EXPECT_EQ(Controller(i)->GetPlacement().GetKey(), CStr::FromUtf8(expected[i].first));
+    }
+    EXPECT_EQ(system->GetLastController(), Controller(kDiag));
+}
+
+TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
+{
+    StartSystem();
+    // The instrument and status windows are open at the first start; the others are not.
+    EXPECT_NE(Controller(kInstrument)->GetFrame(), nullptr);
+    EXPECT_NE(Controller(kStatus)->GetFrame(), nullptr);
+    EXPECT_EQ(Controller(kLog)->GetFrame(), nullptr);
+    EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
+
+    for (unsigned command : {4002u, 4004u, 4015u}) frame->OnCommand(command, 0);
+    QApplication::processEvents();
+
+    ASSERT_NE(Frame(kStatus), nullptr);
+    auto* status = dynamic_cast<CFullStatusView*>(Frame(kStatus)->GetMainView());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->CountShownPorts(), 6);
+    EXPECT_NE(dynamic_cast<CLastPointStatusView*>(Frame(kStatus)->GetBottomView()), nullptr);
+    ASSERT_NE(Frame(kLog), nullptr);
+    EXPECT_NE(dynamic_cast<CInstLogView*>(Frame(kLog)->GetMainView()), nullptr);
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    EXPECT_NE(dynamic_cast<CAllReadingsView48xx*>(Frame(kAllReadings)->GetMainView()), nullptr);
+    // Until the manual-control view exists the instrument window opens without a view.
+    EXPECT_EQ(Frame(kInstrument)->GetMainView(), nullptr);
+
+    // The readings follow the simulated analyser: the servo's target becomes the manifold's
+    // pressure.
+    system->GetInstrument()->GetManual()->SetServo(true, 0, 50);
+    loop.Run(2000);
+    auto* readings = dynamic_cast<CAllReadingsView48xx*>(Frame(kAllReadings)->GetMainView());
+    auto* manifold = qobject_cast<QLabel*>(readings->GetDlgItem(15218));
+    ASSERT_NE(manifold, nullptr);
+    EXPECT_EQ(manifold->text().toStdString(), "50.00");
+}
+
+TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithTheirSystem)
+{
+    StartSystem();
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    Frame(kAllReadings)->GetSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
+    ASSERT_EQ(system->GetControllers().size(), 5u);
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+
+    // The views observe the instrument's channels: they are gone with the system at once,
+    // before the instrument.
+    QPointer<QWidget> readings = Frame(kAllReadings)->GetMainView();
+    QPointer<QWidget> status = Frame(kStatus)->GetMainView();
+    QPointer<QWidget> lastPoint = Frame(kStatus)->GetBottomView();
+    std::weak_ptr<CInstrumentControllerBase> controller = system->GetControllers()[kAllReadings];
+    delete system;
+    system = nullptr;
+    EXPECT_TRUE(readings.isNull());
+    EXPECT_TRUE(status.isNull());
+    EXPECT_TRUE(lastPoint.isNull());
+    EXPECT_TRUE(controller.expired());
+    // Their commands left with them.
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    for (QMdiSubWindow* window : frame->findChildren<QMdiSubWindow*>()) EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(AnalyserWindowsTest, AWindowOpenAtTheEndOpensAtTheNextStartAndOneClosedDoesNot)
+{
+    StartSystem();
+    frame->OnCommand(4015, 0);
+    frame->OnCommand(4004, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kLog), nullptr);
+    Frame(kStatus)->GetSubWindow()->close();
+    QApplication::processEvents();
+    EndSystem();
+
+    StartSystem();
+    EXPECT_NE(Controller(kAllReadings)->GetFrame(), nullptr);
+    EXPECT_NE(Controller(kLog)->GetFrame(), nullptr);
+    EXPECT_EQ(Controller(kStatus)->GetFrame(), nullptr);
+    EXPECT_NE(Controller(kInstrument)->GetFrame(), nullptr);
+}
+
+TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
+{
+    const struct {
+        SAnalyserWindowUnits units;
+        int ports;
+        int instrumentWidth, instrumentHeight, statusWidth, statusHeight;
+    } cases[] = {
+        {{20, 13}, 6, 825, 1677, 960, 1690},
+        {{7, 16}, 1, 288, 2064, 56, 2080},   // 165 * 7 / 4 = 288.75, cut
+        {{7, 16}, 0, 288, 2064, 56, 2080},   // no ports count as one
+        {{9, 15}, 3, 371, 1935, 216, 1950},  // 1485 / 4 = 371.25
+    };
+    for (const auto& c : cases) {
+        const SAnalyserWindowSizes sizes = AnalyserWindowSizes(c.units, c.ports);
+        EXPECT_EQ(sizes.instrumentWidth, c.instrumentWidth) << c.ports;
+        EXPECT_EQ(sizes.instrumentHeight, c.instrumentHeight) << c.ports;
+        EXPECT_EQ(sizes.statusWidth, c.statusWidth) << c.ports;
+        EXPECT_EQ(sizes.statusHeight, c.statusHeight) << c.ports;
+    }
+    // The last-point lines of six ports: a header and six rows of the view's line height.
+    EXPECT_EQ(AnalyserWindowSizes({20, 13}, 6).lastPointHeight, 7 * CGasAdsStatusView::LineHeight() + 10);
+    EXPECT_EQ(AnalyserWindowSizes({20, 13}, 6).allReadingsWidth, CAllReadingsView48xx::DefaultWidth());
+
+    // The units are the dialog font's: the two character widths added, and the line height.
+    const SDialogTextMetrics& font = GetCurrentDialogFontInfo();
+    EXPECT_EQ(GetAnalyserWindowUnits().charWidth, font.averageCharWidth + font.maxCharWidth);
+    EXPECT_EQ(GetAnalyserWindowUnits().lineHeight, font.height + font.externalLeading);
+}
+
+}  // namespace
