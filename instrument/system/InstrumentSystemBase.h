@@ -95,7 +95,7 @@ public:
     void Shutdown(bool closeProgramWhenLast, bool showMessage) override;
     // Writes the unit's information file ("info" + serial + ".dat"); false (with a warning)
     // when it cannot be written.
-    bool WriteInstrumentInfo();
+    bool WriteInstrumentInfo() override;
     // Without a diagnostic schedule there is nothing to time.
     void ScheduleNextDiagnostic();
 

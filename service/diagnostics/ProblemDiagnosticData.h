@@ -10,7 +10,7 @@
 #include "core/text/Str.h"
 #include "storage/sections/CoordSubset.h"
 
-class CInstrumentSystemBase;
+class CInstrumentComSystem;
 namespace NInstLog {
 class CInstLogBase;
 }
@@ -32,7 +32,7 @@ public:
 
     // The dialog over this data, modal; true unless cancelled. The dialog is a window: its
     // side of the program defines this.
-    bool RunDialog(CInstrumentSystemBase& system, std::shared_ptr<NInstLog::CInstLogBase> log);
+    bool RunDialog(CInstrumentComSystem& system, std::shared_ptr<NInstLog::CInstLogBase> log);
 
     std::uint16_t GetBlockId() const override { return kBlockId; }
     std::uint8_t GetVersion() const override { return kVersion; }
