@@ -9,7 +9,8 @@
 CProblemDiagnosticData::CProblemDiagnosticData(Hub* hub, const CFileSpec& file) : CCoordSubset(hub, file, kCodeMode, 0)
 {
     Open();
-    if (!IsOpen()) CLogMessage().Notice(CStr(LoadFormat(kNotOpenNoticeId) % file.GetFullPath()));
+    // Details bound to no file live in memory; there is nothing to tell then.
+    if (!IsOpen() && !file.IsEmpty()) CLogMessage().Notice(CStr(LoadFormat(kNotOpenNoticeId) % file.GetFullPath()));
 }
 
 void CProblemDiagnosticData::SetDefaults()

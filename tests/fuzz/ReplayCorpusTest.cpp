@@ -42,6 +42,7 @@
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
+#include "tests/fuzz/DiagnosticRecordsFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -124,6 +125,7 @@ constexpr Target kTargets[] = {
     {"confmon_record", &FuzzConfmonRecord},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
+    {"diagnostic_records", &FuzzDiagnosticRecords},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -384,4 +386,11 @@ TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
     const auto seeds = MakeConfmonRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, DiagnosticRecordsSeedsPassTheirTarget)
+{
+    const auto seeds = MakeDiagnosticRecordsSeeds();
+    ASSERT_GE(seeds.size(), 8u);
+    CheckSeeds(seeds, std::span(&TargetNamed("diagnostic_records"), 1));
 }
