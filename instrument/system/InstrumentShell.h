@@ -19,6 +19,7 @@ class CInstrumentSystem4810;
 class CFileSpec;
 class CInstConfigBase;
 class CInstrumentSystemBase;
+class CProblemDiagnosticData;
 class CStartupProgressView;
 struct SInstrumentWindowDesc;
 
@@ -80,6 +81,8 @@ public:
     // analyser's views, sized from the dialog font, and its all-readings and diagnostic
     // windows.
     virtual void CreateAnalyserWindows(CInstrumentSystem4810& system) = 0;
+    // Problem Diagnostic over the unit's details (template 1340); true for OK.
+    virtual bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) = 0;
 
     virtual void EnterRunOnceScope() = 0;
     virtual bool IsInRunOnceScope() = 0;

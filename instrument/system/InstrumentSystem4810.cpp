@@ -11,6 +11,7 @@
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/unit/Instrument.h"
+#include "service/diagnostics/DiagData4810.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -20,12 +21,6 @@ constexpr unsigned kBoardDetailsTitleId = 2603;
 constexpr int kHyphenLine = 80;
 // The analyser's command ids are counted from 4000 whatever the configured base.
 constexpr int kAnalyserIdBase = 3900;
-
-Hub* FileHub()
-{
-    CFileSubsystem* files = GetFileSubsystem();
-    return files ? &files->GetFileManager() : nullptr;
-}
 
 void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLine, L'-') << L"\n"; }
 
@@ -45,6 +40,9 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     // The windows' views observe the instrument's channels: they go first.
     ReleaseControllers();
     if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_notInstalledListener);
+    // The diagnostic data observes the operation channel, which goes with the instrument.
+    if (m_instrument) m_instrument->SetDiagData(nullptr);
+    m_diagData.reset();
     m_calibration.reset();
     m_gasConfig.reset();
     delete m_instrument;
@@ -60,6 +58,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_gasConfig->AttachManual(m_instrument->GetManual());
     m_calibration->AttachInstrument(m_instrument);
     if (!m_config) return;
+    m_diagData = std::make_shared<CDiagData4810>(FileHub(), m_config, m_instrument);
+    m_instrument->SetDiagData(m_diagData);
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
     if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
@@ -126,6 +126,9 @@ void InstrumentLost(std::uint16_t unit, bool restart)
     if (unit == 0) return;
     auto* system = dynamic_cast<CInstrumentSystem4810*>(GetInitStartupType(0).GetSystem(unit - 1));
     if (!system) return;
-    if (restart && system->GetStartup()) QueueUnitRestart(unit);
+    if (restart && system->GetStartup()) {
+        system->DropDiagnosticData();
+        QueueUnitRestart(unit);
+    }
     system->Shutdown(false, !restart);
 }

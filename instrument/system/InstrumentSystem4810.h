@@ -12,6 +12,7 @@
 #include "instrument/unit/InstrumentOwner.h"
 
 class CCalData4810;
+class CDiagData4810;
 class CInstConfig4810;
 class CInstGasConfig;
 class CInstInitInit4810;
@@ -35,6 +36,8 @@ public:
     CInstrument* GetInstrument() const { return m_instrument; }
     CCalData4810& GetCalibration() const { return *m_calibration; }
     CInstGasConfig& GetGasConfig() const { return *m_gasConfig; }
+    // The unit's diagnostic data, made with the instrument; null before.
+    std::shared_ptr<CDiagData4810> GetDiagData() const { return m_diagData; }
     // The start-up's initialisation channel, through which a restored calibration goes
     // to the analyser (not owned; the start-up object sets it when it makes the channel).
     void SetInitChannel(CInstInitInit4810* channel) { m_initChannel = channel; }
@@ -59,6 +62,7 @@ private:
     CInstrument* m_instrument = nullptr;
     std::unique_ptr<CCalData4810> m_calibration;
     std::unique_ptr<CInstGasConfig> m_gasConfig;
+    std::shared_ptr<CDiagData4810> m_diagData;
     CCommInstInitBase* m_unitStartup;
     CInstInitInit4810* m_initChannel = nullptr;
     // The listener of the not-installed handlers (apart from the menu's own handlers).

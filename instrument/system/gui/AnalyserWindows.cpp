@@ -11,6 +11,8 @@
 #include "operation/analysis/gui/StatusViewPorts.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
+#include "service/diagnostics/DiagData4810.h"
+#include "service/gui/DiagView4810.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
@@ -83,6 +85,14 @@ QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFra
     return new CAllReadingsView48xx(frame, instrument->GetManual(), *config);
 }
 
+QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    if (!analyser || !frame || !analyser->GetDiagData()) return nullptr;
+    return new CDiagView4810(analyser->GetDiagData(), frame,
+                             QRect(0, 0, CDiagView4810::GetPreferredWidth(), CDiagView4810::GetPreferredHeight()));
+}
+
 void CreateAnalyserWindows(CInstrumentSystem4810& system)
 {
     const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
@@ -99,10 +109,9 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     readings.clientHeight = sizes.allReadingsHeight;
     system.AddSimpleController(kAllReadingsWindowDesc, readings);
 
-    // The diagnostic view (MakeDiagView) does not exist yet: the window opens without one,
-    // at the readings window's size.
     SInstrumentSimpleViews diagnostics;
-    diagnostics.clientWidth = sizes.allReadingsWidth;
-    diagnostics.clientHeight = sizes.allReadingsHeight;
+    diagnostics.mainViewFactory = &MakeDiagView;
+    diagnostics.clientWidth = CDiagView4810::GetPreferredWidth();
+    diagnostics.clientHeight = CDiagView4810::GetPreferredHeight();
     system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
 }

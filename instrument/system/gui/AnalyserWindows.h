@@ -35,6 +35,8 @@ QWidget* MakeFullStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFram
 // The last-point lines of every port (status mode 6).
 QWidget* MakeLastPointStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+// The diagnostic panel over the unit's diagnostic data, at its preferred size.
+QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 
 // Adds the analyser's windows to its system, in the order the system keeps them.
 void CreateAnalyserWindows(CInstrumentSystem4810& system);

@@ -20,6 +20,7 @@
 #include "platform/Messages.h"
 #include "platform/gui/MenuBuilder.h"
 #include "resources/ResourceModule.h"
+#include "service/diagnostics/ProblemDiagnosticData.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
@@ -159,6 +160,10 @@ public:
     }
 
     void CreateAnalyserWindows(CInstrumentSystem4810& system) override { ::CreateAnalyserWindows(system); }
+    bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) override
+    {
+        return data.RunDialog(system, system.GetInstrumentLog());
+    }
 
     void EnterRunOnceScope() override { ::EnterRunOnceScope(); }
     bool IsInRunOnceScope() override { return ::IsInRunOnceScope(); }

@@ -94,6 +94,13 @@ public:
     }
     InstrumentViewFactory InstrumentLogView() override { return {}; }
     void CreateAnalyserWindows(CInstrumentSystem4810&) override { ++analyserWindows; }
+    bool EditProblemDiagnostic(CProblemDiagnosticData&, CInstrumentSystemBase&) override
+    {
+        ++problemDiagnostics;
+        return problemDiagnosticAnswer;
+    }
+    int problemDiagnostics = 0;
+    bool problemDiagnosticAnswer = false;
     void EnterRunOnceScope() override { ++runOnce; }
     bool IsInRunOnceScope() override { return runOnce > 0; }
     void ReleaseRunOnceScope() override { runOnce = 0; }
