@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "instrument/channels/CommOperation.h"
+#include "instrument/unit/Instrument.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagDataKTV.h"
 #include "tests/service/diagnostics/DiagFixture.h"
@@ -410,4 +412,29 @@ TEST_F(DiagTest, CardsFlowIntoRows)
         EXPECT_EQ(narrow[static_cast<std::size_t>(i)].top, tops[i]);
         EXPECT_EQ(narrow[static_cast<std::size_t>(i)].left, 15);
     }
+}
+
+TEST_F(DiagTest, OutgasRateComesFromTheOperationStatusOnceReady)
+{
+    constexpr std::uint8_t kStatusMessage = 100;
+    auto status = [](float rate) {
+        std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+        const auto bits = std::bit_cast<std::uint32_t>(rate);
+        for (int i = 0; i < 4; ++i) record[960 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+        return record;
+    };
+    CInstrument instrument(nullptr, nullptr);
+    const auto first = status(5e-5f);
+    instrument.GetOperation()->ReceiveMessage(kStatusMessage, first.data(), static_cast<std::uint32_t>(first.size()));
+    // The channel tells the new observer its last status while the data is being made:
+    // before ready, that changes nothing.
+    CDiagData4810 data(GetHub(), unit, &instrument);
+    EXPECT_TRUE(data.IsAttached());
+    EXPECT_EQ(Outgas(data).GetRate(), 0.0f);
+    const auto second = status(6e-5f);
+    instrument.GetOperation()->ReceiveMessage(kStatusMessage, second.data(), static_cast<std::uint32_t>(second.size()));
+    EXPECT_EQ(Outgas(data).GetRate(), 6e-5f);
+    const auto zero = status(0.0f);
+    instrument.GetOperation()->ReceiveMessage(kStatusMessage, zero.data(), static_cast<std::uint32_t>(zero.size()));
+    EXPECT_EQ(Outgas(data).GetRate(), 6e-5f);
 }
