@@ -13,6 +13,8 @@
 #include "core/text/Format.h"
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/startup/InstrumentComBase.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
 #include "service/diagnostics/ProblemDiagnosticData.h"
 #include "service/diagnostics/ProblemPackage.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -248,6 +250,8 @@ bool CProblemDiagnosticDlg::CreatePackageAt(const CFileSpec& archive)
 // The dialog is a window: the data's run of it lives on the window side.
 bool CProblemDiagnosticData::RunDialog(CInstrumentComSystem& system, std::shared_ptr<NInstLog::CInstLogBase> log)
 {
-    CProblemDiagnosticDlg dialog(nullptr, *this, system, std::move(log));
+    // Owned by the main window, as every dialog of the unit's menu.
+    CWnd* main = platform::GetMainWnd();
+    CProblemDiagnosticDlg dialog(main ? main->GetWidget() : nullptr, *this, system, std::move(log));
     return dialog.RunModal();
 }
