@@ -2,6 +2,12 @@
 
 #include <memory>
 
+#include "sample/base/SectionEditorMakers.h"
+#include "service/document/ScrAnalysisCond.h"
+#include "service/document/ScrReportItemSelector.h"
+#include "service/document/ScrReportOpt.h"
+#include "service/document/ScrSample.h"
+#include "service/document/ScrSampleInfo.h"
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/items/ScrRptTable.h"
@@ -16,6 +22,15 @@ std::unique_ptr<CScrRptItem> MakeItem(std::int32_t kind)
     return std::make_unique<Item>(kind);
 }
 
+// A service-test document or section opens its editors, windows of service/gui.
+template <class Section>
+NHooks::SHookEntry DocumentEditorHook(const char* name)
+{
+    return NHooks::HookWith<TSectionEditorMakers<Section>, TSectionEditorMakersTag<Section>>(
+        name, "a service-test file's editors are windows of service/gui",
+        [] { return static_cast<bool>(SectionEditorMakers<Section>().inDocumentWindow); });
+}
+
 }  // namespace
 
 void RegisterServiceLibrary()
@@ -25,4 +40,19 @@ void RegisterServiceLibrary()
     CScrRptItem::SetMaker(CScrRptTable::kKind, &MakeItem<CScrRptTable>);
     CScrRptItem::SetMaker(CScrRptGraph::kKind, &MakeItem<CScrRptGraph>);
     CScrRptItem::SetMaker(CScrRptHistogram::kKind, &MakeItem<CScrRptHistogram>);
+    CScrSample::RegisterFileTypes(0);
+    CScrSample::RegisterFileTypes(1);
+}
+
+NHooks::HookList ServiceLibraryHooks()
+{
+    static const NHooks::SHookEntry hooks[] = {
+        NHooks::Hook<ScrReportItemSelector, SScrReportItemSelectorTag>(
+            "ScrReportItemSelectorHook", "a service-test file's reports are chosen in a dialog, a window of service/gui"),
+        DocumentEditorHook<CScrSample>("SectionEditorMakers<CScrSample>"),
+        DocumentEditorHook<CScrSampleInfo>("SectionEditorMakers<CScrSampleInfo>"),
+        DocumentEditorHook<CScrAnalysisCond>("SectionEditorMakers<CScrAnalysisCond>"),
+        DocumentEditorHook<CScrReportOpt>("SectionEditorMakers<CScrReportOpt>"),
+    };
+    return hooks;
 }

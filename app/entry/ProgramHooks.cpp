@@ -58,6 +58,7 @@
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
 #include "scripts/gui/StepEditors.h"
+#include "service/gui/ScrSampleEditors.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
 #include "sample/log/SampleLogHooks.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditorMakers.h"
@@ -169,6 +170,8 @@ void InstallProgramHooks()
     InstallSPCOptionsEditor();
     // The write-back question (spc/gui) of recalculating SPC reports (spc).
     InstallSPCSaveQuestion();
+    // The control-chart and regression editors (spc/gui) for the SPC chart commands (spc).
+    InstallSPCReportEditors();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();
@@ -176,6 +179,8 @@ void InstallProgramHooks()
     InstallUDRApprovalDialog();
     // The script steps' dialogs (scripts/gui) for the steps' Edit (scripts).
     InstallScriptStepEditors();
+    // The service-test documents' editors and report choice (service/gui) for the documents (service).
+    InstallScrDocumentEditors();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

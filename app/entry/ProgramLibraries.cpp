@@ -54,5 +54,5 @@ std::vector<NHooks::HookList> ProgramLibraryHooks()
             ConditionsLibraryHooks(), SampleDocumentLibraryHooks(), ReportsFrameworkLibraryHooks(),
             ScriptingLibraryHooks(), InstrumentLibraryHooks(),
             EventLogLibraryHooks(), ScriptsLibraryHooks(),
-            SpcLibraryHooks()};
+            SpcLibraryHooks(), ServiceLibraryHooks()};
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/time/TimeStamp.h"
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/channels/LinkBytes.h"
 #include "instrument/channels/OperationReplies.h"
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/texts/AnalyserLogTexts.h"
+#include "sample/log/SampleLog.h"
 
 using namespace link_bytes;
 
@@ -132,9 +134,28 @@ const std::shared_ptr<void>& CCommOperation::GetReviewSample(int port) const
     return port >= 0 && port < kMaxPorts ? m_reviewSamples[port] : none;
 }
 
+void CCommOperation::SetDegasPortLog(int line, const std::shared_ptr<CSampleLog>& log)
+{
+    if (line >= 0 && line < kLines) m_degasPortLogs[line] = log;
+}
+
+void CCommOperation::WriteDegasPortLog(int line)
+{
+    const CStr& text = m_statusLineTexts[line];
+    const std::shared_ptr<CSampleLog> log = m_degasPortLogs[line].lock();
+    if (!log || text.IsEmpty()) return;
+    log->AddEntry(CTimeStamp(), text);
+    log->Save(CFileSpec());
+}
+
 const CStr& CCommOperation::GetPortStatusText(int port) const
 {
     return port >= 0 && port < kMaxPorts ? m_portStatusTexts[port] : EmptyText();
+}
+
+std::int8_t CCommOperation::GetPortState(int port) const
+{
+    return port >= 0 && port < kMaxPorts ? static_cast<std::int8_t>(Entry(m_current.data(), port)[0]) : 0;
 }
 
 const CStr& CCommOperation::GetStatusLineText(int line) const
@@ -275,9 +296,11 @@ void CCommOperation::DecodeStatus(const std::uint8_t* record)
             float values[4];
             ReadFloats(l, values);
             const auto code = static_cast<std::int8_t>(l[16]);
-            m_statusLineTexts[line] =
-                MakeLogText(static_cast<std::uint16_t>(kLineTextBase + code), 4, values, m_config);
+            CStr text = MakeLogText(static_cast<std::uint16_t>(kLineTextBase + code), 4, values, m_config);
+            const bool newText = text != m_statusLineTexts[line];
+            m_statusLineTexts[line] = std::move(text);
             marked[kItemStatusLine + line] = true;
+            if (newText) WriteDegasPortLog(line);
         }
     }
     std::memcpy(m_current.data(), record, kStatusSize);
@@ -396,11 +419,7 @@ void CCommOperation::SendBlock15(const std::uint8_t* block) { SendCopy(15, block
 
 void CCommOperation::SendBlock16(const std::uint8_t* record)
 {
-    if (record == nullptr) return;
-    std::uint8_t message[kBlock16Size] = {};
-    std::memcpy(message, record, 20);
-    std::memcpy(message + 24, record + 24, 4);
-    SendCopy(16, message, kBlock16Size);
+    if (record != nullptr) SendCopy(16, record, kBlock16Size);
 }
 
 void CCommOperation::SendByte17(std::uint8_t value) { Send(17, &kByteValues[value], 1); }

@@ -16,6 +16,7 @@
 
 class CCommOperationNotify;
 class CInstConfigBase;
+class CSampleLog;
 
 class CCommOperation : public CCommCopyingTransport {
 public:
@@ -85,7 +86,7 @@ public:
     void SendPort13(int port);
     void SendPort14(int port);
     void SendBlock15(const std::uint8_t* block);
-    // record: 28 bytes; its 16 first bytes and the u32 at 16 and at 24 go out.
+    // Sends a copy of the 28-byte evacuation block of the degas ports, as it is.
     void SendBlock16(const std::uint8_t* record);
     void SendByte17(std::uint8_t value);
     void SendByte18(std::uint8_t value);
@@ -103,7 +104,15 @@ public:
     const std::shared_ptr<void>& GetRunSample(int port) const;
     const std::shared_ptr<void>& GetReviewSample(int port) const;
 
+    // The sample log of a degas port (0-11) while a degas run on it is followed: every
+    // new non-empty status text of the port goes into it with the current time, and the
+    // log is saved to its file. Kept weakly: the log goes with its sample.
+    void SetDegasPortLog(int line, const std::shared_ptr<CSampleLog>& log);
+    void ClearDegasPortLog(int line) { SetDegasPortLog(line, nullptr); }
+
     const CStr& GetPortStatusText(int port) const;
+    // The state byte of the port in the last status (0 before any, and for a port outside).
+    std::int8_t GetPortState(int port) const;
     const CStr& GetStatusLineText(int line) const;
 
     // A whole message from the analyser: the status (100) or a reply (101-104); others
@@ -124,6 +133,7 @@ private:
     void SendPortByte(std::uint8_t id, int port);
     void SendRequest(std::uint8_t id, int port, std::uint16_t value, CCommOperationNotify* requester);
     void SendPortBytes(std::uint8_t id, std::array<std::uint8_t, kMaxPorts>& buffer, const std::uint8_t* bytes);
+    void WriteDegasPortLog(int line);
     bool IsPortItem(int item, int first) const;
 
     int m_portCount;
@@ -141,6 +151,7 @@ private:
     std::array<CStr, kMaxPorts> m_portStatusTexts{};
     std::array<std::array<CStr, 2>, kLines> m_lineTexts{};
     std::array<CStr, kLines> m_statusLineTexts{};
+    std::array<std::weak_ptr<CSampleLog>, kLines> m_degasPortLogs{};
 
     std::array<std::array<std::uint8_t, 8>, kMaxPorts> m_request1{};
     std::array<std::array<std::uint8_t, 8>, kMaxPorts> m_request3{};

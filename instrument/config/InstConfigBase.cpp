@@ -297,5 +297,8 @@ void CInstConfigBase::RemoveNotify(CInstConfigNotify* notify)
 void CInstConfigBase::SetManualEnabled(bool enabled)
 {
     m_manualEnabled = enabled;
+    // The unit's state is what the manual-control views follow: their controls work while
+    // manual control is on.
+    SetState(enabled ? 1 : 0);
     TellHoldersBusy();
 }

@@ -120,7 +120,8 @@ public:
     void AddNotify(CInstConfigNotify* notify);
     void RemoveNotify(CInstConfigNotify* notify);
 
-    // The manual-control flag; setting it tells every holder (OnConfigBusy with the busy state).
+    // The manual-control flag; setting it sets the state (1 on, 0 off: the manual-control
+    // views follow it) and tells every holder (OnConfigBusy with the busy state).
     bool IsManualEnabled() const { return m_manualEnabled; }
     void SetManualEnabled(bool enabled);
     bool IsManualLocked() const { return m_manualLocked; }

@@ -81,6 +81,9 @@ public:
     // analyser's views, sized from the dialog font, and its all-readings and diagnostic
     // windows.
     virtual void CreateAnalyserWindows(CInstrumentSystem4810& system) = 0;
+    // The analyser's port evacuation command with its six port windows. Null when none
+    // can be made.
+    virtual std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) = 0;
     // Problem Diagnostic over the unit's details (template 1340); true for OK.
     virtual bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) = 0;
 

@@ -11,6 +11,7 @@
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/degas/DegasBase.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -45,10 +46,15 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     m_diagData.reset();
     m_calibration.reset();
     m_gasConfig.reset();
+    m_degasSystem.reset();
+    // Its wizards observe the instrument's operation channel.
+    m_evacController.reset();
     delete m_instrument;
     m_instrument = nullptr;
     m_config.reset();
 }
+
+void CInstrumentSystem4810::SetDegasSystem(std::unique_ptr<CDegasBase> degas) { m_degasSystem = std::move(degas); }
 
 void CInstrumentSystem4810::Setup(CInstrument* instrument)
 {
@@ -62,6 +68,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_instrument->SetDiagData(m_diagData);
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
+    // The port evacuation command and its windows, kept apart from the window list.
+    if (IInstrumentShell* shell = Shell()) m_evacController = shell->MakeEvacController(*this);
     if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
     if (!m_config->Has1Torr() && !m_config->Has100mT()) RegisterNotInstalled(kLowPressureAnalysisOffset);
 }
@@ -116,6 +124,10 @@ void CInstrumentSystem4810::UpdateMenus()
         for (int offset = kFirstPrepStationOffset; offset <= kLastPrepStationOffset; ++offset)
             shell->EnableMenuItem(static_cast<unsigned>(unitBase + offset), false);
     }
+    // Without degas ports nothing answers the degas items of the unit's menu.
+    if (shell && m_config && !m_degasSystem)
+        for (const int offset : kDegasOffsets)
+            shell->EnableMenuItem(static_cast<unsigned>(GetCommandBase() + offset), false);
     CInstrumentSystemBase::UpdateMenus();
 }
 

@@ -12,11 +12,13 @@
 #include "instrument/unit/InstrumentOwner.h"
 
 class CCalData4810;
+class CDegasBase;
 class CDiagData4810;
 class CInstConfig4810;
 class CInstGasConfig;
 class CInstInitInit4810;
 class CInstrument;
+class CInstrumentControllerBase;
 
 class CInstrumentSystem4810 : public CInstrumentSystemBase, public CInstrumentOwner {
 public:
@@ -26,6 +28,8 @@ public:
     // The integrated prep station's commands, grayed for a demo unit.
     static constexpr int kFirstPrepStationOffset = 16;
     static constexpr int kLastPrepStationOffset = 18;
+    // The degas ports' commands and window, which only a unit with degas ports answers.
+    static constexpr int kDegasOffsets[] = {34, 35, 37, 39};
     static constexpr unsigned kNotInstalledId = 30083;
 
     // slots: the start-up object whose slots list the system; startup: the unit's start-up.
@@ -34,8 +38,13 @@ public:
 
     std::shared_ptr<CInstConfig4810> GetConfig4810() const { return m_config; }
     CInstrument* GetInstrument() const { return m_instrument; }
+    // The port evacuation command's controller; null before Setup.
+    CInstrumentControllerBase* GetEvacController() const { return m_evacController.get(); }
     CCalData4810& GetCalibration() const { return *m_calibration; }
     CInstGasConfig& GetGasConfig() const { return *m_gasConfig; }
+    // The unit's degas system (owned; none when the analyser reports no degas ports).
+    void SetDegasSystem(std::unique_ptr<CDegasBase> degas);
+    CDegasBase* GetDegasSystem() const { return m_degasSystem.get(); }
     // The unit's diagnostic data, made with the instrument; null before.
     std::shared_ptr<CDiagData4810> GetDiagData() const { return m_diagData; }
     // The start-up's initialisation channel, through which a restored calibration goes
@@ -62,6 +71,8 @@ private:
     CInstrument* m_instrument = nullptr;
     std::unique_ptr<CCalData4810> m_calibration;
     std::unique_ptr<CInstGasConfig> m_gasConfig;
+    std::unique_ptr<CDegasBase> m_degasSystem;
+    std::shared_ptr<CInstrumentControllerBase> m_evacController;
     std::shared_ptr<CDiagData4810> m_diagData;
     CCommInstInitBase* m_unitStartup;
     CInstInitInit4810* m_initChannel = nullptr;

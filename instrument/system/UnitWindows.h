@@ -9,4 +9,7 @@ extern const SInstrumentWindowDesc kInstrumentWindowDesc;
 extern const SInstrumentWindowDesc kStatusWindowDesc;
 extern const SInstrumentWindowDesc kLogWindowDesc;
 extern const SInstrumentWindowDesc kAllReadingsWindowDesc;
+extern const SInstrumentWindowDesc kAnalyserDegasStatusWindowDesc;
 extern const SInstrumentWindowDesc kDiagViewWindowDesc;
+// The degas manifold's manual control of an analyser with degas ports.
+extern const SInstrumentWindowDesc kDegasManualWindowDesc;

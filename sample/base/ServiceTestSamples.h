@@ -1,12 +1,12 @@
 #pragma once
-// What the sample documents use of the service tests' sample information, which the
-// service tests build above them: its flag and number, shown by the sample selection
-// editor. (The service tests' per-port sample list is CServiceTestSamplesData in
+// What the sample documents use of the service tests' sample information
+// (CScrSampleInfo, which the service tests build above them): its flag and number,
+// shown by the sample selection editor. (The service tests' per-port sample list is CServiceTestSamplesData in
 // sample/ports.)
 
 #include <cstdint>
 
-class CScrSampleInfo {
+class IScrSampleFlags {
 public:
     static constexpr std::uint16_t kDefaultNumber = 60;
     // Shown by the selection editor: the number in control 1670, and with the flag set
@@ -15,7 +15,7 @@ public:
     static constexpr int kFlagControl = 1669;
     static constexpr unsigned kFlagText = 2168;
 
-    virtual ~CScrSampleInfo() = default;
+    virtual ~IScrSampleFlags() = default;
     virtual bool GetFlag() const = 0;
     virtual std::uint16_t GetNumber() const = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The per-port sample lists of the two operations that start from samples: the analysis
 // wizard's (stale states 5, selectable states 0x48) and the service tests' (stale state
-// 1, selectable state 8, keeping the list option it is given). Their own stored forms,
-// resets and port handling belong to those operations, which derive from these.
+// 1, selectable state 8, keeping the list option it is given). The analysis wizard's
+// list closes its stored body with one byte 1 after the base's body, so that a record
+// cut anywhere inside the port specifications is refused as a whole.
 
 #include <cstdint>
 
@@ -18,6 +19,10 @@ public:
         : CAnalysisSamplesData(typeId, portCount, kStaleStateMask, kSelectableStateMask)
     {
     }
+    std::size_t GetStoredSize() const override;
+    // The base's body, then the closing byte, which must be 1.
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
 };
 
 class CServiceTestSamplesData : public CAnalysisSamplesData {

@@ -3,8 +3,11 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
 #include "spc/gui/GLSPCOptionsEditor.h"
+#include "spc/gui/SPCControlEdit.h"
+#include "spc/gui/SPCRegressionEdit.h"
 #include "spc/gui/SPCSaveMessageBox.h"
 #include "spc/report/SPCReport.h"
+#include "spc/report/SPCReportEditors.h"
 #include "spc/variables/SPCVarList.h"
 
 void InstallSPCOptionsEditor()
@@ -26,4 +29,20 @@ void InstallSPCSaveQuestion()
         answer.dontAskAgain = box.DontAskAgain();
         return answer;
     });
+}
+
+void InstallSPCReportEditors()
+{
+    SSPCReportEditors editors;
+    editors.control = [](CSPCControl& report, CWnd* parent) {
+        CSPCControlEdit editor(parent ? parent->GetWidget() : nullptr, report);
+        editor.RunModal();
+        return !editor.IsCancelled();
+    };
+    editors.regression = [](CSPCRegression& report, CWnd* parent) {
+        CSPCRegressionEdit editor(parent ? parent->GetWidget() : nullptr, report);
+        editor.RunModal();
+        return !editor.IsCancelled();
+    };
+    SetSPCReportEditors(std::move(editors));
 }

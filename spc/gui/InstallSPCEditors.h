@@ -5,3 +5,5 @@
 void InstallSPCOptionsEditor();
 // The question of template 1260 a recalculating report asks before writing values back.
 void InstallSPCSaveQuestion();
+// The editors of the control chart and the regression chart for the reports' Edit.
+void InstallSPCReportEditors();

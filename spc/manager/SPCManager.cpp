@@ -1,6 +1,9 @@
 #include "spc/manager/SPCManager.h"
 
+#include "platform/WindowHandles.h"
 #include "spc/manager/MakeSPCData.h"
+#include "spc/report/SPCControl.h"
+#include "spc/report/SPCRegression.h"
 #include "spc/variables/SPCVarList.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -29,9 +32,24 @@ std::unique_ptr<CBaseSPCVarList> BindList(CFileManager& files, const CFileSpec& 
 
 }  // namespace
 
-bool RunSPCReport(const CFileSpec&, int, std::unique_ptr<CBaseSPCVarList>, CMakeSPCData&)
+bool RunSPCReport(const CFileSpec& store, CWnd* parent, int kind, std::unique_ptr<CBaseSPCVarList> list,
+                  CMakeSPCData& factory)
 {
-    return false;
+    if (!list)
+        return false;
+    CFileSubsystem* files = GetFileSubsystem();
+    Hub* hub = files ? &files->GetFileManager() : nullptr;
+    std::unique_ptr<CSPCReport> report;
+    if (kind == 0)
+        report = std::make_unique<CSPCControl>(hub, store, std::move(list));
+    else if (kind == 1)
+        report = std::make_unique<CSPCRegression>(hub, store, std::move(list));
+    else
+        return false;
+    report->samples.SetSources(&factory, files ? &files->GetFileManager() : nullptr);
+    if (!report->Edit(parent))
+        return false;
+    return CSPCReport::Run(std::move(report));
 }
 
 CSPCManager::CSPCManager(std::unique_ptr<CBaseSPCVarList> list, std::unique_ptr<CMakeSPCData> factory)
@@ -77,9 +95,6 @@ void CSPCManager::OnUpdateMenu()
         return;
     const CFileSubsystem* files = GetFileSubsystem();
     m_menu->EnableMenuItem(kSPCOptionsCommand, !(files && files->IsRestricted()));
-    // The charts come with their reports.
-    m_menu->EnableMenuItem(kSPCRegressionCommand, false);
-    m_menu->EnableMenuItem(kSPCControlChartCommand, false);
 }
 
 void CSPCManager::OnCommand(unsigned int commandId)
@@ -93,11 +108,11 @@ void CSPCManager::OnCommand(unsigned int commandId)
         break;
     case kSPCRegressionCommand:
         if (m_factory)
-            RunSPCReport(m_store, 1, m_list->Clone(), *m_factory);
+            RunSPCReport(m_store, platform::GetMainWnd(), 1, m_list->Clone(), *m_factory);
         break;
     case kSPCControlChartCommand:
         if (m_factory)
-            RunSPCReport(m_store, 0, m_list->Clone(), *m_factory);
+            RunSPCReport(m_store, platform::GetMainWnd(), 0, m_list->Clone(), *m_factory);
         break;
     default:
         break;

@@ -11,16 +11,19 @@
 class CBaseSPCVarList;
 class CFileManager;
 class CMakeSPCData;
+class CWnd;
 class IMainMenuHost;
 
 inline constexpr unsigned int kSPCOptionsCommand = 1085;
 inline constexpr unsigned int kSPCRegressionCommand = 1086;
 inline constexpr unsigned int kSPCControlChartCommand = 1087;
 
-// Starts an SPC report of the kind (0 control chart, 1 regression) over the store with
-// the report's own copy of the variable list; whether a report was started. No chart
-// kind is part of the program yet, so none starts.
-bool RunSPCReport(const CFileSpec& store, int kind, std::unique_ptr<CBaseSPCVarList> list, CMakeSPCData& factory);
+// Makes the SPC report of the kind (0 control chart, 1 regression) over the store with
+// its saved settings and the report's own copy of the variable list, runs its editor over
+// the parent and, on OK, starts its build on the calculation queue (which then owns it).
+// Whether a build was started; a cancelled editor deletes the report at once.
+bool RunSPCReport(const CFileSpec& store, CWnd* parent, int kind, std::unique_ptr<CBaseSPCVarList> list,
+                  CMakeSPCData& factory);
 
 class CSPCManager {
 public:
@@ -37,7 +40,7 @@ public:
     // The update handler and the three command handlers on the main menu.
     virtual void RegisterCommands(IMainMenuHost& menu);
     virtual void OnCommand(unsigned int commandId);
-    // 1085 greyed for a restricted user; 1086 and 1087 greyed while no chart is built.
+    // 1085 greyed for a restricted user; 1086 and 1087 left as they are.
     virtual void OnUpdateMenu();
 
     const CFileSpec& GetStoreSpec() const { return m_store; }

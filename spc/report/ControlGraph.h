@@ -14,7 +14,9 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/model/options/GraphAxisOptions.h"
 
+class CBaseSPCVarList;
 class CBaseSPCVariable;
+class CVXFormDialog;
 
 class CControlGraph : public CBaseDataContainer {
 public:
@@ -36,6 +38,11 @@ public:
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
+
+    // The graph's editor (a window of spc/gui, which defines this) over a copy, modal over
+    // the chart's editor; index is the graph's place (0 to 2), list the report's. On OK
+    // the graph takes the copy; true for OK.
+    bool Edit(CVXFormDialog* parent, int index, const CBaseSPCVarList& list);
 
     CBaseSPCVariable& GetVariable() const { return *m_variable; }
     // Takes a clone of the variable.

@@ -41,6 +41,8 @@ public:
     // that is not the empty one.
     void GetReportVariables(CSPCVarTable& variables, int& sortKind) const override;
     // One graph per report variable, each with its statistics under it.
+    // The chart's editor (spc/gui); false without one.
+    bool Edit(CWnd* parent) override;
     CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) override;
     unsigned int GetReportName() const override { return kName; }
 

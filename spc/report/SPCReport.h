@@ -24,6 +24,7 @@ class CInteruptFunc;
 class CReportModel;
 class CReportTypeData;
 class CSPCVarTable;
+class CWnd;
 
 // The answer to the question of template 1260 asked before a recalculating report runs:
 // write recalculated values back (OK) and do not ask again (check 1023).
@@ -64,8 +65,16 @@ public:
     void SetDefaults() override;
     std::size_t GetStoredSize() const override;
 
+    // Not attached: nothing (0). The empty specification or the report's own store: its
+    // block goes into the store the report reads beside the variable list, which holds
+    // it for writing. Another file: opened for writing, the block written into it and the
+    // file let go again; the report stays bound to its own store.
+    int Save(const CFileSpec& spec) override;
+
     // A new table of the variables the chart draws, and the sample order.
     virtual void GetReportVariables(CSPCVarTable& variables, int& sortKind) const = 0;
+    // The chart's editor, modal over the parent; true when it closed with OK.
+    virtual bool Edit(CWnd* parent) = 0;
     // Writes the chart's graphs into the page from the sample list the build filled; the
     // further calculation step, or none.
     virtual CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) = 0;

@@ -74,7 +74,8 @@ void CSPCSampleList::SetSources(CMakeSPCData* factory, CFileManager* files)
 std::unique_ptr<CSPCBuildTable> CSPCSampleList::PrepareBuild(const CSPCVarTable& reportVariables, int sortKind,
                                                              bool force, bool write, const CBaseSPCVarList& list)
 {
-    m_variables = reportVariables.Clone();
+    // A deep copy keeps each variable's class: its names and formatter label the charts.
+    m_variables = std::make_unique<CSPCVarTable>(reportVariables);
     m_results.assign(m_files.GetCount(), SSPCSampleResult());
     m_order.assign(m_files.GetCount(), 0);
     return std::make_unique<CSPCBuildTable>(*this, sortKind, force, write, list);

@@ -67,6 +67,13 @@ public:
     void RefreshFromDirectory();
     void RefreshFromDirectory(const CStr& folder);
 
+    // Lets the user choose the sample files (the program's file-list window, titled with
+    // the text, over the main window, starting with the files listed now) and the
+    // all-samples flag; on confirm the list becomes the chosen files in their order. True
+    // when the user confirmed; a cancel changes nothing. The window belongs to spc/gui,
+    // which defines this.
+    bool SelectSamples(const CStr& title);
+
     // Where sample sections and the descriptions of sample files come from.
     void SetSources(CMakeSPCData* factory, CFileManager* files);
 

@@ -1,7 +1,6 @@
 #pragma once
-// The service-test documents of the two instrument kinds. The service-test subsystem,
-// which registers them with the main frame and the document registry, is not part of the
-// program: the script library is stored, only the service-test documents cannot be opened.
+// The service-test documents of the two instrument kinds: the service library registers
+// their documents' factories, the program's main frame their file types.
 
 #include <array>
 #include <cstdint>

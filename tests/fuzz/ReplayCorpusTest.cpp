@@ -42,6 +42,7 @@
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
+#include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
 #include "tests/fuzz/DiagnosticRecordsFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
@@ -52,9 +53,12 @@
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
 #include "tests/fuzz/AuditTrailFuzzTarget.h"
 #include "tests/fuzz/SPCReportSettingsFuzzTarget.h"
+#include "tests/fuzz/ServiceTestFileFuzzTarget.h"
 #include "tests/fuzz/SPCSampleDataFuzzTarget.h"
 #include "tests/fuzz/WebRepliesFuzzTarget.h"
 #include "tests/fuzz/ChannelFuzzTargets.h"
+#include "tests/fuzz/DegasSystemRecordFuzzTarget.h"
+#include "tests/fuzz/EvacuationRecordFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -123,8 +127,12 @@ constexpr Target kTargets[] = {
     {"script_rows", &FuzzScriptRows},
     {"audit_trail", &FuzzAuditTrail},
     {"confmon_record", &FuzzConfmonRecord},
+    {"degas_system_record", &FuzzDegasSystemRecord},
+    {"evacuation_record", &FuzzEvacuationRecord},
+    {"analysis_samples", &FuzzAnalysisSamples},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
+    {"service_test_file", &FuzzServiceTestFile},
     {"diagnostic_records", &FuzzDiagnosticRecords},
 };
 // The subset-file seeds are inputs of the first targets only.
@@ -381,11 +389,39 @@ TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
     CheckSeeds(MakeScriptRowsSeeds(), std::span(&TargetNamed("script_rows"), 1));
 }
 
+TEST(FuzzCorpusReplay, AnalysisSamplesSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisSamplesSeeds();
+    ASSERT_GE(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_samples"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceTestFileSeeds();
+    ASSERT_EQ(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
+}
+
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)
 {
     const auto seeds = MakeConfmonRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("confmon_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, DegasSystemRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeDegasSystemRecordSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("degas_system_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, EvacuationRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeEvacuationRecordSeeds();
+    ASSERT_GE(seeds.size(), 5u);
+    CheckSeeds(seeds, std::span(&TargetNamed("evacuation_record"), 1));
 }
 
 TEST(FuzzCorpusReplay, DiagnosticRecordsSeedsPassTheirTarget)

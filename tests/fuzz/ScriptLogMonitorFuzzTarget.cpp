@@ -16,6 +16,7 @@
 #include "scripts/editing/AnlScript.h"
 #include "scripts/editing/unit/ScrLogItem.h"
 #include "scripts/editing/unit/ScrLogMonitor.h"
+#include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
 
@@ -55,16 +56,6 @@ public:
 
 protected:
     std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return nullptr; }
-};
-
-// A logger of its own for the run, so that notices queue nowhere beyond it.
-class CScopedLogger {
-public:
-    CScopedLogger() : m_saved(CLogger::Replace()) {}
-    ~CScopedLogger() { CLogger::Replace(m_saved); }
-
-private:
-    std::shared_ptr<CLogger> m_saved;
 };
 
 std::uint16_t U16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | (at[1] << 8)); }
@@ -122,7 +113,7 @@ int FuzzScriptLogMonitor(const std::uint8_t* data, std::size_t size)
 {
     g_now = 1000;
     CScopedTickClock clock{&VirtualNow};
-    CScopedLogger logger;
+    CFuzzLoggerScope logger;
     CScrCommTransport channel(nullptr, 4);
     auto unit = std::make_shared<CFuzzUnit>();
     auto eventLog = std::make_shared<CCountingLog>();

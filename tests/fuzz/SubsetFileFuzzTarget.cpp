@@ -23,6 +23,7 @@
 #include "storage/subset/SubsetFile.h"
 #include "storage/subset/SubsetSave.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
+#include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
 
@@ -67,17 +68,6 @@ public:
     using CBaseVXI::CBaseVXI;
     void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
     int AnswerRequest(const SHubCode&, CBaseRequest&) override { return kNoOpinion; }
-};
-
-// Every failure is reported through the message log; a fresh logger per input
-// keeps its queue from growing without end, and the caller's logger comes back.
-class LoggerScope {
-public:
-    LoggerScope() : m_saved(CLogger::Replace()) {}
-    ~LoggerScope() { CLogger::Replace(m_saved); }
-
-private:
-    std::shared_ptr<CLogger> m_saved;
 };
 
 const fs::path& ScratchFolder()
@@ -238,7 +228,7 @@ void FailedSaveLeavesTheFile(const fs::path& path, int failingWrite)
 
 int FuzzSubsetFile(const std::uint8_t* data, std::size_t size)
 {
-    LoggerScope logger;
+    CFuzzLoggerScope logger;
     const fs::path path = ScratchFolder() / "input.smp";
     {
         fs::remove(path);

@@ -27,6 +27,7 @@
 #include "spc/manager/SPCManager.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/manager/FileManager.h"
+#include "storage/scriptservices/ServiceTestFileTypes.h"
 #include "storage/sections/CoordSubset.h"
 #include "ui/menus/zMenu.h"
 #include "storage/selection/FileStatusTable.h"
@@ -152,6 +153,14 @@ void C4810App::RegisterModelTypes(QMainWindow& frame) {
         if (type.typeId == kFamilyAdsorptivePredecessor)
             m_frame->SetDocTypePattern(kFamilyAdsorptiveType, CStr(type.pattern));
     }
+    // The service-test files of both instrument kinds, each kind's types in the family of
+    // its document (the service library registered their documents' factories).
+    if (unrestricted)
+        for (const std::int32_t kind : {0, 1}) {
+            const auto& types = GetServiceTestDocumentTypes(kind);
+            for (const SServiceTestDocumentType& type : types)
+                m_frame->RegisterDocType(types[0].typeId, type.typeId, CStr(type.wildcard), false);
+        }
     // The sample report offers sample files in the states 1, 2 and 4.
     m_frame->SetDocTypeFlags(300, 7);
     // Files of this family export their reports (once the report output makes the handler).

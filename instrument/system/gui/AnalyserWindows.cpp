@@ -9,8 +9,11 @@
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/analysis/gui/StatusViewPorts.h"
+#include "operation/degas/gui/DegasSystem.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "operation/manual/gui/ManualControlViewDegas.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/gui/DiagView4810.h"
 #include "ui/frames/DialogFonts.h"
@@ -57,7 +60,35 @@ SAnalyserWindowSizes AnalyserWindowSizes(const SAnalyserWindowUnits& units, int 
         (StatusModeRows(kLastPointStatusMode, portCount) + 1) * CGasAdsStatusView::LineHeight() + 10;
     sizes.allReadingsWidth = CAllReadingsView48xx::DefaultWidth();
     sizes.allReadingsHeight = CAllReadingsView48xx::DefaultHeight();
+    sizes.degasInstrumentWidth = (135 * w) / 4;
     return sizes;
+}
+
+namespace {
+
+// A manual-control schematic over the unit's manual channel, at its window's size.
+template <class View>
+QWidget* MakeManualView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame, bool degas)
+{
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    CInstrument* instrument = analyser ? analyser->GetInstrument() : nullptr;
+    const auto config = analyser ? analyser->GetConfig4810() : nullptr;
+    if (!instrument || !config || !frame) return nullptr;
+    const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), config->GetNumPorts());
+    const int width = degas ? sizes.degasInstrumentWidth : sizes.instrumentWidth;
+    return new View(frame, 0, 0, width, sizes.instrumentHeight, instrument->GetManual(), config);
+}
+
+}  // namespace
+
+QWidget* MakeManualControlView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    return MakeManualView<CManualControlView4810>(system, frame, false);
+}
+
+QWidget* MakeDegasManualView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    return MakeManualView<CManualControlViewDegas>(system, frame, true);
 }
 
 QWidget* MakeFullStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
@@ -85,6 +116,8 @@ QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFra
     return new CAllReadingsView48xx(frame, instrument->GetManual(), *config);
 }
 
+QWidget* MakeDegasStatusView(CInstrumentSystemBase*, CInstrumentSimpleFrame*) { return nullptr; }
+
 QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
 {
     auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
@@ -97,11 +130,32 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
 {
     const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
 
-    // The instrument window's manual-control view (MakeManualControlView) is not made here
-    // yet: until it is, the window opens without a view.
-    system.CreateStandardWindows({}, sizes.instrumentWidth, sizes.instrumentHeight, &MakeFullStatusView,
+    system.CreateStandardWindows(&MakeManualControlView, sizes.instrumentWidth, sizes.instrumentHeight, &MakeFullStatusView,
                                  sizes.statusWidth, sizes.statusHeight, &MakeLastPointStatusView,
                                  sizes.lastPointHeight);
+
+    // With degas ports: the degas status window, the degas manifold's window, then the
+    // degas system that shows the status window.
+    const auto config = system.GetConfig4810();
+    if (config && config->HasDegasPorts()) {
+        SInstrumentSimpleViews degasStatus;
+        degasStatus.mainViewFactory = &MakeDegasStatusView;
+        degasStatus.clientWidth = sizes.allReadingsWidth;
+        degasStatus.clientHeight = sizes.allReadingsHeight;
+        const std::size_t before = system.GetControllers().size();
+        system.AddSimpleController(kAnalyserDegasStatusWindowDesc, degasStatus);
+        CInstrumentControllerBase* statusController =
+            system.GetControllers().size() > before ? system.GetControllers()[before].get() : nullptr;
+
+        SInstrumentSimpleViews degas;
+        degas.mainViewFactory = &MakeDegasManualView;
+        degas.clientWidth = sizes.degasInstrumentWidth;
+        degas.clientHeight = sizes.instrumentHeight;
+        system.AddSimpleController(kDegasManualWindowDesc, degas);
+
+        if (CInstrument* instrument = system.GetInstrument())
+            system.SetDegasSystem(std::make_unique<CDegasSystem>(*instrument, config, statusController));
+    }
 
     SInstrumentSimpleViews readings;
     readings.mainViewFactory = &MakeAllReadingsView;

@@ -28,13 +28,19 @@ struct SAnalyserWindowSizes {
     int lastPointHeight = 0;
     int allReadingsWidth = 0;
     int allReadingsHeight = 0;
+    int degasInstrumentWidth = 0;
 };
 SAnalyserWindowSizes AnalyserWindowSizes(const SAnalyserWindowUnits& units, int portCount);
 
+// The analysis manifold's and the degas manifold's manual-control schematics.
+QWidget* MakeManualControlView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+QWidget* MakeDegasManualView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 QWidget* MakeFullStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 // The last-point lines of every port (status mode 6).
 QWidget* MakeLastPointStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+// The degas status window has no view yet: none is made.
+QWidget* MakeDegasStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 // The diagnostic panel over the unit's diagnostic data, at its preferred size.
 QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 

@@ -11,9 +11,12 @@
 #include "instrument/gui/StartupDialogs.h"
 #include "instrument/gui/TestPasswordDlg.h"
 #include "instrument/system/InstrumentShell.h"
+#include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/InstrumentSystemBase.h"
 #include "instrument/system/gui/AnalyserWindows.h"
+#include "instrument/unit/Instrument.h"
 #include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/gui/evac/AnalysisEvacController.h"
 #include "operation/gui/controllers/InstrumentSimpleController.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "platform/gui/Wnd.h"
@@ -160,6 +163,13 @@ public:
     }
 
     void CreateAnalyserWindows(CInstrumentSystem4810& system) override { ::CreateAnalyserWindows(system); }
+    std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) override
+    {
+        CInstrument* instrument = system.GetInstrument();
+        if (!instrument || !instrument->GetConfig()) return nullptr;
+        return std::make_shared<CAnalysisEvacController>(instrument, system.GetInstrumentLog());
+    }
+
     bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) override
     {
         return data.RunDialog(system, system.GetInstrumentLog());

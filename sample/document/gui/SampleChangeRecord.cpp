@@ -1,6 +1,7 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 
 #include "storage/reportservices/ReportDestRecord.h"
+#include "sample/base/SampleBase.h"
 #include "sample/base/SampleReports.h"
 #include "sample/base/SampleShellHooks.h"
 #include "sample/document/GasAdsDefaultSample.h"
@@ -18,8 +19,9 @@ void InstallSampleChangeRecord()
 
     SSampleDocumentServices services = GetSampleDocumentServices();
     if (!services.offersReportPages)
+        // Every sample document (gas adsorption, service test) shows its reports.
         services.offersReportPages = [](CCoordSubset& document) {
-            return dynamic_cast<CGasAdsSample*>(&document) != nullptr;
+            return dynamic_cast<CSampleBase*>(&document) != nullptr;
         };
     if (!services.addLogEntry)
         services.addLogEntry = [](CCoordSubset& document, const CTimeStamp& time, const CStr& text) {

@@ -307,7 +307,7 @@ bool CAnalysisSamplesSubEditor::ChoosePortSamples(int p, bool several)
         return false;
     for (int q = 0; q < static_cast<int>(m_ports.size()); ++q)
         if (m_list->IsNewlyAssigned(q))
-            LoadPort(q);
+            OnPortChanged(q);
     for (int q = 0; q < static_cast<int>(m_ports.size()); ++q)
         if (auto sample = m_list->GetSample(q).lock())
             ShowSampleInfo(sample);
@@ -354,7 +354,7 @@ void CAnalysisSamplesSubEditor::RemovePortSample(int p)
         m_madeFiles.erase(file.GetFullPath().ToUtf8());
     }
     m_list->SetSample(p, nullptr);
-    LoadPort(p);
+    OnPortChanged(p);
     ReportPortChange(true);
 }
 
@@ -410,6 +410,8 @@ bool CAnalysisSamplesSubEditor::CommitSamples()
 
 void CAnalysisSamplesSubEditor::MakeNewSampleSpec(CFileSpec&, const CFileSpec&) {}
 
+void CAnalysisSamplesSubEditor::OnNewSample(const CFileSpec&, const std::shared_ptr<CSampleBase>&) {}
+
 int CAnalysisSamplesSubEditor::OnMethodChosen(zEvent*)
 {
     CFileSpec method;
@@ -463,11 +465,11 @@ void CAnalysisSamplesSubEditor::ShowSampleInfo(const std::shared_ptr<CSampleBase
     if (QWidget* line2 = m_owner->GetDlgItem(kLine2Control))
         platform::SetWindowText(line2, ToQString(info->GetDescription(2)));
     // The service tests' sample information keeps a number and a flag after its own fields.
-    const auto* script = dynamic_cast<const CScrSampleInfo*>(info);
-    if (QWidget* number = m_owner->GetDlgItem(CScrSampleInfo::kNumberControl))
+    const auto* script = dynamic_cast<const IScrSampleFlags*>(info);
+    if (QWidget* number = m_owner->GetDlgItem(IScrSampleFlags::kNumberControl))
         platform::SetWindowText(number, script ? QString::number(script->GetNumber()) : QString());
-    if (QWidget* flag = m_owner->GetDlgItem(CScrSampleInfo::kFlagControl))
-        platform::SetWindowText(flag, script && script->GetFlag() ? ToQString(CStr(CScrSampleInfo::kFlagText))
+    if (QWidget* flag = m_owner->GetDlgItem(IScrSampleFlags::kFlagControl))
+        platform::SetWindowText(flag, script && script->GetFlag() ? ToQString(CStr(IScrSampleFlags::kFlagText))
                                                                   : QStringLiteral(" "));
 }
 
@@ -527,7 +529,8 @@ void CAnalysisSamplesSubEditor::OnCreated(CContainer* window)
         m_list->AssignFileToPort(p, file);
         m_ports[p].waiting = CFileSpec();
         m_ports[p].savedAs = CFileSpec();
-        LoadPort(p);
+        OnNewSample(file, m_list->GetSample(p).lock());
+        OnPortChanged(p);
         UpdatePortControls(p, HoldsSample(p), true);
         ReportPortChange(false);
         if (!first)

@@ -77,6 +77,10 @@ public:
     virtual void RemovePortSample(int port);
     virtual void MakeNewSampleSpec(CFileSpec& spec, const CFileSpec& method);
     virtual void UpdatePortControls(int port, bool hasSample, bool windowOpen);
+    // A port's sample changed (chosen, made new, removed): the port's line is loaded again.
+    virtual void OnPortChanged(int port) { LoadPort(port); }
+    // A sample file made new from the page was put on a port; nothing here.
+    virtual void OnNewSample(const CFileSpec& file, const std::shared_ptr<CSampleBase>& sample);
 
     bool ChoosePortSamples(int port, bool several);
     void NewSampleWindow(int port);

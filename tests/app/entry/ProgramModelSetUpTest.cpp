@@ -217,7 +217,7 @@ TEST_P(DocumentTypesByUserTest, OnlyAnUnrestrictedUserIsOfferedMoreThanSampleFil
     ClearOption(kUserAccountsOption);
     ASSERT_TRUE(ran) << fixture.ReadLog();
 
-    const std::vector<std::uint16_t> every = {300, 302, 304, 320, 336, 338, 725, 1021};
+    const std::vector<std::uint16_t> every = {300, 302, 304, 320, 336, 338, 725, 1021, 1050, 1052, 1053, 1620, 1621, 1622};
     EXPECT_EQ(Frame()->GetDocTypeIds(), c.everyType ? every : std::vector<std::uint16_t>{300});
     EXPECT_EQ(Frame()->GetDocTypeWildcard(300).ToUtf8(), "*.SMP");
     EXPECT_EQ(Frame()->GetDocTypeWildcard(336).ToUtf8(), c.everyType ? "*.ADP" : "");

@@ -57,7 +57,8 @@ TEST_F(CommOperationLoopbackTest, CommandsLeaveWithTheirPayloads)
         {8, Bytes({9, 8, 7, 0, 0, 0})},  // three ports: the rest goes as 0
         {13, Bytes({1})},
         {19, Bytes({200})},
-        {16, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 0, 0, 0, 0, 25, 26, 27, 28})},
+        // The evacuation block goes whole: its rate lies at 20 to 23.
+        {16, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})},
         {0, ""},
     };
     ASSERT_EQ(analyser.messages.size(), expected.size());

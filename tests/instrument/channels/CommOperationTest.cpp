@@ -7,6 +7,8 @@
 
 #include "instrument/channels/CommOperation.h"
 #include "instrument/texts/AnalyserLogTexts.h"
+#include "sample/log/SampleLog.h"
+#include "sample/log/SampleLogItem.h"
 #include "tests/instrument/channels/OperationTestSupport.h"
 
 namespace {
@@ -317,3 +319,45 @@ TEST_F(CommOperationTest, ManyObserversFit)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::uint8_t> DegasLineStatus(int line, std::int8_t code)
+{
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    Put<std::int8_t>(record, LineAt(line) + 16, code);
+    return record;
+}
+
+}  // namespace
+
+TEST_F(CommOperationTest, ADegasPortsNewStatusTextsGoIntoItsSampleLog)
+{
+    RegisterAnalyserLogTexts();
+    auto log = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    channel.SetDegasPortLog(4, log);
+    const float none[4] = {};
+    const CStr evacuating = MakeLogText(1009, 4, none, nullptr);
+    const CStr heating = MakeLogText(1012, 4, none, nullptr);
+    ASSERT_FALSE(evacuating.IsEmpty());
+    ASSERT_NE(evacuating, heating);
+
+    Receive(DegasLineStatus(4, 9));
+    Receive(DegasLineStatus(4, 9));  // the same text again: no second entry
+    std::vector<std::uint8_t> other = DegasLineStatus(4, 9);
+    Put<std::int8_t>(other, LineAt(3) + 16, 12);
+    Receive(other);  // another port's text
+    Receive(DegasLineStatus(4, 12));
+    ASSERT_EQ(log->GetCount(), 2u);
+    EXPECT_EQ(log->GetEntries()[0].GetText(), evacuating);
+    EXPECT_EQ(log->GetEntries()[1].GetText(), heating);
+
+    channel.ClearDegasPortLog(4);
+    Receive(DegasLineStatus(4, 9));
+    EXPECT_EQ(log->GetCount(), 2u);
+    // A log that has gone with its sample is left alone.
+    channel.SetDegasPortLog(4, log);
+    log.reset();
+    Receive(DegasLineStatus(4, 12));
+    channel.SetDegasPortLog(12, std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr)));
+}

@@ -94,6 +94,11 @@ public:
     }
     InstrumentViewFactory InstrumentLogView() override { return {}; }
     void CreateAnalyserWindows(CInstrumentSystem4810&) override { ++analyserWindows; }
+    std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810&) override
+    {
+        ++evacControllers;
+        return nullptr;
+    }
     bool EditProblemDiagnostic(CProblemDiagnosticData&, CInstrumentSystemBase&) override
     {
         ++problemDiagnostics;
@@ -145,6 +150,7 @@ public:
     std::vector<unsigned> errors;
     std::vector<std::string> windows;
     int analyserWindows = 0;
+    int evacControllers = 0;
 };
 
 }  // namespace systemtest

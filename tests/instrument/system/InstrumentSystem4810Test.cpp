@@ -99,6 +99,7 @@ TEST_F(InstrumentSystem4810Test, SetupMakesTheUnitsWindowsOnceTheInstrumentIsThe
     EXPECT_EQ(shell.analyserWindows, 0);
     system.Setup(new CInstrument(&loop.link, loop.config));
     EXPECT_EQ(shell.analyserWindows, 1);
+    EXPECT_EQ(shell.evacControllers, 1);
 }
 
 TEST_F(InstrumentSystem4810Test, ADemoUnitGraysThePrepStationCommands)
@@ -112,6 +113,17 @@ TEST_F(InstrumentSystem4810Test, ADemoUnitGraysThePrepStationCommands)
         for (unsigned id : {4016u, 4017u, 4018u}) EXPECT_EQ(shell.enabled.count(id) == 1 && !shell.enabled[id], demo);
         EXPECT_TRUE(shell.enabled[4091]);
     }
+}
+
+TEST_F(InstrumentSystem4810Test, WithoutADegasSystemTheDegasItemsAreGrayed)
+{
+    auto config = std::make_shared<CInstConfig4810>(1);
+    CInstrumentSystem4810 system(nullptr, nullptr, config);
+    shell.enabled.clear();
+    system.UpdateMenus();
+    for (unsigned id : {4034u, 4035u, 4037u, 4039u})
+        EXPECT_TRUE(shell.enabled.count(id) == 1 && !shell.enabled[id]) << id;
+    EXPECT_EQ(shell.enabled.count(4036u), 0u);
 }
 
 TEST_F(InstrumentSystem4810Test, TheDetailsFollowTheCalibrationWithTheBoards)

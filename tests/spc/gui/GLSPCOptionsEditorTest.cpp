@@ -23,24 +23,16 @@
 #include "spc/variables/SPCFormatters.h"
 #include "spc/variables/SPCVarList.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
 
 using sample_document_test::SampleDocumentTest;
+using spc_gui_test::ClickIn;
+using spc_gui_test::ControlOf;
 
-QWidget* ControlOf(QWidget* window, int id)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    return controls ? controls->GetDlgItem(id) : nullptr;
-}
 
-void ClickIn(QWidget* window, int id)
-{
-    QWidget* control = ControlOf(window, id);
-    ASSERT_NE(control, nullptr) << id;
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
-}
 
 CStr TextOf(QWidget* window, int id)
 {

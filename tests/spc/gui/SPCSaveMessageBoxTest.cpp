@@ -7,21 +7,15 @@
 
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
-#include "platform/gui/DialogTemplateInstance.h"
 #include "spc/gui/InstallSPCEditors.h"
 #include "spc/report/SPCControl.h"
 #include "tests/spc/report/SPCChartFixture.h"
+#include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
 
-void ClickIn(QWidget* window, int id)
-{
-    const platform::DialogTemplateInstance* controls = platform::DialogTemplateInstance::FromHost(window);
-    QWidget* control = controls ? controls->GetDlgItem(id) : nullptr;
-    ASSERT_NE(control, nullptr) << id;
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
-}
+using spc_gui_test::ClickIn;
 
 CStr Stored(const char16_t* key)
 {

@@ -1,5 +1,6 @@
-// The SPC manager: the store made at the first start, the menu's greying and the options
-// command's saving.
+// The SPC manager: the store made at the first start, the menu's greying, the options
+// command's saving, and the chart commands: editor, then the build on the calculation
+// queue; a report's save into another file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,11 @@
 
 #include "spc/data/BaseSPCData.h"
 #include "spc/manager/MakeSPCData.h"
+#include "core/calcqueue/CalcQueue.h"
 #include "spc/manager/SPCManager.h"
+#include "spc/report/SPCControl.h"
+#include "spc/report/SPCRegression.h"
+#include "spc/report/SPCReportEditors.h"
 #include "spc/variables/GasLibSPCVariable.h"
 #include "spc/variables/SPCVarList.h"
 #include "spc/variables/SPCVariable.h"
@@ -56,6 +61,15 @@ protected:
     CFileSpec Folder() const { return CFileSpec(CStr::FromUtf8(program.Path().string() + "/")); }
     std::filesystem::path StorePath() const { return program.Path() / "SPC_DATA.dat"; }
 
+    // The empty variable, then the ids (first parameter 760).
+    static std::unique_ptr<CBaseSPCVarList> ListWith(std::initializer_list<std::int16_t> ids)
+    {
+        auto list = std::make_unique<CGasLibSPCVarList>(static_cast<Hub*>(nullptr));
+        for (std::int16_t id : ids)
+            list->Append(CGasLibSPCVariable(id, 760.0, 0.0));
+        return list;
+    }
+
     // The ids of block 575 as the store holds it now.
     std::vector<int> StoredIds()
     {
@@ -85,7 +99,7 @@ TEST_F(SPCManagerTest, TheStoreSpecLiesInTheFolder)
     EXPECT_EQ(manager.MakeStoreSpec(CFileSpec(CStr(u"/data/x/"))).GetFullPath(), CStr(u"/data/x/SPC_DATA.dat"));
 }
 
-TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsUntilTheyAreBuilt)
+TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsLeftAsTheyAre)
 {
     for (const int restricted : {0, 1}) {
         SetFileSubsystem(nullptr);
@@ -101,8 +115,8 @@ TEST_F(SPCManagerTest, OptionsAreGreyedForARestrictedUserAndTheChartsUntilTheyAr
             EXPECT_EQ(menu.commands.size(), 3u);
             menu.Update();
             EXPECT_EQ(menu.enabled[kSPCOptionsCommand], restricted == 0);
-            EXPECT_FALSE(menu.enabled[kSPCRegressionCommand]);
-            EXPECT_FALSE(menu.enabled[kSPCControlChartCommand]);
+            EXPECT_EQ(menu.enabled.count(kSPCRegressionCommand), 0u);
+            EXPECT_EQ(menu.enabled.count(kSPCControlChartCommand), 0u);
         }
         EXPECT_TRUE(menu.commands.empty()) << "the manager takes its handlers away";
     }
@@ -145,6 +159,92 @@ TEST_F(SPCManagerTest, TheFactoryServesFamilyTwoAndRefusesAFileItCannotAttach)
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(spc_status::Kind(status), 2);
     EXPECT_EQ(spc_status::Code(status), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The chart editors the reports' Edit reaches, answered here: each notes the report it
+// was given and answers as told.
+class SPCChartCommandTest : public SPCManagerTest {
+protected:
+    SPCChartCommandTest()
+    {
+        SSPCReportEditors editors;
+        editors.control = [this](CSPCControl& report, CWnd*) {
+            editedTitles.push_back(report.title.ToUtf8());
+            report.graphs[0].SetVariable(*report.GetVarList().GetAt(1));
+            report.samples.SetAllSamples(true);
+            return answer;
+        };
+        editors.regression = [this](CSPCRegression& report, CWnd*) {
+            editedTitles.push_back(report.title.ToUtf8());
+            return answer;
+        };
+        SetSPCReportEditors(std::move(editors));
+    }
+    ~SPCChartCommandTest() override { SetSPCReportEditors({}); }
+
+    CCalcQueue& Queue() { return *subsystem->GetCalcQueue(CSPCReport::kCalcQueueId); }
+
+    bool answer = false;
+    std::vector<std::string> editedTitles;
+};
+
+TEST_F(SPCChartCommandTest, TheChartCommandsRunTheEditorOverTheSavedSettingsAndQueueTheBuildOnOK)
+{
+    CRecordingMenu menu;
+    CGasLibSPCManager manager(Manager(), Folder());
+    manager.RegisterCommands(menu);
+    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
+        list.Append(CGasLibSPCVariable(119, 760.0, 0.0));
+        return true;
+    });
+    menu.commands[kSPCOptionsCommand](kSPCOptionsCommand);
+    {
+        // Settings saved earlier: the control chart's title.
+        CSPCControl saved(&Manager(), manager.GetStoreSpec(), manager.GetVarList()->Clone());
+        saved.title = CStr(u"Line 4");
+        ASSERT_NE(saved.Save(CFileSpec::Empty()), 0);
+    }
+    ASSERT_TRUE(Queue().IsEmpty());
+
+    answer = false;
+    EXPECT_EQ(menu.commands[kSPCControlChartCommand](kSPCControlChartCommand), 1);
+    EXPECT_TRUE(Queue().IsEmpty()) << "a cancelled editor starts nothing";
+    answer = true;
+    menu.commands[kSPCControlChartCommand](kSPCControlChartCommand);
+    EXPECT_FALSE(Queue().IsEmpty()) << "OK puts the build on the calculation queue";
+    menu.commands[kSPCRegressionCommand](kSPCRegressionCommand);
+    EXPECT_EQ(editedTitles, (std::vector<std::string>{"Line 4", "Line 4", CStr(2287u).ToUtf8()}));
+    while (RunCalcQueues()) {
+    }
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+TEST_F(SPCChartCommandTest, AReportSavesIntoAnotherFileAndStaysWithItsStore)
+{
+    CGasLibSPCManager manager(Manager(), Folder());
+    CSPCRegression report(&Manager(), manager.GetStoreSpec(), ListWith({119, 121}));
+    ASSERT_TRUE(report.IsOpen());
+    report.labelPoints = 1;
+    report.axes[0].variable = CGasLibSPCVariable(121, 760.0, 0.0).Clone();
+    EXPECT_NE(report.Save(Spec("other.dat")), 0);
+    EXPECT_EQ(report.GetFileSpec().GetFullPath(), manager.GetStoreSpec().GetFullPath());
+    EXPECT_FALSE(Manager().IsOpen(Spec("other.dat"))) << "the other file is let go";
+    EXPECT_TRUE(BlockBytes("SPC_DATA.dat", CSPCRegression::kBlockId).empty());
+    const std::string block = BlockBytes("other.dat", CSPCRegression::kBlockId);
+    // Version 1, the report part, the label-points flag, then the x axis's variable.
+    const std::size_t flagAt = report.CSPCReport::GetStoredSize();
+    ASSERT_GE(block.size(), flagAt + 2 + 18);
+    EXPECT_EQ(block[0], '\x01');
+    EXPECT_EQ(block.substr(flagAt, 2), std::string("\x01\x00", 2));
+    EXPECT_EQ(block.substr(flagAt + 2, 18), sample_document_test::CBytes().U16(121).F64(760.0).F64(0.0).Str());
+
+    CSPCRegression unbound(nullptr, ListWith({119}));
+    EXPECT_EQ(unbound.Save(Spec("third.dat")), 0) << "a report bound to no file writes nothing";
+    EXPECT_FALSE(std::filesystem::exists(program.Path() / "third.dat"));
 }
 
 }  // namespace

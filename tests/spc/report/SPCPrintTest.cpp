@@ -86,6 +86,25 @@ TEST_F(SPCPrintTest, BuildsStepByStepAndSendsTheChartBesideTheFirstSample)
     }
 }
 
+TEST_F(SPCPrintTest, TheChartsNameTheirVariables)
+{
+    // The build keeps the report variables with their own class, so the graph is titled
+    // with the variable's chart name and its values go through the variable's formatter.
+    auto control = std::make_unique<CSPCControl>(nullptr, ListOf({kC}));
+    AddSample(*control, factory, InFolder("a.SMP"), {1'700'000'000, {{kC, 1.0}}});
+    control->graphs[0].SetVariable(Var(kC));
+    Run(std::move(control));
+    ASSERT_NE(built, nullptr);
+    auto& page = *built->GetReportTypes().begin()->GetObject();
+    const std::vector<CReportGraphData*> graphs = ItemsOf<CReportGraphData>(page);
+    ASSERT_EQ(graphs.size(), 1u);
+    CStr chartName;
+    Var(kC).GetChartName(chartName);
+    ASSERT_FALSE(chartName.IsEmpty());
+    EXPECT_EQ(graphs[0]->GetTitleItem()->GetText(),
+              CStr(LoadFormat(2299) % chartName.ToWide() % CStr(2300u).ToWide()));
+}
+
 TEST_F(SPCPrintTest, NoFolderNoOutput)
 {
     auto control = std::make_unique<CSPCControl>(nullptr, ListOf({kC}));

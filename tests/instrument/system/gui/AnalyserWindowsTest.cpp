@@ -5,16 +5,20 @@
 // at the next start, and the windows' sizes from the dialog font.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameSources.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentSystem4810.h"
@@ -26,12 +30,21 @@
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/degas/gui/DegasSystem.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/gui/DiagView4810.h"
+#include "operation/manual/gui/MCCtrlBorderText.h"
+#include "operation/manual/gui/MCCtrlServoValve48.h"
+#include "operation/manual/gui/MCCtrlValve.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "operation/manual/gui/ManualControlViewDegas.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ControlInfo.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/runonce/RunOnceScope.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
@@ -57,9 +70,11 @@ protected:
         platform::SetMainWnd(nullptr);
     }
 
-    // A unit's system set up with the instrument over the simulated analyser.
-    void StartSystem()
+    // A unit's system set up with the instrument over the simulated analyser, which reports
+    // degas ports unless told otherwise (this model's analyser reports none).
+    void StartSystem(bool degasPorts = true)
     {
+        loop.config->SetHasDegasPorts(degasPorts);
         system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
         system->Setup(new CInstrument(&loop.link, loop.config));
         QApplication::processEvents();
@@ -81,15 +96,15 @@ protected:
     CInstrumentSystem4810* system = nullptr;
 };
 
-// The order the system keeps its windows in.
-enum : std::size_t { kInstrument, kStatus, kLog, kAllReadings, kDiag };
+// The order the system keeps its windows in (the demo analyser reports degas ports).
+enum : std::size_t { kInstrument, kStatus, kLog, kDegasStatus, kDegasInstrument, kAllReadings, kDiag };
 
 TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
 {
     StartSystem();
     const std::vector<std::pair<std::string, int>> expected = {
-        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004},
-        {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
+        {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
+        {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
     ASSERT_EQ(system->GetControllers().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(Controller(i)->GetCommandId(), expected[i].second) << expected[i].first;
@@ -120,8 +135,10 @@ TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
     EXPECT_NE(dynamic_cast<CInstLogView*>(Frame(kLog)->GetMainView()), nullptr);
     ASSERT_NE(Frame(kAllReadings), nullptr);
     EXPECT_NE(dynamic_cast<CAllReadingsView48xx*>(Frame(kAllReadings)->GetMainView()), nullptr);
-    // Until the manual-control view exists the instrument window opens without a view.
-    EXPECT_EQ(Frame(kInstrument)->GetMainView(), nullptr);
+    // The instrument windows show the manifolds' schematics.
+    EXPECT_NE(dynamic_cast<CManualControlView4810*>(Frame(kInstrument)->GetMainView()), nullptr);
+    ASSERT_NE(Frame(kDegasInstrument), nullptr);
+    EXPECT_NE(dynamic_cast<CManualControlViewDegas*>(Frame(kDegasInstrument)->GetMainView()), nullptr);
 
     // The readings follow the simulated analyser: the servo's target becomes the manifold's
     // pressure.
@@ -152,6 +169,49 @@ TEST_F(AnalyserWindowsTest, DiagnosticsShowTheUnitsDiagnosticDataAtThePanelsSize
     EXPECT_EQ(view->LayoutCards().size(), 4u);
 }
 
+// Manual control over the instrument window: a double-click on a valve opens it on the
+// simulated analyser, which the next readings show; the servo dosing at 50 shows as the
+// manifold's pressure; with manual control off a double-click only moves the focus.
+TEST_F(AnalyserWindowsTest, TheInstrumentWindowWorksTheSimulatedAnalyser)
+{
+    GetBaseUnits().SetActiveChoice(GasPressure_T::Instance(), 34);  // mmHg
+    // The demo analyser's transducers, as its start-up reports them.
+    loop.config->SetHas10Torr(true);
+    loop.config->SetHas1Torr(true);
+    StartSystem();
+    system->ToggleManualControl();  // manual control on
+    frame->OnCommand(4001, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kInstrument), nullptr);
+    auto* view = dynamic_cast<CManualControlView4810*>(Frame(kInstrument)->GetMainView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CManualControlView4810::VariantFor(*system->GetConfig4810()), 'A');
+    EXPECT_EQ(view->GetControlCount(), 361);
+    EXPECT_TRUE(view->AreControlsEnabled());
+
+    CMCCtrlValve* valve7 = view->FindValve(7);
+    ASSERT_NE(valve7, nullptr);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, valve7->GetRect().center());
+    EXPECT_EQ(valve7->GetState(), 0);  // not before the readings
+    loop.Run(2000);
+    EXPECT_EQ(valve7->GetState(), 1);
+    EXPECT_EQ(view->grab().toImage().pixelColor(valve7->GetPosition() + QPoint(12, 9)), QColor(0, 0xC0, 0));
+
+    view->FindServo()->SetTarget(0, 50.0);
+    loop.Run(2000);
+    EXPECT_EQ(view->FindBox('X', 2)->GetText().ToUtf8().substr(0, 10), "50.00 mmHg");
+    EXPECT_EQ(view->FindServo()->GetState(), CMCCtrlStdServoValve::kDosing);
+    EXPECT_EQ(view->FindServo()->GetTargetText().ToUtf8().substr(0, 9), "50.0 mmHg");
+
+    system->ToggleManualControl();  // manual control off
+    EXPECT_FALSE(view->AreControlsEnabled());
+    CMCCtrlValve* valve3 = view->FindValve(3);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, valve3->GetRect().center());
+    loop.Run(2000);
+    EXPECT_EQ(view->GetFocusIndex(), view->IndexOf(valve3));
+    EXPECT_EQ(valve3->GetState(), 0);
+}
+
 TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithTheirSystem)
 {
     StartSystem();
@@ -161,7 +221,7 @@ TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithThei
     Frame(kAllReadings)->GetSubWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
-    ASSERT_EQ(system->GetControllers().size(), 5u);
+    ASSERT_EQ(system->GetControllers().size(), 7u);
     frame->OnCommand(4015, 0);
     QApplication::processEvents();
     ASSERT_NE(Frame(kAllReadings), nullptr);
@@ -229,6 +289,67 @@ TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
     const SDialogTextMetrics& font = GetCurrentDialogFontInfo();
     EXPECT_EQ(GetAnalyserWindowUnits().charWidth, font.averageCharWidth + font.maxCharWidth);
     EXPECT_EQ(GetAnalyserWindowUnits().lineHeight, font.height + font.externalLeading);
+}
+
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheUnitHasItsDegasSystemAndAStatusWindowWithoutView)
+{
+    // The windows' order, the degas status window among them, is the first test's.
+    StartSystem();
+    EXPECT_NE(dynamic_cast<CDegasSystem*>(system->GetDegasSystem()), nullptr);
+    // The status window opens at the first start, without a view.
+    ASSERT_NE(Frame(kDegasStatus), nullptr);
+    EXPECT_EQ(Frame(kDegasStatus)->GetMainView(), nullptr);
+    EXPECT_EQ(MakeDegasStatusView(system, Frame(kDegasStatus)), nullptr);
+    EndSystem();
+}
+
+TEST_F(AnalyserWindowsTest, WithoutDegasPortsThereIsNoDegasSide)
+{
+    StartSystem(false);
+    EXPECT_EQ(system->GetDegasSystem(), nullptr);
+    for (const auto& controller : system->GetControllers())
+        EXPECT_NE(controller->GetCommandId(), 4039);
+}
+
+TEST_F(AnalyserWindowsTest, WithDegasPortsTheEvacuationCommandRunsOnTheSimulatedAnalyser)
+{
+    StartSystem();
+    CInstrumentControllerBase* degasStatus = Controller(kDegasStatus);
+    ASSERT_NE(Frame(kDegasStatus), nullptr);
+    Frame(kDegasStatus)->GetSubWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(degasStatus->GetFrame(), nullptr);
+
+    // Port 1 evacuated from the unit's command.
+    testgui::RunWhileModal(
+        [&] {
+            frame->OnCommand(4037, 0);
+            QApplication::processEvents();
+            return 0;
+        },
+        [](QWidget* dialog) {
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == 109)
+                    button->click();
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == 1)
+                    button->click();
+        });
+    QApplication::processEvents();
+    EXPECT_TRUE(loop.config->IsDegasPortInUse(0));
+    EXPECT_TRUE(IsInRunOnceScope());
+    // The command shows the degas status window again.
+    EXPECT_NE(degasStatus->GetFrame(), nullptr);
+
+    // The simulated evacuation runs for a while, then ends; acknowledged, the port goes
+    // idle and is free.
+    loop.Run(2000);
+    EXPECT_TRUE(loop.config->IsDegasPortInUse(0));
+    for (int tick = 0; tick < 600 && loop.config->IsDegasPortInUse(0); ++tick)
+        loop.Run(100);
+    EXPECT_FALSE(loop.config->IsDegasPortInUse(0));
+    EXPECT_FALSE(IsInRunOnceScope());
+    EndSystem();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "operation/analysis/gui/WizardFrameBase.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/ports/AnalysisSamplesData.h"
+#include "tests/operation/analysis/gui/CommandTargetSupport.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "ui/dialogs/ModelessOwner.h"
@@ -22,17 +23,7 @@ namespace {
 using port_sample_test::CTestSample;
 using statusviews::Text;
 
-class TestTarget : public CAnalysisStateInterface {
-public:
-    void CancelPorts() override {}
-    void SuspendPorts() override {}
-    void ResumePorts() override {}
-    void ContinuePorts() override {}
-    bool IsCommandApplicable(int, int) override { return true; }
-    bool IsCancelOffered() override { return true; }
-    bool IsSuspendResumeOffered() override { return true; }
-    bool IsContinueOffered() override { return true; }
-};
+using TestTarget = TAllCommandsOffered<>;
 
 class TestWizardFrame : public CWizardFrameBase {
 public:

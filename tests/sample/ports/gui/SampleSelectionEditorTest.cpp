@@ -110,7 +110,7 @@ public:
 };
 
 // A service-test sample: its information keeps a flag and a number after its own fields.
-class CScriptInfo : public CGasAdsSmpInfo, public CScrSampleInfo {
+class CScriptInfo : public CGasAdsSmpInfo, public IScrSampleFlags {
 public:
     using CGasAdsSmpInfo::CGasAdsSmpInfo;
     bool GetFlag() const override { return flag; }
@@ -504,5 +504,5 @@ TEST_F(CSampleSelectionEditorTest, ChosenSampleShowsItsInformationAndTheServiceT
 
     sample->script.flag = true;
     editor->ShowSampleInfo(sample);
-    EXPECT_EQ(Text(1669), CStr(CScrSampleInfo::kFlagText).ToUtf8());
+    EXPECT_EQ(Text(1669), CStr(IScrSampleFlags::kFlagText).ToUtf8());
 }

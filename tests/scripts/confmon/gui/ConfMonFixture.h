@@ -19,7 +19,6 @@
 #include "core/settings/ProgramSettings.h"
 #include "instrument/channels/ScrCommTransport.h"
 #include "instrument/config/InstConfigBase.h"
-#include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RunOnce.h"
 #include "platform/WindowHandles.h"
@@ -31,7 +30,8 @@
 #include "scripts/records/ScriptBase.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
-#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/app/mainframe/FrameWithFilesSurroundings.h"
+#include "tests/logs/eventlog/RecordingInstLog.h"
 #include "tests/instrument/link/SentMessages.h"
 #include "tests/storage/subset/RawBlocks.h"
 #include "ui/runonce/RunOnceScope.h"
@@ -52,25 +52,7 @@ private:
     CFileSpec m_schedule;
 };
 
-class CRecordingLog : public NInstLog::CInstLogBase {
-public:
-    void WriteEventValues(const NInstLog::EventDescPtr&, const CTimeStamp&, const std::vector<std::uint64_t>&,
-                          bool) override
-    {
-    }
-    void WriteEvent(int category, const CTimeStamp&, const CStr& text, bool) override
-    {
-        events.push_back(std::to_string(category) + " " + text.ToUtf8());
-    }
-    NInstLog::IteratorPtr CreateIterator(int, const NInstLog::SEventFilter&) override { return nullptr; }
-    void GetEventDescs(std::vector<NInstLog::EventDescPtr>&) const override {}
-    void AddObserver(NInstLog::CObserver*) override {}
-    void RemoveObserver(NInstLog::CObserver*) override {}
-    std::vector<std::string> events;
-
-protected:
-    std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return nullptr; }
-};
+using CRecordingLog = eventlog_test::CRecordingInstLog;
 
 inline const SWizConfMonTypeDesc kTestDesc{kBlockId, &kCalDegZeroWindowDesc, 1145};
 
@@ -111,34 +93,12 @@ private:
     CScrCommTransport* m_channel;
 };
 
-class ConfMonTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+class ConfMonTest : public ::testing::Test, public mainframe_test::FrameWithFilesSurroundings {
 protected:
-    ConfMonTest()
-    {
-        GetProgramSettings();
-        m_savedFolder = platform::ProgramFolder();
-        platform::SetProgramFolder(folder.Path(), "vestra");
-        platform::SetAutostartFolder(folder.Path() / "autostart");
-        DestroyRunOnceScope();
-        subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
-        subsystem->BuildDirectoryInfoTable();
-        SetFileSubsystem(subsystem.get());
-        frame->InitFrame();
-        InstallMainFrameSources();
-        platform::SetMainWnd(&frame->GetWnd());
-        frame->show();
-    }
     ~ConfMonTest() override
     {
         controller.reset();
         QApplication::processEvents();
-        platform::SetMainWnd(nullptr);
-        frame.reset();
-        SetFileSubsystem(nullptr);
-        subsystem.reset();
-        DestroyRunOnceScope();
-        platform::SetAutostartFolder(m_savedFolder / "autostart");
-        platform::SetProgramFolder(m_savedFolder, "vestra");
     }
 
     CWizConfMon& Make()
@@ -174,18 +134,12 @@ protected:
 
     bool WindowOpen() const { return controller && controller->GetFrame() != nullptr; }
 
-    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
-    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "vestra.INI").string())};
     CFileSpec scheduleFile{CStr::FromUtf8((folder.Path() / "17.sst").string())};
-    std::unique_ptr<CFileSubsystem> subsystem;
     std::shared_ptr<CTestUnit> unit = std::make_shared<CTestUnit>(scheduleFile);
     std::shared_ptr<CRecordingLog> eventLog = std::make_shared<CRecordingLog>();
     std::unique_ptr<CScrCommTransport> channel = std::make_unique<CScrCommTransport>(nullptr, 4);
     std::shared_ptr<CTestType> type;
     std::unique_ptr<CWizConfMon> controller;
-
-private:
-    std::filesystem::path m_savedFolder;
 };
 
 // The stored record: version 1, the state (4 bytes), the base kind's record (its version).

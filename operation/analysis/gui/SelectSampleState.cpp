@@ -1,0 +1,199 @@
+#include "operation/analysis/gui/SelectSampleState.h"
+
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/unit/Instrument.h"
+#include "operation/analysis/gui/SelectSamplesSubEditors.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "ui/frames/VXViewFrame.h"
+#include "ui/wizard/WizzardHostFrame.h"
+#include "ui/wizard/WizzardStateMgr.h"
+#include "ui/wizard/WizzardView.h"
+
+namespace {
+constexpr int kForwardButton = 1;
+constexpr int kCloseKey = 3;
+}  // namespace
+
+// ---- CSelectSampleState ------------------------------------------------------------------
+
+CSelectSampleState::CSelectSampleState(CWizzardState* wizard, const SSelectPageData& page, CInstrument* instrument,
+                                       EAnalysisKind kind)
+    : CWizzardState(wizard), m_instrument(instrument)
+{
+    if (kind == EAnalysisKind::Standard)
+        m_selection = std::make_shared<CSelectSingleSample>(page, instrument);
+    else
+        m_selection = std::make_shared<CSelectMultiSample>(page, instrument, kind == EAnalysisKind::Krypton);
+}
+
+CSelectSampleState::~CSelectSampleState()
+{
+    if (m_view)
+        m_view->ForgetState();
+}
+
+CVXFrameInterface* CSelectSampleState::CreateView(CWizzardView* wizardView)
+{
+    CVXViewFrame* frame = wizardView ? wizardView->GetFrame() : nullptr;
+    if (!frame)
+        return nullptr;
+    SWizzardViewRect place;
+    if (auto* host = dynamic_cast<IWizzardHostFrame*>(frame))
+        place = host->GetViewRect();
+    return new CSelectSampleStateView(frame, this, m_instrument, place.left, place.top, place.right, place.bottom);
+}
+
+void CSelectSampleState::OnButton1()
+{
+    if (CGasSelectSamplesSubEditor* editor = m_view ? m_view->GetSubEditor() : nullptr) {
+        if (!editor->CommitSamples())
+            return;
+        editor->Reload();
+        editor->StorePorts();
+    }
+    if (CWizzardState* wizard = GetOwner())
+        wizard->OnButton1();
+}
+
+void CSelectSampleState::OnButton3()
+{
+    if (CInstConfig4810* config = m_selection->GetConfig()) {
+        config->ClearAnalysisGasName();
+        config->ClearSecondAnalysisGasName();
+    }
+    m_selection->Abandon();
+    if (auto* wizard = dynamic_cast<CWizzardStateMgr*>(GetOwner()))
+        wizard->OnKey(kCloseKey);
+}
+
+void CSelectSampleState::Deactivate()
+{
+    m_selection->Leave();
+    CWizzardState::Deactivate();
+}
+
+// ---- CSelectSample -----------------------------------------------------------------------
+
+CSelectSample::CSelectSample(const SSelectPageData& page, CInstrument* instrument)
+    : m_page(page), m_instrument(instrument)
+{
+}
+
+CSelectSample::~CSelectSample() = default;
+
+CInstConfig4810* CSelectSample::GetConfig() const
+{
+    return m_instrument ? m_instrument->GetConfig().get() : nullptr;
+}
+
+void CSelectSample::ShowPortSample(int port, const std::shared_ptr<CSampleBase>& sample)
+{
+    CCommOperation* operation = m_instrument ? m_instrument->GetOperation() : nullptr;
+    if (!operation)
+        return;
+    if (!sample) {
+        operation->SetPortTexts(port, CStr(), CStr(), 0);
+        return;
+    }
+    const auto* gas = dynamic_cast<const CGasAdsSample*>(sample.get());
+    const CGasAdsAnalysisCond* conditions = gas ? gas->GetAnalysisCond() : nullptr;
+    const bool absolute = conditions && conditions->AbsolutePressure != 0;
+    operation->SetPortTexts(port, sample->GetFileSpec().GetFullPath(), sample->GetSampleID(), absolute ? 1 : 0);
+}
+
+CSelectSingleSample::CSelectSingleSample(const SSelectPageData& page, CInstrument* instrument)
+    : CSelectSample(page, instrument)
+{
+}
+
+void CSelectSingleSample::Leave()
+{
+    if (!m_abandoned)
+        return;
+    if (CInstConfig4810* config = GetConfig())
+        config->ClearAnalysisPortInUse(m_selectedPort);
+}
+
+CGasSelectSamplesSubEditor* CSelectSingleSample::CreateSubEditor(CSelectSampleStateView* view)
+{
+    return new CSinglePortSubEditor(view, *this);
+}
+
+void CSelectSingleSample::ShowPortSample(int port, const std::shared_ptr<CSampleBase>& sample)
+{
+    m_selectedPort = static_cast<std::uint8_t>(port);
+    CSelectSample::ShowPortSample(port, sample);
+}
+
+CSelectMultiSample::CSelectMultiSample(const SSelectPageData& page, CInstrument* instrument, bool krypton)
+    : CSelectSample(page, instrument), m_krypton(krypton)
+{
+}
+
+CGasSelectSamplesSubEditor* CSelectMultiSample::CreateSubEditor(CSelectSampleStateView* view)
+{
+    return new CMultiPortSubEditor(view, *this);
+}
+
+// ---- CSelectSampleStateView ------------------------------------------------------------------
+
+CSelectSampleStateView::CSelectSampleStateView(CVXViewFrame* frame, CSelectSampleState* state,
+                                               CInstrument* instrument, int left, int top, int right, int bottom)
+    : CVXFormView(frame, state->GetSelection().GetTemplateId(), left, top, right, bottom),
+      m_state(state),
+      m_selection(state->ShareSelection()),
+      m_instrument(instrument)
+{
+    m_subEditor = m_selection->CreateSubEditor(this);
+    InitFields();
+    m_state->SetView(this);
+    LoadFields();
+}
+
+CSelectSampleStateView::~CSelectSampleStateView()
+{
+    if (m_state && m_state->GetView() == this)
+        m_state->SetView(nullptr);
+}
+
+void CSelectSampleStateView::UpdateForwardButton()
+{
+    if (!m_state)
+        return;
+    const auto& samples = m_selection->GetPage().samples;
+    const bool anySample = samples && samples->CountSamples() > 0;
+    m_state->SetButtonEnabled(kForwardButton, !HasActiveError() && anySample);
+}
+
+void CSelectSampleStateView::LoadFields()
+{
+    CVXFormView::LoadFields();
+    if (m_subEditor)
+        m_subEditor->Reload();
+    UpdateForwardButton();
+    ShowMessage(CStr());
+}
+
+void CSelectSampleStateView::OnFieldError(CVXField* field)
+{
+    CVXFormView::OnFieldError(field);
+    UpdateForwardButton();
+}
+
+void CSelectSampleStateView::OnFieldErrorCleared(CVXField* field)
+{
+    CVXFormView::OnFieldErrorCleared(field);
+    UpdateForwardButton();
+}
+
+void CSelectSampleStateView::OnViewDestroy()
+{
+    ShowMessage(CStr());
+    if (m_subEditor)
+        m_subEditor->StorePorts();
+    if (m_state && m_state->GetView() == this)
+        m_state->SetView(nullptr);
+}

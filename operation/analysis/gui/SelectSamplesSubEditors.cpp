@@ -1,0 +1,364 @@
+#include "operation/analysis/gui/SelectSamplesSubEditors.h"
+
+#include <QWidget>
+#include <array>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "core/quantities/QuantityTypes.h"
+#include "core/units/UnitTypes.h"
+#include "operation/analysis/gui/SelectSampleState.h"
+#include "reports/output/gui/dest/ReportDestDlg.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/info/gui/TemplateControls.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "ui/events/Event.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/fields/choice/VXRadioField.h"
+#include "ui/fields/edit/UnitText.h"
+#include "ui/fields/edit/VXNumericEditField.h"
+#include "ui/views/VXBaseView.h"
+
+namespace {
+
+constexpr int kMaxPorts = 6;
+// The Po symbol's choices and their texts.
+constexpr std::uint16_t kPoChoice = 38;
+constexpr std::uint16_t kPChoice = 39;
+constexpr std::uint16_t kPoText = 1177;
+constexpr std::uint16_t kPText = 1181;
+
+// The controls of one port's row, each id + the port.
+constexpr std::array<int, 10> kSingleRowControls{750, 800, 550, 600, 650, 700, 290, 280, 260, 270};
+constexpr std::array<int, 19> kMultiRowControls{750, 710, 800, 550, 600, 650, 700, 290, 360, 366,
+                                                280, 340, 346, 260, 300, 306, 270, 320, 326};
+// What moves up with the Po, bath-temperature and report fields when rows are hidden.
+constexpr std::array<int, 8> kControlsBelowRows{380, 381, 382, 383, 384, 385, 1460, 2136};
+constexpr int kFirstRowControl = 750;
+
+std::shared_ptr<CGasAdsSample> GasSample(const CGasAnalysisSamplesData& samples, int port)
+{
+    return std::dynamic_pointer_cast<CGasAdsSample>(samples.GetSample(port).lock());
+}
+
+// The report destinations' dialog with the analysis wording on its first field, the
+// report destination's output switch.
+class CAnalysisReportsDlg : public CReportDestDlg {
+public:
+    static constexpr int kOutputSwitch = 1460;
+    using CReportDestDlg::CReportDestDlg;
+
+protected:
+    bool OnInitDialog() override
+    {
+        const bool ok = CReportDestDlg::OnInitDialog();
+        if (CVXField* output = FindField(kOutputSwitch))
+            output->SetText(CStr(CGasSelectSamplesSubEditor::kReportsCaption));
+        return ok;
+    }
+};
+
+}  // namespace
+
+// ---- CGasSelectSamplesSubEditor ---------------------------------------------------------------
+
+CGasSelectSamplesSubEditor::CGasSelectSamplesSubEditor(CVXBaseView* owner, CSelectSample& selection)
+    : CAnalysisSamplesSubEditor(owner, selection.GetPage().samples.get(), selection.GetPage().samples, true),
+      m_keepSelection(selection.shared_from_this()),
+      m_selection(selection)
+{
+    const SSelectPageData& page = selection.GetPage();
+    if (ViewTemplateHasControl(owner, kPoField) && ViewTemplateHasControl(owner, kBathField)) {
+        if (page.po) {
+            auto* po = new CVXNumericEditField<double>(kPoField, *page.po, 0, kPoUnitLabel);
+            m_poField = AddField(po) ? po : (delete po, nullptr);
+            const std::array<CUnitText::SChoiceText, 3> symbols{{{kPoChoice, kPoText}, {kPChoice, kPText}, {}}};
+            auto* symbol = new CUnitText(kPoSymbol, GasPo_T::Instance(), symbols, CStr(), CStr(u":"));
+            m_poSymbol = AddField(symbol) ? symbol : (delete symbol, nullptr);
+        }
+        if (page.bathTemperature) {
+            auto* bath = new CVXNumericEditField<double>(kBathField, *page.bathTemperature, kBathPrompt, kBathUnitLabel);
+            m_bathField = AddField(bath) ? bath : (delete bath, nullptr);
+        }
+    }
+    if (ViewTemplateHasControl(owner, kReportsButton)) {
+        auto* reports = new CVXButtonField(kReportsButton);
+        if (AddField(reports))
+            reports->AddClickHandler(this, &CGasSelectSamplesSubEditor::OnReportsClicked, kReportsButton);
+        else
+            delete reports;
+    }
+}
+
+CGasAnalysisSamplesData& CGasSelectSamplesSubEditor::GetSamples() const { return *m_selection.GetPage().samples; }
+
+bool CGasSelectSamplesSubEditor::SameAdsorptive() const
+{
+    const CGasAnalysisSamplesData& samples = GetSamples();
+    const CStr* first = nullptr;
+    CStr name;
+    CStr firstName;
+    for (int port = 0; port < samples.GetPortCount(); ++port) {
+        const auto sample = GasSample(samples, port);
+        if (!sample || !sample->GetAnalysisAdsorptive())
+            continue;
+        name = sample->GetAnalysisAdsorptive()->GetAdsorptiveName();
+        if (!first) {
+            firstName = name;
+            first = &firstName;
+        } else if (name.CompareNoCase(*first) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CGasSelectSamplesSubEditor::EnablePoFields()
+{
+    const bool same = SameAdsorptive();
+    if (m_poField)
+        m_poField->Enable(same);
+    if (m_poSymbol)
+        m_poSymbol->Enable(same);
+}
+
+void CGasSelectSamplesSubEditor::OnPortChanged(int port)
+{
+    CAnalysisSamplesSubEditor::OnPortChanged(port);
+    const SSelectPageData& page = m_selection.GetPage();
+    if (const auto sample = GasSample(GetSamples(), port); sample && sample->GetAnalysisCond()) {
+        const PoAndTDC& poAndT = sample->GetAnalysisCond()->PoAndT;
+        if (page.po)
+            page.po->SetRawValue(poAndT.GetPo().GetValue());
+        if (page.bathTemperature)
+            page.bathTemperature->SetRawValue(poAndT.enteredTemperature.GetValue());
+    }
+    if (m_poField)
+        m_poField->Load();
+    if (m_bathField)
+        m_bathField->Load();
+    EnablePoFields();
+}
+
+void CGasSelectSamplesSubEditor::Reload()
+{
+    CAnalysisSamplesSubEditor::Reload();
+    EnablePoFields();
+}
+
+void CGasSelectSamplesSubEditor::StorePorts()
+{
+    if (m_poField)
+        m_poField->Commit();
+    if (m_bathField)
+        m_bathField->Commit();
+    CAnalysisSamplesSubEditor::StorePorts();
+    const SSelectPageData& page = m_selection.GetPage();
+    const bool same = SameAdsorptive();
+    CGasAnalysisSamplesData& samples = GetSamples();
+    for (int port = 0; port < samples.GetPortCount(); ++port) {
+        const auto sample = GasSample(samples, port);
+        CGasAdsAnalysisCond* conditions = sample ? sample->GetAnalysisCond() : nullptr;
+        if (!conditions)
+            continue;
+        // Samples of different adsorptives keep their own Po.
+        if (m_poField && same && page.po)
+            conditions->PoAndT.SetPo(page.po->GetValue());
+        if (m_bathField && page.bathTemperature)
+            conditions->PoAndT.enteredTemperature.SetRawValue(page.bathTemperature->GetValue());
+    }
+}
+
+void CGasSelectSamplesSubEditor::OnNewSample(const CFileSpec&, const std::shared_ptr<CSampleBase>& sample)
+{
+    if (sample)
+        sample->ApplySampleId(CStr());
+}
+
+int CGasSelectSamplesSubEditor::OnReportsClicked(zEvent*)
+{
+    const SSelectPageData& page = m_selection.GetPage();
+    if (!page.destinationA || !page.destinationB)
+        return 1;
+    CReportDest reports = *page.destinationA;
+    CReportDest exports = *page.destinationB;
+    CAnalysisReportsDlg dialog(m_owner ? m_owner->GetWnd() : nullptr, reports, exports);
+    if (dialog.RunModal()) {
+        *page.destinationA = reports;
+        *page.destinationB = exports;
+    }
+    return 1;
+}
+
+void CGasSelectSamplesSubEditor::ShowControl(int controlId, bool show)
+{
+    if (CVXField* field = m_owner ? m_owner->FindField(controlId) : nullptr)
+        field->Show(show);
+    else if (QWidget* control = m_owner ? m_owner->GetDlgItem(controlId) : nullptr)
+        control->setVisible(show);
+}
+
+// ---- CSinglePortSubEditor -----------------------------------------------------------------------
+
+CSinglePortSubEditor::CInUseWatch::CInUseWatch(CInstConfig4810& config, CSinglePortSubEditor& editor)
+    : CPortNotify(config), m_editor(editor)
+{
+    AttachAnalysisPorts();
+}
+
+CSinglePortSubEditor::CInUseWatch::~CInUseWatch() { DetachAnalysisPorts(); }
+
+void CSinglePortSubEditor::CInUseWatch::OnPortChanged(int) { m_editor.Reload(); }
+
+CSinglePortSubEditor::CSinglePortSubEditor(CVXBaseView* owner, CSelectSingleSample& selection)
+    : CGasSelectSamplesSubEditor(owner, selection), m_single(selection)
+{
+    const int ports = GetSamples().GetPortCount();
+    CInstConfig4810* config = Config();
+    // A page that comes back to a sample keeps its port; otherwise the last free port.
+    m_selectedPort = -1;
+    for (int port = 0; port < ports && m_selectedPort < 0; ++port)
+        if (GetSamples().GetSample(port).lock())
+            m_selectedPort = port;
+    for (int port = ports - 1; port >= 0 && m_selectedPort < 0; --port)
+        if (!config || !config->IsAnalysisPortInUse(port))
+            m_selectedPort = port;
+    if (m_selectedPort < 0)
+        m_selectedPort = 0;
+    m_previousPort = m_selectedPort;
+
+    auto* buttons = new CVXRadioField(kFirstPortButton, kLastPortButton, &m_selectedPort);
+    if (AddField(buttons)) {
+        m_portButtons = buttons;
+        buttons->AddClickHandler(this, &CSinglePortSubEditor::OnPortButton, kFirstPortButton);
+        for (int port = ports; port < kMaxPorts; ++port)
+            buttons->ShowButton(kFirstPortButton + port, false);
+    } else {
+        delete buttons;
+    }
+    if (config)
+        m_watch = std::make_unique<CInUseWatch>(*config, *this);
+
+    for (int port = ports; port < kMaxPorts; ++port)
+        for (int control : kSingleRowControls)
+            ShowControl(control + port, false);
+    ShowControl(kFewPortsNote, ports < kMaxPorts);
+}
+
+CSinglePortSubEditor::~CSinglePortSubEditor() = default;
+
+CInstConfig4810* CSinglePortSubEditor::Config() const { return m_single.GetConfig(); }
+
+void CSinglePortSubEditor::Reload()
+{
+    if (m_portButtons) {
+        CInstConfig4810* config = Config();
+        for (int port = 0; port < GetSamples().GetPortCount(); ++port)
+            if (port != m_selectedPort)
+                m_portButtons->EnableButton(kFirstPortButton + port, !config || !config->IsAnalysisPortInUse(port));
+    }
+    CGasSelectSamplesSubEditor::Reload();
+}
+
+int CSinglePortSubEditor::OnChooseClicked(zEvent*)
+{
+    if (ChoosePortSamples(m_selectedPort, false))
+        MoveSampleToPort();
+    return 1;
+}
+
+int CSinglePortSubEditor::OnRemoveClicked(zEvent*)
+{
+    RemovePortSample(m_selectedPort);
+    MoveSampleToPort();
+    return 1;
+}
+
+int CSinglePortSubEditor::OnNewClicked(zEvent*)
+{
+    NewSampleWindow(m_selectedPort);
+    MoveSampleToPort();
+    return 1;
+}
+
+int CSinglePortSubEditor::OnShowClicked(zEvent*)
+{
+    ShowPortSampleWindow(m_selectedPort);
+    MoveSampleToPort();
+    return 1;
+}
+
+int CSinglePortSubEditor::OnPortButton(zEvent*)
+{
+    MoveSampleToPort();
+    return 1;
+}
+
+void CSinglePortSubEditor::MoveSampleToPort()
+{
+    CGasAnalysisSamplesData& samples = GetSamples();
+    CInstConfig4810* config = Config();
+    const int selected = m_selectedPort;
+    const int previous = m_previousPort;
+    std::shared_ptr<CSampleBase> chosen;
+    for (int port = 0; port < samples.GetPortCount() && !chosen; ++port)
+        chosen = samples.GetSample(port).lock();
+    for (int port = 0; port < samples.GetPortCount(); ++port) {
+        const auto held = samples.GetSample(port).lock();
+        if (!held)
+            continue;
+        // The chosen sample only changes its port; any other is let go.
+        if (held != chosen)
+            samples.ReleaseSample(port);
+        samples.SetSample(port, nullptr);
+    }
+    if (config && config->IsAnalysisPortInUse(previous))
+        config->ClearAnalysisPortInUse(previous);
+    if (chosen) {
+        samples.SetSample(selected, chosen);
+        if (config)
+            config->SetAnalysisPortInUse(selected);
+    }
+    RefreshPorts();
+    m_single.ShowPortSample(previous, nullptr);
+    m_single.ShowPortSample(selected, chosen);
+    m_previousPort = selected;
+    OnPortChanged(selected);
+    if (auto* view = dynamic_cast<CSelectSampleStateView*>(m_owner))
+        view->UpdateForwardButton();
+}
+
+// ---- CMultiPortSubEditor --------------------------------------------------------------------------
+
+CMultiPortSubEditor::CMultiPortSubEditor(CVXBaseView* owner, CSelectMultiSample& selection)
+    : CGasSelectSamplesSubEditor(owner, selection),
+      m_rows(GetSamples().GetPortCount() - (selection.IsKrypton() ? 1 : 0))
+{
+    if (m_rows < 0)
+        m_rows = 0;
+    LayOutRows();
+}
+
+void CMultiPortSubEditor::LayOutRows()
+{
+    const int ports = GetSamples().GetPortCount();
+    ShowControl(kFewPortsNote, ports < kMaxPorts);
+    if (m_rows >= kMaxPorts || !m_owner)
+        return;
+    for (int port = m_rows; port < kMaxPorts; ++port)
+        for (int control : kMultiRowControls)
+            ShowControl(control + port, false);
+    QWidget* lastShown = m_owner->GetDlgItem(kFirstRowControl - 1 + m_rows);
+    QWidget* sixth = m_owner->GetDlgItem(kFirstRowControl + kMaxPorts - 1);
+    const int shift = lastShown && sixth ? sixth->y() - lastShown->y() : 0;
+    for (int control : kControlsBelowRows)
+        if (QWidget* widget = m_owner->GetDlgItem(control))
+            widget->move(widget->x(), widget->y() - shift);
+}
+
+void CMultiPortSubEditor::Reload()
+{
+    CGasSelectSamplesSubEditor::Reload();
+    for (int port = 0; port < m_rows; ++port)
+        m_selection.ShowPortSample(port, GetSamples().GetSample(port).lock());
+}

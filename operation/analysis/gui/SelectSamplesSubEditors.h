@@ -1,0 +1,123 @@
+#pragma once
+// The sample rows of the analysis wizard's selection page, with the Po and bath
+// temperature the run uses. CSinglePortSubEditor (standard kind) keeps one sample on the
+// port the operator picks among the free ones; CMultiPortSubEditor (high, krypton,
+// micropore) shows one row per port the kind runs.
+
+#include <cstdint>
+#include <memory>
+
+#include "instrument/config/InstConfig4810.h"
+#include "sample/ports/gui/AnalysisSamplesSubEditor.h"
+
+class CGasAnalysisSamplesData;
+class CSelectSample;
+class CSelectSingleSample;
+class CSelectMultiSample;
+class CVXRadioField;
+
+class CGasSelectSamplesSubEditor : public CAnalysisSamplesSubEditor {
+public:
+    static constexpr int kPoField = 380;
+    static constexpr int kPoSymbol = 381;
+    static constexpr int kPoUnitLabel = 382;
+    static constexpr int kBathField = 383;
+    static constexpr int kBathPrompt = 384;
+    static constexpr int kBathUnitLabel = 385;
+    static constexpr int kReportsButton = 1460;
+    static constexpr int kFewPortsNote = 2136;
+    static constexpr unsigned kReportsCaption = 8112;
+
+    CGasSelectSamplesSubEditor(CVXBaseView* owner, CSelectSample& selection);
+
+    // The base behaviour; then, with a sample on the port, the Po and bath-temperature
+    // fields show the sample's; the Po field is open only while all samples share one
+    // adsorptive.
+    void OnPortChanged(int port) override;
+    // The write-back: the two fields, each sample's row, then the Po (when all samples
+    // share one adsorptive) and the bath temperature into every sample's conditions.
+    void StorePorts() override;
+    // The rows; the Po field open only while all samples share one adsorptive.
+    void Reload() override;
+    // A sample file made new from the page gets its identifier.
+    void OnNewSample(const CFileSpec& file, const std::shared_ptr<CSampleBase>& sample) override;
+
+    // Adsorptive names compared without case; true without samples.
+    bool SameAdsorptive() const;
+    CGasAnalysisSamplesData& GetSamples() const;
+    CSelectSample& GetSelection() const { return m_selection; }
+
+protected:
+    // The report destinations' dialog (button 1460).
+    int OnReportsClicked(zEvent* event);
+    // Shows or hides a control and the field on it.
+    void ShowControl(int controlId, bool show);
+    void EnablePoFields();
+
+    // Kept while the page lives, which may be an event longer than the state.
+    std::shared_ptr<CSelectSample> m_keepSelection;
+    CSelectSample& m_selection;
+    CVXField* m_poField = nullptr;
+    CVXField* m_poSymbol = nullptr;
+    CVXField* m_bathField = nullptr;
+};
+
+class CSinglePortSubEditor : public CGasSelectSamplesSubEditor {
+public:
+    static constexpr int kFirstPortButton = 102;
+    static constexpr int kLastPortButton = 107;
+
+    CSinglePortSubEditor(CVXBaseView* owner, CSelectSingleSample& selection);
+    ~CSinglePortSubEditor() override;
+
+    // Every port button but the selected one open exactly while its port is free; then
+    // the rows.
+    void Reload() override;
+    // The file buttons of every row act on the selected port.
+    int OnChooseClicked(zEvent* event) override;
+    int OnRemoveClicked(zEvent* event) override;
+    int OnNewClicked(zEvent* event) override;
+    int OnShowClicked(zEvent* event) override;
+    // The first sample held goes to the selected port, which is marked busy; the other
+    // ports let go of theirs and the port left is freed.
+    void MoveSampleToPort();
+
+    int GetSelectedPort() const { return m_selectedPort; }
+
+private:
+    // The analyser's in-use marks change: the page is refreshed.
+    class CInUseWatch : public CPortNotify {
+    public:
+        CInUseWatch(CInstConfig4810& config, CSinglePortSubEditor& editor);
+        ~CInUseWatch() override;
+        void OnPortChanged(int port) override;
+
+    private:
+        CSinglePortSubEditor& m_editor;
+    };
+
+    int OnPortButton(zEvent* event);
+    CInstConfig4810* Config() const;
+
+    CSelectSingleSample& m_single;
+    std::int32_t m_selectedPort = 0;
+    int m_previousPort = 0;
+    CVXRadioField* m_portButtons = nullptr;
+    std::unique_ptr<CInUseWatch> m_watch;
+};
+
+class CMultiPortSubEditor : public CGasSelectSamplesSubEditor {
+public:
+    CMultiPortSubEditor(CVXBaseView* owner, CSelectMultiSample& selection);
+
+    // The rows, then each shown port's sample announced on the operation channel.
+    void Reload() override;
+    // The rows the page shows: the port count, one less for krypton.
+    int GetRowCount() const { return m_rows; }
+
+private:
+    // Rows beyond the shown ones are hidden and the fields below them move up.
+    void LayOutRows();
+
+    int m_rows;
+};

@@ -1,0 +1,335 @@
+// The analysis wizard's selection page in a real wizard frame, offscreen: the standard
+// page's port choice and busy marks, the samples announced on the operation channel, the
+// Po and bath temperature written into the samples, and the multi-port page's rows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "core/options/OptionFlags.h"
+#include "core/quantities/QuantityTypes.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/channels/CommOperationNotify.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/unit/Instrument.h"
+#include "operation/analysis/gui/SelectSampleState.h"
+#include "operation/analysis/gui/SelectSamplesSubEditors.h"
+#include "operation/analysis/gui/WizardFrameBase.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "tests/operation/analysis/gui/StatusViewTestSupport.h"
+#include "platform/gui/ControlInfo.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/dialogs/VXFormDialog.h"
+#include "ui/fields/VXField.h"
+#include "ui/wizard/WizzardHandler.h"
+#include "ui/wizard/WizzardView.h"
+
+namespace {
+
+constexpr int kSelectionId = 1;
+
+class TestFrame : public CWizardFrameBase {
+public:
+    TestFrame() : CWizardFrameBase(nullptr) {}
+    void CreateHeader() override {}
+};
+
+// The wizard: the selection as its state 1, ending on key 3.
+class TestWizard : public CWizzardHandler {
+public:
+    TestWizard(const SSelectPageData& page, CInstrument* instrument, EAnalysisKind kind)
+        : page(page), instrument(instrument), kind(kind)
+    {
+        AddTransition(kSelectionId, 3, 0);
+        SetState(nullptr, 0, false);
+    }
+    CWizzardState* CreateState(int id) override
+    {
+        return id == kSelectionId ? new CSelectSampleState(this, page, instrument, kind) : nullptr;
+    }
+    void OnButton1() override { ++checks; }
+    SSelectPageData page;
+    CInstrument* instrument;
+    EAnalysisKind kind;
+    int checks = 0;
+};
+
+// What the operation channel was told of each port.
+class PortTexts : public CCommOperationNotify {
+public:
+    void OnPortTexts(int port, const CStr& text1, const CStr&, std::uint8_t) override
+    {
+        shown[port] = text1.ToUtf8();
+    }
+    std::map<int, std::string> shown;
+};
+
+class SelectSampleStateTest : public port_sample_test::CPortSampleFixture {
+protected:
+    void TearDown() override
+    {
+        delete wizard;
+        delete frame;
+        ClearOption(17);
+        CPortSampleFixture::TearDown();
+    }
+
+    // The page of the kind on an analyser of the port count.
+    void Open(int ports, EAnalysisKind kind, std::vector<int> busy = {})
+    {
+        SetOption(17);
+        config->SetNumPorts(static_cast<std::uint8_t>(ports));
+        for (int port : busy)
+            config->SetAnalysisPortInUse(port);
+        instrument = std::make_unique<CInstrument>(nullptr, config);
+        texts.Attach(instrument->GetOperation());
+        samples = std::make_shared<CGasAnalysisSamplesData>(ports);
+        samples->SetFileManager(&manager);
+        for (auto& [port, sample] : held)
+            samples->SetSample(port, sample);
+        frame = new TestFrame;
+        frame->CreateFrame(QRect(0, 0, 1100, 700));
+        SSelectPageData page{samples, &destinationA, &destinationB, &po, &bath};
+        wizard = new TestWizard(page, instrument.get(), kind);
+        wizard->CreateWizzardView(frame);
+        wizard->SetState(wizard->CreateState(kSelectionId), kSelectionId, true);
+        state = dynamic_cast<CSelectSampleState*>(wizard->GetState());
+        ASSERT_NE(state, nullptr);
+        ASSERT_NE(state->GetView(), nullptr);
+        view = state->GetView();
+    }
+    QWidget* Control(int id) const { return view->GetDlgItem(id); }
+    QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
+    std::shared_ptr<CGasAdsSample> GasSample(const std::string& name, const char* adsorptive, double samplePo)
+    {
+        std::shared_ptr<CGasAdsSample> sample = CreateGasAdsSample(manager, File(name), 4);
+        sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr::FromUtf8(adsorptive));
+        sample->GetAnalysisCond()->PoAndT.PoType = 0;
+        sample->GetAnalysisCond()->PoAndT.SetPo(samplePo);
+        sample->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(77.35);
+        return sample;
+    }
+
+    statusviews::Host host;
+    port_sample_test::CFakeShell shell;
+    std::shared_ptr<CInstConfig4810> config = std::make_shared<CInstConfig4810>(1);
+    std::unique_ptr<CInstrument> instrument;
+    PortTexts texts;
+    std::shared_ptr<CGasAnalysisSamplesData> samples;
+    std::map<int, std::shared_ptr<CSampleBase>> held;
+    CReportDest destinationA;
+    CReportDest destinationB;
+    DPoPress po;
+    DBathTemp bath;
+    TestFrame* frame = nullptr;
+    TestWizard* wizard = nullptr;
+    CSelectSampleState* state = nullptr;
+    CSelectSampleStateView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SelectSampleStateTest, StandardPageStartsOnTheLastFreePort)
+{
+    Open(4, EAnalysisKind::Standard, {3});
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetSelectedPort(), 2);
+    EXPECT_TRUE(Button(104)->isChecked());
+    EXPECT_FALSE(Button(105)->isEnabled());  // port 4, busy in another window
+    EXPECT_TRUE(Button(102)->isEnabled());
+    EXPECT_FALSE(Button(105)->isHidden());
+    EXPECT_TRUE(Button(106)->isHidden());
+    EXPECT_TRUE(Button(107)->isHidden());
+    EXPECT_TRUE(Control(750 + 4)->isHidden());   // the rows of ports 5 and 6
+    EXPECT_TRUE(Control(800 + 5)->isHidden());
+    EXPECT_FALSE(Control(750 + 3)->isHidden());
+    EXPECT_FALSE(Control(2136)->isHidden());
+    // Nothing chosen yet: no run can start.
+    EXPECT_FALSE(wizard->IsButtonEnabled(1));
+
+    // Another window freeing port 4 opens its button at once.
+    config->ClearAnalysisPortInUse(3);
+    EXPECT_TRUE(Button(105)->isEnabled());
+}
+
+TEST_F(SelectSampleStateTest, TheSampleMovesWithThePortButtons)
+{
+    const CFileSpec file = MakeSampleFile("moved.smp");
+    Open(6, EAnalysisKind::Standard, {});
+    EXPECT_TRUE(Control(2136)->isHidden());
+    Button(103)->click();  // port 2
+    shell.browseAnswer = {file};
+    Button(600 + 4)->click();  // any row's choose button works on the selected port
+    ASSERT_NE(samples->GetSample(1).lock(), nullptr);
+    EXPECT_TRUE(config->IsAnalysisPortInUse(1));
+    EXPECT_TRUE(wizard->IsButtonEnabled(1));
+
+    Button(106)->click();  // port 5
+    EXPECT_EQ(samples->GetSample(1).lock(), nullptr);
+    ASSERT_NE(samples->GetSample(4).lock(), nullptr);
+    EXPECT_FALSE(config->IsAnalysisPortInUse(1));
+    EXPECT_TRUE(config->IsAnalysisPortInUse(4));
+    EXPECT_EQ(texts.shown[4], file.GetFullPath().ToUtf8());
+    EXPECT_EQ(texts.shown[1], "");
+
+    // Cancelling the page frees the port again and ends the wizard.
+    wizard->OnButton(3);
+    EXPECT_FALSE(config->IsAnalysisPortInUse(4));
+    EXPECT_EQ(wizard->GetStateId(), -1);
+    view = nullptr;
+}
+
+TEST_F(SelectSampleStateTest, DifferentAdsorptivesKeepTheirPoButTakeTheBathTemperature)
+{
+    for (const bool same : {false, true}) {
+        SCOPED_TRACE(same ? "same adsorptive" : "two adsorptives");
+        held.clear();
+        held[0] = GasSample(same ? "a1.smp" : "a.smp", "N2", 760.0);
+        held[2] = GasSample(same ? "b1.smp" : "b.smp", same ? "n2" : "Ar", 700.0);
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        Open(6, EAnalysisKind::High);
+        auto* editor = view->GetSubEditor();
+        EXPECT_EQ(editor->SameAdsorptive(), same);
+        EXPECT_EQ(Control(380)->isEnabled(), same);
+        po.SetRawValue(745.0);
+        view->FindField(380)->Load();
+        auto* bathEdit = qobject_cast<QLineEdit*>(Control(383));
+        ASSERT_NE(bathEdit, nullptr);
+        bathEdit->setText(QStringLiteral("80"));
+        editor->StorePorts();
+        const auto& first = std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT;
+        const auto& second = std::dynamic_pointer_cast<CGasAdsSample>(held[2])->GetAnalysisCond()->PoAndT;
+        EXPECT_DOUBLE_EQ(first.GetPo().GetValue(), same ? 745.0 : 760.0);
+        EXPECT_DOUBLE_EQ(second.GetPo().GetValue(), same ? 745.0 : 700.0);
+        EXPECT_NEAR(first.enteredTemperature.GetValue(), bath.GetValue(), 1e-9);
+        EXPECT_NEAR(second.enteredTemperature.GetValue(), bath.GetValue(), 1e-9);
+        EXPECT_NE(bath.GetValue(), 77.35);
+    }
+}
+
+TEST_F(SelectSampleStateTest, MultiPortPagesShowOneRowPerPortTheKindRuns)
+{
+    struct Case {
+        int ports;
+        EAnalysisKind kind;
+        int rows;
+    };
+    // The full page first: the others' fields below the rows sit higher by the rows left out.
+    const Case cases[] = {{6, EAnalysisKind::Micropore, 6}, {6, EAnalysisKind::Krypton, 5}, {4, EAnalysisKind::High, 4}};
+    int fullPoTop = 0;
+    int fullReportsTop = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ports * 10 + c.rows);
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        Open(c.ports, c.kind);
+        auto* editor = dynamic_cast<CMultiPortSubEditor*>(view->GetSubEditor());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetRowCount(), c.rows);
+        for (int port = 0; port < 6; ++port) {
+            EXPECT_EQ(Control(750 + port)->isHidden(), port >= c.rows) << port;
+            EXPECT_EQ(Control(326 + port)->isHidden(), port >= c.rows) << port;
+        }
+        EXPECT_EQ(Control(2136)->isHidden(), c.ports == 6);
+        const int rowStep = Control(751)->y() - Control(750)->y();
+        if (c.rows == 6) {
+            fullPoTop = Control(380)->y();
+            fullReportsTop = Control(1460)->y();
+        } else {
+            EXPECT_EQ(Control(380)->y(), fullPoTop - (6 - c.rows) * rowStep);
+            EXPECT_EQ(Control(1460)->y(), fullReportsTop - (6 - c.rows) * rowStep);
+        }
+    }
+}
+
+TEST_F(SelectSampleStateTest, ReportButtonEditsCopiesOfBothDestinations)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        destinationA.SetOutputSwitch(0);
+        destinationB.SetExportSwitch(0);
+        Open(6, EAnalysisKind::Standard);
+        std::string caption;
+        testgui::RunWhileModal([&] { Button(1460)->click(); return 0; }, [&](QWidget* window) {
+            QAbstractButton* output = nullptr;
+            QAbstractButton* exportSwitch = nullptr;
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (platform::ControlIdOf(button) == 1460)
+                    output = button;
+                if (platform::ControlIdOf(button) == 1461)
+                    exportSwitch = button;
+            }
+            ASSERT_NE(output, nullptr);
+            ASSERT_NE(exportSwitch, nullptr);
+            caption = output->text().toStdString();
+            output->click();
+            exportSwitch->click();
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == (ok ? CVXFormDialog::kOkButtonId : CVXFormDialog::IDCANCEL)) {
+                    button->click();
+                    break;
+                }
+        });
+        EXPECT_EQ(caption, statusviews::Text(8112u));
+        EXPECT_EQ(destinationA.GetOutputSwitch(), ok ? 1 : 0);
+        EXPECT_EQ(destinationB.GetExportSwitch(), ok ? 1 : 0);
+    }
+}
+
+TEST_F(SelectSampleStateTest, ButtonOneNeedsTheSamplesCommittedButtonThreeClearsTheRunsGases)
+{
+    const CFileSpec file = MakeSampleFile("held.smp");
+    Open(6, EAnalysisKind::High);
+    samples->OpenPortSample(0, file, 4, true, 0);
+    auto sample = samples->GetSample(0).lock();
+    port_sample_test::CFakeWindow window(sample.get());
+    shell.windows[file.GetFullPath().ToUtf8()] = &window;
+    window.refuseClose = true;
+    wizard->OnButton(1);
+    EXPECT_EQ(wizard->checks, 0);  // the sample's window would not close
+    window.refuseClose = false;
+    wizard->OnButton(1);
+    EXPECT_EQ(wizard->checks, 1);
+    shell.windows.clear();
+
+    config->SetAnalysisGasName(CStr(u"N2"));
+    config->SetSecondAnalysisGasName(CStr(u"N2"));
+    wizard->OnButton(3);
+    EXPECT_TRUE(config->GetAnalysisGasName().IsEmpty());
+    EXPECT_TRUE(config->GetSecondAnalysisGasName().IsEmpty());
+    EXPECT_EQ(wizard->GetStateId(), -1);
+}
+
+TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
+{
+    held[0] = GasSample("own.smp", "N2", 742.5);
+    std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(87.3);
+    Open(6, EAnalysisKind::Standard);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetSelectedPort(), 0);  // the page keeps the port of the sample it holds
+    Button(104)->click();                      // to port 3
+    EXPECT_EQ(samples->GetSample(2).lock(), held[0]);
+    EXPECT_DOUBLE_EQ(po.GetValue(), 742.5);
+    EXPECT_DOUBLE_EQ(bath.GetValue(), 87.3);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "742.500");
+    EXPECT_TRUE(Control(380)->isEnabled());
+}

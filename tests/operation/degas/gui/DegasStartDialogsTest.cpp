@@ -1,0 +1,260 @@
+// The degas start dialogs, run modally offscreen and answered as a user would: the ports
+// that are busy (also when one becomes busy while a dialog is open), the choice of the
+// sample file with its refusals, and the three commands from the choice to the message
+// the analyser receives.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLabel>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "core/text/Format.h"
+#include "operation/degas/DegasSample.h"
+#include "operation/degas/gui/DegasDialogSupport.h"
+#include "operation/degas/gui/DegasStart.h"
+#include "operation/degas/gui/DegasStartEvac.h"
+#include "operation/degas/gui/DegasStartSingle.h"
+#include "operation/degas/gui/DegasSystem.h"
+#include "platform/gui/ControlInfo.h"
+#include "storage/gui/filedialog/ShellFileDialog.h"
+#include "sample/degas/DegasCond.h"
+#include "tests/operation/degas/gui/DegasTestSupport.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+using namespace degastest;
+
+QWidget* Control(QWidget* window, int id)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (platform::ControlIdOf(child) == id)
+            return child;
+    return nullptr;
+}
+
+void Click(QWidget* window, int id)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Control(window, id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+bool IsEnabled(QWidget* window, int id)
+{
+    QWidget* control = Control(window, id);
+    return control != nullptr && control->isEnabled();
+}
+
+std::string TextOf(QWidget* window, int id)
+{
+    QWidget* control = Control(window, id);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text().trimmed().toStdString();
+    return {};
+}
+
+// Answers the file dialog with the path.
+std::function<void(QWidget*)> ChooseFile(const CStr& path)
+{
+    return [path](QWidget* dialog) {
+        auto* files = qobject_cast<CShellFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->setDirectory(QString::fromStdString(CFileSpec(path).GetLocation().ToUtf8()));
+        files->NameBox()->setText(QString::fromStdString(CFileSpec(path).GetFileName().ToUtf8()));
+        QAbstractButton* accept = files->AcceptButton();
+        if (accept && accept->isEnabled())
+            accept->click();
+        else
+            files->accept();
+        QCoreApplication::processEvents();
+    };
+}
+
+// Presses a button that opens the file dialog, which the path answers.
+void ChooseWith(QWidget* dialog, int buttonId, const CStr& path)
+{
+    testgui::ModalSteps files(ChooseFile(path));
+    Click(dialog, buttonId);
+}
+
+class DegasStartDialogsTest : public DegasTest {
+protected:
+    void Start() { system = std::make_unique<CDegasSystem>(*instrument, config, nullptr); }
+    std::unique_ptr<CDegasSystem> system;
+};
+
+TEST_F(DegasStartDialogsTest, TheOnePortDialogOffersOnlyFreePorts)
+{
+    config->SetDegasPortInUse(0);
+    config->SetDegasPortInUse(1);
+    CDegasSample sample(degas_dialogs::ProgramFileManager());
+    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
+    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
+    EXPECT_EQ(dialog.GetPort(), 2);
+    testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                           [&](QWidget* window) {
+                               EXPECT_EQ(window->windowTitle().toStdString(),
+                                         CStr(LoadFormat(30278) % config->GetTitle().ToWide()).ToUtf8());
+                               EXPECT_FALSE(IsEnabled(window, 509));
+                               EXPECT_FALSE(IsEnabled(window, 510));
+                               EXPECT_TRUE(IsEnabled(window, 511));
+                               EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(window, 511))->isChecked());
+                               EXPECT_FALSE(IsEnabled(window, 1));
+                               config->SetDegasPortInUse(2);
+                               EXPECT_FALSE(IsEnabled(window, 511));
+                               config->ClearDegasPortInUse(1);
+                               EXPECT_TRUE(IsEnabled(window, 510));
+                               Click(window, 2);
+                           });
+    EXPECT_TRUE(dialog.IsCancelled());
+}
+
+TEST_F(DegasStartDialogsTest, AChoiceKeepsOnlySamplesReadyForADegas)
+{
+    const CStr ready = WriteSample("ready.SMP", 8);
+    const CStr analysed = WriteSample("analysed.SMP", 1);
+    CDegasSample first(&Manager());
+    CDegasSample second(&Manager());
+    CDegasSample::Samples samples{&first, &second};
+
+    EXPECT_FALSE(second.TakeChosenFile(analysed, &samples));
+    EXPECT_TRUE(Showed(30246));
+    EXPECT_FALSE(second.TakeChosenFile(CStr(u"/elsewhere/notes.txt"), &samples));
+
+    ASSERT_TRUE(first.TakeChosenFile(ready, &samples));
+    shown->texts.clear();
+    EXPECT_FALSE(second.TakeChosenFile(ready, &samples));
+    EXPECT_TRUE(Showed(CStr(LoadFormat(30201) % ready.ToWide())));
+    EXPECT_EQ(second.GetDocument(), nullptr);
+    // The first keeps its document.
+    EXPECT_NE(first.GetDocument(), nullptr);
+}
+
+TEST_F(DegasStartDialogsTest, ASecondChoiceClosesTheFirstFileAndLeavesItOnTheDisk)
+{
+    const CStr one = WriteSample("one.SMP");
+    const CStr two = WriteSample("two.SMP");
+    CDegasSample sample(&Manager());
+    ASSERT_TRUE(sample.TakeChosenFile(one, nullptr));
+    ASSERT_TRUE(sample.TakeChosenFile(two, nullptr));
+    EXPECT_EQ(sample.GetFileSpec().GetFullPath(), two);
+    EXPECT_TRUE(std::filesystem::exists(one.ToUtf8()));
+    EXPECT_EQ(Manager().FindOpenFile(CFileSpec(one)), nullptr);
+    sample.Release();
+    EXPECT_EQ(sample.GetDocument(), nullptr);
+    EXPECT_EQ(StatusOf("two.SMP"), 8);
+}
+
+TEST_F(DegasStartDialogsTest, AOnePortStartSendsItsBlockAndMarksTheSample)
+{
+    const CStr path = WriteSample("S1.SMP");
+    Start();
+    testgui::RunWhileModal([&] { return Fire(CDegasSystem::kStartOnePortOffset); },
+                           [&](QWidget* window) {
+                               ChooseWith(window, CDegasStartSingle::kChooseButton, path);
+                               EXPECT_EQ(TextOf(window, CDegasStartSingle::kFileText),
+                                         CFileSpec(path).GetCompactPath(54).ToUtf8());
+                               EXPECT_TRUE(IsEnabled(window, 1));
+                               Click(window, 513);
+                               Click(window, 1);
+                           });
+    const std::vector<std::string> blocks = Received(15);
+    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks[0].size(), 984u);
+    EXPECT_EQ(blocks[0][0], 1);
+    EXPECT_EQ(blocks[0][8], 4);
+    EXPECT_TRUE(config->IsDegasPortInUse(4));
+    EXPECT_TRUE(IsInRunOnceScope());
+    EXPECT_EQ(StatusOf("S1.SMP"), CDegasSample::kDegassingStatus);
+    const std::vector<std::string> log = LogOf("S1.SMP");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), CStr(LoadFormat(30243) % config->GetTitle().ToWide() % 5).ToUtf8());
+    ASSERT_NE(system->GetSamples().GetSample(4), nullptr);
+    // The conditions used are kept for the next one-port start.
+    CFileSpec conditions = config->GetScheduleFile();
+    conditions.SetFileName(CStr(u"STARTDG.DEG"));
+    EXPECT_TRUE(conditions.Exists());
+}
+
+TEST_F(DegasStartDialogsTest, SeveralPortsStartOnlyThoseWithTheirFlag)
+{
+    const CStr first = WriteSample("P1.SMP");
+    const CStr third = WriteSample("P3.SMP");
+    Start();
+    testgui::RunWhileModal([&] { return Fire(CDegasSystem::kStartSeveralPortsOffset); },
+                           [&](QWidget* window) {
+                               ChooseWith(window, 303 + 7, first);
+                               EXPECT_TRUE(IsEnabled(window, 1));
+                               Click(window, 304 + 7);
+                               // The last chosen file cleared: nothing to start.
+                               EXPECT_FALSE(IsEnabled(window, 1));
+                               ChooseWith(window, 303 + 21, third);
+                               Click(window, 1);
+                           });
+    const std::vector<std::string> blocks = Received(15);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0][0], 1);
+    EXPECT_EQ(blocks[0][8], 3);
+    EXPECT_EQ(system->GetSamples().GetSample(1), nullptr);
+    EXPECT_NE(system->GetSamples().GetSample(3), nullptr);
+    EXPECT_FALSE(config->IsDegasPortInUse(1));
+    EXPECT_EQ(StatusOf("P1.SMP"), 8);
+    EXPECT_EQ(StatusOf("P3.SMP"), CDegasSample::kDegassingStatus);
+}
+
+TEST_F(DegasStartDialogsTest, CancellingSeveralPortsReleasesEveryChoice)
+{
+    const CStr first = WriteSample("P1.SMP");
+    const CStr second = WriteSample("P2.SMP");
+    Start();
+    testgui::RunWhileModal([&] { return Fire(CDegasSystem::kStartSeveralPortsOffset); },
+                           [&](QWidget* window) {
+                               ChooseWith(window, 303, first);
+                               ChooseWith(window, 303 + 14, second);
+                               Click(window, 2);
+                           });
+    EXPECT_TRUE(Received(15).empty());
+    EXPECT_EQ(Manager().FindOpenFile(CFileSpec(first)), nullptr);
+    EXPECT_EQ(Manager().FindOpenFile(CFileSpec(second)), nullptr);
+    EXPECT_FALSE(IsInRunOnceScope());
+}
+
+TEST_F(DegasStartDialogsTest, TheEvacuationTakesTheDefaultSamplesValues)
+{
+    RegisterDefaultSample();
+    auto* defaults = dynamic_cast<CGasAdsSample*>(subsystem->FindRegisteredSubset(0));
+    ASSERT_NE(defaults, nullptr);
+    defaults->GetDegasCond()->vacuumLevel = 0.02;
+    defaults->GetDegasCond()->evacRate = 5.0;
+    defaults->GetDegasCond()->unrestrictedEvac = 5.0;
+    config->SetDegasPortInUse(3);
+    Start();
+    testgui::RunWhileModal([&] { return Fire(CDegasSystem::kEvacuatePortsOffset); },
+                           [&](QWidget* window) {
+                               EXPECT_EQ(TextOf(window, CDegasStartEvac::kVacSetEdit), "20");
+                               EXPECT_FALSE(IsEnabled(window, CDegasStartEvac::kFirstPortCheck + 3));
+                               // No port: refused, the dialog stays.
+                               Click(window, 1);
+                               EXPECT_TRUE(Showed(30204));
+                               EXPECT_TRUE(window->isVisible());
+                               Click(window, CDegasStartEvac::kFirstPortCheck);
+                               Click(window, CDegasStartEvac::kFirstPortCheck + 5);
+                               Click(window, 1);
+                           });
+    const std::vector<std::string> blocks = Received(16);
+    ASSERT_EQ(blocks.size(), 1u);
+    const std::string expected("\0\0\0\0\0\0\0\x02\0\x05\0\0\0\0\0\0\0\0\0\0\0\0\xA0\x40\x05\0\x14\0", 28);
+    EXPECT_EQ(blocks[0], expected);
+    EXPECT_TRUE(config->IsDegasPortInUse(0));
+    EXPECT_TRUE(config->IsDegasPortInUse(5));
+    EXPECT_TRUE(IsInRunOnceScope());
+}
+
+}  // namespace
