@@ -7,3 +7,4 @@
 #include "core/hooks/HookList.h"
 
 void RegisterServiceLibrary();
+NHooks::HookList ServiceLibraryHooks();

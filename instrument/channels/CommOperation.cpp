@@ -128,6 +128,16 @@ const std::shared_ptr<void>& CCommOperation::GetRunSample(int port) const
     return port >= 0 && port < kMaxPorts ? m_runSamples[port] : none;
 }
 
+void CCommOperation::SetPortLog(int port, std::shared_ptr<CSampleLog> log)
+{
+    if (port >= 0 && port < kMaxPorts) m_portLogs[port] = std::move(log);
+}
+
+std::shared_ptr<CSampleLog> CCommOperation::GetPortLog(int port) const
+{
+    return port >= 0 && port < kMaxPorts ? m_portLogs[port] : nullptr;
+}
+
 const std::shared_ptr<void>& CCommOperation::GetReviewSample(int port) const
 {
     static const std::shared_ptr<void> none;

@@ -109,6 +109,11 @@ public:
     // log is saved to its file. Kept weakly: the log goes with its sample.
     void SetDegasPortLog(int line, const std::shared_ptr<CSampleLog>& log);
     void ClearDegasPortLog(int line) { SetDegasPortLog(line, nullptr); }
+    // The sample log of a running analysis port, kept for the script log monitors that
+    // write the port's entries; cleared when the port's run is finished.
+    void SetPortLog(int port, std::shared_ptr<CSampleLog> log);
+    void ClearPortLog(int port) { SetPortLog(port, nullptr); }
+    std::shared_ptr<CSampleLog> GetPortLog(int port) const;
 
     const CStr& GetPortStatusText(int port) const;
     // The state byte of the port in the last status (0 before any, and for a port outside).
@@ -163,4 +168,5 @@ private:
 
     std::array<std::shared_ptr<void>, kMaxPorts> m_runSamples{};
     std::array<std::shared_ptr<void>, kMaxPorts> m_reviewSamples{};
+    std::array<std::shared_ptr<CSampleLog>, kMaxPorts> m_portLogs{};
 };

@@ -207,6 +207,9 @@ public:
     // The isotherm data item filled from the collected data; false without collected data,
     // when the fill reports a fault or when it holds no point.
     bool FillIsotherm(GAD& isotherm);
+    // The collected data takes the analysis conditions' Po, temperature and free-space
+    // set-up and the adsorptive's gas data (after a read, and when an analysis starts).
+    void GiveAnalysisConditions();
 
 protected:
     // The reads and writes of each class; the sample's own form here.
@@ -222,7 +225,6 @@ protected:
 
 private:
     void WireSections();
-    void GiveAnalysisConditions();
     void NoteFallenBackSections(bool collectedDataLoaded);
     void TellFallenBackSections() const;
     void MigrateFamilyFile();

@@ -217,10 +217,14 @@ std::uint16_t CAnalysisSamplesData::ChooseTypeId(const CFileSpec& spec) const
     if (!manager)
         return m_typeId;
     const CStr typeName = manager->GetFileAttribute(spec, FileAttrId::Identity);
+    // A family without names of its own answers with this program's name: only a family
+    // whose documents this program can make is taken, else its own files would be refused.
     if (!typeName.IsEmpty()) {
-        if (typeName.CompareNoCase(manager->GetAttributeText(kFirstFamilyType)) == 0)
+        if (IsDocumentTypeRegistered(kFirstFamilyType) &&
+            typeName.CompareNoCase(manager->GetAttributeText(kFirstFamilyType)) == 0)
             return kFirstFamilyType;
-        if (typeName.CompareNoCase(manager->GetAttributeText(kSecondFamilyType)) == 0)
+        if (IsDocumentTypeRegistered(kSecondFamilyType) &&
+            typeName.CompareNoCase(manager->GetAttributeText(kSecondFamilyType)) == 0)
             return kSecondFamilyType;
     }
     return m_typeId;

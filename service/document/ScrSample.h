@@ -76,6 +76,9 @@ public:
     static void RegisterFileTypes(std::int32_t kind);
     // A document of the kind on the program's file manager, errors reported; null without one.
     static std::unique_ptr<CScrSample> OpenFile(CScrServiceTestKind kind, const CFileSpec& spec, int openMode);
+    // Lets the user pick files of the kind (0 "*.SVT", 1 "*.SVT-Q38") and opens each in its
+    // window (mode 4). Defined on the window side (service/gui/ScrSampleOpenFiles.cpp).
+    static void OpenFiles(std::int32_t kind);
 
     // ---- Set-up ---------------------------------------------------------------------------------
     // Only in state 8: the information, the conditions and the report options load from

@@ -50,7 +50,9 @@ CReportDest CommandDestination()
     return CReportDest(0, CFileSpec(), 1, 1, 0, 1);
 }
 
-std::vector<CStr> ChooseFiles(const SServiceTestSelection& selection, std::int32_t kind)
+}  // namespace
+
+std::vector<CStr> ChooseServiceTestFiles(const SServiceTestSelection& selection)
 {
     CFileSubsystem* files = GetFileSubsystem();
     CFileSelectorInfo* info = files ? &files->GetSelectorInfo(selection.category) : nullptr;
@@ -71,6 +73,8 @@ std::vector<CStr> ChooseFiles(const SServiceTestSelection& selection, std::int32
         return {};
     return selector.GetSelection();
 }
+
+namespace {
 
 // For two or more files the destination is offered once, proposing the first file's
 // folder; the command goes on whatever the dialog's outcome.
@@ -106,6 +110,11 @@ SServiceTestSelection GetServiceTestSelection(EServiceTestCommand command, std::
         selection.titleId = kPrintTitle;
         selection.secondFilter = true;
         break;
+    case EServiceTestCommand::kOpen:
+        // Opening in windows: several files, the kind's filter, no state filter.
+        selection.titleId = kShowTitle;
+        selection.stateMask = 0;
+        break;
     case EServiceTestCommand::kShow:
         selection.titleId = kShowTitle;
         selection.mustExist = true;
@@ -129,7 +138,7 @@ SServiceTestSelection GetServiceTestSelection(EServiceTestCommand command, std::
 void ListServiceTestFiles(std::int32_t kind)
 {
     CReportDest destination = CommandDestination();
-    const std::vector<CStr> chosen = ChooseFiles(GetServiceTestSelection(EServiceTestCommand::kList, kind), kind);
+    const std::vector<CStr> chosen = ChooseServiceTestFiles(GetServiceTestSelection(EServiceTestCommand::kList, kind));
     CFileSubsystem* files = GetFileSubsystem();
     if (chosen.empty() || !files)
         return;
@@ -140,7 +149,7 @@ void ListServiceTestFiles(std::int32_t kind)
 void PrintServiceTestReports(std::int32_t kind)
 {
     CReportDest destination = CommandDestination();
-    const std::vector<CStr> chosen = ChooseFiles(GetServiceTestSelection(EServiceTestCommand::kPrint, kind), kind);
+    const std::vector<CStr> chosen = ChooseServiceTestFiles(GetServiceTestSelection(EServiceTestCommand::kPrint, kind));
     OfferDestination(destination, chosen);
     for (const CStr& path : chosen) {
         auto model = std::make_shared<CReportModel>();
@@ -157,7 +166,7 @@ void ShowServiceTestReports(std::int32_t kind, bool reportFiles)
 {
     CReportDest destination = CommandDestination();
     const EServiceTestCommand command = reportFiles ? EServiceTestCommand::kOpenReports : EServiceTestCommand::kShow;
-    const std::vector<CStr> chosen = ChooseFiles(GetServiceTestSelection(command, kind), kind);
+    const std::vector<CStr> chosen = ChooseServiceTestFiles(GetServiceTestSelection(command, kind));
     if (reportFiles) {
         // Saved report files open in report windows of their own.
         for (const CStr& path : chosen) {

@@ -6,6 +6,7 @@
 // of its configuration: 0 the analyser ("*.SVT"), 1 the degassing station ("*.SVT-Q38").
 
 #include <cstdint>
+#include <vector>
 
 #include "core/text/Str.h"
 
@@ -21,9 +22,11 @@ struct SServiceTestSelection {
     std::int32_t typeFilter = -1;  // a file-type filter, or -1
 };
 
-enum class EServiceTestCommand { kList, kPrint, kShow, kOpenReports };
+enum class EServiceTestCommand { kList, kPrint, kShow, kOpenReports, kOpen };
 
 SServiceTestSelection GetServiceTestSelection(EServiceTestCommand command, std::int32_t kind);
+// The files the user chose in the selection's file selector; none when cancelled.
+std::vector<CStr> ChooseServiceTestFiles(const SServiceTestSelection& selection);
 
 void ListServiceTestFiles(std::int32_t kind);
 void PrintServiceTestReports(std::int32_t kind);

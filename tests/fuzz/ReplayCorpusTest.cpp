@@ -43,6 +43,7 @@
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
+#include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
 #include "tests/fuzz/DiagnosticRecordsFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
@@ -130,6 +131,7 @@ constexpr Target kTargets[] = {
     {"degas_system_record", &FuzzDegasSystemRecord},
     {"evacuation_record", &FuzzEvacuationRecord},
     {"analysis_samples", &FuzzAnalysisSamples},
+    {"analysis_wizard_block", &FuzzAnalysisWizardBlock},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
     {"service_test_file", &FuzzServiceTestFile},
@@ -401,6 +403,13 @@ TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
     const auto seeds = MakeServiceTestFileSeeds();
     ASSERT_EQ(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, AnalysisWizardBlockSeedsPassTheirTarget)
+{
+    const auto seeds = MakeAnalysisWizardBlockSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("analysis_wizard_block"), 1));
 }
 
 TEST(FuzzCorpusReplay, ConfmonRecordSeedsPassTheirTarget)

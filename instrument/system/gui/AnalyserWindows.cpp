@@ -6,6 +6,7 @@
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/UnitWindows.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/analysis/gui/StatusViewPorts.h"
@@ -168,4 +169,19 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     diagnostics.clientWidth = CDiagView4810::GetPreferredWidth();
     diagnostics.clientHeight = CDiagView4810::GetPreferredHeight();
     system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
+
+    AddAnalysisControllers(system);
+}
+
+void AddAnalysisControllers(CInstrumentSystem4810& system)
+{
+    const std::shared_ptr<CInstConfig4810> config = system.GetConfig4810();
+    if (!config || !system.GetInstrument())
+        return;
+    // Standard and high always; krypton with the 10-torr transducer, micropore with a
+    // low-pressure gauge (their commands are otherwise answered as not installed).
+    const bool kinds[] = {true, true, config->Has10Torr(), config->HasLowPressureGauge()};
+    for (int kind = 0; kind < 4; ++kind)
+        if (kinds[kind])
+            system.AddController(CreateAnalysisController(system.GetInstrument(), system.GetInstrumentLog(), kind));
 }

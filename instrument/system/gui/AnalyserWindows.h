@@ -46,3 +46,6 @@ QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* fra
 
 // Adds the analyser's windows to its system, in the order the system keeps them.
 void CreateAnalyserWindows(CInstrumentSystem4810& system);
+// The analysis windows' controllers: the standard command with its port windows, the high
+// window, and the krypton and micropore windows where the transducers allow them.
+void AddAnalysisControllers(CInstrumentSystem4810& system);

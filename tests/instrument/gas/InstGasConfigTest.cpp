@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -159,6 +160,37 @@ TEST_F(InstGasConfigTest, TheNextStartReadsTheSavedNames)
     CInstGasConfig again(&next, config);
     EXPECT_EQ(again.GetInletName(3), CStr(u"He"));
     EXPECT_EQ(config->FindInletName(CStr(u"He")), 3);
+}
+
+// The demo unit's inlet file that tools/run-demo places beside the firmware image: N2 on
+// inlet 1 and He on inlet 2, so that a first demo analysis with a measured free space is
+// not refused. With VESTRA_WRITE_DEMO_INLETS set the test writes the shipped file anew.
+TEST_F(InstGasConfigTest, TheShippedDemoInletFileNamesN2AndHe)
+{
+    const char* firmware = std::getenv("VESTRA_DEMO_FIRMWARE");
+    ASSERT_NE(firmware, nullptr);
+    const std::filesystem::path shipped = std::filesystem::path(firmware).parent_path() / "DEMO4850.cfg";
+    GetProgramSettings().WriteString(CStr(u"Unit 1"), CStr(u"Serial"), CStr(u"DEMO4850"));
+    config = std::make_shared<CInstConfig4810>(1);
+    if (std::getenv("VESTRA_WRITE_DEMO_INLETS") != nullptr) {
+        {
+            CInstGasConfig gas(&manager, config);
+            gas.AddToConfigDialog(nullptr);
+            gas.OnInletChanged(CInstGasConfig::kFirstInletControl, CStr(u"N2"));
+            gas.OnInletChanged(CInstGasConfig::kFirstInletControl + 1, CStr(u"He"));
+            gas.ApplyConfigDialog();
+        }
+        std::filesystem::copy_file(FilePath(), shipped, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(FilePath());
+    }
+    std::filesystem::copy_file(shipped, FilePath());
+    CFileManager next{CStr(u"Vestra"), true};
+    CInstGasConfig gas(&next, config);
+    EXPECT_EQ(gas.GetInletName(0), CStr(u"N2"));
+    EXPECT_EQ(gas.GetInletName(1), CStr(u"He"));
+    for (int inlet = 2; inlet < CInstGasConfig::kInletCount; ++inlet)
+        EXPECT_TRUE(gas.GetInletName(inlet).IsEmpty()) << inlet;
+    EXPECT_EQ(config->FindInletName(CStr(u"He")), 1);
 }
 
 } // namespace

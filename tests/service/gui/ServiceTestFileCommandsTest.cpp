@@ -18,6 +18,8 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "storage/sections/SectionServices.h"
+#include "storage/subset/SubsetFile.h"
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
 
@@ -54,6 +56,9 @@ TEST(ServiceTestFileCommands, SelectorsByCommandAndKind)
         // The report files are the user-diagnostic folder's whatever the kind.
         {C::kOpenReports, 0, 4, u"*.REP", 1, 1590, false, true, 0, 26},
         {C::kOpenReports, 1, 4, u"*.REP", 1, 1590, false, true, 0, 26},
+        // Opening in windows: several files of the kind, no state filter.
+        {C::kOpen, 0, 3, u"*.SVT", 3, 2080, false, false, 0, -1},
+        {C::kOpen, 1, 3, u"*.SVT-Q38", 3, 2080, false, false, 0, -1},
     };
     for (const SCase& c : cases) {
         const SServiceTestSelection s = GetServiceTestSelection(c.command, c.kind);
@@ -116,11 +121,11 @@ protected:
         SetReportDestDialogRunner(nullptr);
     }
 
-    std::string MakeFile(const std::string& name)
+    std::string MakeFile(const std::string& name, CScrServiceTestKind kind = CScrServiceTestKind::kAnalyser)
     {
         const std::filesystem::path path = program / "service" / name;
         std::filesystem::create_directories(path.parent_path());
-        CScrSample document(CScrServiceTestKind::kAnalyser, &Manager(), CFileSpec(CStr::FromUtf8(path.string())), 10,
+        CScrSample document(kind, &Manager(), CFileSpec(CStr::FromUtf8(path.string())), 10,
                             true);
         std::unique_ptr<CScrRpt> report = std::make_unique<CScrRptLog>();
         document.GetScrReportOpt()->GetList().InsertAt(report, 0);
@@ -177,6 +182,59 @@ TEST_F(ServiceTestShowCommandTest, TwoFilesOfferTheDestinationOnceAndCancelStill
     EXPECT_EQ(outputs[1].file, "B.SVT");
     const std::string folder = (program / "service").string() + "/*.*";
     EXPECT_EQ(outputs[0].destinationPath, folder);
+}
+
+// Each chosen file opens in its own window (mode 4); a degassing station's file is marked
+// as the station's; a document without a window is let go.
+TEST_F(ServiceTestShowCommandTest, OpenFilesOpensEachChosenFileInItsWindow)
+{
+    const std::string a = MakeFile("A.SVT");
+    const std::string b = MakeFile("B.SVT");
+    const DocumentWindowFactory saved = GetDocumentWindowFactory();
+    std::vector<std::string> opened;
+    SetDocumentWindowFactory([&opened](CCoordSubset& document) -> CContainer* {
+        opened.push_back(document.GetFileSpec().GetFileName().ToUtf8() + "/" + std::to_string(document.GetFileMode()));
+        const CSubsetFile* file = document.GetFile();
+        EXPECT_TRUE(file && file->GetAttribute(FileAttrId::Identity).Text() != u"Dravel");
+        return nullptr;
+    });
+    ModalQueue modals({Choose({a, b})});
+    CScrSample::OpenFiles(0);
+    SetDocumentWindowFactory(saved);
+    EXPECT_TRUE(modals.AllRan());
+    EXPECT_EQ(opened, (std::vector<std::string>{"A.SVT/4", "B.SVT/4"}));
+}
+
+TEST_F(ServiceTestShowCommandTest, OpenFilesMarksADegasStationFileAsTheStations)
+{
+    const std::string c = MakeFile("C.SVT-Q38", CScrServiceTestKind::kDegasStation);
+    const DocumentWindowFactory saved = GetDocumentWindowFactory();
+    std::vector<std::u16string> identities;
+    SetDocumentWindowFactory([&identities](CCoordSubset& document) -> CContainer* {
+        if (const CSubsetFile* file = document.GetFile())
+            identities.push_back(file->GetAttribute(FileAttrId::Identity).Text());
+        return nullptr;
+    });
+    ModalQueue modals({Choose({c})});
+    CScrSample::OpenFiles(1);
+    SetDocumentWindowFactory(saved);
+    EXPECT_TRUE(modals.AllRan());
+    EXPECT_EQ(identities, (std::vector<std::u16string>{u"Dravel"}));
+}
+
+TEST_F(ServiceTestShowCommandTest, OpenFilesCancelledOpensNothing)
+{
+    const DocumentWindowFactory saved = GetDocumentWindowFactory();
+    int windows = 0;
+    SetDocumentWindowFactory([&windows](CCoordSubset&) -> CContainer* {
+        ++windows;
+        return nullptr;
+    });
+    ModalQueue modals({[](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "reject", Qt::DirectConnection); }});
+    CScrSample::OpenFiles(0);
+    SetDocumentWindowFactory(saved);
+    EXPECT_TRUE(modals.AllRan());
+    EXPECT_EQ(windows, 0);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@
 #include "instrument/unit/Instrument.h"
 #include "logs/gui/InstLogView.h"
 #include "logs/gui/InstLogViewFactory.h"
+#include "operation/analysis/gui/AnalysisControllers.h"
+#include "operation/analysis/gui/AnalysisFrame.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/degas/gui/DegasSystem.h"
@@ -96,22 +99,27 @@ protected:
     CInstrumentSystem4810* system = nullptr;
 };
 
-// The order the system keeps its windows in (the demo analyser reports degas ports).
-enum : std::size_t { kInstrument, kStatus, kLog, kDegasStatus, kDegasInstrument, kAllReadings, kDiag };
+// The order the system keeps its windows in (the demo analyser reports degas ports and
+// has no 10-torr or low-pressure transducer: no krypton or micropore window).
+enum : std::size_t {
+    kInstrument, kStatus, kLog, kDegasStatus, kDegasInstrument, kAllReadings, kDiag, kStandardAnalysis,
+    kHighAnalysis
+};
 
 TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
 {
     StartSystem();
     const std::vector<std::pair<std::string, int>> expected = {
         {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
-        {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062}};
+        {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062},
+        {"StandardAnalysisWindow", 4030}, {"HighAnalysisWindow", 4032}};
     ASSERT_EQ(system->GetControllers().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(Controller(i)->GetCommandId(), expected[i].second) << expected[i].first;
         EXPECT_FALSE(Controller(i)->IsSimple()) << expected[i].first;
         EXPECT_EQ(Controller(i)->GetPlacement().GetKey(), CStr::FromUtf8(expected[i].first));
     }
-    EXPECT_EQ(system->GetLastController(), Controller(kDiag));
+    EXPECT_EQ(system->GetLastController(), Controller(kHighAnalysis));
 }
 
 TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
@@ -353,3 +361,29 @@ TEST_F(AnalyserWindowsTest, WithDegasPortsTheEvacuationCommandRunsOnTheSimulated
 }
 
 }  // namespace
+
+TEST_F(AnalyserWindowsTest, TheStandardAnalysisCommandOpensTheFirstPortsWindowInItsSelection)
+{
+    StartSystem();
+    auto* standard = dynamic_cast<CStandardAnalysisController*>(Controller(kStandardAnalysis));
+    ASSERT_NE(standard, nullptr);
+    ASSERT_NE(standard->GetPortController(0), nullptr);
+    EXPECT_EQ(standard->GetPortController(0)->GetFrame(), nullptr);
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    CAnalysisController* port0 = standard->GetPortController(0);
+    ASSERT_NE(port0->GetFrame(), nullptr);
+    EXPECT_NE(dynamic_cast<CAnalysisFrame*>(port0->GetFrame()), nullptr);
+    EXPECT_EQ(port0->GetAnalysisWizard()->GetStateId(), CAnalysisWizard::kSelection);
+    // The second choice shows the same window: port 1 stays closed.
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(standard->GetPortController(1)->GetFrame(), nullptr);
+    // The high window's command opens its own window in its selection.
+    frame->OnCommand(4032, 0);
+    QApplication::processEvents();
+    auto* high = dynamic_cast<CAnalysisController*>(Controller(kHighAnalysis));
+    ASSERT_NE(high, nullptr);
+    ASSERT_NE(high->GetFrame(), nullptr);
+    EXPECT_EQ(high->GetAnalysisWizard()->GetStateId(), CAnalysisWizard::kSelection);
+}

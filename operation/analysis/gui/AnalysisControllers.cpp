@@ -1,0 +1,195 @@
+#include "operation/analysis/gui/AnalysisControllers.h"
+
+#include "core/log/LogMessage.h"
+#include "core/options/OptionFlags.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/unit/Instrument.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/gui/AnalysisFrame.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "sample/document/InstrumentWindowDesc.h"
+
+namespace {
+
+constexpr std::uint32_t kIcon = 4070;
+
+SInstrumentWindowDesc Desc(std::uint16_t offset, const char16_t* name, std::uint32_t title, std::uint32_t minimized)
+{
+    return SInstrumentWindowDesc{offset, 0, CStr(name), title, kIcon, minimized};
+}
+
+const SInstrumentWindowDesc kPortDescs[] = {
+    Desc(60, u"StandardAnalysisWindow1", 30156, 30187), Desc(60, u"StandardAnalysisWindow2", 30156, 30187),
+    Desc(60, u"StandardAnalysisWindow3", 30156, 30187), Desc(60, u"StandardAnalysisWindow4", 30156, 30187),
+    Desc(60, u"StandardAnalysisWindow5", 30156, 30187), Desc(60, u"StandardAnalysisWindow6", 30156, 30187),
+    Desc(32, u"HighAnalysisWindow", 30157, 30188),      Desc(31, u"KryptonAnalysisWindow", 30158, 30189),
+    Desc(33, u"MicroporeAnalysisWindow", 30159, 30190),
+};
+
+const SAnalysisTableRow kTable[kAnalysisTableRows] = {
+    {0, EAnalysisKind::Standard, &kPortDescs[0]},  {1, EAnalysisKind::Standard, &kPortDescs[1]},
+    {2, EAnalysisKind::Standard, &kPortDescs[2]},  {3, EAnalysisKind::Standard, &kPortDescs[3]},
+    {4, EAnalysisKind::Standard, &kPortDescs[4]},  {5, EAnalysisKind::Standard, &kPortDescs[5]},
+    {6, EAnalysisKind::High, &kPortDescs[6]},      {7, EAnalysisKind::Krypton, &kPortDescs[7]},
+    {8, EAnalysisKind::Micropore, &kPortDescs[8]},
+};
+
+CInstConfig4810* ConfigOf(CInstrument* instrument)
+{
+    return instrument ? instrument->GetConfig().get() : nullptr;
+}
+
+}  // namespace
+
+const SInstrumentWindowDesc kStandardAnalysisCommandDesc = Desc(30, u"StandardAnalysisWindow", 30156, 30187);
+
+const SAnalysisTableRow& GetAnalysisTableRow(int row) { return kTable[row < 0 || row >= kAnalysisTableRows ? 0 : row]; }
+
+// ---- One analysis window ------------------------------------------------------------------
+
+CAnalysisController::CAnalysisController(CInstrument* instrument,
+                                         std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, int row)
+    : CInstrumentControllerBase(instrument ? instrument->GetConfig() : nullptr, *GetAnalysisTableRow(row).desc, false),
+      m_instrument(instrument),
+      m_instrumentLog(std::move(instrumentLog)),
+      m_row(row)
+{
+    const SAnalysisTableRow& entry = GetAnalysisTableRow(row);
+    auto wizard = std::make_unique<CAnalysisWizard>(entry.kind, entry.portIndex, instrument, m_instrumentLog);
+    // A window whose wizard is past its idle state (a run was going on) opens at once.
+    const bool open = wizard->IsActive();
+    Start(open, std::move(wizard));
+}
+
+CAnalysisController::~CAnalysisController() = default;
+
+CInstConfig4810* CAnalysisController::Config() const { return ConfigOf(m_instrument); }
+
+CAnalysisWizard* CAnalysisController::GetAnalysisWizard() const
+{
+    return dynamic_cast<CAnalysisWizard*>(GetWizard());
+}
+
+int CAnalysisController::GetStatusMode() const
+{
+    if (m_row == 7)
+        return CAnalysisWizard::kKryptonMode;
+    return m_row >= 6 ? CAnalysisWizard::kHighMode : CAnalysisWizard::kStandardMode;
+}
+
+void CAnalysisController::CreateFrame()
+{
+    new CAnalysisFrame(this, m_instrument, GetStatusMode());
+    if (CAnalysisWizard* wizard = GetAnalysisWizard(); wizard && !wizard->IsActive())
+        wizard->Activate();
+}
+
+void CAnalysisController::OnUpdateCommand(int id)
+{
+    CInstConfig4810* config = Config();
+    const CAnalysisWizard* wizard = GetAnalysisWizard();
+    bool enabled = (config && config->IsIdle()) || (wizard && wizard->IsActive());
+    if (!IsOptionSet(kAllKindsOption) && config) {
+        if (m_row == 7 && !config->Has10Torr())
+            enabled = false;
+        if (m_row == 8 && !config->HasLowPressureGauge())
+            enabled = false;
+    }
+    SetCommandEnabled(id, enabled);
+}
+
+void CAnalysisController::OnFrameOpened(int atStart)
+{
+    if (atStart != 0)
+        return;
+    if (CInstConfig4810* config = Config())
+        config->LogCalibrationNotice(m_instrumentLog.get(), config->IsCalibrationValid() || config->IsDemo());
+}
+
+CWizardHeader* CAnalysisController::CreateHeader(CWizardFrameBase* frame)
+{
+    CAnalysisWizard* wizard = GetAnalysisWizard();
+    if (wizard)
+        wizard->SetHeader(nullptr);
+    auto* header = new CWizardHeader(frame, m_instrument ? m_instrument->GetConfig() : nullptr, m_instrumentLog);
+    frame->SetHeader(header);
+    if (wizard)
+        wizard->SetHeader(header);
+    return header;
+}
+
+// ---- The standard command ------------------------------------------------------------------
+
+CStandardAnalysisController::CStandardAnalysisController(CInstrument* instrument,
+                                                         std::shared_ptr<NInstLog::CInstLogBase> instrumentLog)
+    : CInstrumentControllerBase(instrument ? instrument->GetConfig() : nullptr, kStandardAnalysisCommandDesc, false),
+      m_instrument(instrument),
+      m_instrumentLog(std::move(instrumentLog))
+{
+    const CInstConfig4810* config = ConfigOf(instrument);
+    const int ports = config ? config->GetNumPorts() : 0;
+    for (int port = 0; port < 6 && port < ports; ++port)
+        m_portControllers[port] = std::make_unique<CAnalysisController>(instrument, m_instrumentLog, port);
+    StartFromPlacement();
+}
+
+CStandardAnalysisController::~CStandardAnalysisController() = default;
+
+CAnalysisController* CStandardAnalysisController::GetPortController(int port) const
+{
+    return port >= 0 && port < 6 ? m_portControllers[port].get() : nullptr;
+}
+
+int CStandardAnalysisController::OnCommand(zEvent*)
+{
+    // A port between its idle state and a run (choosing its samples) is shown first.
+    for (const auto& controller : m_portControllers) {
+        if (!controller)
+            break;
+        const CAnalysisWizard* wizard = controller->GetAnalysisWizard();
+        if (wizard && wizard->IsActive() && !wizard->IsAnalysing()) {
+            controller->Show();
+            return 1;
+        }
+    }
+    const CInstConfig4810* config = ConfigOf(m_instrument);
+    bool allInUse = true;
+    for (int port = 0; port < 6 && m_portControllers[port]; ++port)
+        allInUse = allInUse && config && config->IsAnalysisPortInUse(port);
+    if (allInUse) {
+        CLogMessage().Message(CAnalysisController::kAllPortsInUseMessage, 1);
+        return 1;
+    }
+    for (const auto& controller : m_portControllers) {
+        const CAnalysisWizard* wizard = controller ? controller->GetAnalysisWizard() : nullptr;
+        if (wizard && !wizard->IsActive()) {
+            controller->Show();
+            break;
+        }
+    }
+    return 1;
+}
+
+void CStandardAnalysisController::OnUpdateCommand(int id)
+{
+    const CInstConfig4810* config = ConfigOf(m_instrument);
+    bool enabled = config && config->IsIdle();
+    if (config && config->AnyAnalysisPortInUse())
+        for (const auto& controller : m_portControllers)
+            if (controller && controller->GetAnalysisWizard() && !controller->GetAnalysisWizard()->IsAnalysing())
+                enabled = true;
+    SetCommandEnabled(id, enabled);
+}
+
+std::unique_ptr<CInstrumentControllerBase> CreateAnalysisController(
+    CInstrument* instrument, std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, int kind)
+{
+    switch (kind) {
+    case 0: return std::make_unique<CStandardAnalysisController>(instrument, std::move(instrumentLog));
+    case 1:
+    case 2:
+    case 3: return std::make_unique<CAnalysisController>(instrument, std::move(instrumentLog), 5 + kind);
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,834 @@
+#include "operation/analysis/gui/AnalysisState.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "core/io/BinaryIO.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/channels/OperationReplies.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/config/ReplyTimeout.h"
+#include "instrument/unit/Instrument.h"
+#include "instrument/unit/InstrumentDiagData.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/SetupBlock.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "sample/ports/gui/VelmorPrompt.h"
+#include "ui/dialogs/ModelessOwner.h"
+
+namespace {
+
+constexpr unsigned kPortFileMissing = 3021;
+constexpr unsigned kStartText = 30161;
+constexpr unsigned kEndText = 30162;
+constexpr unsigned kEndedByCode3Text = 30163;
+constexpr unsigned kContinuedText = 30168;
+constexpr unsigned kSuspendedText = 30169;
+constexpr unsigned kRunningAgainText = 30170;
+constexpr int kShownPath = 54;
+// The dose form's micropore-only flag in the set-up block.
+constexpr std::size_t kMicroporeOnlyAt = 324;
+// How the run opens the samples: for writing.
+constexpr int kRunOpenMode = 5;
+// How a sample written by an editor is read back.
+constexpr int kReloadMode = 3;
+// Po calculated from the saturation pressure, temperature from the Po: the readings are
+// bath temperatures.
+constexpr std::uint16_t kPoFromSaturation = 2;
+constexpr std::uint16_t kTemperatureFromPo = 1;
+
+float FloatOf(std::uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+CStr ApplicationName() { return CStr::FromUtf8(QCoreApplication::applicationName().toStdString()); }
+
+CStr PortText(unsigned id, const CSampleBase& sample, int port)
+{
+    return LoadFormat(id) % sample.GetFileSpec().GetCompactPath(kShownPath) % (port + 1);
+}
+
+}  // namespace
+
+CAnalysisState::CAnalysisState(CWizzardState* wizard, CWizardHeader* header,
+                               std::shared_ptr<CGasAnalysisSamplesData> samples, CReportDest& destinationA,
+                               CReportDest& destinationB, CInstrument* instrument,
+                               std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, EAnalysisKind kind)
+    : CGasAnalysisState(wizard, std::move(samples), destinationA, destinationB, std::move(instrumentLog),
+                        instrument ? instrument->GetConfig() : nullptr),
+      m_kind(kind),
+      m_instrument(instrument),
+      m_portCount(static_cast<std::uint8_t>(
+          std::min<int>(instrument && instrument->GetConfig() ? instrument->GetConfig()->GetNumPorts() : kPorts, kPorts)))
+{
+    m_previousStatus.fill(kNoDataStatus);
+    m_replyTimer.SetHandler(this);
+    if (header)
+        SetHeader(header);
+}
+
+CAnalysisState::~CAnalysisState()
+{
+    *m_alive = false;
+    m_replyTimer.Stop();
+    CloseVelmorPrompt();
+    DetachObservers();
+}
+
+// ---- Helpers ------------------------------------------------------------------------------
+
+std::shared_ptr<CGasAdsSample> CAnalysisState::GasSample(int port) const
+{
+    return std::dynamic_pointer_cast<CGasAdsSample>(GetSample(port));
+}
+
+CGasAdsCollectedData* CAnalysisState::Collected(const CGasAdsSample& sample) const
+{
+    return sample.GetGasAdsCollectedData();
+}
+
+std::shared_ptr<CGasAdsSample> CAnalysisState::TakingSample(int port) const
+{
+    if (port < 0 || port >= kPorts || GetPortState(port) == kFinished)
+        return nullptr;
+    std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+    return sample && Collected(*sample) ? sample : nullptr;
+}
+
+CCommOperation* CAnalysisState::Operation() const { return m_instrument ? m_instrument->GetOperation() : nullptr; }
+
+void CAnalysisState::SaveSample(CSampleBase& sample, bool flush)
+{
+    // Every write tells the sample-write observers, this state among them; only writes of
+    // others (an editor) must rebuild the port's set-up block.
+    const std::uint8_t outer = m_rebuilding;
+    m_rebuilding = 1;
+    sample.Save(CFileSpec::Empty());
+    if (flush)
+        sample.Flush();
+    m_rebuilding = outer;
+}
+
+void CAnalysisState::LogToSample(CSampleBase& sample, const CStr& text) { sample.AddLogEntry(CTimeStamp(), text); }
+
+void CAnalysisState::StoreWizard()
+{
+    if (CWizzardState* wizard = GetOwner())
+        wizard->OnStateChanged();
+}
+
+void CAnalysisState::QueueKey(int key)
+{
+    // The key deletes this state (and may reset the header whose prompt is calling):
+    // it is taken once the call in hand has returned.
+    std::weak_ptr<bool> alive = m_alive;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, key] {
+            if (const auto living = alive.lock(); living && *living && IsActive())
+                PassKeyToWizard(key);
+        },
+        Qt::QueuedConnection);
+}
+
+void CAnalysisState::ShowPortSample(int port, const CGasAdsSample* sample)
+{
+    CCommOperation* operation = Operation();
+    if (!operation)
+        return;
+    if (!sample) {
+        operation->SetPortTexts(port, CStr(), CStr(), 0);
+        return;
+    }
+    const CGasAdsAnalysisCond* conditions = sample->GetAnalysisCond();
+    const bool absolute = conditions && conditions->AbsolutePressure != 0;
+    operation->SetPortTexts(port, sample->GetFileSpec().GetFullPath(), sample->GetSampleID(), absolute ? 1 : 0);
+}
+
+void CAnalysisState::SendSetupBlock(int port, CGasAdsSample& sample)
+{
+    CCommOperation* operation = Operation();
+    if (!operation || !m_instrument->GetConfig())
+        return;
+    std::vector<std::uint8_t> block(setup_block::kSize);
+    setup_block::SPortSource source;
+    source.sample = &sample;
+    source.port = port;
+    source.kind = m_kind;
+    if (m_gasRules)
+        source.gasRules = [this](CGasAdsSample& s) { m_gasRules(s); };
+    setup_block::BuildSetupBlock(source, *m_instrument->GetConfig(),
+                                 std::span<std::uint8_t, setup_block::kSize>(block.data(), block.size()));
+    if (m_rebuilding && m_kind != EAnalysisKind::Micropore)
+        block[kMicroporeOnlyAt] = 0;
+    operation->SendSetup(block.data());
+}
+
+void CAnalysisState::AttachObservers()
+{
+    if (!m_instrument)
+        return;
+    CManualNotify::Attach(m_instrument->GetManual());
+    CCommOperationNotify::Attach(m_instrument->GetOperation());
+}
+
+void CAnalysisState::DetachObservers()
+{
+    if (CManualNotify::IsAttached())
+        CManualNotify::Detach();
+    if (CCommOperationNotify::IsAttached())
+        CCommOperationNotify::Detach();
+}
+
+bool CAnalysisState::AllPortsFinished() const
+{
+    for (int port = 0; port < m_portCount; ++port)
+        if (GetSample(port) && GetPortState(port) != kFinished)
+            return false;
+    return true;
+}
+
+void CAnalysisState::CloseVelmorPrompt()
+{
+    if (m_velmorPrompt)
+        m_velmorPrompt->Close();
+    m_velmorPrompt.reset();
+}
+
+// ---- Start ----------------------------------------------------------------------------------
+
+bool CAnalysisState::CheckPortFiles() const
+{
+    const auto samples = GetSamples();
+    for (int port = 0; port < m_portCount; ++port) {
+        if (GetSample(port) || samples->GetPortFileSpec(port).GetFullPath().IsEmpty())
+            continue;
+        CLogMessage().Message(LoadFormat(kPortFileMissing) % samples->GetPortFileSpec(port).GetFullPath(), 1);
+        return false;
+    }
+    return true;
+}
+
+void CAnalysisState::Activate()
+{
+    if (const auto samples = GetSamples()) {
+        samples->ReleaseAll();
+        samples->OpenSamples(kRunOpenMode);
+    }
+    CWizzardState::Activate();
+    StoreWizard();
+    m_rebuilding = 0;
+    std::uint8_t startPort = kAllPorts;
+    std::array<std::uint8_t, kPorts> startFlags{};
+    // A port whose file cannot be opened refuses the whole start before anything is
+    // stamped or sent: the operator is back at the selection with every sample untouched.
+    if (!GetSamples() || !CheckPortFiles()) {
+        QueueKey(kRefusedKey);
+        return;
+    }
+    for (int port = 0; port < m_portCount; ++port)
+        PreparePort(port, startPort, startFlags);
+    StoreWizard();
+    if (GetHeader())
+        SetHeader(GetHeader());
+    AttachObservers();
+    SendStart(startPort, startFlags);
+}
+
+void CAnalysisState::PreparePort(int port, std::uint8_t& startPort, std::array<std::uint8_t, kPorts>& startFlags)
+{
+    m_previousStatus[port] = kNoDataStatus;
+    m_reportedPoints[port] = m_reportedCompleted[port] = m_reportedReadings[port] = m_lastPoTag[port] = 0;
+    SetPortState(port, kNoRun);
+    const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+    CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
+    if (!data)
+        return;
+    ShowPortSample(port, sample.get());
+    m_previousStatus[port] = sample->GetState();
+    sample->SetState(kAnalysing);
+    const CStr text = PortText(kStartText, *sample, port);
+    const std::shared_ptr<CInstConfig4810> config = m_instrument ? m_instrument->GetConfig() : nullptr;
+    SAnalyserIdentity identity;
+    if (config) {
+        identity.instrumentTypeCode = static_cast<std::uint8_t>(config->GetPressureRangeCode());
+        identity.unitNumber = config->GetUnitNumber();
+        identity.serialNumber = config->GetSerial();
+    }
+    data->BeginAnalysisRecord(identity, static_cast<std::uint16_t>(port), ApplicationName());
+    data->SetFreeSpaceFactor(CGasAdsCollectedData::GetFreeSpaceFactorSetting());
+    sample->GiveAnalysisConditions();
+    SaveSample(*sample, true);
+    LogToSample(*sample, text);
+    if (const auto& log = GetInstrumentLog())
+        log->LogAnalysisEvent(CTimeStamp(), text, false);
+    if (CCommOperation* operation = Operation()) {
+        operation->RaisePortEvent(port);
+        operation->SetPortLog(port, sample->GetSampleLog());
+    }
+    SendSetupBlock(port, *sample);
+    if (const auto diag = m_instrument ? m_instrument->GetDiagData() : nullptr)
+        diag->RecordAnalysisStart();
+    if (m_kind == EAnalysisKind::Standard)
+        startPort = static_cast<std::uint8_t>(port);
+    else
+        startFlags[port] = 1;
+}
+
+void CAnalysisState::SendStart(std::uint8_t startPort, const std::array<std::uint8_t, kPorts>& startFlags)
+{
+    CCommOperation* operation = Operation();
+    if (!operation)
+        return;
+    switch (m_kind) {
+    case EAnalysisKind::Standard:
+        operation->SendPort6(startPort);
+        break;
+    case EAnalysisKind::Krypton:
+        operation->SendPortBytes9(startFlags.data());
+        break;
+    default:
+        operation->SendPortBytes8(startFlags.data());
+        break;
+    }
+}
+
+// ---- Resync ---------------------------------------------------------------------------------
+
+void CAnalysisState::Request(int id, int port, std::uint16_t index)
+{
+    CCommOperation* operation = Operation();
+    if (!operation)
+        return;
+    m_requestPending = 1;
+    m_replyTimer.Start(GetReplyTimeoutMs());
+    switch (id) {
+    case 1: operation->RequestPort1(port, index, this); break;
+    case 2: operation->RequestPort2(port, this); break;
+    case 3: operation->RequestPort3(port, index, this); break;
+    default: operation->RequestPort4(port, this); break;
+    }
+}
+
+void CAnalysisState::Answered()
+{
+    m_requestPending = 0;
+    m_replyTimer.Stop();
+    Resync();
+}
+
+void CAnalysisState::OnTimer()
+{
+    // The request or its answer was dropped on the way: ask again.
+    m_requestPending = 0;
+    Resync();
+}
+
+bool CAnalysisState::UsesBathTemperatures(const CGasAdsSample& sample) const
+{
+    const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
+    return conditions && conditions->PoAndT.PoType == kPoFromSaturation &&
+           conditions->PoAndT.temperatureType == kTemperatureFromPo;
+}
+
+void CAnalysisState::Resync()
+{
+    if (m_requestPending)
+        return;
+    for (int port = 0; port < m_portCount; ++port)
+        if (ResyncPort(port))
+            return;
+}
+
+bool CAnalysisState::ResyncPort(int port)
+{
+    const std::uint16_t state = GetPortState(port);
+    const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+    CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
+    if (!data || state == kNoRun || state == kFinished)
+        return false;
+    const CGasCollPoAndT& po = data->GetPoAndT();
+    const bool bath = UsesBathTemperatures(*sample);
+    const std::uint32_t n = bath ? po.psatTable.GetCount() : po.measureEachTable.GetCount();
+    const std::uint16_t last = bath ? po.GetLastPsatMinutes() : po.GetLastMeasureEachMinutes();
+    const std::uint32_t readings = m_reportedReadings[port];
+    if (readings > n + 1 || (readings == n && last != m_lastPoTag[port])) {
+        Request(4, port, 0);
+        return true;
+    }
+    if (readings == n + 1) {
+        Request(3, port, static_cast<std::uint16_t>(readings - 1));
+        return true;
+    }
+    const std::uint32_t points = m_reportedPoints[port];
+    const std::uint32_t stored = data->GetPointCount();
+    if (points > stored + 1) {
+        Request(2, port, 0);
+        return true;
+    }
+    if (points > stored) {
+        Request(1, port, static_cast<std::uint16_t>(points - 1));
+        return true;
+    }
+    if (state == kEnded3 || state == kEnded2) {
+        FinishPort(port);
+        if (CCommOperation* operation = Operation())
+            operation->SendPort14(port);
+        return true;
+    }
+    return false;
+}
+
+// ---- Points and readings ----------------------------------------------------------------------
+
+void CAnalysisState::OnReply101(int port, std::uint16_t index, std::uint32_t pressure, std::uint32_t dosed,
+                                std::uint32_t time, std::uint32_t)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(port);
+    if (!sample)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    // An index past the stored points would add empty rows (and 65,535 wraps the count).
+    if (index <= data.GetPointCount() && index < kMaxEntries) {
+        data.SuspendNotify();
+        data.SetPoint(index, FloatOf(pressure), FloatOf(dosed), static_cast<std::uint16_t>(time),
+                      index < m_reportedCompleted[port]);
+        data.UpdateThermTransCorrection();
+        data.ResumeNotify();
+        SaveSample(*sample, true);
+    }
+    Answered();
+}
+
+void CAnalysisState::OnReply102(const SOperationPoints& reply)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(reply.port);
+    if (!sample)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    data.SuspendNotify();
+    for (std::uint16_t i = 0; i < reply.count && i < kMaxEntries; ++i) {
+        const SOperationPoint& point = reply.points[i];
+        data.SetPoint(i, point.value1, point.value2, point.word1, i < reply.first);
+    }
+    data.UpdateThermTransCorrection();
+    data.ResumeNotify();
+    SaveSample(*sample, true);
+    Answered();
+}
+
+void CAnalysisState::StoreReading(CGasAdsSample& sample, std::uint16_t index, float value, std::uint16_t tag,
+                                  bool single)
+{
+    CGasAdsCollectedData& data = *Collected(sample);
+    if (UsesBathTemperatures(sample)) {
+        data.AddAlternatePoReading(index, value, tag);
+        return;
+    }
+    const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
+    const std::uint16_t poType = conditions ? conditions->PoAndT.PoType : 0;
+    const bool nitrogen = sample.GetAnalysisAdsorptive() &&
+                          sample.GetAnalysisAdsorptive()->GetAdsorptiveName().CompareNoCase(CStr(u"N2")) == 0;
+    if (single && (poType == 5 || poType == 6) && nitrogen && index >= data.GetPoAndT().measureEachTable.GetCount())
+        if (const auto diag = m_instrument ? m_instrument->GetDiagData() : nullptr)
+            diag->RecordNitrogenPo(value);
+    data.AddPoReading(index, value, tag);
+}
+
+void CAnalysisState::OnReply103(int port, std::uint16_t index, std::uint32_t value, std::uint32_t tag)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(port);
+    if (!sample)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    const CGasCollPoAndT& po = data.GetPoAndT();
+    const std::uint32_t n = UsesBathTemperatures(*sample) ? po.psatTable.GetCount() : po.measureEachTable.GetCount();
+    if (index <= n && index < kMaxEntries) {
+        data.SuspendNotify();
+        StoreReading(*sample, index, FloatOf(value), static_cast<std::uint16_t>(tag), true);
+        data.ResumeNotify();
+        SaveSample(*sample, true);
+    }
+    Answered();
+}
+
+void CAnalysisState::OnReply104(const SOperationSummaries& reply)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(reply.port);
+    if (!sample)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    data.SuspendNotify();
+    for (std::uint16_t i = 0; i < reply.count && i < kMaxEntries; ++i)
+        StoreReading(*sample, i, reply.entries[i].value, reply.entries[i].word, false);
+    data.ResumeNotify();
+    SaveSample(*sample, true);
+    Answered();
+}
+
+// ---- Status items -----------------------------------------------------------------------------
+
+void CAnalysisState::OnPortState(int port, std::int8_t code, std::uint8_t suspended)
+{
+    const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+    if (!sample || port >= m_portCount)
+        return;
+    const std::uint16_t state = GetPortState(port);
+    unsigned textId = 0;
+    if (state == kSuspended && !suspended) {
+        SetPortState(port, kRunning);
+        textId = kRunningAgainText;
+    } else if (state == kRunning && suspended) {
+        SetPortState(port, kSuspended);
+        textId = kSuspendedText;
+    }
+    if (textId != 0) {
+        LogToSample(*sample, LoadFormat(textId) % (port + 1));
+        SaveSample(*sample, false);
+    }
+    switch (code) {
+    case 0:
+        if (GetPortState(port) != kNoRun) {
+            if (m_resuming)
+                FinishPort(port);
+            if (AllPortsFinished()) {
+                StoreWizard();
+                QueueKey(kFinishedKey);
+                return;
+            }
+            Resync();
+        }
+        break;
+    case 1:
+        if (!suspended)
+            SetPortState(port, kRunning);
+        Resync();
+        break;
+    // The analyser reports a port's last counters in the status that reports its end, and
+    // the port's state comes before its counters: the port is looked at once the whole
+    // status is in, or it would be finished without its last points.
+    case 2:
+        SetPortState(port, kEnded2);
+        m_resyncAtStatusEnd = 1;
+        break;
+    case 3:
+        SetPortState(port, kEnded3);
+        m_resyncAtStatusEnd = 1;
+        break;
+    default:
+        break;
+    }
+    StoreWizard();
+}
+
+void CAnalysisState::OnStatusDone()
+{
+    if (!m_resyncAtStatusEnd)
+        return;
+    m_resyncAtStatusEnd = 0;
+    Resync();
+}
+
+void CAnalysisState::OnValueC(int port, float value, std::uint16_t time)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(port);
+    if (!sample || value == 0.0f)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    data.SuspendNotify();
+    data.SetMeasuredPo(value, time);
+    data.ResumeNotify();
+    SaveSample(*sample, true);
+}
+
+void CAnalysisState::OnValueA(int port, float value, std::uint16_t time)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(port);
+    if (!sample || value == 0.0f || Collected(*sample)->GetWarmFreeSpaceState() != 0)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    data.SuspendNotify();
+    data.SetMeasuredWarmFreeSpace(value, time);
+    data.ResumeNotify();
+    SaveSample(*sample, true);
+}
+
+void CAnalysisState::OnValueB(int port, float value, std::uint16_t time)
+{
+    const std::shared_ptr<CGasAdsSample> sample = TakingSample(port);
+    if (!sample || value == 0.0f || Collected(*sample)->GetColdFreeSpaceState() != 0)
+        return;
+    CGasAdsCollectedData& data = *Collected(*sample);
+    data.SuspendNotify();
+    data.SetMeasuredColdFreeSpace(value, time);
+    data.ResumeNotify();
+    SaveSample(*sample, true);
+}
+
+void CAnalysisState::OnCounters(int port, const std::uint16_t* four)
+{
+    if (!TakingSample(port) || port >= m_portCount)
+        return;
+    m_reportedPoints[port] = four[0];
+    m_reportedCompleted[port] = four[1];
+    m_reportedReadings[port] = four[2];
+    m_lastPoTag[port] = four[3];
+    StoreWizard();
+    Resync();
+}
+
+// ---- The seal prompt --------------------------------------------------------------------------
+
+void CAnalysisState::OnPortBytes(int port, bool prompt, std::uint8_t count, const std::uint8_t* ports)
+{
+    CPortSet bits(kPorts);
+    const bool ask = prompt && GetSample(port) != nullptr;
+    // The record holds six ports; other port numbers name no port of the analyser.
+    for (int i = 0; i < std::min<int>(count, kPorts) && ports; ++i)
+        if (ports[i] < kPorts)
+            bits.Set(ports[i], ask);
+    if (bits.Count() == 0)
+        return;
+    CloseVelmorPrompt();
+    QWidget* parent = GetHeader() ? GetHeader()->window() : nullptr;
+    const CStr title = m_instrument && m_instrument->GetConfig() ? m_instrument->GetConfig()->GetTitle() : CStr();
+    m_velmorPrompt = CModelessOwner::Create(new CVelmorPrompt(parent, this, title, bits), parent);
+}
+
+void CAnalysisState::Confirm(const CPortSet& ports)
+{
+    CCommOperation* operation = Operation();
+    if (!operation)
+        return;
+    if (m_kind == EAnalysisKind::Krypton) {
+        operation->SendPort10(kAllPorts);
+        return;
+    }
+    for (int port = 0; port < m_portCount; ++port)
+        if (GetSample(port) && ports.Test(port) && GetPortState(port) == kRunning)
+            operation->SendPort10(port);
+}
+
+// ---- Operator commands ------------------------------------------------------------------------
+
+void CAnalysisState::OnButton2()
+{
+    if (CWizardHeader* header = GetHeader())
+        header->OpenCommandPromptZero();
+}
+
+void CAnalysisState::CancelPorts()
+{
+    CCommOperation* operation = Operation();
+    const auto samples = GetSamples();
+    CPortSet cancelled(kPorts);
+    for (int port = 0; port < m_portCount && samples; ++port) {
+        const std::uint16_t state = GetPortState(port);
+        if (samples->GetPortFlag(port) == 0 || (state != kRunning && state != kSuspended))
+            continue;
+        cancelled.Set(port);
+        if (operation)
+            operation->SendPort13(port);
+    }
+    if (m_velmorPrompt)
+        if (auto* prompt = dynamic_cast<CVelmorPrompt*>(m_velmorPrompt->GetDialog()))
+            prompt->RemovePorts(cancelled);
+    if (AllPortsFinished())
+        QueueKey(kCancelledKey);
+}
+
+void CAnalysisState::SendToTickedPorts(void (CCommOperation::*send)(int))
+{
+    CCommOperation* operation = Operation();
+    const auto samples = GetSamples();
+    if (!operation || !samples)
+        return;
+    // A krypton run is addressed as a whole.
+    if (m_kind == EAnalysisKind::Krypton) {
+        (operation->*send)(kAllPorts);
+        return;
+    }
+    for (int port = 0; port < m_portCount; ++port)
+        if (samples->GetPortFlag(port) != 0)
+            (operation->*send)(port);
+}
+
+void CAnalysisState::SuspendPorts() { SendToTickedPorts(&CCommOperation::SendPort11); }
+
+void CAnalysisState::ResumePorts() { SendToTickedPorts(&CCommOperation::SendPort12); }
+
+void CAnalysisState::ContinuePorts()
+{
+    SendToTickedPorts(&CCommOperation::SendPort10);
+    const auto samples = GetSamples();
+    for (int port = 0; port < m_portCount && samples; ++port) {
+        const std::shared_ptr<CSampleBase> sample = GetSample(port);
+        if (!sample || samples->GetPortFlag(port) == 0)
+            continue;
+        LogToSample(*sample, LoadFormat(kContinuedText) % (port + 1));
+        SaveSample(*sample, true);
+    }
+}
+
+bool CAnalysisState::IsCommandApplicable(int command, int port)
+{
+    const std::uint16_t state = GetPortState(port);
+    switch (command) {
+    case 0: return state == kRunning || state == kSuspended;
+    case 1:
+    case 3: return state == kRunning;
+    case 2: return state == kSuspended;
+    default: return false;
+    }
+}
+
+// ---- Manual commands and editors ----------------------------------------------------------------
+
+void CAnalysisState::OnText(const CStr& text)
+{
+    for (int port = 0; port < m_portCount; ++port) {
+        if (const std::shared_ptr<CSampleBase> sample = GetSample(port)) {
+            LogToSample(*sample, text);
+            SaveSample(*sample, false);
+        }
+    }
+}
+
+void CAnalysisState::OnSampleWritten(const CFileSpec&, const CFileSpec& written)
+{
+    if (m_rebuilding)
+        return;
+    m_rebuilding = 1;
+    for (int port = 0; port < m_portCount; ++port) {
+        const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+        CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
+        if (!data || sample->GetFileSpec().GetFullPath().CompareNoCase(written.GetFullPath()) != 0)
+            continue;
+        data->SuspendNotify();
+        sample->Load(CFileSpec::Empty(), kReloadMode);
+        SendSetupBlock(port, *sample);
+        ShowPortSample(port, sample.get());
+        data->UpdateThermTransCorrection();
+        data->ResumeNotify();
+    }
+    m_rebuilding = 0;
+}
+
+// ---- Finishing --------------------------------------------------------------------------------
+
+void CAnalysisState::FinishPort(int port)
+{
+    const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+    CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
+    if (!data || GetPortState(port) == kFinished)
+        return;
+    if (sample->GetState() != kAnalysing) {
+        sample->SetState(kComplete);
+        return;
+    }
+    if (data->GetPointCount() > 0) {
+        sample->SetState(kComplete);
+        if (const auto diag = m_instrument ? m_instrument->GetDiagData() : nullptr)
+            diag->RecordAnalysisEnd();
+    } else {
+        sample->SetState(m_previousStatus[port]);
+        data->SetDefaults();
+    }
+    if (CCommOperation* operation = Operation())
+        operation->ClearPortLog(port);
+    const CStr text = PortText(GetPortState(port) == kEnded3 ? kEndedByCode3Text : kEndText, *sample, port);
+    data->EndAnalysisRecord(ApplicationName());
+    if (const auto& log = GetInstrumentLog())
+        log->LogAnalysisEvent(CTimeStamp(), text, false);
+    LogToSample(*sample, text);
+    SaveSample(*sample, true);
+    SetPortState(port, kFinished);
+    StoreWizard();
+}
+
+void CAnalysisState::Deactivate()
+{
+    m_replyTimer.Stop();
+    CloseVelmorPrompt();
+    DetachObservers();
+    for (int port = 0; port < m_portCount; ++port)
+        if (GetSample(port))
+            ShowPortSample(port, nullptr);
+    CGasAnalysisState::Deactivate();
+}
+
+// ---- Stream and resume ------------------------------------------------------------------------
+
+void CAnalysisState::Save(std::ostream& out) const
+{
+    CGasReviewState::Save(out);
+    for (const auto* table : {&m_previousStatus, &m_reportedPoints, &m_reportedCompleted, &m_reportedReadings,
+                              &m_lastPoTag})
+        for (std::uint16_t value : *table)
+            WriteLE(out, value);
+    for (int port = 0; port < kPorts; ++port)
+        WriteLE(out, static_cast<std::uint16_t>(port < m_portCount ? GetPortState(port) : 0));
+}
+
+void CAnalysisState::Load(std::istream& in)
+{
+    CGasReviewState::Load(in);
+    for (auto* table : {&m_previousStatus, &m_reportedPoints, &m_reportedCompleted, &m_reportedReadings,
+                        &m_lastPoTag})
+        for (std::uint16_t& value : *table)
+            ReadLE(in, value);
+    for (int port = 0; port < kPorts; ++port) {
+        std::uint16_t state = 0;
+        ReadLE(in, state);
+        if (in && port < m_portCount)
+            SetPortState(port, state);
+    }
+}
+
+bool CAnalysisState::Resume()
+{
+    m_rebuilding = 0;
+    const auto samples = GetSamples();
+    if (!samples)
+        return false;
+    samples->ReleaseAll();
+    samples->OpenSamples(kRunOpenMode);
+    bool any = false;
+    for (int port = 0; port < m_portCount; ++port)
+        any = any || GetSample(port) != nullptr;
+    if (!any)
+        return false;
+    m_resuming = 1;
+    for (int port = 0; port < m_portCount; ++port) {
+        const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+        if (!sample)
+            continue;
+        if (m_gasRules)
+            m_gasRules(*sample);
+        ShowPortSample(port, sample.get());
+        if (CCommOperation* operation = Operation())
+            operation->SetPortLog(port, sample->GetSampleLog());
+    }
+    CWizzardState::Resume();
+    AttachObservers();
+    m_resuming = 0;
+    return true;
+}

@@ -1,0 +1,464 @@
+#include "operation/analysis/gui/AnalysisWizard.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/points/PressureData.h"
+#include "core/log/LogMessage.h"
+#include "core/options/OptionFlags.h"
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/unit/Instrument.h"
+#include "operation/analysis/gui/AnalysisState.h"
+#include "operation/analysis/gui/AnalysisWizardRecord.h"
+#include "operation/analysis/gui/GasAdsStatusView.h"
+#include "operation/analysis/gui/LiveGraphStatusView.h"
+#include "operation/analysis/gui/SelectSampleState.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subset/SubsetFile.h"
+#include "ui/dialogs/ModelessOwner.h"
+#include "ui/dialogs/VXPostErrorDlg.h"
+#include "ui/runonce/RunOnceScope.h"
+#include "ui/wizard/WizzardState.h"
+
+namespace {
+
+// Captions of the wizard bar.
+constexpr unsigned kNextCaption = 2026;
+constexpr unsigned kFinishCaption = 2027;
+constexpr unsigned kCancelCaption = 2028;
+constexpr unsigned kStartCaption = 2030;
+// Check texts.
+constexpr unsigned kPortHeader = 8207;
+constexpr unsigned kNoInlet = 6590;
+constexpr unsigned kSaturationGasNoInlet = 6591;
+constexpr unsigned kBackfillGasNoInlet = 6592;
+constexpr unsigned kNoHelium = 6593;
+constexpr unsigned kTargetFalls = 6594;
+constexpr unsigned kTargetAboveHalf = 6595;
+constexpr unsigned kNotBackfilled = 6606;
+constexpr unsigned kMicroporeOnlyElsewhere = 30147;
+constexpr unsigned kMicroporeOnlyMissing = 30148;
+constexpr unsigned kGasConflict = 30151;
+constexpr unsigned kPoGasConflict = 30155;
+constexpr unsigned kSampleHeader = 2633;
+constexpr int kShownPath = 54;
+
+CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
+
+Hub* FileSubsystemHub()
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    return files ? &files->GetFileManager() : nullptr;
+}
+
+}  // namespace
+
+CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* instrument,
+                                 std::shared_ptr<NInstLog::CInstLogBase> instrumentLog)
+    : m_destinationA(0, CFileSpec(), 1, 1, 0, 1),
+      m_destinationB(0, CFileSpec(), 1, 1, 0, 1),
+      m_port(port),
+      m_kind(kind),
+      m_instrument(instrument),
+      m_instrumentLog(std::move(instrumentLog)),
+      m_portCount(instrument && instrument->GetConfig() ? instrument->GetConfig()->GetNumPorts() : 6)
+{
+    m_constructing = 1;
+    m_samples = std::make_shared<CGasAnalysisSamplesData>(m_portCount);
+    const CFileSpec file = Config() ? Config()->GetScheduleFile() : CFileSpec();
+    CAnalysisWizardRecord::SParts parts{m_samples, &m_destinationA, &m_destinationB, &m_po, &m_bathTemperature};
+    m_record = std::make_unique<CAnalysisWizardRecord>(
+        file.IsEmpty() ? nullptr : FileSubsystemHub(), file, CAnalysisWizardRecord::BlockIdOf(kind, port), parts,
+        [this](int id) {
+            m_readState.reset(CreateState(id));
+            return m_readState.get();
+        });
+    AddTransition(0, 0, kSelection);
+    AddTransition(kSelection, 3, 0);
+    AddTransition(kSelection, 1, kRunning);
+    AddTransition(kRunning, 2, kReview);
+    AddTransition(kRunning, 1, kReview);
+    AddTransition(kReview, 1, kSelection);
+    AddTransition(kReview, 3, 0);
+    // A start that found a port file it cannot open goes back to the selection.
+    AddTransition(kRunning, 0, kSelection);
+    SetState(nullptr, kNoStateId, false);
+    if (!file.IsEmpty())
+        m_record->Open();
+    if (m_record->IsOpen() && m_record->GetStateId() == kRunning && m_readState) {
+        SetState(m_readState.release(), kRunning, false);
+        if (Resume()) {
+            EnterRunOnceScope();
+        }
+    } else {
+        m_readState.reset();
+        MarkBusy(false);
+        SetState(nullptr, kNoStateId, false);
+    }
+    m_constructing = 0;
+    Store();
+}
+
+CAnalysisWizard::~CAnalysisWizard() = default;
+
+CInstConfig4810* CAnalysisWizard::Config() const
+{
+    return m_instrument ? m_instrument->GetConfig().get() : nullptr;
+}
+
+void CAnalysisWizard::Store()
+{
+    if (m_constructing || !m_record)
+        return;
+    m_record->SetCurrent(static_cast<std::int16_t>(GetStateId()), GetState());
+    if (m_record->IsOpen()) {
+        m_record->Save(CFileSpec::Empty());
+        // On disk at once: a run is picked up after the program was killed, too.
+        if (CSubsetFile* file = m_record->GetFile())
+            file->Commit();
+    }
+}
+
+int CAnalysisWizard::StatusMode() const
+{
+    switch (m_kind) {
+    case EAnalysisKind::Standard: return kStandardMode;
+    case EAnalysisKind::Krypton: return kKryptonMode;
+    default: return kHighMode;
+    }
+}
+
+void CAnalysisWizard::GiveLiveView(CWizzardState* state)
+{
+    auto* run = dynamic_cast<CAnalysisState*>(state);
+    if (!run || !m_header || !m_header->GetFrame())
+        return;
+    auto* live = new CLiveGraphStatusView(m_header->GetFrame(), m_instrument, StatusMode(), m_portCount);
+    run->SetLiveView(live);
+    SetViewsPort(m_lastPointView, live);
+}
+
+CWizzardState* CAnalysisWizard::CreateState(int id)
+{
+    CWizzardState* state = nullptr;
+    switch (id) {
+    case kSelection:
+        state = new CSelectSampleState(this, SSelectPageData{m_samples, &m_destinationA, &m_destinationB, &m_po,
+                                                             &m_bathTemperature},
+                                       m_instrument, m_kind);
+        break;
+    case kRunning: {
+        if (m_kind == EAnalysisKind::Standard)
+            MarkBusy(true);
+        auto* run = new CAnalysisState(this, m_header, m_samples, m_destinationA, m_destinationB, m_instrument,
+                                       m_instrumentLog, m_kind);
+        run->SetGasRules([this](CGasAdsSample& sample) {
+            CStr ignored;
+            return AddSample(sample, ignored);
+        });
+        GiveLiveView(run);
+        state = run;
+        break;
+    }
+    case kReview:
+        if (m_kind == EAnalysisKind::Standard)
+            MarkBusy(false);
+        state = new CGasReviewState(this, m_samples);
+        break;
+    default:
+        return nullptr;
+    }
+    UpdateButtons(id);
+    return state;
+}
+
+void CAnalysisWizard::ClearGasesWhenFree()
+{
+    if (CInstConfig4810* config = Config(); config && config->IsIdle()) {
+        config->ClearAnalysisGasName();
+        config->ClearSecondAnalysisGasName();
+    }
+}
+
+void CAnalysisWizard::Activate()
+{
+    CWizzardHandler::Activate();
+    m_samples->SetDefaults();
+    ClearGasesWhenFree();
+    SetState(CreateState(kSelection), kSelection, true);
+    EnterRunOnceScope();
+    Store();
+    if (m_kind != EAnalysisKind::Standard)
+        MarkBusy(true);
+}
+
+void CAnalysisWizard::Deactivate()
+{
+    if (!m_constructing)
+        LeaveRunOnceScope();
+    SetState(nullptr, kNoStateId, false);
+    m_samples->SetDefaults();
+    CWizzardHandler::Deactivate();
+    Store();
+    MarkBusy(false);
+    ClearGasesWhenFree();
+}
+
+void CAnalysisWizard::OnButton0() { OnKey(0); }
+
+void CAnalysisWizard::OnButton1()
+{
+    if (GetStateId() == kSelection) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool accepted = CheckSamples();
+        QApplication::restoreOverrideCursor();
+        if (!accepted)
+            return;
+        if (m_kind == EAnalysisKind::Standard)
+            MarkBusy(false);
+    }
+    OnKey(1);
+}
+
+void CAnalysisWizard::OnButton3()
+{
+    m_samples->SetDefaults();
+    Store();
+    OnKey(3);
+}
+
+CVXFrameInterface* CAnalysisWizard::CreateView(CWizzardView* wizardView)
+{
+    const int id = GetStateId();
+    if (id < kSelection || id > kReview)
+        return nullptr;
+    CVXFrameInterface* view = CWizzardHandler::CreateView(wizardView);
+    UpdateButtons(id);
+    Store();
+    return view;
+}
+
+bool CAnalysisWizard::Resume()
+{
+    if (GetState() && GetState()->Resume()) {
+        MarkBusy(true);
+        CWizzardHandler::Resume();
+        return true;
+    }
+    MarkBusy(false);
+    SetState(nullptr, kNoStateId, false);
+    return false;
+}
+
+void CAnalysisWizard::SetHeader(CWizardHeader* header)
+{
+    m_header = header;
+    if (!header || GetStateId() != kRunning)
+        return;
+    if (auto* run = dynamic_cast<CAnalysisState*>(GetState())) {
+        run->SetHeader(header);
+        GiveLiveView(run);
+    }
+}
+
+void CAnalysisWizard::SetViewsPort(CGasAdsStatusView* lastPointView, CGasAdsStatusView* liveView)
+{
+    if (m_kind != EAnalysisKind::Standard || m_samples->CountSamples() != 1)
+        return;
+    for (int port = 0; port < m_portCount; ++port) {
+        if (!m_samples->GetSample(port).lock())
+            continue;
+        if (lastPointView)
+            lastPointView->SetSinglePort(port);
+        if (liveView)
+            liveView->SetSinglePort(port);
+        return;
+    }
+}
+
+void CAnalysisWizard::MarkBusy(bool on)
+{
+    CInstConfig4810* config = Config();
+    if (!config)
+        return;
+    if (m_kind != EAnalysisKind::Standard) {
+        on ? config->SetAnalysisWizardBusy(static_cast<int>(m_kind))
+           : config->ClearAnalysisWizardBusy(static_cast<int>(m_kind));
+        return;
+    }
+    for (int port = 0; port < m_portCount; ++port) {
+        if (!m_samples->GetSample(port).lock() && m_samples->GetPortFileSpec(port).IsEmpty())
+            continue;
+        on ? config->SetAnalysisPortInUse(port) : config->ClearAnalysisPortInUse(port);
+    }
+}
+
+void CAnalysisWizard::UpdateButtons(int id)
+{
+    const auto show = [this](int button, bool visible, bool enabled) {
+        SetButtonVisible(button, visible);
+        SetButtonEnabled(button, enabled);
+    };
+    switch (id) {
+    case kSelection:
+        show(0, false, false);
+        SetButtonText(1, CStr(kStartCaption));
+        show(1, true, m_samples->CountSamples() > 0);
+        show(2, false, false);
+        SetButtonText(3, CStr(kCancelCaption));
+        show(3, true, true);
+        break;
+    case kRunning:
+        show(0, false, false);
+        show(1, false, false);
+        SetButtonText(2, CStr(kFinishCaption));
+        show(2, true, true);
+        SetButtonText(3, CStr(kCancelCaption));
+        show(3, true, false);
+        break;
+    case kReview:
+        show(0, false, false);
+        SetButtonText(1, CStr(kNextCaption));
+        show(1, true, true);
+        show(2, false, false);
+        show(3, true, true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Checks ---------------------------------------------------------------------------------------
+
+bool CAnalysisWizard::AddSample(CGasAdsSample& sample, CStr& text)
+{
+    CInstConfig4810* config = Config();
+    if (!config || !sample.GetAnalysisAdsorptive() || !sample.GetAnalysisCond())
+        return true;
+    const CStr gas = sample.GetAnalysisAdsorptive()->GetAdsorptiveName();
+    bool fits = true;
+    if (!config->HasInletName(gas))
+        text += Line(CStr(kNoInlet));
+    if (config->GetAnalysisGasName().IsEmpty()) {
+        config->SetAnalysisGasName(gas);
+    } else if (config->GetAnalysisGasName().CompareNoCase(gas) != 0) {
+        text += Line(LoadFormat(kGasConflict) % gas % config->GetAnalysisGasName());
+        fits = false;
+    }
+    const PoAndTDC& po = sample.GetAnalysisCond()->PoAndT;
+    CStr poGas;
+    if (po.PoType >= 4 && po.PoType <= 6) {
+        poGas = config->GetAnalysisGasName();
+    } else if (po.PoType == 2 && po.temperatureType == 1) {
+        poGas = po.psatGasName;
+        if (!config->HasInletName(poGas))
+            text += Line(CStr(kSaturationGasNoInlet));
+    }
+    if (!poGas.IsEmpty()) {
+        if (config->GetSecondAnalysisGasName().IsEmpty()) {
+            config->SetSecondAnalysisGasName(poGas);
+        } else if (config->GetSecondAnalysisGasName().CompareNoCase(poGas) != 0) {
+            text += Line(CStr(kPoGasConflict));
+            fits = false;
+        }
+    }
+    return fits;
+}
+
+bool CAnalysisWizard::CheckSamples()
+{
+    CInstConfig4810* config = Config();
+    const int n = m_samples->CountSamples();
+    if (n == 0 || n > m_portCount || (m_kind == EAnalysisKind::Standard && n > 1))
+        return false;
+    if (config && (m_kind != EAnalysisKind::Standard || config->CountAnalysisPortsInUse() == 1)) {
+        config->ClearAnalysisGasName();
+        config->ClearSecondAnalysisGasName();
+    }
+    CStr errors;
+    CStr warnings;
+    for (int port = 0; port < m_portCount; ++port) {
+        const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
+        if (!sample || !sample->GetAnalysisCond())
+            continue;
+        const CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        const CStr header = LoadFormat(kSampleHeader) % sample->GetFileSpec().GetCompactPath(kShownPath);
+        CStr e;
+        CStr w;
+        const bool backfill = conditions.Backfill.BackfillOn != 0 || conditions.Backfill.BackfillGasOn != 0;
+        if (backfill && config && !config->HasInletName(conditions.Backfill.BackfillGasName))
+            e += Line(CStr(kBackfillGasNoInlet));
+        const bool byIncrements = conditions.IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+        const bool microporeOnly = byIncrements ? conditions.DoseOptions.LowPressureDoseOn != 0
+                                                : conditions.PressureOptions.SecondDoseOn != 0;
+        if (microporeOnly && m_kind != EAnalysisKind::Micropore)
+            w += Line(CStr(kMicroporeOnlyElsewhere));
+        if (!microporeOnly && m_kind == EAnalysisKind::Micropore)
+            w += Line(CStr(kMicroporeOnlyMissing));
+        if (m_kind == EAnalysisKind::Krypton) {
+            const CPressureTable& table = conditions.PressureTable;
+            for (std::uint16_t i = 1; i < table.GetCount(); ++i) {
+                const double before = *table[static_cast<std::uint16_t>(i - 1)].GetColumn(NPressureData::relativePressure);
+                const double target = *table[i].GetColumn(NPressureData::relativePressure);
+                if (target < before) {
+                    w += Line(CStr(kTargetFalls));
+                    break;
+                }
+                if (target > 0.5) {
+                    w += Line(CStr(kTargetAboveHalf));
+                    break;
+                }
+            }
+        }
+        if (conditions.Backfill.BackfillOn == 0)
+            w += Line(LoadFormat(kNotBackfilled) % header);
+        const auto freeSpace = conditions.FreeSpace.GetType();
+        if ((freeSpace == EnumFreeSpaceType::Measured || freeSpace == EnumFreeSpaceType::MeasuredPreset) && config &&
+            !config->HasInletName(CStr(u"He")))
+            e += Line(LoadFormat(kNoHelium) % CStr(u"He"));
+        AddSample(*sample, e);
+        const CStr portLine = Line(LoadFormat(kPortHeader) % (port + 1));
+        if (!w.IsEmpty()) {
+            warnings += portLine + w;
+            sample->AddLogEntry(CTimeStamp(), w);
+        }
+        if (!e.IsEmpty())
+            errors += portLine + e;
+    }
+    if (!errors.IsEmpty()) {
+        m_errorPost = CModelessOwner::Create(new CVXPostErrorDlg(nullptr, errors), nullptr);
+        return false;
+    }
+    if (warnings.IsEmpty())
+        return true;
+    CLogMessage answer;
+    answer.AskOkCancel(warnings);
+    return answer.IsYes();
+}
+
+int CAnalysisWizard::GetPreferredHeight() const
+{
+    static const int line = [] {
+        const QFontMetrics metrics(QApplication::font());
+        return metrics.height() + metrics.leading();
+    }();
+    int n = m_portCount;
+    if (m_kind == EAnalysisKind::Standard)
+        n = 1;
+    else if (m_kind == EAnalysisKind::Krypton)
+        n = m_portCount - 1;
+    return (n < 5 ? 42 : 52) * line;
+}
+
+int CAnalysisWizard::GetPreferredWidth() const
+{
+    static const int width = QFontMetrics(QApplication::font()).averageCharWidth();
+    return 160 * width;
+}

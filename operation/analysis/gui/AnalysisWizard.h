@@ -1,0 +1,105 @@
+#pragma once
+// CAnalysisWizard: drives one analysis window - one per standard port and one each for
+// the high, krypton and micropore kinds - through the sample selection (1), the run (2)
+// and the review (3). Before the run it checks the samples against the analyser and the
+// kind; while active it marks its ports (standard) or its kind (others) busy in the unit's
+// configuration and keeps the run's gases there. It stores itself in the unit's data file
+// after every change, so that a run under way when the program stopped is resumed.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/quantities/QuantityTypes.h"
+#include "operation/analysis/AnalysisKind.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "ui/wizard/WizzardHandler.h"
+
+class CAnalysisWizardRecord;
+class CGasAdsSample;
+class CGasAnalysisSamplesData;
+class CGasAdsStatusView;
+class CInstConfig4810;
+class CInstrument;
+class CModelessOwner;
+class CStr;
+class CWizardHeader;
+namespace NInstLog {
+class CInstLogBase;
+}
+
+class CAnalysisWizard : public CWizzardHandler {
+public:
+    enum : int { kSelection = 1, kRunning = 2, kReview = 3 };
+    // Status modes of the live view: standard, krypton, high and micropore.
+    static constexpr int kStandardMode = 1;
+    static constexpr int kKryptonMode = 5;
+    static constexpr int kHighMode = 6;
+    // Options: accounts (the operator confirms the Windows account before a run).
+    static constexpr int kAccountsOption = 8;
+
+    // Binds the stored block (the unit's data file) and resumes a run it holds.
+    CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* instrument,
+                    std::shared_ptr<NInstLog::CInstLogBase> instrumentLog);
+    ~CAnalysisWizard() override;
+
+    // ---- CWizzardHandler ----------------------------------------------------------------------
+    CWizzardState* CreateState(int id) override;
+    void Activate() override;
+    void Deactivate() override;
+    void OnButton0() override;
+    void OnButton1() override;
+    void OnButton3() override;
+    CVXFrameInterface* CreateView(CWizzardView* wizardView) override;
+    bool Resume() override;
+    // Every change of state is stored.
+    void OnStateChanged() override { Store(); }
+
+    // Saves the stored block and commits the file (not while constructing).
+    void Store();
+    void SetHeader(CWizardHeader* header);
+    CWizardHeader* GetHeader() const { return m_header; }
+    void SetLastPointView(CGasAdsStatusView* view) { m_lastPointView = view; }
+    void SetViewsPort(CGasAdsStatusView* lastPointView, CGasAdsStatusView* liveView);
+
+    // The gas rules of one sample: false on a conflict; the texts go into text.
+    bool AddSample(CGasAdsSample& sample, CStr& text);
+    // The pre-start checks; true when the run may start.
+    bool CheckSamples();
+
+    int GetPreferredHeight() const;
+    int GetPreferredWidth() const;
+    EAnalysisKind GetKind() const { return m_kind; }
+    int GetPort() const { return m_port; }
+    bool IsActive() const { return GetStateId() != kNoStateId && GetStateId() != kStartStateId; }
+    bool IsAnalysing() const { return GetStateId() == kRunning; }
+    void UpdateButtons(int id);
+    void MarkBusy(bool on);
+
+    std::shared_ptr<CGasAnalysisSamplesData> GetSamples() const { return m_samples; }
+    CAnalysisWizardRecord& GetRecord() const { return *m_record; }
+
+private:
+    CInstConfig4810* Config() const;
+    void ClearGasesWhenFree();
+    void GiveLiveView(CWizzardState* state);
+    int StatusMode() const;
+
+    CReportDest m_destinationA;
+    CReportDest m_destinationB;
+    DPoPress m_po;
+    DBathTemp m_bathTemperature;
+    int m_port;
+    EAnalysisKind m_kind;
+    CInstrument* m_instrument;  // not owned
+    std::shared_ptr<NInstLog::CInstLogBase> m_instrumentLog;
+    std::shared_ptr<CGasAnalysisSamplesData> m_samples;
+    CGasAdsStatusView* m_lastPointView = nullptr;  // not owned
+    CWizardHeader* m_header = nullptr;             // not owned
+    std::uint8_t m_portCount;
+    std::uint8_t m_constructing = 0;
+    std::unique_ptr<CAnalysisWizardRecord> m_record;
+    // A state the stored block made, until the wizard takes it up.
+    std::unique_ptr<CWizzardState> m_readState;
+    // The refused check's error list, shown modeless.
+    std::unique_ptr<CModelessOwner> m_errorPost;
+};

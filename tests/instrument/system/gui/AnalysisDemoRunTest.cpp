@@ -1,0 +1,176 @@
+// A standard analysis end to end on the simulated analyser, offscreen in the real main
+// frame: the unit's command opens port 1's window, a sample with six relative targets is
+// chosen and started, the simulated analyser runs it, and the sample file holds the run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "app/mainframe/MainFrameSources.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/system/gui/AnalyserWindows.h"
+#include "instrument/system/gui/InstrumentShellWindow.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/unit/Instrument.h"
+#include "logs/gui/InstLogView.h"
+#include "logs/gui/InstLogViewFactory.h"
+#include "operation/analysis/gui/AnalysisControllers.h"
+#include "operation/analysis/gui/AnalysisFrame.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
+#include "operation/analysis/gui/FullStatusView.h"
+#include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/gui/controllers/InstrumentControllerBase.h"
+#include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "operation/manual/gui/AllReadingsView48xx.h"
+#include "platform/WindowHandles.h"
+#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "ui/frames/DialogFonts.h"
+
+#include <filesystem>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/points/PressureData.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/log/SampleLog.h"
+#include "core/text/Format.h"
+#include <algorithm>
+#include "sample/ports/OperationSamplesData.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+class AnalysisDemoRunTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+protected:
+    AnalysisDemoRunTest()
+    {
+        InstallInstLogViewMaker();
+        frame->InitFrame();
+        InstallMainFrameSources();
+        platform::SetMainWnd(&frame->GetWnd());
+        frame->show();
+        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
+        std::filesystem::create_directories(folder.Path() / "Hardware");
+        std::filesystem::create_directories(folder.Path() / "data");
+        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
+        files->BuildDirectoryInfoTable();
+        SetFileSubsystem(files.get());
+        RegisterGasAdsDocumentTypes(false);
+    }
+    ~AnalysisDemoRunTest() override
+    {
+        delete system;
+        QApplication::processEvents();
+        SetFileSubsystem(nullptr);
+        files.reset();
+        GetInitStartupType(0).SetShell(nullptr);
+        platform::SetMainWnd(nullptr);
+    }
+    void StartSystem()
+    {
+        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+        system->Setup(new CInstrument(&loop.link, loop.config));
+        loop.config->SetInletName(0, CStr(u"N2"));
+        loop.config->SetInletName(1, CStr(u"He"));
+        QApplication::processEvents();
+    }
+    CFileSpec WriteSample()
+    {
+        const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / "run.SMP").string()));
+        std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
+        EXPECT_TRUE(sample && sample->IsOpen());
+        sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr(u"N2"));
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.SetPo(760.0);
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Measured;
+        conditions.Backfill.BackfillGasName = CStr(u"N2");
+        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+        conditions.PressureTable.SetSize(0);
+        for (double target : {0.05, 0.10, 0.15, 0.20, 0.25, 0.30})
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
+        return spec;
+    }
+    void Run(int seconds)
+    {
+        for (int i = 0; i < seconds * 10; ++i) {
+            loop.Run(100);
+            QApplication::processEvents();
+        }
+    }
+
+    demotest::UnitLoop loop{1, true};
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
+    std::unique_ptr<CFileSubsystem> files;
+    CInstrumentSystem4810* system = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoints)
+{
+    StartSystem();
+    const CFileSpec spec = WriteSample();
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    CStandardAnalysisController* standard = nullptr;
+    for (const auto& controller : system->GetControllers())
+        if (auto* found = dynamic_cast<CStandardAnalysisController*>(controller.get()))
+            standard = found;
+    ASSERT_NE(standard, nullptr);
+    CAnalysisWizard* wizard = standard->GetPortController(0)->GetAnalysisWizard();
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+    ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
+    wizard->OnButton1();
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    {
+        auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+        ASSERT_NE(sample, nullptr);
+        EXPECT_EQ(sample->GetState(), 2);
+        EXPECT_EQ(sample->GetGasAdsCollectedData()->GetPortNumber(), 1);
+        EXPECT_EQ(sample->GetGasAdsCollectedData()->GetUnitNumber(), 1);
+    }
+    Run(60);
+    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+    wizard->OnButton3();
+    QApplication::processEvents();
+    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    EXPECT_EQ(stored->GetState(), 1);
+    const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
+    ASSERT_EQ(data.GetPointCount(), 6);
+    const double expected[] = {38, 76, 114.0000076, 152, 190, 228.0000153};
+    for (std::uint16_t i = 0; i < 6; ++i) {
+        const CPressureData& point = data.GetPressTable().GetPoints()[i];
+        EXPECT_NEAR(*point.GetColumn(NPressureData::measuredPressure), expected[i], 1e-4) << i;
+        EXPECT_NEAR(*point.GetColumn(NPressureData::quantityDosed), expected[i] * 120.0 / 760.0, 1e-3) << i;
+        EXPECT_EQ(point.GetElapsedTime(), 40 + 100 * i) << i;
+    }
+    EXPECT_EQ(data.GetSerialNumber(), loop.config->GetSerial());
+    EXPECT_EQ(data.GetPortNumber(), 1);
+    EXPECT_EQ(data.GetWarmFreeSpaceState(), 1);
+    // The run's start and end in the sample log.
+    std::vector<std::string> texts;
+    for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
+        texts.push_back(item.GetText().ToUtf8());
+    const CStr path = spec.GetCompactPath(54);
+    for (unsigned id : {30161u, 30162u})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), CStr(LoadFormat(id) % path % 1).ToUtf8()), 1) << id;
+}

@@ -1,0 +1,485 @@
+// The running analysis over a recording far side of the operation channel: what goes to
+// the analyser at the start, which requests the counters cause, what the sample holds and
+// logs, the finish of a port, the operator commands, the stream form, and the mends (own
+// saves, deferred keys, lost requests, port files checked first, analyser indices bounded).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "core/io/Crc16.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/text/Format.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/channels/OperationReplies.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/unit/Instrument.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "operation/analysis/gui/AnalysisState.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/log/SampleLog.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "storage/reportservices/ReportDestRecord.h"
+#include "tests/instrument/link/LoopbackLink.h"
+#include "tests/instrument/link/TransportTestDoubles.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
+#include "storage/sections/DocumentTypes.h"
+#include "ui/wizard/WizzardStateMgr.h"
+
+namespace {
+
+using linktest::RecordingTransport;
+
+// The wizard as the state sees it: the keys it is given and how often it stores itself.
+class KeyWizard : public CWizzardStateMgr {
+public:
+    void OnKey(int key) override { keys.push_back(key); }
+    void OnStateChanged() override { ++stores; }
+    std::vector<int> keys;
+    int stores = 0;
+};
+
+class AnalysisStateTest : public port_sample_test::CPortSampleFixture {
+protected:
+    void SetUp() override
+    {
+        CPortSampleFixture::SetUp();
+        // The run opens real gas-adsorption samples, not the list's small test sample.
+        ClearDocumentTypes();
+        RegisterGasAdsDocumentTypes(false);
+        samples->SetFileManager(&manager);
+        config->SetNumPorts(6);
+        instrument = std::make_unique<CInstrument>(&loop.link, config);
+        Sent();
+    }
+    void TearDown() override
+    {
+        state.reset();
+        instrument.reset();
+        CPortSampleFixture::TearDown();
+    }
+
+    CFileSpec Write(const std::string& name)
+    {
+        const CFileSpec spec = File(name);
+        std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(manager, spec, 4);
+        EXPECT_TRUE(sample && sample->IsOpen());
+        sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr(u"N2"));
+        sample->GetAnalysisCond()->PoAndT.PoType = 0;
+        sample->GetAnalysisCond()->PoAndT.SetPo(760.0);
+        sample->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(77.35);
+        EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
+        return spec;
+    }
+    void Hold(int port, const std::string& name)
+    {
+        samples->OpenPortSample(port, Write(name), 4, true, 0);
+        ASSERT_NE(samples->GetSample(port).lock(), nullptr);
+    }
+    void Start(EAnalysisKind kind)
+    {
+        state = std::make_unique<CAnalysisState>(&wizard, nullptr, samples, destinationA, destinationB,
+                                                 instrument.get(), nullptr, kind);
+        state->Activate();
+    }
+    // The messages the far side received since the last call (polls left out).
+    std::vector<RecordingTransport::Message> Sent()
+    {
+        loop.bus.Pump();
+        std::vector<RecordingTransport::Message> out;
+        for (const auto& m : analyser.messages)
+            if (m.id != 0)
+                out.push_back(m);
+        analyser.messages.clear();
+        return out;
+    }
+    std::vector<int> SentIds()
+    {
+        std::vector<int> ids;
+        for (const auto& m : Sent())
+            ids.push_back(m.id);
+        return ids;
+    }
+    std::shared_ptr<CGasAdsSample> Sample(int port) const
+    {
+        return std::dynamic_pointer_cast<CGasAdsSample>(samples->GetSample(port).lock());
+    }
+    CGasAdsCollectedData& Data(int port) const { return *Sample(port)->GetGasAdsCollectedData(); }
+    void Counters(int port, std::uint16_t points, std::uint16_t completed, std::uint16_t readings, std::uint16_t tag)
+    {
+        const std::uint16_t four[4] = {points, completed, readings, tag};
+        state->OnCounters(port, four);
+    }
+    static std::uint32_t Bits(float value)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    // The reply to message 2: points 0..count-1 with pressure 10 × (i + 1).
+    void AllPoints(int port, std::uint16_t count, std::uint16_t completed)
+    {
+        auto reply = std::make_unique<SOperationPoints>();
+        reply->port = static_cast<std::uint8_t>(port);
+        reply->count = count;
+        reply->first = completed;
+        for (std::uint16_t i = 0; i < count; ++i)
+            reply->points[i] = SOperationPoint{10.0f * (i + 1), 1.0f, static_cast<std::uint16_t>(40 + i), 0, 1};
+        state->OnReply102(*reply);
+    }
+    std::vector<std::string> LogTexts(int port) const
+    {
+        std::vector<std::string> texts;
+        for (const CSampleLogItem& item : Sample(port)->GetSampleLog()->GetEntries())
+            texts.push_back(item.GetText().ToUtf8());
+        return texts;
+    }
+    int CountLog(int port, const CStr& text) const
+    {
+        int n = 0;
+        for (const std::string& t : LogTexts(port))
+            n += t == text.ToUtf8() ? 1 : 0;
+        return n;
+    }
+
+    linktest::LoopbackLink loop;
+    RecordingTransport analyser{&loop.pair.GetFarLink(), 3, true};
+    std::shared_ptr<CInstConfig4810> config = std::make_shared<CInstConfig4810>(1);
+    std::unique_ptr<CInstrument> instrument;
+    std::shared_ptr<CGasAnalysisSamplesData> samples = std::make_shared<CGasAnalysisSamplesData>(6);
+    CReportDest destinationA;
+    CReportDest destinationB;
+    KeyWizard wizard;
+    std::unique_ptr<CAnalysisState> state;
+};
+
+}  // namespace
+
+TEST_F(AnalysisStateTest, TheStartSendsEachPortsBlockThenTheStartOfTheKind)
+{
+    struct Case {
+        const char* name;
+        EAnalysisKind kind;
+        std::vector<int> ports;
+        std::vector<int> ids;
+        std::string start;
+    };
+    const Case cases[] = {
+        {"standard on port 3", EAnalysisKind::Standard, {2}, {5, 6}, std::string("\x02", 1)},
+        {"high on ports 1 and 4", EAnalysisKind::High, {0, 3}, {5, 5, 8}, std::string("\x01\x00\x00\x01\x00\x00", 6)},
+        {"krypton on port 2", EAnalysisKind::Krypton, {1}, {5, 9}, std::string("\x00\x01\x00\x00\x00\x00", 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        samples->SetDefaults();
+        for (int port : c.ports)
+            Hold(port, "s" + std::to_string(port) + ".smp");
+        Start(c.kind);
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), c.ids.size());
+        for (std::size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(sent[i].id, c.ids[i]) << i;
+        EXPECT_EQ(sent.back().bytes, c.start);
+        EXPECT_EQ(sent.front().bytes.size(), CCommOperation::kSetupSize);
+        for (int port : c.ports) {
+            EXPECT_EQ(Sample(port)->GetState(), CAnalysisState::kAnalysing);
+            EXPECT_EQ(state->GetPreviousStatus(port), 8);
+            EXPECT_EQ(Data(port).GetPortNumber(), port + 1);
+            EXPECT_EQ(CountLog(port, LoadFormat(30161) % Sample(port)->GetFileSpec().GetCompactPath(54) % (port + 1)), 1);
+            EXPECT_EQ(instrument->GetOperation()->GetPortLog(port), Sample(port)->GetSampleLog());
+        }
+        state->Deactivate();
+        state.reset();
+    }
+}
+
+TEST_F(AnalysisStateTest, CountersPullWhatIsMissingOneRequestAtATime)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    Sent();
+    state->OnPortState(0, 1, 0);
+    Counters(0, 3, 3, 0, 0);
+    EXPECT_EQ(SentIds(), std::vector<int>{2});
+    AllPoints(0, 3, 3);
+    EXPECT_EQ(Data(0).GetPointCount(), 3);
+    EXPECT_TRUE(SentIds().empty());
+    // 5 reported with 3 stored: one message 2, nothing more while it is unanswered.
+    Counters(0, 5, 4, 0, 0);
+    Counters(0, 5, 4, 0, 0);
+    EXPECT_EQ(SentIds(), std::vector<int>{2});
+    AllPoints(0, 5, 4);
+    Counters(0, 5, 5, 0, 0);
+    EXPECT_TRUE(SentIds().empty());
+    // 6 with 5: message 1 with index 5.
+    Counters(0, 6, 5, 0, 0);
+    const auto one = Sent();
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].id, 1);
+    EXPECT_EQ(one[0].bytes, std::string("\x05\x00\x00\x00\x00\x00\x00\x00", 8));
+}
+
+TEST_F(AnalysisStateTest, PoReadingsWithAnotherLastTagAreFetchedAgain)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    Sent();
+    state->OnPortState(0, 1, 0);
+    Counters(0, 0, 0, 1, 5);
+    const auto first = Sent();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].id, 3);
+    state->OnReply103(0, 0, Bits(760.0f), 5);
+    Counters(0, 0, 0, 2, 7);
+    EXPECT_EQ(SentIds(), std::vector<int>{3});
+    state->OnReply103(0, 1, Bits(761.0f), 7);
+    EXPECT_EQ(Data(0).GetPoAndT().measureEachTable.GetCount(), 2u);
+    Counters(0, 0, 0, 2, 7);
+    EXPECT_TRUE(SentIds().empty());
+    Counters(0, 0, 0, 2, 9);
+    EXPECT_EQ(SentIds(), std::vector<int>{4});
+}
+
+TEST_F(AnalysisStateTest, SuspensionIsLoggedOnceEachWay)
+{
+    Hold(1, "a.smp");
+    Start(EAnalysisKind::Standard);
+    state->OnPortState(1, 1, 0);
+    state->OnPortState(1, 1, 1);
+    state->OnPortState(1, 1, 1);
+    EXPECT_EQ(state->GetPortState(1), CAnalysisState::kSuspended);
+    state->OnPortState(1, 1, 0);
+    state->OnPortState(1, 1, 0);
+    EXPECT_EQ(state->GetPortState(1), CAnalysisState::kRunning);
+    EXPECT_EQ(CountLog(1, LoadFormat(30169) % 2), 1);
+    EXPECT_EQ(CountLog(1, LoadFormat(30170) % 2), 1);
+}
+
+TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t points;
+        std::uint16_t status;
+        unsigned text;
+        int code;
+    };
+    for (const Case& c : {Case{"with points", 2, 1, 30162, 2}, Case{"no point", 0, 8, 30162, 2},
+                          Case{"ended by code 3", 2, 1, 30163, 3}}) {
+        SCOPED_TRACE(c.name);
+        samples->SetDefaults();
+        wizard.keys.clear();
+        Hold(0, std::string("e") + c.name + ".smp");
+        Start(EAnalysisKind::Standard);
+        state->OnPortState(0, 1, 0);
+        if (c.points) {
+            Counters(0, c.points, c.points, 0, 0);
+            AllPoints(0, c.points, c.points);
+        }
+        Sent();
+        state->OnPortState(0, static_cast<std::int8_t>(c.code), 0);
+        // The port is looked at once the status is complete.
+        EXPECT_TRUE(SentIds().empty());
+        state->OnStatusDone();
+        EXPECT_EQ(SentIds(), std::vector<int>{14});
+        EXPECT_EQ(state->GetPortState(0), CAnalysisState::kFinished);
+        EXPECT_EQ(Sample(0)->GetState(), c.status);
+        EXPECT_EQ(Data(0).GetPointCount(), c.points);
+        EXPECT_EQ(CountLog(0, LoadFormat(c.text) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 1);
+        EXPECT_EQ(instrument->GetOperation()->GetPortLog(0), nullptr);
+        // Code 0 ends the run: the key comes once the call has returned.
+        state->OnPortState(0, 0, 0);
+        EXPECT_TRUE(wizard.keys.empty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(wizard.keys, std::vector<int>{CAnalysisState::kFinishedKey});
+        state->Deactivate();
+        state.reset();
+    }
+}
+
+TEST_F(AnalysisStateTest, TheLastCountersOfAnEndingStatusArePulledBeforeThePortEnds)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    state->OnPortState(0, 1, 0);
+    Counters(0, 5, 5, 0, 0);
+    AllPoints(0, 5, 5);
+    Sent();
+    // One status: the port ended, with its sixth point.
+    state->OnPortState(0, 2, 0);
+    Counters(0, 6, 6, 0, 0);
+    state->OnStatusDone();
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    state->OnReply101(0, 5, Bits(228.0f), Bits(36.0f), 540, 1);
+    EXPECT_EQ(SentIds(), std::vector<int>{14});
+    EXPECT_EQ(Data(0).GetPointCount(), 6);
+    EXPECT_EQ(state->GetPortState(0), CAnalysisState::kFinished);
+}
+
+TEST_F(AnalysisStateTest, OnlyAnotherWriterOfTheRunningSampleResendsItsBlock)
+{
+    Hold(0, "a.smp");
+    Hold(2, "b.smp");
+    Start(EAnalysisKind::High);
+    Sent();
+    // The state's own saves (a point stored, a manual text logged) send nothing.
+    state->OnPortState(0, 1, 0);
+    Counters(0, 1, 1, 0, 0);
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    state->OnReply101(0, 0, Bits(38.0f), Bits(6.0f), 40, 1);
+    state->OnText(CStr(u"valve 3 opened"));
+    EXPECT_TRUE(SentIds().empty());
+    // An editor's save of port 1's file: one message 5 (324 cleared for the high kind).
+    {
+        std::unique_ptr<CGasAdsSample> editor = CreateGasAdsSample(manager, Sample(0)->GetFileSpec(), 3);
+        CBaseEvtNotify<CSampleBase>::NotifyWritten(Sample(0)->GetFileSpec(), Sample(0)->GetFileSpec());
+    }
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 5);
+    EXPECT_EQ(static_cast<int>(sent[0].bytes[324]), 0);
+    // Another file: nothing.
+    const CFileSpec other = Write("other.smp");
+    CBaseEvtNotify<CSampleBase>::NotifyWritten(other, other);
+    EXPECT_TRUE(SentIds().empty());
+}
+
+TEST_F(AnalysisStateTest, ARequestNotAnsweredInTimeIsAskedAgain)
+{
+    GetProgramSettings().WriteString(CIniFile::Private, CStr(u"ReplyTimeout"), CStr(u"5"));
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    Sent();
+    state->OnPortState(0, 1, 0);
+    Counters(0, 1, 0, 0, 0);
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    for (std::uint32_t passed = 0; passed < 4900; passed += CTimeOneShot::kTickMs) {
+        linktest::SetNow(linktest::VirtualNow() + CTimeOneShot::kTickMs);
+        CTimeOneShot::RunDueTimers();
+    }
+    Counters(0, 1, 0, 0, 0);
+    EXPECT_TRUE(SentIds().empty());
+    EXPECT_TRUE(state->IsRequestPending());
+    for (int i = 0; i < 2; ++i) {
+        linktest::SetNow(linktest::VirtualNow() + CTimeOneShot::kTickMs);
+        CTimeOneShot::RunDueTimers();
+    }
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    GetProgramSettings().WriteString(CIniFile::Private, CStr(u"ReplyTimeout"), CStr());
+}
+
+TEST_F(AnalysisStateTest, AnalyserIndicesPastTheStoredOnesAreNotStored)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    state->OnPortState(0, 1, 0);
+    struct Case {
+        const char* name;
+        std::uint16_t index;
+    };
+    for (const Case& c : {Case{"above the count", 3}, Case{"2,000", 2000}, Case{"65,535", 65535}}) {
+        SCOPED_TRACE(c.name);
+        Counters(0, 1, 0, 0, 0);
+        Sent();
+        state->OnReply101(0, c.index, Bits(1.0f), Bits(1.0f), 1, 1);
+        state->OnReply103(0, c.index, Bits(1.0f), 1);
+        EXPECT_EQ(Data(0).GetPointCount(), 0);
+        EXPECT_EQ(Data(0).GetPoAndT().measureEachTable.GetCount(), 0u);
+        EXPECT_FALSE(state->IsRequestPending() && SentIds().empty());
+    }
+}
+
+TEST_F(AnalysisStateTest, APortFileThatCannotBeOpenedRefusesTheStartBeforeAnythingIsStamped)
+{
+    Hold(0, "a.smp");
+    Hold(3, "broken.smp");
+    samples->ReleaseAll();
+    // The run opens its samples for writing: a file that can no longer be written fails.
+    if (!MakeUnwritable(File("broken.smp")))
+        GTEST_SKIP() << "the file system keeps the file writable";
+    Start(EAnalysisKind::High);
+    EXPECT_TRUE(SentIds().empty());
+    samples->OpenSamples(4);
+    ASSERT_NE(Sample(0), nullptr);
+    EXPECT_EQ(Sample(0)->GetState(), 8);
+    EXPECT_TRUE(wizard.keys.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wizard.keys, std::vector<int>{CAnalysisState::kRefusedKey});
+}
+
+TEST_F(AnalysisStateTest, ASealRequestNamesOnlyTheAnalysersPorts)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    const std::uint8_t ports[6] = {0, 9, 0, 0, 0, 0};
+    state->OnPortBytes(0, false, 1, ports);  // flag clear: no prompt
+    state->OnPortBytes(1, true, 1, ports);   // port 2 has no sample
+    const std::uint8_t outside[6] = {7, 6, 200, 6, 6, 6};
+    state->OnPortBytes(0, true, 40, outside);
+    SUCCEED();
+}
+
+TEST_F(AnalysisStateTest, TheStreamFormHoldsTheTablesAndThePortStates)
+{
+    Hold(0, "a.smp");
+    Start(EAnalysisKind::Standard);
+    // Previous status 2 on port 0 (it was being analysed), 5 points, 4 completed, 2
+    // readings with tag 7, running.
+    std::stringstream seed;
+    const std::uint16_t words[] = {1, 2, 8, 8, 8, 8, 8, 5, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,
+                                   2, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    for (std::uint16_t w : words)
+        seed.put(static_cast<char>(w & 0xFF)).put(static_cast<char>(w >> 8));
+    state->Load(seed);
+    EXPECT_TRUE(seed);
+    EXPECT_EQ(state->GetPortState(0), 1);
+    std::stringstream out;
+    state->Save(out);
+    const std::string bytes = out.str();
+    ASSERT_EQ(bytes.size(), 74u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\x00\x02\x00", 4));
+    EXPECT_EQ(bytes.substr(4, 10), std::string("\x08\x00\x08\x00\x08\x00\x08\x00\x08\x00", 10));
+    EXPECT_EQ(bytes.substr(14, 2), std::string("\x05\x00", 2));
+    EXPECT_EQ(Crc16Update(bytes.data(), bytes.size(), 0), 0xEF81);
+}
+
+TEST_F(AnalysisStateTest, OperatorCommandsGoToTheTickedPorts)
+{
+    Hold(0, "a.smp");
+    Hold(2, "b.smp");
+    Start(EAnalysisKind::High);
+    state->OnPortState(0, 1, 0);
+    state->OnPortState(2, 1, 0);
+    samples->SetPortFlag(2, 1);
+    Sent();
+    struct Case {
+        const char* name;
+        void (CAnalysisState::*command)();
+        int id;
+    };
+    for (const Case& c : {Case{"suspend", &CAnalysisState::SuspendPorts, 11},
+                          Case{"resume", &CAnalysisState::ResumePorts, 12},
+                          Case{"continue", &CAnalysisState::ContinuePorts, 10},
+                          Case{"cancel", &CAnalysisState::CancelPorts, 13}}) {
+        SCOPED_TRACE(c.name);
+        ((*state).*c.command)();
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, c.id);
+        EXPECT_EQ(sent[0].bytes, std::string("\x02", 1));
+    }
+    EXPECT_EQ(CountLog(2, LoadFormat(30168) % 3), 1);
+    EXPECT_EQ(CountLog(0, LoadFormat(30168) % 1), 0);
+    EXPECT_TRUE(state->IsCommandApplicable(0, 2));
+    EXPECT_TRUE(state->IsCommandApplicable(1, 2));
+    EXPECT_FALSE(state->IsCommandApplicable(2, 2));
+    EXPECT_FALSE(state->IsCommandApplicable(0, 1));
+}
