@@ -7,6 +7,7 @@
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/channels/LinkBytes.h"
 #include "instrument/channels/OperationReplies.h"
+#include "instrument/channels/PortLogWatch.h"
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/texts/AnalyserLogTexts.h"
 #include "sample/log/SampleLog.h"
@@ -65,6 +66,17 @@ CCommOperation::~CCommOperation()
         observer->m_channel = nullptr;
     }
 }
+
+void CCommOperation::AddPortLogWatch(CPortLogWatch* watch)
+{
+    if (!watch || std::find(m_portLogWatches.begin(), m_portLogWatches.end(), watch) != m_portLogWatches.end()) return;
+    m_portLogWatches.push_back(watch);
+    // A watcher that comes while ports run hears of their logs at once.
+    for (int port = 0; port < kMaxPorts; ++port)
+        if (m_portLogs[port]) watch->SetPortSample(port, m_portLogs[port]);
+}
+
+void CCommOperation::RemovePortLogWatch(CPortLogWatch* watch) { std::erase(m_portLogWatches, watch); }
 
 bool CCommOperation::IsPortItem(int item, int first) const { return item >= first && item < first + kMaxPorts; }
 
@@ -130,7 +142,9 @@ const std::shared_ptr<void>& CCommOperation::GetRunSample(int port) const
 
 void CCommOperation::SetPortLog(int port, std::shared_ptr<CSampleLog> log)
 {
-    if (port >= 0 && port < kMaxPorts) m_portLogs[port] = std::move(log);
+    if (port < 0 || port >= kMaxPorts) return;
+    m_portLogs[port] = std::move(log);
+    for (CPortLogWatch* watch : m_portLogWatches) watch->SetPortSample(port, m_portLogs[port]);
 }
 
 std::shared_ptr<CSampleLog> CCommOperation::GetPortLog(int port) const

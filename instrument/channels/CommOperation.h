@@ -16,6 +16,7 @@
 
 class CCommOperationNotify;
 class CInstConfigBase;
+class CPortLogWatch;
 class CSampleLog;
 
 class CCommOperation : public CCommCopyingTransport {
@@ -110,10 +111,16 @@ public:
     void SetDegasPortLog(int line, const std::shared_ptr<CSampleLog>& log);
     void ClearDegasPortLog(int line) { SetDegasPortLog(line, nullptr); }
     // The sample log of a running analysis port, kept for the script log monitors that
-    // write the port's entries; cleared when the port's run is finished.
+    // write the port's entries (each watcher is told); cleared when the port's run is
+    // finished.
     void SetPortLog(int port, std::shared_ptr<CSampleLog> log);
     void ClearPortLog(int port) { SetPortLog(port, nullptr); }
     std::shared_ptr<CSampleLog> GetPortLog(int port) const;
+
+    // The watchers of the analysis ports' sample logs (not owned; each is removed before
+    // it goes). A watcher added is told of the ports that have a log.
+    void AddPortLogWatch(CPortLogWatch* watch);
+    void RemovePortLogWatch(CPortLogWatch* watch);
 
     const CStr& GetPortStatusText(int port) const;
     // The state byte of the port in the last status (0 before any, and for a port outside).
@@ -169,4 +176,5 @@ private:
     std::array<std::shared_ptr<void>, kMaxPorts> m_runSamples{};
     std::array<std::shared_ptr<void>, kMaxPorts> m_reviewSamples{};
     std::array<std::shared_ptr<CSampleLog>, kMaxPorts> m_portLogs{};
+    std::vector<CPortLogWatch*> m_portLogWatches;
 };

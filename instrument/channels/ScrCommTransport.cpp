@@ -170,7 +170,7 @@ void CScrCommTransport::SendContinue() { Send(6, nullptr, 0); }
 void CScrCommTransport::SendSuspend() { Send(7, nullptr, 0); }
 void CScrCommTransport::SendResume() { Send(8, nullptr, 0); }
 
-void CScrCommTransport::SetScriptInfo(const CStr& name, const CScrScriptBase* script)
+void CScrCommTransport::SetScriptInfo(const CStr& name, const CScrAnlScript* script)
 {
     m_scriptName = name;
     m_script = script;

@@ -12,6 +12,7 @@
 #include "core/text/Str.h"
 #include "instrument/channels/ScrCommTransportBase.h"
 
+class CScrAnlScript;
 class CScrDataNotify;
 class CScrRunWatch;
 class CScrScriptBase;
@@ -37,7 +38,7 @@ public:
     void SendContinue();
     void SendSuspend();
     void SendResume();
-    void SetScriptInfo(const CStr& name, const CScrScriptBase* script);
+    void SetScriptInfo(const CStr& name, const CScrAnlScript* script);
     void ClearScriptInfo();
     void SetStepCount(std::uint16_t count);
     std::uint16_t GetCurrentStep() const;
@@ -75,7 +76,7 @@ private:
     std::array<std::uint8_t, 4> m_request2{};
     std::array<std::uint8_t, 4> m_prompt{};
     CStr m_scriptName;
-    const CScrScriptBase* m_script = nullptr;
+    const CScrAnlScript* m_script = nullptr;
     std::uint16_t m_stepCount = 0xFFFF;
     std::array<CScrStateNotify*, kObserverSlots> m_states{};
     std::array<CScrDataNotify*, kObserverSlots> m_data{};

@@ -8,8 +8,8 @@
 
 #include "core/text/Str.h"
 
+class CScrAnlScript;
 class CScrCommTransport;
-class CScrScriptBase;
 
 class CScrStateNotify {
 public:
@@ -33,7 +33,7 @@ public:
     virtual void OnPrompt(bool /*flag*/, unsigned char /*kind*/, unsigned short /*id*/) {}
     virtual void OnEntryPrompt(bool /*flag*/, unsigned short /*id*/) {}
     virtual void OnStatusEnd() {}
-    virtual void OnScriptInfo(const CStr& /*name*/, const CScrScriptBase* /*script*/) {}
+    virtual void OnScriptInfo(const CStr& /*name*/, const CScrAnlScript* /*script*/) {}
 
 private:
     friend class CScrCommTransport;

@@ -81,6 +81,10 @@ public:
     // analyser's views, sized from the dialog font, and its all-readings and diagnostic
     // windows.
     virtual void CreateAnalyserWindows(CInstrumentSystem4810& system) = 0;
+    // The analyser's calibration controllers, added to the system in their order.
+    virtual void CreateCalibrationControllers(CInstrumentSystem4810& system) = 0;
+    // The analyser's analysis controllers, added to the system in their order.
+    virtual void CreateAnalysisControllers(CInstrumentSystem4810& system) = 0;
     // The analyser's port evacuation command with its six port windows. Null when none
     // can be made.
     virtual std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) = 0;

@@ -4,14 +4,23 @@
 #include <string>
 
 #include "calibration/CalData4810.h"
+#include "calibration/CalVolume.h"
+#include "core/options/OptionFlags.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/text/Str.h"
+#include "degas/GasAdsOxbelChain.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/channels/ScrCommTransport.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/gas/InstGasConfig.h"
 #include "instrument/startup/CommInstInitBase.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
+#include "instrument/system/ScriptLogItemText.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/degas/DegasBase.h"
+#include "scripts/editing/unit/ScrLogMonitor.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -22,6 +31,9 @@ constexpr unsigned kBoardDetailsTitleId = 2603;
 constexpr int kHyphenLine = 80;
 // The analyser's command ids are counted from 4000 whatever the configured base.
 constexpr int kAnalyserIdBase = 3900;
+constexpr int kAddressWidth = 80;
+constexpr int kFirstScriptChannel = 4;
+constexpr int kSecondScriptChannel = 5;
 
 void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLine, L'-') << L"\n"; }
 
@@ -41,26 +53,45 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     // The windows' views observe the instrument's channels: they go first.
     ReleaseControllers();
     if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_notInstalledListener);
+    // The volume calibration works on the calibration: it goes with it.
+    m_volumeCalibration.reset();
     // The diagnostic data observes the operation channel, which goes with the instrument.
     if (m_instrument) m_instrument->SetDiagData(nullptr);
     m_diagData.reset();
     m_calibration.reset();
+    // The channels, which the instrument still holds, forget the monitors.
+    if (m_instrument) {
+        for (const int channel : {kFirstScriptChannel, kSecondScriptChannel})
+            if (CScrCommTransport* script = m_instrument->GetScript(channel)) script->SetRunWatch(nullptr);
+        if (CCommOperation* operation = m_instrument->GetOperation())
+            for (CScrLogMonitor* monitor : {m_firstLogMonitor.get(), m_secondLogMonitor.get()})
+                operation->RemovePortLogWatch(monitor);
+    }
+    m_firstLogMonitor.reset();
+    m_secondLogMonitor.reset();
     m_gasConfig.reset();
     m_degasSystem.reset();
     // Its wizards observe the instrument's operation channel.
     m_evacController.reset();
     delete m_instrument;
     m_instrument = nullptr;
+    m_prepStationChain.reset();
     m_config.reset();
 }
 
 void CInstrumentSystem4810::SetDegasSystem(std::unique_ptr<CDegasBase> degas) { m_degasSystem = std::move(degas); }
+
+CScrLogMonitor* CInstrumentSystem4810::GetLogMonitor(int index) const
+{
+    return index == 0 ? m_firstLogMonitor.get() : index == 1 ? m_secondLogMonitor.get() : nullptr;
+}
 
 void CInstrumentSystem4810::Setup(CInstrument* instrument)
 {
     m_instrument = instrument;
     if (!m_instrument) return;
     m_instrument->SetOwner(this);
+    if (m_config) CreateLogMonitors();
     m_gasConfig->AttachManual(m_instrument->GetManual());
     m_calibration->AttachInstrument(m_instrument);
     if (!m_config) return;
@@ -68,10 +99,46 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_instrument->SetDiagData(m_diagData);
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
+    // The service-test controllers come here, before the calibrations.
+    if (IInstrumentShell* shell = Shell()) shell->CreateCalibrationControllers(*this);
+    m_volumeCalibration = std::make_unique<CCalVolume>(m_instrument, m_calibration.get());
     // The port evacuation command and its windows, kept apart from the window list.
     if (IInstrumentShell* shell = Shell()) m_evacController = shell->MakeEvacController(*this);
+    // The analysis controllers: the options the unit lacks answer as not installed.
+    if (IInstrumentShell* shell = Shell()) shell->CreateAnalysisControllers(*this);
     if (!m_config->Has10Torr()) RegisterNotInstalled(k10TorrAnalysisOffset);
     if (!m_config->Has1Torr() && !m_config->Has100mT()) RegisterNotInstalled(kLowPressureAnalysisOffset);
+    CreatePrepStationChain();
+    // Only now, with everything that shows their lines in place, the monitors follow the logs.
+    m_firstLogMonitor->Attach();
+    m_secondLogMonitor->Attach();
+}
+
+void CInstrumentSystem4810::CreateLogMonitors()
+{
+    const auto make = [this](int channel, std::uint16_t id) {
+        CScrCommTransport* script = m_instrument->GetScript(channel);
+        auto monitor = std::make_unique<CScrLogMonitor>(script, id, m_config, GetInstrumentLog(), &FormatScriptLogItem);
+        // The channel tells the monitor of its runs' starts and ends, the operation channel
+        // of the sample logs of the ports' runs.
+        if (script) script->SetRunWatch(monitor.get());
+        if (CCommOperation* operation = m_instrument->GetOperation()) operation->AddPortLogWatch(monitor.get());
+        return monitor;
+    };
+    m_firstLogMonitor = make(kFirstScriptChannel, kFirstLogMonitorId);
+    m_secondLogMonitor = make(kSecondScriptChannel, kSecondLogMonitorId);
+}
+
+void CInstrumentSystem4810::CreatePrepStationChain()
+{
+    if (!IsOptionSet(kPrepStationOption) || m_config->IsDemo()) return;
+    // A present but empty address stays empty: only a missing key takes the default.
+    CStr address;
+    GetProgramSettings().GetString(m_config->GetSectionName(), u"TCPAddr", address, kAddressWidth,
+                                   CStr(kDefaultPrepStationAddress));
+    const std::uint16_t unit = m_config->GetUnitNumber();
+    const int commandId = kAnalyserIdBase + 100 * unit + kFirstPrepStationOffset;
+    m_prepStationChain = CreateOxbelChain(commandId, unit, kPrepStationPort, address);
 }
 
 void CInstrumentSystem4810::RegisterNotInstalled(int offset)

@@ -12,6 +12,9 @@
 #include "instrument/unit/InstrumentOwner.h"
 
 class CCalData4810;
+class CCalVolume;
+class CGasAdsOxbelChain;
+class CScrLogMonitor;
 class CDegasBase;
 class CDiagData4810;
 class CInstConfig4810;
@@ -31,6 +34,14 @@ public:
     // The degas ports' commands and window, which only a unit with degas ports answers.
     static constexpr int kDegasOffsets[] = {34, 35, 37, 39};
     static constexpr unsigned kNotInstalledId = 30083;
+    // The log monitors of the script channels 4 and 5 (their blocks in the unit's data file).
+    static constexpr std::uint16_t kFirstLogMonitorId = 1056;
+    static constexpr std::uint16_t kSecondLogMonitorId = 1057;
+    // The integrated prep station (program option 20): its TCP port, and the address used
+    // when the unit's settings name none.
+    static constexpr int kPrepStationOption = 20;
+    static constexpr std::uint16_t kPrepStationPort = 52000;
+    static constexpr const char16_t* kDefaultPrepStationAddress = u"192.168.77.20";
 
     // slots: the start-up object whose slots list the system; startup: the unit's start-up.
     CInstrumentSystem4810(CCommInstInitBase* slots, CCommInstInitBase* startup, std::shared_ptr<CInstConfig4810> config);
@@ -42,6 +53,11 @@ public:
     CInstrumentControllerBase* GetEvacController() const { return m_evacController.get(); }
     CCalData4810& GetCalibration() const { return *m_calibration; }
     CInstGasConfig& GetGasConfig() const { return *m_gasConfig; }
+    // The log monitor of script channel 4 (index 0) or 5 (index 1); null before Setup.
+    CScrLogMonitor* GetLogMonitor(int index) const;
+    CCalVolume* GetVolumeCalibration() const { return m_volumeCalibration.get(); }
+    // The integrated prep station's chain; null without one.
+    const std::shared_ptr<CGasAdsOxbelChain>& GetPrepStationChain() const { return m_prepStationChain; }
     // The unit's degas system (owned; none when the analyser reports no degas ports).
     void SetDegasSystem(std::unique_ptr<CDegasBase> degas);
     CDegasBase* GetDegasSystem() const { return m_degasSystem.get(); }
@@ -66,16 +82,22 @@ private:
     int ShowNotInstalled();
     int UpdateOptionItems();
     void RegisterNotInstalled(int offset);
+    void CreateLogMonitors();
+    void CreatePrepStationChain();
 
     std::shared_ptr<CInstConfig4810> m_config;
     CInstrument* m_instrument = nullptr;
+    std::unique_ptr<CScrLogMonitor> m_firstLogMonitor;
+    std::unique_ptr<CScrLogMonitor> m_secondLogMonitor;
     std::unique_ptr<CCalData4810> m_calibration;
+    std::unique_ptr<CCalVolume> m_volumeCalibration;
     std::unique_ptr<CInstGasConfig> m_gasConfig;
     std::unique_ptr<CDegasBase> m_degasSystem;
     std::shared_ptr<CInstrumentControllerBase> m_evacController;
     std::shared_ptr<CDiagData4810> m_diagData;
     CCommInstInitBase* m_unitStartup;
     CInstInitInit4810* m_initChannel = nullptr;
+    std::shared_ptr<CGasAdsOxbelChain> m_prepStationChain;
     // The listener of the not-installed handlers (apart from the menu's own handlers).
     const char m_notInstalledListener = 0;
 };

@@ -36,7 +36,18 @@ public:
     }
     void SetListOption(std::int32_t option) override { m_option = option; }
     std::int32_t GetListOption() const { return m_option; }
+    // A service-test file opens as the list's own document type: the family's type
+    // choice by the file's program name would take any file of this program for a sample.
+    void OpenPortSample(int port, const CFileSpec& spec, int openMode, bool onlyExisting,
+                        std::uint16_t typeId) override
+    {
+        CAnalysisSamplesData::OpenPortSample(port, spec, openMode, onlyExisting, typeId != 0 ? typeId : GetTypeId());
+    }
+    // Set when the operator stopped the run, so that a sequence of runs ends there.
+    bool IsStopRequested() const { return m_stopRequested != 0; }
+    void SetStopRequested(bool stop) { m_stopRequested = stop ? 1 : 0; }
 
 private:
     std::int32_t m_option = 0;
+    std::uint8_t m_stopRequested = 0;
 };

@@ -41,6 +41,7 @@
 #include "tests/fuzz/SampleSectionFuzzTargets.h"
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
+#include "tests/fuzz/ServiceRunFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
 #include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
@@ -60,6 +61,7 @@
 #include "tests/fuzz/ChannelFuzzTargets.h"
 #include "tests/fuzz/DegasSystemRecordFuzzTarget.h"
 #include "tests/fuzz/EvacuationRecordFuzzTarget.h"
+#include "tests/fuzz/ScriptLogItemFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -130,11 +132,13 @@ constexpr Target kTargets[] = {
     {"confmon_record", &FuzzConfmonRecord},
     {"degas_system_record", &FuzzDegasSystemRecord},
     {"evacuation_record", &FuzzEvacuationRecord},
+    {"script_log_item", &FuzzScriptLogItem},
     {"analysis_samples", &FuzzAnalysisSamples},
     {"analysis_wizard_block", &FuzzAnalysisWizardBlock},
     {"spc_sample_data", &FuzzSPCSampleData},
     {"spc_report_settings", &FuzzSPCReportSettings},
     {"service_test_file", &FuzzServiceTestFile},
+    {"service_run_messages", &FuzzServiceRunMessages},
     {"diagnostic_records", &FuzzDiagnosticRecords},
 };
 // The subset-file seeds are inputs of the first targets only.
@@ -385,6 +389,13 @@ TEST(FuzzCorpusReplay, ScriptLogMonitorSeedsPassTheirTarget)
     CheckSeeds(seeds, std::span(&TargetNamed("script_log_monitor"), 1));
 }
 
+TEST(FuzzCorpusReplay, ServiceRunSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceRunSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_run_messages"), 1));
+}
+
 TEST(FuzzCorpusReplay, ScriptServiceSeedsPassTheirTargets)
 {
     CheckSeeds(MakeScriptReportsSeeds(), std::span(&TargetNamed("script_reports"), 1));
@@ -424,6 +435,13 @@ TEST(FuzzCorpusReplay, DegasSystemRecordSeedsPassTheirTarget)
     const auto seeds = MakeDegasSystemRecordSeeds();
     ASSERT_GE(seeds.size(), 6u);
     CheckSeeds(seeds, std::span(&TargetNamed("degas_system_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, ScriptLogItemSeedsPassTheirTarget)
+{
+    const auto seeds = MakeScriptLogItemSeeds();
+    ASSERT_GE(seeds.size(), 7u);
+    CheckSeeds(seeds, std::span(&TargetNamed("script_log_item"), 1));
 }
 
 TEST(FuzzCorpusReplay, EvacuationRecordSeedsPassTheirTarget)

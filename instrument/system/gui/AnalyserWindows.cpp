@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calibration/gui/CalTypes.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/UnitWindows.h"
@@ -15,6 +16,7 @@
 #include "operation/manual/gui/AllReadingsView48xx.h"
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
+#include "scripts/confmon/gui/WizConfMon.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/gui/DiagView4810.h"
 #include "ui/frames/DialogFonts.h"
@@ -169,8 +171,6 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     diagnostics.clientWidth = CDiagView4810::GetPreferredWidth();
     diagnostics.clientHeight = CDiagView4810::GetPreferredHeight();
     system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
-
-    AddAnalysisControllers(system);
 }
 
 void AddAnalysisControllers(CInstrumentSystem4810& system)
@@ -184,4 +184,20 @@ void AddAnalysisControllers(CInstrumentSystem4810& system)
     for (int kind = 0; kind < 4; ++kind)
         if (kinds[kind])
             system.AddController(CreateAnalysisController(system.GetInstrument(), system.GetInstrumentLog(), kind));
+}
+
+void CreateCalibrationControllers(CInstrumentSystem4810& system)
+{
+    const auto config = system.GetConfig4810();
+    if (!config) return;
+    CCalData4810* calibration = &system.GetCalibration();
+    const auto log = system.GetInstrumentLog();
+    const auto add = [&](std::shared_ptr<CWizConfMonType> type) {
+        system.AddController(std::make_shared<CWizConfMon>(config, std::move(type)));
+    };
+    add(std::make_shared<CCalTypeAnalZero>(calibration, config, log, config->Has100mT(), config->Has1Torr()));
+    add(std::make_shared<CCalTypeAnalMatch>(calibration, config, log));
+    add(std::make_shared<CCalTypeAnalServo>(calibration, config, log));
+    add(std::make_shared<CCalTypeDegZero>(calibration, config, log));
+    add(std::make_shared<CCalTypeDegServo>(calibration, config, log));
 }

@@ -49,3 +49,7 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system);
 // The analysis windows' controllers: the standard command with its port windows, the high
 // window, and the krypton and micropore windows where the transducers allow them.
 void AddAnalysisControllers(CInstrumentSystem4810& system);
+
+// Adds the analyser's calibration controllers to its system: the analysis manifold's zero,
+// match and servo calibrations, then the degas manifold's zero and servo calibrations.
+void CreateCalibrationControllers(CInstrumentSystem4810& system);

@@ -163,6 +163,11 @@ public:
     }
 
     void CreateAnalyserWindows(CInstrumentSystem4810& system) override { ::CreateAnalyserWindows(system); }
+    void CreateCalibrationControllers(CInstrumentSystem4810& system) override
+    {
+        ::CreateCalibrationControllers(system);
+    }
+    void CreateAnalysisControllers(CInstrumentSystem4810& system) override { AddAnalysisControllers(system); }
     std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) override
     {
         CInstrument* instrument = system.GetInstrument();

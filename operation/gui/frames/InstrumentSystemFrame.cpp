@@ -109,6 +109,9 @@ void CInstrumentSystemFrame::OnDestroying()
         m_controller->DetachPlacement(true);
         m_controller->OnFrameDestroyed(this);
     }
+    // The controller has let go of the frame and may be gone before the deferred deletion
+    // ends the frame: it is not called again.
+    m_controller = nullptr;
     CVXViewFrame::OnDestroying();
 }
 

@@ -1,8 +1,11 @@
 #include "scripts/confmon/gui/WizConfMon.h"
 
+#include "app/mainframe/MainFrameBase.h"
+#include "core/text/Str.h"
 #include "scripts/confmon/gui/WizConfMonFrame.h"
 #include "scripts/confmon/gui/WizConfMonType.h"
 #include "scripts/confmon/gui/WizConfMonWizard.h"
+#include "ui/dialogs/VXPostErrorDlg.h"
 
 CWizConfMon::CWizConfMon(std::shared_ptr<CInstConfigBase> config, std::shared_ptr<CWizConfMonType> type)
     : CInstrumentControllerBase(config, *type->GetDesc().windowDesc, false), m_config(std::move(config)),
@@ -24,6 +27,16 @@ void CWizConfMon::OnUpdateCommand(int id)
     CWizConfMonWizard* wizard = GetConfMonWizard();
     const bool idle = wizard == nullptr || wizard->GetState() == CWizConfMonWizard::kIdle;
     SetCommandEnabled(id, !(idle && !m_type->IsAvailable()));
+}
+
+void CWizConfMon::OnUnavailableCommand(int id)
+{
+    if (m_type->IsInstalled()) {
+        CInstrumentControllerBase::OnUnavailableCommand(id);
+        return;
+    }
+    CVXPostErrorDlg dialog(CMainFrameBase::FromMainWindow(), CStr(kNotInstalledId));
+    dialog.RunModal();
 }
 
 void CWizConfMon::CreateFrame()

@@ -12,11 +12,16 @@ class CWizConfMonWizard;
 
 class CWizConfMon : public CInstrumentControllerBase {
 public:
+    // The answer of a kind that is not installed.
+    static constexpr unsigned kNotInstalledId = 30083;
+
     CWizConfMon(std::shared_ptr<CInstConfigBase> config, std::shared_ptr<CWizConfMonType> type);
     ~CWizConfMon() override;
 
     // The command is grayed while the job is idle and not available.
     void OnUpdateCommand(int id) override;
+    // A kind that is not installed says so; otherwise the base's warning.
+    void OnUnavailableCommand(int id) override;
     void CreateFrame() override;
 
     CWizConfMonWizard* GetConfMonWizard() const;

@@ -47,6 +47,8 @@ public:
     virtual std::shared_ptr<CWizConfMonOp> CreateOperation() = 0;
     // Whether the job may be opened now.
     bool IsAvailable() const override = 0;
+    // A kind the analyser does not have: its command answers that it is not installed.
+    virtual bool IsInstalled() const { return true; }
     // Written to the event log when the user confirms a cancel; empty: no confirmation.
     virtual CStr GetCancelLogText() const = 0;
     virtual CStr GetCancelConfirmTitle() const { return CStr(); }

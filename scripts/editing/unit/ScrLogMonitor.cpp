@@ -99,6 +99,8 @@ void CScrLogMonitor::Attach()
     m_scriptCom.Attach();
 }
 
+bool CScrLogMonitor::IsAttached() const { return m_scriptCom.IsAttached(); }
+
 void CScrLogMonitor::SaveSection()
 {
     if (IsStored() && !Save(CFileSpec()))

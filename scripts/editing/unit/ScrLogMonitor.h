@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "core/time/TimeStamp.h"
+#include "instrument/channels/PortLogWatch.h"
 #include "instrument/channels/ScrNotify.h"
 #include "instrument/channels/ScrRunWatch.h"
 #include "instrument/link/TimeOneShot.h"
@@ -53,7 +54,7 @@ private:
     CScrLogMonitor& m_monitor;
 };
 
-class CScrLogMonitor : public CCoordSubset, public CScrRunWatch, private CTimeOneShotEvH {
+class CScrLogMonitor : public CCoordSubset, public CScrRunWatch, public CPortLogWatch, private CTimeOneShotEvH {
 public:
     using Handler = std::function<void(const CScrLogItem&, CScrLogMonitor&, std::shared_ptr<CInstConfigBase>)>;
 
@@ -74,8 +75,9 @@ public:
     CScrLogMonitor(const CScrLogMonitor&) = delete;
     CScrLogMonitor& operator=(const CScrLogMonitor&) = delete;
 
-    // Joins the channel's data observers.
+    // Joins the channel's data observers: from then on the monitor follows the log.
     void Attach();
+    bool IsAttached() const;
 
     // ---- The running script ------------------------------------------------------------
     // Saved at once.
@@ -87,9 +89,9 @@ public:
     // The script whose step texts the handler asks for; not owned, null for none.
     void SetCurrentScript(const CScrAnlScript* script) { m_script = script; }
     const CScrAnlScript* GetCurrentScript() const { return m_script; }
-    // The sample log of the sample a port (0 to 11) runs; held weakly, so a sample that
-    // is closed is simply gone. Another port number is ignored.
-    void SetPortSample(int port, const std::shared_ptr<CSampleLog>& log);
+    // CPortLogWatch: the sample log of the sample a port (0 to 11) runs; held weakly, so a
+    // sample that is closed is simply gone. Another port number is ignored.
+    void SetPortSample(int port, const std::shared_ptr<CSampleLog>& log) override;
     void ClearPortSample(int port) { SetPortSample(port, nullptr); }
 
     // ---- Destinations of the handler ---------------------------------------------------

@@ -40,7 +40,7 @@ public:
         calls.push_back("entry " + std::to_string(f) + " " + std::to_string(id));
     }
     void OnStatusEnd() override { calls.push_back("end"); }
-    void OnScriptInfo(const CStr& name, const CScrScriptBase*) override { calls.push_back("info " + name.ToUtf8()); }
+    void OnScriptInfo(const CStr& name, const CScrAnlScript*) override { calls.push_back("info " + name.ToUtf8()); }
 };
 
 class DataLog : public CScrDataNotify {

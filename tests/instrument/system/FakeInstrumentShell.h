@@ -93,10 +93,25 @@ public:
         return nullptr;
     }
     InstrumentViewFactory InstrumentLogView() override { return {}; }
-    void CreateAnalyserWindows(CInstrumentSystem4810&) override { ++analyserWindows; }
-    std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810&) override
+    void CreateAnalyserWindows(CInstrumentSystem4810& system) override
+    {
+        ++analyserWindows;
+        if (onStep) onStep("windows", system);
+    }
+    void CreateCalibrationControllers(CInstrumentSystem4810& system) override
+    {
+        ++calibrationControllers;
+        if (onStep) onStep("calibrations", system);
+    }
+    void CreateAnalysisControllers(CInstrumentSystem4810& system) override
+    {
+        ++analysisControllers;
+        if (onStep) onStep("analysis", system);
+    }
+    std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) override
     {
         ++evacControllers;
+        if (onStep) onStep("evacuation", system);
         return nullptr;
     }
     bool EditProblemDiagnostic(CProblemDiagnosticData&, CInstrumentSystemBase&) override
@@ -151,6 +166,10 @@ public:
     std::vector<std::string> windows;
     int analyserWindows = 0;
     int evacControllers = 0;
+    int calibrationControllers = 0;
+    int analysisControllers = 0;
+    // Told of each of the analyser's set-up steps that reach the shell.
+    std::function<void(const char* step, CInstrumentSystem4810& system)> onStep;
 };
 
 }  // namespace systemtest

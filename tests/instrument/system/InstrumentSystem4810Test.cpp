@@ -4,17 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calibration/CalData4810.h"
+#include "calibration/CalVolume.h"
+#include "core/options/OptionFlags.h"
+#include "core/settings/ProgramSettings.h"
+#include "degas/GasAdsOxbelChain.h"
 #include "core/text/Format.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/channels/CommOperation.h"
+#include "instrument/system/ScriptLogItemText.h"
+#include "instrument/texts/AnalyserLogTexts.h"
 #include "instrument/unit/Instrument.h"
+#include "sample/log/SampleLog.h"
+#include "scripts/editing/unit/ScrLogItem.h"
+#include "operation/degas/DegasBase.h"
+#include "scripts/editing/unit/ScrLogMonitor.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 #include "tests/instrument/system/FakeInstrumentShell.h"
@@ -100,6 +112,154 @@ TEST_F(InstrumentSystem4810Test, SetupMakesTheUnitsWindowsOnceTheInstrumentIsThe
     system.Setup(new CInstrument(&loop.link, loop.config));
     EXPECT_EQ(shell.analyserWindows, 1);
     EXPECT_EQ(shell.evacControllers, 1);
+}
+
+// The steps the shell sees, with what each finds done: the log monitors made before the
+// windows and started last, the calibrations after the windows and before the
+// evacuation, the options' commands and the prep station's chain after it.
+TEST_F(InstrumentSystem4810Test, SetupRunsItsStepsInOrder)
+{
+    demotest::UnitLoop loop(1, false);
+    SetOption(CInstrumentSystem4810::kPrepStationOption);
+    std::vector<std::string> steps;
+    CInstrumentSystem4810 system(nullptr, nullptr, loop.config);
+    const auto has = [this](unsigned id) {
+        for (const auto& h : shell.handlers)
+            if (!h.update && h.first == id) return true;
+        return false;
+    };
+    shell.onStep = [&](const char* step, CInstrumentSystem4810& s) {
+        std::string line = step;
+        line += s.GetLogMonitor(0) && s.GetLogMonitor(1) ? " monitors" : "";
+        line += s.GetLogMonitor(0) && s.GetLogMonitor(0)->IsAttached() ? " started" : "";
+        line += s.GetVolumeCalibration() ? " volume" : "";
+        line += has(4031) ? " options" : "";
+        line += s.GetPrepStationChain() ? " chain" : "";
+        steps.push_back(line);
+    };
+    loop.config->SetHas10Torr(false);
+    system.Setup(new CInstrument(&loop.link, loop.config));
+    shell.onStep = nullptr;
+    ClearOption(CInstrumentSystem4810::kPrepStationOption);
+    EXPECT_EQ(steps, (std::vector<std::string>{"windows monitors", "calibrations monitors", "evacuation monitors volume",
+                                               "analysis monitors volume"}));
+    EXPECT_TRUE(has(4031));
+    EXPECT_NE(system.GetPrepStationChain(), nullptr);
+    for (int i : {0, 1}) {
+        ASSERT_NE(system.GetLogMonitor(i), nullptr);
+        EXPECT_TRUE(system.GetLogMonitor(i)->IsAttached());
+        EXPECT_EQ(system.GetLogMonitor(i)->GetBlockId(), 1056 + i);
+    }
+    ASSERT_NE(system.GetVolumeCalibration(), nullptr);
+    EXPECT_EQ(system.GetVolumeCalibration()->GetInstrument(), system.GetInstrument());
+    EXPECT_EQ(system.GetVolumeCalibration()->GetCalibration(), &system.GetCalibration());
+}
+
+// The operation channel hands both monitors the sample logs of the running ports: a log
+// item for port 2 lands in the log announced for port 2, and nowhere once it is cleared.
+TEST_F(InstrumentSystem4810Test, LogItemsOfAPortGoIntoTheSampleLogTheOperationChannelAnnounced)
+{
+    RegisterAnalyserLogTexts();
+    demotest::UnitLoop loop(1, false);
+    auto* instrument = new CInstrument(&loop.link, loop.config);
+    CCommOperation* operation = instrument->GetOperation();
+    ASSERT_NE(operation, nullptr);
+    // A port that already runs when the monitors come.
+    auto port3 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    operation->SetPortLog(3, port3);
+    CInstrumentSystem4810 system(nullptr, nullptr, loop.config);
+    system.Setup(instrument);
+
+    auto port2 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    operation->SetPortLog(2, port2);
+    // Event 3 ("Analyser reset.") for the line of the item's port.
+    const auto item = [](std::uint16_t port) {
+        std::vector<std::uint8_t> bytes(16, 0);
+        bytes[0] = 16;
+        bytes[8] = 3;
+        bytes[11] = 0x20;
+        bytes[12] = 1;
+        bytes[14] = static_cast<std::uint8_t>(port);
+        return bytes;
+    };
+    const auto write = [&](int monitor, std::uint16_t port) {
+        const auto bytes = item(port);
+        FormatScriptLogItem(CScrLogItem(bytes.data(), 16), *system.GetLogMonitor(monitor), loop.config);
+    };
+    write(0, 2);
+    write(1, 2);
+    write(0, 3);
+    ASSERT_EQ(port2->GetCount(), 2u);
+    EXPECT_EQ(port2->GetEntries()[0].GetText(), CStr(30283u));
+    EXPECT_EQ(port3->GetCount(), 1u);
+
+    operation->ClearPortLog(2);
+    write(0, 2);
+    write(1, 2);
+    EXPECT_EQ(port2->GetCount(), 2u);
+}
+
+TEST_F(InstrumentSystem4810Test, ThePrepStationOptionGivesAUnitThatIsNoDemoItsChain)
+{
+    const struct {
+        int unit;
+        bool option, demo;
+        const char16_t* address;  // null: no key
+        bool chain;
+        int command;
+        const char* expected;
+    } cases[] = {
+        {1, true, false, u"10.1.2.3", true, 4016, "10.1.2.3"},
+        {2, true, false, u"10.1.2.3", true, 4116, "10.1.2.3"},
+        {1, true, false, nullptr, true, 4016, "192.168.77.20"},
+        {1, true, false, u"", true, 4016, ""},
+        {1, true, true, nullptr, false, 0, ""},
+        {1, false, false, u"10.1.2.3", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        demotest::UnitLoop loop(c.unit, c.demo);
+        if (c.address) GetProgramSettings().WriteString(loop.settings.section, u"TCPAddr", c.address);
+        if (c.option) SetOption(CInstrumentSystem4810::kPrepStationOption);
+        CInstrumentSystem4810 system(nullptr, nullptr, loop.config);
+        system.Setup(new CInstrument(&loop.link, loop.config));
+        ClearOption(CInstrumentSystem4810::kPrepStationOption);
+        const auto& chain = system.GetPrepStationChain();
+        ASSERT_EQ(chain != nullptr, c.chain) << c.unit << " " << c.option << " " << c.demo;
+        if (!chain) continue;
+        EXPECT_EQ(chain->GetCommandId(), c.command);
+        EXPECT_EQ(chain->GetUnit(), c.unit);
+        EXPECT_EQ(chain->GetPort(), 52000);
+        EXPECT_EQ(chain->GetAddress().ToUtf8(), c.expected);
+    }
+}
+
+// The degas system goes after the calibration and the log monitors, while the instrument
+// and the prep station's chain are still there; the chain goes last.
+TEST_F(InstrumentSystem4810Test, TheDestructorDeletesInItsOrder)
+{
+    struct Degas : CDegasBase {
+        explicit Degas(std::function<void()> onDelete) : onDelete(std::move(onDelete)) {}
+        ~Degas() override { onDelete(); }
+        std::function<void()> onDelete;
+    };
+    demotest::UnitLoop loop(1, false);
+    GetProgramSettings().WriteString(loop.settings.section, u"TCPAddr", u"10.1.2.3");
+    SetOption(CInstrumentSystem4810::kPrepStationOption);
+    auto* system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+    system->Setup(new CInstrument(&loop.link, loop.config));
+    ClearOption(CInstrumentSystem4810::kPrepStationOption);
+    std::weak_ptr<CGasAdsOxbelChain> chain = system->GetPrepStationChain();
+    ASSERT_FALSE(chain.expired());
+    std::string seen;
+    system->SetDegasSystem(std::make_unique<Degas>([&] {
+        seen += system->GetLogMonitor(0) || system->GetLogMonitor(1) ? "monitors " : "";
+        seen += system->GetVolumeCalibration() ? "volume " : "";
+        seen += system->GetInstrument() ? "instrument " : "";
+        seen += chain.expired() ? "" : "chain";
+    }));
+    delete system;
+    EXPECT_EQ(seen, "instrument chain");
+    EXPECT_TRUE(chain.expired());
 }
 
 TEST_F(InstrumentSystem4810Test, ADemoUnitGraysThePrepStationCommands)

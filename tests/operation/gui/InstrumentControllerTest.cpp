@@ -1,8 +1,10 @@
 // The instrument windows' controllers and frames over a real main frame: command ids, the
 // open flag across a restart, the minimised title, a close that presses a wizard button,
-// the simple frame's stack of views and the warning of a grayed command.
+// the simple frame's stack of views, the warning of a grayed command and a frame that
+// outlives its controller.
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QtTest/QTest>
 
 #include "app/mainframe/MainFrameBase.h"
@@ -112,6 +114,24 @@ TEST_F(InstrumentControllerTest, AWindowOpenAtExitReopensAndOneClosedByTheUserDo
     CTestController third(unit, desc);
     third.StartFromPlacement();
     EXPECT_EQ(third.GetFrame(), nullptr);
+}
+
+TEST_F(InstrumentControllerTest, AFrameOutlivingItsControllerNoLongerReachesIt)
+{
+    // The controller destroys its frame through a deferred deletion: the frame lingers in
+    // the main window after the controller is gone and must not call back into it.
+    const SInstrumentWindowDesc desc{45, 0, CStr(u"LingerWindow"), 30070, 4071, 0};
+    auto controller = std::make_unique<CTestController>(unit, desc);
+    controller->Start(true, nullptr);
+    QPointer<CInstrumentSystemFrame> frame = controller->GetFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetController(), controller.get());
+    controller.reset();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetController(), nullptr);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame, nullptr);
 }
 
 TEST_F(InstrumentControllerTest, AMinimisedFrameShowsTheMinimisedTitle)

@@ -85,7 +85,11 @@ TEST_F(SPCComputeTest, TheBETVariablesTakeTheFirstBETResult)
     auto* bet = dynamic_cast<CBETReportType*>(sample->GetReportOptions()->GetReportList().GetById(103));
     ASSERT_NE(bet, nullptr);
     ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
-    const CNumBETCalculation& expected = bet->GetCalculation(0);
+    // Copied out: the calculation belongs to the sample's report, freed with the sample.
+    const CNumBETCalculation& calculation = bet->GetCalculation(0);
+    const struct {
+        double surfaceArea, constantC, monolayerQuantity, correlation;
+    } expected{calculation.surfaceArea, calculation.constantC, calculation.monolayerQuantity, calculation.correlation};
     ASSERT_GT(expected.surfaceArea, 0.0);
     sample.reset();
 

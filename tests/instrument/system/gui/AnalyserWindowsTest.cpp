@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -102,7 +103,19 @@ protected:
 // The order the system keeps its windows in (the demo analyser reports degas ports and
 // has no 10-torr or low-pressure transducer: no krypton or micropore window).
 enum : std::size_t {
-    kInstrument, kStatus, kLog, kDegasStatus, kDegasInstrument, kAllReadings, kDiag, kStandardAnalysis,
+    kInstrument,
+    kStatus,
+    kLog,
+    kDegasStatus,
+    kDegasInstrument,
+    kAllReadings,
+    kDiag,
+    kCalAnalZero,
+    kCalAnalMatch,
+    kCalAnalServo,
+    kCalDegZero,
+    kCalDegServo,
+    kStandardAnalysis,
     kHighAnalysis
 };
 
@@ -112,6 +125,8 @@ TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
     const std::vector<std::pair<std::string, int>> expected = {
         {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
         {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062},
+        {"CalAnalZeroWindow", 4045}, {"CalAnalMatchWindow", 4049}, {"CalAnalServoWindow", 4050},
+        {"CalDegZeroWindow", 4054}, {"CalDegServoWindow", 4056},
         {"StandardAnalysisWindow", 4030}, {"HighAnalysisWindow", 4032}};
     ASSERT_EQ(system->GetControllers().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -120,6 +135,27 @@ TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
         EXPECT_EQ(Controller(i)->GetPlacement().GetKey(), CStr::FromUtf8(expected[i].first));
     }
     EXPECT_EQ(system->GetLastController(), Controller(kHighAnalysis));
+}
+
+// The calibrations are not installed yet: their items are grayed and each command says so.
+TEST_F(AnalyserWindowsTest, TheCalibrationCommandsAnswerNotInstalled)
+{
+    StartSystem();
+    for (unsigned command : {4045u, 4049u, 4050u, 4054u, 4056u}) {
+        CStr shown;
+        testgui::ModalSteps answer([&](QWidget* dialog) {
+            auto* edit = dialog->findChild<QPlainTextEdit*>();
+            if (edit) shown = CStr::FromUtf8(edit->toPlainText().toStdString());
+            dialog->close();
+        });
+        frame->OnCommand(command, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, CStr(30083u)) << command;
+    }
+    for (std::size_t i = kCalAnalZero; i <= kCalDegServo; ++i) {
+        EXPECT_FALSE(Controller(i)->IsCommandEnabled()) << i;
+        EXPECT_EQ(Controller(i)->GetFrame(), nullptr) << i;
+    }
 }
 
 TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
@@ -229,7 +265,7 @@ TEST_F(AnalyserWindowsTest, AClosedWindowsControllerStaysAndTheWindowsGoWithThei
     Frame(kAllReadings)->GetSubWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
-    ASSERT_EQ(system->GetControllers().size(), 7u);
+    ASSERT_EQ(system->GetControllers().size(), kHighAnalysis + 1);
     frame->OnCommand(4015, 0);
     QApplication::processEvents();
     ASSERT_NE(Frame(kAllReadings), nullptr);

@@ -66,6 +66,9 @@ protected:
     {
         controller.reset();
         QApplication::processEvents();
+        // The event loop would delete the views a wizard replaced, which observe the unit's
+        // ports, before the unit goes: the test has no loop and does it here.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         instrument.reset();
         ClearOption(kPortCountOption);
     }
