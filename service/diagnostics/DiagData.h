@@ -18,8 +18,10 @@ public:
     static constexpr std::uint16_t kBlockId = 1616;
     static constexpr std::uint8_t kVersion = 1;
     static constexpr std::uint32_t kRepaintMs = 100;
-    // The unit's file is held for writing (saved in place).
-    static constexpr int kCodeMode = 4;
+    // The unit's file is saved in place (mode 10): its other sections, the script log
+    // monitors' records among them, hold it for writing too, and mode 4 admits one
+    // writer only, which would leave the diagnostics unsaved.
+    static constexpr int kCodeMode = 10;
 
     class CObserver {
     public:

@@ -86,6 +86,9 @@ TEST_F(DiagTest, StoredBlockIsLoadedAtConstruction)
     EXPECT_EQ(Outgas(data).GetRate(), 1e-5f);
     EXPECT_EQ(Po(data).GetNextIndex(), 2);
     EXPECT_EQ(Po(data).GetRingValue(1), 77.5f);
+    // The service item reads its settings with the block.
+    EXPECT_TRUE(Service(data).IsValid());
+    EXPECT_EQ(Service(data).GetDaysLeft(), 365);
     // The statistic shows its default until a new reading, although the ring was loaded.
     EXPECT_EQ(Po(data).GetMean(), 0.0);
     EXPECT_EQ(Po(data).GetSpread(), 0.0);
@@ -437,4 +440,24 @@ TEST_F(DiagTest, OutgasRateComesFromTheOperationStatusOnceReady)
     const auto zero = status(0.0f);
     instrument.GetOperation()->ReceiveMessage(kStatusMessage, zero.data(), static_cast<std::uint32_t>(zero.size()));
     EXPECT_EQ(Outgas(data).GetRate(), 6e-5f);
+}
+
+TEST_F(DiagTest, SharesTheUnitsFileWithItsOtherSections)
+{
+    // Another section of the unit's schedule file, held for writing as well (as the script
+    // log monitors hold theirs).
+    class COtherSection : public CCoordSubset {
+    public:
+        COtherSection(Hub* hub, const CFileSpec& file) : CCoordSubset(hub, file, 4, 0) {}
+        std::uint16_t GetBlockId() const override { return 1056; }
+        void SetDefaults() override {}
+        std::size_t GetStoredSize() const override { return 1; }
+        std::uint16_t ReadBody(std::istream&) override { return 1; }
+        std::uint16_t WriteBody(std::ostream& out) const override { return StreamOk(out); }
+    } other(GetHub(), scheduleFile);
+    other.Open();
+    ASSERT_TRUE(other.IsOpen());
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    EXPECT_TRUE(data.IsOpen());
+    EXPECT_TRUE(Service(data).IsValid());
 }
