@@ -24,6 +24,8 @@ public:
     virtual void Shutdown(bool closeProgramWhenLast, bool showMessage) = 0;
     virtual std::shared_ptr<CInstConfigBase> GetConfig() const = 0;
     virtual std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const = 0;
+    // Writes the unit's information file ("info" + serial + ".dat"); false when it could not.
+    virtual bool WriteInstrumentInfo() = 0;
 
     // The system's window controllers in the order added; the system shares their
     // ownership (a null controller is not added). Releasing them, first to last, closes

@@ -19,6 +19,7 @@ class CInstrumentSystem4810;
 class CFileSpec;
 class CInstConfigBase;
 class CInstrumentSystemBase;
+class CProblemDiagnosticData;
 class CStartupProgressView;
 struct SInstrumentWindowDesc;
 
@@ -87,6 +88,8 @@ public:
     // The analyser's port evacuation command with its six port windows. Null when none
     // can be made.
     virtual std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) = 0;
+    // Problem Diagnostic over the unit's details (template 1340); true for OK.
+    virtual bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) = 0;
 
     virtual void EnterRunOnceScope() = 0;
     virtual bool IsInRunOnceScope() = 0;

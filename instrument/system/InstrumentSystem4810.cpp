@@ -21,6 +21,7 @@
 #include "instrument/unit/Instrument.h"
 #include "operation/degas/DegasBase.h"
 #include "scripts/editing/unit/ScrLogMonitor.h"
+#include "service/diagnostics/DiagData4810.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -33,12 +34,6 @@ constexpr int kAnalyserIdBase = 3900;
 constexpr int kAddressWidth = 80;
 constexpr int kFirstScriptChannel = 4;
 constexpr int kSecondScriptChannel = 5;
-
-Hub* FileHub()
-{
-    CFileSubsystem* files = GetFileSubsystem();
-    return files ? &files->GetFileManager() : nullptr;
-}
 
 void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLine, L'-') << L"\n"; }
 
@@ -60,6 +55,9 @@ CInstrumentSystem4810::~CInstrumentSystem4810()
     if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_notInstalledListener);
     // The volume calibration works on the calibration: it goes with it.
     m_volumeCalibration.reset();
+    // The diagnostic data observes the operation channel, which goes with the instrument.
+    if (m_instrument) m_instrument->SetDiagData(nullptr);
+    m_diagData.reset();
     m_calibration.reset();
     // The channels, which the instrument still holds, forget the monitors.
     if (m_instrument) {
@@ -97,6 +95,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_gasConfig->AttachManual(m_instrument->GetManual());
     m_calibration->AttachInstrument(m_instrument);
     if (!m_config) return;
+    m_diagData = std::make_shared<CDiagData4810>(FileHub(), m_config, m_instrument);
+    m_instrument->SetDiagData(m_diagData);
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
     // The service-test controllers come here, before the calibrations.
@@ -205,6 +205,9 @@ void InstrumentLost(std::uint16_t unit, bool restart)
     if (unit == 0) return;
     auto* system = dynamic_cast<CInstrumentSystem4810*>(GetInitStartupType(0).GetSystem(unit - 1));
     if (!system) return;
-    if (restart && system->GetStartup()) QueueUnitRestart(unit);
+    if (restart && system->GetStartup()) {
+        system->DropDiagnosticData();
+        QueueUnitRestart(unit);
+    }
     system->Shutdown(false, !restart);
 }

@@ -16,6 +16,7 @@ class CCalVolume;
 class CGasAdsOxbelChain;
 class CScrLogMonitor;
 class CDegasBase;
+class CDiagData4810;
 class CInstConfig4810;
 class CInstGasConfig;
 class CInstInitInit4810;
@@ -60,6 +61,8 @@ public:
     // The unit's degas system (owned; none when the analyser reports no degas ports).
     void SetDegasSystem(std::unique_ptr<CDegasBase> degas);
     CDegasBase* GetDegasSystem() const { return m_degasSystem.get(); }
+    // The unit's diagnostic data, made with the instrument; null before.
+    std::shared_ptr<CDiagData4810> GetDiagData() const { return m_diagData; }
     // The start-up's initialisation channel, through which a restored calibration goes
     // to the analyser (not owned; the start-up object sets it when it makes the channel).
     void SetInitChannel(CInstInitInit4810* channel) { m_initChannel = channel; }
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<CInstGasConfig> m_gasConfig;
     std::unique_ptr<CDegasBase> m_degasSystem;
     std::shared_ptr<CInstrumentControllerBase> m_evacController;
+    std::shared_ptr<CDiagData4810> m_diagData;
     CCommInstInitBase* m_unitStartup;
     CInstInitInit4810* m_initChannel = nullptr;
     std::shared_ptr<CGasAdsOxbelChain> m_prepStationChain;

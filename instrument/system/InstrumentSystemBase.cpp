@@ -22,6 +22,9 @@
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
+#include "service/diagnostics/ProblemDiagnosticData.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 
@@ -110,6 +113,38 @@ void CInstrumentSystemBase::SetConfig(std::shared_ptr<CInstConfigBase> config, i
     m_idleNotifier = std::make_unique<CConfigIdleNotifier>(this, m_config);
     m_idleNotifier->Attach();
     RecordConfigStartupType(m_config, typeIndex);
+    if (GetFileSubsystem()) LoadDiagnosticData();
+}
+
+Hub* CInstrumentSystemBase::FileHub()
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    return files ? &files->GetFileManager() : nullptr;
+}
+
+void CInstrumentSystemBase::LoadDiagnosticData()
+{
+    if (!m_config) return;
+    m_problemData = std::make_unique<CProblemDiagnosticData>(FileHub(), m_config->GetProbDiagFile());
+    if (m_config->GetProbDiagFile().Exists())
+        m_problemData->Load(CFileSpec(), 3);
+    else if (m_problemData->IsOpen())
+        m_problemData->Save(CFileSpec());
+    m_scheduleTimer.SetHandler(this);
+}
+
+void CInstrumentSystemBase::DropDiagnosticData() { m_problemData.reset(); }
+
+int CInstrumentSystemBase::EditProblemDiagnostic()
+{
+    IInstrumentShell* shell = Shell();
+    if (!m_problemData || !shell) return 1;
+    m_problemData->Load(CFileSpec(), 3);
+    if (shell->EditProblemDiagnostic(*m_problemData, *this))
+        m_problemData->Save(CFileSpec());
+    else
+        m_problemData->Load(CFileSpec(), 3);
+    return 1;
 }
 
 void CInstrumentSystemBase::AddSimpleController(const SInstrumentWindowDesc& desc, const SInstrumentSimpleViews& views)
@@ -175,6 +210,7 @@ void CInstrumentSystemBase::AddMenu(int unit, int position, unsigned menuId)
                                 [this] { return OnUpdateMenus(); });
     shell->AddMenuCommandHandler(this, base + kManualControlOffset, [this] { return ToggleManualControl(); });
     shell->AddMenuCommandHandler(this, base + kConfigureOffset, [this] { return OnConfigure(); });
+    shell->AddMenuCommandHandler(this, base + kProblemDiagnosticOffset, [this] { return EditProblemDiagnostic(); });
     shell->AddMenuCommandHandler(this, base + kSaveCalibrationOffset, [this] { return OnSaveCalibration(); });
     shell->AddMenuCommandHandler(this, base + kRestoreCalibrationOffset, [this] { return OnRestoreCalibration(); });
 }

@@ -19,6 +19,8 @@ class CCommPhysicalTCP;
 class CConfigIdleNotifier;
 class CFileSpec;
 class CInstConfigBase;
+class CProblemDiagnosticData;
+class Hub;
 class IInstrumentShell;
 struct SInstrumentWindowDesc;
 namespace NInstLog {
@@ -31,6 +33,7 @@ public:
     static constexpr int kManualControlOffset = 0;
     static constexpr int kInstrumentWindowOffset = 1;
     static constexpr int kConfigureOffset = 3;
+    static constexpr int kProblemDiagnosticOffset = 21;
     static constexpr int kRestoreCalibrationOffset = 90;
     static constexpr int kSaveCalibrationOffset = 91;
     static constexpr std::uint32_t kAnalyserTcpPort = 1040;
@@ -95,9 +98,16 @@ public:
     void Shutdown(bool closeProgramWhenLast, bool showMessage) override;
     // Writes the unit's information file ("info" + serial + ".dat"); false (with a warning)
     // when it cannot be written.
-    bool WriteInstrumentInfo();
+    bool WriteInstrumentInfo() override;
     // Without a diagnostic schedule there is nothing to time.
     void ScheduleNextDiagnostic();
+    // The unit's problem-diagnostic details: loaded when their file exists, else saved,
+    // which makes the file. Dropped before a restart of the unit.
+    void LoadDiagnosticData();
+    void DropDiagnosticData();
+    CProblemDiagnosticData* GetProblemDiagnosticData() const { return m_problemData.get(); }
+    // Problem Diagnostic: reloads the details, runs the dialog; OK saves, Cancel reloads.
+    int EditProblemDiagnostic();
 
     CCommInstInitBase* GetStartup() const { return m_startup; }
     bool AreAccountsInForce() const { return m_accountsInForce; }
@@ -107,6 +117,8 @@ public:
 protected:
     // The shell of the system's start-up unit type.
     IInstrumentShell* Shell() const;
+    // The file manager of the file subsystem, where the unit's stored records live.
+    static Hub* FileHub();
 
 private:
     int OnUpdateMenus();
@@ -117,4 +129,5 @@ private:
     CTimeOneShot m_scheduleTimer;
     std::unique_ptr<CConfigIdleNotifier> m_idleNotifier;
     std::shared_ptr<CInstConfigBase> m_config;
+    std::unique_ptr<CProblemDiagnosticData> m_problemData;
 };

@@ -150,6 +150,8 @@ public:
     bool HasOwnOptions() const { return m_options != nullptr; }
 
 protected:
+    // A section whose first save failed counts as not open: later saves write nothing.
+    void MarkNotOpen() { m_open = false; }
     // Called by Open with the file (or null) after the code was taken.
     virtual void OnAttach(CSubsetFile* file);
     // Called at the end of opening (documents register their reference types here).

@@ -45,6 +45,7 @@
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
 #include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
+#include "tests/fuzz/DiagnosticRecordsFuzzTarget.h"
 #include "tests/fuzz/SeedFiles.h"
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
@@ -138,6 +139,7 @@ constexpr Target kTargets[] = {
     {"spc_report_settings", &FuzzSPCReportSettings},
     {"service_test_file", &FuzzServiceTestFile},
     {"service_run_messages", &FuzzServiceRunMessages},
+    {"diagnostic_records", &FuzzDiagnosticRecords},
 };
 // The subset-file seeds are inputs of the first targets only.
 constexpr std::size_t kSubsetFileTargets = 2;
@@ -447,4 +449,11 @@ TEST(FuzzCorpusReplay, EvacuationRecordSeedsPassTheirTarget)
     const auto seeds = MakeEvacuationRecordSeeds();
     ASSERT_GE(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("evacuation_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, DiagnosticRecordsSeedsPassTheirTarget)
+{
+    const auto seeds = MakeDiagnosticRecordsSeeds();
+    ASSERT_GE(seeds.size(), 8u);
+    CheckSeeds(seeds, std::span(&TargetNamed("diagnostic_records"), 1));
 }

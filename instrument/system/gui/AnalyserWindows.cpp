@@ -17,6 +17,8 @@
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
 #include "scripts/confmon/gui/WizConfMon.h"
+#include "service/diagnostics/DiagData4810.h"
+#include "service/gui/DiagView4810.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
@@ -119,6 +121,14 @@ QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFra
 
 QWidget* MakeDegasStatusView(CInstrumentSystemBase*, CInstrumentSimpleFrame*) { return nullptr; }
 
+QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame)
+{
+    auto* analyser = dynamic_cast<CInstrumentSystem4810*>(system);
+    if (!analyser || !frame || !analyser->GetDiagData()) return nullptr;
+    return new CDiagView4810(analyser->GetDiagData(), frame,
+                             QRect(0, 0, CDiagView4810::GetPreferredWidth(), CDiagView4810::GetPreferredHeight()));
+}
+
 void CreateAnalyserWindows(CInstrumentSystem4810& system)
 {
     const SAnalyserWindowSizes sizes = AnalyserWindowSizes(GetAnalyserWindowUnits(), PortCount(system));
@@ -156,11 +166,10 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     readings.clientHeight = sizes.allReadingsHeight;
     system.AddSimpleController(kAllReadingsWindowDesc, readings);
 
-    // The diagnostic view (MakeDiagView) does not exist yet: the window opens without one,
-    // at the readings window's size.
     SInstrumentSimpleViews diagnostics;
-    diagnostics.clientWidth = sizes.allReadingsWidth;
-    diagnostics.clientHeight = sizes.allReadingsHeight;
+    diagnostics.mainViewFactory = &MakeDiagView;
+    diagnostics.clientWidth = CDiagView4810::GetPreferredWidth();
+    diagnostics.clientHeight = CDiagView4810::GetPreferredHeight();
     system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
 }
 

@@ -41,6 +41,8 @@ QWidget* MakeLastPointStatusView(CInstrumentSystemBase* system, CInstrumentSimpl
 QWidget* MakeAllReadingsView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 // The degas status window has no view yet: none is made.
 QWidget* MakeDegasStatusView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
+// The diagnostic panel over the unit's diagnostic data, at its preferred size.
+QWidget* MakeDiagView(CInstrumentSystemBase* system, CInstrumentSimpleFrame* frame);
 
 // Adds the analyser's windows to its system, in the order the system keeps them.
 void CreateAnalyserWindows(CInstrumentSystem4810& system);

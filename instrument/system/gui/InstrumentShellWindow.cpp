@@ -23,6 +23,7 @@
 #include "platform/Messages.h"
 #include "platform/gui/MenuBuilder.h"
 #include "resources/ResourceModule.h"
+#include "service/diagnostics/ProblemDiagnosticData.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
@@ -172,6 +173,11 @@ public:
         CInstrument* instrument = system.GetInstrument();
         if (!instrument || !instrument->GetConfig()) return nullptr;
         return std::make_shared<CAnalysisEvacController>(instrument, system.GetInstrumentLog());
+    }
+
+    bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) override
+    {
+        return data.RunDialog(system, system.GetInstrumentLog());
     }
 
     void EnterRunOnceScope() override { ::EnterRunOnceScope(); }

@@ -114,6 +114,13 @@ public:
         if (onStep) onStep("evacuation", system);
         return nullptr;
     }
+    bool EditProblemDiagnostic(CProblemDiagnosticData&, CInstrumentSystemBase&) override
+    {
+        ++problemDiagnostics;
+        return problemDiagnosticAnswer;
+    }
+    int problemDiagnostics = 0;
+    bool problemDiagnosticAnswer = false;
     void EnterRunOnceScope() override { ++runOnce; }
     bool IsInRunOnceScope() override { return runOnce > 0; }
     void ReleaseRunOnceScope() override { runOnce = 0; }

@@ -318,3 +318,19 @@ TEST_F(InstrumentSystemBaseTest, TheShellComesFromTheSystemsStartupType)
 }
 
 }  // namespace
+
+TEST_F(InstrumentSystemBaseTest, ProblemDiagnosticRunsOverTheUnitsDetails)
+{
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    // Without details (no file subsystem to keep them) the command does nothing.
+    ASSERT_TRUE(shell.Choose(4021));
+    EXPECT_EQ(shell.problemDiagnostics, 0);
+    system->LoadDiagnosticData();
+    ASSERT_NE(system->GetProblemDiagnosticData(), nullptr);
+    shell.problemDiagnosticAnswer = true;
+    ASSERT_TRUE(shell.Choose(4021));
+    EXPECT_EQ(shell.problemDiagnostics, 1);
+    system->DropDiagnosticData();
+    EXPECT_EQ(system->GetProblemDiagnosticData(), nullptr);
+}

@@ -73,6 +73,7 @@ public:
     void Shutdown(bool, bool) override {}
     std::shared_ptr<CInstConfigBase> GetConfig() const override { return m_config; }
     std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const override { return log; }
+    bool WriteInstrumentInfo() override { return false; }
     std::shared_ptr<CTestLog> log = std::make_shared<CTestLog>();
 
 private:

@@ -38,6 +38,8 @@
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
+#include "service/diagnostics/DiagData4810.h"
+#include "service/gui/DiagView4810.h"
 #include "operation/manual/gui/MCCtrlBorderText.h"
 #include "operation/manual/gui/MCCtrlServoValve48.h"
 #include "operation/manual/gui/MCCtrlValve.h"
@@ -190,6 +192,25 @@ TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
     auto* manifold = qobject_cast<QLabel*>(readings->GetDlgItem(15218));
     ASSERT_NE(manifold, nullptr);
     EXPECT_EQ(manifold->text().toStdString(), "50.00");
+}
+
+TEST_F(AnalyserWindowsTest, DiagnosticsShowTheUnitsDiagnosticDataAtThePanelsSize)
+{
+    StartSystem();
+    // The system makes the data with the instrument and hands it over for the analysis.
+    const auto data = system->GetDiagData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->IsReady());
+    EXPECT_EQ(system->GetInstrument()->GetDiagData(), std::static_pointer_cast<CInstrumentDiagData>(data));
+
+    frame->OnCommand(4062, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kDiag), nullptr);
+    auto* view = dynamic_cast<CDiagView4810*>(Frame(kDiag)->GetMainView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Frame(kDiag)->GetPreferredClientWidth(), CDiagView4810::GetPreferredWidth());
+    EXPECT_EQ(Frame(kDiag)->GetPreferredClientHeight(), CDiagView4810::GetPreferredHeight());
+    EXPECT_EQ(view->LayoutCards().size(), 4u);
 }
 
 // Manual control over the instrument window: a double-click on a valve opens it on the

@@ -1,0 +1,188 @@
+#include "service/diagnostics/DiagData.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "core/text/Str.h"
+
+// ---- The items ---------------------------------------------------------------------------
+
+void CDiagData::CDiag::ShowMenu(int screenX, int screenY, IDiagMenuWindow& window)
+{
+    window.TrackCardMenu(screenX, screenY, true);
+}
+
+void CDiagData::CDiag::DrawFrame(const SDiagRect& rect, IDiagPainter& dc)
+{
+    constexpr std::uint32_t kBorderGrey = 0xB4B4B4;
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    dc.RoundRect({rect.left - 2, rect.top - 2, rect.right + 2, rect.bottom + 2}, kBorderGrey);
+    dc.RoundRect(rect, kWhite);
+}
+
+void CDiagData::CDiag::LayoutCaption(const SDiagRect& rect, const CStr& caption, IDiagPainter& dc, SDiagRect& value,
+                                     SDiagRect& captionRect)
+{
+    // A caption of one or two lines moves both down, so the card does not look top-heavy.
+    const int height = dc.MeasureHeight({rect.left + 5, rect.top + 60, rect.right - 5, rect.top + 90}, caption,
+                                        EDiagFont::Caption);
+    const int shift = height < 31 ? 10 : 0;
+    value = {rect.left + 5, rect.top + 5 + shift, rect.right - 3, rect.top + 5 + shift + 45};
+    captionRect = {rect.left + 5, rect.top + 50 + shift, rect.right - 5,
+                   rect.top + 50 + shift + (shift != 0 ? 30 : 45)};
+}
+
+// ---- The data ----------------------------------------------------------------------------
+
+CDiagData::CDiagData(Hub* hub, const CFileSpec& file, const CStr& /*title*/) : CCoordSubset(hub, file, kCodeMode, 0)
+{
+    m_repaint.SetHandler(this);
+}
+
+CDiagData::~CDiagData()
+{
+    m_repaint.Stop();
+    m_items.clear();
+    m_observers.clear();
+}
+
+int CDiagData::AddItem(std::unique_ptr<CDiag> item)
+{
+    m_items.push_back(std::move(item));
+    return static_cast<int>(m_items.size()) - 1;
+}
+
+CDiagData::CDiag* CDiagData::GetItem(int i) const
+{
+    return i >= 0 && i < GetItemCount() ? m_items[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+int CDiagData::GetItemWidth(int i) const
+{
+    const CDiag* item = GetItem(i);
+    return item ? item->GetWidth() : 0;
+}
+
+int CDiagData::GetItemHeight(int i) const
+{
+    const CDiag* item = GetItem(i);
+    return item ? item->GetHeight() : 0;
+}
+
+void CDiagData::DrawItem(int i, const SDiagRect& rect, IDiagPainter& dc)
+{
+    if (CDiag* item = GetItem(i)) item->Draw(rect, dc);
+}
+
+void CDiagData::ShowItemMenu(int i, int screenX, int screenY, IDiagMenuWindow& window)
+{
+    CDiag* item = GetItem(i);
+    if (!item) return;
+    m_menuItem = i;
+    item->ShowMenu(screenX, screenY, window);
+}
+
+void CDiagData::ResetMenuItem()
+{
+    CDiag* item = GetItem(m_menuItem);
+    if (item && item->Reset(true)) SaveAndFlush();
+}
+
+void CDiagData::UpdateItem(int i, const std::vector<double>& values)
+{
+    if (CDiag* item = GetItem(i)) item->OnValues(values);
+    Repaint();
+    SaveAndFlush();
+}
+
+void CDiagData::UpdateItemMessage(int i, const std::vector<bool>& bits)
+{
+    if (CDiag* item = GetItem(i)) item->OnMessage(bits);
+    Repaint();
+    SaveAndFlush();
+}
+
+void CDiagData::AddObserver(CObserver* observer)
+{
+    if (!observer || std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end()) return;
+    m_observers.push_back(observer);
+    observer->OnDiagChanged();
+}
+
+void CDiagData::RemoveObserver(CObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void CDiagData::OnTimer()
+{
+    // An observer may leave while it is told: walk a copy.
+    const std::vector<CObserver*> observers = m_observers;
+    for (CObserver* observer : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end()) observer->OnDiagChanged();
+}
+
+bool CDiagData::SaveAndFlush()
+{
+    if (!IsOpen()) return false;
+    const bool saved = Save(CFileSpec()) != 0;
+    AfterSave();
+    return saved;
+}
+
+void CDiagData::SetDefaults()
+{
+    for (const auto& item : m_items) item->SetDefaults();
+}
+
+std::size_t CDiagData::GetStoredSize() const
+{
+    std::size_t size = 1;
+    for (const auto& item : m_items) size += item->GetStoredSize();
+    return size;
+}
+
+std::uint16_t CDiagData::ReadBody(std::istream& in)
+{
+    for (const auto& item : m_items) {
+        if (item->Read(in) == 0) {
+            SetDefaults();
+            return 0;
+        }
+    }
+    return StreamOk(in);
+}
+
+std::uint16_t CDiagData::WriteBody(std::ostream& out) const
+{
+    for (const auto& item : m_items) item->Write(out);
+    return StreamOk(out);
+}
+
+CStr CDiagData::GetPageCaption(int /*index*/) { return CStr(); }
+
+std::vector<SDiagRect> LayoutDiagCards(const CDiagData& data, int width)
+{
+    constexpr int kGap = 15;
+    std::vector<SDiagRect> cards;
+    int right = 0;
+    int top = kGap;
+    int bottom = 0;
+    int rowHeight = 0;
+    for (int i = 0; i < data.GetItemCount(); ++i) {
+        const int w = data.GetItemWidth(i);
+        // The gap is not counted: a card may touch the right edge.
+        if (width < right + w) {
+            rowHeight = 0;
+            top = bottom + kGap;
+            right = 0;
+        }
+        rowHeight = std::max(rowHeight, data.GetItemHeight(i));
+        const SDiagRect card{right + kGap, top, right + kGap + w, top + rowHeight};
+        cards.push_back(card);
+        right = card.right;
+        bottom = card.bottom;
+    }
+    return cards;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// CDiagData: the diagnostic indicators of one unit (its items: analyses started and
+// completed, days to the pump service, the outgas rate, the nitrogen Po statistic), block
+// 1616 of the unit's "sst" file: version 1, then each item's versioned record in item order.
+// The instrument side feeds it; every update is saved and flushed at once, and the panels
+// that observe it are told 100 ms after the last change, so a burst repaints once.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "instrument/link/TimeOneShot.h"
+#include "service/diagnostics/DiagPainter.h"
+#include "storage/sections/CoordSubset.h"
+
+class CDiagData : public CCoordSubset, public CTimeOneShotEvH {
+public:
+    static constexpr std::uint16_t kBlockId = 1616;
+    static constexpr std::uint8_t kVersion = 1;
+    static constexpr std::uint32_t kRepaintMs = 100;
+    // The unit's file is saved in place (mode 10): its other sections, the script log
+    // monitors' records among them, hold it for writing too, and mode 4 admits one
+    // writer only, which would leave the diagnostics unsaved.
+    static constexpr int kCodeMode = 10;
+
+    class CObserver {
+    public:
+        virtual ~CObserver() = default;
+        virtual void OnDiagChanged() = 0;
+    };
+
+    // One indicator: a version-1 record with a card of its own on the panels.
+    class CDiag : public CDataContainer {
+    public:
+        explicit CDiag(CDiagData& owner) : m_owner(owner) {}
+        std::uint8_t GetVersion() const override { return 1; }
+
+        virtual int GetWidth() const = 0;
+        virtual int GetHeight() const = 0;
+        virtual void Draw(const SDiagRect& rect, IDiagPainter& dc) = 0;
+        virtual void ShowMenu(int screenX, int screenY, IDiagMenuWindow& window);
+        // An instrument event as bits; nothing here.
+        virtual void OnMessage(const std::vector<bool>& /*bits*/) {}
+        virtual void SetCounts(const std::vector<std::int32_t>& /*counts*/) {}
+        // New readings; nothing here.
+        virtual void OnValues(const std::vector<double>& /*values*/) {}
+        // Resets the item, asking first when ask is set; true when it reset.
+        virtual bool Reset(bool /*ask*/) { return false; }
+
+    protected:
+        // Border, then the white card.
+        static void DrawFrame(const SDiagRect& rect, IDiagPainter& dc);
+        // Where a value and its caption go on a card, from the caption's measured height.
+        static void LayoutCaption(const SDiagRect& rect, const CStr& caption, IDiagPainter& dc, SDiagRect& value,
+                                  SDiagRect& captionRect);
+        // Re-arms the owner's repaint timer.
+        void Repaint() { m_owner.Repaint(); }
+        CDiagData& Owner() const { return m_owner; }
+
+    private:
+        CDiagData& m_owner;
+    };
+
+    // Bound to the unit's file (empty: in memory only); the title has no further use.
+    CDiagData(Hub* hub, const CFileSpec& file, const CStr& title);
+    ~CDiagData() override;
+
+    // Appends an owned item; its index.
+    int AddItem(std::unique_ptr<CDiag> item);
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    CDiag* GetItem(int i) const;
+    // 0 for an index out of range.
+    int GetItemWidth(int i) const;
+    int GetItemHeight(int i) const;
+    void DrawItem(int i, const SDiagRect& rect, IDiagPainter& dc);
+    // Item i tracks its menu and is remembered as the menu's item.
+    void ShowItemMenu(int i, int screenX, int screenY, IDiagMenuWindow& window);
+    int GetMenuItem() const { return m_menuItem; }
+    // Asks the menu's item to reset; saves and flushes when it did.
+    void ResetMenuItem();
+    // Item i takes the readings (the message); in range or not, repaint, save and flush.
+    void UpdateItem(int i, const std::vector<double>& values);
+    void UpdateItemMessage(int i, const std::vector<bool>& bits);
+
+    void AddObserver(CObserver* observer);
+    void RemoveObserver(CObserver* observer);
+    // The repaint timer: every observer in list order.
+    void OnTimer() override;
+    // Re-arms the repaint timer.
+    void Repaint() { m_repaint.Start(kRepaintMs); }
+    bool IsRepaintPending() const { return m_repaint.IsArmed(); }
+
+    // Saves the block in place and flushes the file; false when it could not be written.
+    bool SaveAndFlush();
+
+    // The record.
+    std::uint16_t GetBlockId() const override { return kBlockId; }
+    std::uint8_t GetVersion() const override { return kVersion; }
+    void SetDefaults() override;
+    std::size_t GetStoredSize() const override;
+    // Items in order; the first that fails gives every item its defaults and ends the read.
+    std::uint16_t ReadBody(std::istream& in) override;
+    std::uint16_t WriteBody(std::ostream& out) const override;
+    CStr GetPageCaption(int index) override;
+
+private:
+    std::vector<std::unique_ptr<CDiag>> m_items;
+    std::vector<CObserver*> m_observers;  // not owned
+    CTimeOneShot m_repaint;
+    int m_menuItem = -1;
+};
+
+// The cards of the data's items flowed into a client area of the width: rows from the top
+// with 15 pixels between cards and above each row; a card wider than the area keeps a row
+// of its own. One rectangle per item, in item order.
+std::vector<SDiagRect> LayoutDiagCards(const CDiagData& data, int width);

@@ -1,0 +1,418 @@
+#include "service/diagnostics/DiagItems.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "core/io/BinaryIO.h"
+#include "core/log/LogMessage.h"
+#include "core/options/OptionFlags.h"
+#include "core/quantities/NumberFormat.h"
+#include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
+#include "instrument/config/InstConfigBase.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/models/GasLaw.h"
+#include "isotherm/numeric/RunningStats.h"
+
+namespace {
+
+bool AskedYes(unsigned questionId)
+{
+    CLogMessage question;
+    question.AskYesNo(questionId);
+    return question.IsYes();
+}
+
+bool AskedYes(const CStr& question)
+{
+    CLogMessage message;
+    message.AskYesNo(question);
+    return message.IsYes();
+}
+
+float LimitFromPVT(double p, double v, double t)
+{
+    // A table made only for this: its factor counts as 1 where it gives none.
+    const CGasCompressibilityTable gas;
+    return static_cast<float>(StpVolumeFromPVT(p, v, t, gas));
+}
+
+std::int64_t SystemNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
+CServiceDueDiag::Clock g_clock = &SystemNow;
+
+// The leading decimal number of a text (optionally signed); 0 when there is none.
+std::int64_t LeadingNumber(const CStr& text)
+{
+    const std::string s = text.ToUtf8();
+    std::size_t start = 0;
+    while (start < s.size() && (s[start] == ' ' || s[start] == '\t')) ++start;
+    std::int64_t value = 0;
+    const auto result = std::from_chars(s.data() + start, s.data() + s.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+CStr DecimalText(std::int64_t value) { return CStr::FromUtf8(std::to_string(value)); }
+
+CStr Printf(const wchar_t* format, int value) { return CStr(MakeFormat(CStr(format)) % value); }
+
+}  // namespace
+
+float AnalyserOutgasLimit()
+{
+    static const float limit = LimitFromPVT(1.0 / 2400.0, 41.0, 300.0);
+    return limit;
+}
+
+float StationOutgasLimit()
+{
+    static const float limit = LimitFromPVT(1.0 / 6000.0, 50.0, 300.0);
+    return limit;
+}
+
+// ---- Analyses started and completed ---------------------------------------------------------
+
+CAnalysisCountDiag::CAnalysisCountDiag(CDiagData& owner, const CStr& label) : CDiag(owner), m_label(label) {}
+
+void CAnalysisCountDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
+{
+    DrawFrame(rect, dc);
+    SDiagRect value;
+    SDiagRect caption;
+    LayoutCaption(rect, m_label, dc, value, caption);
+    dc.DrawText(caption, m_label, EDiagFont::Caption, IDiagPainter::kCentre | IDiagPainter::kVCentre | IDiagPainter::kWordBreak);
+    const CStr text(MakeFormat(CStr(L"%d/%d")) % m_completed % m_started);
+    dc.DrawText(value, text, EDiagFont::Value, IDiagPainter::kCentre | IDiagPainter::kSingleLine);
+}
+
+void CAnalysisCountDiag::OnMessage(const std::vector<bool>& bits)
+{
+    if (bits.size() != 2) return;
+    if (bits[0]) ++m_started;
+    if (bits[1]) ++m_completed;
+    Repaint();
+}
+
+void CAnalysisCountDiag::SetCounts(const std::vector<std::int32_t>& counts)
+{
+    if (counts.size() != 2) return;
+    m_started = counts[0];
+    m_completed = counts[1];
+    Repaint();
+}
+
+bool CAnalysisCountDiag::Reset(bool ask)
+{
+    if (ask && !AskedYes(kResetQuestionId)) return false;
+    SetDefaults();
+    Repaint();
+    return true;
+}
+
+void CAnalysisCountDiag::SetDefaults()
+{
+    m_started = 0;
+    m_completed = 0;
+}
+
+std::uint16_t CAnalysisCountDiag::ReadBody(std::istream& in)
+{
+    std::int32_t started = 0;
+    std::int32_t completed = 0;
+    if (!ReadLE(in, started) || !ReadLE(in, completed)) return 0;
+    m_started = started;
+    m_completed = completed;
+    return StreamOk(in);
+}
+
+std::uint16_t CAnalysisCountDiag::WriteBody(std::ostream& out) const
+{
+    WriteLE(out, m_started);
+    WriteLE(out, m_completed);
+    return StreamOk(out);
+}
+
+// ---- The outgas rate ------------------------------------------------------------------------
+
+CManifoldOutgasRateDiag::CManifoldOutgasRateDiag(CDiagData& owner, const CStr& label, float limit)
+    : CDiag(owner), m_label(label), m_limit(limit)
+{
+}
+
+void CManifoldOutgasRateDiag::UpdateLeds()
+{
+    const double limit = m_limit;
+    const double rate = m_rate;
+    if (0.3 * limit > rate)
+        m_leds = {kDark, kDark, kDark, kDDark, kEDark};
+    else if (0.6 * limit > rate)
+        m_leds = {kLit, kDark, kDark, kDDark, kEDark};
+    else if (0.9 * limit > rate)
+        m_leds = {kLit, kLit, kDark, kDDark, kEDark};
+    else if (1.1 * limit > rate)
+        m_leds = {kLit, kLit, kLit, kDLit, kEDark};
+    else
+        m_leds = {kLit, kLit, kLit, kDDark, kELit};
+}
+
+void CManifoldOutgasRateDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
+{
+    DrawFrame(rect, dc);
+    UpdateLeds();
+    for (int i = 0; i < kLedCount; ++i)
+        dc.DrawLed(static_cast<char>('a' + i), rect.left + 10 + 24 * i, rect.top + 7, m_leds[static_cast<std::size_t>(i)]);
+    dc.DrawText({rect.left + 5, rect.top + 60, rect.right - 5, rect.top + 90}, m_label, EDiagFont::Caption,
+                IDiagPainter::kCentre | IDiagPainter::kVCentre | IDiagPainter::kWordBreak);
+}
+
+void CManifoldOutgasRateDiag::OnValues(const std::vector<double>& values)
+{
+    if (values.size() != 1) return;
+    m_rate = static_cast<float>(values[0]);
+    Repaint();
+}
+
+bool CManifoldOutgasRateDiag::Reset(bool ask)
+{
+    if (ask && !AskedYes(kResetQuestionId)) return false;
+    m_rate = 0;
+    Repaint();
+    return true;
+}
+
+std::uint16_t CManifoldOutgasRateDiag::ReadBody(std::istream& in)
+{
+    float rate = 0;
+    if (!ReadLE(in, rate)) return 0;
+    m_rate = rate;
+    return StreamOk(in);
+}
+
+std::uint16_t CManifoldOutgasRateDiag::WriteBody(std::ostream& out) const
+{
+    WriteLE(out, m_rate);
+    return StreamOk(out);
+}
+
+// ---- Days to the pump service ---------------------------------------------------------------
+
+CServiceDueDiag::CServiceDueDiag(CDiagData& owner, std::shared_ptr<CInstConfigBase> config, std::int32_t maxDays,
+                                 const CStr& caption, const CStr& overdueFormat, const CStr& intervalKey,
+                                 const CStr& resetKey)
+    : CDiag(owner), m_config(std::move(config)), m_maxDays(maxDays), m_caption(caption),
+      m_overdueFormat(overdueFormat), m_intervalKey(intervalKey), m_resetKey(resetKey)
+{
+    m_timer.SetHandler(this);
+}
+
+CServiceDueDiag::~CServiceDueDiag() { m_timer.Stop(); }
+
+void CServiceDueDiag::SetClock(Clock clock) { g_clock = clock ? clock : &SystemNow; }
+
+void CServiceDueDiag::SetDefaults()
+{
+    if (!m_config) return;
+    CStr text;
+    m_config->ReadSetting(m_intervalKey, text, DecimalText(m_maxDays), nullptr, true);
+    const std::int64_t interval = LeadingNumber(text);
+    m_interval = interval <= 0 || interval > m_maxDays ? m_maxDays : static_cast<std::int32_t>(interval);
+
+    // The reset time is read as 64 bits: a 32-bit reading turns every date from 2038 on
+    // into one in 1901 and the service into long overdue.
+    CStr reset;
+    m_config->ReadSetting(m_resetKey, reset, DecimalText(g_clock()));
+    m_lastService = LeadingNumber(reset);
+    m_config->WriteSetting(m_resetKey, reset);
+    Recalculate();
+}
+
+void CServiceDueDiag::Recalculate()
+{
+    m_timer.Stop();
+    m_timer.Start(kRecalculateMs);
+    const double elapsed = static_cast<double>(g_clock() - m_lastService);
+    const auto days = static_cast<std::int32_t>(m_interval - elapsed * (1.0 / 86400.0) + 0.5);
+    if (days != m_daysLeft || !m_valid) {
+        m_daysLeft = days;
+        m_valid = true;
+        Repaint();
+    }
+}
+
+CStr CServiceDueDiag::GetCaptionText() const
+{
+    if (m_daysLeft >= 0) return m_caption;
+    return CStr(MakeFormat(m_overdueFormat) % -m_daysLeft);
+}
+
+void CServiceDueDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
+{
+    DrawFrame(rect, dc);
+    if (!m_valid) return;
+    const CStr caption = GetCaptionText();
+    SDiagRect value;
+    SDiagRect captionRect;
+    LayoutCaption(rect, caption, dc, value, captionRect);
+    dc.DrawText(captionRect, caption, EDiagFont::Caption,
+                IDiagPainter::kCentre | IDiagPainter::kVCentre | IDiagPainter::kWordBreak);
+    if (m_daysLeft >= 0)
+        dc.DrawText(value, Printf(L"%d", m_daysLeft), EDiagFont::Value, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+    else
+        dc.DrawText(value, CStr(kOverdueValueId), EDiagFont::Overdue, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+}
+
+void CServiceDueDiag::ShowMenu(int screenX, int screenY, IDiagMenuWindow& window)
+{
+    window.TrackCardMenu(screenX, screenY, IsOptionSet(kServiceModeOption));
+}
+
+bool CServiceDueDiag::Reset(bool ask)
+{
+    if (!m_config) return false;
+    if (ask && !AskedYes(kResetQuestionId)) return false;
+    m_lastService = g_clock();
+    m_config->WriteSetting(m_resetKey, DecimalText(m_lastService));
+    Recalculate();
+    return true;
+}
+
+std::uint16_t CServiceDueDiag::ReadBody(std::istream& in)
+{
+    SetDefaults();
+    return StreamOk(in);
+}
+
+std::uint16_t CServiceDueDiag::WriteBody(std::ostream& out) const { return StreamOk(out); }
+
+// ---- The statistic of the last readings -----------------------------------------------------
+
+CStatisticDiag::CStatisticDiag(CDiagData& owner, TFormatter<double>& valueFormat, TFormatter<double>& spreadFormat,
+                               float defaultValue)
+    : CDiag(owner), m_mean(valueFormat, defaultValue), m_minimum(valueFormat, defaultValue),
+      m_maximum(valueFormat, defaultValue), m_spread(spreadFormat, 0.0), m_default(defaultValue),
+      m_lastValue(defaultValue)
+{
+}
+
+void CStatisticDiag::OnValues(const std::vector<double>& values)
+{
+    if (values.empty()) return;
+    const auto a = static_cast<float>(values[0]);
+    if (a != m_lastValue && a != 0.0f) {
+        m_ring[static_cast<std::size_t>(m_nextIndex)] = a;
+        m_lastValue = a;
+        if (++m_nextIndex >= kCapacity) {
+            m_nextIndex = 0;
+            m_ringFull = 1;
+        }
+    }
+    Accumulate();
+    Repaint();
+}
+
+void CStatisticDiag::Accumulate()
+{
+    CRunningStats stats;
+    const int n = m_ringFull ? kCapacity : m_nextIndex;
+    for (int i = 0; i < n; ++i) stats.Add(m_ring[static_cast<std::size_t>(i)]);
+    if (n > 0) {
+        m_mean.SetValue(stats.Mean());
+        m_minimum.SetValue(stats.GetMin());
+        m_maximum.SetValue(stats.GetMax());
+        m_spread.SetValue(2.0 * stats.StdDev());
+    } else {
+        m_mean.SetValue(m_default);
+        m_minimum.SetValue(m_default);
+        m_maximum.SetValue(m_default);
+        m_spread.SetValue(0.0);
+    }
+}
+
+bool CStatisticDiag::Reset(bool ask)
+{
+    if (ask && !AskedYes(GetResetQuestion())) return false;
+    SetDefaults();
+    Repaint();
+    return true;
+}
+
+void CStatisticDiag::SetDefaults()
+{
+    m_mean.SetValue(m_default);
+    m_minimum.SetValue(m_default);
+    m_maximum.SetValue(m_default);
+    m_spread.SetValue(0.0);
+    m_ringFull = 0;
+    m_nextIndex = 0;
+    m_lastValue = m_default;
+    m_ring.fill(0.0f);
+}
+
+std::uint16_t CStatisticDiag::ReadBody(std::istream& in)
+{
+    std::int32_t full = 0;
+    std::int32_t next = 0;
+    float last = 0;
+    std::array<float, kCapacity> ring{};
+    if (!ReadLE(in, full) || !ReadLE(in, next) || !ReadLE(in, last)) return 0;
+    for (float& value : ring)
+        if (!ReadLE(in, value)) return 0;
+    if (next < 0 || next >= kCapacity) return 0;
+    m_ringFull = full;
+    m_nextIndex = next;
+    m_lastValue = last;
+    m_ring = ring;
+    return StreamOk(in);
+}
+
+std::uint16_t CStatisticDiag::WriteBody(std::ostream& out) const
+{
+    WriteLE(out, m_ringFull);
+    WriteLE(out, m_nextIndex);
+    WriteLE(out, m_lastValue);
+    for (float value : m_ring) WriteLE(out, value);
+    return StreamOk(out);
+}
+
+void CStatisticDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
+{
+    DrawFrame(rect, dc);
+    dc.DrawText({rect.left + 5, rect.top + 60, rect.right - 5, rect.top + 90}, GetCaption(), EDiagFont::Caption,
+                IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+    const int w = dc.DrawText({rect.left + 5, rect.top + 7, rect.left + 95, rect.top + 37}, m_mean.GetText(),
+                              EDiagFont::Value, IDiagPainter::kSingleLine);
+    const CStr spread(MakeFormat(CStr(L" \u00B1 %s")) % m_spread.GetText());
+    dc.DrawText({rect.left + 8 + w, rect.top + 10, rect.right - 3, rect.top + 40}, spread, EDiagFont::Secondary,
+                IDiagPainter::kSingleLine);
+    const CStr range(MakeFormat(CStr(L"%s/%s")) % m_minimum.GetText() % m_maximum.GetText());
+    dc.DrawText({rect.left + 5, rect.top + 33, rect.right - 3, rect.top + 63}, range, EDiagFont::Secondary,
+                IDiagPainter::kSingleLine);
+}
+
+// ---- Nitrogen Po ----------------------------------------------------------------------------
+
+CNitrogenP0Diag::CNitrogenP0Diag(CDiagData& owner) : CStatisticDiag(owner, Formatter(), Formatter(), 0.0f) {}
+
+TFormatter<double>& CNitrogenP0Diag::Formatter()
+{
+    static TFormatter<double> formatter(0.0, 1000.0, 0.0, FixedFormat(7, 2), FixedFormat(7, 2),
+                                        CUnitsTypeList(GasPressure_T::Instance()));
+    return formatter;
+}
+
+CStr CNitrogenP0Diag::GetCaption()
+{
+    const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
+    m_caption = CStr(LoadFormat(kCaptionId) % label % TFormattedNumeric<double>(Formatter()).GetUnitText());
+    return m_caption;
+}
+
+CStr CNitrogenP0Diag::GetResetQuestion()
+{
+    const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
+    m_question = CStr(LoadFormat(kResetQuestionId) % label);
+    return m_question;
+}

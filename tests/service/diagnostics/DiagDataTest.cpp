@@ -1,0 +1,463 @@
+// The diagnostic data of a unit: the stored block 1616 byte for byte, reading damaged
+// blocks, the counts, the outgas LEDs, the service item's days and the Po statistic.
+
+#include <bit>
+#include <cstring>
+
+#include "instrument/channels/CommOperation.h"
+#include "instrument/unit/Instrument.h"
+#include "service/diagnostics/DiagData4810.h"
+#include "service/diagnostics/DiagDataKTV.h"
+#include "tests/service/diagnostics/DiagFixture.h"
+
+using namespace diag_test;
+
+namespace {
+
+constexpr double kDay = 86400.0;
+
+// The analyser's block: counts, the service item (version only), the rate, the statistic.
+std::string AnalyserBlock(std::int32_t started, std::int32_t completed, float rate, std::int32_t full,
+                          std::int32_t next, float last, const std::vector<float>& ring)
+{
+    std::string bytes("\x01\x01", 2);
+    PutI32(bytes, started);
+    PutI32(bytes, completed);
+    bytes += std::string("\x01\x01", 2);
+    PutF32(bytes, rate);
+    bytes.push_back('\x01');
+    PutI32(bytes, full);
+    PutI32(bytes, next);
+    PutF32(bytes, last);
+    for (int i = 0; i < 100; ++i) PutF32(bytes, i < static_cast<int>(ring.size()) ? ring[static_cast<std::size_t>(i)] : 0.0f);
+    return bytes;
+}
+
+CAnalysisCountDiag& Counts(CDiagData& data) { return *static_cast<CAnalysisCountDiag*>(data.GetItem(0)); }
+CServiceDueDiag& Service(CDiagData& data) { return *static_cast<CServiceDueDiag*>(data.GetItem(1)); }
+CManifoldOutgasRateDiag& Outgas(CDiagData& data) { return *static_cast<CManifoldOutgasRateDiag*>(data.GetItem(2)); }
+CStatisticDiag& Po(CDiagData& data) { return *static_cast<CStatisticDiag*>(data.GetItem(3)); }
+
+class CountingObserver : public CDiagData::CObserver {
+public:
+    void OnDiagChanged() override { ++calls; }
+    int calls = 0;
+};
+
+}  // namespace
+
+TEST_F(DiagTest, AnalyserBlockIsStoredByteForByte)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    ASSERT_TRUE(data.IsOpen());
+    EXPECT_EQ(data.GetStoredSize(), 429u);
+    data.RecordAnalysisStart();
+    data.RecordAnalysisEnd();
+    data.RecordAnalysisStart();
+    data.OnGeneralValue(5e-5f);
+    data.RecordNitrogenPo(77.3f);
+    const std::string stored = StoredBlock();
+    ASSERT_EQ(stored.size(), 429u);
+    EXPECT_EQ(stored, AnalyserBlock(2, 1, 5e-5f, 0, 1, 77.3f, {77.3f}));
+}
+
+TEST_F(DiagTest, StationBlockIsSevenBytes)
+{
+    CDiagDataKTV data(GetHub(), unit);
+    EXPECT_EQ(data.GetStoredSize(), 7u);
+    const std::uint8_t reply[4] = {0x02, 0xAF, 0xAB, 0x37};
+    data.GetSink().OnReply(104, reply, 4);
+    std::string expected("\x01\x01\x01", 3);
+    PutF32(expected, std::bit_cast<float>(0x37ABAF02u));
+    EXPECT_EQ(StoredBlock(), expected);
+    // 0 is not passed on; other replies are not the rate.
+    const std::uint8_t zero[4] = {0, 0, 0, 0};
+    data.GetSink().OnReply(104, zero, 4);
+    data.GetSink().OnReply(103, reply, 4);
+    EXPECT_EQ(static_cast<CManifoldOutgasRateDiag*>(data.GetItem(1))->GetRate(), std::bit_cast<float>(0x37ABAF02u));
+}
+
+TEST_F(DiagTest, StoredBlockIsLoadedAtConstruction)
+{
+    WriteBlock(AnalyserBlock(7, 5, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f}));
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    EXPECT_EQ(Counts(data).GetStarted(), 7);
+    EXPECT_EQ(Counts(data).GetCompleted(), 5);
+    EXPECT_EQ(Outgas(data).GetRate(), 1e-5f);
+    EXPECT_EQ(Po(data).GetNextIndex(), 2);
+    EXPECT_EQ(Po(data).GetRingValue(1), 77.5f);
+    // The service item reads its settings with the block.
+    EXPECT_TRUE(Service(data).IsValid());
+    EXPECT_EQ(Service(data).GetDaysLeft(), 365);
+    // The statistic shows its default until a new reading, although the ring was loaded.
+    EXPECT_EQ(Po(data).GetMean(), 0.0);
+    EXPECT_EQ(Po(data).GetSpread(), 0.0);
+    data.RecordNitrogenPo(77.4f);
+    EXPECT_NEAR(Po(data).GetMean(), (77.3 + 77.5 + 77.4) / 3, 1e-5);
+}
+
+TEST_F(DiagTest, DamagedBlockGivesEveryItemItsDefaults)
+{
+    const std::string good = AnalyserBlock(7, 5, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f});
+    std::string newer = good;
+    newer[0] = '\x02';
+    std::string itemNewer = good;
+    itemNewer[1] = '\x02';
+    std::string badIndex = AnalyserBlock(7, 5, 1e-5f, 0, 100, 77.5f, {77.3f});
+    std::string negativeIndex = AnalyserBlock(7, 5, 1e-5f, 0, -1, 77.5f, {77.3f});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"version 2", newer},
+        {"item version 2", itemNewer},
+        {"short record", good.substr(0, 200)},
+        {"only the counts", good.substr(0, 10)},
+        {"next index 100", badIndex},
+        {"next index -1", negativeIndex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBlock(c.bytes);
+        CDiagData4810 data(GetHub(), unit, nullptr);
+        EXPECT_EQ(Counts(data).GetStarted(), 0);
+        EXPECT_EQ(Counts(data).GetCompleted(), 0);
+        EXPECT_EQ(Outgas(data).GetRate(), 0.0f);
+        EXPECT_EQ(Po(data).GetNextIndex(), 0);
+        EXPECT_TRUE(Service(data).IsValid());
+        EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+    }
+}
+
+TEST_F(DiagTest, CountsTakeExactlyTwoBitsButEveryUpdateSaves)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    data.UpdateItemMessage(0, {true, false});
+    data.UpdateItemMessage(0, {false, true});
+    data.UpdateItemMessage(0, {true, true});
+    EXPECT_EQ(Counts(data).GetStarted(), 2);
+    EXPECT_EQ(Counts(data).GetCompleted(), 2);
+
+    // One or three bits, and an outgas update with two values, change nothing but save: a
+    // count set in memory alone reaches the file with each of them.
+    Counts(data).SetCounts({9, 8});
+    data.UpdateItemMessage(0, {true});
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(9, 8, 0.0f, 0, 0, 0.0f, {}));
+    Counts(data).SetCounts({7, 6});
+    data.UpdateItemMessage(0, {true, false, true});
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(7, 6, 0.0f, 0, 0, 0.0f, {}));
+    Counts(data).SetCounts({5, 4});
+    data.UpdateItem(2, {1e-5, 2e-5});
+    EXPECT_EQ(Outgas(data).GetRate(), 0.0f);
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(5, 4, 0.0f, 0, 0, 0.0f, {}));
+    // An index out of range is ignored, but the block is still saved.
+    Counts(data).SetCounts({2, 2});
+    data.UpdateItem(7, {1.0});
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(2, 2, 0.0f, 0, 0, 0.0f, {}));
+
+    Counts(data).SetCounts({4, 3});
+    EXPECT_EQ(Counts(data).GetStarted(), 4);
+    Counts(data).SetCounts({1});
+    EXPECT_EQ(Counts(data).GetCompleted(), 3);
+}
+
+TEST_F(DiagTest, ObserversAreToldOnceAHundredMillisecondsAfterTheLastUpdate)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    CountingObserver observer;
+    data.AddObserver(&observer);
+    data.AddObserver(&observer);
+    EXPECT_EQ(observer.calls, 1);
+    Tick(200);
+    observer.calls = 0;
+    // A burst repaints once, after its last update.
+    data.RecordAnalysisStart();
+    data.RecordNitrogenPo(77.0f);
+    data.OnGeneralValue(1e-5f);
+    EXPECT_EQ(observer.calls, 0);
+    Tick(100);
+    EXPECT_EQ(observer.calls, 1);
+    Tick(300);
+    EXPECT_EQ(observer.calls, 1);
+    data.RemoveObserver(&observer);
+    data.RecordAnalysisStart();
+    Tick(300);
+    EXPECT_EQ(observer.calls, 1);
+}
+
+TEST_F(DiagTest, ResetOfTheMenuItemAsksAndSavesOnlyWhenAccepted)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    data.RecordAnalysisStart();
+    struct NoMenu : IDiagMenuWindow {
+        void TrackCardMenu(int, int, bool enabled) override { resetEnabled = enabled; }
+        bool resetEnabled = false;
+    } window;
+    data.ShowItemMenu(0, 10, 10, window);
+    EXPECT_TRUE(window.resetEnabled);
+    EXPECT_EQ(data.GetMenuItem(), 0);
+
+    // A refused reset saves nothing: the count set in memory alone stays out of the file.
+    shown->answer = CLogMessage::No;
+    Counts(data).SetCounts({5, 5});
+    data.ResetMenuItem();
+    EXPECT_EQ(Counts(data).GetStarted(), 5);
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(1, 0, 0.0f, 0, 0, 0.0f, {}));
+
+    shown->answer = CLogMessage::Yes;
+    data.ResetMenuItem();
+    EXPECT_EQ(Counts(data).GetStarted(), 0);
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+
+    // The service card's reset is for service mode only.
+    data.ShowItemMenu(1, 10, 10, window);
+    EXPECT_FALSE(window.resetEnabled);
+    // Out of range: nothing, and the remembered item stays.
+    data.ShowItemMenu(9, 10, 10, window);
+    EXPECT_EQ(data.GetMenuItem(), 1);
+}
+
+TEST_F(DiagTest, OutgasLedsFillTowardsTheLimit)
+{
+    const float limit = AnalyserOutgasLimit();
+    EXPECT_FLOAT_EQ(limit, 2.046628289e-05f);
+    EXPECT_FLOAT_EQ(StationOutgasLimit(), 9.983552632e-06f);
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CManifoldOutgasRateDiag item(data, CStr(u"Outgas"), limit);
+    using I = CManifoldOutgasRateDiag;
+    const struct {
+        double factor;
+        std::array<std::uint16_t, 5> leds;
+    } cases[] = {
+        {0.0, {I::kDark, I::kDark, I::kDark, I::kDDark, I::kEDark}},
+        {0.3, {I::kLit, I::kDark, I::kDark, I::kDDark, I::kEDark}},
+        {0.6, {I::kLit, I::kLit, I::kDark, I::kDDark, I::kEDark}},
+        {1.09, {I::kLit, I::kLit, I::kLit, I::kDLit, I::kEDark}},
+        {1.1, {I::kLit, I::kLit, I::kLit, I::kDDark, I::kELit}},
+        {5.0, {I::kLit, I::kLit, I::kLit, I::kDDark, I::kELit}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        item.OnValues({c.factor * static_cast<double>(limit)});
+        item.UpdateLeds();
+        EXPECT_EQ(item.GetLeds(), c.leds);
+    }
+}
+
+TEST_F(DiagTest, ServiceItemCountsDaysFromTheLastService)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CServiceDueDiag item(data, unit, 365, CStr(u"Days to service"), CStr(u"Overdue by %d days"),
+                         CStr(u"RoughingPumpServiceCycle"), CStr(u"PumpServiceResetTime"));
+    // The first run records now as the last service.
+    item.SetDefaults();
+    EXPECT_TRUE(item.IsValid());
+    EXPECT_EQ(item.GetDaysLeft(), 365);
+    EXPECT_EQ(unit->ReadSetting(CStr(u"PumpServiceResetTime"), CStr()).ToUtf8(), "1700000000");
+
+    const struct {
+        double days;
+        int left;
+    } cases[] = {{365.4, 0}, {366.2, 0}, {366.6, -1}, {1.0, 364}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        g_wallClock = 1700000000 + static_cast<std::int64_t>(c.days * kDay);
+        item.Recalculate();
+        EXPECT_EQ(item.GetDaysLeft(), c.left);
+    }
+    g_wallClock = 1700000000 + static_cast<std::int64_t>(366.6 * kDay);
+    item.Recalculate();
+    EXPECT_EQ(item.GetCaptionText().ToUtf8(), "Overdue by 1 days");
+}
+
+TEST_F(DiagTest, ServiceIntervalOutsideItsRangeIsTheMaximum)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CServiceDueDiag item(data, unit, 365, CStr(), CStr(), CStr(u"RoughingPumpServiceCycle"),
+                         CStr(u"PumpServiceResetTime"));
+    for (const char* text : {"0", "-5", "abc", "400", ""}) {
+        SCOPED_TRACE(text);
+        unit->WriteSetting(CStr(u"RoughingPumpServiceCycle"), CStr::FromUtf8(text));
+        item.SetDefaults();
+        EXPECT_EQ(item.GetInterval(), 365);
+    }
+    unit->WriteSetting(CStr(u"RoughingPumpServiceCycle"), CStr(u"180"));
+    item.SetDefaults();
+    EXPECT_EQ(item.GetInterval(), 180);
+}
+
+TEST_F(DiagTest, ServiceResetTimeAfter2038IsRead)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CServiceDueDiag item(data, unit, 365, CStr(), CStr(), CStr(u"RoughingPumpServiceCycle"),
+                         CStr(u"PumpServiceResetTime"));
+    unit->WriteSetting(CStr(u"PumpServiceResetTime"), CStr(u"2200000000"));
+    g_wallClock = 2200000000LL + 86400;
+    item.SetDefaults();
+    EXPECT_EQ(item.GetLastService(), 2200000000LL);
+    EXPECT_EQ(item.GetDaysLeft(), 364);
+
+    // A reset records now, as 64 bits.
+    shown->answer = CLogMessage::Yes;
+    g_wallClock = 2300000000LL;
+    EXPECT_TRUE(item.Reset(true));
+    EXPECT_EQ(unit->ReadSetting(CStr(u"PumpServiceResetTime"), CStr()).ToUtf8(), "2300000000");
+    EXPECT_EQ(item.GetDaysLeft(), 365);
+}
+
+TEST_F(DiagTest, ServiceItemWithoutConfigurationNeverBecomesValid)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CServiceDueDiag item(data, nullptr, 365, CStr(), CStr(), CStr(u"A"), CStr(u"B"));
+    item.SetDefaults();
+    EXPECT_FALSE(item.IsValid());
+    EXPECT_FALSE(item.Reset(false));
+}
+
+TEST_F(DiagTest, NitrogenPoStatisticOfTheRecordedReadings)
+{
+    auto data = std::make_unique<CDiagData4810>(GetHub(), unit, nullptr);
+    for (float po : {77.3f, 77.3f, 0.0f, 77.5f, 77.1f, 77.1f, 77.4f}) data->RecordNitrogenPo(po);
+    CStatisticDiag& item = Po(*data);
+    EXPECT_EQ(item.GetNextIndex(), 4);
+    EXPECT_EQ(item.GetRingValue(0), 77.3f);
+    EXPECT_EQ(item.GetRingValue(1), 77.5f);
+    EXPECT_EQ(item.GetRingValue(2), 77.1f);
+    EXPECT_EQ(item.GetRingValue(3), 77.4f);
+    EXPECT_NEAR(item.GetMean(), 77.325001, 1e-6);
+    EXPECT_NEAR(item.GetMinimum(), 77.099998, 1e-6);
+    EXPECT_NEAR(item.GetMaximum(), 77.5, 1e-6);
+    EXPECT_NEAR(item.GetSpread(), 0.295805, 1e-6);
+
+    // After a restart the default shows until a new reading.
+    data.reset();
+    {
+        CDiagData4810 again(GetHub(), unit, nullptr);
+        EXPECT_EQ(Po(again).GetNextIndex(), 4);
+        EXPECT_EQ(Po(again).GetMean(), 0.0);
+        EXPECT_EQ(Po(again).GetMinimum(), 0.0);
+    }
+}
+
+TEST_F(DiagTest, HundredAndFirstReadingOverwritesTheFirst)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CNitrogenP0Diag item(data);
+    for (int i = 1; i <= 100; ++i) item.OnValues({static_cast<double>(i)});
+    EXPECT_TRUE(item.IsRingFull());
+    EXPECT_EQ(item.GetNextIndex(), 0);
+    item.OnValues({101.0});
+    EXPECT_EQ(item.GetRingValue(0), 101.0f);
+    EXPECT_EQ(item.GetNextIndex(), 1);
+    EXPECT_NEAR(item.GetMean(), (5050.0 - 1 + 101) / 100, 1e-9);
+    EXPECT_EQ(item.GetMinimum(), 2.0);
+}
+
+TEST_F(DiagTest, AnalyserVariantFeedsItsItems)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    EXPECT_TRUE(data.IsReady());
+    // The threshold is the same float on every unit.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(CDiagData4810::Threshold()), 0x37ABAF02u);
+    EXPECT_EQ(Outgas(data).GetLimit(), CDiagData4810::Threshold());
+    const struct {
+        float value;
+        float rate;
+    } cases[] = {{1e-6f, 1e-6f}, {0.0f, 1e-6f}, {-1e-6f, -1e-6f}};
+    for (const auto& c : cases) {
+        data.OnGeneralValue(c.value);
+        EXPECT_EQ(Outgas(data).GetRate(), c.rate);
+    }
+    data.RecordNitrogenPo(750.5f);
+    EXPECT_EQ(Po(data).GetRingValue(0), 750.5f);
+}
+
+TEST_F(DiagTest, UnwritableFileLeavesTheDataClosedAndEventsHarmless)
+{
+    auto lost = std::make_shared<CTestUnit>(1, CFileSpec(CStr::FromUtf8((program.Path() / "missing/dir/17.sst").string())));
+    CDiagData4810 data(GetHub(), lost, nullptr);
+    EXPECT_FALSE(data.IsOpen());
+    data.RecordAnalysisStart();
+    data.OnGeneralValue(1e-5f);
+    EXPECT_EQ(Counts(data).GetStarted(), 1);
+    EXPECT_FALSE(std::filesystem::exists(program.Path() / "missing"));
+}
+
+TEST_F(DiagTest, SecondUnitKeepsItsOwnCounts)
+{
+    const CFileSpec otherFile(CStr::FromUtf8((program.Path() / "18.sst").string()));
+    auto other = std::make_shared<CTestUnit>(2, otherFile);
+    {
+        CDiagData4810 first(GetHub(), unit, nullptr);
+        CDiagData4810 second(GetHub(), other, nullptr);
+        first.RecordAnalysisStart();
+        second.RecordAnalysisEnd();
+        second.RecordAnalysisEnd();
+    }
+    CDiagData4810 first(GetHub(), unit, nullptr);
+    CDiagData4810 second(GetHub(), other, nullptr);
+    EXPECT_EQ(Counts(first).GetStarted(), 1);
+    EXPECT_EQ(Counts(first).GetCompleted(), 0);
+    EXPECT_EQ(Counts(second).GetCompleted(), 2);
+}
+
+TEST_F(DiagTest, CardsFlowIntoRows)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    const std::vector<SDiagRect> wide = LayoutDiagCards(data, 600);
+    const std::vector<SDiagRect> expectedWide = {
+        {15, 15, 155, 105}, {170, 15, 310, 105}, {325, 15, 465, 105}, {15, 120, 235, 210}};
+    EXPECT_EQ(wide, expectedWide);
+    const std::vector<SDiagRect> narrow = LayoutDiagCards(data, 100);
+    ASSERT_EQ(narrow.size(), 4u);
+    const int tops[] = {15, 120, 225, 330};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(narrow[static_cast<std::size_t>(i)].top, tops[i]);
+        EXPECT_EQ(narrow[static_cast<std::size_t>(i)].left, 15);
+    }
+}
+
+TEST_F(DiagTest, OutgasRateComesFromTheOperationStatusOnceReady)
+{
+    constexpr std::uint8_t kStatusMessage = 100;
+    auto status = [](float rate) {
+        std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+        const auto bits = std::bit_cast<std::uint32_t>(rate);
+        for (int i = 0; i < 4; ++i) record[960 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+        return record;
+    };
+    CInstrument instrument(nullptr, nullptr);
+    const auto first = status(5e-5f);
+    instrument.GetOperation()->ReceiveMessage(kStatusMessage, first.data(), static_cast<std::uint32_t>(first.size()));
+    // The channel tells the new observer its last status while the data is being made:
+    // before ready, that changes nothing.
+    CDiagData4810 data(GetHub(), unit, &instrument);
+    EXPECT_TRUE(data.IsAttached());
+    EXPECT_EQ(Outgas(data).GetRate(), 0.0f);
+    const auto second = status(6e-5f);
+    instrument.GetOperation()->ReceiveMessage(kStatusMessage, second.data(), static_cast<std::uint32_t>(second.size()));
+    EXPECT_EQ(Outgas(data).GetRate(), 6e-5f);
+    const auto zero = status(0.0f);
+    instrument.GetOperation()->ReceiveMessage(kStatusMessage, zero.data(), static_cast<std::uint32_t>(zero.size()));
+    EXPECT_EQ(Outgas(data).GetRate(), 6e-5f);
+}
+
+TEST_F(DiagTest, SharesTheUnitsFileWithItsOtherSections)
+{
+    // Another section of the unit's schedule file, held for writing as well (as the script
+    // log monitors hold theirs).
+    class COtherSection : public CCoordSubset {
+    public:
+        COtherSection(Hub* hub, const CFileSpec& file) : CCoordSubset(hub, file, 4, 0) {}
+        std::uint16_t GetBlockId() const override { return 1056; }
+        void SetDefaults() override {}
+        std::size_t GetStoredSize() const override { return 1; }
+        std::uint16_t ReadBody(std::istream&) override { return 1; }
+        std::uint16_t WriteBody(std::ostream& out) const override { return StreamOk(out); }
+    } other(GetHub(), scheduleFile);
+    other.Open();
+    ASSERT_TRUE(other.IsOpen());
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    EXPECT_TRUE(data.IsOpen());
+    EXPECT_TRUE(Service(data).IsValid());
+}
