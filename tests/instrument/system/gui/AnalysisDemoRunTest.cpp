@@ -20,6 +20,8 @@
 #include "instrument/system/gui/InstrumentShellWindow.h"
 #include "instrument/channels/CommManual.h"
 #include "instrument/unit/Instrument.h"
+#include "service/diagnostics/DiagData4810.h"
+#include "service/diagnostics/DiagItems.h"
 #include "logs/gui/InstLogView.h"
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
@@ -149,6 +151,13 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     }
     Run(60);
     EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+    // The unit's diagnostic data counted the analysis started and the port finished.
+    ASSERT_NE(system->GetDiagData(), nullptr);
+    const auto* counts =
+        dynamic_cast<const CAnalysisCountDiag*>(system->GetDiagData()->GetItem(CDiagData4810::kCountItem));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->GetStarted(), 1);
+    EXPECT_EQ(counts->GetCompleted(), 1);
     wizard->OnButton3();
     QApplication::processEvents();
     std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
