@@ -18,6 +18,12 @@ CStr TFormattedNumeric<T>::GetText() const
 }
 
 template <class T>
+bool TFormattedNumeric<T>::IsSameText(T x) const
+{
+    return m_formatter->Format(x) == GetText();
+}
+
+template <class T>
 CStr TFormattedNumeric<T>::GetSecondText() const
 {
     return m_formatter->FormatSecond(m_value);

@@ -59,6 +59,10 @@ public:
     // Whether this value is at least the other one as a person sees them:
     // both show the same text, or this one is not smaller.
     bool IsAtLeastAsDisplayed(const TFormattedNumeric& other) const;
+    // Two values are equal for the user when their shown texts are: whether x, shown
+    // through this value's formatter, reads as this value does, and its negation.
+    bool IsSameText(T x) const;
+    bool DiffersInText(T x) const { return !IsSameText(x); }
     // Stores x exactly as given (reading a record).
     void SetRawValue(T x) { m_value = x; }
     T GetValue() const { return m_value; }

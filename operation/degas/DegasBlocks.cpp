@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/log/LogMessage.h"
-#include "core/quantities/FormattedTextCompare.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "sample/degas/DegasCond.h"
@@ -65,7 +64,7 @@ bool CDegasSetupBlock::AddPort(std::uint8_t port, const CDegasCond& c)
     for (std::uint16_t i = 0; i < steps; ++i) {
         const double entered = c.GetRampRate(i).GetValue();
         const TFormattedNumeric<double> sent(DKTRampRate::StaticFormatter(), LimitRampRate(entered));
-        if (!m_noticeGiven && DiffersInText(sent, entered)) {
+        if (!m_noticeGiven && sent.DiffersInText(entered)) {
             m_noticeGiven = true;
             const TFormattedNumeric<double> shown(DKTRampRate::StaticFormatter(), entered);
             CLogMessage().Notice(

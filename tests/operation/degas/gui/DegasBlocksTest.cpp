@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/quantities/FormattedTextCompare.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "operation/degas/DegasBlocks.h"
@@ -102,9 +101,9 @@ TEST_F(DegasBlocksTest, OneNoticePerBlockAndNoneForARateShownAlike)
 TEST_F(DegasBlocksTest, ValuesCountAsEqualWhenTheirTextsAre)
 {
     const TFormattedNumeric<double> limit(DKTRampRate::StaticFormatter(), 10.0);
-    EXPECT_TRUE(IsSameText(limit, 10.04));
-    EXPECT_FALSE(DiffersInText(limit, 10.04));
-    EXPECT_TRUE(DiffersInText(limit, 12.5));
+    EXPECT_TRUE(limit.IsSameText(10.04));
+    EXPECT_FALSE(limit.DiffersInText(10.04));
+    EXPECT_TRUE(limit.DiffersInText(12.5));
 }
 
 TEST_F(DegasBlocksTest, TheEvacuationBlockListsItsPortsAndValues)
