@@ -30,6 +30,9 @@
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
+#include "operation/manual/gui/MCCtrlValve.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "ui/wizard/WizzardView.h"
 #include "platform/WindowHandles.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
@@ -173,4 +176,43 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     const CStr path = spec.GetCompactPath(54);
     for (unsigned id : {30161u, 30162u})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), CStr(LoadFormat(id) % path % 1).ToUtf8()), 1) << id;
+}
+
+TEST_F(AnalysisDemoRunTest, TheWindowShowsTheUnitLogAndTheSchematicWithItsFocusKept)
+{
+    StartSystem();
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    CAnalysisController* controller = nullptr;
+    for (const auto& owned : system->GetControllers())
+        if (auto* standard = dynamic_cast<CStandardAnalysisController*>(owned.get()))
+            controller = standard->GetPortController(0);
+    ASSERT_NE(controller, nullptr);
+    auto* window = dynamic_cast<CAnalysisFrame*>(controller->GetFrame());
+    ASSERT_NE(window, nullptr);
+    CWizzardView* host = controller->GetAnalysisWizard()->GetWizzardView();
+    ASSERT_NE(host, nullptr);
+
+    window->SelectView(CAnalysisFrame::kLogView);
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CInstLogView*>(host->GetHostedView()), nullptr);
+
+    window->SelectView(CAnalysisFrame::kManualView);
+    QApplication::processEvents();
+    auto* schematic = dynamic_cast<CManualControlView4810*>(host->GetHostedView());
+    ASSERT_NE(schematic, nullptr);
+    const int valve = schematic->IndexOf(schematic->FindValve(7));
+    ASSERT_GE(valve, 0);
+    schematic->SelectControl(valve);
+    EXPECT_EQ(controller->GetManualFocus(), valve);
+
+    // Another page and back: a new schematic, the focus on the same widget.
+    window->SelectView(CAnalysisFrame::kStatusView);
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CFullStatusView*>(host->GetHostedView()), nullptr);
+    window->SelectView(CAnalysisFrame::kManualView);
+    QApplication::processEvents();
+    schematic = dynamic_cast<CManualControlView4810*>(host->GetHostedView());
+    ASSERT_NE(schematic, nullptr);
+    EXPECT_EQ(schematic->GetFocusIndex(), valve);
 }
