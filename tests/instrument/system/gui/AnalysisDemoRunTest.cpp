@@ -167,6 +167,14 @@ protected:
             QApplication::processEvents();
         }
     }
+    // The run has ended: the review is left, and the sample file is read as it is on disk.
+    std::unique_ptr<CGasAdsSample> LeaveReview(CAnalysisWizard* wizard, const CFileSpec& spec)
+    {
+        EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+        wizard->OnButton3();
+        QApplication::processEvents();
+        return CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    }
     // The program ends with the run going on: the unit's system and its windows go.
     void CloseProgram()
     {
@@ -218,10 +226,7 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
         EXPECT_EQ(sample->GetGasAdsCollectedData()->GetUnitNumber(), 1);
     }
     Run(60);
-    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
-    wizard->OnButton3();
-    QApplication::processEvents();
-    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
     ASSERT_TRUE(stored && stored->IsOpen());
     EXPECT_EQ(stored->GetState(), 1);
     const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
@@ -320,10 +325,7 @@ TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNex
     wizard = port1->GetAnalysisWizard();
     EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
     Run(5);
-    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
-    wizard->OnButton3();
-    QApplication::processEvents();
-    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
     ASSERT_TRUE(stored && stored->IsOpen());
     EXPECT_EQ(stored->GetState(), 1);
     EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);

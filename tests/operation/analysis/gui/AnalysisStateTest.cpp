@@ -135,6 +135,15 @@ protected:
             reply->points[i] = SOperationPoint{10.0f * (i + 1), 1.0f, static_cast<std::uint16_t>(40 + i), 0, 1};
         state->OnReply102(*reply);
     }
+    // A standard run on port 1 whose analyser reported and delivered the points.
+    void RunningWithPoints(std::uint16_t points)
+    {
+        Hold(0, "a.smp");
+        Start(EAnalysisKind::Standard);
+        state->OnPortState(0, 1, 0);
+        Counters(0, points, points, 0, 0);
+        AllPoints(0, points, points);
+    }
     std::vector<std::string> LogTexts(int port) const
     {
         std::vector<std::string> texts;
@@ -307,11 +316,7 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
 
 TEST_F(AnalysisStateTest, TheLastCountersOfAnEndingStatusArePulledBeforeThePortEnds)
 {
-    Hold(0, "a.smp");
-    Start(EAnalysisKind::Standard);
-    state->OnPortState(0, 1, 0);
-    Counters(0, 5, 5, 0, 0);
-    AllPoints(0, 5, 5);
+    RunningWithPoints(5);
     Sent();
     // One status: the port ended, with its sixth point.
     state->OnPortState(0, 2, 0);
@@ -486,11 +491,7 @@ TEST_F(AnalysisStateTest, OperatorCommandsGoToTheTickedPorts)
 
 TEST_F(AnalysisStateTest, ARunStoredAfterThreePointsResumesWithoutStartingAgainAndPullsWhatFollowed)
 {
-    Hold(0, "a.smp");
-    Start(EAnalysisKind::Standard);
-    state->OnPortState(0, 1, 0);
-    Counters(0, 3, 3, 0, 0);
-    AllPoints(0, 3, 3);
+    RunningWithPoints(3);
     ASSERT_EQ(Data(0).GetPointCount(), 3);
     std::ostringstream stored;
     state->Save(stored);
@@ -532,11 +533,7 @@ TEST_F(AnalysisStateTest, ARunStoredAfterThreePointsResumesWithoutStartingAgainA
 
 TEST_F(AnalysisStateTest, ACancelAfterThreePointsKeepsThemAndEndsThePort)
 {
-    Hold(0, "a.smp");
-    Start(EAnalysisKind::Standard);
-    state->OnPortState(0, 1, 0);
-    Counters(0, 3, 3, 0, 0);
-    AllPoints(0, 3, 3);
+    RunningWithPoints(3);
     samples->SetPortFlag(0, 1);
     Sent();
     state->CancelPorts();
