@@ -11,6 +11,7 @@
 
 #include "operation/analysis/AnalysisKind.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
+#include "operation/manual/gui/ManualControlViewBase.h"
 
 class CAnalysisWizard;
 class CInstConfig4810;
@@ -32,7 +33,9 @@ inline constexpr int kAnalysisTableRows = 9;
 const SAnalysisTableRow& GetAnalysisTableRow(int row);
 extern const SInstrumentWindowDesc kStandardAnalysisCommandDesc;
 
-class CAnalysisController : public CInstrumentControllerBase {
+// It hears the focus of its window's manual-control schematic, which is made afresh each
+// time its page is chosen.
+class CAnalysisController : public CInstrumentControllerBase, public CManualControlObserver {
 public:
     // Ids of the window's views and captions.
     static constexpr unsigned kAllPortsInUseMessage = 30149;
@@ -52,12 +55,14 @@ public:
     int GetRow() const { return m_row; }
     // The status mode of the row's views: 1 one port, 5 all ports but the last, 6 all ports.
     int GetStatusMode() const;
-    void OnFocusChanged(int index)
+    // A lost focus (-1) keeps the last widget.
+    void OnFocusChanged(int index) override
     {
         if (index >= 0)
             m_manualFocus = index;
     }
     int GetManualFocus() const { return m_manualFocus; }
+    NInstLog::CInstLogBase* GetInstrumentLog() const { return m_instrumentLog.get(); }
 
 private:
     CInstConfig4810* Config() const;

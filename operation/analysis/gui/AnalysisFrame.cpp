@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <utility>
 
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
@@ -11,6 +12,9 @@
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "platform/gui/Wnd.h"
 #include "ui/wizard/WizzardView.h"
 
 namespace {
@@ -19,6 +23,8 @@ constexpr unsigned kWizardCaption = 2171;
 constexpr unsigned kLogCaption = 2172;
 constexpr unsigned kManualCaption = 2173;
 constexpr unsigned kStatusCaption = 2192;
+// The event-log view the unit's Log window shows.
+constexpr int kUnitLogViewId = 0;
 
 std::uint8_t PortCountOf(CInstrument* instrument)
 {
@@ -46,8 +52,20 @@ CAnalysisFrame::CAnalysisFrame(CAnalysisController* controller, CInstrument* ins
     SetMinTrackSize(QRect(0, 0, GetPreferredClientWidth(), GetPreferredClientHeight()));
 }
 
-CAnalysisFrame::~CAnalysisFrame()
+CAnalysisFrame::~CAnalysisFrame() { LeaveWizard(); }
+
+void CAnalysisFrame::OnDestroying()
 {
+    // The window itself goes later (deferred), possibly after its controller: the wizard
+    // lets go of the header and the last-point view now.
+    LeaveWizard();
+    CWizardFrameBase::OnDestroying();
+}
+
+void CAnalysisFrame::LeaveWizard()
+{
+    if (std::exchange(m_leftWizard, true))
+        return;
     if (CAnalysisWizard* wizard = m_controller->GetAnalysisWizard()) {
         wizard->SetLastPointView(nullptr);
         wizard->SetHeader(nullptr);
@@ -86,11 +104,35 @@ CVXFrameInterface* CAnalysisFrame::CreateView(int key)
     wizard->SetButtonVisible(1, false);
     wizard->SetButtonVisible(3, !running);
     wizard->SetButtonVisible(2, running);
-    // The instrument log's view and the manual-control schematic are not offered in this
-    // window yet: their entries show an empty page.
-    if (key == kStatusView)
-        wizardView->SetView(new CFullStatusView(this, m_instrument));
+    CVXFrameInterface* view = nullptr;
+    if (key == kLogView)
+        view = CreateLogView();
+    else if (key == kManualView)
+        view = CreateManualView();
     else
-        wizardView->SetView(nullptr);
+        view = new CFullStatusView(this, m_instrument);
+    wizardView->SetView(view);
     return wizardView;
+}
+
+CVXFrameInterface* CAnalysisFrame::CreateLogView()
+{
+    NInstLog::CInstLogBase* log = m_controller->GetInstrumentLog();
+    if (!log)
+        return nullptr;
+    CWnd parent(this);
+    CWnd* window = log->CreateView(&parent, 0, 0, width(), height(), kUnitLogViewId);
+    return window ? dynamic_cast<CVXFrameInterface*>(window->GetWidget()) : nullptr;
+}
+
+CVXFrameInterface* CAnalysisFrame::CreateManualView()
+{
+    if (!m_instrument || !m_instrument->GetManual() || !m_instrument->GetConfig())
+        return nullptr;
+    auto* view = new CManualControlView4810(this, 0, 0, width(), height(), m_instrument->GetManual(),
+                                            m_instrument->GetConfig());
+    // The widget the operator last worked keeps the focus when the page comes back.
+    view->SelectControl(m_controller->GetManualFocus());
+    m_controller->Attach(view);
+    return view;
 }

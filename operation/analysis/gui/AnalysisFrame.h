@@ -20,10 +20,18 @@ public:
     int GetPreferredClientWidth() const override;
     void CreateHeader() override;
     CVXFrameInterface* CreateView(int key) override;
+    void OnDestroying() override;
 
 private:
+    void LeaveWizard();
+    // The unit's event log as its Log window shows it; null without a log.
+    CVXFrameInterface* CreateLogView();
+    // The manifold's schematic with the focus where the operator left it.
+    CVXFrameInterface* CreateManualView();
+
     CAnalysisController* m_controller;
     CInstrument* m_instrument;  // not owned
     int m_statusMode;
     CGasAdsStatusView* m_lastPointView = nullptr;  // owned by the window
+    bool m_leftWizard = false;
 };

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/points/PressureData.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
@@ -48,6 +49,13 @@ constexpr unsigned kMicroporeOnlyMissing = 30148;
 constexpr unsigned kGasConflict = 30151;
 constexpr unsigned kPoGasConflict = 30155;
 constexpr unsigned kSampleHeader = 2633;
+constexpr unsigned kKryptonGasElsewhere = 30153;
+constexpr unsigned kKryptonGasMissing = 30154;
+constexpr unsigned kKryptonByIncrements = 30436;
+constexpr unsigned kNoDoseRows = 2638;
+constexpr unsigned kNoPressureTargets = 2637;
+// The adsorptive's first dosing option marks krypton.
+constexpr std::uint16_t kKryptonMark = 1;
 constexpr int kShownPath = 54;
 
 CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
@@ -372,6 +380,25 @@ bool CAnalysisWizard::AddSample(CGasAdsSample& sample, CStr& text)
     return fits;
 }
 
+void CAnalysisWizard::AddKindAndTableErrors(const CGasAdsSample& sample, const CStr& header, CStr& errors) const
+{
+    const bool krypton = m_kind == EAnalysisKind::Krypton;
+    const bool kryptonGas = sample.GetAnalysisAdsorptive()->GetData().dosingOptionA == kKryptonMark;
+    if (!krypton && kryptonGas)
+        errors += Line(CStr(kKryptonGasElsewhere));
+    if (krypton && !kryptonGas)
+        errors += Line(CStr(kKryptonGasMissing));
+    const CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+    if (conditions.IsoCollectType == CGasAdsAnalysisCond::EIsoCollectType::Dosing) {
+        if (krypton)
+            errors += Line(CStr(kKryptonByIncrements));
+        else if (conditions.DoseOptions.GetRowCount() == 0)
+            errors += Line(LoadFormat(kNoDoseRows) % header);
+    } else if (conditions.PressureTable.GetCount() == 0) {
+        errors += Line(LoadFormat(kNoPressureTargets) % header);
+    }
+}
+
 bool CAnalysisWizard::CheckSamples()
 {
     CInstConfig4810* config = Config();
@@ -392,6 +419,7 @@ bool CAnalysisWizard::CheckSamples()
         const CStr header = LoadFormat(kSampleHeader) % sample->GetFileSpec().GetCompactPath(kShownPath);
         CStr e;
         CStr w;
+        AddKindAndTableErrors(*sample, header, e);
         const bool backfill = conditions.Backfill.BackfillOn != 0 || conditions.Backfill.BackfillGasOn != 0;
         if (backfill && config && !config->HasInletName(conditions.Backfill.BackfillGasName))
             e += Line(CStr(kBackfillGasNoInlet));
@@ -441,6 +469,12 @@ bool CAnalysisWizard::CheckSamples()
     CLogMessage answer;
     answer.AskOkCancel(warnings);
     return answer.IsYes();
+}
+
+CStr CAnalysisWizard::GetPostedErrors() const
+{
+    const auto* dialog = m_errorPost ? dynamic_cast<const CVXPostErrorDlg*>(m_errorPost->GetDialog()) : nullptr;
+    return dialog ? dialog->GetText() : CStr();
 }
 
 int CAnalysisWizard::GetPreferredHeight() const

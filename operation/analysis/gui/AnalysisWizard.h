@@ -65,6 +65,8 @@ public:
     bool AddSample(CGasAdsSample& sample, CStr& text);
     // The pre-start checks; true when the run may start.
     bool CheckSamples();
+    // The errors of the last refused check, as its error window shows them (empty: none).
+    CStr GetPostedErrors() const;
 
     int GetPreferredHeight() const;
     int GetPreferredWidth() const;
@@ -82,6 +84,8 @@ private:
     CInstConfig4810* Config() const;
     void ClearGasesWhenFree();
     void GiveLiveView(CWizzardState* state);
+    // The adsorptive's krypton mark against the kind, and the targets or doses a run needs.
+    void AddKindAndTableErrors(const CGasAdsSample& sample, const CStr& header, CStr& errors) const;
     int StatusMode() const;
 
     CReportDest m_destinationA;

@@ -25,8 +25,10 @@ class CWizzardState;
 class CAnalysisWizardRecord : public CCoordSubset {
 public:
     static constexpr std::uint8_t kVersion = 2;
-    // The unit's data file is held for writing (saved in place).
-    static constexpr int kCodeMode = 4;
+    // The unit's data file is held writable and saved in place: the exclusive writing mode
+    // would refuse every wizard but the first, and the unit's other holders (evacuation,
+    // degas) share the file too.
+    static constexpr int kCodeMode = 10;
     static constexpr std::int16_t kNoState = -1;
     static constexpr std::int16_t kAnalysisStateId = 2;
     static constexpr std::size_t kFixedSize = 19;

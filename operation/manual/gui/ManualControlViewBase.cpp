@@ -22,6 +22,8 @@ CManualControlObserver::~CManualControlObserver()
 
 void CManualControlObserver::Attach(CManualControlViewBase* target)
 {
+    // A replaced view may outlive this observer (its deletion is deferred): it forgets it.
+    if (view && view != target && view->observer == this) view->observer = nullptr;
     view = target;
     if (view) view->observer = this;
 }

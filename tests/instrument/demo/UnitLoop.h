@@ -4,7 +4,9 @@
 // "TCPAddr" DEMO makes it a demo unit) and the main window's queue of the loopback frames.
 // Run moves virtual time in ticks of 100 ms and delivers the frames after each.
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
@@ -22,17 +24,33 @@ namespace demotest {
 inline CStr UnitSection(int unit) { return MakeFormat(u"Unit %d") % unit; }
 
 struct UnitSettings {
-    UnitSettings(int unit, bool demo) : section(UnitSection(unit))
+    // A serial names the unit's files (its data file "<serial>.sst"). The settings file
+    // stays where the process's first test put it, whose folder may be gone: it is made
+    // again for the while.
+    UnitSettings(int unit, bool demo, const char16_t* serial = nullptr) : section(UnitSection(unit))
     {
+        const std::filesystem::path folder(GetProgramSettings().GetDirectory().ToUtf8());
+        if (serial && !folder.empty() && !std::filesystem::exists(folder)) {
+            std::filesystem::create_directories(folder);
+            madeFolder = folder;
+        }
         GetProgramSettings().ClearSection(section);
         if (demo) GetProgramSettings().WriteString(section, u"TCPAddr", u"DEMO");
+        if (serial) GetProgramSettings().WriteString(section, u"Serial", serial);
     }
-    ~UnitSettings() { GetProgramSettings().ClearSection(section); }
+    ~UnitSettings()
+    {
+        GetProgramSettings().ClearSection(section);
+        std::error_code ignored;
+        if (!madeFolder.empty()) std::filesystem::remove_all(madeFolder, ignored);
+    }
+    std::filesystem::path madeFolder;
     CStr section;
 };
 
 struct UnitLoop {
-    explicit UnitLoop(int unit = 1, bool demoUnit = false) : unitNumber(static_cast<std::uint16_t>(unit)), settings(unit, demoUnit)
+    explicit UnitLoop(int unit = 1, bool demoUnit = false, const char16_t* serial = nullptr)
+        : unitNumber(static_cast<std::uint16_t>(unit)), settings(unit, demoUnit, serial)
     {
         linktest::SetNow(1000);
         platform::InstallMessageBus(&bus);

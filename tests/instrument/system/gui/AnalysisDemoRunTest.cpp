@@ -27,17 +27,24 @@
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
+#include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "operation/manual/gui/AllReadingsView48xx.h"
+#include "operation/manual/gui/MCCtrlValve.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "ui/wizard/WizzardView.h"
 #include "platform/WindowHandles.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
 
 #include <filesystem>
+#include <iterator>
+#include "storage/manager/FileManager.h"
+#include <QEvent>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/points/PressureData.h"
@@ -53,6 +60,31 @@
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
+
+// The raw body of one block of a file, as a later start finds it.
+class RawBlock : public CCoordSubset {
+public:
+    RawBlock(Hub* hub, const CFileSpec& file, std::uint16_t id) : CCoordSubset(hub, file, 3, 0), m_id(id) { Open(); }
+    std::uint16_t GetBlockId() const override { return m_id; }
+    std::uint8_t GetVersion() const override { return 2; }
+    void SetDefaults() override { bytes.clear(); }
+    std::size_t GetStoredSize() const override { return bytes.size(); }
+    std::uint16_t ReadBody(std::istream& in) override
+    {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return 1;
+    }
+    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
+    std::uint16_t U16(std::size_t at) const
+    {
+        return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes.at(at)) |
+                                          static_cast<std::uint8_t>(bytes.at(at + 1)) << 8);
+    }
+    std::string bytes;
+
+private:
+    std::uint16_t m_id;
+};
 
 class AnalysisDemoRunTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
 protected:
@@ -107,6 +139,52 @@ protected:
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
     }
+    CStandardAnalysisController* Standard() const
+    {
+        for (const auto& controller : system->GetControllers())
+            if (auto* found = dynamic_cast<CStandardAnalysisController*>(controller.get()))
+                return found;
+        return nullptr;
+    }
+    // Port 1's wizard running the sample.
+    CAnalysisWizard* StartRun(const CFileSpec& spec)
+    {
+        frame->OnCommand(4030, 0);
+        QApplication::processEvents();
+        CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
+        wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+        wizard->OnButton1();
+        QApplication::processEvents();
+        return wizard;
+    }
+    static std::uint16_t PointsOf(CAnalysisWizard* wizard)
+    {
+        auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+        return sample ? sample->GetGasAdsCollectedData()->GetPointCount() : 0;
+    }
+    void RunUntilPoints(CAnalysisWizard* wizard, std::uint16_t points)
+    {
+        for (int i = 0; i < 6000 && PointsOf(wizard) < points; ++i) {
+            loop.Run(100);
+            QApplication::processEvents();
+        }
+    }
+    // The run has ended: the review is left, and the sample file is read as it is on disk.
+    std::unique_ptr<CGasAdsSample> LeaveReview(CAnalysisWizard* wizard, const CFileSpec& spec)
+    {
+        EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+        wizard->OnButton3();
+        QApplication::processEvents();
+        return CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    }
+    // The program ends with the run going on: the unit's system and its windows go.
+    void CloseProgram()
+    {
+        delete system;
+        system = nullptr;
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     void Run(int seconds)
     {
         for (int i = 0; i < seconds * 10; ++i) {
@@ -115,7 +193,7 @@ protected:
         }
     }
 
-    demotest::UnitLoop loop{1, true};
+    demotest::UnitLoop loop{1, true, u"DEMO4850"};
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
     CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
     std::unique_ptr<CFileSubsystem> files;
@@ -150,7 +228,6 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
         EXPECT_EQ(sample->GetGasAdsCollectedData()->GetUnitNumber(), 1);
     }
     Run(60);
-    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
     // The unit's diagnostic data counted the analysis started and the port finished.
     ASSERT_NE(system->GetDiagData(), nullptr);
     const auto* counts =
@@ -158,9 +235,7 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->GetStarted(), 1);
     EXPECT_EQ(counts->GetCompleted(), 1);
-    wizard->OnButton3();
-    QApplication::processEvents();
-    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
     ASSERT_TRUE(stored && stored->IsOpen());
     EXPECT_EQ(stored->GetState(), 1);
     const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
@@ -172,7 +247,7 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
         EXPECT_NEAR(*point.GetColumn(NPressureData::quantityDosed), expected[i] * 120.0 / 760.0, 1e-3) << i;
         EXPECT_EQ(point.GetElapsedTime(), 40 + 100 * i) << i;
     }
-    EXPECT_EQ(data.GetSerialNumber(), loop.config->GetSerial());
+    EXPECT_EQ(data.GetSerialNumber(), CStr(u"DEMO4850"));
     EXPECT_EQ(data.GetPortNumber(), 1);
     EXPECT_EQ(data.GetWarmFreeSpaceState(), 1);
     // The run's start and end in the sample log.
@@ -183,3 +258,85 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     for (unsigned id : {30161u, 30162u})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), CStr(LoadFormat(id) % path % 1).ToUtf8()), 1) << id;
 }
+
+TEST_F(AnalysisDemoRunTest, TheWindowShowsTheUnitLogAndTheSchematicWithItsFocusKept)
+{
+    StartSystem();
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    CAnalysisController* controller = nullptr;
+    for (const auto& owned : system->GetControllers())
+        if (auto* standard = dynamic_cast<CStandardAnalysisController*>(owned.get()))
+            controller = standard->GetPortController(0);
+    ASSERT_NE(controller, nullptr);
+    auto* window = dynamic_cast<CAnalysisFrame*>(controller->GetFrame());
+    ASSERT_NE(window, nullptr);
+    CWizzardView* host = controller->GetAnalysisWizard()->GetWizzardView();
+    ASSERT_NE(host, nullptr);
+
+    window->SelectView(CAnalysisFrame::kLogView);
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CInstLogView*>(host->GetHostedView()), nullptr);
+
+    window->SelectView(CAnalysisFrame::kManualView);
+    QApplication::processEvents();
+    auto* schematic = dynamic_cast<CManualControlView4810*>(host->GetHostedView());
+    ASSERT_NE(schematic, nullptr);
+    const int valve = schematic->IndexOf(schematic->FindValve(7));
+    ASSERT_GE(valve, 0);
+    schematic->SelectControl(valve);
+    EXPECT_EQ(controller->GetManualFocus(), valve);
+
+    // Another page and back: a new schematic, the focus on the same widget.
+    window->SelectView(CAnalysisFrame::kStatusView);
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CFullStatusView*>(host->GetHostedView()), nullptr);
+    window->SelectView(CAnalysisFrame::kManualView);
+    QApplication::processEvents();
+    schematic = dynamic_cast<CManualControlView4810*>(host->GetHostedView());
+    ASSERT_NE(schematic, nullptr);
+    EXPECT_EQ(schematic->GetFocusIndex(), valve);
+}
+
+TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNextStart)
+{
+    StartSystem();
+    const CFileSpec spec = WriteSample();
+    CAnalysisWizard* wizard = StartRun(spec);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    RunUntilPoints(wizard, 3);
+    ASSERT_EQ(PointsOf(wizard), 3);
+    const CFileSpec schedule = loop.config->GetScheduleFile();
+    CloseProgram();
+
+    {
+        // The block ends with state 2 and the run's 74 bytes: points 3 on port 1, running.
+        RawBlock block(&files->GetFileManager(), schedule, 1359);
+        ASSERT_TRUE(block.IsOpen());
+        ASSERT_GE(block.bytes.size(), 76u);
+        const std::size_t run = block.bytes.size() - 74;
+        EXPECT_EQ(block.U16(run - 2), 2);
+        EXPECT_EQ(block.U16(run + 2 + 12), 3) << "points reported on port 1";
+        EXPECT_EQ(block.U16(run + 2 + 60), 1) << "port 1 running";
+        // The other ports' windows and the high kind's keep their blocks beside it.
+        for (std::uint16_t id = 1360; id <= 1365; ++id)
+            EXPECT_FALSE(RawBlock(&files->GetFileManager(), schedule, id).bytes.empty()) << id;
+        std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+        ASSERT_TRUE(stored && stored->IsOpen());
+        EXPECT_EQ(stored->GetState(), 2);
+        EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+    }
+
+    // The next start: the restarted analyser has no run on the port any more, so the
+    // window takes the run up and finishes it with the three points it holds.
+    StartSystem();
+    CAnalysisController* port1 = Standard()->GetPortController(0);
+    wizard = port1->GetAnalysisWizard();
+    EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
+    Run(5);
+    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    EXPECT_EQ(stored->GetState(), 1);
+    EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+}
+

@@ -135,6 +135,15 @@ protected:
             reply->points[i] = SOperationPoint{10.0f * (i + 1), 1.0f, static_cast<std::uint16_t>(40 + i), 0, 1};
         state->OnReply102(*reply);
     }
+    // A standard run on port 1 whose analyser reported and delivered the points.
+    void RunningWithPoints(std::uint16_t points)
+    {
+        Hold(0, "a.smp");
+        Start(EAnalysisKind::Standard);
+        state->OnPortState(0, 1, 0);
+        Counters(0, points, points, 0, 0);
+        AllPoints(0, points, points);
+    }
     std::vector<std::string> LogTexts(int port) const
     {
         std::vector<std::string> texts;
@@ -307,11 +316,7 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
 
 TEST_F(AnalysisStateTest, TheLastCountersOfAnEndingStatusArePulledBeforeThePortEnds)
 {
-    Hold(0, "a.smp");
-    Start(EAnalysisKind::Standard);
-    state->OnPortState(0, 1, 0);
-    Counters(0, 5, 5, 0, 0);
-    AllPoints(0, 5, 5);
+    RunningWithPoints(5);
     Sent();
     // One status: the port ended, with its sixth point.
     state->OnPortState(0, 2, 0);
@@ -482,4 +487,68 @@ TEST_F(AnalysisStateTest, OperatorCommandsGoToTheTickedPorts)
     EXPECT_TRUE(state->IsCommandApplicable(1, 2));
     EXPECT_FALSE(state->IsCommandApplicable(2, 2));
     EXPECT_FALSE(state->IsCommandApplicable(0, 1));
+}
+
+TEST_F(AnalysisStateTest, ARunStoredAfterThreePointsResumesWithoutStartingAgainAndPullsWhatFollowed)
+{
+    RunningWithPoints(3);
+    ASSERT_EQ(Data(0).GetPointCount(), 3);
+    std::ostringstream stored;
+    state->Save(stored);
+    ASSERT_EQ(stored.str().size(), 74u);
+    const CFileSpec spec = Sample(0)->GetFileSpec();
+    // The program closes: the state goes without ending the run.
+    state.reset();
+    samples->ReleaseAll();
+    {
+        std::unique_ptr<CGasAdsSample> onDisk = CreateGasAdsSample(manager, spec, 3);
+        ASSERT_TRUE(onDisk && onDisk->IsOpen());
+        EXPECT_EQ(onDisk->GetState(), CAnalysisState::kAnalysing);
+        EXPECT_EQ(onDisk->GetGasAdsCollectedData()->GetPointCount(), 3);
+    }
+    Sent();
+
+    // The analyser went on meanwhile: port 1 running with 5 points (status message 100,
+    // entry of 32 bytes a port: code at 0, the counters from 22).
+    std::string status(CCommOperation::kStatusSize, '\0');
+    status[0] = 1;
+    status[22] = 5;
+    status[24] = 5;
+    analyser.SendText(100, status);
+    loop.bus.Pump();
+
+    // The next start: the stored state takes the run up; nothing is set up or started.
+    state = std::make_unique<CAnalysisState>(&wizard, nullptr, samples, destinationA, destinationB, instrument.get(),
+                                             nullptr, EAnalysisKind::Standard);
+    std::istringstream back(stored.str());
+    state->Load(back);
+    ASSERT_TRUE(state->Resume());
+    EXPECT_EQ(state->GetPortState(0), CAnalysisState::kRunning);
+    // One message 2 for the two points it lacks; no set-up block, no start.
+    EXPECT_EQ(SentIds(), std::vector<int>{2});
+    AllPoints(0, 5, 5);
+    EXPECT_EQ(Data(0).GetPointCount(), 5);
+    EXPECT_TRUE(SentIds().empty());
+}
+
+TEST_F(AnalysisStateTest, ACancelAfterThreePointsKeepsThemAndEndsThePort)
+{
+    RunningWithPoints(3);
+    samples->SetPortFlag(0, 1);
+    Sent();
+    state->CancelPorts();
+    EXPECT_EQ(SentIds(), std::vector<int>{13});
+    // The analyser ends the port (code 3) with a fourth point it had measured.
+    state->OnPortState(0, 3, 0);
+    Counters(0, 4, 4, 0, 0);
+    state->OnStatusDone();
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    state->OnReply101(0, 3, Bits(152.0f), Bits(24.0f), 340, 1);
+    EXPECT_EQ(SentIds(), std::vector<int>{14});
+    EXPECT_EQ(Data(0).GetPointCount(), 4);
+    EXPECT_EQ(Sample(0)->GetState(), 1);
+    EXPECT_EQ(CountLog(0, LoadFormat(30163) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 1);
+    state->OnPortState(0, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wizard.keys, std::vector<int>{CAnalysisState::kFinishedKey});
 }

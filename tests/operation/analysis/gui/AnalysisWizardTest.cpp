@@ -180,6 +180,7 @@ TEST_F(AnalysisWizardTest, ChecksRefuseOrWarnAsTheSamplesAsk)
                     conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
             }
             conditions.PressureOptions.SecondDoseOn = c.microporeOnly ? 1 : 0;
+            sample->GetAnalysisAdsorptive()->GetData().dosingOptionA = c.kind == EAnalysisKind::Krypton ? 1 : 0;
             conditions.FreeSpace.FreeSpaceType = c.freeSpace;
             w.GetSamples()->SetSample(static_cast<int>(port), sample);
         }
@@ -188,5 +189,42 @@ TEST_F(AnalysisWizardTest, ChecksRefuseOrWarnAsTheSamplesAsk)
             EXPECT_EQ(Shown(CStr(c.warning)), 1);
         else
             EXPECT_TRUE(shown->shown.empty()) << "errors go to their own window, warnings alone ask";
+    }
+}
+
+TEST_F(AnalysisWizardTest, TheKryptonMarkAndTheTargetsOrDosesAreChecked)
+{
+    struct Case {
+        const char* name;
+        EAnalysisKind kind;
+        std::uint16_t kryptonMark;
+        bool byIncrements;
+        bool emptyTable;
+        unsigned error;
+        bool withHeader;
+    };
+    const Case cases[] = {
+        {"krypton gas in a high analysis", EAnalysisKind::High, 1, false, false, 30153, false},
+        {"krypton analysis without the mark", EAnalysisKind::Krypton, 0, false, false, 30154, false},
+        {"krypton by increments", EAnalysisKind::Krypton, 1, true, false, 30436, false},
+        {"no dose rows", EAnalysisKind::High, 0, true, true, 2638, true},
+        {"no pressure targets", EAnalysisKind::High, 0, false, true, 2637, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(c.kind);
+        auto sample = Sample(std::string(c.name) + ".smp");
+        sample->GetAnalysisAdsorptive()->GetData().dosingOptionA = c.kryptonMark;
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.IsoCollectType = c.byIncrements ? CGasAdsAnalysisCond::EIsoCollectType::Dosing
+                                                   : CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+        if (c.emptyTable)
+            conditions.PressureTable.SetSize(0);
+        w.GetSamples()->SetSample(0, sample);
+        EXPECT_FALSE(w.CheckSamples());
+        const CStr header = LoadFormat(2633) % sample->GetFileSpec().GetCompactPath(54);
+        const CStr text = c.withHeader ? CStr(LoadFormat(c.error) % header) : CStr(c.error);
+        EXPECT_NE(w.GetPostedErrors().ToUtf8().find(text.ToUtf8()), std::string::npos) << w.GetPostedErrors().ToUtf8();
     }
 }
