@@ -56,22 +56,32 @@ public:
     void DetachRunLog() override {}
     void OnRunEnded() override
     {
+        // The acknowledgement and the end can come in one wait: count what was sent first.
+        CountAcknowledgements();
         Check(acknowledged == 1, "the run ends after one acknowledgement");
         ++ended;
     }
     void SaveSamples() override {}
 
+    // Counts the acknowledgements of the end the channel sent.
+    void CountAcknowledgements()
+    {
+        if (!sent)
+            return;
+        for (const linktest::SSentMessage& message : linktest::TakeSentMessages(*sent))
+            acknowledged += message.id == 10 ? 1 : 0;
+        Check(acknowledged <= 1, "the end is acknowledged once");
+    }
+
+    CScrCommTransport* sent = nullptr;
     int replies = 0;
     int ended = 0;
     int acknowledged = 0;
 };
 
-// Counts the acknowledgements of the end the channel sent.
-void Drain(CScrCommTransport& channel, CFuzzMonitor& monitor)
+void Drain(CScrCommTransport&, CFuzzMonitor& monitor)
 {
-    for (const linktest::SSentMessage& message : linktest::TakeSentMessages(channel))
-        monitor.acknowledged += message.id == 10 ? 1 : 0;
-    Check(monitor.acknowledged <= 1, "the end is acknowledged once");
+    monitor.CountAcknowledgements();
     Check(monitor.GetPendingTasks() <= CScrAnlMon::kRunningTasks, "at most three tasks");
 }
 
@@ -127,6 +137,7 @@ int FuzzServiceRunMessages(const std::uint8_t* data, std::size_t size)
     auto unit = std::make_shared<CInstConfigBase>(1, CStr(), CStr(u"Unit %d"), 0);
     auto samples = std::make_shared<CAnalysisSamplesData>(300, 6, 0, 0);
     CFuzzMonitor monitor(nullptr, &channel, unit, samples);
+    monitor.sent = &channel;
     CScrDataNotify consumer(&channel);
 
     const std::size_t stateSize = size < kStateBytes ? size : kStateBytes;
