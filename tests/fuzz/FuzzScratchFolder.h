@@ -19,3 +19,6 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The whole content of a file a run wrote; empty when it cannot be read.
+std::string SlurpFile(const std::filesystem::path& path);

@@ -64,6 +64,7 @@
 #include "tests/fuzz/ScriptLogItemFuzzTarget.h"
 #include "tests/fuzz/ThicknessFuzzTarget.h"
 #include "tests/support/EnvironmentPath.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
 
@@ -158,12 +159,6 @@ std::vector<fs::path> InputsOf(const char* target)
     return inputs;
 }
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(FuzzCorpusReplay, EverySavedInputPassesItsTarget)
 {
     for (const Target& target : kTargets) {
@@ -171,7 +166,7 @@ TEST(FuzzCorpusReplay, EverySavedInputPassesItsTarget)
         EXPECT_FALSE(inputs.empty()) << "no corpus for " << target.name;
         for (const fs::path& input : inputs) {
             SCOPED_TRACE(input.string());
-            const std::string bytes = Slurp(input);
+            const std::string bytes = SlurpFile(input);
             EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
         }
     }

@@ -55,12 +55,6 @@ CFileSpec SpecOf(const fs::path& path)
     return CFileSpec(CStr::FromUtf8(path.string()));
 }
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Every failure is reported through the message log; a fresh logger per input keeps
 // its queue from growing, the adsorptive library is not looked in, and the caller's
 // logger comes back.
@@ -199,7 +193,7 @@ std::vector<std::pair<std::string, std::string>> MakeSampleFileSeeds()
             sample->GetGasAdsCollectedData()->SetPoint(point, 50.0 + 100.0 * point, 1.0 + point, point, true);
         sample->Save(CFileSpec::Empty());
     }
-    seeds.emplace_back("sample-three-points", Slurp(samplePath));
+    seeds.emplace_back("sample-three-points", SlurpFile(samplePath));
     fs::remove(ScratchFolder() / "seed-method.SMP");
     {
         // Saved as a sample file first: a method file takes its data from the program's
@@ -208,6 +202,6 @@ std::vector<std::pair<std::string, std::string>> MakeSampleFileSeeds()
         method->GetSampleIdSettings().m_idTemplate = CStr(u"M-~~~");
         method->Save(CFileSpec::Empty());
     }
-    seeds.emplace_back("method-blocks", Slurp(ScratchFolder() / "seed-method.SMP"));
+    seeds.emplace_back("method-blocks", SlurpFile(ScratchFolder() / "seed-method.SMP"));
     return seeds;
 }

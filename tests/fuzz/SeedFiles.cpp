@@ -15,6 +15,7 @@
 #include "storage/subset/FileVXI.h"
 #include "storage/subset/SeqFileSegment.h"
 #include "storage/subset/SubsetFile.h"
+#include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ public:
     void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
     int AnswerRequest(const SHubCode&, CBaseRequest&) override { return kNoOpinion; }
 };
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void Put32(std::string& bytes, std::size_t at, std::uint32_t value)
 {
@@ -93,7 +88,7 @@ std::string Written(const fs::path& folder, const char* name, bool withSegment, 
         file.SetAttribute(4, CStr(u"A seed"));
         file.Commit();
     }
-    return Slurp(path);
+    return SlurpFile(path);
 }
 
 std::string LegacyImage()

@@ -47,12 +47,6 @@ CFileSpec SpecOf(const fs::path& path)
     return CFileSpec(CStr::FromUtf8(path.string()));
 }
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct SQuietScope {
     SQuietScope() : saved(CLogger::Replace())
     {
@@ -113,7 +107,7 @@ int FuzzServiceTestFile(const std::uint8_t* data, std::size_t size)
             CScrReportOpt options(CScrServiceTestKind::kAnalyser, &manager, SpecOf(path), 3);
             (void)options.GetList().CountEnabled();
         }
-        Check(Slurp(path) == bytes, "reading never changes the file");
+        Check(SlurpFile(path) == bytes, "reading never changes the file");
     }
     return 0;
 }
@@ -150,7 +144,7 @@ std::vector<std::pair<std::string, std::string>> MakeServiceTestFileSeeds()
             document.SetState(seed.state);
             document.Save(CFileSpec());
         }
-        seeds.emplace_back(seed.name, Slurp(path));
+        seeds.emplace_back(seed.name, SlurpFile(path));
     }
     const fs::path sac = ScratchFolder() / "seed.SAC";
     const fs::path sro = ScratchFolder() / "seed.SRO";
@@ -166,7 +160,7 @@ std::vector<std::pair<std::string, std::string>> MakeServiceTestFileSeeds()
         options.GetList().InsertAt(report, 0);
         options.Save(CFileSpec());
     }
-    seeds.emplace_back("conditions", Slurp(sac));
-    seeds.emplace_back("report-options", Slurp(sro));
+    seeds.emplace_back("conditions", SlurpFile(sac));
+    seeds.emplace_back("report-options", SlurpFile(sro));
     return seeds;
 }
