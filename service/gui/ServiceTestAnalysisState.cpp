@@ -14,10 +14,12 @@
 #include "service/document/ScrSample.h"
 #include "service/gui/ScrAnlMonCtrl.h"
 #include "service/gui/ScrSelectValvePrompt.h"
+#include "service/gui/ServiceTestAnalysisStateView.h"
 #include "service/rows/ScrCollectedData.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/wizard/WizzardStateMgr.h"
+#include "ui/wizard/WizzardView.h"
 
 namespace {
 
@@ -49,7 +51,18 @@ CServiceTestAnalysisState::CServiceTestAnalysisState(CWizzardState* wizard, CWiz
 {
 }
 
-CServiceTestAnalysisState::~CServiceTestAnalysisState() = default;
+CServiceTestAnalysisState::~CServiceTestAnalysisState()
+{
+    if (m_view)
+        m_view->ForgetState();
+}
+
+CVXFrameInterface* CServiceTestAnalysisState::CreateView(CWizzardView* wizardView)
+{
+    if (!wizardView)
+        return nullptr;
+    return new CServiceTestAnalysisStateView(wizardView->GetFrame(), this);
+}
 
 std::shared_ptr<CScrSample> CServiceTestAnalysisState::GetFile() const
 {
@@ -134,6 +147,9 @@ void CServiceTestAnalysisState::OnRunEnded()
 
 void CServiceTestAnalysisState::Deactivate()
 {
+    if (m_view)
+        m_view->ForgetState();
+    m_view = nullptr;
     if (m_header) {
         m_header->Reset();
         m_header->ClearSamples();
@@ -168,6 +184,9 @@ void CServiceTestAnalysisState::OnButton3() { ReleaseAndKey(3); }
 
 void CServiceTestAnalysisState::ReleaseAndKey(int key)
 {
+    // The item views follow the file's tables; they go before the file does.
+    if (m_view)
+        m_view->CloseItemViews();
     if (m_testSamples)
         m_testSamples->ReleaseAll();
     Key(key);

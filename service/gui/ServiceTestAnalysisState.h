@@ -14,6 +14,7 @@
 
 class CReportDest;
 class CScrSample;
+class CServiceTestAnalysisStateView;
 class CServiceTestSamplesData;
 class CWizardHeader;
 
@@ -46,6 +47,8 @@ public:
     void OnButton1() override;
     void OnButton2() override;
     void OnButton3() override;
+    // The run view in the wizard view's frame.
+    CVXFrameInterface* CreateView(CWizzardView* wizardView) override;
 
     // ---- The monitor's operations ----------------------------------------------------------
     CStr GetTitle() const override;
@@ -78,6 +81,9 @@ public:
     std::shared_ptr<CScrSample> GetFile() const;
     bool IsRunEnded() const { return m_runEnded != 0; }
     int GetMode() const { return m_mode; }
+    // The run view while it exists, else null.
+    void SetStateView(CServiceTestAnalysisStateView* view) { m_view = view; }
+    CServiceTestAnalysisStateView* GetStateView() const { return m_view; }
 
 private:
     // Logs the text (with the file's path) in the file's sample log and the unit's event log.
@@ -90,6 +96,7 @@ private:
     CReportDest* m_reportDest;
     std::shared_ptr<CServiceTestSamplesData> m_testSamples;
     CWizardHeader* m_header;
+    CServiceTestAnalysisStateView* m_view = nullptr;
     std::uint8_t m_runEnded = 0;
     int m_mode;
 };
