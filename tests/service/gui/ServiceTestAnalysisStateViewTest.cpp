@@ -177,3 +177,20 @@ TEST_F(ServiceTestAnalysisStateViewTest, ADropInAViewWithoutHeightKeepsTheShare)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServiceTestAnalysisStateViewTest, AStateThatGoesFirstLeavesTheViewUnlinked)
+{
+    View& view = Open();
+    EXPECT_EQ(state->CreateView(nullptr), nullptr);
+    state.reset();
+    // The view no longer reaches the state's file: showing a report closes what was shown
+    // and shows nothing.
+    view.ShowItem(0);
+    EXPECT_EQ(view.GetParts(), 0);
+    EXPECT_EQ(view.GetBody()->GetUpperItemView(), nullptr);
+    delete frame.data();
+}
+
+}  // namespace
