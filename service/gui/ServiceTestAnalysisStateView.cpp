@@ -22,13 +22,6 @@
 
 namespace {
 
-SWizzardViewRect ViewRectOf(CVXViewFrame* frame)
-{
-    if (auto* host = dynamic_cast<IWizzardHostFrame*>(frame))
-        return host->GetViewRect();
-    return {};
-}
-
 // The option combos and the status strip above and below the panes take this much of the
 // client height from the body.
 constexpr int kPaneMargin = 60;
@@ -54,8 +47,8 @@ std::unique_ptr<CScrRptDataView> MakeReportView(CVXViewFrame* host, const CScrRp
 }  // namespace
 
 CServiceTestAnalysisStateView::CServiceTestAnalysisStateView(CVXViewFrame* frame, CServiceTestAnalysisState* state)
-    : CVXFormView(frame, kTemplateId, ViewRectOf(frame).left, ViewRectOf(frame).top, ViewRectOf(frame).right,
-                  ViewRectOf(frame).bottom),
+    : CVXFormView(frame, kTemplateId, GetWizzardViewRect(frame).left, GetWizzardViewRect(frame).top, GetWizzardViewRect(frame).right,
+                  GetWizzardViewRect(frame).bottom),
       m_state(state)
 {
     m_bodyPos = ReadBodyPos();

@@ -9,6 +9,7 @@
 // The wizard finds the interface on its frame by a cast; a frame without it simply gets no
 // placement from the wizard.
 
+class CVXViewFrame;
 class CWizzardButtonView;
 
 // A rectangle in the frame's client coordinates: left and top inside, right and bottom
@@ -35,3 +36,6 @@ public:
 protected:
     ~IWizzardHostFrame() = default;
 };
+
+// The view rectangle of a frame that hosts wizards; all zero for any other frame (or none).
+SWizzardViewRect GetWizzardViewRect(CVXViewFrame* frame);

@@ -10,21 +10,14 @@
 
 namespace {
 
-SWizzardViewRect ViewRectOf(CVXViewFrame* frame)
-{
-    if (auto* host = dynamic_cast<IWizzardHostFrame*>(frame))
-        return host->GetViewRect();
-    return {};
-}
-
 // The status view sits this far below the graph's bottom in the frame: the header's row.
 constexpr int kStatusOffset = 36;
 
 }  // namespace
 
 CGasAnalysisStateView::CGasAnalysisStateView(CVXViewFrame* frame, CGasReviewState* state)
-    : CVXView(frame, ViewRectOf(frame).left, ViewRectOf(frame).top, ViewRectOf(frame).right,
-              ViewRectOf(frame).bottom),
+    : CVXView(frame, GetWizzardViewRect(frame).left, GetWizzardViewRect(frame).top, GetWizzardViewRect(frame).right,
+              GetWizzardViewRect(frame).bottom),
       m_frame(frame),
       m_state(state)
 {
