@@ -54,7 +54,6 @@
 #include "sample/document/gui/SampleChangeRecord.h"
 #include "sample/gui/SampleLogCommentDlg.h"
 #include "scripting/gui/ScriptWaitWindow.h"
-#include "service/gui/ScrSelectValvePrompt.h"
 #include "spc/gui/InstallSPCEditors.h"
 #include "scripting/gui/UDRApprovalDialog.h"
 #include "scripting/gui/ScriptingReportEditors.h"
@@ -182,8 +181,6 @@ void InstallProgramHooks()
     InstallScriptStepEditors();
     // The service-test documents' editors and report choice (service/gui) for the documents (service).
     InstallScrDocumentEditors();
-    // The select-valve step's prompt of a running test (service/gui) for the step (scripts).
-    InstallSelectValvePrompt();
     // The sample information's editor window (sample/info/gui) for its section (sample).
     InstallSmpInfoEditorOpener();
     // The windows of the sample documents and their sections (sample/*/gui) for the

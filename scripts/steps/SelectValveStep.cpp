@@ -1,7 +1,6 @@
 #include "scripts/steps/SelectValveStep.h"
 
 #include "core/text/Format.h"
-#include "scripts/steps/StepPromptHook.h"
 #include "scripts/steps/StepStringIds.h"
 
 namespace NScrSelectValve {
@@ -61,11 +60,5 @@ CStr CStep::GetDetails() const
 
 CStr CStep::GetReportText() const { return GetDetails(); }
 CStr CStep::GetPromptText(int) const { return data.label; }
-
-CModelessOwner* CStep::CreatePrompt(HWND owner, std::uint16_t, std::shared_ptr<void> context) const
-{
-    const ScrSelectValvePromptMaker& maker = ScrSelectValvePromptHook();
-    return maker ? maker(m_config, data, owner, std::move(context)) : nullptr;
-}
 
 }  // namespace NScrSelectValve

@@ -74,11 +74,9 @@ public:
     CStr GetReportText() const override;
     // The label, whatever the code.
     CStr GetPromptText(int code) const override;
-    // The valve prompt of a running script (through ScrSelectValvePromptHook); null
-    // without the window side.
-    CModelessOwner* CreatePrompt(HWND owner, std::uint16_t value, std::shared_ptr<void> context) const override;
-
     const CConfig& GetConfig() const { return *m_config; }
+    // The configuration as shared with the valve prompt of a running script.
+    const std::shared_ptr<const CConfig>& GetSharedConfig() const { return m_config; }
 
     SData data;
 

@@ -6,7 +6,6 @@
 #include "platform/gui/WindowText.h"
 #include "sample/base/SampleBase.h"
 #include "sample/info/SampleInformationBase.h"
-#include "scripts/steps/StepPromptHook.h"
 #include "service/gui/ScrWaitPrompt.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -97,16 +96,12 @@ bool CDataPrompt::CanCloseOnOK()
 
 }  // namespace NScrSelectValve
 
-void InstallSelectValvePrompt()
+std::unique_ptr<CModelessOwner> MakeSelectValvePrompt(const NScrSelectValve::CStep& step,
+                                                      const SScrDataPromptContext& context)
 {
-    ScrSelectValvePromptHook() = [](std::shared_ptr<const NScrSelectValve::CConfig> config,
-                                    const NScrSelectValve::SData& data, HWND,
-                                    std::shared_ptr<void> context) -> CModelessOwner* {
-        const auto running = std::static_pointer_cast<SScrDataPromptContext>(context);
-        if (!config || !running)
-            return nullptr;
-        auto* prompt = new NScrSelectValve::CDataPrompt(running->controller, std::move(config), data.selectable,
-                                                        data.label, running->caption, running->sample);
-        return new CModelessOwner(prompt);
-    };
+    if (!step.GetSharedConfig())
+        return nullptr;
+    auto* prompt = new NScrSelectValve::CDataPrompt(context.controller, step.GetSharedConfig(), step.data.selectable,
+                                                    step.data.label, context.caption, context.sample);
+    return std::make_unique<CModelessOwner>(prompt);
 }

@@ -5,8 +5,8 @@
 // writes the valve's name into description line 1 of the test's sample in place of
 // every '#', then saves the sample.
 //
-// The running test hands the step a context (SScrDataPromptContext) with what the prompt
-// needs of it; InstallSelectValvePrompt lets the step make the prompt.
+// The running test makes it for a select-valve step with what the prompt needs of the
+// test (SScrDataPromptContext).
 
 #include <memory>
 #include <vector>
@@ -58,5 +58,6 @@ private:
 
 }  // namespace NScrSelectValve
 
-// Lets the select-valve step make its prompt (ScrSelectValvePromptHook).
-void InstallSelectValvePrompt();
+// The valve prompt of a running select-valve step; null without the step's configuration.
+std::unique_ptr<CModelessOwner> MakeSelectValvePrompt(const NScrSelectValve::CStep& step,
+                                                      const SScrDataPromptContext& context);

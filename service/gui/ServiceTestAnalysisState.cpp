@@ -307,6 +307,9 @@ std::unique_ptr<CModelessOwner> CServiceTestAnalysisState::CreateDataPrompt(CScr
     const CScrAnlScript* script = ScriptOf(file);
     if (!script)
         return nullptr;
+    // The select-valve step's prompt is this side's window; other steps make their own.
+    if (const auto* valve = dynamic_cast<const NScrSelectValve::CStep*>(script->GetStep(step)))
+        return MakeSelectValvePrompt(*valve, SScrDataPromptContext{&controller, caption, file});
     auto context = std::make_shared<SScrDataPromptContext>(SScrDataPromptContext{&controller, caption, file});
     return std::unique_ptr<CModelessOwner>(script->CreateStepPrompt(nullptr, step, valueId, context));
 }

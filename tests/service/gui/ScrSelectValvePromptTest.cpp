@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "sample/info/SampleInformationBase.h"
-#include "scripts/steps/StepPromptHook.h"
 #include "service/gui/ScrAnlMonCtrl.h"
 #include "service/gui/ScrSelectValvePrompt.h"
 #include "tests/service/gui/ScrRunFixture.h"
@@ -34,7 +33,7 @@ public:
     void WriteRecords(CScrScript4810&, bool) const override {}
 };
 
-// The running test's side: the step makes the data prompt with the test's context.
+// The running test's side: it makes the select-valve step's data prompt with its context.
 class CValveMonitor : public CTestMonitor {
 public:
     CValveMonitor(CScrCommTransport* channel, std::shared_ptr<CInstConfigBase> config,
@@ -44,11 +43,10 @@ public:
           m_sample(std::move(sample))
     {
     }
-    std::unique_ptr<CModelessOwner> CreateDataPrompt(CScrAnlMonCtrl& controller, std::uint16_t, std::uint16_t value,
+    std::unique_ptr<CModelessOwner> CreateDataPrompt(CScrAnlMonCtrl& controller, std::uint16_t, std::uint16_t,
                                                      const CStr& caption) override
     {
-        auto context = std::make_shared<SScrDataPromptContext>(SScrDataPromptContext{&controller, caption, m_sample});
-        return std::unique_ptr<CModelessOwner>(m_step.CreatePrompt(nullptr, value, context));
+        return MakeSelectValvePrompt(m_step, SScrDataPromptContext{&controller, caption, m_sample});
     }
 
 private:
@@ -58,12 +56,7 @@ private:
 
 class ScrSelectValvePromptTest : public ScrRunTest {
 protected:
-    ScrSelectValvePromptTest() { InstallSelectValvePrompt(); }
-    ~ScrSelectValvePromptTest() override
-    {
-        valveMonitor.reset();
-        ScrSelectValvePromptHook() = nullptr;
-    }
+    ~ScrSelectValvePromptTest() override { valveMonitor.reset(); }
 
     NScrSelectValve::CDataPrompt* Ask(std::vector<std::uint16_t> allowed, const char* description)
     {
@@ -148,9 +141,9 @@ TEST_F(ScrSelectValvePromptTest, AStepAllowingNoValveSendsMinusOne)
     EXPECT_EQ(sample->GetSampleInformation()->GetDescription(1), CStr(u"Port ??? used"));
 }
 
-TEST_F(ScrSelectValvePromptTest, WithoutTheHookTheStepMakesNoPrompt)
+TEST_F(ScrSelectValvePromptTest, TheStepItselfMakesNoWindow)
 {
-    ScrSelectValvePromptHook() = nullptr;
+    // The prompt is the running test's window; the engine step offers none of its own.
     EXPECT_EQ(step.CreatePrompt(nullptr, 0, std::make_shared<SScrDataPromptContext>()), nullptr);
 }
 
