@@ -1,6 +1,5 @@
 #include "spc/SpcLibrary.h"
 
-#include "spc/report/SPCReportEditors.h"
 #include "spc/variables/SPCFormatters.h"
 #include "spc/variables/SPCVarList.h"
 
@@ -15,8 +14,6 @@ NHooks::HookList SpcLibraryHooks()
     static const NHooks::SHookEntry hooks[] = {
         NHooks::Hook<SPCOptionsEditor, SSPCOptionsEditorTag>(
             "CGasLibSPCVarList::SetOptionsEditor", "the SPC menu's options command opens its editor, a window of spc/gui"),
-        NHooks::Hook<SSPCReportEditors, SSPCReportEditorsTag>(
-            "SetSPCReportEditors", "the SPC menu's chart commands open the chart's editor, a window of spc/gui"),
     };
     return hooks;
 }

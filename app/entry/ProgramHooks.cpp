@@ -170,8 +170,6 @@ void InstallProgramHooks()
     InstallSPCOptionsEditor();
     // The write-back question (spc/gui) of recalculating SPC reports (spc).
     InstallSPCSaveQuestion();
-    // The control-chart and regression editors (spc/gui) for the SPC chart commands (spc).
-    InstallSPCReportEditors();
     // The comment dialog (sample/gui) for the sample log (sample).
     InstallSampleLogCommentPrompt();
     InstallScriptWaitWindow();

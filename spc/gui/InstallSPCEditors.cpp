@@ -31,7 +31,7 @@ void InstallSPCSaveQuestion()
     });
 }
 
-void InstallSPCReportEditors()
+SSPCReportEditors MakeSPCReportEditors()
 {
     SSPCReportEditors editors;
     editors.control = [](CSPCControl& report, CWnd* parent) {
@@ -44,5 +44,5 @@ void InstallSPCReportEditors()
         editor.RunModal();
         return !editor.IsCancelled();
     };
-    SetSPCReportEditors(std::move(editors));
+    return editors;
 }

@@ -5,5 +5,6 @@
 void InstallSPCOptionsEditor();
 // The question of template 1260 a recalculating report asks before writing values back.
 void InstallSPCSaveQuestion();
-// The editors of the control chart and the regression chart for the reports' Edit.
-void InstallSPCReportEditors();
+// The editors of the control chart and the regression chart, for the SPC manager.
+struct SSPCReportEditors;
+SSPCReportEditors MakeSPCReportEditors();

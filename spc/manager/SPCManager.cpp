@@ -33,7 +33,7 @@ std::unique_ptr<CBaseSPCVarList> BindList(CFileManager& files, const CFileSpec& 
 }  // namespace
 
 bool RunSPCReport(const CFileSpec& store, CWnd* parent, int kind, std::unique_ptr<CBaseSPCVarList> list,
-                  CMakeSPCData& factory)
+                  CMakeSPCData& factory, const SSPCReportEditors& editors)
 {
     if (!list)
         return false;
@@ -47,7 +47,11 @@ bool RunSPCReport(const CFileSpec& store, CWnd* parent, int kind, std::unique_pt
     else
         return false;
     report->samples.SetSources(&factory, files ? &files->GetFileManager() : nullptr);
-    if (!report->Edit(parent))
+    report->SetEditors(&editors);
+    const bool accepted = report->Edit(parent);
+    // The build outlives the command; the editors are not needed after this.
+    report->SetEditors(nullptr);
+    if (!accepted)
         return false;
     return CSPCReport::Run(std::move(report));
 }
@@ -108,11 +112,11 @@ void CSPCManager::OnCommand(unsigned int commandId)
         break;
     case kSPCRegressionCommand:
         if (m_factory)
-            RunSPCReport(m_store, platform::GetMainWnd(), 1, m_list->Clone(), *m_factory);
+            RunSPCReport(m_store, platform::GetMainWnd(), 1, m_list->Clone(), *m_factory, m_editors);
         break;
     case kSPCControlChartCommand:
         if (m_factory)
-            RunSPCReport(m_store, platform::GetMainWnd(), 0, m_list->Clone(), *m_factory);
+            RunSPCReport(m_store, platform::GetMainWnd(), 0, m_list->Clone(), *m_factory, m_editors);
         break;
     default:
         break;

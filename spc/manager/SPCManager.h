@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/files/FileSpec.h"
+#include "spc/report/SPCReportEditors.h"
 
 class CBaseSPCVarList;
 class CFileManager;
@@ -23,7 +24,7 @@ inline constexpr unsigned int kSPCControlChartCommand = 1087;
 // the parent and, on OK, starts its build on the calculation queue (which then owns it).
 // Whether a build was started; a cancelled editor deletes the report at once.
 bool RunSPCReport(const CFileSpec& store, CWnd* parent, int kind, std::unique_ptr<CBaseSPCVarList> list,
-                  CMakeSPCData& factory);
+                  CMakeSPCData& factory, const SSPCReportEditors& editors);
 
 class CSPCManager {
 public:
@@ -46,12 +47,15 @@ public:
     const CFileSpec& GetStoreSpec() const { return m_store; }
     CBaseSPCVarList* GetVarList() const { return m_list.get(); }
     CMakeSPCData* GetFactory() const { return m_factory.get(); }
+    // The chart editors the chart commands run (windows, given by the program).
+    void SetReportEditors(SSPCReportEditors editors) { m_editors = std::move(editors); }
 
 private:
     CFileSpec m_store;
     std::unique_ptr<CBaseSPCVarList> m_list;
     std::unique_ptr<CMakeSPCData> m_factory;
     IMainMenuHost* m_menu = nullptr;
+    SSPCReportEditors m_editors;
 };
 
 class CGasLibSPCManager : public CSPCManager {

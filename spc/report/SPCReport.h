@@ -18,6 +18,7 @@
 #include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/CoordSubset.h"
 
+struct SSPCReportEditors;
 class CBaseSPCVarList;
 class CBaseSPCVariable;
 class CInteruptFunc;
@@ -73,8 +74,12 @@ public:
 
     // A new table of the variables the chart draws, and the sample order.
     virtual void GetReportVariables(CSPCVarTable& variables, int& sortKind) const = 0;
-    // The chart's editor, modal over the parent; true when it closed with OK.
+    // The chart's editor, modal over the parent; true when it closed with OK (false
+    // without editors).
     virtual bool Edit(CWnd* parent) = 0;
+    // The windows Edit runs (not owned; none: Edit answers false).
+    void SetEditors(const SSPCReportEditors* editors) { m_editors = editors; }
+    const SSPCReportEditors* GetEditors() const { return m_editors; }
     // Writes the chart's graphs into the page from the sample list the build filled; the
     // further calculation step, or none.
     virtual CInteruptFunc* GenerateReport(CReportTypeData& page, CReportModel& model) = 0;
@@ -112,4 +117,5 @@ protected:
 
 private:
     std::unique_ptr<CBaseSPCVarList> m_list;
+    const SSPCReportEditors* m_editors = nullptr;
 };

@@ -1,6 +1,5 @@
-// The SPC reports' editors, reached through the bundle spc/gui installs, and the report's
-// save (the editor's save button, or another file).
-#include "core/hooks/HookSlot.h"
+// The SPC reports' editors, reached through the bundle the report was given, and the
+// report's save (the editor's save button, or another file).
 #include "spc/report/SPCControl.h"
 #include "spc/report/SPCRegression.h"
 #include "spc/report/SPCReportEditors.h"
@@ -15,26 +14,16 @@ constexpr std::int32_t kOtherFileCodeMode = 4;
 
 }  // namespace
 
-void SetSPCReportEditors(SSPCReportEditors editors)
-{
-    HookSlot<SSPCReportEditors, SSPCReportEditorsTag>() = std::move(editors);
-}
-
-const SSPCReportEditors& GetSPCReportEditors()
-{
-    return HookSlot<SSPCReportEditors, SSPCReportEditorsTag>();
-}
-
 bool CSPCControl::Edit(CWnd* parent)
 {
-    const SSPCReportEditors& editors = GetSPCReportEditors();
-    return editors.control ? editors.control(*this, parent) : false;
+    const SSPCReportEditors* editors = GetEditors();
+    return editors && editors->control ? editors->control(*this, parent) : false;
 }
 
 bool CSPCRegression::Edit(CWnd* parent)
 {
-    const SSPCReportEditors& editors = GetSPCReportEditors();
-    return editors.regression ? editors.regression(*this, parent) : false;
+    const SSPCReportEditors* editors = GetEditors();
+    return editors && editors->regression ? editors->regression(*this, parent) : false;
 }
 
 int CSPCReport::Save(const CFileSpec& spec)

@@ -1,7 +1,7 @@
 #pragma once
-// The report editors of the two SPC charts are windows of spc/gui; the report's Edit,
-// which the SPC menu's chart commands call from spc/manager, reaches them through this
-// bundle, installed at start-up.
+// The report editors of the two SPC charts are windows of spc/gui; the program hands
+// them to the SPC manager it owns, which gives them to each report it makes, so that the
+// report's Edit reaches them.
 
 #include <functional>
 
@@ -16,7 +16,3 @@ struct SSPCReportEditors {
 
     bool IsComplete() const { return control && regression; }
 };
-struct SSPCReportEditorsTag;
-
-void SetSPCReportEditors(SSPCReportEditors editors);
-const SSPCReportEditors& GetSPCReportEditors();

@@ -24,6 +24,7 @@
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
+#include "spc/gui/InstallSPCEditors.h"
 #include "spc/manager/SPCManager.h"
 #include "storage/gui/FileMenuHost.h"
 #include "storage/manager/FileManager.h"
@@ -127,6 +128,7 @@ bool C4810App::CreateSPCManager(CFileSubsystem& files) {
     // The SPC store lies beside the program; the manager answers the Reports menu's SPC items.
     m_spcManager = std::make_unique<CGasLibSPCManager>(
         files.GetFileManager(), CFileSpec(CStr::FromUtf8(platform::ProgramFolder().string() + "/")));
+    m_spcManager->SetReportEditors(MakeSPCReportEditors());
     if (m_frame) {
         m_spcMenuHost = std::make_unique<CFileMenuHost>(m_frame->GetMainMenu(), nullptr);
         m_spcManager->RegisterCommands(*m_spcMenuHost);

@@ -171,7 +171,6 @@ class SPCChartCommandTest : public SPCManagerTest {
 protected:
     SPCChartCommandTest()
     {
-        SSPCReportEditors editors;
         editors.control = [this](CSPCControl& report, CWnd*) {
             editedTitles.push_back(report.title.ToUtf8());
             report.graphs[0].SetVariable(*report.GetVarList().GetAt(1));
@@ -182,12 +181,11 @@ protected:
             editedTitles.push_back(report.title.ToUtf8());
             return answer;
         };
-        SetSPCReportEditors(std::move(editors));
     }
-    ~SPCChartCommandTest() override { SetSPCReportEditors({}); }
 
     CCalcQueue& Queue() { return *subsystem->GetCalcQueue(CSPCReport::kCalcQueueId); }
 
+    SSPCReportEditors editors;
     bool answer = false;
     std::vector<std::string> editedTitles;
 };
@@ -196,6 +194,7 @@ TEST_F(SPCChartCommandTest, TheChartCommandsRunTheEditorOverTheSavedSettingsAndQ
 {
     CRecordingMenu menu;
     CGasLibSPCManager manager(Manager(), Folder());
+    manager.SetReportEditors(editors);
     manager.RegisterCommands(menu);
     CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
         list.Append(CGasLibSPCVariable(119, 760.0, 0.0));
