@@ -1,7 +1,6 @@
 #include "spc/SpcLibrary.h"
 
 #include "spc/variables/SPCFormatters.h"
-#include "spc/variables/SPCVarList.h"
 
 void RegisterSpcLibrary()
 {
@@ -11,9 +10,6 @@ void RegisterSpcLibrary()
 
 NHooks::HookList SpcLibraryHooks()
 {
-    static const NHooks::SHookEntry hooks[] = {
-        NHooks::Hook<SPCOptionsEditor, SSPCOptionsEditorTag>(
-            "CGasLibSPCVarList::SetOptionsEditor", "the SPC menu's options command opens its editor, a window of spc/gui"),
-    };
-    return hooks;
+    // The SPC manager's editors are handed to it by the program that owns it: no slots.
+    return {};
 }

@@ -166,8 +166,6 @@ void InstallProgramHooks()
     // The analysis-condition forms and the gas-adsorption adsorptive form (conditions/gui)
     // for their records (conditions), in front of the plain adsorptive forms.
     RegisterAnalysisCondEditors();
-    // The SPC options editor (spc/gui) for the SPC menu's options command (spc).
-    InstallSPCOptionsEditor();
     // The write-back question (spc/gui) of recalculating SPC reports (spc).
     InstallSPCSaveQuestion();
     // The comment dialog (sample/gui) for the sample log (sample).

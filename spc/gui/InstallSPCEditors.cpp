@@ -10,13 +10,13 @@
 #include "spc/report/SPCReportEditors.h"
 #include "spc/variables/SPCVarList.h"
 
-void InstallSPCOptionsEditor()
+SPCOptionsEditor MakeSPCOptionsEditor()
 {
-    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
+    return [](CGasLibSPCVarList& list) {
         CWnd* main = platform::GetMainWnd();
         CGLSPCOptionsEditor editor(main ? main->GetWidget() : nullptr, list);
         return editor.Edit();
-    });
+    };
 }
 
 void InstallSPCSaveQuestion()

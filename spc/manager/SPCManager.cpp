@@ -107,7 +107,7 @@ void CSPCManager::OnCommand(unsigned int commandId)
         return;
     switch (commandId) {
     case kSPCOptionsCommand:
-        if (m_list->EditOptions())
+        if (m_list->EditOptions(m_optionsEditor))
             m_list->Save(CFileSpec::Empty());
         break;
     case kSPCRegressionCommand:

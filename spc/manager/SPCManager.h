@@ -8,6 +8,7 @@
 
 #include "core/files/FileSpec.h"
 #include "spc/report/SPCReportEditors.h"
+#include "spc/variables/SPCVarList.h"
 
 class CBaseSPCVarList;
 class CFileManager;
@@ -49,6 +50,8 @@ public:
     CMakeSPCData* GetFactory() const { return m_factory.get(); }
     // The chart editors the chart commands run (windows, given by the program).
     void SetReportEditors(SSPCReportEditors editors) { m_editors = std::move(editors); }
+    // The options command's editor (a window, given by the program).
+    void SetOptionsEditor(SPCOptionsEditor editor) { m_optionsEditor = std::move(editor); }
 
 private:
     CFileSpec m_store;
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<CMakeSPCData> m_factory;
     IMainMenuHost* m_menu = nullptr;
     SSPCReportEditors m_editors;
+    SPCOptionsEditor m_optionsEditor;
 };
 
 class CGasLibSPCManager : public CSPCManager {

@@ -82,7 +82,7 @@ void CBaseSPCVarList::TakeTableOf(const CBaseSPCVarList& other)
     m_table = other.m_table->Clone();
 }
 
-bool CBaseSPCVarList::EditOptions()
+bool CBaseSPCVarList::EditOptions(const SPCOptionsEditor& /*editor*/)
 {
     return false;
 }
@@ -162,20 +162,9 @@ std::unique_ptr<CBaseSPCVarList> CGasLibSPCVarList::Clone() const
     return copy;
 }
 
-bool CGasLibSPCVarList::EditOptions()
+bool CGasLibSPCVarList::EditOptions(const SPCOptionsEditor& editor)
 {
-    const SPCOptionsEditor& editor = GetOptionsEditor();
     return editor && editor(*this);
-}
-
-void CGasLibSPCVarList::SetOptionsEditor(SPCOptionsEditor editor)
-{
-    HookSlot<SPCOptionsEditor, SSPCOptionsEditorTag>() = std::move(editor);
-}
-
-const SPCOptionsEditor& CGasLibSPCVarList::GetOptionsEditor()
-{
-    return HookSlot<SPCOptionsEditor, SSPCOptionsEditorTag>();
 }
 
 CStr CGasLibSPCVarList::GetName() const

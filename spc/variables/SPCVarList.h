@@ -16,7 +16,13 @@
 #include "storage/sections/CoordSubset.h"
 
 class CBaseSPCVariable;
+class CGasLibSPCVarList;
 class CSPCVarTable;
+
+// The SPC options editor is a window, which ranks above the list: the program hands it
+// to the SPC manager that owns the list; it edits the list over the main window and
+// answers whether it closed with OK.
+using SPCOptionsEditor = std::function<bool(CGasLibSPCVarList& list)>;
 
 class CBaseSPCVarList : public CCoordSubset {
 public:
@@ -44,8 +50,8 @@ public:
 
     // A new list of the same class, bound to no file, with a copy of the table.
     virtual std::unique_ptr<CBaseSPCVarList> Clone() const;
-    // Edits the SPC options; true only for OK. None here.
-    virtual bool EditOptions();
+    // Edits the SPC options with the editor; true only for OK. None here.
+    virtual bool EditOptions(const SPCOptionsEditor& editor);
     // The list's name for dialog captions; empty here.
     CStr GetName() const override;
     // A new empty variable of the family's class.
@@ -79,14 +85,6 @@ private:
     std::unique_ptr<CSPCVarTable> m_table;
 };
 
-class CGasLibSPCVarList;
-
-// The SPC options editor is a window, which ranks above the list: the SPC windows
-// (spc/gui) install it at start-up; it edits the list over the main window and answers
-// whether it closed with OK. Without one nothing is edited.
-using SPCOptionsEditor = std::function<bool(CGasLibSPCVarList& list)>;
-struct SSPCOptionsEditorTag;
-
 class CGasLibSPCVarList : public CBaseSPCVarList {
 public:
     static constexpr unsigned int kNameTextId = 7828;
@@ -97,11 +95,8 @@ public:
     ~CGasLibSPCVarList() override;
 
     std::unique_ptr<CBaseSPCVarList> Clone() const override;
-    // The SPC options editor over the main window; true only for OK.
-    bool EditOptions() override;
-    // Upward hook: installed by the SPC windows (spc/gui).
-    static void SetOptionsEditor(SPCOptionsEditor editor);
-    static const SPCOptionsEditor& GetOptionsEditor();
+    // The SPC options editor over the list; true only for OK. Without one nothing is edited.
+    bool EditOptions(const SPCOptionsEditor& editor) override;
     CStr GetName() const override;
     std::unique_ptr<CBaseSPCVariable> NewVariable() const override;
 };

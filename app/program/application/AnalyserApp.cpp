@@ -129,6 +129,7 @@ bool C4810App::CreateSPCManager(CFileSubsystem& files) {
     m_spcManager = std::make_unique<CGasLibSPCManager>(
         files.GetFileManager(), CFileSpec(CStr::FromUtf8(platform::ProgramFolder().string() + "/")));
     m_spcManager->SetReportEditors(MakeSPCReportEditors());
+    m_spcManager->SetOptionsEditor(MakeSPCOptionsEditor());
     if (m_frame) {
         m_spcMenuHost = std::make_unique<CFileMenuHost>(m_frame->GetMainMenu(), nullptr);
         m_spcManager->RegisterCommands(*m_spcMenuHost);

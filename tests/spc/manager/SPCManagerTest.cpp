@@ -56,7 +56,6 @@ public:
 
 class SPCManagerTest : public SampleDocumentTest {
 protected:
-    ~SPCManagerTest() override { CGasLibSPCVarList::SetOptionsEditor({}); }
 
     CFileSpec Folder() const { return CFileSpec(CStr::FromUtf8(program.Path().string() + "/")); }
     std::filesystem::path StorePath() const { return program.Path() / "SPC_DATA.dat"; }
@@ -128,12 +127,12 @@ TEST_F(SPCManagerTest, CancelWritesNothingAndOKSavesTheListAtOnce)
     CGasLibSPCManager manager(Manager(), Folder());
     manager.RegisterCommands(menu);
     const auto before = std::filesystem::last_write_time(StorePath());
-    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList&) { return false; });
+    manager.SetOptionsEditor([](CGasLibSPCVarList&) { return false; });
     EXPECT_EQ(menu.commands[kSPCOptionsCommand](kSPCOptionsCommand), 1);
     EXPECT_EQ(std::filesystem::last_write_time(StorePath()), before);
     EXPECT_EQ(StoredIds(), std::vector<int>{0});
 
-    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
+    manager.SetOptionsEditor([](CGasLibSPCVarList& list) {
         list.ResetToEmpty();
         CGasLibSPCVariable variable;
         variable.SetId(116);
@@ -196,7 +195,7 @@ TEST_F(SPCChartCommandTest, TheChartCommandsRunTheEditorOverTheSavedSettingsAndQ
     CGasLibSPCManager manager(Manager(), Folder());
     manager.SetReportEditors(editors);
     manager.RegisterCommands(menu);
-    CGasLibSPCVarList::SetOptionsEditor([](CGasLibSPCVarList& list) {
+    manager.SetOptionsEditor([](CGasLibSPCVarList& list) {
         list.Append(CGasLibSPCVariable(119, 760.0, 0.0));
         return true;
     });

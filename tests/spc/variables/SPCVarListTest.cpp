@@ -108,13 +108,13 @@ TEST_F(SPCVarList, NamesAndFamily)
     EXPECT_TRUE(base.GetName().IsEmpty());
     EXPECT_NE(dynamic_cast<CGasLibSPCVariable*>(gas.NewVariable().get()), nullptr);
     EXPECT_EQ(dynamic_cast<CGasLibSPCVariable*>(base.NewVariable().get()), nullptr);
-    EXPECT_FALSE(base.EditOptions());
+    EXPECT_FALSE(base.EditOptions([](CGasLibSPCVarList&) { return true; }));
 }
 
 TEST_F(SPCVarList, WithoutTheOptionsDialogNothingIsEdited)
 {
     CGasLibSPCVarList list(&manager);
-    EXPECT_FALSE(list.EditOptions());
+    EXPECT_FALSE(list.EditOptions({}));
 }
 
 TEST_F(SPCVarList, StoredBodyIsTheTableRecord)
