@@ -42,6 +42,9 @@ public:
     // Only the stop button is shown.
     void UpdateButtons(int id) override;
 
+protected:
+    bool UsesDiagnosticDestination() const override { return true; }
+
 private:
     void EndSequence();
 

@@ -329,10 +329,13 @@ TEST_F(ServiceTestWizardTest, UserDiagnosticsReportIntoTheDiagnosticFolder)
     CFileSubsystem files(CStr(u"Vestra"));
     SetFileSubsystem(&files);
     const CStr diagnostics = files.GetSelectorInfo(4).GetLocation();
+    ASSERT_FALSE(diagnostics.IsEmpty());
     {
         CUserDiagWizard user(2, &channel, config, &manager);
         EXPECT_EQ(user.GetBlockId(), 1058);
         EXPECT_EQ(user.GetReportDest().GetFileSpec().GetLocation(), diagnostics);
+        CSchedDiagWizard sched(3, &channel, config, &manager);
+        EXPECT_EQ(sched.GetReportDest().GetFileSpec().GetLocation(), diagnostics);
         CServiceTestDegasWizard degas(1, &channel, config, &manager);
         EXPECT_EQ(degas.GetBlockId(), 1049);
         EXPECT_EQ(degas.GetReportDest().GetFileSpec(), CReportDest().GetFileSpec());
