@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,6 +34,7 @@
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/service/document/ScrDocumentFixture.h"
 #include "tests/service/gui/ScrRunFixture.h"
+#include "platform/RunOnce.h"
 #include "ui/runonce/RunOnceScope.h"
 
 namespace {
@@ -62,24 +63,18 @@ std::string SavedRunState()
 
 class ServiceTestWizardTest : public scr_document::ScrDocumentTest {
 protected:
-    ServiceTestWizardTest()
+    ServiceTestWizardTest() : m_savedAutostart(platform::AutostartFolder())
     {
         CScrSample::RegisterFileTypes(kAnalyserKind);
         // The run-once registration goes into the test's folder.
-        const char* saved = std::getenv("XDG_CONFIG_HOME");
-        m_savedConfigHome = saved ? saved : "";
-        m_hadConfigHome = saved != nullptr;
-        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+        platform::SetAutostartFolder(folder.Path() / "autostart");
     }
     ~ServiceTestWizardTest() override
     {
         wizard.reset();
         while (IsInRunOnceScope())
             LeaveRunOnceScope();
-        if (m_hadConfigHome)
-            setenv("XDG_CONFIG_HOME", m_savedConfigHome.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
+        platform::SetAutostartFolder(m_savedAutostart);
     }
 
     // A service-test file with a script of two steps; flagged: it asks before a scheduled run.
@@ -189,8 +184,7 @@ protected:
     std::unique_ptr<CServiceTestWizard> wizard;
 
 private:
-    std::string m_savedConfigHome;
-    bool m_hadConfigHome = false;
+    std::filesystem::path m_savedAutostart;
 };
 
 }  // namespace
@@ -326,7 +320,9 @@ TEST_F(ServiceTestWizardTest, FromSelectionToRunAndKeyZeroStartsAFreshRun)
 
 TEST_F(ServiceTestWizardTest, UserDiagnosticsReportIntoTheDiagnosticFolder)
 {
-    CFileSubsystem files(CStr(u"Vestra"));
+    const CFileSpec settings = SpecOf("vestra.INI");
+    CFileSubsystem files(CStr(u"4850"), settings, settings);
+    files.BuildDirectoryInfoTable();
     SetFileSubsystem(&files);
     const CStr diagnostics = files.GetSelectorInfo(4).GetLocation();
     ASSERT_FALSE(diagnostics.IsEmpty());
