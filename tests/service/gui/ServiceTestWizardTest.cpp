@@ -5,7 +5,10 @@
 // diagnostics and the service tests' port operations.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +20,9 @@
 #include "sample/ports/OperationSamplesData.h"
 #include "scripts/editing/AnlScript.h"
 #include "service/document/ScrAnalysisCond.h"
+#include "service/document/ScrSampleInfo.h"
+#include "service/gui/SchedDiagWizard.h"
+#include "service/gui/SchedSkipOrRunDlg.h"
 #include "service/gui/ServiceTestAnalysisState.h"
 #include "service/gui/ServiceTestSelectSamplesState.h"
 #include "service/gui/ServiceTestWizard.h"
@@ -28,6 +34,7 @@
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/service/document/ScrDocumentFixture.h"
 #include "tests/service/gui/ScrRunFixture.h"
+#include "platform/RunOnce.h"
 #include "ui/runonce/RunOnceScope.h"
 
 namespace {
@@ -56,30 +63,25 @@ std::string SavedRunState()
 
 class ServiceTestWizardTest : public scr_document::ScrDocumentTest {
 protected:
-    ServiceTestWizardTest()
+    ServiceTestWizardTest() : m_savedAutostart(platform::AutostartFolder())
     {
         CScrSample::RegisterFileTypes(kAnalyserKind);
         // The run-once registration goes into the test's folder.
-        const char* saved = std::getenv("XDG_CONFIG_HOME");
-        m_savedConfigHome = saved ? saved : "";
-        m_hadConfigHome = saved != nullptr;
-        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+        platform::SetAutostartFolder(folder.Path() / "autostart");
     }
     ~ServiceTestWizardTest() override
     {
         wizard.reset();
         while (IsInRunOnceScope())
             LeaveRunOnceScope();
-        if (m_hadConfigHome)
-            setenv("XDG_CONFIG_HOME", m_savedConfigHome.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
+        platform::SetAutostartFolder(m_savedAutostart);
     }
 
-    // A service-test file with a script of two steps.
-    void TestFile(const std::string& name)
+    // A service-test file with a script of two steps; flagged: it asks before a scheduled run.
+    void TestFile(const std::string& name, bool flagged = false)
     {
         auto document = Document(name);
+        document->GetSampleInfo()->SetFlag(flagged);
         CScrAnlScript& script = document->GetAnalysisCond()->GetScript();
         script.InsertStep(Step(kStepComment), 0);
         script.InsertStep(Step(kStepWait), 1);
@@ -137,14 +139,52 @@ protected:
         return ids;
     }
 
+    void Tick(std::uint32_t ms)
+    {
+        for (std::uint32_t passed = 0; passed < ms; passed += CTimeOneShot::kTickMs) {
+            scrrun_test::g_now += CTimeOneShot::kTickMs;
+            CTimeOneShot::RunDueTimers();
+        }
+    }
+    // The run state of the wizard's run ended by the instrument: its three tasks done,
+    // idle, and the end poll run from the monitor's timer.
+    void EndRun(CServiceTestWizard& w)
+    {
+        auto* run = dynamic_cast<CServiceTestAnalysisState*>(w.GetState());
+        ASSERT_NE(run, nullptr);
+        run->SetLastRunState(0);
+        for (int task = 0; task < CScrAnlMon::kRunningTasks; ++task)
+            run->TaskDone();
+        Tick(CScrAnlMon::kFirstEndPollMs);
+    }
+    CSchedDiagWizard& Sched(const std::vector<std::string>& names, std::uint16_t allowed = 0,
+                            std::uint16_t minutes = 0)
+    {
+        auto sched = std::make_unique<CSchedDiagWizard>(3, &channel, config, &manager);
+        std::vector<CFileSpec> files;
+        for (const std::string& name : names)
+            files.push_back(SpecOf(name));
+        sched->SetTestFiles(files);
+        sched->SetPromptAllowed(allowed);
+        sched->SetPromptMinutes(minutes);
+        CSchedDiagWizard& made = *sched;
+        wizard = std::move(sched);
+        return made;
+    }
+    // The file of the run, when the wizard runs one.
+    CFileSpec RunFile(CServiceTestWizard& w)
+    {
+        return w.IsRunning() ? w.GetSamples()->GetPortFileSpec(0) : CFileSpec();
+    }
+
+    CScopedTickClock clock{&scrrun_test::VirtualNow};
     CFileSpec dataFile = SpecOf("service.sst");
     CScrCommTransport channel{nullptr, 4};
     std::shared_ptr<CDataFileConfig> config = std::make_shared<CDataFileConfig>(dataFile);
     std::unique_ptr<CServiceTestWizard> wizard;
 
 private:
-    std::string m_savedConfigHome;
-    bool m_hadConfigHome = false;
+    std::filesystem::path m_savedAutostart;
 };
 
 }  // namespace
@@ -280,13 +320,18 @@ TEST_F(ServiceTestWizardTest, FromSelectionToRunAndKeyZeroStartsAFreshRun)
 
 TEST_F(ServiceTestWizardTest, UserDiagnosticsReportIntoTheDiagnosticFolder)
 {
-    CFileSubsystem files(CStr(u"Vestra"));
+    const CFileSpec settings = SpecOf("vestra.INI");
+    CFileSubsystem files(CStr(u"4850"), settings, settings);
+    files.BuildDirectoryInfoTable();
     SetFileSubsystem(&files);
     const CStr diagnostics = files.GetSelectorInfo(4).GetLocation();
+    ASSERT_FALSE(diagnostics.IsEmpty());
     {
         CUserDiagWizard user(2, &channel, config, &manager);
         EXPECT_EQ(user.GetBlockId(), 1058);
         EXPECT_EQ(user.GetReportDest().GetFileSpec().GetLocation(), diagnostics);
+        CSchedDiagWizard sched(3, &channel, config, &manager);
+        EXPECT_EQ(sched.GetReportDest().GetFileSpec().GetLocation(), diagnostics);
         CServiceTestDegasWizard degas(1, &channel, config, &manager);
         EXPECT_EQ(degas.GetBlockId(), 1049);
         EXPECT_EQ(degas.GetReportDest().GetFileSpec(), CReportDest().GetFileSpec());
@@ -333,4 +378,113 @@ TEST_F(ServiceTestWizardTest, BrowsingForAPortMakesANewFileAndOffersTheKindsPatt
     EXPECT_TRUE(samples.BrowsePortSamples(0, false));
     EXPECT_TRUE(SpecOf("new.SVT-Q38").Exists());
     EXPECT_NE(samples.GetSample(0).lock(), nullptr);
+}
+
+TEST_F(ServiceTestWizardTest, AScheduledRunEndsFromItsTimerAndTheWizardGoesOnOnlyAfterwards)
+{
+    TestFile("run.SVT");
+    wizard = std::make_unique<CServiceTestWizard>(3, &channel, config, true, &manager);
+    CServiceTestWizard& w = *wizard;
+    w.Activate();
+    ASSERT_TRUE(w.GetSamples()->AssignFileToPort(0, SpecOf("run.SVT")));
+    w.OnKey(1);
+    ASSERT_TRUE(w.IsRunning());
+    CWizzardState* run = w.GetState();
+    EndRun(w);
+    // The end came from the run's own timer: the run state is still the wizard's.
+    EXPECT_EQ(w.GetState(), run);
+    EXPECT_TRUE(dynamic_cast<CServiceTestAnalysisState*>(run)->IsRunEnded());
+    EXPECT_NE(w.GetButtonText(1), CStr(2026u)) << "a scheduled end leaves the buttons";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kSelectState) << "the wizard went on once the timer returned";
+}
+
+TEST_F(ServiceTestWizardTest, ScheduledTestsRunUnflaggedFilesAndSkipFlaggedOnesWithoutAsking)
+{
+    TestFile("a.SVT");
+    TestFile("b.SVT", true);
+    TestFile("c.SVT");
+    CSchedDiagWizard& w = Sched({"a.SVT", "b.SVT", "c.SVT"});
+    EXPECT_EQ(w.GetBlockId(), 1059);
+    EXPECT_FALSE(w.IsActive()) << "a run taken up from the block is dropped";
+    w.Activate();
+    EXPECT_EQ(RunFile(w), SpecOf("a.SVT")) << "no question for an unflagged test";
+    EXPECT_TRUE(config->IsBusy());
+    EXPECT_TRUE(w.IsButtonVisible(2));
+    EXPECT_FALSE(w.IsButtonVisible(0) || w.IsButtonVisible(1) || w.IsButtonVisible(3));
+    EndRun(w);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(RunFile(w), SpecOf("c.SVT")) << "the flagged test is skipped";
+    EndRun(w);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kNoStateId) << "the list is done";
+    EXPECT_FALSE(config->IsBusy());
+}
+
+TEST_F(ServiceTestWizardTest, AnEmptyListEndsAtOnceAndAMissingFileEndsTheSequence)
+{
+    CSchedDiagWizard& empty = Sched({});
+    empty.Activate();
+    EXPECT_EQ(empty.GetStateId(), CServiceTestWizard::kNoStateId);
+    EXPECT_FALSE(config->IsBusy());
+
+    TestFile("b.SVT");
+    CSchedDiagWizard& w = Sched({"gone.SVT", "b.SVT"});
+    w.Activate();
+    EXPECT_TRUE(messages.Saw("gone.SVT"));
+    EXPECT_FALSE(SpecOf("gone.SVT").Exists());
+    EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kNoStateId) << "the run without a file ends the wizard";
+    EXPECT_FALSE(config->IsBusy());
+}
+
+TEST_F(ServiceTestWizardTest, AnOperatorStopEndsTheSequenceAfterThatRun)
+{
+    TestFile("a.SVT");
+    TestFile("b.SVT");
+    CSchedDiagWizard& w = Sched({"a.SVT", "b.SVT"});
+    w.Activate();
+    ASSERT_TRUE(w.IsRunning());
+    auto* run = dynamic_cast<CServiceTestAnalysisState*>(w.GetState());
+    run->CancelPorts();
+    // The header marks the stop right after the command.
+    w.GetSamples()->SetStopRequested(true);
+    EndRun(w);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kNoStateId);
+    EXPECT_EQ(w.GetTestFiles().size(), 1u) << "b.SVT never ran";
+}
+
+TEST_F(ServiceTestWizardTest, TheQuestionRunsOnOkAndSkipsWhenTheWaitRunsOut)
+{
+    TestFile("a.SVT", true);
+    TestFile("b.SVT", true);
+    CSchedDiagWizard& w = Sched({"a.SVT", "b.SVT"}, 1, 0);
+    std::vector<std::string> asked;
+    // Answers the first question with OK; the second is left to its wait of 0 minutes,
+    // which runs out at the next tick.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* state = dynamic_cast<CSchedDiagState*>(w.GetState());
+        CSchedSkipOrRunDlg* dialog = state ? state->GetDialog() : nullptr;
+        if (!dialog || !dialog->GetWnd())
+            return;
+        if (asked.empty() || asked.back() != dialog->GetQuestionText().ToUtf8())
+            asked.push_back(dialog->GetQuestionText().ToUtf8());
+        if (asked.size() == 1)
+            dialog->OnOK();
+        else
+            Tick(CTimeOneShot::kTickMs);
+    });
+    answer.start(1);
+    w.SetPromptMinutes(60);
+    w.Activate();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find(SpecOf("a.SVT").GetFullPath().ToUtf8() + "\r\n"), std::string::npos);
+    EXPECT_EQ(RunFile(w), SpecOf("a.SVT"));
+    w.SetPromptMinutes(0);
+    EndRun(w);
+    QCoreApplication::sendPostedEvents();
+    answer.stop();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kNoStateId) << "b.SVT was skipped and the list is done";
 }
