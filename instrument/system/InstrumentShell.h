@@ -50,6 +50,8 @@ public:
 
     // False while accounts are in force and the signed-in user is not a developer.
     virtual bool IsUnrestrictedUser() const = 0;
+    // Service mode of the application's defaults.
+    virtual bool IsServiceMode() const = 0;
     virtual bool HasMainWindow() const = 0;
     // Closes the main window; it shows the message while closing.
     virtual void CloseWithMessage(unsigned messageId) = 0;

@@ -251,7 +251,7 @@ void CInstrumentSystemBase::UpdateMenus()
     shell->EnableMenuItem(base + kSaveCalibrationOffset, calibrationCommands);
     shell->EnableMenuItem(base + kRestoreCalibrationOffset, calibrationCommands);
     if (m_serviceCommandsRegistered) {
-        const bool serviceCommands = IsOptionSet(kServiceModeOption) && shell->IsUnrestrictedUser();
+        const bool serviceCommands = shell->IsServiceMode() && shell->IsUnrestrictedUser();
         for (const int offset : {kServiceShowOffset, kServiceResultsOffset, kServicePrintOffset, kServiceListOffset})
             shell->EnableMenuItem(base + static_cast<unsigned>(offset), serviceCommands);
     }

@@ -3,9 +3,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include "app/defaults/Defaults.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
-#include "core/options/OptionFlags.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/startup/InstrumentComBase.h"
 #include "logs/eventlog/InstLogInterfaces.h"
@@ -144,8 +144,10 @@ void CServiceTestController::OnUpdateCommand(int)
 {
     const std::shared_ptr<CInstConfigBase>& config = GetConfig();
     const bool ready = !config || !config->IsBusy() || IsWizardActive();
-    const bool allowed = m_kind == kServiceTest || m_kind == kDegasServiceTest ? IsOptionSet(kServiceModeOption)
-                                                                               : m_templatesPresent != 0;
+    const CDefaults* defaults = GetDefaults();
+    const bool serviceMode = defaults && defaults->IsServiceMode();
+    const bool allowed =
+        m_kind == kServiceTest || m_kind == kDegasServiceTest ? serviceMode : m_templatesPresent != 0;
     m_itemEnabled = ready && allowed;
     SetCommandEnabled(GetMenuItemId(), m_itemEnabled);
 }

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/accounts/AccountInfo.h"
+#include "app/defaults/Defaults.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
 #include "instrument/config/InstConfig4810.h"
@@ -96,6 +97,7 @@ public:
     }
 
     bool IsUnrestrictedUser() const override { return CAccountInfo::Instance().IsUnrestrictedUser(); }
+    bool IsServiceMode() const override { return GetDefaults() && GetDefaults()->IsServiceMode(); }
     bool HasMainWindow() const override { return CMainFrameBase::FromMainWindow() != nullptr; }
     void CloseWithMessage(unsigned messageId) override
     {

@@ -63,6 +63,7 @@ public:
     void EnableMenuItem(unsigned id, bool enable) override { enabled[id] = enable; }
     void CheckMenuItem(unsigned id, bool check) override { checked[id] = check; }
     bool IsUnrestrictedUser() const override { return unrestricted; }
+    bool IsServiceMode() const override { return serviceMode; }
     bool HasMainWindow() const override { return true; }
     void CloseWithMessage(unsigned messageId) override { closes.push_back(messageId); }
     void PostCommand(unsigned id) override { posted.push_back(id); }
@@ -181,6 +182,7 @@ public:
 
     bool maximized = false;
     bool unrestricted = true;
+    bool serviceMode = false;
     int runOnce = 0;
     bool loginAnswer = true;
     std::vector<const CInstConfigBase*> configured;

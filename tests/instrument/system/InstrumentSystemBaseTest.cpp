@@ -366,7 +366,7 @@ TEST_F(InstrumentSystemBaseTest, TheServiceCommandsNeedServiceModeAndAnUnrestric
         bool unrestricted;
     } cases[] = {{false, true}, {true, false}, {false, false}, {true, true}};
     for (const auto& c : cases) {
-        c.serviceMode ? SetOption(kServiceModeOption) : ClearOption(kServiceModeOption);
+        shell.serviceMode = c.serviceMode;
         shell.unrestricted = c.unrestricted;
         shell.enabled.clear();
         shell.ShowMenu();
@@ -374,7 +374,7 @@ TEST_F(InstrumentSystemBaseTest, TheServiceCommandsNeedServiceModeAndAnUnrestric
             EXPECT_EQ(shell.enabled[id], c.serviceMode && c.unrestricted) << id << " " << c.serviceMode;
         EXPECT_EQ(shell.enabled.count(4019), 0u) << "open reports always answers";
     }
-    ClearOption(kServiceModeOption);
+    shell.serviceMode = false;
     shell.unrestricted = true;
     system->RemoveMenu(1);
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/defaults/Defaults.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameSources.h"
 #include "core/options/OptionFlags.h"
@@ -183,11 +184,13 @@ protected:
         RegisterServiceLibrary();
         // The service-test files' editors, among them the report choice, as the program installs them.
         InstallScrDocumentEditors();
-        SetOption(kServiceModeOption);
+        // Service mode from the start, as the setting "StartServiceMode" gives it.
+        std::ofstream(folder.Path() / "vestra.INI") << "[private]\nStartServiceMode=1\n";
+        defaults = std::make_unique<CDefaults>();
+        SetDefaults(defaults.get());
     }
     ~ServiceTestDemoTest() override
     {
-        ClearOption(kServiceModeOption);
         delete system;
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,6 +198,7 @@ protected:
         files.reset();
         GetInitStartupType(0).SetShell(nullptr);
         platform::SetMainWnd(nullptr);
+        SetDefaults(nullptr);
     }
 
     std::filesystem::path Folder(std::int32_t category)
@@ -243,6 +247,7 @@ protected:
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
     CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
     std::unique_ptr<CFileSubsystem> files;
+    std::unique_ptr<CDefaults> defaults;
     CInstrumentSystem4810* system = nullptr;
 };
 
@@ -294,7 +299,8 @@ TEST_F(ServiceTestDemoTest, ServiceTestsNeedServiceModeAndDiagnosticsATemplate)
     EXPECT_FALSE(Enabled(3));
     EXPECT_TRUE(Enabled(0));
     EXPECT_TRUE(Enabled(1));
-    ClearOption(kServiceModeOption);
+    defaults->ToggleServiceMode();
+    ASSERT_FALSE(defaults->IsServiceMode());
     EXPECT_FALSE(Enabled(0));
     EXPECT_FALSE(Enabled(1));
     EXPECT_FALSE(Enabled(2));
