@@ -173,9 +173,9 @@ CWizardHeader* CServiceTestController::CreateHeader(CWizardFrameBase* frame)
     auto* header =
         new CWizardHeader(frame, std::dynamic_pointer_cast<CInstConfig4810>(GetConfig()), m_instrumentLog);
     frame->SetHeader(header);
+    // A run going on attaches its commands to the new header here.
     if (wizard)
         wizard->SetHeader(header);
-    header->Reset();
     return header;
 }
 

@@ -481,6 +481,13 @@ TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
     }
     EXPECT_TRUE(tableAndGraph);
     EXPECT_GT(window->GetStatus()->GetPercent(), 0);
+    // The pages never enable what the running test disabled: only its Stop stays.
+    for (int page : {CScrWindowFrame::kLogView, CScrWindowFrame::kManualView, CScrWindowFrame::kRunView}) {
+        window->SelectView(page);
+        QApplication::processEvents();
+        EXPECT_FALSE(wizard->IsButtonEnabled(0) || wizard->IsButtonEnabled(1) || wizard->IsButtonEnabled(3)) << page;
+        EXPECT_TRUE(wizard->IsButtonEnabled(2)) << page;
+    }
 
     int waited = 20;
     for (; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
