@@ -77,6 +77,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
+#include "tests/scripts/gui/ScriptGuiTestSupport.h"
 #include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
 #include "ui/events/Event.h"
@@ -124,35 +125,6 @@ class EventTexts : public NInstLog::CObserver {
 public:
     void OnEvent(const NInstLog::SEvent& event) override { texts.push_back(event.text.ToUtf8()); }
     std::vector<std::string> texts;
-};
-
-// One step on each new modal window, in order.
-class ModalAnswers {
-public:
-    explicit ModalAnswers(std::vector<std::function<void(QWidget*)>> steps) : m_steps(steps.begin(), steps.end())
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-        m_timer.start();
-    }
-    bool AllRan() const { return m_steps.empty(); }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || m_steps.empty() || m_last.data() == modal || m_running) return;
-        m_last = modal;
-        auto step = m_steps.front();
-        m_steps.pop_front();
-        m_running = true;
-        step(modal);
-        m_running = false;
-    }
-    std::deque<std::function<void(QWidget*)>> m_steps;
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-    bool m_running = false;
 };
 
 std::uint32_t U32(const std::uint8_t* at)
@@ -546,7 +518,7 @@ TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
         return true;
     });
     // The file chooser takes the run's file; the report choice is accepted as it stands.
-    ModalAnswers answers({testgui::ChooseInFileDialog(run.string()), [](QWidget* dialog) {
+    scriptgui::ModalQueue answers({testgui::ChooseInFileDialog(run.string()), [](QWidget* dialog) {
                               for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
                                   if (platform::ControlIdOf(button) == 1) return button->click();
                           }});
