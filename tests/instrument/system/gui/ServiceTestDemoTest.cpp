@@ -530,3 +530,54 @@ TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
     EXPECT_EQ(reportCounts[0], 3u) << "the log, data and summary reports";
     channel->SetRunWatch(system->GetLogMonitor(0));
 }
+
+// The program ends while the demo test runs: at the next start the service test's window
+// opens at once on its run, which goes on to its end with every row in the file.
+TEST_F(ServiceTestDemoTest, ARunGoingOnWhenTheProgramEndsIsTakenUpAtTheNextStart)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path run = Folder(3) / "Demo run.SVT";
+    std::filesystem::copy_file(WriteTemplate(), run);
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(run.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(wizard->IsRunning());
+    Run(30);
+
+    delete system;
+    system = nullptr;
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loop.demo.GetScriptSimulation(4).IsRunning()) << "the analyser goes on";
+
+    // The next start sets the unit up once its script channels have reported (as the
+    // start-up's readiness hand-shake does), so the channel knows the run goes on.
+    system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+    auto* instrument = new CInstrument(&loop.link, loop.config);
+    instrument->GetScript(4)->SendPoll();
+    loop.Run(500);
+    ASSERT_EQ(instrument->GetScript(4)->GetRunState(), 1);
+    system->Setup(instrument);
+    QApplication::processEvents();
+    CServiceTestController* controller = Controller(0);
+    EXPECT_NE(dynamic_cast<CScrWindowFrame*>(controller->GetFrame()), nullptr) << "the window opens at once";
+    wizard = controller->GetServiceTestWizard();
+    ASSERT_TRUE(wizard->IsRunning());
+    EXPECT_TRUE(loop.config->IsBusy());
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    std::shared_ptr<CScrSample> file = state->GetFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetState(), CServiceTestAnalysisState::kFileFinished);
+    const CScrCollTableData& table = file->GetScrCollectedData()->GetTable(0);
+    EXPECT_EQ(table.GetTotalRows(), 70u);
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(loop.config->IsBusy());
+}
