@@ -11,6 +11,7 @@
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ScrWaitPrompt.h"
 #include "service/gui/ServiceTestSelectSamplesStateView.h"
+#include "service/gui/ServiceTestWizard.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/DocumentTypes.h"
 #include "ui/dialogs/ModelessOwner.h"
@@ -25,6 +26,11 @@ constexpr int kWritingMode = 4;
 constexpr int kReadOnlyMode = 3;
 constexpr std::uint16_t kLoaded = 1;
 
+CServiceTestWizard* OwningWizard(const CWizzardState& state)
+{
+    return dynamic_cast<CServiceTestWizard*>(state.GetOwner());
+}
+
 }  // namespace
 
 CServiceTestSelectSamplesState::CServiceTestSelectSamplesState(CWizzardState* wizard,
@@ -32,6 +38,8 @@ CServiceTestSelectSamplesState::CServiceTestSelectSamplesState(CWizzardState* wi
                                                                std::shared_ptr<CInstConfigBase> config, int mode)
     : CWizzardState(wizard), m_config(std::move(config)), m_samples(std::move(samples)), m_mode(mode)
 {
+    if (const CServiceTestWizard* owner = OwningWizard(*this))
+        m_fileCounter = owner->GetFileCounter();
     NewFileText().Empty();
 }
 
@@ -49,10 +57,14 @@ CStr& CServiceTestSelectSamplesState::NewFileText()
 
 std::int32_t CServiceTestSelectSamplesState::GetInstrumentKind() const
 {
-    return m_config && m_config->IsDegasStation() ? 1 : 0;
+    return m_samples ? m_samples->GetInstrumentKind() : 0;
 }
 
-CReportDest* CServiceTestSelectSamplesState::GetReportDest() const { return nullptr; }
+CReportDest* CServiceTestSelectSamplesState::GetReportDest() const
+{
+    CServiceTestWizard* owner = OwningWizard(*this);
+    return owner ? &owner->GetReportDest() : nullptr;
+}
 
 CVXFrameInterface* CServiceTestSelectSamplesState::CreateView(CWizzardView* wizardView)
 {
@@ -130,6 +142,9 @@ bool CServiceTestSelectSamplesState::PlaceNewFile()
     m_samples->SetSample(0, file);
     if (m_view)
         m_view->Refresh();
+    // The next new file takes the next number.
+    if (CServiceTestWizard* owner = OwningWizard(*this))
+        owner->SetFileCounter(m_fileCounter);
     return true;
 }
 
