@@ -21,7 +21,7 @@
 
 namespace {
 
-// A new file is made as the file layer makes any document, writable.
+// Open modes: the new run file is written, the chosen test only read.
 constexpr int kWritingMode = 4;
 constexpr int kReadOnlyMode = 3;
 constexpr std::uint16_t kLoaded = 1;
