@@ -2,6 +2,7 @@
 
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "instrument/config/InstConfigBase.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "scripts/editing/AnlScript.h"
 #include "scripts/records/Script4810.h"
@@ -9,18 +10,68 @@
 #include "service/document/ScrSample.h"
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ScrWaitPrompt.h"
+#include "service/gui/ServiceTestSelectSamplesStateView.h"
+#include "service/gui/ServiceTestWizard.h"
+#include "storage/manager/FileManager.h"
+#include "storage/sections/DocumentTypes.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/wizard/WizzardStateMgr.h"
+#include "ui/wizard/WizzardView.h"
+
+namespace {
+
+// Open modes: the new run file is written, the chosen test only read.
+constexpr int kWritingMode = 4;
+constexpr int kReadOnlyMode = 3;
+constexpr std::uint16_t kLoaded = 1;
+
+CServiceTestWizard* OwningWizard(const CWizzardState& state)
+{
+    return dynamic_cast<CServiceTestWizard*>(state.GetOwner());
+}
+
+}  // namespace
 
 CServiceTestSelectSamplesState::CServiceTestSelectSamplesState(CWizzardState* wizard,
                                                                std::shared_ptr<CServiceTestSamplesData> samples,
                                                                std::shared_ptr<CInstConfigBase> config, int mode)
     : CWizzardState(wizard), m_config(std::move(config)), m_samples(std::move(samples)), m_mode(mode)
 {
+    if (const CServiceTestWizard* owner = OwningWizard(*this))
+        m_fileCounter = owner->GetFileCounter();
+    NewFileText().Empty();
 }
 
-CServiceTestSelectSamplesState::~CServiceTestSelectSamplesState() = default;
+CServiceTestSelectSamplesState::~CServiceTestSelectSamplesState()
+{
+    if (m_view)
+        m_view->ForgetState();
+}
+
+CStr& CServiceTestSelectSamplesState::NewFileText()
+{
+    static CStr text;
+    return text;
+}
+
+std::int32_t CServiceTestSelectSamplesState::GetInstrumentKind() const
+{
+    return m_samples ? m_samples->GetInstrumentKind() : 0;
+}
+
+CReportDest* CServiceTestSelectSamplesState::GetReportDest() const
+{
+    CServiceTestWizard* owner = OwningWizard(*this);
+    return owner ? &owner->GetReportDest() : nullptr;
+}
+
+CVXFrameInterface* CServiceTestSelectSamplesState::CreateView(CWizzardView* wizardView)
+{
+    if (!wizardView || !wizardView->GetFrame())
+        return nullptr;
+    return new CServiceTestSelectSamplesStateView(wizardView->GetFrame(), this);
+}
 
 void CServiceTestSelectSamplesState::Activate()
 {
@@ -30,8 +81,17 @@ void CServiceTestSelectSamplesState::Activate()
 
 void CServiceTestSelectSamplesState::OnButton1()
 {
-    if (!m_samples || !m_samples->CloseSampleWindows())
+    if (!m_samples)
         return;
+    if (m_mode >= kUserDiagnostics) {
+        if (!PlaceNewFile())
+            return;
+    } else {
+        if (!m_samples->CloseSampleWindows())
+            return;
+        if (m_view)
+            m_view->Refresh();
+    }
     auto file = std::dynamic_pointer_cast<CScrSample>(m_samples->GetSample(0).lock());
     const bool run = file && TryRunFile(*file);
     // The run state opens the file again for the run: this hold must be gone by then.
@@ -71,4 +131,76 @@ void CServiceTestSelectSamplesState::Key(int key)
 {
     if (auto* wizard = dynamic_cast<CWizzardStateMgr*>(GetOwner()))
         wizard->OnKey(key);
+}
+
+// ---- User diagnostics ------------------------------------------------------------------------
+
+bool CServiceTestSelectSamplesState::PlaceNewFile()
+{
+    m_samples->ReleaseAll();
+    const std::shared_ptr<CScrSample> file = MakeNewFile();
+    if (!file)
+        return false;
+    file->Save(CFileSpec());
+    m_samples->SetSample(0, file);
+    if (m_view)
+        m_view->Refresh();
+    // The next new file takes the next number.
+    if (CServiceTestWizard* owner = OwningWizard(*this))
+        owner->SetFileCounter(m_fileCounter);
+    return true;
+}
+
+std::shared_ptr<CScrSample> CServiceTestSelectSamplesState::MakeNewFile()
+{
+    CFileManager* manager = m_samples ? m_samples->GetFileManager() : nullptr;
+    if (!manager || m_newFile.IsEmpty())
+        return nullptr;
+    const auto kind = static_cast<CScrServiceTestKind>(GetInstrumentKind());
+    std::unique_ptr<CCoordSubset> made = CreateDocument(*manager, NScrBlocks::DocumentBlock(kind), m_newFile, kWritingMode, 1);
+    auto* document = dynamic_cast<CScrSample*>(made.get());
+    if (!document)
+        return nullptr;
+    std::shared_ptr<CScrSample> file(document);
+    made.release();
+    if (!file->CopySetupFrom(m_templateFile))
+        CLogMessage().FileError(file->GetLastError(), m_newFile);
+    file->SetSampleInfoText2(CStr());
+    file->SetSampleInfoText3(CStr());
+    return file;
+}
+
+std::unique_ptr<CScrSample> CServiceTestSelectSamplesState::ChooseTemplate(const CFileSpec& file)
+{
+    m_templateFile = file;
+    return OpenTemplate();
+}
+
+std::unique_ptr<CScrSample> CServiceTestSelectSamplesState::OpenTemplate() const
+{
+    CFileManager* manager = m_samples ? m_samples->GetFileManager() : nullptr;
+    if (!manager || m_templateFile.IsEmpty())
+        return nullptr;
+    auto sample = std::make_unique<CScrSample>(static_cast<CScrServiceTestKind>(GetInstrumentKind()), manager,
+                                               m_templateFile, kReadOnlyMode, false);
+    if (!sample->IsOpen() || !sample->IsComplete())
+        return nullptr;
+    return sample;
+}
+
+const CFileSpec& CServiceTestSelectSamplesState::NameNewFile()
+{
+    if (m_templateFile.IsEmpty())
+        return m_newFile;
+    m_newFile = CFileSpec();
+    if (const std::unique_ptr<CScrSample> source = OpenTemplate())
+        source->MakeFileName(m_newFile, &m_fileCounter, m_config ? m_config->GetSerial() : CStr(), CStr());
+    return m_newFile;
+}
+
+void CServiceTestSelectSamplesState::OnTemplateChosen()
+{
+    SetButtonEnabled(1, true);
+    if (m_samples)
+        m_samples->SetReadyFlag(kLoaded);
 }

@@ -457,18 +457,25 @@ void CAnalysisSamplesSubEditor::ApplyMethod(const CFileSpec& method)
 
 void CAnalysisSamplesSubEditor::ShowSampleInfo(const std::shared_ptr<CSampleBase>& sample)
 {
-    const CSampleInformationBase* info = sample ? sample->GetSampleInformation() : nullptr;
-    if (!info || !m_owner)
+    if (sample && m_owner)
+        ShowSampleInformation(*m_owner, *sample);
+}
+
+void ShowSampleInformation(CVXBaseView& view, const CSampleBase& sample)
+{
+    using Controls = CAnalysisSamplesSubEditor;
+    const CSampleInformationBase* info = sample.GetSampleInformation();
+    if (!info)
         return;
-    if (QWidget* comment = m_owner->GetDlgItem(kCommentControl))
+    if (QWidget* comment = view.GetDlgItem(Controls::kCommentControl))
         platform::SetWindowText(comment, ToQString(info->m_comment));
-    if (QWidget* line2 = m_owner->GetDlgItem(kLine2Control))
+    if (QWidget* line2 = view.GetDlgItem(Controls::kLine2Control))
         platform::SetWindowText(line2, ToQString(info->GetDescription(2)));
     // The service tests' sample information keeps a number and a flag after its own fields.
     const auto* script = dynamic_cast<const IScrSampleFlags*>(info);
-    if (QWidget* number = m_owner->GetDlgItem(IScrSampleFlags::kNumberControl))
+    if (QWidget* number = view.GetDlgItem(IScrSampleFlags::kNumberControl))
         platform::SetWindowText(number, script ? QString::number(script->GetNumber()) : QString());
-    if (QWidget* flag = m_owner->GetDlgItem(IScrSampleFlags::kFlagControl))
+    if (QWidget* flag = view.GetDlgItem(IScrSampleFlags::kFlagControl))
         platform::SetWindowText(flag, script && script->GetFlag() ? ToQString(CStr(IScrSampleFlags::kFlagText))
                                                                   : QStringLiteral(" "));
 }

@@ -153,3 +153,8 @@ private:
     // also after the port stopped waiting for it (saved under another name).
     std::vector<QPointer<CContainer>> m_newWindows;
 };
+
+// The sample information a selection page shows of a file in whichever of these controls
+// it has: the comment (1117), line 2 (1043), and a service-test file's number (1670) and
+// flag text (1669, " " when the flag is clear).
+void ShowSampleInformation(CVXBaseView& view, const CSampleBase& sample);

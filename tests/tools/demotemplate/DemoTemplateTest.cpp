@@ -26,6 +26,8 @@
 #include "service/reports/ScrRptList.h"
 #include "service/summary/ScrRptSummary.h"
 #include "service/summary/ScrRptSummaryVar.h"
+#include "storage/attributes/FAttrGroup.h"
+#include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "tests/support/EnvironmentPath.h"
 #include "tests/support/TempFolder.h"
@@ -70,6 +72,10 @@ protected:
     {
         SCOPED_TRACE(file.string());
         ASSERT_TRUE(fs::exists(file));
+        // The program's own files are the ones its file lists show.
+        CFAttrGroup attributes;
+        ASSERT_TRUE(manager.PeekAttributes(CFileSpec(CStr::FromUtf8(file.string())), attributes));
+        EXPECT_EQ(attributes.GetValue(FileAttrId::Identity), CStr(u"4850"));
         auto document = Open(file);
         ASSERT_TRUE(document->IsOpen());
         ASSERT_TRUE(document->IsComplete());
