@@ -4,9 +4,22 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "sample/base/SampleBase.h"
+#include "sample/ports/PortSampleShell.h"
+#include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "storage/manager/FileManager.h"
+#include "storage/sections/DocumentTypes.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 constexpr std::uint8_t kClosingByte = 1;
+// Browsed files open for writing; a new one is made there.
+constexpr int kWritingMode = 4;
+
+CStr Formatted(unsigned id, const CStr& argument) { return CStr(LoadFormat(id) % argument.ToWide()); }
 }  // namespace
 
 std::size_t CGasAnalysisSamplesData::GetStoredSize() const { return CAnalysisSamplesData::GetStoredSize() + 1; }
@@ -30,4 +43,65 @@ std::uint16_t CGasAnalysisSamplesData::WriteBody(std::ostream& out) const
     CAnalysisSamplesData::WriteBody(out);
     WriteLE<std::uint8_t>(out, kClosingByte);
     return StreamOk(out);
+}
+
+// ---- The service tests' list ------------------------------------------------------------------
+
+void CServiceTestSamplesData::Reset()
+{
+    CAnalysisSamplesData::Reset();
+    m_stopRequested = 0;
+}
+
+bool CServiceTestSamplesData::AssignFileToPort(int port, const CFileSpec& spec, int openMode, bool checkExists)
+{
+    if (!IsValidPort(port))
+        return false;
+    if (GetSample(port).lock() || spec.IsEmpty())
+        return GetSample(port).lock() != nullptr;
+    std::shared_ptr<CSampleBase> sample;
+    if (checkExists && !spec.Exists()) {
+        CLogMessage().Warning(Formatted(kMissingFileWarning, spec.GetFileName()));
+    } else if (CFileManager* manager = GetFileManager()) {
+        const std::uint16_t type = GetInstrumentFileNames(m_instrumentKind).GetServiceTestTypeId();
+        std::unique_ptr<CCoordSubset> document = CreateDocument(*manager, type, spec, openMode, 1);
+        if (auto* asSample = dynamic_cast<CSampleBase*>(document.get())) {
+            document.release();
+            sample.reset(asSample);
+        }
+        if (!sample || !sample->IsOpen()) {
+            CLogMessage().Message(Formatted(kOpenFailedMessage, spec.GetName()));
+            sample.reset();
+        }
+    }
+    SetSample(port, sample);
+    return sample != nullptr;
+}
+
+bool CServiceTestSamplesData::BrowsePortSamples(int port, bool)
+{
+    IPortSampleShell* shell = GetPortSampleShell();
+    if (!IsValidPort(port) || !shell)
+        return false;
+    const CStr wildcard(GetInstrumentFileNames(m_instrumentKind).GetSvtWildcard());
+    SPortBrowseRequest request;
+    request.titleId = kServiceBrowseTitle;
+    if (CFileSubsystem* files = GetFileSubsystem())
+        request.suggested.SetDirectory(files->GetSelectorInfo(kServiceTestCategory).GetLocation());
+    request.suggested.SetFileName(wildcard);
+    request.secondFilter = wildcard;
+    std::vector<CFileSpec> chosen;
+    if (!shell->BrowseFiles(request, chosen) || chosen.empty())
+        return false;
+    const CFileSpec& file = chosen.front();
+    if (!CheckUniqueFile(port, file))
+        return false;
+    const bool existed = file.Exists();
+    ReleaseSample(port);
+    SetSample(port, nullptr);
+    AssignFileToPort(port, file, kWritingMode, false);
+    if (!existed)
+        if (const std::shared_ptr<CSampleBase> made = GetSample(port).lock())
+            made->Save(CFileSpec());
+    return true;
 }

@@ -47,7 +47,31 @@ public:
     bool IsStopRequested() const { return m_stopRequested != 0; }
     void SetStopRequested(bool stop) { m_stopRequested = stop ? 1 : 0; }
 
+    // The list of a service-test wizard: the wizard's block id and the unit's instrument
+    // kind (0 the analyser, 1 the degassing station), which picks the files' type and pattern.
+    static constexpr unsigned kMissingFileWarning = 1407;
+    static constexpr unsigned kServiceBrowseTitle = 2080;
+    static constexpr std::int32_t kServiceTestCategory = 3;
+    void SetOwnerBlockId(std::uint16_t blockId) { m_ownerBlockId = blockId; }
+    std::uint16_t GetOwnerBlockId() const { return m_ownerBlockId; }
+    void SetInstrumentKind(std::int32_t kind) { m_instrumentKind = kind; }
+    std::int32_t GetInstrumentKind() const { return m_instrumentKind; }
+
+    // Also clears the stop request.
+    void Reset() override;
+    // Only while the port is empty and the file named: with checkExists a missing file is
+    // warned about (1407) and nothing is made; otherwise the file opens (openMode) as a
+    // service-test document of the kind, a failure reported (1397). The port takes the
+    // result, possibly none; true when it holds a document.
+    using CAnalysisSamplesData::AssignFileToPort;
+    bool AssignFileToPort(int port, const CFileSpec& spec, int openMode, bool checkExists);
+    // One service-test file of the kind chosen for the port (title 2080, in the service-test
+    // folder); a file that does not exist yet is created. False when cancelled or refused.
+    bool BrowsePortSamples(int port, bool allowSeveral) override;
+
 private:
     std::int32_t m_option = 0;
     std::uint8_t m_stopRequested = 0;
+    std::uint16_t m_ownerBlockId = 0;
+    std::int32_t m_instrumentKind = 0;
 };

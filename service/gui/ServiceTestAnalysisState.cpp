@@ -15,6 +15,7 @@
 #include "service/gui/ScrAnlMonCtrl.h"
 #include "service/gui/ScrSelectValvePrompt.h"
 #include "service/gui/ServiceTestAnalysisStateView.h"
+#include "service/gui/ServiceTestWizard.h"
 #include "service/rows/ScrCollectedData.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "ui/dialogs/ModelessOwner.h"
@@ -123,7 +124,6 @@ void CServiceTestAnalysisState::OnRunEnded()
     const std::shared_ptr<CScrSample> file = GetFile();
     if (file)
         LogRunEvent(kEndedText, *file);
-    // Scheduled diagnostics go on with the next due test; that wizard is not built yet.
     if (m_mode != kScheduledDiagnostics) {
         SetButtonText(1, CStr(kDoneCaption));
         SetButtonEnabled(0, true);
@@ -143,6 +143,20 @@ void CServiceTestAnalysisState::OnRunEnded()
     }
     if (GetTransport())
         GetTransport()->ClearScriptInfo();
+    // Scheduled diagnostics go on with the next due test. The end is told from the
+    // monitor's own timer, and the wizard's Activate deletes this state: it runs later.
+    if (m_mode == kScheduledDiagnostics)
+        if (auto* wizard = dynamic_cast<CServiceTestWizard*>(GetOwner()))
+            wizard->ActivateLater();
+}
+
+void CServiceTestAnalysisState::SetHeader(CWizardHeader* header)
+{
+    m_header = header;
+    if (!m_header)
+        return;
+    m_header->ShowCommands(this, m_testSamples);
+    SetCommandButtons(true, true, true);
 }
 
 void CServiceTestAnalysisState::Deactivate()

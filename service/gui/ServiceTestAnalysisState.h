@@ -81,6 +81,8 @@ public:
     std::shared_ptr<CScrSample> GetFile() const;
     bool IsRunEnded() const { return m_runEnded != 0; }
     int GetMode() const { return m_mode; }
+    // The wizard's header: it gets the run's commands and samples, its three buttons on.
+    void SetHeader(CWizardHeader* header);
     // The run view while it exists, else null.
     void SetStateView(CServiceTestAnalysisStateView* view) { m_view = view; }
     CServiceTestAnalysisStateView* GetStateView() const { return m_view; }

@@ -42,6 +42,7 @@
 #include "tests/fuzz/ScriptStepsFuzzTarget.h"
 #include "tests/fuzz/ScriptLogMonitorFuzzTarget.h"
 #include "tests/fuzz/ServiceRunFuzzTarget.h"
+#include "tests/fuzz/ServiceWizardRecordFuzzTarget.h"
 #include "tests/fuzz/ConfmonRecordFuzzTarget.h"
 #include "tests/fuzz/AnalysisSamplesFuzzTarget.h"
 #include "tests/fuzz/AnalysisWizardBlockFuzzTarget.h"
@@ -140,6 +141,7 @@ constexpr Target kTargets[] = {
     {"spc_report_settings", &FuzzSPCReportSettings},
     {"service_test_file", &FuzzServiceTestFile},
     {"service_run_messages", &FuzzServiceRunMessages},
+    {"service_wizard_record", &FuzzServiceWizardRecord},
     {"diagnostic_records", &FuzzDiagnosticRecords},
 };
 // The subset-file seeds are inputs of the first targets only.
@@ -409,6 +411,13 @@ TEST(FuzzCorpusReplay, ServiceTestFileSeedsPassTheirTarget)
     const auto seeds = MakeServiceTestFileSeeds();
     ASSERT_EQ(seeds.size(), 5u);
     CheckSeeds(seeds, std::span(&TargetNamed("service_test_file"), 1));
+}
+
+TEST(FuzzCorpusReplay, ServiceWizardRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeServiceWizardRecordSeeds();
+    ASSERT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("service_wizard_record"), 1));
 }
 
 TEST(FuzzCorpusReplay, AnalysisWizardBlockSeedsPassTheirTarget)

@@ -31,7 +31,7 @@ TEST(ResourceModule, FormatStringsCarryTheirPlaceholders) {
 
 TEST(ResourceModule, UnknownIdsGiveNothing) {
     EXPECT_TRUE(res::LoadString(0).empty());
-    EXPECT_TRUE(res::LoadString(1407).empty());
+    EXPECT_TRUE(res::LoadString(65534).empty());
     EXPECT_TRUE(res::LoadString(65535).empty());
     EXPECT_TRUE(res::LoadString(1u << 20).empty());
     EXPECT_EQ(res::FindMenu(1), nullptr);
