@@ -22,7 +22,9 @@
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
+#include "service/diagnostics/DiagnosticsClock.h"
 #include "service/diagnostics/ProblemDiagnosticData.h"
+#include "service/diagnostics/ScrScheduleDiagnosticData.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -103,7 +105,6 @@ IInstrumentShell* CInstrumentSystemBase::Shell() const { return FindInitStartupT
 
 void CInstrumentSystemBase::OnTimer() { ScheduleNextDiagnostic(); }
 
-void CInstrumentSystemBase::ScheduleNextDiagnostic() { m_scheduleTimer.Stop(); }
 
 void CInstrumentSystemBase::SetConfig(std::shared_ptr<CInstConfigBase> config, int typeIndex)
 {
@@ -130,10 +131,21 @@ void CInstrumentSystemBase::LoadDiagnosticData()
         m_problemData->Load(CFileSpec(), 3);
     else if (m_problemData->IsOpen())
         m_problemData->Save(CFileSpec());
+    m_scheduleData = std::make_unique<CScrScheduleDiagnosticData>(FileHub(), m_config->GetSchedDiagFile(), m_config);
+    if (m_config->GetSchedDiagFile().Exists())
+        m_scheduleData->Load(CFileSpec(), 3);
+    else if (m_scheduleData->IsOpen())
+        m_scheduleData->Save(CFileSpec());
+    m_scheduleData->CreateRunDirectories();
     m_scheduleTimer.SetHandler(this);
 }
 
-void CInstrumentSystemBase::DropDiagnosticData() { m_problemData.reset(); }
+void CInstrumentSystemBase::DropDiagnosticData()
+{
+    m_scheduleTimer.Stop();
+    m_problemData.reset();
+    m_scheduleData.reset();
+}
 
 int CInstrumentSystemBase::EditProblemDiagnostic()
 {
@@ -211,6 +223,7 @@ void CInstrumentSystemBase::AddMenu(int unit, int position, unsigned menuId)
     shell->AddMenuCommandHandler(this, base + kManualControlOffset, [this] { return ToggleManualControl(); });
     shell->AddMenuCommandHandler(this, base + kConfigureOffset, [this] { return OnConfigure(); });
     shell->AddMenuCommandHandler(this, base + kProblemDiagnosticOffset, [this] { return EditProblemDiagnostic(); });
+    shell->AddMenuCommandHandler(this, base + kScheduleEditOffset, [this] { return EditScheduledDiagnostics(); });
     shell->AddMenuCommandHandler(this, base + kSaveCalibrationOffset, [this] { return OnSaveCalibration(); });
     shell->AddMenuCommandHandler(this, base + kRestoreCalibrationOffset, [this] { return OnRestoreCalibration(); });
 }

@@ -20,6 +20,7 @@ class CConfigIdleNotifier;
 class CFileSpec;
 class CInstConfigBase;
 class CProblemDiagnosticData;
+class CScrScheduleDiagnosticData;
 class Hub;
 class IInstrumentShell;
 struct SInstrumentWindowDesc;
@@ -34,6 +35,10 @@ public:
     static constexpr int kInstrumentWindowOffset = 1;
     static constexpr int kConfigureOffset = 3;
     static constexpr int kProblemDiagnosticOffset = 21;
+    static constexpr int kScheduleEditOffset = 20;
+    // The schedule check waits at most this long; a longer wait is one hour.
+    static constexpr std::uint32_t kLongestScheduleWaitMs = 7199999;
+    static constexpr std::uint32_t kScheduleHourMs = 3600000;
     static constexpr int kRestoreCalibrationOffset = 90;
     static constexpr int kSaveCalibrationOffset = 91;
     static constexpr std::uint32_t kAnalyserTcpPort = 1040;
@@ -99,10 +104,26 @@ public:
     // Writes the unit's information file ("info" + serial + ".dat"); false (with a warning)
     // when it cannot be written.
     bool WriteInstrumentInfo() override;
-    // Without a diagnostic schedule there is nothing to time.
+    // The schedule check: clears the done flags of closed windows, starts the first due
+    // frequency (monthly, weekly, daily, once) or waits until the next window can open (an
+    // hour at most; an hour when every frequency with tests is done). Nothing without a
+    // schedule or tests.
     void ScheduleNextDiagnostic();
-    // The unit's problem-diagnostic details: loaded when their file exists, else saved,
-    // which makes the file. Dropped before a restart of the unit.
+    // The frequency's day holds and the time's time of day lies in its window.
+    bool IsInDiagnosticWindow(int kind, std::int64_t time) const;
+    // Marks the frequency done, saves and asks with the start prompt; a busy unit waits
+    // for its next busy change.
+    void RunScheduledDiagnostic(int kind);
+    // The start prompt of the frequency has closed: a one-time schedule is used up.
+    void OnStartPromptClosed(int kind);
+    // The schedule editor: reloads the schedule, runs the editor; OK saves and checks at
+    // once, Cancel reloads. Answers 1.
+    int EditScheduledDiagnostics();
+    CScrScheduleDiagnosticData* GetScheduleData() const { return m_scheduleData.get(); }
+    const CTimeOneShot& GetScheduleTimer() const { return m_scheduleTimer; }
+    // The unit's diagnostic schedule (with its run folders) and problem-diagnostic details:
+    // each loaded when its file exists, else saved, which makes the file. Dropped before a
+    // restart of the unit.
     void LoadDiagnosticData();
     void DropDiagnosticData();
     CProblemDiagnosticData* GetProblemDiagnosticData() const { return m_problemData.get(); }
@@ -130,4 +151,5 @@ private:
     std::unique_ptr<CConfigIdleNotifier> m_idleNotifier;
     std::shared_ptr<CInstConfigBase> m_config;
     std::unique_ptr<CProblemDiagnosticData> m_problemData;
+    std::unique_ptr<CScrScheduleDiagnosticData> m_scheduleData;
 };

@@ -119,6 +119,17 @@ public:
         ++problemDiagnostics;
         return problemDiagnosticAnswer;
     }
+    bool EditScheduledDiagnostics(CScrScheduleDiagnosticData&) override
+    {
+        ++scheduleEdits;
+        if (whileEditingSchedule) whileEditingSchedule();
+        return scheduleEditAnswer;
+    }
+    void OpenScheduleStartPrompt(CInstrumentSystemBase&, int kind) override { startPrompts.push_back(kind); }
+    int scheduleEdits = 0;
+    bool scheduleEditAnswer = false;
+    std::function<void()> whileEditingSchedule;
+    std::vector<int> startPrompts;
     int problemDiagnostics = 0;
     bool problemDiagnosticAnswer = false;
     void EnterRunOnceScope() override { ++runOnce; }
