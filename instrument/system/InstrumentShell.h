@@ -12,6 +12,7 @@
 
 #include "core/text/Str.h"
 #include "operation/frames/InstrumentSimpleViews.h"
+#include "operation/frames/ManualControlViewMaker.h"
 
 class CCommInstInitBase;
 class CInstrumentControllerBase;
@@ -21,6 +22,7 @@ class CInstConfigBase;
 class CInstrumentSystemBase;
 class CProblemDiagnosticData;
 class CScrScheduleDiagnosticData;
+class CScrCommTransport;
 class CStartupProgressView;
 struct SInstrumentWindowDesc;
 
@@ -95,6 +97,22 @@ public:
     virtual bool EditScheduledDiagnostics(CScrScheduleDiagnosticData& data) = 0;
     // The start prompt of a due frequency (template 1250), modeless over the main window.
     virtual void OpenScheduleStartPrompt(CInstrumentSystemBase& system, int kind) = 0;
+    // A service-test controller of the kind (0 service test, 1 degassing-station service
+    // test, 2 user diagnostics, 3 scheduled diagnostics) for the owner, running its scripts
+    // on the channel; desc replaces the kind's own description when given. Null when none
+    // can be made.
+    virtual std::shared_ptr<CInstrumentControllerBase> MakeServiceTestController(CInstrumentSystemBase& owner, int kind,
+                                                                                 ManualControlViewMaker viewMaker,
+                                                                                 CScrCommTransport* channel,
+                                                                                 const SInstrumentWindowDesc* desc) = 0;
+    // The analyser's service-test controllers, added through the system in their order.
+    virtual void CreateServiceTestControllers(CInstrumentSystem4810& system) = 0;
+    // The unit's service-test file commands for the instrument kind (0 analyser, 1
+    // degassing station): the listing, the set-up summaries, and the reports of chosen
+    // files (reportFiles: the saved report files of the user-diagnostic folder).
+    virtual void ListServiceTestFiles(int kind) = 0;
+    virtual void PrintServiceTestReports(int kind) = 0;
+    virtual void ShowServiceTestReports(int kind, bool reportFiles) = 0;
 
     virtual void EnterRunOnceScope() = 0;
     virtual bool IsInRunOnceScope() = 0;

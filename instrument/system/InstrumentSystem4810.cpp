@@ -99,7 +99,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_instrument->SetDiagData(m_diagData);
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
-    // The service-test controllers come here, before the calibrations.
+    // The service-test controllers on script channel 4 (they register the service commands).
+    if (IInstrumentShell* shell = Shell()) shell->CreateServiceTestControllers(*this);
     if (IInstrumentShell* shell = Shell()) shell->CreateCalibrationControllers(*this);
     m_volumeCalibration = std::make_unique<CCalVolume>(m_instrument, m_calibration.get());
     // The port evacuation command and its windows, kept apart from the window list.

@@ -93,6 +93,9 @@ CInstrumentSystemBase::CInstrumentSystemBase(CCommInstInitBase* startup)
 CInstrumentSystemBase::~CInstrumentSystemBase()
 {
     m_scheduleTimer.Stop();
+    // The handlers would outlive the system otherwise.
+    UnregisterServiceCommands();
+    m_schedDiagController = nullptr;
     m_idleNotifier.reset();
     if (m_startup && m_startup->RemoveSystem(this)) delete m_startup;
     m_startup = nullptr;
@@ -232,6 +235,7 @@ void CInstrumentSystemBase::RemoveMenu(int position)
 {
     IInstrumentShell* shell = Shell();
     if (!shell) return;
+    UnregisterServiceCommands();
     shell->RemoveMenuHandlers(this);
     shell->RemoveMenu(position);
 }
@@ -259,6 +263,78 @@ void CInstrumentSystemBase::UpdateMenus()
     const bool calibrationCommands = !busy && shell->IsUnrestrictedUser();
     shell->EnableMenuItem(base + kSaveCalibrationOffset, calibrationCommands);
     shell->EnableMenuItem(base + kRestoreCalibrationOffset, calibrationCommands);
+    if (m_serviceCommandsRegistered) {
+        const bool serviceCommands = IsOptionSet(kServiceModeOption) && shell->IsUnrestrictedUser();
+        for (const int offset : {kServiceShowOffset, kServiceResultsOffset, kServicePrintOffset, kServiceListOffset})
+            shell->EnableMenuItem(base + static_cast<unsigned>(offset), serviceCommands);
+    }
+}
+
+void CInstrumentSystemBase::AddServiceTestController(int kind, ManualControlViewMaker viewMaker,
+                                                     CScrCommTransport* channel, const SInstrumentWindowDesc* desc)
+{
+    IInstrumentShell* shell = Shell();
+    if (!shell || !m_config) return;
+    std::shared_ptr<CInstrumentControllerBase> controller =
+        shell->MakeServiceTestController(*this, kind, std::move(viewMaker), channel, desc);
+    if (controller && kind == kSchedDiagKind) m_schedDiagController = controller.get();
+    AddController(std::move(controller));
+    RegisterServiceCommands();
+}
+
+void CInstrumentSystemBase::RegisterServiceCommands()
+{
+    IInstrumentShell* shell = Shell();
+    if (m_serviceCommandsRegistered || !shell || !m_config) return;
+    m_serviceCommandsRegistered = true;
+    const unsigned base = static_cast<unsigned>(GetCommandBase());
+    const void* listener = &m_serviceCommandsListener;
+    shell->AddMenuCommandHandler(listener, base + kServiceShowOffset, [this] { return ShowServiceTestFiles(); });
+    shell->AddMenuCommandHandler(listener, base + kServiceResultsOffset, [this] { return OpenServiceResults(); });
+    shell->AddMenuCommandHandler(listener, base + kServiceReportsOffset, [this] { return OpenServiceReports(); });
+    shell->AddMenuCommandHandler(listener, base + kServiceListOffset, [this] { return ListServiceTestFiles(); });
+    shell->AddMenuCommandHandler(listener, base + kServicePrintOffset, [this] { return PrintServiceTestFiles(); });
+    shell->AddMenuUpdateHandler(listener, base + kServiceShowOffset, base + kServiceListOffset,
+                                [this] { return OnUpdateMenus(); });
+}
+
+void CInstrumentSystemBase::UnregisterServiceCommands()
+{
+    if (!m_serviceCommandsRegistered) return;
+    m_serviceCommandsRegistered = false;
+    if (IInstrumentShell* shell = Shell()) shell->RemoveMenuHandlers(&m_serviceCommandsListener);
+}
+
+int CInstrumentSystemBase::ServiceKind() const { return m_config && m_config->IsDegasStation() ? 1 : 0; }
+
+int CInstrumentSystemBase::ShowServiceTestFiles()
+{
+    IInstrumentShell* shell = Shell();
+    if (m_config && shell) shell->ShowServiceTestReports(ServiceKind(), false);
+    return 1;
+}
+
+int CInstrumentSystemBase::OpenServiceResults() { return ShowServiceTestFiles(); }
+
+int CInstrumentSystemBase::OpenServiceReports()
+{
+    IInstrumentShell* shell = Shell();
+    if (m_config && shell) shell->ShowServiceTestReports(ServiceKind(), true);
+    return 1;
+}
+
+int CInstrumentSystemBase::PrintServiceTestFiles()
+{
+    IInstrumentShell* shell = Shell();
+    if (m_config && shell) shell->PrintServiceTestReports(ServiceKind());
+    return 1;
+}
+
+int CInstrumentSystemBase::ListServiceTestFiles()
+{
+    IInstrumentShell* shell = Shell();
+    if (m_config && shell) shell->ListServiceTestFiles(ServiceKind());
+    return 1;
 }
 
 int CInstrumentSystemBase::ToggleManualControl()

@@ -13,6 +13,7 @@
 #include "instrument/link/TimeOneShot.h"
 #include "instrument/startup/InstrumentComBase.h"
 #include "operation/frames/InstrumentSimpleViews.h"
+#include "operation/frames/ManualControlViewMaker.h"
 
 class CCommInstInitBase;
 class CCommPhysicalTCP;
@@ -21,6 +22,7 @@ class CFileSpec;
 class CInstConfigBase;
 class CProblemDiagnosticData;
 class CScrScheduleDiagnosticData;
+class CScrCommTransport;
 class Hub;
 class IInstrumentShell;
 struct SInstrumentWindowDesc;
@@ -39,6 +41,14 @@ public:
     // The schedule check waits at most this long; a longer wait is one hour.
     static constexpr std::uint32_t kLongestScheduleWaitMs = 7199999;
     static constexpr std::uint32_t kScheduleHourMs = 3600000;
+    // The service-test file commands: show, open results, print, list, open reports.
+    static constexpr int kServiceShowOffset = 6;
+    static constexpr int kServiceResultsOffset = 8;
+    static constexpr int kServicePrintOffset = 9;
+    static constexpr int kServiceListOffset = 10;
+    static constexpr int kServiceReportsOffset = 19;
+    // The service-test controller of scheduled diagnostics.
+    static constexpr int kSchedDiagKind = 3;
     static constexpr int kRestoreCalibrationOffset = 90;
     static constexpr int kSaveCalibrationOffset = 91;
     static constexpr std::uint32_t kAnalyserTcpPort = 1040;
@@ -69,6 +79,8 @@ public:
     virtual void SaveCalibration(const CFileSpec& /*file*/) {}
     virtual void WriteInstrumentDetails(std::wostream& /*out*/) {}
     virtual void UpdateMenus();
+    // The saved report files of the user-diagnostic folder, opened in report windows.
+    virtual int OpenServiceReports();
 
     std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const override { return m_log; }
     // Keeps the configuration, makes the unit's event log and the idle notifier, and
@@ -91,7 +103,27 @@ public:
                                InstrumentViewFactory statusView, int statusWidth, int statusHeight,
                                InstrumentViewFactory statusBottomView = {}, int statusBottomHeight = 0);
 
+    // A service-test controller of the kind (0 service test, 1 degassing-station service
+    // test, 2 user diagnostics, 3 scheduled diagnostics) made by the window side, running
+    // its scripts on the channel, added to the controllers; kind 3 is kept as the
+    // scheduled-diagnostic controller. Then the service commands are registered.
+    void AddServiceTestController(int kind, ManualControlViewMaker viewMaker, CScrCommTransport* channel,
+                                  const SInstrumentWindowDesc* desc = nullptr);
+    // The handlers of the service-test file commands and their menu states; a second call
+    // registers nothing. Unregistering takes them off again when they are on.
+    void RegisterServiceCommands();
+    void UnregisterServiceCommands();
+    bool AreServiceCommandsRegistered() const { return m_serviceCommandsRegistered; }
+    // The scheduled-diagnostic controller; null without one.
+    CInstrumentControllerBase* GetSchedDiagController() const { return m_schedDiagController; }
+
     // The command handlers; each answers 1 (handled).
+    // The reports of chosen service-test files.
+    int OpenServiceResults();
+    // Show (the reports), print (the set-up summaries) and list chosen service-test files.
+    int ShowServiceTestFiles();
+    int PrintServiceTestFiles();
+    int ListServiceTestFiles();
     int ToggleManualControl();
     // The unit's configuration dialog.
     int OnConfigure();
@@ -143,6 +175,8 @@ protected:
 
 private:
     int OnUpdateMenus();
+    // The instrument kind the service-test files are of: 1 for a degassing station, else 0.
+    int ServiceKind() const;
 
     CCommInstInitBase* m_startup;
     std::shared_ptr<NInstLog::CInstLogBase> m_log;
@@ -152,4 +186,8 @@ private:
     std::shared_ptr<CInstConfigBase> m_config;
     std::unique_ptr<CProblemDiagnosticData> m_problemData;
     std::unique_ptr<CScrScheduleDiagnosticData> m_scheduleData;
+    bool m_serviceCommandsRegistered = false;
+    // The listener of the service commands, apart from the menu's own handlers.
+    const char m_serviceCommandsListener = 0;
+    CInstrumentControllerBase* m_schedDiagController = nullptr;  // one of the controllers
 };

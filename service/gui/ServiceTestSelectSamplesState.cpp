@@ -32,8 +32,11 @@ void CServiceTestSelectSamplesState::OnButton1()
 {
     if (!m_samples || !m_samples->CloseSampleWindows())
         return;
-    const auto file = std::dynamic_pointer_cast<CScrSample>(m_samples->GetSample(0).lock());
-    if (file && TryRunFile(*file))
+    auto file = std::dynamic_pointer_cast<CScrSample>(m_samples->GetSample(0).lock());
+    const bool run = file && TryRunFile(*file);
+    // The run state opens the file again for the run: this hold must be gone by then.
+    file.reset();
+    if (run)
         Key(1);
 }
 

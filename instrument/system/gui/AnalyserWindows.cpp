@@ -7,6 +7,7 @@
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/UnitWindows.h"
 #include "instrument/unit/Instrument.h"
+#include "instrument/channels/ScrCommTransport.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
@@ -200,4 +201,22 @@ void CreateCalibrationControllers(CInstrumentSystem4810& system)
     add(std::make_shared<CCalTypeAnalServo>(calibration, config, log));
     add(std::make_shared<CCalTypeDegZero>(calibration, config, log));
     add(std::make_shared<CCalTypeDegServo>(calibration, config, log));
+}
+
+ManualControlViewMaker ScriptWindowManualView(CInstrumentSystem4810& system)
+{
+    return [&system](const std::shared_ptr<CInstConfigBase>&, CVXViewFrame* frame, const QRect& rect) -> QWidget* {
+        CInstrument* instrument = system.GetInstrument();
+        const auto config = system.GetConfig4810();
+        if (!instrument || !instrument->GetManual() || !config || !frame) return nullptr;
+        return new CManualControlView4810(frame, rect.left(), rect.top(), rect.left() + rect.width(),
+                                          rect.top() + rect.height(), instrument->GetManual(), config);
+    };
+}
+
+void CreateServiceTestControllers(CInstrumentSystem4810& system)
+{
+    CInstrument* instrument = system.GetInstrument();
+    CScrCommTransport* channel = instrument ? instrument->GetScript(4) : nullptr;
+    for (const int kind : {2, 0, 1}) system.AddServiceTestController(kind, ScriptWindowManualView(system), channel);
 }

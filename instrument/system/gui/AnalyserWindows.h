@@ -5,6 +5,8 @@
 // and the diagnostic window. Each factory gets the unit's system and the window's frame and
 // makes no view for a system that is not an analyser's or before its instrument exists.
 
+#include "operation/frames/ManualControlViewMaker.h"
+
 class CInstrumentSimpleFrame;
 class CInstrumentSystem4810;
 class CInstrumentSystemBase;
@@ -53,3 +55,9 @@ void AddAnalysisControllers(CInstrumentSystem4810& system);
 // Adds the analyser's calibration controllers to its system: the analysis manifold's zero,
 // match and servo calibrations, then the degas manifold's zero and servo calibrations.
 void CreateCalibrationControllers(CInstrumentSystem4810& system);
+
+// The analysis manifold's schematic inside a script window of the unit.
+ManualControlViewMaker ScriptWindowManualView(CInstrumentSystem4810& system);
+// The analyser's service-test controllers on script channel 4: user diagnostics, the
+// service test and the degassing-station service test, in this order.
+void CreateServiceTestControllers(CInstrumentSystem4810& system);

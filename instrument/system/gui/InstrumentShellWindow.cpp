@@ -27,6 +27,8 @@
 #include "service/diagnostics/ProblemDiagnosticData.h"
 #include "service/diagnostics/ScrScheduleDiagnosticData.h"
 #include "instrument/system/gui/SchedStartOrNotDlg.h"
+#include "service/gui/ServiceTestController.h"
+#include "service/gui/ServiceTestFileCommands.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
@@ -190,6 +192,19 @@ public:
         CWnd* main = platform::GetMainWnd();
         if (!prompt->CreateModeless(main ? main->GetWidget() : nullptr)) delete prompt;
     }
+
+    std::shared_ptr<CInstrumentControllerBase> MakeServiceTestController(CInstrumentSystemBase& owner, int kind,
+                                                                         ManualControlViewMaker viewMaker,
+                                                                         CScrCommTransport* channel,
+                                                                         const SInstrumentWindowDesc* desc) override
+    {
+        if (!owner.GetConfig()) return nullptr;
+        return std::make_shared<CServiceTestController>(&owner, std::move(viewMaker), channel, kind, desc);
+    }
+    void CreateServiceTestControllers(CInstrumentSystem4810& system) override { ::CreateServiceTestControllers(system); }
+    void ListServiceTestFiles(int kind) override { ::ListServiceTestFiles(kind); }
+    void PrintServiceTestReports(int kind) override { ::PrintServiceTestReports(kind); }
+    void ShowServiceTestReports(int kind, bool reportFiles) override { ::ShowServiceTestReports(kind, reportFiles); }
 
     void EnterRunOnceScope() override { ::EnterRunOnceScope(); }
     bool IsInRunOnceScope() override { return ::IsInRunOnceScope(); }

@@ -57,6 +57,7 @@ public:
     }
     void RemoveMenuHandlers(const void* listener) override
     {
+        removals.push_back(listener);
         std::erase_if(handlers, [listener](const Handler& h) { return h.listener == listener; });
     }
     void EnableMenuItem(unsigned id, bool enable) override { enabled[id] = enable; }
@@ -130,6 +131,38 @@ public:
     bool scheduleEditAnswer = false;
     std::function<void()> whileEditingSchedule;
     std::vector<int> startPrompts;
+    std::shared_ptr<CInstrumentControllerBase> MakeServiceTestController(CInstrumentSystemBase&, int kind,
+                                                                         ManualControlViewMaker viewMaker,
+                                                                         CScrCommTransport* channel,
+                                                                         const SInstrumentWindowDesc*) override
+    {
+        serviceControllers.push_back({kind, channel, static_cast<bool>(viewMaker)});
+        return serviceController ? serviceController(kind) : nullptr;
+    }
+    void CreateServiceTestControllers(CInstrumentSystem4810& system) override
+    {
+        ++serviceTestSteps;
+        if (onStep) onStep("service", system);
+    }
+    void ListServiceTestFiles(int kind) override { serviceFileCommands.push_back("list " + std::to_string(kind)); }
+    void PrintServiceTestReports(int kind) override
+    {
+        serviceFileCommands.push_back("print " + std::to_string(kind));
+    }
+    void ShowServiceTestReports(int kind, bool reportFiles) override
+    {
+        serviceFileCommands.push_back((reportFiles ? "reports " : "show ") + std::to_string(kind));
+    }
+    struct ServiceControllerCall {
+        int kind;
+        CScrCommTransport* channel;
+        bool hasViewMaker;
+    };
+    std::vector<ServiceControllerCall> serviceControllers;
+    // Makes the controller the system keeps; none when empty.
+    std::function<std::shared_ptr<CInstrumentControllerBase>(int kind)> serviceController;
+    std::vector<std::string> serviceFileCommands;
+    int serviceTestSteps = 0;
     int problemDiagnostics = 0;
     bool problemDiagnosticAnswer = false;
     void EnterRunOnceScope() override { ++runOnce; }
@@ -168,6 +201,8 @@ public:
     CFileSpec chosen;
     std::vector<std::string> events;
     std::vector<Handler> handlers;
+    // The listeners whose handlers were removed, in order.
+    std::vector<const void*> removals;
     std::map<unsigned, bool> enabled;
     std::map<unsigned, bool> checked;
     std::vector<unsigned> closes;

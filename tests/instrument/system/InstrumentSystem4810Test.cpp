@@ -115,7 +115,8 @@ TEST_F(InstrumentSystem4810Test, SetupMakesTheUnitsWindowsOnceTheInstrumentIsThe
 }
 
 // The steps the shell sees, with what each finds done: the log monitors made before the
-// windows and started last, the calibrations after the windows and before the
+// windows and started last, the service tests after the windows, the calibrations after
+// them and before the
 // evacuation, the options' commands and the prep station's chain after it.
 TEST_F(InstrumentSystem4810Test, SetupRunsItsStepsInOrder)
 {
@@ -141,8 +142,8 @@ TEST_F(InstrumentSystem4810Test, SetupRunsItsStepsInOrder)
     system.Setup(new CInstrument(&loop.link, loop.config));
     shell.onStep = nullptr;
     ClearOption(CInstrumentSystem4810::kPrepStationOption);
-    EXPECT_EQ(steps, (std::vector<std::string>{"windows monitors", "calibrations monitors", "evacuation monitors volume",
-                                               "analysis monitors volume"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"windows monitors", "service monitors", "calibrations monitors",
+                                               "evacuation monitors volume", "analysis monitors volume"}));
     EXPECT_TRUE(has(4031));
     EXPECT_NE(system.GetPrepStationChain(), nullptr);
     for (int i : {0, 1}) {

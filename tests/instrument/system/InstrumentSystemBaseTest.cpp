@@ -334,3 +334,86 @@ TEST_F(InstrumentSystemBaseTest, ProblemDiagnosticRunsOverTheUnitsDetails)
     system->DropDiagnosticData();
     EXPECT_EQ(system->GetProblemDiagnosticData(), nullptr);
 }
+
+// The service-test file commands: each offset reaches its command with the analyser's
+// instrument kind; a second registration adds nothing.
+TEST_F(InstrumentSystemBaseTest, TheServiceCommandsReachTheirFileCommandsAndRegisterOnce)
+{
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    const std::size_t menuHandlers = shell.handlers.size();
+    system->RegisterServiceCommands();
+    EXPECT_TRUE(system->AreServiceCommandsRegistered());
+    EXPECT_EQ(shell.handlers.size(), menuHandlers + 6);
+    system->RegisterServiceCommands();
+    EXPECT_EQ(shell.handlers.size(), menuHandlers + 6);
+    for (unsigned id : {4006u, 4008u, 4009u, 4010u, 4019u}) EXPECT_TRUE(shell.Choose(id)) << id;
+    EXPECT_EQ(shell.serviceFileCommands,
+              (std::vector<std::string>{"show 0", "show 0", "print 0", "list 0", "reports 0"}));
+    system->RemoveMenu(1);
+}
+
+// Offsets 6, 8, 9 and 10 are enabled only in service mode for an unrestricted user.
+TEST_F(InstrumentSystemBaseTest, TheServiceCommandsNeedServiceModeAndAnUnrestrictedUser)
+{
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    shell.ShowMenu();
+    EXPECT_EQ(shell.enabled.count(4006), 0u) << "not registered: not touched";
+    system->RegisterServiceCommands();
+    const struct {
+        bool serviceMode;
+        bool unrestricted;
+    } cases[] = {{false, true}, {true, false}, {false, false}, {true, true}};
+    for (const auto& c : cases) {
+        c.serviceMode ? SetOption(kServiceModeOption) : ClearOption(kServiceModeOption);
+        shell.unrestricted = c.unrestricted;
+        shell.enabled.clear();
+        shell.ShowMenu();
+        for (unsigned id : {4006u, 4008u, 4009u, 4010u})
+            EXPECT_EQ(shell.enabled[id], c.serviceMode && c.unrestricted) << id << " " << c.serviceMode;
+        EXPECT_EQ(shell.enabled.count(4019), 0u) << "open reports always answers";
+    }
+    ClearOption(kServiceModeOption);
+    shell.unrestricted = true;
+    system->RemoveMenu(1);
+}
+
+// RemoveMenu on a system without service commands removes only the menu's own handlers;
+// with them it removes those too.
+TEST_F(InstrumentSystemBaseTest, RemovingTheMenuTakesOffTheServiceCommandsOnlyWhenRegistered)
+{
+    const char other = 0;
+    shell.AddMenuCommandHandler(&other, 5000, [] { return 1; });
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    shell.removals.clear();
+    system->RemoveMenu(1);
+    EXPECT_EQ(shell.removals, std::vector<const void*>{system.get()});
+    EXPECT_EQ(shell.HandlerCount(system.get()), 0u);
+    EXPECT_EQ(shell.HandlerCount(&other), 1u);
+
+    system->AddMenu(1, 1, 1020);
+    system->RegisterServiceCommands();
+    shell.removals.clear();
+    system->RemoveMenu(1);
+    EXPECT_EQ(shell.removals.size(), 2u);
+    EXPECT_FALSE(system->AreServiceCommandsRegistered());
+    EXPECT_EQ(shell.handlers.size(), 1u) << "only the other listener's handler is left";
+    EXPECT_FALSE(shell.Choose(4010));
+}
+
+// Each service-test controller comes from the window side; the kind-3 one is kept as the
+// scheduled-diagnostic controller, and the first one registers the service commands.
+TEST_F(InstrumentSystemBaseTest, AServiceTestControllerRegistersTheServiceCommands)
+{
+    auto system = MakeSystem();
+    system->AddServiceTestController(2, {}, nullptr);
+    EXPECT_TRUE(system->AreServiceCommandsRegistered());
+    system->AddServiceTestController(3, {}, nullptr);
+    ASSERT_EQ(shell.serviceControllers.size(), 2u);
+    EXPECT_EQ(shell.serviceControllers[0].kind, 2);
+    EXPECT_EQ(shell.serviceControllers[1].kind, 3);
+    EXPECT_EQ(system->GetSchedDiagController(), nullptr) << "the window side made none";
+    system->UnregisterServiceCommands();
+}

@@ -110,6 +110,9 @@ enum : std::size_t {
     kDegasInstrument,
     kAllReadings,
     kDiag,
+    kUserDiag,
+    kServiceTest,
+    kDegasServiceTest,
     kCalAnalZero,
     kCalAnalMatch,
     kCalAnalServo,
@@ -125,6 +128,7 @@ TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
     const std::vector<std::pair<std::string, int>> expected = {
         {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
         {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062},
+        {"ServiceTestUserDiag", 4012}, {"ServiceTestAnalysis", 4007}, {"ServiceTestDegas", 4013},
         {"CalAnalZeroWindow", 4045}, {"CalAnalMatchWindow", 4049}, {"CalAnalServoWindow", 4050},
         {"CalDegZeroWindow", 4054}, {"CalDegServoWindow", 4056},
         {"StandardAnalysisWindow", 4030}, {"HighAnalysisWindow", 4032}};

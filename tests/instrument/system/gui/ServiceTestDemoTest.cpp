@@ -1,0 +1,537 @@
+// The unit's service-test programs on a real main frame over the simulated analyser: the
+// states of their commands (service mode, templates, a busy unit), the script window's
+// pages, and the demo's service test end to end: the template copied into the service
+// folder runs from the unit's command to its end, every row the simulator recorded reaches
+// the file once and in order, and the file's reports open from the unit's menu afterwards.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "app/mainframe/MainFrameSources.h"
+#include "core/options/OptionFlags.h"
+#include "core/text/Format.h"
+#include "instrument/channels/ScrCommTransport.h"
+#include "instrument/channels/ScrNotify.h"
+#include "instrument/channels/ScrRunWatch.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/demo/DemoRandom.h"
+#include "instrument/demo/ScrCommTransportSim.h"
+#include "instrument/startup/InstrumentComBase.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/system/gui/InstrumentShellWindow.h"
+#include "instrument/unit/Instrument.h"
+#include "logs/eventlog/EventTypes.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "logs/gui/InstLogView.h"
+#include "logs/gui/InstLogViewFactory.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "operation/manual/gui/ManualControlView4810.h"
+#include "operation/manual/gui/MCCtrlValve.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/ControlInfo.h"
+#include "platform/gui/MenuBuilder.h"
+#include "reports/model/items/ReportModel.h"
+#include "sample/base/SampleShellHooks.h"
+#include "sample/log/SampleLog.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "scripts/editing/unit/ScrLogMonitor.h"
+#include "service/ServiceLibrary.h"
+#include "service/document/ScrSample.h"
+#include "service/gui/ScrGraphItemView.h"
+#include "service/gui/ScrResultBody.h"
+#include "service/gui/ScrRptDataView.h"
+#include "service/gui/ScrRptTableView.h"
+#include "service/gui/ScrStatusView.h"
+#include "service/gui/ScrWindowFrame.h"
+#include "service/gui/ScrWndStatus.h"
+#include "service/gui/ServiceTestAnalysisState.h"
+#include "service/gui/ServiceTestAnalysisStateView.h"
+#include "service/gui/ServiceTestController.h"
+#include "service/gui/ScrSampleEditors.h"
+#include "service/gui/ServiceTestWizard.h"
+#include "service/rows/ScrCollTableData.h"
+#include "service/rows/ScrCollectedData.h"
+#include "scripts/ScriptsLibrary.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/manager/FileManager.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "tests/storage/gui/filedialog/FileDialogAnswers.h"
+#include "tools/demotemplate/DemoTemplateWriter.h"
+#include "ui/events/Event.h"
+#include "ui/wizard/WizzardView.h"
+
+namespace {
+
+// The run states the channel reported, each change once.
+class RunStates : public CScrStateNotify {
+public:
+    using CScrStateNotify::CScrStateNotify;
+    void OnRunState(signed char state) override
+    {
+        if (states.empty() || states.back() != state) states.push_back(state);
+        if (state == 3 && onFinished) onFinished();
+    }
+    std::vector<int> states;
+    std::function<void()> onFinished;
+};
+
+// Counts the ends the channel acknowledged (message 10) and passes the news on to the
+// unit's log monitor, which keeps its own record of the runs.
+class CountingRunWatch : public CScrRunWatch {
+public:
+    explicit CountingRunWatch(CScrRunWatch* next) : m_next(next) {}
+    void OnScriptStarted(const CTimeStamp& start) override
+    {
+        ++started;
+        if (m_next) m_next->OnScriptStarted(start);
+    }
+    void OnScriptStopped() override
+    {
+        ++stopped;
+        if (m_next) m_next->OnScriptStopped();
+    }
+    int started = 0;
+    int stopped = 0;
+
+private:
+    CScrRunWatch* m_next;
+};
+
+// The texts of the events written into a unit's event log while it listens.
+class EventTexts : public NInstLog::CObserver {
+public:
+    void OnEvent(const NInstLog::SEvent& event) override { texts.push_back(event.text.ToUtf8()); }
+    std::vector<std::string> texts;
+};
+
+// One step on each new modal window, in order.
+class ModalAnswers {
+public:
+    explicit ModalAnswers(std::vector<std::function<void(QWidget*)>> steps) : m_steps(steps.begin(), steps.end())
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    bool AllRan() const { return m_steps.empty(); }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_steps.empty() || m_last.data() == modal || m_running) return;
+        m_last = modal;
+        auto step = m_steps.front();
+        m_steps.pop_front();
+        m_running = true;
+        step(modal);
+        m_running = false;
+    }
+    std::deque<std::function<void(QWidget*)>> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    bool m_running = false;
+};
+
+std::uint32_t U32(const std::uint8_t* at)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+class ServiceTestDemoTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+protected:
+    ServiceTestDemoTest()
+    {
+        InstallInstLogViewMaker();
+        frame->InitFrame();
+        InstallMainFrameSources();
+        platform::SetMainWnd(&frame->GetWnd());
+        frame->show();
+        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
+        // The service folders as the program's installation has them.
+        for (const char* sub : {"service/template", "service/userdiag", "data", "Hardware"})
+            std::filesystem::create_directories(folder.Path() / sub);
+        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
+        files->BuildDirectoryInfoTable();
+        SetFileSubsystem(files.get());
+        // The program's own files, which the file selector offers.
+        files->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4850"), 2)});
+        RegisterScriptsLibrary();
+        RegisterServiceLibrary();
+        // The service-test files' editors, among them the report choice, as the program installs them.
+        InstallScrDocumentEditors();
+        SetOption(kServiceModeOption);
+    }
+    ~ServiceTestDemoTest() override
+    {
+        ClearOption(kServiceModeOption);
+        delete system;
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetFileSubsystem(nullptr);
+        files.reset();
+        GetInitStartupType(0).SetShell(nullptr);
+        platform::SetMainWnd(nullptr);
+    }
+
+    std::filesystem::path Folder(std::int32_t category)
+    {
+        const std::filesystem::path path(files->GetSelectorInfo(category).GetLocation().ToUtf8());
+        std::filesystem::create_directories(path);
+        return path;
+    }
+    // The demo's template in the template folder, as the build writes it beside the program.
+    std::filesystem::path WriteTemplate()
+    {
+        const std::filesystem::path folder = Folder(5);
+        EXPECT_EQ(demotemplate::WriteDemoTemplate(folder), "");
+        return folder / demotemplate::kTemplateFileName;
+    }
+    void StartSystem()
+    {
+        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+        system->Setup(new CInstrument(&loop.link, loop.config));
+        QApplication::processEvents();
+    }
+    CServiceTestController* Controller(int kind) const
+    {
+        for (const auto& controller : system->GetControllers())
+            if (auto* found = dynamic_cast<CServiceTestController*>(controller.get()); found && found->GetKind() == kind)
+                return found;
+        return nullptr;
+    }
+    // The command's state as the unit's menu shows it.
+    bool Enabled(int kind)
+    {
+        CServiceTestController* controller = Controller(kind);
+        const auto id = static_cast<std::uint32_t>(controller->GetMenuItemId());
+        frame->GetMainMenu().Fire(nullptr, kEventMenuUpdate, id);
+        return controller->IsCommandEnabled();
+    }
+    void Run(int seconds)
+    {
+        for (int i = 0; i < seconds * 10; ++i) {
+            loop.Run(100);
+            QApplication::processEvents();
+        }
+    }
+
+    demotest::UnitLoop loop{1, true, u"DEMO4850"};
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
+    std::unique_ptr<CFileSubsystem> files;
+    CInstrumentSystem4810* system = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ServiceTestDemoTest, TheUnitMakesUserDiagnosticsTheServiceTestAndTheDegasServiceTestOnScriptChannel4)
+{
+    StartSystem();
+    const struct {
+        int kind;
+        int command;
+        const char* name;
+    } expected[] = {{2, 4012, "ServiceTestUserDiag"}, {0, 4007, "ServiceTestAnalysis"}, {1, 4013, "ServiceTestDegas"}};
+    int previous = -1;
+    for (const auto& e : expected) {
+        CServiceTestController* controller = Controller(e.kind);
+        ASSERT_NE(controller, nullptr) << e.kind;
+        EXPECT_EQ(controller->GetCommandId(), e.command);
+        EXPECT_EQ(controller->GetPlacement().GetKey(), CStr::FromUtf8(e.name));
+        EXPECT_EQ(controller->GetTransport(), system->GetInstrument()->GetScript(4));
+        int at = 0;
+        while (system->GetControllers()[static_cast<std::size_t>(at)].get() != controller) ++at;
+        EXPECT_GT(at, previous) << "in the order user diagnostics, service test, degas service test";
+        previous = at;
+    }
+    EXPECT_NE(dynamic_cast<CUserDiagWizard*>(Controller(2)->GetServiceTestWizard()), nullptr);
+    EXPECT_NE(dynamic_cast<CServiceTestDegasWizard*>(Controller(1)->GetServiceTestWizard()), nullptr);
+    EXPECT_EQ(Controller(0)->GetServiceTestWizard()->GetBlockId(), CServiceTestWizard::kBlockId);
+    EXPECT_TRUE(system->AreServiceCommandsRegistered());
+}
+
+// Outside service mode the service tests are grayed even with the unit idle; user
+// diagnostics need a test of the analyser ("*.SVT") in the template folder.
+TEST_F(ServiceTestDemoTest, ServiceTestsNeedServiceModeAndDiagnosticsATemplate)
+{
+    // A degassing station's test (the demo's file under the station's extension).
+    const std::filesystem::path scratch = folder.Path() / "scratch";
+    ASSERT_EQ(demotemplate::WriteDemoTemplate(scratch), "");
+    std::filesystem::copy_file(scratch / demotemplate::kTemplateFileName, Folder(5) / "Other unit.SVT-Q38");
+    StartSystem();
+    EXPECT_FALSE(Controller(2)->HasTemplates()) << "a degassing station's test is not the analyser's";
+    EXPECT_FALSE(Enabled(2));
+    EXPECT_TRUE(Enabled(0));
+    EXPECT_TRUE(Enabled(1));
+    ClearOption(kServiceModeOption);
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_FALSE(Enabled(2));
+
+    delete system;
+    system = nullptr;
+    WriteTemplate();
+    StartSystem();
+    EXPECT_TRUE(Controller(2)->HasTemplates());
+    EXPECT_TRUE(Enabled(2)) << "diagnostics need no service mode";
+    EXPECT_FALSE(Enabled(0));
+    // A grayed command warns and opens nothing.
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Controller(0)->GetFrame(), nullptr);
+}
+
+// A degassing station's controller looks for "*.SVT-Q38" tests.
+TEST_F(ServiceTestDemoTest, AStationsDiagnosticsNeedAStationTemplate)
+{
+    class StationConfig : public CInstConfig4810 {
+    public:
+        using CInstConfig4810::CInstConfig4810;
+        bool IsDegasStation() const override { return true; }
+    };
+    class StationSystem : public CInstrumentComSystem {
+    public:
+        void Shutdown(bool, bool) override {}
+        std::shared_ptr<CInstConfigBase> GetConfig() const override { return config; }
+        std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const override { return nullptr; }
+        bool WriteInstrumentInfo() override { return false; }
+        std::shared_ptr<CInstConfigBase> config = std::make_shared<StationConfig>(2);
+    };
+    demotest::UnitSettings settings(2, true, u"DEMOQ38");
+    StationSystem station;
+    WriteTemplate();
+    {
+        CServiceTestController controller(&station, {}, nullptr, CServiceTestController::kUserDiagnostics);
+        EXPECT_FALSE(controller.HasTemplates()) << "the analyser's test is not the station's";
+    }
+    std::filesystem::copy_file(Folder(5) / demotemplate::kTemplateFileName, Folder(5) / "Station.SVT-Q38");
+    CServiceTestController controller(&station, {}, nullptr, CServiceTestController::kUserDiagnostics);
+    EXPECT_TRUE(controller.HasTemplates());
+}
+
+// While the service test holds the unit only its own command stays enabled.
+TEST_F(ServiceTestDemoTest, WhileBusyOnlyTheActiveWizardsCommandIsEnabled)
+{
+    WriteTemplate();
+    StartSystem();
+    loop.config->SetBusy();
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_FALSE(Enabled(2));
+    loop.config->ClearBusy();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    ASSERT_TRUE(wizard->IsActive());
+    EXPECT_TRUE(loop.config->IsBusy());
+    EXPECT_TRUE(Enabled(0));
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_FALSE(Enabled(2));
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(loop.config->IsBusy());
+    EXPECT_TRUE(Enabled(2));
+}
+
+// The script window: three pages, the status strip, its least size; the event log and
+// the schematic pages keep the run's Back and Again away; the schematic gets the widget
+// the operator had in focus back, and a lost focus keeps it.
+TEST_F(ServiceTestDemoTest, TheScriptWindowsPagesAndTheSchematicsFocus)
+{
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestController* controller = Controller(0);
+    auto* window = dynamic_cast<CScrWindowFrame*>(controller->GetFrame());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetViewCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window->GetViewKey(i), i);
+        EXPECT_EQ(window->GetViewCaption(i), CStr(static_cast<unsigned>(2171 + i)));
+    }
+    EXPECT_EQ(window->GetPreferredClientWidth(), 800);
+    EXPECT_EQ(window->GetPreferredClientHeight(), 565);
+    ASSERT_NE(window->GetStatus(), nullptr);
+    EXPECT_NE(window->GetStatus()->GetView(), nullptr);
+    EXPECT_NE(dynamic_cast<CWizardHeader*>(window->GetHeader()), nullptr);
+    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
+    EXPECT_EQ(wizard->GetHeader(), window->GetHeader());
+    CWizzardView* host = wizard->GetWizzardView();
+    ASSERT_NE(host, nullptr);
+
+    window->SelectView(CScrWindowFrame::kLogView);
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CInstLogView*>(host->GetHostedView()), nullptr);
+    EXPECT_FALSE(wizard->IsButtonEnabled(0));
+    EXPECT_FALSE(wizard->IsButtonEnabled(1));
+    EXPECT_TRUE(wizard->IsButtonEnabled(3));
+
+    window->SelectView(CScrWindowFrame::kManualView);
+    QApplication::processEvents();
+    auto* schematic = dynamic_cast<CManualControlView4810*>(host->GetHostedView());
+    ASSERT_NE(schematic, nullptr);
+    const int valve = schematic->IndexOf(schematic->FindValve(7));
+    ASSERT_GE(valve, 0);
+    schematic->SelectControl(valve);
+    EXPECT_EQ(controller->GetPort(), valve);
+    controller->OnFocusChanged(-1);
+    EXPECT_EQ(controller->GetPort(), valve) << "a negative port leaves the port";
+
+    window->SelectView(CScrWindowFrame::kRunView);
+    QApplication::processEvents();
+    window->SelectView(CScrWindowFrame::kManualView);
+    QApplication::processEvents();
+    schematic = dynamic_cast<CManualControlView4810*>(host->GetHostedView());
+    ASSERT_NE(schematic, nullptr);
+    EXPECT_EQ(schematic->GetFocusIndex(), valve);
+    wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
+// The demo end to end: service mode, Unit 1 -> Service Test, a copy of the demo template
+// in the service folder chosen, Next.
+TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path run = Folder(3) / "Demo run.SVT";
+    std::filesystem::copy_file(WriteTemplate(), run);
+    StartSystem();
+    CScrCommTransport* channel = system->GetInstrument()->GetScript(4);
+    CountingRunWatch acknowledgements(system->GetLogMonitor(0));
+    channel->SetRunWatch(&acknowledgements);
+    EventTexts events;
+    system->GetInstrumentLog()->AddObserver(&events);
+    // What the simulator recorded, taken when it reports the script finished (the end's
+    // acknowledgement clears it).
+    CScrCommTransportSim& sim = loop.demo.GetScriptSimulation(4);
+    std::vector<std::vector<std::uint8_t>> recorded;
+    RunStates states(channel);
+    states.onFinished = [&] {
+        for (int block = 0; block < 2; ++block) recorded.push_back(sim.GetRecordings().CopyBlock(0, block));
+    };
+    states.Attach();
+
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestController* controller = Controller(0);
+    auto* window = dynamic_cast<CScrWindowFrame*>(controller->GetFrame());
+    ASSERT_NE(window, nullptr);
+    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kSelectState);
+    const CFileSpec spec(CStr::FromUtf8(run.string()));
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, spec, 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+
+    // The live panes: the data report's table above its graph.
+    Run(20);
+    auto* view = dynamic_cast<CServiceTestAnalysisStateView*>(wizard->GetWizzardView()->GetHostedView());
+    ASSERT_NE(view, nullptr);
+    bool tableAndGraph = false;
+    for (int entry = 0; entry < static_cast<int>(view->GetItemIndex().size()) && !tableAndGraph; ++entry) {
+        view->ShowItem(entry);
+        QApplication::processEvents();
+        CScrResultBody* body = view->GetBody();
+        tableAndGraph = body && body->GetUpperItemView() && body->GetLowerItemView() &&
+                        dynamic_cast<CScrRptTableView*>(body->GetUpperItemView()->GetInnerView()) &&
+                        dynamic_cast<CScrGraphItemView*>(body->GetLowerItemView()->GetInnerView()) &&
+                        view->GetParts() >= 2 &&
+                        view->GetPaneHost(0)->isVisible() && view->GetPaneHost(1)->isVisible();
+    }
+    EXPECT_TRUE(tableAndGraph);
+    EXPECT_GT(window->GetStatus()->GetPercent(), 0);
+
+    int waited = 20;
+    for (; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    EXPECT_TRUE(state->IsRunEnded());
+    // What an operator waits for the demo's 70 readings (one script record a second).
+    RecordProperty("runSeconds", waited);
+    EXPECT_EQ(states.states, (std::vector<int>{1, 3, 0})) << "running, finished, idle after the acknowledgement";
+    EXPECT_EQ(acknowledgements.stopped, 1) << "message 10 once";
+    EXPECT_EQ(acknowledgements.started, 1);
+    states.Detach();
+
+    // Every recorded row reached the file once and in order: 63 rows of three values in
+    // the first block, 7 in the second.
+    std::shared_ptr<CScrSample> file = state->GetFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetState(), CServiceTestAnalysisState::kFileFinished);
+    ASSERT_EQ(recorded.size(), 2u);
+    const auto rowsOf = [](const std::vector<std::uint8_t>& block) {
+        return static_cast<int>(block[8] | (block[9] << 8));
+    };
+    EXPECT_EQ(rowsOf(recorded[0]), 63);
+    EXPECT_EQ(rowsOf(recorded[1]), 7);
+    CScrCollTableData& table = file->GetScrCollectedData()->GetTable(0);
+    ASSERT_EQ(table.GetTotalRows(), 70u);
+    EXPECT_EQ(table.GetValuesPerRecord(), 3);
+    std::uint32_t row = 0;
+    for (const auto& block : recorded)
+        for (int r = 0; r < rowsOf(block); ++r, ++row) {
+            const std::uint8_t* expected = block.data() + 12 + r * 16;
+            const std::uint8_t* stored = table.GetRecord(row);
+            ASSERT_NE(stored, nullptr) << row;
+            EXPECT_EQ(std::memcmp(stored, expected, 16), 0) << "row " << row;
+            if (row > 0) EXPECT_GT(U32(stored), U32(table.GetRecord(row - 1) ? table.GetRecord(row - 1) : stored));
+        }
+
+    // The start and end, each once, in the file's sample log and the unit's event log.
+    const CStr path = spec.GetFullPath();
+    std::vector<std::string> sampleLog;
+    for (const CSampleLogItem& item : file->GetSampleLog()->GetEntries()) sampleLog.push_back(item.GetText().ToUtf8());
+    for (unsigned id : {2528u, 2529u}) {
+        const std::string text = CStr(LoadFormat(id) % path.ToWide()).ToUtf8();
+        EXPECT_EQ(std::count(sampleLog.begin(), sampleLog.end(), text), 1) << id;
+        EXPECT_EQ(std::count(events.texts.begin(), events.texts.end(), text), 1) << id;
+    }
+    // The demo's script writes no log items: the run adds only those two lines.
+    EXPECT_EQ(events.texts.size(), 2u);
+    system->GetInstrumentLog()->RemoveObserver(&events);
+
+    // The run is over: Done, and the file's reports from the unit's menu.
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(loop.config->IsBusy());
+    std::vector<std::size_t> reportCounts;
+    SetSampleReportOutput([&](std::shared_ptr<CReportModel> model, CReportDest*, const CFileSpec&) {
+        reportCounts.push_back(model ? model->GetReportTypes().GetCount() : 0);
+        return true;
+    });
+    // The file chooser takes the run's file; the report choice is accepted as it stands.
+    ModalAnswers answers({testgui::ChooseInFileDialog(run.string()), [](QWidget* dialog) {
+                              for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                                  if (platform::ControlIdOf(button) == 1) return button->click();
+                          }});
+    frame->OnCommand(4006, 0);
+    QApplication::processEvents();
+    SetSampleReportOutput(nullptr);
+    EXPECT_TRUE(answers.AllRan());
+    ASSERT_EQ(reportCounts.size(), 1u);
+    EXPECT_EQ(reportCounts[0], 3u) << "the log, data and summary reports";
+    channel->SetRunWatch(system->GetLogMonitor(0));
+}
