@@ -9,6 +9,8 @@
 #include "instrument/system/InstrumentSystemBase.h"
 #include "service/diagnostics/ScrScheduleDiagnosticData.h"
 #include "service/document/ScrSample.h"
+#include "service/gui/SchedDiagWizard.h"
+#include "service/gui/ServiceTestController.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -100,6 +102,18 @@ void CSchedStartOrNotDlg::StartDiagnostic()
     if (!schedule)
         return;
     MakeRunFiles(*schedule);
+    auto* controller = dynamic_cast<CServiceTestController*>(m_system.GetSchedDiagController());
+    auto* wizard = controller ? dynamic_cast<CSchedDiagWizard*>(controller->GetServiceTestWizard()) : nullptr;
+    if (!wizard)
+        return;
+    wizard->SetTestFiles(m_runFiles);
+    // The wizard lives as long as the unit: a frequency without a wait must not inherit
+    // the last one's.
+    const bool ask = schedule->IsWaitEnabled(m_kind);
+    wizard->SetPromptAllowed(ask ? 1 : 0);
+    if (ask)
+        wizard->SetPromptMinutes(schedule->GetWaitMinutes(m_kind));
+    controller->Show();
 }
 
 // Each test's copy: a new file of the template's set-up, named by the run rule with the

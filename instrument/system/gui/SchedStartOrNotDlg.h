@@ -28,7 +28,7 @@ public:
     ~CSchedStartOrNotDlg() override;
 
     // Makes a run file of each test of the frequency in its run folder and starts the
-    // scheduled-diagnostic wizard over them.
+    // unit's scheduled-diagnostic wizard over them with the frequency's wait.
     void StartDiagnostic();
     // The run files the last start made, in the order of the tests.
     const std::vector<CFileSpec>& GetRunFiles() const { return m_runFiles; }
