@@ -141,6 +141,9 @@ void CInstrumentSystemBase::LoadDiagnosticData()
         m_scheduleData->Save(CFileSpec());
     m_scheduleData->CreateRunDirectories();
     m_scheduleTimer.SetHandler(this);
+    // The first check from the message loop: otherwise only the unit's next busy change or
+    // an edit would start timing a stored schedule.
+    m_scheduleTimer.Start(0);
 }
 
 void CInstrumentSystemBase::DropDiagnosticData()

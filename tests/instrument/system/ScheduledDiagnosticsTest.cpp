@@ -171,6 +171,20 @@ TEST_F(ScheduledDiagnosticsTest, TheScheduleTimersWait)
     EXPECT_TRUE(shell.startPrompts.empty());
 }
 
+// A stored schedule is checked once the unit has loaded it, without waiting for a busy change.
+TEST_F(ScheduledDiagnosticsTest, AStoredScheduleIsCheckedAfterLoading)
+{
+    SetWindow(Schedule::Daily, At(22), At(2));
+    ASSERT_TRUE(Data().Save(CFileSpec()));
+    system.reset();
+    g_wallClock = kSundayFirst + At(23);
+    system = std::make_unique<CInstrumentSystemBase>(nullptr);
+    system->SetConfig(config, 0);
+    EXPECT_TRUE(shell.startPrompts.empty());
+    Tick(100);
+    EXPECT_EQ(shell.startPrompts, std::vector<int>{Schedule::Daily});
+}
+
 TEST_F(ScheduledDiagnosticsTest, WithoutTestsNothingIsTimed)
 {
     system->ScheduleNextDiagnostic();
