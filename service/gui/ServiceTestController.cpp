@@ -12,6 +12,7 @@
 #include "operation/analysis/gui/WizardHeader.h"
 #include "platform/gui/Wnd.h"
 #include "sample/document/InstrumentWindowDesc.h"
+#include "service/gui/SchedDiagWizard.h"
 #include "service/gui/ScrWindowFrame.h"
 #include "service/gui/ServiceTestWizard.h"
 #include "storage/cache/FileListingRecord.h"
@@ -49,6 +50,8 @@ std::unique_ptr<CServiceTestWizard> MakeWizard(int kind, CScrCommTransport* tran
     case CServiceTestController::kServiceTest: return std::make_unique<CServiceTestWizard>(kind, transport, config, true);
     case CServiceTestController::kDegasServiceTest: return std::make_unique<CServiceTestDegasWizard>(kind, transport, config);
     case CServiceTestController::kUserDiagnostics: return std::make_unique<CUserDiagWizard>(kind, transport, config);
+    case CServiceTestController::kScheduledDiagnostics:
+        return std::make_unique<CSchedDiagWizard>(kind, transport, config);
     default: return std::make_unique<CServiceTestWizard>(kind, transport, config, true);
     }
 }
@@ -143,7 +146,8 @@ void CServiceTestController::OnUpdateCommand(int)
     const bool ready = !config || !config->IsBusy() || IsWizardActive();
     const bool allowed = m_kind == kServiceTest || m_kind == kDegasServiceTest ? IsOptionSet(kServiceModeOption)
                                                                                : m_templatesPresent != 0;
-    SetCommandEnabled(GetMenuItemId(), ready && allowed);
+    m_itemEnabled = ready && allowed;
+    SetCommandEnabled(GetMenuItemId(), m_itemEnabled);
 }
 
 int CServiceTestController::OnScheduleMenuUpdate(zEvent*)

@@ -66,6 +66,8 @@ public:
     const std::shared_ptr<NInstLog::CInstLogBase>& GetInstrumentLog() const { return m_instrumentLog; }
     // The id whose item shows the command's state: the command, or the schedule's item.
     int GetMenuItemId() const;
+    // The item's state as last updated.
+    bool IsMenuItemEnabled() const { return m_itemEnabled; }
 
 private:
     // Lists the template folder for a test of the unit's kind.
@@ -83,4 +85,5 @@ private:
     std::uint8_t m_templatesPresent = 0;
     CScrCommTransport* m_transport;  // not owned
     bool m_scheduleHandlerAdded = false;
+    bool m_itemEnabled = false;
 };

@@ -218,5 +218,7 @@ void CreateServiceTestControllers(CInstrumentSystem4810& system)
 {
     CInstrument* instrument = system.GetInstrument();
     CScrCommTransport* channel = instrument ? instrument->GetScript(4) : nullptr;
-    for (const int kind : {2, 0, 1}) system.AddServiceTestController(kind, ScriptWindowManualView(system), channel);
+    // Scheduled diagnostics (kind 3) have no command of their own: the unit's schedule
+    // starts them, and without their controller no schedule would ever run.
+    for (const int kind : {2, 0, 1, 3}) system.AddServiceTestController(kind, ScriptWindowManualView(system), channel);
 }

@@ -59,5 +59,5 @@ void CreateCalibrationControllers(CInstrumentSystem4810& system);
 // The analysis manifold's schematic inside a script window of the unit.
 ManualControlViewMaker ScriptWindowManualView(CInstrumentSystem4810& system);
 // The analyser's service-test controllers on script channel 4: user diagnostics, the
-// service test and the degassing-station service test, in this order.
+// service test, the degassing-station service test and scheduled diagnostics, in this order.
 void CreateServiceTestControllers(CInstrumentSystem4810& system);

@@ -113,6 +113,7 @@ enum : std::size_t {
     kUserDiag,
     kServiceTest,
     kDegasServiceTest,
+    kSchedDiag,
     kCalAnalZero,
     kCalAnalMatch,
     kCalAnalServo,
@@ -129,6 +130,7 @@ TEST_F(AnalyserWindowsTest, TheSystemKeepsItsWindowsInOrderWithTheirCommands)
         {"InstrumentWindow", 4001}, {"StatusWindow", 4002}, {"LogWindow", 4004}, {"DegasStatusWindow", 4039},
         {"DegasInstrumentWindow", 4038}, {"AllReadingsWindow", 4015}, {"DiagViewWindow", 4062},
         {"ServiceTestUserDiag", 4012}, {"ServiceTestAnalysis", 4007}, {"ServiceTestDegas", 4013},
+        {"ServiceTestUserSchedDiag", 4000 + 0xFFFF},  // no command of its own
         {"CalAnalZeroWindow", 4045}, {"CalAnalMatchWindow", 4049}, {"CalAnalServoWindow", 4050},
         {"CalDegZeroWindow", 4054}, {"CalDegServoWindow", 4056},
         {"StandardAnalysisWindow", 4030}, {"HighAnalysisWindow", 4032}};

@@ -63,6 +63,7 @@
 #include "service/gui/ScrWndStatus.h"
 #include "service/gui/ServiceTestAnalysisState.h"
 #include "service/gui/ServiceTestAnalysisStateView.h"
+#include "service/gui/SchedDiagWizard.h"
 #include "service/gui/ServiceTestController.h"
 #include "service/gui/ScrSampleEditors.h"
 #include "service/gui/ServiceTestWizard.h"
@@ -228,7 +229,7 @@ protected:
         CServiceTestController* controller = Controller(kind);
         const auto id = static_cast<std::uint32_t>(controller->GetMenuItemId());
         frame->GetMainMenu().Fire(nullptr, kEventMenuUpdate, id);
-        return controller->IsCommandEnabled();
+        return controller->IsMenuItemEnabled();
     }
     void Run(int seconds)
     {
@@ -254,7 +255,10 @@ TEST_F(ServiceTestDemoTest, TheUnitMakesUserDiagnosticsTheServiceTestAndTheDegas
         int kind;
         int command;
         const char* name;
-    } expected[] = {{2, 4012, "ServiceTestUserDiag"}, {0, 4007, "ServiceTestAnalysis"}, {1, 4013, "ServiceTestDegas"}};
+    } expected[] = {{2, 4012, "ServiceTestUserDiag"},
+                    {0, 4007, "ServiceTestAnalysis"},
+                    {1, 4013, "ServiceTestDegas"},
+                    {3, 4000 + 0xFFFF, "ServiceTestUserSchedDiag"}};
     int previous = -1;
     for (const auto& e : expected) {
         CServiceTestController* controller = Controller(e.kind);
@@ -264,11 +268,14 @@ TEST_F(ServiceTestDemoTest, TheUnitMakesUserDiagnosticsTheServiceTestAndTheDegas
         EXPECT_EQ(controller->GetTransport(), system->GetInstrument()->GetScript(4));
         int at = 0;
         while (system->GetControllers()[static_cast<std::size_t>(at)].get() != controller) ++at;
-        EXPECT_GT(at, previous) << "in the order user diagnostics, service test, degas service test";
+        EXPECT_GT(at, previous) << "in the order user diagnostics, service test, degas service test, schedule";
         previous = at;
     }
     EXPECT_NE(dynamic_cast<CUserDiagWizard*>(Controller(2)->GetServiceTestWizard()), nullptr);
     EXPECT_NE(dynamic_cast<CServiceTestDegasWizard*>(Controller(1)->GetServiceTestWizard()), nullptr);
+    EXPECT_NE(dynamic_cast<CSchedDiagWizard*>(Controller(3)->GetServiceTestWizard()), nullptr);
+    EXPECT_EQ(system->GetSchedDiagController(), Controller(3));
+    EXPECT_EQ(Controller(3)->GetMenuItemId(), 4020) << "the schedule's item shows whether it can run";
     EXPECT_EQ(Controller(0)->GetServiceTestWizard()->GetBlockId(), CServiceTestWizard::kBlockId);
     EXPECT_TRUE(system->AreServiceCommandsRegistered());
 }
@@ -284,6 +291,7 @@ TEST_F(ServiceTestDemoTest, ServiceTestsNeedServiceModeAndDiagnosticsATemplate)
     StartSystem();
     EXPECT_FALSE(Controller(2)->HasTemplates()) << "a degassing station's test is not the analyser's";
     EXPECT_FALSE(Enabled(2));
+    EXPECT_FALSE(Enabled(3));
     EXPECT_TRUE(Enabled(0));
     EXPECT_TRUE(Enabled(1));
     ClearOption(kServiceModeOption);
@@ -297,6 +305,7 @@ TEST_F(ServiceTestDemoTest, ServiceTestsNeedServiceModeAndDiagnosticsATemplate)
     StartSystem();
     EXPECT_TRUE(Controller(2)->HasTemplates());
     EXPECT_TRUE(Enabled(2)) << "diagnostics need no service mode";
+    EXPECT_TRUE(Enabled(3));
     EXPECT_FALSE(Enabled(0));
     // A grayed command warns and opens nothing.
     frame->OnCommand(4007, 0);
@@ -349,6 +358,7 @@ TEST_F(ServiceTestDemoTest, WhileBusyOnlyTheActiveWizardsCommandIsEnabled)
     EXPECT_TRUE(Enabled(0));
     EXPECT_FALSE(Enabled(1));
     EXPECT_FALSE(Enabled(2));
+    EXPECT_FALSE(Enabled(3));
     wizard->OnButton(3);
     QApplication::processEvents();
     EXPECT_FALSE(loop.config->IsBusy());
