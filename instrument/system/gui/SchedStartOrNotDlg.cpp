@@ -63,6 +63,8 @@ CSchedStartOrNotDlg::~CSchedStartOrNotDlg() { m_timer.Stop(); }
 bool CSchedStartOrNotDlg::OnInitDialog()
 {
     m_timer.Start(static_cast<std::uint32_t>(m_minutes) * kMsPerMinute);
+    // Shown whatever the template says: the run-or-skip question, which shares it, runs modal.
+    m_visibleAfterInit = true;
     return CVXFormDialog::OnInitDialog();
 }
 

@@ -114,6 +114,8 @@ TEST_F(SchedStartOrNotDlgTest, AnUnansweredPromptStartsTheTestsAfterSixtySeconds
     Closing closing;
     CSchedStartOrNotDlg* prompt = Open(Schedule::Daily, closing);
     ASSERT_TRUE(prompt->GetTimer().IsArmed());
+    ASSERT_NE(prompt->GetWnd(), nullptr);
+    EXPECT_TRUE(prompt->GetWnd()->isVisible());
     Tick(59900);
     EXPECT_FALSE(closing.closed);
     EXPECT_TRUE(RunFiles(Schedule::Daily).empty());
