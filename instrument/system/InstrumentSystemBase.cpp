@@ -93,6 +93,7 @@ CInstrumentSystemBase::CInstrumentSystemBase(CCommInstInitBase* startup)
 CInstrumentSystemBase::~CInstrumentSystemBase()
 {
     m_scheduleTimer.Stop();
+    CloseStartPrompts();
     // The handlers would outlive the system otherwise.
     UnregisterServiceCommands();
     m_schedDiagController = nullptr;
@@ -149,6 +150,7 @@ void CInstrumentSystemBase::LoadDiagnosticData()
 void CInstrumentSystemBase::DropDiagnosticData()
 {
     m_scheduleTimer.Stop();
+    CloseStartPrompts();
     m_problemData.reset();
     m_scheduleData.reset();
 }

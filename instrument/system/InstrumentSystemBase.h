@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "core/text/Str.h"
 #include "instrument/link/TimeOneShot.h"
@@ -29,6 +30,16 @@ struct SInstrumentWindowDesc;
 namespace NInstLog {
 class CInstLogBase;
 }
+
+// A start prompt open over a unit's schedule: told when the schedule goes (the unit is
+// dropped or deleted), after which it must not reach the system any more.
+class IScheduleStartPrompt {
+public:
+    virtual void OnScheduleGone() = 0;
+
+protected:
+    ~IScheduleStartPrompt() = default;
+};
 
 class CInstrumentSystemBase : public CTimeOneShotEvH, public CInstrumentComSystem {
 public:
@@ -148,6 +159,9 @@ public:
     void RunScheduledDiagnostic(int kind);
     // The start prompt of the frequency has closed: a one-time schedule is used up.
     void OnStartPromptClosed(int kind);
+    // The prompts open over the schedule enter while they are open.
+    void AddStartPrompt(IScheduleStartPrompt* prompt);
+    void RemoveStartPrompt(IScheduleStartPrompt* prompt);
     // The schedule editor: reloads the schedule, runs the editor; OK saves and checks at
     // once, Cancel reloads. Answers 1.
     int EditScheduledDiagnostics();
@@ -175,6 +189,8 @@ protected:
 
 private:
     int OnUpdateMenus();
+    // Closes the open start prompts: the schedule goes.
+    void CloseStartPrompts();
     // The instrument kind the service-test files are of: 1 for a degassing station, else 0.
     int ServiceKind() const;
 
@@ -186,6 +202,7 @@ private:
     std::shared_ptr<CInstConfigBase> m_config;
     std::unique_ptr<CProblemDiagnosticData> m_problemData;
     std::unique_ptr<CScrScheduleDiagnosticData> m_scheduleData;
+    std::vector<IScheduleStartPrompt*> m_startPrompts;
     bool m_serviceCommandsRegistered = false;
     // The listener of the service commands, apart from the menu's own handlers.
     const char m_serviceCommandsListener = 0;

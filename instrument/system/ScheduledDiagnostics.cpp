@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/system/InstrumentShell.h"
@@ -116,4 +117,19 @@ void CInstrumentSystemBase::OnStartPromptClosed(int kind)
         return;
     m_scheduleData->ResetOnceEntry();
     m_scheduleData->Save(CFileSpec());
+}
+
+void CInstrumentSystemBase::AddStartPrompt(IScheduleStartPrompt* prompt)
+{
+    if (prompt && std::find(m_startPrompts.begin(), m_startPrompts.end(), prompt) == m_startPrompts.end())
+        m_startPrompts.push_back(prompt);
+}
+
+void CInstrumentSystemBase::RemoveStartPrompt(IScheduleStartPrompt* prompt) { std::erase(m_startPrompts, prompt); }
+
+void CInstrumentSystemBase::CloseStartPrompts()
+{
+    // Each prompt closes without starting anything and leaves the list.
+    const std::vector<IScheduleStartPrompt*> prompts = std::exchange(m_startPrompts, {});
+    for (IScheduleStartPrompt* prompt : prompts) prompt->OnScheduleGone();
 }

@@ -48,8 +48,9 @@ CStr TestLines(const CScrScheduleDiagnosticData& schedule, int kind)
 }  // namespace
 
 CSchedStartOrNotDlg::CSchedStartOrNotDlg(CInstrumentSystemBase& system, int kind)
-    : CVXFormDialog(nullptr, kTemplateId), m_system(system), m_kind(kind)
+    : CVXFormDialog(nullptr, kTemplateId), m_system(&system), m_kind(kind)
 {
+    system.AddStartPrompt(this);
     if (const CScrScheduleDiagnosticData* schedule = system.GetScheduleData())
         m_text = CStr(LoadFormat(kTextFormatId) % CStr(kFirstKindNameId + static_cast<unsigned>(kind)) %
                       TestLines(*schedule, kind) % m_minutes);
@@ -58,7 +59,12 @@ CSchedStartOrNotDlg::CSchedStartOrNotDlg(CInstrumentSystemBase& system, int kind
     m_timer.SetHandler(this);
 }
 
-CSchedStartOrNotDlg::~CSchedStartOrNotDlg() { m_timer.Stop(); }
+CSchedStartOrNotDlg::~CSchedStartOrNotDlg()
+{
+    m_timer.Stop();
+    if (m_system)
+        m_system->RemoveStartPrompt(this);
+}
 
 bool CSchedStartOrNotDlg::OnInitDialog()
 {
@@ -80,7 +86,8 @@ void CSchedStartOrNotDlg::OnCancel()
 {
     m_timer.Stop();
     // The frequency stays done: the check looks at it again once its window has ended.
-    m_system.ScheduleNextDiagnostic();
+    if (m_system)
+        m_system->ScheduleNextDiagnostic();
     CVXFormDialog::OnCancel();
 }
 
@@ -93,18 +100,27 @@ void CSchedStartOrNotDlg::OnTimer()
 void CSchedStartOrNotDlg::OnDestroyHook()
 {
     m_timer.Stop();
-    m_system.OnStartPromptClosed(m_kind);
+    if (m_system)
+        m_system->OnStartPromptClosed(m_kind);
+}
+
+void CSchedStartOrNotDlg::OnScheduleGone()
+{
+    m_timer.Stop();
+    m_system = nullptr;
+    // A modeless prompt deletes itself with its window.
+    DestroyWindow();
 }
 
 void CSchedStartOrNotDlg::StartDiagnostic()
 {
     m_timer.Stop();
     m_runFiles.clear();
-    CScrScheduleDiagnosticData* schedule = m_system.GetScheduleData();
+    CScrScheduleDiagnosticData* schedule = m_system ? m_system->GetScheduleData() : nullptr;
     if (!schedule)
         return;
     MakeRunFiles(*schedule);
-    auto* controller = dynamic_cast<CServiceTestController*>(m_system.GetSchedDiagController());
+    auto* controller = dynamic_cast<CServiceTestController*>(m_system->GetSchedDiagController());
     auto* wizard = controller ? dynamic_cast<CSchedDiagWizard*>(controller->GetServiceTestWizard()) : nullptr;
     if (!wizard)
         return;
@@ -123,7 +139,7 @@ void CSchedStartOrNotDlg::StartDiagnostic()
 void CSchedStartOrNotDlg::MakeRunFiles(CScrScheduleDiagnosticData& schedule)
 {
     CFileManager* manager = FileManager();
-    const auto config = m_system.GetConfig();
+    const auto config = m_system->GetConfig();
     const CScrScheduleDiagnosticData::SEntry* entry = schedule.GetEntry(m_kind);
     if (!manager || !config || !entry)
         return;

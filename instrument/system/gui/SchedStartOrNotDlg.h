@@ -3,7 +3,8 @@
 // 1250). It names the frequency, lists its tests and starts them by itself when nobody
 // answers within its minute; OK starts them at once, Cancel skips this window (the
 // frequency stays done until the window has ended). Modeless; it deletes itself when its
-// window goes, and a one-time schedule is used up then.
+// window goes, and a one-time schedule is used up then. It closes unanswered when the unit
+// drops its schedule.
 
 #include <cstdint>
 #include <vector>
@@ -11,12 +12,12 @@
 #include "core/files/FileSpec.h"
 #include "core/text/Str.h"
 #include "instrument/link/TimeOneShot.h"
+#include "instrument/system/InstrumentSystemBase.h"
 #include "ui/dialogs/VXFormDialog.h"
 
-class CInstrumentSystemBase;
 class CScrScheduleDiagnosticData;
 
-class CSchedStartOrNotDlg : public CVXFormDialog, public CTimeOneShotEvH {
+class CSchedStartOrNotDlg : public CVXFormDialog, public CTimeOneShotEvH, public IScheduleStartPrompt {
 public:
     static constexpr unsigned kTemplateId = 1250;
     static constexpr int kTextControl = 1007;
@@ -40,6 +41,8 @@ public:
     void OnTimer() override;
     void OnOK() override;
     void OnCancel() override;
+    // The unit's schedule goes: the prompt closes without starting anything.
+    void OnScheduleGone() override;
 
 protected:
     bool OnInitDialog() override;
@@ -49,7 +52,7 @@ private:
     void MakeRunFiles(CScrScheduleDiagnosticData& schedule);
 
     CStr m_text;
-    CInstrumentSystemBase& m_system;
+    CInstrumentSystemBase* m_system;  // not owned; null once the schedule has gone
     int m_kind;
     CTimeOneShot m_timer;
     int m_minutes = 1;

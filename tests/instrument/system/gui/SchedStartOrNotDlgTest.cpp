@@ -167,3 +167,26 @@ TEST_F(SchedStartOrNotDlgTest, AOneTimeScheduleIsResetWhenItsPromptCloses)
     EXPECT_FALSE(system->GetScheduleData()->IsDone(Schedule::Once));
     EXPECT_EQ(system->GetScheduleData()->GetTestCount(Schedule::Daily), 1u);
 }
+
+// A unit that drops its schedule (before a restart) or goes closes its prompts unanswered.
+TEST_F(SchedStartOrNotDlgTest, APromptClosesUnansweredWhenTheScheduleGoes)
+{
+    Closing dropped;
+    Open(Schedule::Daily, dropped);
+    Closing deleted;
+    Open(Schedule::Once, deleted);
+    system->DropDiagnosticData();
+    QApplication::processEvents();
+    EXPECT_TRUE(dropped.closed);
+    EXPECT_TRUE(deleted.closed);
+    Tick(60000);
+    EXPECT_TRUE(RunFiles(Schedule::Daily).empty());
+
+    system->LoadDiagnosticData();
+    Closing open;
+    Open(Schedule::Daily, open);
+    system.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(open.closed);
+    Tick(60000);
+}
