@@ -21,6 +21,7 @@ class CFileSpec;
 class CInstConfigBase;
 class CInstrumentSystemBase;
 class CProblemDiagnosticData;
+class CScrScheduleDiagnosticData;
 class CScrCommTransport;
 class CStartupProgressView;
 struct SInstrumentWindowDesc;
@@ -94,6 +95,10 @@ public:
     virtual std::shared_ptr<CInstrumentControllerBase> MakeEvacController(CInstrumentSystem4810& system) = 0;
     // Problem Diagnostic over the unit's details (template 1340); true for OK.
     virtual bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) = 0;
+    // The schedule editor over the unit's schedule (template 1320); true for OK.
+    virtual bool EditScheduledDiagnostics(CScrScheduleDiagnosticData& data) = 0;
+    // The start prompt of a due frequency (template 1250), modeless over the main window.
+    virtual void OpenScheduleStartPrompt(CInstrumentSystemBase& system, int kind) = 0;
     // A service-test controller of the kind (0 service test, 1 degassing-station service
     // test, 2 user diagnostics, 3 scheduled diagnostics) for the owner, running its scripts
     // on the channel; desc replaces the kind's own description when given. Null when none

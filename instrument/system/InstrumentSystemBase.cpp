@@ -22,7 +22,9 @@
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
+#include "service/diagnostics/DiagnosticsClock.h"
 #include "service/diagnostics/ProblemDiagnosticData.h"
+#include "service/diagnostics/ScrScheduleDiagnosticData.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -91,6 +93,7 @@ CInstrumentSystemBase::CInstrumentSystemBase(CCommInstInitBase* startup)
 CInstrumentSystemBase::~CInstrumentSystemBase()
 {
     m_scheduleTimer.Stop();
+    CloseStartPrompts();
     // The handlers would outlive the system otherwise.
     UnregisterServiceCommands();
     m_schedDiagController = nullptr;
@@ -106,7 +109,6 @@ IInstrumentShell* CInstrumentSystemBase::Shell() const { return FindInitStartupT
 
 void CInstrumentSystemBase::OnTimer() { ScheduleNextDiagnostic(); }
 
-void CInstrumentSystemBase::ScheduleNextDiagnostic() { m_scheduleTimer.Stop(); }
 
 void CInstrumentSystemBase::SetConfig(std::shared_ptr<CInstConfigBase> config, int typeIndex)
 {
@@ -133,10 +135,25 @@ void CInstrumentSystemBase::LoadDiagnosticData()
         m_problemData->Load(CFileSpec(), 3);
     else if (m_problemData->IsOpen())
         m_problemData->Save(CFileSpec());
+    m_scheduleData = std::make_unique<CScrScheduleDiagnosticData>(FileHub(), m_config->GetSchedDiagFile(), m_config);
+    if (m_config->GetSchedDiagFile().Exists())
+        m_scheduleData->Load(CFileSpec(), 3);
+    else if (m_scheduleData->IsOpen())
+        m_scheduleData->Save(CFileSpec());
+    m_scheduleData->CreateRunDirectories();
     m_scheduleTimer.SetHandler(this);
+    // The first check from the message loop: otherwise only the unit's next busy change or
+    // an edit would start timing a stored schedule.
+    m_scheduleTimer.Start(0);
 }
 
-void CInstrumentSystemBase::DropDiagnosticData() { m_problemData.reset(); }
+void CInstrumentSystemBase::DropDiagnosticData()
+{
+    m_scheduleTimer.Stop();
+    CloseStartPrompts();
+    m_problemData.reset();
+    m_scheduleData.reset();
+}
 
 int CInstrumentSystemBase::EditProblemDiagnostic()
 {
@@ -214,6 +231,7 @@ void CInstrumentSystemBase::AddMenu(int unit, int position, unsigned menuId)
     shell->AddMenuCommandHandler(this, base + kManualControlOffset, [this] { return ToggleManualControl(); });
     shell->AddMenuCommandHandler(this, base + kConfigureOffset, [this] { return OnConfigure(); });
     shell->AddMenuCommandHandler(this, base + kProblemDiagnosticOffset, [this] { return EditProblemDiagnostic(); });
+    shell->AddMenuCommandHandler(this, base + kScheduleEditOffset, [this] { return EditScheduledDiagnostics(); });
     shell->AddMenuCommandHandler(this, base + kSaveCalibrationOffset, [this] { return OnSaveCalibration(); });
     shell->AddMenuCommandHandler(this, base + kRestoreCalibrationOffset, [this] { return OnRestoreCalibration(); });
 }

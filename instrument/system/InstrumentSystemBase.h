@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "core/text/Str.h"
 #include "instrument/link/TimeOneShot.h"
@@ -21,6 +22,7 @@ class CConfigIdleNotifier;
 class CFileSpec;
 class CInstConfigBase;
 class CProblemDiagnosticData;
+class CScrScheduleDiagnosticData;
 class CScrCommTransport;
 class Hub;
 class IInstrumentShell;
@@ -29,6 +31,16 @@ namespace NInstLog {
 class CInstLogBase;
 }
 
+// A start prompt open over a unit's schedule: told when the schedule goes (the unit is
+// dropped or deleted), after which it must not reach the system any more.
+class IScheduleStartPrompt {
+public:
+    virtual void OnScheduleGone() = 0;
+
+protected:
+    ~IScheduleStartPrompt() = default;
+};
+
 class CInstrumentSystemBase : public CTimeOneShotEvH, public CInstrumentComSystem {
 public:
     // Command offsets in the unit's block of 100.
@@ -36,6 +48,10 @@ public:
     static constexpr int kInstrumentWindowOffset = 1;
     static constexpr int kConfigureOffset = 3;
     static constexpr int kProblemDiagnosticOffset = 21;
+    static constexpr int kScheduleEditOffset = 20;
+    // The schedule check waits at most this long; a longer wait is one hour.
+    static constexpr std::uint32_t kLongestScheduleWaitMs = 7199999;
+    static constexpr std::uint32_t kScheduleHourMs = 3600000;
     // The service-test file commands: show, open results, print, list, open reports.
     static constexpr int kServiceShowOffset = 6;
     static constexpr int kServiceResultsOffset = 8;
@@ -131,10 +147,29 @@ public:
     // Writes the unit's information file ("info" + serial + ".dat"); false (with a warning)
     // when it cannot be written.
     bool WriteInstrumentInfo() override;
-    // Without a diagnostic schedule there is nothing to time.
+    // The schedule check: clears the done flags of closed windows, starts the first due
+    // frequency (monthly, weekly, daily, once) or waits until the next window can open (an
+    // hour at most; an hour when every frequency with tests is done). Nothing without a
+    // schedule or tests.
     void ScheduleNextDiagnostic();
-    // The unit's problem-diagnostic details: loaded when their file exists, else saved,
-    // which makes the file. Dropped before a restart of the unit.
+    // The frequency's day holds and the time's time of day lies in its window.
+    bool IsInDiagnosticWindow(int kind, std::int64_t time) const;
+    // Marks the frequency done, saves and asks with the start prompt; a busy unit waits
+    // for its next busy change.
+    void RunScheduledDiagnostic(int kind);
+    // The start prompt of the frequency has closed: a one-time schedule is used up.
+    void OnStartPromptClosed(int kind);
+    // The prompts open over the schedule enter while they are open.
+    void AddStartPrompt(IScheduleStartPrompt* prompt);
+    void RemoveStartPrompt(IScheduleStartPrompt* prompt);
+    // The schedule editor: reloads the schedule, runs the editor; OK saves and checks at
+    // once, Cancel reloads. Answers 1.
+    int EditScheduledDiagnostics();
+    CScrScheduleDiagnosticData* GetScheduleData() const { return m_scheduleData.get(); }
+    const CTimeOneShot& GetScheduleTimer() const { return m_scheduleTimer; }
+    // The unit's diagnostic schedule (with its run folders) and problem-diagnostic details:
+    // each loaded when its file exists, else saved, which makes the file. Dropped before a
+    // restart of the unit.
     void LoadDiagnosticData();
     void DropDiagnosticData();
     CProblemDiagnosticData* GetProblemDiagnosticData() const { return m_problemData.get(); }
@@ -154,6 +189,8 @@ protected:
 
 private:
     int OnUpdateMenus();
+    // Closes the open start prompts: the schedule goes.
+    void CloseStartPrompts();
     // The instrument kind the service-test files are of: 1 for a degassing station, else 0.
     int ServiceKind() const;
 
@@ -164,6 +201,8 @@ private:
     std::unique_ptr<CConfigIdleNotifier> m_idleNotifier;
     std::shared_ptr<CInstConfigBase> m_config;
     std::unique_ptr<CProblemDiagnosticData> m_problemData;
+    std::unique_ptr<CScrScheduleDiagnosticData> m_scheduleData;
+    std::vector<IScheduleStartPrompt*> m_startPrompts;
     bool m_serviceCommandsRegistered = false;
     // The listener of the service commands, apart from the menu's own handlers.
     const char m_serviceCommandsListener = 0;

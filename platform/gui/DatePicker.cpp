@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "platform/gui/ControlInfo.h"
+#include "platform/gui/Placeholder.h"
 
 namespace platform {
 
@@ -33,15 +33,7 @@ DatePicker* DatePicker::ReplaceControl(QWidget* placeholder)
     if (!placeholder || !placeholder->parentWidget())
         return nullptr;
     auto* picker = new DatePicker(placeholder->parentWidget());
-    picker->setGeometry(placeholder->geometry());
-    picker->setFont(placeholder->font());
-    const int id = ControlIdOf(placeholder);
-    QWidget::setTabOrder(placeholder, picker);
-    SetControlInfo(placeholder, 0, ControlClass::None, 0);
-    SetControlInfo(picker, id, ControlClass::None, 0);
-    placeholder->hide();
-    placeholder->deleteLater();
-    picker->show();
+    ReplacePlaceholder(placeholder, picker);
     return picker;
 }
 

@@ -17,6 +17,7 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
 #include "isotherm/numeric/RunningStats.h"
+#include "service/diagnostics/DiagnosticsClock.h"
 
 namespace {
 
@@ -40,9 +41,6 @@ float LimitFromPVT(double p, double v, double t)
     const CGasCompressibilityTable gas;
     return static_cast<float>(StpVolumeFromPVT(p, v, t, gas));
 }
-
-std::int64_t SystemNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
-CServiceDueDiag::Clock g_clock = &SystemNow;
 
 // The leading decimal number of a text (optionally signed); 0 when there is none.
 std::int64_t LeadingNumber(const CStr& text)
@@ -210,8 +208,6 @@ CServiceDueDiag::CServiceDueDiag(CDiagData& owner, std::shared_ptr<CInstConfigBa
 
 CServiceDueDiag::~CServiceDueDiag() { m_timer.Stop(); }
 
-void CServiceDueDiag::SetClock(Clock clock) { g_clock = clock ? clock : &SystemNow; }
-
 void CServiceDueDiag::SetDefaults()
 {
     if (!m_config) return;
@@ -223,7 +219,7 @@ void CServiceDueDiag::SetDefaults()
     // The reset time is read as 64 bits: a 32-bit reading turns every date from 2038 on
     // into one in 1901 and the service into long overdue.
     CStr reset;
-    m_config->ReadSetting(m_resetKey, reset, DecimalText(g_clock()));
+    m_config->ReadSetting(m_resetKey, reset, DecimalText(DiagnosticsNow()));
     m_lastService = LeadingNumber(reset);
     m_config->WriteSetting(m_resetKey, reset);
     Recalculate();
@@ -233,7 +229,7 @@ void CServiceDueDiag::Recalculate()
 {
     m_timer.Stop();
     m_timer.Start(kRecalculateMs);
-    const double elapsed = static_cast<double>(g_clock() - m_lastService);
+    const double elapsed = static_cast<double>(DiagnosticsNow() - m_lastService);
     const auto days = static_cast<std::int32_t>(m_interval - elapsed * (1.0 / 86400.0) + 0.5);
     if (days != m_daysLeft || !m_valid) {
         m_daysLeft = days;
@@ -273,7 +269,7 @@ bool CServiceDueDiag::Reset(bool ask)
 {
     if (!m_config) return false;
     if (ask && !AskedYes(kResetQuestionId)) return false;
-    m_lastService = g_clock();
+    m_lastService = DiagnosticsNow();
     m_config->WriteSetting(m_resetKey, DecimalText(m_lastService));
     Recalculate();
     return true;

@@ -87,14 +87,11 @@ public:
     static constexpr unsigned kResetQuestionId = 2940;
     static constexpr unsigned kOverdueValueId = 2946;
     static constexpr std::uint32_t kRecalculateMs = 3600000;
-    // Seconds since 1970; tests put a clock of their own in place.
-    using Clock = std::int64_t (*)();
 
     CServiceDueDiag(CDiagData& owner, std::shared_ptr<CInstConfigBase> config, std::int32_t maxDays,
                     const CStr& caption, const CStr& overdueFormat, const CStr& intervalKey, const CStr& resetKey);
     ~CServiceDueDiag() override;
 
-    static void SetClock(Clock clock);
     bool IsValid() const { return m_valid; }
     std::int32_t GetDaysLeft() const { return m_daysLeft; }
     std::int32_t GetInterval() const { return m_interval; }

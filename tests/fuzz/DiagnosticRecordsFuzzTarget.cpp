@@ -8,6 +8,7 @@
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagItems.h"
 #include "service/diagnostics/ProblemDiagnosticData.h"
+#include "service/diagnostics/ScrScheduleDiagnosticData.h"
 
 namespace {
 
@@ -67,19 +68,30 @@ std::string I32(std::int32_t value)
     return s;
 }
 
+std::string I64(std::int64_t value) { return I32(static_cast<std::int32_t>(value)) + I32(static_cast<std::int32_t>(value >> 32)); }
+
+std::string U16(std::uint16_t value) { return std::string(1, static_cast<char>(value & 0xFF)) + std::string(1, static_cast<char>(value >> 8)); }
+
 }  // namespace
 
 int FuzzDiagnosticRecords(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0: FuzzDiagBlock(true, bytes); break;
     case 1: FuzzDiagBlock(false, bytes); break;
-    default: {
+    case 2: {
         CProblemDiagnosticData details(nullptr, CFileSpec());
         details.SetDefaults();
         Fuzz(details, bytes, Written(details));
+        break;
+    }
+    default: {
+        CScrScheduleDiagnosticData schedule(nullptr, CFileSpec(), nullptr);
+        const std::string defaults = Written(schedule);
+        Check(defaults.size() == CScrScheduleDiagnosticData::kEmptyStoredSize, "the empty schedule's size");
+        Fuzz(schedule, bytes, defaults);
         break;
     }
     }
@@ -95,6 +107,20 @@ std::vector<std::pair<std::string, std::string>> MakeDiagnosticRecordsSeeds()
     std::string badIndex = analyser;
     badIndex[1 + 1 + 9 + 1 + 5 + 1 + 4] = 100;
     const std::string text = std::string("\x00\x00\x00\x00\x00\x00\x00", 7);
+    // The schedule: four entries (times, count, tests, wait, minutes, done), then the
+    // selected frequency, weekday and day index.
+    const std::string window = I64(31536000) + I64(31536000);
+    const std::string idle = U16(0) + U16(15) + U16(0);
+    std::string path = I32(2 * 9);
+    for (char c : std::string("/t/A.SVT")) path += std::string(1, c) + std::string(1, '\0');
+    const std::string test = std::string("\xE0\x01\x00\xE0\x01\x00", 6) + path + U16(0);
+    const std::string empty = v1 + window + I32(0) + idle + window + I32(0) + idle + window + I32(0) + idle +
+                              window + I32(0) + idle + I32(0) + U16(0) + U16(0);
+    const std::string daily = v1 + window + I32(0) + idle + window + I32(0) + idle + window + I32(1) + test +
+                              U16(1) + U16(45) + U16(1) + window + I32(0) + idle + I32(2) + U16(3) + U16(30);
+    const std::string outside = v1 + window + I32(0) + U16(1) + U16(20) + U16(1) + window + I32(0) + idle + window +
+                                I32(0) + idle + window + I32(0) + idle + I32(9) + U16(7) + U16(31);
+    const std::string hugeCount = v1 + window + I32(-1) + test + test;
     return {
         {"seed-analyser", std::string("\x00", 1) + analyser},
         {"seed-analyser-cut", std::string("\x00", 1) + analyser.substr(0, 40)},
@@ -104,5 +130,10 @@ std::vector<std::pair<std::string, std::string>> MakeDiagnosticRecordsSeeds()
         {"seed-station-cut", std::string("\x01", 1) + v1 + v1},
         {"seed-details-empty", std::string("\x02", 1) + v1 + text + text + text + text + text},
         {"seed-details-cut", std::string("\x02", 1) + v1 + text},
+        {"seed-schedule-empty", std::string("\x03", 1) + empty},
+        {"seed-schedule-daily", std::string("\x03", 1) + daily},
+        {"seed-schedule-outside", std::string("\x03", 1) + outside},
+        {"seed-schedule-cut", std::string("\x03", 1) + daily.substr(0, 80)},
+        {"seed-schedule-huge-count", std::string("\x03", 1) + hugeCount},
     };
 }

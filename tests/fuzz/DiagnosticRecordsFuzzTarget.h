@@ -9,7 +9,8 @@
 #include <vector>
 
 // The first byte chooses the record: 0 the analyser's diagnostic block (1616, four items),
-// 1 the degassing station's (1616, two items), 2 the problem-diagnostic details (1617);
+// 1 the degassing station's (1616, two items), 2 the problem-diagnostic details (1617),
+// 3 the diagnostic schedule (1615);
 // the rest is the record as its file stores it. A record that reads writes back in its
 // stored size and reads again to the same bytes; one that does not holds its defaults.
 // Returns 0; a broken promise aborts.

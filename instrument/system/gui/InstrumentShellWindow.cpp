@@ -20,11 +20,14 @@
 #include "operation/gui/evac/AnalysisEvacController.h"
 #include "operation/gui/controllers/InstrumentSimpleController.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
 #include "platform/Messages.h"
 #include "platform/gui/MenuBuilder.h"
 #include "resources/ResourceModule.h"
 #include "service/diagnostics/ProblemDiagnosticData.h"
+#include "service/diagnostics/ScrScheduleDiagnosticData.h"
+#include "instrument/system/gui/SchedStartOrNotDlg.h"
 #include "service/gui/ServiceTestController.h"
 #include "service/gui/ServiceTestFileCommands.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -182,6 +185,14 @@ public:
     bool EditProblemDiagnostic(CProblemDiagnosticData& data, CInstrumentSystemBase& system) override
     {
         return data.RunDialog(system, system.GetInstrumentLog());
+    }
+    bool EditScheduledDiagnostics(CScrScheduleDiagnosticData& data) override { return data.RunDialog(); }
+    void OpenScheduleStartPrompt(CInstrumentSystemBase& system, int kind) override
+    {
+        // Modeless: it deletes itself when its window goes.
+        auto* prompt = new CSchedStartOrNotDlg(system, kind);
+        CWnd* main = platform::GetMainWnd();
+        if (!prompt->CreateModeless(main ? main->GetWidget() : nullptr)) delete prompt;
     }
 
     std::shared_ptr<CInstrumentControllerBase> MakeServiceTestController(CInstrumentSystemBase& owner, int kind,

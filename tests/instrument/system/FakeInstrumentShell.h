@@ -121,6 +121,17 @@ public:
         ++problemDiagnostics;
         return problemDiagnosticAnswer;
     }
+    bool EditScheduledDiagnostics(CScrScheduleDiagnosticData&) override
+    {
+        ++scheduleEdits;
+        if (whileEditingSchedule) whileEditingSchedule();
+        return scheduleEditAnswer;
+    }
+    void OpenScheduleStartPrompt(CInstrumentSystemBase&, int kind) override { startPrompts.push_back(kind); }
+    int scheduleEdits = 0;
+    bool scheduleEditAnswer = false;
+    std::function<void()> whileEditingSchedule;
+    std::vector<int> startPrompts;
     std::shared_ptr<CInstrumentControllerBase> MakeServiceTestController(CInstrumentSystemBase&, int kind,
                                                                          ManualControlViewMaker viewMaker,
                                                                          CScrCommTransport* channel,

@@ -1,7 +1,7 @@
 #pragma once
 // A unit for the diagnostics tests: a program folder with a file subsystem, a unit whose
 // schedule file lies there, the shared tick on virtual time, a wall clock of the test's
-// choosing for the service item and a display side that answers questions as told.
+// choosing for the service item and the schedule and a display side that answers questions as told.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "instrument/link/TimeOneShot.h"
 #include "platform/ProgramFolder.h"
 #include "service/diagnostics/DiagItems.h"
+#include "service/diagnostics/DiagnosticsClock.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/core/log/FakeLogUI.h"
@@ -60,7 +61,7 @@ protected:
         GetProgramSettings();
         g_ticks = 1000;
         g_wallClock = 1700000000;
-        CServiceDueDiag::SetClock(&WallClock);
+        SetDiagnosticsClock(&WallClock);
         platform::SetProgramFolder(program.Path(), "vestra");
         subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
         subsystem->BuildDirectoryInfoTable();
@@ -76,7 +77,7 @@ protected:
         CLogger::Replace(m_savedLogger);
         SetFileSubsystem(nullptr);
         subsystem.reset();
-        CServiceDueDiag::SetClock(nullptr);
+        SetDiagnosticsClock(nullptr);
         platform::SetProgramFolder(m_savedFolder, "vestra");
     }
 
