@@ -40,6 +40,11 @@
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
+#include "ui/dialogs/VXFormDialog.h"
+#include "platform/gui/ControlInfo.h"
+#include "platform/gui/WindowText.h"
+#include "tests/support/ModalSteps.h"
+#include <QAbstractButton>
 
 #include <filesystem>
 #include <iterator>
@@ -146,6 +151,24 @@ protected:
                 return found;
         return nullptr;
     }
+    // Button 1 of the selection: the warnings the checks ask about (if any) are kept and
+    // confirmed.
+    void Start(CAnalysisWizard* wizard)
+    {
+        testgui::ModalSteps modal(
+            [&](QWidget* window) {
+                for (QWidget* child : window->findChildren<QWidget*>())
+                    if (platform::ControlIdOf(child) == 1007)
+                        warnings = platform::GetWindowText(child).toStdString();
+                for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                    if (platform::ControlIdOf(button) == CVXFormDialog::IDOK) {
+                        button->click();
+                        return;
+                    }
+            },
+            testgui::ModalSteps::IfNoneCame::Pass);
+        wizard->OnButton1();
+    }
     // Port 1's wizard running the sample.
     CAnalysisWizard* StartRun(const CFileSpec& spec)
     {
@@ -153,7 +176,7 @@ protected:
         QApplication::processEvents();
         CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
         wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
-        wizard->OnButton1();
+        Start(wizard);
         QApplication::processEvents();
         return wizard;
     }
@@ -198,6 +221,7 @@ protected:
     CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
     std::unique_ptr<CFileSubsystem> files;
     CInstrumentSystem4810* system = nullptr;
+    std::string warnings;
 };
 
 }  // namespace
@@ -217,9 +241,9 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
     wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
     ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
-    wizard->OnButton1();
+    Start(wizard);
     QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
     {
         auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
         ASSERT_NE(sample, nullptr);
