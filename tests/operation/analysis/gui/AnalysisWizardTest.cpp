@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/accounts/AccountInfo.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -18,6 +19,7 @@
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
 #include "core/log/Logger.h"
+#include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "platform/gui/WindowText.h"
@@ -35,6 +37,7 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/app/accounts/AccountsTestSupport.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -413,4 +416,36 @@ TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherChec
     EXPECT_EQ(errors.find(CStr(LoadFormat(2637) % header).ToUtf8()), std::string::npos)
         << "the empty table is not looked at";
     EXPECT_TRUE(asked.empty());
+}
+
+// With user accounts in force the run starts only once the operator has confirmed the
+// account; a cancelled prompt leaves the selection.
+TEST_F(AnalysisWizardTest, WithAccountsInForceTheOperatorConfirmsTheAccountBeforeTheRun)
+{
+    TableAuthenticator authenticator;
+    ScriptedPrompt prompt;
+    RecordedMessages messages;
+    authenticator.passwords["ann"] = "right";
+    SAccountServices services;
+    services.authenticator = &authenticator;
+    services.prompt = &prompt;
+    services.messages = &messages;
+    CAccountInfo::Instance().SetServices(services);
+    SetOption(CAnalysisWizard::kAccountsOption);
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        config->ClearAnalysisGasName();
+        prompt.shownNames.clear();
+        if (confirmed)
+            prompt.answers = {{true, "LAB\\ann", "right"}};
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        w.Activate();
+        ASSERT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+        w.GetSamples()->SetSample(0, Sample(confirmed ? "yes.smp" : "no.smp"));
+        w.OnButton1();
+        EXPECT_EQ(prompt.shownNames.size(), 1u);
+        EXPECT_EQ(w.GetStateId(), confirmed ? CAnalysisWizard::kRunning : CAnalysisWizard::kSelection);
+    }
+    ClearOption(CAnalysisWizard::kAccountsOption);
+    CAccountInfo::Instance().SetServices(SAccountServices());
 }
