@@ -26,6 +26,9 @@
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
+#include "operation/analysis/gui/AnalysisState.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/FullStatusView.h"
@@ -514,4 +517,38 @@ TEST_F(AnalysisDemoRunTest, ALostUnitStartedAgainTakesItsRunUpAsARestartDoes)
         texts.push_back(item.GetText().ToUtf8());
     const CStr started = LoadFormat(30161) % spec.GetCompactPath(54) % 1;
     EXPECT_EQ(std::count(texts.begin(), texts.end(), started.ToUtf8()), 1);
+}
+
+// A request the link drops (a link reset clears its queue) is never answered: the run asks
+// again once "ReplyTimeout" has passed without a reply, and goes on to its end.
+TEST_F(AnalysisDemoRunTest, ARequestTheLinkDropsIsAskedAgainAfterTheReplyTimeOut)
+{
+    GetProgramSettings().WriteString(CIniFile::Private, CStr(u"ReplyTimeout"), CStr(u"3"));
+    StartSystem();
+    const CFileSpec spec = WriteSample();
+    CAnalysisWizard* wizard = StartRun(spec);
+    auto* run = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    ASSERT_NE(run, nullptr);
+    RunUntilPoints(wizard, 2);
+    // The next request, dropped with the link's queue before the analyser answers it: the
+    // frames are delivered one at a time until a request is out.
+    for (int i = 0; i < 600 && !run->IsRequestPending(); ++i) {
+        linktest::Advance(100);
+        while (!run->IsRequestPending() && loop.bus.Pump(1) > 0) {
+        }
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(run->IsRequestPending());
+    const std::uint16_t before = PointsOf(wizard);
+    loop.link.ResetState(true);
+    loop.link.SendReset();
+    Run(2);
+    EXPECT_TRUE(run->IsRequestPending()) << "no answer, and not asked again, within the time-out";
+    EXPECT_EQ(PointsOf(wizard), before);
+    Run(60);
+    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+    GetProgramSettings().WriteString(CIniFile::Private, CStr(u"ReplyTimeout"), CStr());
+    ASSERT_TRUE(stored && stored->IsOpen());
+    EXPECT_EQ(stored->GetState(), 1);
+    EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
 }
