@@ -216,6 +216,24 @@ protected:
         QApplication::processEvents();
         return CreateGasAdsSample(files->GetFileManager(), spec, 3);
     }
+    // The unit starts again (the program's next start, or a lost unit's restart): port 1's
+    // window opens at once in its run, which the restarted analyser no longer runs, so it
+    // ends with the three points the sample holds. The sample as stored afterwards.
+    std::unique_ptr<CGasAdsSample> StartAgainAndFinish(const CFileSpec& spec)
+    {
+        StartSystem();
+        CAnalysisController* port1 = Standard()->GetPortController(0);
+        EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
+        CAnalysisWizard* wizard = port1->GetAnalysisWizard();
+        Run(5);
+        std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+        EXPECT_TRUE(stored && stored->IsOpen());
+        if (stored && stored->IsOpen()) {
+            EXPECT_EQ(stored->GetState(), 1);
+            EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+        }
+        return stored;
+    }
     // The program ends with the run going on: the unit's system and its windows go.
     void CloseProgram()
     {
@@ -369,15 +387,7 @@ TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNex
 
     // The next start: the restarted analyser has no run on the port any more, so the
     // window takes the run up and finishes it with the three points it holds.
-    StartSystem();
-    CAnalysisController* port1 = Standard()->GetPortController(0);
-    wizard = port1->GetAnalysisWizard();
-    EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
-    Run(5);
-    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
-    ASSERT_TRUE(stored && stored->IsOpen());
-    EXPECT_EQ(stored->GetState(), 1);
-    EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+    StartAgainAndFinish(spec);
 }
 
 
@@ -502,15 +512,8 @@ TEST_F(AnalysisDemoRunTest, ALostUnitStartedAgainTakesItsRunUpAsARestartDoes)
         EXPECT_EQ(block.U16(block.bytes.size() - 76), 2) << "the block holds the run";
     }
 
-    StartSystem();
-    CAnalysisController* port1 = Standard()->GetPortController(0);
-    wizard = port1->GetAnalysisWizard();
-    EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
-    Run(5);
-    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+    std::unique_ptr<CGasAdsSample> stored = StartAgainAndFinish(spec);
     ASSERT_TRUE(stored && stored->IsOpen());
-    EXPECT_EQ(stored->GetState(), 1);
-    EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
     // Started once: the run was taken up, not begun again.
     std::vector<std::string> texts;
     for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
