@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QWidget>
 
 #include <functional>
@@ -412,6 +413,14 @@ TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherChec
     const std::string errors = w.GetPostedErrors().ToUtf8();
     const CStr refused = LoadFormat(3020) % sample->GetFileSpec().GetFullPath() % CStr(u"Stranger 1.0");
     EXPECT_NE(errors.find(refused.ToUtf8()), std::string::npos) << errors;
+    // The error window is up for the operator to read.
+    int shownWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (window->isVisible() && platform::ControlIdOf(child) == 1007 &&
+                platform::GetWindowText(child).toStdString().find("Stranger 1.0") != std::string::npos)
+                ++shownWindows;
+    EXPECT_EQ(shownWindows, 1);
     const CStr header = LoadFormat(2633) % sample->GetFileSpec().GetCompactPath(54);
     EXPECT_EQ(errors.find(CStr(LoadFormat(2637) % header).ToUtf8()), std::string::npos)
         << "the empty table is not looked at";
