@@ -163,6 +163,9 @@ public:
     ECompressibilityCorrection& GetCompressibilityCorrectionRef() { return m_data->compressibilityCorrection; }
     bool UsesNonidealityFactor() const { return m_data->compressibilityCorrection == eCorrectionByNonidealityFactor; }
     bool IsNonCondensing() const { return m_data->nonCondensing != 0; }
+    // A gas that does not condense has no saturation pressure to give relative
+    // pressures: its targets must be absolute pressures.
+    bool NeedsAbsoluteTable() const { return IsNonCondensing(); }
     std::uint16_t& GetNonCondensingRef() { return m_data->nonCondensing; }
     CMassSpecList& GetMassSpecList() { return m_data->massSpecList; }
     const CMassSpecList& GetMassSpecList() const { return m_data->massSpecList; }

@@ -3,15 +3,21 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include <algorithm>
+
+#include "app/accounts/AccountInfo.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/points/PressureData.h"
-#include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
@@ -23,6 +29,9 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
+#include "platform/WindowHandles.h"
+#include "platform/gui/Wnd.h"
+#include "sample/info/SampleInformationBase.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/runonce/RunOnceScope.h"
@@ -54,11 +63,28 @@ constexpr unsigned kKryptonGasMissing = 30154;
 constexpr unsigned kKryptonByIncrements = 30436;
 constexpr unsigned kNoDoseRows = 2638;
 constexpr unsigned kNoPressureTargets = 2637;
+constexpr unsigned kNoPropertyTable = 30435;
+constexpr unsigned kTooManyPropertyRows = 6617;
+constexpr unsigned kTooManyPropertyTemperatures = 6630;
+constexpr unsigned kNeedsAbsoluteTable = 6614;
+constexpr unsigned kPoOutsideTable = 6607;
+constexpr unsigned kBathOutsideTable = 6608;
+constexpr unsigned kDoseBelowMinimum = 30437;
+// The warnings dialog's buttons.
+constexpr unsigned kConfirmCaption = 30191;
+constexpr unsigned kDeclineCaption = 30192;
 // The adsorptive's first dosing option marks krypton.
 constexpr std::uint16_t kKryptonMark = 1;
 constexpr int kShownPath = 54;
 
 CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
+
+CStr DoseText(double dose)
+{
+    DDoseIncrement shown;
+    shown.SetRawValue(dose);
+    return shown.FormatWithUnits();
+}
 
 Hub* FileSubsystemHub()
 {
@@ -229,6 +255,12 @@ void CAnalysisWizard::OnButton1()
         QApplication::restoreOverrideCursor();
         if (!accepted)
             return;
+        // With user accounts in force the operator signs for the run.
+        if (IsOptionSet(kAccountsOption)) {
+            CAccountInfo& accounts = CAccountInfo::Instance();
+            if (!accounts.ConfirmUser(accounts.GetSignedInUser(), accounts.GetSignedInDomain()))
+                return;
+        }
         if (m_kind == EAnalysisKind::Standard)
             MarkBusy(false);
     }
@@ -380,23 +412,126 @@ bool CAnalysisWizard::AddSample(CGasAdsSample& sample, CStr& text)
     return fits;
 }
 
-void CAnalysisWizard::AddKindAndTableErrors(const CGasAdsSample& sample, const CStr& header, CStr& errors) const
+void CAnalysisWizard::AddPropertyTableFindings(const CAdsorptiveDataSubset& adsorptive, CStr& errors,
+                                               CStr& warnings)
 {
+    // Only a gas whose properties come from its tabulated grid sends that grid along.
+    if (adsorptive.GetData().compressibilityCorrection != CAdsorptiveDataSubset::eCorrectionFromCompressibility)
+        return;
+    const CGasCompressibilityTable& table = adsorptive.GetGasTable();
+    if (table.IsEmpty())
+        warnings += Line(LoadFormat(kNoPropertyTable) % adsorptive.GetAdsorptiveName());
+    if (table.GetData().pressures.GetCount() > CGasCompressibilityTable::SetupMaxPressures)
+        errors += Line(CStr(kTooManyPropertyRows));
+    if (table.GetData().temperatures.GetCount() > CGasCompressibilityTable::SetupMaxTemperatures)
+        errors += Line(CStr(kTooManyPropertyTemperatures));
+}
+
+void CAnalysisWizard::AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVsT& table, CStr& errors)
+{
+    const auto outside = [](double value, double first, double last) {
+        return value < std::min(first, last) || value > std::max(first, last);
+    };
+    const int last = table.GetCount() - 1;
+    const CStr unit = DPressureAbs().GetUnitText();
+    const auto poType = static_cast<PoEnum>(po.PoType);
+    const auto temperatureType = static_cast<TempEnum>(po.temperatureType);
+    // The bath temperature follows from the entered Po through the table: only within it.
+    if (poType == PoEnum::Enter && temperatureType == TempEnum::CalculatedFromPo &&
+        outside(po.GetPo().GetValue(), table.GetPsat(0), table.GetPsat(last)))
+        errors += Line(LoadFormat(kPoOutsideTable) % unit);
+    // Po follows from the entered bath temperature through the table: only within it.
+    if (poType == PoEnum::CalculateFromTemperature && temperatureType == TempEnum::Entered &&
+        outside(po.enteredTemperature.GetValue(), table.GetTemperature(0), table.GetTemperature(last)))
+        errors += Line(LoadFormat(kBathOutsideTable) % unit);
+}
+
+void CAnalysisWizard::AddKindAndTableErrors(CGasAdsSample& sample, const CStr& header, CStr& errors,
+                                            CStr& warnings) const
+{
+    const CAnalysisCondAdsorptiveData& adsorptive = *sample.GetAnalysisAdsorptive();
     const bool krypton = m_kind == EAnalysisKind::Krypton;
-    const bool kryptonGas = sample.GetAnalysisAdsorptive()->GetData().dosingOptionA == kKryptonMark;
+    const bool kryptonGas = adsorptive.GetData().dosingOptionA == kKryptonMark;
     if (!krypton && kryptonGas)
         errors += Line(CStr(kKryptonGasElsewhere));
     if (krypton && !kryptonGas)
         errors += Line(CStr(kKryptonGasMissing));
     const CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+    if (adsorptive.NeedsAbsoluteTable() && !conditions.AbsolutePressure)
+        errors += Line(CStr(kNeedsAbsoluteTable));
     if (conditions.IsoCollectType == CGasAdsAnalysisCond::EIsoCollectType::Dosing) {
-        if (krypton)
+        if (krypton) {
             errors += Line(CStr(kKryptonByIncrements));
-        else if (conditions.DoseOptions.GetRowCount() == 0)
+            return;
+        }
+        if (conditions.DoseOptions.GetRowCount() == 0)
             errors += Line(LoadFormat(kNoDoseRows) % header);
+        const CSampleInformationBase* information = sample.GetSampleInformation();
+        const double mass = information ? information->m_mass.m_sampleMass.GetValue() : 0.0;
+        for (std::uint16_t row : conditions.DoseOptions.RowsBelowMinimumDose(mass)) {
+            const double dose = conditions.DoseOptions.GetRow(row - 1)->GetDoseAmount() * mass;
+            warnings += Line(LoadFormat(kDoseBelowMinimum) % row % DoseText(dose) % DoseText(CGasAdsDoseOpt::kMinimumDose));
+        }
     } else if (conditions.PressureTable.GetCount() == 0) {
         errors += Line(LoadFormat(kNoPressureTargets) % header);
     }
+}
+
+void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors, CStr& warnings)
+{
+    CInstConfig4810* config = Config();
+    const CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+    const CStr header = LoadFormat(kSampleHeader) % sample.GetFileSpec().GetCompactPath(kShownPath);
+    CStr e;
+    CStr w;
+    // A file this program does not accept is checked no further.
+    if (!sample.CheckCreator(e)) {
+        errors += Line(LoadFormat(kPortHeader) % (port + 1)) + e;
+        return;
+    }
+    AddPropertyTableFindings(*sample.GetAnalysisAdsorptive(), e, w);
+    AddKindAndTableErrors(sample, header, e, w);
+    const bool backfill = conditions.Backfill.BackfillOn != 0 || conditions.Backfill.BackfillGasOn != 0;
+    if (backfill && config && !config->HasInletName(conditions.Backfill.BackfillGasName))
+        e += Line(CStr(kBackfillGasNoInlet));
+    const bool byIncrements = conditions.IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+    const bool microporeOnly = byIncrements ? conditions.DoseOptions.LowPressureDoseOn != 0
+                                            : conditions.PressureOptions.SecondDoseOn != 0;
+    if (microporeOnly && m_kind != EAnalysisKind::Micropore)
+        w += Line(CStr(kMicroporeOnlyElsewhere));
+    if (!microporeOnly && m_kind == EAnalysisKind::Micropore)
+        w += Line(CStr(kMicroporeOnlyMissing));
+    if (m_kind == EAnalysisKind::Krypton) {
+        const CPressureTable& table = conditions.PressureTable;
+        for (std::uint16_t i = 1; i < table.GetCount(); ++i) {
+            const double before = *table[static_cast<std::uint16_t>(i - 1)].GetColumn(NPressureData::relativePressure);
+            const double target = *table[i].GetColumn(NPressureData::relativePressure);
+            if (target < before) {
+                w += Line(CStr(kTargetFalls));
+                break;
+            }
+            if (target > 0.5) {
+                w += Line(CStr(kTargetAboveHalf));
+                break;
+            }
+        }
+    }
+    if (!conditions.AbsolutePressure)
+        AddSaturationRangeErrors(conditions.PoAndT, sample.GetAnalysisAdsorptive()->GetPsatVsT(), e);
+    if (conditions.Backfill.BackfillOn == 0)
+        w += Line(LoadFormat(kNotBackfilled) % header);
+    const auto freeSpace = conditions.FreeSpace.GetType();
+    if ((freeSpace == EnumFreeSpaceType::Measured || freeSpace == EnumFreeSpaceType::MeasuredPreset) && config &&
+        !config->HasInletName(CStr(u"He")))
+        e += Line(LoadFormat(kNoHelium) % CStr(u"He"));
+    AddSample(sample, e);
+    const CStr portLine = Line(LoadFormat(kPortHeader) % (port + 1));
+    if (!w.IsEmpty()) {
+        warnings += portLine + w;
+        sample.AddLogEntry(CTimeStamp(), w);
+    }
+    if (!e.IsEmpty())
+        errors += portLine + e;
 }
 
 bool CAnalysisWizard::CheckSamples()
@@ -413,52 +548,8 @@ bool CAnalysisWizard::CheckSamples()
     CStr warnings;
     for (int port = 0; port < m_portCount; ++port) {
         const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
-        if (!sample || !sample->GetAnalysisCond())
-            continue;
-        const CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
-        const CStr header = LoadFormat(kSampleHeader) % sample->GetFileSpec().GetCompactPath(kShownPath);
-        CStr e;
-        CStr w;
-        AddKindAndTableErrors(*sample, header, e);
-        const bool backfill = conditions.Backfill.BackfillOn != 0 || conditions.Backfill.BackfillGasOn != 0;
-        if (backfill && config && !config->HasInletName(conditions.Backfill.BackfillGasName))
-            e += Line(CStr(kBackfillGasNoInlet));
-        const bool byIncrements = conditions.IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
-        const bool microporeOnly = byIncrements ? conditions.DoseOptions.LowPressureDoseOn != 0
-                                                : conditions.PressureOptions.SecondDoseOn != 0;
-        if (microporeOnly && m_kind != EAnalysisKind::Micropore)
-            w += Line(CStr(kMicroporeOnlyElsewhere));
-        if (!microporeOnly && m_kind == EAnalysisKind::Micropore)
-            w += Line(CStr(kMicroporeOnlyMissing));
-        if (m_kind == EAnalysisKind::Krypton) {
-            const CPressureTable& table = conditions.PressureTable;
-            for (std::uint16_t i = 1; i < table.GetCount(); ++i) {
-                const double before = *table[static_cast<std::uint16_t>(i - 1)].GetColumn(NPressureData::relativePressure);
-                const double target = *table[i].GetColumn(NPressureData::relativePressure);
-                if (target < before) {
-                    w += Line(CStr(kTargetFalls));
-                    break;
-                }
-                if (target > 0.5) {
-                    w += Line(CStr(kTargetAboveHalf));
-                    break;
-                }
-            }
-        }
-        if (conditions.Backfill.BackfillOn == 0)
-            w += Line(LoadFormat(kNotBackfilled) % header);
-        const auto freeSpace = conditions.FreeSpace.GetType();
-        if ((freeSpace == EnumFreeSpaceType::Measured || freeSpace == EnumFreeSpaceType::MeasuredPreset) && config &&
-            !config->HasInletName(CStr(u"He")))
-            e += Line(LoadFormat(kNoHelium) % CStr(u"He"));
-        AddSample(*sample, e);
-        const CStr portLine = Line(LoadFormat(kPortHeader) % (port + 1));
-        if (!w.IsEmpty()) {
-            warnings += portLine + w;
-            sample->AddLogEntry(CTimeStamp(), w);
-        }
-        if (!e.IsEmpty())
-            errors += portLine + e;
+        if (sample && sample->GetAnalysisCond() && sample->GetAnalysisAdsorptive())
+            CheckSample(port, *sample, errors, warnings);
     }
     if (!errors.IsEmpty()) {
         m_errorPost = CModelessOwner::Create(new CVXPostErrorDlg(nullptr, errors), nullptr);
@@ -466,9 +557,11 @@ bool CAnalysisWizard::CheckSamples()
     }
     if (warnings.IsEmpty())
         return true;
-    CLogMessage answer;
-    answer.AskOkCancel(warnings);
-    return answer.IsYes();
+    // The operator reads the warnings and starts (Yes) or stays in the selection (No).
+    CWnd* main = platform::GetMainWnd();
+    CVXPostErrorDlg question(main ? main->GetWidget() : nullptr, warnings, true, true, CStr(kConfirmCaption),
+                             CStr(kDeclineCaption));
+    return question.RunModal();
 }
 
 CStr CAnalysisWizard::GetPostedErrors() const

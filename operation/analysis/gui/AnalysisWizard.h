@@ -14,7 +14,10 @@
 #include "storage/reportservices/ReportDestRecord.h"
 #include "ui/wizard/WizzardHandler.h"
 
+class CAdsorptiveDataSubset;
 class CAnalysisWizardRecord;
+class CPsatVsT;
+class PoAndTDC;
 class CGasAdsSample;
 class CGasAnalysisSamplesData;
 class CGasAdsStatusView;
@@ -65,6 +68,11 @@ public:
     bool AddSample(CGasAdsSample& sample, CStr& text);
     // The pre-start checks; true when the run may start.
     bool CheckSamples();
+    // The adsorptive's property grid as the analyser takes it (tabulated source only).
+    static void AddPropertyTableFindings(const CAdsorptiveDataSubset& adsorptive, CStr& errors, CStr& warnings);
+    // Po entered with the temperature from it, or the temperature entered with Po from
+    // it: the entered value must lie within the saturation table's first and last entries.
+    static void AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVsT& table, CStr& errors);
     // The errors of the last refused check, as its error window shows them (empty: none).
     CStr GetPostedErrors() const;
 
@@ -84,8 +92,11 @@ private:
     CInstConfig4810* Config() const;
     void ClearGasesWhenFree();
     void GiveLiveView(CWizzardState* state);
-    // The adsorptive's krypton mark against the kind, and the targets or doses a run needs.
-    void AddKindAndTableErrors(const CGasAdsSample& sample, const CStr& header, CStr& errors) const;
+    // One port's sample: its errors and warnings, each under the port's line.
+    void CheckSample(int port, CGasAdsSample& sample, CStr& errors, CStr& warnings);
+    // The adsorptive's krypton mark and pressure kind against the kind, the targets or
+    // doses a run needs, and each dose against the sample mass.
+    void AddKindAndTableErrors(CGasAdsSample& sample, const CStr& header, CStr& errors, CStr& warnings) const;
     int StatusMode() const;
 
     CReportDest m_destinationA;

@@ -26,6 +26,9 @@
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
+#include "operation/analysis/gui/AnalysisState.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/FullStatusView.h"
@@ -40,11 +43,24 @@
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
+#include "ui/dialogs/VXFormDialog.h"
+#include "platform/gui/ControlInfo.h"
+#include "platform/gui/WindowText.h"
+#include "tests/support/ModalSteps.h"
+#include <QAbstractButton>
 
 #include <filesystem>
 #include <iterator>
 #include "storage/manager/FileManager.h"
 #include <QEvent>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/points/PressureData.h"
@@ -59,7 +75,12 @@
 #include "storage/sections/DocumentTypes.h"
 #include "storage/subsystem/FileSubsystem.h"
 
+extern char** environ;
+
 namespace {
+
+// The environment variable that hands the killed program's half its report pipe.
+constexpr const char* kKilledRunFd = "VESTRA_KILLED_RUN_FD";
 
 // The raw body of one block of a file, as a later start finds it.
 class RawBlock : public CCoordSubset {
@@ -146,6 +167,24 @@ protected:
                 return found;
         return nullptr;
     }
+    // Button 1 of the selection: the warnings the checks ask about (if any) are kept and
+    // confirmed.
+    void Start(CAnalysisWizard* wizard)
+    {
+        testgui::ModalSteps modal(
+            [&](QWidget* window) {
+                for (QWidget* child : window->findChildren<QWidget*>())
+                    if (platform::ControlIdOf(child) == 1007)
+                        warnings = platform::GetWindowText(child).toStdString();
+                for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                    if (platform::ControlIdOf(button) == CVXFormDialog::IDOK) {
+                        button->click();
+                        return;
+                    }
+            },
+            testgui::ModalSteps::IfNoneCame::Pass);
+        wizard->OnButton1();
+    }
     // Port 1's wizard running the sample.
     CAnalysisWizard* StartRun(const CFileSpec& spec)
     {
@@ -153,7 +192,7 @@ protected:
         QApplication::processEvents();
         CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
         wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
-        wizard->OnButton1();
+        Start(wizard);
         QApplication::processEvents();
         return wizard;
     }
@@ -177,6 +216,24 @@ protected:
         QApplication::processEvents();
         return CreateGasAdsSample(files->GetFileManager(), spec, 3);
     }
+    // The unit starts again (the program's next start, or a lost unit's restart): port 1's
+    // window opens at once in its run, which the restarted analyser no longer runs, so it
+    // ends with the three points the sample holds. The sample as stored afterwards.
+    std::unique_ptr<CGasAdsSample> StartAgainAndFinish(const CFileSpec& spec)
+    {
+        StartSystem();
+        CAnalysisController* port1 = Standard()->GetPortController(0);
+        EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
+        CAnalysisWizard* wizard = port1->GetAnalysisWizard();
+        Run(5);
+        std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+        EXPECT_TRUE(stored && stored->IsOpen());
+        if (stored && stored->IsOpen()) {
+            EXPECT_EQ(stored->GetState(), 1);
+            EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+        }
+        return stored;
+    }
     // The program ends with the run going on: the unit's system and its windows go.
     void CloseProgram()
     {
@@ -198,6 +255,7 @@ protected:
     CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
     std::unique_ptr<CFileSubsystem> files;
     CInstrumentSystem4810* system = nullptr;
+    std::string warnings;
 };
 
 }  // namespace
@@ -217,9 +275,9 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
     wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
     ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
-    wizard->OnButton1();
+    Start(wizard);
     QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
     {
         auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
         ASSERT_NE(sample, nullptr);
@@ -329,14 +387,171 @@ TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNex
 
     // The next start: the restarted analyser has no run on the port any more, so the
     // window takes the run up and finishes it with the three points it holds.
-    StartSystem();
-    CAnalysisController* port1 = Standard()->GetPortController(0);
-    wizard = port1->GetAnalysisWizard();
-    EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
-    Run(5);
-    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
-    ASSERT_TRUE(stored && stored->IsOpen());
-    EXPECT_EQ(stored->GetState(), 1);
-    EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+    StartAgainAndFinish(spec);
 }
 
+
+// A program killed outright during a run loses nothing it stored. A second copy of this
+// test program runs the demo analysis (the child's half below), stops after the third
+// point, tells this one where its files are and is killed with SIGKILL, so that no
+// destructor, flush or close of any kind runs; the sample on disk then holds the three
+// points and the run's block the running state with them.
+TEST_F(AnalysisDemoRunTest, AProgramKilledAfterThreePointsLeavesTheThreeOnDisk)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const std::string fd = std::string(kKilledRunFd) + "=" + std::to_string(ready[1]);
+    std::vector<std::string> environment{fd};
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=AnalysisDemoRunTest.TheKilledProgramsHalfRunsToItsThirdPoint";
+    char* argv[] = {program.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    ASSERT_EQ(spawned, 0);
+    // The child's report: its folder, the sample file, its unit's data file, a line each.
+    std::string report;
+    char buffer[512];
+    for (ssize_t got; std::count(report.begin(), report.end(), '\n') < 3 && (got = ::read(ready[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    std::istringstream lines(report);
+    std::string childFolder, samplePath, schedulePath;
+    std::getline(lines, childFolder);
+    std::getline(lines, samplePath);
+    std::getline(lines, schedulePath);
+    ASSERT_FALSE(schedulePath.empty()) << "the child ended before its third point: " << report;
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } removeChildFolder{childFolder};
+
+    const CFileSpec spec(CStr::FromUtf8(samplePath));
+    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    EXPECT_EQ(stored->GetState(), 2);
+    const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
+    ASSERT_EQ(data.GetPointCount(), 3);
+    const double expected[] = {38, 76, 114.0000076};
+    for (std::uint16_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(*data.GetPressTable().GetPoints()[i].GetColumn(NPressureData::measuredPressure), expected[i], 1e-4)
+            << i;
+    RawBlock block(&files->GetFileManager(), CFileSpec(CStr::FromUtf8(schedulePath)), 1359);
+    ASSERT_GE(block.bytes.size(), 76u);
+    const std::size_t run = block.bytes.size() - 74;
+    EXPECT_EQ(block.U16(run - 2), 2);
+    EXPECT_EQ(block.U16(run + 2 + 12), 3) << "points reported on port 1";
+}
+
+// The killed program's half of the test above; skipped unless that test started it.
+TEST_F(AnalysisDemoRunTest, TheKilledProgramsHalfRunsToItsThirdPoint)
+{
+    const char* fd = std::getenv(kKilledRunFd);
+    if (!fd)
+        GTEST_SKIP() << "runs only as the program the test above kills";
+    ::alarm(60);
+    StartSystem();
+    const CFileSpec spec = WriteSample();
+    CAnalysisWizard* wizard = StartRun(spec);
+    RunUntilPoints(wizard, 3);
+    ASSERT_EQ(PointsOf(wizard), 3);
+    const std::string report = folder.Path().string() + "\n" + spec.GetFullPath().ToUtf8() + "\n" +
+                               loop.config->GetScheduleFile().GetFullPath().ToUtf8() + "\n";
+    ASSERT_EQ(::write(std::atoi(fd), report.data(), report.size()), static_cast<ssize_t>(report.size()));
+    // Waits here, in the run, for the kill.
+    for (;;)
+        ::pause();
+}
+
+// A unit whose link is lost is removed and started again later: its analysis window comes
+// back in the run, without a new start, as after the program's own restart.
+TEST_F(AnalysisDemoRunTest, ALostUnitStartedAgainTakesItsRunUpAsARestartDoes)
+{
+    StartSystem();
+    CInitStartupType& units = GetInitStartupType(0);
+    if (units.GetCapacity() < 1)
+        units.SetCapacity(1);
+    units.AddSystemAt(0, system);
+    const CFileSpec spec = WriteSample();
+    CAnalysisWizard* wizard = StartRun(spec);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    RunUntilPoints(wizard, 3);
+    ASSERT_EQ(PointsOf(wizard), 3);
+
+    InstrumentLost(1, true);
+    system = nullptr;
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(units.GetSystem(0), nullptr);
+    {
+        std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+        ASSERT_TRUE(stored && stored->IsOpen());
+        EXPECT_EQ(stored->GetState(), 2);
+        EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
+        RawBlock block(&files->GetFileManager(), loop.config->GetScheduleFile(), 1359);
+        ASSERT_GE(block.bytes.size(), 76u);
+        EXPECT_EQ(block.U16(block.bytes.size() - 76), 2) << "the block holds the run";
+    }
+
+    std::unique_ptr<CGasAdsSample> stored = StartAgainAndFinish(spec);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    // Started once: the run was taken up, not begun again.
+    std::vector<std::string> texts;
+    for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
+        texts.push_back(item.GetText().ToUtf8());
+    const CStr started = LoadFormat(30161) % spec.GetCompactPath(54) % 1;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), started.ToUtf8()), 1);
+}
+
+// A request the link drops (a link reset clears its queue) is never answered: the run asks
+// again once "ReplyTimeout" has passed without a reply, and goes on to its end.
+TEST_F(AnalysisDemoRunTest, ARequestTheLinkDropsIsAskedAgainAfterTheReplyTimeOut)
+{
+    GetProgramSettings().WriteString(CIniFile::Private, CStr(u"ReplyTimeout"), CStr(u"3"));
+    StartSystem();
+    const CFileSpec spec = WriteSample();
+    CAnalysisWizard* wizard = StartRun(spec);
+    auto* run = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    ASSERT_NE(run, nullptr);
+    RunUntilPoints(wizard, 2);
+    // The next request, dropped with the link's queue before the analyser answers it: the
+    // frames are delivered one at a time until a request is out.
+    for (int i = 0; i < 600 && !run->IsRequestPending(); ++i) {
+        linktest::Advance(100);
+        while (!run->IsRequestPending() && loop.bus.Pump(1) > 0) {
+        }
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(run->IsRequestPending());
+    const std::uint16_t before = PointsOf(wizard);
+    loop.link.ResetState(true);
+    loop.link.SendReset();
+    Run(2);
+    EXPECT_TRUE(run->IsRequestPending()) << "no answer, and not asked again, within the time-out";
+    EXPECT_EQ(PointsOf(wizard), before);
+    Run(60);
+    std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+    GetProgramSettings().WriteString(CIniFile::Private, CStr(u"ReplyTimeout"), CStr());
+    ASSERT_TRUE(stored && stored->IsOpen());
+    EXPECT_EQ(stored->GetState(), 1);
+    EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
+}

@@ -2,16 +2,34 @@
 // a run (refusals, errors, warnings the operator confirms or not).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/accounts/AccountInfo.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/dosing/GasAdsDoseOptEntry.h"
+#include "conditions/pot/PoAndTDC.h"
+#include "isotherm/psat/PsatVsTDC.h"
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
 #include "core/log/Logger.h"
+#include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "platform/gui/WindowText.h"
+#include "platform/gui/ControlInfo.h"
+#include "sample/info/SampleInformationBase.h"
+#include "storage/attributes/FileAttr.h"
+#include "storage/subset/SubsetFile.h"
+#include "ui/dialogs/VXFormDialog.h"
+#include "tests/support/ModalSteps.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
@@ -20,6 +38,7 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/app/accounts/AccountsTestSupport.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -49,6 +68,12 @@ protected:
     std::shared_ptr<CGasAdsSample> Sample(const std::string& name, const char* gas = "N2")
     {
         std::shared_ptr<CGasAdsSample> sample = CreateGasAdsSample(manager, File(name), 4);
+        sample->GetFile()->SetAttribute(FileAttrId::OriginalIdentity, CStr(u"Vestra"));
+        // A property grid the analyser takes (10 pressures, 3 temperatures).
+        SGasPropertyData grid;
+        grid.pressures.SetSize(10);
+        grid.temperatures.SetSize(3);
+        sample->GetAnalysisAdsorptive()->GetGasTable().SetData(std::move(grid));
         sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr::FromUtf8(gas));
         CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         conditions.PoAndT.PoType = 0;
@@ -65,6 +90,33 @@ protected:
         wizard = std::make_unique<CAnalysisWizard>(kind, port, instrument.get(), nullptr);
         return *wizard;
     }
+    // Runs the checks; a warnings dialog that comes up is answered (Yes when confirm) and
+    // its text and button captions kept.
+    bool Check(CAnalysisWizard& w, bool confirm)
+    {
+        asked.clear();
+        captions.clear();
+        testgui::ModalSteps modal(
+            [&](QWidget* window) {
+                QAbstractButton* answer = nullptr;
+                for (QWidget* child : window->findChildren<QWidget*>()) {
+                    const int id = platform::ControlIdOf(child);
+                    if (id == 1007)
+                        asked = platform::GetWindowText(child).toStdString();
+                    if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+                        if (id == CVXFormDialog::IDOK || id == CVXFormDialog::IDCANCEL)
+                            captions.push_back(button->text().toStdString());
+                        if (id == (confirm ? CVXFormDialog::IDOK : CVXFormDialog::IDCANCEL))
+                            answer = button;
+                    }
+                }
+                ASSERT_NE(answer, nullptr);
+                answer->click();
+            },
+            testgui::ModalSteps::IfNoneCame::Pass);
+        return w.CheckSamples();
+    }
+    bool Asked(const CStr& text) const { return asked.find(text.ToUtf8()) != std::string::npos; }
     int Shown(const CStr& text) const
     {
         int n = 0;
@@ -81,6 +133,8 @@ protected:
     std::shared_ptr<CInstConfig4810> config = std::make_shared<CInstConfig4810>(1);
     std::unique_ptr<CInstrument> instrument;
     std::unique_ptr<CAnalysisWizard> wizard;
+    std::string asked;
+    std::vector<std::string> captions;
 };
 
 }  // namespace
@@ -184,11 +238,14 @@ TEST_F(AnalysisWizardTest, ChecksRefuseOrWarnAsTheSamplesAsk)
             conditions.FreeSpace.FreeSpaceType = c.freeSpace;
             w.GetSamples()->SetSample(static_cast<int>(port), sample);
         }
-        EXPECT_EQ(w.CheckSamples(), c.accepted);
-        if (c.warning != 0)
-            EXPECT_EQ(Shown(CStr(c.warning)), 1);
-        else
-            EXPECT_TRUE(shown->shown.empty()) << "errors go to their own window, warnings alone ask";
+        EXPECT_EQ(Check(w, c.answer == CLogMessage::Ok), c.accepted);
+        if (c.warning != 0) {
+            EXPECT_TRUE(Asked(CStr(c.warning))) << asked;
+            EXPECT_EQ(captions, (std::vector<std::string>{CStr(30191u).ToUtf8(), CStr(30192u).ToUtf8()}));
+        } else {
+            EXPECT_TRUE(asked.empty()) << "errors go to their own window, warnings alone ask: " << asked;
+        }
+        EXPECT_TRUE(shown->shown.empty());
     }
 }
 
@@ -227,4 +284,177 @@ TEST_F(AnalysisWizardTest, TheKryptonMarkAndTheTargetsOrDosesAreChecked)
         const CStr text = c.withHeader ? CStr(LoadFormat(c.error) % header) : CStr(c.error);
         EXPECT_NE(w.GetPostedErrors().ToUtf8().find(text.ToUtf8()), std::string::npos) << w.GetPostedErrors().ToUtf8();
     }
+}
+
+// Each check of the adsorptive, the doses and the saturation table with the values that
+// raise it and those just inside its limits. The saturation table runs from 700 mmHg at
+// 76 K to 800 mmHg at 78 K; a dose row of 0.4 per gram needs 0.5 g to reach the minimum
+// 0.2, which the analyser holds in single precision (0.2000000030), so 0.5 g is still short.
+TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastItsLimit)
+{
+    using Setup = std::function<void(CGasAdsSample&)>;
+    const auto grid = [](unsigned pressures, unsigned temperatures, std::uint16_t source) {
+        return [=](CGasAdsSample& sample) {
+            SGasPropertyData data;
+            data.pressures.SetSize(pressures);
+            data.temperatures.SetSize(temperatures);
+            sample.GetAnalysisAdsorptive()->GetGasTable().SetData(std::move(data));
+            sample.GetAnalysisAdsorptive()->GetData().compressibilityCorrection =
+                static_cast<CAdsorptiveDataSubset::ECompressibilityCorrection>(source);
+        };
+    };
+    const auto po = [](std::uint16_t poType, std::uint16_t temperatureType, double value, double bath,
+                       std::uint16_t absolute = 0) {
+        return [=](CGasAdsSample& sample) {
+            PoAndTDC& conditions = sample.GetAnalysisCond()->PoAndT;
+            conditions.PoType = poType;
+            conditions.temperatureType = temperatureType;
+            conditions.enteredPo.SetRawValue(value);
+            conditions.enteredTemperature.SetRawValue(bath);
+            sample.GetAnalysisCond()->AbsolutePressure = absolute;
+        };
+    };
+    const auto doses = [](double amount, double mass, std::uint16_t type = 0) {
+        return [=](CGasAdsSample& sample) {
+            CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+            conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+            auto* row = new CGasAdsDoseOptEntry();
+            row->DoseAmount.SetRawValue(amount);
+            row->DoseType = static_cast<CGasAdsDoseOptEntry::EnumDoseType>(type);
+            conditions.DoseOptions.InsertRow(row, 0);
+            sample.GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(mass);
+        };
+    };
+    const CStr unit = DPressureAbs().GetUnitText();
+    const CStr noGrid = LoadFormat(30435) % CStr(u"N2");
+    const CStr poOutside = LoadFormat(6607) % unit;
+    const CStr bathOutside = LoadFormat(6608) % unit;
+    const auto doseWarning = [](double dose) {
+        DDoseIncrement shown;
+        DDoseIncrement minimum;
+        shown.SetRawValue(dose);
+        minimum.SetRawValue(CGasAdsDoseOpt::kMinimumDose);
+        return CStr(LoadFormat(30437) % 1 % shown.FormatWithUnits() % minimum.FormatWithUnits());
+    };
+    struct Case {
+        const char* name;
+        Setup setup;
+        CStr error;    // in the posted errors (empty: none)
+        CStr warning;  // in the warnings asked about (empty: none asked)
+    };
+    const Case cases[] = {
+        {"grid 250 x 150", grid(250, 150, 0), CStr(), CStr()},
+        {"grid 251 rows", grid(251, 150, 0), CStr(6617u), CStr()},
+        {"grid 151 temperatures", grid(250, 151, 0), CStr(6630u), CStr()},
+        {"no grid", grid(0, 0, 0), CStr(), noGrid},
+        {"no grid, nonideality factor", grid(0, 0, 1), CStr(), CStr()},
+        {"too large, nonideality factor", grid(251, 151, 1), CStr(), CStr()},
+        {"non-condensing, relative",
+         [](CGasAdsSample& s) { s.GetAnalysisAdsorptive()->GetNonCondensingRef() = 1; }, CStr(6614u), CStr()},
+        {"non-condensing, absolute",
+         [](CGasAdsSample& s) {
+             s.GetAnalysisAdsorptive()->GetNonCondensingRef() = 1;
+             s.GetAnalysisCond()->AbsolutePressure = 1;
+         },
+         CStr(), CStr()},
+        {"condensing, relative", [](CGasAdsSample&) {}, CStr(), CStr()},
+        {"dose 0.4 x 0.5 g", doses(0.4, 0.5), CStr(), doseWarning(0.4 * 0.5)},
+        {"dose 0.4 x 0.51 g", doses(0.4, 0.51), CStr(), CStr()},
+        {"dose 0.1 x 1 g", doses(0.1, 1.0), CStr(), doseWarning(0.1)},
+        {"percentage row", doses(0.001, 1.0, 1), CStr(), CStr()},
+        {"Po 700 at the table's first", po(0, 1, 700.0, 77.0), CStr(), CStr()},
+        {"Po 800 at the table's last", po(0, 1, 800.0, 77.0), CStr(), CStr()},
+        {"Po 699.9", po(0, 1, 699.9, 77.0), poOutside, CStr()},
+        {"Po 800.1", po(0, 1, 800.1, 77.0), poOutside, CStr()},
+        {"Po 900 with the temperature entered", po(0, 0, 900.0, 77.0), CStr(), CStr()},
+        {"Po 900, absolute", po(0, 1, 900.0, 77.0, 1), CStr(), CStr()},
+        {"bath 76 at the table's first", po(7, 0, 760.0, 76.0), CStr(), CStr()},
+        {"bath 78 at the table's last", po(7, 0, 760.0, 78.0), CStr(), CStr()},
+        {"bath 75.9", po(7, 0, 760.0, 75.9), bathOutside, CStr()},
+        {"bath 78.1", po(7, 0, 760.0, 78.1), bathOutside, CStr()},
+        {"bath 90 with Po calculated", po(7, 1, 760.0, 90.0), CStr(), CStr()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample(std::string(c.name) + ".smp");
+        // Inside every limit unless the case says otherwise.
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        table.Add(700.0, 76.0);
+        table.Add(800.0, 78.0);
+        sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+        c.setup(*sample);
+        w.GetSamples()->SetSample(0, sample);
+        const bool accepted = Check(w, true);
+        EXPECT_EQ(accepted, c.error.IsEmpty());
+        if (c.error.IsEmpty())
+            EXPECT_TRUE(w.GetPostedErrors().IsEmpty()) << w.GetPostedErrors().ToUtf8();
+        else
+            EXPECT_NE(w.GetPostedErrors().ToUtf8().find(c.error.ToUtf8()), std::string::npos)
+                << w.GetPostedErrors().ToUtf8();
+        if (c.warning.IsEmpty())
+            EXPECT_TRUE(asked.empty()) << asked;
+        else
+            EXPECT_TRUE(Asked(c.warning)) << asked;
+    }
+}
+
+// A file another program made is refused with its creator named, and checked no further.
+TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherCheck)
+{
+    CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+    auto sample = Sample("foreign.smp");
+    sample->GetFile()->SetAttribute(FileAttrId::OriginalIdentity, CStr(u"Stranger 1.0"));
+    sample->GetAnalysisCond()->PressureTable.SetSize(0);
+    w.GetSamples()->SetSample(0, sample);
+    EXPECT_FALSE(Check(w, true));
+    const std::string errors = w.GetPostedErrors().ToUtf8();
+    const CStr refused = LoadFormat(3020) % sample->GetFileSpec().GetFullPath() % CStr(u"Stranger 1.0");
+    EXPECT_NE(errors.find(refused.ToUtf8()), std::string::npos) << errors;
+    // The error window is up for the operator to read.
+    int shownWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (window->isVisible() && platform::ControlIdOf(child) == 1007 &&
+                platform::GetWindowText(child).toStdString().find("Stranger 1.0") != std::string::npos)
+                ++shownWindows;
+    EXPECT_EQ(shownWindows, 1);
+    const CStr header = LoadFormat(2633) % sample->GetFileSpec().GetCompactPath(54);
+    EXPECT_EQ(errors.find(CStr(LoadFormat(2637) % header).ToUtf8()), std::string::npos)
+        << "the empty table is not looked at";
+    EXPECT_TRUE(asked.empty());
+}
+
+// With user accounts in force the run starts only once the operator has confirmed the
+// account; a cancelled prompt leaves the selection.
+TEST_F(AnalysisWizardTest, WithAccountsInForceTheOperatorConfirmsTheAccountBeforeTheRun)
+{
+    TableAuthenticator authenticator;
+    ScriptedPrompt prompt;
+    RecordedMessages messages;
+    authenticator.passwords["ann"] = "right";
+    SAccountServices services;
+    services.authenticator = &authenticator;
+    services.prompt = &prompt;
+    services.messages = &messages;
+    CAccountInfo::Instance().SetServices(services);
+    SetOption(CAnalysisWizard::kAccountsOption);
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        config->ClearAnalysisGasName();
+        prompt.shownNames.clear();
+        if (confirmed)
+            prompt.answers = {{true, "LAB\\ann", "right"}};
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        w.Activate();
+        ASSERT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+        w.GetSamples()->SetSample(0, Sample(confirmed ? "yes.smp" : "no.smp"));
+        w.OnButton1();
+        EXPECT_EQ(prompt.shownNames.size(), 1u);
+        EXPECT_EQ(w.GetStateId(), confirmed ? CAnalysisWizard::kRunning : CAnalysisWizard::kSelection);
+    }
+    ClearOption(CAnalysisWizard::kAccountsOption);
+    CAccountInfo::Instance().SetServices(SAccountServices());
 }
