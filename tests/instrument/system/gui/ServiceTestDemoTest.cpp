@@ -113,6 +113,7 @@ public:
         ++stopped;
         if (m_next) m_next->OnScriptStopped();
     }
+    CScrLogMonitor* GetLogMonitor() override { return m_next ? m_next->GetLogMonitor() : nullptr; }
     int started = 0;
     int stopped = 0;
 
