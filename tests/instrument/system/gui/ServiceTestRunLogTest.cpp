@@ -80,13 +80,7 @@ protected:
     // A service-test file with a comment and a wait step, on port 0 of the run.
     void RunFile()
     {
-        {
-            auto document = Document("run.SVT");
-            CScrAnlScript& script = document->GetAnalysisCond()->GetScript();
-            script.InsertStep(Step(kStepComment), 0);
-            script.InsertStep(Step(kStepWait), 1);
-            ASSERT_NE(document->Save(CFileSpec()), 0);
-        }
+        WriteTwoStepFile("run.SVT");
         ASSERT_TRUE(samples->AssignFileToPort(0, SpecOf("run.SVT")));
     }
 
