@@ -137,6 +137,11 @@ void CScrCommTransport::StartScript(CScrScriptBase& script, std::uint16_t stepCo
     if (m_runWatch != nullptr) m_runWatch->OnScriptStarted(CTimeStamp());
 }
 
+CScrLogMonitor* CScrCommTransport::GetLogMonitor() const
+{
+    return m_runWatch != nullptr ? m_runWatch->GetLogMonitor() : nullptr;
+}
+
 void CScrCommTransport::StopScript()
 {
     Send(10, nullptr, 0);

@@ -14,6 +14,7 @@
 
 class CScrAnlScript;
 class CScrDataNotify;
+class CScrLogMonitor;
 class CScrRunWatch;
 class CScrScriptBase;
 class CScrStateNotify;
@@ -31,6 +32,7 @@ public:
     // Tells the state observers the step count, clears the kept status items, takes the
     // script's buffer and sends it (message 3); the run watcher hears of the start.
     void StartScript(CScrScriptBase& script, std::uint16_t stepCount);
+    // Acknowledges the end of the run (message 10); the run watcher hears of the stop.
     void StopScript();
     void RequestData(std::uint16_t value, CScrDataNotify* consumer);
     void RequestRecord(std::uint16_t a, std::uint16_t b, CScrDataNotify* consumer);
@@ -49,6 +51,8 @@ public:
     void SetFirstStatusCallback(std::function<void()> callback) { m_firstStatusCallback = std::move(callback); }
     // Not owned; null: none.
     void SetRunWatch(CScrRunWatch* watch) { m_runWatch = watch; }
+    // The channel's log monitor (its run watch); null without one.
+    CScrLogMonitor* GetLogMonitor() const;
 
     void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
 

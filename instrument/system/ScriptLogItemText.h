@@ -8,7 +8,8 @@
 // the text of the step in the value from the monitor's script; kind 1: the event text of
 // the code, kind 2 of code + 1100, in the user's units. The flags choose where the text
 // goes: bit 12 the monitor's status line (the unit's event log), bit 13 the line of the
-// item's value, bits 0 to 11 the line of that number (a line is a port's sample log).
+// item's value, bits 0 to 11 the line of that number (a line is a port's sample log, or
+// the sample log of the run on the channel when the run linked one).
 
 #include <array>
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "sample/base/SampleReports.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "scripts/editing/AnlScript.h"
+#include "scripts/editing/unit/ScrLogMonitor.h"
 #include "scripts/records/Script4810.h"
 #include "service/document/ScrAnalysisCond.h"
 #include "service/document/ScrSample.h"
@@ -54,6 +55,10 @@ CServiceTestAnalysisState::CServiceTestAnalysisState(CWizzardState* wizard, CWiz
 
 CServiceTestAnalysisState::~CServiceTestAnalysisState()
 {
+    // A state that goes while its run goes on (the program ends) leaves the monitor
+    // nothing of its file.
+    if (m_runLogLinked)
+        DetachRunLog();
     if (m_view)
         m_view->ForgetState();
 }
@@ -121,6 +126,9 @@ bool CServiceTestAnalysisState::Resume()
 void CServiceTestAnalysisState::OnRunEnded()
 {
     m_runEnded = 1;
+    // Nothing is left to suspend, resume or continue: a command now would reach the idle
+    // analyser and write its text into the finished file's log.
+    SetCommandButtons(false, false, false);
     const std::shared_ptr<CScrSample> file = GetFile();
     if (file)
         LogRunEvent(kEndedText, *file);
@@ -141,6 +149,8 @@ void CServiceTestAnalysisState::OnRunEnded()
         if (CFileManager* manager = m_testSamples->GetFileManager())
             OpenAndShowSampleReports(*manager, file->GetFileSpec(), m_reportDest, false);
     }
+    if (CScrLogMonitor* monitor = GetLogMonitor(); monitor && file && monitor->GetCurrentScript() == ScriptOf(file))
+        monitor->SetCurrentScript(nullptr);
     if (GetTransport())
         GetTransport()->ClearScriptInfo();
     // Scheduled diagnostics go on with the next due test. The end is told from the
@@ -156,7 +166,9 @@ void CServiceTestAnalysisState::SetHeader(CWizardHeader* header)
     if (!m_header)
         return;
     m_header->ShowCommands(this, m_testSamples);
-    SetCommandButtons(true, true, true);
+    // A window opened on a run that has ended keeps the commands off.
+    const bool running = m_runEnded == 0;
+    SetCommandButtons(running, running, running);
 }
 
 void CServiceTestAnalysisState::Deactivate()
@@ -342,7 +354,34 @@ void CServiceTestAnalysisState::LogRunEvent(unsigned textId, CScrSample& file)
 
 void CServiceTestAnalysisState::TellScriptIdentity(CScrSample& file)
 {
+    const CScrAnlScript* script = &file.GetAnalysisCond()->GetScript();
     if (GetTransport())
-        GetTransport()->SetScriptInfo(Shortened(file.GetFileSpec().GetFullPath(), kShownPathLength),
-                                      &file.GetAnalysisCond()->GetScript());
+        GetTransport()->SetScriptInfo(Shortened(file.GetFileSpec().GetFullPath(), kShownPathLength), script);
+    if (CScrLogMonitor* monitor = GetLogMonitor())
+        monitor->SetCurrentScript(script);
+}
+
+CScrLogMonitor* CServiceTestAnalysisState::GetLogMonitor() const
+{
+    return GetTransport() ? GetTransport()->GetLogMonitor() : nullptr;
+}
+
+void CServiceTestAnalysisState::AttachRunLog()
+{
+    CScrLogMonitor* monitor = GetLogMonitor();
+    const std::shared_ptr<CScrSample> file = GetFile();
+    if (!monitor || !file)
+        return;
+    monitor->SetCurrentScript(ScriptOf(file));
+    monitor->SetRunLog(file->GetSampleLog());
+    m_runLogLinked = true;
+}
+
+void CServiceTestAnalysisState::DetachRunLog()
+{
+    m_runLogLinked = false;
+    if (CScrLogMonitor* monitor = GetLogMonitor()) {
+        monitor->SetCurrentScript(nullptr);
+        monitor->ClearRunLog();
+    }
 }

@@ -13,6 +13,7 @@
 #include "service/gui/ScrAnlMon.h"
 
 class CReportDest;
+class CScrLogMonitor;
 class CScrSample;
 class CServiceTestAnalysisStateView;
 class CServiceTestSamplesData;
@@ -59,9 +60,10 @@ public:
     void OnRunFinishing() override;
     void RecordInstrumentIdentity() override;
     void OnDataReply(const std::vector<std::uint8_t>& reply, std::uint16_t pointsHeld) override;
-    // The channel's log monitor is not made by the unit yet: nothing to give it.
-    void AttachRunLog() override {}
-    void DetachRunLog() override {}
+    // The channel's log monitor writes the run's log items into the file's sample log and
+    // takes the step texts from the file's script while the run is linked.
+    void AttachRunLog() override;
+    void DetachRunLog() override;
     CStr GetDataPromptText(std::uint16_t step, std::uint16_t valueId) const override;
     std::unique_ptr<CModelessOwner> CreateDataPrompt(CScrAnlMonCtrl& controller, std::uint16_t step,
                                                      std::uint16_t valueId, const CStr& caption) override;
@@ -81,7 +83,8 @@ public:
     std::shared_ptr<CScrSample> GetFile() const;
     bool IsRunEnded() const { return m_runEnded != 0; }
     int GetMode() const { return m_mode; }
-    // The wizard's header: it gets the run's commands and samples, its three buttons on.
+    // The wizard's header: it gets the run's commands and samples, its three buttons on
+    // while the run goes on.
     void SetHeader(CWizardHeader* header);
     // The run view while it exists, else null.
     void SetStateView(CServiceTestAnalysisStateView* view) { m_view = view; }
@@ -91,6 +94,7 @@ private:
     // Logs the text (with the file's path) in the file's sample log and the unit's event log.
     void LogRunEvent(unsigned textId, CScrSample& file);
     void TellScriptIdentity(CScrSample& file);
+    CScrLogMonitor* GetLogMonitor() const;
     void SetCommandButtons(bool a, bool b, bool c);
     void ReleaseAndKey(int key);
     void Key(int key);
@@ -100,5 +104,7 @@ private:
     CWizardHeader* m_header;
     CServiceTestAnalysisStateView* m_view = nullptr;
     std::uint8_t m_runEnded = 0;
+    // The log monitor holds this run's log and script.
+    bool m_runLogLinked = false;
     int m_mode;
 };

@@ -138,6 +138,18 @@ void CScrLogMonitor::SetPortSample(int port, const std::shared_ptr<CSampleLog>& 
         m_portLogs[static_cast<std::size_t>(port)] = log;
 }
 
+void CScrLogMonitor::SetRunLog(const std::shared_ptr<CSampleLog>& log)
+{
+    m_runLog = log;
+    m_runLogLinked = true;
+}
+
+void CScrLogMonitor::ClearRunLog()
+{
+    m_runLog.reset();
+    m_runLogLinked = false;
+}
+
 // ---- Destinations ---------------------------------------------------------------------
 
 CTimeStamp CScrLogMonitor::ItemTime(std::uint32_t elapsed) const
@@ -161,11 +173,27 @@ void CScrLogMonitor::WriteSampleLog(int port, std::uint32_t elapsed, const CStr&
 {
     if (port < 0 || port >= kPortCount || text.IsEmpty())
         return;
-    const std::shared_ptr<CSampleLog> log = m_portLogs[static_cast<std::size_t>(port)].lock();
-    if (!log)
+    if (const std::shared_ptr<CSampleLog> log = m_portLogs[static_cast<std::size_t>(port)].lock())
+        AddEntry(*log, elapsed, text);
+}
+
+void CScrLogMonitor::WriteSampleLogs(const std::vector<int>& ports, std::uint32_t elapsed, const CStr& text)
+{
+    if (!m_runLogLinked) {
+        for (const int port : ports)
+            WriteSampleLog(port, elapsed, text);
         return;
-    log->AddEntry(ItemTime(elapsed), text);
-    log->Save(CFileSpec());
+    }
+    if (ports.empty() || text.IsEmpty())
+        return;
+    if (const std::shared_ptr<CSampleLog> log = m_runLog.lock())
+        AddEntry(*log, elapsed, text);
+}
+
+void CScrLogMonitor::AddEntry(CSampleLog& log, std::uint32_t elapsed, const CStr& text) const
+{
+    log.AddEntry(ItemTime(elapsed), text);
+    log.Save(CFileSpec());
 }
 
 void CScrLogMonitor::Notice(const CStr& text)

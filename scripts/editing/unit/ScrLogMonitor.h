@@ -13,6 +13,11 @@
 // (version 1, 26 bytes, little-endian): u16 first, u16 next, u16 cursor, u16 start time
 // valid, the start time (CTimeStamp, 18 bytes).
 //
+// A run that keeps its own sample log (a service test's file) links it here for as long
+// as it runs: the items' sample-log lines then go into that log, once an item, and not
+// into the ports' logs, which belong to the analyses on the ports and stay as the
+// operation channel set them.
+//
 // The channel tells the monitor when a script starts and stops (CScrRunWatch). An
 // answer to a request that never comes (lost at a link reset, dropped by the analyser)
 // would leave the monitor waiting for good: a request is given up after "ReplyTimeout"
@@ -23,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/time/TimeStamp.h"
 #include "instrument/channels/PortLogWatch.h"
@@ -86,6 +92,7 @@ public:
     // CScrRunWatch: the channel started a script (at start) or ended it (message 10).
     void OnScriptStarted(const CTimeStamp& start) override;
     void OnScriptStopped() override;
+    CScrLogMonitor* GetLogMonitor() override { return this; }
     // The script whose step texts the handler asks for; not owned, null for none.
     void SetCurrentScript(const CScrAnlScript* script) { m_script = script; }
     const CScrAnlScript* GetCurrentScript() const { return m_script; }
@@ -93,6 +100,12 @@ public:
     // sample that is closed is simply gone. Another port number is ignored.
     void SetPortSample(int port, const std::shared_ptr<CSampleLog>& log) override;
     void ClearPortSample(int port) { SetPortSample(port, nullptr); }
+    // The sample log of the run on the channel, held weakly; linked until cleared, also
+    // when its sample goes first.
+    void SetRunLog(const std::shared_ptr<CSampleLog>& log);
+    void ClearRunLog();
+    bool IsRunLogLinked() const { return m_runLogLinked; }
+    std::shared_ptr<CSampleLog> GetRunLog() const { return m_runLog.lock(); }
 
     // ---- Destinations of the handler ---------------------------------------------------
     // The time of an item: the start time plus elapsed / 1000 s while the start time is
@@ -103,6 +116,9 @@ public:
     // An entry of a port's sample log at the item time, then the log's section is saved
     // to its own file; a port above 11 or a sample that is gone is ignored.
     void WriteSampleLog(int port, std::uint32_t elapsed, const CStr& text);
+    // The sample-log lines an item chose: with a run log linked, one entry there;
+    // otherwise an entry in each of the ports' logs.
+    void WriteSampleLogs(const std::vector<int>& ports, std::uint32_t elapsed, const CStr& text);
     // Notice 2185 with the unit's title and the text.
     void Notice(const CStr& text);
     // The current script's text of a step; empty without a script.
@@ -140,6 +156,7 @@ private:
     // Saves the section to the unit's data file; after a failed save the monitor no
     // longer writes there (memory only).
     void SaveSection();
+    void AddEntry(CSampleLog& log, std::uint32_t elapsed, const CStr& text) const;
 
     std::shared_ptr<CInstConfigBase> m_config;
     CTimeStamp m_startTime;
@@ -147,6 +164,8 @@ private:
     const CScrAnlScript* m_script = nullptr;
     std::shared_ptr<NInstLog::CInstLogBase> m_eventLog;
     std::array<std::weak_ptr<CSampleLog>, kPortCount> m_portLogs;
+    std::weak_ptr<CSampleLog> m_runLog;
+    bool m_runLogLinked = false;
     Handler m_handler;
     std::uint8_t m_positionStarted = 0;
     std::uint16_t m_first = 0;

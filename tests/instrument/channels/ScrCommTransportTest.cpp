@@ -67,6 +67,7 @@ public:
     int stopped = 0;
     void OnScriptStarted(const CTimeStamp& start) override { started += start.IsClear() ? 0 : 1; }
     void OnScriptStopped() override { ++stopped; }
+    CScrLogMonitor* GetLogMonitor() override { return nullptr; }
 };
 
 // A status header with the given item words (w0 = value, the rest zero).

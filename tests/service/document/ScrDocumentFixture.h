@@ -19,8 +19,10 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "scripts/ScriptsLibrary.h"
+#include "scripts/editing/AnlScript.h"
 #include "scripts/steps/AnlStep.h"
 #include "service/ServiceLibrary.h"
+#include "service/document/ScrAnalysisCond.h"
 #include "service/document/ScrSample.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/manager/FileManager.h"
@@ -128,6 +130,15 @@ protected:
     {
         auto* prototype = dynamic_cast<CScrAnlStep*>(GetInstrumentFileNames(0).GetObject(code));
         return prototype ? prototype->Clone() : nullptr;
+    }
+    // A file whose script has two steps, a comment and a wait, saved.
+    void WriteTwoStepFile(const std::string& name)
+    {
+        auto document = Document(name);
+        CScrAnlScript& script = document->GetAnalysisCond()->GetScript();
+        script.InsertStep(Step(kStepComment), 0);
+        script.InsertStep(Step(kStepWait), 1);
+        ASSERT_NE(document->Save(CFileSpec()), 0);
     }
 
     TempFolder folder;

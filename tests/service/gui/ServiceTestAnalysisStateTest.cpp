@@ -34,13 +34,7 @@ protected:
     // A service-test file with a script of two steps, assigned to port 0.
     void RunFile()
     {
-        {
-            auto document = Document("run.SVT");
-            CScrAnlScript& script = document->GetAnalysisCond()->GetScript();
-            script.InsertStep(Step(kStepComment), 0);
-            script.InsertStep(Step(kStepWait), 1);
-            ASSERT_NE(document->Save(CFileSpec()), 0);
-        }
+        WriteTwoStepFile("run.SVT");
         ASSERT_TRUE(samples->AssignFileToPort(0, SpecOf("run.SVT")));
     }
     CServiceTestAnalysisState& Make(int mode = CServiceTestAnalysisState::kServiceTest)

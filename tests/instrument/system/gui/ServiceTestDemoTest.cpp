@@ -81,6 +81,7 @@
 #include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
 #include "ui/events/Event.h"
+#include "ui/fields/VXField.h"
 #include "ui/wizard/WizzardView.h"
 
 namespace {
@@ -113,6 +114,7 @@ public:
         ++stopped;
         if (m_next) m_next->OnScriptStopped();
     }
+    CScrLogMonitor* GetLogMonitor() override { return m_next ? m_next->GetLogMonitor() : nullptr; }
     int started = 0;
     int stopped = 0;
 
@@ -453,6 +455,18 @@ TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
     }
     EXPECT_TRUE(tableAndGraph);
     EXPECT_GT(window->GetStatus()->GetPercent(), 0);
+    // The header's continue, suspend and resume: the first two while the run goes on.
+    auto* header = dynamic_cast<CWizardHeader*>(window->GetHeader());
+    ASSERT_NE(header, nullptr);
+    const auto commands = [header] {
+        std::vector<bool> on;
+        for (int id : {CWizardHeader::kCommandButtonA, CWizardHeader::kCommandButtonB, CWizardHeader::kCommandButtonC}) {
+            CVXField* field = header->FindField(id);
+            on.push_back(field && field->IsEnabled());
+        }
+        return on;
+    };
+    EXPECT_EQ(commands(), (std::vector<bool>{true, true, false}));
     // The pages never enable what the running test disabled: only its Stop stays.
     for (int page : {CScrWindowFrame::kLogView, CScrWindowFrame::kManualView, CScrWindowFrame::kRunView}) {
         window->SelectView(page);
@@ -464,6 +478,9 @@ TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
     int waited = 20;
     for (; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
     EXPECT_TRUE(state->IsRunEnded());
+    EXPECT_EQ(commands(), (std::vector<bool>{false, false, false})) << "nothing left to command";
+    wizard->SetHeader(header);
+    EXPECT_EQ(commands(), (std::vector<bool>{false, false, false})) << "also in a header given after the end";
     // What an operator waits for the demo's 70 readings (one script record a second).
     RecordProperty("runSeconds", waited);
     EXPECT_EQ(states.states, (std::vector<int>{1, 3, 0})) << "running, finished, idle after the acknowledgement";

@@ -261,6 +261,57 @@ TEST_F(ScrLogMonitorTest, DestinationsOfTheHandler)
     EXPECT_EQ(shown->shown[0].kind, 1);  // a notice
 }
 
+// A run's linked log takes the sample-log lines of an item once, at the item's time, and
+// the ports' logs nothing; linked to a log that is gone, nothing is written; unlinked,
+// the ports' logs take their lines again.
+TEST_F(ScrLogMonitorTest, ARunsLinkedLogTakesTheLinesOnceInsteadOfThePorts)
+{
+    auto port0 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    auto port2 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    auto run = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    CScrLogMonitor& m = Fresh("", [](const CScrLogItem& item, CScrLogMonitor& mon, std::shared_ptr<CInstConfigBase>) {
+        mon.WriteSampleLogs({0, 2}, item.GetElapsed(), CStr(u"Step 2"));
+        mon.WriteSampleLogs({}, item.GetElapsed(), CStr(u"no line"));
+    });
+    m.SetPortSample(0, port0);
+    m.SetPortSample(2, port2);
+    m.SetStartTime(At(10, 0, 0));
+
+    m.SetRunLog(run);
+    Range(0, 1);
+    Batch({Item(0, 90500)});
+    ASSERT_EQ(run->GetCount(), 1u);
+    EXPECT_EQ(run->GetEntries()[0].GetText(), CStr(u"Step 2"));
+    EXPECT_EQ(run->GetEntries()[0].GetTime().GetTime64(), At(10, 1, 30).GetTime64());
+    EXPECT_EQ(port0->GetCount() + port2->GetCount(), 0u);
+
+    auto gone = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    m.SetRunLog(gone);
+    gone.reset();
+    EXPECT_TRUE(m.IsRunLogLinked());
+    Range(0, 2);
+    Batch({Item(1)});
+    EXPECT_EQ(run->GetCount() + port0->GetCount() + port2->GetCount(), 1u);
+
+    m.ClearRunLog();
+    EXPECT_FALSE(m.IsRunLogLinked());
+    Range(0, 3);
+    Batch({Item(2)});
+    EXPECT_EQ(run->GetCount(), 1u);
+    EXPECT_EQ(port0->GetCount(), 1u);
+    EXPECT_EQ(port2->GetCount(), 1u);
+}
+
+// The channel answers the monitor that watches its runs.
+TEST_F(ScrLogMonitorTest, TheChannelAnswersItsLogMonitor)
+{
+    Fresh("");
+    EXPECT_EQ(channel->GetLogMonitor(), nullptr);
+    channel->SetRunWatch(monitor.get());
+    EXPECT_EQ(channel->GetLogMonitor(), monitor.get());
+    channel->SetRunWatch(nullptr);
+}
+
 TEST_F(ScrLogMonitorTest, AMissingEventLogIsIgnored)
 {
     eventLog.reset();
