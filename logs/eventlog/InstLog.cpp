@@ -7,6 +7,8 @@ namespace NInstLog {
 
 void CObserver::OnEvent(const SEvent&) {}
 
+void CObserver::OnLogDestroyed() {}
+
 void CInstLogBase::LogAnalysisEvent(const CTimeStamp& time, const CStr& text, bool flag)
 {
     WriteEvent(CategoryAnalysis, time, text, flag);
@@ -56,7 +58,12 @@ CInstLog::CInstLog(std::shared_ptr<NInstLog::CConfig> config) : m_config(std::mo
 
 CInstLog::~CInstLog()
 {
+    // A view of the log can outlive it (a window's children go after its header, which
+    // may hold the last reference): it is told, so it never reaches a deleted log.
+    const std::set<NInstLog::CObserver*> observers = std::move(m_observers);
     m_observers.clear();
+    for (NInstLog::CObserver* observer : observers)
+        observer->OnLogDestroyed();
     m_config.reset();
 }
 

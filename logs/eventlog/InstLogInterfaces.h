@@ -23,6 +23,8 @@ class CObserver {
 public:
     virtual ~CObserver() = default;
     virtual void OnEvent(const SEvent& event);
+    // The log is being destroyed: an observer that outlives it must let go of it.
+    virtual void OnLogDestroyed();
 };
 
 class CIteratorImpl {

@@ -93,7 +93,8 @@ CInstLogView::CInstLogView(NInstLog::CInstLogBase& log, CVXViewFrame* frame, con
 
 CInstLogView::~CInstLogView()
 {
-    m_log->RemoveObserver(this);
+    if (m_log)
+        m_log->RemoveObserver(this);
     if (CVXViewFrame* frame = GetFrame())
         frame->RemoveView(this);
 }
@@ -245,13 +246,14 @@ void CInstLogView::RefreshList()
     choice.filterEnabled = m_filterField && m_filterField->IsEnabled();
     choice.filterText = m_settings->GetFilterText();
     std::vector<NInstLog::EventDescPtr> descs;
-    m_log->GetEventDescs(descs);
+    if (m_log)
+        m_log->GetEventDescs(descs);
     std::string regexError;
     m_filter = NInstLog::BuildViewFilter(choice, descs, regexError);
     if (!regexError.empty())
         CLogMessage().Warning(CStr(LoadFormat(kRegexErrorFormat) % CStr::FromUtf8(regexError).ToWide()), &m_window);
 
-    if (const NInstLog::IteratorPtr events = m_log->CreateIterator(kMaxLines, m_filter))
+    if (const NInstLog::IteratorPtr events = m_log ? m_log->CreateIterator(kMaxLines, m_filter) : nullptr)
         for (; !events->AtEnd(); events->Next()) {
             const NInstLog::SEvent& event = events->Current();
             AddLine(event.GetCategory(), event.text, event.time, true);
@@ -320,7 +322,8 @@ int CInstLogView::OnWriteNote(zEvent*)
         m_noteField->SetText(CStr());
     if (m_noteButton)
         m_noteButton->Disable();
-    m_log->WriteEvent(NInstLog::CategoryMessage, CTimeStamp(), note, true);
+    if (m_log)
+        m_log->WriteEvent(NInstLog::CategoryMessage, CTimeStamp(), note, true);
     return 1;
 }
 
@@ -341,8 +344,12 @@ int CInstLogView::OnReport(zEvent*)
     return 1;
 }
 
+void CInstLogView::OnLogDestroyed() { m_log = nullptr; }
+
 void CInstLogView::CreateLogReport(std::int64_t start)
 {
+    if (!m_log)
+        return;
     CTimeStamp from;
     from.SetTime(start);
     const CReportDest& destination = m_settings->GetDestination();

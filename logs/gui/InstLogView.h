@@ -65,6 +65,8 @@ public:
 
     // A live event: to the top when the view's filter takes it.
     void OnEvent(const NInstLog::SEvent& event) override;
+    // The log went before the view: the view lets go of it and shows nothing more.
+    void OnLogDestroyed() override;
 
     // One line of the event into the list: at the end (append) or at the top; a full
     // list drops the line to append, or its bottom line for one at the top.

@@ -59,8 +59,6 @@ CServiceTestAnalysisState::~CServiceTestAnalysisState()
     // nothing of its file.
     if (m_runLogLinked)
         DetachRunLog();
-    if (m_view)
-        m_view->ForgetState();
 }
 
 CVXFrameInterface* CServiceTestAnalysisState::CreateView(CWizzardView* wizardView)
@@ -173,9 +171,7 @@ void CServiceTestAnalysisState::SetHeader(CWizardHeader* header)
 
 void CServiceTestAnalysisState::Deactivate()
 {
-    if (m_view)
-        m_view->ForgetState();
-    m_view = nullptr;
+    m_views.ForgetAll();
     if (m_header) {
         m_header->Reset();
         m_header->ClearSamples();
@@ -211,8 +207,7 @@ void CServiceTestAnalysisState::OnButton3() { ReleaseAndKey(3); }
 void CServiceTestAnalysisState::ReleaseAndKey(int key)
 {
     // The item views follow the file's tables; they go before the file does.
-    if (m_view)
-        m_view->CloseItemViews();
+    m_views.ForEach([](CServiceTestAnalysisStateView& view) { view.CloseItemViews(); });
     if (m_testSamples)
         m_testSamples->ReleaseAll();
     Key(key);

@@ -11,6 +11,7 @@
 
 #include "operation/analysis/AnalysisStateInterface.h"
 #include "service/gui/ScrAnlMon.h"
+#include "ui/wizard/StateViewList.h"
 
 class CReportDest;
 class CScrLogMonitor;
@@ -87,8 +88,9 @@ public:
     // while the run goes on.
     void SetHeader(CWizardHeader* header);
     // The run view while it exists, else null.
-    void SetStateView(CServiceTestAnalysisStateView* view) { m_view = view; }
-    CServiceTestAnalysisStateView* GetStateView() const { return m_view; }
+    void AttachStateView(CServiceTestAnalysisStateView* view) { m_views.Attach(view); }
+    void DetachStateView(CServiceTestAnalysisStateView* view) { m_views.Detach(view); }
+    CServiceTestAnalysisStateView* GetStateView() const { return m_views.Current(); }
 
 private:
     // Logs the text (with the file's path) in the file's sample log and the unit's event log.
@@ -102,7 +104,7 @@ private:
     CReportDest* m_reportDest;
     std::shared_ptr<CServiceTestSamplesData> m_testSamples;
     CWizardHeader* m_header;
-    CServiceTestAnalysisStateView* m_view = nullptr;
+    CStateViewList<CServiceTestAnalysisStateView> m_views;
     std::uint8_t m_runEnded = 0;
     // The log monitor holds this run's log and script.
     bool m_runLogLinked = false;

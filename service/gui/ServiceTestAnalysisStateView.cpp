@@ -69,7 +69,7 @@ CServiceTestAnalysisStateView::CServiceTestAnalysisStateView(CVXViewFrame* frame
     FillItemCombo();
     ShowItem(0);
     if (m_state)
-        m_state->SetStateView(this);
+        m_state->AttachStateView(this);
     if (m_itemCombo)
         m_itemCombo->AddSelChangeHandler(this, &CServiceTestAnalysisStateView::OnItemSelected, kItemCombo, kItemCombo);
     if (m_optionCombos[0])
@@ -84,15 +84,15 @@ CServiceTestAnalysisStateView::CServiceTestAnalysisStateView(CVXViewFrame* frame
 CServiceTestAnalysisStateView::~CServiceTestAnalysisStateView()
 {
     CloseItemViews();
-    if (m_state && m_state->GetStateView() == this)
-        m_state->SetStateView(nullptr);
+    if (m_state)
+        m_state->DetachStateView(this);
 }
 
 void CServiceTestAnalysisStateView::OnViewDestroy()
 {
     CloseItemViews();
-    if (m_state && m_state->GetStateView() == this)
-        m_state->SetStateView(nullptr);
+    if (m_state)
+        m_state->DetachStateView(this);
     m_state = nullptr;
 }
 

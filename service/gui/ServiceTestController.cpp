@@ -98,6 +98,8 @@ CServiceTestController::~CServiceTestController()
     if (m_scheduleHandlerAdded)
         if (zMenu* menu = MainMenu())
             menu->RemoveHandlers(static_cast<const void*>(this), kEventMenuUpdate);
+    // The window asks this controller for its wizard while it closes.
+    CloseDown();
 }
 
 CServiceTestWizard* CServiceTestController::GetServiceTestWizard() const

@@ -43,11 +43,7 @@ CServiceTestSelectSamplesState::CServiceTestSelectSamplesState(CWizzardState* wi
     NewFileText().Empty();
 }
 
-CServiceTestSelectSamplesState::~CServiceTestSelectSamplesState()
-{
-    if (m_view)
-        m_view->ForgetState();
-}
+CServiceTestSelectSamplesState::~CServiceTestSelectSamplesState() = default;
 
 CStr& CServiceTestSelectSamplesState::NewFileText()
 {
@@ -89,8 +85,8 @@ void CServiceTestSelectSamplesState::OnButton1()
     } else {
         if (!m_samples->CloseSampleWindows())
             return;
-        if (m_view)
-            m_view->Refresh();
+        if (CServiceTestSelectSamplesStateView* view = GetView())
+            view->Refresh();
     }
     auto file = std::dynamic_pointer_cast<CScrSample>(m_samples->GetSample(0).lock());
     const bool run = file && TryRunFile(*file);
@@ -143,8 +139,8 @@ bool CServiceTestSelectSamplesState::PlaceNewFile()
         return false;
     file->Save(CFileSpec());
     m_samples->SetSample(0, file);
-    if (m_view)
-        m_view->Refresh();
+    if (CServiceTestSelectSamplesStateView* view = GetView())
+        view->Refresh();
     // The next new file takes the next number.
     if (CServiceTestWizard* owner = OwningWizard(*this))
         owner->SetFileCounter(m_fileCounter);

@@ -12,6 +12,7 @@
 
 #include "core/files/FileSpec.h"
 #include "core/text/Str.h"
+#include "ui/wizard/StateViewList.h"
 #include "ui/wizard/WizzardState.h"
 
 class CInstConfigBase;
@@ -76,8 +77,12 @@ public:
     std::uint16_t GetFileCounter() const { return m_fileCounter; }
     const CFileSpec& GetTemplateFile() const { return m_templateFile; }
     const CFileSpec& GetNewFile() const { return m_newFile; }
-    void SetView(CServiceTestSelectSamplesStateView* view) { m_view = view; }
-    CServiceTestSelectSamplesStateView* GetView() const { return m_view; }
+    // A view of the state comes and goes with its window; a window's page switch can make a
+    // new view before the old one is destroyed, so the state knows all of them and lets each
+    // know when it goes first. The newest is the current one.
+    void AttachView(CServiceTestSelectSamplesStateView* view) { m_views.Attach(view); }
+    void DetachView(CServiceTestSelectSamplesStateView* view) { m_views.Detach(view); }
+    CServiceTestSelectSamplesStateView* GetView() const { return m_views.Current(); }
 
 private:
     void Key(int key);
@@ -87,7 +92,7 @@ private:
 
     std::uint16_t m_fileCounter = 0;
     std::shared_ptr<CInstConfigBase> m_config;
-    CServiceTestSelectSamplesStateView* m_view = nullptr;
+    CStateViewList<CServiceTestSelectSamplesStateView> m_views;
     std::shared_ptr<CServiceTestSamplesData> m_samples;
     CFileSpec m_templateFile;
     CFileSpec m_newFile;

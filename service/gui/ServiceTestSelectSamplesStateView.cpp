@@ -57,7 +57,7 @@ CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CVXViewFr
     }
     InitFields();
     if (m_state)
-        m_state->SetView(this);
+        m_state->AttachView(this);
     RefillFileList();
     if (m_fileCombo)
         OnFileChosen();
@@ -67,15 +67,15 @@ CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CVXViewFr
 
 CServiceTestSelectSamplesStateView::~CServiceTestSelectSamplesStateView()
 {
-    if (m_state && m_state->GetView() == this)
-        m_state->SetView(nullptr);
+    if (m_state)
+        m_state->DetachView(this);
 }
 
 void CServiceTestSelectSamplesStateView::OnViewDestroy()
 {
     ShowMessage(CStr());
-    if (m_state && m_state->GetView() == this)
-        m_state->SetView(nullptr);
+    if (m_state)
+        m_state->DetachView(this);
     m_state = nullptr;
 }
 

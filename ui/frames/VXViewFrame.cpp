@@ -36,6 +36,9 @@ public:
     }
     // Runs before the children go, so the whole frame hears it is destroyed.
     ~SubWindow() override {
+        // QMdiSubWindow's own destructor still reports a state change; by then this part
+        // is gone, so nothing of it may hear that.
+        disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
         if (!m_frame) return;
         m_frame->m_subWindowGoing = true;
         m_frame->RaiseDestroyed();

@@ -62,7 +62,8 @@ CAnalysisController::CAnalysisController(CInstrument* instrument,
     Start(open, std::move(wizard));
 }
 
-CAnalysisController::~CAnalysisController() = default;
+// The window asks this controller for its wizard while it closes.
+CAnalysisController::~CAnalysisController() { CloseDown(); }
 
 CInstConfig4810* CAnalysisController::Config() const { return ConfigOf(m_instrument); }
 

@@ -29,11 +29,7 @@ CSelectSampleState::CSelectSampleState(CWizzardState* wizard, const SSelectPageD
         m_selection = std::make_shared<CSelectMultiSample>(page, instrument, kind == EAnalysisKind::Krypton);
 }
 
-CSelectSampleState::~CSelectSampleState()
-{
-    if (m_view)
-        m_view->ForgetState();
-}
+CSelectSampleState::~CSelectSampleState() = default;
 
 CVXFrameInterface* CSelectSampleState::CreateView(CWizzardView* wizardView)
 {
@@ -48,7 +44,8 @@ CVXFrameInterface* CSelectSampleState::CreateView(CWizzardView* wizardView)
 
 void CSelectSampleState::OnButton1()
 {
-    if (CGasSelectSamplesSubEditor* editor = m_view ? m_view->GetSubEditor() : nullptr) {
+    CSelectSampleStateView* view = GetView();
+    if (CGasSelectSamplesSubEditor* editor = view ? view->GetSubEditor() : nullptr) {
         if (!editor->CommitSamples())
             return;
         editor->Reload();
@@ -149,14 +146,14 @@ CSelectSampleStateView::CSelectSampleStateView(CVXViewFrame* frame, CSelectSampl
 {
     m_subEditor = m_selection->CreateSubEditor(this);
     InitFields();
-    m_state->SetView(this);
+    m_state->AttachView(this);
     LoadFields();
 }
 
 CSelectSampleStateView::~CSelectSampleStateView()
 {
-    if (m_state && m_state->GetView() == this)
-        m_state->SetView(nullptr);
+    if (m_state)
+        m_state->DetachView(this);
 }
 
 void CSelectSampleStateView::UpdateForwardButton()
@@ -192,8 +189,11 @@ void CSelectSampleStateView::OnFieldErrorCleared(CVXField* field)
 void CSelectSampleStateView::OnViewDestroy()
 {
     ShowMessage(CStr());
-    if (m_subEditor)
+    // The Po and bath fields write into the state's page: once the state has gone (its
+    // wizard deleted before the window) there is nothing left to write back to.
+    if (m_subEditor && m_state)
         m_subEditor->StorePorts();
-    if (m_state && m_state->GetView() == this)
-        m_state->SetView(nullptr);
+    if (m_state)
+        m_state->DetachView(this);
+    m_state = nullptr;
 }

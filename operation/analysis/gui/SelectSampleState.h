@@ -10,6 +10,7 @@
 
 #include "operation/analysis/AnalysisKind.h"
 #include "ui/frames/VXFormView.h"
+#include "ui/wizard/StateViewList.h"
 #include "ui/wizard/WizzardState.h"
 
 class CGasAnalysisSamplesData;
@@ -48,14 +49,15 @@ public:
     void OnButton3() override;
     void Deactivate() override;
 
-    void SetView(CSelectSampleStateView* view) { m_view = view; }
-    CSelectSampleStateView* GetView() const { return m_view; }
+    void AttachView(CSelectSampleStateView* view) { m_views.Attach(view); }
+    void DetachView(CSelectSampleStateView* view) { m_views.Detach(view); }
+    CSelectSampleStateView* GetView() const { return m_views.Current(); }
     CSelectSample& GetSelection() const { return *m_selection; }
     // The page may outlive the state by an event: it shares the selection.
     const std::shared_ptr<CSelectSample>& ShareSelection() const { return m_selection; }
 
 private:
-    CSelectSampleStateView* m_view = nullptr;  // set by the view
+    CStateViewList<CSelectSampleStateView> m_views;  // kept by the views
     std::shared_ptr<CSelectSample> m_selection;
     CInstrument* m_instrument;
 };

@@ -41,7 +41,9 @@ CInstrumentControllerBase::CInstrumentControllerBase(std::shared_ptr<CInstConfig
     m_commandId = desc.commandOffset + (simple ? 0 : m_config->GetMenuBase());
 }
 
-CInstrumentControllerBase::~CInstrumentControllerBase()
+CInstrumentControllerBase::~CInstrumentControllerBase() { CloseDown(); }
+
+void CInstrumentControllerBase::CloseDown()
 {
     RemoveMenuHandlers();
     if (m_wizard && m_frame != nullptr) m_frame->SetClientView(nullptr);

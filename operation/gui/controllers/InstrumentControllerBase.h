@@ -77,6 +77,12 @@ public:
     void DetachPlacement(bool keepOpenFlag);
     void OnFrameDestroyed(CInstrumentSystemFrame* frame);
 
+protected:
+    // Takes the handlers, the wizard and the window down (once). A derived controller
+    // whose window calls back into it while closing calls this from its own destructor,
+    // while it is still whole.
+    void CloseDown();
+
 private:
     int OnMenuUpdate(zEvent* event);
     void RemoveMenuHandlers();

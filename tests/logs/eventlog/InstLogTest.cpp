@@ -200,3 +200,22 @@ TEST(InstLogTest, SetFileSpecLeavesTheLogFileWhereItIs)
     EXPECT_TRUE(std::filesystem::exists(folder / "K1.log"));
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere.log"));
 }
+
+TEST(InstLogTest, ObserversAreToldWhenTheLogGoes)
+{
+    struct GoneObserver : NInstLog::CObserver {
+        void OnLogDestroyed() override { ++told; }
+        int told = 0;
+    };
+    TempFolder folder;
+    GoneObserver kept;
+    GoneObserver removed;
+    {
+        BareLog bare(folder);
+        bare.log.AddObserver(&kept);
+        bare.log.AddObserver(&removed);
+        bare.log.RemoveObserver(&removed);
+    }
+    EXPECT_EQ(kept.told, 1);
+    EXPECT_EQ(removed.told, 0);
+}

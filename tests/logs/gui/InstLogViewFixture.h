@@ -106,6 +106,8 @@ protected:
                                               CStr::FromUtf8("c" + std::to_string(category)));
         eventlog_test::WriteAll(unitFolder / "SN4850.log", bytes);
     }
+    // Deletes the unit's log, as a window's header does when it holds the last reference.
+    void DropLog() { m_log.reset(); }
     NInstLog::CInstLogBase& Log()
     {
         if (!m_log)

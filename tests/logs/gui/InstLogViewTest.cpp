@@ -274,3 +274,17 @@ TEST_F(InstLogViewTest, AFactoryNeedsAViewFrame)
     EXPECT_EQ(factory.CreateView(Log(), &noWidget, 0, 0, 100, 100), nullptr);
     EXPECT_EQ(factory.CreateView(Log(), nullptr, 0, 0, 100, 100), nullptr);
 }
+
+// A window's children go after its header, which may hold the log's last reference: the
+// view outlives the log, keeps its lines and reaches the log no more.
+TEST_F(InstLogViewTest, AViewOutlivingItsLogLetsGoOfIt)
+{
+    WriteCategories({0, 1});
+    CInstLogView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    DropLog();
+    EXPECT_EQ(Texts(*view), Named({1, 0}));
+    view->RefreshList();
+    EXPECT_TRUE(Texts(*view).empty());
+    TearDownViews();
+}

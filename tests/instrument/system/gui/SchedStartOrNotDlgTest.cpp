@@ -73,10 +73,14 @@ protected:
         ASSERT_TRUE(sample.Save(CFileSpec()));
     }
     // The run files made in the frequency's run folder (the folder's attribute cache aside).
-    std::vector<std::string> RunFiles(int kind) const
+    std::vector<std::string> RunFiles(int kind) const { return SvtFilesIn(RunFolder(kind)); }
+    std::filesystem::path RunFolder(int kind) const
+    {
+        return std::filesystem::path(system->GetScheduleData()->GetRunDirectory(kind).GetDirectory().ToUtf8());
+    }
+    static std::vector<std::string> SvtFilesIn(const std::filesystem::path& folder)
     {
         std::vector<std::string> names;
-        const std::filesystem::path folder = system->GetScheduleData()->GetRunDirectory(kind).GetDirectory().ToUtf8();
         std::error_code ignored;
         for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
             if (entry.path().extension() == ".SVT") names.push_back(entry.path().filename().string());
@@ -175,12 +179,13 @@ TEST_F(SchedStartOrNotDlgTest, APromptClosesUnansweredWhenTheScheduleGoes)
     Open(Schedule::Daily, dropped);
     Closing deleted;
     Open(Schedule::Once, deleted);
+    const std::filesystem::path dailyFolder = RunFolder(Schedule::Daily);
     system->DropDiagnosticData();
     QApplication::processEvents();
     EXPECT_TRUE(dropped.closed);
     EXPECT_TRUE(deleted.closed);
     Tick(60000);
-    EXPECT_TRUE(RunFiles(Schedule::Daily).empty());
+    EXPECT_TRUE(SvtFilesIn(dailyFolder).empty());
 
     system->LoadDiagnosticData();
     Closing open;
