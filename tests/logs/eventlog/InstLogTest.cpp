@@ -15,8 +15,21 @@ using namespace eventlog_test;
 
 namespace {
 
+// Lets go of the log it watches when it goes first, as the log's observers must.
 struct RecordingObserver : NInstLog::CObserver {
+    ~RecordingObserver() override
+    {
+        if (log)
+            log->RemoveObserver(this);
+    }
+    void Watch(NInstLog::CInstLogBase& watched)
+    {
+        log = &watched;
+        watched.AddObserver(this);
+    }
     void OnEvent(const NInstLog::SEvent& event) override { events.push_back(event); }
+    void OnLogDestroyed() override { log = nullptr; }
+    NInstLog::CInstLogBase* log = nullptr;
     std::vector<NInstLog::SEvent> events;
 };
 
@@ -49,7 +62,7 @@ TEST(InstLogTest, AnObserverAddedTwiceHearsEachEventOnce)
     TempFolder folder;
     BareLog bare(folder);
     RecordingObserver observer;
-    bare.log.AddObserver(&observer);
+    observer.Watch(bare.log);
     bare.log.AddObserver(&observer);
     bare.log.LogCalibrationEvent(StampAt(kNow), CStr(L"zeroed"), false);
     ASSERT_EQ(observer.events.size(), 1u);
@@ -67,7 +80,7 @@ TEST(InstLogTest, TheConvenienceOperationsWriteTheirCategories)
     TempFolder folder;
     BareLog bare(folder);
     RecordingObserver observer;
-    bare.log.AddObserver(&observer);
+    observer.Watch(bare.log);
     bare.log.LogAnalysisEvent(StampAt(kNow), CStr(L"a"), false);
     bare.log.LogCalibrationEvent(StampAt(kNow), CStr(L"c"), true);
     bare.log.LogMessageEvent(StampAt(kNow), CStr(L"m"), false);
@@ -85,7 +98,7 @@ TEST(InstLogTest, WriteEventValuesWithTheEmptyDescriptorWritesNothing)
     TempFolder folder;
     BareLog bare(folder);
     RecordingObserver observer;
-    bare.log.AddObserver(&observer);
+    observer.Watch(bare.log);
     bare.log.WriteEventValues(NInstLog::EmptyEventDesc(), StampAt(kNow), {1, 2}, false);
     EXPECT_TRUE(observer.events.empty());
 }
@@ -95,7 +108,7 @@ TEST(InstLogTest, WriteEventValuesSendsTheDescriptorAndTime)
     TempFolder folder;
     BareLog bare(folder);
     RecordingObserver observer;
-    bare.log.AddObserver(&observer);
+    observer.Watch(bare.log);
 
     NInstLog::SEventDesc desc;
     desc.id = 4000;

@@ -253,7 +253,9 @@ TEST_F(ScrRptDataEditTest, AddsTheKindOfItsButtonOverTheTablesColumns)
         {CScrRptDataEdit::kAdd2DStat, 3}, {CScrRptDataEdit::kAddHistogram, 4},
     };
     report.tableName = CStr(u"Continuous");
-    for (const auto& [button, kind] : buttons) {
+    for (const auto& entry : buttons) {
+        const int button = entry.first;
+        const std::uint16_t kind = entry.second;
         g_answers = {{true, u"N"}};
         EXPECT_TRUE(Run([&](CScrRptDataEdit& dialog, QWidget* window) {
             dialog.GetItemList()->SetCurSel(0);
@@ -334,7 +336,9 @@ TEST_F(ScrRptDataEditTest, EachAddButtonOpensItsItemsEditor)
     const std::pair<int, std::uint16_t> buttons[] = {
         {CScrRptDataEdit::kAddTable, 0},  {CScrRptDataEdit::kAddGraph, 1},     {CScrRptDataEdit::kAdd1DStat, 2},
         {CScrRptDataEdit::kAdd2DStat, 3}, {CScrRptDataEdit::kAddHistogram, 4}};
-    for (const auto& [button, kind] : buttons) {
+    for (const auto& entry : buttons) {
+        const int button = entry.first;
+        const std::uint16_t kind = entry.second;
         bool editorShown = false;
         EXPECT_TRUE(Run([&](CScrRptDataEdit& dialog, QWidget* window) {
             dialog.GetItemList()->SetCurSel(0);

@@ -105,7 +105,7 @@ protected:
         // The program's own files, which the file selector offers (as the program sets up).
         Manager().SetAttributeList({SFileAttr(0, CStr(u"4850"), kFamilyFileKind)});
         SetSampleReportOutput([this](std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file) {
-            outputs.push_back(SOutput{file.GetFileName().ToUtf8(), destination ? destination->GetDestination() : 99,
+            outputs.push_back(SOutput{file.GetFileName().ToUtf8(), static_cast<std::uint16_t>(destination ? destination->GetDestination() : 99),
                                       destination ? destination->GetFileSpec().GetFullPath().ToUtf8() : "",
                                       model->GetReportTypes().GetCount()});
             return true;
