@@ -65,6 +65,10 @@ public:
     const CFileSpec& GetPortFileSpec(int port) const;
     IPortSampleWindow* GetPortWindow(int port) const;
     bool CloseWindowOfFile(const CFileSpec& spec);
+    // Every port's file that an editor window shows is committed the way the window
+    // commits on closing (asking about unsaved changes; the list keeps the document); false
+    // at the first window that refuses, before a run takes the samples.
+    bool CommitOpenSamples() { return CloseSampleWindows(); }
     IPortSampleWindow* ShowPortSample(int port);
 
     // ---- Per-port values of the operation -----------------------------------------------------

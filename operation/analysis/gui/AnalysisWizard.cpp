@@ -79,6 +79,9 @@ constexpr int kShownPath = 54;
 
 CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
 
+// The label of the pressure unit the program shows pressures in.
+CStr PressureUnitLabel() { return DPressureAbs().GetUnitText(); }
+
 CStr DoseText(double dose)
 {
     DDoseIncrement shown;
@@ -245,11 +248,20 @@ void CAnalysisWizard::Deactivate()
     ClearGasesWhenFree();
 }
 
+void CAnalysisWizard::OnFrameNotify(std::intptr_t first, std::intptr_t second)
+{
+    if (GetStateId() == kSelection && GetState())
+        GetState()->OnFrameNotify(first, second);
+}
+
 void CAnalysisWizard::OnButton0() { OnKey(0); }
 
 void CAnalysisWizard::OnButton1()
 {
     if (GetStateId() == kSelection) {
+        // A sample still open in an editor that will not commit stays where it is.
+        if (!m_samples->CommitOpenSamples())
+            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool accepted = CheckSamples();
         QApplication::restoreOverrideCursor();
@@ -405,7 +417,7 @@ bool CAnalysisWizard::AddSample(CGasAdsSample& sample, CStr& text)
         if (config->GetSecondAnalysisGasName().IsEmpty()) {
             config->SetSecondAnalysisGasName(poGas);
         } else if (config->GetSecondAnalysisGasName().CompareNoCase(poGas) != 0) {
-            text += Line(CStr(kPoGasConflict));
+            text += Line(LoadFormat(kPoGasConflict) % PressureUnitLabel());
             fits = false;
         }
     }
@@ -433,7 +445,7 @@ void CAnalysisWizard::AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVs
         return value < std::min(first, last) || value > std::max(first, last);
     };
     const int last = table.GetCount() - 1;
-    const CStr unit = DPressureAbs().GetUnitText();
+    const CStr unit = PressureUnitLabel();
     const auto poType = static_cast<PoEnum>(po.PoType);
     const auto temperatureType = static_cast<TempEnum>(po.temperatureType);
     // The bath temperature follows from the entered Po through the table: only within it.

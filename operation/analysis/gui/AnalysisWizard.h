@@ -56,6 +56,9 @@ public:
     bool Resume() override;
     // Every change of state is stored.
     void OnStateChanged() override { Store(); }
+    // A page's error state changed (first: has an error; second: the view), as its frame
+    // passes it on: the selection page sets its Start button again.
+    void OnFrameNotify(std::intptr_t first, std::intptr_t second) override;
 
     // Saves the stored block and commits the file (not while constructing).
     void Store();

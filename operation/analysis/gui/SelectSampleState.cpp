@@ -66,6 +66,12 @@ void CSelectSampleState::OnButton3()
         wizard->OnKey(kCloseKey);
 }
 
+void CSelectSampleState::OnFrameNotify(std::intptr_t, std::intptr_t)
+{
+    if (m_view)
+        m_view->UpdateForwardButton();
+}
+
 void CSelectSampleState::Deactivate()
 {
     m_selection->Leave();

@@ -6,6 +6,7 @@
 // show one row per port (CSelectMultiSample). Every sample chosen is announced on the
 // operation channel at once, so the status views show it.
 
+#include <cstdint>
 #include <memory>
 
 #include "operation/analysis/AnalysisKind.h"
@@ -48,6 +49,8 @@ public:
     // The run's gas names are cleared, the selection abandoned, the wizard takes key 3.
     void OnButton3() override;
     void Deactivate() override;
+    // The page's error state or its samples changed: wizard button 1 follows.
+    void OnFrameNotify(std::intptr_t first, std::intptr_t second) override;
 
     void AttachView(CSelectSampleStateView* view) { m_views.Attach(view); }
     void DetachView(CSelectSampleStateView* view) { m_views.Detach(view); }

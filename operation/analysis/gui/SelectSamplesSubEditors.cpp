@@ -260,6 +260,16 @@ void CSinglePortSubEditor::Reload()
     CGasSelectSamplesSubEditor::Reload();
 }
 
+void CSinglePortSubEditor::RefreshPorts()
+{
+    CGasSelectSamplesSubEditor::RefreshPorts();
+    for (int port = 0; port < GetSamples().GetPortCount(); ++port)
+        if (port != m_selectedPort)
+            EnablePort(port, false);
+    EnablePort(m_selectedPort, true);
+    LoadPort(m_selectedPort);
+}
+
 int CSinglePortSubEditor::OnChooseClicked(zEvent*)
 {
     if (ChoosePortSamples(m_selectedPort, false))

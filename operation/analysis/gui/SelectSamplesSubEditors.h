@@ -73,6 +73,9 @@ public:
     // Every port button but the selected one open exactly while its port is free; then
     // the rows.
     void Reload() override;
+    // The rows, with only the selected port's row marked (open); the other rows' new and
+    // choose buttons stay usable and act on the selected port.
+    void RefreshPorts() override;
     // The file buttons of every row act on the selected port.
     int OnChooseClicked(zEvent* event) override;
     int OnRemoveClicked(zEvent* event) override;

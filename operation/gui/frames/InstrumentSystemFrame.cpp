@@ -61,7 +61,8 @@ bool CInstrumentSystemFrame::CreateViews()
 
 void CInstrumentSystemFrame::OnViewErrorChanged(bool hasError, CVXFrameInterface* view)
 {
-    if (m_buttonView != nullptr) CVXViewFrame::SetViewError(hasError, view);
+    if (m_buttonView != nullptr)
+        m_buttonView->NotifyWizzard(hasError ? 1 : 0, reinterpret_cast<std::intptr_t>(view));
 }
 
 void CInstrumentSystemFrame::SetViewError(bool hasError, CVXFrameInterface* view) { OnViewErrorChanged(hasError, view); }

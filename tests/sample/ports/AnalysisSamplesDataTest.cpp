@@ -276,3 +276,27 @@ TEST(ParseHeaderStateTest, ReadsDecimalHexadecimalAndOctal)
     EXPECT_EQ(ParseHeaderState(CStr(u"4")), 4);
     EXPECT_EQ(ParseHeaderState(CStr()), 8);
 }
+
+// Before a run takes the samples, every port's file open in an editor commits as the
+// window does on closing; the first window that refuses stops it.
+TEST_F(CAnalysisSamplesDataTest, OpenSamplesCommitOnlyWhenEveryWindowShowingOneAccepts)
+{
+    const CFileSpec first = MakeSampleFile("a.smp");
+    const CFileSpec second = MakeSampleFile("b.smp");
+    CAnalysisSamplesData list(kType, 3, 5, 8);
+    list.SetFileManager(&manager);
+    list.OpenPortSample(0, first, 4, true, 0);
+    list.OpenPortSample(2, second, 4, true, 0);
+    EXPECT_TRUE(list.CommitOpenSamples()) << "no editor shows a port's file";
+    CFakeWindow firstWindow(list.GetSample(0).lock().get());
+    CFakeWindow secondWindow(list.GetSample(2).lock().get());
+    shell.windows[first.GetFullPath().ToUtf8()] = &firstWindow;
+    shell.windows[second.GetFullPath().ToUtf8()] = &secondWindow;
+    secondWindow.refuseClose = true;
+    EXPECT_FALSE(list.CommitOpenSamples());
+    EXPECT_EQ(firstWindow.closeAsked, 1);
+    EXPECT_EQ(secondWindow.closeAsked, 1);
+    secondWindow.refuseClose = false;
+    EXPECT_TRUE(list.CommitOpenSamples());
+    EXPECT_EQ(list.CountSamples(), 2) << "the list keeps its samples";
+}

@@ -32,6 +32,8 @@
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/FullStatusView.h"
+#include "operation/analysis/gui/SelectSampleState.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
@@ -554,4 +556,34 @@ TEST_F(AnalysisDemoRunTest, ARequestTheLinkDropsIsAskedAgainAfterTheReplyTimeOut
     ASSERT_TRUE(stored && stored->IsOpen());
     EXPECT_EQ(stored->GetState(), 1);
     EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
+}
+
+// In the High Analysis window the choice of a sample on the page opens Start at once: the
+// page's changed state reaches the wizard through the window.
+TEST_F(AnalysisDemoRunTest, ChoosingASampleInTheHighWindowOpensStart)
+{
+    StartSystem();
+    const CFileSpec spec = WriteSample();
+    port_sample_test::CFakeShell shell;
+    shell.browseAnswer = {spec};
+    frame->OnCommand(4032, 0);
+    QApplication::processEvents();
+    CAnalysisWizard* wizard = nullptr;
+    for (const auto& controller : system->GetControllers())
+        if (auto* analysis = dynamic_cast<CAnalysisController*>(controller.get());
+            analysis && analysis->GetAnalysisWizard()->GetKind() == EAnalysisKind::High)
+            wizard = analysis->GetAnalysisWizard();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    auto* page = dynamic_cast<CSelectSampleState*>(wizard->GetState());
+    ASSERT_TRUE(page && page->GetView());
+    EXPECT_FALSE(wizard->IsButtonEnabled(1));
+    auto* choose = qobject_cast<QAbstractButton*>(page->GetView()->GetDlgItem(600));
+    ASSERT_NE(choose, nullptr);
+    choose->click();
+    QApplication::processEvents();
+    ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
+    EXPECT_TRUE(wizard->IsButtonEnabled(1));
+    wizard->OnButton3();
+    QApplication::processEvents();
 }

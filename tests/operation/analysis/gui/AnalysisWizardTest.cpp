@@ -18,6 +18,7 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "isotherm/psat/PsatVsTDC.h"
 #include "core/io/BinaryIO.h"
+#include "core/quantities/QuantityTypes.h"
 #include "core/log/LogMessage.h"
 #include "core/log/Logger.h"
 #include "core/options/OptionFlags.h"
@@ -457,4 +458,66 @@ TEST_F(AnalysisWizardTest, WithAccountsInForceTheOperatorConfirmsTheAccountBefor
     }
     ClearOption(CAnalysisWizard::kAccountsOption);
     CAccountInfo::Instance().SetServices(SAccountServices());
+}
+
+// A sample open in an editor that does not accept to commit keeps the selection: no check
+// runs (the run's gas is not taken) and no run starts; once it commits, the run starts.
+TEST_F(AnalysisWizardTest, ButtonOneInTheSelectionNeedsEveryOpenSampleCommitted)
+{
+    CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+    w.Activate();
+    ASSERT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+    config->ClearAnalysisGasName();
+    auto sample = Sample("open.smp");
+    w.GetSamples()->SetSample(0, sample);
+    port_sample_test::CFakeWindow window(sample.get());
+    window.refuseClose = true;
+    shell.windows[sample->GetFileSpec().GetFullPath().ToUtf8()] = &window;
+    w.OnButton1();
+    EXPECT_EQ(window.closeAsked, 1);
+    EXPECT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+    EXPECT_TRUE(config->GetAnalysisGasName().IsEmpty()) << "the checks did not run";
+    window.refuseClose = false;
+    w.OnButton1();
+    EXPECT_GE(window.closeAsked, 2);
+    EXPECT_EQ(w.GetStateId(), CAnalysisWizard::kRunning);
+    shell.windows.clear();
+}
+
+// A Po gas other than the run's is a conflict whose text names the pressure unit Po is
+// shown in: Po measured at the sample (types 4-6) and Po from the saturation gas's table.
+TEST_F(AnalysisWizardTest, APoGasConflictNamesThePressureUnit)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t poType;
+        std::uint16_t temperatureType;
+        const char* saturationGas;
+        const char* runsPoGas;
+    };
+    const Case cases[] = {
+        {"measured at the sample", 4, 0, "", "Ar"},
+        {"measured each point", 5, 0, "", "Ar"},
+        {"measured and adjusted", 6, 0, "", "Ar"},
+        {"from the saturation gas", 2, 1, "He", "N2"},
+    };
+    const CStr unit = DPressureAbs().GetUnitText();
+    ASSERT_FALSE(unit.IsEmpty());
+    const std::string expected = CStr(LoadFormat(30155) % unit).ToUtf8();
+    ASSERT_NE(expected.find(unit.ToUtf8()), std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        config->SetSecondAnalysisGasName(CStr::FromUtf8(c.runsPoGas));
+        CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+        auto sample = Sample("po.smp");
+        PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+        po.PoType = c.poType;
+        po.temperatureType = c.temperatureType;
+        po.psatGasName = CStr::FromUtf8(c.saturationGas);
+        CStr text;
+        EXPECT_FALSE(w.AddSample(*sample, text));
+        EXPECT_NE(text.ToUtf8().find(expected), std::string::npos) << text.ToUtf8();
+        EXPECT_EQ(text.ToUtf8().find("%1%"), std::string::npos);
+    }
 }

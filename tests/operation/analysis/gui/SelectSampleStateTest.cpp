@@ -333,3 +333,25 @@ TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSa
     EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "742.500");
     EXPECT_TRUE(Control(380)->isEnabled());
 }
+
+// The rows of the standard page: only the selected port's row is marked (open), so the row
+// the sample goes to is the one shown open; the other rows' choose buttons stay usable.
+TEST_F(SelectSampleStateTest, OnlyTheSelectedPortsRowIsMarked)
+{
+    const CFileSpec file = MakeSampleFile("marked.smp");
+    Open(6, EAnalysisKind::Standard, {});
+    for (int port = 0; port < 6; ++port) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(Control(750 + port)->isEnabled(), port == 5);
+        EXPECT_TRUE(Control(600 + port)->isEnabled());
+    }
+    Button(103)->click();  // port 2
+    for (int port = 0; port < 6; ++port)
+        EXPECT_EQ(Control(750 + port)->isEnabled(), port == 1) << port;
+    shell.browseAnswer = {file};
+    Button(600 + 1)->click();
+    ASSERT_NE(samples->GetSample(1).lock(), nullptr);
+    EXPECT_TRUE(Control(750 + 1)->isEnabled());
+    EXPECT_TRUE(Control(800 + 1)->isEnabled()) << "the marked row's sample can be named";
+    EXPECT_FALSE(Control(800 + 5)->isEnabled());
+}
