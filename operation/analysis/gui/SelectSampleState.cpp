@@ -68,8 +68,8 @@ void CSelectSampleState::OnButton3()
 
 void CSelectSampleState::OnFrameNotify(std::intptr_t, std::intptr_t)
 {
-    if (m_view)
-        m_view->UpdateForwardButton();
+    if (CSelectSampleStateView* view = GetView())
+        view->UpdateForwardButton();
 }
 
 void CSelectSampleState::Deactivate()
