@@ -12,7 +12,7 @@
 
 CServiceTestWizardRecord::CServiceTestWizardRecord(Hub* hub, const CFileSpec& file, std::uint16_t blockId,
                                                    SParts parts, RunStateMaker maker)
-    : CCoordSubset(hub, file, kCodeMode, 0), m_blockId(blockId), m_parts(std::move(parts)), m_maker(std::move(maker))
+    : CWizardStateRecord(hub, file, blockId), m_parts(std::move(parts)), m_maker(std::move(maker))
 {
 }
 

@@ -5,26 +5,18 @@
 // destination's record, u16 file counter, u16 state id and, in state 2, the run's 1,290-byte
 // saved state. The wizard saves it after every change, so that a run under way when the
 // program stopped is taken up at the next start. Blocks of versions 1 and 2 restore nothing.
-//
-// It is a section of its own rather than a base of the wizard: a section's operations share
-// names with the wizard state's (stored size, save).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "storage/sections/CoordSubset.h"
+#include "operation/frames/WizardStateRecord.h"
 
 class CReportDest;
 class CServiceTestSamplesData;
-class CWizzardState;
-
-class CServiceTestWizardRecord : public CCoordSubset {
+class CServiceTestWizardRecord : public CWizardStateRecord {
 public:
     static constexpr std::uint8_t kVersion = 3;
-    // The unit's data file is held writable and saved in place: the exclusive writing mode
-    // would shut out the unit's other records in the same file.
-    static constexpr int kCodeMode = 10;
     static constexpr std::int16_t kRunStateId = 2;
     // Version byte, file counter, state id.
     static constexpr std::size_t kFixedSize = 5;
@@ -45,28 +37,13 @@ public:
     CServiceTestWizardRecord(Hub* hub, const CFileSpec& file, std::uint16_t blockId, SParts parts,
                              RunStateMaker maker);
 
-    std::uint16_t GetBlockId() const override { return m_blockId; }
     std::uint8_t GetVersion() const override { return kVersion; }
     void SetDefaults() override;
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
-    // The wizard's current state, written with the block (the state is not owned).
-    void SetCurrent(std::int16_t id, const CWizzardState* state)
-    {
-        m_stateId = id;
-        m_state = state;
-    }
-    std::int16_t GetStateId() const { return m_stateId; }
-    // The run state the last read made (null unless it restored a run going on).
-    CWizzardState* GetReadState() const { return m_readState; }
-
 private:
-    std::uint16_t m_blockId;
     SParts m_parts;
     RunStateMaker m_maker;
-    std::int16_t m_stateId = -1;
-    const CWizzardState* m_state = nullptr;
-    CWizzardState* m_readState = nullptr;
 };

@@ -19,7 +19,7 @@ constexpr std::uint16_t kMicroporeBlock = 1374;
 
 CAnalysisWizardRecord::CAnalysisWizardRecord(Hub* hub, const CFileSpec& file, std::uint16_t blockId, SParts parts,
                                              StateMaker maker)
-    : CCoordSubset(hub, file, kCodeMode, 0), m_blockId(blockId), m_parts(std::move(parts)), m_maker(std::move(maker))
+    : CWizardStateRecord(hub, file, blockId), m_parts(std::move(parts)), m_maker(std::move(maker))
 {
 }
 

@@ -16,20 +16,14 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "operation/analysis/AnalysisKind.h"
-#include "storage/sections/CoordSubset.h"
+#include "operation/frames/WizardStateRecord.h"
 
 class CGasAnalysisSamplesData;
 class CReportDest;
-class CWizzardState;
 
-class CAnalysisWizardRecord : public CCoordSubset {
+class CAnalysisWizardRecord : public CWizardStateRecord {
 public:
     static constexpr std::uint8_t kVersion = 2;
-    // The unit's data file is held writable and saved in place: the exclusive writing mode
-    // would refuse every wizard but the first, and the unit's other holders (evacuation,
-    // degas) share the file too.
-    static constexpr int kCodeMode = 10;
-    static constexpr std::int16_t kNoState = -1;
     static constexpr std::int16_t kAnalysisStateId = 2;
     static constexpr std::size_t kFixedSize = 19;
 
@@ -48,7 +42,6 @@ public:
 
     static std::uint16_t BlockIdOf(EAnalysisKind kind, int port);
 
-    std::uint16_t GetBlockId() const override { return m_blockId; }
     std::uint8_t GetVersion() const override { return kVersion; }
     std::uint8_t GetOldestVersion() const override { return kVersion; }
     void SetDefaults() override;
@@ -56,21 +49,7 @@ public:
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
-    // The wizard's current state, written with the block (the state is not owned).
-    void SetCurrent(std::int16_t id, const CWizzardState* state)
-    {
-        m_stateId = id;
-        m_state = state;
-    }
-    std::int16_t GetStateId() const { return m_stateId; }
-    // The state the last read made (null unless the block held state 2).
-    CWizzardState* GetReadState() const { return m_readState; }
-
 private:
-    std::uint16_t m_blockId;
     SParts m_parts;
     StateMaker m_maker;
-    std::int16_t m_stateId = kNoState;
-    const CWizzardState* m_state = nullptr;
-    CWizzardState* m_readState = nullptr;
 };

@@ -86,8 +86,8 @@ protected:
     std::vector<ReportTypeMaker> Catalogue(std::initializer_list<std::pair<std::uint16_t, bool>> types)
     {
         std::vector<ReportTypeMaker> makers;
-        for (const auto& [number, converts] : types)
-            makers.push_back([this, number, converts](CCoordSubset* owner) {
+        for (const auto& type : types)
+            makers.push_back([this, number = type.first, converts = type.second](CCoordSubset* owner) {
                 return new CConvertingType(owner, number, converts, calls, seen);
             });
         return makers;

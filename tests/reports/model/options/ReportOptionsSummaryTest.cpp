@@ -57,8 +57,10 @@ private:
     {
         const std::pair<std::uint16_t, std::u16string> reports[] = {{103, u"BET"}, {104, u"Langmuir"}, {105, u"t-Plot"}};
         std::vector<ReportTypeMaker> makers;
-        for (const auto& [number, name] : reports)
-            makers.push_back([number, name](CCoordSubset* owner) { return new CSummarisedReport(owner, number, name); });
+        for (const auto& report : reports)
+            makers.push_back([number = report.first, name = report.second](CCoordSubset* owner) {
+                return new CSummarisedReport(owner, number, name);
+            });
         return makers;
     }
 };
