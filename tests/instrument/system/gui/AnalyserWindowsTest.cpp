@@ -47,6 +47,7 @@
 #include "operation/manual/gui/ManualControlViewDegas.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ControlInfo.h"
+#include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/runonce/RunOnceScope.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
@@ -59,19 +60,12 @@ class AnalyserWindowsTest : public ::testing::Test, public mainframe_test::Frame
 protected:
     AnalyserWindowsTest()
     {
-        InstallInstLogViewMaker();
-        frame->InitFrame();
-        InstallMainFrameSources();
-        // The unit loop points the main window at its own queue: the frame takes it back.
-        platform::SetMainWnd(&frame->GetWnd());
-        frame->show();
-        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
+        unitframe_test::ShowFrameForUnits(*frame);
     }
     ~AnalyserWindowsTest() override
     {
         delete system;
-        GetInitStartupType(0).SetShell(nullptr);
-        platform::SetMainWnd(nullptr);
+        unitframe_test::ReleaseFrameForUnits();
     }
 
     // A unit's system set up with the instrument over the simulated analyser, which reports

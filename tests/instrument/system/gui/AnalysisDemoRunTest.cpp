@@ -33,6 +33,7 @@
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/SelectSampleState.h"
+#include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
@@ -113,12 +114,7 @@ class AnalysisDemoRunTest : public ::testing::Test, public mainframe_test::Frame
 protected:
     AnalysisDemoRunTest()
     {
-        InstallInstLogViewMaker();
-        frame->InitFrame();
-        InstallMainFrameSources();
-        platform::SetMainWnd(&frame->GetWnd());
-        frame->show();
-        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
+        unitframe_test::ShowFrameForUnits(*frame);
         std::filesystem::create_directories(folder.Path() / "Hardware");
         std::filesystem::create_directories(folder.Path() / "data");
         files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
@@ -132,8 +128,7 @@ protected:
         QApplication::processEvents();
         SetFileSubsystem(nullptr);
         files.reset();
-        GetInitStartupType(0).SetShell(nullptr);
-        platform::SetMainWnd(nullptr);
+        unitframe_test::ReleaseFrameForUnits();
     }
     void StartSystem()
     {
@@ -244,13 +239,7 @@ protected:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void Run(int seconds)
-    {
-        for (int i = 0; i < seconds * 10; ++i) {
-            loop.Run(100);
-            QApplication::processEvents();
-        }
-    }
+    void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
 
     demotest::UnitLoop loop{1, true, u"DEMO4850"};
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();

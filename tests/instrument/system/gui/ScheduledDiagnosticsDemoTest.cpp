@@ -29,6 +29,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/support/UtcTimeZone.h"
@@ -45,18 +46,8 @@ class ScheduledDiagnosticsDemoTest : public ::testing::Test, public mainframe_te
 protected:
     ScheduledDiagnosticsDemoTest()
     {
-        InstallInstLogViewMaker();
-        frame->InitFrame();
-        InstallMainFrameSources();
-        platform::SetMainWnd(&frame->GetWnd());
-        frame->show();
-        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
-        for (const char* sub : {"service/template", "service/userdiag", "data", "Hardware"})
-            std::filesystem::create_directories(folder.Path() / sub);
-        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
-        files->BuildDirectoryInfoTable();
-        SetFileSubsystem(files.get());
-        files->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4850"), 2)});
+        unitframe_test::ShowFrameForUnits(*frame);
+        files = unitframe_test::ServiceFileLayer(folder.Path(), settingsFile);
         RegisterScriptsLibrary();
         RegisterServiceLibrary();
         SetDiagnosticsClock(&Noon);
@@ -69,24 +60,11 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetFileSubsystem(nullptr);
         files.reset();
-        GetInitStartupType(0).SetShell(nullptr);
-        platform::SetMainWnd(nullptr);
+        unitframe_test::ReleaseFrameForUnits();
     }
 
-    CServiceTestController* Controller(int kind) const
-    {
-        for (const auto& controller : system->GetControllers())
-            if (auto* found = dynamic_cast<CServiceTestController*>(controller.get()); found && found->GetKind() == kind)
-                return found;
-        return nullptr;
-    }
-    void Run(int seconds)
-    {
-        for (int i = 0; i < seconds * 10; ++i) {
-            loop.Run(100);
-            QApplication::processEvents();
-        }
-    }
+    CServiceTestController* Controller(int kind) const { return unitframe_test::ServiceTestControllerOf(*system, kind); }
+    void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
     // The start prompt's window while it is shown (a closed window goes at the next pass).
     static QWidget* Prompt()
     {

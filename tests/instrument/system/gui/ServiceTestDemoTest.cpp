@@ -75,6 +75,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
@@ -140,20 +141,8 @@ class ServiceTestDemoTest : public ::testing::Test, public mainframe_test::Frame
 protected:
     ServiceTestDemoTest()
     {
-        InstallInstLogViewMaker();
-        frame->InitFrame();
-        InstallMainFrameSources();
-        platform::SetMainWnd(&frame->GetWnd());
-        frame->show();
-        GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
-        // The service folders as the program's installation has them.
-        for (const char* sub : {"service/template", "service/userdiag", "data", "Hardware"})
-            std::filesystem::create_directories(folder.Path() / sub);
-        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
-        files->BuildDirectoryInfoTable();
-        SetFileSubsystem(files.get());
-        // The program's own files, which the file selector offers.
-        files->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4850"), 2)});
+        unitframe_test::ShowFrameForUnits(*frame);
+        files = unitframe_test::ServiceFileLayer(folder.Path(), settingsFile);
         RegisterScriptsLibrary();
         RegisterServiceLibrary();
         // The service-test files' editors, among them the report choice, as the program installs them.
@@ -170,8 +159,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetFileSubsystem(nullptr);
         files.reset();
-        GetInitStartupType(0).SetShell(nullptr);
-        platform::SetMainWnd(nullptr);
+        unitframe_test::ReleaseFrameForUnits();
         SetDefaults(nullptr);
     }
 
@@ -194,13 +182,7 @@ protected:
         system->Setup(new CInstrument(&loop.link, loop.config));
         QApplication::processEvents();
     }
-    CServiceTestController* Controller(int kind) const
-    {
-        for (const auto& controller : system->GetControllers())
-            if (auto* found = dynamic_cast<CServiceTestController*>(controller.get()); found && found->GetKind() == kind)
-                return found;
-        return nullptr;
-    }
+    CServiceTestController* Controller(int kind) const { return unitframe_test::ServiceTestControllerOf(*system, kind); }
     // The command's state as the unit's menu shows it.
     bool Enabled(int kind)
     {
@@ -209,13 +191,7 @@ protected:
         frame->GetMainMenu().Fire(nullptr, kEventMenuUpdate, id);
         return controller->IsMenuItemEnabled();
     }
-    void Run(int seconds)
-    {
-        for (int i = 0; i < seconds * 10; ++i) {
-            loop.Run(100);
-            QApplication::processEvents();
-        }
-    }
+    void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
 
     demotest::UnitLoop loop{1, true, u"DEMO4850"};
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
