@@ -169,6 +169,7 @@ bool CBaseApp::StartWindowsAndDocuments() {
         SetDefaults(nullptr);
         m_defaults.reset();
         ShowAppMessage(kFileSubsystemUnusable);
+        DestroySPCManager();
         m_files.reset();
         SetFileSubsystem(nullptr);
         return false;

@@ -75,6 +75,9 @@ protected:
     virtual std::unique_ptr<QMainWindow> CreateMainFrame() = 0;
     virtual std::unique_ptr<CFileSubsystem> CreateFileSubsystem() = 0;
     virtual bool CreateSPCManager(CFileSubsystem& files);
+    // Lets the SPC manager go (its last save of the list needs the file subsystem): before
+    // the file subsystem goes, also when the start-up ends early.
+    virtual void DestroySPCManager() {}
     // Registers the model's report types with the file subsystem; false (the start-up ends)
     // when one of them cannot be set up. The shell has none.
     virtual bool RegisterReportTypes(CFileSubsystem& files);

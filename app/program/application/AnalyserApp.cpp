@@ -137,6 +137,12 @@ bool C4810App::CreateSPCManager(CFileSubsystem& files) {
     return true;
 }
 
+void C4810App::DestroySPCManager() {
+    // Its last save of the list needs the file manager, its handlers the menu.
+    m_spcManager.reset();
+    m_spcMenuHost.reset();
+}
+
 void C4810App::RegisterModelTypes(QMainWindow& frame) {
     // The variant with a settable number of ports shows its own emblem.
     frame.setWindowIcon(platform::LoadResourceIcon(IsOptionSet(kDemoIconOption) ? kDemoFrameIcon : kFrameIcon));
@@ -215,9 +221,7 @@ bool C4810App::AccountsInForce() {
 int C4810App::ExitInstance() {
     GetInitStartupType(0).Reset();
     if (CDefaults* defaults = GetDefaults()) defaults->UnregisterCommands();
-    // Its last save of the list needs the file manager, its handlers the menu.
-    m_spcManager.reset();
-    m_spcMenuHost.reset();
+    DestroySPCManager();
     if (m_frame && platform::GetMainWnd() == &m_frame->GetWnd()) platform::SetMainWnd(nullptr);
     const int result = CBaseApp::ExitInstance();
     m_defaultsMenuHost.reset();

@@ -29,6 +29,7 @@ protected:
     std::unique_ptr<CFileSubsystem> CreateFileSubsystem() override;
     bool RegisterReportTypes(CFileSubsystem& files) override;
     bool CreateSPCManager(CFileSubsystem& files) override;
+    void DestroySPCManager() override;
     void ScheduleInstrumentStartup() override;
     bool AccountsInForce() override;
     bool InitFrame(QMainWindow& frame) override;

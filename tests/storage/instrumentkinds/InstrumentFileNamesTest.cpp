@@ -131,8 +131,8 @@ TEST(InstrumentFileNamesTest, StepCaptionsInKeyOrder)
 
 TEST(InstrumentFileNamesTest, LibraryIsStored)
 {
+    int deleted = 0;  // outlives the record, whose steps count into it when they go
     SInstrumentFileNames record(1);
-    int deleted = 0;
     record.SetScriptLibrary(CStr(u"Q38 Library"), 3, MakeSteps({0, 1}, &deleted));
     EXPECT_EQ(record.GetLibraryName().Text(), u"Q38 Library");
     EXPECT_EQ(record.GetLibraryVersion(), 3);
@@ -142,8 +142,8 @@ TEST(InstrumentFileNamesTest, LibraryIsStored)
 
 TEST(InstrumentFileNamesTest, LibraryWithoutRegistrarIsStillStored)
 {
-    SInstrumentFileNames record(0);
     int deleted = 0;
+    SInstrumentFileNames record(0);
     record.SetScriptLibrary(CStr(u"Lib"), 1, MakeSteps({1}, &deleted));
     EXPECT_EQ(record.GetObjectCount(), 1);
 }
