@@ -299,4 +299,6 @@ TEST_F(CAnalysisSamplesDataTest, OpenSamplesCommitOnlyWhenEveryWindowShowingOneA
     secondWindow.refuseClose = false;
     EXPECT_TRUE(list.CommitOpenSamples());
     EXPECT_EQ(list.CountSamples(), 2) << "the list keeps its samples";
+    // The windows go before the list, which asks the shell for them as it lets go.
+    shell.windows.clear();
 }
