@@ -4,6 +4,8 @@
 // for its panes).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -25,6 +27,15 @@
 #include "ui/frames/VXViewFrame.h"
 
 namespace {
+
+// A move of the mouse over the view, delivered to it directly: QTest's move goes through
+// the cursor, which a window of an earlier test may still hold.
+void MoveMouse(QWidget& view, const QPoint& at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+}
 
 using View = CServiceTestAnalysisStateView;
 
@@ -144,7 +155,7 @@ TEST_F(ServiceTestAnalysisStateViewTest, DraggingTheDividerMovesThePanesAndStore
     view.ApplyOption(0);
     EXPECT_EQ(view.GetSplitHeight(), 460);
     // (460 - 70) x 0.5 = 195: the divider at y 230 to 239; dropped at 155 over a span of 400.
-    QTest::mouseMove(&view, QPoint(100, 234));
+    MoveMouse(view, QPoint(100, 234));
     EXPECT_TRUE(view.IsOverDivider());
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, 234));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(100, 155));
@@ -154,7 +165,7 @@ TEST_F(ServiceTestAnalysisStateViewTest, DraggingTheDividerMovesThePanesAndStore
     EXPECT_EQ(Pane(view, View::kLowerFrame), QRect(15, 165, 570, 270));
 
     // Beyond the bottom: the bound is used and stored.
-    QTest::mouseMove(&view, QPoint(100, 153));
+    MoveMouse(view, QPoint(100, 153));
     EXPECT_TRUE(view.IsOverDivider());
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, 153));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(100, 459));
@@ -167,7 +178,7 @@ TEST_F(ServiceTestAnalysisStateViewTest, ADropInAViewWithoutHeightKeepsTheShare)
     View& view = Open();
     view.show();
     view.ApplyOption(0);
-    QTest::mouseMove(&view, QPoint(100, 234));
+    MoveMouse(view, QPoint(100, 234));
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, 234));
     // The view loses its height while the button is held (client 60: a span of 0).
     view.resize(600, 60);

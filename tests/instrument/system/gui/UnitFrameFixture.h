@@ -19,6 +19,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "ui/runonce/RunOnceScope.h"
 
 namespace unitframe_test {
 
@@ -33,10 +34,13 @@ inline void ShowFrameForUnits(CMainFrameBase& frame)
     GetInitStartupType(0).SetShell(&GetInstrumentShellWindow());
 }
 
+// As at the program's end: an operation still counted in the run-once scope is forgotten,
+// so the next test starts, as the next program does, with none.
 inline void ReleaseFrameForUnits()
 {
     GetInitStartupType(0).SetShell(nullptr);
     platform::SetMainWnd(nullptr);
+    DestroyRunOnceScope();
 }
 
 // The service folders as the program's installation has them, and the file layer over the
