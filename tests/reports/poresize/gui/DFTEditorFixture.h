@@ -46,7 +46,10 @@ protected:
         InstallDocumentWindowFactory();
         RegisterGasAdsDocumentTypes(false);
     }
-    ~DFTEditorTest() override
+    ~DFTEditorTest() override { CloseWindows(); }
+
+    // Deletes the document windows (and their editors) with what they point at still there.
+    void CloseWindows()
     {
         for (QMdiSubWindow* sub : area.subWindowList())
             delete sub;

@@ -69,6 +69,9 @@ CRSGraphCurveData* Curve(CReportGraphData& graph, std::size_t index)
 
 class DFTInteractiveEditorTest : public DFTEditorTest {
 protected:
+    // The editor points at the isotherm report, a member here: its window goes first.
+    ~DFTInteractiveEditorTest() override { CloseWindows(); }
+
     CDFTInteractiveEditor& Open(std::uint16_t number = 118, int isotherms = 1)
     {
         for (int i = 0; i < isotherms; ++i)
