@@ -55,7 +55,8 @@ CFileSpec CListFilesCommand::ListFile(const CFileSpec& initial)
 }
 
 std::optional<CListFilesCommand::SChoice> CListFilesCommand::RunFileSelector(const CFileSpec& initial,
-                                                                             const CFileSpec& listFile, bool)
+                                                                             const CFileSpec& listFile,
+                                                                             bool emptySelectsAll)
 {
     CFileSubsystem* files = GetFileSubsystem();
     SFileSelectType type;
@@ -67,6 +68,8 @@ std::optional<CListFilesCommand::SChoice> CListFilesCommand::RunFileSelector(con
     CFileSelector selector(type, initial.GetFullPath(), files ? &files->GetSelectorInfo(kParameterCategory) : nullptr,
                            0, CStr(), &m_frame);
     m_frame.AddLibraryTypeFilters(&selector);
+    if (emptySelectsAll)
+        selector.SetEmptySelectsAll();
     if (!selector.OnOK() || selector.IsCancelled())
         return std::nullopt;
     SChoice choice{selector.GetSelection(), CReportDest()};

@@ -113,6 +113,8 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
             dialog.setFileMode(QFileDialog::ExistingFiles);
         else
             dialog.AllowSeveralOrNewFiles();
+        if (m_emptySelectsAll)
+            dialog.ChooseAllListedFiles();
     } else {
         dialog.setFileMode(type.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }

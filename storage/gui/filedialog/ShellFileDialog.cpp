@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -133,6 +134,38 @@ void CShellFileDialog::AllowSeveralOrNewFiles()
         if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
             view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     }
+}
+
+void CShellFileDialog::ChooseAllListedFiles()
+{
+    auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel());
+    if (!folders || m_chooseAllListed)
+        return;
+    m_chooseAllListed = true;
+    // The folder model reads in the background: the rows are all there once it says so.
+    connect(folders, &QFileSystemModel::directoryLoaded, this, &CShellFileDialog::SelectListedFiles,
+            Qt::QueuedConnection);
+}
+
+void CShellFileDialog::SelectListedFiles(const QString& folder)
+{
+    // Only the starting folder, and only once: a folder the user opens later is his choice.
+    if (!m_chooseAllListed || QDir(folder) != directory())
+        return;
+    m_chooseAllListed = false;
+    QTreeView* view = DetailsView();
+    auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel());
+    if (!view || !view->selectionModel() || !folders)
+        return;
+    const QModelIndex root = view->rootIndex();
+    QItemSelection files;
+    for (int row = 0; row < m_model->rowCount(root); ++row) {
+        const QModelIndex item = m_model->index(row, 0, root);
+        if (!folders->isDir(m_model->mapToSource(item)))
+            files.select(item, item);
+    }
+    if (!files.isEmpty())
+        view->selectionModel()->select(files, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void CShellFileDialog::SetTypes(const std::vector<SFileFilter>& filters, int typeIndex)

@@ -30,6 +30,9 @@ public:
     // Several files may be chosen from the list, and a name typed that does not exist yet
     // (open or create): the accept button takes a new name as well as existing files.
     void AllowSeveralOrNewFiles();
+    // Every file listed in the starting folder is chosen once it has been read, so that
+    // accepting without choosing takes them all; the user's own choice replaces it.
+    void ChooseAllListedFiles();
 
     // The type box: one entry per filter, in the filter list's order; typeIndex is 1-based.
     void SetTypes(const std::vector<SFileFilter>& filters, int typeIndex);
@@ -56,6 +59,7 @@ private:
     void OnDirectoryEntered(const QString& path);
     void OnFilterSelected(const QString& nameFilter);
     void AddColumnActions();
+    void SelectListedFiles(const QString& folder);
 
     CFileSelector& m_selector;
     CDialogEventHandler m_handler;
@@ -64,6 +68,7 @@ private:
     QStringList m_acceptedFiles;
     QString m_currentFolder;
     bool m_shown = false;
+    bool m_chooseAllListed = false;
     bool m_returning = false;
 };
 

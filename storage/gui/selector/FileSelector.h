@@ -93,6 +93,9 @@ public:
     // ---- Options before the run -----------------------------------------------------------
     // The file dialog then passes files of any status.
     void IgnoreStatusFilter() { m_ignoreStatus = 1; }
+    // Where several files may be chosen: accepting with nothing chosen takes every listed
+    // file, until the user changes the selection.
+    void SetEmptySelectsAll() { m_emptySelectsAll = true; }
     // Type filters. The first of AddTypeFilter, AddCategoryFilter and SetTypeFilters
     // replaces the default filters.
     void AddTypeFilter(std::int32_t typeId);
@@ -237,6 +240,7 @@ private:
     std::uint8_t m_defaultFilters = 1;
     std::uint8_t m_inLibrary = 0;
     std::uint8_t m_ignoreStatus = 0;
+    bool m_emptySelectsAll = false;
     // The list's sort column and direction as the directory record gave them, until the
     // user sorts by a column.
     int m_sortColumn = 0;

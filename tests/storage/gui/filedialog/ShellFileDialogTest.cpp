@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
+#include <algorithm>
 #include <fstream>
 
 #include "core/gui/QtText.h"
@@ -310,6 +312,60 @@ TEST_F(ShellFileDialogTest, OpenOrCreateTakesANewNameByItsOpenButton)
         QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
     }));
     EXPECT_EQ(Utf8(several.GetSelection()), Utf8({Text(folder / "alpha.smp"), Text(folder / "bravo.smp")}));
+}
+
+// A list of files started without a document: accepting without choosing takes every file
+// the dialog lists; once the user picks a file, only the picked ones.
+TEST_F(ShellFileDialogTest, AnEmptySelectionTakesEveryListedFileUntilTheUserChooses)
+{
+    SFileSelectType type = Kind(7);
+    type.SetReportDestination(0);  // the destination's own dialog is another test's
+    const auto selectedNames = [](Dialog& d) {
+        QStringList names;
+        for (const QModelIndex& index : d.View()->selectionModel()->selectedRows())
+            names << index.data().toString();
+        names.sort();
+        return names;
+    };
+
+    CFileSelector all(type, Start());
+    all.SetEmptySelectsAll();
+    EXPECT_TRUE(Run(all, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selectedNames(d).size() == 2; }, 10000));
+        EXPECT_EQ(selectedNames(d), (QStringList{"alpha.smp", "bravo.smp"}));  // no folder, no hidden file
+        ASSERT_TRUE(d.dialog->AcceptButton()->isEnabled());
+        QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
+    }));
+    std::vector<std::string> chosen = Utf8(all.GetSelection());
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, Utf8({Text(folder / "alpha.smp"), Text(folder / "bravo.smp")}));
+
+    CFileSelector picked(type, Start());
+    picked.SetEmptySelectsAll();
+    EXPECT_TRUE(Run(picked, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selectedNames(d).size() == 2; }, 10000));
+        QTreeView* view = d.View();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, root);
+            if (index.data().toString() == QLatin1String("bravo.smp"))
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+        }
+        EXPECT_EQ(selectedNames(d), QStringList{"bravo.smp"});
+        QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(Utf8(picked.GetSelection()), Utf8({Text(folder / "bravo.smp")}));
+
+    // Without the mode nothing is chosen for the user.
+    CFileSelector plain(type, Start());
+    Run(plain, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        QTest::qWait(200);
+        EXPECT_TRUE(selectedNames(d).isEmpty());
+        d.Cancel();
+    });
 }
 
 // The filter of a registered type lists that type's files in the folder, also files that
