@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <algorithm>
+#include <tuple>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -28,6 +30,7 @@
 #include "instrument/channels/CommManual.h"
 #include "instrument/unit/Instrument.h"
 #include "logs/gui/InstLogView.h"
+#include "resources/ResourceModule.h"
 #include "logs/gui/InstLogViewFactory.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
@@ -192,6 +195,33 @@ TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
     auto* manifold = qobject_cast<QLabel*>(readings->GetDlgItem(15218));
     ASSERT_NE(manifold, nullptr);
     EXPECT_EQ(manifold->text().toStdString(), "50.00");
+}
+
+// The degas manifold's window has its item in each unit's menu, beside the degas status,
+// and the item opens the window again once it is closed.
+TEST_F(AnalyserWindowsTest, TheDegasInstrumentItemOpensTheDegasManifoldsWindow)
+{
+    for (const auto& [menuId, status, instrument] : {std::tuple{1020u, 4039u, 4038u}, std::tuple{1021u, 4139u, 4138u}}) {
+        const MenuResource* menu = FindMenu(menuId);
+        ASSERT_NE(menu, nullptr);
+        std::vector<unsigned> commands;
+        for (const MenuItem& item : menu->items)
+            commands.push_back(item.command);
+        const auto at = std::find(commands.begin(), commands.end(), status);
+        ASSERT_NE(at, commands.end());
+        ASSERT_NE(at + 1, commands.end());
+        EXPECT_EQ(*(at + 1), instrument);
+    }
+
+    StartSystem();
+    ASSERT_NE(Frame(kDegasInstrument), nullptr);
+    Frame(kDegasInstrument)->GetSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Controller(kDegasInstrument)->GetFrame(), nullptr);
+    frame->OnCommand(4038u, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kDegasInstrument), nullptr);
+    EXPECT_NE(dynamic_cast<CManualControlViewDegas*>(Frame(kDegasInstrument)->GetMainView()), nullptr);
 }
 
 TEST_F(AnalyserWindowsTest, DiagnosticsShowTheUnitsDiagnosticDataAtThePanelsSize)
