@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/mainframe/MainFrameBase.h"
+#include "app/mainframe/MenuStates.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/MenuBuilder.h"
 
@@ -17,6 +18,7 @@ constexpr SCommandShortcut kFileShortcuts[] = {
     {QKeySequence::New, kNewSampleCommand},
     {QKeySequence::Open, kOpenOrCreateCommand},
     {QKeySequence::Save, CMainFrameBase::kSaveCommand},
+    {QKeySequence::Print, menu_states::kPrintCommand},
     {QKeySequence::Close, CMainFrameBase::kCloseCommand},
     {QKeySequence::Quit, CMainFrameBase::kExitCommand},
 };

@@ -27,6 +27,8 @@ constexpr unsigned kSampleReportsCommand = 1018;
 constexpr unsigned kOpenReportFilesCommand = 1030;
 constexpr unsigned kHeatOfAdsorptionCommand = 1178;
 constexpr unsigned kAuditTrailReportCommand = 1295;
+// File > Print: the active report window's or sample's reports.
+constexpr unsigned kPrintCommand = 57607;
 
 // Whether some library category has a library file to manage: one found and checked at
 // start-up whose file still exists. Tests answer it here; an empty query puts that back.

@@ -48,6 +48,8 @@ void CProgramMainFrame::UpdateMenuStates()
     CMainFrameBase::UpdateMenuStates();
     const CExportCommand* exportCommand = FindExportCommand(*this);
     GetMainMenu().EnableMenuItem(CExportCommand::kExportCommand, exportCommand && exportCommand->HasHandlers());
+    const CReportFileCommands* reports = FindReportFileCommands(*this);
+    GetMainMenu().EnableMenuItem(CReportFileCommands::kPrintCommand, reports && reports->CanPrint());
 }
 
 void CProgramMainFrame::SetDocTypeFlags(std::uint16_t typeId, std::uint32_t flags)

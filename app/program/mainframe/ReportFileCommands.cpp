@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/DocumentWindowServices.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -159,6 +160,35 @@ void CReportFileCommands::BindSampleReports()
     m_frame.GetMainMenu().AddMenuCommandHandler(this, &CReportFileCommands::ShowSampleReports, kSampleReportsCommand);
 }
 
+CFileSpec CReportFileCommands::ActiveSavedSample() const
+{
+    const CContainer* window = m_frame.GetActiveContainer();
+    const CCoordSubset* document = window ? window->GetDocument() : nullptr;
+    if (!document || !IsSampleDocument(*document) || !document->GetFileSpec().Exists())
+        return CFileSpec();
+    return document->GetFileSpec();
+}
+
+bool CReportFileCommands::CanPrint() const
+{
+    return FindActiveReportFrame(m_frame) != nullptr || !ActiveSavedSample().IsEmpty();
+}
+
+int CReportFileCommands::PrintActive(zEvent*)
+{
+    if (CReportFrame* report = FindActiveReportFrame(m_frame)) {
+        report->OnCommand(CReportFrame::kPrintCommand);
+        return 1;
+    }
+    const CFileSpec sample = ActiveSavedSample();
+    if (sample.IsEmpty())
+        return 0;
+    // Reports are made from the file on disk, as the Reports command makes them.
+    CReportDest printer(CReportFrame::kToPrinter, sample, 0, 1, 0, 0);
+    OpenAndShowSampleReports(sample, &printer, true);
+    return 1;
+}
+
 CReportFileCommands& BindReportFileCommands(CMainFrameBase& frame)
 {
     if (CReportFileCommands* commands = FindReportFileCommands(frame))
@@ -166,6 +196,8 @@ CReportFileCommands& BindReportFileCommands(CMainFrameBase& frame)
     auto* commands = new CReportFileCommands(frame);
     frame.GetMainMenu().AddMenuCommandHandler(commands, &CReportFileCommands::OpenReportFiles,
                                               CReportFileCommands::kOpenReportFilesCommand);
+    frame.GetMainMenu().AddMenuCommandHandler(commands, &CReportFileCommands::PrintActive,
+                                              CReportFileCommands::kPrintCommand);
     commands->BindSampleReports();
     return *commands;
 }

@@ -24,6 +24,7 @@ class CReportFileCommands : public QObject {
 public:
     static constexpr unsigned kOpenReportFilesCommand = menu_states::kOpenReportFilesCommand;
     static constexpr unsigned kSampleReportsCommand = menu_states::kSampleReportsCommand;
+    static constexpr unsigned kPrintCommand = menu_states::kPrintCommand;
     // Texts and messages.
     static constexpr unsigned kOpenReportTitle = 1590;
     static constexpr unsigned kSampleReportsTitle = 1618;
@@ -54,8 +55,17 @@ public:
     // Binds 1018 when a document type has file-state flags and it is not bound yet.
     void BindSampleReports();
 
+    // File > Print: the active report window prints through its own dialog (which reports,
+    // which pages); the active saved sample sends the reports the user ticks to the
+    // printer. Not handled (0) when neither is active.
+    int PrintActive(zEvent* event = nullptr);
+    // Whether File > Print has something to print.
+    bool CanPrint() const;
+
 private:
     std::vector<CStr> RunReportFileSelector();
+    // The file of the active sample document window, when it is a sample saved on disk.
+    CFileSpec ActiveSavedSample() const;
     void RunSampleFileSelector(const CFileSpec& initial);
 
     CMainFrameBase& m_frame;

@@ -4,6 +4,9 @@
 // where it starts, save-as of a sample as an alpha-s table or a thickness curve, the export
 // command writing one file per sample, and a sample's options report.
 #include <QAbstractButton>
+#include <QDialog>
+#include <QTest>
+#include <typeinfo>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -193,6 +196,47 @@ TEST_F(ReportFileCommandsTest, SampleReportsRunForEachChosenFileInOrder)
     ASSERT_EQ(messages.shown->size(), 2u);
     EXPECT_EQ((*messages.shown)[0], CStr(LoadFormat(2203) % L"other.SMP").ToUtf8());
     EXPECT_EQ((*messages.shown)[1], CStr(LoadFormat(2201) % L"one.SMP").ToUtf8());
+}
+
+// File > Print prints what the user looks at: the active report window through its own
+// print dialog, the active saved sample through the choice of its reports; with neither the
+// item is grey and the command is not taken.
+TEST_F(ReportFileCommandsTest, PrintTakesTheActiveReportWindowOrTheActiveSamplesReports)
+{
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(Commands().CanPrint());
+    EXPECT_EQ(Command(CReportFileCommands::kPrintCommand), 0);
+
+    WriteSample("print.SMP");
+    ASSERT_NE(ShowSample("print.SMP"), nullptr);
+    EXPECT_TRUE(Commands().CanPrint());
+    std::string shownDialog;
+    testgui::RunWhileModal([&] { return Command(CReportFileCommands::kPrintCommand); },
+                           [&](QWidget* modal) {
+                               shownDialog = typeid(*modal).name();
+                               if (auto* dialog = qobject_cast<QDialog*>(modal))
+                                   dialog->reject();
+                           });
+    EXPECT_NE(shownDialog.find("ReportSelectDlg"), std::string::npos) << shownDialog;
+    EXPECT_TRUE(GetReportFrames().empty());  // cancelled: nothing printed, nothing shown
+
+    WriteReportFile("shown.REP", u"shown");
+    Choose({"shown.REP"});
+    EXPECT_EQ(Command(CReportFileCommands::kOpenReportFilesCommand), 1);
+    ASSERT_EQ(GetReportFrames().size(), 1u);
+    EXPECT_TRUE(Commands().CanPrint());
+    shownDialog.clear();
+    {
+        testgui::ModalSteps steps([&](QWidget* modal) {
+            shownDialog = typeid(*modal).name();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        EXPECT_EQ(Command(CReportFileCommands::kPrintCommand), 1);
+        // The report window asks once the command has returned.
+        QTest::qWaitFor([&] { return !shownDialog.empty(); }, 5000);
+    }
+    EXPECT_NE(shownDialog.find("RSPrintDlg"), std::string::npos) << shownDialog;
 }
 
 TEST_F(ReportFileCommandsTest, SaveAsAlphaSWritesTheTableOfTheActiveSample)
