@@ -19,8 +19,10 @@ constexpr double kMolarVolumeStp = 22414.0;  // cm³ STP per mol
 constexpr double kPotentialUpTo = 15.0;
 constexpr double kKelvinFrom = 30.0;
 constexpr double kSmallestWidth = 3.6;
-constexpr double kLargestWidth = 500.0;
-constexpr int kWidthCount = 90;
+// The widest pore still holds only its film at the highest pressure (it fills at 0.9901),
+// so that a measured isotherm's range always closes below it.
+constexpr double kLargestWidth = 1000.0;
+constexpr int kWidthCount = 100;
 // A pore counts as filled above nine tenths of the liquid's density.
 constexpr double kFilledShare = 0.9;
 constexpr std::uint8_t kFileVersion = 2;
@@ -73,7 +75,6 @@ std::vector<double> PressureGrid()
         pressures.push_back(std::pow(10.0, i / 10.0));
     for (int i = 10; i <= 99; ++i)  // 0.10 up to 0.99 in steps of 0.01
         pressures.push_back(i / 100.0);
-    pressures.push_back(0.995);
     return pressures;
 }
 

@@ -41,8 +41,9 @@ inline constexpr double kKelvinLength = 4.771;
 double FilmThickness(double relativePressure);
 // The relative pressure at which a pore of the effective width (Å) fills.
 double FillingPressure(EDFTGeometry geometry, double width);
-// The pore's filled fraction at the relative pressure: 1 once filled, else the film's share.
-double FilledFraction(EDFTGeometry geometry, double width, double relativePressure);
+// The pore's filled fraction at the relative pressure for a pore filling at fillingPressure:
+// 1 once filled, else the film's share of its volume.
+double FilledFraction(EDFTGeometry geometry, double width, double fillingPressure, double relativePressure);
 
 SKernel MakeKernel(EDFTGeometry geometry);
 // Writes the kernel file (version 2) into the folder; an empty text on success, else what failed.

@@ -19,8 +19,8 @@ using namespace dftkernels;
 
 TEST(ClassicalKernelTest, FilmAndFillingPressuresFollowTheirEquations)
 {
-    // Harkins-Jura: t = (13.99 / (0.034 - log10 p))^0.5; at p = 0.5, (13.99 / 0.335030)^0.5.
-    EXPECT_NEAR(FilmThickness(0.5), 6.46204, 1e-5);
+    // Harkins-Jura: t = (13.99 / (0.034 - log10 p))^0.5; at p = 0.5, (13.99 / 0.335030)^0.5 = 6.46200.
+    EXPECT_NEAR(FilmThickness(0.5), 6.46200, 1e-5);
     EXPECT_NEAR(FilmThickness(0.1), 3.67831, 1e-5);
 
     // Mesopores: the core inside the film holds the meniscus, W/2 - t(p) = 4.771 / ln(1/p).
