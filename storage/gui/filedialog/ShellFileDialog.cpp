@@ -1,6 +1,7 @@
 #include "storage/gui/filedialog/ShellFileDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QAction>
 #include <QDialogButtonBox>
@@ -138,25 +139,48 @@ void CShellFileDialog::AllowSeveralOrNewFiles()
 
 void CShellFileDialog::ChooseAllListedFiles()
 {
-    auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel());
-    if (!folders || m_chooseAllListed)
+    if (m_chooseAllListed)
         return;
     m_chooseAllListed = true;
-    // The folder model reads in the background: the rows are all there once it says so.
-    connect(folders, &QFileSystemModel::directoryLoaded, this, &CShellFileDialog::SelectListedFiles,
-            Qt::QueuedConnection);
+    // The folder model lists in the background and the item filter may list again: each time
+    // rows come the choice is made anew, until the user chooses himself.
+    const auto again = [this] {
+        QMetaObject::invokeMethod(this, &CShellFileDialog::SelectListedFiles, Qt::QueuedConnection);
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, again);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, again);
+    connect(m_model, &QAbstractItemModel::modelReset, this, again);
+    // A click or key in a list, or a name typed, is the user's own choice.
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) {
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
+    }
+    if (QLineEdit* nameBox = NameBox())
+        connect(nameBox, &QLineEdit::textEdited, this, [this] { m_chooseAllListed = false; });
+    connect(this, &QFileDialog::directoryEntered, this, [this](const QString& folder) {
+        if (!m_startFolder.isEmpty() && QDir(folder) != QDir(m_startFolder))
+            m_chooseAllListed = false;
+    });
 }
 
-void CShellFileDialog::SelectListedFiles(const QString& folder)
+bool CShellFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only the starting folder, and only once: a folder the user opens later is his choice.
-    if (!m_chooseAllListed || QDir(folder) != directory())
-        return;
-    m_chooseAllListed = false;
+    const QEvent::Type type = event->type();
+    if (m_chooseAllListed && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress))
+        m_chooseAllListed = false;
+    return QFileDialog::eventFilter(watched, event);
+}
+
+void CShellFileDialog::SelectListedFiles()
+{
     QTreeView* view = DetailsView();
     auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel());
-    if (!view || !view->selectionModel() || !folders)
+    if (!m_chooseAllListed || !view || !view->selectionModel() || !folders)
         return;
+    if (m_startFolder.isEmpty())
+        m_startFolder = directory().absolutePath();
     const QModelIndex root = view->rootIndex();
     QItemSelection files;
     for (int row = 0; row < m_model->rowCount(root); ++row) {

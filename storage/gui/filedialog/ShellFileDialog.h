@@ -5,6 +5,7 @@
 // and follows the folder and type changes.
 
 #include <QFileDialog>
+#include <QString>
 #include <QStringList>
 #include <vector>
 
@@ -54,12 +55,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnDirectoryEntered(const QString& path);
     void OnFilterSelected(const QString& nameFilter);
     void AddColumnActions();
-    void SelectListedFiles(const QString& folder);
+    void SelectListedFiles();
 
     CFileSelector& m_selector;
     CDialogEventHandler m_handler;
@@ -69,6 +71,7 @@ private:
     QString m_currentFolder;
     bool m_shown = false;
     bool m_chooseAllListed = false;
+    QString m_startFolder;
     bool m_returning = false;
 };
 
