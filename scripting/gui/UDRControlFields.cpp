@@ -387,6 +387,8 @@ void CUDRDFTModel::OnModelChosen()
         static_cast<CDFTModelSpecBase&>(spec) = *entry;
         const CDFTModel model(entry->GetPath());
         if (model.IsValid()) {
+            // The least density of a filled pore: the kernel's filling threshold.
+            rhoMin = model.GetFillingThreshold();
             pressures.assign(model.GetPressures().GetData(), model.GetPressures().GetData() + model.GetRowCount());
             widths.assign(model.GetPoreSizes().GetData(), model.GetPoreSizes().GetData() + model.GetColumnCount());
             const CNumMatrix<double>& rows = model.GetKernel();

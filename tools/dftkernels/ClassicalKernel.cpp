@@ -126,8 +126,8 @@ SKernel MakeKernel(EDFTGeometry geometry)
     kernel.geometry = geometry;
     const bool cylinder = geometry == DFTGeometryCylinder;
     kernel.fileName = cylinder ? "N2-77-CLASSICAL-CYLINDER.DF2" : "N2-77-CLASSICAL-SLIT.DF2";
-    kernel.identifier = cylinder ? "N2 at 77 K, cylindrical pores, classical (Kelvin, Saito-Foley)"
-                                 : "N2 at 77 K, slit pores, classical (Kelvin, Horvath-Kawazoe)";
+    // The slit kernel's micropores are those of graphite: the method wizard offers it for carbons.
+    kernel.identifier = cylinder ? "N2 Oxide Cylinder, classical" : "N2 Carbon Slit, classical";
     kernel.pressures = PressureGrid();
     kernel.widths = WidthGrid();
     const double liquidDensity = 1.0 / kLiquidMolarVolume;  // mol/cm³

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/dft/DFTModelList.h"
 #include "calc/dft/gui/DFTModelSpecEdit.h"
 #include "core/gui/QtText.h"
 #include "core/log/Logger.h"
@@ -21,8 +22,10 @@
 #include "scripting/report/UDRType.h"
 #include "scripting/report/UserDefReportType.h"
 #include "scripting/udr/UDROutput.h"
+#include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/TempFolder.h"
 #include "ui/dialogs/MessageFormDlg.h"
 #include "ui/fields/VXField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
@@ -184,6 +187,35 @@ TEST_F(UDRControlFieldsTest, DftModelOutsideTheListLeavesNoData)
     EXPECT_TRUE(model.widths.empty());
     EXPECT_TRUE(model.kernel.empty());
     EXPECT_EQ(model.rhoMin, 0.0);
+}
+
+// A model of the library hands the script its kernel: pressures, widths, the kernel rows
+// and, as rho min, the least density of a filled pore (the kernel's filling threshold).
+TEST_F(UDRControlFieldsTest, DftModelOfTheListHandsOverItsKernelAndRhoMin)
+{
+    TempFolder folder;
+    SKernelFile file = TestKernel();
+    file.threshold = 0.0245;
+    file.identifier = "UDR kernel";
+    const std::filesystem::path path = folder / "udr.DF2";
+    std::ofstream(path, std::ios::binary) << KernelFileBytes(file);
+    CDFTModelList& library = CDFTModelList::Instance();
+    auto* entry = new CDFTModelSpec();
+    static_cast<CDFTModelSpecBase&>(*entry) = CDFTModelSpecBase(CStr::FromUtf8(path.string()));
+    ASSERT_TRUE(entry->IsValidHeader());
+    library.push_back(entry);
+
+    CUDRDFTModel model(nullptr, kUDRDFTModel, CStr(u"m"), 2587);
+    model.spec.Set(0, 0, 0, 0.0, CStr(), CStr(u"udr kernel"));
+    model.OnModelChosen();
+    EXPECT_EQ(model.rhoMin, 0.0245);
+    EXPECT_EQ(model.pressures, file.p);
+    EXPECT_EQ(model.widths, file.w);
+    EXPECT_EQ(model.kernel, file.k);
+    EXPECT_EQ(model.spec.GetGas(), CStr(u"N2"));
+
+    library.erase(std::find(library.begin(), library.end(), entry));
+    delete entry;
 }
 
 TEST_F(UDRControlFieldsTest, DftFilterTakesTheNamedSampleControlsTemperatureAndGas)
