@@ -144,6 +144,9 @@ public:
     CVXField* CreateFields();
     void UpdateFields(CVXBaseView* view);
     int OnChooseSample(zEvent* event);
+    // The library categories the sample choice offers: sample libraries (1 and 5), and the
+    // mercury (2) or physisorption (4) ones for a script of that kind of sample.
+    std::vector<std::int32_t> LibraryKinds() const;
     CStr description;
     CStr label;
     CStr subtype;

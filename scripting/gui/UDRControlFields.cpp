@@ -266,6 +266,16 @@ void CUDRSample::UpdateFields(CVXBaseView* view)
     SetFieldText(view, staticId, description);
 }
 
+std::vector<std::int32_t> CUDRSample::LibraryKinds() const
+{
+    std::vector<std::int32_t> kinds{1, 5};
+    if (subtype == L"mercury")
+        kinds.push_back(2);
+    else if (subtype == L"physisorption")
+        kinds.push_back(4);
+    return kinds;
+}
+
 int CUDRSample::OnChooseSample(zEvent*)
 {
     CFileSubsystem* files = GetFileSubsystem();
@@ -280,6 +290,9 @@ int CUDRSample::OnChooseSample(zEvent*)
     type.SetSecondFilter(CStr(u"*.SMP"));
     CVXBaseView* view = ViewOf(*this);
     CFileSelector selector(type, initial.GetFullPath(), info, 0, CStr(), view != nullptr ? view->GetWnd() : nullptr);
+    // The sample libraries, and those of the kind of sample the script reads.
+    for (std::int32_t kind : LibraryKinds())
+        selector.AddLibraryKind(kind);
     if (!selector.OnOK() || selector.GetSelection().empty())
         return 0;
     samplePath = selector.GetSelection().front();

@@ -1,6 +1,7 @@
 // Running a file selection in the file dialog: setting the dialog up from the selector
 // and collecting what the user chose.
 #include <QDir>
+#include <algorithm>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -45,13 +46,16 @@ CStr CategoryFolder(std::int32_t category)
     return subsystem ? subsystem->GetSelectorInfo(category).GetLocationSpec().GetLocation() : CStr();
 }
 
-// With shell libraries: the folders of each library, the program folder, then the data
-// root (restricted accounts) or the home and root folders.
-void AddLibraryPlaces(QFileDialog& dialog)
+// With shell libraries: the folders of each library (of the chosen kinds, when the selection
+// names any), the program folder, then the data root (restricted accounts) or the home and
+// root folders.
+void AddLibraryPlaces(QFileDialog& dialog, const std::vector<std::int32_t>& kinds)
 {
     QList<QUrl> places;
     for (std::int32_t category = 0; category < NoLibraryCategory; ++category) {
         if (!NLibraries::IsLibraryCategory(category))
+            continue;
+        if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), category) == kinds.end())
             continue;
         for (const CFileSpec& folder : FoldersOfLocation(NLibraries::GetLibrarySelectorInfo(category).GetLocationSpec()))
             AddPlace(places, folder.GetLocation());
@@ -99,7 +103,7 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     if (!save)
         InstallItemFilter(dialog);
     if (OffersLibraryPlaces())
-        AddLibraryPlaces(dialog);
+        AddLibraryPlaces(dialog, m_libraryKinds);
     else
         AddFolderPlaces(dialog);
 

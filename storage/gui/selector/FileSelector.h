@@ -93,6 +93,10 @@ public:
     // ---- Options before the run -----------------------------------------------------------
     // The file dialog then passes files of any status.
     void IgnoreStatusFilter() { m_ignoreStatus = 1; }
+    // The library places the dialog offers: only these library categories once one is
+    // added, every category's otherwise.
+    void AddLibraryKind(std::int32_t category) { m_libraryKinds.push_back(category); }
+    const std::vector<std::int32_t>& GetLibraryKinds() const { return m_libraryKinds; }
     // Where several files may be chosen: accepting with nothing chosen takes every listed
     // file, until the user changes the selection.
     void SetEmptySelectsAll() { m_emptySelectsAll = true; }
@@ -241,6 +245,7 @@ private:
     std::uint8_t m_inLibrary = 0;
     std::uint8_t m_ignoreStatus = 0;
     bool m_emptySelectsAll = false;
+    std::vector<std::int32_t> m_libraryKinds;
     // The list's sort column and direction as the directory record gave them, until the
     // user sorts by a column.
     int m_sortColumn = 0;

@@ -218,6 +218,18 @@ TEST_F(UDRControlFieldsTest, DftModelOfTheListHandsOverItsKernelAndRhoMin)
     delete entry;
 }
 
+// The sample choice offers the sample libraries and those of the script's kind of sample.
+TEST_F(UDRControlFieldsTest, TheSampleChoiceOffersTheLibrariesOfItsKindOfSample)
+{
+    const std::pair<const char16_t*, std::vector<std::int32_t>> cases[] = {
+        {u"", {1, 5}}, {u"mercury", {1, 5, 2}}, {u"physisorption", {1, 5, 4}}, {u"chemisorption", {1, 5}}};
+    for (const auto& [subtype, kinds] : cases) {
+        CUDRSample sample(nullptr, kUDRSample, CStr(u"s"), 2570);
+        sample.subtype = CStr(subtype);
+        EXPECT_EQ(sample.LibraryKinds(), kinds) << CStr(subtype).ToUtf8();
+    }
+}
+
 TEST_F(UDRControlFieldsTest, DftFilterTakesTheNamedSampleControlsTemperatureAndGas)
 {
     const auto output = RunControls(Sets("{'type': 'sample', 'id': 'smp', 'subtype': 'physisorption', 'label': 'Sample...',"
