@@ -51,6 +51,7 @@
 #include "tests/fuzz/PictureFuzzTarget.h"
 #include "tests/fuzz/StyleFuzzTargets.h"
 #include "tests/fuzz/ReportTypeRecordFuzzTarget.h"
+#include "tests/fuzz/UDRRecordFuzzTarget.h"
 #include "tests/fuzz/SubsetFileFuzzTarget.h"
 #include "tests/fuzz/TaggedTextFuzzTarget.h"
 #include "tests/fuzz/LogViewSettingsFuzzTarget.h"
@@ -116,6 +117,7 @@ constexpr Target kTargets[] = {
     {"graph_axis_options", &FuzzGraphAxisOptions},
     {"column_array", &FuzzColumnArray},
     {"report_type_record", &FuzzReportTypeRecord},
+    {"udr_record", &FuzzUDRRecord},
     {"als_file", &FuzzAlsFile},
     {"hoa_settings", &FuzzHOASettings},
     {"script_steps", &FuzzScriptSteps},
@@ -289,6 +291,13 @@ TEST(FuzzCorpusReplay, ReportOptionsSeedsPassTheirTargets)
 TEST(FuzzCorpusReplay, ReportTypeRecordSeedsPassTheirTarget)
 {
     CheckSeeds(MakeReportTypeRecordSeeds(), std::span(&TargetNamed("report_type_record"), 1));
+}
+
+TEST(FuzzCorpusReplay, UDRRecordSeedsPassTheirTarget)
+{
+    const auto seeds = MakeUDRRecordSeeds();
+    EXPECT_GE(seeds.size(), 6u);
+    CheckSeeds(seeds, std::span(&TargetNamed("udr_record"), 1));
 }
 
 TEST(FuzzCorpusReplay, DftSeedsPassTheirTargets)
