@@ -14,6 +14,7 @@
 #include "app/application/ScheduledStartup.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/CommandShortcuts.h"
+#include "app/mainframe/MenuBarKeys.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/HelpCommands.h"
 #include "app/mainframe/LibraryManagerDlg.h"
@@ -93,6 +94,7 @@ CMainFrameBase::CMainFrameBase(unsigned iconId)
     m_router = new platform::CommandRouter(this, this);
     m_router->AttachMenu(menuBar());
     InstallCommandShortcuts(*this, *menuBar(), *m_router, FileCommandShortcuts());
+    InstallMenuBarKeys(*this, *menuBar());
 
     m_mdiArea = new CMdiClientArea(this);
     // A picture that cannot be loaded only leaves its result non-zero.

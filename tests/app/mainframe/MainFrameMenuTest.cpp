@@ -9,6 +9,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "app/application/ScheduledStartup.h"
 #include "app/mainframe/MainFrameBase.h"
@@ -139,6 +141,43 @@ TEST_F(MainFrameMenuTest, StandardKeysRunTheirCommands)
     QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(heard, (std::vector<std::string>{"save:1002", "new:1293"}));
+}
+
+// A window whose own control takes Alt+F still lets the user reach the menus from the
+// keyboard: Alt alone marks the first menu, F10 opens it.
+TEST_F(MainFrameMenuTest, AltAloneAndF10ReachTheMenusFromADocumentWindow)
+{
+    ASSERT_TRUE(testgui::ShowActive(frame.get()));
+    auto* area = frame->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    auto* page = new QWidget;
+    auto* field = new QLineEdit(page);
+    new QPushButton(QStringLiteral("&Factor"), page);  // the page's own Alt+F
+    QMdiSubWindow* window = area->addSubWindow(page);
+    window->show();
+    area->setActiveSubWindow(window);
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    QMenuBar* bar = frame->menuBar();
+    QAction* file = bar->actions().value(0);
+    ASSERT_NE(file, nullptr);
+
+    QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(field, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->activeAction(), file);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F10);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->activeAction(), file);
+    ASSERT_NE(file->menu(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->menu()->isVisible(); }, 2000));
+    file->menu()->close();
 }
 
 TEST_F(MainFrameMenuTest, ErrorLogCommandShowsTheLogWindowAndLeavesTheCommandOpen)
