@@ -202,10 +202,10 @@ TEST_F(AnalyserWindowsTest, TheUnitsCommandsOpenTheWindowsWithTheirViews)
 TEST_F(AnalyserWindowsTest, TheDegasInstrumentItemOpensTheDegasManifoldsWindow)
 {
     for (const auto& [menuId, status, instrument] : {std::tuple{1020u, 4039u, 4038u}, std::tuple{1021u, 4139u, 4138u}}) {
-        const MenuResource* menu = FindMenu(menuId);
+        const res::MenuResource* menu = res::FindMenu(menuId);
         ASSERT_NE(menu, nullptr);
         std::vector<unsigned> commands;
-        for (const MenuItem& item : menu->items)
+        for (const res::MenuItem& item : menu->items)
             commands.push_back(item.command);
         const auto at = std::find(commands.begin(), commands.end(), status);
         ASSERT_NE(at, commands.end());
