@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/numeric/SaturatingInt.h"
+#include "core/text/Format.h"
 #include "core/quantities/QuantityTypes.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/texts/LogTagConverters.h"
@@ -98,7 +99,9 @@ CStr GasInletName(double number, const CInstConfigBase* config)
     const int index = SaturatingToInt(number, 1);
     if (index < 0 || index >= CInstConfig4810::kInletCount)
         return {};
-    return analyser->GetInletName(static_cast<std::uint16_t>(index));
+    // An inlet the user has not named is told by its number, as the configuration lists it.
+    const CStr name = analyser->GetInletName(static_cast<std::uint16_t>(index));
+    return name.IsEmpty() ? CStr(MakeFormat(u"%d") % (index + 1)) : name;
 }
 
 CStr CLog4810ExpandTypeGas::FormatValueIn(double value, const NInstLog::CUnitConfig& context) const

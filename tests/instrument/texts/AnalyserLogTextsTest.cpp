@@ -144,6 +144,10 @@ TEST_F(AnalyserLogTextsTest, TheGasTagNamesAnInletOfAnAnalyser)
         EXPECT_EQ(GasInletName(c.number, &analyser), c.text) << c.number;
         EXPECT_EQ(Expand(u"[G]", {c.number}, &analyser), c.text) << c.number;
     }
+    // An inlet without a name is told by its number (counted from 1), never left blank.
+    analyser.SetInletName(3, CStr());
+    EXPECT_EQ(GasInletName(3.0, &analyser), CStr(u"4"));
+    EXPECT_EQ(Expand(u"Gas inlet [G]: no flow.", {3.0}, &analyser), CStr(u"Gas inlet 4: no flow."));
     OtherKindConfig other;
     EXPECT_TRUE(GasInletName(2.0, &other).IsEmpty());
     EXPECT_EQ(Expand(u"[G]", {2.0}, &other), CStr());

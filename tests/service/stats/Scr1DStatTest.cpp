@@ -193,7 +193,7 @@ TEST_F(Scr1DStatTest, FillTableAndStatus)
     CReportParamTable table(page, &last, u"T", 75, 775, model);
     item.FillTable(table, &kColumns, &data->GetTable(0));
     const TextRows expected{
-        {u" ", u"Manifold pressure (1000 mmHg)"},
+        {u" ", u"Manifold pressure, 1000-mmHg transducer"},
         {u"Mean:", u"    5.7500 mmHg"},
         {u"Coefficient of variation:", u"0.540135 (54.0135%) "},
         {u"Maximum:", u" Outside limits 1:    11.0000 mmHg (limits 1: at most    10.0000 mmHg)"},

@@ -213,7 +213,7 @@ TEST_F(Scr2DStatTest, FillTableAndStatus)
     CReportParamTable table(page, &last, u"T", 75, 775, model);
     item.FillTable(table, &kColumns, &data->GetTable(0));
     const TextRows expected{
-        {u"Manifold pressure (10 mmHg) versus", u"Manifold pressure (1000 mmHg)"},
+        {u"Manifold pressure, 10-mmHg transducer versus", u"Manifold pressure, 1000-mmHg transducer"},
         {u"Slope:", u" Within limits: 2.00 mmHg / mmHg (limits 1: at least 1.50 mmHg / mmHg)"},
         {u"Correlation coefficient:", u"1.000000 "},
         {u"Standard deviation of X:", u"    1.1180 mmHg"},
@@ -230,7 +230,7 @@ TEST_F(Scr2DStatTest, FillTableAndStatus)
     // Y not recorded; and a range in the time modes.
     const ScrColumnList noY{0};
     item.FillTable(table, &noY, &data->GetTable(0));
-    EXPECT_EQ(Rows(table), (TextRows{{u"Manifold pressure (10 mmHg) versus", u"Manifold pressure (1000 mmHg)"},
+    EXPECT_EQ(Rows(table), (TextRows{{u"Manifold pressure, 10-mmHg transducer versus", u"Manifold pressure, 1000-mmHg transducer"},
                                      {u" ", u"Column not recorded"},
                                      {u" ", u"Too few points"}}));
     EXPECT_EQ(item.CollectStatus(&noY, &data->GetTable(0)).flags, SScrRptStatus::kError);
