@@ -1,6 +1,8 @@
 #include "service/gui/ScrSchedDiagDlg.h"
 
+#include <QFont>
 #include <QHeaderView>
+#include <QPalette>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -31,6 +33,8 @@ constexpr std::uint16_t kDescriptionAttribute = 4;
 constexpr int kDayCount = 31;
 constexpr std::uint16_t kMinuteChoices[] = {15, 30, 45, 60};
 const QString kScheduledMark = QStringLiteral("\u2714");
+// The text of the list's last row, where Add appends.
+constexpr unsigned int kAppendRowText = 36900;
 
 CScrServiceTestKind KindOf(const Schedule& data)
 {
@@ -112,6 +116,9 @@ void CScrSchedDiagDlg::SetUpList()
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
+    // The list's grid lines: a line under each row and between the columns.
+    list->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight);"
+                                       " border-right: 1px solid palette(midlight); }"));
     list->setColumnCount(3);
     list->setHeaderLabels({ToQString(CStr(kTestColumnId)), ToQString(CStr(kNumberColumnId)),
                            ToQString(CStr(kAskColumnId))});
@@ -151,8 +158,14 @@ void CScrSchedDiagDlg::FillTestList()
         row->setTextAlignment(1, Qt::AlignCenter);
         row->setTextAlignment(2, Qt::AlignCenter);
     }
-    // The place to add at the end.
-    new QTreeWidgetItem(list);
+    // The place to add at the end, marked as such, so that its selection does not look like
+    // a test without a name.
+    auto* end = new QTreeWidgetItem(list);
+    end->setText(0, ToQString(CStr(kAppendRowText)));
+    QFont italic = end->font(0);
+    italic.setItalic(true);
+    end->setFont(0, italic);
+    end->setForeground(0, list->palette().brush(QPalette::PlaceholderText));
 }
 
 int CScrSchedDiagDlg::SelectedRow() const

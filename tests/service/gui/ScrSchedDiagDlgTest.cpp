@@ -205,7 +205,10 @@ TEST_F(ScrSchedDiagDlgTest, EachRowShowsTheTestsDescriptionNumberAndMark)
         EXPECT_EQ(list->topLevelItem(1)->text(0), QString("Dose"));
         EXPECT_EQ(list->topLevelItem(1)->text(1), QString("12"));
         EXPECT_EQ(list->topLevelItem(1)->text(2), QString());
-        EXPECT_EQ(list->topLevelItem(2)->text(0), QString());
+        // The last row is where Add appends, and says so.
+        EXPECT_EQ(list->topLevelItem(2)->text(0), QString("(end of the list: Add puts a test here)"));
+        EXPECT_TRUE(list->topLevelItem(2)->font(0).italic());
+        EXPECT_EQ(list->topLevelItem(2)->text(1), QString());
         EXPECT_EQ(dialog.SelectedRow(), 0);
         EXPECT_TRUE(Control(window, Dlg::kRemoveTest)->isEnabled());
         // The columns: three fifths, one fifth, one fifth divided by 1.4.
