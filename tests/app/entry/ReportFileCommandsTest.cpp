@@ -27,6 +27,8 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/frame/ReportFrameList.h"
+#include "reports/output/gui/view/RSPrintDlg.h"
+#include "reports/output/gui/view/ReportPrinter.h"
 #include "sample/base/SampleReports.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
@@ -204,39 +206,48 @@ TEST_F(ReportFileCommandsTest, SampleReportsRunForEachChosenFileInOrder)
 TEST_F(ReportFileCommandsTest, PrintTakesTheActiveReportWindowOrTheActiveSamplesReports)
 {
     ASSERT_TRUE(started);
+    // The printer is a PDF file, so that no system dialog comes up.
+    PrinterSetUpSeam() = PrintToPdfFile(QString::fromStdString((Folder() / "printed.pdf").string()));
     EXPECT_FALSE(Commands().CanPrint());
     EXPECT_EQ(Command(CReportFileCommands::kPrintCommand), 0);
 
+    // A saved sample: the user picks its reports first; Cancel prints and shows nothing.
     WriteSample("print.SMP");
     ASSERT_NE(ShowSample("print.SMP"), nullptr);
     EXPECT_TRUE(Commands().CanPrint());
-    std::string shownDialog;
+    QString asked;
     testgui::RunWhileModal([&] { return Command(CReportFileCommands::kPrintCommand); },
                            [&](QWidget* modal) {
-                               shownDialog = typeid(*modal).name();
+                               asked = modal->windowTitle();
                                if (auto* dialog = qobject_cast<QDialog*>(modal))
                                    dialog->reject();
+                               else
+                                   modal->close();
                            });
-    EXPECT_NE(shownDialog.find("ReportSelectDlg"), std::string::npos) << shownDialog;
-    EXPECT_TRUE(GetReportFrames().empty());  // cancelled: nothing printed, nothing shown
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Select Reports"))) << asked.toStdString();
+    EXPECT_TRUE(GetReportFrames().empty());
 
+    // A report window: its own choice of the reports to print.
     WriteReportFile("shown.REP", u"shown");
     Choose({"shown.REP"});
     EXPECT_EQ(Command(CReportFileCommands::kOpenReportFilesCommand), 1);
     ASSERT_EQ(GetReportFrames().size(), 1u);
     EXPECT_TRUE(Commands().CanPrint());
-    shownDialog.clear();
+    CRSPrintDlg* printDialog = nullptr;
     {
         testgui::ModalSteps steps([&](QWidget* modal) {
-            shownDialog = typeid(*modal).name();
+            printDialog = dynamic_cast<CRSPrintDlg*>(modal);
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
+            else
+                modal->close();
         });
         EXPECT_EQ(Command(CReportFileCommands::kPrintCommand), 1);
         // The report window asks once the command has returned.
-        QTest::qWaitFor([&] { return !shownDialog.empty(); }, 5000);
+        QTest::qWaitFor([&] { return printDialog != nullptr; }, 5000);
     }
-    EXPECT_NE(shownDialog.find("RSPrintDlg"), std::string::npos) << shownDialog;
+    EXPECT_NE(printDialog, nullptr);
+    PrinterSetUpSeam() = {};
 }
 
 TEST_F(ReportFileCommandsTest, SaveAsAlphaSWritesTheTableOfTheActiveSample)
