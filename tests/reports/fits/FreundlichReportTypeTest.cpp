@@ -1,6 +1,18 @@
 // The Freundlich options record against bytes laid out field by field, the reading of
 // every older layout, the plausibility test, the page list and the registration.
 #include <gtest/gtest.h>
+#include "reports/model/tables/TableColumnInfo.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/plot/PlotData.h"
+#include "reports/model/options/ExportOptions.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/items/ReportModel.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/BaseUnits.h"
+#include <vector>
+#include <string>
+#include <map>
+#include <algorithm>
 
 #include <sstream>
 
@@ -184,3 +196,60 @@ TEST(FreundlichReportType, RegisteredInTheCatalogue)
 }
 
 }  // namespace
+
+// The Freundlich plot's ranges are logarithms: the options listing converts them as
+// logarithms of the user's units (log10 p: mmHg to atm subtracts log10 760), the isotherm
+// plot's as plain pressures.
+TEST(FreundlichReportType, TheOptionsListingGivesTheLogPlotsRangesInLogUnits)
+{
+    CFreundlichReportType report(nullptr, CFreundlichReportType::kOptionIndex);
+    report.showFreundlichPlot = 1;
+    report.showIsothermPlot = 1;
+    for (CPlotData* plot : {&report.freundlichPlot, &report.isothermPlot}) {
+        plot->SetFlag(kPlotXAutomatic, false);
+        plot->SetFlag(kPlotYAutomatic, false);
+    }
+    report.freundlichPlot.SetMinimum(CVXPoint(-5.0, -4.0));
+    report.freundlichPlot.SetMaximum(CVXPoint(3.0, 4.0));
+    report.isothermPlot.SetMinimum(CVXPoint(0.0, 0.0));
+    report.isothermPlot.SetMaximum(CVXPoint(760.0, 1000.0));
+    // The tables' range rows by table title.
+    const auto ranges = [&report] {
+        CReportModel model;
+        CReportTypeData* page = model.AddReportType(CStr(u"options"));
+        CExportOptions options;
+        options.flags[0] = 1;
+        report.AddOptionsSummary(page, model, options, nullptr);
+        std::map<std::string, std::vector<std::string>> rows;
+        for (const auto& node : page->GetItems()) {
+            const auto* table = dynamic_cast<const CReportTableData*>(node.GetObject());
+            if (!table || table->GetColumnCount() < 2)
+                continue;
+            for (std::size_t row = 0; row < table->GetColumn(1)->GetRowCount(); ++row) {
+                const std::string cell = table->GetColumn(1)->GetCellText(row).ToUtf8();
+                // Each plot's table is titled by its caption and what follows it.
+                const std::string title = table->GetTitle().ToUtf8();
+                for (unsigned int caption : {7103u, 7104u})
+                    if (cell.find(" to ") != std::string::npos && title.rfind(CStr(caption).ToUtf8(), 0) == 0)
+                        rows[CStr(caption).ToUtf8()].push_back(cell);
+            }
+        }
+        return rows;
+    };
+    const std::string logPlot = CStr(7103u).ToUtf8();
+    const std::string isothermPlot = CStr(7104u).ToUtf8();
+    CBaseUnits& units = GetBaseUnits();
+    const std::uint16_t saved = units.GetActiveChoice(GasPressure_T::Instance());
+    auto mmHg = ranges();
+    ASSERT_EQ(mmHg[logPlot].size(), 2u);
+    EXPECT_EQ(mmHg[logPlot][0].substr(0, 15), "-5.000 to 3.000");
+
+    units.SetActiveChoice(GasPressure_T::Instance(), 35);  // atm
+    auto atm = ranges();
+    units.SetActiveChoice(GasPressure_T::Instance(), saved);
+    ASSERT_EQ(atm[logPlot].size(), 2u);
+    EXPECT_EQ(atm[logPlot][0].substr(0, 16), "-7.881 to 0.119 ") << atm[logPlot][0];  // log10 p - 2.881
+    EXPECT_EQ(atm[logPlot][1], mmHg[logPlot][1]);  // the quantity's units did not change
+    ASSERT_EQ(atm[isothermPlot].size(), 2u);
+    EXPECT_EQ(atm[isothermPlot][0].substr(0, 14), "0.000 to 1.000") << atm[isothermPlot][0];
+}
