@@ -56,6 +56,7 @@
 #include <filesystem>
 #include <iterator>
 #include "storage/manager/FileManager.h"
+#include "storage/attributes/FileAttr.h"
 #include "storage/gui/container/Container.h"
 #include "storage/hub/BaseVXI.h"
 #include "storage/hub/Hub.h"
@@ -770,7 +771,8 @@ private:
 }  // namespace
 
 // A sample that another analysis is running is refused on the selection page, when it is
-// chosen, not after Start: the page stays without a sample and Start stays grey.
+// chosen, not after Start: the page stays without a sample, Start stays grey and the
+// operator is told that the file is in use.
 TEST_F(AnalysisOperatorTest, ASampleAnotherRunHoldsIsRefusedWhenChosen)
 {
     StartSystem();
@@ -781,7 +783,11 @@ TEST_F(AnalysisOperatorTest, ASampleAnotherRunHoldsIsRefusedWhenChosen)
     CAnalysisWizard* second = OpenNextStandardWindow(first);
     ASSERT_NE(second, nullptr);
     shown->texts.clear();
+    // Whatever the file lists' attribute cache says of the file's state (it can lag behind
+    // a file held open by a run, and then says "Entered"), the run's hold decides.
+    files->GetFileManager().SetCachedAttribute(spec, FileAttrId::Status, CStr(u"8"));
     ChooseOnPage(second, spec);
+    EXPECT_TRUE(shown->Showed(CStr(LoadFormat(36105) % spec.GetFullPath()).ToUtf8()));
     for (int port = 0; port < 6; ++port)
         EXPECT_EQ(second->GetSamples()->GetSample(port).lock(), nullptr) << "port " << port + 1;
     EXPECT_FALSE(second->IsButtonEnabled(1)) << "Start";
@@ -1071,3 +1077,4 @@ TEST_F(AnalysisOperatorTest, StartWithTheSampleWindowOpenClosesItAndRuns)
     EXPECT_EQ(stored->GetState(), 1);
     EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
 }
+
