@@ -299,10 +299,8 @@ bool CSampleBase::CheckCreator(CStr& problems) const
     return false;
 }
 
-bool CSampleBase::CheckFileAccess(std::int32_t mode, CStr& problems)
+bool CSampleBase::CheckNotHeldFrom(std::int32_t mode, CStr& problems)
 {
-    if (!CheckCreator(problems))
-        return false;
     Hub* hub = GetHub();
     if (!hub || !IsOpen())
         return true;

@@ -144,11 +144,13 @@ public:
     // Whether the creating program (attribute 8) is accepted; else message 3020 and a
     // line break are appended to problems.
     bool CheckCreator(CStr& problems) const;
+    // Whether no other holder would keep the file from the mode (a run under way, a window
+    // or another list holding it). The holders are only asked: nobody lets go of the file.
+    // Else the reason and a line break are appended to problems.
+    bool CheckNotHeldFrom(std::int32_t mode, CStr& problems);
     // Whether the file can be used by an operation that takes it in the mode (5 for an
-    // analysis): its creator is accepted and no other holder would keep it from that mode
-    // (a run under way, a window or another list holding it). The holders are only asked:
-    // nobody lets go of the file. Else the reasons, each with a line break, are appended.
-    bool CheckFileAccess(std::int32_t mode, CStr& problems);
+    // analysis): its creator is accepted and no other holder keeps it from that mode.
+    bool CheckFileAccess(std::int32_t mode, CStr& problems) { return CheckCreator(problems) && CheckNotHeldFrom(mode, problems); }
 
     // ---- Naming (SampleNaming.cpp) ----------------------------------------------------------
     NewSampleIDControl& GetSampleIdSettings() { return m_sampleIdSettings; }

@@ -355,7 +355,7 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
         return false;
     // A file another run or holder keeps from the run's mode is refused now, while the
     // operator chooses, not at Start.
-    if (CStr problems; m_runOpenMode != 0 && !sample->CheckFileAccess(m_runOpenMode, problems)) {
+    if (CStr problems; m_runOpenMode != 0 && !sample->CheckNotHeldFrom(m_runOpenMode, problems)) {
         CLogMessage().Warning(problems);
         ReleaseSample(port);
         m_specs[port] = CFileSpec();
