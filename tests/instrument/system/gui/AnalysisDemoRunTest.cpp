@@ -457,8 +457,10 @@ TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpWhereThe
 // test program runs the demo analysis (the child's half below), stops after the third
 // point, tells this one where its files are and is killed with SIGKILL, so that no
 // destructor, flush or close of any kind runs; the sample on disk then holds the three
-// points and the run's block the running state with them.
-TEST_F(AnalysisDemoRunTest, AProgramKilledAfterThreePointsLeavesTheThreeOnDisk)
+// points and the run's block the running state with them. Started again over those files
+// (its simulated analyser went with it), the program ends the run as cut short: the
+// sample reads incomplete, never complete, and the operator is told.
+TEST_F(AnalysisDemoRunTest, AProgramKilledAfterThreePointsLeavesThemOnDiskAndTheRunReadsIncomplete)
 {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
