@@ -187,13 +187,19 @@ protected:
             testgui::ModalSteps::IfNoneCame::Pass);
         wizard->OnButton1();
     }
-    // Port 1's wizard running the sample.
-    CAnalysisWizard* StartRun(const CFileSpec& spec)
+    // Port 1's window open on its selection page, with the sample on the port.
+    CAnalysisWizard* Port1WithSample(const CFileSpec& spec)
     {
         frame->OnCommand(4030, 0);
         QApplication::processEvents();
         CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
         wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+        return wizard;
+    }
+    // Port 1's wizard running the sample.
+    CAnalysisWizard* StartRun(const CFileSpec& spec)
+    {
+        CAnalysisWizard* wizard = Port1WithSample(spec);
         Start(wizard);
         QApplication::processEvents();
         return wizard;
@@ -236,9 +242,7 @@ protected:
         if (stored && stored->IsOpen()) {
             EXPECT_EQ(stored->GetState(), 1);
             EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
-            std::vector<std::string> texts;
-            for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-                texts.push_back(item.GetText().ToUtf8());
+            const std::vector<std::string> texts = LogTextsOf(*stored);
             const CStr path = spec.GetCompactPath(54);
             for (unsigned id : {30161u, 30162u})
                 EXPECT_EQ(std::count(texts.begin(), texts.end(), CStr(LoadFormat(id) % path % 1).ToUtf8()), 1) << id;
@@ -264,9 +268,7 @@ protected:
         if (stored && stored->IsOpen()) {
             EXPECT_EQ(stored->GetState(), CSampleBase::kIncompleteState);
             EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
-            std::vector<std::string> texts;
-            for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-                texts.push_back(item.GetText().ToUtf8());
+            const std::vector<std::string> texts = LogTextsOf(*stored);
             const std::string interrupted = CStr(LoadFormat(36100) % path % 1 % 3).ToUtf8();
             EXPECT_EQ(std::count(texts.begin(), texts.end(), interrupted), 1);
             const std::string finished = CStr(LoadFormat(30162) % path % 1).ToUtf8();
@@ -283,6 +285,14 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
+    // The texts of the sample's log, in order.
+    static std::vector<std::string> LogTextsOf(const CGasAdsSample& sample)
+    {
+        std::vector<std::string> texts;
+        for (const CSampleLogItem& item : sample.GetSampleLog()->GetEntries())
+            texts.push_back(item.GetText().ToUtf8());
+        return texts;
+    }
 
     demotest::UnitLoop loop{1, true, u"DEMO4850"};
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();

@@ -69,9 +69,7 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     EXPECT_EQ(data.GetPortNumber(), 1);
     EXPECT_EQ(data.GetWarmFreeSpaceState(), 1);
     // The run's start and end in the sample log.
-    std::vector<std::string> texts;
-    for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-        texts.push_back(item.GetText().ToUtf8());
+    const std::vector<std::string> texts = LogTextsOf(*stored);
     const CStr path = spec.GetCompactPath(54);
     for (unsigned id : {30161u, 30162u})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), CStr(LoadFormat(id) % path % 1).ToUtf8()), 1) << id;
@@ -287,9 +285,7 @@ TEST_F(AnalysisDemoRunTest, ALostUnitStartedAgainTakesItsRunUpAsARestartDoes)
     std::unique_ptr<CGasAdsSample> stored = StartAgainAndTakeUp(spec);
     ASSERT_TRUE(stored && stored->IsOpen());
     // Started once: the run was taken up, not begun again.
-    std::vector<std::string> texts;
-    for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-        texts.push_back(item.GetText().ToUtf8());
+    const std::vector<std::string> texts = LogTextsOf(*stored);
     const CStr started = LoadFormat(30161) % spec.GetCompactPath(54) % 1;
     EXPECT_EQ(std::count(texts.begin(), texts.end(), started.ToUtf8()), 1);
 }

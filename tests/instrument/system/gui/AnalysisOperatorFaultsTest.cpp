@@ -104,16 +104,39 @@ protected:
             standIn = std::make_unique<port_sample_test::CFakeShell>();
             standIn->browseAnswer = {file};
         }
-        auto* page = dynamic_cast<CSelectSampleState*>(wizard->GetState());
-        ASSERT_TRUE(page && page->GetView());
-        QAbstractButton* choose = nullptr;
-        for (int port = 0; port < 6 && !choose; ++port)
-            if (auto* button = qobject_cast<QAbstractButton*>(page->GetView()->GetDlgItem(600 + port));
-                button && button->isVisibleTo(page->GetView()) && button->isEnabled())
-                choose = button;
+        QAbstractButton* choose = RowButton(wizard, kChooseBase);
         ASSERT_NE(choose, nullptr);
         choose->click();
         QApplication::processEvents();
+    }
+    // The first usable button of the selection page's rows of the kind (choose, show, ...):
+    // the row of the port the page has selected.
+    static constexpr int kChooseBase = 600;
+    static constexpr int kShowBase = 650;
+    static QAbstractButton* RowButton(CAnalysisWizard* wizard, int base)
+    {
+        auto* page = dynamic_cast<CSelectSampleState*>(wizard->GetState());
+        if (!page || !page->GetView())
+            return nullptr;
+        for (int port = 0; port < 6; ++port)
+            if (auto* button = qobject_cast<QAbstractButton*>(page->GetView()->GetDlgItem(base + port));
+                button && button->isVisibleTo(page->GetView()) && button->isEnabled())
+                return button;
+        return nullptr;
+    }
+    // Port 1's page with the sample chosen by Choose... and shown in its window by Show.
+    void ChooseAndShow(const CFileSpec& spec, CAnalysisWizard*& wizard, QPointer<CContainer>& window)
+    {
+        frame->OnCommand(4030, 0);
+        QApplication::processEvents();
+        wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
+        ChooseOnPage(wizard, spec);
+        ASSERT_NE(wizard->GetSamples()->CountSamples(), 0);
+        QAbstractButton* show = RowButton(wizard, kShowBase);
+        ASSERT_NE(show, nullptr);
+        show->click();
+        QApplication::processEvents();
+        window = portShell.FindContainerForFile(spec);
     }
     // Every window the frame lists has gone once the events are through.
     static void LetClosedWindowsGo()
@@ -125,12 +148,8 @@ protected:
     }
     std::vector<std::string> SampleLogOf(const CFileSpec& spec)
     {
-        std::vector<std::string> texts;
         std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
-        if (stored && stored->IsOpen())
-            for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-                texts.push_back(item.GetText().ToUtf8());
-        return texts;
+        return stored && stored->IsOpen() ? LogTextsOf(*stored) : std::vector<std::string>();
     }
 
     CContainerPortShell portShell;
@@ -178,10 +197,7 @@ TEST_F(AnalysisOperatorTest, TheRunIsStoredOnceTheAnalyserHasTakenIt)
 {
     StartSystem();
     const CFileSpec spec = WriteSample();
-    frame->OnCommand(4030, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
-    wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+    CAnalysisWizard* wizard = Port1WithSample(spec);
     Start(wizard);
     ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
     auto* run = dynamic_cast<CAnalysisState*>(wizard->GetState());
@@ -214,10 +230,7 @@ TEST_F(AnalysisOperatorTest, AStoredRunTheAnalyserNeverRanEndsWithAMessageAndFre
 {
     StartSystem();
     const CFileSpec spec = WriteSample();
-    frame->OnCommand(4030, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
-    wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+    CAnalysisWizard* wizard = Port1WithSample(spec);
     wizard->Store();
     CloseProgram();
     {
@@ -328,22 +341,9 @@ TEST_F(AnalysisOperatorTest, StartAfterTheSampleWindowWasClosedReachesNoClosedWi
     StartSystem();
     OpenSampleWindowsAsTheProgramDoes();
     const CFileSpec spec = WriteSample();
-    frame->OnCommand(4030, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
-    ChooseOnPage(wizard, spec);
-    ASSERT_NE(wizard->GetSamples()->CountSamples(), 0);
-    auto* page = dynamic_cast<CSelectSampleState*>(wizard->GetState());
-    ASSERT_TRUE(page && page->GetView());
-    QAbstractButton* show = nullptr;
-    for (int port = 0; port < 6 && !show; ++port)
-        if (auto* button = qobject_cast<QAbstractButton*>(page->GetView()->GetDlgItem(650 + port));
-            button && button->isVisibleTo(page->GetView()) && button->isEnabled())
-            show = button;
-    ASSERT_NE(show, nullptr);
-    show->click();
-    QApplication::processEvents();
-    QPointer<CContainer> window = portShell.FindContainerForFile(spec);
+    CAnalysisWizard* wizard = nullptr;
+    QPointer<CContainer> window;
+    ChooseAndShow(spec, wizard, window);
     ASSERT_FALSE(window.isNull()) << "Show opens the sample's window";
     EXPECT_EQ(frame->GetContainers().size(), 1u);
     // Saved from its window, then closed by its button.
@@ -372,10 +372,7 @@ TEST_F(AnalysisOperatorTest, ARefusedStartReturnsTheWindowToTheSelectionPage)
 {
     StartSystem();
     const CFileSpec spec = WriteSample();
-    frame->OnCommand(4030, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
-    wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+    CAnalysisWizard* wizard = Port1WithSample(spec);
     ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
     // The file goes after it was chosen: the run cannot open it.
     const std::string path = spec.GetFullPath().ToUtf8();
@@ -400,20 +397,9 @@ TEST_F(AnalysisOperatorTest, StartWithTheSampleWindowOpenClosesItAndRuns)
     StartSystem();
     OpenSampleWindowsAsTheProgramDoes();
     const CFileSpec spec = WriteSample();
-    frame->OnCommand(4030, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
-    ChooseOnPage(wizard, spec);
-    auto* page = dynamic_cast<CSelectSampleState*>(wizard->GetState());
-    ASSERT_TRUE(page && page->GetView());
-    for (int port = 0; port < 6; ++port)
-        if (auto* button = qobject_cast<QAbstractButton*>(page->GetView()->GetDlgItem(650 + port));
-            button && button->isVisibleTo(page->GetView()) && button->isEnabled()) {
-            button->click();
-            break;
-        }
-    QApplication::processEvents();
-    QPointer<CContainer> window = portShell.FindContainerForFile(spec);
+    CAnalysisWizard* wizard = nullptr;
+    QPointer<CContainer> window;
+    ChooseAndShow(spec, wizard, window);
     ASSERT_FALSE(window.isNull()) << "Show opens the sample's window";
 
     // Saved from its window, and left open.
