@@ -598,9 +598,10 @@ bool CMainFrameBase::RunClosingSequence()
     update();
     if (m_forcedClose && m_closeMessageId != 0)
         CLogMessage().Warning(static_cast<unsigned int>(m_closeMessageId));
-    const bool containersClosed = CloseAllContainers();
-    const bool instrumentsAgree = (containersClosed || m_forcedClose) &&
-                                  (!m_closeHooks.mayCloseInstruments || m_closeHooks.mayCloseInstruments());
+    // The instrument side is asked before any window closes: a refusal leaves every window
+    // (and the run it shows) as it was.
+    const bool instrumentsAgree = !m_closeHooks.mayCloseInstruments || m_closeHooks.mayCloseInstruments();
+    const bool containersClosed = (instrumentsAgree || m_forcedClose) && CloseAllContainers();
     if (!m_forcedClose && (!containersClosed || !instrumentsAgree)) {
         // The program stays open: the placement keeps following the window.
         if (attached)

@@ -1,6 +1,7 @@
 #include "core/log/LogMessage.h"
 
 #include "core/files/FileSpec.h"
+#include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
@@ -43,8 +44,8 @@ int ShowOverMain(const CStr& text, int kind, int style) {
 }
 
 // Warnings and questions appear over their owner, else the main window.
-int ShowOverOwner(const CStr& text, int kind, CWnd* owner) {
-    return CLogger::Get()->Show(text, kind, owner ? owner : MainOrDesktop(), 1);
+int ShowOverOwner(const CStr& text, int kind, CWnd* owner, int style = CLogUIInterface::kYesDefault) {
+    return CLogger::Get()->Show(text, kind, owner ? owner : MainOrDesktop(), style);
 }
 
 }  // namespace
@@ -86,6 +87,10 @@ void CLogMessage::AskYesNo(const CStr& text, CWnd* owner) {
 
 void CLogMessage::AskYesNo(unsigned int stringId, CWnd* owner) {
     m_answer = ShowOverOwner(Trimmed(CStr(stringId)), YesNoKind, owner);
+}
+
+void CLogMessage::AskYesNoDefaultNo(unsigned int stringId, CWnd* owner) {
+    m_answer = ShowOverOwner(Trimmed(CStr(stringId)), YesNoKind, owner, CLogUIInterface::kNoDefault);
 }
 
 void CLogMessage::AskYesNoCancel(const CStr& text, CWnd* owner) {

@@ -23,6 +23,9 @@ public:
     void Warning(unsigned int stringId, CWnd* owner = nullptr);
     void AskYesNo(const CStr& text, CWnd* owner = nullptr);
     void AskYesNo(unsigned int stringId, CWnd* owner = nullptr);
+    // The same with No as the default button: for a question whose Yes abandons something
+    // under way (a running analysis).
+    void AskYesNoDefaultNo(unsigned int stringId, CWnd* owner = nullptr);
     void AskYesNoCancel(const CStr& text, CWnd* owner = nullptr);
     void AskYesNoCancel(unsigned int stringId, CWnd* owner = nullptr);
     void AskOkCancel(const CStr& text, CWnd* owner = nullptr);

@@ -130,8 +130,10 @@ int CInitStartupType::QueryClose(unsigned messageId, bool& asked)
     IInstrumentShell* shell = m_shell;
     if (!shell || !shell->IsInRunOnceScope()) return 1;
     asked = true;
+    // Yes may end a run under way (the simulated analyser goes with the program): No is
+    // the default answer.
     CLogMessage question;
-    question.AskYesNo(messageId != 0 ? messageId : kDefaultCloseQuestionId);
+    question.AskYesNoDefaultNo(messageId != 0 ? messageId : kDefaultCloseQuestionId);
     return question.IsYes() ? 1 : 0;
 }
 

@@ -91,10 +91,10 @@ int CLogUI::ShowMessage(const CStr& text, int kind, CWnd* window, int variant) {
         if (!post->CreateModeless(WidgetOf(mainWindow))) delete post;
         return 0;
     }
-    return ShowMessageBox(text, kind, owner);
+    return ShowMessageBox(text, kind, owner, variant);
 }
 
-int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner) {
+int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner, int style) {
     // One box at a time: a request from inside an open box's message loop is not asked.
     if (m_boxOpen) return 0;
 
@@ -106,6 +106,7 @@ int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner) {
     switch (kind) {
     case 4:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(style == kNoDefault ? QMessageBox::No : QMessageBox::Yes);
         box.setIcon(QMessageBox::Question);
         break;
     case 5:

@@ -59,7 +59,7 @@ public:
     const std::vector<CMessagePost*>& GetPosts() const { return m_posts; }
 
 private:
-    int ShowMessageBox(const CStr& text, int kind, CWnd* owner);
+    int ShowMessageBox(const CStr& text, int kind, CWnd* owner, int style);
 
     std::unique_ptr<CFileSpec> m_logFile;
     std::uint32_t m_sizeLimit;

@@ -24,6 +24,7 @@ namespace {
 constexpr unsigned kFullOpenRefusedWarning = 2060;
 constexpr unsigned kWritingOpenRefusedWarning = 2064;
 constexpr unsigned kCreatorRefused = 3020;
+constexpr unsigned kFileInUse = 36105;
 // Program option 8: changes and sample events are copied to the event log.
 constexpr int kEventLogOption = 8;
 constexpr int kCompactPathLength = 54;
@@ -237,6 +238,7 @@ int CSampleBase::AnswerRequest(const SHubCode& code, CBaseRequest& request)
     const std::int32_t held = GetFileMode();
     switch (request.GetKind()) {
     case kRequestAskOpen:
+    case kRequestMayTake:
         if (IsOpen() && code == GetFileKey())
             return AnswerOpenRequest(code, request);
         break;
@@ -293,6 +295,19 @@ bool CSampleBase::CheckCreator(CStr& problems) const
     if (manager && manager->IsKnownProgram(creator))
         return true;
     problems += CStr(LoadFormat(kCreatorRefused) % GetFileSpec().GetFullPath().ToWide() % creator.ToWide());
+    problems += CStr(u"\n");
+    return false;
+}
+
+bool CSampleBase::CheckNotHeldFrom(std::int32_t mode, CStr& problems)
+{
+    Hub* hub = GetHub();
+    if (!hub || !IsOpen())
+        return true;
+    CBaseRequest ask(kRequestMayTake, mode, 0);
+    if (hub->Request(this, GetFileKey(), ask) != 0)
+        return true;
+    problems += CStr(LoadFormat(kFileInUse) % GetFileSpec().GetFullPath().ToWide());
     problems += CStr(u"\n");
     return false;
 }

@@ -36,6 +36,9 @@ class CSampleBase : public CCoordSubset {
 public:
     static constexpr std::uint16_t kNoDataState = 8;
     static constexpr std::uint16_t kRunningState = 2;
+    // An analysis cut short (the program stopped and the analyser no longer ran it): the
+    // sample keeps the points measured, but is not complete.
+    static constexpr std::uint16_t kIncompleteState = 128;
     // Requests between the holders of one sample file, by kind:
     static constexpr std::int32_t kRequestAskOpen = 0;    // may I take the file in this mode?
     static constexpr std::int32_t kRequestFullOpenRefused = 2;     // made without the file, modes 5 and 8
@@ -44,6 +47,7 @@ public:
     static constexpr std::int32_t kRequestStateQuery = 4;  // the state, as a CodeRequest's value
     static constexpr std::int32_t kRequestStateChange = 5;  // please take this state
     static constexpr std::int32_t kRequestStateChanged = 10;  // the state changed to the value
+    static constexpr std::int32_t kRequestMayTake = 12;   // could the file be taken in this mode? (asks only)
     // The open status: the file layer's status word (kind in bits 0-3, detail above).
     static constexpr std::uint16_t kStatusRefused = 2;
     static constexpr std::uint16_t kStatusOpened = 5;
@@ -140,6 +144,13 @@ public:
     // Whether the creating program (attribute 8) is accepted; else message 3020 and a
     // line break are appended to problems.
     bool CheckCreator(CStr& problems) const;
+    // Whether no other holder would keep the file from the mode (a run under way, a window
+    // or another list holding it). The holders are only asked: nobody lets go of the file.
+    // Else the reason and a line break are appended to problems.
+    bool CheckNotHeldFrom(std::int32_t mode, CStr& problems);
+    // Whether the file can be used by an operation that takes it in the mode (5 for an
+    // analysis): its creator is accepted and no other holder keeps it from that mode.
+    bool CheckFileAccess(std::int32_t mode, CStr& problems) { return CheckCreator(problems) && CheckNotHeldFrom(mode, problems); }
 
     // ---- Naming (SampleNaming.cpp) ----------------------------------------------------------
     NewSampleIDControl& GetSampleIdSettings() { return m_sampleIdSettings; }

@@ -353,6 +353,14 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
     const auto& sample = m_samples[port];
     if (!sample)
         return false;
+    // A file another run or holder keeps from the run's mode is refused now, while the
+    // operator chooses, not at Start.
+    if (CStr problems; m_runOpenMode != 0 && !sample->CheckNotHeldFrom(m_runOpenMode, problems)) {
+        CLogMessage().Warning(problems);
+        ReleaseSample(port);
+        m_specs[port] = CFileSpec();
+        return false;
+    }
     sample->ApplySampleId(CStr());
     sample->Save(CFileSpec());
     m_newlyAssigned[port] = true;

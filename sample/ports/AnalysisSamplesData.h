@@ -103,6 +103,10 @@ public:
     // The file manager the list opens documents with; the program's when none is set.
     void SetFileManager(CFileManager* manager) { m_manager = manager; }
     CFileManager* GetFileManager() const;
+    // The mode in which the list's operation takes its files when it runs (0: none is
+    // checked). A file chosen for a port must be free for it then, or it is refused at once.
+    void SetRunOpenMode(std::int32_t mode) { m_runOpenMode = mode; }
+    std::int32_t GetRunOpenMode() const { return m_runOpenMode; }
 
 private:
     bool HasPortResult(std::uint16_t value) const;
@@ -125,6 +129,7 @@ private:
     bool m_singlePortMode;
     std::int32_t m_singlePort = 0;
     CFileManager* m_manager = nullptr;
+    std::int32_t m_runOpenMode = 0;
 };
 
 // The numeric value of a header state text: decimal, hexadecimal after "0x", octal after

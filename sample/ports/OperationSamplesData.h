@@ -15,9 +15,13 @@ public:
     static constexpr std::uint32_t kStaleStateMask = 5;
     static constexpr std::uint32_t kSelectableStateMask = 0x48;
 
+    // The run takes its samples for writing alone.
+    static constexpr std::int32_t kRunOpenMode = 5;
+
     explicit CGasAnalysisSamplesData(int portCount, std::uint16_t typeId = kSampleType)
         : CAnalysisSamplesData(typeId, portCount, kStaleStateMask, kSelectableStateMask)
     {
+        SetRunOpenMode(kRunOpenMode);
     }
     std::size_t GetStoredSize() const override;
     // The base's body, then the closing byte, which must be 1.

@@ -295,6 +295,23 @@ TEST_F(LogUITest, MessageBoxesAnswerByKindAndButton) {
     EXPECT_TRUE(ui.GetPosts().empty());
 }
 
+// A question that gives up a running analysis has No as its default button (Enter keeps
+// the run); every other question keeps Yes.
+TEST_F(LogUITest, AQuestionAsksWithTheDefaultButtonItsStyleNames) {
+    const std::pair<int, QMessageBox::StandardButton> cases[] = {
+        {CLogUIInterface::kYesDefault, QMessageBox::Yes},
+        {CLogUIInterface::kNoDefault, QMessageBox::No},
+    };
+    for (const auto& [style, expected] : cases) {
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        AnswerNextBox(QMessageBox::No, [&](QMessageBox* box) {
+            defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        });
+        EXPECT_EQ(ui.ShowMessage(CStr(u"Close anyway?"), 4, nullptr, style), 1);
+        EXPECT_EQ(defaultButton, expected) << "style " << style;
+    }
+}
+
 TEST_F(LogUITest, OnlyOneMessageBoxAtATime) {
     int nestedAnswer = -1;
     AnswerNextBox(QMessageBox::No, [&](QMessageBox*) {

@@ -39,7 +39,7 @@ namespace {
 // "archived" state of its own).
 const SFileStatusEntry kFileStates[] = {
     {1505, 0, {}}, {1506, 1, {}}, {1507, 2, {}}, {1508, 4, {}},
-    {1510, 32, {}}, {1511, 64, {}}, {1509, 8, {}}, {0, -1, {}},
+    {1510, 32, {}}, {1511, 64, {}}, {1509, 8, {}}, {36104, 128, {}}, {0, -1, {}},
 };
 
 // The document types of this model: type id, file pattern, main document. Only the sample
@@ -170,8 +170,9 @@ void C4810App::RegisterModelTypes(QMainWindow& frame) {
             for (const SServiceTestDocumentType& type : types)
                 m_frame->RegisterDocType(types[0].typeId, type.typeId, CStr(type.wildcard), false);
         }
-    // The sample report offers sample files in the states 1, 2 and 4.
-    m_frame->SetDocTypeFlags(300, 7);
+    // The sample report offers sample files in the states 1, 2 and 4, and 128: the points
+    // of a run cut short can be looked at, under their incomplete state.
+    m_frame->SetDocTypeFlags(300, 7 | CSampleBase::kIncompleteState);
     // Files of this family export their reports (once the report output makes the handler).
     m_frame->AddExportHandler(kFamilyFileKind, kExportOptionsTitle);
     // With accounts in force the file subsystem learns whether the signed-in user may do

@@ -40,6 +40,12 @@ constexpr unsigned kEndedByCode3Text = 30163;
 constexpr unsigned kContinuedText = 30168;
 constexpr unsigned kSuspendedText = 30169;
 constexpr unsigned kRunningAgainText = 30170;
+// A run taken up at a start that the analyser no longer runs: cut short (log, message),
+// or never started by it (log, message).
+constexpr unsigned kInterruptedText = 36100;
+constexpr unsigned kInterruptedMessage = 36101;
+constexpr unsigned kNeverStartedText = 36102;
+constexpr unsigned kNeverStartedMessage = 36103;
 constexpr int kShownPath = 54;
 // The dose form's micropore-only flag in the set-up block.
 constexpr std::size_t kMicroporeOnlyAt = 324;
@@ -215,21 +221,30 @@ void CAnalysisState::CloseVelmorPrompt()
 
 // ---- Start ----------------------------------------------------------------------------------
 
-bool CAnalysisState::CheckPortFiles() const
+bool CAnalysisState::CheckPortFiles(const std::vector<CFileSpec>& chosen) const
 {
-    const auto samples = GetSamples();
-    for (int port = 0; port < m_portCount; ++port) {
-        if (GetSample(port) || samples->GetPortFileSpec(port).GetFullPath().IsEmpty())
+    // A port that cannot open its file has lost it from the list as well: the files as the
+    // operator chose them tell which port that was.
+    bool any = false;
+    for (int port = 0; port < m_portCount && port < static_cast<int>(chosen.size()); ++port) {
+        if (GetSample(port)) {
+            any = true;
             continue;
-        CLogMessage().Message(LoadFormat(kPortFileMissing) % samples->GetPortFileSpec(port).GetFullPath(), 1);
+        }
+        if (chosen[port].GetFullPath().IsEmpty())
+            continue;
+        CLogMessage().Message(LoadFormat(kPortFileMissing) % chosen[port].GetFullPath(), 1);
         return false;
     }
-    return true;
+    return any;
 }
 
 void CAnalysisState::Activate()
 {
+    std::vector<CFileSpec> chosen;
     if (const auto samples = GetSamples()) {
+        for (int port = 0; port < m_portCount; ++port)
+            chosen.push_back(samples->GetPortFileSpec(port));
         samples->ReleaseAll();
         samples->OpenSamples(kRunOpenMode);
     }
@@ -239,8 +254,11 @@ void CAnalysisState::Activate()
     std::uint8_t startPort = kAllPorts;
     std::array<std::uint8_t, kPorts> startFlags{};
     // A port whose file cannot be opened refuses the whole start before anything is
-    // stamped or sent: the operator is back at the selection with every sample untouched.
-    if (!GetSamples() || !CheckPortFiles()) {
+    // stamped or sent: the operator is back at the selection with every sample untouched
+    // (let go again, for the page to hold them as it does).
+    if (!GetSamples() || !CheckPortFiles(chosen)) {
+        if (const auto samples = GetSamples())
+            samples->ReleaseAll();
         QueueKey(kRefusedKey);
         return;
     }
@@ -491,6 +509,25 @@ void CAnalysisState::OnPortState(int port, std::int8_t code, std::uint8_t suspen
     const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
     if (!sample || port >= m_portCount)
         return;
+    if (m_awaitingAnalyser[port]) {
+        // Before the analyser's first status the channel holds a blank record, which
+        // says nothing about the run.
+        const CCommOperation* operation = Operation();
+        if (!operation || !operation->IsStatusSeen())
+            return;
+        m_awaitingAnalyser[port] = 0;
+        if (code == 0 && GetPortState(port) != kFinished) {
+            EndRunTheAnalyserLost(port);
+            if (AllPortsFinished())
+                QueueKey(kFinishedKey);
+            StoreWizard();
+            return;
+        }
+    }
+    if (code != 0 && !m_accepted) {
+        // The analyser works on the run: from now on it is stored, and taken up at a start.
+        m_accepted = 1;
+    }
     const std::uint16_t state = GetPortState(port);
     unsigned textId = 0;
     if (state == kSuspended && !suspended) {
@@ -507,8 +544,6 @@ void CAnalysisState::OnPortState(int port, std::int8_t code, std::uint8_t suspen
     switch (code) {
     case 0:
         if (GetPortState(port) != kNoRun) {
-            if (m_resuming)
-                FinishPort(port);
             if (AllPortsFinished()) {
                 StoreWizard();
                 QueueKey(kFinishedKey);
@@ -764,6 +799,49 @@ void CAnalysisState::FinishPort(int port)
     StoreWizard();
 }
 
+// A run that was taken up at a start is ended here when the analyser runs nothing on the
+// port (the program was killed or closed and the analyser restarted, as the simulated one
+// does with the program). A port the analyser had reported ended, with every point it
+// reported stored, finishes as usual. A port it never took (the run was stored before the
+// analyser accepted the start) gives its sample back in its former state. Any other run was
+// cut short: its points are kept, the sample is marked incomplete, not complete, so that no
+// report takes a cut isotherm for a whole one. The sample log and the unit's log say so, and
+// a message names the sample.
+void CAnalysisState::EndRunTheAnalyserLost(int port)
+{
+    const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
+    CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
+    const std::uint16_t state = GetPortState(port);
+    if (!data || state == kFinished)
+        return;
+    const std::uint16_t points = data->GetPointCount();
+    if ((state == kEnded2 || state == kEnded3) && points >= m_reportedPoints[port]) {
+        FinishPort(port);
+        return;
+    }
+    const bool taken = state != kNoRun;
+    if (taken && points > 0) {
+        sample->SetState(CSampleBase::kIncompleteState);
+        data->EndAnalysisRecord(ApplicationName());
+    } else {
+        sample->SetState(m_previousStatus[port]);
+        data->SetDefaults();
+    }
+    if (CCommOperation* operation = Operation())
+        operation->ClearPortLog(port);
+    const CStr path = sample->GetFileSpec().GetCompactPath(kShownPath);
+    const CStr text = taken ? CStr(LoadFormat(kInterruptedText) % path % (port + 1) % points)
+                            : CStr(LoadFormat(kNeverStartedText) % path % (port + 1));
+    if (const auto& log = GetInstrumentLog())
+        log->LogAnalysisEvent(CTimeStamp(), text, false);
+    LogToSample(*sample, text);
+    SaveSample(*sample, true);
+    SetPortState(port, kFinished);
+    CLogMessage().Message(taken ? CStr(LoadFormat(kInterruptedMessage) % path % (port + 1) % points)
+                                : CStr(LoadFormat(kNeverStartedMessage) % path % (port + 1)),
+                          1);
+}
+
 void CAnalysisState::Deactivate()
 {
     m_replyTimer.Stop();
@@ -816,11 +894,14 @@ bool CAnalysisState::Resume()
         any = any || GetSample(port) != nullptr;
     if (!any)
         return false;
-    m_resuming = 1;
+    // A stored run was taken by the analyser; whether it still runs it, its first status
+    // tells.
+    m_accepted = 1;
     for (int port = 0; port < m_portCount; ++port) {
         const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
         if (!sample)
             continue;
+        m_awaitingAnalyser[port] = GetPortState(port) != kFinished ? 1 : 0;
         if (m_gasRules)
             m_gasRules(*sample);
         ShowPortSample(port, sample.get());
@@ -829,6 +910,5 @@ bool CAnalysisState::Resume()
     }
     CWizzardState::Resume();
     AttachObservers();
-    m_resuming = 0;
     return true;
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/channels/ManualNotify.h"
@@ -27,6 +28,7 @@
 #include "sample/ports/VelmorPromptOwner.h"
 
 class CCommOperation;
+class CFileSpec;
 class CGasAdsCollectedData;
 class CGasAdsSample;
 class CInstrument;
@@ -69,6 +71,9 @@ public:
     void SetGasRules(GasRules rules) { m_gasRules = std::move(rules); }
     EAnalysisKind GetKind() const { return m_kind; }
     bool IsRequestPending() const { return m_requestPending != 0; }
+    // The analyser has taken the run: a status since the start reported one of its ports
+    // at work, or the run is one taken up at a start. Only such a run is stored.
+    bool IsAccepted() const { return m_accepted != 0; }
 
     // ---- CWizzardState --------------------------------------------------------------------
     void Activate() override;
@@ -135,7 +140,8 @@ private:
     // A port whose replies and values are taken: it has a sample and is not finished.
     std::shared_ptr<CGasAdsSample> TakingSample(int port) const;
     CCommOperation* Operation() const;
-    bool CheckPortFiles() const;
+    // Every port the operator gave a file holds its sample, and some port does.
+    bool CheckPortFiles(const std::vector<CFileSpec>& chosen) const;
     void PreparePort(int port, std::uint8_t& startPort, std::array<std::uint8_t, kPorts>& startFlags);
     void SendStart(std::uint8_t startPort, const std::array<std::uint8_t, kPorts>& startFlags);
     void ShowPortSample(int port, const CGasAdsSample* sample);
@@ -157,6 +163,9 @@ private:
     void DetachObservers();
     bool AllPortsFinished() const;
     void CloseVelmorPrompt();
+    // The analyser runs nothing on a port of a run taken up at a start: the run ended
+    // without the program. See the definition.
+    void EndRunTheAnalyserLost(int port);
 
     EAnalysisKind m_kind;
     std::unique_ptr<CModelessOwner> m_velmorPrompt;
@@ -169,8 +178,10 @@ private:
     std::array<std::uint16_t, kPorts> m_lastPoTag{};
     std::uint8_t m_requestPending = 0;
     std::uint8_t m_rebuilding = 0;
-    std::uint8_t m_resuming = 0;
     std::uint8_t m_resyncAtStatusEnd = 0;
+    std::uint8_t m_accepted = 0;
+    // Ports of a run taken up at a start that wait for the analyser's first status.
+    std::array<std::uint8_t, kPorts> m_awaitingAnalyser{};
 
     GasRules m_gasRules;
     CTimeOneShot m_replyTimer;

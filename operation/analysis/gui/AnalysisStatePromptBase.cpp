@@ -1,5 +1,7 @@
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
 
+#include <QPushButton>
+
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "logs/eventlog/InstLogInterfaces.h"
@@ -99,6 +101,16 @@ bool CAnalysisStatePromptBase::OnInitDialog() {
         }
     } else if (CVXField* text = FindField(kCaptionText)) {
         text->SetText(GetCaptionArgument());
+    }
+    // OK of the cancel prompt abandons the running analysis: Enter keeps it.
+    if (commandKind == kCancelCommand) {
+        auto* ok = qobject_cast<QPushButton*>(GetDlgItem(IDOK));
+        auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL));
+        if (ok && cancel) {
+            ok->setDefault(false);
+            ok->setAutoDefault(false);
+            cancel->setDefault(true);
+        }
     }
     return result;
 }

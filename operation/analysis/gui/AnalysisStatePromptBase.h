@@ -19,6 +19,8 @@ public:
     static constexpr unsigned kPlainTemplate = 1132;
     static constexpr int kFirstPortBox = 100;
     static constexpr int kCaptionText = 2017;
+    // The command kinds.
+    static constexpr int kCancelCommand = 0;
 
     CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& caption, CWizardHeader* header,
                              CAnalysisStateInterface* target, std::shared_ptr<CAnalysisSamplesData> samples);

@@ -131,9 +131,7 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
         m_record->Open();
     if (m_record->IsOpen() && m_record->GetStateId() == kRunning && m_readState) {
         SetState(m_readState.release(), kRunning, false);
-        if (Resume()) {
-            EnterRunOnceScope();
-        }
+        Resume();
     } else {
         m_readState.reset();
         MarkBusy(false);
@@ -154,13 +152,36 @@ void CAnalysisWizard::Store()
 {
     if (m_constructing || !m_record)
         return;
-    m_record->SetCurrent(static_cast<std::int16_t>(GetStateId()), GetState());
+    HoldRunOnceScopeWhileRunning();
+    // A run is stored once the analyser has taken it: a start cut short before that (the
+    // program killed while the samples were being stamped) is not taken up as a run at
+    // the next start, it leaves the selection stored.
+    const auto* run = dynamic_cast<const CAnalysisState*>(GetState());
+    if (GetStateId() == kRunning && run && !run->IsAccepted())
+        m_record->SetCurrent(kSelection, nullptr);
+    else
+        m_record->SetCurrent(static_cast<std::int16_t>(GetStateId()), GetState());
     if (m_record->IsOpen()) {
         m_record->Save(CFileSpec::Empty());
         // On disk at once: a run is picked up after the program was killed, too.
         if (CSubsetFile* file = m_record->GetFile())
             file->Commit();
     }
+}
+
+void CAnalysisWizard::HoldRunOnceScopeWhileRunning()
+{
+    // Only a run going on brings the program back after a reboot (only state 2 is taken up
+    // at a start), and only a run makes closing the program a question: the selection and
+    // the review pages hold nothing that closing would end.
+    const bool running = GetStateId() == kRunning;
+    if (running == m_inRunOnceScope)
+        return;
+    m_inRunOnceScope = running;
+    if (running)
+        EnterRunOnceScope();
+    else
+        LeaveRunOnceScope();
 }
 
 int CAnalysisWizard::StatusMode() const
@@ -230,7 +251,6 @@ void CAnalysisWizard::Activate()
     m_samples->SetDefaults();
     ClearGasesWhenFree();
     SetState(CreateState(kSelection), kSelection, true);
-    EnterRunOnceScope();
     Store();
     if (m_kind != EAnalysisKind::Standard)
         MarkBusy(true);
@@ -238,8 +258,6 @@ void CAnalysisWizard::Activate()
 
 void CAnalysisWizard::Deactivate()
 {
-    if (!m_constructing)
-        LeaveRunOnceScope();
     SetState(nullptr, kNoStateId, false);
     m_samples->SetDefaults();
     CWizzardHandler::Deactivate();
@@ -496,8 +514,9 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
     const CStr header = LoadFormat(kSampleHeader) % sample.GetFileSpec().GetCompactPath(kShownPath);
     CStr e;
     CStr w;
-    // A file this program does not accept is checked no further.
-    if (!sample.CheckCreator(e)) {
+    // A file this program does not accept, or one the run could not take (another run or
+    // holder keeps it), is checked no further.
+    if (!sample.CheckFileAccess(CGasAnalysisSamplesData::kRunOpenMode, e)) {
         errors += Line(LoadFormat(kPortHeader) % (port + 1)) + e;
         return;
     }

@@ -95,6 +95,7 @@ private:
     CInstConfig4810* Config() const;
     void ClearGasesWhenFree();
     void GiveLiveView(CWizzardState* state);
+    void HoldRunOnceScopeWhileRunning();
     // One port's sample: its errors and warnings, each under the port's line.
     void CheckSample(int port, CGasAdsSample& sample, CStr& errors, CStr& warnings);
     // The adsorptive's krypton mark and pressure kind against the kind, the targets or
@@ -115,6 +116,8 @@ private:
     CWizardHeader* m_header = nullptr;             // not owned
     std::uint8_t m_portCount;
     std::uint8_t m_constructing = 0;
+    // The wizard counts in the run-once scope while its state is the run.
+    bool m_inRunOnceScope = false;
     std::unique_ptr<CAnalysisWizardRecord> m_record;
     // A state the stored block made, until the wizard takes it up.
     std::unique_ptr<CWizzardState> m_readState;

@@ -19,10 +19,14 @@ public:
         m_container->SetMode(false);
         QPointer<CContainer> window(m_container);
         return std::shared_ptr<CSampleBase>(sample, [window](CSampleBase* document) {
-            if (window && !window->IsClosing() && window->GetDocument() == document)
+            if (window && !window->IsClosing() && window->GetDocument() == document) {
                 window->SetMode(true);
-            else
-                delete document;
+                return;
+            }
+            // A window still on its way out must not keep the document it showed.
+            if (window)
+                window->ForgetDocument(document);
+            delete document;
         });
     }
     void SetMode(int mode) override
@@ -30,7 +34,19 @@ public:
         if (m_container)
             m_container->SetMode(mode != 0);
     }
-    bool Close() override { return !m_container || m_container->Close(true); }
+    bool Close() override
+    {
+        if (!m_container)
+            return true;
+        if (!m_container->Close(true))
+            return false;
+        // The window has closed; its deletion comes with the event loop. The list closes it
+        // to let go of the document, which it may delete before then: the window must not
+        // keep it (a window that owned its document deleted it on closing).
+        if (m_container && m_container->IsClosing())
+            m_container->ForgetDocument(m_container->GetDocument());
+        return true;
+    }
     void Activate() override
     {
         if (m_container)

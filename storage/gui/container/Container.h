@@ -111,7 +111,12 @@ public:
     CContainer* FindContainer(QWidget* window);
 
     CCoordSubset* GetDocument() const { return m_document; }
-    // Agreed to close, or going: no longer a window that shows its document.
+    // The other owner of the document this window shows lets go of it while the window
+    // closes (and deletes it): the window forgets it, so that nothing reaches the deleted
+    // document through the window while it goes.
+    void ForgetDocument(const CCoordSubset* document);
+    // Agreed to close, or going: no longer a window that shows its document, nor one that
+    // takes part in the hub.
     bool IsClosing() const { return m_closing; }
     CContainer* GetParentContainer() const { return m_parent; }
     int GetRole() const { return m_role; }

@@ -39,7 +39,7 @@ bool AsksToCloseWindows(const CBaseRequest& request)
 
 void CContainer::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 {
-    if (!m_document || code != m_document->GetFileKey())
+    if (m_closing || !m_document || code != m_document->GetFileKey())
         return;
     if (const CodeRequest* request = CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
         m_document->OnLockMaskChanged(this, request->GetMask());
@@ -47,7 +47,8 @@ void CContainer::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 
 int CContainer::AnswerRequest(const SHubCode& code, CBaseRequest& request)
 {
-    if (!m_document || code != m_document->GetFileKey())
+    // A window on its way out has no say: its document may be gone already.
+    if (m_closing || !m_document || code != m_document->GetFileKey())
         return CBaseVXI::kNoOpinion;
     if (const CodeRequest* lockMask = CodeRequest::Of(&request, CodeRequest::kSetLockMask)) {
         if (!m_document->IsDefaultDocument()) {

@@ -325,6 +325,15 @@ void CContainer::PostClose()
         sub, [self, sub] { if (self) sub->close(); }, Qt::QueuedConnection);
 }
 
+void CContainer::ForgetDocument(const CCoordSubset* document)
+{
+    // A document the window owns goes with the window.
+    if (!document || m_document != document || m_ownsDocument)
+        return;
+    m_document = nullptr;
+    m_ownsDocument = false;
+}
+
 void CContainer::SendClose()
 {
     if (QMdiSubWindow* sub = GetSubWindow()) {
@@ -338,6 +347,10 @@ void CContainer::OnClosing()
     m_closing = true;
     DestroyEditors();
     DestroyChildren();
+    // The window leaves the hub now, not when the deferred deletion comes: what happens
+    // until then (a run taking the file, which deletes the document the window showed)
+    // must not ask it anything.
+    m_hubItem.reset();
     if (m_parent) {
         m_parent->OnChildClosing(this);
         m_parent = nullptr;

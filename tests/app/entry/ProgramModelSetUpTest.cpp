@@ -109,7 +109,7 @@ TEST_F(ProgramModelSetUpTest, AnUnrestrictedUserIsOfferedEveryDocumentType)
     };
     for (const auto& [name, type] : kTypes)
         EXPECT_EQ(TypeOf(name), type) << name;
-    EXPECT_EQ(Frame()->GetDocTypeFlags(300), 7u);
+    EXPECT_EQ(Frame()->GetDocTypeFlags(300), 135u);
 }
 
 TEST_F(ProgramModelSetUpTest, ARestrictedUserIsOfferedOnlySampleFiles)
@@ -231,7 +231,7 @@ TEST_P(DocumentTypesByUserTest, OnlyAnUnrestrictedUserIsOfferedMoreThanSampleFil
     EXPECT_EQ(grouped.count(336), 0u);
     EXPECT_EQ(grouped.size(), c.everyType ? 7u : 1u);
     // The sample report offers sample files in the states 1, 2 and 4 whoever signs in.
-    EXPECT_EQ(Frame()->GetDocTypeFlags(300), 7u);
+    EXPECT_EQ(Frame()->GetDocTypeFlags(300), 135u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, DocumentTypesByUserTest,
@@ -317,7 +317,7 @@ TEST_F(ProgramModelSetUpTest, TheFileSelectorOffersTheModelsFileStatesInItsOrder
         EXPECT_EQ(entry.text, CStr(static_cast<unsigned>(entry.textId)));
     }
     const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
-        {1505, 0}, {1506, 1}, {1507, 2}, {1508, 4}, {1510, 32}, {1511, 64}, {1509, 8}};
+        {1505, 0}, {1506, 1}, {1507, 2}, {1508, 4}, {1510, 32}, {1511, 64}, {1509, 8}, {36104, 128}};
     EXPECT_EQ(states, expected);
 }
 

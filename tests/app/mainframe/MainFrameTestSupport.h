@@ -26,6 +26,9 @@ namespace mainframe_test {
 struct SShownMessages {
     std::vector<std::string> texts;
     int logWindowShown = 0;
+    // The answer to every question (0 yes, 1 no), and the style each question came with.
+    int answer = 0;
+    std::vector<int> questionStyles;
 
     bool Showed(const std::string& part) const
     {
@@ -46,10 +49,13 @@ public:
     std::uint32_t GetLogSizeLimit() const override { return 409600; }
     void AddLine(const CStr&) override {}
     void ShowLogWindow(bool show) override { m_shown->logWindowShown += show ? 1 : 0; }
-    int ShowMessage(const CStr& text, int, CWnd*, int) override
+    int ShowMessage(const CStr& text, int kind, CWnd*, int style) override
     {
         m_shown->texts.push_back(text.ToUtf8());
-        return 0;
+        if (kind < 4)
+            return 0;
+        m_shown->questionStyles.push_back(style);
+        return m_shown->answer;
     }
 
 private:

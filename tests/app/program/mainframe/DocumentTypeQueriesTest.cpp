@@ -236,7 +236,8 @@ TEST(DocumentTypeQueriesOfTheProgram, ApplicationRegistersSampleFlagsAndOneGroup
     ASSERT_TRUE(app.InitInstance(fixture.Executable()));
     auto* frame = dynamic_cast<CMainFrameBase*>(app.GetMainFrame());
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->GetDocTypeFlags(300), 7u);
+    // The states 1, 2 and 4, and 128: incomplete (a run cut short).
+    EXPECT_EQ(frame->GetDocTypeFlags(300), 1u | 2u | 4u | 128u);
     EXPECT_EQ(frame->GetDocTypeFlags(338), 0u);
     bool chosen = false;
     EXPECT_EQ(ChooseSampleType(*frame, chosen), 300);  // opens the group's keyed file

@@ -1,253 +1,22 @@
 // A standard analysis end to end on the simulated analyser, offscreen in the real main
 // frame: the unit's command opens port 1's window, a sample with six relative targets is
 // chosen and started, the simulated analyser runs it, and the sample file holds the run.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "app/mainframe/MainFrameBase.h"
-#include "app/mainframe/MainFrameSources.h"
-#include "instrument/config/InstConfig4810.h"
-#include "instrument/system/InitStartupType.h"
-#include "instrument/system/InstrumentSystem4810.h"
-#include "instrument/system/gui/AnalyserWindows.h"
-#include "instrument/system/gui/InstrumentShellWindow.h"
-#include "instrument/channels/CommManual.h"
-#include "instrument/unit/Instrument.h"
-#include "service/diagnostics/DiagData4810.h"
-#include "service/diagnostics/DiagItems.h"
-#include "logs/gui/InstLogView.h"
-#include "logs/gui/InstLogViewFactory.h"
-#include "operation/analysis/gui/AnalysisControllers.h"
-#include "operation/analysis/gui/AnalysisFrame.h"
-#include "operation/analysis/gui/AnalysisState.h"
-#include "core/settings/IniFile.h"
-#include "core/settings/ProgramSettings.h"
-#include "operation/analysis/gui/AnalysisWizard.h"
-#include "operation/analysis/gui/AnalysisWizardRecord.h"
-#include "operation/analysis/gui/FullStatusView.h"
-#include "operation/analysis/gui/SelectSampleState.h"
-#include "tests/instrument/system/gui/UnitFrameFixture.h"
-#include "tests/sample/ports/PortSampleTestSupport.h"
-#include "operation/analysis/gui/LastPointStatusView.h"
-#include "operation/gui/controllers/InstrumentControllerBase.h"
-#include "operation/gui/frames/InstrumentSimpleFrame.h"
-#include "operation/manual/gui/AllReadingsView48xx.h"
-#include "operation/manual/gui/MCCtrlValve.h"
-#include "operation/manual/gui/ManualControlView4810.h"
-#include "ui/wizard/WizzardView.h"
-#include "platform/WindowHandles.h"
-#include "tests/app/mainframe/MainFrameTestSupport.h"
-#include "tests/instrument/demo/UnitLoop.h"
-#include "ui/frames/DialogFonts.h"
-#include "ui/dialogs/VXFormDialog.h"
-#include "platform/gui/ControlInfo.h"
-#include "platform/gui/WindowText.h"
-#include "tests/support/ModalSteps.h"
-#include <QAbstractButton>
-
-#include <filesystem>
-#include <iterator>
-#include "storage/manager/FileManager.h"
-#include <QEvent>
+#include "tests/instrument/system/gui/AnalysisDemoRunFixture.h"
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <sstream>
-
-#include "conditions/analysiscond/AnalysisCondMembers.h"
-#include "conditions/points/PressureData.h"
-#include "isotherm/collected/GasAdsCollectedData.h"
-#include "isotherm/collected/GasCollPressTable.h"
-#include "sample/document/GasAdsDocumentTypes.h"
-#include "sample/document/GasAdsSample.h"
-#include "sample/log/SampleLog.h"
-#include "core/text/Format.h"
-#include <algorithm>
-#include "sample/ports/OperationSamplesData.h"
-#include "storage/sections/DocumentTypes.h"
-#include "storage/subsystem/FileSubsystem.h"
-
 extern char** environ;
 
 namespace {
 
+using analysis_demo_test::AnalysisDemoRunTest;
+using analysis_demo_test::RawBlock;
+
 // The environment variable that hands the killed program's half its report pipe.
 constexpr const char* kKilledRunFd = "VESTRA_KILLED_RUN_FD";
-
-// The raw body of one block of a file, as a later start finds it.
-class RawBlock : public CCoordSubset {
-public:
-    RawBlock(Hub* hub, const CFileSpec& file, std::uint16_t id) : CCoordSubset(hub, file, 3, 0), m_id(id) { Open(); }
-    std::uint16_t GetBlockId() const override { return m_id; }
-    std::uint8_t GetVersion() const override { return 2; }
-    void SetDefaults() override { bytes.clear(); }
-    std::size_t GetStoredSize() const override { return bytes.size(); }
-    std::uint16_t ReadBody(std::istream& in) override
-    {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return 1;
-    }
-    std::uint16_t WriteBody(std::ostream&) const override { return 0; }
-    std::uint16_t U16(std::size_t at) const
-    {
-        return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes.at(at)) |
-                                          static_cast<std::uint8_t>(bytes.at(at + 1)) << 8);
-    }
-    std::string bytes;
-
-private:
-    std::uint16_t m_id;
-};
-
-class AnalysisDemoRunTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
-protected:
-    AnalysisDemoRunTest()
-    {
-        unitframe_test::ShowFrameForUnits(*frame);
-        std::filesystem::create_directories(folder.Path() / "Hardware");
-        std::filesystem::create_directories(folder.Path() / "data");
-        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
-        files->BuildDirectoryInfoTable();
-        SetFileSubsystem(files.get());
-        RegisterGasAdsDocumentTypes(false);
-    }
-    ~AnalysisDemoRunTest() override
-    {
-        delete system;
-        QApplication::processEvents();
-        SetFileSubsystem(nullptr);
-        files.reset();
-        unitframe_test::ReleaseFrameForUnits();
-    }
-    void StartSystem()
-    {
-        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
-        system->Setup(new CInstrument(&loop.link, loop.config));
-        loop.config->SetInletName(0, CStr(u"N2"));
-        loop.config->SetInletName(1, CStr(u"He"));
-        QApplication::processEvents();
-    }
-    CFileSpec WriteSample()
-    {
-        const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / "run.SMP").string()));
-        std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
-        EXPECT_TRUE(sample && sample->IsOpen());
-        sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr(u"N2"));
-        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.SetPo(760.0);
-        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
-        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Measured;
-        conditions.Backfill.BackfillGasName = CStr(u"N2");
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
-        conditions.PressureTable.SetSize(0);
-        for (double target : {0.05, 0.10, 0.15, 0.20, 0.25, 0.30})
-            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
-        EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
-        return spec;
-    }
-    CStandardAnalysisController* Standard() const
-    {
-        for (const auto& controller : system->GetControllers())
-            if (auto* found = dynamic_cast<CStandardAnalysisController*>(controller.get()))
-                return found;
-        return nullptr;
-    }
-    // Button 1 of the selection: the warnings the checks ask about (if any) are kept and
-    // confirmed.
-    void Start(CAnalysisWizard* wizard)
-    {
-        testgui::ModalSteps modal(
-            [&](QWidget* window) {
-                for (QWidget* child : window->findChildren<QWidget*>())
-                    if (platform::ControlIdOf(child) == 1007)
-                        warnings = platform::GetWindowText(child).toStdString();
-                for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                    if (platform::ControlIdOf(button) == CVXFormDialog::IDOK) {
-                        button->click();
-                        return;
-                    }
-            },
-            testgui::ModalSteps::IfNoneCame::Pass);
-        wizard->OnButton1();
-    }
-    // Port 1's wizard running the sample.
-    CAnalysisWizard* StartRun(const CFileSpec& spec)
-    {
-        frame->OnCommand(4030, 0);
-        QApplication::processEvents();
-        CAnalysisWizard* wizard = Standard()->GetPortController(0)->GetAnalysisWizard();
-        wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
-        Start(wizard);
-        QApplication::processEvents();
-        return wizard;
-    }
-    static std::uint16_t PointsOf(CAnalysisWizard* wizard)
-    {
-        auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
-        return sample ? sample->GetGasAdsCollectedData()->GetPointCount() : 0;
-    }
-    void RunUntilPoints(CAnalysisWizard* wizard, std::uint16_t points)
-    {
-        for (int i = 0; i < 6000 && PointsOf(wizard) < points; ++i) {
-            loop.Run(100);
-            QApplication::processEvents();
-        }
-    }
-    // The run has ended: the review is left, and the sample file is read as it is on disk.
-    std::unique_ptr<CGasAdsSample> LeaveReview(CAnalysisWizard* wizard, const CFileSpec& spec)
-    {
-        EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
-        wizard->OnButton3();
-        QApplication::processEvents();
-        return CreateGasAdsSample(files->GetFileManager(), spec, 3);
-    }
-    // The unit starts again (the program's next start, or a lost unit's restart): port 1's
-    // window opens at once in its run, which the restarted analyser no longer runs, so it
-    // ends with the three points the sample holds. The sample as stored afterwards.
-    std::unique_ptr<CGasAdsSample> StartAgainAndFinish(const CFileSpec& spec)
-    {
-        StartSystem();
-        CAnalysisController* port1 = Standard()->GetPortController(0);
-        EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
-        CAnalysisWizard* wizard = port1->GetAnalysisWizard();
-        Run(5);
-        std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
-        EXPECT_TRUE(stored && stored->IsOpen());
-        if (stored && stored->IsOpen()) {
-            EXPECT_EQ(stored->GetState(), 1);
-            EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
-        }
-        return stored;
-    }
-    // The program ends with the run going on: the unit's system and its windows go.
-    void CloseProgram()
-    {
-        delete system;
-        system = nullptr;
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
-
-    demotest::UnitLoop loop{1, true, u"DEMO4850"};
-    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
-    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
-    std::unique_ptr<CFileSubsystem> files;
-    CInstrumentSystem4810* system = nullptr;
-    std::string warnings;
-};
 
 }  // namespace
 
@@ -300,9 +69,7 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     EXPECT_EQ(data.GetPortNumber(), 1);
     EXPECT_EQ(data.GetWarmFreeSpaceState(), 1);
     // The run's start and end in the sample log.
-    std::vector<std::string> texts;
-    for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-        texts.push_back(item.GetText().ToUtf8());
+    const std::vector<std::string> texts = LogTextsOf(*stored);
     const CStr path = spec.GetCompactPath(54);
     for (unsigned id : {30161u, 30162u})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), CStr(LoadFormat(id) % path % 1).ToUtf8()), 1) << id;
@@ -347,7 +114,7 @@ TEST_F(AnalysisDemoRunTest, TheWindowShowsTheUnitLogAndTheSchematicWithItsFocusK
     EXPECT_EQ(schematic->GetFocusIndex(), valve);
 }
 
-TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNextStart)
+TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpWhereTheAnalyserStillRunsIt)
 {
     StartSystem();
     const CFileSpec spec = WriteSample();
@@ -376,9 +143,10 @@ TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNex
         EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 3);
     }
 
-    // The next start: the restarted analyser has no run on the port any more, so the
-    // window takes the run up and finishes it with the three points it holds.
-    StartAgainAndFinish(spec);
+    // The next start: the analyser ran on meanwhile, so the window takes the run up and
+    // it goes on to its end.
+    Run(1);
+    StartAgainAndTakeUp(spec);
 }
 
 
@@ -386,8 +154,10 @@ TEST_F(AnalysisDemoRunTest, ARunClosedAfterThreePointsIsStoredAndTakenUpAtTheNex
 // test program runs the demo analysis (the child's half below), stops after the third
 // point, tells this one where its files are and is killed with SIGKILL, so that no
 // destructor, flush or close of any kind runs; the sample on disk then holds the three
-// points and the run's block the running state with them.
-TEST_F(AnalysisDemoRunTest, AProgramKilledAfterThreePointsLeavesTheThreeOnDisk)
+// points and the run's block the running state with them. Started again over those files
+// (its simulated analyser went with it), the program ends the run as cut short: the
+// sample reads incomplete, never complete, and the operator is told.
+TEST_F(AnalysisDemoRunTest, AProgramKilledAfterThreePointsLeavesThemOnDiskAndTheRunReadsIncomplete)
 {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -437,20 +207,29 @@ TEST_F(AnalysisDemoRunTest, AProgramKilledAfterThreePointsLeavesTheThreeOnDisk)
     } removeChildFolder{childFolder};
 
     const CFileSpec spec(CStr::FromUtf8(samplePath));
-    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
-    ASSERT_TRUE(stored && stored->IsOpen());
-    EXPECT_EQ(stored->GetState(), 2);
-    const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
-    ASSERT_EQ(data.GetPointCount(), 3);
-    const double expected[] = {38, 76, 114.0000076};
-    for (std::uint16_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(*data.GetPressTable().GetPoints()[i].GetColumn(NPressureData::measuredPressure), expected[i], 1e-4)
-            << i;
-    RawBlock block(&files->GetFileManager(), CFileSpec(CStr::FromUtf8(schedulePath)), 1359);
-    ASSERT_GE(block.bytes.size(), 76u);
-    const std::size_t run = block.bytes.size() - 74;
-    EXPECT_EQ(block.U16(run - 2), 2);
-    EXPECT_EQ(block.U16(run + 2 + 12), 3) << "points reported on port 1";
+    {
+        std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+        ASSERT_TRUE(stored && stored->IsOpen());
+        EXPECT_EQ(stored->GetState(), 2);
+        const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
+        ASSERT_EQ(data.GetPointCount(), 3);
+        const double expected[] = {38, 76, 114.0000076};
+        for (std::uint16_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(*data.GetPressTable().GetPoints()[i].GetColumn(NPressureData::measuredPressure), expected[i],
+                        1e-4)
+                << i;
+        RawBlock block(&files->GetFileManager(), CFileSpec(CStr::FromUtf8(schedulePath)), 1359);
+        ASSERT_GE(block.bytes.size(), 76u);
+        const std::size_t run = block.bytes.size() - 74;
+        EXPECT_EQ(block.U16(run - 2), 2);
+        EXPECT_EQ(block.U16(run + 2 + 12), 3) << "points reported on port 1";
+    }
+
+    // The program starts again over what the killed one left. The simulated analyser went
+    // with it, so the run is not taken up: it passes for cut short, never for complete.
+    std::filesystem::copy_file(schedulePath, loop.config->GetScheduleFile().GetFullPath().ToUtf8(),
+                               std::filesystem::copy_options::overwrite_existing);
+    StartAgainAndEndTheCutRun(spec);
 }
 
 // The killed program's half of the test above; skipped unless that test started it.
@@ -503,12 +282,10 @@ TEST_F(AnalysisDemoRunTest, ALostUnitStartedAgainTakesItsRunUpAsARestartDoes)
         EXPECT_EQ(block.U16(block.bytes.size() - 76), 2) << "the block holds the run";
     }
 
-    std::unique_ptr<CGasAdsSample> stored = StartAgainAndFinish(spec);
+    std::unique_ptr<CGasAdsSample> stored = StartAgainAndTakeUp(spec);
     ASSERT_TRUE(stored && stored->IsOpen());
     // Started once: the run was taken up, not begun again.
-    std::vector<std::string> texts;
-    for (const CSampleLogItem& item : stored->GetSampleLog()->GetEntries())
-        texts.push_back(item.GetText().ToUtf8());
+    const std::vector<std::string> texts = LogTextsOf(*stored);
     const CStr started = LoadFormat(30161) % spec.GetCompactPath(54) % 1;
     EXPECT_EQ(std::count(texts.begin(), texts.end(), started.ToUtf8()), 1);
 }

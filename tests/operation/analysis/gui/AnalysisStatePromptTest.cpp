@@ -18,6 +18,8 @@
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "ui/fields/VXField.h"
+#include "ui/dialogs/VXFormDialog.h"
+#include <QPushButton>
 
 namespace {
 
@@ -93,6 +95,22 @@ TEST_F(AnalysisStatePromptTest, EnablesThePortsTheCommandCanReach) {
         ASSERT_TRUE(prompt->OffersPorts());
         EXPECT_EQ(prompt->GetDialogTemplateId(), CAnalysisStatePromptBase::kPortsTemplate);
         for (int g = 0; g < 6; ++g) EXPECT_EQ(prompt->BoxEnabled(g), c.enabled[g]) << c.kind << " port " << g;
+    }
+}
+
+// Enter in the cancel prompt keeps the run: Cancel is its default button; the other
+// commands keep OK as theirs.
+TEST_F(AnalysisStatePromptTest, TheCancelPromptDefaultsToCancel) {
+    for (int kind : {0, 1, 2, 3}) {
+        for (const bool ports : {true, false}) {
+            target.offer = ports;
+            auto prompt = Open(kind, List(6, {{0, 1}}));
+            auto* ok = qobject_cast<QPushButton*>(prompt->GetDlgItem(CVXFormDialog::IDOK));
+            auto* cancel = qobject_cast<QPushButton*>(prompt->GetDlgItem(CVXFormDialog::IDCANCEL));
+            ASSERT_TRUE(ok && cancel);
+            EXPECT_EQ(cancel->isDefault(), kind == 0) << "kind " << kind << (ports ? " with ports" : "");
+            EXPECT_EQ(ok->isDefault(), kind != 0) << "kind " << kind << (ports ? " with ports" : "");
+        }
     }
 }
 
