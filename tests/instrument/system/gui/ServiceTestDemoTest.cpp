@@ -2,7 +2,8 @@
 // states of their commands (service mode, templates, a busy unit), the script window's
 // pages, and the demo's service test end to end: the template copied into the service
 // folder runs from the unit's command to its end, every row the simulator recorded reaches
-// the file once and in order, and the file's reports open from the unit's menu afterwards.
+// the file once and in order, and the file's reports open from the unit's menu afterwards;
+// a template chosen from the template folder runs on a numbered copy; the run's Stop.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,8 @@
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
 #include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
+#include "ui/dialogs/ModelessOwner.h"
+#include "ui/dialogs/VXFormDialog.h"
 #include "ui/events/Event.h"
 #include "ui/fields/VXField.h"
 #include "ui/wizard/WizzardView.h"
@@ -573,4 +577,129 @@ TEST_F(ServiceTestDemoTest, ARunGoingOnWhenTheProgramEndsIsTakenUpAtTheNextStart
     wizard->OnButton(3);
     QApplication::processEvents();
     EXPECT_FALSE(loop.config->IsBusy());
+}
+
+// The demo's template chosen where the program keeps templates: the run goes on a numbered
+// copy in the service tests' folder ("DS", the template's file-name code, "DEMO", the
+// serial number's first four characters, and the first free counter, 0 taken by an
+// earlier run), and the template keeps every byte it had.
+TEST_F(ServiceTestDemoTest, ATemplateRunsOnANumberedCopyAndStaysAsItWas)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path shipped = WriteTemplate();
+    std::filesystem::copy_file(shipped, Folder(3) / "DSDEMO00000.SVT");
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes(shipped);
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kSelectState);
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(shipped.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    std::shared_ptr<CScrSample> file = state->GetFile();
+    ASSERT_NE(file, nullptr);
+    const std::filesystem::path copy(file->GetFileSpec().GetFullPath().ToUtf8());
+    EXPECT_EQ(copy, Folder(3) / "DSDEMO00001.SVT");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(wizard->GetFileCounter(), 1) << "the next copy starts looking from here";
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    EXPECT_EQ(file->GetScrCollectedData()->GetTable(0).GetTotalRows(), 70u);
+    file.reset();
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_EQ(bytes(shipped), before) << "the template is left as it was";
+}
+
+// The run's Stop in a service test (one port): the confirmation is for the run's port, and
+// its OK stops the script on the analyser and says so in the file's log.
+TEST_F(ServiceTestDemoTest, TheStopConfirmationStopsTheRunOnItsPort)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path run = Folder(3) / "Demo run.SVT";
+    std::filesystem::copy_file(WriteTemplate(), run);
+    StartSystem();
+    RunStates states(system->GetInstrument()->GetScript(4));
+    states.Attach();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestController* controller = Controller(0);
+    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
+    auto* header = dynamic_cast<CWizardHeader*>(dynamic_cast<CScrWindowFrame*>(controller->GetFrame())->GetHeader());
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(run.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    Run(5);
+
+    wizard->OnButton(2);
+    QApplication::processEvents();
+    CModelessOwner* owner = header->GetPromptOwner();
+    ASSERT_TRUE(owner && owner->GetDialog());
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : owner->GetDialog()->GetWnd()->findChildren<QAbstractButton*>())
+        if (platform::ControlIdOf(button) == CVXFormDialog::IDOK)
+            ok = button;
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    QApplication::processEvents();
+    for (int waited = 0; waited < 60 && !state->IsRunEnded(); ++waited) Run(1);
+    EXPECT_TRUE(state->IsRunEnded());
+    ASSERT_GE(states.states.size(), 2u);
+    EXPECT_EQ(states.states[1], 4) << "the analyser stopped the script";
+    std::shared_ptr<CScrSample> file = state->GetFile();
+    ASSERT_NE(file, nullptr);
+    const std::string cancelled = CStr(LoadFormat(2635) % CStr::FromUtf8(run.string()) % 1).ToUtf8();
+    std::vector<std::string> texts;
+    for (const CSampleLogItem& item : file->GetSampleLog()->GetEntries()) texts.push_back(item.GetText().ToUtf8());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), cancelled), 1);
+    file.reset();
+    states.Detach();
+    wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
+// A Stop confirmation still open when the run ends by itself goes with the run: its OK can
+// no longer stop whatever the analyser does next.
+TEST_F(ServiceTestDemoTest, AConfirmationOpenAtTheRunsEndGoesWithoutItsCommand)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path run = Folder(3) / "Demo run.SVT";
+    std::filesystem::copy_file(WriteTemplate(), run);
+    StartSystem();
+    RunStates states(system->GetInstrument()->GetScript(4));
+    states.Attach();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestController* controller = Controller(0);
+    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
+    auto* header = dynamic_cast<CWizardHeader*>(dynamic_cast<CScrWindowFrame*>(controller->GetFrame())->GetHeader());
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(run.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    Run(5);
+    wizard->OnButton(2);
+    QApplication::processEvents();
+    ASSERT_NE(header->GetPromptOwner(), nullptr);
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    EXPECT_EQ(header->GetPromptOwner(), nullptr) << "the confirmation went with the run";
+    Run(3);
+    EXPECT_EQ(states.states, (std::vector<int>{1, 3, 0})) << "finished by itself, never stopped";
+    states.Detach();
+    wizard->OnButton(3);
+    QApplication::processEvents();
 }
