@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <filesystem>
 #include <memory>
 
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/points/PressureData.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
@@ -48,6 +51,21 @@
 #include "ui/dialogs/VXFormDialog.h"
 
 namespace {
+
+// The reduced columns of one point.
+struct SColumns {
+    double relative, corrected, adsorbed;
+};
+
+std::vector<SColumns> ColumnsOf(const CPressureTable& points)
+{
+    std::vector<SColumns> columns;
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        columns.push_back({*points[i].GetColumn(NPressureData::relativePressure),
+                           *points[i].GetColumn(NPressureData::correctedPressure),
+                           *points[i].GetColumn(NPressureData::volumeAdsorbed)});
+    return columns;
+}
 
 class AnalysisDemoBranchesTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
 protected:
@@ -89,7 +107,7 @@ protected:
         QApplication::processEvents();
     }
     // A sample with the method wizard's mesoporous nitrogen method, every report it offers.
-    CFileSpec WriteMesoporousSample()
+    CFileSpec WriteMesoporousSample(bool measureAnalysisFreeSpace = false)
     {
         const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / "meso.SMP").string()));
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
@@ -102,6 +120,8 @@ protected:
             answers.reports[static_cast<std::size_t>(item)] = true;
         EXPECT_TRUE(FillWizardMethod(*sample, answers));
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.1);
+        if (measureAnalysisFreeSpace)
+            sample->GetAnalysisCond()->FreeSpace.OutgasSwitch = 1;
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
     }
@@ -135,12 +155,16 @@ protected:
         }
     }
     // The run from its start to the review, which is left; the sample as it is on disk.
-    std::unique_ptr<CGasAdsSample> RunToItsEnd(const CFileSpec& spec)
+    // The isotherm the run itself computed last is kept when asked for.
+    std::unique_ptr<CGasAdsSample> RunToItsEnd(const CFileSpec& spec, std::vector<SColumns>* atRun = nullptr)
     {
         CAnalysisWizard* wizard = StartRun(spec);
         EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
         RunUntilReview(wizard);
         EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+        if (atRun)
+            if (auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock()))
+                *atRun = ColumnsOf(sample->GetGasAdsCollectedData()->GetPressTable().GetPoints());
         wizard->OnButton3();
         QApplication::processEvents();
         return CreateGasAdsSample(files->GetFileManager(), spec, 3);
@@ -228,4 +252,38 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     ASSERT_NE(desorption, nullptr);
     ASSERT_TRUE(desorption->DoInitReport(isotherms, static_cast<unsigned int>(desorption->GetDataItemCount(isotherms))));
     EXPECT_GT(desorption->GetCumulativeArea(), 0.0);
+}
+
+// What a finished run stores is the isotherm the program shows: the columns the run
+// computed last equal those of the sample opened and reduced anew, point by point, and the
+// relative pressures as the file holds them (read without any sample around them, so
+// nothing is computed again; the other reduced columns are not stored) equal them too.
+// The analysis free space is measured, so the reduction takes real free gas out.
+TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComputes)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample(true);
+    std::vector<SColumns> atRun;
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    EXPECT_EQ(data.GetColdFreeSpaceState(), 1);
+    data.UpdateThermTransCorrection();
+    const std::vector<SColumns> reduced = ColumnsOf(data.GetPressTable().GetPoints());
+    CGasAdsCollectedData raw(&files->GetFileManager(), spec, 3, SampleTableReportList());
+    ASSERT_TRUE(raw.IsOpen());
+    const std::vector<SColumns> stored = ColumnsOf(raw.GetPressTable().GetPoints());
+    ASSERT_EQ(reduced.size(), 46u);
+    ASSERT_EQ(stored.size(), reduced.size());
+    ASSERT_EQ(atRun.size(), reduced.size());
+    const auto near = [](double value, double expected) { return std::fabs(value - expected) <= 1e-9 * std::fabs(expected) + 1e-12; };
+    for (std::size_t i = 0; i < reduced.size(); ++i) {
+        EXPECT_TRUE(near(atRun[i].relative, reduced[i].relative)) << i << ": " << atRun[i].relative << " " << reduced[i].relative;
+        EXPECT_TRUE(near(atRun[i].corrected, reduced[i].corrected)) << i << ": " << atRun[i].corrected << " " << reduced[i].corrected;
+        EXPECT_TRUE(near(atRun[i].adsorbed, reduced[i].adsorbed)) << i << ": " << atRun[i].adsorbed << " " << reduced[i].adsorbed;
+        EXPECT_TRUE(near(stored[i].relative, reduced[i].relative)) << i << ": " << stored[i].relative << " " << reduced[i].relative;
+    }
+    // The top point (0.998 x 760 mmHg, dosed 758.48 x 120 / 760 cm3 STP on 0.1 g) keeps
+    // less than its dose: the measured analysis free space took its gas out.
+    EXPECT_LT(reduced[25].adsorbed, 758.48 * 120.0 / 760.0 / 0.1 - 10.0);
 }
