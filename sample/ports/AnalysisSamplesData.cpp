@@ -355,7 +355,7 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
         return false;
     sample->ApplySampleId(CStr());
     sample->Save(CFileSpec());
-    m_newlyAssigned[port] = true;
+    MarkNewlyAssigned(port);
     return true;
 }
 
@@ -463,6 +463,12 @@ void CAnalysisSamplesData::SetExtraValue(int list, int port, std::int32_t value)
 }
 
 bool CAnalysisSamplesData::IsNewlyAssigned(int port) const { return IsValidPort(port) && m_newlyAssigned[port]; }
+
+void CAnalysisSamplesData::MarkNewlyAssigned(int port)
+{
+    if (IsValidPort(port))
+        m_newlyAssigned[port] = true;
+}
 
 void CAnalysisSamplesData::ClearNewlyAssigned(int port)
 {

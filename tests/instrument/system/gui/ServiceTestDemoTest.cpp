@@ -49,6 +49,7 @@
 #include "operation/manual/gui/MCCtrlValve.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/WindowText.h"
 #include "platform/gui/MenuBuilder.h"
 #include "reports/model/items/ReportModel.h"
 #include "sample/base/SampleShellHooks.h"
@@ -80,10 +81,12 @@
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
 #include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
 #include "ui/dialogs/ModelessOwner.h"
+#include "ui/frames/VXFormView.h"
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/events/Event.h"
 #include "ui/fields/VXField.h"
@@ -700,6 +703,34 @@ TEST_F(ServiceTestDemoTest, AConfirmationOpenAtTheRunsEndGoesWithoutItsCommand)
     Run(3);
     EXPECT_EQ(states.states, (std::vector<int>{1, 3, 0})) << "finished by itself, never stopped";
     states.Detach();
+    wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
+// Choose... on the service test's page takes a template through the file dialog: the page
+// shows the chosen file's path.
+TEST_F(ServiceTestDemoTest, ChooseShowsTheChosenTemplateOnThePage)
+{
+    const std::filesystem::path shipped = WriteTemplate();
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    CWizzardView* host = wizard->GetWizzardView();
+    ASSERT_NE(host, nullptr);
+    auto* page = dynamic_cast<CVXFormView*>(host->GetHostedView());
+    ASSERT_NE(page, nullptr);
+    auto* choose = qobject_cast<QAbstractButton*>(page->GetDlgItem(600));
+    ASSERT_NE(choose, nullptr);
+    const CFileSpec chosen(CStr::FromUtf8(shipped.string()));
+    // The program's file dialog, answered with the template.
+    port_sample_test::CFakeShell shell;
+    shell.browseAnswer = {chosen};
+    choose->click();
+    QApplication::processEvents();
+    ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(platform::GetWindowText(page->GetDlgItem(750)).toStdString(), chosen.GetCompactPath(54).ToUtf8());
+    EXPECT_TRUE(wizard->IsButtonEnabled(1));
     wizard->OnButton(3);
     QApplication::processEvents();
 }
