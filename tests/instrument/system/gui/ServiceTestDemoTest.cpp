@@ -200,6 +200,49 @@ protected:
     }
     void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
 
+    // The unit started and the service test run from its command on a copy of the demo
+    // template in the service folder for 5 seconds: its wizard, its window's header and
+    // its run state (null where one is missing), and the run states the channel reported.
+    struct SRunningTest {
+        CServiceTestWizard* wizard = nullptr;
+        CWizardHeader* header = nullptr;
+        CServiceTestAnalysisState* state = nullptr;
+        std::unique_ptr<RunStates> states;
+        std::filesystem::path file;
+    };
+    SRunningTest StartDemoRun()
+    {
+        SeedDemoRandom(7);
+        SRunningTest test;
+        test.file = Folder(3) / "Demo run.SVT";
+        std::filesystem::copy_file(WriteTemplate(), test.file);
+        StartSystem();
+        test.states = std::make_unique<RunStates>(system->GetInstrument()->GetScript(4));
+        test.states->Attach();
+        const std::filesystem::path& file = test.file;
+        frame->OnCommand(4007, 0);
+        QApplication::processEvents();
+        CServiceTestController* controller = Controller(0);
+        test.wizard = controller->GetServiceTestWizard();
+        if (auto* window = dynamic_cast<CScrWindowFrame*>(controller->GetFrame()))
+            test.header = dynamic_cast<CWizardHeader*>(window->GetHeader());
+        if (!test.wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(file.string())), 4, true))
+            return test;
+        test.wizard->OnButton(1);
+        QApplication::processEvents();
+        test.state = dynamic_cast<CServiceTestAnalysisState*>(test.wizard->GetState());
+        Run(5);
+        return test;
+    }
+
+    // The run's Stop: its confirmation, null when none opened.
+    CModelessOwner* PressStop(const SRunningTest& test)
+    {
+        test.wizard->OnButton(2);
+        QApplication::processEvents();
+        return test.header->GetPromptOwner();
+    }
+
     demotest::UnitLoop loop{1, true, u"DEMO4850"};
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
     CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
@@ -626,28 +669,9 @@ TEST_F(ServiceTestDemoTest, ATemplateRunsOnANumberedCopyAndStaysAsItWas)
 // its OK stops the script on the analyser and says so in the file's log.
 TEST_F(ServiceTestDemoTest, TheStopConfirmationStopsTheRunOnItsPort)
 {
-    SeedDemoRandom(7);
-    const std::filesystem::path run = Folder(3) / "Demo run.SVT";
-    std::filesystem::copy_file(WriteTemplate(), run);
-    StartSystem();
-    RunStates states(system->GetInstrument()->GetScript(4));
-    states.Attach();
-    frame->OnCommand(4007, 0);
-    QApplication::processEvents();
-    CServiceTestController* controller = Controller(0);
-    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
-    auto* header = dynamic_cast<CWizardHeader*>(dynamic_cast<CScrWindowFrame*>(controller->GetFrame())->GetHeader());
-    ASSERT_NE(header, nullptr);
-    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(run.string())), 4, true));
-    wizard->OnButton(1);
-    QApplication::processEvents();
-    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
-    ASSERT_NE(state, nullptr);
-    Run(5);
-
-    wizard->OnButton(2);
-    QApplication::processEvents();
-    CModelessOwner* owner = header->GetPromptOwner();
+    SRunningTest test = StartDemoRun();
+    ASSERT_TRUE(test.header && test.state);
+    CModelessOwner* owner = PressStop(test);
     ASSERT_TRUE(owner && owner->GetDialog());
     QAbstractButton* ok = nullptr;
     for (QAbstractButton* button : owner->GetDialog()->GetWnd()->findChildren<QAbstractButton*>())
@@ -656,19 +680,19 @@ TEST_F(ServiceTestDemoTest, TheStopConfirmationStopsTheRunOnItsPort)
     ASSERT_NE(ok, nullptr);
     ok->click();
     QApplication::processEvents();
-    for (int waited = 0; waited < 60 && !state->IsRunEnded(); ++waited) Run(1);
-    EXPECT_TRUE(state->IsRunEnded());
-    ASSERT_GE(states.states.size(), 2u);
-    EXPECT_EQ(states.states[1], 4) << "the analyser stopped the script";
-    std::shared_ptr<CScrSample> file = state->GetFile();
+    for (int waited = 0; waited < 60 && !test.state->IsRunEnded(); ++waited) Run(1);
+    EXPECT_TRUE(test.state->IsRunEnded());
+    ASSERT_GE(test.states->states.size(), 2u);
+    EXPECT_EQ(test.states->states[1], 4) << "the analyser stopped the script";
+    std::shared_ptr<CScrSample> file = test.state->GetFile();
     ASSERT_NE(file, nullptr);
-    const std::string cancelled = CStr(LoadFormat(2635) % CStr::FromUtf8(run.string()) % 1).ToUtf8();
+    const std::string cancelled = CStr(LoadFormat(2635) % CStr::FromUtf8(test.file.string()) % 1).ToUtf8();
     std::vector<std::string> texts;
     for (const CSampleLogItem& item : file->GetSampleLog()->GetEntries()) texts.push_back(item.GetText().ToUtf8());
     EXPECT_EQ(std::count(texts.begin(), texts.end(), cancelled), 1);
     file.reset();
-    states.Detach();
-    wizard->OnButton(3);
+    test.states->Detach();
+    test.wizard->OnButton(3);
     QApplication::processEvents();
 }
 
@@ -676,34 +700,16 @@ TEST_F(ServiceTestDemoTest, TheStopConfirmationStopsTheRunOnItsPort)
 // no longer stop whatever the analyser does next.
 TEST_F(ServiceTestDemoTest, AConfirmationOpenAtTheRunsEndGoesWithoutItsCommand)
 {
-    SeedDemoRandom(7);
-    const std::filesystem::path run = Folder(3) / "Demo run.SVT";
-    std::filesystem::copy_file(WriteTemplate(), run);
-    StartSystem();
-    RunStates states(system->GetInstrument()->GetScript(4));
-    states.Attach();
-    frame->OnCommand(4007, 0);
-    QApplication::processEvents();
-    CServiceTestController* controller = Controller(0);
-    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
-    auto* header = dynamic_cast<CWizardHeader*>(dynamic_cast<CScrWindowFrame*>(controller->GetFrame())->GetHeader());
-    ASSERT_NE(header, nullptr);
-    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(run.string())), 4, true));
-    wizard->OnButton(1);
-    QApplication::processEvents();
-    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
-    ASSERT_NE(state, nullptr);
-    Run(5);
-    wizard->OnButton(2);
-    QApplication::processEvents();
-    ASSERT_NE(header->GetPromptOwner(), nullptr);
-    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
-    ASSERT_TRUE(state->IsRunEnded());
-    EXPECT_EQ(header->GetPromptOwner(), nullptr) << "the confirmation went with the run";
+    SRunningTest test = StartDemoRun();
+    ASSERT_TRUE(test.header && test.state);
+    ASSERT_NE(PressStop(test), nullptr);
+    for (int waited = 0; waited < 600 && !test.state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(test.state->IsRunEnded());
+    EXPECT_EQ(test.header->GetPromptOwner(), nullptr) << "the confirmation went with the run";
     Run(3);
-    EXPECT_EQ(states.states, (std::vector<int>{1, 3, 0})) << "finished by itself, never stopped";
-    states.Detach();
-    wizard->OnButton(3);
+    EXPECT_EQ(test.states->states, (std::vector<int>{1, 3, 0})) << "finished by itself, never stopped";
+    test.states->Detach();
+    test.wizard->OnButton(3);
     QApplication::processEvents();
 }
 
