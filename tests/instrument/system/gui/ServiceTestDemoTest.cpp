@@ -90,6 +90,7 @@
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/events/Event.h"
 #include "ui/fields/VXField.h"
+#include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardView.h"
 
 namespace {
@@ -739,4 +740,49 @@ TEST_F(ServiceTestDemoTest, ChooseShowsTheChosenTemplateOnThePage)
     EXPECT_TRUE(wizard->IsButtonEnabled(1));
     wizard->OnButton(3);
     QApplication::processEvents();
+}
+
+// Done closes the service test's window; the unit's command opens it again and a second run
+// starts from it (on the template this time): the new window has a button bar of its own
+// that outlives the old window's deferred deletion, and the run goes to its end.
+TEST_F(ServiceTestDemoTest, ASecondRunAfterDoneStartsInTheReopenedWindow)
+{
+    SRunningTest test = StartDemoRun();
+    ASSERT_TRUE(test.header && test.state);
+    for (int waited = 0; waited < 600 && !test.state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(test.state->IsRunEnded());
+    test.states->Detach();
+    test.wizard->OnButton(3);
+    QApplication::processEvents();
+    ASSERT_EQ(Controller(0)->GetFrame(), nullptr) << "Done closes the window";
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    // The closed window's deletion, deferred until now.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CServiceTestController* controller = Controller(0);
+    auto* window = dynamic_cast<CScrWindowFrame*>(controller->GetFrame());
+    ASSERT_NE(window, nullptr);
+    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kSelectState);
+    ASSERT_NE(window->GetButtonView(), nullptr);
+    EXPECT_EQ(window->GetButtonView(), wizard->GetButtonView());
+    EXPECT_EQ(window->GetButtonView()->GetFrame(), window) << "the bar is the new window's";
+
+    const std::filesystem::path shipped = Folder(5) / demotemplate::kTemplateFileName;
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(shipped.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    QWidget* bar = window->GetButtonView()->GetViewWindow();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->geometry().height(), 0);
+    EXPECT_LE(bar->geometry().bottom(), window->height());
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    EXPECT_EQ(state->GetFile()->GetScrCollectedData()->GetTable(0).GetTotalRows(), 70u);
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(loop.config->IsBusy());
 }
