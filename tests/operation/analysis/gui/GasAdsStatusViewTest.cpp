@@ -309,4 +309,34 @@ TEST_F(GasAdsStatusViewTest, LiveGraphViewShowsTitleAndMessagePerPort) {
     EXPECT_EQ(title->cell.height(), CGasAdsStatusView::LineHeight());
 }
 
+// Beside the live graph each started port shows how far it is, between its title and its
+// message; a port not yet started shows its message alone.
+TEST_F(GasAdsStatusViewTest, LiveGraphViewShowsTheProgressOfAStartedPort) {
+    auto* view = new Recording<CGasAdsLiveGraphStatusView>(host.frame, 2, std::vector<std::uint8_t>{0, 1},
+                                                           RGB(0, 0, 0), RGB(255, 255, 255));
+    view->resize(1200, 100);
+    view->SetPhase(0, 2, false, 35);
+    view->SetPointCount(0, true, 7, 20);
+    view->SetMessage(0, CStr(u"dosing"));
+    view->SetPhase(1, 1, false, 0);
+    view->SetMessage(1, CStr(u"evacuating"));
+    view->Paint();
+    const auto* progress = view->Find("Adsorption, point 7 of 20");
+    ASSERT_NE(progress, nullptr);
+    const auto* title = view->Find(Text(CStr(LoadFormat(8207) % 1)));
+    const auto* message = view->Find("dosing");
+    ASSERT_TRUE(title && message);
+    EXPECT_EQ(progress->cell.top(), title->cell.top());
+    EXPECT_GE(progress->cell.left(), title->cell.right());
+    EXPECT_GE(message->cell.left(), progress->cell.right()) << "the message after the progress, not over it";
+    // Free space, no point count yet: the phase alone.
+    EXPECT_NE(view->Find("Free space"), nullptr);
+
+    // Before the start, and finished with its count.
+    CGasAdsStatusView::SPortData idle(0);
+    EXPECT_EQ(Text(CGasAdsLiveGraphStatusView::ProgressText(idle)), "");
+    view->SetPhase(0, 4, false, 100);
+    EXPECT_EQ(Text(CGasAdsLiveGraphStatusView::ProgressText(*view->GetPortData(0))), "Finished, point 7 of 20");
+}
+
 }  // namespace
