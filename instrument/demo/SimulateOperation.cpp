@@ -53,6 +53,7 @@ constexpr std::uint32_t kSetupValueBFlagAt = 41;
 constexpr std::uint32_t kSetupKindAt = 44;
 constexpr std::uint32_t kSetupTargetsAt = 220;
 constexpr std::uint32_t kSetupTargetCountAt = 12220;
+constexpr std::uint32_t kSetupAdsorptionCountAt = 12222;
 
 // The point and summary buffers: a header of 8 bytes, then the entries.
 constexpr std::uint32_t kBufferHeader = 8;
@@ -220,11 +221,14 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     StoreLE<std::uint16_t>(at + 10, 0);
     at[12] = 1;
     const std::uint16_t points = static_cast<std::uint16_t>(j + 1);
-    StoreLE<std::uint16_t>(buffer, points);
+    // The completed count is that of the adsorption points: the program stores the points
+    // from it on as the desorption branch.
+    const std::uint16_t adsorption = std::min(points, LoadLE<std::uint16_t>(port.setup.data() + kSetupAdsorptionCountAt));
+    StoreLE<std::uint16_t>(buffer, adsorption);
     StoreLE<std::uint16_t>(buffer + 2, points);
     buffer[4] = static_cast<std::uint8_t>(p);
     StoreLE<std::uint16_t>(Entry(p) + kPointsCounterAt, points);
-    StoreLE<std::uint16_t>(Entry(p) + kCompletedCounterAt, points);
+    StoreLE<std::uint16_t>(Entry(p) + kCompletedCounterAt, adsorption);
     std::uint8_t* b = Block(p);
     StoreLE<double>(b + kPressureAt, pressure);
     StoreLE<double>(b + kQuantityAt, quantity);

@@ -79,5 +79,5 @@ void FormatScriptLogItem(const CScrLogItem& item, CScrLogMonitor& monitor, std::
     const SScriptLogLines lines = ScriptLogItemLines(item);
     const std::uint32_t elapsed = item.GetElapsed();
     if (lines.statusLine) monitor.WriteEventLog(elapsed, text);
-    monitor.WriteSampleLogs(lines.lines, elapsed, text);
+    monitor.WriteSampleLogs(lines.lines, elapsed, text, lines.statusLine);
 }

@@ -3,6 +3,7 @@
 // and the plots.
 #include <algorithm>
 
+#include "core/quantities/Formatter.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
@@ -36,11 +37,15 @@ const CGasAdsCollectedData* CollectedData(const GAD& isotherm)
     return sample != nullptr ? dynamic_cast<const CGasAdsCollectedData*>(sample->GetCollectedData()) : nullptr;
 }
 
-CStr BathTemperatureText(double value)
+// A difference of bath temperatures, from `from` to `to` (K), as the report writes a bath
+// temperature with its unit: taken in display units, so a unit with its own zero (degrees
+// Celsius) shows the difference, not the absolute temperature of the difference.
+CStr BathTemperatureDifferenceText(double to, double from)
 {
-    DBathTemp temperature;
-    temperature.SetRawValue(value);
-    return temperature.GetSecondText();
+    const TFormatter<double>& formatter = DBathTemp::StaticFormatter();
+    DBathTemp difference;
+    difference.SetRawValue(formatter.FromDisplay(formatter.ToDisplay(to) - formatter.ToDisplay(from)));
+    return difference.FormatWithUnits();
 }
 
 // Any negative absolute pressure among the points first to last (inclusive).
@@ -132,8 +137,10 @@ bool CIsothermReportType::DoInitReport(GADList& isotherms, unsigned int count)
             double offset = 0.0;
             if (!(isotherm->GetCompressibilityAtTop(&offset) > 0.0)) {
                 line += CStr(kNoCompressibilityText);
-            } else if (offset != 0.0 && BathTemperatureText(offset) != BathTemperatureText(0.0)) {
-                line += CStr(LoadFormat(kTemperatureOffsetText) % BathTemperatureText(offset).ToWide());
+            } else if (const double analysis = isotherm->AnalysisTemperature; offset != 0.0) {
+                const CStr shown = BathTemperatureDifferenceText(analysis + offset, analysis);
+                if (shown != BathTemperatureDifferenceText(analysis, analysis))
+                    line += CStr(LoadFormat(kTemperatureOffsetText) % shown.ToWide());
             }
             if (line.IsEmpty()) {
                 const CStr ok(kCompletedText);

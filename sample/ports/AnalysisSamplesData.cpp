@@ -363,7 +363,7 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
     }
     sample->ApplySampleId(CStr());
     sample->Save(CFileSpec());
-    m_newlyAssigned[port] = true;
+    MarkNewlyAssigned(port);
     return true;
 }
 
@@ -471,6 +471,12 @@ void CAnalysisSamplesData::SetExtraValue(int list, int port, std::int32_t value)
 }
 
 bool CAnalysisSamplesData::IsNewlyAssigned(int port) const { return IsValidPort(port) && m_newlyAssigned[port]; }
+
+void CAnalysisSamplesData::MarkNewlyAssigned(int port)
+{
+    if (IsValidPort(port))
+        m_newlyAssigned[port] = true;
+}
 
 void CAnalysisSamplesData::ClearNewlyAssigned(int port)
 {

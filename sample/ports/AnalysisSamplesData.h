@@ -85,6 +85,8 @@ public:
     void SetExtraValue(int list, int port, std::int32_t value);
     bool IsNewlyAssigned(int port) const;
     void ClearNewlyAssigned(int port);
+    // A file was put on the port: the views that show the ports load it.
+    void MarkNewlyAssigned(int port);
 
     // ---- Settings -----------------------------------------------------------------------------
     std::uint16_t GetReadyFlag() const { return m_ready; }

@@ -99,7 +99,8 @@ bool CServiceTestSamplesData::BrowsePortSamples(int port, bool)
     const bool existed = file.Exists();
     ReleaseSample(port);
     SetSample(port, nullptr);
-    AssignFileToPort(port, file, kWritingMode, false);
+    if (AssignFileToPort(port, file, kWritingMode, false))
+        MarkNewlyAssigned(port);
     if (!existed)
         if (const std::shared_ptr<CSampleBase> made = GetSample(port).lock())
             made->Save(CFileSpec());

@@ -91,8 +91,7 @@ void CServiceTestAnalysisState::StartRun()
     CWizzardState::Activate();
     TellScriptIdentity(*file);
     OnStateChanged();
-    if (m_header)
-        m_header->ShowCommands(this, m_testSamples);
+    ShowCommandsInHeader();
     CScrAnlMon::StartRun();
     file->SetState(kFileRunning);
     file->Save(CFileSpec());
@@ -127,6 +126,9 @@ void CServiceTestAnalysisState::OnRunEnded()
     // Nothing is left to suspend, resume or continue: a command now would reach the idle
     // analyser and write its text into the finished file's log.
     SetCommandButtons(false, false, false);
+    // A confirmation still open is for a run that is over: it goes without its command.
+    if (m_header)
+        m_header->CloseCommandPrompt();
     const std::shared_ptr<CScrSample> file = GetFile();
     if (file)
         LogRunEvent(kEndedText, *file);
@@ -163,7 +165,7 @@ void CServiceTestAnalysisState::SetHeader(CWizardHeader* header)
     m_header = header;
     if (!m_header)
         return;
-    m_header->ShowCommands(this, m_testSamples);
+    ShowCommandsInHeader();
     // A window opened on a run that has ended keeps the commands off.
     const bool running = m_runEnded == 0;
     SetCommandButtons(running, running, running);
@@ -220,6 +222,16 @@ void CServiceTestAnalysisState::Key(int key)
 }
 
 // ---- Operator commands ------------------------------------------------------------------------
+
+void CServiceTestAnalysisState::ShowCommandsInHeader()
+{
+    if (!m_header)
+        return;
+    m_header->ShowCommands(this, m_testSamples);
+    // The confirmations run their command for the run's port and log it there: without
+    // the samples they would do nothing at all.
+    m_header->SetSamples(m_testSamples);
+}
 
 void CServiceTestAnalysisState::SetCommandButtons(bool a, bool b, bool c)
 {

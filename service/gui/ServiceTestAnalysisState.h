@@ -98,6 +98,8 @@ private:
     void TellScriptIdentity(CScrSample& file);
     CScrLogMonitor* GetLogMonitor() const;
     void SetCommandButtons(bool a, bool b, bool c);
+    // The header shows the run's commands over its samples.
+    void ShowCommandsInHeader();
     void ReleaseAndKey(int key);
     void Key(int key);
 

@@ -3,6 +3,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "instrument/config/InstConfigBase.h"
+#include "sample/base/SampleBase.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "scripts/editing/AnlScript.h"
 #include "scripts/records/Script4810.h"
@@ -14,6 +15,8 @@
 #include "service/gui/ServiceTestWizard.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/DocumentTypes.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/wizard/WizzardStateMgr.h"
@@ -25,6 +28,25 @@ namespace {
 constexpr int kWritingMode = 4;
 constexpr int kReadOnlyMode = 3;
 constexpr std::uint16_t kLoaded = 1;
+// File categories: the service tests' own folder and the two that hold templates.
+constexpr std::int32_t kServiceTestCategory = 3;
+constexpr std::int32_t kTemplateCategories[] = {5, 6};
+
+CStr CategoryFolder(std::int32_t category)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    return files ? files->GetSelectorInfo(category).GetLocationSpec().GetDirectory() : CStr();
+}
+
+bool IsInTemplateFolder(const CFileSpec& file)
+{
+    for (const std::int32_t category : kTemplateCategories) {
+        const CStr folder = CategoryFolder(category);
+        if (!folder.IsEmpty() && folder.CompareNoCase(file.GetDirectory()) == 0)
+            return true;
+    }
+    return false;
+}
 
 CServiceTestWizard* OwningWizard(const CWizzardState& state)
 {
@@ -85,6 +107,8 @@ void CServiceTestSelectSamplesState::OnButton1()
     } else {
         if (!m_samples->CloseSampleWindows())
             return;
+        if (!PlaceRunCopyOfTemplate())
+            return;
         if (CServiceTestSelectSamplesStateView* view = GetView())
             view->Refresh();
     }
@@ -127,6 +151,34 @@ void CServiceTestSelectSamplesState::Key(int key)
 {
     if (auto* wizard = dynamic_cast<CWizzardStateMgr*>(GetOwner()))
         wizard->OnKey(key);
+}
+
+// A test chosen in the template folder is a template: the run goes on a numbered copy in
+// the service tests' folder, as in user diagnostics, and the template stays as it was.
+bool CServiceTestSelectSamplesState::PlaceRunCopyOfTemplate()
+{
+    CFileSpec chosen;
+    if (const std::shared_ptr<CSampleBase> file = m_samples->GetSample(0).lock())
+        chosen = file->GetFileSpec();
+    if (chosen.IsEmpty() || !IsInTemplateFolder(chosen))
+        return true;
+    // The port's hold on the template goes before the template is read for the copy.
+    m_samples->ReleaseAll();
+    m_templateFile = chosen;
+    m_newFile = CFileSpec();
+    if (const std::unique_ptr<CScrSample> source = OpenTemplate())
+        source->MakeFileName(m_newFile, &m_fileCounter, m_config ? m_config->GetSerial() : CStr(),
+                             CategoryFolder(kServiceTestCategory));
+    const std::shared_ptr<CScrSample> copy = MakeNewFile();
+    if (!copy) {
+        m_samples->AssignFileToPort(0, chosen);
+        return false;
+    }
+    copy->Save(CFileSpec());
+    m_samples->SetSample(0, copy);
+    if (CServiceTestWizard* owner = OwningWizard(*this))
+        owner->SetFileCounter(m_fileCounter);
+    return true;
 }
 
 // ---- User diagnostics ------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 // script that would not fit the analyser (or records more than 128 recordings) keeps the
 // operator here; a script without steps is refused as well. In user diagnostics the
 // operator picks a stored test as a template and the state makes the run's numbered file
-// from it.
+// from it; in the service tests a file chosen in the template folder is run on such a copy
+// too, so that a run never writes into a template.
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,10 @@ private:
     void Key(int key);
     // Modes 2 and 3: the new file made, saved and put on port 0; false when none was made.
     bool PlaceNewFile();
+    // Modes 0 and 1: a file of port 0 that lies in the template folder is replaced there by
+    // a numbered copy made in the service tests' folder; false when no copy could be made
+    // (the template stays on the port).
+    bool PlaceRunCopyOfTemplate();
     std::unique_ptr<CScrSample> OpenTemplate() const;
 
     std::uint16_t m_fileCounter = 0;

@@ -98,7 +98,11 @@ void CWizzardHandler::OnKey(int key) {
 }
 
 CWizzardButtonView* CWizzardHandler::CreateButtonView(CVXViewFrame* frame) {
-    if (m_buttonView || !frame) return m_buttonView;
+    if (!frame) return m_buttonView;
+    if (m_buttonView && m_buttonView->GetFrame() == frame) return m_buttonView;
+    // A bar still held from a closed window goes with that window (its deletion is
+    // deferred): the new window gets a bar of its own, never one it cannot outlive.
+    if (m_buttonView) m_buttonView->ForgetWizzard();
     m_buttonView = new CWizzardButtonView(frame, this);
     frame->SetActiveView(m_buttonView);
     if (auto* host = dynamic_cast<IWizzardHostFrame*>(frame)) host->SetWizzardButtonView(m_buttonView);

@@ -59,7 +59,8 @@ public:
     // ---- The wizard's own ----------------------------------------------------------------
     virtual void SetButtonVisible(int index, bool on);
     // The button bar in the frame, made the frame's active view and handed to the frame as
-    // its wizard's bar. A wizard has one bar: a second call returns the first.
+    // its wizard's bar. A wizard has one bar in a frame: a second call for the same frame returns
+    // the first; a new frame (the old one closing) gets a new bar.
     virtual CWizzardButtonView* CreateButtonView(CVXViewFrame* frame);
     // The wizard view, made on the first call.
     virtual CWizzardView* CreateWizzardView(CVXViewFrame* frame);

@@ -1,6 +1,6 @@
 #pragma once
-// CGasAdsLiveGraphStatusView: one title and message line per port, for the header of an
-// analysis window beside its live graph.
+// CGasAdsLiveGraphStatusView: one line per port for the header of an analysis window beside
+// its live graph: title, progress (phase and point, once started) and message.
 
 #include "operation/analysis/gui/GasAdsStatusView.h"
 
@@ -8,6 +8,10 @@ class CGasAdsLiveGraphStatusView : public CGasAdsStatusView {
 public:
     CGasAdsLiveGraphStatusView(CVXViewFrame* parent, int portCount, const std::vector<std::uint8_t>& ports,
                                COLORREF textColour, COLORREF backgroundColour);
+
+    // The phase and the point count of a started port ("Adsorption, point 7 of 20"); empty
+    // before the start.
+    static CStr ProgressText(const SPortData& data);
 
 protected:
     void DrawTitle(QPainter& painter, const QRect& block, const SPortData& data) override;

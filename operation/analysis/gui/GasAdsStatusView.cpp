@@ -108,16 +108,29 @@ void CGasAdsStatusView::SetPointCount(int port, bool shown, std::uint16_t n, std
 
 namespace {
 
-// A pressure text: in the user's pressure unit, or the number as it stands with fixed decimals.
-CStr PressureText(bool valid, double value, int decimals) {
-    if (!valid) return CStr();
-    if (decimals < 0) {
-        DPressureAbs pressure;
-        pressure = value;
-        return pressure.GetText().Trim();
-    }
+// The fixed-decimals text of a number as it stands (no unit conversion).
+CStr FixedText(double value, int decimals) {
     const CStr format = MakeFormat(CStr(u"%%.%df")) % decimals;
     return MakeFormat(format) % value;
+}
+
+// A pressure text: in the user's pressure unit at the precision of p° beside it (the
+// header names both), or the number as it stands with fixed decimals.
+CStr PressureText(bool valid, double value, int decimals) {
+    if (!valid) return CStr();
+    if (decimals >= 0) return FixedText(value, decimals);
+    DPoPress pressure;
+    pressure.SetRawValue(value);
+    return pressure.GetText().Trim();
+}
+
+// p/p° to four decimals: a ratio, never converted as a pressure in the user's pressure unit.
+constexpr int kRelativePressureDecimals = 4;
+
+CStr RelativePressureText(bool valid, double value, int decimals) {
+    if (!valid) return CStr();
+    return FixedText(DPressureRel::StaticFormatter().ToDisplay(value),
+                     decimals >= 0 ? decimals : kRelativePressureDecimals);
 }
 
 template <class Quantity>
@@ -146,7 +159,7 @@ void CGasAdsStatusView::SetRelativePressure(int port, bool valid, double value, 
     data->relativePressureValid = valid ? 1 : 0;
     data->relativePressure = value;
     data->relativePressureDecimals = decimals;
-    data->relativePressureText = PressureText(valid, value, decimals);
+    data->relativePressureText = RelativePressureText(valid, value, decimals);
     Changed();
 }
 
@@ -213,7 +226,7 @@ void CGasAdsStatusView::LoadLabels() {
 void CGasAdsStatusView::RebuildNumbers(SPortData& data) {
     data.pressureText = PressureText(data.pressureValid != 0, data.pressure, data.pressureDecimals);
     data.relativePressureText =
-        PressureText(data.relativePressureValid != 0, data.relativePressure, data.relativePressureDecimals);
+        RelativePressureText(data.relativePressureValid != 0, data.relativePressure, data.relativePressureDecimals);
     data.quantityText = QuantityText<DVolumeAds>(data.quantityValid != 0, data.quantityAdsorbed);
     data.poText = QuantityText<DPoPress>(data.poValid != 0, data.po);
 }

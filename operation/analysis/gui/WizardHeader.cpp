@@ -116,8 +116,10 @@ void CWizardHeader::SetSamples(std::shared_ptr<CAnalysisSamplesData> list) { sam
 
 void CWizardHeader::ClearSamples() { SetSamples(nullptr); }
 
+void CWizardHeader::CloseCommandPrompt() { promptOwner.reset(); }
+
 void CWizardHeader::ClosePrompt() {
-    promptOwner.reset();
+    CloseCommandPrompt();
     for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC})
         if (button) button->Hide();
 }

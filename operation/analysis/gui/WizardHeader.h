@@ -49,6 +49,8 @@ public:
 
     // The open prompt; null when none.
     CModelessOwner* GetPromptOwner() const { return promptOwner.get(); }
+    // Closes an open prompt without its command: the run it was for has ended.
+    void CloseCommandPrompt();
     CVXButtonField* GetSampleButton(int port) const;
     int GetSampleButtonCount() const { return static_cast<int>(sampleButtons.size()); }
 

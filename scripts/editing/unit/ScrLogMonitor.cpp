@@ -124,6 +124,9 @@ void CScrLogMonitor::ClearStartTime()
 
 void CScrLogMonitor::OnScriptStarted(const CTimeStamp& start)
 {
+    // The items from here on are the new script's.
+    m_endedRunLog.reset();
+    m_runEnded = false;
     SetStartTime(start);
 }
 
@@ -142,10 +145,18 @@ void CScrLogMonitor::SetRunLog(const std::shared_ptr<CSampleLog>& log)
 {
     m_runLog = log;
     m_runLogLinked = true;
+    m_endedRunLog.reset();
+    m_runEnded = false;
 }
 
 void CScrLogMonitor::ClearRunLog()
 {
+    // The analyser hands its items out a batch at a time, so some of the run's may come
+    // after its end: until another script starts they are still the run's.
+    if (m_runLogLinked) {
+        m_endedRunLog = m_runLog;
+        m_runEnded = true;
+    }
     m_runLog.reset();
     m_runLogLinked = false;
 }
@@ -177,17 +188,21 @@ void CScrLogMonitor::WriteSampleLog(int port, std::uint32_t elapsed, const CStr&
         AddEntry(*log, elapsed, text);
 }
 
-void CScrLogMonitor::WriteSampleLogs(const std::vector<int>& ports, std::uint32_t elapsed, const CStr& text)
+void CScrLogMonitor::WriteSampleLogs(const std::vector<int>& ports, std::uint32_t elapsed, const CStr& text,
+                                     bool inEventLog)
 {
-    if (!m_runLogLinked) {
+    if (!m_runLogLinked && !m_runEnded) {
         for (const int port : ports)
             WriteSampleLog(port, elapsed, text);
         return;
     }
     if (ports.empty() || text.IsEmpty())
         return;
-    if (const std::shared_ptr<CSampleLog> log = m_runLog.lock())
+    // The ports' logs belong to the analyses on them: a run's item never goes there.
+    if (const std::shared_ptr<CSampleLog> log = (m_runLogLinked ? m_runLog : m_endedRunLog).lock())
         AddEntry(*log, elapsed, text);
+    else if (m_runEnded && !inEventLog)
+        WriteEventLog(elapsed, text);
 }
 
 void CScrLogMonitor::AddEntry(CSampleLog& log, std::uint32_t elapsed, const CStr& text) const

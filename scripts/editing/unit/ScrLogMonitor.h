@@ -16,7 +16,9 @@
 // A run that keeps its own sample log (a service test's file) links it here for as long
 // as it runs: the items' sample-log lines then go into that log, once an item, and not
 // into the ports' logs, which belong to the analyses on the ports and stay as the
-// operation channel set them.
+// operation channel set them. Items that come after the link ended, until another
+// script starts on the channel, are still the run's: they go into its log while it is
+// there, else into the unit's event log.
 //
 // The channel tells the monitor when a script starts and stops (CScrRunWatch). An
 // answer to a request that never comes (lost at a link reset, dropped by the analyser)
@@ -116,9 +118,12 @@ public:
     // An entry of a port's sample log at the item time, then the log's section is saved
     // to its own file; a port above 11 or a sample that is gone is ignored.
     void WriteSampleLog(int port, std::uint32_t elapsed, const CStr& text);
-    // The sample-log lines an item chose: with a run log linked, one entry there;
+    // The sample-log lines an item chose: with a run log linked, one entry there; after
+    // the run's end (until the next script starts), one entry in its log, or with the
+    // log gone in the event log unless the item is there already (inEventLog);
     // otherwise an entry in each of the ports' logs.
-    void WriteSampleLogs(const std::vector<int>& ports, std::uint32_t elapsed, const CStr& text);
+    void WriteSampleLogs(const std::vector<int>& ports, std::uint32_t elapsed, const CStr& text,
+                         bool inEventLog = false);
     // Notice 2185 with the unit's title and the text.
     void Notice(const CStr& text);
     // The current script's text of a step; empty without a script.
@@ -166,6 +171,9 @@ private:
     std::array<std::weak_ptr<CSampleLog>, kPortCount> m_portLogs;
     std::weak_ptr<CSampleLog> m_runLog;
     bool m_runLogLinked = false;
+    // The link of the run that ended last, kept until another script starts.
+    std::weak_ptr<CSampleLog> m_endedRunLog;
+    bool m_runEnded = false;
     Handler m_handler;
     std::uint8_t m_positionStarted = 0;
     std::uint16_t m_first = 0;

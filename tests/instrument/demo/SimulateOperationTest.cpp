@@ -65,13 +65,17 @@ public:
     void OnReply104(const SOperationSummaries& reply) override { replies104.push_back(reply); }
 };
 
-// A set-up block of a pressure-table run: its Po code and its relative pressure targets.
-std::vector<std::uint8_t> SetupBlock(int port, std::uint8_t kind, const std::vector<float>& targets) {
+// A set-up block of a pressure-table run: its Po code, its relative pressure targets and
+// how many of them are adsorption targets (all of them unless given).
+std::vector<std::uint8_t> SetupBlock(int port, std::uint8_t kind, const std::vector<float>& targets,
+                                     int adsorption = -1) {
     std::vector<std::uint8_t> block(Sim::kSetupSize, 0);
     block[4] = static_cast<std::uint8_t>(port);
     block[44] = kind;
     for (std::size_t j = 0; j < targets.size(); ++j) StoreLE<float>(block.data() + 220 + 4 * j, targets[j]);
     StoreLE<std::uint16_t>(block.data() + 12220, static_cast<std::uint16_t>(targets.size()));
+    StoreLE<std::uint16_t>(block.data() + 12222,
+                           static_cast<std::uint16_t>(adsorption < 0 ? targets.size() : adsorption));
     return block;
 }
 
@@ -209,6 +213,27 @@ TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
     operation.SendPort6(0);
     Poll();
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
+}
+
+// The completed count the analyser reports is that of the adsorption points: past the
+// block's adsorption targets it stays, in the status counters and in the whole buffer's
+// reply, while the points go on.
+TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
+    operation.SendSetup(SetupBlock(1, 1, {0.1f, 0.5f, 0.9f, 0.5f, 0.1f}, 3).data());
+    operation.SendPort6(1);
+    Pump();
+    const std::uint8_t* points = Simulation().GetPointBuffer(1);
+    const std::uint16_t completed[5] = {1, 2, 3, 3, 3};
+    for (int k = 1; k <= 5; ++k) {
+        Poll();
+        EXPECT_EQ(watcher.counters[1], (std::array<std::uint16_t, 4>{static_cast<std::uint16_t>(k), completed[k - 1],
+                                                                      0, 0})) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(points), completed[k - 1]) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), k) << k;
+    }
+    EXPECT_EQ(watcher.states[1], 2);
+    // The fourth point is the first of the desorption branch: 0.5 x 760 + 1.
+    EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 381.0f);
 }
 
 TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {

@@ -2,7 +2,8 @@
 // states of their commands (service mode, templates, a busy unit), the script window's
 // pages, and the demo's service test end to end: the template copied into the service
 // folder runs from the unit's command to its end, every row the simulator recorded reaches
-// the file once and in order, and the file's reports open from the unit's menu afterwards.
+// the file once and in order, and the file's reports open from the unit's menu afterwards;
+// a template chosen from the template folder runs on a numbered copy; the run's Stop.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@
 #include "operation/manual/gui/MCCtrlValve.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/WindowText.h"
 #include "platform/gui/MenuBuilder.h"
 #include "reports/model/items/ReportModel.h"
 #include "sample/base/SampleShellHooks.h"
@@ -78,11 +81,16 @@
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
+#include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
 #include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
+#include "ui/dialogs/ModelessOwner.h"
+#include "ui/frames/VXFormView.h"
+#include "ui/dialogs/VXFormDialog.h"
 #include "ui/events/Event.h"
 #include "ui/fields/VXField.h"
+#include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardView.h"
 
 namespace {
@@ -192,6 +200,49 @@ protected:
         return controller->IsMenuItemEnabled();
     }
     void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
+
+    // The unit started and the service test run from its command on a copy of the demo
+    // template in the service folder for 5 seconds: its wizard, its window's header and
+    // its run state (null where one is missing), and the run states the channel reported.
+    struct SRunningTest {
+        CServiceTestWizard* wizard = nullptr;
+        CWizardHeader* header = nullptr;
+        CServiceTestAnalysisState* state = nullptr;
+        std::unique_ptr<RunStates> states;
+        std::filesystem::path file;
+    };
+    SRunningTest StartDemoRun()
+    {
+        SeedDemoRandom(7);
+        SRunningTest test;
+        test.file = Folder(3) / "Demo run.SVT";
+        std::filesystem::copy_file(WriteTemplate(), test.file);
+        StartSystem();
+        test.states = std::make_unique<RunStates>(system->GetInstrument()->GetScript(4));
+        test.states->Attach();
+        const std::filesystem::path& file = test.file;
+        frame->OnCommand(4007, 0);
+        QApplication::processEvents();
+        CServiceTestController* controller = Controller(0);
+        test.wizard = controller->GetServiceTestWizard();
+        if (auto* window = dynamic_cast<CScrWindowFrame*>(controller->GetFrame()))
+            test.header = dynamic_cast<CWizardHeader*>(window->GetHeader());
+        if (!test.wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(file.string())), 4, true))
+            return test;
+        test.wizard->OnButton(1);
+        QApplication::processEvents();
+        test.state = dynamic_cast<CServiceTestAnalysisState*>(test.wizard->GetState());
+        Run(5);
+        return test;
+    }
+
+    // The run's Stop: its confirmation, null when none opened.
+    CModelessOwner* PressStop(const SRunningTest& test)
+    {
+        test.wizard->OnButton(2);
+        QApplication::processEvents();
+        return test.header->GetPromptOwner();
+    }
 
     demotest::UnitLoop loop{1, true, u"DEMO4850"};
     std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
@@ -570,6 +621,167 @@ TEST_F(ServiceTestDemoTest, ARunGoingOnWhenTheProgramEndsIsTakenUpAtTheNextStart
     EXPECT_EQ(file->GetState(), CServiceTestAnalysisState::kFileFinished);
     const CScrCollTableData& table = file->GetScrCollectedData()->GetTable(0);
     EXPECT_EQ(table.GetTotalRows(), 70u);
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(loop.config->IsBusy());
+}
+
+// The demo's template chosen where the program keeps templates: the run goes on a numbered
+// copy in the service tests' folder ("DS", the template's file-name code, "DEMO", the
+// serial number's first four characters, and the first free counter, 0 taken by an
+// earlier run), and the template keeps every byte it had.
+TEST_F(ServiceTestDemoTest, ATemplateRunsOnANumberedCopyAndStaysAsItWas)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path shipped = WriteTemplate();
+    std::filesystem::copy_file(shipped, Folder(3) / "DSDEMO00000.SVT");
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes(shipped);
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kSelectState);
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(shipped.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    std::shared_ptr<CScrSample> file = state->GetFile();
+    ASSERT_NE(file, nullptr);
+    const std::filesystem::path copy(file->GetFileSpec().GetFullPath().ToUtf8());
+    EXPECT_EQ(copy, Folder(3) / "DSDEMO00001.SVT");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(wizard->GetFileCounter(), 1) << "the next copy starts looking from here";
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    EXPECT_EQ(file->GetScrCollectedData()->GetTable(0).GetTotalRows(), 70u);
+    file.reset();
+    wizard->OnButton(3);
+    QApplication::processEvents();
+    EXPECT_EQ(bytes(shipped), before) << "the template is left as it was";
+}
+
+// The run's Stop in a service test (one port): the confirmation is for the run's port, and
+// its OK stops the script on the analyser and says so in the file's log.
+TEST_F(ServiceTestDemoTest, TheStopConfirmationStopsTheRunOnItsPort)
+{
+    SRunningTest test = StartDemoRun();
+    ASSERT_TRUE(test.header && test.state);
+    CModelessOwner* owner = PressStop(test);
+    ASSERT_TRUE(owner && owner->GetDialog());
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : owner->GetDialog()->GetWnd()->findChildren<QAbstractButton*>())
+        if (platform::ControlIdOf(button) == CVXFormDialog::IDOK)
+            ok = button;
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    QApplication::processEvents();
+    for (int waited = 0; waited < 60 && !test.state->IsRunEnded(); ++waited) Run(1);
+    EXPECT_TRUE(test.state->IsRunEnded());
+    ASSERT_GE(test.states->states.size(), 2u);
+    EXPECT_EQ(test.states->states[1], 4) << "the analyser stopped the script";
+    std::shared_ptr<CScrSample> file = test.state->GetFile();
+    ASSERT_NE(file, nullptr);
+    const std::string cancelled = CStr(LoadFormat(2635) % CStr::FromUtf8(test.file.string()) % 1).ToUtf8();
+    std::vector<std::string> texts;
+    for (const CSampleLogItem& item : file->GetSampleLog()->GetEntries()) texts.push_back(item.GetText().ToUtf8());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), cancelled), 1);
+    file.reset();
+    test.states->Detach();
+    test.wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
+// A Stop confirmation still open when the run ends by itself goes with the run: its OK can
+// no longer stop whatever the analyser does next.
+TEST_F(ServiceTestDemoTest, AConfirmationOpenAtTheRunsEndGoesWithoutItsCommand)
+{
+    SRunningTest test = StartDemoRun();
+    ASSERT_TRUE(test.header && test.state);
+    ASSERT_NE(PressStop(test), nullptr);
+    for (int waited = 0; waited < 600 && !test.state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(test.state->IsRunEnded());
+    EXPECT_EQ(test.header->GetPromptOwner(), nullptr) << "the confirmation went with the run";
+    Run(3);
+    EXPECT_EQ(test.states->states, (std::vector<int>{1, 3, 0})) << "finished by itself, never stopped";
+    test.states->Detach();
+    test.wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
+// Choose... on the service test's page takes a template through the file dialog: the page
+// shows the chosen file's path.
+TEST_F(ServiceTestDemoTest, ChooseShowsTheChosenTemplateOnThePage)
+{
+    const std::filesystem::path shipped = WriteTemplate();
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    CWizzardView* host = wizard->GetWizzardView();
+    ASSERT_NE(host, nullptr);
+    auto* page = dynamic_cast<CVXFormView*>(host->GetHostedView());
+    ASSERT_NE(page, nullptr);
+    auto* choose = qobject_cast<QAbstractButton*>(page->GetDlgItem(600));
+    ASSERT_NE(choose, nullptr);
+    const CFileSpec chosen(CStr::FromUtf8(shipped.string()));
+    // The program's file dialog, answered with the template.
+    port_sample_test::CFakeShell shell;
+    shell.browseAnswer = {chosen};
+    choose->click();
+    QApplication::processEvents();
+    ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(platform::GetWindowText(page->GetDlgItem(750)).toStdString(), chosen.GetCompactPath(54).ToUtf8());
+    EXPECT_TRUE(wizard->IsButtonEnabled(1));
+    wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
+// Done closes the service test's window; the unit's command opens it again and a second run
+// starts from it (on the template this time): the new window has a button bar of its own
+// that outlives the old window's deferred deletion, and the run goes to its end.
+TEST_F(ServiceTestDemoTest, ASecondRunAfterDoneStartsInTheReopenedWindow)
+{
+    SRunningTest test = StartDemoRun();
+    ASSERT_TRUE(test.header && test.state);
+    for (int waited = 0; waited < 600 && !test.state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(test.state->IsRunEnded());
+    test.states->Detach();
+    test.wizard->OnButton(3);
+    QApplication::processEvents();
+    ASSERT_EQ(Controller(0)->GetFrame(), nullptr) << "Done closes the window";
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    // The closed window's deletion, deferred until now.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CServiceTestController* controller = Controller(0);
+    auto* window = dynamic_cast<CScrWindowFrame*>(controller->GetFrame());
+    ASSERT_NE(window, nullptr);
+    CServiceTestWizard* wizard = controller->GetServiceTestWizard();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kSelectState);
+    ASSERT_NE(window->GetButtonView(), nullptr);
+    EXPECT_EQ(window->GetButtonView(), wizard->GetButtonView());
+    EXPECT_EQ(window->GetButtonView()->GetFrame(), window) << "the bar is the new window's";
+
+    const std::filesystem::path shipped = Folder(5) / demotemplate::kTemplateFileName;
+    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(shipped.string())), 4, true));
+    wizard->OnButton(1);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
+    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    QWidget* bar = window->GetButtonView()->GetViewWindow();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->geometry().height(), 0);
+    EXPECT_LE(bar->geometry().bottom(), window->height());
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    EXPECT_EQ(state->GetFile()->GetScrCollectedData()->GetTable(0).GetTotalRows(), 70u);
     wizard->OnButton(3);
     QApplication::processEvents();
     EXPECT_FALSE(loop.config->IsBusy());

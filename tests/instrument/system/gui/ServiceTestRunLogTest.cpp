@@ -1,8 +1,10 @@
 // A service test's log items from the analyser: the run state links its file's sample log
 // and script to the unit's log monitor on the script channel (the analyser's own text
 // formatter), so that an item of the run lands once in the file's log with the step text
-// of the file's script; after the run's end the monitor holds no link and later items go
-// to the analysis ports' logs, which the operation channel set and the run left alone.
+// of the file's script; after the run's end the monitor holds no link, and items that
+// still come are the run's: they go to its file's log (or, with the file gone, to the
+// unit's log), never to the analysis ports' logs, which the operation channel set and the
+// run left alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,15 +168,24 @@ TEST_F(ServiceTestRunLogTest, TheRunsLogItemsLandOnceInTheFilesLogWithItsStepTex
     EXPECT_EQ(monitor->GetCurrentScript(), nullptr);
     const std::size_t atEnd = file->GetSampleLog()->GetCount();
 
-    // A later item (event 3, "Analyser reset.", for line 0) goes to the port's log only,
-    // and a step item finds no script.
+    // A later item (event 3, "Analyser reset.", for line 0) goes to the file's log, not
+    // to the port's, and a step item finds no script.
     Status({.runState = 0, .logFirst = 0, .logNext = 3, .rows = {}});
     EXPECT_EQ(SentIds(), std::vector<int>{1});
     Items({LogItem(1, 1, 3, 0x0001, 0), LogItem(2, 0, 0, 0x0001, 1)});
-    EXPECT_EQ(file->GetSampleLog()->GetCount(), atEnd);
     EXPECT_EQ(operation.GetPortLog(0), portLog);
-    ASSERT_EQ(portLog->GetCount(), 1u) << "the step item without a script has no text";
-    EXPECT_EQ(portLog->GetEntries()[0].GetText(), CStr(30283u));
+    EXPECT_EQ(portLog->GetCount(), 0u) << "the analysis port's log takes nothing of the service test";
+    ASSERT_EQ(file->GetSampleLog()->GetCount(), atEnd + 1) << "the step item without a script has no text";
+    EXPECT_EQ(Texts(*file->GetSampleLog()).back(), CStr(30283u).ToUtf8());
+
+    // The next script on the channel (here a calibration's, any script the channel starts)
+    // has its items' lines in the ports' logs again.
+    monitor->OnScriptStarted(CTimeStamp());
+    Status({.runState = 1, .logFirst = 0, .logNext = 4, .rows = {}});
+    EXPECT_EQ(SentIds(), std::vector<int>{1});
+    Items({LogItem(3, 1, 3, 0x0001, 0)});
+    EXPECT_EQ(portLog->GetCount(), 1u);
+    EXPECT_EQ(file->GetSampleLog()->GetCount(), atEnd + 1);
 }
 
 // A state that goes while its run goes on (the program ends) leaves the monitor nothing

@@ -104,13 +104,25 @@ TEST_F(GasAdsStatusViewTest, NumberTimeAndPointTexts) {
         EXPECT_EQ(Text(data->pressureText), "12.346") << choice;
         EXPECT_EQ(Text(data->relativePressureText), "0.12") << choice;
     }
-    // No decimals: the value in the user's pressure unit (760 mmHg = 101.325 kPa).
+    // No decimals: the value in the user's pressure unit (760 mmHg = 101.325 kPa) at the
+    // precision of p° beside it; p/p° to four decimals, the same in every pressure unit.
     PressureUnit::Set(kKPa);
     view.SetPressure(0, true, 760.0, -1);
-    EXPECT_EQ(Text(data->pressureText).substr(0, 8), "101.3250");
+    view.SetPo(0, true, 760.0);
+    EXPECT_EQ(Text(data->pressureText), Text(data->poText));
+    EXPECT_EQ(Text(data->pressureText).substr(0, 7), "101.325");
+    for (std::uint16_t choice = 32; choice <= 37; ++choice) {
+        PressureUnit::Set(choice);
+        view.SetRelativePressure(0, true, 0.917, -1);
+        EXPECT_EQ(Text(data->relativePressureText), "0.9170") << choice;
+    }
     PressureUnit::Set(kMmHg);
+    view.SetPressure(0, true, 564.0, -1);
+    EXPECT_EQ(Text(data->pressureText), "564.000");
+    view.SetPressure(0, true, 0.0, -1);
+    EXPECT_EQ(Text(data->pressureText), "0.000") << "an empty manifold reads 0, not the least p°";
     view.SetPressure(0, true, 760.0, -1);
-    EXPECT_EQ(Text(data->pressureText), "760.000000");
+    EXPECT_EQ(Text(data->pressureText), "760.000");
     view.SetPressure(0, false, 750.062, -1);
     EXPECT_EQ(Text(data->pressureText), "");
 
@@ -203,7 +215,7 @@ TEST_F(GasAdsStatusViewTest, UnitChangeRebuildsHeadersAndNumbers) {
     view->resize(800, 200);
     view->SetPressure(0, true, 760.0, -1);
     view->SetPo(0, true, 760.0);
-    view->SetRelativePressure(0, true, 760.0, -1);
+    view->SetRelativePressure(0, true, 0.5, -1);
     view->SetQuantityAdsorbed(0, true, 1.0);
     const CStr header = view->GetLabel(CGasAdsStatusView::kPressureHeader);
     const CStr poHeader = view->GetLabel(CGasAdsStatusView::kPoHeader);
@@ -211,8 +223,8 @@ TEST_F(GasAdsStatusViewTest, UnitChangeRebuildsHeadersAndNumbers) {
     const std::string quantity = Text(data->quantityText);
     PressureUnit::Set(kKPa);
     // No notification since: the view follows the units on its own.
-    EXPECT_EQ(Text(data->pressureText).substr(0, 8), "101.3250");
-    EXPECT_EQ(Text(data->relativePressureText).substr(0, 8), "101.3250");
+    EXPECT_EQ(Text(data->pressureText).substr(0, 7), "101.325");
+    EXPECT_EQ(Text(data->relativePressureText), "0.5000") << "a ratio, not a pressure";
     EXPECT_EQ(Text(data->poText).substr(0, 7), "101.325");
     EXPECT_EQ(Text(data->quantityText), quantity);
     EXPECT_NE(Text(view->GetLabel(CGasAdsStatusView::kPressureHeader)), Text(header));
@@ -295,6 +307,36 @@ TEST_F(GasAdsStatusViewTest, LiveGraphViewShowsTitleAndMessagePerPort) {
     ASSERT_NE(view->Find("dosing"), nullptr);
     EXPECT_EQ(view->Find("dosing")->cell.top(), title->cell.top());
     EXPECT_EQ(title->cell.height(), CGasAdsStatusView::LineHeight());
+}
+
+// Beside the live graph each started port shows how far it is, between its title and its
+// message; a port not yet started shows its message alone.
+TEST_F(GasAdsStatusViewTest, LiveGraphViewShowsTheProgressOfAStartedPort) {
+    auto* view = new Recording<CGasAdsLiveGraphStatusView>(host.frame, 2, std::vector<std::uint8_t>{0, 1},
+                                                           RGB(0, 0, 0), RGB(255, 255, 255));
+    view->resize(1200, 100);
+    view->SetPhase(0, 2, false, 35);
+    view->SetPointCount(0, true, 7, 20);
+    view->SetMessage(0, CStr(u"dosing"));
+    view->SetPhase(1, 1, false, 0);
+    view->SetMessage(1, CStr(u"evacuating"));
+    view->Paint();
+    const auto* progress = view->Find("Adsorption, point 7 of 20");
+    ASSERT_NE(progress, nullptr);
+    const auto* title = view->Find(Text(CStr(LoadFormat(8207) % 1)));
+    const auto* message = view->Find("dosing");
+    ASSERT_TRUE(title && message);
+    EXPECT_EQ(progress->cell.top(), title->cell.top());
+    EXPECT_GE(progress->cell.left(), title->cell.right());
+    EXPECT_GE(message->cell.left(), progress->cell.right()) << "the message after the progress, not over it";
+    // Free space, no point count yet: the phase alone.
+    EXPECT_NE(view->Find("Free space"), nullptr);
+
+    // Before the start, and finished with its count.
+    CGasAdsStatusView::SPortData idle(0);
+    EXPECT_EQ(Text(CGasAdsLiveGraphStatusView::ProgressText(idle)), "");
+    view->SetPhase(0, 4, false, 100);
+    EXPECT_EQ(Text(CGasAdsLiveGraphStatusView::ProgressText(*view->GetPortData(0))), "Finished, point 7 of 20");
 }
 
 }  // namespace

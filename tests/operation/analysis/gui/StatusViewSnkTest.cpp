@@ -155,7 +155,7 @@ TEST_F(StatusViewSnkTest, AStatusRecordReachesThePortsBlock) {
     EXPECT_EQ(data->percentage, 70);
     EXPECT_EQ(Text(data->pointText), "7 of 20");
     EXPECT_EQ(Text(data->timeText), "2:05");
-    EXPECT_EQ(Text(data->pressureText), "152.500000");
+    EXPECT_EQ(Text(data->pressureText), "152.500");
     EXPECT_EQ(Text(data->poText), "760.000");
     EXPECT_EQ(view.GetPortData(2)->phase, 0);
 }

@@ -262,8 +262,9 @@ TEST_F(ScrLogMonitorTest, DestinationsOfTheHandler)
 }
 
 // A run's linked log takes the sample-log lines of an item once, at the item's time, and
-// the ports' logs nothing; linked to a log that is gone, nothing is written; unlinked,
-// the ports' logs take their lines again.
+// the ports' logs nothing; linked to a log that is gone, nothing is written. Unlinked at
+// the run's end, the items still coming are the run's (see the next test); once another
+// script starts, the ports' logs take their lines again.
 TEST_F(ScrLogMonitorTest, ARunsLinkedLogTakesTheLinesOnceInsteadOfThePorts)
 {
     auto port0 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
@@ -295,11 +296,53 @@ TEST_F(ScrLogMonitorTest, ARunsLinkedLogTakesTheLinesOnceInsteadOfThePorts)
 
     m.ClearRunLog();
     EXPECT_FALSE(m.IsRunLogLinked());
+    m.OnScriptStarted(At(11, 0, 0));
     Range(0, 3);
     Batch({Item(2)});
     EXPECT_EQ(run->GetCount(), 1u);
     EXPECT_EQ(port0->GetCount(), 1u);
     EXPECT_EQ(port2->GetCount(), 1u);
+}
+
+// Items that come after a run's link ended, before another script starts, are the run's:
+// its log takes their lines while it is there, and once it is gone the unit's event log
+// does (unless the item put itself there already); an analysis port's log never does.
+TEST_F(ScrLogMonitorTest, ItemsAfterARunsEndStayWithTheRun)
+{
+    auto port0 = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    auto run = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
+    CScrLogMonitor& m = Fresh("", [](const CScrLogItem& item, CScrLogMonitor& mon, std::shared_ptr<CInstConfigBase>) {
+        // Item 3 is also an event-log item of its own.
+        const bool inEventLog = item.GetNumber() == 3;
+        mon.WriteSampleLogs({0}, item.GetElapsed(), CStr(u"Analyser reset."), inEventLog);
+    });
+    m.SetPortSample(0, port0);
+    m.SetStartTime(At(10, 0, 0));
+    m.SetRunLog(run);
+    m.ClearRunLog();
+    m.OnScriptStopped();
+
+    Range(0, 1);
+    Batch({Item(0, 90500)});
+    ASSERT_EQ(run->GetCount(), 1u);
+    EXPECT_EQ(run->GetEntries()[0].GetText(), CStr(u"Analyser reset."));
+    EXPECT_EQ(port0->GetCount(), 0u);
+    EXPECT_TRUE(eventLog->events.empty());
+
+    run.reset();
+    Range(0, 4);
+    Batch({Item(1), Item(2), Item(3)});
+    EXPECT_EQ(port0->GetCount(), 0u);
+    ASSERT_EQ(eventLog->events.size(), 2u) << "items 1 and 2; item 3 is there by itself";
+    EXPECT_EQ(eventLog->events[0].text, "Analyser reset.");
+
+    // A run that never linked a log leaves the ports' lines as they were.
+    m.ClearRunLog();
+    m.OnScriptStarted(At(11, 0, 0));
+    m.ClearRunLog();
+    Range(0, 5);
+    Batch({Item(4)});
+    EXPECT_EQ(port0->GetCount(), 1u);
 }
 
 // The channel answers the monitor that watches its runs.

@@ -149,7 +149,7 @@ CStr CLabDocument::GetPageCaption(int index)
 
 int CLabDocument::CreatePageEditors(CContainer* container, int page)
 {
-    if (page < 0 || page >= pageCount)
+    if (page < 0 || page >= pageCount || pageEditorsMissing)
         return 0;
     new CLabEditor(container, *this, GetPageCaption(page));
     ++editorsMade;

@@ -79,6 +79,9 @@ public:
     std::uint16_t lockMask = 0;      // answered to a kind-4 question while not 0
     int pageCount = defaultPageCount;  // report pages it offers
     static inline int defaultPageCount = 0;
+    // The report pages are offered but their editors cannot be built (a report's editors
+    // not installed).
+    static inline bool pageEditorsMissing = false;
     int editorsMade = 0;
     // The captions of the section editors (view 1), one editor each.
     std::vector<CStr> sectionCaptions{CStr(u"Lab")};

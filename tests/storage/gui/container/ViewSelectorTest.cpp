@@ -36,7 +36,11 @@ protected:
         SetSampleDocumentServices(services);
         CLabDocument::defaultPageCount = 2;
     }
-    ~SampleLikeTest() override { CLabDocument::defaultPageCount = 0; }
+    ~SampleLikeTest() override
+    {
+        CLabDocument::defaultPageCount = 0;
+        CLabDocument::pageEditorsMissing = false;
+    }
 
     static QStringList Entries(CContainer* window)
     {
@@ -76,6 +80,26 @@ TEST_F(SampleLikeTest, TheFirstReportPageOpensAndTheSelectorOffersEveryView)
     QTest::keyClick(combo, Qt::Key_Home);
     EXPECT_EQ(window->GetView(), 0);
     EXPECT_EQ(EditorOf(window)->windowTitle(), "Lab");
+}
+
+// The first report page's editor cannot be built: the window opens all the same, on the
+// document's own view (the basic editor), with every view still offered.
+TEST_F(SampleLikeTest, AFirstReportPageWithoutItsEditorOpensTheBasicEditor)
+{
+    CLabDocument::pageEditorsMissing = true;
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window) << "a window, not none";
+    EXPECT_EQ(window->GetView(), 0);
+    ASSERT_NE(EditorOf(window), nullptr);
+    EXPECT_EQ(EditorOf(window)->windowTitle(), "Lab");
+    EXPECT_EQ(EditorOf(window)->Edit(kTitleEdit)->text(), "t");
+    ASSERT_TRUE(window->GetViewSelector());
+    EXPECT_EQ(Entries(window), (QStringList{"Basic Editor", "All Sections", "Page 1", "Page 2"}));
+    auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentIndex(), 0) << "the selector shows the view the window opened on";
+    EXPECT_FALSE(window->IsModified());
 }
 
 TEST_F(SampleLikeTest, EveryViewNameShowsWholeInTheSelector)

@@ -1,0 +1,289 @@
+// A mesoporous method's analysis on the simulated analyser, end to end, offscreen in the
+// real main frame: the method wizard's mesoporous nitrogen recipe with every report it
+// offers (a desorption branch included), a sample with that method run in port 1's
+// window, and the sample file as the reports and SPC read it afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+#include <filesystem>
+#include <memory>
+
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/freespace/GasAdsFreespace.h"
+#include "conditions/points/PressureData.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/unit/Instrument.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "operation/analysis/gui/AnalysisControllers.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
+#include "platform/gui/ControlInfo.h"
+#include "reports/fits/BETReportType.h"
+#include "reports/framework/isodata/GAD.h"
+#include "reports/framework/isodata/GADList.h"
+#include "reports/poresize/BJHReportTypes.h"
+#include "sample/document/SampleReportCatalogue.h"
+#include "reports/model/options/ReportOptionsBase.h"
+#include "calc/BETCalculation.h"
+#include "reports/fits/ReportsFitsLibrary.h"
+#include "reports/micropore/ReportsMicroporeLibrary.h"
+#include "reports/poresize/ReportsPoresizeLibrary.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/document/MethodWizardRecipes.h"
+#include "sample/info/GasAdsSmpInfo.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "sample/reportopt/GasAdsReportTypes.h"
+#include "storage/selection/Libraries.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "tests/instrument/system/gui/UnitFrameFixture.h"
+#include "tests/support/DemoProgramFolder.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/dialogs/VXFormDialog.h"
+
+namespace {
+
+// The reduced columns of one point.
+struct SColumns {
+    double relative, corrected, adsorbed;
+};
+
+std::vector<SColumns> ColumnsOf(const CPressureTable& points)
+{
+    std::vector<SColumns> columns;
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        columns.push_back({*points[i].GetColumn(NPressureData::relativePressure),
+                           *points[i].GetColumn(NPressureData::correctedPressure),
+                           *points[i].GetColumn(NPressureData::volumeAdsorbed)});
+    return columns;
+}
+
+class AnalysisDemoBranchesTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+protected:
+    AnalysisDemoBranchesTest()
+    {
+        unitframe_test::ShowFrameForUnits(*frame);
+        demo_folder::MakeDemoProgramFolder(folder.Path());
+        std::filesystem::create_directories(folder.Path() / "Hardware");
+        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
+        files->BuildDirectoryInfoTable();
+        SetFileSubsystem(files.get());
+        // The program's own files (the shipped adsorptives among them) are listed.
+        files->GetFileManager().SetAttributeList({SFileAttr(0, CStr(u"4815"), 2), SFileAttr(0, CStr(u"4810"), 2),
+                                                  SFileAttr(0, CStr(u"4850"), 2)});
+        // The libraries are looked for once a process: this folder's.
+        NLibraries::ClearLibraries();
+        NLibraries::CheckLibraries({0, 1, 2, 3, 4, 5, 8}, true);
+        RegisterGasAdsDocumentTypes(false);
+        RegisterReportsFitsLibrary();
+        RegisterReportsPoresizeLibrary();
+        RegisterReportsMicroporeLibrary();
+        EXPECT_TRUE(RegisterGasAdsReportTypes(*files, CFileSpec(CStr::FromUtf8((folder.Path() / "vestra.SMP").string()))));
+    }
+    ~AnalysisDemoBranchesTest() override
+    {
+        delete system;
+        QApplication::processEvents();
+        SetFileSubsystem(nullptr);
+        files.reset();
+        NLibraries::ClearLibraries();
+        unitframe_test::ReleaseFrameForUnits();
+    }
+    void StartSystem()
+    {
+        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+        system->Setup(new CInstrument(&loop.link, loop.config));
+        loop.config->SetInletName(0, CStr(u"N2"));
+        loop.config->SetInletName(1, CStr(u"He"));
+        QApplication::processEvents();
+    }
+    // A sample with the method wizard's mesoporous nitrogen method, every report it offers.
+    CFileSpec WriteMesoporousSample(bool measureAnalysisFreeSpace = false)
+    {
+        const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / "meso.SMP").string()));
+        std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
+        EXPECT_TRUE(sample && sample->IsOpen());
+        SMethodWizardAnswers answers;
+        answers.material = 1;
+        answers.adsorptiveKind = EMethodAdsorptiveKind::Nitrogen;
+        answers.adsorptiveFile = CFileSpec(CStr::FromUtf8((folder.Path() / "param" / "N2.ADP").string()));
+        for (int item : {kBetItem, kTPlotItem, kSaturationItem, kAdsorptionItem, kDesorptionItem})
+            answers.reports[static_cast<std::size_t>(item)] = true;
+        EXPECT_TRUE(FillWizardMethod(*sample, answers));
+        sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.1);
+        if (measureAnalysisFreeSpace)
+            sample->GetAnalysisCond()->FreeSpace.OutgasSwitch = 1;
+        EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
+        return spec;
+    }
+    CAnalysisWizard* StartRun(const CFileSpec& spec)
+    {
+        frame->OnCommand(4030, 0);
+        QApplication::processEvents();
+        CAnalysisWizard* wizard = nullptr;
+        for (const auto& controller : system->GetControllers())
+            if (auto* found = dynamic_cast<CStandardAnalysisController*>(controller.get()))
+                wizard = found->GetPortController(0)->GetAnalysisWizard();
+        wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
+        testgui::ModalSteps modal(
+            [&](QWidget* window) {
+                for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                    if (platform::ControlIdOf(button) == CVXFormDialog::IDOK) {
+                        button->click();
+                        return;
+                    }
+            },
+            testgui::ModalSteps::IfNoneCame::Pass);
+        wizard->OnButton1();
+        QApplication::processEvents();
+        return wizard;
+    }
+    void RunUntilReview(CAnalysisWizard* wizard)
+    {
+        for (int i = 0; i < 3000 && wizard->GetStateId() != CAnalysisWizard::kReview; ++i) {
+            loop.Run(100);
+            QApplication::processEvents();
+        }
+    }
+    // The run from its start to the review, which is left; the sample as it is on disk.
+    // The isotherm the run itself computed last is kept when asked for.
+    std::unique_ptr<CGasAdsSample> RunToItsEnd(const CFileSpec& spec, std::vector<SColumns>* atRun = nullptr)
+    {
+        CAnalysisWizard* wizard = StartRun(spec);
+        EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+        RunUntilReview(wizard);
+        EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+        if (atRun)
+            if (auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock()))
+                *atRun = ColumnsOf(sample->GetGasAdsCollectedData()->GetPressTable().GetPoints());
+        wizard->OnButton3();
+        QApplication::processEvents();
+        return CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    }
+
+    demotest::UnitLoop loop{1, true, u"DEMO4850"};
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
+    std::unique_ptr<CFileSubsystem> files;
+    CInstrumentSystem4810* system = nullptr;
+};
+
+
+// The BET fit worked out here from the points given: least squares of x / ((1 - x) q)
+// over x, area = cross-section x Avogadro's number / ((slope + intercept) x 22,414 cm3
+// STP x 1e18 nm2/m2).
+double BETArea(const std::vector<std::pair<double, double>>& points, double crossSection)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [x, q] : points) {
+        const double y = x / ((1.0 - x) * q);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(points.size());
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double intercept = (sy - slope * sx) / n;
+    return crossSection * 6.02214129e23 / ((slope + intercept) * 2.2414e22);
+}
+
+}  // namespace
+
+// The wizard's mesoporous table gives 26 adsorption targets (0.01 to 0.05 by 0.01, 0.1 to
+// 0.3 and on to 0.8 by 0.05, 0.85 to 0.95, then 0.99, 0.995, 0.998) and 20 desorption
+// targets (0.995, 0.99, 0.95, 0.9, then 0.85 down to 0.1 by 0.05). The analyser's
+// completed count stops at the adsorption targets, so the file holds both branches: the
+// reports fit each over its own, BET over the adsorption points of its range only, and
+// BJH desorption has a branch to work on.
+TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsReadEachOnItsOwn)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample();
+    std::unique_ptr<CGasAdsSample> stored = RunToItsEnd(spec);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    EXPECT_EQ(stored->GetState(), 1);
+    const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
+    ASSERT_EQ(data.GetPointCount(), 46);
+    EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 26);
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    // The top of the run (0.998 x 760) ends the adsorption branch; 0.995 x 760 opens the other.
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 758.48, 1e-3);
+    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 756.2, 1e-3);
+
+    GADList isotherms;
+    auto isotherm = std::make_unique<GAD>(stored.get(), SampleTableReportList());
+    stored->GetGasAdsCollectedData()->FillGAD(*isotherm);
+    EXPECT_EQ(isotherm->AdsorptionCount, 26);
+    // Without a Po measured over the sample the turning point belongs to both branches.
+    EXPECT_EQ(isotherm->DesorptionCount, 21);
+    const double crossSection = isotherm->CrossSectionalArea;
+    isotherms.Insert(0, std::move(isotherm));
+
+    std::vector<std::pair<double, double>> adsorption, both;
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
+        const double x = *points[i].GetColumn(NPressureData::relativePressure);
+        const double q = *points[i].GetColumn(NPressureData::volumeAdsorbed);
+        if (x < 0.05 || x > 0.30)
+            continue;
+        both.emplace_back(x, q);
+        if (i < 26)
+            adsorption.emplace_back(x, q);
+    }
+    ASSERT_EQ(adsorption.size(), 5u);
+    ASSERT_EQ(both.size(), 9u);
+    auto* bet = dynamic_cast<CBETReportType*>(stored->GetReportOptions()->GetReportList().GetById(103));
+    ASSERT_NE(bet, nullptr);
+    ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
+    const double area = bet->GetCalculation(0).surfaceArea;
+    EXPECT_NEAR(area, BETArea(adsorption, crossSection), 1e-9 * area);
+    EXPECT_GT(std::fabs(area - BETArea(both, crossSection)), 1e-3 * area) << "the branches give different fits";
+
+    auto* desorption = dynamic_cast<CBJHDesReportType*>(stored->GetReportOptions()->GetReportList().GetById(107));
+    ASSERT_NE(desorption, nullptr);
+    ASSERT_TRUE(desorption->DoInitReport(isotherms, static_cast<unsigned int>(desorption->GetDataItemCount(isotherms))));
+    EXPECT_GT(desorption->GetCumulativeArea(), 0.0);
+}
+
+// What a finished run stores is the isotherm the program shows: the columns the run
+// computed last equal those of the sample opened and reduced anew, point by point, and the
+// relative pressures as the file holds them (read without any sample around them, so
+// nothing is computed again; the other reduced columns are not stored) equal them too.
+// The analysis free space is measured, so the reduction takes real free gas out.
+TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComputes)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample(true);
+    std::vector<SColumns> atRun;
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    EXPECT_EQ(data.GetColdFreeSpaceState(), 1);
+    data.UpdateThermTransCorrection();
+    const std::vector<SColumns> reduced = ColumnsOf(data.GetPressTable().GetPoints());
+    CGasAdsCollectedData raw(&files->GetFileManager(), spec, 3, SampleTableReportList());
+    ASSERT_TRUE(raw.IsOpen());
+    const std::vector<SColumns> stored = ColumnsOf(raw.GetPressTable().GetPoints());
+    ASSERT_EQ(reduced.size(), 46u);
+    ASSERT_EQ(stored.size(), reduced.size());
+    ASSERT_EQ(atRun.size(), reduced.size());
+    const auto near = [](double value, double expected) { return std::fabs(value - expected) <= 1e-9 * std::fabs(expected) + 1e-12; };
+    for (std::size_t i = 0; i < reduced.size(); ++i) {
+        EXPECT_TRUE(near(atRun[i].relative, reduced[i].relative)) << i << ": " << atRun[i].relative << " " << reduced[i].relative;
+        EXPECT_TRUE(near(atRun[i].corrected, reduced[i].corrected)) << i << ": " << atRun[i].corrected << " " << reduced[i].corrected;
+        EXPECT_TRUE(near(atRun[i].adsorbed, reduced[i].adsorbed)) << i << ": " << atRun[i].adsorbed << " " << reduced[i].adsorbed;
+        EXPECT_TRUE(near(stored[i].relative, reduced[i].relative)) << i << ": " << stored[i].relative << " " << reduced[i].relative;
+    }
+    // The top point (0.998 x 760 mmHg, dosed 758.48 x 120 / 760 cm3 STP on 0.1 g) keeps
+    // less than its dose: the measured analysis free space took its gas out.
+    EXPECT_LT(reduced[25].adsorbed, 758.48 * 120.0 / 760.0 / 0.1 - 10.0);
+}
