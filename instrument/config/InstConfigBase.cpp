@@ -21,7 +21,6 @@ constexpr unsigned kTitleWithModelId = 3359;  // unit, model, serial
 constexpr unsigned kTitleId = 1991;           // unit, serial
 constexpr unsigned kNotCalibratedNoticeId = 1421;
 constexpr unsigned kNotCalibratedEventId = 1422;
-constexpr unsigned kFilesNamedBySectionId = 36401;  // section, the files' stem
 
 CStr PathText(const std::filesystem::path& path)
 {
@@ -109,11 +108,7 @@ void CInstConfigBase::BuildFiles(const CStr& name)
 {
     // Every start must find the same files: a unit without a serial number names them
     // after its section, which its settings keep as well.
-    m_fileStem = m_serial;
-    if (m_fileStem.IsEmpty()) {
-        m_fileStem = m_section;
-        CLogMessage().Log(CStr(LoadFormat(kFilesNamedBySectionId) % m_section % m_fileStem));
-    }
+    m_fileStem = m_serial.IsEmpty() ? m_section : m_serial;
     const CStr programFolder = PathText(platform::ProgramFolder()) + u"/";
     m_hardwareFolder.SetDirectory(programFolder + (name.IsEmpty() ? CStr(u"Hardware") : name) + u"/");
     const CStr firmwareName = name.IsEmpty() ? PathText(platform::ModulePath().filename()) : name;

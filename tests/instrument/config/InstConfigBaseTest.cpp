@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/files/FileSpec.h"
-#include "core/log/Logger.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Format.h"
@@ -16,7 +15,6 @@
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
-#include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -408,8 +406,8 @@ TEST_F(InstConfigBaseTest, AnUncalibratedRealUnitLogsACalibrationEvent)
 }
 
 // A unit whose "Serial" is empty or missing names its files after its section, the same
-// at every start, and says so in the message log; a file named only ".sst" is never
-// found again, so the schedule, the log positions and the run state would be lost.
+// at every start; a file named only ".sst" is never found again, so the schedule, the
+// log positions and the run state would be lost.
 TEST_F(InstConfigBaseTest, AUnitWithoutASerialNumberNamesItsFilesAfterItsSection)
 {
     for (const bool present : {true, false}) {
@@ -418,12 +416,7 @@ TEST_F(InstConfigBaseTest, AUnitWithoutASerialNumberNamesItsFilesAfterItsSection
         else
             GetProgramSettings().ClearSection(u"Unit 2");
         SCOPED_TRACE(present ? "empty" : "missing");
-        const auto logger = CLogger::Replace();
-        auto shown = std::make_shared<LogUIRecord>();
-        CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(
-            std::filesystem::temp_directory_path() / "vestra-unit-stem.LOG", kDefaultLogLimit, shown));
         const CInstConfig4810 first(2);
-        CLogger::Replace(logger);
         EXPECT_EQ(first.GetSerial(), CStr());
         EXPECT_EQ(first.GetScheduleFile().GetFullPath(), HardwarePath("Unit 2.sst"));
         EXPECT_EQ(first.GetConfigFile().GetFullPath(), HardwarePath("Unit 2.cfg"));
@@ -433,10 +426,6 @@ TEST_F(InstConfigBaseTest, AUnitWithoutASerialNumberNamesItsFilesAfterItsSection
         const NInstLog::CUnitConfig& unit = first;
         EXPECT_EQ(unit.GetFileStem(), CStr(u"Unit 2"));
         EXPECT_EQ(unit.GetSerial(), CStr());
-        ASSERT_EQ(shown->lines.size(), 1u);
-        EXPECT_NE(shown->lines[0].find("Unit 2 has no serial number in the settings; its files are named \"Unit 2\"."),
-                  std::string::npos)
-            << shown->lines[0];
         // The next start finds the same files.
         const CInstConfig4810 again(2);
         EXPECT_EQ(again.GetScheduleFile(), first.GetScheduleFile());
