@@ -231,6 +231,7 @@ private:
     void WireSections();
     void NoteFallenBackSections(bool collectedDataLoaded);
     void NoteFallenBack(const CCoordSubset& section);
+    void SettleFallenBackForms();
     // Writes the section into target, except into the document's own file while the
     // section still holds the defaults it fell back to: its stored block then stays.
     bool WrittenOrKept(CCoordSubset* section, CSubsetFile* target);

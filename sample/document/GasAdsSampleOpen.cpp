@@ -117,6 +117,7 @@ void CGasAdsSample::PostOpen(bool read)
     ReplaceUnchosenAdsorptive();
     CompleteCollectedDataGas();
     ReduceCollectedData();
+    SettleFallenBackForms();
     TellFallenBackSections();
 }
 
@@ -216,6 +217,20 @@ void CGasAdsSample::NoteFallenBack(const CCoordSubset& section)
 {
     m_fallenBack.push_back(section.GetBlockId());
     m_fallenBackForms[section.GetBlockId()] = StoredForm(section);
+}
+
+// Opening settles the defaults further (the library's adsorptive for one never chosen,
+// the collected data's gas model and reduction): what counts as unchanged is the
+// section as the user first sees it.
+void CGasAdsSample::SettleFallenBackForms()
+{
+    const std::shared_ptr<CSampleLog> log = GetSampleLog();
+    const CCoordSubset* const sections[] = {m_sampleInfo.get(),   m_sampleTube.get(),    m_degasCond.get(),
+                                            m_analysisCond.get(), m_reportOptions.get(), m_collectedData.get(),
+                                            log.get()};
+    for (const CCoordSubset* section : sections)
+        if (section && m_fallenBackForms.count(section->GetBlockId()) != 0)
+            m_fallenBackForms[section->GetBlockId()] = StoredForm(*section);
 }
 
 bool CGasAdsSample::WrittenOrKept(CCoordSubset* section, CSubsetFile* target)

@@ -41,7 +41,9 @@ CScrSample::CScrSample(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec
         ReportOpenError();
     else
         SetHeaderIdLimit();
-    if (IsOpen() && IsHeldForWriting())
+    // A running test (mode 5) saves neither section: only the window's and the whole
+    // saves could put the defaults over them.
+    if (IsOpen() && IsHeldForWriting() && GetFileMode() != kRunningMode)
         TellUnreadableSections();
 }
 
