@@ -182,6 +182,11 @@ std::int8_t CCommOperation::GetPortState(int port) const
     return port >= 0 && port < kMaxPorts ? static_cast<std::int8_t>(Entry(m_current.data(), port)[0]) : 0;
 }
 
+std::int8_t CCommOperation::GetStatusLineState(int line) const
+{
+    return line >= 0 && line < kLines ? static_cast<std::int8_t>(Line(m_current.data(), line)[16]) : 0;
+}
+
 const CStr& CCommOperation::GetStatusLineText(int line) const
 {
     return line >= 0 && line < kLines ? m_statusLineTexts[line] : EmptyText();
@@ -444,6 +449,24 @@ void CCommOperation::SendBlock15(const std::uint8_t* block) { SendCopy(15, block
 void CCommOperation::SendBlock16(const std::uint8_t* record)
 {
     if (record != nullptr) SendCopy(16, record, kBlock16Size);
+}
+
+void CCommOperation::OnMessageSent(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
+{
+    CCommCopyingTransport::OnMessageSent(id, data, length);
+    TellDegasBlockSent(id, true);
+}
+
+void CCommOperation::OnMessageDropped(std::uint8_t id, const std::uint8_t* data, std::uint32_t length)
+{
+    CCommCopyingTransport::OnMessageDropped(id, data, length);
+    TellDegasBlockSent(id, false);
+}
+
+void CCommOperation::TellDegasBlockSent(std::uint8_t id, bool taken)
+{
+    if (id == 15 || id == 16)
+        m_observers.ForEach([id, taken](CCommOperationNotify& o) { o.OnDegasBlockSent(id, taken); });
 }
 
 void CCommOperation::SendByte17(std::uint8_t value) { Send(17, &kByteValues[value], 1); }

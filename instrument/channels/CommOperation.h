@@ -86,6 +86,8 @@ public:
     void SendPort12(int port);
     void SendPort13(int port);
     void SendPort14(int port);
+    // The degas blocks; each observer hears when the analyser has taken the message (or
+    // that it was dropped), through OnDegasBlockSent.
     void SendBlock15(const std::uint8_t* block);
     // Sends a copy of the 28-byte evacuation block of the degas ports, as it is.
     void SendBlock16(const std::uint8_t* record);
@@ -126,6 +128,8 @@ public:
     // The state byte of the port in the last status (0 before any, and for a port outside).
     std::int8_t GetPortState(int port) const;
     const CStr& GetStatusLineText(int line) const;
+    // The degas state of a line (port 0-11) in the last status (0 before any).
+    std::int8_t GetStatusLineState(int line) const;
 
     // A whole message from the analyser: the status (100) or a reply (101-104); others
     // are ignored, as is a status or reply shorter than its record.
@@ -133,6 +137,8 @@ public:
 
 protected:
     bool KeepsMessage(std::uint8_t id, std::uint32_t length) const override;
+    void OnMessageSent(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
+    void OnMessageDropped(std::uint8_t id, const std::uint8_t* data, std::uint32_t length) override;
 
 private:
     friend class CCommOperationNotify;
@@ -146,6 +152,7 @@ private:
     void SendRequest(std::uint8_t id, int port, std::uint16_t value, CCommOperationNotify* requester);
     void SendPortBytes(std::uint8_t id, std::array<std::uint8_t, kMaxPorts>& buffer, const std::uint8_t* bytes);
     void WriteDegasPortLog(int line);
+    void TellDegasBlockSent(std::uint8_t id, bool taken);
     bool IsPortItem(int item, int first) const;
 
     int m_portCount;

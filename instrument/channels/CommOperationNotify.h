@@ -63,6 +63,9 @@ public:
     virtual void OnPortEvent2(int /*port*/) {}
     // Item 127, after the items of one status.
     virtual void OnStatusDone() {}
+    // A degas block (message 15 or 16) has been taken by the analyser, or dropped (not
+    // taken: the link was reset or the queue was full). In the order the blocks were sent.
+    virtual void OnDegasBlockSent(std::uint8_t /*id*/, bool /*taken*/) {}
 
 private:
     friend class CCommOperation;

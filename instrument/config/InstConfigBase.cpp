@@ -106,17 +106,20 @@ void CInstConfigBase::ReadIdentity(const CStr& sectionFormat)
 
 void CInstConfigBase::BuildFiles(const CStr& name)
 {
+    // Every start must find the same files: a unit without a serial number names them
+    // after its section, which its settings keep as well.
+    m_fileStem = m_serial.IsEmpty() ? m_section : m_serial;
     const CStr programFolder = PathText(platform::ProgramFolder()) + u"/";
     m_hardwareFolder.SetDirectory(programFolder + (name.IsEmpty() ? CStr(u"Hardware") : name) + u"/");
     const CStr firmwareName = name.IsEmpty() ? PathText(platform::ModulePath().filename()) : name;
     m_firmwareFile = FileIn(m_hardwareFolder, firmwareName + u".BIN");
-    m_scheduleFile = FileIn(m_hardwareFolder, m_serial + u".sst");
-    m_configFile = FileIn(m_hardwareFolder, m_serial + u".cfg");
-    m_schedDiagFile = FileIn(m_hardwareFolder, CStr(u"scheddiagtests") + m_serial + u".dat");
-    m_probDiagFile = FileIn(m_hardwareFolder, CStr(u"probdiag") + m_serial + u".dat");
-    m_calFile = FileIn(m_scheduleFile, CStr(u"cal") + m_serial + u".dat");
+    m_scheduleFile = FileIn(m_hardwareFolder, m_fileStem + u".sst");
+    m_configFile = FileIn(m_hardwareFolder, m_fileStem + u".cfg");
+    m_schedDiagFile = FileIn(m_hardwareFolder, CStr(u"scheddiagtests") + m_fileStem + u".dat");
+    m_probDiagFile = FileIn(m_hardwareFolder, CStr(u"probdiag") + m_fileStem + u".dat");
+    m_calFile = FileIn(m_scheduleFile, CStr(u"cal") + m_fileStem + u".dat");
     m_hardwareFolder2 = m_hardwareFolder;
-    m_calFile2 = FileIn(m_hardwareFolder2, CStr(u"cal") + m_serial + u".dat");
+    m_calFile2 = FileIn(m_hardwareFolder2, CStr(u"cal") + m_fileStem + u".dat");
 }
 
 CStr CInstConfigBase::GetTitle() const

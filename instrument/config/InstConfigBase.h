@@ -129,6 +129,7 @@ public:
 
     // NInstLog::CUnitConfig
     CStr GetSerial() const override { return m_serial; }
+    CStr GetFileStem() const override { return m_fileStem; }
     CFileSpec GetDirectorySpec() const override { return m_hardwareFolder; }
     CStr ReadSetting(const CStr& key, const CStr& defaultValue) const override;
 
@@ -143,6 +144,7 @@ private:
     std::uint16_t m_unit;
     int m_menuBase;
     CStr m_serial;
+    CStr m_fileStem;  // the serial number, or the section's name when that is empty
     CStr m_model;
     CStr m_port;
     CStr m_apiToken;

@@ -364,7 +364,7 @@ int CInstrumentSystemBase::OnSaveCalibration()
 {
     IInstrumentShell* shell = Shell();
     if (!m_config || !shell) return 1;
-    CFileSpec file = CalibrationFile(*m_config, m_config->GetSerial() + u"-" + IsoDate());
+    CFileSpec file = CalibrationFile(*m_config, m_config->GetFileStem() + u"-" + IsoDate());
     if (!shell->ChooseFile(IInstrumentShell::kChooseToSave, kCalibrationFileTitleId, u"*.CAL", file)) return 1;
     SaveCalibration(file);
     WriteInstrumentInfo();
@@ -380,7 +380,7 @@ int CInstrumentSystemBase::OnRestoreCalibration()
     CLogMessage question;
     question.AskYesNo(kRestoreQuestionId);
     if (!question.IsYes()) return 1;
-    const CFileSpec backup = CalibrationFile(*m_config, m_config->GetSerial() + u"LAST");
+    const CFileSpec backup = CalibrationFile(*m_config, m_config->GetFileStem() + u"LAST");
     if (file != backup) SaveCalibration(backup);
     RestoreCalibration(file);
     return 1;

@@ -41,7 +41,7 @@ CInstLogFile::CInstLogFile(std::weak_ptr<NInstLog::CConfig> config) : m_config(s
     if (const auto locked = m_config.lock()) {
         if (const auto unit = locked->GetInstrumentConfig()) {
             m_logFile = unit->GetDirectorySpec();
-            m_logFile.SetName(unit->GetSerial());
+            m_logFile.SetName(unit->GetFileStem());
             m_logFile.SetExtension(L"log");
         }
     }
@@ -58,7 +58,7 @@ CFileSpec CInstLogFile::GetFilePattern(const NInstLog::CUnitConfig& unit) const
 {
     CFileSpec pattern;
     pattern.SetDirectory(unit.GetDirectorySpec().GetFullPath());
-    pattern.SetFileName(unit.GetSerial() + L"*.LOG");
+    pattern.SetFileName(unit.GetFileStem() + L"*.LOG");
     return pattern;
 }
 

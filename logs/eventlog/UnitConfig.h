@@ -18,6 +18,9 @@ public:
     virtual std::uint16_t GetUnitNumber() const = 0;
     // The serial number text that names the unit's files ("service" for the service unit).
     virtual CStr GetSerial() const = 0;
+    // The stem of the unit's file names: the serial number, or a name of the unit's own
+    // when the serial number is empty (a file named only by its extension is never found).
+    virtual CStr GetFileStem() const { return GetSerial(); }
     // The unit's hardware directory (a specification with the directory set).
     virtual CFileSpec GetDirectorySpec() const = 0;
     // A text of the unit's settings section; the default when missing or empty.

@@ -31,7 +31,7 @@ CInstLogViewSettings::~CInstLogViewSettings() = default;
 CFileSpec CInstLogViewSettings::SettingsFileOf(const NInstLog::CUnitConfig& unit)
 {
     CFileSpec file = unit.GetDirectorySpec();
-    file.SetName(unit.GetSerial());
+    file.SetName(unit.GetFileStem());
     file.SetExtension(CStr(u"sst"));
     return file;
 }

@@ -1,5 +1,7 @@
 #include "reports/micropore/OldDubininReportConverter.h"
 
+#include <cmath>
+
 #include "reports/micropore/DubininReportType.h"
 #include "reports/model/reporttypes/OldRecordFields.h"
 
@@ -36,8 +38,9 @@ void COldDubininReportConverter::Convert(std::span<const std::uint8_t> block, co
     m_type.reportSelection[DUBPlots] = SignedByte(block, kPlots);
     m_type.reportSelection[DUBDistribution] = SignedByte(block, kDistributionBlock);
     m_type.reportSelection[DUBSummary] = SignedByte(block, kSummarySwitch);
-    if (!adsorptive.IsEmpty())
-        m_type.affinityCoefficients.SetEntry(adsorptive, 1.0 / OldRecordReal(block, kInverseCoefficient), 0.0);
+    const double inverse = OldRecordReal(block, kInverseCoefficient);
+    if (!adsorptive.IsEmpty() && inverse > 0.0 && std::isfinite(1.0 / inverse))
+        m_type.affinityCoefficients.SetEntry(adsorptive, 1.0 / inverse, 0.0);
     for (int column = 0; column < CColumnArray::kColumnCount; ++column)
         m_type.columns.SetColumn(
             column, OldRecordValue<std::int8_t>(block, kColumns + static_cast<std::size_t>(column)));

@@ -19,10 +19,16 @@ public:
     {
     }
 
+    // The file's adsorptive takes the place of the one the report type knew.
+    void SetAdsorptive(const CStr& adsorptiveName) override
+    {
+        if (!adsorptiveName.IsEmpty())
+            m_adsorptive = adsorptiveName;
+    }
     void ConvertFormat2(std::span<const std::uint8_t> reportBlock) override { Convert(reportBlock, m_adsorptive); }
 
-    // A block too short for its last field converts nothing; an empty adsorptive name
-    // stores no coefficient.
+    // A block too short for its last field converts nothing; an empty adsorptive name,
+    // or a stored inverse that is not a positive number, stores no coefficient.
     void Convert(std::span<const std::uint8_t> block, const CStr& adsorptive);
 
 private:

@@ -279,6 +279,12 @@ void CSampleBase::AddLogEntry(const CTimeStamp& time, const CStr& text)
 
 // ---- file kind and creator ---------------------------------------------------------------
 
+bool CSampleBase::IsHeldForWriting() const
+{
+    const std::int32_t mode = GetFileMode();
+    return mode == 4 || mode == 5 || mode == 8 || mode == 10;
+}
+
 bool CSampleBase::IsFileOfKind(const CStr& kind) const
 {
     const CSubsetFile* file = GetFile();

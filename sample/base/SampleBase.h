@@ -139,6 +139,9 @@ public:
     void AddLogEntry(const CTimeStamp& time, const CStr& text);
 
     // ---- File kind and creator -----------------------------------------------------------
+    // Whether the document's file is held for writing (modes 4, 5, 8 and 10): only then
+    // is the user told of sections that could not be read, before a save.
+    bool IsHeldForWriting() const;
     // Header attribute 0 or 8 equals the text.
     bool IsFileOfKind(const CStr& kind) const;
     // Whether the creating program (attribute 8) is accepted; else message 3020 and a

@@ -9,16 +9,20 @@
 // the collected data once over them, upgrades older collected data of files whose flag
 // 1031 is set, moves files of the older family programs to their newer identities,
 // replaces an adsorptive never chosen by the library's "N2" and then reduces the
-// collected points, as reading the whole document does. A section whose record
-// could not be read opens with its defaults; when the file is held for writing the
-// user is told which before a save can write those defaults over the stored block.
+// collected points, as reading the whole document does. A section whose record (or the
+// sample log, whose block) could not be read opens with its defaults; when the file is
+// held for writing the user is told which. A save into the file keeps such a block as
+// it is until the section's contents change (the user replaces them); only then is it
+// written over.
 //
 // CGasAdsMethod (block 338) and CGasAdsDefaultSample differ only in their type id and
 // in what they read and write.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "reports/model/options/ReportTablesDocument.h"
@@ -79,8 +83,8 @@ public:
     // migration, the "N2" replacement of an unchosen adsorptive, the collected data's
     // property file and REFPROP model, and the notice of sections that fell back.
     void PostOpen(bool read);
-    // Block ids of the sections that opened with their defaults although the file held
-    // a document; in write order.
+    // Block ids of the sections (and of the sample log, 705) that opened with their
+    // defaults although the file held a document; in write order.
     const std::vector<std::uint16_t>& GetFallenBackSections() const { return m_fallenBack; }
 
     // ---- Reading and writing ---------------------------------------------------------------
@@ -226,6 +230,11 @@ protected:
 private:
     void WireSections();
     void NoteFallenBackSections(bool collectedDataLoaded);
+    void NoteFallenBack(const CCoordSubset& section);
+    void SettleFallenBackForms();
+    // Writes the section into target, except into the document's own file while the
+    // section still holds the defaults it fell back to: its stored block then stays.
+    bool WrittenOrKept(CCoordSubset* section, CSubsetFile* target);
     void TellFallenBackSections() const;
     void MigrateFamilyFile();
     void ReplaceUnchosenAdsorptive();
@@ -244,4 +253,6 @@ private:
     std::unique_ptr<CGasAdsCollectedData> m_collectedData;
     std::unique_ptr<ISampleTubeFreeSpace> m_tubeFreeSpace;
     std::vector<std::uint16_t> m_fallenBack;
+    // What each fallen-back section (with its parts) would have written when it fell back.
+    std::map<std::uint16_t, std::string> m_fallenBackForms;
 };

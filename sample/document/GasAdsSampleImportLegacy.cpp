@@ -131,10 +131,12 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
     const CStr title = TextAt(record, kReportTitleOffset, kReportTitleWidth);
     const std::span<const std::uint8_t> reportBlock = whole.subspan(kReportBlockOffset);
     NSampleImport::CKeptReportTypes keptTypes(m_reportOptions->GetReportList());
+    // The report types keep some settings per gas: they take them for the file's adsorptive.
+    const CStr adsorptive = m_adsorptive->GetAdsorptiveName();
     if (reader == EReader::LegacyMethod)
-        m_reportOptions->SelectFromOldFormat2(reportBlock, title);
+        m_reportOptions->SelectFromOldFormat2(reportBlock, title, adsorptive);
     else
-        m_reportOptions->SelectFromOldFormat3(reportBlock, title, messages);
+        m_reportOptions->SelectFromOldFormat3(reportBlock, title, messages, adsorptive);
 
     GiveAnalysisConditions();
     const auto loadPoints = [&]() {

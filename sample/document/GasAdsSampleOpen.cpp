@@ -5,6 +5,7 @@
 #include "sample/document/GasAdsSample.h"
 
 #include <set>
+#include <sstream>
 
 #include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
@@ -19,6 +20,7 @@
 #include "sample/document/FamilyIdentities.h"
 #include "sample/document/GasAdsSampleDescription.h"
 #include "sample/info/GasAdsSmpInfo.h"
+#include "sample/log/SampleLog.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
@@ -30,6 +32,7 @@ namespace {
 
 // Which parts of a file (path, captions) hold their defaults instead of the stored record.
 constexpr unsigned kSectionsFellBack = 8949;
+constexpr unsigned kSampleLogCaption = 3313;
 // The name an adsorptive not yet chosen carries.
 constexpr unsigned kUnchosenAdsorptiveName = 3202;
 // The per-file flag that keeps the Po-and-temperature type through the migration.
@@ -52,6 +55,8 @@ unsigned SectionCaption(std::uint16_t blockId)
         return 3436;
     case 304:
         return 3437;
+    case CSampleLog::kBlockId:
+        return kSampleLogCaption;
     default:
         return kCollectedDataCaption;
     }
@@ -60,11 +65,6 @@ unsigned SectionCaption(std::uint16_t blockId)
 CStr Text(unsigned id)
 {
     return CStr(id);
-}
-
-bool IsWritingMode(std::int32_t mode)
-{
-    return mode == 4 || mode == 5 || mode == 8 || mode == 10;
 }
 
 // Whether the file holds a block of the section's parts (the adsorptives of the
@@ -83,6 +83,26 @@ bool HasUnreadablePart(CSubsetFile& file, const std::set<std::uint16_t>& blocks,
     return unreadable;
 }
 
+// What a section and its parts would write, in one string.
+std::string StoredForm(const CCoordSubset& section)
+{
+    std::ostringstream out(std::ios::binary);
+    section.Write(out);
+    for (const CCoordSubset* part : section.GetChildren())
+        out << StoredForm(*part);
+    return out.str();
+}
+
+// Whether the file's block of the sample log cannot be read. The log itself is not read
+// again (a version-2 log takes its entries from further blocks when opened).
+bool LogUnreadable(CSubsetFile& file, const std::set<std::uint16_t>& blocks)
+{
+    if (blocks.count(CSampleLog::kBlockId) == 0)
+        return false;
+    CSampleLog probe(static_cast<Hub*>(nullptr));
+    return !file.ReadItem(probe, false);
+}
+
 }  // namespace
 
 void CGasAdsSample::PostOpen(bool read)
@@ -97,6 +117,7 @@ void CGasAdsSample::PostOpen(bool read)
     ReplaceUnchosenAdsorptive();
     CompleteCollectedDataGas();
     ReduceCollectedData();
+    SettleFallenBackForms();
     TellFallenBackSections();
 }
 
@@ -165,6 +186,7 @@ void CGasAdsSample::CompleteCollectedDataGas()
 void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
 {
     m_fallenBack.clear();
+    m_fallenBackForms.clear();
     CSubsetFile* file = GetFile();
     if (!file)
         return;
@@ -179,16 +201,51 @@ void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
             unreadable = true;
         }
         if (HasUnreadablePart(*file, blocks, *section) || unreadable)
-            m_fallenBack.push_back(id);
+            NoteFallenBack(*section);
     }
     const bool collectedDataHeld = blocks.count(m_collectedData->GetBlockId()) != 0;
     if ((collectedDataHeld && !collectedDataLoaded) || HasUnreadablePart(*file, blocks, *m_collectedData))
-        m_fallenBack.push_back(m_collectedData->GetBlockId());
+        NoteFallenBack(*m_collectedData);
+    const std::shared_ptr<CSampleLog> log = GetSampleLog();
+    if (log && LogUnreadable(*file, blocks)) {
+        log->SetDefaults();
+        NoteFallenBack(*log);
+    }
+}
+
+void CGasAdsSample::NoteFallenBack(const CCoordSubset& section)
+{
+    m_fallenBack.push_back(section.GetBlockId());
+    m_fallenBackForms[section.GetBlockId()] = StoredForm(section);
+}
+
+// Opening settles the defaults further (the library's adsorptive for one never chosen,
+// the collected data's gas model and reduction): what counts as unchanged is the
+// section as the user first sees it.
+void CGasAdsSample::SettleFallenBackForms()
+{
+    const std::shared_ptr<CSampleLog> log = GetSampleLog();
+    const CCoordSubset* const sections[] = {m_sampleInfo.get(),   m_sampleTube.get(),    m_degasCond.get(),
+                                            m_analysisCond.get(), m_reportOptions.get(), m_collectedData.get(),
+                                            log.get()};
+    for (const CCoordSubset* section : sections)
+        if (section && m_fallenBackForms.count(section->GetBlockId()) != 0)
+            m_fallenBackForms[section->GetBlockId()] = StoredForm(*section);
+}
+
+bool CGasAdsSample::WrittenOrKept(CCoordSubset* section, CSubsetFile* target)
+{
+    if (!section)
+        return false;
+    const auto fellBack = m_fallenBackForms.find(section->GetBlockId());
+    if (target == GetFile() && fellBack != m_fallenBackForms.end() && fellBack->second == StoredForm(*section))
+        return true;
+    return section->WriteToFile(target) != 0;
 }
 
 void CGasAdsSample::TellFallenBackSections() const
 {
-    if (m_fallenBack.empty() || !IsWritingMode(GetFileMode()))
+    if (m_fallenBack.empty() || !IsHeldForWriting())
         return;
     CStr names;
     for (std::uint16_t id : m_fallenBack) {

@@ -121,9 +121,9 @@ int CGasAdsSample::WriteSampleSections(CSubsetFile* target)
     bool ok = false;
     // Another file first takes the sequential segments, which belong to the file.
     if (target == own || (own && own->CopySegmentsTo(this, target)))
-        ok = CCoordSubset::WriteToFile(target) != 0 && Written(m_sampleInfo.get(), target) &&
-             Written(m_sampleTube.get(), target) && Written(m_degasCond.get(), target) &&
-             Written(m_analysisCond.get(), target) && Written(m_reportOptions.get(), target);
+        ok = CCoordSubset::WriteToFile(target) != 0 && WrittenOrKept(m_sampleInfo.get(), target) &&
+             WrittenOrKept(m_sampleTube.get(), target) && WrittenOrKept(m_degasCond.get(), target) &&
+             WrittenOrKept(m_analysisCond.get(), target) && WrittenOrKept(m_reportOptions.get(), target);
     const bool root = GetParent() == nullptr;
     std::uint16_t writtenState = GetState();
     if (methodFile) {
@@ -135,7 +135,7 @@ int CGasAdsSample::WriteSampleSections(CSubsetFile* target)
         target->SetAttribute(FileAttrId::ContentTag, CStr(u"Method"));
     } else {
         const std::shared_ptr<CSampleLog> log = GetSampleLog();
-        ok = ok && Written(m_collectedData.get(), target) && Written(log.get(), target);
+        ok = ok && WrittenOrKept(m_collectedData.get(), target) && WrittenOrKept(log.get(), target);
         if (root) {
             const CFileManager* manager = GetFileManager();
             if (own && manager && manager->IsFamilyProgramFile(GetBlockId())) {
@@ -193,7 +193,7 @@ int CGasAdsSample::CommitAndNotify(CSubsetFile* target)
 
 int CGasAdsSample::SaveCollectedData(CSubsetFile* file)
 {
-    return Written(m_collectedData.get(), file) ? 1 : 0;
+    return WrittenOrKept(m_collectedData.get(), file) ? 1 : 0;
 }
 
 int CGasAdsSample::Save(const CFileSpec& spec)
@@ -205,8 +205,8 @@ int CGasAdsSample::Save(const CFileSpec& spec)
         CSubsetFile* file = GetFile();
         CSubsetSave save(file);
         const std::shared_ptr<CSampleLog> log = GetSampleLog();
-        bool ok = file && SaveCollectedData(file) != 0 && Written(log.get(), file) &&
-                  Written(m_reportOptions.get(), file);
+        bool ok = file && SaveCollectedData(file) != 0 && WrittenOrKept(log.get(), file) &&
+                  WrittenOrKept(m_reportOptions.get(), file);
         if (ok && GetParent() == nullptr)
             ok = file->Commit();
         return save.End(ok ? 1 : 0);

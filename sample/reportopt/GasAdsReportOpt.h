@@ -61,8 +61,12 @@ public:
     // old settings from the same block through its converter (format 3's converters
     // may add notes to the importer's messages); a type without one is passed over.
     bool SelectFromOldFormat1(std::span<const std::uint8_t> sampleBlock);
-    bool SelectFromOldFormat2(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
-    bool SelectFromOldFormat3(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle, CStr& messages);
+    // The importer names the file's analysis adsorptive, under which the types store the
+    // settings they keep per gas (the Dubinin affinity coefficient).
+    bool SelectFromOldFormat2(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle,
+                              const CStr& adsorptive = CStr());
+    bool SelectFromOldFormat3(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle, CStr& messages,
+                              const CStr& adsorptive = CStr());
     // A high-pressure data set: the Langmuir report (104) takes its ranges from the
     // imported values.
     bool SelectFromOldFormat4(std::span<const std::uint8_t> analysisBlock, const SForeignImportRecord& imported);
@@ -71,7 +75,7 @@ private:
     // Formats 2 and 3: the block's leading zero-terminated text names the options.
     void TakeOldTexts(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
     // Hands every report type's converter, in list order, to convert; deletes it after.
-    void ConvertOldSettings(const std::function<void(COldReportConverter&)>& convert);
+    void ConvertOldSettings(const CStr& adsorptive, const std::function<void(COldReportConverter&)>& convert);
 };
 
 // The file-type factory of stand-alone report-options files: the section over the

@@ -44,12 +44,15 @@ void CGasAdsReportOpt::TakeOldTexts(std::span<const std::uint8_t> reportBlock, c
     SetTitleText(headerTitle);
 }
 
-void CGasAdsReportOpt::ConvertOldSettings(const std::function<void(COldReportConverter&)>& convert)
+void CGasAdsReportOpt::ConvertOldSettings(const CStr& adsorptive,
+                                          const std::function<void(COldReportConverter&)>& convert)
 {
     const CReportListBase& types = GetReportList();
     for (int index = 0; index < types.GetCount(); ++index)
-        if (const std::unique_ptr<COldReportConverter> converter = types.GetAt(index)->CreateOldConverter())
+        if (const std::unique_ptr<COldReportConverter> converter = types.GetAt(index)->CreateOldConverter()) {
+            converter->SetAdsorptive(adsorptive);
             convert(*converter);
+        }
 }
 
 bool CGasAdsReportOpt::SelectFromOldFormat1(std::span<const std::uint8_t> b)
@@ -69,11 +72,12 @@ bool CGasAdsReportOpt::SelectFromOldFormat1(std::span<const std::uint8_t> b)
     if (b[8349] != 0 && (b[8372] & 2) != 0)
         AddSelectedReport(kBJHDesorption);
     AddSelectedReport(kSummary);
-    ConvertOldSettings([b](COldReportConverter& converter) { converter.ConvertFormat1(b); });
+    ConvertOldSettings(CStr(), [b](COldReportConverter& converter) { converter.ConvertFormat1(b); });
     return true;
 }
 
-bool CGasAdsReportOpt::SelectFromOldFormat2(std::span<const std::uint8_t> b, const CStr& headerTitle)
+bool CGasAdsReportOpt::SelectFromOldFormat2(std::span<const std::uint8_t> b, const CStr& headerTitle,
+                                            const CStr& adsorptive)
 {
     if (b.size() < kFormat2Size)
         return false;
@@ -101,12 +105,12 @@ bool CGasAdsReportOpt::SelectFromOldFormat2(std::span<const std::uint8_t> b, con
         AddSelectedReport(kMP);
     if (b[43] != 0)
         AddSelectedReport(kSummary);
-    ConvertOldSettings([b](COldReportConverter& converter) { converter.ConvertFormat2(b); });
+    ConvertOldSettings(adsorptive, [b](COldReportConverter& converter) { converter.ConvertFormat2(b); });
     return true;
 }
 
 bool CGasAdsReportOpt::SelectFromOldFormat3(std::span<const std::uint8_t> b, const CStr& headerTitle,
-                                            CStr& messages)
+                                            CStr& messages, const CStr& adsorptive)
 {
     if (b.size() < kFormat3Size)
         return false;
@@ -129,7 +133,8 @@ bool CGasAdsReportOpt::SelectFromOldFormat3(std::span<const std::uint8_t> b, con
         AddSelectedReport(kBJHDesorption);
     if (b[33] != 0)
         AddSelectedReport(kSummary);
-    ConvertOldSettings([b, &messages](COldReportConverter& converter) { converter.ConvertFormat3(b, messages); });
+    ConvertOldSettings(adsorptive,
+                       [b, &messages](COldReportConverter& converter) { converter.ConvertFormat3(b, messages); });
     return true;
 }
 

@@ -15,8 +15,10 @@ class CDataContainer;
 class CWizConfMonRecord : public CCoordSubset {
 public:
     static constexpr std::uint8_t kVersion = 1;
-    // The unit's data file is held for writing (saved in place).
-    static constexpr int kCodeMode = 4;
+    // The unit's data file is held writable and saved in place; unlike the exclusive
+    // writing mode this lets the unit's other records (the script log monitors, the degas
+    // ports, the wizards) hold the same file.
+    static constexpr int kCodeMode = 10;
 
     // Over the data file in the hub (none: a record in memory only).
     CWizConfMonRecord(Hub* hub, const CFileSpec& file, std::uint16_t blockId, CDataContainer& type);

@@ -11,7 +11,8 @@ constexpr unsigned kNameRow = 2072;
 const CScrSegmentedSection::SShape& Shape()
 {
     // A version-1 record whose inline script fails to read fails the read.
-    static const CScrSegmentedSection::SShape shape{1052, 1621, CScrAnalysisCond::kDefaultName, u"AnlCond", false};
+    static const CScrSegmentedSection::SShape shape{1052, 1621, CScrAnalysisCond::kDefaultName, u"AnlCond", false,
+                                                        kReportTitle};
     return shape;
 }
 

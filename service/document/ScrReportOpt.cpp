@@ -10,7 +10,8 @@ constexpr unsigned kNameRow = 2074;
 const CScrSegmentedSection::SShape& Shape()
 {
     // A version-1 record whose inline list fails to read still reads (the list as read).
-    static const CScrSegmentedSection::SShape shape{1053, 1622, CScrReportOpt::kDefaultName, u"ROpts", true};
+    static const CScrSegmentedSection::SShape shape{1053, 1622, CScrReportOpt::kDefaultName, u"ROpts", true,
+                                                        kReportTitle};
     return shape;
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr unsigned kInUseWarning = 2060;
 constexpr unsigned kCannotOpenWarning = 2061;
+// Which parts of a file (path, captions) hold their defaults instead of the stored record.
+constexpr unsigned kSectionsFellBack = 8949;
 constexpr int kReadOnlyMode = 3;
 constexpr int kRunningMode = 5;
 
@@ -39,6 +41,41 @@ CScrSample::CScrSample(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec
         ReportOpenError();
     else
         SetHeaderIdLimit();
+    // A running test (mode 5) saves neither section: only the window's and the whole
+    // saves could put the defaults over them.
+    if (IsOpen() && IsHeldForWriting() && GetFileMode() != kRunningMode)
+        TellUnreadableSections();
+}
+
+std::vector<const CScrSegmentedSection*> CScrSample::UnreadableSections() const
+{
+    std::vector<const CScrSegmentedSection*> sections;
+    for (const CScrSegmentedSection* section : {static_cast<const CScrSegmentedSection*>(m_conditions.get()),
+                                                static_cast<const CScrSegmentedSection*>(m_reportOptions.get())})
+        if (section && section->IsUnreadable())
+            sections.push_back(section);
+    return sections;
+}
+
+std::vector<std::uint16_t> CScrSample::GetUnreadableSections() const
+{
+    std::vector<std::uint16_t> blocks;
+    for (const CScrSegmentedSection* section : UnreadableSections())
+        blocks.push_back(section->GetBlockId());
+    return blocks;
+}
+
+void CScrSample::TellUnreadableSections() const
+{
+    CStr names;
+    for (const CScrSegmentedSection* section : UnreadableSections()) {
+        if (!names.IsEmpty())
+            names += CStr(u", ");
+        names += CStr(section->GetCaptionId());
+    }
+    if (!names.IsEmpty())
+        CLogMessage().Warning(
+            CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
 }
 
 CScrSample::~CScrSample()

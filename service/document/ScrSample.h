@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "sample/base/SampleBase.h"
 #include "service/document/ScrServiceTestKind.h"
@@ -24,6 +25,7 @@ class CScrAnalysisCond;
 class CScrCollectedData;
 class CScrReportOpt;
 class CScrSampleInfo;
+class CScrSegmentedSection;
 
 class CScrSample : public CSampleBase {
 public:
@@ -52,6 +54,10 @@ public:
     const CCoordSubset* GetCollectedData() const override;
     // Every section and the log exist.
     bool IsComplete() const;
+    // The blocks of the sections (conditions, report options) whose stored records could
+    // not be read: they opened with their defaults and keep their stored records through
+    // saves until their contents change. Opened for writing, the user is told of them.
+    std::vector<std::uint16_t> GetUnreadableSections() const;
 
     // ---- Open failures ----------------------------------------------------------------------
     // Not open with open-status kind 4 or 5: warning 2061 with the path and the last file
@@ -116,6 +122,8 @@ protected:
 private:
     void BuildSections();
     void SetHeaderIdLimit();
+    std::vector<const CScrSegmentedSection*> UnreadableSections() const;
+    void TellUnreadableSections() const;
     CReportDataItemBase* AddSectionTables(CReportTypeData& report, CReportModel& model,
                                           CReportDataItemBase* previous);
 

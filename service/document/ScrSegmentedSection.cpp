@@ -4,6 +4,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "core/data/DataContainer.h"
 #include "core/io/BinaryIO.h"
@@ -51,8 +52,26 @@ void CScrSegmentedSection::OpenAndRead()
 {
     OpenNoRead();
     CSubsetFile* file = GetFile();
-    if (!IsOpen() || !file || file->GetBlockIds().count(GetBlockId()) == 0 || ReadFromFile(file) == 0)
+    const bool held = IsOpen() && file && file->GetBlockIds().count(GetBlockId()) != 0;
+    if (!held || ReadFromFile(file) == 0) {
         SetDefaults();
+        m_unreadable = held;
+        if (m_unreadable)
+            m_fallenBackForm = StoredForm();
+    }
+}
+
+std::string CScrSegmentedSection::StoredForm() const
+{
+    std::ostringstream out(std::ios::binary);
+    Write(out);
+    GetHeld().Write(out);
+    return out.str();
+}
+
+bool CScrSegmentedSection::KeepsStoredRecord(const CSubsetFile* file) const
+{
+    return m_unreadable && file != nullptr && file == GetFile() && StoredForm() == m_fallenBackForm;
 }
 
 std::uint16_t CScrSegmentedSection::GetBlockId() const
@@ -132,6 +151,8 @@ int CScrSegmentedSection::ReadFromFile(CSubsetFile* file)
     const std::uint16_t ownSegment = m_segment;
     int result = CCoordSubset::ReadFromFile(file);
     if (result != 0 && GetVersionMember() >= 2 && !ReadSegment(file)) {
+        if (file == GetFile())
+            m_unreadSegment = m_segment;
         SetDefaults();
         result = 0;
     }
@@ -160,8 +181,12 @@ int CScrSegmentedSection::WriteToFile(CSubsetFile* file)
 {
     if (!IsOpen() || !file)
         return 0;
+    if (KeepsStoredRecord(file))
+        return 1;
     const std::uint16_t ownSegment = m_segment;
     int result = WriteSegment(file) ? CCoordSubset::WriteToFile(file) : 0;
+    if (result != 0 && file == GetFile())
+        m_unreadable = false;  // the stored record is the section's own again
     if (file != GetFile())
         m_segment = ownSegment;
     if (GetParent() == nullptr) {
@@ -177,6 +202,9 @@ bool CScrSegmentedSection::WriteSegment(CSubsetFile* file)
     if (m_segment != 0 && file->GetBlockIds().count(m_segment) != 0)
         file->RemoveItem(m_segment);
     m_segment = 0;
+    if (file == GetFile() && m_unreadSegment != 0 && file->GetBlockIds().count(m_unreadSegment) != 0)
+        file->RemoveItem(m_unreadSegment);
+    m_unreadSegment = 0;
     std::shared_ptr<CWriteSegment> writer = file->OpenWriteSegment(SegmentOwner(), NScrBlocks::kSegmentStart);
     if (!writer || !writer->IsOpen())
         return false;
@@ -196,9 +224,15 @@ bool CScrSegmentedSection::WriteSegment(CSubsetFile* file)
 
 bool CScrSegmentedSection::ReleaseSegment()
 {
-    if (CSubsetFile* file = GetFile(); file && m_segment != 0 && file->GetBlockIds().count(m_segment) != 0)
-        file->RemoveItem(m_segment);
+    if (KeepsStoredRecord(GetFile()))
+        return true;
+    CSubsetFile* file = GetFile();
+    // The segment of a record that could not be read goes with it once it is replaced.
+    for (const std::uint16_t segment : {m_segment, m_unreadSegment})
+        if (file && segment != 0 && file->GetBlockIds().count(segment) != 0)
+            file->RemoveItem(segment);
     m_segment = 0;
+    m_unreadSegment = 0;
     return true;
 }
 

@@ -11,8 +11,14 @@
 // Every write to a file drops the held segment and writes the record into a new one
 // taken from id 3100 on; writing to another file (save as) keeps the id of the own file.
 // A root section (a stand-alone file) sets attributes 0, 2 and 4 and commits the file.
+//
+// A section whose record or held record the file holds but cannot read (one damaged
+// report of the list, one damaged variable of a summary) opens with its defaults and is
+// marked unreadable: until its contents change, writes into its own file keep the stored
+// block and segment as they are instead of putting the defaults over them.
 
 #include <cstdint>
+#include <string>
 
 #include "core/text/Str.h"
 #include "service/document/ScrServiceTestKind.h"
@@ -36,6 +42,7 @@ public:
         const char16_t* fileKindText;  // attribute 2 of a stand-alone file
         // Whether a version-1 record whose inline held record fails still reads.
         bool tolerateInlineFailure;
+        unsigned captionId;  // the section's name for the user
     };
 
     std::uint16_t GetBlockId() const override;
@@ -48,8 +55,14 @@ public:
     int ReadFromFile(CSubsetFile* file) override;
     // A new segment with the held record, then the record (see above).
     int WriteToFile(CSubsetFile* file) override;
-    // Removes the held segment from the file's directory; always true.
+    // Removes the held segment from the file's directory (not while the stored one is
+    // kept, see above); always true.
     bool ReleaseSegment();
+    // Whether the file's record could not be read when the section opened.
+    bool IsUnreadable() const { return m_unreadable; }
+    // Whether a write into file leaves the stored block and segment as they are.
+    bool KeepsStoredRecord(const CSubsetFile* file) const;
+    unsigned GetCaptionId() const { return m_shape.captionId; }
 
     // Undo snapshots carry the held record too: a cancelled edit or a failed load gives
     // back the script or list with the name.
@@ -87,9 +100,14 @@ private:
     bool ReadSegment(CSubsetFile* file);
     bool WriteSegment(CSubsetFile* file);
     void SetRootAttributes(CSubsetFile& file) const;
+    // The record and the held record as they would be written.
+    std::string StoredForm() const;
 
     CScrServiceTestKind m_kind;
     SShape m_shape;
     CStr m_name;
     std::uint16_t m_segment = 0;
+    bool m_unreadable = false;
+    std::uint16_t m_unreadSegment = 0;  // the segment the unreadable record named
+    std::string m_fallenBackForm;  // what the section would have written when it fell back
 };

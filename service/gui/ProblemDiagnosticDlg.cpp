@@ -61,7 +61,7 @@ CFileSelectorInfo* SelectorInfo(std::int32_t category)
 CFileSpec CurrentLogFile(const CInstConfigBase& config)
 {
     CFileSpec file = config.GetDirectorySpec();
-    file.SetName(config.GetSerial());
+    file.SetName(config.GetFileStem());
     file.SetExtension(CStr(u"log"));
     return file;
 }

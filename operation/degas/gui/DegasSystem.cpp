@@ -1,5 +1,7 @@
 #include "operation/degas/gui/DegasSystem.h"
 
+#include <algorithm>
+
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -201,8 +203,7 @@ int CDegasSystem::OnStartOnePort(zEvent*)
     AnnounceStart(port, started);
     block.AddPort(static_cast<std::uint8_t>(port), conditions);
     MarkInUse(port);
-    if (CCommOperation* channel = Channel())
-        channel->SendBlock15(block.GetBytes());
+    SendDegasBlock(15, block.GetBytes(), {port});
     SaveRecord();
     return 1;
 }
@@ -220,6 +221,7 @@ int CDegasSystem::OnStartSeveralPorts(zEvent*)
         if (!dialog.IsCancelled()) {
             ShowControllerWindow();
             CDegasSetupBlock block;
+            std::vector<int> started;
             for (int port = 0; port < kPorts; ++port) {
                 CDegasSample* sample = chosen[port];
                 if (sample == nullptr || dialog.GetStartFlag(port) == 0)
@@ -234,10 +236,10 @@ int CDegasSystem::OnStartSeveralPorts(zEvent*)
                 else
                     block.AddPort(static_cast<std::uint8_t>(port), CDegasCond(static_cast<CCoordSubset*>(nullptr)));
                 MarkInUse(port);
+                started.push_back(port);
             }
             if (block.GetCount() > 0)
-                if (CCommOperation* channel = Channel())
-                    channel->SendBlock15(block.GetBytes());
+                SendDegasBlock(15, block.GetBytes(), std::move(started));
             SaveRecord();
         }
     }
@@ -264,15 +266,16 @@ int CDegasSystem::OnEvacuatePorts(zEvent*)
         return 1;
     ShowControllerWindow();
     CDegasEvacBlock block(dialog.GetEvacRate(), dialog.GetUnresEvac(), dialog.GetVacSet());
+    std::vector<int> evacuated;
     for (int port = 0; port < kPorts; ++port) {
         if (m_config->IsDegasPortInUse(port) || dialog.GetPortFlag(port) == 0)
             continue;
         block.AddPort(static_cast<std::uint8_t>(port));
         MarkInUse(port);
+        evacuated.push_back(port);
     }
     if (block.GetCount() > 0)
-        if (CCommOperation* channel = Channel())
-            channel->SendBlock16(block.GetBytes());
+        SendDegasBlock(16, block.GetBytes(), std::move(evacuated));
     SaveRecord();
     return 1;
 }
@@ -302,13 +305,70 @@ void CDegasSystem::OnStatusLine(int port, std::int8_t state, const CStr&)
         return;
     if (state == kStoppedState || state == kEndedState)
         PortEnded(port, state);
-    else if (state == kIdleState)
-        PortIdle(port);
-    else {
+    else if (state == kIdleState) {
+        if (!m_pending[port].pending)
+            PortIdle(port);
+    } else {
+        m_pending[port] = SPendingStart{};  // the analyser runs it: its start is known
         MarkInUse(port);
         if (const CDegasSample* sample = m_samples.GetSample(port))
             ShowPortTexts(port, *sample);
     }
+}
+
+void CDegasSystem::OnStatusDone()
+{
+    for (int port = 0; port < kPorts; ++port) {
+        SPendingStart& start = m_pending[port];
+        if (start.pending && start.taken && ++start.statusesSinceTaken >= kStatusesToTrust)
+            StartKnown(port);
+    }
+}
+
+void CDegasSystem::StartKnown(int port)
+{
+    m_pending[port] = SPendingStart{};
+    // A port the analyser still reports idle is not reported again while it stays so.
+    CCommOperation* channel = Channel();
+    if (channel != nullptr && channel->IsStatusSeen() && channel->GetStatusLineState(port) == kIdleState)
+        PortIdle(port);
+}
+
+void CDegasSystem::OnDegasBlockSent(std::uint8_t id, bool taken)
+{
+
+    const auto block = std::find_if(m_blocksInFlight.begin(), m_blocksInFlight.end(),
+                                    [id](const auto& sent) { return sent.first == id; });
+    if (block == m_blocksInFlight.end())
+        return;
+    const std::vector<int> ports = block->second;
+    m_blocksInFlight.erase(block);
+    for (const int port : ports) {
+        if (taken)
+            m_pending[port].taken = true;
+        else
+            StartKnown(port);  // it never reached the analyser
+    }
+}
+
+bool CDegasSystem::IsStartPending(int port) const
+{
+    return port >= 0 && port < kPorts && m_pending[port].pending;
+}
+
+void CDegasSystem::SendDegasBlock(std::uint8_t id, const std::uint8_t* block, std::vector<int> ports)
+{
+    CCommOperation* channel = Channel();
+    if (channel == nullptr)
+        return;
+    // Marked before sending: a terminal connection takes the message at once.
+    for (const int port : ports)
+        m_pending[port] = SPendingStart{true, false, 0};
+    m_blocksInFlight.emplace_back(id, std::move(ports));
+    if (id == 15)
+        channel->SendBlock15(block);
+    else
+        channel->SendBlock16(block);
 }
 
 void CDegasSystem::PortEnded(int port, std::int8_t state)

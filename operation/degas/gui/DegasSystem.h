@@ -8,13 +8,22 @@
 // the start and the end into its log and tells the user when a port has finished. It
 // follows the analyser through each port's degas state on the operation channel.
 //
+// A port whose start (message 15) or evacuation (message 16) the analyser has not yet
+// taken may still be reported idle by a status made before: such idle reports are
+// ignored until the port is seen busy, or until two statuses have ended after the
+// analyser took the block (the first may have been under way already); a port still
+// idle then, or whose block was dropped, is finished as an idle port is.
+//
 // Which sample each port degasses is stored in the unit's own data file (block 1076,
 // version 1, its body the samples' record), so runs under way when the program stopped
 // are picked up again at the next start. While a port is in use the program stays
 // registered to start again after a reboot: one count for every port the system marks
 // in use, one release when it clears the mark.
 
+#include <array>
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include "instrument/channels/CommOperationNotify.h"
 #include "operation/degas/DegasBase.h"
@@ -32,7 +41,9 @@ class CDegasSystem : public CDegasBase, public CCoordSubset, public CCommOperati
 public:
     static constexpr std::uint16_t kBlockId = 1076;
     static constexpr std::uint8_t kVersion = 1;
-    static constexpr int kCodeMode = 4;
+    // The unit's data file is held writable and saved in place, shared with the unit's
+    // other records (the exclusive writing mode would shut them out).
+    static constexpr int kCodeMode = 10;
     static constexpr int kPorts = CDegasSampleArray::kPorts;
     // Command offsets in the unit's block.
     static constexpr int kStartOnePortOffset = 34;
@@ -60,8 +71,14 @@ public:
     // status window's item always enabled. Answers 0.
     int OnUpdateMenu(zEvent* event);
 
-    // CCommOperationNotify: a degas port's state (items 97-108).
+    // CCommOperationNotify: a degas port's state (items 97-108), the end of a status and
+    // the analyser taking a degas block.
     void OnStatusLine(int port, std::int8_t state, const CStr& text) override;
+    void OnStatusDone() override;
+    void OnDegasBlockSent(std::uint8_t id, bool taken) override;
+
+    // Whether the port's start or evacuation is not yet known to the analyser.
+    bool IsStartPending(int port) const;
 
     const CDegasSampleArray& GetSamples() const { return m_samples; }
 
@@ -87,6 +104,10 @@ private:
     void MarkInUse(int port);
     void SaveRecord();
     void ShowControllerWindow();
+    // Sends a degas block for the ports, which wait for the analyser to take it.
+    void SendDegasBlock(std::uint8_t id, const std::uint8_t* block, std::vector<int> ports);
+    // The port's start is known (or will never be): an idle port is finished now.
+    void StartKnown(int port);
     void PortEnded(int port, std::int8_t state);
     void PortIdle(int port);
     QWidget* MainWindow() const;
@@ -98,4 +119,15 @@ private:
     CDegasSampleArray m_samples;
     CInstrumentControllerBase* m_controller;  // not owned
     bool m_handlersAdded = false;
+
+    static constexpr int kStatusesToTrust = 2;
+    // A port's start not yet acknowledged: sent, then taken, then statuses counted.
+    struct SPendingStart {
+        bool pending = false;
+        bool taken = false;
+        int statusesSinceTaken = 0;
+    };
+    std::array<SPendingStart, kPorts> m_pending{};
+    // The ports of each degas block sent and not yet taken or dropped, oldest first.
+    std::deque<std::pair<std::uint8_t, std::vector<int>>> m_blocksInFlight;
 };

@@ -14,6 +14,10 @@ class COldReportConverter {
 public:
     virtual ~COldReportConverter() = default;
 
+    // The analysis adsorptive of the file the bytes come from, given before the form's
+    // operation: settings a type keeps per gas are stored under this name.
+    virtual void SetAdsorptive(const CStr& /*adsorptiveName*/) {}
+
     // Form 1: the whole 19,604-byte record of the oldest sample files.
     virtual void ConvertFormat1(std::span<const std::uint8_t> /*sampleRecord*/) {}
     // Form 2: the report block of the older method files.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr unsigned int kOverflowNote = 3329;
 constexpr unsigned int kCannotWrite = 1398;
+constexpr unsigned int kCutNote = 36400;
 
 // Record numbers.
 constexpr std::uint16_t kBof = 0x0809;
@@ -36,6 +37,15 @@ constexpr std::uint16_t kLabelSst = 0x00FD;
 constexpr std::size_t kMaxRecordData = 8224;
 // The longest text a cell holds.
 constexpr std::size_t kMaxCellText = 32767;
+
+// How much of a text a cell keeps: at most kMaxCellText units, never half of a surrogate pair.
+std::size_t KeptLength(const std::u16string& text)
+{
+    if (text.size() <= kMaxCellText)
+        return text.size();
+    const char16_t last = text[kMaxCellText - 1];
+    return last >= 0xD800 && last <= 0xDBFF ? kMaxCellText - 1 : kMaxCellText;
+}
 // Fifteen style formats and the one format every cell uses.
 constexpr std::uint16_t kCellXf = 15;
 constexpr std::uint16_t kStyleXfCount = 15;
@@ -173,7 +183,7 @@ void AppendSst(std::string& stream, const std::vector<std::u16string>& strings, 
         type = kContinue;
     };
     for (const std::u16string& text : strings) {
-        const std::size_t length = std::min(text.size(), kMaxCellText);
+        const std::size_t length = KeptLength(text);
         if (data.Str().size() + 3 + (length > 0 ? 2 : 0) > kMaxRecordData)
             flush();
         data.U16(static_cast<std::uint16_t>(length));
@@ -256,9 +266,22 @@ CStr CXlsSheetWriter::MakeOverflowNote()
     return note;
 }
 
-std::string CXlsSheetWriter::MakeWorkbookStream() const
+std::size_t CXlsSheetWriter::GetCutCells() const
 {
-    // Cells in row and column order, the last write of a cell kept.
+    const std::vector<SCell> cells = LastWrites();
+    return static_cast<std::size_t>(std::count_if(cells.begin(), cells.end(), [this](const SCell& cell) {
+        return cell.text && m_strings[cell.sst].size() > kMaxCellText;
+    }));
+}
+
+CStr CXlsSheetWriter::MakeCutNote() const
+{
+    const std::size_t cut = GetCutCells();
+    return cut == 0 ? CStr() : CStr(LoadFormat(kCutNote) % cut % kMaxCellText);
+}
+
+std::vector<CXlsSheetWriter::SCell> CXlsSheetWriter::LastWrites() const
+{
     std::vector<SCell> cells = m_cells;
     std::stable_sort(cells.begin(), cells.end(), [](const SCell& a, const SCell& b) {
         return a.position != b.position ? a.position < b.position : a.order < b.order;
@@ -271,6 +294,12 @@ std::string CXlsSheetWriter::MakeWorkbookStream() const
         else
             unique.push_back(cell);
     }
+    return unique;
+}
+
+std::string CXlsSheetWriter::MakeWorkbookStream() const
+{
+    const std::vector<SCell> unique = LastWrites();
     std::uint32_t references = 0;
     for (const SCell& cell : unique)
         references += cell.text ? 1 : 0;
@@ -367,6 +396,9 @@ bool CXlsSheetWriter::Finish()
     const CStr note = MakeOverflowNote();
     if (!note.IsEmpty())
         CLogMessage().Warning(note);
+    const CStr cutNote = MakeCutNote();
+    if (!cutNote.IsEmpty())
+        CLogMessage().Warning(cutNote);
     const std::string bytes = MakeFileBytes();
     if (bytes.empty() || !platform::WriteFileAtomically(std::filesystem::path(m_path.ToUtf8()), bytes)) {
         CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % m_path));

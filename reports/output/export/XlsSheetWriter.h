@@ -21,12 +21,13 @@ public:
 
     // A cell beyond row 65535 or column 255 (or before the first) is dropped and counted;
     // the largest indices asked for are kept all the same. A second write to a cell
-    // replaces the first.
+    // replaces the first. A text longer than a cell holds (32,767 units) is cut to it.
     void PutText(int row, int column, const CStr& text) override;
     void PutNumber(int row, int column, double value) override;
 
     // Tells of an overflow (warning 3329 with the largest indices, and the note in the
-    // sheet when only the columns overflowed), then writes the file whole or not at all.
+    // sheet when only the columns overflowed) and of cut texts (warning 36400 with their
+    // count), then writes the file whole or not at all.
     // False when the file could not be written: the user has been told (warning 1398).
     bool Finish();
 
@@ -40,6 +41,11 @@ public:
     std::int32_t GetLargestRow() const { return m_largestRow; }
     std::int32_t GetLargestColumn() const { return m_largestColumn; }
     std::size_t GetDroppedCells() const { return m_dropped; }
+    // The cells the sheet will show whose text was cut (a cell written over counts once,
+    // as its last write).
+    std::size_t GetCutCells() const;
+    // The warning on cut cells (empty when no text was cut).
+    CStr MakeCutNote() const;
 
 private:
     struct SCell {
@@ -51,6 +57,8 @@ private:
     };
 
     bool Place(int row, int column, std::uint32_t& position);
+    // The cells in row and column order, the last write of each kept.
+    std::vector<SCell> LastWrites() const;
 
     CStr m_path;
     std::vector<SCell> m_cells;

@@ -71,8 +71,10 @@ public:
     static constexpr std::size_t kStoredSize = 27;
     // The notice: the unit's title and the item's text.
     static constexpr unsigned kNoticeFormatId = 2185;
-    // The unit's data file is held for writing (saved in place).
-    static constexpr int kCodeMode = 4;
+    // The unit's data file is held writable and saved in place; unlike the exclusive
+    // writing mode this lets the other channel's monitor and the unit's other records
+    // hold the same file.
+    static constexpr int kCodeMode = 10;
 
     // Makes the section in the unit's data file in the file subsystem's hub, opens it
     // and saves it once; a failed save leaves the monitor working in memory. The owner

@@ -404,3 +404,33 @@ TEST_F(InstConfigBaseTest, AnUncalibratedRealUnitLogsACalibrationEvent)
         config.LogCalibrationNotice(nullptr, c.calibrated);  // without a log: the notice only
     }
 }
+
+// A unit whose "Serial" is empty or missing names its files after its section, the same
+// at every start; a file named only ".sst" is never found again, so the schedule, the
+// log positions and the run state would be lost.
+TEST_F(InstConfigBaseTest, AUnitWithoutASerialNumberNamesItsFilesAfterItsSection)
+{
+    for (const bool present : {true, false}) {
+        if (present)
+            Set(u"Unit 2", u"Serial", u"");
+        else
+            GetProgramSettings().ClearSection(u"Unit 2");
+        SCOPED_TRACE(present ? "empty" : "missing");
+        const CInstConfig4810 first(2);
+        EXPECT_EQ(first.GetSerial(), CStr());
+        EXPECT_EQ(first.GetScheduleFile().GetFullPath(), HardwarePath("Unit 2.sst"));
+        EXPECT_EQ(first.GetConfigFile().GetFullPath(), HardwarePath("Unit 2.cfg"));
+        EXPECT_EQ(first.GetSchedDiagFile().GetFullPath(), HardwarePath("scheddiagtestsUnit 2.dat"));
+        EXPECT_EQ(first.GetProbDiagFile().GetFullPath(), HardwarePath("probdiagUnit 2.dat"));
+        EXPECT_EQ(first.GetCalibrationFile().GetFullPath(), HardwarePath("calUnit 2.dat"));
+        const NInstLog::CUnitConfig& unit = first;
+        EXPECT_EQ(unit.GetFileStem(), CStr(u"Unit 2"));
+        EXPECT_EQ(unit.GetSerial(), CStr());
+        // The next start finds the same files.
+        const CInstConfig4810 again(2);
+        EXPECT_EQ(again.GetScheduleFile(), first.GetScheduleFile());
+    }
+    // A serial number names the files as before, quietly.
+    Set(u"Unit 2", u"Serial", u"4850-17");
+    EXPECT_EQ(CInstConfig4810(2).GetFileStem(), CStr(u"4850-17"));
+}

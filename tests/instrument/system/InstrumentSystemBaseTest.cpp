@@ -175,7 +175,7 @@ TEST_F(InstrumentSystemBaseTest, RestoringTheBackupItselfDoesNotOverwriteItFirst
     Messages messages;
     auto system = MakeSystem();
     system->AddMenu(1, 1, 1020);
-    const CStr serial = config->GetSerial();
+    const CStr serial = config->GetFileStem();  // the serial number, or the section without one
     CFileSpec backup = config->GetCalibrationDirectory();
     backup.SetName(serial + u"LAST");
     backup.SetExtension(u"CAL");

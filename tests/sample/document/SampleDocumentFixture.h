@@ -122,9 +122,10 @@ protected:
         ASSERT_TRUE(subsystem->CreateRegisteredSubsets(source));
     }
 
-    // A new sample saved to its file, then closed.
+    // A new sample saved to its file (in place of a file of that name), then closed.
     void WriteNewSample(const std::string& name)
     {
+        std::filesystem::remove(program / name);
         auto sample = CreateGasAdsSample(Manager(), Spec(name), 4);
         ASSERT_TRUE(sample->IsOpen());
         ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);

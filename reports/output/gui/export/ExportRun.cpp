@@ -14,6 +14,7 @@
 #include "reports/output/export/ExportFileKinds.h"
 #include "reports/output/gui/export/ExportOptionsEditor.h"
 #include "reports/output/gui/frame/OutputReport.h"
+#include "reports/output/gui/frame/ReportFrame.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
@@ -23,7 +24,26 @@ namespace {
 
 constexpr unsigned int kPageTitle = 2436;      // "Contents of %1%"
 constexpr unsigned int kFilesNotOpened = 33300;  // the files an export could not open
+constexpr unsigned int kReplaceQuestion = 1502;  // "The file %1% exists already. ... replace it?"
 constexpr int kExportOpenMode = 3;
+
+enum class EReplace { Write, Skip, StopRun };
+
+// A report file that is there already is replaced only when the user says so, as Save As
+// asks: Yes writes it, No leaves it and goes on with the next file, Cancel ends the run.
+EReplace AskBeforeReplacing(const CReportDest& record, const CFileSpec& source, CWnd* owner)
+{
+    if (record.GetDestination() != CReportFrame::kToFile)
+        return EReplace::Write;
+    const CFileSpec target = MakeReportOutputFile(record, source);
+    if (!target.Exists())
+        return EReplace::Write;
+    CLogMessage question;
+    question.AskYesNoCancel(CStr(LoadFormat(kReplaceQuestion) % target.GetFullPath()), owner);
+    if (question.IsYes())
+        return EReplace::Write;
+    return question.IsCancel() ? EReplace::StopRun : EReplace::Skip;
+}
 
 }  // namespace
 
@@ -62,7 +82,15 @@ bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<C
     if (owner == nullptr || subsystem == nullptr)
         return false;
     CStr notOpened;
+    bool stopped = false;
     for (const CFileSpec& file : files) {
+        const EReplace replace = AskBeforeReplacing(record, file, main);
+        if (replace == EReplace::StopRun) {
+            stopped = true;
+            break;
+        }
+        if (replace == EReplace::Skip)
+            continue;
         std::unique_ptr<CCoordSubset> document = OpenDocument(subsystem->GetFileManager(), file, kExportOpenMode, 0);
         if (!document || !document->IsOpen()) {
             // The run goes on; the user learns at the end which files were left out.
@@ -79,7 +107,7 @@ bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<C
     }
     if (!notOpened.IsEmpty())
         CLogMessage().Warning(CStr(LoadFormat(kFilesNotOpened) % notOpened));
-    return true;
+    return !stopped;
 }
 
 ExportHandler MakeExportHandler(unsigned int templateId, const CStr& title)

@@ -17,9 +17,10 @@ class CStr;
 bool RunExportDialog(CReportDest& record, CExportOptions& options, bool sampleOrMethod, bool sample, bool known,
                      unsigned int templateId, const CStr& title);
 
-// The handler's body: asks, then writes one report per file that opens. False when the
-// user cancelled or no main frame can own the reports; files that cannot be opened are
-// named in one warning at the end.
+// The handler's body: asks, then writes one report per file that opens. A report file
+// that exists already is replaced only after the user's Yes (No passes the file over,
+// Cancel ends the run). False when the user cancelled or no main frame can own the
+// reports; files that cannot be opened are named in one warning at the end.
 bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<CFileSpec>& files, CReportDest& record,
                  CExportOptions& options);
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "reports/model/options/ExportOptions.h"
 #include "storage/reportservices/ReportDestEditing.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "core/log/LogMessage.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/WindowHandles.h"
@@ -266,6 +269,40 @@ TEST_F(ExportRunTest, WithoutAMainFrameNothingIsExported)
     platform::SetMainWnd(nullptr);
     ExportAnswering(2124);
     EXPECT_TRUE(std::filesystem::is_empty(folder / "out"));
+}
+
+// A report file that is there already is replaced only after the user's Yes, as Save As
+// asks: No keeps it and goes on with the next file, Cancel ends the run there.
+TEST_F(ExportRunTest, AnExistingReportFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    struct SCase {
+        const char* what;
+        CLogMessage::Answer answer;
+        bool replaced;        // b.XLS, there before
+        bool laterWritten;    // a.XLS, the file after it
+    };
+    const SCase cases[] = {
+        {"yes", CLogMessage::Yes, true, true},
+        {"no", CLogMessage::No, false, true},
+        {"cancel", CLogMessage::Cancel, false, false},
+    };
+    WriteFileOf("b.SMP", u"4850");
+    WriteFileOf("a.SMP", u"4850");
+    const std::filesystem::path kept = folder / "out" / "b.XLS";
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / "out" / "a.XLS");
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << "kept";
+        messages->shown.clear();
+        Answer(c.answer);
+        ExportAnswering(2124);
+        const std::vector<std::string> questions = messages->Questions();
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_NE(questions[0].find(kept.string()), std::string::npos) << questions[0];
+        EXPECT_NE(questions[0].find("exists already"), std::string::npos) << questions[0];
+        EXPECT_EQ(std::filesystem::file_size(kept) != 4u, c.replaced);
+        EXPECT_EQ(std::filesystem::exists(folder / "out" / "a.XLS"), c.laterWritten);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/text/Format.h"
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/demo/DemoPhysical4810.h"
+#include "instrument/demo/SimulateOperation.h"
 #include "operation/degas/DegasSample.h"
 #include "operation/degas/gui/DegasStartSingle.h"
 #include "operation/degas/gui/DegasSystem.h"
@@ -134,6 +135,34 @@ TEST_F(DegasDemoTest, ARestartDuringTheRunReopensThePort)
     RunUntilFree(0);
     EXPECT_EQ(StatusOf("S1.SMP"), CDegasSample::kDegassedStatus);
     EXPECT_FALSE(IsInRunOnceScope());
+}
+
+// The simulated analyser reports its degas ports (port 1 idle) before the start has
+// reached it: that report must not end the run the program has just started, which then
+// goes through the simulated states to its end as any other.
+TEST_F(DegasDemoTest, AStatusMadeBeforeTheAnalyserTookTheStartDoesNotEndTheRun)
+{
+    WriteSample("S1.SMP", CDegasSample::kNoDataStatus);
+    Start();
+    StartOnePort(Spec("S1.SMP").GetFullPath());
+    ASSERT_TRUE(system->IsStartPending(0));
+    CSimulateOperation& simulation = dynamic_cast<CDemoPhysical4810&>(*physical).GetOperationSimulation();
+    ASSERT_EQ(simulation.GetDegasPort(0).GetState(), CSimulateDegasPort::kIdle);
+    simulation.Step();
+    bus.Pump();
+    // The program has the idle report; the analyser has the start only now.
+    EXPECT_EQ(Channel().GetStatusLineState(0), CDegasSystem::kIdleState);
+    EXPECT_NE(simulation.GetDegasPort(0).GetState(), CSimulateDegasPort::kIdle);
+    ASSERT_NE(system->GetSamples().GetSample(0), nullptr);
+    EXPECT_TRUE(config->IsDegasPortInUse(0));
+    EXPECT_EQ(StatusOf("S1.SMP"), CDegasSample::kDegassingStatus);
+    EXPECT_FALSE(Showed(CStr(LoadFormat(30277) % CStr(u"S1.SMP").ToWide())));
+
+    RunUntilFree(0);
+    EXPECT_FALSE(system->IsStartPending(0));
+    EXPECT_EQ(StatusOf("S1.SMP"), CDegasSample::kDegassedStatus);
+    EXPECT_NE(LogOf("S1.SMP").back().find(CStr(30244).ToUtf8()), std::string::npos);
+    EXPECT_TRUE(Showed(CStr(LoadFormat(30277) % CStr(u"S1.SMP").ToWide())));
 }
 
 }  // namespace

@@ -183,6 +183,54 @@ TEST_F(DegasStartDialogsTest, AOnePortStartSendsItsBlockAndMarksTheSample)
     EXPECT_TRUE(conditions.Exists());
 }
 
+// A status the analyser made before it took the start (message 15) reports the port
+// idle: the run goes on. Once the analyser runs the port, or a status has come whole
+// after it took the block, an idle port is finished as before.
+TEST_F(DegasStartDialogsTest, AnIdleStatusBeforeTheAnalyserTookTheStartLeavesTheRunGoing)
+{
+    struct SCase {
+        const char* what;
+        std::vector<std::int8_t> states;  // statuses after the early one
+        bool runsAfter;                   // the sample still on the port after them
+    };
+    const SCase cases[] = {
+        {"runs, then idle", {3, CDegasSystem::kIdleState}, false},
+        {"start refused: idle twice after taking it", {CDegasSystem::kIdleState, CDegasSystem::kIdleState}, false},
+        // Last: its run stays stored for the unit.
+        {"early idle only", {}, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CStr path = WriteSample("S1.SMP");
+        Start();
+        testgui::RunWhileModal([&] { return Fire(CDegasSystem::kStartOnePortOffset); },
+                               [&](QWidget* window) {
+                                   ChooseWith(window, CDegasStartSingle::kChooseButton, path);
+                                   Click(window, 513);
+                                   Click(window, 1);
+                               });
+        // The block waits for the link; the analyser's status is sent behind it, so it
+        // reaches the program before the analyser's word that it took the block.
+        EXPECT_TRUE(system->IsStartPending(4));
+        SendDegasState(4, CDegasSystem::kIdleState);
+        EXPECT_EQ(Received(15).size(), 1u);
+        EXPECT_NE(system->GetSamples().GetSample(4), nullptr);
+        EXPECT_TRUE(config->IsDegasPortInUse(4));
+        EXPECT_EQ(StatusOf("S1.SMP"), CDegasSample::kDegassingStatus);
+        // The link's acknowledgement comes on its timer: the analyser has taken the block.
+        Run(1000);
+        for (const std::int8_t state : c.states)
+            SendDegasState(4, state);
+        EXPECT_EQ(system->GetSamples().GetSample(4) != nullptr, c.runsAfter);
+        EXPECT_EQ(config->IsDegasPortInUse(4), c.runsAfter);
+        system.reset();
+        config->ClearDegasPortInUse(4);
+        while (IsInRunOnceScope())
+            LeaveRunOnceScope();
+        analyser.messages.clear();
+    }
+}
+
 TEST_F(DegasStartDialogsTest, SeveralPortsStartOnlyThoseWithTheirFlag)
 {
     const CStr first = WriteSample("P1.SMP");

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/log/Logger.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/reports/output/export/ExportTestColumns.h"
 #include "reports/output/export/ReportSheetLayout.h"
 #include "reports/output/export/XlsSheetWriter.h"
@@ -174,6 +176,51 @@ TEST(XlsSheetWriter, CellsBeyondTheSheetAreDroppedAndTold)
             ++numbers;
         }
     EXPECT_EQ(numbers, 65536u);
+}
+
+// A text longer than a cell holds is cut, and the cells that were cut are counted and
+// told as the dropped ones are: a cell counts as it is last written, a shared text for
+// each cell that shows it, and a cut never splits a surrogate pair.
+TEST(XlsSheetWriter, CellsWhoseTextIsCutAreCountedAndTold)
+{
+    const std::u16string tooLong(40000, u'a');
+    std::u16string pairAtTheEdge(32766, u'b');
+    pairAtTheEdge += u"\U0001F600";  // units 32,767 and 32,768
+    TempDir dir;
+    const fs::path file = dir.path / "cut.xls";
+    CXlsSheetWriter sheet(CStr::FromUtf8(file.string()));
+    sheet.PutText(0, 0, CStr(tooLong));
+    sheet.PutText(1, 0, CStr(tooLong));                     // the same string, a second cell
+    sheet.PutText(2, 0, CStr(tooLong));
+    sheet.PutText(2, 0, CStr(u"short"));                    // written over: not cut
+    sheet.PutText(3, 0, CStr(std::u16string(32767, u'c'))); // fits exactly
+    sheet.PutText(4, 0, CStr(pairAtTheEdge));
+    EXPECT_EQ(sheet.GetCutCells(), 3u);
+    EXPECT_EQ(sheet.GetDroppedCells(), 0u);
+
+    // The first string's head in the shared strings: 40,000 units cut to 32,767.
+    const auto sstHead = [](const CXlsSheetWriter& writer) {
+        for (const SRecord& r : Records(writer.MakeWorkbookStream()))
+            if (r.type == 0x00FC)
+                return Hex(r.data.substr(8, 3));
+        return std::string();
+    };
+    EXPECT_EQ(sstHead(sheet), "FF 7F 01");
+    // A surrogate pair across the limit goes whole: 32,766 units are kept.
+    CXlsSheetWriter edge(CStr(u"unused.xls"));
+    edge.PutText(0, 0, CStr(pairAtTheEdge));
+    EXPECT_EQ(sstHead(edge), "FE 7F 01");
+    EXPECT_EQ(edge.GetCutCells(), 1u);
+
+    const auto logger = CLogger::Replace();
+    auto shown = std::make_shared<LogUIRecord>();
+    CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(dir.path / "x.LOG", kDefaultLogLimit, shown));
+    const bool written = sheet.Finish();
+    CLogger::Replace(logger);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0].text,
+              "Cells whose text was cut to 32767 characters, the most a spreadsheet cell holds: 3.");
 }
 
 TEST(XlsSheetWriter, AFileReadBackByXlrd)

@@ -448,3 +448,68 @@ TEST_F(ScrLogMonitorTest, ASaveThatFailsLeavesTheMonitorWorkingInMemory)
     EXPECT_EQ(failure, "");
     EXPECT_EQ(StoredBlock(), before);
 }
+
+// The monitors of both script channels (4 and 5) hold the unit's data file at once, each
+// with its own section, and each goes on from its own position after a restart.
+TEST_F(ScrLogMonitorTest, BothChannelsMonitorsShareTheDataFileAndKeepTheirPositionsAcrossARestart)
+{
+    constexpr std::uint16_t kSecondBlock = kBlockId + 1;
+    auto channel5 = std::make_unique<CScrCommTransport>(nullptr, 5);
+    std::unique_ptr<CScrLogMonitor> second;
+    const auto makeBoth = [&] {
+        second.reset();
+        Make();
+        second = std::make_unique<CScrLogMonitor>(channel5.get(), kSecondBlock, unit, eventLog,
+                                                  CScrLogMonitor::Handler{});
+        second->Attach();
+    };
+    const auto rangeOf5 = [&](std::uint16_t first, std::uint16_t next) {
+        std::vector<std::uint8_t> status(CScrCommTransport::kHeaderSize, 0);
+        Put16(status, 22, first);
+        Put16(status, 24, next);
+        channel5->ReceiveMessage(11, status.data(), static_cast<std::uint32_t>(status.size()));
+    };
+    const auto requestsOf5 = [&] {
+        std::vector<int> starts;
+        for (const linktest::SSentMessage& message : linktest::TakeSentMessages(*channel5))
+            if (message.id == 1 && message.data.size() >= 2)
+                starts.push_back(message.data[0] | (message.data[1] << 8));
+        return starts;
+    };
+
+    makeBoth();
+    ASSERT_TRUE(monitor->IsOpen());
+    ASSERT_TRUE(second->IsOpen());
+    EXPECT_TRUE(monitor->IsStored());
+    EXPECT_TRUE(second->IsStored());
+    Range(3, 5);
+    EXPECT_EQ(Requests(), std::vector<int>{3});
+    Batch({Item(3), Item(4)});
+    rangeOf5(20, 23);
+    EXPECT_EQ(requestsOf5(), std::vector<int>{20});
+    std::vector<std::uint8_t> batch;
+    for (std::uint16_t number : {20, 21, 22}) {
+        const std::vector<std::uint8_t> item = Item(number);
+        batch.insert(batch.end(), item.begin(), item.end());
+    }
+    channel5->ReceiveMessage(12, batch.data(), static_cast<std::uint32_t>(batch.size()));
+    EXPECT_EQ(second->GetCursor(), 23);
+
+    // The program stops: both sections are in the file, each with its own position.
+    second.reset();
+    monitor.reset();
+    EXPECT_EQ(StoredBlock(), Section(3, 5, 5));
+    EXPECT_EQ(test_support::StoredBlockBytes(scheduleFile, kSecondBlock), Section(20, 23, 23));
+
+    // The next start: each asks only for what it has not seen.
+    NewChannel();
+    channel5 = std::make_unique<CScrCommTransport>(nullptr, 5);
+    makeBoth();
+    EXPECT_EQ(monitor->GetCursor(), 5);
+    EXPECT_EQ(second->GetCursor(), 23);
+    Range(3, 7);
+    EXPECT_EQ(Requests(), std::vector<int>{5});
+    rangeOf5(20, 25);
+    EXPECT_EQ(requestsOf5(), std::vector<int>{23});
+    second.reset();
+}
