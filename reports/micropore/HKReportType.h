@@ -68,6 +68,7 @@ public:
     unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     // The HK selected switch of the summary report.
     void SetLegacySelected(bool selected) override;
+    void ForgetReadSummaryFlag() override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 
     // ---- Stored form (HKReportType.cpp) ------------------------------------------------

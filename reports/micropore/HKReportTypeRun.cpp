@@ -35,7 +35,7 @@ constexpr unsigned int kNoSmoothedDerivative = 36601;
 constexpr int kVolumeRow = 5871;
 constexpr int kPressureRow = 5872;
 constexpr unsigned int kMedianRow = 5873;
-constexpr unsigned int kVolumeUnit = 1860;
+constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
 constexpr unsigned int kNoResults = 5063;
 constexpr unsigned int kNoResultsText = 5065;
 

@@ -54,6 +54,7 @@ public:
         return new CLegacyTableReportType(owner, m_number, m_blockId, m_entry);
     }
     void SetLegacySelected(bool on) override { SetLegacySelectedFlag(m_entry, on ? 1 : 0); }
+    void ForgetReadSummaryFlag() override { SetLastReadSummaryFlag(m_entry, 0); }
 
     std::uint16_t summaryItem = 1;
 
@@ -113,6 +114,7 @@ struct SOldFile {
     std::vector<std::uint16_t> selected;
     std::uint16_t betItem;
     std::uint16_t tplotItem;
+    bool withBETBlock = true;
 };
 
 void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& content)
@@ -130,7 +132,10 @@ void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& 
     test_support::CRawBlock tplot(kTPlotBlock, LegacyTypeRecord(content.tplotItem));
     ASSERT_TRUE(file.WriteItem(options));
     ASSERT_TRUE(file.WriteItem(summary));
-    ASSERT_TRUE(file.WriteItem(bet));
+    if (content.withBETBlock)
+        ASSERT_TRUE(file.WriteItem(bet));
+    else
+        file.RemoveItem(kBETBlock);
     ASSERT_TRUE(file.WriteItem(tplot));
     ASSERT_TRUE(file.Commit());
 }
@@ -179,6 +184,9 @@ TEST(SummaryVersion1Files, EachFileOpenedInTurnFollowsItsOwnBlocks)
         {"stored flag on", {{100, 103, 105}, 0, 0}, {{100, 103, 105}, 1, 1}, {1, 1, 1, 1, 0}},
         // Same records, but the second file's list no longer selects t-plot.
         {"mark gone", {{100, 103, 105}, 1, 1}, {{100, 103}, 1, 1}, {1, 0, 0, 0, 0}},
+        // The second file has no BET block: the flag the first file's BET record left
+        // must not show BET's item.
+        {"block missing", {{100, 103, 105}, 1, 1}, {{100, 103, 105}, 1, 1, false}, {0, 1, 1, 1, 0}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -161,7 +161,7 @@ TEST_F(HKRun, SummaryRowsAndTheTabularPage)
         const auto rows = Rows(*Tables(*page.page).back());
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0].first, Text(5871));
-        EXPECT_EQ(rows[0].second, "0.414542 " + Text(1860));
+        EXPECT_EQ(rows[0].second, "0.414542 cm³/g");  // a liquid volume: no "STP"
         EXPECT_EQ(rows[1].second, "0.100000000 ");
         EXPECT_EQ(rows[2].second.substr(0, 5), "4.501");
     }
