@@ -69,15 +69,18 @@ constexpr std::uint16_t kTPlotBlock = 314;
 
 // The summary first, as in a sample's report list, so its block is read ahead of the
 // blocks whose flags it depends on.
-std::vector<ReportTypeMaker> Catalogue()
+std::vector<ReportTypeMaker> Catalogue(bool withBET = true)
 {
-    return {
+    std::vector<ReportTypeMaker> makers = {
         [](CCoordSubset* owner) { return new CSummaryReportType(owner, 0); },
         [](CCoordSubset* owner) { return new CLegacyTableReportType(owner, 103, kBETBlock, ELegacySummaryType::BET); },
         [](CCoordSubset* owner) {
             return new CLegacyTableReportType(owner, 105, kTPlotBlock, ELegacySummaryType::TPlot);
         },
     };
+    if (!withBET)
+        makers.erase(makers.begin() + 1);
+    return makers;
 }
 
 // A version-1 report-options record selecting the given report numbers.
@@ -120,7 +123,7 @@ struct SOldFile {
 void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& content)
 {
     {
-        CReportOptionsSubset written(&manager, spec, 4, 0, Catalogue());
+        CReportOptionsSubset written(&manager, spec, 4, 0, Catalogue(content.withBETBlock));
         written.SetDefaults();
         ASSERT_NE(written.WriteToFile(written.GetFile()), 0);
     }
@@ -134,8 +137,6 @@ void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& 
     ASSERT_TRUE(file.WriteItem(summary));
     if (content.withBETBlock)
         ASSERT_TRUE(file.WriteItem(bet));
-    else
-        file.RemoveItem(kBETBlock);
     ASSERT_TRUE(file.WriteItem(tplot));
     ASSERT_TRUE(file.Commit());
 }
