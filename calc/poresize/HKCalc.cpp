@@ -280,8 +280,9 @@ void CHKCalc::EffectiveWidths(unsigned settledCount)
         const double dv = j == 0 ? m_volumes[j] : m_volumes[j] - m_volumes[j - 1];
         m_derivatives[j] = std::fabs(dw) < kSmallestDivisor ? 0 : dv / dw;
     }
-    if (m_smoothDerivative != 0)
-        SmoothedDerivative(m_widths, m_volumes, m_widths, m_derivatives, true, false);
+    // A failed smoothing leaves zeros, which must not pass for a distribution.
+    if (m_smoothDerivative != 0 && !SmoothedDerivative(m_widths, m_volumes, m_widths, m_derivatives, true, false))
+        m_status = NoSmoothedDerivative;
 }
 
 void CHKCalc::Summaries()

@@ -25,6 +25,7 @@ public:
         CoverageReached = 3,    // widths repeat from the point that reached it
         TooFewPoints = 4,
         NoTemperature = 5,
+        NoSmoothedDerivative = 6,  // not computed: the smoothed dV/dW failed
     };
 
     CHKCalc();

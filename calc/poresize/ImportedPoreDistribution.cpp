@@ -16,6 +16,15 @@ CImportedPoreDistribution::CImportedPoreDistribution(const CNumVector<double>& s
 
 bool CImportedPoreDistribution::SumsFromFirst() const { return m_startVolume > 0 || m_endVolume == 0; }
 
+bool CImportedPoreDistribution::SumsFromFirst(ESumFrom from) const
+{
+    const unsigned count = m_boundaries.GetCount();
+    if (from == SumAsImported || count < 2)
+        return SumsFromFirst();
+    const bool firstIsLargest = m_boundaries[0] > m_boundaries[count - 1];
+    return firstIsLargest == (from == SumFromLargest);
+}
+
 void CImportedPoreDistribution::ExtendedValues(CNumVector<double>& out) const
 {
     const unsigned n = m_values.GetCount();
@@ -100,7 +109,7 @@ bool CImportedPoreDistribution::Density(CNumVector<double>& out, bool smooth, in
 }
 
 bool CImportedPoreDistribution::FillColumns(CRSGraphCurveData& curve, int kind, const CUnitsTypeList& xUnits,
-                                            bool smooth) const
+                                            bool smooth, ESumFrom from) const
 {
     CDataSetColumn* xColumn = curve.GetColumn(kSlotX);
     CDataSetColumn* yColumn = curve.GetColumn(kSlotY);
@@ -116,8 +125,9 @@ bool CImportedPoreDistribution::FillColumns(CRSGraphCurveData& curve, int kind, 
     bool filled = false;
     switch (kind) {
     case CumulativeCurve:
-        // The curve as imported: the direction follows the volumes the set carries.
-        filled = GetCumulativeCurve(x, y, SumsFromFirst());
+        // As imported, the direction follows the volumes the set carries; over a
+        // report's own curve it sums the way that curve does.
+        filled = GetCumulativeCurve(x, y, SumsFromFirst(from));
         break;
     case ImportedPoints:
         GetPoints(x, y);

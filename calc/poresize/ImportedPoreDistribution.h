@@ -20,6 +20,10 @@ public:
         LogDensityCurve = 3,  // bin midpoints with dV/dlog D
     };
 
+    // The direction in which a cumulative curve sums: as the set was imported, or the
+    // way the report sums its own curve (from the smallest or the largest size).
+    enum ESumFrom : int { SumAsImported = 0, SumFromSmallest = 1, SumFromLargest = 2 };
+
     CImportedPoreDistribution() = default;
     CImportedPoreDistribution(const CNumVector<double>& sizes, const CNumVector<double>& increments,
                               double startVolume, double endVolume);
@@ -41,12 +45,16 @@ public:
     // imported: from the first size unless only an end volume is given.
     bool SumsFromFirst() const;
 
+    // Whether summing in that direction starts at the first stored size.
+    bool SumsFromFirst(ESumFrom from) const;
+
     // Clears the curve's x and y columns and fills them with the series of the
     // kind: sizes in the display units of xUnits, y values in base units. The
-    // curve's shape depends only on the distribution, the kind and smooth.
-    // False, with both columns empty, for an unknown kind, an invalid
-    // distribution or a curve without x or y column.
-    bool FillColumns(CRSGraphCurveData& curve, int kind, const CUnitsTypeList& xUnits, bool smooth) const;
+    // curve's shape depends only on the distribution, the kind, smooth and the
+    // direction a cumulative curve sums in. False, with both columns empty, for an
+    // unknown kind, an invalid distribution or a curve without x or y column.
+    bool FillColumns(CRSGraphCurveData& curve, int kind, const CUnitsTypeList& xUnits, bool smooth,
+                     ESumFrom from = SumAsImported) const;
 
     double GetStartVolume() const { return m_startVolume; }
     double GetEndVolume() const { return m_endVolume; }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/numeric/FloatTail.h"
 #include "core/quantities/NumberText.h"
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
@@ -91,6 +92,17 @@ bool ParseDisplayNumber<unsigned short>(const CStr& text, int* end, double& numb
         return false;
     number = static_cast<double>(parsed);
     return true;
+}
+
+// A value shown to a person: a double that was a single float on its way (an analyser
+// reading, an older record) is shown as the number it stood for, not its binary tail.
+template <class T>
+T Printable(T value)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return WithoutFloatTail(value);
+    else
+        return value;
 }
 
 }  // namespace
@@ -194,7 +206,7 @@ SNumberFormat TFormatter<T>::GetFormat() const
 template <class T>
 CStr TFormatter<T>::Format(T value) const
 {
-    const double shown = ToDisplay(value);
+    const double shown = ToDisplay(Printable(value));
     SNumberFormat format = m_first.mode == number_format_mode::Automatic ? GetFormatForValue(shown) : GetFormat();
     if constexpr (std::is_signed_v<T>) {
         if (value < 0)
@@ -212,7 +224,7 @@ SNumberFormat TFormatter<T>::GetStoredFormat() const
 template <class T>
 CStr TFormatter<T>::FormatSecond(T value) const
 {
-    const double shown = ToDisplay(value);
+    const double shown = ToDisplay(Printable(value));
     return WriteInFormat(shown, GetSecondFormatForValue(shown));
 }
 

@@ -83,9 +83,13 @@ void CDemoPhysical4810::ExecStopElevator(void*, P elevator) {
 }
 
 void CDemoPhysical4810::ExecVolumeCalibration(void* context, P count, P, P first, P) {
-    auto* channel = static_cast<CScrCommTransportSim*>(context);
-    if (channel == nullptr) return;
-    CScrRecBlockSet& store = channel->GetRecordings();
+    if (auto* channel = static_cast<CScrCommTransportSim*>(context)) StoreCalibrationPoints(*channel, count, first);
+    // As after every record the simulator handles, the readings follow at once.
+    m_manual->SendReadings();
+}
+
+void CDemoPhysical4810::StoreCalibrationPoints(CScrCommTransportSim& channel, P count, P first) {
+    CScrRecBlockSet& store = channel.GetRecordings();
     const int values = std::min(store.GetValues(0), 4);
     // No more rows than recording 0's ring holds: the rest would only overwrite them.
     const int rows = std::min<int>(LoadLE<std::uint16_t>(count), store.GetRingRows(0));

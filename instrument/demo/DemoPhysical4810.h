@@ -59,6 +59,8 @@ public:
     void ExecDegasServoCalibration(void*) override {}
 
 private:
+    void StoreCalibrationPoints(CScrCommTransportSim& channel, P count, P first);
+
     std::unique_ptr<CScrCommTransportSim> m_script4;
     std::unique_ptr<CScrCommTransportSim> m_script5;
     std::unique_ptr<CSimulateStartupArm> m_startup;

@@ -62,14 +62,20 @@ CFileSpec CInstLogFile::GetFilePattern(const NInstLog::CUnitConfig& unit) const
     return pattern;
 }
 
-void CInstLogFile::SetFileSpec(const CFileSpec&)
+void CInstLogFile::SetFileSpec(const CFileSpec& spec)
 {
-    // The file's place was fixed when the log was made.
+    // Only what the views read changes: the unit's events still go to its own file.
+    m_shownFile = spec;
+}
+
+const CFileSpec& CInstLogFile::GetShownFile() const
+{
+    return m_shownFile.IsEmpty() ? m_logFile : m_shownFile;
 }
 
 NInstLog::IteratorPtr CInstLogFile::CreateIterator(int countLimit, const NInstLog::SEventFilter& filter)
 {
-    return std::make_shared<CFileIterator>(m_config, m_logFile, countLimit, filter);
+    return std::make_shared<CFileIterator>(m_config, GetShownFile(), countLimit, filter);
 }
 
 void CInstLogFile::AppendEvent(const NInstLog::SEvent& event)

@@ -35,6 +35,9 @@ public:
 
     void OnEvent(const NInstLog::SEvent& event) override;
     CFileSpec GetFilePattern(const NInstLog::CUnitConfig& unit) const override;
+    // The file the log's views read from now on (a log file the user opened); an
+    // empty specification returns them to the unit's own file. Appends and prunes
+    // always go to the unit's own file.
     void SetFileSpec(const CFileSpec& spec) override;
     NInstLog::IteratorPtr CreateIterator(int countLimit, const NInstLog::SEventFilter& filter) override;
     void AppendEvent(const NInstLog::SEvent& event) override;
@@ -51,6 +54,7 @@ public:
     void SetClock(Clock clock);
 
     const CFileSpec& GetLogFile() const { return m_logFile; }
+    const CFileSpec& GetShownFile() const;
     CFileSpec GetDamagedTailFile() const;
 
 private:
@@ -61,5 +65,6 @@ private:
 
     std::weak_ptr<NInstLog::CConfig> m_config;
     CFileSpec m_logFile;
+    CFileSpec m_shownFile;  // empty: the views read m_logFile
     Clock m_clock;
 };

@@ -62,6 +62,11 @@ void CBETReportType::SetLegacySelected(bool selected)
     SetLegacySelectedFlag(ELegacySummaryType::BET, selected ? 1 : 0);
 }
 
+void CBETReportType::ForgetReadSummaryFlag()
+{
+    SetLastReadSummaryFlag(ELegacySummaryType::BET, 0);
+}
+
 std::unique_ptr<COldReportConverter> CBETReportType::CreateOldConverter()
 {
     return std::make_unique<COldBETReportConverter>(*this);

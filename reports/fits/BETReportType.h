@@ -61,6 +61,7 @@ public:
     int GetInteractivePageCount() override { return 1; }
     unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     void SetLegacySelected(bool selected) override;
+    void ForgetReadSummaryFlag() override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 
     // ---- Stored form (BETReportType.cpp) -------------------------------------------------

@@ -10,6 +10,7 @@
 #include "conditions/points/PressureData.h"
 #include "core/data/DynamicTable.h"
 #include "isotherm/numeric/InterpolationTable.h"
+#include "isotherm/range/PressureRange.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
@@ -37,20 +38,23 @@ constexpr short kInFitRange = 4;
 constexpr short kInterpolated = 8;
 
 struct SPoint {
-    double x;
+    double x;  // relative pressure
     double y;
+    double absolute;  // corrected pressure, for a report range stored as absolute pressures
 };
 
 // The adsorption branch's points of the isotherm, in stored order.
 std::vector<SPoint> AdsorptionPoints(const GAD& isotherm)
 {
     TDynamicTableBase<CVXPoint, 0> all;
+    TDynamicTableBase<CVXPoint, 0> absolute;
     isotherm.Points.GetIsothermPoints(all, NPressureData::relativePressure);
+    isotherm.Points.GetIsothermPoints(absolute, NPressureData::correctedPressure);
     const std::uint16_t start = isotherm.GetBranchStart(true);
-    const std::uint16_t end = std::min(isotherm.GetBranchEnd(true), all.GetCount());
+    const std::uint16_t end = std::min({isotherm.GetBranchEnd(true), all.GetCount(), absolute.GetCount()});
     std::vector<SPoint> points;
     for (std::uint16_t row = start; row < end; ++row)
-        points.push_back({all.GetAt(row).X(), all.GetAt(row).Y()});
+        points.push_back({all.GetAt(row).X(), all.GetAt(row).Y(), absolute.GetAt(row).X()});
     return points;
 }
 
@@ -90,14 +94,16 @@ bool CBETReportType::UsesAllDataItems() const
 
 bool CBETReportType::DoInitReport(GADList& isotherms, unsigned int count)
 {
+    // Cleared before any refusal: a run without data must not leave the last run's
+    // results for the checks and pages to judge.
     m_initialised = false;
+    m_failed.fill(0);
+    m_calculations.clear();
     if (count == 0 || count > kMaxDataCount) {
         ErrorNoSampleData();
         return false;
     }
     m_errorPage = false;
-    m_failed.fill(0);
-    m_calculations.clear();
 
     const bool overlays = UsesAllDataItems();
     const bool flagOverlays = overlays || (IsInteractive() && GetShowOverlays());
@@ -179,8 +185,8 @@ void CBETReportType::BuildCalcInput(SBETCalcInput& input, const GAD& isotherm)
         return;
     const double fitLower = options->GetFitLower();
     const double fitUpper = options->GetFitUpper();
-    const double rangeLower = options->GetPressureRange()->GetMin();
-    const double rangeUpper = options->GetPressureRange()->GetMax();
+    // The report range is relative or absolute pressure, as the range itself says.
+    const CPressureRange& range = *options->GetPressureRange();
 
     const std::vector<SPoint> points = AdsorptionPoints(isotherm);
     std::vector<std::uint16_t> excluded;
@@ -192,9 +198,9 @@ void CBETReportType::BuildCalcInput(SBETCalcInput& input, const GAD& isotherm)
         const bool out = i < excluded.size() && excluded[i] != 0;
         input.relativePressures[i] = x;
         input.quantities[i] = points[i].y;
-        input.flags[i] = static_cast<short>(kIsPoint | (rangeLower <= x && x <= rangeUpper && x < 1.0 && !out
-                                                            ? kTakesPart
-                                                            : 0));
+        const double ranged = range.IsRelative() != 0 ? x : points[i].absolute;
+        const bool takesPart = range.GetMin() <= ranged && ranged <= range.GetMax() && x < 1.0 && !out;
+        input.flags[i] = static_cast<short>(kIsPoint | (takesPart ? kTakesPart : 0));
     }
 
     if (m_useTable && !IsInteractive()) {

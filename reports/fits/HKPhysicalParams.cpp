@@ -41,12 +41,6 @@ void Fill(CPhysParameterTable& table, const std::array<CPhysParameter, N>& entri
 
 }  // namespace
 
-const CPhysParameter& HKFallbackAdsorptive()
-{
-    static const CPhysParameter fallback = FactoryAdsorptives()[0];
-    return fallback;
-}
-
 CHKPhysicalParams::CHKPhysicalParams() = default;
 
 CHKPhysicalParams::~CHKPhysicalParams() = default;
@@ -138,7 +132,9 @@ int CHKPhysicalParams::FindIndex(const CStr& name) const
 const CPhysParameter& CHKPhysicalParams::FindByName(const CStr& name) const
 {
     const int index = FindIndex(name);
-    return index < 0 ? HKFallbackAdsorptive() : m_adsorptives.GetAt(static_cast<std::uint16_t>(index));
+    // Not the factory "N2": a gas missing from the table must not be computed with
+    // nitrogen's constants. The caller reports that the default entry was used.
+    return index < 0 ? m_adsorptives.GetDefaultElement() : m_adsorptives.GetAt(static_cast<std::uint16_t>(index));
 }
 
 int CHKPhysicalParams::SetEntry(const CPhysParameter& entry)

@@ -52,7 +52,7 @@ public:
     int GetCount() const { return m_adsorptives.GetCount(); }
     // The first entry of the name regardless of case; -1 when none.
     int FindIndex(const CStr& name) const;
-    // That entry, else the program-wide fallback (the factory "N2").
+    // That entry, else the table's default entry (no name, the fresh entry's values).
     const CPhysParameter& FindByName(const CStr& name) const;
     // Into the entry of the same name (any case), else the first free entry; the
     // index, or -1 and nothing changed when there is neither.
@@ -72,9 +72,6 @@ private:
     CPhysParameterTable m_adsorptives;
     std::uint16_t m_currentAdsorbent = kFactoryAdsorbent;
 };
-
-// The look-up that finds no adsorptive answers this copy of the factory "N2".
-const CPhysParameter& HKFallbackAdsorptive();
 
 // Registers the member descriptions of CPhysParameter and CHKPhysicalParams.
 void RegisterHKPhysicalParamsDescription();

@@ -58,6 +58,11 @@ void CTPlotReportType::SetLegacySelected(bool selected)
     SetLegacySelectedFlag(ELegacySummaryType::TPlot, selected ? 1 : 0);
 }
 
+void CTPlotReportType::ForgetReadSummaryFlag()
+{
+    SetLastReadSummaryFlag(ELegacySummaryType::TPlot, 0);
+}
+
 std::unique_ptr<COldReportConverter> CTPlotReportType::CreateOldConverter()
 {
     return std::make_unique<COldTPlotReportConverter>(*this);

@@ -83,6 +83,11 @@ void CDubininReportType::SetLegacySelected(bool selected)
     SetLegacySelectedFlag(ELegacySummaryType::Dubinin2, selected ? 1 : 0);
 }
 
+void CDubininReportType::ForgetReadSummaryFlag()
+{
+    SetSummaryFlag(0);
+}
+
 void CDubininReportType::SetDefaults()
 {
     methodSelection = {1, 0, 1};

@@ -79,6 +79,7 @@ public:
     CStr GetInteractivePageName(int page) override;
     // The selected switch of the summary: both Dubinin entries of the program-wide table.
     void SetLegacySelected(bool selected) override;
+    void ForgetReadSummaryFlag() override;
     // The converter of the older method files needs the analysis adsorptive.
     void OnAdsorptiveChanged(const CStr& adsorptive) override { m_adsorptiveName = adsorptive; }
 

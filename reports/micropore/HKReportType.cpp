@@ -60,6 +60,11 @@ void CHKReportType::SetLegacySelected(bool selected)
     SetLegacySelectedFlag(ELegacySummaryType::HK, selected ? 1 : 0);
 }
 
+void CHKReportType::ForgetReadSummaryFlag()
+{
+    SetLastReadSummaryFlag(ELegacySummaryType::HK, 0);
+}
+
 std::unique_ptr<COldReportConverter> CHKReportType::CreateOldConverter()
 {
     return std::make_unique<COldHKReportConverter>(*this);

@@ -68,6 +68,7 @@ public:
     unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     // The HK selected switch of the summary report.
     void SetLegacySelected(bool selected) override;
+    void ForgetReadSummaryFlag() override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 
     // ---- Stored form (HKReportType.cpp) ------------------------------------------------
@@ -187,6 +188,8 @@ private:
     bool ReadLegacyLayout(std::istream& in);
     void RepairGraphKinds();
     void AddStatusMessages(std::int32_t status, const CStr& heading);
+    // Notes an isotherm whose adsorptive has no entry in its physical-parameter table.
+    void NoteMissingAdsorptive(const GAD& isotherm);
     CReportDataItemBase* WriteTablePage(CReportModel& model, CReportTypeData* report, CReportDataItemBase* after);
     CReportDataItemBase* WritePlotPage(int kind, CReportModel& model, CReportTypeData* report,
                                        const GADList& isotherms, CReportDataItemBase* after);

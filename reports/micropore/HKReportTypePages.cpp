@@ -199,7 +199,7 @@ CReportDataItemBase* CHKReportType::WriteTablePage(CReportModel& model, CReportT
     const bool calculated = m_ipSelection == HKCalculatedIP;
     {
         CReportParamTable rows(report, &last, CStr(), kTableLeft, kTableRight, model);
-        const CStr volumeUnit(1860u);
+        const CStr volumeUnit(1462u);  // a liquid pore volume
         rows.AddNumberRow(5871, 6, sample.GetLargestVolume(), &volumeUnit);
         rows.AddNumberRow(5872, 9, sample.GetPressureAtLargestVolume());
         AddValueLine(rows, CStr(5873u), GetMedianPoreWidth());

@@ -69,7 +69,7 @@ void FillImported(CRSGraphCurveData& curve, const CImportedPoreDataSet& set, boo
 {
     MakeImportedDistribution(set).FillColumns(
         curve, derivative ? CImportedPoreDistribution::DensityCurve : CImportedPoreDistribution::CumulativeCurve,
-        CUnitsTypeList(SmallLength_T::Instance()), smooth);
+        CUnitsTypeList(SmallLength_T::Instance()), smooth, CImportedPoreDistribution::SumFromSmallest);
 }
 
 }  // namespace

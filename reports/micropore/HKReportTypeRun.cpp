@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "calc/poresize/ImportedPoreDistribution.h"
+#include "core/text/Format.h"
 #include "conditions/points/PressureData.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
@@ -29,10 +30,12 @@ constexpr unsigned int kWithoutCorrection = 5935;
 constexpr unsigned int kWidthsRepeat = 5936;
 constexpr unsigned int kTooFewPoints = 5930;
 constexpr unsigned int kNoTemperature = 5938;
+constexpr unsigned int kDefaultAdsorptiveParams = 36600;
+constexpr unsigned int kNoSmoothedDerivative = 36601;
 constexpr int kVolumeRow = 5871;
 constexpr int kPressureRow = 5872;
 constexpr unsigned int kMedianRow = 5873;
-constexpr unsigned int kVolumeUnit = 1860;
+constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
 constexpr unsigned int kNoResults = 5063;
 constexpr unsigned int kNoResultsText = 5065;
 
@@ -91,6 +94,16 @@ void CHKReportType::FillCalcInput(CHKCalcInput& input, const GAD& isotherm) cons
     input.enteredInteraction = options->m_ipSelection != HKCalculatedIP ? options->m_enteredIPValue : 0.0;
 }
 
+void CHKReportType::NoteMissingAdsorptive(const GAD& isotherm)
+{
+    // The calculation then runs on the table's plain default entry; the report says so
+    // rather than computing quietly with another gas's constants.
+    const auto* options = dynamic_cast<const CHKReportType*>(isotherm.GetReportType(kReportNumber));
+    if (options == nullptr || options->GetPhysicalParameters().FindIndex(isotherm.AdsorptiveName) >= 0)
+        return;
+    AddError(CStr(LoadFormat(kDefaultAdsorptiveParams) % isotherm.AdsorptiveName.ToWide()));
+}
+
 void CHKReportType::AddStatusMessages(std::int32_t status, const CStr& heading)
 {
     AddError(heading);
@@ -109,6 +122,7 @@ void CHKReportType::AddStatusMessages(std::int32_t status, const CStr& heading)
         break;
     case CHKCalc::TooFewPoints: AddError(kTooFewPoints); break;
     case CHKCalc::NoTemperature: AddError(kNoTemperature); break;
+    case CHKCalc::NoSmoothedDerivative: AddError(kNoSmoothedDerivative); break;
     default: break;
     }
 }
@@ -156,8 +170,10 @@ bool CHKReportType::DoInitReport(GADList& isotherms, unsigned int count)
         }
 
         CHKCalcInput input;
-        if (isotherm != nullptr)
+        if (isotherm != nullptr) {
             FillCalcInput(input, *isotherm);
+            NoteMissingAdsorptive(*isotherm);
+        }
         auto calculation = std::make_shared<CHKCalc>(input);
         m_calculations.push_back(calculation);
         const std::int32_t status = calculation->GetStatus();

@@ -70,6 +70,11 @@ void CMPMethodReportType::SetLegacySelected(bool selected)
     SetLegacySelectedFlag(ELegacySummaryType::MP, selected ? 1 : 0);
 }
 
+void CMPMethodReportType::ForgetReadSummaryFlag()
+{
+    SetLastReadSummaryFlag(ELegacySummaryType::MP, 0);
+}
+
 bool CMPMethodReportType::UsesAllDataItems() const
 {
     for (int graph = 0; graph < MPPlotCount; ++graph) {

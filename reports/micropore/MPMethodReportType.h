@@ -56,6 +56,7 @@ public:
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
     // The report list's selection, kept program-wide for the summary report.
     void SetLegacySelected(bool selected) override;
+    void ForgetReadSummaryFlag() override;
     // Some graph that is written overlays the other samples.
     bool UsesAllDataItems() const override;
     // The MP report has no validation conditions.

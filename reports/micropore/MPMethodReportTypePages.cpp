@@ -53,7 +53,7 @@ constexpr unsigned int kKindTexts[] = {5960, 5961, 5962, 5963, 5964, 3070};
 constexpr int kFirstSlopeRow = 6002;
 constexpr int kDensityRow = 6001;
 constexpr unsigned int kAreaUnit = 1861;
-constexpr unsigned int kVolumeUnit = 1860;
+constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
 constexpr unsigned int kCurveTitle = 5954;
 constexpr unsigned int kXAxisTitle = 6016;
 constexpr unsigned int kVolumeAxisTitle = 6017;
@@ -341,7 +341,7 @@ CReportDataItemBase* CMPMethodReportType::WriteGraphPage(int graphIndex, int pag
                 distribution.FillColumns(*curve,
                                          axisGraph == 0 ? CImportedPoreDistribution::CumulativeCurve
                                                         : CImportedPoreDistribution::DensityCurve,
-                                         LengthUnits(), false);
+                                         LengthUnits(), false, CImportedPoreDistribution::SumFromSmallest);
             }
         }
     } else if (overlay >= MPCumulativeVolume && overlay <= MPAreaDistribution) {

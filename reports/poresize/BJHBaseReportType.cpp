@@ -81,6 +81,15 @@ void CBJHBaseReportType::SetLegacySelected(bool selected)
     SetLegacySelectedFlag(ELegacySummaryType::BJHDesorption, selected ? 1 : 0);
 }
 
+void CBJHBaseReportType::ForgetReadSummaryFlag()
+{
+    // Only the BJH records leave a flag, each in its own branch's entry.
+    if (StoredAsBJH())
+        SetLastReadSummaryFlag(GetReportNumber() == kBJHAdsorption ? ELegacySummaryType::BJHAdsorption
+                                                                   : ELegacySummaryType::BJHDesorption,
+                               0);
+}
+
 std::unique_ptr<COldReportConverter> CBJHBaseReportType::CreateOldConverter()
 {
     if (!IsBJH())

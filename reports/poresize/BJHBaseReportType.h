@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/poresize/BJHCalc.h"
+#include "calc/poresize/ImportedPoreDistribution.h"
 #include "calc/reference/AdsParameters.h"
 #include "calc/reference/FixedPoreTable.h"
 #include "calc/thickness/ClosedFormEquations.h"
@@ -82,6 +83,7 @@ public:
     // The mark of a version-1 report list: the second summary flag of both BJH types,
     // whichever of the four classes is marked.
     void SetLegacySelected(bool selected) override;
+    void ForgetReadSummaryFlag() override;
     std::unique_ptr<COldReportConverter> CreateOldConverter() override;
 
     // ---- Stored form (BJHBaseReportType.cpp) -----------------------------------------
@@ -269,6 +271,8 @@ private:
     static CStr ItemCaption(const GADList& isotherms, int index);
     // The imported distributions of the sample's report options; null without any.
     const CImportedPoreDataSetList* ImportedDistributions(const GADList& isotherms) const;
+    // The way imported cumulative curves sum: the way this report sums its own.
+    CImportedPoreDistribution::ESumFrom ImportedSumDirection() const;
     void ScaleXAxis(CRSGraphAxisData& axis, const CBJHPlotData& plot) const;
     void ScaleYAxis(CRSGraphAxisData& axis, const CBJHPlotData& plot, int variant) const;
     void AddImportedCurves(CReportModel& model, CReportGraphData& graph, const GADList& isotherms, int variant);

@@ -26,7 +26,7 @@ using NBJHUnits::Filled;
 using NBJHUnits::LengthLabel;
 using NBJHUnits::PoreLabel;
 
-constexpr unsigned int kVolumeUnit = 1860;
+constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
 constexpr unsigned int kAreaUnit = 1861;
 constexpr unsigned int kCorrectionNames[] = {5480, 5481, 5482};
 constexpr unsigned int kCurveNames[CThicknessFunction::TypeCount] = {5041, 5040, 5047, 5048, 5049, 5050};

@@ -38,7 +38,7 @@ constexpr unsigned int kVolumeLogDensityAxis = 5457;
 constexpr unsigned int kCumulativeAreaAxis = 5477;
 constexpr unsigned int kAreaDensityAxis = 5463;
 constexpr unsigned int kAreaLogDensityAxis = 5465;
-constexpr unsigned int kVolumeUnit = 1860;
+constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
 constexpr unsigned int kAreaUnit = 1861;
 
 constexpr std::uint32_t kXAxis = 1;
@@ -208,6 +208,12 @@ const CImportedPoreDataSetList* CBJHBaseReportType::ImportedDistributions(const 
     return &options->GetImportedPoreDataSets();
 }
 
+CImportedPoreDistribution::ESumFrom CBJHBaseReportType::ImportedSumDirection() const
+{
+    return m_cumulativeFromSmall == CumulativeFromSmallest ? CImportedPoreDistribution::SumFromSmallest
+                                                           : CImportedPoreDistribution::SumFromLargest;
+}
+
 void CBJHBaseReportType::AddImportedCurves(CReportModel& model, CReportGraphData& graph, const GADList& isotherms,
                                            int variant)
 {
@@ -221,7 +227,7 @@ void CBJHBaseReportType::AddImportedCurves(CReportModel& model, CReportGraphData
         CRSGraphCurveData* curve =
             AddGraphCurve(graph, model, set.name, kXAxis, kYAxis, static_cast<std::uint16_t>(j + 1), 0, false, 0);
         MakeImportedDistribution(set).FillColumns(*curve, series, CUnitsTypeList(SmallLength_T::Instance()),
-                                                  m_smoothDerivative != 0);
+                                                  m_smoothDerivative != 0, ImportedSumDirection());
     }
 }
 

@@ -118,7 +118,8 @@ void CBJHBaseReportType::UpdateInteractiveGraph(bool volume, CReportGraphData& g
     for (int j = 0; j < imported->GetCount(); ++j) {
         const CImportedPoreDistribution distribution = MakeImportedDistribution(imported->GetAt(j));
         if (CRSGraphCurveData* cumulative = curve(2 * (count + j)))
-            distribution.FillColumns(*cumulative, CImportedPoreDistribution::CumulativeCurve, sizeUnits, smooth);
+            distribution.FillColumns(*cumulative, CImportedPoreDistribution::CumulativeCurve, sizeUnits, smooth,
+                                     ImportedSumDirection());
         if (CRSGraphCurveData* density = curve(2 * (count + j) + 1))
             distribution.FillColumns(*density, CImportedPoreDistribution::LogDensityCurve, sizeUnits, smooth);
     }

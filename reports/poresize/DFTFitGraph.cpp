@@ -38,8 +38,9 @@ struct SCurveStyle {
     std::uint8_t symbol;
 };
 
-// By curve kind: the sample's measured (red line) and fitted (black points) isotherm,
-// then the dual sample's (green line, black points, the second symbol).
+// By curve kind, in the draw modes of the report model (1 line, 2 symbols): the sample's
+// measured isotherm as red symbols and its fitted isotherm as a black line, then the dual
+// sample's (green symbols, black line, the second symbol).
 constexpr SCurveStyle kStyles[] = {
     {2, ColorWord(255, 0, 0), 0},
     {1, ColorWord(0, 0, 0), 0},

@@ -126,7 +126,8 @@ bool CDFTReportType::FillResultGraph(CReportGraphData& graph, const GADList& iso
     for (int i = 0; i < n; ++i) {
         const CImportedPoreDistribution distribution = MakeImportedDistribution(sets->GetAt(i));
         if (CRSGraphCurveData* cumulative = curve(c - 2 * n + 2 * i))
-            distribution.FillColumns(*cumulative, CImportedPoreDistribution::CumulativeCurve, sizeUnits, false);
+            distribution.FillColumns(*cumulative, CImportedPoreDistribution::CumulativeCurve, sizeUnits, false,
+                                     CImportedPoreDistribution::SumFromSmallest);
         if (CRSGraphCurveData* density = curve(c - 2 * n + 2 * i + 1))
             distribution.FillColumns(*density, CImportedPoreDistribution::DensityCurve, sizeUnits, false);
     }

@@ -300,8 +300,13 @@ CReportDataItemBase* CDFTReportType::WritePage(int page, CReportModel& model, CR
     if (report == nullptr)
         return after;
     after = AddValidationNotice(isotherms, report, after);
-    if (m_hasErrors && page == 0)
-        return DoError(report, model, after);
+    if (m_hasErrors && page == 0) {
+        // The error table is titled with the report's name, not its options title.
+        CReportTableData* errors = DoError(report, model, after);
+        if (errors != nullptr)
+            errors->SetTitle(GetName());
+        return errors;
+    }
     CDFTSubReport* subReport = SubReportOfPage(m_hasErrors ? page - 1 : page);
     if (subReport == nullptr)
         return after;

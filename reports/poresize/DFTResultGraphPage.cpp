@@ -150,7 +150,8 @@ CReportDataItemBase* CDFTResultGraph::Generate(const CDFTReportType& type, const
                                                                    static_cast<std::uint16_t>(j + 1), 0, false, 0);
             if (curve != nullptr)
                 MakeImportedDistribution(sets.GetAt(j))
-                    .FillColumns(*curve, selector, CUnitsTypeList(SmallLength_T::Instance()), false);
+                    .FillColumns(*curve, selector, CUnitsTypeList(SmallLength_T::Instance()), false,
+                                 CImportedPoreDistribution::SumFromSmallest);
         }
         break;
     }

@@ -32,6 +32,10 @@ public:
     // Set by the script container when a script declares more recordings than the analyser keeps.
     bool HasTooManyRecordings() const { return m_tooMany != 0; }
     void SetTooManyRecordings() { m_tooMany = 1; }
+    // Set by a step that cannot be written as the analyser needs it (a wait for heater 0):
+    // its record is left out, so the script must not be sent.
+    bool HasRefusedStep() const { return m_refusedStep != 0; }
+    void SetRefusedStep() { m_refusedStep = 1; }
 
     // Control records shared by every script kind.
     void AddRecord32752();                                      // script begin
@@ -71,5 +75,6 @@ private:
     std::uint32_t m_capacity = 0;
     std::uint32_t m_used = 0;
     std::uint8_t m_tooMany = 0;
+    std::uint8_t m_refusedStep = 0;
     std::uint8_t m_overflow = 0;
 };

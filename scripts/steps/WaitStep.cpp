@@ -131,6 +131,14 @@ SScrWaitBlock Block(double limit, bool timed, double timeoutMinutes, std::uint16
 
 void CScrAnlWaitStep::AppendRecords(CScrScript4810& script, std::uint16_t runningNumber, CRecordingRegistry*) const
 {
+    // The analyser numbers its heaters 0 to 11; a stored heater outside 1 to 12 (a damaged
+    // step) has no selector, and heater 0 would go out as 255.
+    const bool heaterWait = waitType == kHeater || waitType == kHeaterTimeout || waitType == kHeaterStable ||
+                            waitType == kHeaterStableTimeout;
+    if (heaterWait && (heater < 1 || heater > kHeaterCount)) {
+        script.SetRefusedStep();
+        return;
+    }
     const std::uint16_t heaterSelector = static_cast<std::uint16_t>(heater - 1);
     switch (waitType) {
     case kMinutes:

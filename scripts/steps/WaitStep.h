@@ -22,6 +22,8 @@ public:
         kHeaterStable = 9,
         kHeaterStableTimeout = 10,
     };
+    // Heater numbers run from 1; the analyser's selector is the number less 1.
+    static constexpr std::uint16_t kHeaterCount = 12;
 
     // The editor's enabling of a field by the wait type; a condition of the field
     // framework, so it is defined with the editor (scripts/gui/WaitStepEditor.h).

@@ -143,6 +143,10 @@ bool CServiceTestSelectSamplesState::TryRunFile(CScrSample& file)
         CLogMessage().Warning(kTooManyRecordingsWarning);
         return false;
     }
+    if (trial.HasRefusedStep()) {
+        CLogMessage().Warning(kRefusedStepWarning);
+        return false;
+    }
     file.Save(CFileSpec());
     return true;
 }

@@ -27,6 +27,7 @@ class CServiceTestSelectSamplesState : public CWizzardState {
 public:
     static constexpr unsigned kTooLongWarning = 2385;
     static constexpr unsigned kTooManyRecordingsWarning = 0x956;
+    static constexpr unsigned kRefusedStepWarning = 36602;
     static constexpr unsigned kNoStepsError = 2640;
     // Modes of the wizards (as the run state's): service test, degassing-station service
     // test, user and scheduled diagnostics.

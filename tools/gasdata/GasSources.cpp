@@ -168,6 +168,12 @@ SGasSource Krypton()
     // The equation extrapolated 38 K below its range gives 3.685 mmHg at 77.35 K, 40 %
     // above the value every krypton BET analysis is reduced with.
     gas.bathPoConvention = 2.63;
+    // The density conversion factor and liquid molar volume stay the equation's liquid at
+    // 77.35 K (30.78 cm3/mol), an extrapolation as well: no published density of the
+    // krypton adsorbate near 77 K was found to replace it. The published liquid densities
+    // end at the triple point (2451 kg/m3 at 115.95 K, Merck Index), and the confined
+    // phase is reported only as having the supercooled liquid's density (Thommes, Stud.
+    // Surf. Sci. Catal. 165, 551 (2007), at 87.3 K), without a value at 77 K.
     gas.bathPoConventionSource = "ISO 9277:2010, krypton at 77.35 K: Po of the supercooled liquid, 0.35 kPa "
                                  "(2.63 mmHg; Beebe, Beckwith & Honig, J. Am. Chem. Soc. 67, 1554 (1945))";
     SEquationOfState& e = gas.equation;

@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/numeric/FloatTail.h"
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/GraphNumberText.h"
 
@@ -55,8 +56,8 @@ SSheetExtent CRSGraphCurveData::WriteCells(CSheetWriter& sheet, int row, int col
         sheet.PutText(row + 1, col, xAxisTitle);
         sheet.PutText(row + 1, col + 1, yAxisTitle);
         for (std::size_t i = 0; i < count; ++i) {
-            sheet.PutNumber(row + 2 + static_cast<int>(i), col, x->GetNumbers()[i]);
-            sheet.PutNumber(row + 2 + static_cast<int>(i), col + 1, y->GetNumbers()[i]);
+            sheet.PutNumber(row + 2 + static_cast<int>(i), col, WithoutFloatTail(x->GetNumbers()[i]));
+            sheet.PutNumber(row + 2 + static_cast<int>(i), col + 1, WithoutFloatTail(y->GetNumbers()[i]));
         }
         extent.rows = std::max(extent.rows, static_cast<std::int32_t>(count + 2));
         extent.columns += 2;

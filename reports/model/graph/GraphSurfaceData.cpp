@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/io/BinaryIO.h"
+#include "core/numeric/FloatTail.h"
 
 namespace {
 
@@ -85,11 +86,11 @@ SSheetExtent CRSGraphSurfaceData::WriteCells(CSheetWriter& sheet, int row, int c
         return {};
     for (std::size_t i = 0; i < x->size(); ++i) {
         const int r = row + static_cast<int>(i);
-        sheet.PutNumber(r, column, (*x)[i]);
+        sheet.PutNumber(r, column, WithoutFloatTail((*x)[i]));
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const std::vector<double>* values = Numbers(columns[k]);
             if (values != nullptr && i < values->size())
-                sheet.PutNumber(r, column + 1 + static_cast<int>(k), (*values)[i]);
+                sheet.PutNumber(r, column + 1 + static_cast<int>(k), WithoutFloatTail((*values)[i]));
         }
     }
     return {static_cast<std::int32_t>(x->size()), static_cast<std::int32_t>(columns.size() + 1)};

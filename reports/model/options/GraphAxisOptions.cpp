@@ -1,5 +1,6 @@
 #include "reports/model/options/GraphAxisOptions.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -77,7 +78,9 @@ std::uint16_t CGraphAxisOptions::ReadBody(std::istream& in)
     return ReadWholeOrNothing(*this, in, [](CGraphAxisOptions& read, std::istream& s) {
         double low = 0.0;
         double high = 0.0;
-        if (!ReadLE(s, read.autoScale) || !ReadLE(s, low) || !ReadLE(s, high))
+        // A bound that is no finite number is damage: no axis can be scaled to it.
+        if (!ReadLE(s, read.autoScale) || !ReadLE(s, low) || !ReadLE(s, high) || !std::isfinite(low) ||
+            !std::isfinite(high))
             return false;
         read.minimum.SetRawValue(low);
         read.maximum.SetRawValue(high);

@@ -234,6 +234,8 @@ int CReportOptionsBase::ReadFromFile(CSubsetFile* file)
         return 0;
     bool allRead = true;
     std::vector<CReportTypeBase*> readFromMarks;
+    for (int i = 0; i < m_reports.GetCount(); ++i)
+        m_reports.GetAt(i)->ForgetReadSummaryFlag();
     for (int i = 0; i < m_reports.GetCount(); ++i) {
         CReportTypeBase* type = m_reports.GetAt(i);
         if (file->GetBlockLength(type->GetBlockId()) == 0) {

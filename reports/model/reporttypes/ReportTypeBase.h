@@ -71,6 +71,10 @@ public:
     virtual void WriteXml(CXmlElementWriter& writer, pugi::xml_node reportOptions) const;
     // The mark a version-1 report list leaves on each type it selected.
     virtual void SetLegacySelected(bool) {}
+    // Before a file's report types are read: the show-in-summary flag this type last
+    // left for a version-1 summary goes back to 0, so that a file without the type's
+    // block does not show the flag of the file read before.
+    virtual void ForgetReadSummaryFlag() {}
     // After a version-1 read has marked its types: derive what follows from the marks
     // (the summary's item switches).
     virtual void DeriveFromLegacyMarks() {}

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/numeric/FloatTail.h"
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/tables/ReportTableData.h"
 
@@ -67,7 +68,7 @@ SSheetExtent CReportTableData::WriteCells(CSheetWriter& sheet, int row, int colu
             } else {
                 const double value = info.dataSetColumn->GetNumbers()[i];
                 if (!std::isnan(value))
-                    sheet.PutNumber(r, c, value);
+                    sheet.PutNumber(r, c, WithoutFloatTail(value));
             }
         }
         r += 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/io/BinaryIO.h"
+#include "core/numeric/FloatTail.h"
 #include "reports/model/items/DataSetColumn.h"
 
 namespace {
@@ -84,12 +85,14 @@ bool STableColumnInfo::Read(std::istream& in)
     return !in.fail();
 }
 
-const CStr& STableColumnInfo::FormatValue(double value)
+const CStr& STableColumnInfo::FormatValue(double stored)
 {
-    if (std::isnan(value)) {
+    if (std::isnan(stored)) {
         cellText.Empty();
         return cellText;
     }
+    // A widened float prints as the number it stood for, not its binary tail.
+    const double value = WithoutFloatTail(stored);
     const double magnitude = std::fabs(value);
     switch (numberKind) {
     case kNumberAutomatic:

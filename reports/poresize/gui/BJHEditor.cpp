@@ -34,6 +34,7 @@ namespace {
 
 using NumberField = CVXNumericEditField<double>;
 constexpr int kShow = 5;
+constexpr unsigned int kUserCurveTooShort = 36603;
 
 std::array<CUnitText::SChoiceText, 3> LabelChoices(const unsigned int (&strings)[3])
 {
@@ -170,8 +171,19 @@ void CBJHEditor::OnUnitChanged(const CUnitsType& type, std::uint16_t)
 
 int CBJHEditor::OnOptionChanged(zEvent*)
 {
+    ShowThicknessCurveNotice();
     OnResultsChanged();
     return 0;
+}
+
+void CBJHEditor::ShowThicknessCurveNotice()
+{
+    // One point defines no curve: the report would find no film thickness, so the user
+    // hears it here, while the points can still be entered.
+    const int type = m_report.GetThicknessEquation();
+    const Equation* curve = m_report.GetEquation(type);
+    const bool unusable = type == CThicknessFunction::UserTable && (curve == nullptr || !curve->IsValid());
+    ShowMessage(unusable ? CStr(kUserCurveTooShort) : CStr());
 }
 
 int CBJHEditor::OnItemChecked(zEvent*)

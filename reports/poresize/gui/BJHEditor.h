@@ -29,6 +29,9 @@ public:
     void OpenAdsorbateEditor();
     // Opens the selected thickness curve's equation editor.
     void OpenThicknessEditor();
+    // Says in the window's message line when the chosen user curve has fewer than two
+    // points; clears the message otherwise.
+    void ShowThicknessCurveNotice();
 
     // The pore-dimension unit relabels the item list.
     void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;

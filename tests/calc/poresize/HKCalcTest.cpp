@@ -250,3 +250,20 @@ TEST(PhysParameterBase, DefaultsAndValueCopy)
 }
 
 }  // namespace
+
+TEST(HKCalc, AFailedSmoothedDerivativeIsNotComputed)
+{
+    // Every point below the smallest pore: all widths 0, no spread to differentiate over.
+    CHKCalcInput in = NitrogenOnCarbon(CHKCalc::Slit);
+    for (unsigned j = 0; j < in.relativePressures.GetCount(); ++j)
+        in.relativePressures[j] = 1e-30;
+    in.smoothDerivative = 1;
+    EXPECT_EQ(CHKCalc(in).GetStatus(), CHKCalc::NoSmoothedDerivative);
+    // Unsmoothed, the same points are computed (their point-to-point differences are 0).
+    in.smoothDerivative = 0;
+    EXPECT_EQ(CHKCalc(in).GetStatus(), CHKCalc::Computed);
+    // A curve the smoothing can follow stays computed.
+    CHKCalcInput good = NitrogenOnCarbon(CHKCalc::Slit);
+    good.smoothDerivative = 1;
+    EXPECT_EQ(CHKCalc(good).GetStatus(), CHKCalc::Computed);
+}

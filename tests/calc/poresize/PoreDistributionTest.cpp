@@ -244,6 +244,33 @@ TEST(ImportedPoreDistribution, FillColumnsDrawsEachSetAsImported)
     }
 }
 
+TEST(ImportedPoreDistribution, ACumulativeCurveSumsTheWayTheReportAsks)
+{
+    using D = CImportedPoreDistribution;
+    // The same two bins stored from the largest size and from the smallest.
+    const D falling(Vec({100, 50, 20}), Vec({0.1, 0.09}), 0, 0);
+    const D rising(Vec({20, 50, 100}), Vec({0.09, 0.1}), 0, 0);
+    const struct {
+        const D* set;
+        D::ESumFrom from;
+        Doubles y;
+    } cases[] = {
+        {&falling, D::SumAsImported, {0, 0.1, 0.19}},   {&falling, D::SumFromLargest, {0, 0.1, 0.19}},
+        {&falling, D::SumFromSmallest, {0.19, 0.19, 0.09}}, {&rising, D::SumAsImported, {0, 0.09, 0.19}},
+        {&rising, D::SumFromSmallest, {0, 0.09, 0.19}}, {&rising, D::SumFromLargest, {0.19, 0.19, 0.1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << ", first size " << c.set->GetBoundaries()[0]);
+        SCurveFixture f;
+        EXPECT_TRUE(c.set->FillColumns(f.curve, D::CumulativeCurve, CUnitsTypeList(), false, c.from));
+        ExpectNear(Vec(f.y.GetNumbers()), c.y);
+        // The imported points are not summed: the direction leaves them as stored.
+        SCurveFixture points;
+        EXPECT_TRUE(c.set->FillColumns(points.curve, D::ImportedPoints, CUnitsTypeList(), false, c.from));
+        ExpectNear(Vec(points.y.GetNumbers()), c.set == &falling ? Doubles{0, 0.1, 0.09} : Doubles{0, 0.09, 0.1});
+    }
+}
+
 TEST(ImportedPoreDistribution, FillColumnsOfABrokenSetLeavesBothColumnsEmpty)
 {
     const CImportedPoreDistribution broken(Vec({100, 50}), Vec({0.1, 0.2}), 0.5, 0);

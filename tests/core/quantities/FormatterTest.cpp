@@ -61,6 +61,20 @@ TEST_F(FormatterTest, FixedFormatFollowsTheDisplayUnit)
     EXPECT_EQ(pressure.GetStoredSecondFormat(), FixedFormat(0, 2));
 }
 
+// A pressure the analyser sent as a single float shows as the number it stood for at
+// the stated precision: "498.999970", not the float's "498.999969".
+TEST_F(FormatterTest, AWidenedFloatShowsWithoutItsBinaryTail)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const TFormatter<double> pressure(0, 1000, 0, FixedFormat(0, 6), FixedFormat(0, 3), GasPressure_T::Instance());
+    Use(GasPressure_T::Instance(), 34);  // mmHg, the base unit
+    EXPECT_EQ(pressure.Format(static_cast<double>(498.99997f)).ToUtf8(), "498.999970");
+    EXPECT_EQ(pressure.Format(static_cast<double>(27.8f)).ToUtf8(), "27.800000");
+    EXPECT_EQ(pressure.FormatSecond(static_cast<double>(12.6f)).ToUtf8(), "12.600");
+    // A true double is shown as it is.
+    EXPECT_EQ(pressure.Format(498.9999694).ToUtf8(), "498.999969");
+}
+
 TEST_F(FormatterTest, AutomaticFormatSwitchesToScientificOutsideItsBounds)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");

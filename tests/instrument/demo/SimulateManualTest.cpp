@@ -71,6 +71,24 @@ TEST(SimulateManualTest, AServoTargetAboveTenShowsTheLowTransducerAtItsLimit)
     for (std::size_t at : {60u, 132u}) EXPECT_EQ(Bytes(r + at, 4), (std::vector<std::uint8_t>{0x97, 0xFF, 0x1F, 0x41}));
 }
 
+TEST(SimulateManualTest, AVolumeCalibrationRecordSendsTheReadingsAsEveryHandledRecordDoes)
+{
+    CleanUnit unit;
+    DemoLoop loop;
+    CScrScript4810 script(CScrScript4810::kManualCommandCapacity);
+    script.AddRecord24(3, 0, 1.0, 2.0);
+    const std::vector<std::uint8_t> bytes = script.Detach();
+    linktest::RecordingTransport program(&loop.link, 2, true);
+    program.SendText(1, std::string(bytes.begin(), bytes.end()));
+    loop.bus.Pump();
+    // The record's readings, then those of the end of the script.
+    ASSERT_EQ(program.messages.size(), 2u);
+    for (const auto& message : program.messages) {
+        EXPECT_EQ(message.id, 100);
+        EXPECT_EQ(message.length, 488u);
+    }
+}
+
 class ManualOverLoopbackTest : public ::testing::Test {
 protected:
     ManualOverLoopbackTest() { sink.Attach(&manual); }

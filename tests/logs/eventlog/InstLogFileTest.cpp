@@ -245,3 +245,30 @@ TEST_F(InstLogFileTest, NothingIsWrittenOnceTheConfigurationIsGone)
     }
     EXPECT_EQ(orphan->Prune(), CInstLogFile::EPrune::NoConfig);
 }
+
+TEST_F(InstLogFileTest, AnOpenedLogFileIsWhatTheViewsReadWhileEventsStayInTheUnitsOwn)
+{
+    m_unit->settings["LogFileUpdate"] = Today();
+    m_file->AppendEvent(EventOf(0, m_now - 1, L"current"));
+    const std::filesystem::path older = m_folder / "SN4850-2025.log";
+    WriteAll(older, NInstLog::LogRecordBytes(0, StampAt(m_now - 100), CStr(L"archived")));
+    const auto read = [this] {
+        NInstLog::SEventFilter filter;
+        filter.categories = {0};
+        std::vector<std::string> texts;
+        for (const auto it = m_file->CreateIterator(0, filter); !it->AtEnd(); it->Next())
+            texts.push_back(it->Current().text.ToUtf8());
+        return texts;
+    };
+    EXPECT_EQ(read(), std::vector<std::string>{"current"});
+
+    m_file->SetFileSpec(CFileSpec(CStr::FromUtf8(older.string())));
+    EXPECT_EQ(read(), std::vector<std::string>{"archived"});
+    // The unit's next event is still appended to its own file, not to the one shown.
+    m_file->AppendEvent(EventOf(0, m_now, L"next"));
+    EXPECT_EQ(StoredTexts(), (std::vector<std::string>{"current", "next"}));
+    EXPECT_EQ(ReadAll(older), NInstLog::LogRecordBytes(0, StampAt(m_now - 100), CStr(L"archived")));
+
+    m_file->SetFileSpec(CFileSpec());
+    EXPECT_EQ(read(), (std::vector<std::string>{"next", "current"}));
+}

@@ -210,6 +210,36 @@ TEST_F(BETRun, NoDataAndTheSharedEmptyCalculation)
     EXPECT_EQ(empty.surfaceArea, 0.0);
 }
 
+TEST_F(BETRun, ARunWithoutDataLeavesNoResultsOfTheRunBefore)
+{
+    AddIsotherm(S1());
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    ASSERT_EQ(Report().GetCalculation(0).status, 4);
+    GADList none;
+    EXPECT_FALSE(Report().DoInitReport(none, 0));
+    EXPECT_FALSE(Report().IsInitialised());
+    EXPECT_EQ(&Report().GetCalculation(0), &Report().GetCalculation(-1));
+    EXPECT_EQ(Report().GetSurfaceArea(), 0.0);
+    // The good fit before is not what the checks now judge: the empty calculation fails.
+    EXPECT_TRUE(Report().ValidationFailed(none));
+    EXPECT_TRUE(Report().CheckCorrelation());
+}
+
+TEST_F(BETRun, AReportRangeStoredAsAbsolutePressureSelectsByPressure)
+{
+    // The fixture's points lie at 760 mmHg times their relative pressure: 38-228 mmHg is
+    // 0.05-0.30, the same eight points as the relative range of the defaults.
+    AddIsotherm(S1()).BET().GetPressureRange()->Set(38.0, 228.0, 0);
+    EXPECT_TRUE(Report().DoInitReport(list, 1));
+    const CNumBETCalculation& bet = Report().GetCalculation(0);
+    EXPECT_EQ(Values(bet.flags), (std::vector<short>{1, 7, 7, 7, 7, 7, 7, 7, 7, 1, 1, 1, 1}));
+    ExpectRel(bet.surfaceArea, 260.99186501603083);
+    // A wider absolute range takes the ends in as the other set, as the relative one does.
+    Report().GetPressureRange()->Set(15.0, 305.0, 0);
+    EXPECT_TRUE(Report().DoInitReport(list, 1));
+    EXPECT_EQ(Values(Report().GetCalculation(0).flags), (std::vector<short>{3, 7, 7, 7, 7, 7, 7, 7, 7, 3, 1, 1, 1}));
+}
+
 TEST_F(BETRun, AnIsothermWhoseSampleHasNoBETOptionsGetsAnEmptyInput)
 {
     AddIsotherm(S1());

@@ -188,6 +188,10 @@ TEST_F(BETReportType, SummaryFlagOfTheRecordReadLastIsPublished)
     EXPECT_EQ(GetLastReadSummaryFlag(ELegacySummaryType::BET), 0);
     bet.SetDefaults();
     EXPECT_EQ(GetLastReadSummaryFlag(ELegacySummaryType::BET), 0);
+    // Before the next file's types are read, the flag goes back to 0.
+    SetLastReadSummaryFlag(ELegacySummaryType::BET, 1);
+    bet.ForgetReadSummaryFlag();
+    EXPECT_EQ(GetLastReadSummaryFlag(ELegacySummaryType::BET), 0);
     bet.SetLegacySelected(true);
     EXPECT_EQ(GetLegacySelectedFlag(ELegacySummaryType::BET), 1);
     bet.SetLegacySelected(false);

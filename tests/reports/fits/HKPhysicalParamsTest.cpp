@@ -87,15 +87,16 @@ TEST(HKPhysicalParams, TheFactoryDefaults)
     EXPECT_EQ(params.adsorptiveName, CStr(u"N2"));
 }
 
-TEST(HKPhysicalParams, LooksUpByNameWithTheFallback)
+TEST(HKPhysicalParams, LooksUpByNameWithTheDefaultEntry)
 {
     const CHKPhysicalParams params = Factory();
     EXPECT_EQ(params.FindIndex(CStr(u"n2")), 0);
     EXPECT_EQ(params.FindIndex(CStr(u"co2")), 2);
     EXPECT_EQ(params.FindIndex(CStr(u"Kr")), -1);
     EXPECT_EQ(&params.FindByName(CStr(u"n2")), &params.GetAt(0));
-    ExpectEntry(params.FindByName(CStr(u"Kr")), u"N2", 3.0, 2.574, 6.71e14, 1.76e-24, 3.6e-29);
-    EXPECT_EQ(&params.FindByName(CStr(u"Kr")), &HKFallbackAdsorptive());
+    // A gas missing from the table gets the plain default entry, never nitrogen's values.
+    ExpectEntry(params.FindByName(CStr(u"Kr")), u"", 2.0, 1.0, 1e14, 1e-24, 1e-29);
+    EXPECT_EQ(&params.FindByName(CStr(u"Kr")), &params.GetAdsorptives().GetDefaultElement());
 }
 
 TEST(HKPhysicalParams, SetEntryFillsTheFreeEntriesThenRefuses)

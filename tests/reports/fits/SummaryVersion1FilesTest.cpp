@@ -54,6 +54,7 @@ public:
         return new CLegacyTableReportType(owner, m_number, m_blockId, m_entry);
     }
     void SetLegacySelected(bool on) override { SetLegacySelectedFlag(m_entry, on ? 1 : 0); }
+    void ForgetReadSummaryFlag() override { SetLastReadSummaryFlag(m_entry, 0); }
 
     std::uint16_t summaryItem = 1;
 
@@ -68,15 +69,18 @@ constexpr std::uint16_t kTPlotBlock = 314;
 
 // The summary first, as in a sample's report list, so its block is read ahead of the
 // blocks whose flags it depends on.
-std::vector<ReportTypeMaker> Catalogue()
+std::vector<ReportTypeMaker> Catalogue(bool withBET = true)
 {
-    return {
+    std::vector<ReportTypeMaker> makers = {
         [](CCoordSubset* owner) { return new CSummaryReportType(owner, 0); },
         [](CCoordSubset* owner) { return new CLegacyTableReportType(owner, 103, kBETBlock, ELegacySummaryType::BET); },
         [](CCoordSubset* owner) {
             return new CLegacyTableReportType(owner, 105, kTPlotBlock, ELegacySummaryType::TPlot);
         },
     };
+    if (!withBET)
+        makers.erase(makers.begin() + 1);
+    return makers;
 }
 
 // A version-1 report-options record selecting the given report numbers.
@@ -113,12 +117,13 @@ struct SOldFile {
     std::vector<std::uint16_t> selected;
     std::uint16_t betItem;
     std::uint16_t tplotItem;
+    bool withBETBlock = true;
 };
 
 void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& content)
 {
     {
-        CReportOptionsSubset written(&manager, spec, 4, 0, Catalogue());
+        CReportOptionsSubset written(&manager, spec, 4, 0, Catalogue(content.withBETBlock));
         written.SetDefaults();
         ASSERT_NE(written.WriteToFile(written.GetFile()), 0);
     }
@@ -130,7 +135,8 @@ void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& 
     test_support::CRawBlock tplot(kTPlotBlock, LegacyTypeRecord(content.tplotItem));
     ASSERT_TRUE(file.WriteItem(options));
     ASSERT_TRUE(file.WriteItem(summary));
-    ASSERT_TRUE(file.WriteItem(bet));
+    if (content.withBETBlock)
+        ASSERT_TRUE(file.WriteItem(bet));
     ASSERT_TRUE(file.WriteItem(tplot));
     ASSERT_TRUE(file.Commit());
 }
@@ -179,6 +185,9 @@ TEST(SummaryVersion1Files, EachFileOpenedInTurnFollowsItsOwnBlocks)
         {"stored flag on", {{100, 103, 105}, 0, 0}, {{100, 103, 105}, 1, 1}, {1, 1, 1, 1, 0}},
         // Same records, but the second file's list no longer selects t-plot.
         {"mark gone", {{100, 103, 105}, 1, 1}, {{100, 103}, 1, 1}, {1, 0, 0, 0, 0}},
+        // The second file has no BET block: the flag the first file's BET record left
+        // must not show BET's item.
+        {"block missing", {{100, 103, 105}, 1, 1}, {{100, 103, 105}, 1, 1, false}, {0, 1, 1, 1, 0}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -161,7 +161,7 @@ TEST_F(HKRun, SummaryRowsAndTheTabularPage)
         const auto rows = Rows(*Tables(*page.page).back());
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0].first, Text(5871));
-        EXPECT_EQ(rows[0].second, "0.414542 " + Text(1860));
+        EXPECT_EQ(rows[0].second, "0.414542 cm³/g");  // a liquid volume: no "STP"
         EXPECT_EQ(rows[1].second, "0.100000000 ");
         EXPECT_EQ(rows[2].second.substr(0, 5), "4.501");
     }
@@ -419,4 +419,24 @@ TEST_F(HKRun, InteractiveGraphOverTheSampleAndAnOverlay)
         counts.push_back(curve->GetColumn(kSlotX)->GetCount());
     EXPECT_EQ(counts, (std::vector<std::size_t>{11, 11, 0, 0}));
     EXPECT_EQ(curves[1]->GetColumn(kSlotY)->GetCount(), 11u);
+}
+
+TEST_F(HKRun, AnAdsorptiveMissingFromTheTableUsesTheDefaultEntryAndSaysSo)
+{
+    AddIsotherm();
+    list.GetAt(0)->AdsorptiveName = CStr(u"Kr");  // the factory table holds N2, Ar and CO2
+    ASSERT_TRUE(Run());
+    const CPhysParameterBase& used = Report().GetCalculation(0).GetAdsorptive();
+    // The plain default entry (2.0, 1.0, 1e14, 1e-24, 1e-29), not nitrogen's 3.0 Å.
+    EXPECT_EQ(used.diameter, 2.0);
+    EXPECT_EQ(used.polarizability, 1e-24);
+    const CStr notice(LoadFormat(36600) % L"Kr");
+    const std::vector<CStr>& errors = Report().GetErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), notice), 1);
+    // A gas that the table holds gives no notice.
+    list.GetAt(0)->AdsorptiveName = CStr(u"ar");
+    Report().ClearErrors();
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Report().GetCalculation(0).GetAdsorptive().diameter, 2.95);
+    EXPECT_EQ(std::count(Report().GetErrors().begin(), Report().GetErrors().end(), notice), 0);
 }

@@ -3,6 +3,7 @@
 // options' variants (ranges, overlays, the second axis, imported distributions).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -92,7 +93,8 @@ TEST_F(BJHGraphs, CumulativeVolumePage)
     EXPECT_EQ(x->kind, kAxisBottomX);
     EXPECT_EQ(y->kind, kAxisLeftY);
     EXPECT_EQ(x->title, Fill(5475, Label(BJHPoreDim_T::Instance(), false), Label(SmallLength_T::Instance(), true)));
-    EXPECT_EQ(y->title, Fill(5476, CStr(1860)));
+    EXPECT_EQ(y->title, Fill(5476, CStr(1462)));
+    EXPECT_EQ(CStr(1462).ToUtf8(), "cm³/g");  // the liquid pore volume, not the gas amount at STP
     EXPECT_EQ(x->linear, 0);
     EXPECT_EQ(x->autoMinimum, 1);
     EXPECT_EQ(x->autoMaximum, 1);
@@ -133,7 +135,7 @@ TEST_F(BJHGraphs, LogVolumePageStartsAtTheFirstAverage)
     OneGraph(BJHLogDifferentialVolume);
     CReportGraphData& graph = WriteOnly();
     EXPECT_EQ(graph.GetTitleItem()->GetText(), Report().PageKindTitle(3));
-    EXPECT_EQ(graph.FindAxis(2)->title, Fill(5457, Label(BJHPoreDim_T::Instance(), true), CStr(1860)));
+    EXPECT_EQ(graph.FindAxis(2)->title, Fill(5457, Label(BJHPoreDim_T::Instance(), true), CStr(1462)));
     const std::vector<CRSGraphCurveData*> curves = Curves(graph);
     ASSERT_EQ(curves.size(), 1u);
     ASSERT_EQ(Numbers(curves[0], kSlotX).size(), 20u);
@@ -145,9 +147,9 @@ TEST_F(BJHGraphs, YAxisTitles)
 {
     AddIsotherm(false);
     const CStr pore = Label(BJHPoreDim_T::Instance(), true);
-    const CStr expected[] = {Fill(5476, CStr(1860)),
+    const CStr expected[] = {Fill(5476, CStr(1462)),
                              Fill(5455, pore, Label(DifferentialVolume_T::Instance(), true)),
-                             Fill(5457, pore, CStr(1860)),
+                             Fill(5457, pore, CStr(1462)),
                              Fill(5477, CStr(1861)),
                              Fill(5463, pore, Label(DifferentialArea_T::Instance(), true)),
                              Fill(5465, pore, CStr(1861)),
@@ -347,4 +349,36 @@ TEST_F(BJHGraphs, FailedSampleDrawsNothing)
     ASSERT_EQ(curves.size(), 2u);
     for (const CRSGraphCurveData* curve : curves)
         EXPECT_TRUE(Numbers(curve, kSlotX).empty());
+}
+
+TEST_F(BJHGraphs, AnImportedCumulativeCurveSumsTheWayTheSamplesOwnDoes)
+{
+    AddIsotherm(false);
+    ImportDistribution("imported A");  // 100, 50 and 20 Å, 0.1 and 0.09 cm³/g
+    // Which end of the pore-size axis a curve's total lies at.
+    const auto totalAtLargest = [](const CRSGraphCurveData* curve) {
+        const std::vector<double> xs = Numbers(curve, kSlotX);
+        const std::vector<double> ys = Numbers(curve, kSlotY);
+        const auto largest = std::max_element(xs.begin(), xs.end()) - xs.begin();
+        const auto smallest = std::min_element(xs.begin(), xs.end()) - xs.begin();
+        return ys[largest] > ys[smallest];
+    };
+    for (const std::uint16_t from : {CumulativeFromLargest, CumulativeFromSmallest}) {
+        SCOPED_TRACE(from);
+        CBJHBaseReportType& report = OneGraph(BJHCumulativeVolume);
+        report.GetPlot(0).overlaySelection = BJHImportedData;
+        report.SetCumulativeFromSmall(from);
+        CReportGraphData& graph = WriteOnly();
+        const std::vector<CRSGraphCurveData*> curves = Curves(graph);
+        ASSERT_EQ(curves.size(), 2u);
+        const bool ownAtLargest = totalAtLargest(curves[0]);
+        EXPECT_EQ(ownAtLargest, from == CumulativeFromSmallest);
+        EXPECT_EQ(totalAtLargest(curves[1]), ownAtLargest);
+        const std::vector<double> expected = from == CumulativeFromSmallest ? std::vector<double>{0.19, 0.19, 0.09}
+                                                                            : std::vector<double>{0.0, 0.1, 0.19};
+        const std::vector<double> ys = Numbers(curves[1], kSlotY);
+        ASSERT_EQ(ys.size(), expected.size());
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            EXPECT_NEAR(ys[i], expected[i], 1e-15) << i;
+    }
 }

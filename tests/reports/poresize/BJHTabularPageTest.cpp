@@ -64,6 +64,10 @@ TEST_F(BJHTabular, DefaultColumnsInAngstromAsDiameter)
         EXPECT_EQ(columns.GetColumn(c)->title, Report().ColumnHeading(Report().GetColumns().GetColumn(static_cast<int>(c))));
         EXPECT_EQ(columns.GetColumn(c)->GetAlignment(), kColumnAlignRight) << c;
     }
+    // Pore volumes are liquid volumes: "cm³/g", as the summary says, never "cm³/g STP".
+    EXPECT_EQ(columns.GetColumn(2)->title.ToUtf8(), "Incremental Pore Volume (cm³/g)");
+    EXPECT_EQ(columns.GetColumn(3)->title.ToUtf8(), "Cumulative Pore Volume (cm³/g)");
+    EXPECT_EQ(Report().ColumnHeading(BJHLogDifferentialVolumeColumn).Find(u"STP"), -1);
 }
 
 TEST_F(BJHTabular, NanometresAndRadius)

@@ -206,12 +206,12 @@ TEST(DFTOptions, ResultGraphUnitsAndAxisTitles)
         GetBaseUnits().GetLabel(CUnitsTypeList(DifferentialVolume_T::Instance()), false).ToUtf8();
     const std::vector<std::tuple<std::int32_t, int, std::string>> cases{
         {0, 0, ""},          {0, 1, ""},           {0, 2, Text(1861)},     {0, 4, Text(1861)},
-        {0, 5, Text(1860)},  {0, 7, Text(1860)},   {0, 8, ""},             {0, 9, areaDerivative},
+        {0, 5, Text(1462)},  {0, 7, Text(1462)},   {0, 8, ""},             {0, 9, areaDerivative},
         {0, 10, volumeDerivative}, {0, 11, ""},    {1, 2, Text(7477)},     {1, 9, Text(7480)},
         {1, 10, Text(7477)}, {1, 11, Text(7477)}};
     for (const auto& [category, type, unit] : cases)
         EXPECT_EQ(CDFTResultGraph::GetUnitLabel(category, type).ToUtf8(), unit) << category << " " << type;
-    EXPECT_EQ(CDFTResultGraph::GetAxisTitle(0, 5).ToUtf8(), Text(7569) + " (" + Text(1860) + ")");
+    EXPECT_EQ(CDFTResultGraph::GetAxisTitle(0, 5).ToUtf8(), Text(7569) + " (" + Text(1462) + ")");
     EXPECT_EQ(CDFTResultGraph::GetAxisTitle(1, 9).ToUtf8(), Text(7579) + " (" + Text(7480) + ")");
 }
 

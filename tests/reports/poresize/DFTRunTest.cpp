@@ -14,7 +14,10 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
 #include "reports/model/results/ReportResults.h"
+#include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
@@ -368,4 +371,17 @@ TEST_F(DFTRun, MessagesOfTheStatuses)
         EXPECT_FALSE(text.empty());
     }
     EXPECT_TRUE(CDFTReportType::GetCalcErrorText(9, id).IsEmpty());
+}
+
+TEST_F(DFTRun, TheErrorTableIsTitledWithTheReportsName)
+{
+    AddIsotherm();
+    ASSERT_TRUE(Report().DoInitReport(list, 3));  // the isotherms past the list fail
+    ASSERT_TRUE(Report().HasErrorPage());
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(Report().GetPageTitle(0));
+    auto* table = dynamic_cast<CReportTableData*>(Report().WritePage(0, model, page, list, nullptr));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetTitle().ToUtf8(), Text(7392));  // "DFT Pore Size Report"
+    EXPECT_EQ(table->GetTitle().Find(u"Options"), -1);
 }

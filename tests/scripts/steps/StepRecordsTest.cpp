@@ -259,4 +259,26 @@ TEST(StepRecords, AnOldAnalysisServoSendsRate10OneMinuteAndFlag0)
     EXPECT_EQ(Records(step), ServoRecord7(1, 0, 60000, 0).Bytes());
 }
 
+TEST(StepRecords, AHeaterWaitForAHeaterOutsideOneToTwelveIsRefusedNotSentAsSelector255)
+{
+    for (const std::uint16_t type : {7, 8, 9, 10}) {
+        for (const std::uint16_t heater : {0, 13, 65535}) {
+            CScrAnlWaitStep step;
+            step.waitType = type;
+            step.heater = heater;
+            CScrScript4810 script(4096);
+            step.AppendRecords(script, 0, nullptr);
+            EXPECT_TRUE(script.HasRefusedStep()) << type << " heater " << heater;
+            EXPECT_TRUE(WrittenBytes(script).empty()) << type << " heater " << heater;
+        }
+    }
+    // A wait that names no heater does not look at the number (heaters 1 and 12 are above).
+    CScrAnlWaitStep minutes;
+    minutes.heater = 0;
+    CScrScript4810 script(4096);
+    minutes.AppendRecords(script, 0, nullptr);
+    EXPECT_FALSE(script.HasRefusedStep());
+    EXPECT_FALSE(WrittenBytes(script).empty());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "scripts/editing/AnlScript.h"
 #include "scripts/records/Script4810.h"
 #include "scripts/steps/StoreRecordingStep.h"
+#include "scripts/steps/WaitStep.h"
 #include "service/document/ScrAnalysisCond.h"
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ServiceTestSelectSamplesState.h"
@@ -109,6 +110,21 @@ TEST_F(ServiceTestSelectSamplesStateTest, TrialFailuresKeepTheState)
         EXPECT_EQ(messages.shown->front(), CStr(c.message).ToUtf8()) << c.what;
         samples->AssignFileToPort(0, CFileSpec());
     }
+}
+
+TEST_F(ServiceTestSelectSamplesStateTest, AWaitForHeaterZeroIsRefusedWithItsMessage)
+{
+    RunFile([](CScrAnlScript& script) {
+        auto wait = std::make_unique<CScrAnlWaitStep>();
+        wait->waitType = CScrAnlWaitStep::kHeater;
+        wait->heater = 0;  // a damaged step: the analyser's heaters are 1 to 12
+        script.InsertStep(std::move(wait), script.GetStepCount());
+    });
+    CServiceTestSelectSamplesState state(&wizard, samples, config, 0);
+    state.OnButton1();
+    EXPECT_TRUE(wizard.keys.empty());
+    ASSERT_EQ(messages.shown->size(), 1u);
+    EXPECT_EQ(messages.shown->front(), CStr(36602).ToUtf8());
 }
 
 TEST_F(ServiceTestSelectSamplesStateTest, AScriptWithoutStepsPostsItsError)

@@ -57,11 +57,13 @@ bool IsNumbers(const CDataSetColumn* column)
 }
 
 // The finite values' smallest and largest; false when there is none.
-bool FiniteRange(const std::vector<double>& values, double& from, double& to)
+// positiveOnly: for a logarithmic axis, on which a value of 0 or below has no place
+// (taken in, it would stretch the axis down to its floor of 1e-30).
+bool FiniteRange(const std::vector<double>& values, double& from, double& to, bool positiveOnly = false)
 {
     bool any = false;
     for (const double v : values) {
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || (positiveOnly && !(v > 0)))
             continue;
         from = any ? std::min(from, v) : v;
         to = any ? std::max(to, v) : v;
@@ -296,9 +298,11 @@ bool CReportGraphWin::GetColumnRange(const CRSGraphCurveData& curve, std::size_t
     const CDataSetColumn* column = curve.GetColumn(slot);
     if (!IsNumbers(column))
         return false;
+    const CRSGraphAxisData* own = m_graph ? m_graph->FindAxis(curve.GetAxisId(slot)) : nullptr;
+    const bool logarithmic = own != nullptr && own->linear == 0;
     const CDataSetColumn* x = curve.GetColumn(kSlotX);
     if (slot != kSlotY || !IsNumbers(x))
-        return FiniteRange(column->GetNumbers(), from, to);
+        return FiniteRange(column->GetNumbers(), from, to, logarithmic);
     // Only the y values over the part of the x axis shown.
     double low = 0;
     double high = 0;
@@ -316,7 +320,7 @@ bool CReportGraphWin::GetColumnRange(const CRSGraphCurveData& curve, std::size_t
     for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i)
         if (xs[i] >= low && xs[i] <= high)
             shown.push_back(ys[i]);
-    return FiniteRange(shown, from, to);
+    return FiniteRange(shown, from, to, logarithmic);
 }
 
 bool CReportGraphWin::GetChainRange(const CRSGraphCurveData& curve, std::size_t slot, double& from, double& to) const

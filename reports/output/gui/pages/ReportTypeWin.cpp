@@ -64,6 +64,8 @@ void CReportTypeWin::DeleteViews()
     for (CReportDataItemViewBase* view : GetViews())
         view->ClearAnchors();
     m_headerView = nullptr;
+    if (!m_views.IsEmpty())
+        ++m_viewsDeleted;
     m_views.RemoveAll();
 }
 
@@ -100,6 +102,7 @@ void CReportTypeWin::RebuildViews()
         if (view->GetItem() == nullptr) {
             if (view == m_headerView)
                 m_headerView = nullptr;
+            ++m_viewsDeleted;
             m_views.Remove(m_views.FindObject(view));
         }
 

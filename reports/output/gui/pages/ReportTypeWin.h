@@ -71,7 +71,9 @@ public:
     std::int32_t GetPageCount() const { return m_pageCount; }
 
     // The page as text: the header first, then every other item, each ending in CR LF.
-    void WriteText(std::wostream& out);
+    // The page as text, the header first. With a page number (from 1) the header's page
+    // cell shows that number, and of pageTotal when it is above 0, while it is written.
+    void WriteText(std::wostream& out, std::int32_t pageNumber = 0, std::int32_t pageTotal = 0);
     // Every item but the header in its ECD form.
     void WriteEcd(std::wostream& out);
 
@@ -102,6 +104,9 @@ private:
     CStr m_pageName;
     ViewList m_views;
     CReportDataItemViewBase* m_headerView = nullptr;
+    // Counts the views deleted: a walk that lets events run (a table's copy) sees from it
+    // that the views it holds may be gone.
+    std::uint32_t m_viewsDeleted = 0;
     std::int32_t m_mode;
     SPixelRect m_firstPageRect;
     SPixelRect m_bodyRect;

@@ -1,5 +1,6 @@
 // The report page on the printer and as text.
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <ostream>
 
@@ -102,19 +103,33 @@ void CReportTypeWin::PrintHeader(QPainter& dc, std::int32_t pageNumber, std::int
     }
 }
 
-void CReportTypeWin::WriteText(std::wostream& out)
+void CReportTypeWin::WriteText(std::wostream& out, std::int32_t pageNumber, std::int32_t pageTotal)
 {
     if (GetReport() == nullptr)
         return;
     SortViewsByTop();
-    if (m_headerView != nullptr) {
-        m_headerView->WriteText(out);
-        out << L"\r\n";
-    }
-    for (CReportDataItemViewBase* view : GetViews()) {
-        if (view == m_headerView)
-            continue;
-        view->WriteText(out);
+    // A table's text lets pending events run: the page may close or its views be rebuilt
+    // meanwhile, and the pointers taken here then point at deleted views.
+    const QPointer<CReportTypeWin> self(this);
+    const std::uint32_t deleted = m_viewsDeleted;
+    const auto intact = [&] { return !self.isNull() && m_viewsDeleted == deleted; };
+    CReportDataItemViewBase* header = m_headerView;
+    std::vector<CReportDataItemViewBase*> views = GetViews();
+    std::erase(views, header);
+    if (header != nullptr)
+        views.insert(views.begin(), header);
+    for (CReportDataItemViewBase* view : views) {
+        auto* numbered = view == header && pageNumber > 0 ? dynamic_cast<CReportHeaderWin*>(view) : nullptr;
+        if (numbered != nullptr && numbered->HasPageCell()) {
+            const CStr saved = numbered->GetPageText();
+            numbered->SetPageText(pageNumber, pageTotal);
+            numbered->WriteText(out);
+            numbered->RestorePageText(saved);
+        } else {
+            view->WriteText(out);
+        }
+        if (!intact())
+            return;
         out << L"\r\n";
     }
 }

@@ -58,12 +58,15 @@ std::wstring CRSysView::WritePages(const CSelectedReportList& reports, bool ecd)
     CReportTypeWin page(CReportTypeWin::kWholePage);
     page.Create(CStr(ecd ? kEcdPageName : kTextPageName), {0, 0, 0, 0}, this);
     page.hide();
-    for (CReportTypeData* report : ListedReports(reports)) {
-        page.AttachReport(report);
+    const std::vector<CReportTypeData*> listed = ListedReports(reports);
+    const auto total = static_cast<std::int32_t>(listed.size());
+    for (std::int32_t number = 1; number <= total; ++number) {
+        page.AttachReport(listed[static_cast<std::size_t>(number - 1)]);
+        // Each report numbered in the export, as on paper, not the "Page 1" of the screen.
         if (ecd)
             page.WriteEcd(out);
         else
-            page.WriteText(out);
+            page.WriteText(out, number, total);
     }
     page.AttachReport(nullptr);
     return out.str();

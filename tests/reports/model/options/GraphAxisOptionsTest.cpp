@@ -49,6 +49,10 @@ const std::string kVersion1 = Bytes({0x01, 0x01, 0x00,                          
                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x3F,  //
                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40});
 
+const std::string kNaN = Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x7F});
+const std::string kInfinity = Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x7F});
+const std::string kMinusInfinity = Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0xFF});
+
 std::string Written(const CGraphAxisOptions& options)
 {
     std::ostringstream out;
@@ -156,6 +160,12 @@ TEST(GraphAxisOptions, ReadsStoredRecords)
         {"version 2 without its kind", kVersion2.substr(0, 19), false, 1, 0.1, 1000.0, 0, 2},
         {"version 3 is refused", std::string(1, '\x03') + kVersion2.substr(1), false, 1, 0.1, 1000.0, 0, 3},
         {"version 0 is refused", std::string(1, '\0') + kVersion2.substr(1), false, 1, 0.1, 1000.0, 0, 0},
+        // Bounds that are not finite numbers are damage, read as a cut record is.
+        {"a NaN minimum", kVersion2.substr(0, 3) + kNaN + kVersion2.substr(11), false, 1, 0.1, 1000.0, 0, 2},
+        {"an infinite maximum", kVersion2.substr(0, 11) + kInfinity + kVersion2.substr(19), false, 1, 0.1, 1000.0, 0,
+         2},
+        {"a minus infinite minimum", kVersion2.substr(0, 3) + kMinusInfinity + kVersion2.substr(11), false, 1, 0.1,
+         1000.0, 0, 2},
     };
     for (const Case& c : cases) {
         CGraphAxisOptions options = Changed();

@@ -62,6 +62,27 @@ TEST(ReportTableOutput, CellsWithTitleAndColumnTitles)
     EXPECT_EQ(used.columns, 2);
 }
 
+// Values kept as single floats on their way are exported as the numbers they stood for,
+// not with the float's binary tail (12.600000381469727).
+TEST(ReportTableOutput, WidenedFloatsGoToTheSheetWithoutTheirTail)
+{
+    CReportModel model;
+    CReportTableData table;
+    CDataSetColumn* numbers = model.NewDataSetColumn()->GetObject();
+    const double values[] = {static_cast<double>(12.6f), static_cast<double>(498.99997f), 260.99186501603083};
+    numbers->SetValues(values, 3);
+    table.ShowTitle(false);
+    table.ShowColumnTitles(false);
+    table.AddColumn(0, u"P", numbers);
+    struct CExactRecorder : CSheetWriter {
+        void PutText(int, int, const CStr&) override {}
+        void PutNumber(int, int, double value) override { written.push_back(value); }
+        std::vector<double> written;
+    } sheet;
+    table.WriteCells(sheet, 0, 0);
+    EXPECT_EQ(sheet.written, (std::vector<double>{12.6, 498.99997, 260.99186501603083}));
+}
+
 TEST(ReportTableOutput, CellsWithoutTitles)
 {
     ThreeColumnTable t;

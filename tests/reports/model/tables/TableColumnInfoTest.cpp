@@ -67,6 +67,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableColumnFormat,
                                            FormatCase{kNumberFixed, -8, 2, 3.14159, "3.14    "},
                                            FormatCase{kNumberFixed, 5, 2, std::nan(""), ""}));
 
+// A value kept as a single float on its way prints at the column's precision as the
+// number it stood for: "27.800000", not the float's "27.799999".
+TEST(TableColumnInfo, WidenedFloatsPrintWithoutTheirTail)
+{
+    STableColumnInfo info;
+    info.numberKind = kNumberFixed;
+    info.fieldWidth = 0;
+    info.decimals = 6;
+    EXPECT_EQ(info.FormatValue(static_cast<double>(27.8f)).ToUtf8(), "27.800000");
+    EXPECT_EQ(info.FormatValue(static_cast<double>(498.99997f)).ToUtf8(), "498.999970");
+    info.numberKind = kNumberGeneral;
+    info.decimals = 17;
+    EXPECT_EQ(info.FormatValue(static_cast<double>(12.6f)).ToUtf8(), "12.6");
+    // A true double keeps every digit it has.
+    EXPECT_EQ(info.FormatValue(0.1 + 0.2).ToUtf8(), "0.30000000000000004");
+}
+
 TEST(TableColumnInfo, WildStoredWidthAndDecimalsStayBounded)
 {
     STableColumnInfo info;

@@ -72,7 +72,13 @@ class CCountingBJHEditor : public CBJHEditor {
 public:
     using CBJHEditor::CBJHEditor;
     void OnResultsChanged() override { ++resultsChanged; }
+    void ShowMessage(const CStr& text) override
+    {
+        shown.push_back(text.ToUtf8());
+        CBJHEditor::ShowMessage(text);
+    }
     int resultsChanged = 0;
+    std::vector<std::string> shown;
 };
 
 // The adsorbate editor keeping every message it shows.
@@ -251,6 +257,23 @@ TEST_F(BJHEditorsTest, OptionClicksAndCommittedValuesRecomputeTheResults)
     fraction->SetValue(0.25);
     EXPECT_EQ(report->GetStoredPoreFraction(), 0.25);
     EXPECT_EQ(editor->resultsChanged, 3);
+}
+
+TEST_F(BJHEditorsTest, AReferenceTableOfOnePointIsNamedInTheMessageLine)
+{
+    CCountingBJHEditor* editor = OpenOptions(106);
+    ASSERT_EQ(report->GetEquation(CThicknessFunction::UserTable)->GetPressures().GetCount(), 1u);
+    Click(editor->GetDlgItem(11144));
+    EXPECT_EQ(report->GetThicknessEquation(), CThicknessFunction::UserTable);
+    EXPECT_EQ(editor->shown.back(), CStr(36603).ToUtf8());
+    // With a second point the table defines a curve: the message goes.
+    static_cast<UserDefinedEquation*>(report->GetEquation(CThicknessFunction::UserTable))->AppendPoint(0.9, 20.0);
+    Click(editor->GetDlgItem(11141));
+    Click(editor->GetDlgItem(11144));
+    EXPECT_EQ(editor->shown.back(), "");
+    // Another equation never shows it.
+    Click(editor->GetDlgItem(11141));
+    EXPECT_EQ(editor->shown.back(), "");
 }
 
 // ---- Plot editor ------------------------------------------------------------------------------

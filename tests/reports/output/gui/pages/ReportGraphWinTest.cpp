@@ -201,6 +201,22 @@ TEST(ReportGraphWin, NonFiniteValuesDrawOnFiniteAxes)
     EXPECT_EQ(g.graph.FindAxis(2)->dataMaximum, 2.0);
 }
 
+TEST(ReportGraphWin, ALogarithmicAxisScalesToThePositiveValuesOnly)
+{
+    // A refitted isotherm whose fitted curve starts at pressure 0 and quantity 0.
+    SGraph g;
+    g.graph.FindAxis(1)->linear = 0;
+    g.Curve(u"measured", {1e-5, 1e-3, 0.1, 0.9}, {10, 50, 120, 200});
+    g.Curve(u"fitted", {0, 1e-5, 1e-3, 0.1, 0.9}, {0, 11, 49, 121, 199});
+    auto window = Window(g.graph, 300, 200);
+    EXPECT_EQ(g.graph.FindAxis(1)->dataMinimum, 1e-5);
+    EXPECT_EQ(g.graph.FindAxis(1)->dataMaximum, 0.9);
+    // The linear y axis still takes the 0.
+    EXPECT_EQ(g.graph.FindAxis(2)->dataMinimum, 0.0);
+    for (const auto& axis : window->GetAxisViews())
+        EXPECT_GE(axis->Minimum(), axis->GetAxis()->linear != 0 ? 0.0 : 1e-6);
+}
+
 TEST(ReportGraphWin, LevelOverlayWidensItsYRangeAndSlopedOneDoesNot)
 {
     SGraph g;

@@ -194,6 +194,38 @@ TEST_F(ReportPage, WriteTextPutsTheHeaderFirst)
     EXPECT_TRUE(none.str().empty());
 }
 
+// A table's copy lets events run; the page closing or its views going meanwhile ends
+// the text where it is, without touching the views it had listed.
+TEST_F(ReportPage, WriteTextStopsWhenThePageOrItsViewsGoDuringAView)
+{
+    const CReportDataItemBase* first = AddText(report, u"first", {0, 100, 99, 109});
+    AddText(report, u"second", {0, 200, 99, 209});
+    {
+        auto page = Page(CReportTypeWin::kWholePage);
+        WindowOf(*page, first)->onWriteText = [&] { page->AttachReport(nullptr); };
+        std::wostringstream out;
+        page->WriteText(out);
+        EXPECT_EQ(out.str(), L"header\r\nfirst");
+    }
+    {
+        auto page = Page(CReportTypeWin::kWholePage);
+        WindowOf(*page, first)->onWriteText = [&] { page.reset(); };
+        std::wostringstream out;
+        CReportTypeWin* writing = page.get();
+        writing->WriteText(out);
+        EXPECT_EQ(page, nullptr);
+        EXPECT_EQ(out.str(), L"header\r\nfirst");
+    }
+    // Events that leave the views as they were change nothing.
+    auto page = Page(CReportTypeWin::kWholePage);
+    int calls = 0;
+    WindowOf(*page, first)->onWriteText = [&] { ++calls; };
+    std::wostringstream out;
+    page->WriteText(out);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(out.str(), L"header\r\nfirst\r\nsecond\r\n");
+}
+
 TEST_F(ReportPage, PrintHeaderShowsThePageTextWhilePrinting)
 {
     // The real header window, its parts drawn by test windows.
@@ -223,6 +255,34 @@ TEST_F(ReportPage, PrintHeaderShowsThePageTextWhilePrinting)
     page->PrintHeader(dc, 4, 0);
     EXPECT_EQ(whileDrawn, CStr(u"Page 5"));
     EXPECT_EQ(cell->GetCellText(0), CStr(u"Page 9"));
+}
+
+TEST_F(ReportPage, WrittenAsNumberedTextTheHeaderShowsItsNumberWhileWritten)
+{
+    ItemViewMakerSeam() = [](std::uint32_t kind) -> CReportDataItemViewBase* {
+        if (kind == kItemHeader)
+            return new CReportHeaderWin();
+        return new CTestItemWin();
+    };
+    header->SetPageNumber(1);  // every generated report's header says "Page 1"
+    auto page = Page(CReportTypeWin::kWholePage);
+    STableColumnInfo* cell = header->GetIdentificationTable()->GetColumn(2);
+    ASSERT_NE(cell, nullptr);
+    auto* headerWin = dynamic_cast<CReportHeaderWin*>(page->GetHeaderView());
+    ASSERT_NE(headerWin, nullptr);
+    auto* identWin = dynamic_cast<CTestItemWin*>(headerWin->FindChild(header->GetIdentificationTable()));
+    ASSERT_NE(identWin, nullptr);
+    std::vector<CStr> whileWritten;
+    identWin->onWriteText = [&] { whileWritten.push_back(cell->GetCellText(0)); };
+    for (std::int32_t number = 1; number <= 3; ++number) {
+        std::wostringstream out;
+        page->WriteText(out, number, 3);
+    }
+    std::wostringstream unnumbered;
+    page->WriteText(unnumbered);
+    EXPECT_EQ(whileWritten, (std::vector<CStr>{CStr(u"Page 1 of 3"), CStr(u"Page 2 of 3"), CStr(u"Page 3 of 3"),
+                                               CStr(u"Page 1")}));
+    EXPECT_EQ(cell->GetCellText(0), CStr(u"Page 1"));
 }
 
 TEST_F(ReportPage, AHeaderAndOneGraphPrintAsOnePage)

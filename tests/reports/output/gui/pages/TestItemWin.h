@@ -37,11 +37,18 @@ public:
         if (HasPageSegment(page))
             drawnPages.push_back(page);
     }
-    void WriteText(std::wostream& out) override { out << GetName(); }
+    // onWriteText runs after the name is written, as a table's copy lets events run.
+    void WriteText(std::wostream& out) override
+    {
+        out << GetName();
+        if (onWriteText)
+            onWriteText();
+    }
 
     std::vector<std::uint32_t> handled;
     std::vector<std::int32_t> drawnPages;
     std::function<void()> onDraw;
+    std::function<void()> onWriteText;
 
 protected:
     bool event(QEvent* e) override { return PreWindowProc(this, e) || QWidget::event(e); }
