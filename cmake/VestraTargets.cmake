@@ -17,6 +17,10 @@ endfunction()
 # vestra_test(name [GUI] SOURCES ... DEPS ...)
 # One test executable per subsystem folder, registered with ctest as one test.
 # GUI tests run on the offscreen platform and get a QApplication from their main.
+# ctest runs every executable with its tests in a shuffled order, so that a test that
+# leans on another's leftovers fails at once; the output begins with the seed
+# ("Randomizing tests' orders with a seed of N"), and GTEST_RANDOM_SEED=N in the
+# environment of ctest, or --gtest_random_seed=N by hand, replays that order.
 function(vestra_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -29,6 +33,6 @@ function(vestra_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gmock)
     vestra_precompile_headers(${name} GROUP tests)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
 endfunction()
