@@ -15,8 +15,9 @@ OrdinaryUserScope::OrdinaryUserScope() : m_wasRoot(::geteuid() == 0)
 {
     if (!m_wasRoot)
         return;
+    // The real user too, which access() checks; root stays the saved user, to come back to.
     // The group first: once the user is no longer root, it may not change its group.
-    m_entered = ::setegid(kNoGroup) == 0 && ::seteuid(kNobody) == 0;
+    m_entered = ::setresgid(kNoGroup, kNoGroup, 0) == 0 && ::setresuid(kNobody, kNobody, 0) == 0;
 }
 
 OrdinaryUserScope::~OrdinaryUserScope()
@@ -24,7 +25,7 @@ OrdinaryUserScope::~OrdinaryUserScope()
     if (!m_wasRoot)
         return;
     // A test that carried on as nobody would pass or fail for the wrong reason.
-    if (::seteuid(0) != 0 || ::setegid(0) != 0)
+    if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0)
         std::terminate();
 }
 

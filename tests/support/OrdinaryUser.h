@@ -1,9 +1,9 @@
 #pragma once
 // Lets file permissions bind a test that runs as root, in the test process itself: while an
-// OrdinaryUserScope lives, the process's effective user and group are "nobody" (65534), so a
-// read-only file or folder refuses writes as it does for any user; at its end they are root
-// again. When the tests do not run as root, nothing changes. Whatever the code under test
-// must reach in the scope has to be open to that user: HandOver gives it to them.
+// OrdinaryUserScope lives, the process's real and effective user and group are "nobody"
+// (65534), so a read-only file or folder refuses writes as it does for any user; at its end
+// they are root again. When the tests do not run as root, nothing changes. Whatever the code
+// under test must reach in the scope has to be open to that user: HandOver gives it to them.
 #include <filesystem>
 
 class OrdinaryUserScope {

@@ -178,8 +178,7 @@ TEST(XlsSheetWriter, CellsBeyondTheSheetAreDroppedAndTold)
 
 TEST(XlsSheetWriter, AFileReadBackByXlrd)
 {
-    if (!HaveXlrd())
-        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(HaveXlrd()) << "python3-xlrd is missing: tools/install-deps installs it";
     TempDir dir;
     const fs::path file = dir.path / "cells.xls";
     CXlsSheetWriter sheet(CStr::FromUtf8(file.string()));
@@ -196,8 +195,7 @@ TEST(XlsSheetWriter, AFileReadBackByXlrd)
 
 TEST(XlsSheetWriter, ALongTextAndManyStringsReadBackWhole)
 {
-    if (!HaveXlrd())
-        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(HaveXlrd()) << "python3-xlrd is missing: tools/install-deps installs it";
     TempDir dir;
     const fs::path file = dir.path / "strings.xls";
     CXlsSheetWriter sheet(CStr::FromUtf8(file.string()));
@@ -226,8 +224,7 @@ TEST(XlsSheetWriter, AFileThatCannotBeWrittenKeepsNothingHalfWritten)
 
 TEST(ReportSheetLayout, TwoReportsSideBySideReadBackByXlrd)
 {
-    if (!HaveXlrd())
-        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(HaveXlrd()) << "python3-xlrd is missing: tools/install-deps installs it";
     CReportModel model;
     CReportTypeData* a = model.AddReportType(u"A");
     a->AddTextItem()->SetText(u"Hello");
