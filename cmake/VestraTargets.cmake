@@ -35,4 +35,16 @@ function(vestra_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
+  # Once the folder has given the test all its environment: the file that hands it on.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vestra_write_test_environment [[${name}]])")
+endfunction()
+
+# The environment ctest gives a test executable, also written beside it as
+# <name>.environment (NAME=value, one a line): started by hand, the executable takes from
+# there what its caller's environment does not set, and so finds the data of the source tree
+# (gas data, firmware image, corpus) as under ctest.
+function(vestra_write_test_environment name)
+  get_test_property(${name} ENVIRONMENT environment)
+  list(JOIN environment "\n" lines)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/${name}.environment CONTENT "${lines}\n")
 endfunction()

@@ -42,7 +42,8 @@ EScriptWait WaitForScriptJob(const std::shared_ptr<CPyScriptBase>& job, CPySemap
         const double waited = sliceStart - start;
         const bool cancel = pump && pump(waited);
         if (!stopAsked && (cancel || waited >= limits.limitSeconds)) {
-            stopAsked = sliceStart;
+            // The grace runs from the request: the pump may have taken its time to ask.
+            stopAsked = now();
             CPyManager::Instance().RequestStop(job);
         }
         if (stopAsked && sliceStart - *stopAsked >= limits.graceSeconds) {

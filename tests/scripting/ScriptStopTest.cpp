@@ -65,8 +65,9 @@ TEST(ScriptStop, AStopRequestAfterItsJobEndedLeavesTheNextJobAlone) {
 }
 
 // The job blocks in a read that no interrupt breaks, until the test writes to the pipe. The
-// wait's clock is the test's: a quarter second per slice, so the stop request must come at
-// 2 s and the abandonment at 7 s exactly, however slowly the machine runs.
+// wait's clock is the test's, a quarter second on at each slice's pump, however slowly the
+// machine runs: the limit is seen at 2 s, the stop asked after that slice's pump (2.25 s),
+// and the job abandoned on the first slice 5 s after that.
 TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
     int started[2], release[2];
     ASSERT_EQ(::pipe(started), 0);
@@ -89,8 +90,8 @@ TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
         [&] { return now; });
     EXPECT_EQ(result, EScriptWait::Abandoned);
     ASSERT_FALSE(pumped.empty());
-    EXPECT_EQ(pumped.back(), 7.0) << "abandoned on the first slice 5 s after the stop request at 2 s";
-    EXPECT_EQ(pumped.size(), 29u);
+    EXPECT_EQ(pumped.back(), 7.25);
+    EXPECT_EQ(pumped.size(), 30u);
     EXPECT_TRUE(CPyManager::Instance().IsHeldByAbandonedJob());
     auto refused = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr(u"x = 1\n"));
     EXPECT_FALSE(CPyManager::Instance().PostJob(refused));

@@ -18,7 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "storage/manager/FileManager.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/ShippedFiles.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 

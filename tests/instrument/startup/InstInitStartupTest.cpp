@@ -26,7 +26,7 @@
 #include "platform/WindowHandles.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/LoopbackBus.h"
-#include "tests/support/ShippedFiles.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 

@@ -53,7 +53,7 @@
 #include "tests/instrument/link/TransportTestDoubles.h"
 #include "tests/instrument/system/FakeInstrumentShell.h"
 #include "tests/instrument/system/SystemTestSupport.h"
-#include "tests/support/ShippedFiles.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 
