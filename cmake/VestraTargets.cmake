@@ -17,6 +17,10 @@ endfunction()
 # vestra_test(name [GUI] SOURCES ... DEPS ...)
 # One test executable per subsystem folder, registered with ctest as one test.
 # GUI tests run on the offscreen platform and get a QApplication from their main.
+# ctest runs every executable with its tests in a shuffled order, so that a test that
+# leans on another's leftovers fails at once; the output begins with the seed
+# ("Randomizing tests' orders with a seed of N"), and GTEST_RANDOM_SEED=N in the
+# environment of ctest, or --gtest_random_seed=N by hand, replays that order.
 function(vestra_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -29,6 +33,18 @@ function(vestra_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gmock)
     vestra_precompile_headers(${name} GROUP tests)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
+  # Once the folder has given the test all its environment: the file that hands it on.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vestra_write_test_environment [[${name}]])")
+endfunction()
+
+# The environment ctest gives a test executable, also written beside it as
+# <name>.environment (NAME=value, one a line): started by hand, the executable takes from
+# there what its caller's environment does not set, and so finds the data of the source tree
+# (gas data, firmware image, corpus) as under ctest.
+function(vestra_write_test_environment name)
+  get_test_property(${name} ENVIRONMENT environment)
+  list(JOIN environment "\n" lines)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/${name}.environment CONTENT "${lines}\n")
 endfunction()

@@ -80,3 +80,5 @@ bool LoginAtStartup(QWidget* parent, const CStr& serial, const CStr& token) {
     CTestPasswordDlg dialog(parent, serial, token, true);
     return dialog.RunModal();
 }
+
+void ForgetStartupLogin() { g_firstStartupLogin = true; }

@@ -46,3 +46,6 @@ bool PromptServicePassword(QWidget* parent, const CStr& caption, const CStr& tex
 // The web login at an analyser start: only the first call in a process does anything.
 // A stored login is tried without a form; otherwise the web-login form asks.
 bool LoginAtStartup(QWidget* parent, const CStr& serial, const CStr& token);
+// The next LoginAtStartup counts as the first of the process again (a test that starts
+// the program's analysers anew).
+void ForgetStartupLogin();

@@ -13,8 +13,8 @@ namespace {
 
 constexpr unsigned int kSliceMs = 20;
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -30,19 +30,23 @@ SScriptTimeLimits ReadScriptTimeLimits() {
 }
 
 EScriptWait WaitForScriptJob(const std::shared_ptr<CPyScriptBase>& job, CPySemaphore& done,
-                             const SScriptTimeLimits& limits, const std::function<bool(double)>& pump) {
-    const auto start = std::chrono::steady_clock::now();
-    std::optional<std::chrono::steady_clock::time_point> stopAsked;
+                             const SScriptTimeLimits& limits, const std::function<bool(double)>& pump,
+                             const ScriptWaitClock& clock) {
+    const ScriptWaitClock now = clock ? clock : ScriptWaitClock(SteadySeconds);
+    const double start = now();
+    std::optional<double> stopAsked;
     for (;;) {
         if (done.Wait(kSliceMs) == 0)
             return EScriptWait::Ended;
-        const double waited = SecondsSince(start);
+        const double sliceStart = now();
+        const double waited = sliceStart - start;
         const bool cancel = pump && pump(waited);
         if (!stopAsked && (cancel || waited >= limits.limitSeconds)) {
-            stopAsked = std::chrono::steady_clock::now();
+            // The grace runs from the request: the pump may have taken its time to ask.
+            stopAsked = now();
             CPyManager::Instance().RequestStop(job);
         }
-        if (stopAsked && SecondsSince(*stopAsked) >= limits.graceSeconds) {
+        if (stopAsked && sliceStart - *stopAsked >= limits.graceSeconds) {
             // Ended after all between the last slice and now.
             if (done.Wait(0) == 0)
                 return EScriptWait::Ended;

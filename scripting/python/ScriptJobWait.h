@@ -24,7 +24,11 @@ enum class EScriptWait {
     Abandoned,  // the job did not end in time after the stop request
 };
 
+// Seconds on a clock that never goes back; the wait's limits are measured on it.
+using ScriptWaitClock = std::function<double()>;
+
 // pump is called every few milliseconds with the seconds waited so far and answers
-// true when the user asks for a stop.
+// true when the user asks for a stop. clock: the steady clock when empty.
 EScriptWait WaitForScriptJob(const std::shared_ptr<CPyScriptBase>& job, CPySemaphore& done,
-                             const SScriptTimeLimits& limits, const std::function<bool(double)>& pump);
+                             const SScriptTimeLimits& limits, const std::function<bool(double)>& pump,
+                             const ScriptWaitClock& clock = {});

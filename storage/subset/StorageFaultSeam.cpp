@@ -13,6 +13,7 @@ struct SState {
     std::atomic<int> armedStep{-1};
     std::atomic<int> armedAt{0};
     std::atomic<int> error{0};
+    std::atomic<bool> fired{false};
 };
 
 SState& State()
@@ -40,6 +41,7 @@ void Reset()
 {
     SState& state = State();
     state.armedStep = -1;
+    state.fired = false;
     for (auto& count : state.counts)
         count = 0;
 }
@@ -49,12 +51,18 @@ int Count(EStep step)
     return State().counts[Index(step)];
 }
 
+bool Fired()
+{
+    return State().fired;
+}
+
 int Inject(EStep step)
 {
     SState& state = State();
     const int n = ++state.counts[Index(step)];
     if (state.armedStep != static_cast<int>(Index(step)) || n != state.armedAt)
         return 0;
+    state.fired = true;
     return state.error;
 }
 

@@ -15,6 +15,8 @@ void Arm(EStep step, int n, int error);
 void Reset();
 // The steps of the kind since the last Arm or Reset.
 int Count(EStep step);
+// Whether the armed fault failed its step since the last Arm.
+bool Fired();
 
 // Called by the file layer before each step: the error to fail it with, or 0.
 int Inject(EStep step);

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -60,21 +64,46 @@ TEST(ScriptStop, AStopRequestAfterItsJobEndedLeavesTheNextJobAlone) {
     EXPECT_TRUE(next->GetErrorText().IsEmpty()) << next->GetErrorText().ToUtf8();
 }
 
+// The job blocks in a read that no interrupt breaks, until the test writes to the pipe. The
+// wait's clock is the test's, a quarter second on at each slice's pump, however slowly the
+// machine runs: the limit is seen at 2 s, the stop asked after that slice's pump (2.25 s),
+// and the job abandoned on the first slice 5 s after that.
 TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
-    auto job = Post("import time\ntime.sleep(9)\n");
-    const Clock::time_point start = Clock::now();
-    const EScriptWait result = WaitForScriptJob(job, job->Completion(), SScriptTimeLimits{2.0, 5.0}, nullptr);
-    const double waited = Seconds(start);
+    int started[2], release[2];
+    ASSERT_EQ(::pipe(started), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const std::string script = "import os\nos.write(" + std::to_string(started[1]) + ", b'r')\nos.read(" +
+                               std::to_string(release[0]) + ", 1)\n";
+    auto job = Post(script.c_str());
+    // The stop request reaches only a running job: the wait begins once it runs.
+    pollfd running{started[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&running, 1, 60000), 1) << "the job did not start";
+    double now = 0.0;
+    std::vector<double> pumped;
+    const EScriptWait result = WaitForScriptJob(
+        job, job->Completion(), SScriptTimeLimits{2.0, 5.0},
+        [&](double waited) {
+            pumped.push_back(waited);
+            now += 0.25;
+            return false;
+        },
+        [&] { return now; });
     EXPECT_EQ(result, EScriptWait::Abandoned);
-    EXPECT_GE(waited, 6.9);
-    EXPECT_LT(waited, 8.0);
+    ASSERT_FALSE(pumped.empty());
+    EXPECT_EQ(pumped.back(), 7.25);
+    EXPECT_EQ(pumped.size(), 30u);
     EXPECT_TRUE(CPyManager::Instance().IsHeldByAbandonedJob());
     auto refused = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr(u"x = 1\n"));
     EXPECT_FALSE(CPyManager::Instance().PostJob(refused));
-    // The sleep returns, the pending interrupt ends the job, and the worker takes posts again.
+    // The read returns, the pending interrupt ends the job, and the worker takes posts again.
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
     ASSERT_EQ(job->Completion().Wait(), 0);
+    for (int fd : {started[0], started[1], release[0], release[1]})
+        ::close(fd);
+    EXPECT_NE(job->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos) << job->GetErrorText().ToUtf8();
     for (int i = 0; i < 100 && CPyManager::Instance().IsHeldByAbandonedJob(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(CPyManager::Instance().IsHeldByAbandonedJob());
     EXPECT_TRUE(Returns42());
 }
 

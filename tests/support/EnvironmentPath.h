@@ -9,8 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-// The path that the environment variable `name` holds. Unset or empty (the executable
-// started by hand): throws, naming the variable, so the run fails with the reason.
+// The path that the environment variable `name` holds (a test executable started by hand
+// takes it from the file the build writes beside it). Unset or empty: throws, naming the
+// variable, so the run fails with the reason.
 inline std::filesystem::path PathFromEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -22,3 +23,6 @@ inline std::filesystem::path PathFromEnvironment(const char* name)
 
 // The committed gas data (data/gas).
 inline std::filesystem::path GasDataFolder() { return PathFromEnvironment("VESTRA_GAS_DATA_DIR"); }
+
+// The demo analyser's firmware image as shipped (data/hardware/vestra.BIN).
+inline std::filesystem::path ShippedDemoFirmware() { return PathFromEnvironment("VESTRA_DEMO_FIRMWARE"); }

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestProgramFolder.h"
 
 int main(int argc, char** argv) {
+    TakeTheBuildsTestEnvironment();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     return RunAllTestsInTempProgramFolder(argc, argv);

@@ -12,8 +12,10 @@
 #include "platform/Registry.h"
 #include "platform/RunOnce.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestEnvironment.h"
 
 inline int RunAllTestsInTempProgramFolder(int& argc, char** argv) {
+    TakeTheBuildsTestEnvironment();
     std::setlocale(LC_ALL, "C.UTF-8");
     ::testing::InitGoogleTest(&argc, argv);
     TempFolder programFolder;

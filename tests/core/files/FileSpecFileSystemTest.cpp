@@ -14,6 +14,7 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -186,11 +187,13 @@ TEST(FileSpecFileSystemTest, IsWritable)
     EXPECT_FALSE(Spec(folder / "missing" / "new.smp").IsWritable(false));
     EXPECT_EQ(fs::file_size(folder / "a.smp"), 1u);  // trying to open changes nothing
 
+    // A read-only file, as an ordinary user meets it (root may write anything).
     fs::permissions(folder / "a.smp", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (::geteuid() != 0) {  // root may write anything
-        EXPECT_FALSE(Spec(folder / "a.smp").IsWritable(false));
-        EXPECT_FALSE(Spec(folder / "a.smp").IsWritable(true));
-    }
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const OrdinaryUserScope user;
+    ASSERT_TRUE(user.Entered());
+    EXPECT_FALSE(Spec(folder / "a.smp").IsWritable(false));
+    EXPECT_FALSE(Spec(folder / "a.smp").IsWritable(true));
 }
 
 TEST(FileSpecFileSystemTest, MakeTempFile)

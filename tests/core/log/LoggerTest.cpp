@@ -19,6 +19,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +61,6 @@ std::string MakeLogOfLines(std::size_t size) {
     bytes.resize(size);
     return bytes;
 }
-
-bool IsRoot() { return ::geteuid() == 0; }
 
 // The files of a folder other than the audit trail's archive and seal beside the log.
 long FilesBesideTheTrail(const fs::path& folder) {
@@ -203,23 +202,31 @@ TEST_F(LoggerTest, TrimKeepsThePermissionsOfTheLog) {
 }
 
 // A log that cannot be opened: the attach fails and says so with a warning, and later
-// messages still reach the display side.
+// messages still reach the display side. The attach runs as an ordinary user, whom a
+// read-only file binds (root it would not).
 struct UnopenableLog {
     const char* name;
     int error;
-    bool (*prepare)(const fs::path& log);  // false: the case cannot be set up here
+    void (*prepare)(const fs::path& log);
 };
 
 class UnopenableLogTest : public LoggerTest, public ::testing::WithParamInterface<UnopenableLog> {};
 
 TEST_P(UnopenableLogTest, AttachFailsWithAWarningAndLinesStillReachTheDisplay) {
     const UnopenableLog& param = GetParam();
-    if (!param.prepare(m_log)) GTEST_SKIP() << "cannot be set up for this user";
+    param.prepare(m_log);
     const std::string before = fs::is_regular_file(m_log) ? ReadBytes(m_log) : std::string();
     m_logger.Show(CStr(L"queued"), 2, nullptr, 1);
 
     const fs::path log = param.error == ENOENT ? m_folder / "missing" / "vestra.LOG" : m_log;
-    EXPECT_FALSE(Attach(log));
+    fs::permissions(m_folder.Path(), fs::perms(0755));
+    bool attached = true;
+    {
+        const OrdinaryUserScope user;
+        ASSERT_TRUE(user.Entered());
+        attached = Attach(log);
+    }
+    EXPECT_FALSE(attached);
     EXPECT_FALSE(m_logger.IsLogFileOpen());
     ASSERT_EQ(m_record->shown.size(), 1u);
     EXPECT_EQ(m_record->shown[0].kind, 3);
@@ -244,41 +251,50 @@ TEST_P(UnopenableLogTest, AttachFailsWithAWarningAndLinesStillReachTheDisplay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnopenableLogTest,
     ::testing::Values(
-        UnopenableLog{"MissingFolder", ENOENT, [](const fs::path&) { return true; }},
-        UnopenableLog{"FolderInItsPlace", EISDIR,
-                      [](const fs::path& log) { return fs::create_directory(log); }},
+        UnopenableLog{"MissingFolder", ENOENT, [](const fs::path&) {}},
+        UnopenableLog{"FolderInItsPlace", EISDIR, [](const fs::path& log) { fs::create_directory(log); }},
         UnopenableLog{"ReadOnlyFile", EACCES,
                       [](const fs::path& log) {
                           WriteBytes(log, kMark + Utf16("kept\n"));
                           fs::permissions(log, fs::perms(0444));
-                          return !IsRoot();
                       }},
         UnopenableLog{"ReadOnlyLegacyFile", EACCES,
                       [](const fs::path& log) {
                           WriteBytes(log, "legacy\n");
                           fs::permissions(log, fs::perms(0444));
-                          return !IsRoot();
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A read-only folder binds an ordinary user (root it would not): the log, theirs, stays
+// writable, but no copy can be made beside it.
 TEST_F(LoggerTest, ReadOnlyFolderLeavesAnOversizedLogUntrimmedButOpen) {
-    if (IsRoot()) GTEST_SKIP() << "folder permissions do not bind root";
     const std::string log = MakeLogOfLines(459600);
     WriteBytes(m_log, log);
+    OrdinaryUserScope::HandOver(m_log);
     fs::permissions(m_folder.Path(), fs::perms(0555));
-    const bool attached = Attach(m_log);
-    m_logger.WriteLine(CStr(L"abc"));
+    bool attached = false;
+    {
+        const OrdinaryUserScope user;
+        ASSERT_TRUE(user.Entered());
+        attached = Attach(m_log);
+        m_logger.WriteLine(CStr(L"abc"));
+    }
     fs::permissions(m_folder.Path(), fs::perms(0755));
     EXPECT_TRUE(attached);
     EXPECT_EQ(ReadBytes(m_log), log + Utf16("03/07/23 02:05:09 PM  abc\n"));
 }
 
 TEST_F(LoggerTest, LegacyLogThatCannotBeConvertedIsLeftAsItWas) {
-    if (IsRoot()) GTEST_SKIP() << "folder permissions do not bind root";
     WriteBytes(m_log, "legacy\n");
+    OrdinaryUserScope::HandOver(m_log);
     fs::permissions(m_folder.Path(), fs::perms(0555));
-    const bool attached = Attach(m_log);
-    m_logger.WriteLine(CStr(L"abc"));
+    bool attached = true;
+    {
+        const OrdinaryUserScope user;
+        ASSERT_TRUE(user.Entered());
+        attached = Attach(m_log);
+        m_logger.WriteLine(CStr(L"abc"));
+    }
     fs::permissions(m_folder.Path(), fs::perms(0755));
     EXPECT_FALSE(attached);
     EXPECT_EQ(ReadBytes(m_log), "legacy\n");

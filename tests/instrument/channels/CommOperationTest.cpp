@@ -44,7 +44,7 @@ std::vector<std::uint8_t> SampleStatus()
         Put<double>(record, BlockAt(p) + 64, 0.25 * p);
         if (p > 0) {
             Put<std::uint16_t>(record, BlockAt(p) + 32, static_cast<std::uint16_t>(10 + p));
-            Put<float>(record, BlockAt(p) + 4, 3.0f);
+            Put<float>(record, BlockAt(p), 3.0f);  // the text's first value
         }
     }
     for (int line = 0; line < 12; ++line) Put<std::int8_t>(record, LineAt(line) + 16, static_cast<std::int8_t>(line));
@@ -54,6 +54,9 @@ std::vector<std::uint8_t> SampleStatus()
 
 class CommOperationTest : public ::testing::Test {
 protected:
+    // The analyser's event texts, as the program registers them at its start.
+    void SetUp() override { RegisterAnalyserLogTexts(); }
+
     void Receive(const std::vector<std::uint8_t>& bytes, std::uint8_t id = kStatus)
     {
         channel.ReceiveMessage(id, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
@@ -100,11 +103,10 @@ TEST_F(CommOperationTest, TheFirstStatusMarksThePortItemsAndEveryLine)
     expected.push_back(127);
     EXPECT_EQ(observer.items, expected);
 
-    const float arguments[4] = {3.0f, 0, 0, 0};
-    EXPECT_EQ(channel.GetPortStatusText(1), MakeLogText(11, 4, arguments, nullptr));
+    // The texts with their values in the user's units: 3 °C on the port, nothing on the lines.
+    EXPECT_EQ(channel.GetPortStatusText(1).ToUtf8(), "Manifold temperature 276 K out of range.");
     EXPECT_TRUE(channel.GetPortStatusText(0).IsEmpty());
-    const float none[4] = {};
-    EXPECT_EQ(channel.GetStatusLineText(5), MakeLogText(1005, 4, none, nullptr));
+    EXPECT_EQ(channel.GetStatusLineText(5).ToUtf8(), "Degas port 0: target temperature 273 K reached.");
 
     // The decoded values, as the record's offsets hold them.
     const auto has = [&](const std::string& call) {
@@ -115,7 +117,7 @@ TEST_F(CommOperationTest, TheFirstStatusMarksThePortItemsAndEveryLine)
     EXPECT_TRUE(has("counters 2 0 42"));
     EXPECT_TRUE(has("double4 2 0 0.500000"));
     EXPECT_TRUE(has("general 42.000000"));
-    EXPECT_TRUE(has("line 11 11 " + MakeLogText(1011, 4, none, nullptr).ToUtf8()));
+    EXPECT_TRUE(has("line 11 11 Degas port 0: temperature 273 K above the limit; heater switched off."));
 }
 
 TEST_F(CommOperationTest, AnIdenticalStatusTellsOnlyItsFrame)
@@ -333,7 +335,6 @@ std::vector<std::uint8_t> DegasLineStatus(int line, std::int8_t code)
 
 TEST_F(CommOperationTest, ADegasPortsNewStatusTextsGoIntoItsSampleLog)
 {
-    RegisterAnalyserLogTexts();
     auto log = std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr));
     channel.SetDegasPortLog(4, log);
     const float none[4] = {};

@@ -18,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "storage/manager/FileManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ protected:
         // The settings store stays on the folder it was first used in: the test program's,
         // not this test's (removed at its end).
         GetProgramSettings().ClearSection(u"Unit 1");
+        m_savedFolder = platform::ProgramFolder();
         platform::SetProgramFolder(folder.Path());
         std::filesystem::create_directories(folder / "Hardware");
         config = std::make_shared<CInstConfig4810>(1);
@@ -59,7 +61,7 @@ protected:
     ~InstGasConfigTest() override
     {
         GetProgramSettings().ClearSection(u"Unit 1");
-        platform::SetProgramFolder(std::filesystem::path());
+        platform::SetProgramFolder(m_savedFolder);
     }
 
     std::filesystem::path FilePath() const { return config->GetConfigFile().GetFullPath().ToUtf8(); }
@@ -69,6 +71,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    std::filesystem::path m_savedFolder;
     TempFolder folder;
     CFileManager manager{CStr(u"Vestra"), true};
     std::shared_ptr<CInstConfig4810> config;
@@ -167,9 +170,7 @@ TEST_F(InstGasConfigTest, TheNextStartReadsTheSavedNames)
 // not refused. With VESTRA_WRITE_DEMO_INLETS set the test writes the shipped file anew.
 TEST_F(InstGasConfigTest, TheShippedDemoInletFileNamesN2AndHe)
 {
-    const char* firmware = std::getenv("VESTRA_DEMO_FIRMWARE");
-    ASSERT_NE(firmware, nullptr);
-    const std::filesystem::path shipped = std::filesystem::path(firmware).parent_path() / "DEMO4850.cfg";
+    const std::filesystem::path shipped = ShippedDemoFirmware().parent_path() / "DEMO4850.cfg";
     GetProgramSettings().WriteString(CStr(u"Unit 1"), CStr(u"Serial"), CStr(u"DEMO4850"));
     config = std::make_shared<CInstConfig4810>(1);
     if (std::getenv("VESTRA_WRITE_DEMO_INLETS") != nullptr) {

@@ -61,6 +61,7 @@ protected:
         // not this test's. The unit's inlet file is named after its serial number.
         GetProgramSettings().ClearSection(u"Unit 1");
         GetProgramSettings().WriteString(CStr(u"Unit 1"), CStr(u"Serial"), CStr(u"4850-3"));
+        m_savedFolder = platform::ProgramFolder();
         platform::SetProgramFolder(folder.Path());
         std::filesystem::create_directories(folder / "Hardware");
         InstallGasInletFields();
@@ -72,7 +73,7 @@ protected:
         gas.reset();
         CInstGasConfig::SetConfigDialogFields(nullptr);
         GetProgramSettings().ClearSection(u"Unit 1");
-        platform::SetProgramFolder(std::filesystem::path());
+        platform::SetProgramFolder(m_savedFolder);
     }
 
     std::string FileBytes() const
@@ -88,6 +89,7 @@ protected:
         EditAnalyserConfiguration(*config);
     }
 
+    std::filesystem::path m_savedFolder;
     TempFolder folder;
     CFileManager manager{CStr(u"Vestra"), true};
     std::shared_ptr<CInstConfig4810> config;

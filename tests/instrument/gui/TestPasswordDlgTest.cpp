@@ -44,12 +44,16 @@ class TestPasswordDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testgui::EnsureDialogFonts();
+        ForgetStartupLogin();
         GetProgramSettings().WriteString(u"private", u"ServicePassword", kShippedHash);
         ASSERT_TRUE(instrument::web::IsServicePassword(u"tqv.wzp", GetProgramSettings()));
     }
     void TearDown() override {
         ClearOption(4);
         ClearOption(5);
+        for (const char16_t* key : {u"WEBLogin", u"WEBPassword", u"QuenloURL"})
+            GetProgramSettings().WriteString(CStr(u"private"), CStr(key), CStr());
+        ForgetStartupLogin();
     }
 };
 }  // namespace
@@ -103,5 +107,4 @@ TEST_F(TestPasswordDlgTest, WebFormStaysOpenOnARefusedLoginAndASecondStartupFail
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(caption, u"Web service login"_qs);
     EXPECT_FALSE(LoginAtStartup(nullptr, u"SN1", u"token"));
-    GetProgramSettings().WriteString(u"private", u"QuenloURL", u"");
 }

@@ -26,6 +26,7 @@
 #include "platform/WindowHandles.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/LoopbackBus.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 
@@ -184,9 +185,9 @@ TEST(StartupCrcTest, KnownValues) {
 }
 
 TEST(StartupCrcTest, ShippedDemoImageIsTheWorkedOutOne) {
-    const char* path = std::getenv("VESTRA_DEMO_FIRMWARE");
-    if (path == nullptr) GTEST_SKIP() << "run through ctest";
+    const std::string path = ShippedDemoFirmware().string();
     std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no firmware image at " << path;
     const Bytes shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(shipped == DemoImage());
     std::array<char, CInstInitStartup::kVersionSize> version{};

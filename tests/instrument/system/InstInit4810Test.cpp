@@ -53,6 +53,7 @@
 #include "tests/instrument/link/TransportTestDoubles.h"
 #include "tests/instrument/system/FakeInstrumentShell.h"
 #include "tests/instrument/system/SystemTestSupport.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ protected:
     // The shipped demo image where the unit looks for its firmware.
     void PlaceFirmware()
     {
-        const char* shipped = std::getenv("VESTRA_DEMO_FIRMWARE");
-        ASSERT_NE(shipped, nullptr);
+        const std::filesystem::path shipped = ShippedDemoFirmware();
+        ASSERT_TRUE(std::filesystem::is_regular_file(shipped)) << "no firmware image at " << shipped;
         firmware = CInstConfig4810(1).GetFirmwareFile().GetFullPath().ToUtf8();
         std::filesystem::create_directories(firmware.parent_path());
         std::filesystem::copy_file(shipped, firmware, std::filesystem::copy_options::overwrite_existing);

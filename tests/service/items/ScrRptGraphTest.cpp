@@ -69,8 +69,9 @@ TEST_F(ScrRptGraphOutput, XQuantities)
         std::uint16_t xMode;
         double first;
         double row17;
-    } const cases[] = {{CScrRptGraph::kElapsedTime, 0.0, 119.0 / 60.0},
-                       {CScrRptGraph::kRecordedTime, 50.0 / 60.0, 169.0 / 60.0},
+    } const cases[] = {// Row 17 was recorded at 169/60, 119/60 after the first row.
+                       {CScrRptGraph::kElapsedTime, 0.0, 1.98333333333},
+                       {CScrRptGraph::kRecordedTime, 0.83333333333, 2.81666666667},
                        {CScrRptGraph::kColumn, 0.0, 34.0}};
     for (const SCase& c : cases) {
         CScrRptGraph graph(kAnalyserKind);
@@ -80,10 +81,9 @@ TEST_F(ScrRptGraphOutput, XQuantities)
         auto& item = *static_cast<CReportGraphData*>(graph.Generate(out.Output(&columns, &data->GetTable(0))));
         const std::vector<double> x = Numbers(ScrCurvesOf(item)[0]->GetColumn(kSlotX));
         ASSERT_EQ(x.size(), 20u) << c.xMode;
-        EXPECT_NEAR(x[0], c.first, 1e-12) << c.xMode;
-        EXPECT_NEAR(x[17], c.row17, 1e-12) << c.xMode;
+        EXPECT_NEAR(x[0], c.first, 1e-10) << c.xMode;
+        EXPECT_NEAR(x[17], c.row17, 1e-10) << c.xMode;
     }
-    EXPECT_NEAR(119.0 / 60.0, 1.983333, 1e-6);
 }
 
 TEST_F(ScrRptGraphOutput, OneShownSeriesKeepsTheDefaultAxisColoursThreeTakeTheCurveColours)

@@ -111,10 +111,12 @@ TEST_P(SubsetFileSaveTest, EveryFailingStepLeavesTheFileByteForByte)
             const bool saved = SaveCase(*file, GetParam());
             if (saved) {
                 EXPECT_LT(NStorageFaultSeam::Count(kind.step), n) << "the armed step was taken, yet the save succeeded";
+                EXPECT_FALSE(NStorageFaultSeam::Fired());
                 break;
             }
             ++failures;
             SCOPED_TRACE("step " + std::to_string(static_cast<int>(kind.step)) + " number " + std::to_string(n));
+            ASSERT_TRUE(NStorageFaultSeam::Fired()) << "the save failed without reaching the armed fault";
             ASSERT_EQ(ReadFile(path), before);
             ASSERT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"run.smp"});
             EXPECT_FALSE(messages.Shown().empty()) << "the failure was not shown";
@@ -154,8 +156,12 @@ TEST_F(SubsetFileSaveRulesTest, EmptyingAndRewritingAnExistingFileFailsWholeAndT
         file->RemoveAllItems();
         CTestItem item(nullptr, 500, std::string(2000, 'n'));
         const bool ok = file->WriteItem(item) && file->Commit();
-        if (scope.End(ok ? 1 : 0))
+        if (scope.End(ok ? 1 : 0)) {
+            EXPECT_FALSE(NStorageFaultSeam::Fired()) << "write " << n;
+            EXPECT_GT(n, 1) << "no write failed at all";
             break;
+        }
+        ASSERT_TRUE(NStorageFaultSeam::Fired()) << "write " << n << ": the save failed without reaching the armed fault";
         ASSERT_EQ(ReadFile(path), before) << "write " << n;
         ASSERT_EQ(file->GetBlockIds().count(300), 1u) << "the emptied directory stayed in memory";
         ASSERT_LT(n, 100);
@@ -173,8 +179,12 @@ TEST_F(SubsetFileSaveRulesTest, NewFileAppearsOnlyWhenItsSaveSucceeds)
         NStorageFaultSeam::Arm(EStep::Write, n, ENOSPC);
         auto file = Open(CSubsetFile::kModeCreate);
         SSaveCase save{"new", {{300, "first"}, {301, "second"}}};
-        if (SaveCase(*file, save))
+        if (SaveCase(*file, save)) {
+            EXPECT_FALSE(NStorageFaultSeam::Fired()) << "write " << n;
+            EXPECT_GT(n, 1) << "no write failed at all";
             break;
+        }
+        ASSERT_TRUE(NStorageFaultSeam::Fired()) << "write " << n << ": the save failed without reaching the armed fault";
         ASSERT_FALSE(fs::exists(path)) << "write " << n;
         ASSERT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"run.smp"});
         ASSERT_LT(n, 100);

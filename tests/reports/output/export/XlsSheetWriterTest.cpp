@@ -225,8 +225,7 @@ TEST(XlsSheetWriter, CellsWhoseTextIsCutAreCountedAndTold)
 
 TEST(XlsSheetWriter, AFileReadBackByXlrd)
 {
-    if (!HaveXlrd())
-        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(HaveXlrd()) << "python3-xlrd is missing: tools/install-deps installs it";
     TempDir dir;
     const fs::path file = dir.path / "cells.xls";
     CXlsSheetWriter sheet(CStr::FromUtf8(file.string()));
@@ -243,8 +242,7 @@ TEST(XlsSheetWriter, AFileReadBackByXlrd)
 
 TEST(XlsSheetWriter, ALongTextAndManyStringsReadBackWhole)
 {
-    if (!HaveXlrd())
-        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(HaveXlrd()) << "python3-xlrd is missing: tools/install-deps installs it";
     TempDir dir;
     const fs::path file = dir.path / "strings.xls";
     CXlsSheetWriter sheet(CStr::FromUtf8(file.string()));
@@ -273,8 +271,7 @@ TEST(XlsSheetWriter, AFileThatCannotBeWrittenKeepsNothingHalfWritten)
 
 TEST(ReportSheetLayout, TwoReportsSideBySideReadBackByXlrd)
 {
-    if (!HaveXlrd())
-        GTEST_SKIP() << "python3-xlrd is not installed";
+    ASSERT_TRUE(HaveXlrd()) << "python3-xlrd is missing: tools/install-deps installs it";
     CReportModel model;
     CReportTypeData* a = model.AddReportType(u"A");
     a->AddTextItem()->SetText(u"Hello");

@@ -120,6 +120,8 @@ protected:
         // The program's settings store is bound to the folder of its first use: the run's
         // own, which outlives this test's folder.
         GetProgramSettings();
+        // The unit's section (its stored session among it) starts empty in every test.
+        GetProgramSettings().ClearSection(unit->GetSectionName());
         g_now = 1000;
         platform::SetProgramFolder(program.Path(), "vestra");
         subsystem = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
@@ -134,6 +136,7 @@ protected:
         CLogger::Replace(m_savedLogger);
         SetFileSubsystem(nullptr);
         subsystem.reset();
+        GetProgramSettings().ClearSection(unit->GetSectionName());
         platform::SetProgramFolder(m_savedFolder, "vestra");
     }
 

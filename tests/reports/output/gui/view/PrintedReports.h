@@ -43,6 +43,9 @@ inline CReportTypeData* AddPagedReport(CReportModel& model, const CStr& name, in
     return report;
 }
 
+inline constexpr const char* kPopplerMissing =
+    "pdfinfo and pdftotext (poppler-utils) are missing: tools/install-deps installs them";
+
 inline bool HavePoppler()
 {
     return !QStandardPaths::findExecutable("pdfinfo").isEmpty() && !QStandardPaths::findExecutable("pdftotext").isEmpty();

@@ -122,8 +122,7 @@ TEST(PdfCanvas, AnA4SheetAtTheScreensResolution)
 
 TEST_F(ReportExport, ThreePagesToPdfNumberedLikeAPrintout)
 {
-    if (!printtest::HavePoppler())
-        GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_TRUE(printtest::HavePoppler()) << printtest::kPopplerMissing;
     auto model = std::make_shared<CReportModel>();
     printtest::AddPagedReport(*model, CStr(u"Alpha"), 3);
     CReportFrame* frame = Frame(model);

@@ -1,6 +1,6 @@
 // Printing a report window's reports to a PDF file (through the printer seam, so no dialog
 // of the system's comes up), with the report-choosing print dialog driven as a user would.
-// Pages are counted with pdfinfo and read with pdftotext; without them those tests skip.
+// Pages are counted with pdfinfo and read with pdftotext; without them those tests fail.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -96,8 +96,7 @@ struct ReportPrinting : ::testing::Test {
     }
 };
 
-#define SKIP_WITHOUT_POPPLER() \
-    if (!printtest::HavePoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed"
+#define REQUIRE_POPPLER() ASSERT_TRUE(printtest::HavePoppler()) << printtest::kPopplerMissing
 
 CRSPrintDlg* PrintDialogOf(QWidget* modal)
 {
@@ -133,7 +132,7 @@ void Choose(CRSPrintDlg* dialog, const std::vector<int>& rows)
 
 TEST_F(ReportPrinting, TheChosenReportsPrintInOrderNumberedThroughTheJob)
 {
-    SKIP_WITHOUT_POPPLER();
+    REQUIRE_POPPLER();
     CRSysView* view = ThreeReports();
     ASSERT_NE(view, nullptr);
     struct Case {
@@ -159,7 +158,7 @@ TEST_F(ReportPrinting, TheChosenReportsPrintInOrderNumberedThroughTheJob)
 
 TEST_F(ReportPrinting, PrintWithoutTheDialogPrintsEveryReport)
 {
-    SKIP_WITHOUT_POPPLER();
+    REQUIRE_POPPLER();
     CRSysView* view = ThreeReports();
     ASSERT_NE(view, nullptr);
     frame->HideReportType(reports[1]);  // hidden reports print as well
@@ -169,7 +168,7 @@ TEST_F(ReportPrinting, PrintWithoutTheDialogPrintsEveryReport)
 
 TEST_F(ReportPrinting, AHeaderAndOneGraphPrintAsOnePage)
 {
-    SKIP_WITHOUT_POPPLER();
+    REQUIRE_POPPLER();
     CReportTypeData* report = model->AddReportType(CStr(u"Plot"));
     CReportHeaderData* header = report->AddHeaderItem();
     header->SetName(CStr(u"header"));
@@ -205,7 +204,7 @@ TEST_F(ReportPrinting, NoRowChosenWarnsAndKeepsTheDialogOpen)
 
 TEST_F(ReportPrinting, ASecondRequestWhileOneRunsIsIgnored)
 {
-    SKIP_WITHOUT_POPPLER();
+    REQUIRE_POPPLER();
     CRSysView* view = ThreeReports();
     ASSERT_NE(view, nullptr);
     int dialogs = 0;
