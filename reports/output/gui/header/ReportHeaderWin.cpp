@@ -168,9 +168,9 @@ std::int32_t CReportHeaderWin::LayoutChildren()
             continue;
         }
         child->FitToContents();
-        // The part's own size: the header places its parts without moving them, so the
-        // size never drifts through the windows' pixel rounding.
-        const SReportRect size = part->GetRect();
+        // The part's measured size: its view keeps its own rectangle, fitted to the text
+        // at the font's metrics; the part in the report keeps the size it was made with.
+        const SReportRect size = child->HasOwnRect() ? child->GetLogicalRect() : part->GetRect();
         SReportRect placed;
         if (part == header->GetLogo()) {
             const std::int32_t width = size.right - size.left;
