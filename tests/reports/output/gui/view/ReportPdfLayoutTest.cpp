@@ -128,7 +128,6 @@ TEST_P(ReportPdfPages, ExportedWordsNeitherOverlapNorLeaveThePage)
     ASSERT_NE(frame, nullptr);
     const fs::path pdf = folder / "layout.pdf";
     ASSERT_TRUE(frame->GetView()->Export(CFileSpec(CStr::FromUtf8(pdf.string()))));
-    fs::copy_file(pdf, "/tmp/h8pdf/export" + std::to_string(GetParam()) + ".pdf", fs::copy_options::overwrite_existing); // DEBUG
     const std::vector<printtest::SPdfPage> pages = printtest::PdfWordBoxes(QString::fromStdString(pdf.string()));
     ASSERT_FALSE(pages.empty());
     std::size_t words = 0;
