@@ -118,6 +118,7 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
         // A report needs room: three quarters of the area, unless the area is not laid out yet.
         if (const QMdiArea* area = sub->mdiArea(); area && !area->viewport()->size().isEmpty())
             sub->resize(area->viewport()->size() * 3 / 4);
+        KeepSubWindowInArea(sub);
     }
 
     m_view = new CRSysView(this);
