@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
@@ -89,6 +90,8 @@ void CRSysSplitterWnd::SetReport(CReportTypeData* report)
         // The header fits itself to the page's width: the panes follow its height.
         if (CReportDataItemViewBase* header = m_top->GetHeaderView(); header && header->GetItemWindow())
             header->GetItemWindow()->installEventFilter(this);
+        // The pages finish fitting their items once shown.
+        QTimer::singleShot(0, this, [this] { Layout(); });
     } else {
         m_top->Create(CStr(u"EmptyTop"), SPixelRect{}, this);
         m_bottom->Create(CStr(u"EmprtBottom"), SPixelRect{}, this);
@@ -111,8 +114,9 @@ int CRSysSplitterWnd::HeaderHeight() const
         return 0;
     const SPixelRect r = header->GetScreenRect();
     int height = r.bottom + kHeaderPadding;
-    if (r.right > m_width)
-        height += m_top->horizontalScrollBar()->sizeHint().height();
+    const QScrollBar* bar = m_top->horizontalScrollBar();
+    if (r.right > m_width || bar->maximum() > bar->minimum())
+        height += bar->sizeHint().height();
     return height;
 }
 

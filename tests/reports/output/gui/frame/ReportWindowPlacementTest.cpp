@@ -1,5 +1,7 @@
 // Report windows as they open in the workspace: every one lies wholly inside it however
 // many open before it, and the header pane shows the whole header of the page shown.
+#include <QScrollBar>
+
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
@@ -42,6 +44,8 @@ TEST_F(ReportWindowPlacement, TheHeaderPaneShowsTheWholeHeader)
 {
     // Room for the header within most of the view.
     area.resize(1200, 1100);
+    Settle();
+    ASSERT_GE(area.viewport()->height(), 1000);
     CReportFrame* frame = Frame(TallHeaderReport());
     ASSERT_NE(frame, nullptr);
     Settle();
@@ -52,7 +56,9 @@ TEST_F(ReportWindowPlacement, TheHeaderPaneShowsTheWholeHeader)
     ASSERT_NE(top->GetHeaderView(), nullptr);
     const SPixelRect header = top->GetHeaderView()->GetScreenRect();
     EXPECT_GT(header.bottom, 120);  // the stacked rows, not a single line
-    EXPECT_GE(top->viewport()->height(), header.bottom);
+    EXPECT_GE(top->viewport()->height(), header.bottom)
+        << "pane " << top->height() << " in " << splitter->height() << ", header window "
+        << top->GetHeaderView()->GetItemWindow()->height() << " bar " << top->horizontalScrollBar()->isVisible();
     EXPECT_EQ(top->GetVerticalScroll().position, 0);
 }
 
