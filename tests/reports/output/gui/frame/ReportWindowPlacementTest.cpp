@@ -40,6 +40,27 @@ TEST_F(ReportWindowPlacement, EachOfSeveralReportWindowsOpensInsideTheWorkspace)
     }
 }
 
+TEST_F(ReportWindowPlacement, TwoWindowsOfOneSamplesReportsAreToldApartByTheirTitles)
+{
+    std::vector<std::string> titles;
+    for (int i = 0; i < 3; ++i) {
+        std::shared_ptr<CReportModel> model = ModelOf({u"A"});
+        model->SetTitle(CStr(u"Report of run.SMP"));
+        CReportFrame* frame = Frame(model);
+        ASSERT_NE(frame, nullptr);
+        titles.push_back(frame->GetSubWindow()->windowTitle().toStdString());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Report of run.SMP", "Report of run.SMP:2", "Report of run.SMP:3"}));
+    // A title freed by a closed window is taken again.
+    delete area.subWindowList().front();
+    Settle();
+    std::shared_ptr<CReportModel> model = ModelOf({u"A"});
+    model->SetTitle(CStr(u"Report of run.SMP"));
+    CReportFrame* frame = Frame(model);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetSubWindow()->windowTitle().toStdString(), "Report of run.SMP");
+}
+
 TEST_F(ReportWindowPlacement, TheHeaderPaneShowsTheWholeHeader)
 {
     // Room for the header within most of the view.
