@@ -104,6 +104,17 @@ std::shared_ptr<CReportModel> BETLikeReport(int points)
     }
     graph->AddCurve(CStr(u"Alumina reference 12-B"), exporttest::Numbers(*model, x), 1, exporttest::Numbers(*model, y),
                     2);
+    // A plot page of its own: the header and the graph alone, fitted to the page's room.
+    CReportTypeData* plot = model->AddReportType(u"Linear isotherm plot");
+    FillHeader(*plot->AddHeaderItem());
+    CReportGraphData* isotherm = plot->AddGraphItem();
+    isotherm->SetRect({75, 0, 775, 650}, true);
+    isotherm->InitTitles();
+    isotherm->SetTitle(CStr(u"Linear Isotherm Plot"));
+    isotherm->AddAxis(kAxisBottomX, 1, CStr(u"Relative Pressure (p/p°)"));
+    isotherm->AddAxis(kAxisLeftY, 2, CStr(u"Quantity Adsorbed (cm³/g STP)"));
+    isotherm->AddCurve(CStr(u"Alumina reference 12-B"), exporttest::Numbers(*model, x), 1,
+                       exporttest::Numbers(*model, y), 2);
     return model;
 }
 
