@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/text/Str.h"
@@ -337,8 +338,22 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
 // shows nothing but its axis title.
 void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height)
 {
+    // The page's own controls stand above the right column's lower pane: the rows split
+    // below the lowest of them.
+    std::int32_t controlsBottom = 0;
+    for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        bool pane = false;
+        for (std::int32_t i = 0; i < kPaneCount && !pane; ++i)
+            pane = child == ShownWindow(i) || child == GetPaneWindow(i) ||
+                   child == m_messageWindows[static_cast<std::size_t>(i)].get();
+        if (!pane && !child->isHidden() && !child->geometry().isEmpty())
+            controlsBottom = std::max(controlsBottom, child->geometry().bottom() + 1 + kEdge);
+    }
+    std::int32_t least = kLeastGraphHeight;
+    if (m_rowSplit > 0 && m_rowSplit < 1)
+        least = std::max(least, static_cast<std::int32_t>(std::ceil(controlsBottom / m_rowSplit)));
     const std::int32_t wider = std::max(0, m_minimumRightWidth + kLeastGraphWidth - width);
-    const std::int32_t taller = std::max(0, kLeastGraphHeight - height);
+    const std::int32_t taller = std::max(0, least - height);
     if (wider == 0 && taller == 0)
         return;
     QMdiSubWindow* sub = nullptr;

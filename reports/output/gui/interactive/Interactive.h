@@ -44,9 +44,10 @@ public:
     static constexpr double kDefaultColumnSplit = 0.64;
     static constexpr double kDefaultRowSplit = 0.5;
     static constexpr std::int32_t kDefaultMinimumRightWidth = 450;
-    // The least room the graph pane needs beside the right column, and in height.
+    // The least room the graph panes need beside the right column, and in height (an
+    // isotherm page stacks two graphs).
     static constexpr std::int32_t kLeastGraphWidth = 360;
-    static constexpr std::int32_t kLeastGraphHeight = 300;
+    static constexpr std::int32_t kLeastGraphHeight = 480;
     // How a group of the editor's other controls follows the splits.
     enum EAnchor : std::int32_t { kFollowX = 1, kFollowY = 2, kFollowBoth = 3 };
 
