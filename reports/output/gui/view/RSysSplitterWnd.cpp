@@ -24,8 +24,9 @@ namespace {
 constexpr double kDefaultFraction = 0.2;
 constexpr int kFractionTextSize = 65;  // at most 64 characters
 constexpr std::uint32_t kChildStyle = 0x50000000;
-// The header pane grows to show the whole header, up to this share (percent) of the view.
-constexpr int kMostForHeader = 60;
+// The header pane grows to show the whole header, up to half the view: the page below
+// keeps room for its tables and graphs.
+constexpr int kMostForHeader = 50;
 constexpr int kHeaderPadding = 6;
 
 // "rptsys.ini" beside the program's settings file.
