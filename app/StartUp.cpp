@@ -11,6 +11,7 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/DialogFonts.h"
 #include "platform/gui/MessageBus.h"
+#include "platform/gui/ProgramCaption.h"
 #include "platform/gui/ResourceIcon.h"
 #include "platform/gui/Wnd.h"
 #include "ui/frames/DialogFonts.h"
@@ -27,7 +28,7 @@ void SetUpProcess(const std::filesystem::path& executable) {
     // Collation, case mapping and number texts shown to the user follow the user's locale;
     // files and settings are read and written in the classic locale regardless.
     std::setlocale(LC_ALL, "");
-    QApplication::setApplicationDisplayName(QStringLiteral(VESTRA_PRODUCT_NAME));
+    platform::SetProgramCaption(QStringLiteral(VESTRA_PRODUCT_NAME));
     // Before any window exists: an MDI child takes its title-bar icon when it is made.
     QApplication::setWindowIcon(platform::LoadResourceIcon(kProgramIconId));
     platform::InstallDialogFonts();

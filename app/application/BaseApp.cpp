@@ -15,6 +15,7 @@
 #include "core/text/Format.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
+#include "platform/gui/ProgramCaption.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
@@ -137,7 +138,7 @@ bool CBaseApp::StartProcess(const std::filesystem::path& executable) {
 
     constexpr bool kOneZero = VESTRA_VERSION_MAJOR == 1 && VESTRA_VERSION_MINOR == 0 && VESTRA_VERSION_PATCH == 0;
     m_title = MakeTitle(CStr::FromUtf8(VESTRA_PRODUCT_NAME), CStr::FromUtf8(VESTRA_VERSION_TEXT), kOneZero);
-    QApplication::setApplicationDisplayName(QString::fromStdString(m_title.ToUtf8()));
+    platform::SetProgramCaption(QString::fromStdString(m_title.ToUtf8()));
 
     m_defaults = CreateDefaults();
     SetDefaults(m_defaults.get());

@@ -11,6 +11,7 @@
 #include "logs/gui/ErrorLogView.h"
 #include "logs/gui/MessagePost.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ProgramCaption.h"
 #include "platform/gui/Wnd.h"
 
 namespace {
@@ -100,7 +101,7 @@ int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner, int style) {
 
     QMessageBox box(WidgetOf(owner));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(platform::ProgramCaption());
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
     switch (kind) {

@@ -6,6 +6,7 @@
 #include "core/gui/QtText.h"
 #include "logs/gui/LogUI.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/ProgramCaption.h"
 #include "platform/gui/Wnd.h"
 #include "ui/fields/edit/VXStaticField.h"
 
@@ -18,7 +19,7 @@ QWidget* MainWidget() {
 
 CMessagePost::CMessagePost(const CStr& text, CLogUI* owner, int variant)
     : CVXFormDialog(MainWidget(), variant != 0 ? kTemplateWithButton : kTemplateCompact), m_text(text), m_owner(owner) {
-    SetTitle(FromQString(QApplication::applicationDisplayName()));
+    SetTitle(FromQString(platform::ProgramCaption()));
     auto field = std::make_unique<CVXStaticField>(kTextControlId);
     field->SetText(m_text);
     m_textField = AddField(std::move(field));

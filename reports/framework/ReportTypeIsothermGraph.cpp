@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr unsigned int kGraphTitle = 5488;
+// "Isotherm": the graphs are the isotherm's, not the tabular report's that shares its data.
+constexpr unsigned int kGraphTitle = 36800;
 constexpr unsigned int kRelativeTitle = 5500;
 constexpr unsigned int kQuantityTitle = 5502;
 constexpr unsigned int kAdsorptionText = 5506;

@@ -27,6 +27,8 @@ public:
     // The interactive page's form (the collected data's free space beside the isotherm).
     static constexpr unsigned int kInteractiveTemplate = 33550;
     static constexpr unsigned int kNameText = 5488;
+    // The interactive page shows the isotherm's plots, not the tabular report it belongs to.
+    static constexpr unsigned int kInteractivePageText = 36800;
     static constexpr unsigned int kOptionsTitleText = 5517;
     // The program option flag that makes the report available; this model sets it at start.
     static constexpr std::uint32_t kOptionIndex = 0;
@@ -45,6 +47,7 @@ public:
     unsigned int GetEditorTemplateId() const override { return kEditorTemplate; }
     unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
     int GetInteractivePageCount() override { return 1; }
+    CStr GetInteractivePageName(int) override { return CStr(kInteractivePageText); }
     std::uint16_t GetReportNumber() const override { return kReportNumber; }
     CStr GetName() const override;
     CStr GetReportName() const override;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gui/ProgramCaption.h"
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "core/text/Str.h"
@@ -290,7 +291,7 @@ TEST_F(LogUITest, MessageBoxesAnswerByKindAndButton) {
         EXPECT_EQ(seen, c.buttons) << "kind " << c.kind;
         EXPECT_EQ(icon, c.icon) << "kind " << c.kind;
         EXPECT_TRUE(topmost);
-        EXPECT_EQ(caption, QApplication::applicationDisplayName());
+        EXPECT_EQ(caption, platform::ProgramCaption());
     }
     EXPECT_TRUE(ui.GetPosts().empty());
 }
@@ -364,7 +365,7 @@ TEST_F(LogUITest, TheVariantChoosesTheMessageWindowsLayout) {
     EXPECT_NE(withButton->GetDialog()->findChild<QPushButton*>(), nullptr);
     EXPECT_EQ(compact->GetDialog()->findChild<QPushButton*>(), nullptr);
     for (const CMessagePost* post : ui.GetPosts()) {
-        EXPECT_EQ(post->GetDialog()->windowTitle(), QApplication::applicationDisplayName());
+        EXPECT_EQ(post->GetDialog()->windowTitle(), platform::ProgramCaption());
         EXPECT_EQ(post->GetDialog()->parentWidget(), &window);
     }
     EXPECT_EQ(ShownText(withButton), "with button");

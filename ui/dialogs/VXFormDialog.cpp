@@ -1,10 +1,14 @@
 #include "ui/dialogs/VXFormDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QPointer>
 #include <algorithm>
 
 #include "core/gui/QtText.h"
@@ -126,11 +130,38 @@ bool CVXFormDialog::CreateWindow(QWidget* parent, unsigned int templateId, bool 
     return m_window != nullptr;
 }
 
+namespace {
+
+// Where the user was when a modal form opened: the field with the focus and its document
+// window, given back when the form ends (whatever came forward meanwhile).
+class CFocusReturn {
+public:
+    CFocusReturn() : m_field(QApplication::focusWidget()) {
+        for (QWidget* w = m_field; w != nullptr && m_window == nullptr; w = w->parentWidget())
+            m_window = qobject_cast<QMdiSubWindow*>(w);
+    }
+    void Restore() const {
+        if (m_window != nullptr && m_window->mdiArea() != nullptr && m_window->isVisible())
+            m_window->mdiArea()->setActiveSubWindow(m_window);
+        if (m_field == nullptr || !m_field->isVisible() || !m_field->isEnabled()) return;
+        if (QWidget* top = m_field->window(); top != nullptr && top->isVisible()) QApplication::setActiveWindow(top);
+        m_field->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> m_field;
+    QPointer<QMdiSubWindow> m_window;
+};
+
+}  // namespace
+
 bool CVXFormDialog::RunModal() {
     int result = -1;
+    const CFocusReturn focus;
     if (CreateWindow(m_parent, m_dialogTemplateId, true)) {
         result = m_window->exec();
         if (m_window) DestroyWindowNow(false);
+        focus.Restore();
     }
     if (result == -1 || result == IDABORT) {
         CLogMessage().Warning(CStr(LoadFormat(1403) % m_dialogTemplateId));

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/gui/QtText.h"
+#include "platform/gui/ProgramCaption.h"
 #include "platform/gui/WindowText.h"
 #include "ui/fields/edit/VXTextEditField.h"
 
@@ -14,7 +15,7 @@ CVXPostErrorDlg::CVXPostErrorDlg(QWidget* parent, const CStr& text, bool largeTe
       m_okText(okText),
       m_cancelText(cancelText),
       m_showCancel(showCancel) {
-    SetTitle(FromQString(QApplication::applicationDisplayName()));
+    SetTitle(FromQString(platform::ProgramCaption()));
     // Any text may be shown, quotes and line breaks included: no character filter, no limit,
     // so a message never shows as an error that would disable OK.
     m_textField = AddField(std::make_unique<CVXTextEditField>(kTextId, &m_text, 0, 0u, 0, 0));

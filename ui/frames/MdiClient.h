@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 using MdiAreaSource = std::function<QMdiArea*()>;
 struct SMdiAreaSourceTag;
@@ -15,3 +16,7 @@ void SetViewFrameMdiAreaSource(MdiAreaSource source);
 void SetViewFrameMdiArea(QMdiArea* area);
 // Null when no source is installed or it has no area.
 QMdiArea* GetViewFrameMdiArea();
+
+// Moves the window, and shrinks it where it is larger, so that its frame lies wholly inside
+// its area's visible part: a window opened beside others never starts off the workspace.
+void KeepSubWindowInArea(QMdiSubWindow* window);

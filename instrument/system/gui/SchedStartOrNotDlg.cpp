@@ -7,6 +7,7 @@
 #include "core/text/Format.h"
 #include "instrument/config/InstConfigBase.h"
 #include "instrument/system/InstrumentSystemBase.h"
+#include "platform/gui/ProgramCaption.h"
 #include "service/diagnostics/ScrScheduleDiagnosticData.h"
 #include "service/document/ScrSample.h"
 #include "service/gui/SchedDiagWizard.h"
@@ -54,7 +55,7 @@ CSchedStartOrNotDlg::CSchedStartOrNotDlg(CInstrumentSystemBase& system, int kind
     if (const CScrScheduleDiagnosticData* schedule = system.GetScheduleData())
         m_text = CStr(LoadFormat(kTextFormatId) % CStr(kFirstKindNameId + static_cast<unsigned>(kind)) %
                       TestLines(*schedule, kind) % m_minutes);
-    SetTitle(FromQString(QApplication::applicationDisplayName()));
+    SetTitle(FromQString(platform::ProgramCaption()));
     AddField(std::make_unique<CVXTextEditField>(kTextControl, &m_text, 0, 0u, 0, 0));
     m_timer.SetHandler(this);
 }

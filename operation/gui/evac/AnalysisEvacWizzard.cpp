@@ -15,6 +15,7 @@
 #include "operation/gui/evac/AnalysisEvacMonDlg.h"
 #include "operation/gui/evac/AnalysisEvacView.h"
 #include "operation/gui/frames/InstrumentSystemFrame.h"
+#include "platform/gui/ProgramCaption.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/fields/edit/VXStaticField.h"
@@ -228,7 +229,7 @@ void CAnalysisEvacWizzard::OnButton1()
         UpdateViews();
         SaveRecord();
     } else if (m_record->evacState == kRunning) {
-        ShowMonitor(WizardWindow(), FromQString(QApplication::applicationDisplayName()), PortText(kContinueQuestionId),
+        ShowMonitor(WizardWindow(), FromQString(platform::ProgramCaption()), PortText(kContinueQuestionId),
                     kConfirmContinue);
     }
 }
@@ -236,7 +237,7 @@ void CAnalysisEvacWizzard::OnButton1()
 void CAnalysisEvacWizzard::OnButton0()
 {
     if (m_record->evacState != kRunning) return;
-    const CStr caption = FromQString(QApplication::applicationDisplayName());
+    const CStr caption = FromQString(platform::ProgramCaption());
     if (m_suspended)
         ShowMonitor(WizardWindow(), caption, PortText(kResumeQuestionId), kConfirmResume);
     else
@@ -246,7 +247,7 @@ void CAnalysisEvacWizzard::OnButton0()
 void CAnalysisEvacWizzard::OnButton3()
 {
     if (m_record->evacState == kRunning)
-        ShowMonitor(WizardWindow(), FromQString(QApplication::applicationDisplayName()), PortText(kCancelQuestionId),
+        ShowMonitor(WizardWindow(), FromQString(platform::ProgramCaption()), PortText(kCancelQuestionId),
                     kConfirmCancel);
     else
         Deactivate();

@@ -34,7 +34,15 @@ bool ShownRange(double lo, double hi, bool linear, SAxisRange& out)
     if (lo == 0 && c == 0)
         c = 1;
     const double eps = (std::fabs(c) + std::fabs(lo)) * kRangeTolerance;
-    out = c - lo < eps ? SAxisRange{lo - eps / 2, c + eps / 2} : SAxisRange{lo, c};
+    if (!linear && c - lo < eps && c > 0) {
+        // A single value on a logarithmic axis (an empty sample's) shows in its decade, or
+        // between the decades beside it when it is a power of ten: a range a millionth
+        // wide would label the axis 0.9999996 to 1.
+        const double l = std::log10(c);
+        out = {std::pow(10.0, std::ceil(l) - 1), std::pow(10.0, std::floor(l) + 1)};
+    } else {
+        out = c - lo < eps ? SAxisRange{lo - eps / 2, c + eps / 2} : SAxisRange{lo, c};
+    }
     return std::isfinite(out.from) && std::isfinite(out.to) && std::isfinite(out.to - out.from) && out.to > out.from;
 }
 

@@ -74,7 +74,7 @@ TEST_F(IsothermGraph, PlainGraphTakesEveryPointOfTheBranch)
 {
     report.AddIsothermGraph(model, graph, isotherms, true, true, false);
     EXPECT_EQ(graph.GetTitleItem() != nullptr ? graph.GetTitleItem()->GetText().Text() : u"",
-              u"Isotherm Tabular Report");
+              u"Isotherm");
     const CRSGraphAxisData* x = graph.FindAxis(1);
     const CRSGraphAxisData* y = graph.FindAxis(2);
     ASSERT_NE(x, nullptr);

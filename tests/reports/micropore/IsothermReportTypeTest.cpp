@@ -89,6 +89,9 @@ TEST(IsothermReportType, Identity)
     EXPECT_EQ(t.GetReportName(), CStr(5488u));
     EXPECT_EQ(t.GetOptionsTitle(), CStr(5517u));
     EXPECT_EQ(t.GetTypeName(), CStr(u"IsothermReportType"));
+    // Its one interactive page shows the isotherm's plots: it is not named after the table.
+    EXPECT_EQ(t.GetInteractivePageCount(), 1);
+    EXPECT_EQ(t.GetInteractivePageName(0).ToUtf8(), "Isotherm");
     EXPECT_EQ(t.GetVersion(), 7);
     EXPECT_NE(t.CreateOldConverter(), nullptr);
     std::unique_ptr<CReportType> copy(t.CreateInstance(nullptr));

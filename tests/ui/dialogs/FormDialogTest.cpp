@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
@@ -403,6 +405,40 @@ TEST_F(FormDialogTest, RendersAtTheTemplatesSizeInDialogUnits) {
     const QString path = QString::fromStdString((folder / "SampleFormDialog.png").string());
     ASSERT_TRUE(image.save(path, "PNG"));
     EXPECT_EQ(QImage(path).size(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The user works in the second of two document windows when a form runs and is cancelled:
+// that window is active again afterwards, with the focus where it was.
+TEST_F(FormDialogTest, AfterAModalFormTheUsersWindowAndFieldHaveTheFocusAgain) {
+    QWidget main;
+    main.resize(600, 400);
+    auto* area = new QMdiArea(&main);
+    area->resize(600, 400);
+    QLineEdit* edits[2] = {new QLineEdit, new QLineEdit};
+    QMdiSubWindow* subs[2] = {area->addSubWindow(edits[0]), area->addSubWindow(edits[1])};
+    main.show();
+    for (QMdiSubWindow* sub : subs) sub->show();
+    QApplication::setActiveWindow(&main);
+    area->setActiveSubWindow(subs[1]);
+    edits[1]->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), subs[1]);
+
+    SampleForm form;
+    int value = 42;
+    SampleDialog dialog(form.t.dialog, &value);
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
+        // The form shows over the program; meanwhile another window came forward.
+        area->setActiveSubWindow(subs[0]);
+        dialog.GetWnd()->close();
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), subs[1]);
+    EXPECT_EQ(QApplication::focusWidget(), edits[1]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/gui/ProgramCaption.h"
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateInstance.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -19,7 +20,7 @@ class PostErrorDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testgui::EnsureDialogFonts();
-        QApplication::setApplicationDisplayName(QStringLiteral("Vestra Test"));
+        platform::SetProgramCaption(QStringLiteral("Vestra Test"));
     }
 
     static QPushButton* Button(const CVXPostErrorDlg& dialog, int id) {

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -234,7 +235,10 @@ int CRptRichEditCtrl::FittedHeight() const
             lastInternalLeading = std::max(0, metrics.height() - font.pixelSize());
         }
     }
-    return height + lastInternalLeading + 2 * frameWidth() + 2 * m_verticalOffset;
+    // The document's margin lies above the first line and below the last: without it the
+    // last line's descenders are cut.
+    const auto margin = static_cast<int>(std::ceil(document()->documentMargin()));
+    return height + lastInternalLeading + 2 * margin + 2 * frameWidth() + 2 * m_verticalOffset;
 }
 
 int CRptRichEditCtrl::FitHeight()

@@ -14,6 +14,9 @@ namespace {
 constexpr float kSheetWidthInches = 8.27F;
 constexpr float kSheetHeightInches = 11.7F;
 constexpr int kDefaultResolution = 96;
+// The sheet's margin above and below the report (the report's items keep their own left
+// and right margins): a printout's bottom line never runs to the paper's edge.
+constexpr double kTopBottomMarginMillimetres = 10.0;
 
 }  // namespace
 
@@ -32,11 +35,16 @@ CPdfDocument::CPdfDocument()
         y = static_cast<int>(screen->logicalDotsPerInchY() + 0.5);
     }
     m_resolution = x > 0 ? x : kDefaultResolution;
-    m_canvas = PdfCanvasSize(m_resolution, y > 0 ? y : kDefaultResolution);
+    const int dotsY = y > 0 ? y : kDefaultResolution;
+    const QSize sheet = PdfCanvasSize(m_resolution, dotsY);
+    const int margin = static_cast<int>(kTopBottomMarginMillimetres / 25.4 * dotsY + 0.5);
+    m_canvas = QSize(sheet.width(), sheet.height() - 2 * margin);
     m_buffer.open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(&m_buffer);
     m_writer->setResolution(m_resolution);
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(0, kTopBottomMarginMillimetres, 0, kTopBottomMarginMillimetres),
+                                        QPageLayout::Millimeter));
 }
 
 CPdfDocument::~CPdfDocument()

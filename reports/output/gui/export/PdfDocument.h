@@ -1,6 +1,6 @@
 #pragma once
 // CPdfDocument: the PDF export's document: pages drawn as on a printer into an A4 canvas
-// at the screen's resolution, collected in memory and saved in one step, so a failed
+// at the screen's resolution (the sheet less a margin above and below), collected in memory and saved in one step, so a failed
 // save leaves no half-written file.
 
 #include <QBuffer>

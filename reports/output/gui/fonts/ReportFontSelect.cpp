@@ -29,6 +29,9 @@ QFont ReportQFont(const SReportFont& record, int pixelsPerInch)
     font.setItalic(log.italic);
     font.setUnderline(log.underline);
     font.setStrikeOut(log.strikeOut);
+    // Glyphs keep their design widths at every resolution, so a line measured on the
+    // screen breaks where it breaks on paper and a row measured there holds it printed.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -99,6 +99,23 @@ void CReportFrame::DestroyNow()
         delete this;
 }
 
+// The title, with ":2", ":3", ... when another open report window already shows it, as
+// windows of one document are told apart.
+QString CReportFrame::DistinctTitle(const QString& title) const
+{
+    const auto taken = [this](const QString& candidate) {
+        for (const CReportFrame* other : GetReportFrames())
+            if (other != this && other->windowTitle() == candidate)
+                return true;
+        return false;
+    };
+    if (!taken(title))
+        return title;
+    for (int n = 2;; ++n)
+        if (const QString numbered = title + QStringLiteral(":%1").arg(n); !taken(numbered))
+            return numbered;
+}
+
 bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, std::uint16_t destination)
 {
     if (!model || !GetViewFrameMdiArea()) {
@@ -112,12 +129,13 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
     AddReportFrame(this);
 
     const CStr title = destination != kToScreen ? CStr(kReportsCaption) : m_model->GetTitle();
-    setWindowTitle(ToQString(title));
+    setWindowTitle(DistinctTitle(ToQString(title)));
     if (QMdiSubWindow* sub = GetSubWindow()) {
-        sub->setWindowTitle(ToQString(title));
+        sub->setWindowTitle(windowTitle());
         // A report needs room: three quarters of the area, unless the area is not laid out yet.
         if (const QMdiArea* area = sub->mdiArea(); area && !area->viewport()->size().isEmpty())
             sub->resize(area->viewport()->size() * 3 / 4);
+        KeepSubWindowInArea(sub);
     }
 
     m_view = new CRSysView(this);

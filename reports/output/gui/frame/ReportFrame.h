@@ -73,6 +73,7 @@ public:
     bool CreateViews() override;
 
 private:
+    QString DistinctTitle(const QString& title) const;
     // The page selected after a report is shown or hidden (null: none).
     CReportTypeData* FollowUpPage(const CReportTypeData* report, bool forShow) const;
     // Deletes the frame with its window.

@@ -168,9 +168,11 @@ std::int32_t CReportHeaderWin::LayoutChildren()
             continue;
         }
         child->FitToContents();
-        // The part's own size: the header places its parts without moving them, so the
-        // size never drifts through the windows' pixel rounding.
-        const SReportRect size = part->GetRect();
+        // A text's or table's measured size: its view keeps its own rectangle, fitted to
+        // the text at the font's metrics (the part in the report keeps the size it was made
+        // with); a logo keeps its part's size, so it never drifts through pixel rounding.
+        const bool fitted = part->GetKind() == kItemText || part->GetKind() == kItemTable;
+        const SReportRect size = fitted && child->HasOwnRect() ? child->GetLogicalRect() : part->GetRect();
         SReportRect placed;
         if (part == header->GetLogo()) {
             const std::int32_t width = size.right - size.left;
@@ -201,15 +203,28 @@ void CReportHeaderWin::FitToContents()
 void CReportHeaderWin::SetDeviceOrigin(std::int32_t x, std::int32_t y)
 {
     CReportDataItemViewBase::SetDeviceOrigin(x, y);
+    m_originX = x;
+    m_originY = y;
     for (CReportDataItemViewBase* child : GetChildren())
         child->SetDeviceOrigin(x, y);
 }
 
+// The parts print one below the other as the window stacks them; a part that prints
+// taller than it shows (a table's rows measured at the printer's font) moves the parts
+// below it down by as much, and the header grows with them.
 std::int32_t CReportHeaderWin::PlaceOnPage(QPainter& dc, const SPixelRect& page, const SPixelRect& printable)
 {
     std::int32_t last = CReportDataItemViewBase::PlaceOnPage(dc, page, printable);
-    for (CReportDataItemViewBase* child : GetChildren())
+    std::int32_t shift = 0;
+    for (CReportDataItemViewBase* child : GetChildren()) {
+        child->SetDeviceOrigin(m_originX, m_originY - shift);
         last = std::max(last, child->PlaceOnPage(dc, page, printable));
+        if (!IsShown(child->GetItem()) || !child->HasPageSegment(0))
+            continue;
+        const SPixelRect planned = child->GetDeviceRect(dc);
+        shift += std::max(0, child->GetPageSegmentRect(0).bottom - planned.bottom);
+    }
+    m_printGrowth = shift;
     return last;
 }
 

@@ -41,6 +41,8 @@ public:
     void FitToContents() override;
     void SetDeviceOrigin(std::int32_t x, std::int32_t y) override;
     std::int32_t PlaceOnPage(QPainter& dc, const SPixelRect& page, const SPixelRect& printable) override;
+    // How much taller (device pixels) the header printed than it shows, as last placed.
+    std::int32_t GetPrintGrowth() const { return m_printGrowth; }
     void DrawPage(SPixelRect& out, QPainter& dc, std::int32_t page) override;
     void WriteText(std::wostream& out) override;
 
@@ -83,4 +85,7 @@ private:
 
     ChildList m_children;
     QWidget* m_page = nullptr;
+    std::int32_t m_originX = 0;
+    std::int32_t m_originY = 0;
+    std::int32_t m_printGrowth = 0;
 };

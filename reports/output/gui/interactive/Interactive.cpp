@@ -1,11 +1,14 @@
 #include "reports/output/gui/interactive/Interactive.h"
 
 #include <QAbstractScrollArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/text/Str.h"
@@ -23,6 +26,7 @@
 #include "reports/output/pages/ItemMapping.h"
 #include "reports/output/pages/PaneSplit.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/frames/MdiClient.h"
 
 namespace {
 
@@ -305,6 +309,8 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
             m_messageWindows[i]->setVisible(m_messageShown[i] != 0);
     }
 
+    if (editorWindow != nullptr)
+        MakeRoomForPanes(*editorWindow, width, height);
     const SPaneSplit split = SplitPanes(width, height, m_columnSplit, m_rowSplit, m_minimumRightWidth);
     std::vector<QWidget*> placed;
     for (std::int32_t pane = 0; pane < kPaneCount; ++pane) {
@@ -325,6 +331,44 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
     MoveOtherControls(split.x - m_lastSplitX, split.y - m_lastSplitY, placed);
     m_lastSplitX = split.x;
     m_lastSplitY = split.y;
+}
+
+// A document window too small for the graph beside the page's own controls grows (once the
+// layout is done, and within the workspace): a graph squeezed to a strip under the controls
+// shows nothing but its axis title.
+void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height)
+{
+    // The page's own controls stand above the right column's lower pane: the rows split
+    // below the lowest of them.
+    std::int32_t controlsBottom = 0;
+    for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        bool pane = false;
+        for (std::int32_t i = 0; i < kPaneCount && !pane; ++i)
+            pane = child == ShownWindow(i) || child == GetPaneWindow(i) ||
+                   child == m_messageWindows[static_cast<std::size_t>(i)].get();
+        if (!pane && !child->isHidden() && !child->geometry().isEmpty())
+            controlsBottom = std::max(controlsBottom, child->geometry().bottom() + 1 + kEdge);
+    }
+    std::int32_t least = kLeastGraphHeight;
+    if (m_rowSplit > 0 && m_rowSplit < 1)
+        least = std::max(least, static_cast<std::int32_t>(std::ceil(controlsBottom / m_rowSplit)));
+    const std::int32_t wider = std::max(0, m_minimumRightWidth + kLeastGraphWidth - width);
+    const std::int32_t taller = std::max(0, least - height);
+    if (wider == 0 && taller == 0)
+        return;
+    QMdiSubWindow* sub = nullptr;
+    for (QWidget* w = editorWindow.parentWidget(); w != nullptr && sub == nullptr; w = w->parentWidget())
+        sub = qobject_cast<QMdiSubWindow*>(w);
+    if (sub == nullptr || sub->isMaximized() || sub->isMinimized())
+        return;
+    const QPointer<QMdiSubWindow> guarded(sub);
+    const QSize wanted = sub->size() + QSize(wider, taller);
+    QTimer::singleShot(0, sub, [guarded, wanted] {
+        if (guarded.isNull() || guarded->isMaximized() || guarded->isMinimized())
+            return;
+        guarded->resize(guarded->size().expandedTo(wanted));
+        KeepSubWindowInArea(guarded);
+    });
 }
 
 void CInteractive::MoveOtherControls(std::int32_t dx, std::int32_t dy, const std::vector<QWidget*>& panes)

@@ -44,6 +44,10 @@ public:
     static constexpr double kDefaultColumnSplit = 0.64;
     static constexpr double kDefaultRowSplit = 0.5;
     static constexpr std::int32_t kDefaultMinimumRightWidth = 450;
+    // The least room the graph panes need beside the right column, and in height (an
+    // isotherm page stacks two graphs).
+    static constexpr std::int32_t kLeastGraphWidth = 360;
+    static constexpr std::int32_t kLeastGraphHeight = 480;
     // How a group of the editor's other controls follows the splits.
     enum EAnchor : std::int32_t { kFollowX = 1, kFollowY = 2, kFollowBoth = 3 };
 
@@ -138,6 +142,7 @@ protected:
     // A page window for the report, at the table item's rectangle, named, in the editor.
     std::shared_ptr<CReportTypeWin> MakePageWindow(CReportTypeData* page, const CReportDataItemBase* item,
                                                    const CStr& name) const;
+    void MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height);
     void MoveOtherControls(std::int32_t dx, std::int32_t dy, const std::vector<QWidget*>& panes);
 
     CVXIEditor* m_editor;

@@ -143,6 +143,10 @@ SPixelRect CReportDataItemViewBase::GetDeviceRect(QPainter& dc)
     ReadDeviceResolution(dc);
     if (GetItem() == nullptr)
         return {};
+    // A view that keeps its own rectangle (a header's part) prints where it is shown; its
+    // item keeps the size it was made with.
+    if (HasOwnRect())
+        return ItemToDeviceRect(GetLogicalRect(), m_deviceX, m_deviceY, 0, m_originX, m_originY);
     return ItemToDeviceRect(GetItem()->GetRect(), m_deviceX, m_deviceY, m_verticalOffset, m_originX, m_originY);
 }
 

@@ -98,8 +98,8 @@ void CReportTextWin::FitToContents()
     CReportDataItemBase* item = GetItem();
     if (!m_created || item == nullptr)
         return;
-    const std::int32_t height = PixelsToHundredths(FittedHeight(), ScreenResolutionY());
-    item->Resize(item->GetRect().Width(), height, false);
+    // A view with its own rectangle (a header's part) fits that; any other its item.
+    SetHeight(FittedHeight(), false);
 }
 
 // The text updates.
@@ -225,14 +225,19 @@ void CReportTextWin::DrawPage(SPixelRect& out, QPainter& dc, std::int32_t page)
     const double sy = screenY > 0 ? static_cast<double>(device->logicalDpiY()) / screenY : 1.0;
     const double width = (target.right - target.left) / sx;
     const double height = (target.bottom - target.top) / sy;
+    // The shift stands for the document's margin above the first line; the lines break
+    // at the screen's width inside the margins, so the printed text has the lines shown.
+    const double margin = document()->documentMargin();
     const std::unique_ptr<QTextDocument> text(document()->clone());
-    text->setTextWidth(lineWrapMode() == QTextEdit::NoWrap ? -1 : width);
+    text->setDocumentMargin(0);
+    text->setTextWidth(lineWrapMode() == QTextEdit::NoWrap ? -1 : std::max(1.0, width - 2 * margin));
     dc.save();
     dc.setClipRect(QRect(target.left, target.top, target.right - target.left, target.bottom - target.top),
                    Qt::IntersectClip);
     dc.translate(target.left, target.top);
     dc.scale(sx, sy);
-    text->drawContents(&dc, QRectF(0, 0, width, height));
+    dc.translate(margin, 0);
+    text->drawContents(&dc, QRectF(0, 0, width - 2 * margin, height));
     dc.restore();
 }
 

@@ -138,6 +138,12 @@ void CReportTypeWin::RebuildViews()
         view->FitToContents();
         view->OnUpdate(kHintAll);
     }
+    // The header has fitted itself to its parts by now: the body starts below its fitted
+    // height, not below the height it had before.
+    if (offset != 0 && header != nullptr && header->GetRect().bottom + 1 != offset)
+        for (CReportDataItemViewBase* view : GetViews())
+            if (view != m_headerView)
+                view->SetVerticalOffset(header->GetRect().bottom + 1);
 }
 
 void CReportTypeWin::RefreshViews()

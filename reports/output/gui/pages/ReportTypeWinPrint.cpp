@@ -34,19 +34,25 @@ void CReportTypeWin::PreparePrint(QPainter& dc, const SPixelRect& printable)
 std::int32_t CReportTypeWin::CountPrintPages(QPainter& dc)
 {
     const std::vector<CReportDataItemViewBase*> views = GetViews();
+    CAnchorWalk walk;
+    std::int32_t last = 0;
+    if (m_headerView != nullptr) {
+        // The header first: the body starts below the header as printed.
+        last = PaginateView(dc, m_headerView, walk);
+        if (const auto* header = dynamic_cast<const CReportHeaderWin*>(m_headerView)) {
+            m_printOffsetY -= header->GetPrintGrowth();
+            m_bodyRect.top += header->GetPrintGrowth();
+        }
+    }
     if (views.size() == 2 && m_headerView != nullptr) {
         for (CReportDataItemViewBase* view : views)
             if (view != m_headerView && HasKind(view, kItemGraph)) {
-                // The header is placed as on any page, or it would print nothing.
-                m_headerView->SetDeviceOrigin(m_printOffsetX, m_printOffsetY);
-                m_headerView->PlaceOnPage(dc, m_firstPageRect, m_bodyRect);
+                view->SetDeviceOrigin(m_printOffsetX, m_printOffsetY);
                 view->FitOnPage(dc, m_firstPageRect, m_bodyRect);
                 m_pageCount = 1;
                 return m_pageCount;
             }
     }
-    CAnchorWalk walk;
-    std::int32_t last = 0;
     for (CReportDataItemViewBase* view : views)
         last = std::max(last, PaginateView(dc, view, walk));
     m_pageCount = last + 1;

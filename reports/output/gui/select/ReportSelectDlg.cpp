@@ -1,8 +1,10 @@
 #include "reports/output/gui/select/ReportSelectDlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <algorithm>
 #include <memory>
 
@@ -74,6 +76,9 @@ void CReportSelectDlg::FitToRows()
     int textWidth = 0;
     for (const CStr& text : m_rowTexts)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(ToQString(text)));
+    // A row is its check box and its text, and the list's scroll bar takes room beside it.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(list))
+        textWidth = std::max(textWidth, view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width());
     const int growth = ReportSelectGrowth(textWidth, list->width());
     if (growth == 0)
         return;

@@ -60,6 +60,7 @@ bool CTBRptSel::Create()
     m_list->setColumnWidth(1, 0);
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnShow(); });
+    connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnRowClicked(item); });
 
     ConnectButton(kShowId, &CTBRptSel::OnShow);
     ConnectButton(kDeleteId, &CTBRptSel::OnDelete);
@@ -133,6 +134,25 @@ void CTBRptSel::OnShow()
         m_frame.ShowReportType(report);
     if (CRSysView* view = m_frame.GetView())
         view->SelectReportTab(reports.front());
+}
+
+// A click on a shown report brings its page to the front; a hidden one waits for Show.
+void CTBRptSel::OnRowClicked(QTreeWidgetItem* item)
+{
+    auto* report = item != nullptr ? static_cast<CReportTypeData*>(item->data(0, kReportRole).value<void*>()) : nullptr;
+    CRSysView* view = m_frame.GetView();
+    if (report == nullptr || view == nullptr)
+        return;
+    const std::vector<std::int32_t>& shown = m_frame.GetShownFlags();
+    std::size_t index = 0;
+    for (const auto& node : m_model.GetReportTypes()) {
+        if (node.GetObject() == report) {
+            if (index < shown.size() && shown[index] != 0)
+                view->SelectReportTab(report);
+            return;
+        }
+        ++index;
+    }
 }
 
 void CTBRptSel::OnDelete()

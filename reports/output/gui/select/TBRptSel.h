@@ -13,6 +13,7 @@ class CReportFrame;
 class CReportModel;
 class CReportTypeData;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace platform {
 class DialogTemplateInstance;
@@ -56,6 +57,7 @@ protected:
 private:
     void ConnectButton(int id, void (CTBRptSel::*action)());
     void OnShow();
+    void OnRowClicked(QTreeWidgetItem* item);
     void OnDelete();
     void OnHide();
     void OnSaveAs();

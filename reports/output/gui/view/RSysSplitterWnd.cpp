@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
@@ -13,6 +15,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "platform/gui/ControlInfo.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/pages/PixelRect.h"
 
@@ -21,6 +24,10 @@ namespace {
 constexpr double kDefaultFraction = 0.2;
 constexpr int kFractionTextSize = 65;  // at most 64 characters
 constexpr std::uint32_t kChildStyle = 0x50000000;
+// The header pane grows to show the whole header, up to half the view: the page below
+// keeps room for its tables and graphs.
+constexpr int kMostForHeader = 50;
+constexpr int kHeaderPadding = 6;
 
 // "rptsys.ini" beside the program's settings file.
 CIniFile ReportSettings()
@@ -81,6 +88,11 @@ void CRSysSplitterWnd::SetReport(CReportTypeData* report)
         m_top->Create(report->GetName(), SPixelRect{}, this);
         m_bottom->AttachReport(report);
         m_bottom->Create(report->GetName(), SPixelRect{}, this);
+        // The header fits itself to the page's width: the panes follow its height.
+        if (CReportDataItemViewBase* header = m_top->GetHeaderView(); header && header->GetItemWindow())
+            header->GetItemWindow()->installEventFilter(this);
+        // The pages finish fitting their items once shown.
+        QTimer::singleShot(0, this, [this] { Layout(); });
     } else {
         m_top->Create(CStr(u"EmptyTop"), SPixelRect{}, this);
         m_bottom->Create(CStr(u"EmprtBottom"), SPixelRect{}, this);
@@ -90,7 +102,23 @@ void CRSysSplitterWnd::SetReport(CReportTypeData* report)
 
 int CRSysSplitterWnd::BarTop() const
 {
-    return static_cast<int>((m_height - kBarHeight) * m_fraction);
+    const int chosen = static_cast<int>((m_height - kBarHeight) * m_fraction);
+    return std::max(chosen, std::min(HeaderHeight(), (m_height - kBarHeight) * kMostForHeader / 100));
+}
+
+// The header pane's height that shows the whole header, with the scroll bar under it when
+// the header is wider than the pane; 0 without a header.
+int CRSysSplitterWnd::HeaderHeight() const
+{
+    const CReportDataItemViewBase* header = m_top != nullptr ? m_top->GetHeaderView() : nullptr;
+    if (header == nullptr)
+        return 0;
+    const SPixelRect r = header->GetScreenRect();
+    int height = r.bottom + kHeaderPadding;
+    const QScrollBar* bar = m_top->horizontalScrollBar();
+    if (r.right > m_width || bar->maximum() > bar->minimum())
+        height += bar->sizeHint().height();
+    return height;
 }
 
 void CRSysSplitterWnd::Layout()
@@ -103,6 +131,16 @@ void CRSysSplitterWnd::Layout()
     } else if (m_bottom) {
         m_bottom->setGeometry(0, 0, m_width, m_height);
     }
+}
+
+bool CRSysSplitterWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_top != nullptr && m_top->GetHeaderView() != nullptr &&
+        watched == m_top->GetHeaderView()->GetItemWindow()) {
+        Layout();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CRSysSplitterWnd::paintEvent(QPaintEvent*)

@@ -1,7 +1,8 @@
 #pragma once
 // CRSysSplitterWnd: the two report pages of the report view, the header above a grey bar
 // of 5 pixels and the body below. The user drags the bar; its place (a fraction of the
-// height) is kept in "rptsys.ini", section "Settings", key "SplitLoc".
+// height) is kept in "rptsys.ini", section "Settings", key "SplitLoc". The header pane is
+// never shorter than the header (up to most of the view), so the header shows whole.
 
 #include <QWidget>
 #include <cstdint>
@@ -33,9 +34,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int BarTop() const;
+    int HeaderHeight() const;
 
     double m_fraction = 0.2;
     std::int32_t m_width = 1;

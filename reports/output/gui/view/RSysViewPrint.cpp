@@ -1,8 +1,10 @@
 // The report view's print job. A job prints the chosen reports one after the other, each
 // through a hidden page window of its own, and numbers the pages through the whole job:
 // every header reads "page n of m" with m the pages of all the job's reports.
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <vector>
 
 #include "core/log/LogMessage.h"
@@ -18,6 +20,17 @@ namespace {
 
 constexpr unsigned int kNoPrinter = 3089;
 const char16_t* const kPrintPageName = u"Temp Printing Report";
+// The least margin above and below the report on paper (the items keep their own left and
+// right margins): the last line never runs to the paper's edge.
+constexpr double kLeastTopBottomMillimetres = 10.0;
+
+void KeepPrintMargins(QPrinter& printer)
+{
+    QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    margins.setTop(std::max(margins.top(), kLeastTopBottomMillimetres));
+    margins.setBottom(std::max(margins.bottom(), kLeastTopBottomMillimetres));
+    printer.setPageMargins(margins, QPageLayout::Millimeter);
+}
 
 }  // namespace
 
@@ -49,6 +62,7 @@ void CRSysView::RunPrintJob()
     QPrinter printer(QPrinter::HighResolution);
     if (!OnPreparePrinting(printer))
         return;
+    KeepPrintMargins(printer);
     QPainter dc;
     if (dc.begin(&printer)) {
         OnBeginPrinting(dc, printer);

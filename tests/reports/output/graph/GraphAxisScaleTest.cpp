@@ -142,6 +142,16 @@ TEST(GraphAxisScale, RangeFromDataOrUserBounds)
     EXPECT_EQ(range.to, 1);
     axis = AutoAxis(kAxisBottomX, -5, 100, false);
     EXPECT_EQ(scale.GetRange().from, 1e-30);
+    // A single value on a logarithmic axis shows in its decade, a power of ten between the
+    // decades beside it.
+    const double single[][3] = {{1, 0.1, 10}, {3, 1, 10}, {0.05, 0.01, 0.1}, {100, 10, 1000}};
+    for (const auto& [value, from, to] : single) {
+        axis = AutoAxis(kAxisBottomX, value, value, false);
+        range = scale.GetRange();
+        EXPECT_DOUBLE_EQ(range.from, from) << value;
+        EXPECT_DOUBLE_EQ(range.to, to) << value;
+        EXPECT_GE(scale.ComputeTicks(15), 2) << value;
+    }
 }
 
 TEST(GraphAxisScale, NonFiniteRangesComputeTicksOnZeroToOne)

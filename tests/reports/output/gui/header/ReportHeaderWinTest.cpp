@@ -32,9 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes a text part's text, or "[table]" for a table part.
+// Writes a text part's text, or "[table]" for a table part; it fits itself 24 pixels
+// high (SetHeight counts both edges), 25/100 inch at 96 dpi, as a one-line part would.
 class CPartWin : public CTestItemWin {
 public:
+    static constexpr std::int32_t kContentPixels = 25;
+    void FitToContents() override { SetHeight(kContentPixels, false); }
     void WriteText(std::wostream& out) override
     {
         if (auto* text = dynamic_cast<CReportTextData*>(GetItem()))

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -284,6 +287,35 @@ TEST_F(InteractivePanes, PointsInsideTheRangeAreMarked)
     CRSGraphCurveData* bare = graph.AddCurve(CStr(u"e"), empty, 1, empty, 2);
     editor->MarkPointsInRange(*bare, 0, 1);
     EXPECT_EQ(bare->GetColumn(kSlotSelection), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A document window too small for the graphs beside the right column grows once laid out,
+// within its workspace; one large enough keeps its size.
+TEST(InteractiveWindowRoom, ATooSmallDocumentWindowGrowsWithinTheWorkspace)
+{
+    testgui::TestTemplate dialog{200, 100};
+    QMdiArea area;
+    area.resize(1400, 900);
+    area.show();
+    auto* editor = new CTestInteractiveEditor(dialog.dialog);
+    QMdiSubWindow* sub = area.addSubWindow(editor);
+    sub->resize(470, 370);
+    sub->show();
+    editor->LayoutWindows(0, 0);
+    QTest::qWait(20);
+    const int least = CInteractive::kDefaultMinimumRightWidth + CInteractive::kLeastGraphWidth;
+    EXPECT_GE(editor->width(), least);
+    EXPECT_GE(editor->height(), CInteractive::kLeastGraphHeight);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(sub->geometry()));
+    // Laid out again at its grown size, it stays as it is.
+    const QSize grown = sub->size();
+    editor->LayoutWindows(0, 0);
+    QTest::qWait(20);
+    EXPECT_EQ(sub->size(), grown);
 }
 
 }  // namespace

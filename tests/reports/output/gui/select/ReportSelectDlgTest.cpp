@@ -2,10 +2,12 @@
 // the options' selection, and how it widens for long names.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -169,12 +171,18 @@ TEST_F(ReportSelectDlgTest, LongNamesWidenTheDialogByAtMostSixHundredPixels)
     struct SGeometry {
         int dialog, list, ok, cancel;
         QFont font;
+        int row = 0;       // the widest row: check box and text
+        int viewport = 0;  // the room the rows have beside the list's scroll bar
     };
     const auto measure = [](const std::string& name) {
         CTestOptions options({{103, "BET", kOnOption}, {104, name, kOnOption}, {105, std::string(3000, 'W'), kOffOption}});
         SGeometry geometry;
         testgui::RunWhileModal([&] { return options.RunReportSelectDialog(); }, [&](QWidget* dialog) {
             geometry = {dialog->width(), ListOf(dialog)->width(), 0, 0, dialog->font()};
+            if (auto* view = qobject_cast<QAbstractItemView*>(ListOf(dialog))) {
+                geometry.row = view->sizeHintForColumn(0);
+                geometry.viewport = view->width() - 2 * view->frameWidth() - view->verticalScrollBar()->sizeHint().width();
+            }
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 (button->text() == "OK" ? geometry.ok : geometry.cancel) = button->x();
             Click(dialog, "Cancel");
@@ -187,14 +195,22 @@ TEST_F(ReportSelectDlgTest, LongNamesWidenTheDialogByAtMostSixHundredPixels)
     // A name just wider than the list, one much wider, and one far beyond the cap.
     const std::string medium(static_cast<std::size_t>(listWidth / metrics.horizontalAdvance('M') + 2), 'M');
     for (const std::string& name : {medium, std::string(200, 'M'), std::string(2000, 'M')}) {
-        const int growth = std::min(600, metrics.horizontalAdvance(QString::fromStdString(name)) - listWidth + 30);
-        ASSERT_GT(growth, 0);
-        const auto [first, second] = ReportSelectButtonShifts(growth);
+        // At least the text's own missing room and 30 pixels, at most 600 pixels.
+        const int least = std::min(600, metrics.horizontalAdvance(QString::fromStdString(name)) - listWidth + 30);
+        ASSERT_GT(least, 0);
         const SGeometry grown = measure(name);
-        EXPECT_EQ(grown.dialog - base.dialog, growth) << name.size();
+        const int growth = grown.dialog - base.dialog;
+        EXPECT_GE(growth, least) << name.size();
+        EXPECT_LE(growth, 600);
         EXPECT_EQ(grown.list - base.list, growth);
+        const auto [first, second] = ReportSelectButtonShifts(growth);
         EXPECT_EQ(grown.ok - base.ok, first);
         EXPECT_EQ(grown.cancel - base.cancel, second);
-        EXPECT_LE(grown.dialog - base.dialog, 600);
+        // Below the cap every row shows whole, its check box included, beside the scroll bar.
+        if (growth < 600)
+            EXPECT_LE(grown.row, grown.viewport) << name.size();
     }
+    // The program's longest report name shows whole.
+    const SGeometry longest = measure("Dollimore-Heal Adsorption Pore Distribution Report");
+    EXPECT_LE(longest.row, longest.viewport);
 }

@@ -172,10 +172,16 @@ TEST_F(TBRptSelTest, ShowAndHideActOnEverySelectedRowAndShowSelectsTheFirstOnesT
     const QPoint centre = List()->visualItemRect(item).center();
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 0})) << "a single click only selects";
+    EXPECT_FALSE(frame->GetView()->IsShownInSplitter(reports[2]));
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 1}));
     EXPECT_TRUE(frame->GetView()->IsShownInSplitter(reports[2]));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"BET", "Langmuir", "t-Plot"}));
+    // A single click on a shown report brings its page to the front.
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      List()->visualItemRect(List()->topLevelItem(1)).center());
+    EXPECT_TRUE(frame->GetView()->IsShownInSplitter(reports[1]));
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 1}));
 }
 
 // Delete (button or key) asks first; OK deletes every selected report and rebuilds the list,
