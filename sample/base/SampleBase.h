@@ -36,6 +36,9 @@ class CSampleBase : public CCoordSubset {
 public:
     static constexpr std::uint16_t kNoDataState = 8;
     static constexpr std::uint16_t kRunningState = 2;
+    // An analysis cut short (the program stopped and the analyser no longer ran it): the
+    // sample keeps the points measured, but is not complete.
+    static constexpr std::uint16_t kIncompleteState = 128;
     // Requests between the holders of one sample file, by kind:
     static constexpr std::int32_t kRequestAskOpen = 0;    // may I take the file in this mode?
     static constexpr std::int32_t kRequestFullOpenRefused = 2;     // made without the file, modes 5 and 8

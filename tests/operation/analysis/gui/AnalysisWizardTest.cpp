@@ -367,7 +367,15 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         {"Po 800 at the table's last", po(0, 1, 800.0, 77.0), CStr(), CStr()},
         {"Po 699.9", po(0, 1, 699.9, 77.0), poOutside, CStr()},
         {"Po 800.1", po(0, 1, 800.1, 77.0), poOutside, CStr()},
-        {"Po 900 with the temperature entered", po(0, 0, 900.0, 77.0), CStr(), CStr()},
+        // With the bath temperature entered, Po must be a saturation pressure of a bath
+        // within 3 K of it (here the whole table: 700 to 800 mmHg); the fit of the two
+        // entries gives 748.981 mmHg at 77 K.
+        {"Po 900 with the temperature entered", po(0, 0, 900.0, 77.0), CStr(),
+         LoadFormat(36210) % CStr(u"900.000 mmHg") % CStr(u"77.000 K") % CStr(u"748.981 mmHg")},
+        {"Po 650 with the temperature entered", po(0, 0, 650.0, 77.0), CStr(),
+         LoadFormat(36210) % CStr(u"650.000 mmHg") % CStr(u"77.000 K") % CStr(u"748.981 mmHg")},
+        {"Po 760 with the temperature entered", po(0, 0, 760.0, 77.0), CStr(), CStr()},
+        {"Po 900 at a bath the table does not span", po(0, 0, 900.0, 90.0), CStr(), CStr()},
         {"Po 900, absolute", po(0, 1, 900.0, 77.0, 1), CStr(), CStr()},
         {"bath 76 at the table's first", po(7, 0, 760.0, 76.0), CStr(), CStr()},
         {"bath 78 at the table's last", po(7, 0, 760.0, 78.0), CStr(), CStr()},
