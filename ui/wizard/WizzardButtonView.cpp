@@ -83,7 +83,7 @@ bool CWizzardButtonView::RefusedByStepEntries() {
     const std::vector<CVXFrameInterface*> views = frame->GetViews();
     for (CVXFrameInterface* view : views) {
         auto* fields = dynamic_cast<CVXBaseView*>(view);
-        if (!fields || fields == this || !view->GetViewWindow() || !view->GetViewWindow()->isVisible()) continue;
+        if (!fields || fields == this || !view->GetViewWindow() || view->GetViewWindow()->isHidden()) continue;
         if (fields->RefuseForFieldError(true)) return true;
     }
     return false;
