@@ -86,6 +86,8 @@ public:
     int GetPreferredWidth() const;
     EAnalysisKind GetKind() const { return m_kind; }
     int GetPort() const { return m_port; }
+    // The selection page's Po, which the next run's page offers again.
+    DPoPress& GetPagePo() { return m_po; }
     bool IsActive() const { return GetStateId() != kNoStateId && GetStateId() != kStartStateId; }
     bool IsAnalysing() const { return GetStateId() == kRunning; }
     void UpdateButtons(int id);

@@ -529,3 +529,43 @@ TEST_F(AnalysisWizardTest, APoGasConflictNamesThePressureUnit)
         EXPECT_EQ(text.ToUtf8().find("%1%"), std::string::npos);
     }
 }
+
+// An impossible Po (5000 mmHg for nitrogen at 77.3 K, where its saturation table gives
+// about 757 mmHg) is questioned before the run; refused, it is not the page's Po the next
+// run is offered, which goes back to the last one a run took. Confirmed, it is kept.
+TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTheDefault)
+{
+    CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+    auto sample = Sample("po.smp");
+    sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+    // Nitrogen's saturation pressures (mmHg) over the bath temperature (K).
+    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+    table.Clear();
+    for (auto [psat, t] : {std::pair{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}})
+        table.Add(psat, t);
+    w.GetSamples()->SetSample(0, sample);
+    PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
+    conditions.temperatureType = 0;
+    conditions.enteredTemperature.SetRawValue(77.3);
+    ASSERT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0);
+    // What the page writes into the sample and keeps for the next run.
+    const auto enter = [&](double po) {
+        w.GetPagePo().SetRawValue(po);
+        conditions.SetPo(po);
+    };
+    const std::string question = CStr(LoadFormat(36210) % CStr(u"5000.000 mmHg")).ToUtf8();
+    const std::string questionStart = question.substr(0, question.find(" is not"));
+
+    enter(5000.0);
+    EXPECT_FALSE(Check(w, false));
+    EXPECT_NE(asked.find(questionStart), std::string::npos) << asked;
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the refused Po is not the next default";
+
+    enter(760.0);
+    EXPECT_TRUE(Check(w, true));
+    EXPECT_TRUE(asked.empty()) << asked;
+
+    enter(5000.0);
+    EXPECT_TRUE(Check(w, true));
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 5000.0) << "confirmed by the operator";
+}
