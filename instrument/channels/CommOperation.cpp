@@ -392,10 +392,11 @@ void CCommOperation::TakeReply(std::uint8_t id, const std::uint8_t* data, std::u
 
 // --- Messages to the analyser --------------------------------------------------------
 
-void CCommOperation::SendPortByte(std::uint8_t id, int port)
+bool CCommOperation::SendPortByte(std::uint8_t id, int port, int lastPort)
 {
-    if (port < 0 || port >= kMaxPorts) return;
+    if (port < 0 || port > lastPort) return false;
     Send(id, &kByteValues[static_cast<std::size_t>(port)], 1);
+    return true;
 }
 
 void CCommOperation::SendRequest(std::uint8_t id, int port, std::uint16_t value, CCommOperationNotify* requester)
@@ -426,7 +427,7 @@ void CCommOperation::RequestPort3(int port, std::uint16_t value, CCommOperationN
 void CCommOperation::RequestPort4(int port, CCommOperationNotify* requester) { SendRequest(4, port, 0, requester); }
 
 void CCommOperation::SendSetup(const std::uint8_t* block) { SendCopy(5, block, kSetupSize); }
-void CCommOperation::SendPort6(int port) { SendPortByte(6, port); }
+bool CCommOperation::SendPort6(int port) { return SendPortByte(6, port); }
 void CCommOperation::SendBlock7(const std::uint8_t* block) { SendCopy(7, block, kBlock7Size); }
 
 void CCommOperation::SendPortBytes(std::uint8_t id, std::array<std::uint8_t, kMaxPorts>& buffer,
@@ -439,11 +440,11 @@ void CCommOperation::SendPortBytes(std::uint8_t id, std::array<std::uint8_t, kMa
 
 void CCommOperation::SendPortBytes8(const std::uint8_t* bytes) { SendPortBytes(8, m_portBytes8, bytes); }
 void CCommOperation::SendPortBytes9(const std::uint8_t* bytes) { SendPortBytes(9, m_portBytes9, bytes); }
-void CCommOperation::SendPort10(int port) { SendPortByte(10, port); }
-void CCommOperation::SendPort11(int port) { SendPortByte(11, port); }
-void CCommOperation::SendPort12(int port) { SendPortByte(12, port); }
-void CCommOperation::SendPort13(int port) { SendPortByte(13, port); }
-void CCommOperation::SendPort14(int port) { SendPortByte(14, port); }
+bool CCommOperation::SendPort10(int port) { return SendPortByte(10, port, kAllPorts); }
+bool CCommOperation::SendPort11(int port) { return SendPortByte(11, port, kAllPorts); }
+bool CCommOperation::SendPort12(int port) { return SendPortByte(12, port, kAllPorts); }
+bool CCommOperation::SendPort13(int port) { return SendPortByte(13, port, kAllPorts); }
+bool CCommOperation::SendPort14(int port) { return SendPortByte(14, port, kAllPorts); }
 void CCommOperation::SendBlock15(const std::uint8_t* block) { SendCopy(15, block, kBlock15Size); }
 
 void CCommOperation::SendBlock16(const std::uint8_t* record)

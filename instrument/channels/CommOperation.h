@@ -23,6 +23,9 @@ class CCommOperation : public CCommCopyingTransport {
 public:
     static constexpr int kChannel = 3;
     static constexpr int kMaxPorts = 6;
+    // The port byte of messages 10 to 14 that addresses every port of the run at once
+    // (the krypton kind runs its ports as one).
+    static constexpr int kAllPorts = 6;
     static constexpr int kLines = 12;
     static constexpr int kItemCount = 129;
     static constexpr std::uint32_t kStatusSize = 968;
@@ -76,16 +79,18 @@ public:
     void RequestPort4(int port, CCommOperationNotify* requester);
     // Sends a copy of the port set-up block (kSetupSize bytes): the caller keeps its own.
     void SendSetup(const std::uint8_t* block);
-    void SendPort6(int port);
+    // The port commands return false, sending nothing, for a port byte the analyser does
+    // not know: message 6 takes ports 0-5, messages 10 to 14 also kAllPorts.
+    bool SendPort6(int port);
     void SendBlock7(const std::uint8_t* block);
     // One byte per port below the port count, the rest sent as 0.
     void SendPortBytes8(const std::uint8_t* bytes);
     void SendPortBytes9(const std::uint8_t* bytes);
-    void SendPort10(int port);
-    void SendPort11(int port);
-    void SendPort12(int port);
-    void SendPort13(int port);
-    void SendPort14(int port);
+    bool SendPort10(int port);
+    bool SendPort11(int port);
+    bool SendPort12(int port);
+    bool SendPort13(int port);
+    bool SendPort14(int port);
     // The degas blocks; each observer hears when the analyser has taken the message (or
     // that it was dropped), through OnDegasBlockSent.
     void SendBlock15(const std::uint8_t* block);
@@ -148,7 +153,7 @@ private:
     void DecodeStatus(const std::uint8_t* record);
     void TakeReply(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
     CCommOperationNotify* TakeRequester(int port);
-    void SendPortByte(std::uint8_t id, int port);
+    bool SendPortByte(std::uint8_t id, int port, int lastPort = kMaxPorts - 1);
     void SendRequest(std::uint8_t id, int port, std::uint16_t value, CCommOperationNotify* requester);
     void SendPortBytes(std::uint8_t id, std::array<std::uint8_t, kMaxPorts>& buffer, const std::uint8_t* bytes);
     void WriteDegasPortLog(int line);

@@ -251,6 +251,7 @@ void CSimulateOperation::StartRun(int p) {
     port.summaryFilled = false;
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
+    port.marked = false;
     Block(p)[kCodeAt] = kCodeRunning;
     Entry(p)[kStateAt] = kRunning;
 }
@@ -381,8 +382,12 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
     case 8:
     case 9:
         if (length < kPorts) return;
+        // The ports of a krypton start run as one: the program addresses them together.
         for (int p = 0; p < kPorts; ++p)
-            if (data[p] != 0) StartRun(p);
+            if (data[p] != 0) {
+                StartRun(p);
+                m_ports[p].marked = id == 9;
+            }
         break;
     case 10:
     case 11:

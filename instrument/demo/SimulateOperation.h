@@ -23,7 +23,7 @@ public:
     static constexpr std::uint32_t kSetupSize = CCommOperation::kSetupSize;
     static constexpr std::uint32_t kPointBufferSize = CCommOperation::kReply102Size;
     static constexpr std::uint32_t kSummaryBufferSize = CCommOperation::kReply104Size;
-    // A port byte naming every marked port.
+    // A port byte naming every marked port (the ports of an evacuation or of a krypton start).
     static constexpr std::uint8_t kAllMarkedPorts = 6;
     // Points and summary entries a buffer holds.
     static constexpr std::uint32_t kMaxEntries = 2000;

@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/gui/QtText.h"
@@ -294,7 +296,28 @@ bool CVXFormDialog::OnInitDialog() {
         if (caption.IsEmpty()) caption = m_captionArgument;
         SetTitle(caption);
     }
+    WidenToTitle();
     return result;
+}
+
+void CVXFormDialog::WidenToTitle() {
+    QWidget* window = m_window;
+    if (!window || !window->isWindow()) return;
+    const QString title = window->windowTitle();
+    if (title.isEmpty()) return;
+    // Beside its text a title bar holds the window's icon and its buttons, each about a bar
+    // high, and margins; window managers draw the text in a bold face.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int bar = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight), QFontMetrics(font).height() + 8);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + 3 * bar + 16;
+    const int width = window->width();
+    if (needed <= width) return;
+    // The controls keep their places relative to the middle of the wider window.
+    const int shift = (needed - width) / 2;
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) child->move(child->x() + shift, child->y());
+    window->resize(needed, window->height());
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------
@@ -309,32 +332,10 @@ int CVXFormDialog::OnCancelClicked(zEvent*) {
     return 1;
 }
 
-CVXField* CVXFormDialog::RefusingField() {
-    CVXField* current = m_currentField;
-    if (current) {
-        if (const int code = current->Validate(); code != CVXField::kNoError) {
-            current->SetErrorState(false, code, false);
-            current->SetErrorText(current->GetErrorCode());
-            return current;
-        }
-    }
-    for (const FieldEntry& entry : m_fields) {
-        CVXField* field = entry.field.get();
-        if (field && field->HasError() && field->IsEnabled()) {
-            field->SetErrorText(field->GetErrorCode());
-            return field;
-        }
-    }
-    return nullptr;
-}
-
 void CVXFormDialog::OnOK() {
     if (!m_window) return;
     // Refused: the field's message tells the user why the dialog stays open.
-    if (CVXField* refusing = RefusingField()) {
-        ShowMessage(refusing->GetMessage());
-        return;
-    }
+    if (RefuseForFieldError(false)) return;
     if (m_currentField && m_currentField->IsModified()) m_currentField->Commit();
     if (!CanCloseOnOK()) return;
     m_cancelled = false;

@@ -130,8 +130,9 @@ private:
     int OnOkClicked(zEvent* event);
     int OnCancelClicked(zEvent* event);
     void SetOkEnabled(bool enable);
-    // The field whose error refuses OK, its message loaded; null when none refuses.
-    CVXField* RefusingField();
+    // A title wider than the window would be cut in its title bar: the window grows to
+    // show it whole, its controls moved to keep them centred.
+    void WidenToTitle();
 
     QWidget* m_parent;
     const res::DialogTemplate* m_ownTemplate = nullptr;  // a template made in code

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/gui/QtText.h"
+#include "core/log/LogMessage.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/DialogTemplateInstance.h"
 #include "platform/gui/Mnemonics.h"
@@ -202,6 +203,34 @@ bool CVXBaseView::HasActiveError() const {
     for (const FieldEntry& entry : m_fields)
         if (entry.field && entry.field->HasError() && entry.field->IsEnabled()) return true;
     return false;
+}
+
+CVXField* CVXBaseView::FindRefusingField() {
+    if (CVXField* current = m_currentField; current && current->IsEnabled()) {
+        if (const int code = current->Validate(); code != CVXField::kNoError) {
+            current->SetErrorState(false, code, false);
+            current->SetErrorText(current->GetErrorCode());
+            return current;
+        }
+    }
+    for (const FieldEntry& entry : m_fields) {
+        CVXField* field = entry.field.get();
+        if (field && field->HasError() && field->IsEnabled()) {
+            field->SetErrorText(field->GetErrorCode());
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+bool CVXBaseView::RefuseForFieldError(bool box) {
+    CVXField* refusing = FindRefusingField();
+    if (!refusing) return false;
+    const CStr message = refusing->GetMessage();
+    refusing->SetFocus();
+    ShowMessage(message);
+    if (box && !message.IsEmpty()) CLogMessage().Warning(message);
+    return true;
 }
 
 void CVXBaseView::OnFieldError(CVXField*) {}

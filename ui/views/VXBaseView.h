@@ -82,6 +82,13 @@ public:
 
     virtual bool IsModified() const;
     virtual bool HasActiveError() const;
+    // The entry that refuses a step forward (OK, Next, Start, Finish): the current field
+    // when its text does not validate (it takes the error), else the first enabled field
+    // in error; its message loaded. Null when every entry is valid.
+    CVXField* FindRefusingField();
+    // A step forward asked for: with a refusing field its message is shown (ShowMessage and,
+    // with box, a warning box) and it takes the focus; true when it refused.
+    bool RefuseForFieldError(bool box);
 
     // ---- Focus -------------------------------------------------------------------------
     // Focuses the current field (choosing the first focusable one when there is none);

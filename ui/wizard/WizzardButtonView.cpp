@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QRect>
+#include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "ui/events/Event.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -69,8 +71,22 @@ CWizzardButtonView::~CWizzardButtonView() {
 
 int CWizzardButtonView::OnButtonClick(zEvent* event) {
     const std::int64_t index = static_cast<std::int64_t>(event->id) - kFirstButtonId;
+    if (index == kForwardButton && RefusedByStepEntries()) return 1;
     if (index >= 0 && index < 4 && m_wizard) m_wizard->OnButton(static_cast<int>(index));
     return 1;
+}
+
+bool CWizzardButtonView::RefusedByStepEntries() {
+    CVXViewFrame* frame = GetFrame();
+    if (!frame) return false;
+    // Copied: a refusal's message box runs a loop in which views may come and go.
+    const std::vector<CVXFrameInterface*> views = frame->GetViews();
+    for (CVXFrameInterface* view : views) {
+        auto* fields = dynamic_cast<CVXBaseView*>(view);
+        if (!fields || fields == this || !view->GetViewWindow() || view->GetViewWindow()->isHidden()) continue;
+        if (fields->RefuseForFieldError(true)) return true;
+    }
+    return false;
 }
 
 CVXButtonField* CWizzardButtonView::GetButton(int index) const {

@@ -5,6 +5,9 @@
 // button as the wizard says, and keeps the first active of buttons 1, 0, 2, 3 as its current
 // field, so Enter lands on the forward button whenever it is active.
 //
+// The forward button (1: Next, Start, Finish) goes nowhere while an entry of the step's
+// views is invalid (a red field): the field's message is shown and it takes the focus.
+//
 // The bar is a child window of its frame and goes with it; it takes place 2 of the frame's
 // view list.
 
@@ -22,14 +25,18 @@ struct zEvent;
 class CWizzardButtonView : public CVXView {
 public:
     static constexpr int kFirstButtonId = 500;
+    static constexpr int kForwardButton = 1;
 
     // Builds the bar along the bottom of the frame for the wizard.
     CWizzardButtonView(CVXViewFrame* frame, CWizzardHandler* wizard);
     // Tells the wizard and the frame that the bar goes.
     ~CWizzardButtonView() override;
 
-    // A button's click (kind 1): ids 500 to 503 go to the wizard; always handled (1).
+    // A button's click (kind 1): ids 500 to 503 go to the wizard, the forward button only
+    // when no entry of the step refuses it; always handled (1).
     int OnButtonClick(zEvent* event);
+    // An entry of the frame's other views refuses the forward step (shown to the user).
+    bool RefusedByStepEntries();
     void UpdateButtonEnabled(int index);
     void UpdateButtonVisible(int index);
     void UpdateButtonText(int index);

@@ -24,12 +24,15 @@
 #include "instrument/unit/InstrumentDiagData.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/RefusedPortCommand.h"
 #include "operation/analysis/SetupBlock.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "sample/ports/gui/VelmorPrompt.h"
 #include "ui/dialogs/ModelessOwner.h"
+
+static_assert(CAnalysisState::kAllPorts == CCommOperation::kAllPorts);
 
 namespace {
 
@@ -38,6 +41,7 @@ constexpr unsigned kStartText = 30161;
 constexpr unsigned kEndText = 30162;
 constexpr unsigned kEndedByCode3Text = 30163;
 constexpr unsigned kContinuedText = 30168;
+constexpr unsigned kCancelledText = 36211;
 constexpr unsigned kSuspendedText = 30169;
 constexpr unsigned kRunningAgainText = 30170;
 // A run taken up at a start that the analyser no longer runs: cut short (log, message),
@@ -275,6 +279,7 @@ void CAnalysisState::PreparePort(int port, std::uint8_t& startPort, std::array<s
 {
     m_previousStatus[port] = kNoDataStatus;
     m_reportedPoints[port] = m_reportedCompleted[port] = m_reportedReadings[port] = m_lastPoTag[port] = 0;
+    m_cancelled[port] = 0;
     SetPortState(port, kNoRun);
     const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
     CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
@@ -409,7 +414,7 @@ bool CAnalysisState::ResyncPort(int port)
     if (state == kEnded3 || state == kEnded2) {
         FinishPort(port);
         if (CCommOperation* operation = Operation())
-            operation->SendPort14(port);
+            SendCommand(*operation, &CCommOperation::SendPort14, port);
         return true;
     }
     return false;
@@ -654,12 +659,12 @@ void CAnalysisState::Confirm(const CPortSet& ports)
     if (!operation)
         return;
     if (m_kind == EAnalysisKind::Krypton) {
-        operation->SendPort10(kAllPorts);
+        SendCommand(*operation, &CCommOperation::SendPort10, kAllPorts);
         return;
     }
     for (int port = 0; port < m_portCount; ++port)
         if (GetSample(port) && ports.Test(port) && GetPortState(port) == kRunning)
-            operation->SendPort10(port);
+            SendCommand(*operation, &CCommOperation::SendPort10, port);
 }
 
 // ---- Operator commands ------------------------------------------------------------------------
@@ -680,8 +685,9 @@ void CAnalysisState::CancelPorts()
         if (samples->GetPortFlag(port) == 0 || (state != kRunning && state != kSuspended))
             continue;
         cancelled.Set(port);
+        m_cancelled[port] = 1;
         if (operation)
-            operation->SendPort13(port);
+            SendCommand(*operation, &CCommOperation::SendPort13, port);
     }
     if (m_velmorPrompt)
         if (auto* prompt = dynamic_cast<CVelmorPrompt*>(m_velmorPrompt->GetDialog()))
@@ -690,7 +696,12 @@ void CAnalysisState::CancelPorts()
         QueueKey(kCancelledKey);
 }
 
-void CAnalysisState::SendToTickedPorts(void (CCommOperation::*send)(int))
+bool CAnalysisState::SendCommand(CCommOperation& operation, bool (CCommOperation::*send)(int), int port)
+{
+    return SendPortCommand(operation, send, port, GetInstrumentLog().get());
+}
+
+void CAnalysisState::SendToTickedPorts(bool (CCommOperation::*send)(int))
 {
     CCommOperation* operation = Operation();
     const auto samples = GetSamples();
@@ -698,12 +709,12 @@ void CAnalysisState::SendToTickedPorts(void (CCommOperation::*send)(int))
         return;
     // A krypton run is addressed as a whole.
     if (m_kind == EAnalysisKind::Krypton) {
-        (operation->*send)(kAllPorts);
+        SendCommand(*operation, send, kAllPorts);
         return;
     }
     for (int port = 0; port < m_portCount; ++port)
         if (samples->GetPortFlag(port) != 0)
-            (operation->*send)(port);
+            SendCommand(*operation, send, port);
 }
 
 void CAnalysisState::SuspendPorts() { SendToTickedPorts(&CCommOperation::SendPort11); }
@@ -779,9 +790,11 @@ void CAnalysisState::FinishPort(int port)
         sample->SetState(kComplete);
         return;
     }
+    // A run the operator cancelled holds the points measured until then, but is not complete.
+    const bool cancelled = m_cancelled[port] != 0;
     if (data->GetPointCount() > 0) {
-        sample->SetState(kComplete);
-        if (const auto diag = m_instrument ? m_instrument->GetDiagData() : nullptr)
+        sample->SetState(cancelled ? CSampleBase::kIncompleteState : kComplete);
+        if (const auto diag = m_instrument ? m_instrument->GetDiagData() : nullptr; diag && !cancelled)
             diag->RecordAnalysisEnd();
     } else {
         sample->SetState(m_previousStatus[port]);
@@ -789,7 +802,8 @@ void CAnalysisState::FinishPort(int port)
     }
     if (CCommOperation* operation = Operation())
         operation->ClearPortLog(port);
-    const CStr text = PortText(GetPortState(port) == kEnded3 ? kEndedByCode3Text : kEndText, *sample, port);
+    const unsigned endText = cancelled ? kCancelledText : GetPortState(port) == kEnded3 ? kEndedByCode3Text : kEndText;
+    const CStr text = PortText(endText, *sample, port);
     data->EndAnalysisRecord(ApplicationName());
     if (const auto& log = GetInstrumentLog())
         log->LogAnalysisEvent(CTimeStamp(), text, false);

@@ -150,8 +150,10 @@ private:
     void SaveSample(CSampleBase& sample, bool flush);
     void LogToSample(CSampleBase& sample, const CStr& text);
     void StoreWizard();
+    // A port command; one the channel refuses is reported in the unit log and to the operator.
+    bool SendCommand(CCommOperation& operation, bool (CCommOperation::*send)(int), int port);
     // Message to every ticked port (a krypton run: to all ports as port 6).
-    void SendToTickedPorts(void (CCommOperation::*send)(int));
+    void SendToTickedPorts(bool (CCommOperation::*send)(int));
     void QueueKey(int key);
     void Resync();
     bool ResyncPort(int port);
@@ -176,6 +178,8 @@ private:
     std::array<std::uint16_t, kPorts> m_reportedCompleted{};
     std::array<std::uint16_t, kPorts> m_reportedReadings{};
     std::array<std::uint16_t, kPorts> m_lastPoTag{};
+    // Ports the operator cancelled in this run.
+    std::array<std::uint8_t, kPorts> m_cancelled{};
     std::uint8_t m_requestPending = 0;
     std::uint8_t m_rebuilding = 0;
     std::uint8_t m_resyncAtStatusEnd = 0;

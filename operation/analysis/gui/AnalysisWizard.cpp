@@ -23,6 +23,7 @@
 #include "operation/analysis/gui/GasAdsStatusView.h"
 #include "operation/analysis/gui/LiveGraphStatusView.h"
 #include "operation/analysis/gui/SelectSampleState.h"
+#include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -34,7 +35,9 @@
 #include "sample/info/SampleInformationBase.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
+#include "ui/fields/VXField.h"
 #include "ui/runonce/RunOnceScope.h"
+#include "ui/views/VXBaseView.h"
 #include "ui/wizard/WizzardState.h"
 
 namespace {
@@ -69,6 +72,10 @@ constexpr unsigned kTooManyPropertyTemperatures = 6630;
 constexpr unsigned kNeedsAbsoluteTable = 6614;
 constexpr unsigned kPoOutsideTable = 6607;
 constexpr unsigned kBathOutsideTable = 6608;
+constexpr unsigned kPoNotAtBathTemperature = 36210;
+// How far a bath may lie from its entered temperature: the saturation pressures of this
+// band around it are the Po values a run at that temperature can have.
+constexpr double kBathTemperatureBand = 3.0;
 constexpr unsigned kDoseBelowMinimum = 30437;
 // The warnings dialog's buttons.
 constexpr unsigned kConfirmCaption = 30191;
@@ -81,6 +88,14 @@ CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
 
 // The label of the pressure unit the program shows pressures in.
 CStr PressureUnitLabel() { return DPressureAbs().GetUnitText(); }
+
+template <class Quantity>
+CStr QuantityText(double value)
+{
+    Quantity shown;
+    shown.SetRawValue(value);
+    return shown.FormatWithUnits();
+}
 
 CStr DoseText(double dose)
 {
@@ -129,6 +144,7 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
     SetState(nullptr, kNoStateId, false);
     if (!file.IsEmpty())
         m_record->Open();
+    m_acceptedPo = m_po.GetValue();
     if (m_record->IsOpen() && m_record->GetStateId() == kRunning && m_readState) {
         SetState(m_readState.release(), kRunning, false);
         Resume();
@@ -476,6 +492,27 @@ void CAnalysisWizard::AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVs
         errors += Line(LoadFormat(kBathOutsideTable) % unit);
 }
 
+bool CAnalysisWizard::AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& table, CStr& warnings)
+{
+    if (static_cast<PoEnum>(po.PoType) != PoEnum::Enter || static_cast<TempEnum>(po.temperatureType) != TempEnum::Entered)
+        return false;
+    const double temperature = po.enteredTemperature.GetValue();
+    double atBath = 0.0;
+    // Only a bath temperature the table spans tells which Po a bath can have.
+    if (!table.PsatAtT(atBath, temperature))
+        return false;
+    double low = 0.0;
+    double high = 0.0;
+    table.PsatAtT(low, temperature - kBathTemperatureBand);
+    table.PsatAtT(high, temperature + kBathTemperatureBand);
+    const double entered = po.GetPo().GetValue();
+    if (entered >= std::min(low, high) && entered <= std::max(low, high))
+        return false;
+    warnings += Line(LoadFormat(kPoNotAtBathTemperature) % QuantityText<DPoPress>(entered) %
+                     QuantityText<DBathTemp>(temperature) % QuantityText<DPoPress>(atBath));
+    return true;
+}
+
 void CAnalysisWizard::AddKindAndTableErrors(CGasAdsSample& sample, const CStr& header, CStr& errors,
                                             CStr& warnings) const
 {
@@ -547,8 +584,12 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
             }
         }
     }
-    if (!conditions.AbsolutePressure)
-        AddSaturationRangeErrors(conditions.PoAndT, sample.GetAnalysisAdsorptive()->GetPsatVsT(), e);
+    if (!conditions.AbsolutePressure) {
+        const CPsatVsT& saturation = sample.GetAnalysisAdsorptive()->GetPsatVsT();
+        AddSaturationRangeErrors(conditions.PoAndT, saturation, e);
+        if (AddEnteredPoWarning(conditions.PoAndT, saturation, w))
+            m_poQuestioned = 1;
+    }
     if (conditions.Backfill.BackfillOn == 0)
         w += Line(LoadFormat(kNotBackfilled) % header);
     const auto freeSpace = conditions.FreeSpace.GetType();
@@ -577,22 +618,34 @@ bool CAnalysisWizard::CheckSamples()
     }
     CStr errors;
     CStr warnings;
+    m_poQuestioned = 0;
     for (int port = 0; port < m_portCount; ++port) {
         const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
         if (sample && sample->GetAnalysisCond() && sample->GetAnalysisAdsorptive())
             CheckSample(port, *sample, errors, warnings);
     }
-    if (!errors.IsEmpty()) {
+    bool accepted = errors.IsEmpty();
+    if (!accepted) {
         m_errorPost = CModelessOwner::Create(new CVXPostErrorDlg(nullptr, errors), nullptr);
-        return false;
+    } else if (!warnings.IsEmpty()) {
+        // The operator reads the warnings and starts (Yes) or stays in the selection (No).
+        CWnd* main = platform::GetMainWnd();
+        CVXPostErrorDlg question(main ? main->GetWidget() : nullptr, warnings, true, true, CStr(kConfirmCaption),
+                                 CStr(kDeclineCaption));
+        accepted = question.RunModal();
     }
-    if (warnings.IsEmpty())
-        return true;
-    // The operator reads the warnings and starts (Yes) or stays in the selection (No).
-    CWnd* main = platform::GetMainWnd();
-    CVXPostErrorDlg question(main ? main->GetWidget() : nullptr, warnings, true, true, CStr(kConfirmCaption),
-                             CStr(kDeclineCaption));
-    return question.RunModal();
+    // The page's Po is the next run's default: one the check questioned and the run did
+    // not take goes back to the last Po a run took.
+    if (accepted) {
+        m_acceptedPo = m_po.GetValue();
+    } else if (m_poQuestioned) {
+        m_po.SetRawValue(m_acceptedPo);
+        // The page shows the Po it will write next.
+        if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
+            if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
+                field->Load();
+    }
+    return accepted;
 }
 
 CStr CAnalysisWizard::GetPostedErrors() const

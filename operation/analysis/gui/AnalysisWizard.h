@@ -76,6 +76,9 @@ public:
     // Po entered with the temperature from it, or the temperature entered with Po from
     // it: the entered value must lie within the saturation table's first and last entries.
     static void AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVsT& table, CStr& errors);
+    // An entered Po with an entered bath temperature the adsorptive's saturation table spans:
+    // a warning (true) when no bath within a few kelvin of it has that saturation pressure.
+    static bool AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& table, CStr& warnings);
     // The errors of the last refused check, as its error window shows them (empty: none).
     CStr GetPostedErrors() const;
 
@@ -83,6 +86,8 @@ public:
     int GetPreferredWidth() const;
     EAnalysisKind GetKind() const { return m_kind; }
     int GetPort() const { return m_port; }
+    // The selection page's Po, which the next run's page offers again.
+    DPoPress& GetPagePo() { return m_po; }
     bool IsActive() const { return GetStateId() != kNoStateId && GetStateId() != kStartStateId; }
     bool IsAnalysing() const { return GetStateId() == kRunning; }
     void UpdateButtons(int id);
@@ -106,6 +111,11 @@ private:
     CReportDest m_destinationA;
     CReportDest m_destinationB;
     DPoPress m_po;
+    // The Po of the last run the checks let start (or the stored one): what a refused
+    // Po goes back to.
+    double m_acceptedPo = 0.0;
+    // The checks in hand questioned a sample's entered Po.
+    std::uint8_t m_poQuestioned = 0;
     DBathTemp m_bathTemperature;
     int m_port;
     EAnalysisKind m_kind;

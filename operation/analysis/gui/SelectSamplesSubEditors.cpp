@@ -263,36 +263,69 @@ void CSinglePortSubEditor::Reload()
 void CSinglePortSubEditor::RefreshPorts()
 {
     CGasSelectSamplesSubEditor::RefreshPorts();
-    for (int port = 0; port < GetSamples().GetPortCount(); ++port)
-        if (port != m_selectedPort)
-            EnablePort(port, false);
+    CInstConfig4810* config = Config();
+    for (int port = 0; port < GetSamples().GetPortCount(); ++port) {
+        if (port == m_selectedPort)
+            continue;
+        EnablePort(port, false);
+        // A row names its port: its new and choose buttons take the run there, unless
+        // another analysis holds that port.
+        if (config && config->IsAnalysisPortInUse(port))
+            for (int control : {kNewBase, kChooseBase})
+                if (CVXField* button = m_owner ? m_owner->FindField(control + port) : nullptr)
+                    button->Disable();
+    }
     EnablePort(m_selectedPort, true);
     LoadPort(m_selectedPort);
 }
 
-int CSinglePortSubEditor::OnChooseClicked(zEvent*)
+bool CSinglePortSubEditor::SelectRowPort(zEvent* event, int base)
 {
+    const int port = event ? static_cast<int>(event->id) - base : m_selectedPort;
+    if (port < 0 || port >= GetSamples().GetPortCount())
+        return false;
+    if (port == m_selectedPort)
+        return true;
+    CInstConfig4810* config = Config();
+    if (config && config->IsAnalysisPortInUse(port))
+        return false;
+    m_selectedPort = port;
+    if (m_portButtons)
+        m_portButtons->Load();
+    return true;
+}
+
+int CSinglePortSubEditor::OnChooseClicked(zEvent* event)
+{
+    if (!SelectRowPort(event, kChooseBase))
+        return 1;
     if (ChoosePortSamples(m_selectedPort, false))
         MoveSampleToPort();
     return 1;
 }
 
-int CSinglePortSubEditor::OnRemoveClicked(zEvent*)
+int CSinglePortSubEditor::OnRemoveClicked(zEvent* event)
 {
+    if (!SelectRowPort(event, kRemoveBase))
+        return 1;
     RemovePortSample(m_selectedPort);
     MoveSampleToPort();
     return 1;
 }
 
-int CSinglePortSubEditor::OnNewClicked(zEvent*)
+int CSinglePortSubEditor::OnNewClicked(zEvent* event)
 {
+    if (!SelectRowPort(event, kNewBase))
+        return 1;
     NewSampleWindow(m_selectedPort);
     MoveSampleToPort();
     return 1;
 }
 
-int CSinglePortSubEditor::OnShowClicked(zEvent*)
+int CSinglePortSubEditor::OnShowClicked(zEvent* event)
 {
+    if (!SelectRowPort(event, kShowBase))
+        return 1;
     ShowPortSampleWindow(m_selectedPort);
     MoveSampleToPort();
     return 1;
@@ -310,7 +343,8 @@ void CSinglePortSubEditor::MoveSampleToPort()
     CInstConfig4810* config = Config();
     const int selected = m_selectedPort;
     const int previous = m_previousPort;
-    std::shared_ptr<CSampleBase> chosen;
+    // The sample just put on the selected port is the one kept; else the one the page had.
+    std::shared_ptr<CSampleBase> chosen = samples.GetSample(selected).lock();
     for (int port = 0; port < samples.GetPortCount() && !chosen; ++port)
         chosen = samples.GetSample(port).lock();
     for (int port = 0; port < samples.GetPortCount(); ++port) {

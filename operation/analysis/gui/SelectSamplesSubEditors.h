@@ -74,9 +74,10 @@ public:
     // the rows.
     void Reload() override;
     // The rows, with only the selected port's row marked (open); the other rows' new and
-    // choose buttons stay usable and act on the selected port.
+    // choose buttons stay usable (not on a port another analysis holds).
     void RefreshPorts() override;
-    // The file buttons of every row act on the selected port.
+    // The file buttons of a row act on the row's own port: it becomes the selected port
+    // (the page's one sample moves there), then the button's operation runs on it.
     int OnChooseClicked(zEvent* event) override;
     int OnRemoveClicked(zEvent* event) override;
     int OnNewClicked(zEvent* event) override;
@@ -100,6 +101,9 @@ private:
     };
 
     int OnPortButton(zEvent* event);
+    // The port of the clicked row becomes the selected port (the radio buttons follow);
+    // false for a port another analysis holds.
+    bool SelectRowPort(zEvent* event, int base);
     CInstConfig4810* Config() const;
 
     CSelectSingleSample& m_single;

@@ -6,6 +6,7 @@
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
 #include "instrument/config/InstConfig4810.h"
+#include "operation/analysis/AnalysisStateInterface.h"
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
 #include "reports/output/gui/live/LiveGraphBase.h"
 #include "sample/base/SampleBase.h"
@@ -67,7 +68,10 @@ void CWizardHeader::CreateCommandButtons(unsigned iconA, unsigned iconB, unsigne
     if (!commandButtonB) commandButtonB = CreateButton(CStr(captionD), kCommandButtonB, &CWizardHeader::OnCommandB, iconA, 1);
     if (!commandButtonC) commandButtonC = CreateButton(CStr(captionE), kCommandButtonC, &CWizardHeader::OnCommandC, iconB, 1);
     if (!commandButtonA) commandButtonA = CreateButton(CStr(captionF), kCommandButtonA, &CWizardHeader::OnCommandA, iconC, 1);
-    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC}) {
+    if (!commandButtonCancel)
+        commandButtonCancel =
+            CreateButton(CStr(kCancelCaption), kCommandButtonCancel, &CWizardHeader::OnCommandCancel, kCancelIcon, 1);
+    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC, commandButtonCancel}) {
         if (!button) continue;
         button->Show();
         button->Disable();
@@ -120,7 +124,7 @@ void CWizardHeader::CloseCommandPrompt() { promptOwner.reset(); }
 
 void CWizardHeader::ClosePrompt() {
     CloseCommandPrompt();
-    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC})
+    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC, commandButtonCancel})
         if (button) button->Hide();
 }
 
@@ -137,12 +141,23 @@ void CWizardHeader::Reset() {
 
 void CWizardHeader::EnableCommandButtonA(bool on) {
     if (commandButtonA) commandButtonA->Enable(on);
+    UpdateCancelButton();
 }
 void CWizardHeader::EnableCommandButtonB(bool on) {
     if (commandButtonB) commandButtonB->Enable(on);
+    UpdateCancelButton();
 }
 void CWizardHeader::EnableCommandButtonC(bool on) {
     if (commandButtonC) commandButtonC->Enable(on);
+    UpdateCancelButton();
+}
+
+void CWizardHeader::UpdateCancelButton() {
+    if (!commandButtonCancel) return;
+    bool any = false;
+    for (CVXButtonField* button : {commandButtonA, commandButtonB, commandButtonC})
+        any = any || (button && button->IsEnabled());
+    commandButtonCancel->Enable(any && commandTarget && commandTarget->IsCancelOffered());
 }
 
 void CWizardHeader::SetLiveGraph(CLiveGraphBase* graph) {
@@ -165,6 +180,7 @@ int CWizardHeader::OpenCommandPromptZero() { return OpenCommandPrompt(0, 2178); 
 int CWizardHeader::OnCommandA(zEvent*) { return OpenCommandPrompt(3, 2179); }
 int CWizardHeader::OnCommandB(zEvent*) { return OpenCommandPrompt(1, 2180); }
 int CWizardHeader::OnCommandC(zEvent*) { return OpenCommandPrompt(2, 2181); }
+int CWizardHeader::OnCommandCancel(zEvent*) { return OpenCommandPromptZero(); }
 
 int CWizardHeader::OnGraph(zEvent*) {
     if (liveGraph) liveGraph->EditOptions();

@@ -26,6 +26,10 @@ public:
     static constexpr int kCommandButtonB = 501;
     static constexpr int kCommandButtonC = 502;
     static constexpr int kCommandLabel = 503;
+    // Cancel, beside the three commands: enabled while any of them is.
+    static constexpr int kCommandButtonCancel = 504;
+    static constexpr unsigned kCancelIcon = 36220;
+    static constexpr unsigned kCancelCaption = 36205;
     static constexpr int kFirstSampleButton = 520;
     static constexpr int kSampleLabel = 550;
     static constexpr int kGraphButton = 551;
@@ -64,6 +68,8 @@ private:
     int OnCommandA(zEvent* event);
     int OnCommandB(zEvent* event);
     int OnCommandC(zEvent* event);
+    int OnCommandCancel(zEvent* event);
+    void UpdateCancelButton();
     int OnGraph(zEvent* event);
     int OnSampleButton(zEvent* event);
 
@@ -76,6 +82,7 @@ private:
     CVXButtonField* commandButtonA = nullptr;
     CVXButtonField* commandButtonB = nullptr;
     CVXButtonField* commandButtonC = nullptr;
+    CVXButtonField* commandButtonCancel = nullptr;
     CVXButtonField* graphButton = nullptr;
     std::vector<CVXButtonField*> sampleButtons;
     CVXButtonField* commandLabel = nullptr;

@@ -10,6 +10,7 @@
 #include "instrument/unit/Instrument.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/evac/AnalysisEvacDefaults.h"
+#include "operation/analysis/RefusedPortCommand.h"
 #include "operation/evac/AnalysisEvacRecord.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/evac/AnalysisEvacMonDlg.h"
@@ -278,19 +279,19 @@ void CAnalysisEvacWizzard::OnConfirm(bool confirmed, int type)
         const int port = m_record->evacPort;
         switch (type) {
         case kConfirmCancel:
-            channel->SendPort13(port);
+            SendPortCommand(*channel, &CCommOperation::SendPort13, port, m_instrumentLog.get());
             m_cancelRequested = 1;
             break;
         case kConfirmSuspend:
-            channel->SendPort11(port);
+            SendPortCommand(*channel, &CCommOperation::SendPort11, port, m_instrumentLog.get());
             LogMessage(CStr(kSuspendLogId));
             break;
         case kConfirmResume:
-            channel->SendPort12(port);
+            SendPortCommand(*channel, &CCommOperation::SendPort12, port, m_instrumentLog.get());
             LogMessage(CStr(kResumeLogId));
             break;
         case kConfirmContinue:
-            channel->SendPort10(port);
+            SendPortCommand(*channel, &CCommOperation::SendPort10, port, m_instrumentLog.get());
             LogMessage(CStr(kContinueLogId));
             break;
         default:
@@ -309,7 +310,7 @@ void CAnalysisEvacWizzard::OnPortState(int port, std::int8_t code, std::uint8_t 
     if (code == kPortStopped) m_cancelRequested = 1;
     if (code == kPortEnded || code == kPortStopped) {
         if (CCommOperation* channel = m_instrument ? m_instrument->GetOperation() : nullptr)
-            channel->SendPort14(port);
+            SendPortCommand(*channel, &CCommOperation::SendPort14, port, m_instrumentLog.get());
         Deactivate();
     }
 }

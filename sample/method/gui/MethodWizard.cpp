@@ -55,8 +55,30 @@ void CMethodWizard::MoveBy(int step)
         SetActiveView(asView);
 }
 
+bool CMethodWizard::RefusedByEntries()
+{
+    // Next needs the page valid; Finish every page (the current one first), and the first
+    // invalid page is shown.
+    const std::vector<CVXBaseView*> pages = GetPages();
+    if (pages.empty())
+        return false;
+    std::vector<int> order{m_current};
+    for (int page = 0; IsLastPage() && page < static_cast<int>(pages.size()); ++page)
+        if (page != m_current)
+            order.push_back(page);
+    for (int page : order) {
+        if (!pages[page]->FindRefusingField())
+            continue;
+        MoveBy(page - m_current);
+        return pages[page]->RefuseForFieldError(true);
+    }
+    return false;
+}
+
 void CMethodWizard::NextOrFinish()
 {
+    if (RefusedByEntries())
+        return;
     if (!IsLastPage()) {
         MoveBy(1);
         return;

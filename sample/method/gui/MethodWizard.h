@@ -17,6 +17,8 @@ public:
     bool Create();
 
     // Next page, or on the last page finish when the wizard can; a finished wizard closes.
+    // An invalid entry (on the page for Next, on any page for Finish) stops it with the
+    // field's message, on its page.
     void NextOrFinish();
     // The previous page; nothing on the first.
     void Back();
@@ -36,6 +38,7 @@ public:
 
 private:
     void MoveBy(int step);
+    bool RefusedByEntries();
 
     int m_current = 0;
 };

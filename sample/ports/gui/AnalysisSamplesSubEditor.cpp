@@ -1,5 +1,7 @@
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 
+#include <QMetaObject>
+#include <QWidget>
 #include <algorithm>
 
 #include "core/gui/QtText.h"
@@ -585,8 +587,13 @@ void CAnalysisSamplesSubEditor::OnClosed(CContainer* window)
         if (!file.IsEmpty() && port.waiting == file) {
             port.waiting = CFileSpec();
             port.savedAs = CFileSpec();
-            if (!HoldsSample(p))
+            // A new sample saved under the name its window gave it is the port's sample
+            // (its window is no longer untitled); one never saved is given up.
+            if (!window->IsUntitled() && file.Exists()) {
+                AssignOnceClosed(p, file);
+            } else if (!HoldsSample(p)) {
                 window->SetMode(true);
+            }
         }
         if (!file.IsEmpty() && m_list->GetPortFileSpec(p) == file) {
             // The window goes: the list opens its own copy of the file again.
@@ -605,6 +612,27 @@ void CAnalysisSamplesSubEditor::OnClosed(CContainer* window)
         window->SetMode(true);
     if (first)
         ShowSampleInfo(first);
+}
+
+void CAnalysisSamplesSubEditor::AssignOnceClosed(int p, const CFileSpec& file)
+{
+    // The closing window still holds its document and the file: the port opens it once
+    // the window is gone, unless the port was given another sample meanwhile.
+    QWidget* context = m_owner ? m_owner->GetWnd() : nullptr;
+    if (!context)
+        return;
+    QMetaObject::invokeMethod(
+        context,
+        [this, p, file] {
+            if (!m_list->GetPortFileSpec(p).IsEmpty() || !m_ports[p].waiting.IsEmpty())
+                return;
+            if (!m_list->AssignFileToPort(p, file))
+                return;
+            OnPortChanged(p);
+            ShowSampleInfo(m_list->GetSample(p).lock());
+            ReportPortChange(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void CAnalysisSamplesSubEditor::OnSampleWritten(const CFileSpec& attached, const CFileSpec& written)

@@ -140,6 +140,8 @@ private:
     bool ListKeeps(const CCoordSubset* document) const;
     void HandOverNewWindowOf(const CCoordSubset* document);
     bool TakeBackNewWindow(CContainer* window);
+    // A new sample's window closing after its document was saved under its own name.
+    void AssignOnceClosed(int port, const CFileSpec& file);
 
     CAnalysisSamplesData* m_list;
     std::shared_ptr<void> m_listOwner;

@@ -324,8 +324,7 @@ TEST_F(OperationSimTest, PortCommandsActOnOnePortOrEveryMarkedPort) {
     operation.SendBlock7(StartBlock(1).data());
     operation.SendBlock7(StartBlock(2).data());
     Pump();
-    // Suspend every marked port: the evacuations hold, port 0 runs on. (The program's
-    // channel sends port bytes below 6 only.)
+    // Suspend every marked port: the evacuations hold, port 0 runs on.
     Tell(11, {6});
     for (int p : {1, 2}) {
         EXPECT_EQ(BlockOf(Status(), p)[26], 1) << p;
@@ -493,3 +492,51 @@ TEST_F(OperationSimTest, APointCountAbove2000CountsAs2000) {
 }
 
 } // namespace
+
+// A krypton run addresses its ports as one (port byte 6): the program's channel sends
+// that byte for the port commands, and the simulated analyser applies it to the ports of
+// the krypton start only. A port byte the analyser does not know is refused unsent.
+TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
+    for (int p : {0, 1, 2}) operation.SendSetup(SetupBlock(p, 1, std::vector<float>(20, 0.1f)).data());
+    operation.SendPort6(1);
+    const std::uint8_t krypton[6] = {1, 0, 1, 0, 0, 0};
+    operation.SendPortBytes9(krypton);
+    Poll();
+    for (int p : {0, 1, 2}) ASSERT_EQ(State(p), 1) << p;
+    EXPECT_TRUE(Simulation().IsMarked(0));
+    EXPECT_FALSE(Simulation().IsMarked(1));
+
+    EXPECT_TRUE(operation.SendPort11(CCommOperation::kAllPorts));
+    Pump();
+    for (int p : {0, 2}) EXPECT_EQ(BlockOf(Status(), p)[26], 1) << p;
+    EXPECT_EQ(BlockOf(Status(), 1)[26], 0);
+    Poll(2);
+    // Held ports take no points; the standard run on port 1 goes on.
+    EXPECT_EQ(LoadLE<std::uint16_t>(Status() + 22), 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(Status() + 32 + 22), 3);
+
+    EXPECT_TRUE(operation.SendPort12(CCommOperation::kAllPorts));
+    Poll();
+    for (int p : {0, 2}) EXPECT_EQ(BlockOf(Status(), p)[26], 0) << p;
+    EXPECT_EQ(LoadLE<std::uint16_t>(Status() + 22), 2);
+
+    EXPECT_TRUE(operation.SendPort10(CCommOperation::kAllPorts));
+    Pump();
+    for (int p : {0, 2}) {
+        EXPECT_EQ(BlockOf(Status(), p)[27], 3) << p;
+        EXPECT_EQ(State(p), 2) << p;
+    }
+    EXPECT_EQ(State(1), 1);
+
+    // Port bytes past "all ports" (and message 6 with "all ports") go nowhere, and say so.
+    loop.bus.Pump();
+    const std::uint32_t before = operation.GetQueuedCount();
+    for (bool (CCommOperation::*send)(int) : {&CCommOperation::SendPort10, &CCommOperation::SendPort11,
+                                             &CCommOperation::SendPort12, &CCommOperation::SendPort13,
+                                             &CCommOperation::SendPort14}) {
+        EXPECT_FALSE((operation.*send)(7));
+        EXPECT_FALSE((operation.*send)(-1));
+    }
+    EXPECT_FALSE(operation.SendPort6(CCommOperation::kAllPorts));
+    EXPECT_EQ(operation.GetQueuedCount(), before);
+}

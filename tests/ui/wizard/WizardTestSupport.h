@@ -177,14 +177,15 @@ private:
 
 // The three-step wizard shown in its frame in an MDI area of its own, its button bar built.
 struct WizardWindow {
-    WizardWindow() {
+    // make: another wizard of the same table (its steps' views differ); null for the plain one.
+    explicit WizardWindow(std::unique_ptr<ThreeStepWizard> (*make)(Log&) = nullptr) {
         area.resize(800, 600);
         SetViewFrameMdiArea(&area);
         area.show();
         frame = new WizardFrame;
         created = frame->CreateFrame(QRect(0, 0, 500, 300));
         frame->GetSubWindow()->show();
-        wizard = std::make_unique<ThreeStepWizard>(log);
+        wizard = make ? make(log) : std::make_unique<ThreeStepWizard>(log);
         frame->wizardView = wizard->CreateWizzardView(frame);
         bar = wizard->CreateButtonView(frame);
     }

@@ -14,6 +14,7 @@
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/io/Crc16.h"
+#include "core/log/Logger.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Format.h"
@@ -22,12 +23,15 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/RefusedPortCommand.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/log/SampleLog.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
@@ -546,9 +550,104 @@ TEST_F(AnalysisStateTest, ACancelAfterThreePointsKeepsThemAndEndsThePort)
     state->OnReply101(0, 3, Bits(152.0f), Bits(24.0f), 340, 1);
     EXPECT_EQ(SentIds(), std::vector<int>{14});
     EXPECT_EQ(Data(0).GetPointCount(), 4);
-    EXPECT_EQ(Sample(0)->GetState(), 1);
-    EXPECT_EQ(CountLog(0, LoadFormat(30163) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 1);
+    // Cancelled: the points stay, but the sample does not read complete, and its log says so.
+    EXPECT_EQ(Sample(0)->GetState(), CSampleBase::kIncompleteState);
+    EXPECT_EQ(CountLog(0, LoadFormat(36211) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 1);
+    EXPECT_EQ(CountLog(0, LoadFormat(30163) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 0);
     state->OnPortState(0, 0, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.keys, std::vector<int>{CAnalysisState::kFinishedKey});
+}
+
+// A krypton run is one run on the analyser: suspend, resume, continue and the seal
+// prompt's confirmation go once, to port byte 6, where a per-port command would name
+// ports the analyser runs together. Cancel stays per port.
+TEST_F(AnalysisStateTest, AKryptonRunsCommandsGoToAllItsPortsAsOne)
+{
+    Hold(0, "a.smp");
+    Hold(2, "b.smp");
+    Start(EAnalysisKind::Krypton);
+    for (int port : {0, 2}) {
+        state->OnPortState(port, 1, 0);
+        samples->SetPortFlag(port, 1);
+    }
+    Sent();
+    struct Case {
+        const char* name;
+        void (CAnalysisState::*command)();
+        int id;
+    };
+    for (const Case& c : {Case{"suspend", &CAnalysisState::SuspendPorts, 11},
+                          Case{"resume", &CAnalysisState::ResumePorts, 12},
+                          Case{"continue", &CAnalysisState::ContinuePorts, 10}}) {
+        SCOPED_TRACE(c.name);
+        ((*state).*c.command)();
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, c.id);
+        EXPECT_EQ(sent[0].bytes, std::string("\x06", 1));
+    }
+    CPortSet all(CAnalysisState::kPorts);
+    all.Set(0);
+    all.Set(2);
+    state->Confirm(all);
+    auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 10);
+    EXPECT_EQ(sent[0].bytes, std::string("\x06", 1));
+    state->CancelPorts();
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].bytes, std::string("\x00", 1));
+    EXPECT_EQ(sent[1].bytes, std::string("\x02", 1));
+}
+
+namespace {
+
+class RecordingUnitLog : public NInstLog::CInstLogBase {
+public:
+    void WriteEventValues(const NInstLog::EventDescPtr&, const CTimeStamp&, const std::vector<std::uint64_t>&,
+                          bool) override
+    {
+    }
+    void WriteEvent(int category, const CTimeStamp&, const CStr& text, bool) override
+    {
+        events.emplace_back(category, text.ToUtf8());
+    }
+    NInstLog::IteratorPtr CreateIterator(int, const NInstLog::SEventFilter&) override { return nullptr; }
+    void GetEventDescs(std::vector<NInstLog::EventDescPtr>&) const override {}
+    void AddObserver(NInstLog::CObserver*) override {}
+    void RemoveObserver(NInstLog::CObserver*) override {}
+    std::vector<std::pair<int, std::string>> events;
+
+protected:
+    std::shared_ptr<NInstLog::CConfig> GetConfig() const override { return nullptr; }
+};
+
+}  // namespace
+
+// A command the channel will not send (a port byte the analyser has no port for) is an
+// error in the unit's log and a message to the operator, never a silent loss.
+TEST_F(AnalysisStateTest, APortCommandTheChannelRefusesIsLoggedAndShown)
+{
+    const std::shared_ptr<CLogger> saved = CLogger::Replace();
+    auto shown = std::make_shared<LogUIRecord>();
+    ASSERT_TRUE(CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(folder / "vestra.LOG", kDefaultLogLimit, shown)));
+    RecordingUnitLog unitLog;
+    CCommOperation& operation = *instrument->GetOperation();
+    EXPECT_TRUE(SendPortCommand(operation, &CCommOperation::SendPort11, CCommOperation::kAllPorts, &unitLog));
+    EXPECT_EQ(SentIds(), std::vector<int>{11});
+    EXPECT_TRUE(unitLog.events.empty());
+    EXPECT_TRUE(shown->shown.empty());
+
+    EXPECT_FALSE(SendPortCommand(operation, &CCommOperation::SendPort12, 7, &unitLog));
+    EXPECT_TRUE(SentIds().empty());
+    const std::string text =
+        "The command \"Resume\" for Port 8 was not sent to the analyser (message 12): the analyser has no such port.";
+    ASSERT_EQ(unitLog.events.size(), 1u);
+    EXPECT_EQ(unitLog.events[0].first, NInstLog::CategoryMessage);
+    EXPECT_EQ(unitLog.events[0].second, text);
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0].text, text);
+    CLogger::Replace(saved);
 }

@@ -367,7 +367,15 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         {"Po 800 at the table's last", po(0, 1, 800.0, 77.0), CStr(), CStr()},
         {"Po 699.9", po(0, 1, 699.9, 77.0), poOutside, CStr()},
         {"Po 800.1", po(0, 1, 800.1, 77.0), poOutside, CStr()},
-        {"Po 900 with the temperature entered", po(0, 0, 900.0, 77.0), CStr(), CStr()},
+        // With the bath temperature entered, Po must be a saturation pressure of a bath
+        // within 3 K of it (here the whole table: 700 to 800 mmHg); the fit of the two
+        // entries gives 748.981 mmHg at 77 K.
+        {"Po 900 with the temperature entered", po(0, 0, 900.0, 77.0), CStr(),
+         LoadFormat(36210) % CStr(u"900.000 mmHg") % CStr(u"77.000 K") % CStr(u"748.981 mmHg")},
+        {"Po 650 with the temperature entered", po(0, 0, 650.0, 77.0), CStr(),
+         LoadFormat(36210) % CStr(u"650.000 mmHg") % CStr(u"77.000 K") % CStr(u"748.981 mmHg")},
+        {"Po 760 with the temperature entered", po(0, 0, 760.0, 77.0), CStr(), CStr()},
+        {"Po 900 at a bath the table does not span", po(0, 0, 900.0, 90.0), CStr(), CStr()},
         {"Po 900, absolute", po(0, 1, 900.0, 77.0, 1), CStr(), CStr()},
         {"bath 76 at the table's first", po(7, 0, 760.0, 76.0), CStr(), CStr()},
         {"bath 78 at the table's last", po(7, 0, 760.0, 78.0), CStr(), CStr()},
@@ -520,4 +528,44 @@ TEST_F(AnalysisWizardTest, APoGasConflictNamesThePressureUnit)
         EXPECT_NE(text.ToUtf8().find(expected), std::string::npos) << text.ToUtf8();
         EXPECT_EQ(text.ToUtf8().find("%1%"), std::string::npos);
     }
+}
+
+// An impossible Po (5000 mmHg for nitrogen at 77.3 K, where its saturation table gives
+// about 757 mmHg) is questioned before the run; refused, it is not the page's Po the next
+// run is offered, which goes back to the last one a run took. Confirmed, it is kept.
+TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTheDefault)
+{
+    CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+    auto sample = Sample("po.smp");
+    sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+    // Nitrogen's saturation pressures (mmHg) over the bath temperature (K).
+    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+    table.Clear();
+    for (auto [psat, t] : {std::pair{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}})
+        table.Add(psat, t);
+    w.GetSamples()->SetSample(0, sample);
+    PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
+    conditions.temperatureType = 0;
+    conditions.enteredTemperature.SetRawValue(77.3);
+    ASSERT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0);
+    // What the page writes into the sample and keeps for the next run.
+    const auto enter = [&](double po) {
+        w.GetPagePo().SetRawValue(po);
+        conditions.SetPo(po);
+    };
+    const std::string question = CStr(LoadFormat(36210) % CStr(u"5000.000 mmHg")).ToUtf8();
+    const std::string questionStart = question.substr(0, question.find(" is not"));
+
+    enter(5000.0);
+    EXPECT_FALSE(Check(w, false));
+    EXPECT_NE(asked.find(questionStart), std::string::npos) << asked;
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the refused Po is not the next default";
+
+    enter(760.0);
+    EXPECT_TRUE(Check(w, true));
+    EXPECT_TRUE(asked.empty()) << asked;
+
+    enter(5000.0);
+    EXPECT_TRUE(Check(w, true));
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 5000.0) << "confirmed by the operator";
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
+#include "ui/events/Event.h"
 #include "ui/fields/VXField.h"
 #include "ui/wizard/WizzardHandler.h"
 #include "ui/wizard/WizzardView.h"
@@ -168,7 +170,7 @@ TEST_F(SelectSampleStateTest, TheSampleMovesWithThePortButtons)
     EXPECT_TRUE(Control(2136)->isHidden());
     Button(103)->click();  // port 2
     shell.browseAnswer = {file};
-    Button(600 + 4)->click();  // any row's choose button works on the selected port
+    Button(600 + 1)->click();  // port 2's row
     ASSERT_NE(samples->GetSample(1).lock(), nullptr);
     EXPECT_TRUE(config->IsAnalysisPortInUse(1));
     EXPECT_TRUE(wizard->IsButtonEnabled(1));
@@ -354,4 +356,55 @@ TEST_F(SelectSampleStateTest, OnlyTheSelectedPortsRowIsMarked)
     EXPECT_TRUE(Control(750 + 1)->isEnabled());
     EXPECT_TRUE(Control(800 + 1)->isEnabled()) << "the marked row's sample can be named";
     EXPECT_FALSE(Control(800 + 5)->isEnabled());
+}
+
+// Every row is its port's: it is led by the port's button, and its file buttons act on
+// that port, which becomes the run's port; a row of a port another window holds offers
+// no file buttons.
+TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
+{
+    const CFileSpec first = MakeSampleFile("first.smp");
+    const CFileSpec second = MakeSampleFile("second.smp");
+    Open(6, EAnalysisKind::Standard, {3});
+    for (int port = 0; port < 6; ++port) {
+        SCOPED_TRACE(port);
+        QAbstractButton* label = Button(102 + port);
+        QWidget* file = Control(750 + port);
+        EXPECT_EQ(label->text().toStdString(), "Port " + std::to_string(port + 1));
+        EXPECT_LT(label->geometry().right(), file->geometry().left()) << "the port leads its row";
+        EXPECT_LT(std::abs(label->geometry().center().y() - file->geometry().center().y()), file->height() / 2);
+        EXPECT_EQ(Control(600 + port)->isEnabled(), port != 3);
+        EXPECT_EQ(Control(550 + port)->isEnabled(), port != 3);
+    }
+    ASSERT_TRUE(Button(107)->isChecked());  // the last free port
+
+    // Choose... on the first row: the sample goes on port 1, which becomes the run's port.
+    shell.browseAnswer = {first};
+    Button(600)->click();
+    ASSERT_NE(samples->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(samples->GetPortFileSpec(0), first);
+    EXPECT_TRUE(Button(102)->isChecked());
+    EXPECT_TRUE(config->IsAnalysisPortInUse(0));
+    EXPECT_FALSE(config->IsAnalysisPortInUse(5));
+    for (int port = 1; port < 6; ++port)
+        EXPECT_EQ(samples->GetSample(port).lock(), nullptr) << port;
+
+    // Choose... on the third row: the page's one sample is the new one, on port 3.
+    shell.browseAnswer = {second};
+    Button(602)->click();
+    EXPECT_EQ(samples->GetSample(0).lock(), nullptr);
+    ASSERT_NE(samples->GetSample(2).lock(), nullptr);
+    EXPECT_EQ(samples->GetPortFileSpec(2), second);
+    EXPECT_TRUE(Button(104)->isChecked());
+    EXPECT_FALSE(config->IsAnalysisPortInUse(0));
+    EXPECT_TRUE(config->IsAnalysisPortInUse(2));
+
+    // The busy port's row does nothing even when its button is reached.
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    zEvent click{};
+    click.id = 600 + 3;
+    editor->OnChooseClicked(&click);
+    EXPECT_EQ(editor->GetSelectedPort(), 2);
+    EXPECT_EQ(samples->GetPortFileSpec(2), second);
 }

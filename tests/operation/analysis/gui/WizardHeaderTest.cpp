@@ -2,6 +2,11 @@
 // command prompts, on a test frame with a test command target.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +21,8 @@
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "ui/dialogs/ModelessOwner.h"
+#include "platform/gui/ResourceIcon.h"
+#include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/choice/VXButtonField.h"
 
 namespace {
@@ -115,6 +122,53 @@ TEST_F(WizardHeaderTest, ASecondPromptOrASampleButtonClosesTheFirst) {
     // Without a target no prompt opens.
     frame->header->OpenCommandPrompt(1, 2180);
     EXPECT_EQ(frame->header->GetPromptOwner(), nullptr);
+    delete frame;
+}
+
+// Each operator command of the header has its own picture and tooltip (Continue is not
+// the stop square, which now means Cancel); Cancel is offered while any command is, and
+// opens the cancel prompt, whose title is shown whole.
+TEST_F(WizardHeaderTest, EachCommandHasItsOwnIconAndTooltipAndCancelFollowsTheOthers) {
+    TestWizardFrame* frame = Frame();
+    frame->CreateHeader();
+    frame->header->ShowCommands(&target, List(6, {2}));
+    struct Command {
+        int id;
+        unsigned icon;
+        const char* tip;
+    };
+    const Command commands[] = {{CWizardHeader::kCommandButtonA, 2053, "Continue"},
+                                {CWizardHeader::kCommandButtonB, 2051, "Suspend"},
+                                {CWizardHeader::kCommandButtonC, 2052, "Resume"},
+                                {CWizardHeader::kCommandButtonCancel, CWizardHeader::kCancelIcon, "Cancel"}};
+    std::set<std::string> pictures;
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.tip);
+        auto* button = qobject_cast<QAbstractButton*>(frame->header->GetDlgItem(c.id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip().toStdString(), c.tip);
+        EXPECT_FALSE(button->isEnabled()) << "nothing runs yet";
+        const QImage picture = platform::LoadResourceIcon(c.icon).pixmap(32, 32).toImage();
+        ASSERT_FALSE(picture.isNull());
+        pictures.insert(std::string(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(pictures.size(), 4u) << "four different pictures";
+
+    QWidget* cancel = frame->header->GetDlgItem(CWizardHeader::kCommandButtonCancel);
+    frame->header->EnableCommandButtonC(true);  // a port suspended
+    EXPECT_TRUE(cancel->isEnabled());
+    frame->header->EnableCommandButtonC(false);
+    EXPECT_FALSE(cancel->isEnabled());
+    frame->header->EnableCommandButtonB(true);  // a port running
+    ASSERT_TRUE(cancel->isEnabled());
+    qobject_cast<QAbstractButton*>(cancel)->click();
+    ASSERT_NE(frame->header->GetPromptOwner(), nullptr);
+    CVXFormDialog* prompt = frame->header->GetPromptOwner()->GetDialog();
+    ASSERT_NE(prompt, nullptr);
+    const QString title = prompt->GetWnd()->windowTitle();
+    EXPECT_TRUE(title.startsWith("Cancel the analysis on ")) << title.toStdString();
+    EXPECT_GT(prompt->GetWnd()->width(), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 64)
+        << "room for the whole title beside the title bar's icon and buttons";
     delete frame;
 }
 

@@ -5,11 +5,14 @@
 #include "tests/operation/gui/evac/AnalysisEvacTestSupport.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include "operation/gui/evac/AnalysisEvacView.h"
 #include "operation/gui/frames/InstrumentSystemFrame.h"
 #include "ui/fields/VXField.h"
+#include "ui/fields/choice/VXButtonField.h"
 #include "ui/frames/VXFormView.h"
 
 using namespace evac_test;
@@ -345,4 +348,55 @@ TEST_F(EvacTest, TheCommandIsEnabledWhileTheAnalyserIsFreeOrAPortIsInUse)
     config->SetAnalysisPortInUse(3);
     controller->OnUpdateCommand(kCommandId);
     EXPECT_TRUE(controller->IsCommandEnabled());
+}
+
+// A red entry of the set-up page stops Start, pressed on the wizard's bar as the operator
+// does (typed and pressed at once): nothing is sent and the page stays; a valid set starts.
+TEST_F(EvacTest, StartIsRefusedWhileAnEntryOfTheSetUpPageIsOutOfItsRange)
+{
+    Make();
+    Command();
+    struct Case {
+        const char* name;
+        int control;
+        const char* typed;
+    };
+    const Case refused[] = {
+        {"rate 9999", CAnalysisEvacView::kRateEdit, "9999"},
+        {"rate 0", CAnalysisEvacView::kRateEdit, "0"},
+        {"target pressure 9999", CAnalysisEvacView::kPressEdit, "9999"},
+        {"rate left empty", CAnalysisEvacView::kRateEdit, ""},
+    };
+    const auto type = [&](int control, const char* text) {
+        auto* edit = qobject_cast<QLineEdit*>(Item(Wizard(0), control));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    };
+    const auto start = [&] {
+        CVXButtonField* button = Wizard(0).GetButtonView()->GetButton(1);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(button->GetWindow()), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const std::size_t messages = shown->texts.size();
+        type(c.control, c.typed);
+        start();
+        EXPECT_EQ(shown->texts.size(), messages + 1) << "the entry's message is shown";
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_NE(Wizard(0).GetEvacState(), CAnalysisEvacWizzard::kRunning);
+        EXPECT_EQ(QApplication::focusWidget(), Item(Wizard(0), c.control)) << "the red entry has the focus";
+        type(c.control, "5");
+    }
+    type(CAnalysisEvacView::kRateEdit, "12.5");
+    start();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 7);
+    EXPECT_EQ(Wizard(0).GetEvacState(), CAnalysisEvacWizzard::kRunning);
 }

@@ -4,6 +4,9 @@
 // report checks remembered across rebuilds, and the checks that keep it open.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "tests/sample/method/gui/MethodWizardTestSupport.h"
 
 namespace method_wizard_test {
@@ -166,6 +169,49 @@ TEST_F(MethodWizardTest, FinishKeepsTheWizardOpenWhenTheAdsorptiveOrTheMethodCan
     Settle();
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(methods)) << "no file is left behind";
+}
+
+
+// A red degas temperature stops Finish (typed and pressed at once, or left red first) with
+// the field's range message, nothing made; and a red entry on page 2 reached with Back
+// stops Finish on its own page.
+TEST_F(MethodWizardTest, FinishIsRefusedWhileTheDegasTemperatureIsOutOfItsRange)
+{
+    UseMethodLibrary();
+    WriteGases();
+    CGasMethodWizard* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    ChooseMaterial(wizard, 6);
+    Click(wizard, 0, CMethodView::kNextId);
+    auto* degas = qobject_cast<QLineEdit*>(Control(wizard, 1, CGasMethodWizard::kDegasTemperatureId));
+    ASSERT_NE(degas, nullptr);
+    const auto type = [&](const char* text) {
+        degas->setFocus();
+        QApplication::processEvents();
+        degas->selectAll();
+        QTest::keyClick(degas, Qt::Key_Backspace);
+        QTest::keyClicks(degas, text);
+    };
+    for (const char* typed : {"9999", "0"}) {
+        SCOPED_TRACE(typed);
+        messages.shown->clear();
+        type(typed);
+        Click(wizard, 1, CMethodView::kNextId);
+        ASSERT_EQ(messages.shown->size(), 1u);
+        EXPECT_NE(messages.shown->front().find("Enter a value from"), std::string::npos) << messages.shown->front();
+        EXPECT_EQ(QApplication::focusWidget(), degas);
+        Settle();
+        EXPECT_EQ(area.subWindowList().size(), 1);
+        EXPECT_TRUE(std::filesystem::is_empty(methods)) << "no method was made";
+    }
+    // Back is never held up; Next from page 1 comes to the red entry again and stays.
+    Click(wizard, 1, CMethodView::kBackId);
+    EXPECT_TRUE(wizard->IsFirstPage());
+    Click(wizard, 0, CMethodView::kNextId);
+    messages.shown->clear();
+    Click(wizard, 1, CMethodView::kNextId);
+    EXPECT_EQ(messages.shown->size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(methods));
 }
 
 }  // namespace

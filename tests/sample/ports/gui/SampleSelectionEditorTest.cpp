@@ -300,6 +300,41 @@ TEST_F(CSampleSelectionEditorTest, NewSampleSavedUnderAnotherNameIsAssignedWhenI
     EXPECT_EQ(windowDocuments.destroyed, 1) << "the first window's document went with it";
 }
 
+// Save As that keeps the name the new window proposed saves the window's own document
+// under it (the window is titled from then on): closing the window puts that file on the
+// port whose New made it. A window closed without ever being saved leaves the port empty.
+TEST_F(CSampleSelectionEditorTest, NewSampleSavedUnderItsProposedNameIsAssignedWhenItsWindowCloses)
+{
+    CAnalysisSamplesSubEditor* editor = OpenEditor();
+    Click(CAnalysisSamplesSubEditor::kNewBase + 2);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* window = dynamic_cast<CContainer*>(area.subWindowList().front()->widget());
+    ASSERT_NE(window, nullptr);
+    const CFileSpec made = editor->GetWaitingFile(2);
+    ASSERT_FALSE(made.IsEmpty());
+    window->SetUntitled(true);
+    ASSERT_NE(window->GetDocument()->Save(CFileSpec::Empty()), 0);
+    window->SetUntitled(false);
+    delete window->GetSubWindow();
+    Settle();
+    EXPECT_TRUE(editor->GetWaitingFile(2).IsEmpty());
+    EXPECT_TRUE(record->shown.empty());
+    EXPECT_EQ(list->GetPortFileSpec(2), made);
+    ASSERT_NE(list->GetSample(2).lock(), nullptr);
+    EXPECT_EQ(FileShown(2), made.GetCompactPath(54).ToUtf8());
+
+    // Never saved: the port lets the new sample go.
+    Click(CAnalysisSamplesSubEditor::kNewBase + 0);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* unsaved = dynamic_cast<CContainer*>(area.subWindowList().front()->widget());
+    ASSERT_NE(unsaved, nullptr);
+    unsaved->SetUntitled(true);
+    delete unsaved->GetSubWindow();
+    Settle();
+    EXPECT_TRUE(list->GetPortFileSpec(0).IsEmpty());
+    EXPECT_EQ(list->GetSample(0).lock(), nullptr);
+}
+
 TEST_F(CSampleSelectionEditorTest, NewSampleWindowDeletesItsDocumentWhenItClosesWhoeverWentFirst)
 {
     struct Case {

@@ -1,0 +1,191 @@
+// A krypton analysis end to end on the simulated analyser, offscreen in the real main
+// frame: the analyser runs the krypton ports as one, so the operator's suspend, resume
+// and continue go to them all at once (port byte 6) and reach the analyser: the ports
+// hold, run on, and end together, and the samples hold what was measured.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/mainframe/MainFrameBase.h"
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/points/PressureData.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/demo/SimulateOperation.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/unit/Instrument.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "operation/analysis/gui/AnalysisControllers.h"
+#include "operation/analysis/gui/AnalysisState.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
+#include "platform/gui/ControlInfo.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "sample/ports/OperationSamplesData.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "tests/app/mainframe/MainFrameTestSupport.h"
+#include "tests/instrument/demo/UnitLoop.h"
+#include "tests/instrument/system/gui/UnitFrameFixture.h"
+#include "tests/support/ModalSteps.h"
+#include "ui/dialogs/VXFormDialog.h"
+
+namespace {
+
+constexpr int kKryptonCommand = 4031;
+constexpr int kTargets = 30;
+// The simulated status: per port an entry of 32 bytes (state at 0, points at 22) and a
+// block of 80 bytes from 192 (held flag at 26, code at 27).
+constexpr int kHeldAt = 192 + 26;
+constexpr int kCodeAt = 192 + 27;
+
+class KryptonDemoRunTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+protected:
+    KryptonDemoRunTest()
+    {
+        unitframe_test::ShowFrameForUnits(*frame);
+        std::filesystem::create_directories(folder.Path() / "Hardware");
+        std::filesystem::create_directories(folder.Path() / "data");
+        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
+        files->BuildDirectoryInfoTable();
+        SetFileSubsystem(files.get());
+        RegisterGasAdsDocumentTypes(false);
+        loop.config->SetHas10Torr(true);
+        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
+        system->Setup(new CInstrument(&loop.link, loop.config));
+        loop.config->SetInletName(0, CStr(u"N2"));
+        loop.config->SetInletName(1, CStr(u"He"));
+        loop.config->SetInletName(2, CStr(u"Kr"));
+        QApplication::processEvents();
+    }
+    ~KryptonDemoRunTest() override
+    {
+        delete system;
+        QApplication::processEvents();
+        SetFileSubsystem(nullptr);
+        files.reset();
+        unitframe_test::ReleaseFrameForUnits();
+    }
+    // A krypton sample of thirty relative targets up to 0.30.
+    CFileSpec WriteSample(const std::string& name)
+    {
+        const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / name).string()));
+        std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
+        EXPECT_TRUE(sample && sample->IsOpen());
+        sample->GetAnalysisAdsorptive()->SetAdsorptiveName(CStr(u"Kr"));
+        sample->GetAnalysisAdsorptive()->GetData().dosingOptionA = 1;  // the krypton mark
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.SetPo(1.6);
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Measured;
+        conditions.Backfill.BackfillOn = 1;
+        conditions.Backfill.BackfillGasName = CStr(u"N2");
+        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+        conditions.PressureTable.SetSize(0);
+        for (int i = 1; i <= kTargets; ++i)
+            conditions.PressureTable.InsertRow(CPressureData(0.0, 0.01 * i, 0.0, 0.0, 0));
+        EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
+        return spec;
+    }
+    CAnalysisWizard* KryptonWizard() const
+    {
+        for (const auto& controller : system->GetControllers())
+            if (auto* window = dynamic_cast<CAnalysisController*>(controller.get()))
+                if (window->GetAnalysisWizard() && window->GetAnalysisWizard()->GetKind() == EAnalysisKind::Krypton)
+                    return window->GetAnalysisWizard();
+        return nullptr;
+    }
+    // Button 1 of the selection; warnings the checks ask about are confirmed.
+    void Start(CAnalysisWizard* wizard)
+    {
+        testgui::ModalSteps modal(
+            [&](QWidget* window) {
+                for (QWidget* child : window->findChildren<QWidget*>())
+                    if (platform::ControlIdOf(child) == 1007)
+                        asked = child->property("plainText").toString().toStdString();
+                for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                    if (platform::ControlIdOf(button) == CVXFormDialog::IDOK) {
+                        button->click();
+                        return;
+                    }
+            },
+            testgui::ModalSteps::IfNoneCame::Pass);
+        wizard->OnButton1();
+        QApplication::processEvents();
+    }
+    const std::uint8_t* Status() { return loop.demo.GetOperationSimulation().GetStatus(); }
+    int Held(int port) { return Status()[kHeldAt + 80 * port]; }
+    int Code(int port) { return Status()[kCodeAt + 80 * port]; }
+    std::uint16_t Points(CAnalysisWizard* wizard, int port) const
+    {
+        auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(port).lock());
+        return sample ? sample->GetGasAdsCollectedData()->GetPointCount() : 0;
+    }
+    void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
+
+    demotest::UnitLoop loop{1, true, u"DEMO4850"};
+    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
+    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
+    std::unique_ptr<CFileSubsystem> files;
+    CInstrumentSystem4810* system = nullptr;
+    std::string asked;
+};
+
+}  // namespace
+
+TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
+{
+    const CFileSpec first = WriteSample("kr1.SMP");
+    const CFileSpec second = WriteSample("kr2.SMP");
+    frame->OnCommand(kKryptonCommand, 0);
+    QApplication::processEvents();
+    CAnalysisWizard* wizard = KryptonWizard();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    wizard->GetSamples()->OpenPortSample(0, first, 4, true, 0);
+    wizard->GetSamples()->OpenPortSample(1, second, 4, true, 0);
+    Start(wizard);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << asked;
+    auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    Run(3);
+    ASSERT_GT(Points(wizard, 0), 0);
+    ASSERT_LT(Points(wizard, 0), kTargets - 10);
+
+    // Suspend: both ports hold and take no more points.
+    state->SuspendPorts();
+    Run(1);
+    EXPECT_EQ(Held(0), 1);
+    EXPECT_EQ(Held(1), 1);
+    const std::uint16_t held[2] = {Points(wizard, 0), Points(wizard, 1)};
+    Run(2);
+    EXPECT_EQ(Points(wizard, 0), held[0]);
+    EXPECT_EQ(Points(wizard, 1), held[1]);
+
+    // Resume: both run on.
+    state->ResumePorts();
+    Run(1);
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(Held(1), 0);
+    Run(1);
+    EXPECT_GT(Points(wizard, 0), held[0]);
+
+    // Continue ends the phase on both ports at once, long before their last target; the
+    // run then finishes with what it has.
+    state->ContinuePorts();
+    Run(5);
+    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+    for (const CFileSpec& spec : {first, second}) {
+        std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+        ASSERT_TRUE(stored && stored->IsOpen());
+        EXPECT_EQ(stored->GetState(), 1) << "continued, not cancelled: complete";
+        EXPECT_GT(stored->GetGasAdsCollectedData()->GetPointCount(), 0);
+        EXPECT_LT(stored->GetGasAdsCollectedData()->GetPointCount(), kTargets - 10);
+    }
+    for (int port : {0, 1})
+        EXPECT_EQ(Code(port), 0) << "ended, and its end acknowledged";
+}
