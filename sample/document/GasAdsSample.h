@@ -28,6 +28,7 @@
 class CAnalysisCondAdsorptiveData;
 class CDegasCond;
 class CExportOptions;
+class CFileErrorGathering;
 class CFileManager;
 class CGasAdsAnalysisCond;
 class CGasAdsCollectedData;
@@ -82,6 +83,10 @@ public:
     // Block ids of the sections that opened with their defaults although the file held
     // a document; in write order.
     const std::vector<std::uint16_t>& GetFallenBackSections() const { return m_fallenBack; }
+    // What went wrong while the document was read (gathered, not shown), said once: the
+    // parts that fell back to their defaults (already told when the file is open for
+    // writing), else the first error of the file.
+    void TellReadErrors(const CFileErrorGathering& errors) const;
 
     // ---- Reading and writing ---------------------------------------------------------------
     int ReadFromFile(CSubsetFile* file) override;
@@ -227,6 +232,8 @@ private:
     void WireSections();
     void NoteFallenBackSections(bool collectedDataLoaded);
     void TellFallenBackSections() const;
+    // The captions of the sections that fell back, separated by commas.
+    CStr FallenBackNames() const;
     void MigrateFamilyFile();
     void ReplaceUnchosenAdsorptive();
     void CompleteCollectedDataGas();

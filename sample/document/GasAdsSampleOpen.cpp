@@ -24,12 +24,15 @@
 #include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetFile.h"
 
 namespace {
 
 // Which parts of a file (path, captions) hold their defaults instead of the stored record.
 constexpr unsigned kSectionsFellBack = 8949;
+// The same, for a file open for reading only.
+constexpr unsigned kSectionsUnreadable = 36505;
 // The name an adsorptive not yet chosen carries.
 constexpr unsigned kUnchosenAdsorptiveName = 3202;
 // The per-file flag that keeps the Po-and-temperature type through the migration.
@@ -186,16 +189,35 @@ void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
         m_fallenBack.push_back(m_collectedData->GetBlockId());
 }
 
-void CGasAdsSample::TellFallenBackSections() const
+CStr CGasAdsSample::FallenBackNames() const
 {
-    if (m_fallenBack.empty() || !IsWritingMode(GetFileMode()))
-        return;
     CStr names;
     for (std::uint16_t id : m_fallenBack) {
         if (!names.IsEmpty())
             names += CStr(u", ");
         names += Text(SectionCaption(id));
     }
+    return names;
+}
+
+void CGasAdsSample::TellFallenBackSections() const
+{
+    if (m_fallenBack.empty() || !IsWritingMode(GetFileMode()))
+        return;
     CLogMessage().Warning(
-        CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
+        CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % FallenBackNames().ToWide()));
+}
+
+void CGasAdsSample::TellReadErrors(const CFileErrorGathering& errors) const
+{
+    if (errors.IsEmpty())
+        return;
+    if (m_fallenBack.empty()) {
+        errors.ShowFirst();
+        return;
+    }
+    if (IsWritingMode(GetFileMode()))
+        return;
+    CLogMessage().Warning(
+        CStr(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % FallenBackNames().ToWide()));
 }
