@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/log/Logger.h"
+#include "tests/core/log/AuditTrailReading.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
@@ -18,6 +19,7 @@
 
 namespace fs = std::filesystem;
 using namespace NAuditTrail;
+using audit_trail_test::TrailLines;
 
 namespace {
 
@@ -35,23 +37,7 @@ std::u16string Numbered(int i)
     return std::u16string(text.begin(), text.end());
 }
 
-std::vector<std::u16string> TrailLines(const fs::path& log)
-{
-    std::vector<std::u16string> lines;
-    const std::u16string archive = ReadUtf16File(ArchivePath(log));
-    for (auto line : SplitLines(archive))
-        if (!IsSealLine(line))
-            lines.emplace_back(line);
-    const std::u16string text = ReadUtf16File(log);
-    for (auto line : SplitLines(text))
-        lines.emplace_back(line);
-    return lines;
-}
-
-EState CheckState(const fs::path& log)
-{
-    return CheckTrail(ReadUtf16File(ArchivePath(log)), ReadUtf16File(log), ReadSeal(log)).state;
-}
+EState CheckState(const fs::path& log) { return audit_trail_test::Check(log).state; }
 
 class AuditCutTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // fixed point - opened and saved without an edit, every block keeps its bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,11 +67,13 @@ void ExpectReduced(const CGasAdsSample& sample)
 
 class ReopenedSampleTest : public SampleDocumentTest {
 protected:
-    // The sample with its conditions and four points stored, never reduced in memory.
-    void WriteFourPointSample(const std::string& name)
+    // A new sample of 0.5 g with Po entered as 760 mmHg at 77.35 K and the free space
+    // entered as warm 16.0 and cold 45.0 cm3 STP.
+    std::unique_ptr<CGasAdsSample> NewSampleWithConditions(const std::string& name)
     {
         auto sample = CreateGasAdsSample(Manager(), Spec(name), 4);
-        ASSERT_TRUE(sample->IsOpen());
+        if (!sample->IsOpen())
+            return sample;
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
         CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         conditions.PoAndT.PoType = 0;
@@ -80,15 +83,29 @@ protected:
         conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
         conditions.FreeSpace.WarmFreeSpace.SetRawValue(16.0);
         conditions.FreeSpace.ColdFreeSpace.SetRawValue(45.0);
+        return sample;
+    }
+
+    static void SetFourPoints(CGasAdsCollectedData& data)
+    {
+        for (std::uint16_t row = 0; row < 4; ++row)
+            data.SetPoint(row, kPoints[row].pressure, kPoints[row].dosed, static_cast<std::uint16_t>(row + 1),
+                          row < kAdsorptionPoints);
+    }
+
+    // The sample with its conditions and four points stored, never reduced in memory.
+    void WriteFourPointSample(const std::string& name)
+    {
+        auto sample = NewSampleWithConditions(name);
+        ASSERT_TRUE(sample->IsOpen());
+        const CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         const CAnalysisCondAdsorptiveData& adsorptive = *sample->GetAnalysisAdsorptive();
         CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
         ASSERT_TRUE(data.GetCompressibilityTable().IsEmpty());
         // As an analysis starts: the conditions go to the collected data.
         data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
                                    adsorptive.GetCompressibilityData(), 0.0);
-        for (std::uint16_t row = 0; row < 4; ++row)
-            data.SetPoint(row, kPoints[row].pressure, kPoints[row].dosed, static_cast<std::uint16_t>(row + 1),
-                          row < kAdsorptionPoints);
+        SetFourPoints(data);
         ASSERT_EQ(*data.GetPressTable().GetPoints().GetRow(2).GetColumn(4), 0.0);
         unreducedRecord = RecordOf(data);
         ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
@@ -200,17 +217,8 @@ protected:
 
     void WriteAsTheAnalysis(const std::string& name)
     {
-        auto sample = CreateGasAdsSample(Manager(), Spec(name), 4);
+        auto sample = NewSampleWithConditions(name);
         ASSERT_TRUE(sample->IsOpen());
-        sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
-        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.enteredPo.SetRawValue(760.0);
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
-        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-        conditions.FreeSpace.WarmFreeSpace.SetRawValue(16.0);
-        conditions.FreeSpace.ColdFreeSpace.SetRawValue(45.0);
         CAdsorptiveDataSubset& adsorptive = *sample->GetAnalysisAdsorptive();
         // This program's files carry option 7181: the adsorptive corrects by its factor.
         ASSERT_TRUE(sample->GetFlags().GetFlag(CGasAdsCollectedData::kOptionNonidealityFactor));
@@ -219,9 +227,7 @@ protected:
         sample->GiveAnalysisConditions();
         CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
         ASSERT_EQ(data.GetFreeSpaceBlock().NonidealitySwitch, 1);
-        for (std::uint16_t row = 0; row < 4; ++row)
-            data.SetPoint(row, kPoints[row].pressure, kPoints[row].dosed, static_cast<std::uint16_t>(row + 1),
-                          row < kAdsorptionPoints);
+        SetFourPoints(data);
         unreducedRecord = RecordOf(data);
         ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
     }
