@@ -51,7 +51,7 @@ public:
 
 class InstGasConfigTest : public ::testing::Test {
 protected:
-    InstGasConfigTest()
+    InstGasConfigTest() : m_savedFolder(platform::ProgramFolder())
     {
         // The settings store stays on the folder it was first used in: the test program's,
         // not this test's (removed at its end).
@@ -63,7 +63,8 @@ protected:
     ~InstGasConfigTest() override
     {
         GetProgramSettings().ClearSection(u"Unit 1");
-        platform::SetProgramFolder(std::filesystem::path());
+        // The folder of the tests that run next, as it was.
+        platform::SetProgramFolder(m_savedFolder);
     }
 
     std::filesystem::path FilePath() const { return config->GetConfigFile().GetFullPath().ToUtf8(); }
@@ -73,6 +74,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    std::filesystem::path m_savedFolder;
     TempFolder folder;
     CFileManager manager{CStr(u"Vestra"), true};
     std::shared_ptr<CInstConfig4810> config;
