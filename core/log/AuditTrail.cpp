@@ -187,9 +187,9 @@ std::optional<SSeal> ParseSeal(std::string_view text)
     return SSeal{*base, *lines, *digest, *archivedLines, *archivedDigest};
 }
 
-std::optional<SSeal> ReadSeal(const fs::path& log)
+std::optional<std::string> ReadSmallFile(const fs::path& file)
 {
-    std::ifstream in(SealPath(log), std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::string text;
@@ -199,14 +199,19 @@ std::optional<SSeal> ReadSeal(const fs::path& log)
         if (text.size() > 4096)
             return std::nullopt;
     }
-    return ParseSeal(text);
+    return text;
 }
 
-// Written after every line: a temporary file renamed over the seal, so a reader never
-// sees half a seal. Not flushed to the disk, no more than the log line it follows.
-bool WriteSeal(const fs::path& log, const SSeal& seal)
+std::optional<SSeal> ReadSeal(const fs::path& log)
 {
-    const fs::path target = SealPath(log);
+    const auto text = ReadSmallFile(SealPath(log));
+    return text ? ParseSeal(*text) : std::nullopt;
+}
+
+// A temporary file renamed over the target, so a reader never sees half a text. Not
+// flushed to the disk, no more than the log line a seal follows.
+bool ReplaceSmallFile(const fs::path& target, const std::string& text)
+{
     fs::path temp = target;
     temp += ".tmp";
     int fd;
@@ -215,12 +220,18 @@ bool WriteSeal(const fs::path& log, const SSeal& seal)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, SealText(seal));
+    bool ok = WriteAll(fd, text);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());
     return ok;
+}
+
+// Written after every line.
+bool WriteSeal(const fs::path& log, const SSeal& seal)
+{
+    return ReplaceSmallFile(SealPath(log), SealText(seal));
 }
 
 std::u16string SealLine(std::uint64_t lines, const Digest& digest)

@@ -43,6 +43,10 @@ Digest ExtendChain(const Digest& previous, std::u16string_view line);
 std::string SealText(const SSeal& seal);
 std::optional<SSeal> ParseSeal(std::string_view text);
 std::optional<SSeal> ReadSeal(const std::filesystem::path& log);
+// The text of a small file (at most 4 KiB), none when it cannot be read or is larger.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file);
+// Replaces the file by the text through a temporary file and a rename.
+bool ReplaceSmallFile(const std::filesystem::path& target, const std::string& text);
 bool WriteSeal(const std::filesystem::path& log, const SSeal& seal);
 
 // The archive's seal line for a state: not a message of the log, never listed.

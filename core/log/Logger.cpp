@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/files/FileSpec.h"
+#include "core/log/AuditCut.h"
 #include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -259,6 +260,7 @@ int CLogger::OpenLogFile() {
         }
     }
 
+    NAuditTrail::RecoverInterruptedCut(log);
     LoadSeal(log);
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) {
@@ -320,24 +322,42 @@ void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limi
     off_t cut = static_cast<off_t>(size - limit);
     cut += cut % 2;
     const off_t lineStart = FindLineStart(m_fd, cut, static_cast<off_t>(size));
+    if (!m_seal) LoadSeal(log);
+    // The archive and the seal as they were, kept in a marker: a cut interrupted by a
+    // crash is rolled back (or finished) at the next start, never read as tampering.
+    std::error_code ec;
+    const auto archiveBytes = fs::file_size(NAuditTrail::ArchivePath(log), ec);
+    const NAuditTrail::SCutMarker marker{ec ? 0 : static_cast<std::uint64_t>(archiveBytes),
+                                         static_cast<std::uint64_t>(size), *m_seal};
+    if (!NAuditTrail::BeginCut(log, marker)) return;
     // Nothing is cut that the archive has not taken: the log grows instead.
-    if (!ArchiveCutLines(log, lineStart)) return;
+    if (!ArchiveCutLines(log, lineStart)) {
+        NAuditTrail::EndCut(log);
+        return;
+    }
+    NAuditTrail::ReportCutStep(NAuditTrail::ECutStep::Archived);
 
     const fs::path copyPath = MakeCopyPath(log);
-    CopyWriter copy(copyPath);
-    if (!copy.IsOpen()) return;  // no trim now: the log grows until it is opened again
-    copy.Write(kByteOrderMark, sizeof kByteOrderMark);
-    CopyRest(m_fd, lineStart, copy);
-
-    CloseLogFile();
-    copy.Close();
-    // A copy that failed while being written is removed, since every later line retries
-    // the trim and on a full disk each try would leave another one; the log keeps its contents.
-    if (copy.IsGood()) {
-        platform::CommitTempFile(copyPath, log);
+    bool rewritten = false;
+    {
+        CopyWriter copy(copyPath);
+        if (copy.IsOpen()) {
+            copy.Write(kByteOrderMark, sizeof kByteOrderMark);
+            CopyRest(m_fd, lineStart, copy);
+            CloseLogFile();
+            copy.Close();
+            rewritten = copy.IsGood() && platform::CommitTempFile(copyPath, log);
+        }
+    }
+    if (rewritten) {
+        NAuditTrail::ReportCutStep(NAuditTrail::ECutStep::Rewritten);
+        NAuditTrail::EndCut(log);
     } else {
-        std::error_code ec;
+        // A copy that failed while being written is removed, since every later line
+        // retries the trim and on a full disk each try would leave another one; the log
+        // keeps its contents, so the archive gives back the lines it took.
         fs::remove(copyPath, ec);
+        if (NAuditTrail::RollBackCut(log, marker)) *m_seal = marker.seal;
     }
     ReopenLogFile(log, OpenMode::AtEnd);
 }

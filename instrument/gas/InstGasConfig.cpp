@@ -23,7 +23,10 @@ CInstGasConfig::CInstGasConfig(Hub* hub, std::shared_ptr<CInstConfig4810> config
       m_unit(config.get()), m_unitShared(std::move(config))
 {
     SetDefaults();
-    // A new unit has no file yet: saving at once creates it.
+    // A new unit has no file yet: saving at once creates it. A first save that fails
+    // leaves the file as it was (absent) and the section open, holding the names: the
+    // next save (accepting the unit dialog) writes the whole file, and one that fails
+    // again is reported as every failed save is.
     Open();
     if (IsOpen()) Save(CFileSpec::Empty());
     PushInletNames();

@@ -110,8 +110,10 @@ int CGasAdsCollectedData::MergeAndWrite(CSubsetFile* file)
 void CGasAdsCollectedData::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 {
     if (argument && argument->GetKind() == kChangedNotification && !GetCode().IsNull() && code == GetCode()) {
-        if (FollowsWriter(GetFileMode()))
-            Reload();
+        // The points read back are only what the writer stored: they are reduced over this
+        // sample's sections, as on opening.
+        if (FollowsWriter(GetFileMode()) && Reload())
+            ReduceWithSample();
         return;
     }
     CollectedDataBase::OnItemChanged(code, argument);

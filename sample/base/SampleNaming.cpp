@@ -2,6 +2,7 @@
 #include "sample/base/SampleNaming.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "sample/base/SampleBase.h"
 #include "sample/info/SampleInformationBase.h"
@@ -93,10 +94,51 @@ void CSampleBase::UseDefaultTemplate()
         m_sampleIdSettings.SetNumberFor(defaultDocument->GetFileSpec(), m_sampleIdSettings.m_runningNumber);
 }
 
+namespace {
+
+// What the user typed about an existing sample and a method does not carry: the sample's
+// lines (its name, operator...), comment and code, and its mass. The method brings the
+// lines' prompts and modes, its conditions and its identifier settings.
+class CTypedInformation {
+public:
+    explicit CTypedInformation(const CSampleInformationBase& info)
+        : m_mass(info.m_mass), m_comment(info.m_comment), m_code(info.m_codeText)
+    {
+        for (int line = 0; line < CSampleInformationBase::kLineCount; ++line)
+            m_lines[line] = info.m_description[line];
+    }
+
+    // A line the user left empty takes the method's (its "$" becomes the next identifier).
+    void PutBack(CSampleInformationBase& info) const
+    {
+        for (int line = 0; line < CSampleInformationBase::kLineCount; ++line)
+            if (!m_lines[line].IsEmpty())
+                info.m_description[line] = m_lines[line];
+        if (!m_comment.IsEmpty())
+            info.m_comment = m_comment;
+        if (!m_code.IsEmpty())
+            info.m_codeText = m_code;
+        info.m_mass = m_mass;
+    }
+
+private:
+    CSampleMass m_mass;
+    CStr m_lines[CSampleInformationBase::kLineCount];
+    CStr m_comment;
+    CStr m_code;
+};
+
+}  // namespace
+
 bool CSampleBase::InitFromTemplate(const CFileSpec& methodFile, bool newSample)
 {
+    CSampleInformationBase* typedInfo = newSample ? nullptr : GetSampleInformation();
+    const std::optional<CTypedInformation> typed =
+        typedInfo ? std::optional<CTypedInformation>(std::in_place, *typedInfo) : std::nullopt;
     if (LoadSectionsFrom(methodFile, 0) == 0)
         return false;
+    if (typed)
+        typed->PutBack(*typedInfo);
     const CSampleBase* defaultDocument = FindDefaultSampleDocument(GetBlockId());
     if (defaultDocument && defaultDocument->GetFileSpec() == methodFile) {
         UseDefaultTemplate();

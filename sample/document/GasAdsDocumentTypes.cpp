@@ -12,6 +12,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/DocumentTypes.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
@@ -27,11 +28,16 @@ CFileManager* ProgramFileManager()
     return files ? &files->GetFileManager() : nullptr;
 }
 
+// A damaged file fails many reads (each section, each part, each again when the fall-backs
+// are counted): what went wrong is gathered and said once, after the document is open.
 template <class Document>
 std::unique_ptr<Document> MakeDocument(CFileManager& manager, const CFileSpec& spec, int openMode, bool read)
 {
+    CFileErrorGathering errors;
     auto document = std::make_unique<Document>(manager, spec, openMode);
     document->PostOpen(read);
+    errors.End();
+    document->TellReadErrors(errors);
     return document;
 }
 
@@ -65,8 +71,12 @@ std::unique_ptr<CGasAdsMethod> OpenGasAdsMethod(const CFileSpec& spec, int openM
     if (!manager)
         return nullptr;
     auto method = MakeDocument<CGasAdsMethod>(*manager, spec, openMode, read);
-    if (read && method->IsOpen())
+    if (read && method->IsOpen()) {
+        CFileErrorGathering errors;
         method->ReadFromFile(method->GetFile());
+        errors.End();
+        errors.ShowFirst();
+    }
     return method;
 }
 

@@ -32,6 +32,7 @@
 class CAnalysisCondAdsorptiveData;
 class CDegasCond;
 class CExportOptions;
+class CFileErrorGathering;
 class CFileManager;
 class CGasAdsAnalysisCond;
 class CGasAdsCollectedData;
@@ -86,6 +87,10 @@ public:
     // Block ids of the sections (and of the sample log, 705) that opened with their
     // defaults although the file held a document; in write order.
     const std::vector<std::uint16_t>& GetFallenBackSections() const { return m_fallenBack; }
+    // What went wrong while the document was read (gathered, not shown), said once: the
+    // parts that fell back to their defaults (already told when the file is open for
+    // writing), else the first error of the file.
+    void TellReadErrors(const CFileErrorGathering& errors) const;
 
     // ---- Reading and writing ---------------------------------------------------------------
     int ReadFromFile(CSubsetFile* file) override;
@@ -236,6 +241,8 @@ private:
     // section still holds the defaults it fell back to: its stored block then stays.
     bool WrittenOrKept(CCoordSubset* section, CSubsetFile* target);
     void TellFallenBackSections() const;
+    // The captions of the sections that fell back, separated by commas.
+    CStr FallenBackNames() const;
     void MigrateFamilyFile();
     void ReplaceUnchosenAdsorptive();
     void CompleteCollectedDataGas();

@@ -26,6 +26,7 @@
 #include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetFile.h"
 
 namespace {
@@ -33,6 +34,8 @@ namespace {
 // Which parts of a file (path, captions) hold their defaults instead of the stored record.
 constexpr unsigned kSectionsFellBack = 8949;
 constexpr unsigned kSampleLogCaption = 3313;
+// The same, for a file open for reading only.
+constexpr unsigned kSectionsUnreadable = 36505;
 // The name an adsorptive not yet chosen carries.
 constexpr unsigned kUnchosenAdsorptiveName = 3202;
 // The per-file flag that keeps the Po-and-temperature type through the migration.
@@ -243,16 +246,35 @@ bool CGasAdsSample::WrittenOrKept(CCoordSubset* section, CSubsetFile* target)
     return section->WriteToFile(target) != 0;
 }
 
-void CGasAdsSample::TellFallenBackSections() const
+CStr CGasAdsSample::FallenBackNames() const
 {
-    if (m_fallenBack.empty() || !IsHeldForWriting())
-        return;
     CStr names;
     for (std::uint16_t id : m_fallenBack) {
         if (!names.IsEmpty())
             names += CStr(u", ");
         names += Text(SectionCaption(id));
     }
+    return names;
+}
+
+void CGasAdsSample::TellFallenBackSections() const
+{
+    if (m_fallenBack.empty() || !IsHeldForWriting())
+        return;
     CLogMessage().Warning(
-        CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
+        CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % FallenBackNames().ToWide()));
+}
+
+void CGasAdsSample::TellReadErrors(const CFileErrorGathering& errors) const
+{
+    if (errors.IsEmpty())
+        return;
+    if (m_fallenBack.empty()) {
+        errors.ShowFirst();
+        return;
+    }
+    if (IsHeldForWriting())
+        return;
+    CLogMessage().Warning(
+        CStr(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % FallenBackNames().ToWide()));
 }

@@ -68,15 +68,19 @@ void PutUnit(std::string& out, char16_t unit)
     out.push_back(static_cast<char>(unit >> 8));
 }
 
-bool ReadWholeFile(const CFileSpec& source, std::string& bytes)
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
 {
     std::error_code error;
-    const std::filesystem::path path(source.GetFullPath().ToUtf8());
     if (!std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
+}
+
+bool ReadWholeFile(const CFileSpec& source, std::string& bytes)
+{
+    return ReadWholeFile(std::filesystem::path(source.GetFullPath().ToUtf8()), bytes);
 }
 
 }  // namespace
@@ -171,6 +175,21 @@ void CProblemPackageWriter::AddFile(const CFileSpec& source, const CStr& entryNa
     AddBytes(entryName.IsEmpty() ? source.GetFileName() : entryName, std::move(bytes));
 }
 
+void CProblemPackageWriter::AddChosenFile(const CStr& path)
+{
+    const int slash = path.ReverseFind(u'/');
+    const CStr name = path.Mid(slash + 1, path.GetLength() - slash - 1);
+    std::string bytes;
+    const std::filesystem::path file =
+        std::filesystem::path(path.Left(slash + 1).ToUtf8()) / std::filesystem::path(name.ToUtf8());
+    const bool oneName = slash >= 0 && !name.IsEmpty() && name != CStr(u".") && name != CStr(u"..");
+    if (!oneName || !ReadWholeFile(file, bytes)) {
+        m_missing.push_back(path);
+        return;
+    }
+    AddBytes(name, std::move(bytes));
+}
+
 bool CProblemPackageWriter::Close()
 {
     int error = 0;
@@ -237,7 +256,7 @@ bool WriteProblemPackage(const SProblemPackage& package, const CFileSpec& archiv
     writer.AddBytes(information.GetFileName(), text);
     RemoveFile(information);
 
-    for (const CFileSpec& file : package.files) writer.AddFile(file);
+    for (const CStr& file : package.files) writer.AddChosenFile(file);
 
     std::string settings;
     if (ReadWholeFile(package.settingsFile, settings))

@@ -46,6 +46,10 @@ public:
     // Reads the file and adds it under its own name (or entryName when given); a file that
     // cannot be read is remembered as missing.
     void AddFile(const CFileSpec& source, const CStr& entryName = CStr());
+    // A file the user chose, as the file selector names it: a folder and, after its last
+    // '/', one file name taken as it stands (a '\' in it is part of the name, as on any
+    // Linux file system), so the file read is always in that folder.
+    void AddChosenFile(const CStr& path);
     // Writes the archive; false when it could not be written (nothing is left then).
     bool Close();
 
@@ -69,7 +73,7 @@ struct SProblemPackage {
     CFileSpec hardwareFolder;
     std::array<CStr, 6> labels;
     std::array<CStr, 6> values;
-    std::vector<CFileSpec> files;
+    std::vector<CStr> files;  // full paths as the file selector gives them
     CFileSpec settingsFile;
     CFileSpec infoFile;
     CFileSpec logFile;

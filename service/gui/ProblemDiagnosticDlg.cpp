@@ -127,7 +127,7 @@ void CProblemDiagnosticDlg::FillFileList()
     if (!list) return;
     const QSignalBlocker quiet(list);
     list->clear();
-    for (const CFileSpec& file : m_files) list->addItem(ToQString(file.GetFullPath()));
+    for (const CStr& file : m_files) list->addItem(ToQString(file));
     list->addItem(QString());
 }
 
@@ -139,12 +139,12 @@ void CProblemDiagnosticDlg::UpdateButtons()
         if (QWidget* button = GetDlgItem(id)) button->setEnabled(onFile);
 }
 
-void CProblemDiagnosticDlg::InsertFiles(const std::vector<CFileSpec>& chosen)
+void CProblemDiagnosticDlg::InsertFiles(const std::vector<CStr>& chosen)
 {
     const int row = SelectedRow();
     const std::size_t position =
         row < 0 ? m_files.size() : std::min(static_cast<std::size_t>(row), m_files.size());
-    for (const CFileSpec& file : chosen) m_files.insert(m_files.begin() + static_cast<std::ptrdiff_t>(position), file);
+    for (const CStr& file : chosen) m_files.insert(m_files.begin() + static_cast<std::ptrdiff_t>(position), file);
     FillFileList();
     // The row that was selected stays selected.
     if (QListWidget* list = List()) list->setCurrentRow(static_cast<int>(position + chosen.size()));
@@ -161,9 +161,9 @@ void CProblemDiagnosticDlg::OnAddFiles()
     type.LoadTitle(kAddTitleId);
     CFileSelector selector(type, proposal.GetFullPath(), SelectorInfo(kSampleCategory), 0, CStr());
     if (!selector.OnOK()) return;
-    std::vector<CFileSpec> chosen;
-    for (const CStr& path : selector.GetSelection()) chosen.emplace_back(path);
-    InsertFiles(chosen);
+    // Kept as the selector names them: a file specification would read a backslash in a
+    // name as a separator and could name a file outside the chosen folder.
+    InsertFiles(selector.GetSelection());
 }
 
 void CProblemDiagnosticDlg::OnRemoveFile()
@@ -203,6 +203,7 @@ void CProblemDiagnosticDlg::OnCreatePackage()
 {
     SFileSelectType type;
     GetFileSelectType(type, kPackageSelectorKind);
+    type.LoadTitle(kPackageTitleId);
     CFileSelector selector(type, DefaultArchive().GetFullPath(), SelectorInfo(kPackageCategory), 0, CStr());
     selector.AddTypeFilter(kZipFileType);
     if (!selector.OnOK() || selector.GetFirstSelection().IsEmpty()) return;

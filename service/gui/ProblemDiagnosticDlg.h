@@ -36,11 +36,13 @@ public:
     static constexpr unsigned kSampleFilterId = 1330;
     static constexpr unsigned kMissingEntriesId = 35550;
     static constexpr unsigned kNotWrittenId = 35551;
+    static constexpr unsigned kPackageTitleId = 36500;
 
     CProblemDiagnosticDlg(QWidget* parent, CProblemDiagnosticData& data, CInstrumentComSystem& system,
                           std::shared_ptr<NInstLog::CInstLogBase> log);
 
-    const std::vector<CFileSpec>& GetFiles() const { return m_files; }
+    // The chosen files as the file selector names them (see CProblemPackageWriter::AddChosenFile).
+    const std::vector<CStr>& GetFiles() const { return m_files; }
     // The list box: every file's full path, then one empty row.
     void FillFileList();
     // The remove buttons serve a selected file only.
@@ -52,7 +54,7 @@ public:
 
     // What the file selectors hand on: the chosen files go in at the selected row (each at
     // the same place, so they end up reversed); the package is written at the path.
-    void InsertFiles(const std::vector<CFileSpec>& chosen);
+    void InsertFiles(const std::vector<CStr>& chosen);
     // False when nothing was written (refused, or the archive could not be written).
     bool CreatePackageAt(const CFileSpec& archive);
     // The default archive: string 2916 with the serial number and today's date, ".zip".
@@ -71,6 +73,6 @@ private:
     CProblemDiagnosticData& m_data;
     CInstrumentComSystem& m_system;
     std::shared_ptr<NInstLog::CInstLogBase> m_log;
-    std::vector<CFileSpec> m_files;
+    std::vector<CStr> m_files;
     CStr m_freeText;
 };

@@ -125,7 +125,13 @@ bool CCacheDatabase::Open()
     const int result = sqlite3_open16(m_file.GetFullPath().c_str(), &m_handle);
     if (result != SQLITE_OK) {
         const CStr text = GetErrorText();
-        CLogMessage().Notice(CStr(LoadFormat(kDatabaseMessage) % m_file.GetFullPath() % text));
+        const CStr message(LoadFormat(kDatabaseMessage) % m_file.GetFullPath() % text);
+        // A folder that cannot be written has no room for a cache: nothing the user must
+        // hear about here (whoever wanted to write into the folder says so in its words).
+        if (!m_file.Exists() && !m_file.IsWritable(false))
+            CLogMessage().Log(message);
+        else
+            CLogMessage().Notice(message);
         Close();
         return false;
     }

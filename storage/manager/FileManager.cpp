@@ -5,6 +5,7 @@
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheEntry.h"
 #include "storage/selection/Libraries.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileVXI.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
@@ -325,6 +326,9 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
 
 bool CFileManager::PeekAttributes(const CFileSpec& spec, CFAttrGroup& attributes)
 {
+    // A listing only looks: a damaged file is left out of the cache without a box (the
+    // listing may run inside a window's callback; the file tells its fault when opened).
+    CFileErrorGathering quiet;
     CSubsetFile* file = OpenFile(nullptr, spec, kLookOnlyMode, 1, CSubsetFile::kModeRead);
     if (!file)
         return false;

@@ -9,6 +9,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/CoordSubset.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
 
@@ -86,10 +87,16 @@ std::optional<std::uint16_t> ChooseDocumentType(const std::set<std::uint16_t>& b
 
 std::unique_ptr<CCoordSubset> OpenDocument(CFileManager& manager, const CFileSpec& spec, int codeMode, int report)
 {
+    // A look at the file's blocks: what it meets in a damaged file is said once, by the
+    // document that opens it, or here when the file cannot be opened at all.
+    CFileErrorGathering look;
     CSubsetFile* file = manager.OpenFile(nullptr, spec, kLookCodeMode, 1, CSubsetFile::kModeRead);
+    look.End();
     if (!file) {
         if (manager.GetLastError() == NSubsetFile::kErrorAccess)
             CLogMessage().Notice(CStr(LoadFormat(kReadOnlyFileMessage) % spec.GetFullPath()));
+        else
+            look.ShowFirst();
         return nullptr;
     }
     std::set<std::uint16_t> ids;

@@ -10,6 +10,7 @@
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/FAttrSubset.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/ReadBlock.h"
 #include "storage/subset/SeqFileSegment.h"
 #include "storage/subset/SubsetErrors.h"
@@ -90,7 +91,10 @@ int CSubsetFile::AnswerRequest(const SHubCode&, CBaseRequest&)
 void CSubsetFile::OnFileError(int code)
 {
     m_lastError = code;
-    CLogMessage().FileError(code, m_spec);
+    if (CFileErrorGathering* gathering = CFileErrorGathering::Current())
+        gathering->Add(code, m_spec);
+    else
+        CLogMessage().FileError(code, m_spec);
 }
 
 bool CSubsetFile::HasStream() const

@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "storage/accounts/SignedInAccount.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/files/FileNotWritable.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -149,6 +150,11 @@ CDocumentSaveAs::EResult CDocumentSaveAs::SaveContainerAs(CContainer* container,
         saved = document->FindDescendant(type);
         if (!saved)
             return kNotSaved;
+    }
+    // Nothing is tried where nothing can be written: one message says why.
+    if (!chosen.IsWritable(false)) {
+        CLogMessage().Warning(FileNotWritableMessage(chosen));
+        return kNotSaved;
     }
     if (!saved->Save(chosen)) {
         Warn(chosen.IsWritable(false) ? kNotWritten : kReadOnly, chosen.GetFullPath());

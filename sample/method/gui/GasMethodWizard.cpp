@@ -341,6 +341,9 @@ bool CGasMethodWizard::CreateMethod(const CFileSpec& spec, const SMethodWizardAn
     // The window owns the method now.
     (void)method.release();
     window->SetUntitled(true);
+    // The wizard filled the method: it is not an untouched new document, so closing it
+    // asks whether to save it, as after any change.
+    window->SetModified(true);
     return true;
 }
 

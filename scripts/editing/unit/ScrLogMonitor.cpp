@@ -1,6 +1,7 @@
 #include "scripts/editing/unit/ScrLogMonitor.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
@@ -14,6 +15,7 @@
 #include "scripts/editing/AnlScript.h"
 #include "scripts/editing/unit/ScrLogItem.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
@@ -103,8 +105,15 @@ bool CScrLogMonitor::IsAttached() const { return m_scriptCom.IsAttached(); }
 
 void CScrLogMonitor::SaveSection()
 {
-    if (IsStored() && !Save(CFileSpec()))
-        m_saveFailed = true;
+    if (!IsOpen())
+        return;
+    // Every change tries again after a failed save, so the position is kept as soon as the
+    // file can be written; only the first failure of a run of them is shown (the file
+    // layer reports it), the others would repeat it at every log item.
+    std::optional<CFileErrorGathering> quiet;
+    if (m_saveFailed)
+        quiet.emplace();
+    m_saveFailed = Save(CFileSpec()) == 0;
 }
 
 // ---- The running script ---------------------------------------------------------------

@@ -77,8 +77,8 @@ public:
     static constexpr int kCodeMode = 10;
 
     // Makes the section in the unit's data file in the file subsystem's hub, opens it
-    // and saves it once; a failed save leaves the monitor working in memory. The owner
-    // then calls Attach.
+    // and saves it once; after a failed save the monitor works on in memory and every
+    // later change tries the save again. The owner then calls Attach.
     CScrLogMonitor(CScrCommTransport* channel, std::uint16_t blockId, std::shared_ptr<CInstConfigBase> config,
                    std::shared_ptr<NInstLog::CInstLogBase> eventLog, Handler handler);
     ~CScrLogMonitor() override;
@@ -139,8 +139,8 @@ public:
     bool IsPositionStarted() const { return m_positionStarted != 0; }
     bool IsStartTimeValid() const { return m_startValid != 0; }
     const CTimeStamp& GetStartTime() const { return m_startTime; }
-    // Open in the unit's data file and no save failed: the position is kept across a
-    // restart. Otherwise the monitor works in memory only.
+    // Open in the unit's data file and the last save did not fail: the position is kept
+    // across a restart. Otherwise the monitor works in memory until a save succeeds.
     bool IsStored() const { return IsOpen() && !m_saveFailed; }
 
     // ---- What the channel observer passes on ---------------------------------------------
@@ -160,8 +160,8 @@ private:
     // CTimeOneShotEvH: the request's answer did not come in time.
     void OnTimer() override;
     void CheckNewItems();
-    // Saves the section to the unit's data file; after a failed save the monitor no
-    // longer writes there (memory only).
+    // Saves the section to the unit's data file; a save after a failed one is tried all
+    // the same, without showing its failure again.
     void SaveSection();
     void AddEntry(CSampleLog& log, std::uint32_t elapsed, const CStr& text) const;
 

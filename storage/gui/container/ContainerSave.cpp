@@ -10,6 +10,7 @@
 #include "core/time/TimeStamp.h"
 #include "storage/accounts/SignedInAccount.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/files/FileNotWritable.h"
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/ChangeAudit.h"
 #include "storage/gui/container/Container.h"
@@ -34,7 +35,6 @@ constexpr unsigned int kDiscardWithErrors = 1712;    // Yes/No
 constexpr unsigned int kSaveChanges = 1710;          // caption; Yes/No/Cancel
 constexpr unsigned int kSaveUnderNewName = 2391;     // creating program
 constexpr unsigned int kFolderMissing = 2646;        // path
-constexpr unsigned int kFileReadOnly = 2647;         // path
 constexpr unsigned int kNotSaved = 1714;             // path
 constexpr unsigned int kAuditRefused = 3662;         // file name, user
 constexpr unsigned int kAuditFailed = 3663;          // file name, user
@@ -129,7 +129,7 @@ bool CContainer::WriteDocument()
         return false;
     }
     if (!spec.IsWritable(false)) {
-        CLogMessage().Warning(CStr(LoadFormat(kFileReadOnly) % path));
+        CLogMessage().Warning(FileNotWritableMessage(spec));
         return false;
     }
 

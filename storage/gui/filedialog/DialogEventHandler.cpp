@@ -1,6 +1,7 @@
 #include "storage/gui/filedialog/DialogEventHandler.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -33,6 +34,9 @@ constexpr unsigned int kReplaceRefused = 1503;
 constexpr unsigned int kMustExist = 1504;
 constexpr unsigned int kStatusRefused = 1523;
 constexpr unsigned int kOutsideDataArea = 3690;
+constexpr unsigned int kDamagedFile = 36502;
+constexpr unsigned int kNotDataFile = 36503;
+constexpr unsigned int kPartsUnreadable = 36504;
 constexpr std::int32_t kFolderKind = 13;
 constexpr std::int32_t kFirstSaveKind = 14;
 constexpr std::int32_t kRelatedKind = 2;
@@ -109,6 +113,15 @@ bool CDialogEventHandler::OnFileOk(CShellFileDialog& dialog, const QStringList& 
         return true;
     }
     for (const QString& path : files) {
+        // A name with a backslash is one file name here (see NameHoldsBackslash): it is
+        // there or it is not; a file specification made of it could name another file.
+        if (NameHoldsBackslash(path)) {
+            if (type.mustExist && !QFileInfo::exists(path)) {
+                WarnOver(&dialog, CStr(LoadFormat(kMustExist) % FromQString(path)));
+                return false;
+            }
+            continue;
+        }
         if (!CheckFile(dialog, CFileSpec(FromQString(path)), files.size() == 1))
             return false;
     }
@@ -158,6 +171,14 @@ bool CDialogEventHandler::CheckFile(CShellFileDialog& dialog, const CFileSpec& c
     }
     if (dialog.IsSaveDialog() && spec.Exists() && !OnOverwrite(dialog, spec))
         return false;
+    if (!dialog.IsSaveDialog() && spec.Exists()) {
+        const SItemAttributes::EDamage damage = dialog.Model()->AttributesOf(ToQString(spec.GetFullPath())).damage;
+        if (damage != SItemAttributes::kNotDamaged) {
+            const unsigned what = damage == SItemAttributes::kNotDataFile ? kNotDataFile : kPartsUnreadable;
+            WarnOver(&dialog, CStr(LoadFormat(kDamagedFile) % spec.GetFullPath() % CStr(what)));
+            return false;
+        }
+    }
     m_selector.ChangeDirectory(spec);
     if (!IsIdentityAllowed(dialog, spec)) {
         const CStr identity = dialog.Model()->AttributesOf(ToQString(spec.GetFullPath())).identity;

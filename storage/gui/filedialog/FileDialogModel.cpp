@@ -5,6 +5,7 @@
 
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
+#include "storage/gui/filedialog/ShellFileDialog.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileStatusTable.h"
@@ -16,6 +17,8 @@ using namespace NFileDialogColumns;
 
 constexpr std::uint32_t kHiddenStatusBit = 0x80;
 constexpr std::uint32_t kFirstRawMask = 256;
+// The mark of a file that is there but cannot be read.
+constexpr unsigned kDamagedMark = 36501;
 
 bool ListHasIdentity(const FileAttrList& list, const CStr& identity)
 {
@@ -84,6 +87,8 @@ bool CFileDialogModel::IsOwnColumn(int column) const
 
 const SItemAttributes& CFileDialogModel::AttributesOf(const QString& path) const
 {
+    if (NameHoldsBackslash(path))
+        return m_attributes.GetByListedPath(path.toStdString());
     return m_attributes.Get(CFileSpec(FromQString(path)));
 }
 
@@ -106,6 +111,10 @@ bool CFileDialogModel::IncludeItem(const QString& path, bool isFolder) const
         return false;
 
     const SItemAttributes& attributes = AttributesOf(path);
+    // Listed with its mark, so the user sees it is there and learns what is wrong on
+    // choosing it (never a box from inside the filter).
+    if (attributes.damage != SItemAttributes::kNotDamaged)
+        return true;
     const std::uint32_t status = attributes.GetStatus();
     const std::uint32_t mapped = static_cast<std::uint32_t>(MapStatusValue(static_cast<std::int32_t>(status)));
     const std::uint32_t mask = m_selector.GetStatusMask();
@@ -171,6 +180,8 @@ QString CFileDialogModel::ColumnText(const QModelIndex& sourceIndex, int column)
     if (!folders || !sourceIndex.isValid() || folders->isDir(sourceIndex))
         return QString();
     const SItemAttributes& attributes = AttributesOf(folders->filePath(sourceIndex));
+    if (attributes.damage != SItemAttributes::kNotDamaged)
+        return ToQString(CStr(kDamagedMark));
     if (column == kIdentity)
         return ToQString(attributes.identity);
     if (!attributes.hasStatus)

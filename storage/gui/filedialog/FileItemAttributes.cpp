@@ -6,6 +6,8 @@
 #include "storage/cache/AttributeCache.h"
 #include "storage/cache/CacheEntry.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/FileErrorGathering.h"
+#include "storage/subset/FileHeader.h"
 #include "storage/subset/ReadDirectoryAndAttributes.h"
 #include "storage/subsystem/FileSubsystem.h"
 
@@ -23,13 +25,19 @@ SItemAttributes FromGroup(const CFAttrGroup& attributes)
     return item;
 }
 
-SItemAttributes ReadFromFile(const CFileSpec& file)
+// A file that opens but whose header, directory or attributes cannot be read is damaged
+// (or no data file at all); one that cannot be opened tells nothing.
+SItemAttributes ReadFromFile(const std::string& path)
 {
-    std::ifstream in(file.GetFullPath().ToUtf8(), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
     const SDirectoryAndAttributes read = ReadDirectoryAndAttributes(in);
-    return read.ok ? FromGroup(*read.attributes) : SItemAttributes();
+    if (read.ok)
+        return FromGroup(*read.attributes);
+    SItemAttributes item;
+    item.damage = CheckFileHeader(read.header) ? SItemAttributes::kPartsUnreadable : SItemAttributes::kNotDataFile;
+    return item;
 }
 
 }  // namespace
@@ -56,6 +64,9 @@ CFileItemAttributes::SFolder& CFileItemAttributes::FolderOf(const CStr& location
         return found->second;
     SFolder& folder = m_folders[location.Text()];
     CFileSubsystem* subsystem = GetFileSubsystem();
+    // The listing opens the folder's files: what it meets in a damaged one is not shown
+    // (the dialog asks from its model's callbacks); the file is marked instead.
+    CFileErrorGathering quiet;
     const CFileSpec database(location + CStr(CAttributeCache::DatabaseName));
     if (subsystem && (database.Exists() || location == m_cachedFolder)) {
         // One listing brings the folder's cache up to date with the files on disk.
@@ -73,6 +84,7 @@ const SItemAttributes& CFileItemAttributes::Get(const CFileSpec& file)
     const auto found = folder.files.find(file.GetFileName().Text());
     if (found != folder.files.end())
         return found->second;
+    CFileErrorGathering quiet;
     SItemAttributes item;
     bool known = false;
     if (folder.cached) {
@@ -85,11 +97,20 @@ const SItemAttributes& CFileItemAttributes::Get(const CFileSpec& file)
     // A file the cache does not hold (in use while the cache looked, or in a folder
     // without a cache) tells its attributes itself.
     if (!known)
-        item = ReadFromFile(file);
+        item = ReadFromFile(file.GetFullPath().ToUtf8());
     return folder.files.emplace(file.GetFileName().Text(), std::move(item)).first->second;
+}
+
+const SItemAttributes& CFileItemAttributes::GetByListedPath(const std::string& path)
+{
+    const auto found = m_listed.find(path);
+    if (found != m_listed.end())
+        return found->second;
+    return m_listed.emplace(path, ReadFromFile(path)).first->second;
 }
 
 void CFileItemAttributes::ForgetFolder(const CStr& location)
 {
     m_folders.erase(location.Text());
+    m_listed.clear();
 }

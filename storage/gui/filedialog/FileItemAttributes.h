@@ -15,10 +15,14 @@
 #include "core/text/Str.h"
 
 struct SItemAttributes {
+    // What is wrong with a file that is there but cannot be read as a data file.
+    enum EDamage { kNotDamaged, kNotDataFile, kPartsUnreadable };
+
     CStr identity;
     CStr statusText;         // attribute 3 as stored
     bool known = false;      // the file's attributes were read: it is a data file
     bool hasStatus = false;  // the file carries attribute 3
+    EDamage damage = kNotDamaged;
 
     // The status number: attribute 3 as a decimal number, so 0 for a data file that
     // carries no status (adsorptive and parameter files have none); 255 for a file whose
@@ -32,9 +36,17 @@ public:
     explicit CFileItemAttributes(const CStr& cachedFolder = CStr());
 
     const SItemAttributes& Get(const CFileSpec& file);
+    // A file whose name holds a backslash, by its path as the folder lists it: one file
+    // name on this system, which a file specification would read as a path into another
+    // folder. Read from the file's own header, never through a cache.
+    const SItemAttributes& GetByListedPath(const std::string& path);
     // The folder's files are read afresh at the next question.
     void ForgetFolder(const CStr& location);
-    void Clear() { m_folders.clear(); }
+    void Clear()
+    {
+        m_folders.clear();
+        m_listed.clear();
+    }
 
 private:
     struct SFolder {
@@ -46,4 +58,5 @@ private:
 
     CStr m_cachedFolder;
     std::map<std::u16string, SFolder> m_folders;
+    std::map<std::string, SItemAttributes> m_listed;
 };

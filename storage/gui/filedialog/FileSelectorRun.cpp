@@ -140,6 +140,10 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     };
     if (type.multiSelect && !save && type.kind != kFolderKind) {
         for (const QString& path : files) {
+            if (NameHoldsBackslash(path)) {
+                m_selection.push_back(FromQString(path));
+                continue;
+            }
             CFileSpec spec(FromQString(path));
             complete(spec);
             if (!spec.GetFullPath().IsEmpty())
@@ -154,6 +158,9 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     if (type.kind == kFolderKind) {
         result.Clear();
         result.SetDirectory(firstPath);
+    } else if (!files.isEmpty() && NameHoldsBackslash(files.front())) {
+        m_selection.push_back(firstPath);
+        return kAccepted;
     } else {
         result = CFileSpec(firstPath);
         complete(result);

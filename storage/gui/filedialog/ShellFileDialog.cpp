@@ -282,3 +282,8 @@ void HideFileNameBox(QFileDialog& dialog)
     if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel")))
         label->hide();
 }
+
+bool NameHoldsBackslash(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('\\'));
+}

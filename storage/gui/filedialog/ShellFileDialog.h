@@ -77,3 +77,9 @@ private:
 
 // Hides the name box and its label (folder selections).
 void HideFileNameBox(QFileDialog& dialog);
+
+// The file name of the path (after its last '/') holds a backslash. On this system that
+// is part of the name: such a chosen file is taken by the path the dialog gives, since
+// a file specification would read the backslash as a separator and could name a file
+// outside the chosen folder.
+bool NameHoldsBackslash(const QString& path);

@@ -302,6 +302,12 @@ bool CFileSelector::RunFileDialog()
     m_selectionCancelled = false;
 
     m_initialSpec = CFileSpec(GetFirstSelection());
+    const int slash = GetFirstSelection().ReverseFind(u'/');
+    if (GetFirstSelection().Find(u'\\', slash + 1) >= 0) {
+        // A name with a backslash (see RunShellDialog): only its folder is remembered.
+        m_initialSpec = CFileSpec();
+        m_initialSpec.SetDirectory(GetFirstSelection().Left(slash + 1));
+    }
     FollowFileType(m_initialSpec);
     if (m_info && m_initialSpec != CFileSpec::Empty())
         m_info->StoreDirectory(m_initialSpec.GetLocation());

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "platform/gui/ListViewAdapter.h"
@@ -98,6 +99,12 @@ bool CFileSelector::CanCloseOnOK()
     } else if (m_acceptAll && view && view->GetItemCount() > 0) {
         for (int row = 0; row < view->GetItemCount(); ++row)
             m_selection.push_back(PathOfRow(row));
+    } else if (view && rows.size() == 1 && m_fileNameText.Find(u'\\') >= 0 &&
+               FromQString(view->GetItemText(rows.front(), 0)) == m_fileNameText) {
+        // A listed file whose name holds a backslash: on this system that is part of the
+        // name, so the file is taken by its listed path; a file specification made of it
+        // would read the backslash as a separator and could name a file outside the folder.
+        m_selection.push_back(PathOfRow(rows.front()));
     } else {
         if (!candidate.IsFullyQualified() || !CheckCandidateFile(candidate))
             return false;
@@ -141,7 +148,8 @@ bool CFileSelector::CheckFirstSelection()
 {
     const CFileSpec first(GetFirstSelection());
     const SFileSelectType& type = Type();
-    if (first.Exists()) {
+    // The path as selected: a listed name with a backslash is not read as a folder.
+    if (PathExists(GetFirstSelection())) {
         if (type.kind <= kLastOpenKind)
             return true;
         if (!type.allowOverwrite)

@@ -10,12 +10,15 @@
 
 #include "core/log/LogLinePrefix.h"
 #include "core/log/Logger.h"
+#include "tests/core/log/AuditTrailReading.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
 namespace fs = std::filesystem;
 using namespace NAuditTrail;
+using audit_trail_test::Check;
+using audit_trail_test::TrailLines;
 
 namespace {
 
@@ -46,25 +49,6 @@ std::string Hex(const Digest& digest)
 }
 
 std::u16string U16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-// The lines of archive and log that are messages, in order.
-std::vector<std::u16string> TrailLines(const fs::path& log)
-{
-    std::vector<std::u16string> lines;
-    const std::u16string archive = ReadUtf16File(ArchivePath(log));
-    for (auto line : SplitLines(archive))
-        if (!IsSealLine(line))
-            lines.emplace_back(line);
-    const std::u16string text = ReadUtf16File(log);
-    for (auto line : SplitLines(text))
-        lines.emplace_back(line);
-    return lines;
-}
-
-SCheck Check(const fs::path& log)
-{
-    return CheckTrail(ReadUtf16File(ArchivePath(log)), ReadUtf16File(log), ReadSeal(log));
-}
 
 class AuditTrailTest : public ::testing::Test {
 protected:

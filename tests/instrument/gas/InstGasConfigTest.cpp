@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/log/Logger.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "instrument/channels/CommManual.h"
@@ -17,6 +19,8 @@
 #include "instrument/gas/InstGasConfig.h"
 #include "platform/ProgramFolder.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/StorageFaultSeam.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/EnvironmentPath.h"
 
@@ -48,7 +52,7 @@ public:
 
 class InstGasConfigTest : public ::testing::Test {
 protected:
-    InstGasConfigTest()
+    InstGasConfigTest() : m_savedFolder(platform::ProgramFolder())
     {
         // The settings store stays on the folder it was first used in: the test program's,
         // not this test's (removed at its end).
@@ -61,6 +65,7 @@ protected:
     ~InstGasConfigTest() override
     {
         GetProgramSettings().ClearSection(u"Unit 1");
+        // The folder of the tests that run next, as it was.
         platform::SetProgramFolder(m_savedFolder);
     }
 
@@ -195,3 +200,57 @@ TEST_F(InstGasConfigTest, TheShippedDemoInletFileNamesN2AndHe)
 }
 
 } // namespace
+
+namespace {
+
+// The first save of a new unit's file fails at each step a save takes (a write, the
+// flush, the final rename): the section stays open, and the next save writes the file
+// with every name; a save that fails again is reported, never passed over.
+class InstGasConfigSaveFaultTest : public InstGasConfigTest, public ::testing::WithParamInterface<NStorageFaultSeam::EStep> {
+protected:
+    InstGasConfigSaveFaultTest() : m_savedLogger(CLogger::Replace())
+    {
+        CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(folder / "test.LOG", kDefaultLogLimit, shown));
+    }
+    ~InstGasConfigSaveFaultTest() override
+    {
+        NStorageFaultSeam::Reset();
+        CLogger::Replace(m_savedLogger);
+    }
+
+    std::shared_ptr<LogUIRecord> shown = std::make_shared<LogUIRecord>();
+
+private:
+    std::shared_ptr<CLogger> m_savedLogger;
+};
+
+TEST_P(InstGasConfigSaveFaultTest, TheSaveAfterAFailedFirstSaveWritesTheFileOrIsReported)
+{
+    NStorageFaultSeam::Arm(GetParam(), 1, ENOSPC);
+    CInstGasConfig gas(&manager, config);
+    NStorageFaultSeam::Reset();
+    EXPECT_TRUE(gas.IsOpen());
+    EXPECT_EQ(shown->shown.size(), 1u) << "the failed first save is reported";
+
+    gas.AddToConfigDialog(nullptr);
+    gas.OnInletChanged(510, CStr(u"He"));
+    gas.ApplyConfigDialog();
+    EXPECT_NE(FileBytes().find(std::string("\x48\x00\x65\x00", 4)), std::string::npos) << "the next save wrote the file";
+
+    // A save that fails once more is reported, and the file keeps what it held.
+    const std::string saved = FileBytes();
+    shown->shown.clear();
+    gas.AddToConfigDialog(nullptr);
+    gas.OnInletChanged(511, CStr(u"Ar"));
+    NStorageFaultSeam::Arm(GetParam(), 1, ENOSPC);
+    gas.ApplyConfigDialog();
+    NStorageFaultSeam::Reset();
+    EXPECT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(FileBytes(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, InstGasConfigSaveFaultTest,
+                         ::testing::Values(NStorageFaultSeam::EStep::Write, NStorageFaultSeam::EStep::Flush,
+                                           NStorageFaultSeam::EStep::Rename));
+
+}  // namespace

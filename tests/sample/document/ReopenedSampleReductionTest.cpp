@@ -3,20 +3,25 @@
 // fixed point - opened and saved without an edit, every block keeps its bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/SampleConditionsLoad.h"
 #include "sample/info/GasAdsSmpInfo.h"
+#include "storage/hub/BaseRequest.h"
+#include "storage/options/SubsetOptions.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
 using namespace sample_document_test;
@@ -62,11 +67,13 @@ void ExpectReduced(const CGasAdsSample& sample)
 
 class ReopenedSampleTest : public SampleDocumentTest {
 protected:
-    // The sample with its conditions and four points stored, never reduced in memory.
-    void WriteFourPointSample(const std::string& name)
+    // A new sample of 0.5 g with Po entered as 760 mmHg at 77.35 K and the free space
+    // entered as warm 16.0 and cold 45.0 cm3 STP.
+    std::unique_ptr<CGasAdsSample> NewSampleWithConditions(const std::string& name)
     {
         auto sample = CreateGasAdsSample(Manager(), Spec(name), 4);
-        ASSERT_TRUE(sample->IsOpen());
+        if (!sample->IsOpen())
+            return sample;
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
         CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         conditions.PoAndT.PoType = 0;
@@ -76,15 +83,29 @@ protected:
         conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
         conditions.FreeSpace.WarmFreeSpace.SetRawValue(16.0);
         conditions.FreeSpace.ColdFreeSpace.SetRawValue(45.0);
+        return sample;
+    }
+
+    static void SetFourPoints(CGasAdsCollectedData& data)
+    {
+        for (std::uint16_t row = 0; row < 4; ++row)
+            data.SetPoint(row, kPoints[row].pressure, kPoints[row].dosed, static_cast<std::uint16_t>(row + 1),
+                          row < kAdsorptionPoints);
+    }
+
+    // The sample with its conditions and four points stored, never reduced in memory.
+    void WriteFourPointSample(const std::string& name)
+    {
+        auto sample = NewSampleWithConditions(name);
+        ASSERT_TRUE(sample->IsOpen());
+        const CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         const CAnalysisCondAdsorptiveData& adsorptive = *sample->GetAnalysisAdsorptive();
         CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
         ASSERT_TRUE(data.GetCompressibilityTable().IsEmpty());
         // As an analysis starts: the conditions go to the collected data.
         data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
                                    adsorptive.GetCompressibilityData(), 0.0);
-        for (std::uint16_t row = 0; row < 4; ++row)
-            data.SetPoint(row, kPoints[row].pressure, kPoints[row].dosed, static_cast<std::uint16_t>(row + 1),
-                          row < kAdsorptionPoints);
+        SetFourPoints(data);
         ASSERT_EQ(*data.GetPressTable().GetPoints().GetRow(2).GetColumn(4), 0.0);
         unreducedRecord = RecordOf(data);
         ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
@@ -172,6 +193,73 @@ TEST_F(ReopenedSampleTest, ASavedSampleIsAtItsFixedPoint)
     ExpectSameBlocks(Blocks("a.SMP"), saved);
     OpenAndSave("a.SMP");
     ExpectSameBlocks(Blocks("a.SMP"), saved);
+}
+
+// The same four points as an analysis of this program stores them: the conditions come
+// from the sample's sections (GiveAnalysisConditions), so the adsorptive's correction by
+// its nonideality factor (here 6.2e-5 per mmHg) sets the free space's switch, and with
+// option 7181 of this program's files the free-space model with the nonideality factor
+// reduces them: per gram, (n - (z a p + c - z f) p / 760) / 0.5 with the cold zone
+// z = (45 - 16) / (1 - 77.35 / 298) = 39.1661..., a = 6.2e-5, the free-space factor a new
+// section takes from the settings (f = 0.003) and no correction of the factor (0). The
+// first three are the figures the reduction's own tests give for this path and factor.
+const double kNonidealAdsorbed[] = {18.078432024997912, 42.13944219828974, 146.83239901248703, 103.9913227664675};
+
+class ReloadedSampleTest : public ReopenedSampleTest {
+protected:
+    // This program's option records, with its own current, as at the program's start.
+    ReloadedSampleTest()
+    {
+        BuildSubsetOptionTables();
+        SelectSubsetOptions(CStr(u"4850"));
+    }
+    ~ReloadedSampleTest() override { ResetSubsetOptionRegistry(); }
+
+    void WriteAsTheAnalysis(const std::string& name)
+    {
+        auto sample = NewSampleWithConditions(name);
+        ASSERT_TRUE(sample->IsOpen());
+        CAdsorptiveDataSubset& adsorptive = *sample->GetAnalysisAdsorptive();
+        // This program's files carry option 7181: the adsorptive corrects by its factor.
+        ASSERT_TRUE(sample->GetFlags().GetFlag(CGasAdsCollectedData::kOptionNonidealityFactor));
+        ASSERT_EQ(adsorptive.GetCompressibilityCorrectionRef(), CAdsorptiveDataSubset::eCorrectionByNonidealityFactor);
+        adsorptive.GetNonidealityFactorRef() = 6.2e-5;
+        sample->GiveAnalysisConditions();
+        CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+        ASSERT_EQ(data.GetFreeSpaceBlock().NonidealitySwitch, 1);
+        SetFourPoints(data);
+        unreducedRecord = RecordOf(data);
+        ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+    }
+
+    static void ExpectNonidealReduction(const CGasAdsSample& sample)
+    {
+        ASSERT_EQ(sample.GetGasAdsCollectedData()->GetPointCount(), 4);
+        for (std::uint16_t row = 0; row < 4; ++row)
+            EXPECT_NEAR(Column(sample, row, 4), kNonidealAdsorbed[row], 1e-12 * kNonidealAdsorbed[row]) << row;
+    }
+};
+
+// An analysis writes the points to the file of an open sample; the hub has the sample's
+// collected data read them again. They are reduced as on opening, with the adsorptive's
+// nonideality correction.
+TEST_F(ReloadedSampleTest, TheHubsReloadReducesWhatTheAnalysisWrote)
+{
+    WriteAsTheAnalysis("a.SMP");
+    for (const int mode : {4, 9}) {
+        SCOPED_TRACE(mode);
+        auto sample = CreateGasAdsSample(Manager(), Spec("a.SMP"), mode);
+        ASSERT_TRUE(sample->IsOpen());
+        ExpectNonidealReduction(*sample);
+
+        // What the analysis writes: the points as measured, nothing reduced.
+        ReplaceBlock("a.SMP", 303, unreducedRecord);
+        CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+        *data.GetPressTable().GetPoints().GetRow(2).GetColumn(4) = 1.0;
+        CBaseRequest changed(CGasAdsCollectedData::kChangedNotification, 0, 0);
+        data.OnItemChanged(data.GetCode(), &changed);
+        ExpectNonidealReduction(*sample);
+    }
 }
 
 }  // namespace

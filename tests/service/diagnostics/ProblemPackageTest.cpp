@@ -97,8 +97,8 @@ protected:
 
 TEST_F(ProblemPackageTest, EntriesInOrderWithoutSecrets)
 {
-    package.files = {Spec(program.Path() / "a" / "S1.SMP"), Spec(program.Path() / "b" / "S1.SMP"),
-                     Spec(program.Path() / "UserInformation.TXT")};
+    package.files = {Spec(program.Path() / "a" / "S1.SMP").GetFullPath(), Spec(program.Path() / "b" / "S1.SMP").GetFullPath(),
+                     Spec(program.Path() / "UserInformation.TXT").GetFullPath()};
     std::filesystem::create_directories(archive.parent_path());
     std::vector<CStr> missing;
     ASSERT_TRUE(WriteProblemPackage(package, Spec(archive), missing));
@@ -145,6 +145,39 @@ TEST_F(ProblemPackageTest, PackageWithoutChosenFilesNamesWhatIsMissing)
     std::vector<std::string> names;
     for (const SEntry& entry : ReadArchive(archive)) names.push_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"UserInformation.TXT", "vestra.INI", "info17.dat"}));
+}
+
+// A Linux file named "..\..\evil.SMP" in the chosen folder is that file, never
+// <folder>/../../evil.SMP, which exists here too; a chosen name never leaves its folder.
+TEST_F(ProblemPackageTest, AChosenNameWithBackslashesIsOneFileInItsFolder)
+{
+    const std::filesystem::path folder = program.Path() / "one" / "two" / "data";
+    WriteFile(folder / "..\\..\\evil.SMP", "inside");
+    WriteFile(program.Path() / "one" / "evil.SMP", "outside");
+    ASSERT_TRUE(std::filesystem::exists(folder / ".." / ".." / "evil.SMP"));
+    const CStr chosen = CStr::FromUtf8((folder / "..\\..\\evil.SMP").string());
+    package.files = {chosen, CStr::FromUtf8((folder / "..").string()), CStr::FromUtf8(folder.string() + "/")};
+    std::filesystem::create_directories(archive.parent_path());
+    std::vector<CStr> missing;
+    ASSERT_TRUE(WriteProblemPackage(package, Spec(archive), missing));
+    // A folder and an empty name are no files of the folder.
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0], package.files[1]);
+    EXPECT_EQ(missing[1], package.files[2]);
+    const std::vector<SEntry> entries = ReadArchive(archive);
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, ".._.._evil.SMP");
+    EXPECT_EQ(entries[1].bytes, "inside");
+    for (const SEntry& entry : entries) EXPECT_NE(entry.bytes, "outside") << entry.name;
+
+    // Without the file of that name, the one two folders up is still not taken.
+    std::filesystem::remove(folder / "..\\..\\evil.SMP");
+    package.files = {chosen};
+    missing.clear();
+    ASSERT_TRUE(WriteProblemPackage(package, Spec(archive), missing));
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0], chosen);
+    for (const SEntry& entry : ReadArchive(archive)) EXPECT_NE(entry.bytes, "outside") << entry.name;
 }
 
 TEST_F(ProblemPackageTest, ArchiveThatCannotBeWrittenFails)

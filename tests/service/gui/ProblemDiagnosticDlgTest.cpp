@@ -97,7 +97,7 @@ TEST_F(ProblemDiagnosticDlgTest, DetailsFilesAndPackage)
 
         // Three files added on the empty row land in reverse order; the empty row stays selected.
         list->setCurrentRow(0);
-        dialog.InsertFiles({CFileSpec(CStr(u"/d/A.SMP")), CFileSpec(CStr(u"/d/B.SMP")), CFileSpec(CStr(u"/d/C.SMP"))});
+        dialog.InsertFiles({CStr(u"/d/A.SMP"), CStr(u"/d/B.SMP"), CStr(u"/d/C.SMP")});
         ASSERT_EQ(list->count(), 4);
         EXPECT_EQ(list->item(0)->text(), QString("/d/C.SMP"));
         EXPECT_EQ(list->item(2)->text(), QString("/d/A.SMP"));

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <sstream>
@@ -23,6 +24,9 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
+#include "core/log/LogMessage.h"
+#include "core/log/Logger.h"
+#include "core/log/LogUIInterface.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "platform/ShellLibrary.h"
@@ -228,6 +232,59 @@ TEST_F(MethodWizardFinishTest, FinishOpensTheFilledMethodUntitledAndCloses)
     EXPECT_EQ(conditions.PoAndT.temperatureType, 1);
     EXPECT_EQ(conditions.PrepBackfillAdsorptive.GetData().shortName.ToUtf8(), "N2");
     EXPECT_EQ(conditions.TermBackfillAdsorptive.GetData().shortName.ToUtf8(), "N2");
+}
+
+// Answers the questions in turn (then yes), counting them.
+class CAnsweredQuestions : public CLogUIInterface {
+public:
+    CAnsweredQuestions(std::vector<int> answers, int& asked) : m_answers(std::move(answers)), m_asked(asked) {}
+    CFileSpec GetLogFileSpec() const override
+    {
+        return CFileSpec(CStr::FromUtf8((std::filesystem::temp_directory_path() / "vestra-wizard-close.LOG").string()));
+    }
+    std::uint32_t GetLogSizeLimit() const override { return 409600; }
+    void AddLine(const CStr&) override {}
+    void ShowLogWindow(bool) override {}
+    int ShowMessage(const CStr&, int, CWnd*, int) override
+    {
+        const int answer = m_asked < static_cast<int>(m_answers.size()) ? m_answers[static_cast<std::size_t>(m_asked)] : 0;
+        ++m_asked;
+        return answer;
+    }
+
+private:
+    std::vector<int> m_answers;
+    int& m_asked;
+};
+
+// The method the wizard filled is no untouched new document: closing its window asks
+// whether to save it (Cancel keeps the window), and No lets it go unsaved.
+TEST_F(MethodWizardFinishTest, ClosingTheMethodTheWizardFilledAsksFirst)
+{
+    auto* wizard = new CGasMethodWizard;
+    ASSERT_TRUE(wizard->Create());
+    ChooseMaterial(wizard, 4);
+    Click(wizard, 0, CMethodView::kNextId);
+    Click(wizard, 1, CMethodView::kNextId);
+    Settle();
+    QPointer<CContainer> window = MethodWindow();
+    ASSERT_TRUE(window);
+    const CFileSpec file = window->GetDocument()->GetFileSpec();
+
+    int asked = 0;
+    const std::shared_ptr<CLogger> saved = CLogger::Replace();
+    CLogger::Get()->AttachUI(std::make_unique<CAnsweredQuestions>(std::vector<int>{CLogMessage::Cancel, CLogMessage::No}, asked));
+    window->GetSubWindow()->close();
+    Settle();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window) << "Cancel keeps the window";
+    if (window)
+        window->GetSubWindow()->close();
+    Settle();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(window);
+    CLogger::Replace(saved);
+    EXPECT_FALSE(file.Exists()) << "No saves nothing";
 }
 
 TEST_F(MethodWizardFinishTest, KryptonOnMaterialZeroMeasuresOnePointWithPoFromPsat)

@@ -3,6 +3,7 @@
 // unit's data file, and the request that is asked again when its answer does not come.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ctime>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/settings/ProgramSettings.h"
 #include "sample/log/SampleLog.h"
 #include "scripts/records/Script4810.h"
+#include "storage/subset/StorageFaultSeam.h"
 #include "tests/scripts/editing/unit/LogMonitorFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -512,4 +514,38 @@ TEST_F(ScrLogMonitorTest, BothChannelsMonitorsShareTheDataFileAndKeepTheirPositi
     rangeOf5(20, 25);
     EXPECT_EQ(requestsOf5(), std::vector<int>{23});
     second.reset();
+}
+
+// A save that fails (a full disk for one write) does not end the keeping of the position:
+// the next change saves it, and a restart goes on from there. Only the first failure of
+// a run of them is shown.
+TEST_F(ScrLogMonitorTest, AfterAFailedSaveTheNextChangeSavesThePosition)
+{
+    Fresh(10, 15, 12);
+    shown->shown.clear();
+    NStorageFaultSeam::Arm(NStorageFaultSeam::EStep::Write, 1, ENOSPC);
+    monitor->SetStartTime(TenOClock());
+    NStorageFaultSeam::Reset();
+    EXPECT_FALSE(monitor->IsStored());
+    EXPECT_EQ(shown->shown.size(), 1u) << "the failed save is reported";
+
+    // Two more failing saves are not shown again.
+    for (const auto step : {NStorageFaultSeam::EStep::Rename, NStorageFaultSeam::EStep::Write}) {
+        NStorageFaultSeam::Arm(step, 1, EIO);
+        monitor->SetStartTime(TenOClock());
+        NStorageFaultSeam::Reset();
+    }
+    EXPECT_EQ(shown->shown.size(), 1u);
+    EXPECT_FALSE(monitor->IsStored());
+
+    Range(10, 15);
+    EXPECT_EQ(Requests(), std::vector<int>{12});
+    Batch({Item(12), Item(13), Item(14)});
+    EXPECT_TRUE(monitor->IsStored()) << "the save after the failed ones wrote the section";
+    EXPECT_EQ(BlockAfterClose(), std::string("\x01\x0A\x00\x0F\x00\x0F\x00\x01\x00", 9) + kTenOClockBytes);
+
+    NewChannel();
+    Make();
+    EXPECT_EQ(monitor->GetCursor(), 15);
+    EXPECT_TRUE(monitor->IsStartTimeValid());
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/gui/QtText.h"
+#include "core/text/Format.h"
 #include "storage/gui/container/Container.h"
 #include "storage/sections/DocumentTypes.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
@@ -291,6 +292,40 @@ TEST_F(ContainerTest, AReadOnlyFileGetsItsNoticeAndNoWindow)
             return "a window was made";
         if (!messages->Showed("locked.lab"))
             return "no notice naming the file";
+        return "";
+    });
+    EXPECT_EQ(failure, "");
+}
+
+// A new document saved where its folder cannot be written: one message names the folder
+// (not SQLite's words about the folder's attribute cache, nor a read-only file that is
+// not there), and the document stays modified.
+TEST_F(ContainerTest, SavingIntoAFolderThatCannotBeWrittenSaysSoOnce)
+{
+    fs::permissions(folder.Path(), fs::perms::all);
+    const std::string failure = RunAsOtherUser([&]() -> std::string {
+        // The user's own folder, made read-only once the new document's window is open.
+        fs::create_directory(folder / "ro");
+        std::unique_ptr<CCoordSubset> document = CreateDocument(manager, kLabId, SpecOf("ro/new.lab"), 4, 1);
+        if (!document || !document->IsOpen())
+            return "no new document";
+        QPointer<CContainer> window = document->OpenWindow();
+        if (!window)
+            return "no window for the new document";
+        document.release();
+        TypeInto(EditorOf(window), kTitleEdit, "kept?");
+        fs::permissions(folder / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+        messages->shown.clear();
+        if (window->Save(true))
+            return "saved into a folder that cannot be written";
+        if (!window->IsModified())
+            return "the document no longer counts as modified";
+        std::string texts;
+        for (const std::string& text : Warnings())
+            texts += "[" + text + "]";
+        const CStr expected(LoadFormat(36506) % SpecOf("ro/new.lab").GetLocation() % CStr(u"new.lab"));
+        if (Warnings() != std::vector<std::string>{expected.ToUtf8()})
+            return "shown: " + texts;
         return "";
     });
     EXPECT_EQ(failure, "");

@@ -54,7 +54,8 @@ TEST_F(FileDialogModelTest, StatusesByMask)
     MakeDataFile(folder / "hidden.smp", kOwnIdentity, 128);
     MakeDataFile(folder / "large.smp", kOwnIdentity, 256);
     // A data file without a status (as adsorptive files are) has status 0, as its own
-    // attribute block reads; a file whose attributes cannot be read has none (255).
+    // attribute block reads; a file whose attributes cannot be read has none (255) and is
+    // listed whatever the mask, marked as damaged.
     MakeDataFile(folder / "nostatus.smp", kOwnIdentity, std::nullopt);
     std::ofstream(folder / "broken.smp") << "not a data file";
     struct Case {
@@ -63,10 +64,10 @@ TEST_F(FileDialogModelTest, StatusesByMask)
         bool shown;
     } cases[] = {
         {0, "entered.smp", true},    {0, "complete.smp", true},  {0, "hidden.smp", false},
-        {0, "nostatus.smp", true},   {0, "broken.smp", false},   {0, "large.smp", true},
+        {0, "nostatus.smp", true},   {0, "broken.smp", true},   {0, "large.smp", true},
         {1, "entered.smp", true},    {1, "complete.smp", false}, {1, "nostatus.smp", false},
         {16, "large.smp", true},     {256, "large.smp", true},   {256, "entered.smp", false},
-        {0x180, "hidden.smp", true},
+        {0x180, "hidden.smp", true}, {1, "broken.smp", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " mask " + std::to_string(c.mask));
@@ -122,6 +123,32 @@ TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
     EXPECT_FALSE(broken.known);
     EXPECT_FALSE(broken.hasStatus);
     EXPECT_EQ(broken.GetStatus(), 255u);
+    EXPECT_EQ(broken.damage, SItemAttributes::kNotDataFile);
+    // A data file cut short, in the folder read through its cache: its parts cannot be
+    // read, and reading the folder shows no box (the dialog asks from its model's callbacks).
+    MakeDataFile(folder / "cut.smp", kOwnIdentity, 1);
+    fs::resize_file(folder / "cut.smp", fs::file_size(folder / "cut.smp") / 2);
+    messages.Clear();
+    CFileDialogModel fresh(selector, true);
+    EXPECT_EQ(fresh.AttributesOf(Path("cut.smp")).damage, SItemAttributes::kPartsUnreadable);
+    EXPECT_EQ(fresh.AttributesOf(Path("here.smp")).damage, SItemAttributes::kNotDamaged);
+    EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
+}
+
+// A file whose name holds backslashes is one file of its folder: its attributes are its
+// own, not those of the file its name would name as a path.
+TEST_F(FileDialogModelTest, ANameWithBackslashesIsReadAsItStands)
+{
+    const fs::path deep = MakeFolder("x/y/data");
+    MakeDataFile(program / "x" / "inside.smp", kOwnIdentity, 1);
+    fs::rename(program / "x" / "inside.smp", deep / "..\\..\\evil.smp");
+    MakeDataFile(program / "x" / "evil.smp", S("Stranger"), 128);
+    CFileSelector selector(type, FolderText(deep) + L"*.smp");
+    CFileDialogModel model(selector, true);
+    const QString path = QString::fromStdString((deep / "..\\..\\evil.smp").string());
+    EXPECT_EQ(model.AttributesOf(path).identity, kOwnIdentity);
+    EXPECT_EQ(model.AttributesOf(path).GetStatus(), 1u);
+    EXPECT_TRUE(model.IncludeItem(path, false));
 }
 
 TEST_F(FileDialogModelTest, AddedColumnsShowTheIdentityAndTheStatusText)

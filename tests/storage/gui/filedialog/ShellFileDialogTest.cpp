@@ -511,3 +511,59 @@ TEST_F(ShellFileDialogTest, AFolderSelectionGivesTheFolder)
 }
 
 }  // namespace
+
+namespace {
+
+// A sample cut short (its directory gone) and a file of the type that is no data file:
+// both are listed with the mark "damaged", without a box while the list is built, and
+// choosing one says what is wrong and keeps the dialog open for another choice.
+TEST_F(ShellFileDialogTest, ADamagedFileIsListedWithItsMarkAndChoosingItSaysWhatIsWrong)
+{
+    MakeDataFile(folder / "cut.smp", kOwnIdentity, 1);
+    fs::resize_file(folder / "cut.smp", fs::file_size(folder / "cut.smp") / 2);
+    std::ofstream(folder / "garbage.smp") << "not a data file";
+    for (const auto& [name, what] : {std::pair{"cut.smp", 36504u}, std::pair{"garbage.smp", 36503u}}) {
+        SCOPED_TRACE(name);
+        SFileSelectType type = Kind(3);
+        CFileSelector selector(type, Start());
+        messages.Clear();
+        const bool accepted = Run(selector, [&](Dialog& d) {
+            ASSERT_TRUE(d.WaitForRows({"alpha.smp", "cut.smp", "garbage.smp"}));
+            EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
+            EXPECT_EQ(d.Cell(QString::fromLatin1(name), kIdentity), ToQString(CStr(36501u)));
+            EXPECT_EQ(d.Cell("alpha.smp", kIdentity), ToQString(kOwnIdentity));
+            d.Choose(QString::fromLatin1(name));
+            EXPECT_TRUE(d.IsOpen());
+            d.Cancel();
+        });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{CStr(LoadFormat(36502) % Text(folder / name) % CStr(what)).ToUtf8()});
+    }
+}
+
+// A Linux file named "..\..\evil.smp" is one file of the folder: choosing it (by its
+// name) gives that file's path, never <folder>/../../evil.smp, which exists too (a file
+// of another program that the selection would refuse).
+TEST_F(ShellFileDialogTest, ANameWithBackslashesIsOneFileOfTheFolder)
+{
+    const fs::path deep = MakeFolder("x/y/data");
+    // Made beside and moved in: a file specification cannot name it.
+    MakeDataFile(program / "x" / "inside.smp", kOwnIdentity, 1);
+    fs::rename(program / "x" / "inside.smp", deep / "..\\..\\evil.smp");
+    MakeDataFile(program / "x" / "evil.smp", S("Stranger"), 1);
+    MakeDataFile(deep / "plain.smp", kOwnIdentity, 1);
+    ASSERT_TRUE(fs::exists(deep / ".." / ".." / "evil.smp"));
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, FolderText(deep) + L"*.smp");
+    const bool accepted = Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"plain.smp"}));
+        d.Choose(QStringLiteral("..\\..\\evil.smp"));
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
+    ASSERT_EQ(selector.GetSelection().size(), 1u);
+    EXPECT_EQ(selector.GetFirstSelection(), Text(deep / "..\\..\\evil.smp"));
+}
+
+}  // namespace
