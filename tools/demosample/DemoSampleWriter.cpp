@@ -48,6 +48,13 @@ double Quantity(double x, bool adsorption)
     return (1.0 - filled) * Multilayer(x) + filled * (kFilled + kOuterSurface * Multilayer(x));
 }
 
+// The scatter of a real analysis: a few tenths of a percent, the same on every run.
+double Scatter(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return 1.0 + 0.006 * (static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 0.5);
+}
+
 const std::vector<double> kAdsorption{0.010, 0.030, 0.050, 0.075, 0.100, 0.125, 0.150, 0.175, 0.200,
                                       0.250, 0.300, 0.350, 0.400, 0.450, 0.500, 0.550, 0.600, 0.650,
                                       0.680, 0.710, 0.740, 0.770, 0.800, 0.850, 0.900, 0.950, 0.980};
@@ -90,12 +97,13 @@ std::string WriteDemoSample(const std::filesystem::path& file)
     CGasAdsCollectedData& data = SetConditions(*sample);
     std::uint16_t row = 0;
     std::uint16_t minutes = 20;  // after the free-space and Po measurements
+    std::uint32_t scatter = 4850;
     for (const double x : kAdsorption) {
-        data.SetPoint(row++, x * kPo, Quantity(x, true), minutes, true);
+        data.SetPoint(row++, x * kPo, Quantity(x, true) * Scatter(scatter), minutes, true);
         minutes = static_cast<std::uint16_t>(minutes + 9);
     }
     for (const double x : kDesorption) {
-        data.SetPoint(row++, x * kPo, Quantity(x, false), minutes, false);
+        data.SetPoint(row++, x * kPo, Quantity(x, false) * Scatter(scatter), minutes, false);
         minutes = static_cast<std::uint16_t>(minutes + 7);
     }
     const std::int64_t end = static_cast<std::int64_t>(std::time(nullptr));
