@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
@@ -24,6 +23,8 @@ namespace {
 constexpr const char16_t* kProgramName = u"4850";
 constexpr double kPo = 760.0;          // mmHg
 constexpr double kBathTemperature = 77.35;  // K
+// A fixed end, so that the pictures made from the sample change only when the program does.
+constexpr std::int64_t kAnalysisEnd = 1772721000;  // 2026-03-05 14:30:00 UTC
 // The material: BET monolayer 110 cm3/g STP with C 120 on the pore walls until the mesopores
 // fill (near 0.72 on adsorption, emptying near 0.62 on desorption) to 480 cm3/g, after which
 // only the outer surface (a hundredth of the wall area) takes up more.
@@ -106,7 +107,7 @@ std::string WriteDemoSample(const std::filesystem::path& file)
         data.SetPoint(row++, x * kPo, Quantity(x, false) * Scatter(scatter), minutes, false);
         minutes = static_cast<std::uint16_t>(minutes + 7);
     }
-    const std::int64_t end = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t end = kAnalysisEnd;
     sample->SetStartTime(end - 60 * static_cast<std::int64_t>(minutes));
     sample->SetEndTime(end);
     sample->SetState(1);  // analysed
