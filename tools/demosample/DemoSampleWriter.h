@@ -1,0 +1,13 @@
+#pragma once
+// Writes a demo sample: a mesoporous silica's nitrogen isotherm at 77 K (BET-shaped at low
+// pressure, capillary condensation with an H1 hysteresis loop), as an analysis would leave it.
+
+#include <filesystem>
+#include <string>
+
+namespace demosample {
+
+// The sample file written; an empty text when it was written, else what failed.
+std::string WriteDemoSample(const std::filesystem::path& file);
+
+}  // namespace demosample
