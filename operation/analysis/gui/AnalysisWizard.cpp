@@ -204,11 +204,16 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
         state = run;
         break;
     }
-    case kReview:
+    case kReview: {
         if (m_kind == EAnalysisKind::Standard)
             MarkBusy(false);
-        state = new CGasReviewState(this, m_samples);
+        auto* review = new CGasReviewState(this, m_samples);
+        // The review's graph shows the run's points as the running graph did.
+        if (const CInstConfig4810* config = Config())
+            review->SetGraphUnit(config->GetUnitNumber());
+        state = review;
         break;
+    }
     default:
         return nullptr;
     }
