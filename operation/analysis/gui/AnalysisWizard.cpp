@@ -24,6 +24,8 @@
 #include "operation/analysis/gui/LiveGraphStatusView.h"
 #include "operation/analysis/gui/SelectSampleState.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "operation/gui/controllers/InstrumentControllerBase.h"
+#include "operation/gui/frames/InstrumentSystemFrame.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -148,6 +150,30 @@ CAnalysisWizard::~CAnalysisWizard() = default;
 CInstConfig4810* CAnalysisWizard::Config() const
 {
     return m_instrument ? m_instrument->GetConfig().get() : nullptr;
+}
+
+void CAnalysisWizard::OnStateChanged()
+{
+    Store();
+    auto* frame = m_header ? dynamic_cast<CInstrumentSystemFrame*>(m_header->GetFrame()) : nullptr;
+    if (CInstrumentControllerBase* controller = frame ? frame->GetController() : nullptr)
+        controller->UpdateTitle();
+}
+
+int CAnalysisWizard::GetAnalysisPort() const
+{
+    const int state = GetStateId();
+    if ((state != kRunning && state != kReview) || !m_samples)
+        return -1;
+    int found = -1;
+    for (int port = 0; port < m_samples->GetPortCount(); ++port) {
+        if (!m_samples->GetSample(port).lock())
+            continue;
+        if (found >= 0)
+            return -1;
+        found = port;
+    }
+    return found;
 }
 
 void CAnalysisWizard::Store()
