@@ -1,6 +1,7 @@
 #include "operation/analysis/gui/AnalysisControllers.h"
 
 #include "core/log/LogMessage.h"
+#include "core/text/Format.h"
 #include "core/options/OptionFlags.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr std::uint32_t kIcon = 4070;
+// The standard windows' rows (one per port) and their title once the port is known.
+constexpr int kStandardRows = 6;
+constexpr unsigned kPortTitle = 36301;
 
 SInstrumentWindowDesc Desc(std::uint16_t offset, const char16_t* name, std::uint32_t title, std::uint32_t minimized)
 {
@@ -98,6 +102,19 @@ void CAnalysisController::OnUpdateCommand(int id)
             enabled = false;
     }
     SetCommandEnabled(id, enabled);
+}
+
+void CAnalysisController::UpdateTitle()
+{
+    const CAnalysisWizard* wizard = GetAnalysisWizard();
+    const int port = m_row < kStandardRows && wizard ? wizard->GetAnalysisPort() : -1;
+    const CInstConfig4810* config = Config();
+    CInstrumentSystemFrame* frame = GetFrame();
+    if (port < 0 || !config || !frame || frame->IsMinimized()) {
+        CInstrumentControllerBase::UpdateTitle();
+        return;
+    }
+    SetTitleText(CStr(LoadFormat(kPortTitle) % config->GetUnitNumber() % (port + 1)));
 }
 
 void CAnalysisController::OnFrameOpened(int atStart)

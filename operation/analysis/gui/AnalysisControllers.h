@@ -47,6 +47,9 @@ public:
     void CreateFrame() override;
     void OnUpdateCommand(int id) override;
     void OnFrameOpened(int atStart) override;
+    // A standard window (one per port, several may be open) names its analysis port once
+    // the analysis has one: "Unit 1 - Analysis, port 3".
+    void UpdateTitle() override;
     // The window's header, given to the wizard.
     CWizardHeader* CreateHeader(CWizardFrameBase* frame);
 

@@ -25,6 +25,8 @@
 #include "operation/analysis/gui/SelectSampleState.h"
 #include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "operation/gui/controllers/InstrumentControllerBase.h"
+#include "operation/gui/frames/InstrumentSystemFrame.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -164,6 +166,30 @@ CInstConfig4810* CAnalysisWizard::Config() const
     return m_instrument ? m_instrument->GetConfig().get() : nullptr;
 }
 
+void CAnalysisWizard::OnStateChanged()
+{
+    Store();
+    auto* frame = m_header ? dynamic_cast<CInstrumentSystemFrame*>(m_header->GetFrame()) : nullptr;
+    if (CInstrumentControllerBase* controller = frame ? frame->GetController() : nullptr)
+        controller->UpdateTitle();
+}
+
+int CAnalysisWizard::GetAnalysisPort() const
+{
+    const int state = GetStateId();
+    if ((state != kRunning && state != kReview) || !m_samples)
+        return -1;
+    int found = -1;
+    for (int port = 0; port < m_samples->GetPortCount(); ++port) {
+        if (!m_samples->GetSample(port).lock())
+            continue;
+        if (found >= 0)
+            return -1;
+        found = port;
+    }
+    return found;
+}
+
 void CAnalysisWizard::Store()
 {
     if (m_constructing || !m_record)
@@ -241,11 +267,16 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
         state = run;
         break;
     }
-    case kReview:
+    case kReview: {
         if (m_kind == EAnalysisKind::Standard)
             MarkBusy(false);
-        state = new CGasReviewState(this, m_samples);
+        auto* review = new CGasReviewState(this, m_samples);
+        // The review's graph shows the run's points as the running graph did.
+        if (const CInstConfig4810* config = Config())
+            review->SetGraphUnit(config->GetUnitNumber());
+        state = review;
         break;
+    }
     default:
         return nullptr;
     }

@@ -54,8 +54,12 @@ public:
     void OnButton3() override;
     CVXFrameInterface* CreateView(CWizzardView* wizardView) override;
     bool Resume() override;
-    // Every change of state is stored.
-    void OnStateChanged() override { Store(); }
+    // Every change of state is stored; the window's title follows the analysis port.
+    void OnStateChanged() override;
+    // The port (0-based) of the analysis running or reviewed in this window when it has
+    // one sample port; -1 on the selection page (the port is still being chosen) or with
+    // several.
+    int GetAnalysisPort() const;
     // A page's error state changed (first: has an error; second: the view), as its frame
     // passes it on: the selection page sets its Start button again.
     void OnFrameNotify(std::intptr_t first, std::intptr_t second) override;

@@ -97,6 +97,8 @@ void CGasReviewState::SetStateView(CGasAnalysisStateView* view)
     m_stateView = view;
     if (m_header)
         m_header->SetLiveGraph(view ? view->GetGraphView() : nullptr);
+    else if (CGasAnalysisStateGraphView* graph = view ? view->GetGraphView() : nullptr; graph && m_graphUnit != 0)
+        graph->SetUnit(m_graphUnit);
 }
 
 CVXFrameInterface* CGasReviewState::CreateView(CWizzardView* wizardView)

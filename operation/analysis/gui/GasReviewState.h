@@ -57,6 +57,9 @@ public:
     // runs; resume (502) while a port is suspended. Nothing without a header.
     void UpdateCommandButtons();
 
+    // The graph of a view set without a header (the review after a run) reads this unit's
+    // graph settings, as the running state's graph reads them through its header; 0: none.
+    void SetGraphUnit(std::int32_t unit) { m_graphUnit = unit; }
     void SetStateView(CGasAnalysisStateView* view);
     CGasAnalysisStateView* GetStateView() const { return m_stateView; }
     // The status view shown below the graph (owned through its window).
@@ -83,6 +86,7 @@ private:
     bool AnyPortIn(std::uint16_t state) const;
 
     std::shared_ptr<CGasAnalysisSamplesData> m_samples;
+    std::int32_t m_graphUnit = 0;
     CWizardHeader* m_header = nullptr;             // not owned
     CGasAnalysisStateView* m_stateView = nullptr;  // not owned
     CGasAdsStatusView* m_liveView = nullptr;       // owned through its window

@@ -54,7 +54,9 @@ public:
     void StartFromPlacement();
     void CreateFrameWindow();
     void Show();
-    void UpdateTitle();
+    // The window's title: the controller's title text with the unit (the minimized text
+    // while minimized); a controller may name more.
+    virtual void UpdateTitle();
     void SetTitleText(const CStr& text);
     CWizzardHandler* GetWizard() const { return m_wizard.get(); }
     // The command of simple controllers: asks for a log file in the unit's hardware

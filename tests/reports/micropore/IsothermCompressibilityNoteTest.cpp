@@ -9,9 +9,9 @@
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
-#include "isotherm/gas/GasCompressibilityBase.h"
 #include "reports/framework/isodata/CollectedPoints.h"
 #include "conditions/tables/PressureTable.h"
+#include "tests/isotherm/models/FreeSpaceFakeGas.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
 using namespace isotherm_test;
@@ -24,26 +24,22 @@ constexpr std::uint16_t kKelvin = 57;
 
 // Z = 0.99 at the analysis temperature below `liquidFrom` mmHg and none above it; past that
 // the pressure saturates at `saturation` K, where Z is 0.95.
-class CCondensingGas : public CGasCompressibilityBase {
+class CCondensingGas : public CFakeGas {
 public:
-    CCondensingGas(double liquidFrom, double saturation) : m_liquidFrom(liquidFrom), m_saturation(saturation) {}
+    CCondensingGas(double liquidFrom, double saturation)
+        : CFakeGas(0.0), m_liquidFrom(liquidFrom), m_saturation(saturation)
+    {
+    }
     double Compressibility(double p, double t) const override
     {
         if (t == kAnalysisTemperature) return p < m_liquidFrom ? 0.99 : 0.0;
         return t == m_saturation ? 0.95 : 0.0;
     }
-    bool SaturationPressure(double&, double, bool) const override { return false; }
     bool SaturationTemperature(double& temperature, double, bool) const override
     {
         temperature = m_saturation;
         return true;
     }
-    double LiquidMolarVolume(double) const override { return 0.0; }
-    int GetNumberOfAtoms() const override { return 2; }
-    double GetMolecularWeight() const override { return 28.0; }
-    double GetCriticalTemperature() const override { return 126.2; }
-    double GetCriticalPressure() const override { return 25500.0; }
-    double GetTriplePointTemperature() const override { return 63.15; }
 
 private:
     double m_liquidFrom;

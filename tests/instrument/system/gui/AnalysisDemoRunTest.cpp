@@ -33,11 +33,17 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     ASSERT_NE(standard, nullptr);
     CAnalysisWizard* wizard = standard->GetPortController(0)->GetAnalysisWizard();
     ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    // The window's title names the port once the run has it, so that the standard windows
+    // of two ports can be told apart.
+    CInstrumentSystemFrame* window = standard->GetPortController(0)->GetFrame();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Unit 1 - Analysis");
     wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
     ASSERT_NE(wizard->GetSamples()->GetSample(0).lock(), nullptr);
     Start(wizard);
     QApplication::processEvents();
     ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    EXPECT_EQ(window->windowTitle().toStdString(), "Unit 1 - Analysis, port 1");
     {
         auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
         ASSERT_NE(sample, nullptr);
@@ -53,6 +59,7 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->GetStarted(), 1);
     EXPECT_EQ(counts->GetCompleted(), 1);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Unit 1 - Analysis, port 1") << "the review keeps the port";
     std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
     ASSERT_TRUE(stored && stored->IsOpen());
     EXPECT_EQ(stored->GetState(), 1);

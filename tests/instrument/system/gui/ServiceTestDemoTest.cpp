@@ -236,6 +236,20 @@ protected:
         return test;
     }
 
+    // The file assigned to the wizard's port and Next pressed: the run's state, null when
+    // the run did not start.
+    static CServiceTestAnalysisState* RunOn(CServiceTestWizard* wizard, const std::filesystem::path& file)
+    {
+        if (wizard->GetStateId() != CServiceTestWizard::kSelectState ||
+            !wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(file.string())), 4, true))
+            return nullptr;
+        wizard->OnButton(1);
+        QApplication::processEvents();
+        if (wizard->GetStateId() != CServiceTestWizard::kRunState)
+            return nullptr;
+        return dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    }
+
     // The run's Stop: its confirmation, null when none opened.
     CModelessOwner* PressStop(const SRunningTest& test)
     {
@@ -644,12 +658,7 @@ TEST_F(ServiceTestDemoTest, ATemplateRunsOnANumberedCopyAndStaysAsItWas)
     frame->OnCommand(4007, 0);
     QApplication::processEvents();
     CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
-    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kSelectState);
-    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(shipped.string())), 4, true));
-    wizard->OnButton(1);
-    QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
-    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
+    CServiceTestAnalysisState* state = RunOn(wizard, shipped);
     ASSERT_NE(state, nullptr);
     std::shared_ptr<CScrSample> file = state->GetFile();
     ASSERT_NE(file, nullptr);
@@ -768,13 +777,8 @@ TEST_F(ServiceTestDemoTest, ASecondRunAfterDoneStartsInTheReopenedWindow)
     EXPECT_EQ(window->GetButtonView(), wizard->GetButtonView());
     EXPECT_EQ(window->GetButtonView()->GetFrame(), window) << "the bar is the new window's";
 
-    const std::filesystem::path shipped = Folder(5) / demotemplate::kTemplateFileName;
-    ASSERT_TRUE(wizard->GetSamples()->AssignFileToPort(0, CFileSpec(CStr::FromUtf8(shipped.string())), 4, true));
-    wizard->OnButton(1);
-    QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CServiceTestWizard::kRunState);
-    auto* state = dynamic_cast<CServiceTestAnalysisState*>(wizard->GetState());
-    ASSERT_NE(state, nullptr);
+    CServiceTestAnalysisState* state = RunOn(wizard, Folder(5) / demotemplate::kTemplateFileName);
+    ASSERT_NE(state, nullptr) << "Next starts the second run";
     QWidget* bar = window->GetButtonView()->GetViewWindow();
     ASSERT_NE(bar, nullptr);
     EXPECT_GT(bar->geometry().height(), 0);

@@ -246,6 +246,33 @@ TEST_F(GraphViewTest, StateViewPutsTheGraphAboveAndRegistersWithTheState)
     EXPECT_EQ(state.GetStateView(), nullptr);
 }
 
+// The review after a run has no header to hand its graph the unit: the review's graph reads
+// the unit's settings all the same, so it shows the points in the pressure the running graph
+// showed them in (relative pressure unless the unit chose absolute).
+TEST_F(GraphViewTest, AReviewWithoutHeaderShowsItsGraphInTheUnitsPressureMode)
+{
+    Sample(0, 1, 2);
+    for (const char* stored : {"", "Absolute", "Relative"}) {
+        SCOPED_TRACE(stored);
+        const int unit = NewUnit();
+        if (*stored != 0)
+            GetProgramSettings().WriteString(Section(unit), CStr(u"LiveGraphPressMode"), CStr::FromUtf8(stored));
+        const auto running = Graph(unit);
+        CGasReviewState review(nullptr, samples);
+        ASSERT_EQ(review.GetHeader(), nullptr);
+        review.SetGraphUnit(unit);
+        CGasAnalysisStateView view(host.frame, &review);
+        ASSERT_NE(view.GetGraphView(), nullptr);
+        EXPECT_EQ(view.GetGraphView()->GetUnit(), unit);
+        EXPECT_EQ(view.GetGraphView()->GetPressMode(), running->GetPressMode());
+        EXPECT_EQ(XTitle(*view.GetGraphView()), XTitle(*running));
+        EXPECT_EQ(FirstX(*view.GetGraphView(), 0), FirstX(*running, 0));
+        EXPECT_EQ(view.GetGraphView()->GetPressMode(), std::string(stored) == "Absolute"
+                                                            ? CGasAnalysisStateGraphView::Absolute
+                                                            : CGasAnalysisStateGraphView::Relative);
+    }
+}
+
 namespace {
 
 QAbstractButton* ButtonOf(QWidget* window, int id)
