@@ -34,6 +34,29 @@ bool Returns42() {
            run.output->Items()[0].summary->sections[0].rows[0].second == CStr(u"42");
 }
 
+// The pipes of a job that tells when it runs and then blocks until released; whatever
+// the test's outcome, the job is released at the end.
+struct SBlockingJobPipes {
+    int started[2] = {-1, -1};
+    int release[2] = {-1, -1};
+    bool released = false;
+
+    bool Open() { return ::pipe(started) == 0 && ::pipe(release) == 0; }
+    std::string Script() const
+    {
+        return "import os\nos.write(" + std::to_string(started[1]) + ", b'r')\nos.read(" +
+               std::to_string(release[0]) + ", 1)\n";
+    }
+    bool Release() { return released = released || ::write(release[1], "x", 1) == 1; }
+    ~SBlockingJobPipes()
+    {
+        Release();
+        for (int fd : {started[0], started[1], release[0], release[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
 }  // namespace
 
 TEST(ScriptStop, AnEndlessLoopCancelledAfterOneSecondEndsWithItsTraceback) {
@@ -69,14 +92,11 @@ TEST(ScriptStop, AStopRequestAfterItsJobEndedLeavesTheNextJobAlone) {
 // machine runs: the limit is seen at 2 s, the stop asked after that slice's pump (2.25 s),
 // and the job abandoned on the first slice 5 s after that.
 TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
-    int started[2], release[2];
-    ASSERT_EQ(::pipe(started), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const std::string script = "import os\nos.write(" + std::to_string(started[1]) + ", b'r')\nos.read(" +
-                               std::to_string(release[0]) + ", 1)\n";
-    auto job = Post(script.c_str());
+    SBlockingJobPipes pipes;
+    ASSERT_TRUE(pipes.Open());
+    auto job = Post(pipes.Script().c_str());
     // The stop request reaches only a running job: the wait begins once it runs.
-    pollfd running{started[0], POLLIN, 0};
+    pollfd running{pipes.started[0], POLLIN, 0};
     ASSERT_EQ(::poll(&running, 1, 60000), 1) << "the job did not start";
     double now = 0.0;
     std::vector<double> pumped;
@@ -96,10 +116,8 @@ TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
     auto refused = std::make_shared<CTestScriptJob>(std::make_shared<CUDRSubReport>(), CStr(u"x = 1\n"));
     EXPECT_FALSE(CPyManager::Instance().PostJob(refused));
     // The read returns, the pending interrupt ends the job, and the worker takes posts again.
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    ASSERT_TRUE(pipes.Release());
     ASSERT_EQ(job->Completion().Wait(), 0);
-    for (int fd : {started[0], started[1], release[0], release[1]})
-        ::close(fd);
     EXPECT_NE(job->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos) << job->GetErrorText().ToUtf8();
     for (int i = 0; i < 100 && CPyManager::Instance().IsHeldByAbandonedJob(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
