@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "core/gui/QtText.h"
@@ -67,6 +68,10 @@ protected:
             event->accept();
             m_dialog->OnOK();
         }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        if (m_dialog) m_dialog->OnSize(event->size());
     }
     void changeEvent(QEvent* event) override {
         QDialog::changeEvent(event);
@@ -356,6 +361,8 @@ bool CVXFormDialog::CanCancel() { return true; }
 void CVXFormDialog::OnActivateHook(bool) {}
 
 void CVXFormDialog::OnDestroyHook() {}
+
+void CVXFormDialog::OnSize(const QSize&) {}
 
 // ---- Errors --------------------------------------------------------------------------
 
