@@ -173,8 +173,16 @@ void CVXViewFrame::ApplyTrackLimits() {
     info.minTrackSize = QSize(0, 0);
     info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     AdjustMinMaxInfo(info);
+    // A maximised window fills the workspace whatever its largest size: held to it, the
+    // workspace would show the windows behind it round a corner of it. Its views keep
+    // their own places on the frame's background.
+    const bool maximized = m_subWindow->isMaximized();
+    if (maximized) info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_subWindow->setMinimumSize(info.minTrackSize);
     m_subWindow->setMaximumSize(info.maxTrackSize);
+    const QMdiArea* area = m_subWindow->mdiArea();
+    if (maximized && area && m_subWindow->size() != area->viewport()->size())
+        m_subWindow->setGeometry(area->viewport()->rect());
 }
 
 void CVXViewFrame::AdjustMinMaxInfo(SMinMaxInfo& info) { CVXFrameInterface::ApplyTrackRects(m_minTrack, m_maxTrack, info); }
@@ -330,6 +338,7 @@ void CVXViewFrame::OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::Window
         OnFrameMDIActivate(isActive);
         if (isActive && m_activeView) m_activeView->ActivateView();
     }
+    if (newState.testFlag(Qt::WindowMaximized) != oldState.testFlag(Qt::WindowMaximized)) ApplyTrackLimits();
     if (newState.testFlag(Qt::WindowMinimized) != oldState.testFlag(Qt::WindowMinimized))
         OnFrameSize(newState.testFlag(Qt::WindowMinimized) ? kSizeMinimized : kSizeRestored, width(), height());
 }
