@@ -52,6 +52,12 @@ protected:
         QMdiSubWindow::closeEvent(event);
         if (event->isAccepted() && m_frame) m_frame->OnWindowClosed();
     }
+    // A window being maximised drops its largest size before it takes the workspace; a
+    // restored one takes it again once it reports the change.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && isMaximized() && m_frame) m_frame->ApplyTrackLimits();
+        QMdiSubWindow::changeEvent(event);
+    }
     void moveEvent(QMoveEvent* event) override {
         QMdiSubWindow::moveEvent(event);
         if (m_frame) m_frame->OnFrameMove(x(), y());
@@ -110,6 +116,8 @@ void CVXViewFrame::SetClientRect(const QRect& rect) {
         setGeometry(rect);
         return;
     }
+    // A maximised window (one opened while the user works maximised) keeps the workspace.
+    if (sub->isMaximized()) return;
     // The subwindow's title bar and borders are its contents margins, set while it is hidden.
     const QMargins margins = sub->contentsMargins();
     const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -180,9 +188,6 @@ void CVXViewFrame::ApplyTrackLimits() {
     if (maximized) info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_subWindow->setMinimumSize(info.minTrackSize);
     m_subWindow->setMaximumSize(info.maxTrackSize);
-    const QMdiArea* area = m_subWindow->mdiArea();
-    if (maximized && area && m_subWindow->size() != area->viewport()->size())
-        m_subWindow->setGeometry(area->viewport()->rect());
 }
 
 void CVXViewFrame::AdjustMinMaxInfo(SMinMaxInfo& info) { CVXFrameInterface::ApplyTrackRects(m_minTrack, m_maxTrack, info); }

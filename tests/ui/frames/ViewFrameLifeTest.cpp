@@ -196,6 +196,9 @@ TEST(ViewFrameLife, AFixedSizeFrameMaximisedFillsTheWorkspace) {
     ASSERT_TRUE(view);
     const QRect viewPlace = view->geometry();
     EXPECT_TRUE(wizard->rect().contains(viewPlace));
+    // Placing the frame (as a frame fits itself to its views) leaves it maximised.
+    wizard->SetClientRect(QRect(0, 0, 300, 200));
+    EXPECT_EQ(sub->geometry(), a.area.viewport()->rect());
 
     sub->showNormal();
     QApplication::processEvents();
