@@ -53,6 +53,8 @@ CMdiClientArea::CMdiClientArea(QWidget* parent) : QMdiArea(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window that closes hands the workspace back to the one the user was in before it.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
     Recompose();
 }
 

@@ -63,6 +63,7 @@ DialogTemplateInstance::DialogTemplateInstance(const res::DialogTemplate& dialog
 }
 
 DialogTemplateInstance::~DialogTemplateInstance() {
+    HoldShownSize(QEvent::Hide);
     if (m_host && FromHost(m_host) == this) m_host->setProperty(kInstanceProperty, QVariant());
 }
 
@@ -208,7 +209,26 @@ bool DialogTemplateInstance::ProcessMnemonic(QChar character) {
     return true;
 }
 
+void DialogTemplateInstance::HoldShownSize(QEvent::Type type) {
+    QWidget* host = m_host.data();
+    if (!host || !host->isWindow()) return;
+    if (type == QEvent::Show && !m_holdingSize) {
+        m_freeMinimum = host->minimumSize();
+        m_freeMaximum = host->maximumSize();
+        m_holdingSize = true;
+        const QSize shown = host->size();
+        host->setMinimumSize(shown.expandedTo(m_freeMinimum));
+        if (!(m_template.style.value & res::style::WS_THICKFRAME)) host->setMaximumSize(host->minimumSize());
+    } else if (type == QEvent::Hide && m_holdingSize) {
+        m_holdingSize = false;
+        host->setMinimumSize(m_freeMinimum);
+        host->setMaximumSize(m_freeMaximum);
+    }
+}
+
 bool DialogTemplateInstance::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_host && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        HoldShownSize(event->type());
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QChar character = AltMnemonicCharacter(key);

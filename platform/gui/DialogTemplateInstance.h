@@ -4,10 +4,18 @@
 // the base units the rectangles were converted with, and the dialog's keyboard mnemonics.
 // Made by BuildDialogTemplate (platform/gui/DialogTemplateBuilder.h). The host owns the
 // widgets; the instance only watches them.
+//
+// A dialog window (a host that is a window) keeps the size it shows at while it is shown,
+// as a dialog frame without a sizing border does: its controls sit at fixed places, so a
+// larger window would only show empty room and a smaller one would cut them. A template
+// with a sizing border (WS_THICKFRAME) may grow but not shrink below that size; its window
+// lays its controls out again on resize. Sizes set while the window is hidden are free.
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -81,11 +89,16 @@ private:
     void ChainTabOrder();
     std::vector<QWidget*> MnemonicTargets(QChar character) const;
     void Activate(QWidget* control);
+    void HoldShownSize(QEvent::Type type);
 
     const res::DialogTemplate& m_template;
     QPointer<QWidget> m_host;
     DialogBaseUnits m_units;
     std::vector<Control> m_controls;
+    // The host's own limits while the shown size holds it.
+    QSize m_freeMinimum;
+    QSize m_freeMaximum;
+    bool m_holdingSize = false;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QStyle>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "core/gui/QtText.h"
@@ -69,6 +70,10 @@ protected:
             event->accept();
             m_dialog->OnOK();
         }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        if (m_dialog) m_dialog->OnSize(event->size());
     }
     void changeEvent(QEvent* event) override {
         QDialog::changeEvent(event);
@@ -357,6 +362,8 @@ bool CVXFormDialog::CanCancel() { return true; }
 void CVXFormDialog::OnActivateHook(bool) {}
 
 void CVXFormDialog::OnDestroyHook() {}
+
+void CVXFormDialog::OnSize(const QSize&) {}
 
 // ---- Errors --------------------------------------------------------------------------
 

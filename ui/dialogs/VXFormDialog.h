@@ -110,6 +110,9 @@ protected:
     virtual void OnActivateHook(bool active);
     // Called first while the window is destroyed.
     virtual void OnDestroyHook();
+    // The window's new client size, after the window was resized (a dialog whose template
+    // has a sizing border places its controls here).
+    virtual void OnSize(const QSize& client);
 
     // Whether the window is shown after its initialisation: the template's WS_VISIBLE;
     // a message dialog decides for itself.

@@ -52,6 +52,12 @@ protected:
         QMdiSubWindow::closeEvent(event);
         if (event->isAccepted() && m_frame) m_frame->OnWindowClosed();
     }
+    // A window being maximised drops its largest size before it takes the workspace; a
+    // restored one takes it again once it reports the change.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && isMaximized() && m_frame) m_frame->ApplyTrackLimits();
+        QMdiSubWindow::changeEvent(event);
+    }
     void moveEvent(QMoveEvent* event) override {
         QMdiSubWindow::moveEvent(event);
         if (m_frame) m_frame->OnFrameMove(x(), y());
@@ -110,6 +116,8 @@ void CVXViewFrame::SetClientRect(const QRect& rect) {
         setGeometry(rect);
         return;
     }
+    // A maximised window (one opened while the user works maximised) keeps the workspace.
+    if (sub->isMaximized()) return;
     // The subwindow's title bar and borders are its contents margins, set while it is hidden.
     const QMargins margins = sub->contentsMargins();
     const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -173,6 +181,11 @@ void CVXViewFrame::ApplyTrackLimits() {
     info.minTrackSize = QSize(0, 0);
     info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     AdjustMinMaxInfo(info);
+    // A maximised window fills the workspace whatever its largest size: held to it, the
+    // workspace would show the windows behind it round a corner of it. Its views keep
+    // their own places on the frame's background.
+    const bool maximized = m_subWindow->isMaximized();
+    if (maximized) info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_subWindow->setMinimumSize(info.minTrackSize);
     m_subWindow->setMaximumSize(info.maxTrackSize);
 }
@@ -330,6 +343,7 @@ void CVXViewFrame::OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::Window
         OnFrameMDIActivate(isActive);
         if (isActive && m_activeView) m_activeView->ActivateView();
     }
+    if (newState.testFlag(Qt::WindowMaximized) != oldState.testFlag(Qt::WindowMaximized)) ApplyTrackLimits();
     if (newState.testFlag(Qt::WindowMinimized) != oldState.testFlag(Qt::WindowMinimized))
         OnFrameSize(newState.testFlag(Qt::WindowMinimized) ? kSizeMinimized : kSizeRestored, width(), height());
 }

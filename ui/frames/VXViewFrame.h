@@ -48,7 +48,8 @@ public:
     // Places the frame's window at the rectangle's top-left corner (in the MDI area) with a
     // client area of the rectangle's size, at once (also while the window is hidden). While
     // the MDI area is shown the window stays inside it: narrowed to the area where it is
-    // larger (its views scroll) and moved back from the right and bottom edges.
+    // larger (its views scroll) and moved back from the right and bottom edges. A maximised
+    // window keeps the whole area.
     void SetClientRect(const QRect& rect);
 
     // Registers a view: ignores null; the view leaves its old place first, then is appended

@@ -142,6 +142,10 @@ QRect CContainer::ComputeFrameRect() const
             if (preferred.height() < client.height())
                 size.setHeight(preferred.height());
         }
+        // A page switched to in a shown window keeps the room the window has (the user's
+        // size, or the last page's): a page lays out to any size, so it never shrinks it.
+        if (sub && sub->isVisible())
+            size = size.expandedTo(this->size() - QSize(kFrameSlack, kFrameSlack)).boundedTo(client);
         frame.setSize(size);
     }
     return frame;

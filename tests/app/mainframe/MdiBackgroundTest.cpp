@@ -1,8 +1,11 @@
 // The MDI background: the dark shadow colour or the stretched picture, and the emblem
 // centred at a faint alpha; an SVG or PNG emblem stands in for the Windows metafile.
+#include <QApplication>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <fstream>
+#include <vector>
 
 #include "app/mainframe/MdiBackground.h"
 #include "tests/support/TempFolder.h"
@@ -62,3 +65,32 @@ TEST(MdiBackgroundTest, SvgEmblemStandsInForTheMetafile)
 }
 
 }  // namespace
+
+// Closing a window gives the workspace back to the window the user was in before it, not
+// to the one opened first.
+TEST(MdiClientAreaTest, ClosingAWindowActivatesTheOneUsedBeforeIt)
+{
+    CMdiClientArea area(nullptr);
+    area.resize(800, 600);
+    area.show();
+    std::vector<QMdiSubWindow*> windows;
+    for (const char* name : {"status", "instrument", "sample"}) {
+        auto* content = new QWidget;
+        content->setWindowTitle(QString::fromLatin1(name));
+        QMdiSubWindow* sub = area.addSubWindow(content);
+        sub->show();
+        windows.push_back(sub);
+    }
+    area.setActiveSubWindow(windows[1]);
+    QApplication::processEvents();
+    auto* wizardContent = new QWidget;
+    wizardContent->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* wizard = area.addSubWindow(wizardContent);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+    area.setActiveSubWindow(wizard);
+    QApplication::processEvents();
+    wizard->close();
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), windows[1]);
+}

@@ -390,4 +390,49 @@ TEST(StyleMatchTest, ClassStylesMatchByNameOrBits) {
     EXPECT_FALSE(platform::HasStyle(style, "LVS_OWNERDATA", 0x1000));
 }
 
+// A dialog window keeps the size it shows at, as a dialog frame without a sizing border
+// does; with a sizing border it may grow but not shrink below that size. Hidden, its size
+// is the program's to set again.
+TEST_F(DialogTemplateBuilderTest, AShownDialogKeepsItsSizeUnlessItsTemplateHasASizingBorder) {
+    for (const bool sizable : {false, true}) {
+        SCOPED_TRACE(sizable ? "sizing border" : "dialog frame");
+        QDialog window;
+        TestTemplate t(120, 60);
+        if (sizable) t.dialog.style.value |= WS_THICKFRAME;
+        t.Add("Button", 1, u"OK", {35, 40, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP);
+        auto instance = BuildDialogTemplate(t.dialog, &window);
+        ASSERT_TRUE(instance);
+        // The program widens it before it shows (as dialogs fit long texts).
+        window.resize(window.width() + 40, window.height());
+        const QSize opened = window.size();
+        window.show();
+        EXPECT_EQ(window.minimumSize(), opened);
+        window.resize(opened - QSize(30, 20));
+        EXPECT_EQ(window.size(), opened);
+        window.resize(opened + QSize(30, 20));
+        EXPECT_EQ(window.size(), sizable ? opened + QSize(30, 20) : opened);
+        window.hide();
+        window.resize(opened - QSize(30, 20));
+        EXPECT_EQ(window.size(), opened - QSize(30, 20));
+        // Shown again, it holds its new size.
+        window.show();
+        window.resize(opened);
+        EXPECT_EQ(window.size(), sizable ? opened : opened - QSize(30, 20));
+        window.hide();
+    }
+}
+
+// A form view's template (its host a child widget) lays out with its parent and is never held.
+TEST_F(DialogTemplateBuilderTest, AFormInsideAWindowIsNotHeldToItsSize) {
+    QWidget top;
+    auto* form = new QWidget(&top);
+    TestTemplate t(120, 60);
+    auto instance = BuildDialogTemplate(t.dialog, form);
+    ASSERT_TRUE(instance);
+    top.show();
+    form->resize(form->size() + QSize(50, 50));
+    EXPECT_EQ(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    top.hide();
+}
+
 }  // namespace

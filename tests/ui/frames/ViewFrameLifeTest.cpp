@@ -171,6 +171,42 @@ TEST(ViewFrameLife, TrackingLimitsBoundTheFrameWindow) {
     EXPECT_EQ(info.maxTrackSize, QSize(3, 70));
 }
 
+// A frame of one fixed size (a wizard) that opens while the user works maximised is
+// maximised as well: it fills the workspace, its views keep their places, and restored it
+// goes back to its fixed size.
+TEST(ViewFrameLife, AFixedSizeFrameMaximisedFillsTheWorkspace) {
+    Area a;
+    TestFrame* document = a.Make(1);
+    ASSERT_TRUE(a.created);
+    document->GetSubWindow()->show();
+    document->GetSubWindow()->showMaximized();
+    QApplication::processEvents();
+
+    TestFrame* wizard = a.Make(1, QRect(0, 0, 300, 200));
+    ASSERT_TRUE(a.created);
+    wizard->SetMinTrackSize(QRect(0, 0, 300, 200));
+    wizard->SetMaxTrackSize(QRect(0, 0, 300, 200));
+    QMdiSubWindow* sub = wizard->GetSubWindow();
+    sub->show();
+    wizard->ActivateFrame();
+    QApplication::processEvents();
+    ASSERT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), a.area.viewport()->rect());
+    QWidget* view = wizard->GetViews()[0]->GetViewWindow();
+    ASSERT_TRUE(view);
+    const QRect viewPlace = view->geometry();
+    EXPECT_TRUE(wizard->rect().contains(viewPlace));
+    // Placing the frame (as a frame fits itself to its views) leaves it maximised.
+    wizard->SetClientRect(QRect(0, 0, 300, 200));
+    EXPECT_EQ(sub->geometry(), a.area.viewport()->rect());
+
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(sub->size(), QSize(300, 200));
+    EXPECT_EQ(sub->maximumSize(), QSize(300, 200));
+    EXPECT_EQ(view->geometry(), viewPlace);
+}
+
 TEST(ViewFrameLife, AddViewReplacesAtAPositionAndRemovingClearsTheActiveView) {
     Area a;
     TestFrame* frame = a.Make(2);

@@ -42,6 +42,25 @@ QPoint LabelCorner(const QSize& size, std::int32_t x, std::int32_t y, int alignm
     }
 }
 
+// The title as drawn: one longer than the room along its axis breaks at the space that
+// leaves the shorter longest line, so that it shows whole on two lines.
+QString FittedTitle(const QFontMetrics& metrics, const QString& title, int room)
+{
+    if (room <= 0 || metrics.horizontalAdvance(title) <= room)
+        return title;
+    int best = -1;
+    int bestWidth = 0;
+    for (qsizetype i = title.indexOf(QLatin1Char(' ')); i > 0; i = title.indexOf(QLatin1Char(' '), i + 1)) {
+        const int width =
+            std::max(metrics.horizontalAdvance(title.left(i)), metrics.horizontalAdvance(title.mid(i + 1)));
+        if (best < 0 || width < bestWidth) {
+            best = static_cast<int>(i);
+            bestWidth = width;
+        }
+    }
+    return best < 0 ? title : title.left(best) + QLatin1Char('\n') + title.mid(best + 1);
+}
+
 }  // namespace
 
 CRSGraphAxisView::CRSGraphAxisView(CRSGraphAxisData* axis) : CGraphAxisScale(axis) {}
@@ -66,9 +85,14 @@ void CRSGraphAxisView::Measure(QPainter& dc, std::int32_t plotWidth, std::int32_
 
     m_tickLength = dc.fontMetrics().horizontalAdvance(QLatin1Char('A'));
     m_titleHeight = 0;
-    if (!m_axis->title.IsEmpty()) {
+    m_titleText = ToQString(m_axis->title);
+    if (!m_titleText.isEmpty()) {
         m_axis->titleFont.Select(dc);
-        m_titleHeight = dc.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, ToQString(m_axis->title)).height();
+        // Only a title that runs along its axis can take the axis's length.
+        const int turn = ((m_axis->titleFont.rotation % 1800) + 1800) % 1800;
+        const bool along = IsVertical() ? turn == 900 : IsHorizontal() && turn == 0;
+        m_titleText = FittedTitle(dc.fontMetrics(), m_titleText, along ? (IsVertical() ? plotHeight : plotWidth) : 0);
+        m_titleHeight = dc.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_titleText).height();
         m_axis->titleFont.Unselect(dc);
     }
     MeasureLabels(dc);
@@ -241,9 +265,12 @@ void CRSGraphAxisView::DrawTitle(QPainter& dc, std::int32_t yBottom, std::int32_
         y = y0 - (m_dy + m_labelThickness) / 3;
         break;
     }
-    const QString text = ToQString(m_axis->title);
-    if (text.isEmpty())
+    const QString title = ToQString(m_axis->title);
+    if (title.isEmpty())
         return;
+    // The title as measured, while it is still this axis's title.
+    const QString text =
+        QString(m_titleText).replace(QLatin1Char('\n'), QLatin1Char(' ')) == title ? m_titleText : title;
     dc.save();
     m_axis->titleFont.Select(dc);
     // The reference point is the top centre of the (possibly turned) text.

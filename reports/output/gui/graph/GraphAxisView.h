@@ -5,6 +5,7 @@
 // the axis dialog.
 
 #include <QRect>
+#include <QString>
 #include <QSize>
 #include <array>
 #include <string>
@@ -78,4 +79,6 @@ private:
     QSize MeasureOnWindow(QWidget* window, const std::string& main, const std::string& exponent);
 
     std::array<SCursorValue, kCursorSlots> m_cursor;
+    // The title as measured: broken onto two lines where its axis is too short for it.
+    QString m_titleText;
 };

@@ -63,7 +63,36 @@ bool CReportSelectDlg::OnInitDialog()
 {
     const bool result = CVXFormDialog::OnInitDialog();
     FitToRows();
+    KeepOpeningLayout();
     return result;
+}
+
+void CReportSelectDlg::KeepOpeningLayout()
+{
+    m_openingPlaces.clear();
+    if (QDialog* dialog = GetDialog())
+        m_openingSize = dialog->size();
+    for (const int id : {kReportListId, IDOK, IDCANCEL})
+        if (QWidget* control = GetDlgItem(id))
+            m_openingPlaces.emplace_back(id, control->geometry());
+}
+
+void CReportSelectDlg::OnSize(const QSize& client)
+{
+    if (m_openingSize.isEmpty())
+        return;
+    // The dialog never shows smaller than it opened; what it grew by goes to the list, and
+    // the buttons keep their places below it, centred as they were.
+    const QSize grown = client.expandedTo(m_openingSize) - m_openingSize;
+    for (const auto& [id, place] : m_openingPlaces) {
+        QWidget* control = GetDlgItem(id);
+        if (!control)
+            continue;
+        if (id == kReportListId)
+            control->setGeometry(place.adjusted(0, 0, grown.width(), grown.height()));
+        else
+            control->setGeometry(place.translated(grown.width() / 2, grown.height()));
+    }
 }
 
 void CReportSelectDlg::FitToRows()

@@ -2,8 +2,11 @@
 // CReportSelectDlg: the user ticks which report types a sample's report options select. One
 // row per available report type whose program option is set; a type whose option is off
 // stays in the options' list but is not offered. A tick adds the type's report number to
-// the selection at once, an untick removes it. The dialog widens to fit long names.
+// the selection at once, an untick removes it. The dialog widens to fit long names; the
+// user may make it larger still: the list takes the room, the buttons stay centred below.
 
+#include <QRect>
+#include <QSize>
 #include <utility>
 #include <vector>
 
@@ -26,14 +29,19 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnSize(const QSize& client) override;
 
 private:
     int OnCheckToggled(zEvent* event);
     void FitToRows();
+    // The places of the list and the buttons at the size the dialog opened at.
+    void KeepOpeningLayout();
 
     CReportOptionsBase& m_options;
     CVXCheckListBoxField* m_list = nullptr;
     std::vector<CStr> m_rowTexts;
+    QSize m_openingSize;
+    std::vector<std::pair<int, QRect>> m_openingPlaces;  // control id, geometry
 };
 
 // How far the list and the dialog grow for rows whose widest text is textWidth pixels in a

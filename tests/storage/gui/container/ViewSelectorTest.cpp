@@ -1,6 +1,8 @@
 // Sample-like documents in their window: the view selector with the basic editor, the
 // section editors and the report pages, and the reports button.
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -116,6 +118,43 @@ TEST_F(SampleLikeTest, EveryViewNameShowsWholeInTheSelector)
     EXPECT_GE(field.height(), combo->fontMetrics().height());
     for (const QString& entry : Entries(window))
         EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(entry)) << entry.toStdString();
+}
+
+// A report page lays out to any size: switching to another page keeps the room the user
+// gave the window (the page's own size is far smaller) and never shrinks it; the basic
+// editor, a form of fixed size, fits its form again, and a page switched to from it takes
+// its own size or the form's, whichever is larger.
+TEST_F(SampleLikeTest, SwitchingBetweenPagesKeepsTheWindowsSize)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    QMdiSubWindow* sub = window->GetSubWindow();
+    ASSERT_TRUE(sub && sub->isVisible());
+    const QSize pageSize = sub->size();
+    const QSize enlarged(800, 600);
+    ASSERT_GT(enlarged.width(), pageSize.width());
+    ASSERT_GT(enlarged.height(), pageSize.height());
+    sub->resize(enlarged);
+    QApplication::processEvents();
+
+    window->SetView(3);
+    QApplication::processEvents();
+    EXPECT_EQ(EditorOf(window)->windowTitle(), "Page 2");
+    EXPECT_EQ(sub->size(), enlarged);
+    window->SetView(2);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->size(), enlarged);
+
+    window->SetView(0);
+    QApplication::processEvents();
+    const QSize formSize = sub->size();
+    EXPECT_LT(formSize.width(), enlarged.width());
+    EXPECT_LT(formSize.height(), enlarged.height());
+    window->SetView(2);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->size(), pageSize.expandedTo(formSize));
 }
 
 TEST_F(SampleLikeTest, ChangingTheViewKeepsTheUnsavedState)

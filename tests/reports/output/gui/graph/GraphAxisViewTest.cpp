@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
+#include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateInstance.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/output/graph/TickLabel.h"
@@ -184,6 +186,64 @@ TEST(GraphAxisView, LeftTitlesOfEvenPrintedPlacesMoveTwentyPixelsOut)
     EXPECT_EQ(drawn(0), onScreen - 20);
     EXPECT_EQ(drawn(1), onScreen);
     EXPECT_EQ(drawn(2), onScreen - 20);
+}
+
+// The rows with dark pixels: the first and the last; -1, -1 for none.
+std::pair<int, int> InkRows(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// A left title longer than its graph is tall breaks onto two lines at a space and shows
+// whole beside the plot; where the graph is tall enough it stays one line.
+TEST(GraphAxisView, ALeftTitleLongerThanTheGraphBreaksOntoTwoLines)
+{
+    CRSGraphAxisData axis(kAxisLeftY, 1);
+    axis.title = CStr(u"Quantity Adsorbed (cm³/g STP)");
+    axis.dataMinimum = 0;
+    axis.dataMaximum = 20;
+    CRSGraphAxisView view(&axis);
+    QImage probe = WhiteImage();
+    QPainter measure(&probe);
+    axis.titleFont.Select(measure);
+    const int titleLength = measure.fontMetrics().horizontalAdvance(ToQString(axis.title));
+    const int lineHeight = measure.fontMetrics().height();
+    axis.titleFont.Unselect(measure);
+    measure.end();
+    ASSERT_LT(titleLength + 60, 300);
+
+    for (const int graphHeight : {titleLength + 40, titleLength - 40}) {
+        SCOPED_TRACE(graphHeight);
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter dc(&image);
+        bool across = false;
+        bool along = false;
+        view.Measure(dc, 240, graphHeight, across, along);
+        const bool broken = graphHeight < titleLength;
+        EXPECT_EQ(view.TitleHeight() >= 2 * lineHeight, broken) << view.TitleHeight();
+        // The plot fills the graph's height less a little room above and below.
+        const int top = 10;
+        view.SetRect(150, top + graphHeight - 10, 390, top + 10, false);
+        view.DrawTitle(dc, CRSGraphAxisView::kNoPosition, CRSGraphAxisView::kNoPosition, -1);
+        dc.end();
+        const auto [first, last] = InkRows(image);
+        ASSERT_GE(first, 0);
+        EXPECT_GE(first, top);
+        EXPECT_LE(last, top + graphHeight);
+        // Left of the labels, in the room the layout keeps for the title.
+        EXPECT_GE(LeftmostInk(image), 150 - view.TickLength() - view.LabelThickness() - 3 * view.TitleHeight() / 2);
+    }
 }
 
 TEST(GraphAxisView, LogarithmicAxisDrawsItsDecades)

@@ -214,3 +214,37 @@ TEST_F(ReportSelectDlgTest, LongNamesWidenTheDialogByAtMostSixHundredPixels)
     const SGeometry longest = measure("Dollimore-Heal Adsorption Pore Distribution Report");
     EXPECT_LE(longest.row, longest.viewport);
 }
+
+// The user makes the dialog larger: the list takes the room, the buttons stay below it,
+// centred, inside the dialog; the dialog does not go smaller than it opened.
+TEST_F(ReportSelectDlgTest, ResizedTheListTakesTheRoomAndTheButtonsStayBelowIt)
+{
+    CTestOptions options({{103, "BET", kOnOption}, {104, "Langmuir", kOnOption}});
+    testgui::RunWhileModal([&] { return options.RunReportSelectDialog(); }, [&](QWidget* dialog) {
+        QListWidget* list = ListOf(dialog);
+        ASSERT_TRUE(list);
+        const QSize opened = dialog->size();
+        const QRect openedList = list->geometry();
+        std::vector<QRect> openedButtons;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            openedButtons.push_back(button->geometry());
+        ASSERT_EQ(openedButtons.size(), 2u);
+
+        const QSize grown(120, 90);
+        dialog->resize(opened + grown);
+        ASSERT_EQ(dialog->size(), opened + grown);
+        EXPECT_EQ(list->geometry(), openedList.adjusted(0, 0, grown.width(), grown.height()));
+        std::size_t i = 0;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            const QRect place = button->geometry();
+            EXPECT_EQ(place, openedButtons[i++].translated(grown.width() / 2, grown.height()));
+            EXPECT_TRUE(dialog->rect().contains(place));
+            EXPECT_GT(place.top(), list->geometry().bottom());
+        }
+
+        dialog->resize(opened - QSize(60, 60));
+        EXPECT_EQ(dialog->size(), opened);
+        EXPECT_EQ(list->geometry(), openedList);
+        Click(dialog, "Cancel");
+    });
+}
