@@ -251,9 +251,11 @@ bool CSummaryReportType::ComputeSinglePointPoreVolumes(const GADList& isotherms,
         double& pressure = m_pressureUsed[branch == Adsorption ? AdsorptionVolume : DesorptionVolume];
         double quantity = 0.0;
         const int gadBranch = branch == Adsorption ? GAD::Adsorption : GAD::Desorption;
+        // Without a density conversion factor (an adsorptive whose liquid molar volume is
+        // unknown at the analysis temperature) there is no volume, not a volume of 0.
         if (!isotherm->GetValueAtPressure(pressure, quantity, kReportNumber, CPressureRange(0.0, 1.0, 1), gadBranch,
                                           true) ||
-            !(quantity > 0.0))
+            !(quantity > 0.0) || !(isotherm->DensityFactor > 0.0))
             continue;
         m_singlePointVolumeValid[branch] = 1;
         m_singlePointVolume[branch] = quantity * isotherm->DensityFactor;

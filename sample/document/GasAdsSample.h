@@ -142,8 +142,8 @@ public:
     // report-options editor; stops at the first that cannot be made.
     bool OpenEditor(CContainer* window);
     using CSampleBase::OpenEditor;
-    // The interactive pages of the report types in the report options' list, numbered in
-    // list order.
+    // The interactive pages the report types in the report options' list offer now,
+    // numbered in list order.
     int GetInteractivePageCount();
     void GetInteractivePageTitle(CStr& title, int page);
     // 0 without the isotherm report type (102) or when no report type owns the page.

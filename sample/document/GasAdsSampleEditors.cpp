@@ -21,6 +21,7 @@ struct SPageOwner {
     int page = 0;
 };
 
+// The sample numbers only the pages its report types offer now, in list order.
 SPageOwner FindPageOwner(const CReportListBase& reports, int page)
 {
     if (page < 0)
@@ -29,12 +30,23 @@ SPageOwner FindPageOwner(const CReportListBase& reports, int page)
         CReportTypeBase* type = reports.GetAt(i);
         if (!type)
             continue;
-        const int count = type->GetInteractivePageCount();
-        if (page < count)
-            return {type, page};
-        page -= count;
+        for (int own = 0; own < type->GetInteractivePageCount(); ++own) {
+            if (!type->OffersInteractivePage(own))
+                continue;
+            if (page == 0)
+                return {type, own};
+            --page;
+        }
     }
     return {};
+}
+
+int OfferedPageCount(CReportTypeBase& type)
+{
+    int count = 0;
+    for (int own = 0; own < type.GetInteractivePageCount(); ++own)
+        count += type.OffersInteractivePage(own) ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -81,7 +93,7 @@ int CGasAdsSample::GetInteractivePageCount()
     int count = 0;
     for (int i = 0; i < reports.GetCount(); ++i)
         if (CReportTypeBase* type = reports.GetAt(i))
-            count += type->GetInteractivePageCount();
+            count += OfferedPageCount(*type);
     return count;
 }
 

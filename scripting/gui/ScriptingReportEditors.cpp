@@ -14,7 +14,8 @@ void RegisterScriptingReportEditors()
         auto* udr = dynamic_cast<NGasAds::CUDRType*>(&edited);
         return udr != nullptr && new CUDREditor(udr->GetEditorTemplateId(), *udr, &window) != nullptr;
     });
-    // One interactive page per configuration; there is none past the fifth.
+    // One interactive page per configuration (the page number is the configuration's);
+    // there is none past the fifth.
     RegisterInteractiveEditor(NGasAds::CUDRType::kReportNumber,
                               [](CReportType& edited, CReportType& isothermReport,
                                  const std::shared_ptr<GADList>& isotherms, CContainer& window, int page) {

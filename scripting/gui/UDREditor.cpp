@@ -137,6 +137,8 @@ int CUDREditor::OnScriptChosen(zEvent* event)
         return 1;
     m_combos[row]->TakeChoice();
     EnableRow(row);
+    // A configuration with a script has a page in the sample window's view list.
+    ShowPageTitles();
     SetModified(true);
     return 1;
 }

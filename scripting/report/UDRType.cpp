@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "core/text/Format.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "scripting/udr/UDRState.h"
 
@@ -39,6 +40,18 @@ CUDRType::~CUDRType() = default;
 CStr CUDRType::GetName() const { return CStr(kNameText); }
 CStr CUDRType::GetTypeName() const { return CStr(u"GasLibUserDefReportType"); }
 CStr CUDRType::GetOptionsTitle() const { return CStr(kOptionsTitleText); }
+
+CStr CUDRType::GetInteractivePageName(int index)
+{
+    if (index < 0 || index >= kUDRConfigCount || !m_state->configs[static_cast<std::size_t>(index)]->HasDefaultTitle())
+        return GetConfigTitle(index);
+    return CStr(LoadFormat(kUntitledPageFormat) % (index + 1));
+}
+
+bool CUDRType::OffersInteractivePage(int index)
+{
+    return index >= 0 && index < kUDRConfigCount && m_state->configs[static_cast<std::size_t>(index)]->enabled != 0;
+}
 
 CReportType* CUDRType::CreateInstance(CCoordSubset* owner) const { return new CUDRType(owner, GetOptionIndex()); }
 

@@ -54,7 +54,10 @@ public:
 
     int GetInteractivePageCount() override { return 5; }
     unsigned int GetInteractiveTemplateId() const override { return kInteractiveTemplate; }
-    CStr GetInteractivePageName(int index) override { return GetConfigTitle(index); }
+    // A configuration's title; one still titled by default is named by its number.
+    CStr GetInteractivePageName(int index) override;
+    // Only an enabled configuration (one with a script) has a page to work on.
+    bool OffersInteractivePage(int index) override;
 
     // The run's errors (a script not approved here, no interpreter) are cleared at its
     // start and shown on an error page after the outputs' pages.
@@ -89,6 +92,8 @@ public:
 private:
     // " - Errors", after the options title.
     static constexpr unsigned int kErrorPageTitle = 3070;
+    // "User-Defined Report, configuration %d".
+    static constexpr unsigned int kUntitledPageFormat = 36270;
 
     bool IsErrorPage(int page) const;
 

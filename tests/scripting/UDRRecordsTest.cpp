@@ -283,3 +283,28 @@ TEST(UDRTypeRecord, ConfigurationTitlesOutsideTheFiveAreTheDefaultTitle)
     EXPECT_EQ(type->GetConfigTitle(-1), CStr(NGasAds::SUDRConfig::kDefaultTitleText));
     EXPECT_EQ(type->GetInteractivePageCount(), 5);
 }
+
+// The sample window offers a page for each configuration that runs a script, under the
+// configuration's title; one left with the default title is named by its number.
+TEST(UDRTypeRecord, OnlyEnabledConfigurationsOfferAPageNamedByTitleOrNumber)
+{
+    Bytes filled("\x02", 1);
+    filled += DefaultConfig() + DefaultConfig() + kPoresConfig + DefaultConfig() + DefaultConfig() + TwoScripts(2);
+    auto type = MakeType();
+    ASSERT_TRUE(ReadImage(*type, filled));
+    SUDRGasAdsState& state = type->GetGasAdsState();
+    state.configs[4]->enabled = 1;
+    state.configs[4]->scriptId = 1;
+    const std::vector<std::pair<bool, std::u16string>> expected{
+        {false, u"User-Defined Report, configuration 1"}, {false, u"User-Defined Report, configuration 2"},
+        {true, u"Pores"}, {false, u"User-Defined Report, configuration 4"},
+        {true, u"User-Defined Report, configuration 5"}};
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(type->OffersInteractivePage(index), expected[static_cast<std::size_t>(index)].first) << index;
+        EXPECT_EQ(type->GetInteractivePageName(index), CStr(expected[static_cast<std::size_t>(index)].second))
+            << index;
+    }
+    EXPECT_FALSE(type->OffersInteractivePage(-1));
+    EXPECT_FALSE(type->OffersInteractivePage(5));
+    EXPECT_EQ(type->GetInteractivePageName(5), CStr(NGasAds::SUDRConfig::kDefaultTitleText));
+}

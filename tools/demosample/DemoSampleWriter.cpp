@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
@@ -62,6 +64,21 @@ const std::vector<double> kAdsorption{0.010, 0.030, 0.050, 0.075, 0.100, 0.125, 
 const std::vector<double> kDesorption{0.950, 0.900, 0.850, 0.800, 0.750, 0.700, 0.670, 0.640, 0.610,
                                       0.580, 0.550, 0.500, 0.450, 0.400, 0.350, 0.300, 0.250, 0.200, 0.150};
 
+// The analysis gas as a user picks it: the installed nitrogen file with its gas property
+// table, which gives the liquid molar volume the pore volumes are converted with.
+std::string SelectNitrogen(CGasAdsSample& sample, const std::filesystem::path& adsorptiveFolder)
+{
+    // A directory specification ends with its separator.
+    const CFileSpec folder(CStr::FromUtf8((adsorptiveFolder / "").string()));
+    SetAdsorptiveFolderSource([folder] { return std::optional<std::vector<CFileSpec>>({folder}); });
+    CStr messages;
+    sample.GetAnalysisAdsorptive()->SelectByName(messages, CStr(u"N2"));
+    SetAdsorptiveFolderSource({});
+    if (!messages.IsEmpty())
+        return "no nitrogen adsorptive in " + adsorptiveFolder.string() + ": " + messages.ToUtf8();
+    return {};
+}
+
 // Mass 1 g, no free space, Po and the bath temperature entered: the quantity dosed of a
 // point is then its quantity adsorbed per gram.
 CGasAdsCollectedData& SetConditions(CGasAdsSample& sample)
@@ -87,7 +104,7 @@ CGasAdsCollectedData& SetConditions(CGasAdsSample& sample)
 
 }  // namespace
 
-std::string WriteDemoSample(const std::filesystem::path& file)
+std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder)
 {
     std::error_code error;
     std::filesystem::remove(file, error);
@@ -95,6 +112,8 @@ std::string WriteDemoSample(const std::filesystem::path& file)
     auto sample = CreateGasAdsSample(files, CFileSpec(CStr::FromUtf8(file.string())), 4);
     if (!sample || !sample->IsOpen())
         return "cannot make " + file.string();
+    if (std::string failure = SelectNitrogen(*sample, adsorptiveFolder); !failure.empty())
+        return failure;
     CGasAdsCollectedData& data = SetConditions(*sample);
     std::uint16_t row = 0;
     std::uint16_t minutes = 20;  // after the free-space and Po measurements

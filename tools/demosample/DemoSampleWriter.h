@@ -7,7 +7,8 @@
 
 namespace demosample {
 
-// The sample file written; an empty text when it was written, else what failed.
-std::string WriteDemoSample(const std::filesystem::path& file);
+// The sample file written, its analysis gas the nitrogen adsorptive file of the folder
+// (the installed "param" folder); an empty text when it was written, else what failed.
+std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder);
 
 }  // namespace demosample

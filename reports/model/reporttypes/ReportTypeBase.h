@@ -92,6 +92,9 @@ public:
     virtual int GetInteractivePageCount() { return 0; }
     // The name the page is offered under: the report's name whatever the page.
     virtual CStr GetInteractivePageName(int) { return GetName(); }
+    // Whether the sample's window offers the page now: a page with nothing to work on
+    // (a configuration that runs no script) is left out of its view list.
+    virtual bool OffersInteractivePage(int) { return true; }
     // Opens the page's editor in the window over the sample's shared isotherm list; the
     // answer is the caller's result for the page, 0 when nothing opened.
     virtual int OpenInteractiveEditor(CContainer*, int, const std::shared_ptr<GADList>&) { return 0; }

@@ -465,3 +465,34 @@ TEST_F(SummaryPage, WriteSinglePointDetails)
 }
 
 }  // namespace
+
+// An adsorptive whose liquid molar volume is unknown at the analysis temperature gives a
+// density conversion factor of 0: the quantity adsorbed is found, but there is no pore
+// volume to show, neither in the single-point details nor on the page.
+TEST_F(SummaryPage, NoDensityFactorGivesNoSinglePointVolume)
+{
+    AddS1();
+    list.GetAt(0)->DensityFactor = 0.0;
+    summary.SetSinglePointPressure(CSummaryReportType::DesorptionVolume, 0.80);
+    summary.SelectAll(0);
+    summary.showSinglePointAdsorptionVolume = 1;
+    summary.showSinglePointDesorptionVolume = 1;
+    summary.showSinglePointArea = 1;
+    page = model.AddReportType(u"Summary");
+    CReportDataItemBase* slot = nullptr;
+    CReportParamTable table(page, &slot, CStr(u"Single point"), 75, 775, model);
+    summary.WriteSinglePointDetails(table, list);
+    std::vector<SItem> items = PageItems(*page);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_GE(items[0].rows.size(), 7u);
+    EXPECT_EQ(items[0].rows[1], (std::pair<std::u16string, std::u16string>{u"Volume:", u"N/A"}));
+    EXPECT_EQ(items[0].rows[6], (std::pair<std::u16string, std::u16string>{u"Volume:", u"N/A"}));
+    EXPECT_FALSE(summary.ComputeSinglePointPoreVolumes(list, nullptr));
+
+    summary.SelectItemsOfReport(103);
+    summary.showSinglePointAdsorptionVolume = 1;
+    summary.showSinglePointDesorptionVolume = 1;
+    items = Write();
+    for (const SItem& item : items)
+        EXPECT_NE(item.title, u"Pore Volume");
+}

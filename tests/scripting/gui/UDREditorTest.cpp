@@ -341,16 +341,25 @@ TEST_F(UDREditorTest, TheViewListShowsTheTitlesOfTheConfigurations)
         &window);
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(window->GetViewSelector(), nullptr);
-    auto pages = [window] {
-        auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+    // The views after the isotherm report's page: one per configuration with a script.
+    auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+    ASSERT_NE(combo, nullptr);
+    const int fixed = combo->count() - 1;
+    auto pages = [combo, fixed] {
         std::vector<std::string> texts;
-        for (int i = combo->count() - 5; i >= 0 && i < combo->count(); ++i)
+        for (int i = fixed; i < combo->count(); ++i)
             texts.push_back(combo->itemText(i).toStdString());
         return texts;
     };
-    EXPECT_EQ(pages(), std::vector<std::string>(5, "Untitled"));
+    const std::string first = "User-Defined Report, configuration 1";
+    EXPECT_EQ(pages(), std::vector<std::string>{first});
     Enter(*editor, 2550, "Pores", 2565);
-    EXPECT_EQ(pages(), (std::vector<std::string>{"Pores", "Untitled", "Untitled", "Untitled", "Untitled"}));
+    EXPECT_EQ(pages(), std::vector<std::string>{"Pores"});
     editor->RevertChanges();
-    EXPECT_EQ(pages(), std::vector<std::string>(5, "Untitled"));
+    EXPECT_EQ(pages(), std::vector<std::string>{first});
+    // Choosing a script for configuration 3 offers its page at once; none takes it away.
+    Choose(*editor, 2567, 1);
+    EXPECT_EQ(pages(), (std::vector<std::string>{first, "User-Defined Report, configuration 3"}));
+    Choose(*editor, 2567, 0);
+    EXPECT_EQ(pages(), std::vector<std::string>{first});
 }

@@ -18,7 +18,8 @@ void CVXRadioButton::OnClicked() {
 
 void CVXRadioField::OnButtonClicked() {
     if (m_buttons.empty() || !m_buttons.front()->GetWindow()) return;
-    Commit();
+    const int chosen = CheckedIndex();
+    if (chosen >= 0 && chosen != m_data->Get()) Commit();
     Load();
     Fire(static_cast<CVXField*>(m_buttons.front()), kEventClick, m_firstId);
 }
@@ -86,15 +87,17 @@ void CVXRadioField::Load() {
             adapter->SetCheck(button->GetControlId() == checkedId ? 1 : 0);
 }
 
-bool CVXRadioField::Commit() {
-    if (!CVXField::Commit()) return false;
+int CVXRadioField::CheckedIndex() const {
     for (CVXRadioButton* button : m_buttons) {
         auto* adapter = dynamic_cast<platform::ButtonAdapter*>(button->GetControl());
-        if (adapter && adapter->GetCheck() == 1 && button->IsEnabled()) {
-            m_data->Set(button->GetControlId() - m_firstId);
-            break;
-        }
+        if (adapter && adapter->GetCheck() == 1 && button->IsEnabled()) return button->GetControlId() - m_firstId;
     }
+    return -1;
+}
+
+bool CVXRadioField::Commit() {
+    if (!CVXField::Commit()) return false;
+    if (const int chosen = CheckedIndex(); chosen >= 0) m_data->Set(chosen);
     return true;
 }
 

@@ -79,7 +79,9 @@ public:
     // Per dependent field: any "enable" wins; else a "disable" reloads and disables it.
     void UpdateDependents();
 
-    // A click on one of the buttons: commit, reload, kind 1 with the first id.
+    // A click on one of the buttons: commit (only when it chose another button, so that
+    // choosing the chosen one leaves the document unmodified), reload, kind 1 with the
+    // first id.
     void OnButtonClicked();
 
     int GetFirstId() const { return m_firstId; }
@@ -103,6 +105,8 @@ private:
     void Init();
     void ResetIndexOutOfRange();
     CVXRadioButton* ButtonWithId(int controlId) const;
+    // The index of the first button checked and enabled; -1 when none is.
+    int CheckedIndex() const;
     void AddWhenSelected(CVXField* field, int controlId, bool whenSelected);
 
     std::vector<CVXRadioButton*> m_buttons;  // owned

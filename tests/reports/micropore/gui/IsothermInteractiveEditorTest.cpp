@@ -320,3 +320,19 @@ TEST_F(IsothermInteractiveEditorTest, AnEnteredSampleMassGoesToTheSample)
     EXPECT_DOUBLE_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), 2.0);
     EXPECT_EQ(editor->GetIsotherms()->GetAt(0)->AdsorptionCount, 4);
 }
+
+// Choosing the pressure already shown changes nothing, so the sample stays unmodified;
+// the other pressure is a change of the sample's isotherm report.
+TEST_F(IsothermInteractiveEditorTest, ChoosingThePressureShownLeavesTheSampleUnmodified)
+{
+    CIsothermInteractiveEditor* editor = Open(4);
+    ASSERT_NE(editor, nullptr);
+    editor->SetModified(false);
+    ASSERT_TRUE(IsChecked(*editor, 12200));
+    Click(*editor, 12200);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(isotherm->GetInterPlotType(), CIsothermReportType::RelativePressure);
+    Click(*editor, 12201);
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(isotherm->GetInterPlotType(), CIsothermReportType::AbsolutePressure);
+}

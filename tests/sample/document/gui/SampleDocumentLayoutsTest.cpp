@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -248,6 +249,9 @@ public:
         m_opened.push_back({GetReportNumber(), page, isotherms});
         return 1;
     }
+    bool OffersInteractivePage(int page) override { return !withheld.contains(page); }
+
+    std::set<int> withheld;  // the pages not offered now
 
 private:
     std::vector<std::string> m_pageNames;
@@ -321,6 +325,33 @@ TEST_F(InteractivePagesTest, PageOpensInItsReportTypeOverTheIsothermsOfItsSample
         EXPECT_EQ(&isotherms->GetSample(), sample);
         EXPECT_EQ(isotherms->GetCount(), 1);
     }
+}
+
+// A page its report type does not offer now (a user-defined configuration without a
+// script) is left out of the numbering; the pages after it open under their own numbers.
+TEST_F(InteractivePagesTest, APageNotOfferedIsLeftOutOfTheNumbering)
+{
+    CGasAdsSample* sample = SampleWithReports(true);
+    auto* paged = dynamic_cast<CPagedReportType*>(sample->GetReportOptions()->GetReportList().GetAt(0));
+    ASSERT_NE(paged, nullptr);
+    paged->withheld = {0};
+    ASSERT_EQ(sample->GetPageCount(), 3);
+    const std::vector<std::string> captions{"Overlay plot", "Report 104", "Isotherm"};
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(sample->GetPageCaption(page).ToUtf8(), captions[static_cast<std::size_t>(page)]) << page;
+    EXPECT_EQ(sample->GetPageCaption(3).ToUtf8(), "");
+    EXPECT_EQ(sample->CreatePageEditors(nullptr, 0), 1);
+    EXPECT_EQ(sample->CreatePageEditors(nullptr, 2), 1);
+    EXPECT_EQ(sample->CreatePageEditors(nullptr, 3), 0);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].number, 101);
+    EXPECT_EQ(opened[0].page, 1);
+    EXPECT_EQ(opened[1].number, 102);
+    EXPECT_EQ(opened[1].page, 0);
+
+    paged->withheld = {0, 1};
+    EXPECT_EQ(sample->GetPageCount(), 2);
+    EXPECT_EQ(sample->GetPageCaption(0).ToUtf8(), "Report 104");
 }
 
 }  // namespace

@@ -73,6 +73,26 @@ TEST(RadioFieldTest, MissingControlGetsNoButtonAndClickWritesTheIndexBeforeBothE
     EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"1001 0 value 2", "1003 0 value 2"}));
 }
 
+// Choosing the button already chosen (a click, or its mnemonic) changes nothing: the owner
+// is not marked modified, though the click events still come; another button marks it.
+TEST(RadioFieldTest, ChoosingTheChosenButtonDoesNotMarkTheOwnerModified) {
+    RadioForm form(2);
+    ASSERT_TRUE(form.AttachAll());
+    form.group.AddClickHandler(&form.recorder, &Recorder::OnEvent, 1001);
+    ASSERT_TRUE(choicetest::ShowAndActivate(form.view));
+    ASSERT_TRUE(form.third->isChecked());
+
+    choicetest::ClickMark(form.third);
+    EXPECT_FALSE(form.view.modified);
+    EXPECT_EQ(form.member, 2);
+    EXPECT_TRUE(form.third->isChecked());
+    EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"1001 0 value 2"}));
+
+    choicetest::ClickMark(form.first);
+    EXPECT_TRUE(form.view.modified);
+    EXPECT_EQ(form.member, 0);
+}
+
 TEST(RadioFieldTest, EnumMemberAndStoredIndexOutOfRangeBecomesZero) {
     for (int stored : {3, 7, -1}) {
         SCOPED_TRACE(stored);
