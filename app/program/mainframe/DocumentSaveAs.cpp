@@ -1,9 +1,9 @@
 #include "app/program/mainframe/DocumentSaveAs.h"
 
-#include <QMdiSubWindow>
 #include <set>
 
 #include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/ReplacedWindowPlace.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
@@ -228,9 +228,9 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
 CCoordSubset* CDocumentSaveAs::ReplaceContainerDocument(CContainer& container, std::uint16_t type,
                                                         const CFileSpec& file)
 {
+    // Taken before anything changes: the focus is still in the old window's field.
+    const SReplacedWindowPlace place = PlaceOfWindow(container);
     m_frame.setUpdatesEnabled(false);
-    QMdiSubWindow* oldSub = container.GetSubWindow();
-    const QPoint place = oldSub ? oldSub->pos() : QPoint();
 
     container.SetModified(false);
     // An untitled window has no file of its own left to show: it goes after its save.
@@ -253,9 +253,9 @@ CCoordSubset* CDocumentSaveAs::ReplaceContainerDocument(CContainer& container, s
         return nullptr;
     }
     container.NotifyReplaced(window);
-    if (QMdiSubWindow* sub = window->GetSubWindow())
-        sub->move(place);
     window->RefreshAll();
+    // The user goes on in the new window as in the old one, which closes behind it.
+    TakeOverPlace(*window, place);
     m_frame.setUpdatesEnabled(true);
     window->NotifyDocumentChanged();
     return fresh;
