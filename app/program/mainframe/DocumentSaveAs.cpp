@@ -3,7 +3,6 @@
 #include <set>
 
 #include "app/program/mainframe/DocumentWindowServices.h"
-#include "app/program/mainframe/ReplacedWindowPlace.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
@@ -112,6 +111,8 @@ CDocumentSaveAs::EResult CDocumentSaveAs::SaveContainerAs(CContainer* container,
 {
     if (!container)
         return kNotSaved;
+    // Taken before anything moves the focus: the file dialog takes it while it is up.
+    const SReplacedWindowPlace place = PlaceOfWindow(*container);
     container->ActivateFrame();
     CCoordSubset* document = container->GetDocument();
     if (!document)
@@ -177,7 +178,7 @@ CDocumentSaveAs::EResult CDocumentSaveAs::SaveContainerAs(CContainer* container,
         const CFileSubsystem* files = GetFileSubsystem();
         if (!saved->GetParent() && (!files || files->FindRegisteredSubset(type) != saved))
             saved->Rebind(current, kKeepOldFileMode);
-        CCoordSubset* fresh = ReplaceContainerDocument(*container, type, chosen);
+        CCoordSubset* fresh = ReplaceContainerDocument(*container, type, chosen, place);
         // A section saved alone: the new document writes its own complete file.
         if (fresh && type != document->GetBlockId())
             fresh->Save(chosen);
@@ -226,10 +227,8 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
 }
 
 CCoordSubset* CDocumentSaveAs::ReplaceContainerDocument(CContainer& container, std::uint16_t type,
-                                                        const CFileSpec& file)
+                                                        const CFileSpec& file, const SReplacedWindowPlace& place)
 {
-    // Taken before anything changes: the focus is still in the old window's field.
-    const SReplacedWindowPlace place = PlaceOfWindow(container);
     m_frame.setUpdatesEnabled(false);
 
     container.SetModified(false);

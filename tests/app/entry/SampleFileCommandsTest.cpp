@@ -475,7 +475,14 @@ TEST_F(SampleFileCommandsTest, SaveAsLeavesTheUserInTheNewWindowAsTheOldOneWas)
         note->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == note; }, 2000));
 
-        SaveActiveAs(SpecOf(copy));
+        // The file dialog takes the focus while it is up.
+        const CFileSpec target = SpecOf(copy);
+        FindDocumentSaveAs(*Frame())->SetFileChooser([target](CCoordSubset&) {
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+            return target;
+        });
+        EXPECT_EQ(Command(CDocumentSaveAs::kSaveAsCommand), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOf("mine.SMP") == nullptr; }, 2000));
         QApplication::processEvents();
         CContainer* shown = WindowOf(copy);
