@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/program/mainframe/ReportFileCommands.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/ProgramSettings.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentSystemBase.h"
@@ -28,18 +30,45 @@ namespace {
 using namespace started_program;
 namespace fs = std::filesystem;
 
+constexpr const char* kUnitSection = "[Unit 1]\nSerial=DEMO4850\nModel=4850\nTCPAddr=DEMO\n";
+
 class ProgramExitWithWindowsTest : public StartedProgramTest {
 protected:
     ProgramExitWithWindowsTest()
     {
         // One unit over the simulated analyser, as the shipped demo settings have it.
-        fixture.WriteSettings("[private]\nUnits=1\n[Unit 1]\nSerial=DEMO4850\nModel=4850\nTCPAddr=DEMO\n");
-        const char* shipped = std::getenv("VESTRA_DEMO_FIRMWARE");
-        if (shipped) {
-            const fs::path hardware = fixture.Executable().parent_path() / "Hardware";
-            fs::create_directories(hardware);
-            fs::copy_file(shipped, hardware / "vestra.BIN", fs::copy_options::overwrite_existing);
+        fixture.WriteSettings(std::string("[private]\nUnits=1\n") + kUnitSection);
+    }
+    ~ProgramExitWithWindowsTest() override
+    {
+        if (started)
+            app.ExitInstance();
+        started = false;
+        if (m_storeWritten)
+            GetProgramSettings().ClearSection(CStr(u"Unit 1"));
+        if (!m_storeFolder.empty())
+            fs::remove_all(m_storeFolder);
+    }
+
+    // The settings store is made once a process, on the settings file of the first program
+    // folder (an earlier test's): the unit's settings go there as well. The firmware goes
+    // where the unit looks for it.
+    void PlaceUnit()
+    {
+        CIniFile& store = GetProgramSettings();
+        const fs::path storeFile = store.GetFileSpec().GetFullPath().ToUtf8();
+        if (storeFile != fixture / "vestra.INI") {
+            if (!fs::exists(storeFile.parent_path())) {
+                m_storeFolder = storeFile.parent_path();
+                fs::create_directories(m_storeFolder);
+            }
+            for (const auto& [key, value] : {std::pair{u"Serial", u"DEMO4850"}, {u"Model", u"4850"}, {u"TCPAddr", u"DEMO"}})
+                store.WriteString(CStr(u"Unit 1"), CStr(key), CStr(value));
+            m_storeWritten = true;
         }
+        const fs::path firmware = CInstConfig4810(1).GetFirmwareFile().GetFullPath().ToUtf8();
+        fs::create_directories(firmware.parent_path());
+        fs::copy_file(std::getenv("VESTRA_DEMO_FIRMWARE"), firmware, fs::copy_options::overwrite_existing);
     }
 
     std::vector<QPointer<QMdiSubWindow>> Windows() const
@@ -56,12 +85,17 @@ protected:
         Command(id);
         return QTest::qWaitFor([&] { return Frame()->GetMdiArea()->subWindowList().size() > before; }, 5000);
     }
+
+private:
+    fs::path m_storeFolder;
+    bool m_storeWritten = false;
 };
 
 TEST_F(ProgramExitWithWindowsTest, TheExitLetsTheUnitsWindowsGoBeforeTheUnitAndEveryWindowGoes)
 {
     ASSERT_NE(std::getenv("VESTRA_DEMO_FIRMWARE"), nullptr);
     ASSERT_TRUE(Start()) << fixture.ReadLog();
+    PlaceUnit();
     // The unit starts from the message loop.
     ASSERT_TRUE(QTest::qWaitFor([] { return GetInitStartupType(0).GetSystem(0) != nullptr; }, 30000))
         << fixture.ReadLog();
