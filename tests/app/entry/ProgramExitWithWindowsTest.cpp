@@ -1,7 +1,8 @@
 // The program's end with windows open: a demo analyser unit's status window, its port 1
-// analysis window and a report window stand when the program exits. The unit's windows go
-// with the frame only later (their frames are deleted by the event loop), so the exit must
-// let them go while the unit's settings and controllers they reach are still there.
+// analysis window and a report window stand when the program exits. The unit goes before
+// the main frame, and its windows' frames, only scheduled for deletion by then, go with the
+// frame: nothing of them may reach the unit's settings or controllers on the way (run under
+// AddressSanitizer, `make sanitize`, a window that did so is named).
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -91,7 +92,7 @@ private:
     bool m_storeWritten = false;
 };
 
-TEST_F(ProgramExitWithWindowsTest, TheExitLetsTheUnitsWindowsGoBeforeTheUnitAndEveryWindowGoes)
+TEST_F(ProgramExitWithWindowsTest, AtTheExitTheUnitAndEveryOpenWindowGo)
 {
     ASSERT_NE(std::getenv("VESTRA_DEMO_FIRMWARE"), nullptr);
     ASSERT_TRUE(Start()) << fixture.ReadLog();
