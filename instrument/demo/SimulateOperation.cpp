@@ -102,8 +102,10 @@ CSimulateOperation::CSimulateOperation(CCommDataLink* link) : CCommTransport(lin
         port.setup.assign(kSetupSize, 0);
         port.points.assign(kPointBufferSize, 0);
         port.summary.assign(kSummaryBufferSize, 0);
-        FillPortBlock(Block(p), DemoRandomInt(0, 18));
     }
+    // The status stays cleared until a port's run starts: an idle analyser reports state 0
+    // and phase code 0 with no point count, pressures, Po or time shown, so the unit's status
+    // reads idle, not as a run in the middle of its adsorption.
 }
 
 std::uint8_t* CSimulateOperation::GetReceiveBuffer(std::uint8_t, std::uint32_t length) {
@@ -252,7 +254,17 @@ void CSimulateOperation::StartRun(int p) {
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
     port.marked = false;
-    Block(p)[kCodeAt] = kCodeRunning;
+    // The run's block shows its values from now on, with nothing of it measured yet.
+    std::uint8_t* b = Block(p);
+    FillPortBlock(b, DemoRandomInt(0, 18));
+    b[kValue28At] = 0;
+    StoreLE<std::uint16_t>(b + kValue34At, 0);
+    StoreLE<std::uint16_t>(b + kPointsAt, 0);
+    StoreLE<std::uint16_t>(b + kPointCountAt,
+                           std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries));
+    StoreLE<double>(b + kPressureAt, 0.0);
+    StoreLE<double>(b + kQuantityAt, 0.0);
+    b[kCodeAt] = kCodeRunning;
     Entry(p)[kStateAt] = kRunning;
 }
 

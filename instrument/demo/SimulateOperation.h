@@ -42,7 +42,8 @@ public:
     bool IsMarked(int port) const { return m_ports[port].marked; }
     const CSimulateDegasPort& GetDegasPort(int port) const { return m_degas[port]; }
 
-    // A port block as the analyser reports it before any run, for the random number r (0..18).
+    // A port block as a run starts it, for the random number r (0..18): what it shows (byte
+    // 29, flags 30, 31 and 72) and its Po; the run then clears what it has not measured yet.
     static void FillPortBlock(std::uint8_t* block, int r);
 
     // A whole message from the program.

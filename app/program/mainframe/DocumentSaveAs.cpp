@@ -1,6 +1,5 @@
 #include "app/program/mainframe/DocumentSaveAs.h"
 
-#include <QMdiSubWindow>
 #include <set>
 
 #include "app/program/mainframe/DocumentWindowServices.h"
@@ -113,6 +112,8 @@ CDocumentSaveAs::EResult CDocumentSaveAs::SaveContainerAs(CContainer* container,
 {
     if (!container)
         return kNotSaved;
+    // Taken before anything moves the focus: the file dialog takes it while it is up.
+    const SReplacedWindowPlace place = PlaceOfWindow(*container);
     container->ActivateFrame();
     CCoordSubset* document = container->GetDocument();
     if (!document)
@@ -183,7 +184,7 @@ CDocumentSaveAs::EResult CDocumentSaveAs::SaveContainerAs(CContainer* container,
         const CFileSubsystem* files = GetFileSubsystem();
         if (!saved->GetParent() && (!files || files->FindRegisteredSubset(type) != saved))
             saved->Rebind(current, kKeepOldFileMode);
-        CCoordSubset* fresh = ReplaceContainerDocument(*container, type, chosen);
+        CCoordSubset* fresh = ReplaceContainerDocument(*container, type, chosen, place);
         // A section saved alone: the new document writes its own complete file.
         if (fresh && type != document->GetBlockId())
             fresh->Save(chosen);
@@ -232,11 +233,9 @@ CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
 }
 
 CCoordSubset* CDocumentSaveAs::ReplaceContainerDocument(CContainer& container, std::uint16_t type,
-                                                        const CFileSpec& file)
+                                                        const CFileSpec& file, const SReplacedWindowPlace& place)
 {
     m_frame.setUpdatesEnabled(false);
-    QMdiSubWindow* oldSub = container.GetSubWindow();
-    const QPoint place = oldSub ? oldSub->pos() : QPoint();
 
     container.SetModified(false);
     // An untitled window has no file of its own left to show: it goes after its save.
@@ -259,9 +258,9 @@ CCoordSubset* CDocumentSaveAs::ReplaceContainerDocument(CContainer& container, s
         return nullptr;
     }
     container.NotifyReplaced(window);
-    if (QMdiSubWindow* sub = window->GetSubWindow())
-        sub->move(place);
     window->RefreshAll();
+    // The user goes on in the new window as in the old one, which closes behind it.
+    TakeOverPlace(*window, place);
     m_frame.setUpdatesEnabled(true);
     window->NotifyDocumentChanged();
     return fresh;

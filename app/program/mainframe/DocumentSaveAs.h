@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/files/FileSpec.h"
+#include "app/program/mainframe/ReplacedWindowPlace.h"
 
 class CContainer;
 class CCoordSubset;
@@ -55,9 +56,11 @@ public:
     bool SaveContainerAsIfRegistered(CContainer& container, bool replace);
     EResult SaveContainerAs(CContainer* container, bool replace);
     CFileSpec ChooseSaveAsFile(CCoordSubset& document);
-    // Opens the file as a document of the type in a new window at the old window's
-    // place; the new window's document, null when it could not be opened.
-    CCoordSubset* ReplaceContainerDocument(CContainer& container, std::uint16_t type, const CFileSpec& file);
+    // Opens the file as a document of the type in a new window that takes over the old
+    // window's place as the user left it (taken before the file was chosen); the new
+    // window's document, null when it could not be opened.
+    CCoordSubset* ReplaceContainerDocument(CContainer& container, std::uint16_t type, const CFileSpec& file,
+                                           const SReplacedWindowPlace& place);
 
 private:
     CFileSpec RunFileSelector(CCoordSubset& document);

@@ -35,6 +35,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "platform/gui/ControlInfo.h"
 
 namespace {
 
@@ -440,6 +441,66 @@ TEST_F(SampleFileCommandsTest, RefusedSaveAsTargetsAreToldAndNothingIsWritten)
     SaveActiveAs(SpecOf("copy.SMP"));
     ClearOption(kUserAccountsOption);
     EXPECT_TRUE(SpecOf("copy.SMP").Exists());
+    EXPECT_TRUE(answerer.shown.empty()) << answerer.shown.front();
+}
+
+// Save As replaces the window with one over the new file: the user goes on in it as they
+// were, maximised or at the old window's place, on the same page with the focus in the same
+// field, and it is the active window, not the other sample's.
+TEST_F(SampleFileCommandsTest, SaveAsLeavesTheUserInTheNewWindowAsTheOldOneWas)
+{
+    ASSERT_TRUE(started);
+    Frame()->activateWindow();
+    QApplication::setActiveWindow(Frame());
+    WriteSample("mine.SMP", "mine");
+    WriteSample("other.SMP", "other");
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "at its place");
+        const std::string copy = maximised ? "max.SMP" : "placed.SMP";
+        Open({"mine.SMP", "other.SMP"});
+        CContainer* window = WindowOf("mine.SMP");
+        ASSERT_NE(window, nullptr);
+        Frame()->ActivateContainer(window);
+        // The sample opens on its first report page; the user went to its own editor.
+        window->SetView(0);
+        const QRect placed(30, 20, 520, 400);
+        if (maximised)
+            window->GetSubWindow()->showMaximized();
+        else
+            window->GetSubWindow()->setGeometry(placed);
+        auto* editor = dynamic_cast<CEmptyEditor*>(window->GetCurrentEditor());
+        ASSERT_NE(editor, nullptr);
+        QWidget* note = editor->note->GetWindow();
+        ASSERT_NE(note, nullptr);
+        note->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == note; }, 2000));
+
+        // The file dialog takes the focus while it is up.
+        const CFileSpec target = SpecOf(copy);
+        FindDocumentSaveAs(*Frame())->SetFileChooser([target](CCoordSubset&) {
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+            return target;
+        });
+        EXPECT_EQ(Command(CDocumentSaveAs::kSaveAsCommand), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowOf("mine.SMP") == nullptr; }, 2000));
+        QApplication::processEvents();
+        CContainer* shown = WindowOf(copy);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(Frame()->GetActiveContainer(), shown);
+        EXPECT_EQ(shown->GetSubWindow()->isMaximized(), maximised);
+        if (!maximised)
+            EXPECT_EQ(shown->GetSubWindow()->geometry(), placed);
+        EXPECT_EQ(shown->GetView(), 0);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(shown->isAncestorOf(focus));
+        EXPECT_EQ(platform::ControlIdOf(focus), kNoteEdit);
+        for (CContainer* open : Frame()->GetContainers())
+            open->GetSubWindow()->showNormal();
+        CloseWindow(shown);
+        CloseWindow(WindowOf("other.SMP"));
+    }
     EXPECT_TRUE(answerer.shown.empty()) << answerer.shown.front();
 }
 

@@ -142,23 +142,14 @@ TEST(SimulateOperationTest, PortBlocksFollowTheirRandomNumber) {
     }
 }
 
-TEST(SimulateOperationTest, EachPortStartsWithABlockOfItsOwnRandomNumberAndEverythingElseClear) {
+// An analyser just started runs nothing: the whole status is clear, every port state 0 and
+// phase code 0 with nothing shown, so the unit's status reads idle.
+TEST(SimulateOperationTest, EveryPortStartsIdleWithTheWholeStatusClear) {
     SeedDemoRandom(5);
     CCommPhysicalLocal pair;
     Sim sim(&pair.GetFarLink());
     const std::uint8_t* status = sim.GetStatus();
-    EXPECT_EQ(std::vector<std::uint8_t>(status, status + kBlocksAt), std::vector<std::uint8_t>(kBlocksAt, 0));
-    EXPECT_EQ(std::vector<std::uint8_t>(status + kLinesAt, status + Sim::kStatusSize),
-              std::vector<std::uint8_t>(Sim::kStatusSize - kLinesAt, 0));
-    for (int p = 0; p < Sim::kPorts; ++p) {
-        const std::uint8_t* block = BlockOf(status, p);
-        const int r = LoadLE<std::uint16_t>(block + 36) - 11;
-        ASSERT_GE(r, 0);
-        ASSERT_LE(r, 18);
-        std::uint8_t expected[80] = {};
-        Sim::FillPortBlock(expected, r);
-        EXPECT_EQ(std::vector<std::uint8_t>(block, block + 80), std::vector<std::uint8_t>(expected, expected + 80)) << p;
-    }
+    EXPECT_EQ(std::vector<std::uint8_t>(status, status + Sim::kStatusSize), std::vector<std::uint8_t>(Sim::kStatusSize, 0));
 }
 
 TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
@@ -167,6 +158,20 @@ TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
     Pump();
     EXPECT_TRUE(Simulation().IsActive(0));
     EXPECT_EQ(State(0), 1);
+    // Its block shows the run from its start (point count, pressures, Po), with nothing of it
+    // measured yet: 0 of its 6 points, no time, no pressure or quantity.
+    const std::uint8_t* block = BlockOf(Status(), 0);
+    EXPECT_EQ(block[27], 2);
+    EXPECT_EQ(block[28], 0);
+    EXPECT_EQ(block[30], 1);
+    EXPECT_EQ(block[31], 1);
+    EXPECT_EQ(LoadLE<std::uint32_t>(block + 72), 1u);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 38), 6);
+    EXPECT_EQ(LoadLE<double>(block + 40), 0.0);
+    EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
+    EXPECT_GE(LoadLE<double>(block + 64), 761.0);
     // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above.
     const std::uint32_t pressures[6] = {0x42180000, 0x42980000, 0x42E40001, 0x43180000, 0x433E0000, 0x43640001};
     const float quantities[6] = {6.0f, 12.0f, 18.0f, 24.0f, 30.0f, 36.0f};

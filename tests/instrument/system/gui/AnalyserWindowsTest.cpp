@@ -224,6 +224,29 @@ TEST_F(AnalyserWindowsTest, TheDegasInstrumentItemOpensTheDegasManifoldsWindow)
     EXPECT_NE(dynamic_cast<CManualControlViewDegas*>(Frame(kDegasInstrument)->GetMainView()), nullptr);
 }
 
+// Nothing runs on a unit just started: its status window reads "Idle" on every port, with
+// no point count, pressures, quantity, Po or time, until the simulated analyser runs one.
+TEST_F(AnalyserWindowsTest, AJustStartedUnitsStatusReadsIdleOnEveryPort)
+{
+    StartSystem();
+    loop.Run(3000);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kStatus), nullptr);
+    auto* status = dynamic_cast<CFullStatusView*>(Frame(kStatus)->GetMainView());
+    ASSERT_NE(status, nullptr);
+    for (int port = 0; port < 6; ++port) {
+        SCOPED_TRACE(port);
+        const auto* data = status->GetPortData(port);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->phaseText.ToUtf8(), "Idle");
+        EXPECT_EQ(data->phase, 0);
+        EXPECT_EQ(data->percentage, 0);
+        for (const CStr* shown : {&data->pointText, &data->pressureText, &data->relativePressureText,
+                                  &data->quantityText, &data->poText, &data->timeText, &data->message})
+            EXPECT_EQ(shown->ToUtf8(), "");
+    }
+}
+
 TEST_F(AnalyserWindowsTest, DiagnosticsShowTheUnitsDiagnosticDataAtThePanelsSize)
 {
     StartSystem();
