@@ -30,13 +30,15 @@ void TakeOverPlace(CContainer& window, const SReplacedWindowPlace& place)
         window.SetView(place.view);
     if (place.editor >= 0)
         window.SelectEditor(place.editor, false);
+    // Activated first: a window coming to the front fits itself to its page, which the
+    // user's own place then overrides.
+    window.ActivateFrame();
     if (QMdiSubWindow* sub = window.GetSubWindow()) {
         if (place.geometry.isValid())
             sub->setGeometry(place.geometry);
         if (place.maximised)
             sub->showMaximized();
     }
-    window.ActivateFrame();
     if (place.focusedControl == 0)
         return;
     for (QWidget* field : window.findChildren<QWidget*>())

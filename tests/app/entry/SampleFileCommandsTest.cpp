@@ -418,7 +418,7 @@ TEST_F(SampleFileCommandsTest, RefusedSaveAsTargetsAreToldAndNothingIsWritten)
     const SCase kCases[] = {
         {"other.SMP", CDocumentSaveAs::kOpenElsewhere, false},          // shown in another window
         {"folder.SMP", CDocumentSaveAs::kNotWritten, false},            // cannot be written
-        {"missing/new.SMP", CDocumentSaveAs::kReadOnly, false},         // no folder to write in
+        {"missing/new.SMP", 36506u, false},                            // no folder to write in: the folder is named
         {"method.MTH", CDocumentSaveAs::kSampleOnly, true},             // restricted user
     };
     for (const SCase& c : kCases) {

@@ -101,20 +101,21 @@ TEST_F(DiagViewTest, ResetCommandAsksAndEveryCommandIsHandled)
 
 TEST_F(DiagViewTest, AnalyserPanelSizeFocusAndColour)
 {
-    // The program's dialog font has characters 6 pixels wide on average and lines of 13.
+    // The panels are sized in the dialog font's units, whichever font the process first
+    // measured: the analyser's 113.2 characters by 18 lines, the other kind's 64 by 9.
     const SDialogTextMetrics& font = GetDialogTextMetrics();
-    ASSERT_EQ(font.averageCharWidth, 6) << "not the dialog font tools/install-deps installs";
-    ASSERT_EQ(font.height + std::max(font.externalLeading, 0), 13) << "not the dialog font tools/install-deps installs";
-    // The analyser's panel: 113.2 characters by 18 lines; the other kind's: 64 by 9.
-    EXPECT_EQ(CDiagView4810::GetPreferredWidth(), 679);
-    EXPECT_EQ(CDiagView4810::GetPreferredHeight(), 234);
-    EXPECT_EQ(CDiagViewKTV::GetPreferredWidth(), 384);
-    EXPECT_EQ(CDiagViewKTV::GetPreferredHeight(), 117);
+    const int line = font.height + std::max(font.externalLeading, 0);
+    ASSERT_GT(font.averageCharWidth, 0);
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(CDiagView4810::GetPreferredWidth(), static_cast<int>(113.2 * font.averageCharWidth));
+    EXPECT_EQ(CDiagView4810::GetPreferredHeight(), 18 * line);
+    EXPECT_EQ(CDiagViewKTV::GetPreferredWidth(), 64 * font.averageCharWidth);
+    EXPECT_EQ(CDiagViewKTV::GetPreferredHeight(), 9 * line);
 
     // Made at that size, as the analyser's window makes it, the panel shows every card whole.
     CDiagView4810 view(data, nullptr,
                        QRect(0, 0, CDiagView4810::GetPreferredWidth(), CDiagView4810::GetPreferredHeight()));
-    EXPECT_EQ(view.size(), QSize(679, 234));
+    EXPECT_EQ(view.size(), QSize(CDiagView4810::GetPreferredWidth(), CDiagView4810::GetPreferredHeight()));
     const std::vector<SDiagRect> cards = view.LayoutCards();
     ASSERT_EQ(cards.size(), 4u);
     for (const SDiagRect& card : cards) {

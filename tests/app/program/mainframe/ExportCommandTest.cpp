@@ -177,6 +177,10 @@ protected:
             return std::make_unique<CExportingLab>(m, spec, mode);
         }, 3);
         std::filesystem::create_directories(folder / "out");
+        // The settings store stays on the folder of the process's first test, which that
+        // test may have removed: the export's settings must land all the same.
+        std::filesystem::create_directories(
+            std::filesystem::path(GetProgramSettings().GetFileSpec().GetFullPath().ToUtf8()).parent_path());
         Put(u"ExportDest", u"2");
         Put(u"ExportType", u"1");
         Put(u"ExportDirectory", CStr::FromUtf8((folder / "out").string() + "/"));
