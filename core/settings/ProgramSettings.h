@@ -7,6 +7,6 @@ class CIniFile;
 
 CFileSpec GetProgramSettingsFile();
 
-// The one store on the program's settings file, made on first use (the program
-// folder must be set by then).
+// The store on the program's settings file, made on first use (the program folder must
+// be set by then); it follows the program folder should that move.
 CIniFile& GetProgramSettings();
