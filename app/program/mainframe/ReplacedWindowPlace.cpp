@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <algorithm>
 
 #include "platform/gui/ControlInfo.h"
@@ -34,10 +35,16 @@ void TakeOverPlace(CContainer& window, const SReplacedWindowPlace& place)
     // user's own place then overrides.
     window.ActivateFrame();
     if (QMdiSubWindow* sub = window.GetSubWindow()) {
-        if (place.geometry.isValid())
-            sub->setGeometry(place.geometry);
-        if (place.maximised)
-            sub->showMaximized();
+        const auto restore = [sub, place] {
+            if (place.geometry.isValid() && !place.maximised)
+                sub->setGeometry(place.geometry);
+            if (place.maximised)
+                sub->showMaximized();
+        };
+        restore();
+        // A page fits its window once laid out (an interactive page grows it for its graphs);
+        // the user's own place comes after that.
+        QMetaObject::invokeMethod(sub, restore, Qt::QueuedConnection);
     }
     if (place.focusedControl == 0)
         return;
