@@ -32,7 +32,7 @@ public:
     static constexpr int kFirstPrepStationOffset = 16;
     static constexpr int kLastPrepStationOffset = 18;
     // The degas ports' commands and window, which only a unit with degas ports answers.
-    static constexpr int kDegasOffsets[] = {34, 35, 37, 39};
+    static constexpr int kDegasOffsets[] = {34, 35, 37, 38, 39};
     static constexpr unsigned kNotInstalledId = 30083;
     // The log monitors of the script channels 4 and 5 (their blocks in the unit's data file).
     static constexpr std::uint16_t kFirstLogMonitorId = 1056;

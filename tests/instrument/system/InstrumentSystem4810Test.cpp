@@ -282,7 +282,8 @@ TEST_F(InstrumentSystem4810Test, WithoutADegasSystemTheDegasItemsAreGrayed)
     CInstrumentSystem4810 system(nullptr, nullptr, config);
     shell.enabled.clear();
     system.UpdateMenus();
-    for (unsigned id : {4034u, 4035u, 4037u, 4039u})
+    // The degas manifold's window (4038) too: without degas ports nothing opens it.
+    for (unsigned id : {4034u, 4035u, 4037u, 4038u, 4039u})
         EXPECT_TRUE(shell.enabled.count(id) == 1 && !shell.enabled[id]) << id;
     EXPECT_EQ(shell.enabled.count(4036u), 0u);
 }
