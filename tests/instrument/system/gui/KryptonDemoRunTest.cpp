@@ -28,6 +28,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
+#include "tests/instrument/system/gui/AnalysisDemoRunFixture.h"
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
@@ -41,32 +42,16 @@ constexpr int kTargets = 30;
 constexpr int kHeldAt = 192 + 26;
 constexpr int kCodeAt = 192 + 27;
 
-class KryptonDemoRunTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
+// The demo-run fixture with the 10-torr transducer, which offers the krypton analysis, and
+// krypton on inlet 3.
+class KryptonDemoRunTest : public analysis_demo_test::AnalysisDemoRunTest {
 protected:
     KryptonDemoRunTest()
     {
-        unitframe_test::ShowFrameForUnits(*frame);
-        std::filesystem::create_directories(folder.Path() / "Hardware");
-        std::filesystem::create_directories(folder.Path() / "data");
-        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), settingsFile, settingsFile);
-        files->BuildDirectoryInfoTable();
-        SetFileSubsystem(files.get());
-        RegisterGasAdsDocumentTypes(false);
         loop.config->SetHas10Torr(true);
-        system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
-        system->Setup(new CInstrument(&loop.link, loop.config));
-        loop.config->SetInletName(0, CStr(u"N2"));
-        loop.config->SetInletName(1, CStr(u"He"));
+        StartSystem();
         loop.config->SetInletName(2, CStr(u"Kr"));
         QApplication::processEvents();
-    }
-    ~KryptonDemoRunTest() override
-    {
-        delete system;
-        QApplication::processEvents();
-        SetFileSubsystem(nullptr);
-        files.reset();
-        unitframe_test::ReleaseFrameForUnits();
     }
     // A krypton sample of thirty relative targets up to 0.30.
     CFileSpec WriteSample(const std::string& name)
@@ -99,24 +84,6 @@ protected:
                     return window->GetAnalysisWizard();
         return nullptr;
     }
-    // Button 1 of the selection; warnings the checks ask about are confirmed.
-    void Start(CAnalysisWizard* wizard)
-    {
-        testgui::ModalSteps modal(
-            [&](QWidget* window) {
-                for (QWidget* child : window->findChildren<QWidget*>())
-                    if (platform::ControlIdOf(child) == 1007)
-                        asked = child->property("plainText").toString().toStdString();
-                for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                    if (platform::ControlIdOf(button) == CVXFormDialog::IDOK) {
-                        button->click();
-                        return;
-                    }
-            },
-            testgui::ModalSteps::IfNoneCame::Pass);
-        wizard->OnButton1();
-        QApplication::processEvents();
-    }
     const std::uint8_t* Status() { return loop.demo.GetOperationSimulation().GetStatus(); }
     int Held(int port) { return Status()[kHeldAt + 80 * port]; }
     int Code(int port) { return Status()[kCodeAt + 80 * port]; }
@@ -125,14 +92,6 @@ protected:
         auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(port).lock());
         return sample ? sample->GetGasAdsCollectedData()->GetPointCount() : 0;
     }
-    void Run(int seconds) { unitframe_test::RunFor(loop, seconds); }
-
-    demotest::UnitLoop loop{1, true, u"DEMO4850"};
-    std::unique_ptr<CMainFrameBase> frame = std::make_unique<CMainFrameBase>();
-    CFileSpec settingsFile{CStr::FromUtf8((folder.Path() / "files.INI").string())};
-    std::unique_ptr<CFileSubsystem> files;
-    CInstrumentSystem4810* system = nullptr;
-    std::string asked;
 };
 
 }  // namespace
@@ -149,7 +108,8 @@ TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
     wizard->GetSamples()->OpenPortSample(0, first, 4, true, 0);
     wizard->GetSamples()->OpenPortSample(1, second, 4, true, 0);
     Start(wizard);
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << asked;
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << warnings;
     auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
     ASSERT_NE(state, nullptr);
     Run(3);
