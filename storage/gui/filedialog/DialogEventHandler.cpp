@@ -173,11 +173,7 @@ bool CDialogEventHandler::CheckFile(CShellFileDialog& dialog, const CFileSpec& c
         return false;
     if (!dialog.IsSaveDialog() && spec.Exists()) {
         const SItemAttributes::EDamage damage = dialog.Model()->AttributesOf(ToQString(spec.GetFullPath())).damage;
-        // Only the library's document kinds (samples, methods, adsorptives, conditions...)
-        // must be data files; a text or picture kind (*.THK, *.ALS) is not, and a file
-        // of another kind that does not read says so when it is opened.
-        const bool documentKind = CFileTypeData().FindType(spec.GetFullPath()).libraryCategory < NoLibraryCategory;
-        if (documentKind && damage != SItemAttributes::kNotDamaged) {
+        if (damage != SItemAttributes::kNotDamaged) {
             const unsigned what = damage == SItemAttributes::kNotDataFile ? kNotDataFile : kPartsUnreadable;
             WarnOver(&dialog, CStr(LoadFormat(kDamagedFile) % spec.GetFullPath() % CStr(what)));
             return false;

@@ -5,6 +5,7 @@
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/AttributeCache.h"
 #include "storage/cache/CacheEntry.h"
+#include "storage/files/FileTypeData.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileHeader.h"
@@ -25,8 +26,17 @@ SItemAttributes FromGroup(const CFAttrGroup& attributes)
     return item;
 }
 
+// Only the library's document kinds (samples, methods, adsorptives, conditions...) must be
+// data files; a text or picture kind (*.THK, *.ALS, *.SVT written by another program) that
+// does not read as one is simply a file without attributes.
+bool IsDocumentKind(const std::string& path)
+{
+    return CFileTypeData().FindType(CStr::FromUtf8(path)).libraryCategory < NoLibraryCategory;
+}
+
 // A file that opens but whose header, directory or attributes cannot be read is damaged
-// (or no data file at all); one that cannot be opened tells nothing.
+// (or no data file at all) when its kind is a document's; one that cannot be opened tells
+// nothing.
 SItemAttributes ReadFromFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -35,6 +45,8 @@ SItemAttributes ReadFromFile(const std::string& path)
     const SDirectoryAndAttributes read = ReadDirectoryAndAttributes(in);
     if (read.ok)
         return FromGroup(*read.attributes);
+    if (!IsDocumentKind(path))
+        return {};
     SItemAttributes item;
     item.damage = CheckFileHeader(read.header) ? SItemAttributes::kPartsUnreadable : SItemAttributes::kNotDataFile;
     return item;

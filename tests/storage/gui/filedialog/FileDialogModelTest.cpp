@@ -124,6 +124,9 @@ TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
     EXPECT_FALSE(broken.hasStatus);
     EXPECT_EQ(broken.GetStatus(), 255u);
     EXPECT_EQ(broken.damage, SItemAttributes::kNotDataFile);
+    // A text kind (a thickness curve) is no data file by nature: nothing is damaged.
+    std::ofstream(folder / "curve.thk") << "0.1\t4\r\n";
+    EXPECT_EQ(model.AttributesOf(Path("curve.thk")).damage, SItemAttributes::kNotDamaged);
     // A data file cut short, in the folder read through its cache: its parts cannot be
     // read, and reading the folder shows no box (the dialog asks from its model's callbacks).
     MakeDataFile(folder / "cut.smp", kOwnIdentity, 1);
