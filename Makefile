@@ -17,7 +17,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, not the tests: a first `make run` waits for no more than it needs.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target program
 	tools/run-demo $(BUILD)
 
 test: build

@@ -14,6 +14,15 @@ function(vestra_library name)
   endif()
 endfunction()
 
+# Test executables compile their files in batches (a unity build): the headers a batch
+# shares (GoogleTest, Qt, the program's own) are parsed once instead of once per file,
+# which cuts the tests' compile time by more than half. Each test file keeps its
+# file-local names inside `namespace VESTRA_TEST_FILE { ... }`, which the batch defines as
+# a name of its own per file, so that two files of one batch never clash; without unity
+# builds (-DVESTRA_UNITY_TESTS=OFF, handy when working on one file) it is one plain name.
+option(VESTRA_UNITY_TESTS "Compile the test files in batches" ON)
+set(VESTRA_UNITY_BATCH_SIZE 12 CACHE STRING "Test files joined into one compile")
+
 # vestra_test(name [GUI] SOURCES ... DEPS ...)
 # One test executable per subsystem folder, registered with ctest as one test.
 # GUI tests run on the offscreen platform and get a QApplication from their main.
@@ -25,6 +34,7 @@ function(vestra_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  vestra_unity_test_files(${name})
   if(ARG_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_gui_main GTest::gmock)
@@ -47,4 +57,13 @@ function(vestra_write_test_environment name)
   get_test_property(${name} ENVIRONMENT environment)
   list(JOIN environment "\n" lines)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/${name}.environment CONTENT "${lines}\n")
+endfunction()
+
+function(vestra_unity_test_files name)
+  if(VESTRA_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${VESTRA_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID VESTRA_TEST_FILE)
+  else()
+    target_compile_definitions(${name} PRIVATE VESTRA_TEST_FILE=test_file)
+  endif()
 endfunction()

@@ -6,6 +6,8 @@
 
 #include "calc/BETCalculation.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class T>
@@ -156,3 +158,5 @@ TEST(BETCalculation, BadNumbersEndWithAStatus)
     const CNumBETCalculation empty{SBETCalcInput{}};
     EXPECT_EQ(empty.status, 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

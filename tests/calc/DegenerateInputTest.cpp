@@ -19,6 +19,8 @@
 #include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -237,3 +239,5 @@ TEST(DegenerateInputTest, NNLSCountsTheStepsOfItsRun)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

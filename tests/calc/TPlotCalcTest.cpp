@@ -6,6 +6,8 @@
 #include "calc/TPlotCalc.h"
 #include "calc/thickness/ThicknessFunction.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void ExpectRel(double actual, double expected, double tolerance = 1e-12)
@@ -158,3 +160,5 @@ TEST(TPlotCalc, BadNumbersEndWithAStatus)
     EXPECT_EQ(tplot.thicknesses.size(), 6u);
     EXPECT_TRUE(tplot.status == 0 || tplot.status == 1 || tplot.status == 4);
 }
+
+}  // namespace VESTRA_TEST_FILE

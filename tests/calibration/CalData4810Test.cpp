@@ -15,6 +15,8 @@
 #include "tests/instrument/link/TransportTestDoubles.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CFileSpec FileIn(const TempFolder& folder, const char* name)
@@ -96,3 +98,5 @@ TEST_F(CalibrationOverLinkTest, AFileOfAnotherLengthIsRefusedWithoutSending)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "conditions/tables/PressureTableBase.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(ConditionsLibraryTest, RegistersThePressureDescriptionsOnce)
@@ -29,3 +31,5 @@ TEST(ConditionsLibraryTest, RegistersThePressureDescriptionsOnce)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -68,6 +68,8 @@
 #include "tests/support/EnvironmentPath.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -470,3 +472,5 @@ TEST(FuzzCorpusReplay, DiagnosticRecordsSeedsPassTheirTarget)
     ASSERT_GE(seeds.size(), 8u);
     CheckSeeds(seeds, std::span(&TargetNamed("diagnostic_records"), 1));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/isotherm/adsorptive/AdsorptiveLibraryFixture.h"
 
 namespace adsorptive_library {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using SData = CAdsorptiveDataSubset::SData;
@@ -47,4 +49,6 @@ TEST(IsothermLibrary, RegistersTheSpectrometerGasDescription)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_library

@@ -31,6 +31,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Answers the next modal message box with the given button, after running probe while it is open.
@@ -419,3 +421,5 @@ TEST_F(LogUITest, RestoresAMinimisedMainWindowFirst) {
     ui.ShowMessage(CStr(u"note"), 2, nullptr, 1);
     EXPECT_FALSE(window.isMinimized());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(AtomicFile, WritesAndReplacesWholeFiles) {
@@ -63,4 +65,6 @@ TEST(AtomicFile, TemporaryFileIsCommittedOverTheTarget) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

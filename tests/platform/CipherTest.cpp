@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<unsigned char> Bytes(const std::string& text)
@@ -60,3 +62,5 @@ TEST(CipherTest, WipeBytesZeroesAndEmpties)
     platform::WipeBytes(bytes);
     EXPECT_TRUE(bytes.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

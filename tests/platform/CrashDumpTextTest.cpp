@@ -11,6 +11,8 @@
 #include <locale.h>
 
 namespace platform::crash {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(CrashDumpTextTest, FixedTextFormatsNumbers) {
@@ -166,4 +168,6 @@ TEST(CrashDumpTextTest, SignalNames) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform::crash

@@ -46,6 +46,8 @@ struct PureDerived : PureBase {
 };
 }  // namespace crash_test
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void PureVirtualCall() {
@@ -301,3 +303,5 @@ TEST_F(CrashHandlerTest, DumpCutShortIsReportedIncomplete) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "platform/Messages.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(RegisterWindowMessageTest, NumbersNamesFromC001InOrderAndKeepsThem) {
@@ -70,3 +72,5 @@ TEST(MessagesTest, PostAndSendGoThroughTheInstalledBusOnly) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Runs body where folder permissions count: in a child process that gives up root,
@@ -131,4 +133,6 @@ TEST_F(ProfileFailure, ConcurrentWritersLoseNoKey) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class ProfileFile : public ::testing::Test {
@@ -128,4 +130,6 @@ TEST_F(ProfileFile, CorruptFilesReadWithoutFailing) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

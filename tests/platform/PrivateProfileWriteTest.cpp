@@ -9,6 +9,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class ProfileWrite : public ::testing::Test {
@@ -167,4 +169,6 @@ TEST_F(ProfileWrite, NumbersIgnoreTheUsersLocale) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 bool NothingWritable(const std::filesystem::path&) { return false; }
@@ -95,4 +97,6 @@ TEST_F(ProgramFolderTest, SetProgramFolderSetsBoth) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

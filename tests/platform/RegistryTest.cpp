@@ -12,6 +12,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr auto kUser = RegistryRoot::CurrentUser;
@@ -156,4 +158,6 @@ TEST_F(RegistryTest, TheProfileIsTheProgramsSettingsFileAndNeverTheExecutable) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include "platform/RtfSubset.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using platform::ReadRtf;
@@ -136,3 +138,5 @@ TEST(RtfSubsetWrite, ReadsBackAsTheSameDocument)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/support/TempFolder.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -190,4 +192,6 @@ TEST_F(RunOnceTest, TheUsersFolderFollowsXdgConfigHome) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

@@ -12,6 +12,8 @@
 namespace fs = std::filesystem;
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A description as the Windows shell writes it, with a known folder, a folder by file URL
@@ -224,4 +226,6 @@ TEST(ShellLibrary, LocationsNameLocalFoldersOnly) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(TextCodec, Utf8RoundTripsEveryPlane) {
@@ -107,4 +109,6 @@ TEST(TextCodec, EqualNoCaseFoldsAsciiAndLatinLetters) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

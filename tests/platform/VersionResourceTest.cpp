@@ -9,6 +9,8 @@
 #include "platform/VersionInfo.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::u16string QueryString(const VersionBlock& block, std::u16string_view path) {
@@ -56,4 +58,6 @@ TEST(VersionResourceTest, NamesMatchWithoutRegardToCase) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace platform

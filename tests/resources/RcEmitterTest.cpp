@@ -5,6 +5,8 @@
 #include "resources/rcgen/RcEmitter.h"
 #include "resources/rcgen/RcParser.h"
 
+namespace VESTRA_TEST_FILE {
+
 using ::testing::HasSubstr;
 
 TEST(RcEmitter, TextLiteralsEscapeEverythingButPrintableAscii) {
@@ -49,3 +51,5 @@ TEST(RcEmitter, TablesAreSortedByIdAndEmptyKindsGiveEmptyTables) {
     EXPECT_THAT(source, HasSubstr("std::span<const DialogTemplate> DialogTable() { return {}; }"));
     EXPECT_THAT(source, HasSubstr("std::span<const IconResource> IconTable() { return {}; }"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "resources/rcgen/RcError.h"
 #include "resources/rcgen/RcParser.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace res::style;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -344,3 +346,5 @@ TEST(RcParser, AGivenComboTypeReplacesTheImpliedOne) {
         EXPECT_NE(set.dialogs[0].controls[0].style.value & WS_TABSTOP, 0u) << c.styles;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

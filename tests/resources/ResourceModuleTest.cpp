@@ -5,6 +5,8 @@
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ResourceModule, TheProgramsStringsArePresent) {
     // Ids the start-up, the message log and the file layer report with.
     const unsigned ids[] = {1000, 1001, 1392, 1558, 1559, 1563, 1565, 2560, 2719, 3034, 3151, 3613,
@@ -92,3 +94,5 @@ TEST(ResourceModule, MessageWindowTemplatesHoldTheirTextControl) {
     EXPECT_EQ(list->kind, res::ControlKind::ListBox);
     EXPECT_TRUE(list->style.value & res::style::WS_VSCROLL);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::atomic<bool> deleted{false};
@@ -40,3 +42,5 @@ TEST(DetachedThread, RunsAtAnyLevelAndDeletesItsObjectAtItsEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_TRUE(deleted);
 }
+
+}  // namespace VESTRA_TEST_FILE

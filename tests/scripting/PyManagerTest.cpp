@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Records its turn; the second job checks that the first one's completion came first.
@@ -106,3 +108,5 @@ TEST(IsPythonInstalled, NeedsBothScipyAndNumpyFolders) {
 TEST(IsPythonInstalled, DebiansPackageFolderHoldsBoth) {
     EXPECT_TRUE(IsPythonInstalled());
 }
+
+}  // namespace VESTRA_TEST_FILE

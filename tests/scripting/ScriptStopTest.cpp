@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -140,3 +142,5 @@ TEST(ScriptStop, TheCallersRunWaitsThroughTheWindowSidesPump) {
     EXPECT_GE(pumped.size(), 5u);
     EXPECT_NE(job->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Runs a script that leaves the given control sets in its control list.
@@ -131,3 +133,5 @@ TEST(OrxControls, TheSavedStateIsWrittenAndReadBack) {
     ASSERT_EQ(read.job->FirstControls().checkBoxes.size(), 1u);
     EXPECT_EQ(read.job->FirstControls().checkBoxes[0].value, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "scripting/report/UDRTypeDescription.h"
 #include "scripting/udr/UDRState.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NMeta::STypeValue;
@@ -131,3 +133,5 @@ TEST_F(UDRDescription, MissingStateAndListShowThePlaceholder)
     EXPECT_EQ(Text(node.members[0].label), "Scripts");
     EXPECT_EQ(Text(node.members[0].value), "(none)");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "scripting/udr/UDRScripts.h"
 #include "scripting/udr/UDRState.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = std::string;
@@ -308,3 +310,5 @@ TEST(UDRTypeRecord, OnlyEnabledConfigurationsOfferAPageNamedByTitleOrNumber)
     EXPECT_FALSE(type->OffersInteractivePage(5));
     EXPECT_EQ(type->GetInteractivePageName(5), CStr(NGasAds::SUDRConfig::kDefaultTitleText));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "scripting/udr/UDROutput.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -157,3 +159,5 @@ TEST(UDRReportItems, ATextOutputIsTheErrorTableAndAnEmptyOneNothing)
     EXPECT_EQ(report.GetErrors(), std::vector<CStr>{CStr(u"bad line\n")});
     EXPECT_EQ(Tables(*page.page).size(), 1u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "scripting/report/PyScript.h"
 #include "scripting/udr/UDROutput.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NGasAds::CPyScript;
@@ -144,3 +146,5 @@ TEST(UDRScriptData, UnequalDataAndResultsFillNothing)
     // The run ends before the script: nothing is shown and nothing is harvested.
     EXPECT_EQ(ShownBy("show(_param.get('Isotherm'))", {OneIsotherm(1.0)}, {}), "<no single text output>");
 }
+
+}  // namespace VESTRA_TEST_FILE

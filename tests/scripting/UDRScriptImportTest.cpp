@@ -10,6 +10,8 @@
 
 #include "scripting/udr/UDRScriptImport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,3 +94,5 @@ TEST_F(UDRScriptImportTest, TextAbove1GiBIsSkipped)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const SUDRGraph& OnlyGraph(const SScriptRun& run) {
@@ -329,3 +331,5 @@ TEST(UDRScript, ScriptsFindScipyThroughTheIsolatedSearchPath) {
     EXPECT_EQ(rows[0].second, CStr(u"24.0"));
     EXPECT_EQ(rows[1].second, CStr(u"1"));
 }
+
+}  // namespace VESTRA_TEST_FILE

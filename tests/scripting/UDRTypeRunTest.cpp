@@ -18,6 +18,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::unique_ptr<NGasAds::CUDRType> MakeType()
@@ -234,3 +236,5 @@ TEST_F(UDRTypeRun, ARunThatCannotAskNeverAsksAndNeverRunsIt)
     EXPECT_FALSE(Ran("ran"));
     EXPECT_TRUE(type->HasErrors());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr const char* kKey = "0f4c2a9d7e61b3584c0e9a7b2d6f1e38";
@@ -124,3 +126,5 @@ TEST_F(AccountFileTest, AValueTooLongForItsBufferWritesNothingAndKeepsTheOldFile
     EXPECT_EQ(WriteAccountFile(file, kKey, values, "new"), EAccountFileStatus::TooLong);
     EXPECT_EQ(ReadBytes(file), before);
 }
+
+}  // namespace VESTRA_TEST_FILE

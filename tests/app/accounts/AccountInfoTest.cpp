@@ -19,6 +19,8 @@
 #include "tests/app/accounts/AccountsTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr const char* kKey = "test-key-7d1f0c";
@@ -360,3 +362,5 @@ TEST_F(AccountInfoTest, TheSignInAnswersTheFileLayersAccountQuestions)
     EXPECT_EQ(GetUserDescription().ToUtf8(), "ann (developer)");
     EXPECT_TRUE(IsAuditedSaveAllowed(338));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(CredentialDialogTest, ShowsTheFixedNameAndHandsOverThePasswordOnce)
 {
     CCredentialDialogWindow dialog(nullptr, u"vestra", u"Type the password.", u"LAB\\ann", kPromptNoError);
@@ -36,3 +38,5 @@ TEST(CredentialDialogTest, TellsWhyThePreviousAttemptFailed)
     CCredentialDialogWindow locked(nullptr, u"vestra", u"m", u"ann", kPromptAccountLocked);
     EXPECT_EQ(locked.ReasonLabel()->text(), QString("The account is locked."));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string OwnUserName()
@@ -68,3 +70,5 @@ TEST(GroupMembershipTest, AGroupTheUserIsNotInIsNoMembership)
         GTEST_SKIP() << "no separate nogroup";
     EXPECT_FALSE(IsUserInGroup(user, "nogroup"));
 }
+
+}  // namespace VESTRA_TEST_FILE

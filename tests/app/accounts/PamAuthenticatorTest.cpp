@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 // A real sign-in needs a real password; only the refusal of an unknown user can be
 // checked on any machine.
 TEST(PamAuthenticatorTest, AnUnknownUserIsRefusedCleanly)
@@ -16,3 +18,5 @@ TEST(PamAuthenticatorTest, AnEmptyUserNameIsUnknown)
     CPamAuthenticator authenticator;
     EXPECT_EQ(authenticator.Verify("", "whatever"), EAuthResult::UnknownUser);
 }
+
+}  // namespace VESTRA_TEST_FILE

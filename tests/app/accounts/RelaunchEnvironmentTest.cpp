@@ -7,6 +7,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(RelaunchEnvironmentTest, AccountVariablesGoInFrontInTheirOrder)
 {
     const CStr texts[7] = {u"ann", u"LAB", u"app", u"APPDOM", u"devs", u"analysts", u"/repo"};
@@ -60,3 +62,5 @@ TEST(RelaunchEnvironmentTest, APasswordIsDueLessThanTwoDaysAndASecondAhead)
     EXPECT_TRUE(IsPasswordDueForChange(-5));
     EXPECT_FALSE(IsPasswordDueForChange(30LL * 86400));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <new>
 
+namespace VESTRA_TEST_FILE {
+
 TEST(SecretBufferTest, HoldsTextThatFitsAndRefusesLongerText)
 {
     CSecretBuffer<8> buffer;
@@ -32,3 +34,5 @@ TEST(SecretBufferTest, LeavesNothingBehindWhenItGoesOutOfScope)
     buffer->~CSecretBuffer<32>();
     EXPECT_TRUE(std::all_of(storage, storage + sizeof(storage), [](unsigned char c) { return c == 0; }));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "core/text/Str.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,3 +56,5 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndLeavesNoCrashDump) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "Log", listError))
         ADD_FAILURE() << "left in Log: " << entry.path().filename();
 }
+
+}  // namespace VESTRA_TEST_FILE

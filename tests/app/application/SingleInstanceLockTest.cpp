@@ -13,6 +13,8 @@
 #include "app/application/SingleInstanceLock.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(SingleInstanceLock, OneHolderAtATimeAndFreeOnceReleased) {
     TempFolder folder;
     const auto file = folder / "lock";
@@ -160,3 +162,5 @@ TEST(SingleInstanceLock, AStaleLockOfAnEndedCopyDoesNotBlock) {
     SInstanceLock second(file);
     EXPECT_FALSE(second.IsHeld());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "storage/subsystem/MainMenuHost.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 // A controllable timer: ticks only when the test says so.
 class FakeTimer : public IServiceTimer {
@@ -281,3 +283,5 @@ TEST_F(DefaultsTest, ABoundPasswordPromptDecidesWhetherServiceModeGoesOn) {
     EXPECT_FALSE(defaults.IsServiceMode());
     EXPECT_EQ(asked, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 QAbstractButton* Button(CGraphDefaultsDlg& dialog, int id) {
     return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
@@ -63,3 +65,5 @@ TEST(GraphDefaultsDlg, TheCommandSavesOnlyWhatTheUserAccepted) {
     EXPECT_EQ(again.GetGridFlags(), (std::array<bool, 8>{1, 0, 1, 1, 1, 0, 1, 1}));
     platform::SetProgramFolder(saved, "vestra");
 }
+
+}  // namespace VESTRA_TEST_FILE

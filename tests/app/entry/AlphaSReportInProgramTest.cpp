@@ -13,6 +13,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -68,3 +70,5 @@ TEST_F(AlphaSReportInProgramTest, ASampleKeepsItsAlphaSOptionsThroughASave)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

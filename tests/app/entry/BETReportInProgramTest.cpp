@@ -15,6 +15,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -93,3 +95,5 @@ TEST_F(BETReportInProgramTest, TheSampleWindowListsTheBETPageOnceTheIsothermRepo
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -135,3 +137,5 @@ TEST_F(BJHReportInProgramTest, UnderTheAuditRuleAChangedPoreMinimumIsOneLogEntry
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

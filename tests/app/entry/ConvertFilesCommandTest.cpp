@@ -24,6 +24,8 @@
 #include "tests/app/entry/WindowedTestSample.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -215,3 +217,5 @@ TEST_F(ConvertFilesCommandTest, RefusedFilesGiveAnEmptyReportAndAnUnwritableSamp
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

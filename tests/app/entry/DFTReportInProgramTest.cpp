@@ -14,6 +14,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -85,3 +87,5 @@ TEST_F(DFTReportInProgramTest, ASampleKeepsItsDFTOptionsThroughASave)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -117,3 +119,5 @@ TEST_F(HKReportInProgramTest, ASampleReportRunWritesTheHKPages)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "tests/sample/hoa/gui/HOAEditorTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -84,3 +86,5 @@ TEST_F(HeatOfAdsorptionCommandTest, TheMenuCommandRunsTheEditorAsAUserDrivesIt)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using started_program::StartedProgramTest;
 
 TEST_F(StartedProgramTest, TheMainWindowPassesTheGraphDefaultsMessageToLiveGraphs)
@@ -36,3 +38,5 @@ TEST_F(StartedProgramTest, TheMainWindowPassesTheGraphDefaultsMessageToLiveGraph
     }
     defaults->SetGraphDefaults({}, false, false);
 }
+
+}  // namespace VESTRA_TEST_FILE

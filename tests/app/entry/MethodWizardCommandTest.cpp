@@ -13,6 +13,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -52,3 +54,5 @@ TEST_F(MethodWizardCommandTest, MenuCommandOpensTheGasMethodWizard)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -30,6 +30,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace sample_base_test;
@@ -231,3 +233,5 @@ TEST_F(NewSampleFromMainFrameTest, WritingTheDefaultSamplesFileUnderAnotherLette
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -26,6 +26,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/StartedProgram.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -132,3 +134,5 @@ TEST_F(ProgramExitWithWindowsTest, AtTheExitTheUnitAndEveryOpenWindowGo)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -38,6 +38,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -335,3 +337,5 @@ TEST_F(ProgramModelSetUpTest, TheAnalysersStartUpWaitsForTheLoopAndItsShutDownCo
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

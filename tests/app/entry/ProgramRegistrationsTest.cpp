@@ -8,6 +8,8 @@
 #include "conditions/tables/PressureTableBase.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(ProgramRegistrationsTest, PressurePointsAndTablesAreDescribed)
@@ -20,3 +22,5 @@ TEST(ProgramRegistrationsTest, PressurePointsAndTablesAreDescribed)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

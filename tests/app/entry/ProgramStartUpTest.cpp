@@ -34,6 +34,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/program/application/AppTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Dismisses each box the start shows while it stands: the temporary program folder has
@@ -173,3 +175,5 @@ TEST_F(ProgramStartUpTest, EveryLibraryRegistersOnce)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

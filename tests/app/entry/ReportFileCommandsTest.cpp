@@ -45,6 +45,8 @@
 #include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -355,3 +357,5 @@ TEST_F(ReportFileCommandsTest, TheOptionsReportListsTheSamplesSettings)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -25,6 +25,8 @@
 #include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -134,3 +136,5 @@ TEST_F(SPCChartCommandsTest, BothChartsAreEnabledAndEndInAReportWindow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

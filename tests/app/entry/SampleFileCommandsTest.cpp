@@ -37,6 +37,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "platform/gui/ControlInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -505,3 +507,5 @@ TEST_F(SampleFileCommandsTest, SaveAsLeavesTheUserInTheNewWindowAsTheOldOneWas)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -38,6 +38,8 @@
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 #include "tests/app/entry/DemoProgramTest.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -351,3 +353,5 @@ TEST_F(SampleUserRoadTest, ASampleFilledInEverySectionItReachesComesBackAsSaved)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/app/entry/DemoProgramTest.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace started_program;
@@ -78,3 +80,5 @@ TEST_F(WizardMethodInUseTest, AFinishedMethodIsSavedAsAMethodAndChosenByItsNameI
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // What the about box shows while it is open.
@@ -127,4 +129,6 @@ TEST_F(AboutDlgTest, ShowsTheMainWindowsIcon)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

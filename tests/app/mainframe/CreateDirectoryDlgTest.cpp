@@ -7,6 +7,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CreateDirectoryDlgTest : public ::testing::Test, public FrameSurroundings {
@@ -81,4 +83,6 @@ TEST_F(CreateDirectoryDlgTest, ValidNames)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

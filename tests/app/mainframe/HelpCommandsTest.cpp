@@ -15,6 +15,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Writes down what the desktop is asked (with the cursor shown meanwhile) and answers
@@ -261,4 +263,6 @@ TEST_F(HelpCommandsTest, AboutCommandShowsTheAboutBox)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

@@ -26,6 +26,8 @@
 namespace fs = std::filesystem;
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The categories the program checks at start-up.
@@ -296,4 +298,6 @@ TEST_F(LibraryManagerDlgTest, ManageOpensTheLibraryManagementDialogOverTheManage
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

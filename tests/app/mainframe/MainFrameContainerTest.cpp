@@ -14,6 +14,8 @@
 #include "tests/storage/gui/container/ContainerTestSupport.cpp"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -145,4 +147,6 @@ TEST_F(MainFrameContainerTest, StatusBarHeightIsFixed)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

@@ -26,6 +26,8 @@
 #include "ui/units/UnitSelDlg.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A command no part of the frame binds.
@@ -261,9 +263,13 @@ TEST_F(MainFrameMenuTest, FileSubsystemSettingsCommandsAreBoundAndChecked)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST_F(MainFrameMenuTest, TheSessionEndsOnlyWhenTheInstrumentSideAgrees)
@@ -287,4 +293,6 @@ TEST_F(MainFrameMenuTest, ScheduledStartupMessagesRunTheirUnitsStartup)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

@@ -11,6 +11,8 @@
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class MainFramePlacementTest : public ::testing::Test, public FrameSurroundings {
@@ -99,4 +101,6 @@ TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAns
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

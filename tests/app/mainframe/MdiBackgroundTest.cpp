@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 QImage Filled(QSize size, QColor colour)
@@ -94,3 +96,5 @@ TEST(MdiClientAreaTest, ClosingAWindowActivatesTheOneUsedBeforeIt)
     QApplication::processEvents();
     EXPECT_EQ(area.activeSubWindow(), windows[1]);
 }
+
+}  // namespace VESTRA_TEST_FILE

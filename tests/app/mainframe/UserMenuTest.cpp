@@ -12,6 +12,8 @@
 #include "ui/menus/zMenu.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class UserMenuTest : public ::testing::Test, public FrameSurroundings {
@@ -124,4 +126,6 @@ TEST_F(UserMenuTest, ToolStartsWithoutAShellEvenWithShellCharactersInItsName)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

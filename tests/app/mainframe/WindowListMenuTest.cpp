@@ -29,6 +29,8 @@
 #include "tests/support/ModalSteps.h"
 
 namespace winlist_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -353,4 +355,6 @@ TEST_F(MenuStatesTest, WithoutFileSubsystemNothingIsRestricted)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace winlist_test

@@ -9,6 +9,8 @@
 #include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CNumVector<double> Vector(const std::vector<double>& values)
@@ -255,3 +257,5 @@ TEST(DFTLogStepTest, Steps)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "calc/dft/DFTRegularization.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class DFTDescriptionsTest : public ::testing::Test {
@@ -68,3 +70,5 @@ TEST_F(DFTDescriptionsTest, EnumerationTexts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class DFTModelListTest : public ::testing::Test {
@@ -100,3 +102,5 @@ TEST_F(DFTModelListTest, StartUpWithoutAndWithTheModelsFolder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

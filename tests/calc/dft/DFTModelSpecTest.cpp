@@ -9,6 +9,8 @@
 #include "core/xml/XmlElementWriter.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Stored(const CDFTModelSpec& spec)
@@ -133,3 +135,5 @@ TEST(DFTModelSpecTest, XmlOfTheTwoModelsOfADualReport)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

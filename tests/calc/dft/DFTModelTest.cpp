@@ -14,6 +14,8 @@
 #include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CDFTModel KernelOf(const std::string& bytes)
@@ -261,3 +263,5 @@ TEST(DFTDualModelTest, AssigningACombinedKernelKeepsTheHeader)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const double kDefaults[15] = {0,    0.00001, 0.0000316, 0.0001, 0.000316, 0.001, 0.00316, 0.01,
@@ -118,3 +120,5 @@ TEST(DFTRegularizationTest, Text)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "isotherm/models/PoInfo.h"
 #include "isotherm/models/TemperatureInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CNumVector<double> Values(std::initializer_list<double> list)
@@ -312,3 +314,5 @@ TEST(PointReductionsTest, CompressibilityFromTheSecondPointOnUsesTheAnalysisTemp
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

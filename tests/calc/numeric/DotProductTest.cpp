@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CNumVector<double> VectorOf(std::initializer_list<double> values)
@@ -25,3 +27,5 @@ TEST(DotProductTest, UnequalLengthsGiveOne)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

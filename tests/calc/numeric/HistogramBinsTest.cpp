@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 enum class EWhere { Underflow, Overflow, Bin };
@@ -99,3 +101,5 @@ TEST(HistogramBinsTest, BinCentresOnBothScales)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

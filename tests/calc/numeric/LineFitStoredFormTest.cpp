@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -162,3 +164,5 @@ TEST(LineFitStoredFormTest, TruncatedInputIsRefused)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

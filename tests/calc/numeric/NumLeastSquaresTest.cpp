@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The model 1 + x^2 (value 1.01, slope 0.2 at 0.1; value 5, slope 4 at 2).
@@ -78,3 +80,5 @@ TEST(NumLeastSquaresTest, ConstructedFromAModelHasNoEnds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

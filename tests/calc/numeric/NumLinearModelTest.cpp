@@ -6,6 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class T>
@@ -139,3 +141,5 @@ TEST(NumModelFitTest, RefusesTooFewPointsOrNoTerms)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

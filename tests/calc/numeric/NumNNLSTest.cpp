@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CNumMatrix<double> Matrix(std::initializer_list<std::initializer_list<double>> rows)
@@ -422,3 +424,5 @@ TEST(NumNNLSTest, ClearEmptiesTheMatrix)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/calc/numeric/NNLSProblems.h"
 #include "tests/calc/numeric/ReferenceNNLS.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using nnls_problems::SProblem;
@@ -133,3 +135,5 @@ TEST(NumNNLSUpdateTest, ARunEndedByTheIterationLimitTakesTheSameSteps)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

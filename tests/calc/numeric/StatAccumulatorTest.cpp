@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Reference values were worked with the centred textbook formulas
@@ -180,3 +182,5 @@ TEST(StatAccumulatorTest, ResetClearsAndSetsTheModel)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "calc/thickness/ThicknessFunction.h"
 #include "tests/calc/poresize/VectorHelpers.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Doubles = std::vector<double>;
@@ -294,3 +296,5 @@ TEST(BJHPoreDiameter, KelvinDiameterWithTheFilm)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

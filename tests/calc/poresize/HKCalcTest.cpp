@@ -6,6 +6,8 @@
 
 #include "tests/calc/poresize/VectorHelpers.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Doubles = std::vector<double>;
@@ -267,3 +269,5 @@ TEST(HKCalc, AFailedSmoothedDerivativeIsNotComputed)
     good.smoothDerivative = 1;
     EXPECT_EQ(CHKCalc(good).GetStatus(), CHKCalc::Computed);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "reports/model/graph/GraphCurveData.h"
 #include "tests/calc/poresize/VectorHelpers.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Doubles = std::vector<double>;
@@ -285,3 +287,5 @@ TEST(ImportedPoreDistribution, FillColumnsOfABrokenSetLeavesBothColumnsEmpty)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "tests/calc/poresize/VectorHelpers.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SCurve {
@@ -106,3 +108,5 @@ TEST(SmoothedDerivative, RefusesACurveWithoutWidthAndZeroesEveryPosition)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

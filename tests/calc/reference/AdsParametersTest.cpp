@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Byte fixtures, built from the stored form by hand.
@@ -206,3 +208,5 @@ TEST(AdsParametersTest, EqualityIgnoresTheCaseOfNamesButNotTheValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

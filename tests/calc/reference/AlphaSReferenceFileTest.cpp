@@ -14,6 +14,8 @@
 
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
@@ -187,3 +189,5 @@ TEST(AlphaSReferenceFileTest, AMissingFileReadsNothingAndAnUnwritableOneIsRefuse
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

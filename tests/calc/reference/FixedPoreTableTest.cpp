@@ -15,6 +15,8 @@
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/tables/ReportParamTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace std::string_literals;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(FixedPoreTableTest, OptionsRowsNameEachSizeByItsIndex)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

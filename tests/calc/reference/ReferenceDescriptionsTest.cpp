@@ -6,6 +6,8 @@
 #include "calc/reference/FixedPoreTable.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::u16string Text(unsigned int id) { return CStr(id).Text(); }
@@ -43,3 +45,5 @@ TEST(ReferenceDescriptionsTest, FixedPoreTableListsItsSizes)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

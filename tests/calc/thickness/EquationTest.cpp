@@ -19,6 +19,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "storage/reflection/VXPoint.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Bytes from a hex text; blanks are ignored.
@@ -317,3 +319,5 @@ TEST(Equation, ReflectionDescriptions)
     EXPECT_EQ(pressures.members[0].value, CStr(L"0.25"));
     EXPECT_EQ(userTree.bases[0].members[2].display, CStr(3615));
 }
+
+}  // namespace VESTRA_TEST_FILE

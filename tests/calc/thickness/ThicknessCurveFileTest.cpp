@@ -12,6 +12,8 @@
 
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
@@ -104,3 +106,5 @@ TEST(ThicknessCurveFileTest, FilesAreReplacedWholeAndAMissingFileIsNoCurve)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

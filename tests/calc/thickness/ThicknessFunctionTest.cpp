@@ -11,6 +11,8 @@
 #include "core/text/Str.h"
 #include "core/xml/XmlElementWriter.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using EType = CThicknessFunction::EType;
@@ -220,3 +222,5 @@ TEST(ThicknessFunction, XmlCurvesAndSelectionList)
               "<item id=\"cbs\" selected=\"false\">carbon-black-stsa</item>"
               "</selectList>");
 }
+
+}  // namespace VESTRA_TEST_FILE

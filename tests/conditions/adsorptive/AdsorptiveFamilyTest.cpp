@@ -14,6 +14,8 @@
 #include "tests/conditions/adsorptive/AdsorptiveTestSupport.h"
 
 namespace adsorptive_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using FamilyTest = AdsorptiveTest;
@@ -148,4 +150,6 @@ TEST(AdsorptiveDescriptionTest, VariantsNestTheFamilyUnderTheirTypeNames)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_test

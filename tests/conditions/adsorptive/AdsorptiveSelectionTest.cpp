@@ -12,6 +12,8 @@
 #include "tests/conditions/adsorptive/AdsorptiveTestSupport.h"
 
 namespace adsorptive_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class SelectionTest : public AdsorptiveTest {
@@ -211,4 +213,6 @@ TEST_F(SelectionTest, HighPressureGasWithoutALibraryFileTakesTheImportersData)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_test

@@ -9,6 +9,8 @@
 #include "tests/conditions/adsorptive/AdsorptiveTestSupport.h"
 
 namespace adsorptive_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using StoredFormTest = AdsorptiveTest;
@@ -152,4 +154,6 @@ TEST_F(StoredFormTest, StandAloneAdsorptiveFileSavesInPlaceAsBlock320)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_test

@@ -5,6 +5,8 @@
 #include "tests/sample/highpressure/KelvraTestFiles.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(KelvraGasSource, AnswersFromTheImporter)
 {
     TempFolder folder;
@@ -19,3 +21,5 @@ TEST(KelvraGasSource, AnswersFromTheImporter)
     EXPECT_EQ(source.GetMolecularWeight(), 28.0134);
     EXPECT_EQ(source.GetRealGasFlag(), 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

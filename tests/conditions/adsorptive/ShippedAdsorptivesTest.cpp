@@ -19,6 +19,8 @@
 #include "tests/support/DemoProgramFolder.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,3 +77,5 @@ TEST_F(ShippedAdsorptivesTest, TheDefaultGasesAreAvailableAndSelectedWithoutAMes
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

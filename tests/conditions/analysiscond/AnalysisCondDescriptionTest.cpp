@@ -12,6 +12,8 @@
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Text(unsigned int id)
@@ -52,3 +54,5 @@ TEST(AnalysisCondDescription, SixteenMembersInOrder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/conditions/analysiscond/AnalysisCondBytes.h"
 
 namespace adsorptive_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kSampleId = 1795;
@@ -264,4 +266,6 @@ TEST_F(AnalysisCondFileTest, PoAndTPageIsRefusedOnlyBetweenSiblingModels)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_test

@@ -12,6 +12,8 @@
 #include "tests/sample/highpressure/KelvraTestFiles.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CLegacyImage {
@@ -345,3 +347,5 @@ TEST(AnalysisCondImportHIsh, TakesFreeSpacePoAndTemperatureOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -190,3 +192,5 @@ TEST(AnalysisCondQuestions, EquilibrationIntervalRangeOverTheRowsOfHighPressureM
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

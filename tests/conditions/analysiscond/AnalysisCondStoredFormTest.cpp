@@ -11,6 +11,8 @@
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "tests/conditions/analysiscond/AnalysisCondBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace anlcond_test;
@@ -210,3 +212,5 @@ TEST_F(AnalysisCondStoredForm, SnapshotRestoresTheBody)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

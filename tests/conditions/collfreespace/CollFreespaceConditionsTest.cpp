@@ -12,6 +12,8 @@
 #include "core/xml/XmlElementWriter.h"
 #include "tests/conditions/collfreespace/CollFreespaceSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collfreespace_test;
@@ -236,3 +238,5 @@ TEST(CollFreespaceConditions, XmlSelectsOneItemByType)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr Note(unsigned int name, unsigned int note)
@@ -45,3 +47,5 @@ TEST(CollFreespaceDescription, EnteredValuesFactorTypeAndSwitch)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kR = static_cast<double>(273.15f);
@@ -180,3 +182,5 @@ TEST(CollFreespaceLegacy, RecordsTooShortChangeNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "isotherm/numeric/NumVector.h"
 #include "tests/conditions/collfreespace/CollFreespaceSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collfreespace_test;
@@ -233,3 +235,5 @@ TEST(CollFreespaceModels, QuasiEquilibriumNeedsItsTypeAndAPair)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 
 #include "tests/conditions/collfreespace/CollFreespaceSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collfreespace_test;
@@ -219,3 +221,5 @@ TEST(CollFreespaceStoredForm, GarbageNeverCrashesAndReadsWholeOrNotAtAll)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace collpot_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Row = std::pair<std::string, std::string>;
@@ -241,4 +243,6 @@ TEST(CollPoAndTDescription, MembersInTheirOrderWithTheirNames)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace collpot_test

@@ -28,6 +28,8 @@
 #include "tests/conditions/collpot/CollPoAndTSupport.h"
 
 namespace collpot_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 enum class EModel { None, Entered, Measured, Adjusted, FromPsat, FromT };
@@ -300,4 +302,6 @@ TEST_F(CollPoAndTModel, LastMinutesOfThePsatAndEachPointReadings)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace collpot_test

@@ -8,6 +8,8 @@
 #include "tests/conditions/collpot/CollPoAndTSupport.h"
 
 namespace collpot_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::unique_ptr<CPsatAdsorptiveData> ConditionsPsatGas()
@@ -297,4 +299,6 @@ TEST(CollPoAndTSetUp, CopiesTakeTheOptionsOrTheMeasurementsOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace collpot_test

@@ -7,6 +7,8 @@
 #include "tests/conditions/collpot/CollPoAndTSupport.h"
 
 namespace collpot_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CGasCollPoAndT& block)
@@ -199,4 +201,6 @@ TEST(CollPoAndTStoredForm, DamagedRecordsEndInTheDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace collpot_test

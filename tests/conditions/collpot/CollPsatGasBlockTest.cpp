@@ -6,6 +6,8 @@
 #include "tests/conditions/adsorptive/AdsorptiveTestSupport.h"
 
 namespace adsorptive_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using CollPsatGasBlock = AdsorptiveTest;
@@ -28,4 +30,6 @@ TEST_F(CollPsatGasBlock, IsBlock320OnlyInAdsorptiveFiles)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_test

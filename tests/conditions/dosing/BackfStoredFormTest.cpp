@@ -8,6 +8,8 @@
 
 #include "DosingBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dosing_test::CBytes;
@@ -132,3 +134,5 @@ TEST(BackfInlets, IndexAndMissingGas)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CGasAdsDoseOptEntry* Row(double pressure)
@@ -161,3 +163,5 @@ TEST(DoseOptRows, RowsBelowTheMinimumDose)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "DosingBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dosing_test::DoseOptBytes;
@@ -156,3 +158,5 @@ TEST(DoseOptStoredForm, RowRecordAlone)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class DosingDescriptionTest : public ::testing::Test {
@@ -81,3 +83,5 @@ TEST_F(DosingDescriptionTest, BackfillMembers)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

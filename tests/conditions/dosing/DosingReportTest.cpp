@@ -17,6 +17,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -152,3 +154,5 @@ TEST_F(DosingReportTest, BackfillGasByCapability)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

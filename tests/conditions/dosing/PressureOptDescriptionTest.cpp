@@ -7,6 +7,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr Note(unsigned int name, unsigned int note)
@@ -34,3 +36,5 @@ TEST(PressureOptDescription, TwelveMembersInStoredOrder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 
 #include "DosingBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dosing_test::CBytes;
@@ -169,3 +171,5 @@ TEST(PressureOptStoredForm, DamagedRecordsGiveTheDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class EquilDescriptionTest : public ::testing::Test {
@@ -65,3 +67,5 @@ TEST_F(EquilDescriptionTest, MethodTexts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

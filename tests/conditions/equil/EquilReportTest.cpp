@@ -15,6 +15,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -154,3 +156,5 @@ TEST(EquilHeaderLineTest, FollowsTheMethod)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

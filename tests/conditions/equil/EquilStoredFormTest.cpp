@@ -7,6 +7,8 @@
 
 #include "tests/conditions/points/PointBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Method = CGasAdsAnalysisEquil::EnumAnalysisMethod;
@@ -233,3 +235,5 @@ TEST(EquilStoredFormTest, IndicesBeyondTheTenSlotsStayInside)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

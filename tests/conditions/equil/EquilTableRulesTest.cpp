@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using SEquil = NGasAdsAnalysisEquil::SEquil;
@@ -135,3 +137,5 @@ TEST(EquilTableRulesTest, TheTableHoldsAtMostTenEntries)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

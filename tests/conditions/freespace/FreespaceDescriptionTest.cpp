@@ -7,6 +7,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr Note(unsigned int name, unsigned int note)
@@ -43,3 +45,5 @@ TEST(FreespaceDescription, TypeTexts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

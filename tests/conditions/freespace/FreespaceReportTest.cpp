@@ -14,6 +14,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -102,3 +104,5 @@ const SReportCase kReportCases[] = {
 INSTANTIATE_TEST_SUITE_P(Types, FreespaceReportTest, ::testing::ValuesIn(kReportCases));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

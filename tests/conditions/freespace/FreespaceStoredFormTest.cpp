@@ -12,6 +12,8 @@
 #include "tests/conditions/dosing/DosingBytes.h"
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dosing_test::CBytes;
@@ -227,3 +229,5 @@ TEST(FreespaceConditions, OnlyThePresetTypeHandsOnThePresetValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/TemperatureInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CBath final : public CTemperatureInfo {
@@ -113,3 +115,5 @@ TEST(QuasiPalisadeReductionTest, ShorterListsCountAsZero)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

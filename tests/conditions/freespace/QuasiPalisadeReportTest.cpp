@@ -15,6 +15,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -98,3 +100,5 @@ TEST_F(QuasiPalisadeReportTest, EmptyTableAppendsNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

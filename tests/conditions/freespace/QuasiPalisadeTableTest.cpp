@@ -9,6 +9,8 @@
 
 #include "conditions/freespace/QuasiPalisadeTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Record bytes from hex text (blanks ignored).
@@ -156,3 +158,5 @@ TEST(QuasiPalisadeTableTest, EmptyTableAnswersZero)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

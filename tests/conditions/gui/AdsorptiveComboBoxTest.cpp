@@ -102,6 +102,8 @@ TEST_F(AdsorptiveComboBoxTest, AChosenFileOpensOnceAndTheDefaultItemGivesNone)
 #include "ui/frames/VXViewFrame.h"
 
 namespace combo_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The combo on the combined Po editor: a library adsorptive's values go into the block,
@@ -145,4 +147,6 @@ TEST_F(AdsorptiveComboBoxTest, TheDefaultEntryRestoresTheBlocksOwnAdsorptive)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace combo_test

@@ -28,6 +28,8 @@
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -336,3 +338,5 @@ TEST_F(AnalysisCondFormTest, ThePagesCancelQuestionNamesTheDocument)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

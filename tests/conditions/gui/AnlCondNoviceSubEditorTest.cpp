@@ -10,6 +10,8 @@
 #include "storage/gui/editors/VXIEditor.h"
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -43,3 +45,5 @@ TEST_F(AnlCondNoviceSubEditorTest, TheComboIsTheOwnersCurrentFieldAndFollowsLock
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -199,3 +201,5 @@ TEST_F(PrepEditorTest, AValueOutsideTheRangeIsRefusedAndNeverStored)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "tests/conditions/gui/CollPoAndTEditorSupport.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collpot_editors;
@@ -161,3 +163,5 @@ TEST_F(CollPoAndTEditorWindowTest, ThePsatGasButtonLeavesNoEmptyWindow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "core/units/UnitTypes.h"
 #include "tests/conditions/gui/CollPoAndTEditorSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collpot_editors;
@@ -200,3 +202,5 @@ TEST_F(CombinedCollPoAndTEditorTest, InterpolatesThePoReadingsInTime)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

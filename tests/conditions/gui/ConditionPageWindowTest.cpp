@@ -19,6 +19,8 @@
 #include "tests/conditions/gui/CollPoAndTEditorSupport.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collpot_editors;
@@ -101,3 +103,5 @@ TEST_F(ConditionPageWindowTest, ThePressureTablePageOpensOnceOverItsTable)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "ui/fields/lists/VXListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -225,3 +227,5 @@ TEST_F(DoseOptEditorTest, StateOneLocksTheWholePageAndStateTwoOnlyWithoutOption7
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

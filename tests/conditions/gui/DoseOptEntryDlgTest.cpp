@@ -10,6 +10,8 @@
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Dialog = CGasAdsDoseOptEntryDlg;
@@ -53,3 +55,5 @@ TEST_F(DoseOptEntryDlgTest, AnAbsolutePressureIsStoredDividedByAThousandOnOk)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

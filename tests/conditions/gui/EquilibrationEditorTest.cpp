@@ -15,6 +15,8 @@
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -188,3 +190,5 @@ TEST_F(EquilibrationEditorTest, TheLockMakesTheGridReadOnlyByTheState)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

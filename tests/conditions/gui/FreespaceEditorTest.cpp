@@ -14,6 +14,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "ui/fields/choice/VXRadioField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -161,3 +163,5 @@ TEST_F(FreespaceEditorTest, Option7180NamesTheValuesAmbientAndAnalysis)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 #include "ui/fields/choice/VXButtonField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -66,3 +68,5 @@ TEST_F(GasAdsAdsorptiveDataEditorTest, TheMixtureButtonIsDisabledForAnotherGasKi
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -123,3 +125,5 @@ TEST_F(GasMixtureEditorTest, CancellingAnUnchangedDialogAsksNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/conditions/gui/ConditionPageSupport.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -205,3 +207,5 @@ TEST_F(PoAndTEditorTest, TheSeparateEditorWithTheLibraryComboOffersNoLocalGasBut
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

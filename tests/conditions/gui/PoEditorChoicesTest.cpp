@@ -7,6 +7,8 @@
 #include "core/options/OptionFlags.h"
 #include "tests/conditions/gui/ConditionPageSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace po_editor;
@@ -79,3 +81,5 @@ TEST(PoEditorChoicesTest, ButtonRangesOfTheForms)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "core/text/Format.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -164,3 +166,5 @@ TEST_F(PressureOptEditorTest, TheLockAnswer)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "tests/support/ModalSteps.h"
 #include "ui/fields/grid/VXGridField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -318,3 +320,5 @@ TEST_F(PressureTableGridTest, ThePageKeepsASnapshotToRestoreOnCancel)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/conditions/tables/TableFixtures.h"
 #include "ui/fields/grid/VXGridField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace condition_pages;
@@ -116,3 +118,5 @@ TEST_F(PressureTableReportColumnsTest, AGridWithoutReportColumnsExcludesNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

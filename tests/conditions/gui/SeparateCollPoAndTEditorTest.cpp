@@ -17,6 +17,8 @@
 #include "isotherm/psat/PsatVsTDC.h"
 #include "tests/conditions/gui/CollPoAndTEditorSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace collpot_editors;
@@ -233,3 +235,5 @@ TEST_F(SeparateCollPoAndTEditorTest, TextsNameTheActivePoSymbol)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

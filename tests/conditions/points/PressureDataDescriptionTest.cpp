@@ -5,6 +5,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr WithNote(unsigned int name, unsigned int note)
@@ -124,3 +126,5 @@ TEST_F(PressureDataDescriptionTest, RegisteringAgainChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

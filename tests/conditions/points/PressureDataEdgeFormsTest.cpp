@@ -14,6 +14,8 @@
 
 #include "tests/conditions/points/PointBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 enum class EReadAs { version1, headerless, versioned, refused };
@@ -145,3 +147,5 @@ TEST(PressureDataEdgeFormsTest, ThirtyOneReportsRoundTheirWrittenForm)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "conditions/points/ReportNumberList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CNumbers : public CReportNumberList {
@@ -144,3 +146,5 @@ TEST(PressureDataExclusionsTest, IndexOfIdFindsTheFirstMatch)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

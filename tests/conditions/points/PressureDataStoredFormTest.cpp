@@ -9,6 +9,8 @@
 
 #include "tests/conditions/points/PointBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // What a read gives for the fields that the stored forms carry.
@@ -236,3 +238,5 @@ TEST(PressureDataStoredFormTest, OldTableFormReadsTheExcludedFlagAfterTheBody)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

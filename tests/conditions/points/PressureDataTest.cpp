@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(PressureDataTest, ConstructorTakesVolumeAdsorbedBeforeQuantityDosed)
@@ -154,3 +156,5 @@ TEST(PressureDataTest, AssignedWhenTheCurrentReportsBitIsSet)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(ReportIDTest, NamedNumbersGiveTheirStringIds)
@@ -70,3 +72,5 @@ TEST(ReportIDTest, ReportListKindsHaveTheirCaptions)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

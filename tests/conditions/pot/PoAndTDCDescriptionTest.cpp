@@ -5,6 +5,8 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr WithNote(unsigned int name, unsigned int note)
@@ -64,3 +66,5 @@ TEST(PoDescriptionTest, PsatTableListsItsPairs)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

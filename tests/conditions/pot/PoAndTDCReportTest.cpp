@@ -13,6 +13,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using adsorptive_test::CGasDocument;
@@ -177,3 +179,5 @@ TEST_F(PoReportTest, WithoutAPsatSectionRecordOptionTwoHasNoValueRow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "core/text/Format.h"
 #include "tests/conditions/pot/PotTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace pot_test;
@@ -111,3 +113,5 @@ TEST(PoOptionsTest, EditorLabelsTakeThePoUnitAndPort3HasASecondWording)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "tests/conditions/pot/PotTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace pot_test;
@@ -271,3 +273,5 @@ TEST_F(PoStoredFormTest, CopiesHoldTheirOwnTable)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "conditions/pot/PoTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Little-endian record bytes from hex text (blanks ignored).
@@ -141,3 +143,5 @@ TEST(PoTableTest, ShortOrRefusedRecordsFailAndKeepWhatWasRead)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "core/text/Str.h"
 #include "sample/degas/DegasTableTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class AnalysisPrepDescriptionTest : public ::testing::Test {
@@ -71,3 +73,5 @@ TEST_F(AnalysisPrepDescriptionTest, HeatingTableIsANestedRecord)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -157,3 +159,5 @@ TEST_F(AnalysisPrepReportTest, TheSecondTableIsUntitledAndChainedBelowTheFirst)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

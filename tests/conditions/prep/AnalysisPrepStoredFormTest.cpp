@@ -7,6 +7,8 @@
 
 #include "tests/conditions/prep/PrepBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using prep_test::PrepBytes;
@@ -237,3 +239,5 @@ TEST(AnalysisPrepTest, AssignmentKeepsTheBoundGasAndUndoRestores)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

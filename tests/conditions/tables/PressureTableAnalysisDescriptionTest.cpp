@@ -8,6 +8,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The base's part is a fixed-class record without a name (a base node holding
@@ -44,3 +46,5 @@ TEST(PressureTableAnalysisDescriptionTest, BasePartThenTheAbsoluteOnlyFlag)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

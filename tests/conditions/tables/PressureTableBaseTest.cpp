@@ -6,6 +6,8 @@
 
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<double> Targets(const CPressureTableBase& table)
@@ -290,3 +292,5 @@ TEST(PressureTableBaseTest, NumberFormatsAreNarrowAndWide)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

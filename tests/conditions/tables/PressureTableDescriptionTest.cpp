@@ -7,6 +7,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(PressureTableDescriptionTest, RowsGiveAnEmptyNodeAndTheModeIsAFlag)
@@ -34,3 +36,5 @@ TEST(PressureTableDescriptionTest, RowsGiveAnEmptyNodeAndTheModeIsAFlag)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Saved(const CPressureTableBase& table)
@@ -137,3 +139,5 @@ TEST(PressureTableExclusionsTest, CopiedPointKeepsTheReceivingTablesAssignment)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A gas whose first intensity is `first` (mass 28 carries it when it is not 0); with
@@ -90,3 +92,5 @@ TEST(PressureTableGasesTest, NamesAreComparedWithCase)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CPressureTable& table)
@@ -250,3 +252,5 @@ TEST(PressureTableRecordTest, MarkOldAsAbsoluteTouchesOnlyTheOldestRecords)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

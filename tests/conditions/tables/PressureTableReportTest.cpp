@@ -14,6 +14,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -239,3 +241,5 @@ TEST_F(PressureTableReportTest, EmptyTableGivesColumnsWithoutLines)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

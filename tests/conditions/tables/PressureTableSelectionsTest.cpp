@@ -6,6 +6,8 @@
 
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Selections = std::vector<std::vector<ReportID>>;  // per row, in list order
@@ -142,3 +144,5 @@ TEST(PressureTableSelectionsTest, PointsDecideAdsorptionDesorptionAndSummaryRows
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CPressureTableBase& table)
@@ -323,3 +325,5 @@ TEST(PressureTableStoredFormTest, RefusedRecordLeavesDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SRowSpec {
@@ -213,3 +215,5 @@ TEST(PressureTableTargetsTest, RunawayIncrementsEndAtTheBoundWithAFailure)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

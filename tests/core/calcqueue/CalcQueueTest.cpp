@@ -9,6 +9,8 @@
 
 #include "core/calcqueue/InteruptFunc.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // What the steps did, in order: "a" for a run of step a, "~a" for its deletion.
@@ -320,3 +322,5 @@ TEST(CalcQueueTest, StepPushingOntoItsFullQueueKeepsItsSlot)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

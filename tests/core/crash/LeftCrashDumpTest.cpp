@@ -18,6 +18,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,3 +88,5 @@ TEST_F(LeftCrashDumpTest, StartAfterACrashNamesTheDumpOnce) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "core/io/BinaryIO.h"
 #include "tests/core/data/GrowingRecord.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Accepts any newer version and reads it as its own.
@@ -341,3 +343,5 @@ TEST(DataContainerTest, BaseAnswersOfAPlainRecord)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

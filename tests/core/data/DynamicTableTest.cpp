@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Stands in for a quantity: a value plus a binding that belongs to the live
@@ -71,9 +73,12 @@ public:
 
 }  // namespace
 
+}  // namespace VESTRA_TEST_FILE
+
 // The quantity-like image: 16 bytes of our own choosing, then the value.
 template <>
-struct TableElementImage<SQuantity> {
+struct TableElementImage<VESTRA_TEST_FILE::SQuantity> {
+    using SQuantity = VESTRA_TEST_FILE::SQuantity;
     static constexpr int Size = 24;
     static bool Write(std::ostream& out, const SQuantity& element)
     {
@@ -92,6 +97,8 @@ struct TableElementImage<SQuantity> {
         return true;
     }
 };
+
+namespace VESTRA_TEST_FILE {
 
 namespace {
 
@@ -402,3 +409,5 @@ TEST(DynamicTableDCTest, SetDefaultsResetsEachElementButNotTheDefault)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "core/units/UnitTypes.h"
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NMeta::SMemberDesc;
@@ -379,3 +381,5 @@ TEST_F(MemberDescribersUnitsTest, UnitChoiceChangesOnlyTheDisplay)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

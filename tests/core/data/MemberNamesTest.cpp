@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 NMeta::NameFunction Named(const char* text)
@@ -33,3 +35,5 @@ TEST(MemberNamesTest, KindsOfNames)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "core/data/MemberDescribers.h"
 #include "core/data/TypeRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SNamedLater {
@@ -36,3 +38,5 @@ TEST(NamesAtBuildTimeTest, TreesTakeTheNamesInForceWhenTheyAreBuilt)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

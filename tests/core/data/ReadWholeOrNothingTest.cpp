@@ -8,6 +8,8 @@
 #include "core/io/BinaryIO.h"
 #include "tests/core/data/GrowingRecord.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The whole versioned record, as a Read of its own reads it.
@@ -122,3 +124,5 @@ TEST(ReadWholeOrNothingTest, BodyFieldsOfAPlainValueAreTakenWhole)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

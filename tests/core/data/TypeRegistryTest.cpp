@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NMeta::SMemberDesc;
@@ -188,3 +190,5 @@ TEST(TypeRegistryTest, NodesAreValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

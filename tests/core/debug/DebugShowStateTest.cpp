@@ -13,6 +13,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class TestItem : public CDebugShowStateItem {
@@ -118,3 +120,5 @@ TEST_F(DebugShowStateTest, ShowStatusWritesDebugOutputAndTheMessageLog) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

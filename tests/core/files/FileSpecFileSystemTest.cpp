@@ -17,6 +17,8 @@
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(FileSpecFileSystemTest, MakeTempFile)
     EXPECT_FALSE(unchanged.MakeTempFile(Text(folder / "missing")));
     EXPECT_EQ(unchanged.GetFullPath(), CStr(L"/keep/me.x"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "core/text/Str.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::u16string U(const CStr& text)
@@ -362,3 +364,5 @@ TEST(FileSpecStoredFormTest, TruncatedInputGivesEmptySpecification)
     EXPECT_EQ(spec.Read(shortLegacy), 0);
     EXPECT_TRUE(spec.IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

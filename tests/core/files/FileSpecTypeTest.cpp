@@ -6,6 +6,8 @@
 #include "core/files/FileSpecType.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(FileSpecTypeTest, DescribesThePath)
 {
     RegisterFileSpecType();
@@ -42,3 +44,5 @@ TEST(FileSpecTypeTest, MemberOfAnotherRecord)
     ASSERT_EQ(node.members.size(), 1u);
     EXPECT_EQ(node.members[0].value, CStr(L"/d/x.iso"));
 }
+
+}  // namespace VESTRA_TEST_FILE

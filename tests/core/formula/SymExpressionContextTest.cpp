@@ -11,6 +11,8 @@
 #include "core/formula/SymParser.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // One data item of a report: named values, some of them missing.
@@ -117,3 +119,5 @@ TEST(SymExpressionContextTest, CallerNamesComeFirstAndCaseCounts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "core/formula/SymParser.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A leaf that counts its evaluations and deletions.
@@ -175,3 +177,5 @@ TEST(SymExpressionTest, DeepTreeIsEvaluatedAndReleasedWithoutRecursion)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "core/text/Str.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SParsed {
@@ -248,3 +250,5 @@ TEST(SymParserTest, NullFormulaIsEmpty)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

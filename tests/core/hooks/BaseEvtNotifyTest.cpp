@@ -9,6 +9,8 @@
 
 #include "core/files/FileSpec.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct WrittenKind {};
@@ -63,3 +65,5 @@ TEST(BaseEvtNotify, AnObserverGoneDuringANotificationIsSkippedAndANewOneWaitsFor
     EXPECT_EQ(log, (std::vector<std::string>{"second:x>x", "first:x>x", "third:x>x", "first:y>y", "third:y>y",
                                              "late:y>y"}));
 }
+
+}  // namespace VESTRA_TEST_FILE

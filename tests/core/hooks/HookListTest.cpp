@@ -6,6 +6,8 @@
 #include "core/hooks/HookList.h"
 #include "core/hooks/SeamSlot.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Answer = std::function<bool()>;
@@ -31,8 +33,10 @@ const NHooks::SHookEntry kTestHooks[] = {
     NHooks::KnownGap<Answer, SLaterPartTag>("Later", "test"),
 };
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// Whether a tag of this file is among the names, whatever namespaces the build gives the file.
+bool Contains(const std::vector<std::string>& names, const std::string& tag) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return name.ends_with("{anonymous}::" + tag); });
 }
 
 class HookListTest : public ::testing::Test {
@@ -78,11 +82,11 @@ TEST_F(HookListTest, ASlotThatNoListHoldsIsCaughtByItsTag) {
     HookSlot<Answer, SUnlistedTag>() = [] { return true; };
     const NHooks::HookList lists[] = {kTestHooks};
     const NHooks::SHookCheck check = NHooks::CheckHooks(lists);
-    EXPECT_TRUE(Contains(check.unlisted, "{anonymous}::SUnlistedTag")) << ::testing::PrintToString(check.unlisted);
+    EXPECT_TRUE(Contains(check.unlisted, "SUnlistedTag")) << ::testing::PrintToString(check.unlisted);
     // The listed slots are not reported as unlisted, and a seam is no slot at all.
-    EXPECT_FALSE(Contains(check.unlisted, "{anonymous}::SFirstAnswerTag"));
+    EXPECT_FALSE(Contains(check.unlisted, "SFirstAnswerTag"));
     SeamSlot<Answer, SSeamTag>() = [] { return true; };
-    EXPECT_FALSE(Contains(NHooks::CheckHooks(lists).unlisted, "{anonymous}::SSeamTag"));
+    EXPECT_FALSE(Contains(NHooks::CheckHooks(lists).unlisted, "SSeamTag"));
 }
 
 TEST(HookTagNameTest, TakesTheTagOutOfTheCompilersSpelling) {
@@ -93,3 +97,5 @@ TEST(HookTagNameTest, TakesTheTagOutOfTheCompilersSpelling) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "core/io/BinaryIO.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class T>
@@ -78,3 +80,5 @@ TEST(BinaryIOTest, ReadBytesNeedsAllOfThem)
     WriteBytes(out, "xyz", 3);
     EXPECT_EQ(out.str(), "xyz");
 }
+
+}  // namespace VESTRA_TEST_FILE

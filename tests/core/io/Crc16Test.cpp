@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const char* const CheckText = "123456789";
@@ -40,3 +42,5 @@ TEST(Crc16Test, UpdatesChainAndEmptyDataKeepsTheValue)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

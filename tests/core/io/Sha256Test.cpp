@@ -5,6 +5,8 @@
 
 #include "core/io/Sha256.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(Sha256, PublishedVectors)
 {
     EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
@@ -14,3 +16,5 @@ TEST(Sha256, PublishedVectors)
     EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')),
               "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 using namespace NAuditTrail;
 using audit_trail_test::TrailLines;
@@ -178,3 +180,5 @@ TEST(AuditCutMarkerTest, TheMarkerTextReadsBackAndAnythingElseIsRefused)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 using namespace NAuditTrail;
 using audit_trail_test::Check;
@@ -334,3 +336,5 @@ TEST_F(AuditTrailTest, WithoutASealFileNothingIsVerified)
     EXPECT_EQ(check.state, EState::kChanged);
     EXPECT_EQ(check.date, u"03/02/23 08:00:00 AM");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -249,3 +251,5 @@ TEST_F(LogMessageTest, LogWindowAndAttachGoToTheProcessLogger) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -453,3 +455,5 @@ TEST(HeadlessLogUITest, KeepsTheHundredNewestLinesAndAnswersZero) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

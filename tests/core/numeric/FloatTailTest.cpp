@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace VESTRA_TEST_FILE {
+
 TEST(FloatTail, AWidenedFloatBecomesTheNumberItStoodFor)
 {
     const struct {
@@ -30,3 +32,5 @@ TEST(FloatTail, DoublesThatNoFloatHoldsAreLeftAlone)
     EXPECT_TRUE(std::isnan(WithoutFloatTail(std::nan(""))));
     EXPECT_EQ(WithoutFloatTail(INFINITY), INFINITY);
 }
+
+}  // namespace VESTRA_TEST_FILE

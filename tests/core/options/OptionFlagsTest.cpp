@@ -11,6 +11,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct Call {
@@ -157,3 +159,5 @@ TEST_F(OptionFlagsTest, IndexOutsideTheFlagsChangesNothingAndIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

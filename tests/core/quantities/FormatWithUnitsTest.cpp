@@ -8,6 +8,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kKPa = 32;
@@ -68,3 +70,5 @@ TEST_F(FormatWithUnitsTest, ReportFormatNotFieldFormat)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kKPa = 32;
@@ -89,3 +91,5 @@ TEST_F(FormattedNumericDisplayTest, ValuesThatShowAlikeCompareAsEqual)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 using FormattedNumericTest = ActiveUnitsTest;
 
 TEST_F(FormattedNumericTest, NewValuesStartAtTheirDefault)
@@ -173,3 +175,5 @@ TEST_F(FormattedNumericTest, SixteenBitTableImages)
     EXPECT_EQ(read[0].GetValue(), 0x1234);
     EXPECT_EQ(read.GetDefaultElement().GetValue(), 10);
 }
+
+}  // namespace VESTRA_TEST_FILE

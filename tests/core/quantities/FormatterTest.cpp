@@ -10,6 +10,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kHuge = 1e300;
@@ -232,3 +234,5 @@ TEST_F(FormatterTest, TheFiveSharedFormattersHoldTheirRangesDefaultsAndFormats)
         EXPECT_EQ(c.formatter->HasUnits(), c.hasUnits) << c.minimum;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "core/text/Str.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // What a wide string stream imbued with the locale writes: the reference the
@@ -154,3 +156,5 @@ TEST(NumberTextTest, IntegerParsing)
     EXPECT_FALSE(ParseUserUnsignedLong(CStr(L"0x10"), count));
     EXPECT_FALSE(ParseUserUnsignedLong(CStr(L"99999999999999999999999"), count));
 }
+
+}  // namespace VESTRA_TEST_FILE

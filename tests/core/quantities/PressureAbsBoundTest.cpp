@@ -7,6 +7,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kKPa = 32;
@@ -52,3 +54,5 @@ TEST_F(PressureAbsBoundTest, EqualityFollowsTheActiveUnit)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Choices = std::vector<std::pair<const CUnitsType*, std::uint16_t>>;
@@ -201,3 +203,5 @@ const std::vector<SampleCase>& Samples()
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct FormatCase {
@@ -161,3 +163,5 @@ TEST_F(SharedQuantityFormatsTest, DimensionlessTypesShowNoUnit)
     EXPECT_EQ(DVaporParamC::StaticFormatter().Format(-400).Text(), u" -400.0000");
     EXPECT_EQ(DGeneric4::StaticFormatter().Format(12.5).Text(), u"     12.5000");
 }
+
+}  // namespace VESTRA_TEST_FILE

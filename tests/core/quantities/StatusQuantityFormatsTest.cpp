@@ -9,6 +9,8 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct FormatCase {
@@ -115,3 +117,5 @@ TEST(StatusQuantityFormatsTest, SixteenBitFormatters) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

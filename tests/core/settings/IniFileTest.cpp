@@ -13,6 +13,8 @@
 #include "platform/ProgramFolder.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -248,3 +250,5 @@ TEST(ProgramSettingsTest, SettingsFileLiesBesideTheProgram)
     EXPECT_EQ(GetProgramSettings().GetFileSpec().GetFullPath(), expected.GetFullPath());
     EXPECT_EQ(&GetProgramSettings(), &GetProgramSettings());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -3,6 +3,8 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(FormatTest, FormatsIntoStr)
 {
     const CStr path(L"/data/s\u00e9rie.smp");
@@ -77,3 +79,5 @@ TEST(FormatTest, LoadFormatFillsTextOfId)
     EXPECT_GE(message.Find(path), 0);
     EXPECT_EQ(message.Text(), CStr(MakeFormat(CStr(1392u)) % path % 2 % L"").Text());
 }
+
+}  // namespace VESTRA_TEST_FILE

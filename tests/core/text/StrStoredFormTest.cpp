@@ -8,6 +8,8 @@
 #include "core/text/Str.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Stored(const CStr& text)
@@ -179,3 +181,5 @@ TEST(StrStoredFormTest, RecognisesFormsWithoutConsuming)
     EXPECT_FALSE(CStr::IsLegacyStreamString(plain));
     EXPECT_EQ(plain.tellg(), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 // Construction and assignment --------------------------------------------------
 
 TEST(StrTest, NullWideTextsGiveEmptyText)
@@ -397,3 +399,5 @@ TEST(StrTest, WritesToStreams)
     narrow << CStr(L"\u00e9");
     EXPECT_EQ(narrow.str(), "\xC3\xA9");
 }
+
+}  // namespace VESTRA_TEST_FILE

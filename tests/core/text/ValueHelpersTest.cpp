@@ -5,6 +5,8 @@
 
 #include "core/text/ValueHelpers.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ValueHelpersTest, SetFlagValue)
 {
     std::uint16_t out = 7;
@@ -49,3 +51,5 @@ TEST(ValueHelpersTest, CopyTextToBufferAlwaysTerminates)
     EXPECT_EQ(buffer[0], L'q');
     EXPECT_EQ(CopyTextToBuffer(nullptr, L"xyz", 4), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Runs a test in a known time zone and puts the process's zone back afterwards.
@@ -241,3 +243,5 @@ TEST(LocalTimeZoneTest, LoadsTheSystemZoneOnceAndKeepsAZoneAlreadySet)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

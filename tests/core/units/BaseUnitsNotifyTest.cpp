@@ -7,6 +7,8 @@
 #include "core/units/BaseUnitsNotify.h"
 #include "core/units/UnitTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // An observer that records its number and then runs an optional action.
@@ -110,3 +112,5 @@ TEST(BaseUnitsNotifyTest, NestedWalksEachReachTheRemainingObservers)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

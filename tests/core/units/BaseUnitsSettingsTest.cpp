@@ -14,6 +14,8 @@
 #include "core/units/UnitTypes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(BaseUnitsSettingsTest, UnwritableFileIsReported)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

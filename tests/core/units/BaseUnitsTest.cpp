@@ -12,6 +12,8 @@
 #include "core/units/UnitsDialogRows.h"
 #include "core/units/UnitsTypeList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Records every notification it gets.
@@ -233,3 +235,5 @@ TEST(BaseUnitsSingleTest, GetBaseUnitsIsOneObject)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

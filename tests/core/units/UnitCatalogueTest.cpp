@@ -11,6 +11,8 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct ConversionCase {
@@ -214,3 +216,5 @@ TEST(UnitCatalogueTest, ExactlyTheAdjustableTypesHaveAnActiveChoice)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "core/units/UnitsDialogRows.h"
 #include "resources/ResourceModule.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using CountingObserver = CountingUnitsObserver;
@@ -110,3 +112,5 @@ TEST(UnitsDialogTemplateTest, EveryButtonOfTheRowsIsInTheTemplateCaptionedWithIt
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

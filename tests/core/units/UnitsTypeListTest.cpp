@@ -5,6 +5,8 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<int> Ids(const CUnitsTypeList& list)
@@ -94,3 +96,5 @@ TEST(UnitsTypeListTest, SelfAssignmentKeepsTheList)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A unit type made by a test: registered under an id the program does not use.
@@ -148,3 +150,5 @@ TEST(UnitsTypeTest, TableIndexPastTheEndReachesTheDefaultEntry)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

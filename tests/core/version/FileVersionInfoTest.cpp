@@ -8,6 +8,8 @@
 
 #include "platform/VersionInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A module whose block has one translation and the given values of it.
@@ -129,3 +131,5 @@ TEST(FileVersionInfoTest, IndexOutsideTheNamesLeavesTheBufferAlone) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "platform/TextCodec.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A window that records what the setting does with it.
@@ -162,3 +164,5 @@ TEST_F(WindowPlacementSettingTest, ResetTargetsAnotherKey) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include "platform/TextCodec.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 SWindowPlacement Sample() {
@@ -76,3 +78,5 @@ TEST(WindowPlacementTest, TextsThatAreNoWholeSoundPlacementAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The document as pugixml saves it by default, without the declaration line and with
@@ -142,3 +144,5 @@ TEST_F(XmlElementWriterTest, FreshWriterHasNoCurrentElement) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Xml(const pugi::xml_node& node)
@@ -62,3 +64,5 @@ TEST(XmlTypedNumberTest, NothingWithoutParentOrNumber)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -112,3 +114,5 @@ TEST(AnalyserChannelsLoopbackTest, PollsAreAnsweredAndDecodedOnEveryChannel)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/instrument/channels/OperationTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -350,3 +352,5 @@ TEST_F(CommManualTest, SinksMayLeaveWhileTold)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/instrument/channels/OperationTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -108,3 +110,5 @@ TEST_F(CommOperationLoopbackTest, AnAnsweredPollReachesTheObserversDecoded)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "sample/log/SampleLogItem.h"
 #include "tests/instrument/channels/OperationTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace optest;
@@ -362,3 +364,5 @@ TEST_F(CommOperationTest, ADegasPortsNewStatusTextsGoIntoItsSampleLog)
     Receive(DegasLineStatus(4, 12));
     channel.SetDegasPortLog(12, std::make_shared<CSampleLog>(static_cast<Hub*>(nullptr)));
 }
+
+}  // namespace VESTRA_TEST_FILE

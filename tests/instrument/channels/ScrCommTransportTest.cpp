@@ -14,6 +14,8 @@
 #include "tests/instrument/channels/OperationTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -262,3 +264,5 @@ TEST(ScrCommTransportLoopbackTest, ScriptsAndCommandsLeaveAndAnOversizedMessageI
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "instrument/config/InstConfigData.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class PortOptionGuard {
@@ -266,3 +268,5 @@ TEST(InstConfig4810Test, FileListStoredForm)
     EXPECT_FALSE(read.Erase(3));
     EXPECT_EQ(read.GetCount(), 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "platform/Registry.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Each test starts with empty unit sections in the program's settings file.
@@ -434,3 +436,5 @@ TEST_F(InstConfigBaseTest, AUnitWithoutASerialNumberNamesItsFilesAfterItsSection
     Set(u"Unit 2", u"Serial", u"4850-17");
     EXPECT_EQ(CInstConfig4810(2).GetFileStem(), CStr(u"4850-17"));
 }
+
+}  // namespace VESTRA_TEST_FILE

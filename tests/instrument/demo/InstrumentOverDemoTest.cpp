@@ -16,6 +16,8 @@
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -164,3 +166,5 @@ TEST(InstrumentOverDemoTest, DestroyedWithAPollOutstandingItSendsNothingMore)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/instrument/demo/DemoTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -127,3 +129,5 @@ TEST_F(ScriptSimTest, AMalformedScriptEndsAborted)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "scripts/records/LittleEndianBytes.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class ScrRecBlockSetTest : public ::testing::Test {
@@ -101,3 +103,5 @@ TEST_F(ScrRecBlockSetTest, StoppingMarksTheCurrentBlocksFullAndEndsAppending)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/instrument/demo/DemoTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -106,3 +108,5 @@ TEST(SimulateInitTest, AStoredCalibrationRecordMarksTheUnitCalibratedAndAShortOn
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/instrument/demo/DemoTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -154,3 +156,5 @@ TEST(SimulateManualTest, AManualMessageShorterThanItsFieldsIsIgnoredAndALongerOn
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "scripts/records/LittleEndianBytes.h"
 #include "tests/instrument/demo/DemoTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -545,3 +547,5 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     EXPECT_FALSE(operation.SendPort6(CCommOperation::kAllPorts));
     EXPECT_EQ(operation.GetQueuedCount(), before);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/instrument/demo/DemoTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -176,3 +178,5 @@ TEST(DemoStartupTest, TheConversationEndsWellAfterOneDownloadOfTheDemoImage)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

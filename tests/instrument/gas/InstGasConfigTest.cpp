@@ -24,6 +24,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/EnvironmentPath.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Six empty names: the version byte, then six times the stored empty text.
@@ -254,3 +256,5 @@ INSTANTIATE_TEST_SUITE_P(Steps, InstGasConfigSaveFaultTest,
                                            NStorageFaultSeam::EStep::Rename));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -25,6 +25,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Six names, "He" on inlet 3: the version byte, then the six stored texts.
@@ -165,3 +167,5 @@ TEST_F(GasInletFieldsTest, TheFieldsAreDisabledWhileTheUnitIsBusy)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

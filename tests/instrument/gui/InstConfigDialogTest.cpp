@@ -20,6 +20,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class OptionGuard {
@@ -137,3 +139,5 @@ TEST_F(InstConfigDialogTest, ConfigureAppliesOrRevertsTheHoldersEdits)
     }
     EXPECT_EQ(holder.calls, (std::vector<std::string>{"add", "apply", "add", "cancel"}));
 }
+
+}  // namespace VESTRA_TEST_FILE

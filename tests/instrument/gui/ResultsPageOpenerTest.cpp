@@ -9,6 +9,8 @@
 #include "platform/gui/ShellOpen.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class RecordingOpener : public platform::IShellOpener {
@@ -56,3 +58,5 @@ TEST(ResultsPageOpener, TheDesktopGetsTheWebAddress)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

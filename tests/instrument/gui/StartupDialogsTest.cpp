@@ -22,6 +22,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class Reporter : public CCommInstInitBase {
@@ -151,3 +153,5 @@ TEST_F(StartupDialogsTest, ConfigurationDialogGainsTheAddressAndButtons) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

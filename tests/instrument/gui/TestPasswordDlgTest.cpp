@@ -13,6 +13,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 // The hash of "tqv.wzp" as the shipped settings file carries it.
 const char16_t* kShippedHash =
@@ -108,3 +110,5 @@ TEST_F(TestPasswordDlgTest, WebFormStaysOpenOnARefusedLoginAndASecondStartupFail
     EXPECT_EQ(caption, u"Web service login"_qs);
     EXPECT_FALSE(LoginAtStartup(nullptr, u"SN1", u"token"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/LoopbackBus.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -123,3 +125,5 @@ TEST_F(CommDataLinkLoopbackTest, IdleLinksKeepEachOtherAlive) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

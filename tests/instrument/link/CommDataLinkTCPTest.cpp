@@ -11,6 +11,8 @@
 #include "tests/instrument/link/FakeAnalyser.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -85,3 +87,5 @@ TEST_F(CommDataLinkTCPTest, FramesGoBothWaysAndAResetEndsInANewConnection) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "instrument/link/TimeOneShot.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -642,3 +644,5 @@ TEST(CommDataLinkTimeout, CommTimeoutSetsTheRetransmissionTime) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

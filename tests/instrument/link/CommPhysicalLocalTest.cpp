@@ -11,6 +11,8 @@
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Stands in for the main window's message queue: keeps what is posted.
@@ -174,3 +176,5 @@ TEST_F(CommPhysicalLocalTest, MessageNumbersAreReusedAndTheTwentyFirstLayerOverf
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

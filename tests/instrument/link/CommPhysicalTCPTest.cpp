@@ -13,6 +13,8 @@
 #include "platform/net/StreamSocket.h"
 #include "tests/instrument/link/FakeAnalyser.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::uint32_t g_now = 0;
@@ -435,3 +437,5 @@ TEST_F(CommPhysicalTCPTest, ASendThatWouldBlockGoesOnWhenTheSocketHasRoom) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include "instrument/link/CommPhysical.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class RingOnly : public CCommPhysical {
@@ -61,3 +63,5 @@ TEST(CommPhysical, AttachingAndDetachingTheLink) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -158,3 +160,5 @@ TEST(CommTransportFullRingTest, AFrameWaitsForAFreeSlotAndAMessageOfThreeFragmen
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -251,3 +253,5 @@ TEST_F(CommTransportTerminalTest, ATransportMadeWithoutConnectingWaitsForLinkUp)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

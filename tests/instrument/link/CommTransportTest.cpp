@@ -9,6 +9,8 @@
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -338,3 +340,5 @@ TEST(CommTransportLending, AMessageWithoutABufferBorrowsOneAndGivesItBack) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

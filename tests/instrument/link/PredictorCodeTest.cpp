@@ -7,6 +7,8 @@
 
 #include "instrument/link/PredictorCode.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -74,3 +76,5 @@ TEST(PredictorCode, StaysInsideTheBuffersItIsGiven) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -129,3 +131,5 @@ TEST(TCPTermFEPollTest, PollPeriodWakesTheTerminal) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "instrument/link/TickStopwatch.h"
 #include "instrument/link/TimeOneShot.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::uint32_t g_now = 0;
@@ -229,3 +231,5 @@ TEST(TimeOneShotOnTheEventLoop, TheSharedTickFiresArmedTimers) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

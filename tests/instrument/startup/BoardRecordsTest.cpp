@@ -7,6 +7,8 @@
 #include "instrument/startup/BoardRecords.h"
 #include "instrument/startup/CommStartupFE.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::uint8_t> Block() { return std::vector<std::uint8_t>(CCommStartupFE::kConfigBlockSize, 0); }
@@ -48,3 +50,5 @@ TEST(BoardRecordsTest, ReportOfAnEmptyBlock) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using linktest::RecordingTransport;
@@ -195,3 +197,5 @@ TEST(InstInitInit4810DefaultTest, TheDefaultCalibrationHoldsHundredsAtItsGains)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -28,6 +28,8 @@
 #include "tests/instrument/link/LoopbackBus.h"
 #include "tests/support/EnvironmentPath.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -548,3 +550,5 @@ TEST_F(InstInitStartupTest, AnyIdWithAnyPayloadIsTakenSafely) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

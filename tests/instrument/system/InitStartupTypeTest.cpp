@@ -20,6 +20,8 @@
 #include "tests/instrument/system/FakeInstrumentShell.h"
 #include "tests/instrument/system/SystemTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace systemtest;
@@ -257,3 +259,5 @@ TEST_F(InitStartupTypeTest, TheTypesNameTheirSettings)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -55,6 +55,8 @@
 #include "tests/instrument/system/SystemTestSupport.h"
 #include "tests/support/EnvironmentPath.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace systemtest;
@@ -778,3 +780,5 @@ TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -32,6 +32,8 @@
 #include "tests/instrument/system/FakeInstrumentShell.h"
 #include "tests/instrument/system/SystemTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace systemtest;
@@ -376,3 +378,5 @@ TEST_F(InstrumentSystem4810Test, ASilentAnalyserIsRemovedFromTheWatchdogAndResta
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/instrument/system/FakeInstrumentShell.h"
 #include "tests/instrument/system/SystemTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace systemtest;
@@ -417,3 +419,5 @@ TEST_F(InstrumentSystemBaseTest, AServiceTestControllerRegistersTheServiceComman
     EXPECT_EQ(system->GetSchedDiagController(), nullptr) << "the window side made none";
     system->UnregisterServiceCommands();
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/service/diagnostics/DiagFixture.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -291,3 +293,5 @@ TEST_F(ScheduledDiagnosticsTest, TheEditorCommandSavesOnOkAndReloadsOnCancel)
     Data().Load(CFileSpec(), 3);
     EXPECT_EQ(Schedule::TimeOfDay(Data().GetEntry(Schedule::Daily)->startTime), At(11));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/logs/eventlog/RecordingInstLog.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value)
@@ -145,3 +147,5 @@ TEST_F(ScriptLogItemTextTest, TheFormatterWritesTheEventLogAndThePortsSampleLogs
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "logs/eventlog/ValueExpansion.h"
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kMmHg = 34;  // the unit the analyser reports pressures in
@@ -173,3 +175,5 @@ TEST_F(AnalyserLogTextsTest, MakeFormatRaisesNoErrorForSurplusArguments)
     EXPECT_EQ(CStr(MakeFormat(u"port %1%") % 3 % 4), CStr(u"port 3"));
     EXPECT_EQ(CStr(MakeFormat(u"%1% and %2%") % 3), CStr(u"3 and "));
 }
+
+}  // namespace VESTRA_TEST_FILE

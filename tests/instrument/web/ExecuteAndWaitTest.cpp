@@ -8,6 +8,8 @@
 #include "instrument/link/TickStopwatch.h"
 #include "instrument/link/TimeOneShot.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 std::uint32_t g_now = 0;
 std::uint32_t VirtualNow() { return g_now; }
@@ -57,3 +59,5 @@ TEST(ExecuteAndWait, AProgramThatCannotStartReportsNothing) {
     EXPECT_FALSE(runner.Started());
     EXPECT_EQ(seen.finished + seen.timeouts, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

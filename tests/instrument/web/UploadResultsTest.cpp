@@ -24,6 +24,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace instrument::web;
 using sample_base_test::CMessageCatcher;
 using sample_base_test::SpecOf;
@@ -369,3 +371,5 @@ TEST(ResultsPage, OnlyAbsoluteHttpAndHttpsAddressesAreWebPages)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace VESTRA_TEST_FILE {
+
 using namespace instrument::web;
 
 namespace {
@@ -70,3 +72,5 @@ TEST(WebCommand, TokenWithALineBreakIsRefused) {
     EXPECT_EQ(TokenHeaderLine("abc\r\nX-Other: 1"), "");
     EXPECT_EQ(TokenHeaderLine("abc\n"), "");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "instrument/web/WebCallFiles.h"
 #include "instrument/web/WebCommand.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace instrument::web;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(WebLogin, CallFilesAreDeletedWithTheCall) {
     EXPECT_NE(::stat(password.c_str(), &st), 0);
     EXPECT_NE(::stat(header.c_str(), &st), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

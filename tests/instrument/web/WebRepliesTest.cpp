@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 using namespace instrument::web;
 
 TEST(WebReplies, AuthenticationGivesTheUserIdOnlyWhenBothFlagsAreTrue) {
@@ -109,3 +111,5 @@ TEST(WebReplies, DeepNestingIsRefusedNotACrash) {
     EXPECT_EQ(ReadAuthenticateReply(deep), -1);
     EXPECT_FALSE(ReadUploadReply(deep).success);
 }
+
+}  // namespace VESTRA_TEST_FILE

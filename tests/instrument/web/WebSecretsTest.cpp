@@ -11,6 +11,8 @@
 #include "platform/Registry.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace instrument::web;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(WebSecrets, ASealedValueThatCannotBeOpenedReadsEmpty) {
         EXPECT_TRUE(ReadWebPassword(ini).IsEmpty()) << v;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

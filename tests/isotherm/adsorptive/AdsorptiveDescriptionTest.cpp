@@ -13,6 +13,8 @@
 #include "tests/isotherm/adsorptive/AdsorptiveBytes.h"
 
 namespace adsorptive_bytes {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void RegisterDescriptions()
@@ -151,4 +153,6 @@ TEST(GasTableDescription, ConstantsAreListedAndTheTablesListsAreNot)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_bytes

@@ -11,6 +11,8 @@
 #include "tests/isotherm/adsorptive/AdsorptiveLibraryFixture.h"
 
 namespace adsorptive_library {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using SData = CAdsorptiveDataSubset::SData;
@@ -208,4 +210,6 @@ TEST_F(AdsorptiveFileTest, DamagedBlockGivesTheFileErrorAndTheDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_library

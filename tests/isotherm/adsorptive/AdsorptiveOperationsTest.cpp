@@ -16,6 +16,8 @@
 #include "tests/isotherm/adsorptive/AdsorptiveBytes.h"
 
 namespace adsorptive_bytes {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using SData = CAdsorptiveDataSubset::SData;
@@ -201,4 +203,6 @@ TEST(AdsorptiveOperations, XmlExportEndsWithThePsatTableUnlessTheModelGivesIt)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_bytes

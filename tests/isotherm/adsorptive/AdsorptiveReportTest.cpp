@@ -11,6 +11,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 
 namespace adsorptive_bytes {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Text(unsigned int id) { return CStr(id).ToUtf8(); }
@@ -77,4 +79,6 @@ TEST(AdsorptiveReport, FactorsArePlainNumbersWithSevenDecimals)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_bytes

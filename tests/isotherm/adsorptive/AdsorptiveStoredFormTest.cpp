@@ -12,6 +12,8 @@
 #include "tests/isotherm/adsorptive/AdsorptiveLibraryFixture.h"
 
 namespace adsorptive_bytes {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using SData = CAdsorptiveDataSubset::SData;
@@ -310,4 +312,6 @@ TEST(AdsorptiveStoredForm, DamagedInputFailsTheStreamAndLeavesTheDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_bytes

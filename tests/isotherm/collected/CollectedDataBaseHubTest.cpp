@@ -12,6 +12,8 @@
 #include "tests/isotherm/collected/TestCollectedSection.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A block of given bytes (version byte included) under the collected data's id.
@@ -151,3 +153,5 @@ TEST_F(CollectedDataBaseHubTest, ReloadOfADamagedBlockKeepsWhatTheSectionHolds)
     EXPECT_EQ(data->GetSerialNumber().ToUtf8(), "kept");
     EXPECT_FALSE(data->HasSnapshot());
 }
+
+}  // namespace VESTRA_TEST_FILE

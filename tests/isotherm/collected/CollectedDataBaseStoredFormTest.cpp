@@ -8,6 +8,8 @@
 #include "tests/isotherm/collected/CollectedBytes.h"
 #include "tests/isotherm/collected/TestCollectedSection.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The versioned record with empty texts and cleared times, as a new section writes it.
@@ -225,3 +227,5 @@ TEST(CollectedDataBaseIdentity, ResetClearsEveryField)
     data.Reset();
     EXPECT_EQ(Written(data), EmptyRecord());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/isotherm/collected/CollectedDataFixture.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using collected_fixture::Written;
 
 namespace {
@@ -237,3 +239,5 @@ TEST_F(CollectedDataFileTest, ReadingTakesTheGasTableThatOlderVersionsKeptApart)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

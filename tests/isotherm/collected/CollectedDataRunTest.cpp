@@ -16,6 +16,8 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "tests/isotherm/collected/CollectedDataFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CCountingListener : public ICollectedDataListener {
@@ -305,3 +307,5 @@ TEST_F(CollectedDataRunTest, AnalysisConditionsReachEveryBlock)
     EXPECT_EQ(data.GetPressTable().GetSharedTopFlag(), 0);
     EXPECT_EQ(data.GetFreeSpaceBlock().NonidealitySwitch, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "tests/isotherm/collected/CollectedDataFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace collected_fixture;
 
 namespace {
@@ -181,3 +183,5 @@ TEST_F(CollectedDataStoredFormTest, DamagedRecordsFailTheRead)
         EXPECT_TRUE(in.fail());
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

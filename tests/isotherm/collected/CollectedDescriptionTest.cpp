@@ -10,6 +10,8 @@
 #include "tests/conditions/tables/TableFixtures.h"
 #include "tests/isotherm/collected/TestCollectedSection.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CollectedDescriptionTest : public ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(CollectedDescriptionTest, IdentityPartListsItsElevenStoredMembers)
     EXPECT_EQ(node.members[9].value.ToUtf8(), "-3");
     EXPECT_FALSE(node.members[10].value.IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

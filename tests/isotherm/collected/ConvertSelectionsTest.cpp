@@ -11,6 +11,8 @@
 #include "isotherm/range/PressureRange.h"
 #include "reports/model/options/ReportList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A report type that keeps a range and, for the summary, chosen pressures.
@@ -237,3 +239,5 @@ TEST(ConvertSelectionsOfReportOptions, ReportTypesAreFoundByNumber)
     EXPECT_EQ(langmuir.range.GetMax(), 1.0);
     reportTypes.Clear();
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/conditions/tables/TableFixtures.h"
 #include "tests/isotherm/collected/CollectedBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class GasCollPressTableStoredFormTest : public ::testing::Test {
@@ -109,3 +111,5 @@ TEST_F(GasCollPressTableStoredFormTest, Version1TableConvertsItsSelectionsUnaske
     ASSERT_TRUE(table.Read(current));
     EXPECT_FALSE(table.ConvertSelectionsToRanges([](ReportID) -> CPointReportType* { return nullptr; }, false));
 }
+
+}  // namespace VESTRA_TEST_FILE

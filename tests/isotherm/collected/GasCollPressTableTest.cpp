@@ -7,6 +7,8 @@
 #include "isotherm/collected/GasCollPressTable.h"
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 double Column(const CGasCollPressTable& table, std::uint16_t row, int column)
@@ -189,3 +191,5 @@ TEST_F(GasCollPressTableTest, CopyExclusionsTakesEveryReportsBit)
     EXPECT_EQ(table.GetPoints().GetRow(2).GetExclusionMask(), 0x00000004u);
     EXPECT_EQ(table.GetPoints().GetDefaultElement().GetExclusionMask(), 0u);
 }
+
+}  // namespace VESTRA_TEST_FILE

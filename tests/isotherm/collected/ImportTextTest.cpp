@@ -16,6 +16,8 @@
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collected_test::S4850Section;
@@ -198,3 +200,5 @@ TEST_F(ImportTextTest, OverlongLineEndsTheDataAndGarbageIsRefused)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

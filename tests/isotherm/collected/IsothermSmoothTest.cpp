@@ -7,6 +7,8 @@
 
 #include "isotherm/collected/IsothermSmooth.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using CPointTable = TDynamicTableBase<CVXPoint, 0>;
@@ -220,3 +222,5 @@ TEST(IsothermSmoothFilter, KernelWithReflectionsAboutBothEnds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "isotherm/collected/OldSamplePoints.h"
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A record of the given size, zero everywhere until poked.
@@ -211,3 +213,5 @@ TEST(OldSamplePoints, LoaderRefusesARecordShorterThanItsCount)
     EXPECT_FALSE(table.LoadFromOldSampleAbsolute(points));
     EXPECT_EQ(table.GetPointCount(), 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

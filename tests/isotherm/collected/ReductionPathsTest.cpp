@@ -14,6 +14,8 @@
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/isotherm/numeric/NumericTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collected_test::S4850Section;
@@ -221,3 +223,5 @@ TEST(ReductionPaths, ThermalTranspirationUntilTheFactorReachesTheThreshold)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

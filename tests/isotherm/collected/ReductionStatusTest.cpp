@@ -14,6 +14,8 @@
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/isotherm/numeric/NumericTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collected_test::S4850Section;
@@ -297,3 +299,5 @@ TEST(ReductionStatus, DamagedReadingsAreKept)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collected_test::S4850Section;
@@ -89,3 +91,5 @@ TEST(ReductionUpgrades, Version7AddsTheWarmGasForCalculatedFromBlank)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collected_test::ProgramWithOptions;
@@ -278,3 +280,5 @@ TEST(CollectedReportTest, PoTexts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "isotherm/numeric/NumMatrix.h"
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collected_test::S4850Section;
@@ -181,3 +183,5 @@ TEST(CollectedDisplayTextTest, SpectraCheck)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "tests/isotherm/gas/GasTableFixtures.h"
 #include "tests/isotherm/gas/StoredBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace gas_test;
@@ -128,3 +130,5 @@ TEST(CompressibilityDataContainerTest, UndoRestoresTheTable)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/isotherm/gas/StoredBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace gas_test;
@@ -468,3 +470,5 @@ TEST_F(CompressibilityDataTest, ResettingTheSectionResetsTheContainer)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 
 #include "tests/isotherm/gas/GasTableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace gas_test;
@@ -310,3 +312,5 @@ TEST(GasCompressibilityStoreTest, TablesTooLargeForTheSetupImageWriteNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 
 #include "tests/isotherm/gas/GasTableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace gas_test;
@@ -268,3 +270,5 @@ TEST(GasCompressibilityTableTest, EmptyWhenEitherAxisIsEmptyAndCopiesAreWhole)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

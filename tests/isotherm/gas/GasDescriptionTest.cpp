@@ -14,6 +14,8 @@
 #include "isotherm/gas/StoichiometryItem.h"
 #include "tests/isotherm/gas/StoredBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gas_test::CStoredBytes;
@@ -357,3 +359,5 @@ TEST(GetStoichiometryEntry, IndicesPastTheTableGiveTheSharedDefaultEntry)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

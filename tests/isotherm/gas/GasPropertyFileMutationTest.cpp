@@ -13,6 +13,8 @@
 
 #include "tests/isotherm/gas/GasTableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace gas_test;
@@ -96,3 +98,5 @@ TEST(GasPropertyFileMutationTest, DamagedStoredFormsAreReadOrRefused)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/isotherm/gas/GasTableFixtures.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace gas_test;
@@ -360,3 +362,5 @@ TEST(GasPropertyFileTest, TheUsersNumberFormatDoesNotReachTheFile)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

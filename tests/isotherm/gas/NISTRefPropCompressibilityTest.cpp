@@ -6,6 +6,8 @@
 
 #include "tests/isotherm/gas/RefPropTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace refprop_test;
@@ -129,3 +131,5 @@ TEST(NISTRefPropCompressibilityAbsentTest, WithoutTheLibraryTheModelAnswersNothi
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "platform/ProgramFolder.h"
 #include "tests/isotherm/gas/RefPropTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace refprop_test;
@@ -297,3 +299,5 @@ TEST(NISTRefPropTest, AFluidWhosePathDoesNotFitTheLibrarysBufferIsNeverSetUp)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/storage/gui/combos/ComboTestSupport.h"
 
 namespace combo_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const std::string kBrowse = "\xE2\x80\xA2 Browse...";
@@ -201,4 +203,6 @@ TEST_F(AdsorptiveCombosTest, AFileSavedWithinTheSecondOfTheLastLookJoinsTheShare
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace combo_test

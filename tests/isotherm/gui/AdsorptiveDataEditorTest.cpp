@@ -14,6 +14,8 @@
 #include "ui/fields/choice/VXRadioField.h"
 
 namespace adsorptive_editor {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace F = NAdsorptiveFlags;
@@ -251,4 +253,6 @@ TEST_F(AdsorptiveEditorTest, MixtureTakesItsConstantsFromItsTwoGases)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_editor

@@ -20,6 +20,8 @@
 #include "ui/frames/MdiClient.h"
 
 namespace adsorptive_editor {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class AdsorptiveDocumentWindowTest : public AdsorptiveEditorTest {
@@ -105,4 +107,6 @@ TEST_F(AdsorptiveDocumentWindowTest, OpensAtItsFormsSizeInsideTheArea)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_editor

@@ -17,6 +17,8 @@
 #include "ui/views/VXBaseView.h"
 
 namespace adsorptive_editor {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kNoviceComboId = 10007;
@@ -92,4 +94,6 @@ TEST_F(NoviceAdsDataSubEditorTest, InstalledMakersOpenTheFullForm)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace adsorptive_editor

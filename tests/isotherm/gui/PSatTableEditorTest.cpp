@@ -27,6 +27,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Pairs = std::vector<std::pair<double, double>>;
@@ -241,3 +243,5 @@ TEST_F(PSatTableEditorTest, EveryChangeIsAnnouncedBeforeTheEditorIsModified)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

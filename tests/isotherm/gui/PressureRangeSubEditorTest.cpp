@@ -17,6 +17,8 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/views/VXBaseView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kMinimumId = 170;
@@ -170,3 +172,5 @@ TEST_F(PressureRangeSubEditorTest, MaximumBelowMinimumIsWarnedUntilMended)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

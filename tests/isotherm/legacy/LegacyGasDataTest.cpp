@@ -12,6 +12,8 @@
 #include "core/text/Str.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,3 +136,5 @@ TEST_F(LegacyGasDataTest, TheMethodRecordNamesTheMethodTablesOtherGas)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "isotherm/massspec/MassSpecList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A gas's two lines: name and ten masses, then ten intensities.
@@ -122,3 +124,5 @@ TEST(MassSpecDefinitionTest, AMissingFileLeavesTheListEmpty)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "isotherm/massspec/MassSpecTableEntry.h"
 #include "tests/isotherm/adsorptive/AdsorptiveBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NMeta::STypeValue;
@@ -195,3 +197,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdsorptiveMassSpecGases,
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

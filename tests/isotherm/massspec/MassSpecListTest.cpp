@@ -9,6 +9,8 @@
 
 #include "tests/isotherm/gas/StoredBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gas_test::CStoredBytes;
@@ -230,3 +232,5 @@ TEST(MassSpecListTest, CopiesAndSnapshotsKeepTheEntries)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

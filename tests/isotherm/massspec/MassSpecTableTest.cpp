@@ -11,6 +11,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void WriteText(const std::filesystem::path& path, const std::string& text)
@@ -132,3 +134,5 @@ TEST_F(MassSpecTableTest, AnUnreadableLibraryIsKeptAsBackupAndWrittenAnew)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

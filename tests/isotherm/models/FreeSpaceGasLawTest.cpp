@@ -4,6 +4,8 @@
 #include "isotherm/models/GasLaw.h"
 #include "tests/isotherm/models/FreeSpaceFakeGas.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // 273.15 K as the formulas hold it (single precision).
@@ -106,3 +108,5 @@ TEST(FreeSpaceGasLawTest, AdsorbedPhaseTermOfTheCompressibleSubtraction)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "isotherm/models/FreeSpaceFromTube.h"
 #include "isotherm/models/TemperatureInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double K = 273.1499938964844;
@@ -102,3 +104,5 @@ TEST(FreeSpaceModelTest, ColdFreeSpaceFromTheBlankValue)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

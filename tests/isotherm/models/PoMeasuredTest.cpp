@@ -9,6 +9,8 @@
 #include "isotherm/models/PoMeasured.h"
 #include "tests/isotherm/models/PoFakeGas.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint32_t kMinute = 60000;
@@ -105,3 +107,5 @@ TEST(PoAdjustedTest, NoReadingsStayWithoutPo)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "isotherm/numeric/PsatVsT.h"
 #include "tests/isotherm/models/PoFakeGas.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using po_test::CFakeGas;
@@ -199,3 +201,5 @@ TEST(PoSourcesTest, RefusedOrMissingLookupsAnswerZero)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "isotherm/numeric/IntervalSearch.h"
 #include "tests/isotherm/numeric/NumericTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace numeric_test;
@@ -183,3 +185,5 @@ TEST(InterpolationTableTest, EvaluationOrderDoesNotChangeAnswers)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include <vector>
 #include "tests/isotherm/numeric/NumericTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace numeric_test;
@@ -117,3 +119,5 @@ TEST(LeastSquaresHftiTest, MissingRightHandSideIsRefused)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "core/io/BinaryIO.h"
 #include "tests/isotherm/numeric/NumericTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace numeric_test;
@@ -149,3 +151,5 @@ TEST(NumMatrixTest, MovingLeavesTheSourceEmpty)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

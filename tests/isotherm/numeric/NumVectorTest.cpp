@@ -9,6 +9,8 @@
 #include <vector>
 #include "tests/isotherm/numeric/NumericTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace numeric_test;
@@ -176,3 +178,5 @@ TEST(NumVectorTest, AssignmentCopiesCountAndValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "isotherm/numeric/NumberPairText.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Points = TDynamicTableBase<CVXPoint, 0>;
@@ -263,3 +265,5 @@ TEST(NumericEdgeCasesTest, PairsAreParsedWithoutSharedState)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

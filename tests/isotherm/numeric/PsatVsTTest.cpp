@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CPsatVsT TwoEntries()
@@ -229,3 +231,5 @@ TEST(PsatVsTTest, EntriesWithoutALogarithmFailTheFitInsteadOfGivingNaN)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

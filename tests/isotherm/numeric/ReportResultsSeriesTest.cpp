@@ -7,6 +7,8 @@
 #include "isotherm/numeric/NumVector.h"
 #include "reports/model/results/ReportResults.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CNumVector<double> Numbers(const std::vector<double>& values)
@@ -49,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(RunningStatsTest, NoValues)
@@ -80,3 +82,5 @@ TEST(RunningStatsTest, RelativeDeviationNeedsAPositiveMean)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

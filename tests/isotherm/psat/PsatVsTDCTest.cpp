@@ -14,6 +14,8 @@
 #include "tests/isotherm/gas/StoredBytes.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gas_test::CStoredBytes;
@@ -258,3 +260,5 @@ TEST(VXPointTableTest, CoordinatesWrapModuloTwo)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

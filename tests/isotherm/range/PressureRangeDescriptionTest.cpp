@@ -8,6 +8,8 @@
 #include "core/data/TypeRegistry.h"
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr WithNote(unsigned int name, unsigned int note)
@@ -47,3 +49,5 @@ TEST_F(PressureRangeDescriptionTest, AbsoluteShowsNo)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "core/io/BinaryIO.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Builds a stored image field by field, little-endian.
@@ -180,3 +182,5 @@ TEST(PressureRangeTest, SetAssignsBoundsThenFlag)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace eventlog_test;
 
 namespace {
@@ -156,3 +158,5 @@ TEST_F(FileIteratorTest, EventsCarryTheDescriptorOfTheirStoredCategory)
     it.Next();
     EXPECT_EQ(it.Current().desc, NInstLog::EmptyEventDesc());
 }
+
+}  // namespace VESTRA_TEST_FILE

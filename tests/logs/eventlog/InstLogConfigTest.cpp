@@ -5,6 +5,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace eventlog_test;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(InstLogConfigTest, ViewFactoriesAndDataAreWeakAndOptional)
     EXPECT_EQ(config->GetViewFactory(-3).lock(), factory);  // a negative id is view 0
     EXPECT_TRUE(config->GetViewFactory(1).expired());
 }
+
+}  // namespace VESTRA_TEST_FILE

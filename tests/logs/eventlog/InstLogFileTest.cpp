@@ -12,6 +12,8 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace eventlog_test;
 
 namespace {
@@ -272,3 +274,5 @@ TEST_F(InstLogFileTest, AnOpenedLogFileIsWhatTheViewsReadWhileEventsStayInTheUni
     m_file->SetFileSpec(CFileSpec());
     EXPECT_EQ(read(), (std::vector<std::string>{"next", "current"}));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace eventlog_test;
 
 namespace {
@@ -232,3 +234,5 @@ TEST(InstLogTest, ObserversAreToldWhenTheLogGoes)
     EXPECT_EQ(kept.told, 1);
     EXPECT_EQ(removed.told, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace eventlog_test;
 
 namespace {
@@ -119,3 +121,5 @@ TEST(LogRecordsTest, AnEmptyFileHasNoRecordsAndNoDamage)
     EXPECT_TRUE(contents.records.empty());
     EXPECT_FALSE(contents.IsDamaged());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "logs/eventlog/TaggedText.h"
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Converters of the engine's tests, registered under tags of their own.
@@ -135,3 +137,5 @@ TEST_F(TaggedTextTest, TagsThatUseTheUnitNeedOne)
     // No item for a tag of kind 2.
     EXPECT_TRUE(CTaggedText::FromTemplate(u"[TUV]", std::vector<double>{2.0}, &unit).GetItems().empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

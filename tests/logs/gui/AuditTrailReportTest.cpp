@@ -18,6 +18,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 using namespace report_cells;
 
@@ -107,3 +109,5 @@ TEST(AuditTrailVerificationTextTest, OneTextAState)
     check.state = NAuditTrail::EState::kNoSeal;
     EXPECT_EQ(AuditTrailVerificationText(check), CStr(34504u));
 }
+
+}  // namespace VESTRA_TEST_FILE

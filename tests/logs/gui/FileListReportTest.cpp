@@ -17,6 +17,8 @@
 #include "tests/logs/gui/InstLogViewFixture.h"
 #include "tests/logs/gui/ReportModelCells.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logview_test;
 using namespace report_cells;
 
@@ -108,3 +110,5 @@ TEST_F(FileListReportTest, TheReportFileIsListBesideTheFirstFile)
     EXPECT_EQ(CFileListReport::ReportFileSpec({CStr(u"/data/a.smp"), CStr(u"/other/b.txt")}).GetFullPath(),
               CStr(u"/data/List.smp"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -24,6 +24,8 @@
 #include "tests/support/ModalSteps.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logview_test;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(LogViewReportTest, AReportToAFileTakesAtMostEightThousandEvents)
     }
     EXPECT_TRUE(std::filesystem::exists(unitFolder / "report.REP"));
 }
+
+}  // namespace VESTRA_TEST_FILE

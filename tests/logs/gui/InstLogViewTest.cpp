@@ -8,6 +8,8 @@
 #include "tests/logs/gui/InstLogViewFixture.h"
 #include "ui/fields/lists/VXListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logview_test;
 using eventlog_test::kNow;
 using eventlog_test::StampAt;
@@ -288,3 +290,5 @@ TEST_F(InstLogViewTest, AViewOutlivingItsLogLetsGoOfIt)
     EXPECT_TRUE(Texts(*view).empty());
     TearDownViews();
 }
+
+}  // namespace VESTRA_TEST_FILE

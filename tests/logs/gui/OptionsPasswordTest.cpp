@@ -13,6 +13,8 @@
 #include "tests/logs/gui/InstLogViewFixture.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logview_test;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(OptionsPasswordTest, ThePromptIsTheDialog)
     EXPECT_TRUE(result) << "nothing stored: the empty entry passes";
     SetOptionsPasswordPrompt({});
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/logs/gui/InstLogViewFixture.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logview_test;
 using eventlog_test::LocalMidnight;
 
@@ -155,3 +157,5 @@ TEST_F(ReportLogDlgTest, TheSecondFormTakesItsCaption)
         Press(d, 2);
     });
 }
+
+}  // namespace VESTRA_TEST_FILE

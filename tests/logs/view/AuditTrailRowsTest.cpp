@@ -14,6 +14,8 @@
 #include "tests/logs/gui/ReportModelCells.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct Rows {
@@ -118,3 +120,5 @@ TEST_F(AuditTrailRowsTest, AnEmptyTextGivesNoRows)
     EXPECT_TRUE(rows.date.empty());
     EXPECT_TRUE(rows.text.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

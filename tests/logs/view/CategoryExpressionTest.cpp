@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 TEST(CategoryExpressionTest, FilterTextsGiveTheirExpressions)
 {
     const struct {
@@ -24,3 +26,5 @@ TEST(CategoryExpressionTest, FilterTextsGiveTheirExpressions)
     for (const auto& c : cases)
         EXPECT_EQ(NInstLog::BuildCategoryExpression(c.text), c.expression) << c.text;
 }
+
+}  // namespace VESTRA_TEST_FILE

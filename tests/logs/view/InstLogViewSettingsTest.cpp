@@ -9,6 +9,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string U16(std::uint16_t value)
@@ -165,3 +167,5 @@ TEST(InstLogViewSettingsTest, StoredInBlock1020OfTheFileAndReadBack)
     EXPECT_EQ(read.GetFilterText(), CStr(u"1*"));
     EXPECT_EQ(read.GetBlockId(), 1020);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "core/time/TimeStamp.h"
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using eventlog_test::StampAt;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(LogLineTextTest, PaddingKeepsLongerTextsWhole)
     EXPECT_EQ(NInstLog::PadRight(CStr(u"abc"), 5), CStr(u"abc  "));
     EXPECT_EQ(NInstLog::PadRight(CStr(u"abcdef"), 5), CStr(u"abcdef"));
 }
+
+}  // namespace VESTRA_TEST_FILE

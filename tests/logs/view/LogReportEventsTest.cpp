@@ -7,6 +7,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace eventlog_test;
 
 namespace {
@@ -83,3 +85,5 @@ TEST_F(LogReportEventsTest, NumbersAreABlankBelowEight)
     for (const CStr& number : lists.numbers)
         EXPECT_EQ(number, CStr(u" "));
 }
+
+}  // namespace VESTRA_TEST_FILE

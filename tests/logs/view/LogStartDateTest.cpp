@@ -7,6 +7,8 @@
 #include "tests/logs/eventlog/EventLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using NInstLog::EStartDateError;
 using eventlog_test::LocalMidnight;
 
@@ -69,3 +71,5 @@ TEST(LogStartDateTest, TheSettingIsDecimalSecondsAndDefaultsToAMonthBack)
     EXPECT_EQ(unit.settings["LogStartDate"], "1700000000");
     EXPECT_EQ(NInstLog::ReadLogStartDate(unit, 1781524800), 1700000000);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NInstLog::SViewChoice;
@@ -121,3 +123,5 @@ TEST(LogViewFilterTest, LiveEventsGoByTheCategoryListAlone)
         EXPECT_EQ(NInstLog::ShowsLiveEvent(withoutSeven, event), c.withoutSeven) << c.category;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "tests/isotherm/gas/GasTableFixtures.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Block = std::vector<std::uint8_t>;
@@ -298,3 +300,5 @@ TEST_F(SetupBlockTest, TwelvePsatEntriesWriteTen)
     EXPECT_EQ(F32(b, 108 + 36), 79.0f);
     EXPECT_EQ(U32(b, 148) & 0xFFFF, U16(b, 148));  // the equilibration count follows at once
 }
+
+}  // namespace VESTRA_TEST_FILE

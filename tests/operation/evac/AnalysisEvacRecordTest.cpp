@@ -10,6 +10,8 @@
 
 #include "operation/evac/AnalysisEvacRecord.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Bytes(std::initializer_list<int> values)
@@ -128,3 +130,5 @@ TEST(AnalysisEvacRecordTest, TheStartBlockCarriesFloatsPortInletAndFlag)
         EXPECT_EQ(std::string(block.begin(), block.end()), c.expected) << c.rate;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

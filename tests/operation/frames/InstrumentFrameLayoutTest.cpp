@@ -2,6 +2,8 @@
 
 #include "operation/frames/InstrumentFrameLayout.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using R = SInstrumentFrameRect;
@@ -34,3 +36,5 @@ TEST(InstrumentFrameLayoutTest, PartsStackFromTheBottomAndTheHeaderTakesTenMore)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

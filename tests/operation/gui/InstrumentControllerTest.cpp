@@ -18,6 +18,8 @@
 #include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardHandler.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CTestUnit : public CInstConfigBase {
@@ -206,3 +208,5 @@ TEST_F(InstrumentControllerTest, ASimpleFrameWithoutBottomAndMiddleGivesTheMainV
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "storage/gui/combos/ComboBrowse.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CTestUnit : public CInstConfigBase {
@@ -223,3 +225,5 @@ TEST_F(OpenLogFileTest, AWindowFindsOnlyASystemTheUnitTypesHavePlaced)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "operation/manual/SimulateDegasPort.h"
 #include "scripts/records/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using S = CSimulateDegasPort;
@@ -222,3 +224,5 @@ TEST(SimulateDegasPortTest, TheWaitIsEndedOnceAndThenRunsUpToTheLastSoakTemperat
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "platform/gui/MenuBuilder.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using platform::CommandSource;
@@ -156,3 +158,5 @@ TEST_F(CommandRouterTest, ActionsAddedLaterAreRoutedToo) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "platform/gui/VirtualKeys.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -197,3 +199,5 @@ TEST(ButtonAdapterOutsideDialogTest, EnterOnAFocusedButtonIsItsClickWithoutPress
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -54,3 +56,5 @@ TEST(DialogSnapshotTest, WritesEveryResourceTemplateWhenAskedTo) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

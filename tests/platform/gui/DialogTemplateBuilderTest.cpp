@@ -22,6 +22,8 @@
 #include "platform/gui/WindowText.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -436,3 +438,5 @@ TEST_F(DialogTemplateBuilderTest, AFormInsideAWindowIsNotHeldToItsSize) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "platform/gui/DialogUnits.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using platform::DialogBaseUnits;
@@ -94,3 +96,5 @@ TEST_F(DialogFontUnitsTest, TemplateFontsFollowTheTemplate) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

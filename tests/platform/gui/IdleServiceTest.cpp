@@ -12,6 +12,8 @@
 
 #include "platform/gui/IdleService.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using platform::IdleService;
@@ -215,3 +217,5 @@ TEST_F(IdleServiceTest, ASuspenderHoldsCallsBackAndAHandlerMayRemoveAnother) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

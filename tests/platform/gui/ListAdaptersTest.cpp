@@ -21,6 +21,8 @@
 #include "platform/gui/UpDownControl.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -263,3 +265,5 @@ TEST_F(ListAdaptersTest, AnUpDownStepCanBeRefused) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

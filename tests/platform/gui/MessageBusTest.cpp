@@ -13,6 +13,8 @@
 #include "platform/gui/MessageBus.h"
 #include "platform/gui/Wnd.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -146,3 +148,5 @@ TEST_F(MessageBusTest, AHandlerMayDestroyATargetWhoseMessageIsStillQueued) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "platform/gui/ProgramCaption.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ProgramCaption, TheCaptionIsKeptAndTheDisplayNameLeftEmpty)
 {
     platform::SetProgramCaption(QStringLiteral("Vestra 4850 0.1.0"));
@@ -17,3 +19,5 @@ TEST(ProgramCaption, TheCaptionIsKeptAndTheDisplayNameLeftEmpty)
     EXPECT_EQ(platform::ProgramCaption(), QStringLiteral("Vestra Test"));
     EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

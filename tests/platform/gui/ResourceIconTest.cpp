@@ -13,6 +13,8 @@
 #include "resources/ResourceTables.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -173,3 +175,5 @@ TEST(IconPushButtonTest, ShowsThePictureFittedToTheButtonAndKeepsTheCaption) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

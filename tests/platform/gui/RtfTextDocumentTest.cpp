@@ -5,6 +5,8 @@
 
 #include "platform/gui/RtfTextDocument.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace platform;
@@ -39,3 +41,5 @@ TEST(RtfTextDocument, ParagraphsAndRunsBecomeBlocksAndFragments)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -3,6 +3,8 @@
 #include "platform/net/ArpTable.h"
 
 namespace platform::net {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The address of the documentation network (TEST-NET-1) is in no neighbour table; removing
@@ -13,4 +15,6 @@ TEST(ArpTable, RemovingAnAbsentEntryIsNoError) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE
 } // namespace platform::net

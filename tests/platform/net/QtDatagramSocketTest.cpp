@@ -10,6 +10,8 @@
 #include "platform/net/SocketErrors.h"
 
 namespace platform::net {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(QtDatagramSocket, SendsDatagramsFromItsBoundAddress) {
@@ -39,4 +41,6 @@ TEST(QtDatagramSocket, ABindThatFailsNamesTheStep) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE
 } // namespace platform::net

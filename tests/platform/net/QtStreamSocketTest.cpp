@@ -17,6 +17,8 @@
 #include "platform/net/StreamSocket.h"
 
 namespace platform::net {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Records the events of a socket; may destroy the socket from inside an event.
@@ -137,4 +139,6 @@ TEST_F(QtStreamSocketTest, AFullSendBufferAnswersWouldBlockThenWritable) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE
 } // namespace platform::net

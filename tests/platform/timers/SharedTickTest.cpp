@@ -7,6 +7,8 @@
 #include "platform/timers/TickCount.h"
 
 namespace platform {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 int g_ticks = 0;
@@ -36,4 +38,6 @@ TEST(TickCount, CountsMillisecondsForward) {
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE
 } // namespace platform

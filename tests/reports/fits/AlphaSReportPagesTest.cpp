@@ -15,6 +15,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/fits/AlphaSSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using alphas_test::AlphaSRun;
@@ -207,3 +209,5 @@ TEST_F(AlphaSPages, OptionsListingRowsFollowTheSwitches)
         EXPECT_EQ(dynamic_cast<CReportTableData*>(table)->GetColumn(0)->GetRowCount(), c.names.size());
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "tests/reports/fits/AlphaSSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using alphas_test::AlphaSRun;
@@ -191,3 +193,5 @@ TEST_F(AlphaSRun, NoIsothermsIsAnInternalError)
     ASSERT_FALSE(Report().GetErrors().empty());
     EXPECT_EQ(Report().GetErrors().back().Left(5), CStr(u"1001-"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "tests/reports/fits/AlphaSRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Reference = std::vector<std::pair<double, double>>;
@@ -171,3 +173,5 @@ TEST(AlphaSReportType, UnreadableRecordsGiveTheDefaults)
         ExpectDefaults(type);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "reports/model/options/ReportList.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class BETLegacyImport : public testing::Test {
@@ -124,3 +126,5 @@ TEST_F(BETLegacyImport, LayoutsTwoAndThreeTakeSignedSwitchesAndBounds)
         EXPECT_EQ(bet->GetScalePoint(CBETReportType::Max).Y(), static_cast<double>(c.yMax));
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

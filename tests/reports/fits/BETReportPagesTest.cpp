@@ -22,6 +22,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bet_test::BETRun;
@@ -284,3 +286,5 @@ TEST_F(BETPages, WithoutFittedPointsEachPageIsOneLine)
     EXPECT_EQ(Report().WritePage(0, model, page, none, last), last);
     ASSERT_EQ(Report().GetErrorCount(), 1u);
 }
+
+}  // namespace VESTRA_TEST_FILE

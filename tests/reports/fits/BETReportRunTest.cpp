@@ -9,6 +9,8 @@
 #include "calc/BETCalculation.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bet_test::BETRun;
@@ -263,3 +265,5 @@ TEST_F(BETRun, TheInteractiveEditorFitsThePointsButStillChecksTheTable)
     EXPECT_EQ(Values(Report().GetCalculation(0).flags), (std::vector<short>{1, 7, 7, 7, 7, 7, 7, 7, 7, 1, 1, 1, 1}));
     EXPECT_EQ(Report().GetErrors(), Texts({5422, 5150, 5071}));
 }
+
+}  // namespace VESTRA_TEST_FILE

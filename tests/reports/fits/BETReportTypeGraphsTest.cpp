@@ -23,6 +23,8 @@
 #include "storage/reflection/VXPoint.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SAxisExpect {
@@ -291,3 +293,5 @@ TEST_F(BETEditorGraphs, RefreshWritesDisplayUnits)
                  {42.77396449704142 * mmol, 59.25925925925925 * mmol}, "Rouquerol other set");
     EXPECT_EQ(Numbers(Curve(rouquerol, 0), kSlotX), kFitted);
 }
+
+}  // namespace VESTRA_TEST_FILE

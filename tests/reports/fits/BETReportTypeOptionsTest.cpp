@@ -22,6 +22,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -227,3 +229,5 @@ TEST(BETReportTypeOptions, EditorsOpenNothingWithoutTheirForms)
     EXPECT_FALSE(asked);
     SetInteractiveEditorMaker({});
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bet_test::Points;
@@ -194,3 +196,5 @@ TEST_F(BETResults, AreaOfAnyIsothermWithItsOwnSamplesOptions)
     other.CrossSectionalArea = 0.162;
     EXPECT_EQ(Report().CalcSurfaceArea(other), 0.0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "reports/fits/LegacySummaryFlags.h"
 #include "tests/reports/fits/BETRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The last-read summary flag is program-wide: each test leaves it as it found it (0).
@@ -197,3 +199,5 @@ TEST_F(BETReportType, SummaryFlagOfTheRecordReadLastIsPublished)
     bet.SetLegacySelected(false);
     EXPECT_EQ(GetLegacySelectedFlag(ELegacySummaryType::BET), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -110,3 +112,5 @@ TEST(BETResultChecks, ALowCorrelationNamesTheReportInItsResult)
                                       "The points do not lie on a straight line; choose another fit range or fewer "
                                       "points."));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "tests/reports/fits/FPlotSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using fplot_test::FPlotRun;
@@ -129,3 +131,5 @@ TEST_F(FPlotRun, RepeatedRunsWriteEachLineOnce)
                                      CStr(7344u), CStr(5417u),  overlay2,    CStr(7344u)};
     EXPECT_EQ(Report().GetErrors(), expected);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/fits/FPlotSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using fplot_test::FPlotRun;
@@ -315,3 +317,5 @@ TEST_F(FPlotPages, OptionsListingRows)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

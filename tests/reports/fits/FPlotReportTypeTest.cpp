@@ -12,6 +12,8 @@
 #include "reports/model/reporttypes/OldReportConverter.h"
 #include "tests/reports/fits/FPlotRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CFPlotReportType& fplot)
@@ -174,3 +176,5 @@ TEST(FPlotReportType, RefusedOrCutRecordsGiveTheDefaults)
         ExpectDefaults(fplot);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

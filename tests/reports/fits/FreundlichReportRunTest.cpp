@@ -13,6 +13,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/fits/FreundlichSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using freundlich_test::FreundlichRun;
@@ -301,3 +303,5 @@ TEST_F(FreundlichRun, ChecksReadTheSampleAfterAnOverlay)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

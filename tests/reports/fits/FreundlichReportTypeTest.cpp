@@ -21,6 +21,8 @@
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "tests/reports/fits/FreundlichRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using freundlich_bytes::Record;
@@ -253,3 +255,5 @@ TEST(FreundlichReportType, TheOptionsListingGivesTheLogPlotsRangesInLogUnits)
     ASSERT_EQ(atm[isothermPlot].size(), 2u);
     EXPECT_EQ(atm[isothermPlot][0].substr(0, 14), "0.000 to 1.000") << atm[isothermPlot][0];
 }
+
+}  // namespace VESTRA_TEST_FILE

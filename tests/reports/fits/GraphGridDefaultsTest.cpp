@@ -8,6 +8,8 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(FitReportGrid, AxesTakeTheProgramsGridDefaults)
@@ -51,3 +53,5 @@ TEST(FitReportGrid, AxesTakeTheProgramsGridDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = CLittleEndianBytes;
@@ -257,3 +259,5 @@ TEST(HKPhysicalParams, EveryCutRecordFails)
         EXPECT_FALSE(ReadFrom(params, whole.substr(0, length))) << length;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(HOAReportSampleFiles, OneGoodSampleLeavesNoIsostereAndWarns)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

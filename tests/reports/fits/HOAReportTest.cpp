@@ -35,6 +35,8 @@
 #include "storage/reportservices/ReportDestRecord.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kR = 0.00831441;
@@ -512,3 +514,5 @@ TEST_F(HOAReportOutput, EveryPageHeaderFromTheEditor)
     }
     platform::SetProgramFolder(savedFolder, "vestra");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/fits/LangmuirSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using langmuir_test::L1;
@@ -228,3 +230,5 @@ TEST_F(LangmuirPages, InteractiveGraphAndResults)
     EXPECT_EQ(Cell(last, 0, 0), CStr(5101u));
     EXPECT_EQ(Cell(last, 0, 6), CStr(5111u));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "reports/model/reporttypes/ForeignImportRecord.h"
 #include "tests/reports/fits/LangmuirSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using langmuir_test::L1;
@@ -198,3 +200,5 @@ TEST_F(LangmuirRun, ImportSetsTheRanges)
     Report().SetRangesFromImport(record);
     EXPECT_EQ(Report().GetFitMaximum(), 0.0);
 }
+
+}  // namespace VESTRA_TEST_FILE

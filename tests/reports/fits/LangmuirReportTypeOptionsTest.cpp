@@ -23,6 +23,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -151,3 +153,5 @@ TEST(LangmuirReportTypeOptions, EditorsOpenNothingWithoutTheirForms)
     EXPECT_FALSE(asked);
     SetInteractiveEditorMaker({});
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/model/reporttypes/OldReportConverter.h"
 #include "tests/reports/fits/LangmuirRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CLangmuirReportType& l)
@@ -194,3 +196,5 @@ TEST(LangmuirReportType, LegacyLayouts)
     EXPECT_EQ(plot.maximum.Y(), 30.0);
     EXPECT_EQ(plot.showOverlays, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

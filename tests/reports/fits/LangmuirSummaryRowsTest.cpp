@@ -14,6 +14,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/fits/LangmuirSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using langmuir_test::L1;
@@ -88,3 +90,5 @@ TEST_F(LangmuirSummary, LangmuirAreaIsTheSecondSourceOfTheAverageWidths)
     EXPECT_NEAR(summary.GetAverageWidth(CSummaryReportType::Adsorption).GetValue(),
                 4.0 * volume / 217.76411142897217 * 1e4, 1e-9);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SEntry {
@@ -87,3 +89,5 @@ TEST(LegacySummaryFlags, AnEntryOutsideTheTablesIsIgnoredAndReadsZero)
     EXPECT_EQ(LastReadTable(), std::vector<std::uint16_t>(9, 0));
     EXPECT_EQ(LegacySelectedTable(), std::vector<std::uint16_t>(9, 0));
 }
+
+}  // namespace VESTRA_TEST_FILE

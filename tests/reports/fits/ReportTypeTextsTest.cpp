@@ -6,6 +6,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(ReportTypeTexts, SharedTextsAndTheIdsTheyLeftAlone)
@@ -43,3 +45,5 @@ TEST(ReportTypeTexts, FitReportTypesCaptionedByTheirReportNumbers)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "sample/info/SampleInformationBase.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bet_test::Points;
@@ -496,3 +498,5 @@ TEST_F(SummaryPage, NoDensityFactorGivesNoSinglePointVolume)
     for (const SItem& item : items)
         EXPECT_NE(item.title, u"Pore Volume");
 }
+
+}  // namespace VESTRA_TEST_FILE

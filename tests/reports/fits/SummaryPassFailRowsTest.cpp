@@ -17,6 +17,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Row = std::pair<std::u16string, std::u16string>;
@@ -239,3 +241,5 @@ TEST_F(SummaryPassFailRows, OptionsListingRowsOfTheFourTests)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

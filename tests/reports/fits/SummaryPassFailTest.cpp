@@ -12,6 +12,8 @@
 #include "reports/fits/SummaryItems.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = CLittleEndianBytes;
@@ -252,3 +254,5 @@ TEST(SummaryPassFail, DescriptionListsTheTenMembersInStoredOrder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

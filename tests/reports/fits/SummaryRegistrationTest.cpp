@@ -13,6 +13,8 @@
 #include "sample/method/MethodWizardAnswers.h"
 #include "tests/reports/model/options/NumberedReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A report type that only answers its number, made again for every report list.
@@ -114,3 +116,5 @@ TEST(SummaryRegistration, TheWizardLeavesOnlyTheItemsOfTheReportsItAdds)
         EXPECT_EQ(section, 0);
     EXPECT_EQ(summary->reportFlag, 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

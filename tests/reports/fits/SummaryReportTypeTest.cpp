@@ -15,6 +15,8 @@
 #include "reports/model/reporttypes/OldReportConverter.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = CLittleEndianBytes;
@@ -465,3 +467,5 @@ TEST(SummaryReportType, ARecordCutInsideATestGivesTheDefaults)
         EXPECT_EQ(s.passFail[0].item, CSummaryPassFail::SinglePointSurfaceArea);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 namespace {
@@ -74,3 +76,5 @@ TEST_F(SampleDocumentTest, TheSummaryBlockComesBackUnchangedAfterSavingAndReopen
     }
     EXPECT_EQ(BlockBytes("a.SMP", 306), expected.Str());
 }
+
+}  // namespace VESTRA_TEST_FILE

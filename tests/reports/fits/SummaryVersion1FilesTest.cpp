@@ -16,6 +16,8 @@
 #include "tests/support/LittleEndianBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = CLittleEndianBytes;
@@ -216,3 +218,5 @@ TEST(SummaryVersion1Files, TheFirstFileOpenedFollowsItsBlocks)
     EXPECT_EQ(ItemsAfterOpening(manager, spec), (SItems{1, 0, 0, 0, 0}));
     ClearLegacyTables();
 }
+
+}  // namespace VESTRA_TEST_FILE

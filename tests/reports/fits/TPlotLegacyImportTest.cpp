@@ -12,6 +12,8 @@
 #include "reports/model/plot/PlotData.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using T = CThicknessFunction;
@@ -191,3 +193,5 @@ TEST_F(TPlotLegacyImport, LayoutThreeSwapsTheFirstTwoForHalseyOnly)
         EXPECT_EQ(tplot->GetPlotData().GetMaximum().Y(), 500.0);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "reports/model/plot/PlotData.h"
 #include "tests/reports/fits/TPlotRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using T = CThicknessFunction;
@@ -224,3 +226,5 @@ TEST(TPlotRecord, UnreadableRecordsGiveTheDefaults)
         EXPECT_EQ(Written(tplot), DefaultRecord().Str());
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

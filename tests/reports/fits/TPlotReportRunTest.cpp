@@ -35,6 +35,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void ExpectRel(double actual, double expected, double tolerance = 1e-12)
@@ -611,3 +613,5 @@ TEST_F(TPlotRun, SummaryPassFailOfTheTPlotItems)
         EXPECT_EQ(rows[0].second.Text(), c.verdict);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 #include "reports/fits/TPlotReportType.h"
 #include "sample/method/MethodWizardAnswers.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(TPlotWizard, CarbonMaterialTakesTheCarbonCurveAndRange)
 {
     struct SCase {
@@ -22,3 +24,5 @@ TEST(TPlotWizard, CarbonMaterialTakesTheCarbonCurveAndRange)
         EXPECT_EQ(tplot.GetThicknessMax(), c.high);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "core/xml/XmlElementWriter.h"
 #include "reports/fits/TPlotReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Raw(const pugi::xml_node& node)
@@ -91,3 +93,5 @@ TEST(TPlotXml, NothingWithoutTheExportsElement)
     tplot.WriteXml(writer, pugi::xml_node());
     EXPECT_TRUE(writer.GetCurrent().child("report").empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

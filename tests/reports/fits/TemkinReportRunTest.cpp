@@ -16,6 +16,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/fits/TemkinSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using temkin_test::Points;
@@ -294,3 +296,5 @@ TEST_F(TemkinReport, EachIsothermIsFittedWithItsOwnPointsAsTheyStand)
     expect(0, 4, 5);
     expect(1, 4, 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

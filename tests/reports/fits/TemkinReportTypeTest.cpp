@@ -9,6 +9,8 @@
 #include "reports/fits/TemkinReportType.h"
 #include "tests/reports/fits/TemkinRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Stored(const CTemkinReportType& temkin)
@@ -160,3 +162,5 @@ TEST(TemkinReportType, UnreadableRecordsGiveTheDefaults)
         EXPECT_TRUE(IsDefault(temkin)) << c.what;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_base_test::CTestSample;
@@ -202,3 +204,5 @@ TEST_F(GADReportQueries, SampleFileAndCaption)
     EXPECT_TRUE(alone.GetFileSpec().IsEmpty());
     EXPECT_EQ(alone.GetSampleCaption(), CStr());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CFakeCollected : public ICollectedPoints {
@@ -136,3 +138,5 @@ TEST(PressureRangeEdit, NothingHappensWithoutAWindowOrAMaker)
     EXPECT_EQ(f.marked, 0);
     EXPECT_FALSE(f.range.HasSnapshot());
 }
+
+}  // namespace VESTRA_TEST_FILE

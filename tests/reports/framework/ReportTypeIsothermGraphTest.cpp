@@ -22,6 +22,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "tests/reports/framework/NumberedReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const CTableReportList kNoReports;
@@ -216,3 +218,5 @@ TEST_F(IsothermGraph, SetGraphNamesCyclesOnlyWhenThereAreSeveral)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -26,6 +26,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_base_test::CTestSample;
@@ -268,3 +270,5 @@ TEST_F(ReportTypePages, ReportPagesAndEditorPagesStayApart)
     EXPECT_EQ(static_cast<CReport&>(type).GetPageCount(), 3);
     EXPECT_EQ(static_cast<CCoordSubset&>(type).GetPageCount(), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/reports/framework/NumberedReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A lower report type that has neither a range nor chosen pressures.
@@ -170,3 +172,5 @@ TEST(ReportType, InteractiveEditorOpensOnlyWhenItsFormExists)
     isotherms->Clear();
     SetInteractiveEditorMaker({});
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 
 #include "conditions/tables/PressureTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<double> Rows(const CPressureTable& table)
@@ -75,3 +77,5 @@ TEST(SurfaceAreaPresets, EndOfTheLeadingRisingRun)
         EXPECT_EQ(LeadingRunEnd(table), c.end);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

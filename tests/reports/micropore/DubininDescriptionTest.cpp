@@ -5,6 +5,8 @@
 #include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr Note(unsigned int name, const CStr& note) { return CStr(name) + L" (" + note + L")"; }
@@ -91,3 +93,5 @@ TEST(DubininDescription, PlotOptionsDescribeOnlyTheirPlotDataPart)
     EXPECT_TRUE(tree.members.empty());
     EXPECT_EQ(tree.bases.size(), 1u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kT = 77.35;
@@ -235,3 +237,5 @@ TEST(DubininFits, RangeWindowCoordinates)
     t.SetFitRange(true, 0.002, 0.03);
     EXPECT_EQ(t.astakhovRange, (std::array<double, 2>{0.002, 0.03}));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace sample_document_test;
@@ -111,3 +113,5 @@ TEST_F(DubininLegacyImportTest, TheStoredInverseBecomesTheCoefficientOfTheFilesA
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

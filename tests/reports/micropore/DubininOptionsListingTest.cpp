@@ -12,6 +12,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -72,3 +74,5 @@ TEST(DubininOptionsListing, RowsAndTablesFollowTheSwitches)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/micropore/DubininSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace dubinin_test;
@@ -213,3 +215,5 @@ TEST_F(DubininPages, RunCountBeyondTheListTakesTheList)
     EXPECT_EQ(Report().GetResult(1), nullptr);
     EXPECT_FALSE(Report().AnyFailed());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/micropore/OldDubininReportConverter.h"
 #include "tests/reports/micropore/DubininRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CDubininReportType& t)
@@ -335,3 +337,5 @@ TEST(DubininConditions, OverlaysAreUsedWhenAShownPlotOverlays)
     t.methodSelection[DUBAstakhov] = 0;
     EXPECT_FALSE(t.UsesAllDataItems());
 }
+
+}  // namespace VESTRA_TEST_FILE

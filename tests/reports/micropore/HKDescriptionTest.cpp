@@ -21,6 +21,8 @@
 #include "tests/reports/framework/DescriptionLeaves.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace description_leaves;
@@ -245,3 +247,5 @@ TEST(HKOptionsListing, TheParameterTableInOrder)
         NHKUnits::WithWidthLabel(5798).ToUtf8()};
     EXPECT_EQ(names, expected);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "reports/micropore/OldHKReportConverter.h"
 #include "tests/reports/framework/ReportRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CHKRecordBytes : public TReportRecordBytes<CHKRecordBytes> {
@@ -365,3 +367,5 @@ TEST(HKLegacyConversion, AKnownAdsorptiveKeepsItsValuesAndAShortBlockChangesNoth
     COldHKReportConverter(untouched).Convert(shortBlock, CStr(u"Kr"));
     ExpectDefaults(untouched);
 }
+
+}  // namespace VESTRA_TEST_FILE

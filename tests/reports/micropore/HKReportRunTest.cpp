@@ -32,6 +32,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -440,3 +442,5 @@ TEST_F(HKRun, AnAdsorptiveMissingFromTheTableUsesTheDefaultEntryAndSaysSo)
     EXPECT_EQ(Report().GetCalculation(0).GetAdsorptive().diameter, 2.95);
     EXPECT_EQ(std::count(Report().GetErrors().begin(), Report().GetErrors().end(), notice), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/isotherm/models/FreeSpaceFakeGas.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace isotherm_test;
 
 namespace {
@@ -103,3 +105,5 @@ TEST_P(IsothermCompressibilityNote, TheRunNotesWhereTheCompressibilityWasTaken)
     EXPECT_EQ(Report().HasMessages(), c.note != CStr(5420u).ToUtf8());
     isotherm.SetCollectedPoints(nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

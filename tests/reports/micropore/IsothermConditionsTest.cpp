@@ -5,6 +5,8 @@
 
 #include "core/text/Str.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace NIsothermConditions;
@@ -128,3 +130,5 @@ TEST(IsothermConditions, LowPressureHysteresis)
             Expect(check, c.expected);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(IsothermDescription, TwelveMembersWithThePageSwitchesTenth)
 {
     RegisterReportsMicroporeLibrary();
@@ -46,3 +48,5 @@ TEST(IsothermDescription, TwelveMembersWithThePageSwitchesTenth)
     t.SetInterPlotType(3);
     EXPECT_EQ(NMeta::DescribeValueTree(t).members[11].display, CStr(3433u));
 }
+
+}  // namespace VESTRA_TEST_FILE

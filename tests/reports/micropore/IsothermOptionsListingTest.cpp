@@ -11,6 +11,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -74,3 +76,5 @@ TEST(IsothermOptionsListing, RowsFollowTheSwitches)
             EXPECT_EQ(tables[i + 1]->GetTitle().ToUtf8().rfind(Text(c.plotTitles[i]), 0), 0u) << i;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

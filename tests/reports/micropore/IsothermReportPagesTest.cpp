@@ -15,6 +15,8 @@
 #include "tests/reports/micropore/GraphReadBack.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace isotherm_test;
@@ -357,3 +359,5 @@ TEST_F(IsothermPages, QuantityFactorPerBETAreaOfEachDataSet)
     EXPECT_NEAR(quantities[0], bet[0].second / kArea, 1e-9);
     EXPECT_NE(table->GetColumn(2)->title.ToUtf8().find("/(m\u00b2/g)"), std::string::npos);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/model/reporttypes/ForeignImportRecord.h"
 #include "tests/reports/micropore/IsothermRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Words6 = std::array<std::uint16_t, 6>;
@@ -301,3 +303,5 @@ TEST(IsothermReportType, ChoiceTexts)
     EXPECT_EQ(GetIsothermReportText(static_cast<EIsothermReportEnum>(6)), CStr(3433u));
     EXPECT_FALSE(CStr(32860u).IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -28,6 +28,8 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_document_test::SampleDocumentTest;
@@ -216,3 +218,5 @@ TEST_F(IsothermSampleTable, ColumnsByDataModeTabularOptionsPointsAndAdsorptive)
         EXPECT_EQ(Shown(*table), c.shown);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

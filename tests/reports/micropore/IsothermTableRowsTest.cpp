@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace VESTRA_TEST_FILE {
+
 using namespace NIsothermTable;
 
 TEST(IsothermTableRows, ReadingsMergeByMinute)
@@ -55,10 +57,12 @@ TEST(IsothermTableRows, ElapsedTimeAndWeightPercent)
     };
     for (const SCase& c : {SCase{0, ""}, SCase{5, "00:05"}, SCase{61, "01:01"}, SCase{6000, "100:00"}})
         EXPECT_EQ(FormatElapsedTime(c.minutes).ToUtf8(), c.text);
-    EXPECT_NEAR(WeightPercent(22.414, 28.01), 2.801, 1e-12);
-    EXPECT_NEAR(WeightPercent(150, 39.948), 26.734183992147763, 1e-12);
+    EXPECT_NEAR(NIsothermTable::WeightPercent(22.414, 28.01), 2.801, 1e-12);
+    EXPECT_NEAR(NIsothermTable::WeightPercent(150, 39.948), 26.734183992147763, 1e-12);
     // The factor applies to C and D alike: 250 m2/g gives 0.004, q 150 shows 0.6.
     const std::vector<SIsothermTableRow> rows = BuildRows({{0.1, 76, 150, 1}}, {}, 0, 0.004, 39.948);
     EXPECT_NEAR(rows[0].quantity, 0.6, 1e-12);
-    EXPECT_NEAR(rows[0].weightPercent, WeightPercent(0.6, 39.948), 1e-15);
+    EXPECT_NEAR(rows[0].weightPercent, NIsothermTable::WeightPercent(0.6, 39.948), 1e-15);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 
 #include "reports/micropore/MPMethodReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kDensity = 0.0015468;
@@ -222,3 +224,5 @@ TEST_F(MPCalculation, ASpanBeyondAnyIntegerIsRefusedLikeALongOne)
     ASSERT_EQ(type.GetErrors().size(), 3u);
     EXPECT_EQ(type.GetErrors()[0], CStr(u"1093-  INTERNAL: MP internal table overrun."));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Text(unsigned int id) { return CStr(id).ToUtf8(); }
@@ -160,3 +162,5 @@ TEST(MPRegistration, TheLibraryFillsTheCatalogueRow)
     RegisterAll();
     EXPECT_TRUE(HasGasAdsReportTypeFactory(EGasAdsReportType::MPMethod));
 }
+
+}  // namespace VESTRA_TEST_FILE

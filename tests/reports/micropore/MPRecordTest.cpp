@@ -12,6 +12,8 @@
 #include "reports/micropore/OldMPReportConverter.h"
 #include "tests/reports/micropore/MPRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Image(const CMPMethodReportType& type)
@@ -280,3 +282,5 @@ TEST(MPRecord, Identity)
     std::unique_ptr<CReportType> made(type.CreateInstance(nullptr));
     EXPECT_NE(dynamic_cast<CMPMethodReportType*>(made.get()), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/micropore/MPSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using mp_test::Example;
@@ -210,3 +212,5 @@ TEST_F(MPPages, ImportedDistributionsOnlyOnVolumeGraphs)
     CReportGraphData* area = Graph(1);
     EXPECT_EQ(Curves(*area).size(), 1u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/reports/micropore/MPSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using mp_test::Example;
@@ -137,3 +139,5 @@ TEST_F(MPRun, TheSummaryPageShowsTheMPResults)
     EXPECT_TRUE(Contains(rows, range + "|" + NFitPages::Quantity<DSurfaceArea>(658.1379387408555).FormatWithUnits().ToUtf8()))
         << (rows.empty() ? "no MP table" : rows[0]);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/reports/micropore/GraphReadBack.h"
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace isotherm_test;
@@ -307,3 +309,5 @@ TEST_F(ReferenceIsotherm, ACountBeyondTheListTakesTheList)
     EXPECT_EQ(report.GetPointSet(26), nullptr);
     EXPECT_EQ(Curves(*Page(0)).size(), 4u);
 }
+
+}  // namespace VESTRA_TEST_FILE

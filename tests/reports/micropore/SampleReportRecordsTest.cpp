@@ -13,6 +13,8 @@
 #include "reports/micropore/ValidationReportType.h"
 #include "tests/reports/micropore/SampleReportRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = CSampleReportRecordBytes;
@@ -162,3 +164,5 @@ TEST(SampleReportRecords, ValidationRecord)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

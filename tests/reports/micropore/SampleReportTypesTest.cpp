@@ -18,6 +18,8 @@
 #include "tests/reports/micropore/IsothermSampleFixture.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace isotherm_test;
@@ -154,3 +156,5 @@ TEST(SampleReportDescriptions, MembersAndTheirNames)
     EXPECT_EQ(validation.members[0].members[4].value, CStr(u"0"));
     EXPECT_EQ(GetValidationSelText(CValidationReportType::SelCount), CStr(3433u));
 }
+
+}  // namespace VESTRA_TEST_FILE

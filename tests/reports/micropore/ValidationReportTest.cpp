@@ -20,6 +20,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -258,3 +260,5 @@ TEST_F(ValidationReport, OptionsListingInTheOrderOfTheReports)
     }
     EXPECT_EQ(Rows(*tables[0]), expected);
 }
+
+}  // namespace VESTRA_TEST_FILE

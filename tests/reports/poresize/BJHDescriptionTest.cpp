@@ -15,6 +15,8 @@
 #include "reports/poresize/ReportsPoresizeLibrary.h"
 #include "tests/reports/framework/DescriptionLeaves.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace description_leaves;
@@ -124,3 +126,5 @@ TEST(BJHDescription, EditsGiveTheirOwnChanges)
     const std::string table = " /  / " + Text(32684) + " (" + Text(32680) + ") / 11";
     EXPECT_EQ(added[0].rfind(table, 0), 0u) << added[0];
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bjh_test::BJHRun;
@@ -382,3 +384,5 @@ TEST_F(BJHGraphs, AnImportedCumulativeCurveSumsTheWayTheSamplesOwnDoes)
             EXPECT_NEAR(ys[i], expected[i], 1e-15) << i;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

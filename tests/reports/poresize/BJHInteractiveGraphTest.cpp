@@ -13,6 +13,8 @@
 #include "reports/model/graph/ReportGraphData.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bjh_test::BJHRun;
@@ -169,3 +171,5 @@ TEST_F(BJHInteractive, ImportedPairsNeedInteractiveModeAndTheSwitch)
     report.InitInteractiveGraph(true, model, graph, list);
     EXPECT_EQ(graph.GetCurves().GetCount(), 4u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/reporttypes/OldReportConverter.h"
 #include "reports/poresize/BJHReportTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using T = CThicknessFunction;
@@ -167,3 +169,5 @@ TEST(BJHLegacyImport, ShortRecordsAndDollimoreHealConvertNothing)
     EXPECT_EQ(CDHDesReportType(nullptr, 0).CreateOldConverter(), nullptr);
     EXPECT_NE(CBJHDesReportType(nullptr, 0).CreateOldConverter(), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

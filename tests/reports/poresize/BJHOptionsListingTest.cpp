@@ -18,6 +18,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -222,3 +224,5 @@ TEST(BJHOptionsListing, ColumnChooserNamesInValueOrder)
     for (std::size_t value = 0; value < names.size(); ++value)
         EXPECT_EQ(names[value].ToUtf8(), expected[value]) << value;
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "reports/poresize/BJHReportTypes.h"
 #include "tests/reports/poresize/BJHRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using T = CThicknessFunction;
@@ -347,3 +349,5 @@ TEST(BJHRecord, OnlyABJHRecordLeavesItsSummarySwitch)
     SetLegacySelectedFlag(ELegacySummaryType::BJHAdsorption, 0);
     SetLegacySelectedFlag(ELegacySummaryType::BJHDesorption, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "reports/model/results/ReportResults.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bjh_test::BJHRun;
@@ -218,3 +220,5 @@ TEST_F(BJHRun, CountsPastTheListOrTheFlags)
     EXPECT_EQ(Report().GetCalculation(26).GetStatus(), CBJHCalc::NotComputed);
     EXPECT_FALSE(Report().IsDataItemFailed(26));
 }
+
+}  // namespace VESTRA_TEST_FILE

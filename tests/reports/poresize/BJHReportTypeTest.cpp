@@ -10,6 +10,8 @@
 #include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/poresize/BJHReportTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SClassCase {
@@ -98,3 +100,5 @@ TEST(BJHReportType, EditorsOpenNothingWithoutTheirForms)
     EXPECT_FALSE(asked);
     SetInteractiveEditorMaker({});
 }
+
+}  // namespace VESTRA_TEST_FILE

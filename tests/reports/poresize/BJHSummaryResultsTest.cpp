@@ -13,6 +13,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bjh_test::BJHRun;
@@ -92,3 +94,5 @@ TEST_F(BJHRun, SummaryPageShowsTheDesorptionRows)
     EXPECT_GE(at(CStr(6049).ToUtf8()), 0);
     EXPECT_EQ(at(CStr(6045).ToUtf8()), -1);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/reports/poresize/BJHSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using bjh_test::BJHRun;
@@ -284,3 +286,5 @@ TEST_F(BJHTabular, ValidationConditions)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/model/plot/BJHPlotData.h"
 #include "reports/model/plot/PlotData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string T(unsigned int id) { return CStr(id).ToUtf8(); }
@@ -104,3 +106,5 @@ TEST(BJHTexts, EveryValueAndTheOnesOutside)
                             kPoreVolume})
         EXPECT_FALSE(CStr(id).IsEmpty()) << id;
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "core/xml/XmlElementWriter.h"
 #include "reports/poresize/BJHReportTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Raw(const pugi::xml_node& node)
@@ -107,3 +109,5 @@ TEST(BJHXml, WhatIsWrittenByWhom)
     CBJHAdReportType(nullptr, 0).WriteXml(none.writer, pugi::xml_node());
     EXPECT_TRUE(none.writer.GetCurrent().child("report").empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/sample/document/DirectDoseSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class DFTDualSample : public sample_document_test::SampleDocumentTest {
@@ -97,3 +99,5 @@ TEST_F(DFTDualSample, AMissingFileLeavesTheSampleAlone)
         EXPECT_TRUE(dual.GetDualSampleDescription().IsEmpty());
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "reports/model/options/ImportedPoreDataSetList.h"
 #include "tests/reports/poresize/DFTRunFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dft_run_fixture::CDFTRunFixture;
@@ -84,3 +86,5 @@ TEST_F(DFTInteractiveGraph, ImportedCurvesFollowTheIsothermsAndMissingOnesAreSki
     EXPECT_EQ(graph.GetCurves().GetCount(), 4u);
     report.SetInteractive(false);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -25,6 +25,8 @@
 #include "reports/model/options/ExportOptions.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -264,3 +266,5 @@ TEST(DFTOptions, ColumnAndGraphTextsOfTheChangeRecord)
     EXPECT_EQ(GetDFTPlotTypeText(1).ToUtf8(), Text(3636));
     EXPECT_EQ(GetDFTPlotTypeText(2).ToUtf8(), Text(3433));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -34,6 +34,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/reports/poresize/DFTRunFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dft_run_fixture::CDFTRunFixture;
@@ -526,3 +528,5 @@ TEST_F(DFTPages, TheSummaryPageShowsTheBlock)
     for (const CReportTableData* table : Tables(*without.page))
         EXPECT_NE(table->GetTitle().ToUtf8(), Text(7392));
 }
+
+}  // namespace VESTRA_TEST_FILE

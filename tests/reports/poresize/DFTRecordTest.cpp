@@ -18,6 +18,8 @@
 #include "reports/poresize/DFTSubReports.h"
 #include "tests/reports/poresize/DFTRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using G = CDFTResultGraph;
@@ -454,3 +456,5 @@ TEST(DFTResultsTest, WizardPicksTheModelForTheMaterial)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -24,6 +24,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/reports/poresize/DFTRunFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dft_run_fixture::CDFTRunFixture;
@@ -385,3 +387,5 @@ TEST_F(DFTRun, TheErrorTableIsTitledWithTheReportsName)
     EXPECT_EQ(table->GetTitle().ToUtf8(), Text(7392));  // "DFT Pore Size Report"
     EXPECT_EQ(table->GetTitle().Find(u"Options"), -1);
 }
+
+}  // namespace VESTRA_TEST_FILE

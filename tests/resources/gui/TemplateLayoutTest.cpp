@@ -22,6 +22,8 @@
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -208,3 +210,5 @@ TEST_F(TemplateLayout, TheCheckSeesOverlapsAndControlsOutside)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -235,3 +237,5 @@ TEST_F(TemplateTexts, NoTemplateNamesTwoFieldsAlike) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_base_test;
 
 namespace {
@@ -55,3 +57,5 @@ TEST(NewSampleSteps, NewSampleTakesTheNextIdentifierAndTheDefaultAdvances)
     EXPECT_EQ(AdvanceDefaultSampleId(plain, true), CStr());
     SetSampleDocumentOps(saved);
 }
+
+}  // namespace VESTRA_TEST_FILE

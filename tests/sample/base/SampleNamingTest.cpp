@@ -8,6 +8,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_base_test;
 
 namespace {
@@ -155,3 +157,5 @@ TEST_F(CSampleNamingTest, LoadingTheControlKeepsTheNumberInMemory)
     EXPECT_EQ(settings.m_runningNumber, 9u);
     EXPECT_EQ(settings.m_idTemplate, CStr(u"~~~-~~~"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_base_test;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(CSampleReportsTest, PrintMakesOneReportTitledWithTheFileName)
     ASSERT_EQ(output->GetReportTypes().GetCount(), 1u);
     EXPECT_TRUE(output->FindReportType(CStr(u"Contents of a.SMP")));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_base_test;
 
 namespace {
@@ -299,3 +301,5 @@ TEST_F(CSampleStateTest, LogEntriesGoToTheEventLogUnderOptionEight)
     EXPECT_TRUE(messages.Logged("s.smp: second"));
     EXPECT_EQ(sample.GetSampleLog()->GetCount(), 2u);  // the empty text is not logged
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/sample/degas/DegasRecordBytes.h"
 #include "tests/sample/tube/SectionFileFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_files;
 using namespace table_read_back;
 
@@ -367,3 +369,5 @@ TEST_F(DegasCondFileTest, FilesOfTheHeatingStepsProgramShowOnlyTheSteps)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

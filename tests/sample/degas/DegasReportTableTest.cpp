@@ -12,6 +12,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -123,3 +125,5 @@ TEST_F(DegasReportTableTest, ASecondTableChainsBelowTheFirst)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

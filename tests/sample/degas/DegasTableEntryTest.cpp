@@ -13,6 +13,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/sample/degas/DegasRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kKelvin = 54;
@@ -221,3 +223,5 @@ TEST_F(DegasTableEntryTest, ResetBringsBackEveryDefault)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

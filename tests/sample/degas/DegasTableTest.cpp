@@ -11,6 +11,8 @@
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 #include "tests/sample/degas/DegasRecordBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Image(const CDataContainer& record)
@@ -312,3 +314,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DegasTableKindTest,
                                            SKindCase{0xFFFF, 6.0, 1.5, 12.5, false}));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

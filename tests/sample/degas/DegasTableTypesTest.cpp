@@ -12,6 +12,8 @@
 #include "core/units/UnitTypes.h"
 #include "tests/core/quantities/ActiveUnitsGuard.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class DegasTableTypesTest : public ActiveUnitsTest {
@@ -124,3 +126,5 @@ TEST_F(DegasTableTypesTest, RegisteringAgainChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

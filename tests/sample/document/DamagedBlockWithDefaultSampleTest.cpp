@@ -19,6 +19,8 @@
 #include "sample/tube/SampleTube.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 namespace {
@@ -234,3 +236,5 @@ TEST_F(DamagedBlockTest, AMissingBlockStillTakesTheDefaultSamplesBlock)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

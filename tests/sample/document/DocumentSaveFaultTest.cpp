@@ -29,6 +29,8 @@
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "tests/support/ChildProcess.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 using NStorageFaultSeam::EStep;
 
@@ -328,3 +330,5 @@ TEST_F(DocumentSaveFaultTest, FileSizeLimitLeavesTheOldFileWhole)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class GasAdsReportGenTest : public sample_document_test::SampleDocumentTest {
@@ -115,3 +117,5 @@ TEST_F(GasAdsReportGenTest, TheRunMayAskWhenItsReportMay)
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_FALSE(CGasAdsReportGen(*sample).MayAskUser());
 }
+
+}  // namespace VESTRA_TEST_FILE

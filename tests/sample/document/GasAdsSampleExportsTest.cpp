@@ -32,6 +32,8 @@
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "tests/sample/tube/SectionFileFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace sample_document_test;
@@ -461,3 +463,5 @@ TEST_F(SampleReportTablesTest, OptionsReportWithItsThermalTranspirationTable)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

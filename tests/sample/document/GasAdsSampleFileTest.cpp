@@ -18,6 +18,8 @@
 #include "storage/attributes/FileAttr.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 namespace {
@@ -253,3 +255,5 @@ TEST_F(SampleDocumentTest, ResetLeavesTubeAndDegasConditionsAndMarksTheFileDirty
     EXPECT_EQ(sample->GetFile()->GetAttribute(FileAttrId::Dirty), CStr(u"Dirty"));
     EXPECT_EQ(sample->GetFile()->GetAttribute(FileAttrId::Identity), CStr(u"4850"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -24,6 +24,8 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace sample_document_test;
@@ -406,3 +408,5 @@ TEST_F(SampleImportTest, MgdRunNamesItsInstrumentAndDayFirstDate)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

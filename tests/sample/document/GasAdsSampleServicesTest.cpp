@@ -22,6 +22,8 @@
 #include "storage/sections/DocumentTypes.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 TEST_F(SampleDocumentTest, ChangeRecordDescribesTheSixSectionsInOrder)
@@ -190,3 +192,5 @@ TEST_F(SampleDocumentTest, SelectingReportsRunsTheSelectionDialogOnTheSamplesRep
     }
     SetReportSelectDialogRunner({});
 }
+
+}  // namespace VESTRA_TEST_FILE

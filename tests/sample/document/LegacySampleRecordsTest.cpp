@@ -11,6 +11,8 @@
 #include "sample/document/LegacySampleRecords.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace NLegacySample;
@@ -162,3 +164,5 @@ TEST(RecordFieldsTest, FieldsAtTheRecordsEndAreCutOrLeftAlone)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 TEST_F(SampleDocumentTest, ChoosingAMethodKeepsWhatTheUserTypedAboutTheSample)
@@ -56,3 +58,5 @@ TEST_F(SampleDocumentTest, ChoosingAMethodKeepsWhatTheUserTypedAboutTheSample)
     EXPECT_DOUBLE_EQ(fresh->GetSmpInfo()->m_mass.m_sampleMass.GetValue(), 1.0);
     EXPECT_EQ(fresh->GetSmpInfo()->m_description[0].Find(u'$'), -1);
 }
+
+}  // namespace VESTRA_TEST_FILE

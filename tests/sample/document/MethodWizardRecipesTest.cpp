@@ -17,6 +17,8 @@
 #include "sample/degas/DegasTableEntry.h"
 #include "sample/document/MethodWizardRecipes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SRow {
@@ -304,3 +306,5 @@ TEST(MethodWizardRecipesTest, DftModelIsTheFirstMatchInListOrder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

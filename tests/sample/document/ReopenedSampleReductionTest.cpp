@@ -24,6 +24,8 @@
 #include "storage/options/SubsetOptions.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 namespace {
@@ -263,3 +265,5 @@ TEST_F(ReloadedSampleTest, TheHubsReloadReducesWhatTheAnalysisWrote)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/sample/document/DirectDoseSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 TEST_F(SampleDocumentTest, TheBathTemperatureAndDescriptionAreReadFromTheFile)
@@ -41,3 +43,5 @@ TEST_F(SampleDocumentTest, TheBathTemperatureAndDescriptionAreReadFromTheFile)
     EXPECT_EQ(junk.temperature, 0.0);
     EXPECT_TRUE(junk.description.IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

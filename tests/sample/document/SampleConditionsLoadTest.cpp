@@ -23,6 +23,8 @@
 #include "storage/attributes/FileAttr.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_document_test;
 
 namespace {
@@ -237,3 +239,5 @@ TEST_F(SampleConditionsLoadTest, TheOtherFilesCollectedDataOpensOnItsOwn)
     ASSERT_TRUE(data && data->IsOpen());
     EXPECT_EQ(data->GetPointCount(), 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

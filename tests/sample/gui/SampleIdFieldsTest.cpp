@@ -8,6 +8,8 @@
 #include "sample/idcontrol/gui/SampleIdFields.h"
 #include "tests/ui/support/TestFields.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kNextId = 2401;
@@ -89,3 +91,5 @@ TEST_F(SampleIdFieldsTest, FileNameTemplateNeedsThePlaceholder)
     EXPECT_EQ(field.GetErrorCode(), CVXField::kNoError);
     EXPECT_EQ(control.m_fileNameTemplate, CStr(u"Run $"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CTimeStamp Stamp(int minute)
@@ -108,3 +110,5 @@ TEST_F(SampleLogWindowsTest, ViewListsNewestFirstAndLetsGoOfTheLog)
     log->AddEntry(Stamp(5), CStr(u"Entry 5"));  // no view: nothing to reach
     EXPECT_EQ(log->GetCount(), 5u);
 }
+
+}  // namespace VESTRA_TEST_FILE

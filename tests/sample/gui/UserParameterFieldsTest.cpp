@@ -15,6 +15,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/views/SubEditor.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -188,3 +190,5 @@ TEST_F(UserParameterFieldsTest, NoNameControlNoFields)
         QTest::keyClick(modal, Qt::Key_Escape);
     });
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/sample/highpressure/KelvraTestFiles.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using kelvra_image::CImage;
 using kelvra_image::Companion;
 using kelvra_image::IdealGas;
@@ -160,3 +162,5 @@ TEST(KelvraSampleHeaderBlock, MissingOrShortFileMarksTheBuffer)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

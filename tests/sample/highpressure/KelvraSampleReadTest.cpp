@@ -6,6 +6,8 @@
 #include "sample/highpressure/KelvraSample.h"
 #include "tests/sample/highpressure/KelvraFileImage.h"
 
+namespace VESTRA_TEST_FILE {
+
 using kelvra_image::CImage;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(KelvraSampleRead, VersionDigit)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

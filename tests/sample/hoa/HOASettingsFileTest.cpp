@@ -8,6 +8,8 @@
 
 #include "sample/hoa/HOASettings.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 SHOASettings TwoSamples()
@@ -163,3 +165,5 @@ TEST(HOASettingsFile, CutOverlongAndDamagedFilesKeepWhatWasRead)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

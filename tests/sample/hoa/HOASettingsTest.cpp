@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(HOASettings, SamplesSortByTemperatureEqualOnesAfter)
@@ -46,3 +48,5 @@ TEST(HOASettings, GrowingTicksNewVolumesAndKeepsOldCharacters)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

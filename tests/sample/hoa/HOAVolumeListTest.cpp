@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Volumes = std::vector<double>;
@@ -110,3 +112,5 @@ TEST(HOAVolumeList, LoadingKeepsTheDefaultAndSorts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "sample/idcontrol/NewSampleIDControl.h"
 #include "tests/sample/info/SampleInfoBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 NewSampleIDControl Control(const char16_t* idTemplate, std::uint32_t number, const char16_t* fileName = u"$")
@@ -189,3 +191,5 @@ TEST(NewSampleIDControlTest, ShortOrNewerRecordsChangeNothingButTheDefaults)
     EXPECT_EQ(newer.m_idTemplate, CStr(u"~~~-~~~"));
     EXPECT_EQ(newer.m_fileNameTemplate, CStr(u"$"));
 }
+
+}  // namespace VESTRA_TEST_FILE

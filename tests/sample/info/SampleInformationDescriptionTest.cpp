@@ -5,6 +5,8 @@
 #include "core/data/TypeRegistry.h"
 #include "sample/info/SampleInformationTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 std::u16string Text(unsigned int id)
 {
@@ -60,3 +62,5 @@ TEST(SampleInformationDescriptionTest, UserParametersAreDescribedByTheirThreeFie
     EXPECT_EQ(second.members[2].label.Text(), Text(3452));
     EXPECT_EQ(second.members[2].display.Text(), Text(1481));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "sample/highpressure/KelvraSample.h"
 #include "tests/sample/highpressure/KelvraFileImage.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A section whose fields the imports must leave alone where they do not name them.
@@ -110,3 +112,5 @@ TEST(SampleInformationImportTest, DefaultDocumentRecordCutShortGivesEmptyTexts)
     EXPECT_TRUE(info.GetDescription(2).IsEmpty());
     EXPECT_TRUE(info.GetDescription(3).IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

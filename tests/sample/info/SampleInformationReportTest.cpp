@@ -9,6 +9,8 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace table_read_back;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(SampleInformationReportTest, TypeAndMassTextsAreTheirOwn)
     EXPECT_EQ(Text(9602), "Sample mass");
     EXPECT_NE(Text(3460), Text(9602));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "sample/info/SampleInformationTypes.h"
 #include "tests/sample/info/SampleInfoBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::u16string Text(unsigned int id)
@@ -360,3 +362,5 @@ TEST(SampleInformationTest, ReadsTheParametersOfEveryStoredForm)
     EXPECT_EQ(list[2].hidden, 0);
     EXPECT_EQ(info.m_methodName.Text(), u"Meth");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/SampleTubeFreeSpace.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 class CTube : public ISampleTubeFreeSpace {
 public:
@@ -66,3 +68,5 @@ TEST(SampleInformationXmlTest, LineOneIsAlwaysWrittenAndNoTubeGivesNoFreeSpace)
     EXPECT_FALSE(element.child("prompt4"));
     EXPECT_FALSE(element.child("blankAmbientFreeSpace"));
 }
+
+}  // namespace VESTRA_TEST_FILE

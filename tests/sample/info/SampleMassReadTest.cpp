@@ -10,6 +10,8 @@
 
 #include "tests/sample/info/SampleInfoBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CSampleMass& mass)
@@ -62,3 +64,5 @@ TEST(SampleMassReadTest, AFailedReadFailsTheStreamAndKeepsTheUndoHistory)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

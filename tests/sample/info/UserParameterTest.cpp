@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Bytes(const std::vector<int>& values)
@@ -136,3 +138,5 @@ TEST(UserParameterTest, RecordCutAnywhereFailsWithTheDefaults)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "sample/log/SampleLog.h"
 #include "tests/sample/log/SampleLogTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_log_test;
 
 namespace {
@@ -138,3 +140,5 @@ TEST_F(SampleLogEntriesTest, CancelledOrEmptyCommentAddsNothing)
     EXPECT_FALSE(log.AddComment(nullptr));
     EXPECT_EQ(log.GetCount(), 0u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/sample/log/SampleLogTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_log_test;
 
 namespace {
@@ -221,3 +223,5 @@ TEST_F(SampleLogFileTest, ItemBlockRefusesRequest7WhileTheFileIsHeldForWriting)
         EXPECT_EQ(block.AnswerRequest(block.GetCode(), request), c.answer);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

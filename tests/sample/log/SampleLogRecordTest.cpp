@@ -11,6 +11,8 @@
 #include "tests/sample/log/SampleLogBytes.h"
 #include "tests/sample/log/SampleLogTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_log_test;
 
 namespace {
@@ -241,3 +243,5 @@ TEST_F(SampleLogRecordTest, KeepsMoreEntriesThanA16BitCountHolds)
     ASSERT_NE(ReadRecord(copy, image), 0);
     EXPECT_EQ(copy.GetCount(), kCount);
 }
+
+}  // namespace VESTRA_TEST_FILE

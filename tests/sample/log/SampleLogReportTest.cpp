@@ -10,6 +10,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/sample/log/SampleLogTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace sample_log_test;
 using namespace table_read_back;
 
@@ -107,3 +109,5 @@ TEST_F(SampleLogReportTest, TextVariantBuildsTheSameTableAndGivesItsTitle)
     EXPECT_EQ(report.last, tables[0]);
     EXPECT_EQ(Cells(*tables[0]->GetColumn(2)), (std::vector<std::string>{"Weighed"}));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "storage/reportservices/ObjectDescription.h"
 #include "storage/sections/CoordSubset.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 NMeta::NameFunction Named(const char* text)
@@ -109,3 +111,5 @@ TEST(DescribeSectionTest, ChangeRecordTakesTheSameTree)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

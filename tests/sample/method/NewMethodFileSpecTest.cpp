@@ -16,6 +16,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_base_test::CTestSample;
@@ -96,3 +98,5 @@ TEST(NewMethodFileSpecTest, NewMethodGoesIntoTheLibrarysFirstFolderUnderTheNextF
     }
     NLibraries::ClearLibraries();
 }
+
+}  // namespace VESTRA_TEST_FILE

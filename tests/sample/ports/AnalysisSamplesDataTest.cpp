@@ -10,6 +10,8 @@
 #include "sample/ports/OperationSamplesData.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace port_sample_test;
 using sample_base_test::CMessageCatcher;
 using namespace std::string_literals;
@@ -302,3 +304,5 @@ TEST_F(CAnalysisSamplesDataTest, OpenSamplesCommitOnlyWhenEveryWindowShowingOneA
     // The windows go before the list, which asks the shell for them as it lets go.
     shell.windows.clear();
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 
 #include "sample/ports/OperationSamplesData.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace std::string_literals;
 
 namespace {
@@ -55,3 +57,5 @@ TEST(GasAnalysisSamplesData, ServiceTestListKeepsTheBaseBody)
     CServiceTestSamplesData list(300, 6);
     EXPECT_EQ(list.GetStoredSize(), 64u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "tests/reports/model/options/NumberedReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // What the fakes were asked, in order: "103 form 1 bytes", "103 deleted", ...
@@ -178,3 +180,5 @@ TEST_F(OldFormatConverters, FormatFourHandsTheLangmuirReportTheValueAndTheIsothe
     ASSERT_TRUE(neither.SelectFromOldFormat4(block, {pressures, 1}));
     EXPECT_TRUE(calls.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "storage/options/SubsetOptions.h"
 #include "tests/reports/model/options/NumberedReportType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A root section whose creating program has the given per-file flags.
@@ -286,3 +288,5 @@ TEST(GasAdsReportOpt, DescriptionListsTheTubeTheSwitchAndTheImportedSets)
     EXPECT_EQ(first.members[2].members[0].value, CStr(u"0.25"));
     EXPECT_EQ(first.members[4].label, CStr(u"Volume, end"));
 }
+
+}  // namespace VESTRA_TEST_FILE

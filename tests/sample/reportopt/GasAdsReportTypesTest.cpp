@@ -17,6 +17,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/sample/tube/SectionFileFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_files;
 
 namespace {
@@ -169,3 +171,5 @@ TEST_F(GasAdsReportTypesTest, StandAloneReportOptionsFile)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/CoordSubset.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A root section whose creating program has the given per-file flags.
@@ -288,3 +290,5 @@ TEST_F(SampleTubeDataTest, AssignmentCopiesEveryMemberAndKeepsTheLink)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

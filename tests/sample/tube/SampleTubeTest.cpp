@@ -15,6 +15,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/sample/tube/SectionFileFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_files;
 using namespace table_read_back;
 
@@ -255,3 +257,5 @@ TEST_F(SampleTubeTest, DescriptionNamesTheTubeAndItsVolumeTables)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

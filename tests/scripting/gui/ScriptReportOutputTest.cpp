@@ -25,6 +25,8 @@
 #include "scripting/report/UDRType.h"
 #include "scripting/udr/UDROutput.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A document of one script; its errors go to a user-defined report type's report part.
@@ -153,3 +155,5 @@ TEST(ScriptReportOutput, NothingGivesTheWarningAndNoWindow)
     SetViewFrameMdiArea(nullptr);
     CLogger::Replace(previous);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 QProgressDialog* ShownProgressWindow() {
@@ -44,3 +46,5 @@ TEST(ScriptWaitWindow, InstallingMakesItTheMakerOfEveryWait) {
     EXPECT_TRUE(static_cast<bool>(ScriptWaitWindowMakerHook()));
     ScriptWaitWindowMakerHook() = nullptr;
 }
+
+}  // namespace VESTRA_TEST_FILE

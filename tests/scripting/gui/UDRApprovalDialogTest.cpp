@@ -25,6 +25,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 QPushButton* Button(QWidget* dialog, const char* name)
@@ -159,3 +161,5 @@ TEST_F(UDRApproval, AScreenRunAsksAndAnExportRunNeverDoes)
     EXPECT_FALSE(Ran());
     EXPECT_EQ(type->GetErrors(), std::vector<CStr>{CStr(u"Foreign: not run, not approved on this computer")});
 }
+
+}  // namespace VESTRA_TEST_FILE

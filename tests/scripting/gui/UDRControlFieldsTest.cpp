@@ -34,6 +34,8 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/lists/VXCheckListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr unsigned int kForm = 1354;
@@ -259,3 +261,5 @@ TEST_F(UDRControlFieldsTest, ReportOptionsOfASet)
     const auto output = RunControls(Sets("{'type': 'checkbox', 'id': 'bitmap width', 'value': True}"));
     EXPECT_EQ(output->FirstControls()->GetBitmapWidth(), 2.0) << "a check box is no width";
 }
+
+}  // namespace VESTRA_TEST_FILE

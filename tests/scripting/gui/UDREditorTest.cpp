@@ -26,6 +26,8 @@
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 #include "ui/fields/lists/VXListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -363,3 +365,5 @@ TEST_F(UDREditorTest, TheViewListShowsTheTitlesOfTheConfigurations)
     Choose(*editor, 2567, 0);
     EXPECT_EQ(pages(), std::vector<std::string>{first});
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -42,6 +42,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NGasAds::CUDRInteractiveEdit;
@@ -265,3 +267,5 @@ TEST_F(UDRInteractiveEditTest, TableControlsAndAChangedControlRunTheScriptAgain)
     EXPECT_NE(Output(0).Items().back().table, before) << "the script ran again";
     EXPECT_TRUE(editor->IsModified());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 
 #include "scripting/gui/UDRScriptEditor.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void Retype(QWidget* edit, const QString& text)
@@ -67,3 +69,5 @@ TEST(UDRScriptEditorTest, CancelLeavesTheCopies)
     EXPECT_FALSE(dialog.Run(name, text));
     EXPECT_EQ(name.Text(), u"A");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "core/io/BinaryIO.h"
 #include "scripts/confmon/WizConfMonRecord.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A kind without a body, as the base kind stores it.
@@ -99,3 +101,5 @@ TEST(WizConfMonRecordTest, DefaultsResetTheKindAndTheState)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/instrument/link/LoopbackLink.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace linktest;
@@ -112,3 +114,5 @@ TEST_F(WizOpScriptCalTest, WithoutAWizardRunStatesAreIgnored)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

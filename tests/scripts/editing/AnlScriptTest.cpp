@@ -14,6 +14,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/scripts/editing/ScriptFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using AnlScriptTest = CAnalyserCatalogueTest;
@@ -264,3 +266,5 @@ TEST_F(AnlScriptTest, CapacityStopsAtTheSixteenBitCount)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

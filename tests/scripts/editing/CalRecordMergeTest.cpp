@@ -6,6 +6,8 @@
 
 #include "scripts/editing/CalRecordMerge.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::int64_t kNow = 1'765'000'000;
@@ -149,3 +151,5 @@ TEST(CalRecordMergeTest, WithoutTimeTheClockGivesNow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "tests/scripts/editing/ScriptFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::int32_t kRepeatCounted = 0x7FF2;
@@ -344,3 +346,5 @@ TEST_F(FlowStepsTest, ClosingStepsAndInsertionRules)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/scripts/editing/ScriptFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -75,3 +77,5 @@ TEST_F(ScriptReportTest, ConditionRowsNameTheRequirements)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

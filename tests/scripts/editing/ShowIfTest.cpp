@@ -9,6 +9,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/scripts/editing/ScriptFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using ShowIfTest = CAnalyserCatalogueTest;
@@ -172,3 +174,5 @@ TEST_F(ShowIfTest, CatalogueHoldsTheAnalysersLibrary)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/lists/VXFancyListField.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scriptgui;
 namespace style = res::style;
 
@@ -527,3 +529,5 @@ TEST_F(ScriptEditorTest, ADoubleClickOnAKindConfirmsIt)
     EXPECT_EQ(Codes(), (std::vector<std::uint16_t>{kStepWait}));
     EXPECT_EQ(SelectedRow(), 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
 #include "ui/dialogs/VXFormDialog.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scriptgui;
 
 namespace {
@@ -75,3 +77,5 @@ TEST_F(ShowIfButtonTest, TheIfStartsDialogEditsTheItemsSetAndKeepsItsOwn)
     }
     dialog->DestroyWindow();
 }
+
+}  // namespace VESTRA_TEST_FILE

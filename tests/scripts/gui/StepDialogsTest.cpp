@@ -17,6 +17,8 @@
 #include "storage/scriptservices/RecordingRegistry.h"
 #include "tests/scripts/gui/ScriptGuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scriptgui;
 
 namespace {
@@ -425,3 +427,5 @@ TEST_F(StepDialogsTest, SetAllButtonsOfElevatorsAndHeaters)
     EXPECT_EQ(list[0].used, 1);
     EXPECT_EQ(list[1].used, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

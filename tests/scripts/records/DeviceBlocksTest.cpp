@@ -8,6 +8,8 @@
 
 #include "tests/scripts/records/RecordFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class Block>
@@ -89,3 +91,5 @@ TEST(ElevatorBlock, ReadsBackAndRefusesAnUnknownAction)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

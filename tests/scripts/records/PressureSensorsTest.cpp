@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(PressureSensors, NamesTheSixSensorsWithTheirRateUnits)
@@ -24,3 +26,5 @@ TEST(PressureSensors, ANumberAboveFiveHasNoName)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "scripts/records/WaitBlock.h"
 #include "tests/scripts/records/RecordFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::array<std::uint8_t, 24> Block24()
@@ -247,3 +249,5 @@ TEST(Script4810, PayloadLengthsAreKnownOnlyForTheAnalysersRecords)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

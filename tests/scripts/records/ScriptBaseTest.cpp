@@ -9,6 +9,8 @@
 
 #include "tests/scripts/records/RecordFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::uint8_t> Sequence(std::size_t n, std::uint8_t first)
@@ -223,3 +225,5 @@ TEST(ScriptBase, AnEmptyScriptDetachesNoBytes)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "scripts/records/WaitBlock.h"
 #include "tests/scripts/records/RecordFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A script with records of every payload shape: empty, fixed, padded channels, blocks.
@@ -147,3 +149,5 @@ TEST(ScriptRecordReader, EveryTruncationEndsCleanlyOnlyAtARecordBoundary)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

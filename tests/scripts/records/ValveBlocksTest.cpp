@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::uint8_t> Encoded(const SScrValveBlock& block)
@@ -137,3 +139,5 @@ TEST(ManualValveBlock, PutsTheValveIntoTheListOfTheAction)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

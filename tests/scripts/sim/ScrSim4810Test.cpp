@@ -6,6 +6,8 @@
 
 #include "scripts/sim/ScrSim4810.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Writes down each handler call as its opcode and the payload offsets of its pointers.
@@ -104,3 +106,5 @@ TEST_F(ScrSim4810Test, APayloadShorterThanTheHandlersLastFieldIsNotRun)
 }
 
 } // namespace
+
+}  // namespace VESTRA_TEST_FILE

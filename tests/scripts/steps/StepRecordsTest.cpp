@@ -13,6 +13,8 @@
 #include "scripts/steps/WaitStep.h"
 #include "tests/scripts/steps/StepTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CFixtureBytes WaitBlock(double limit, std::uint32_t timeout, std::uint8_t on, std::uint8_t selector,
@@ -282,3 +284,5 @@ TEST(StepRecords, AHeaterWaitForAHeaterOutsideOneToTwelveIsRefusedNotSentAsSelec
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

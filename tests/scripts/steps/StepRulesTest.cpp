@@ -16,6 +16,8 @@
 #include "scripts/steps/WaitStep.h"
 #include "tests/scripts/steps/StepTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct Flag17Case {
@@ -220,3 +222,5 @@ TEST(StepRules, ConfigurationIds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

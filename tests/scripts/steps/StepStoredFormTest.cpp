@@ -14,6 +14,8 @@
 #include "scripts/steps/WaitStep.h"
 #include "tests/scripts/steps/StepTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CFixtureBytes Utf16Text(const char* text)
@@ -349,3 +351,5 @@ TEST(SelectValveStoredForm, LabelFlagsAndAutomatic)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "scripts/steps/WaitStep.h"
 #include "tests/scripts/steps/StepTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct WaitTextCase {
@@ -227,3 +229,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValveNameTest,
                                            ValveNameCase{25, u"", u""}));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct TimeCase {
@@ -34,3 +36,5 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{-kInfinity, false, 0}));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "service/diagnostics/DiagDataKTV.h"
 #include "tests/service/diagnostics/DiagFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -461,3 +463,5 @@ TEST_F(DiagTest, SharesTheUnitsFileWithItsOtherSections)
     EXPECT_TRUE(data.IsOpen());
     EXPECT_TRUE(Service(data).IsValid());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "service/diagnostics/ProblemPackage.h"
 #include "tests/service/diagnostics/DiagFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -244,3 +246,5 @@ TEST_F(DiagTest, ContactDetailsThatCannotBeOpenedAreNoticed)
     EXPECT_FALSE(data.IsOpen());
     ASSERT_FALSE(shown->shown.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

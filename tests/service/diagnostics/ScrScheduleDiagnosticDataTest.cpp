@@ -10,6 +10,8 @@
 #include "tests/service/diagnostics/DiagFixture.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -330,3 +332,5 @@ TEST_F(ScheduleTest, ResettingTheOnceEntryLeavesTheOthers)
     EXPECT_FALSE(schedule->IsDone(4));
     EXPECT_EQ(schedule->GetEntry(-1), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "tests/service/document/ScrDocumentFixture.h"
 #include "tests/service/rows/ScrRowsFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_document;
 
 namespace {
@@ -285,3 +287,5 @@ TEST_F(ScrDocumentTest, TheSummaryOfASampleWithoutDataHasNoCollectedDataTable)
     // The run's instrument and times: the one table a sample with data adds.
     EXPECT_EQ(counts[1], counts[0] + 1);
 }
+
+}  // namespace VESTRA_TEST_FILE

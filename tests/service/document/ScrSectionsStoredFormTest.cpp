@@ -11,6 +11,8 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "tests/service/document/ScrDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_document;
 
 namespace {
@@ -243,3 +245,5 @@ TEST_F(ScrDocumentTest, AFileThatCannotBeLoadedLeavesTheConditionsAsTheyWere)
     EXPECT_EQ(conditions.GetScript().GetStepCount(), 2);
     EXPECT_FALSE(conditions.HasSnapshot());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "service/summary/ScrRptSummary.h"
 #include "tests/service/document/ScrDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_document;
 
 namespace {
@@ -107,3 +109,5 @@ TEST_F(ScrUnreadableSectionTest, AListTheUserReplacesIsWrittenAndTheDamagedSegme
     EXPECT_EQ(segments.size(), 2u);
     EXPECT_EQ(segments.count(segment), again->GetScrReportOpt()->GetSegmentId() == segment ? 1u : 0u);
 }
+
+}  // namespace VESTRA_TEST_FILE

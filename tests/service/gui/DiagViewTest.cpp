@@ -14,6 +14,8 @@
 #include "tests/service/diagnostics/DiagFixture.h"
 #include "ui/frames/DialogFonts.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(MCCtrlLEDTest, CloneKeepsImageAndKeyAtThePoint)
     clone->SetBitmap(2030);
     EXPECT_EQ(prototype.GetBitmap(), 2031);
 }
+
+}  // namespace VESTRA_TEST_FILE

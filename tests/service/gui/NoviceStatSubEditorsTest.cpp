@@ -18,6 +18,8 @@
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/MessageFormDlg.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -321,3 +323,5 @@ TEST_F(NoviceStatSubEditorsTest, TwoDimensionalControlsStoreTheirChoice)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

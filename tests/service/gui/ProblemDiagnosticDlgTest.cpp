@@ -20,6 +20,8 @@
 #include "tests/service/diagnostics/DiagFixture.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(ProblemDiagnosticDlgTest, DefaultArchiveNamesTheUnitAndToday)
     EXPECT_EQ(name.rfind("Problem diagnostic 17 ", 0), 0u) << name;
     EXPECT_EQ(name.substr(name.size() - 4), ".zip");
 }
+
+}  // namespace VESTRA_TEST_FILE

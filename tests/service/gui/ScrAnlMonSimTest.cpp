@@ -24,6 +24,8 @@
 #include "tools/demotemplate/DemoTemplateWriter.h"
 #include "tests/instrument/demo/DemoTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace demotest;
@@ -162,3 +164,5 @@ TEST_F(ScrAnlMonSimTest, TheDemoTemplateStoresItsSeventyRows)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "service/gui/ScrAnlMonTable.h"
 #include "tests/service/gui/ScrRunFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scrrun_test;
 
 namespace {
@@ -366,3 +368,5 @@ TEST_F(ScrAnlMonTest, ResumeTakesUpARunInProgress)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/service/stats/ScrStatFixture.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A control of the modal dialog, found through its template instance.
@@ -210,3 +212,5 @@ TEST_F(ScrItemEditor, TableCancelRestoresTheItem)
     EXPECT_FALSE(ok);
     EXPECT_EQ(scr_items::Written(table), before);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/service/stats/ScrStatFixture.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_stats;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(ScrItemView, TheReportViewShowsEachItemsWindow)
     EXPECT_EQ(data->GetTable(0).GetObserverCount(), 0u);
     delete view;
 }
+
+}  // namespace VESTRA_TEST_FILE

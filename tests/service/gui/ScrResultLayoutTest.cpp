@@ -7,6 +7,8 @@
 #include "core/text/Str.h"
 #include "service/gui/ScrResultLayout.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const CStr kKey(u"BodyPos");
@@ -106,3 +108,5 @@ TEST_F(ScrResultLayoutTest, ADropSetsTheShareWithinItsBounds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -25,6 +25,8 @@
 #include "tests/service/stats/ScrStatFixture.h"
 #include "ui/fields/lists/VXListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // What the fake items' editors answer, in order: OK with a title to take, or Cancel.
@@ -371,3 +373,5 @@ TEST_F(ScrRptDataEditTest, ASummaryReportEditsThroughTheSummaryEditor)
         EXPECT_EQ(summary.name, CStr(u"Summary"));
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "ui/fields/lists/VXListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_stats;
 
 TEST(ScrRptDataView, EntriesAndTheEntryShown)
@@ -65,3 +67,5 @@ TEST(ScrRptDataView, EntriesAndTheEntryShown)
     EXPECT_EQ(logList.GetItemText(0), CStr(u"Sample Log"));
     delete host;
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/ui/fields/lists/ListForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 namespace {
@@ -217,3 +219,5 @@ TEST_F(ScrRptListSubEditTest, EditAddsAndEditsThroughTheReportsDialog)
     EXPECT_TRUE(view.IsModified());
     EXPECT_FALSE(list.GetAt(1)->HasSnapshot());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "service/reports/ScrRptLog.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ScrRptLogView, FollowsTheSampleLog)
 {
     CScrRptLog report;
@@ -41,3 +43,5 @@ TEST(ScrRptLogView, FollowsTheSampleLog)
     EXPECT_EQ(lonely->GetPage()->GetItems().GetCount(), 0u);
     delete host;
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 namespace {
@@ -226,3 +228,5 @@ TEST_F(ScrRptSummaryEditTest, VariableEditorColumnSubEditors)
     EXPECT_EQ(variable.tableName, CStr(u"Other"));
     EXPECT_EQ(variable.choice1D.column, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::unique_ptr<CScrAnlStep> Step(std::uint16_t code)
@@ -198,3 +200,5 @@ TEST_F(ScrSampleEditorsTest, TheImportOpenerTakesAnotherFilesStepsOrTellsItsErro
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -29,6 +29,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/UtcTimeZone.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(ScrSchedDiagDlgTest, CancelLeavesAddedTestsUntilTheCallerReloads)
     data->Load(CFileSpec(), 3);
     EXPECT_TRUE(TestNames(*data, Schedule::Monthly).empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

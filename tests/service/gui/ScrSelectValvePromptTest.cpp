@@ -13,6 +13,8 @@
 #include "tests/service/gui/ScrRunFixture.h"
 #include "ui/dialogs/ModelessOwner.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scrrun_test;
 
 namespace {
@@ -148,3 +150,5 @@ TEST_F(ScrSelectValvePromptTest, TheStepItselfMakesNoWindow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/service/summary/ScrSummaryFixture.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 namespace {
@@ -209,3 +211,5 @@ TEST_F(ScrStatEditorsTest, TwoDimensionalColumnsKeptOnOkGivenBackOnCancel)
             EXPECT_EQ(Written(item), before);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/service/stats/ScrStatFixture.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_stats;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(ScrStatView, TwoDimensionalViewFillsWhenMade)
     delete frame;  // the view goes with its frame
     EXPECT_EQ(data->GetTable(0).GetObserverCount(), 0u);
 }
+
+}  // namespace VESTRA_TEST_FILE

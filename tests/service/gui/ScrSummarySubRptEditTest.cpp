@@ -12,6 +12,8 @@
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 namespace {
@@ -91,3 +93,5 @@ TEST_F(ScrSummarySubRptEditTest, CancelRestoresTheSubReport)
     EXPECT_EQ(Written(sub), before);
     EXPECT_FALSE(sub.HasSnapshot());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "ui/fields/lists/VXListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 TEST_F(SummaryTest, SubReportViewRefillsOnEveryDataItem)
@@ -90,3 +92,5 @@ TEST_F(SummaryTest, SummaryEntriesInTheReportWindow)
     EXPECT_TRUE(data->GetObservers().empty());
     delete host;
 }
+
+}  // namespace VESTRA_TEST_FILE

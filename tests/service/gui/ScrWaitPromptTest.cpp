@@ -18,6 +18,8 @@
 #include "tests/service/gui/ScrRunFixture.h"
 #include "ui/dialogs/ModelessOwner.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scrrun_test;
 
 namespace {
@@ -214,3 +216,5 @@ TEST_F(ScrWaitPromptTest, OkAfterThePromptWasWithdrawnSendsNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "service/gui/ScrWndStatus.h"
 #include "tests/service/gui/ScrRunFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scrrun_test;
 
 namespace {
@@ -133,3 +135,5 @@ TEST_F(ScrWndStatusTest, TheStepLabelIsShownOnlyInServiceMode)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

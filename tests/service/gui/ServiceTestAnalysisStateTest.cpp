@@ -19,6 +19,8 @@
 #include "tests/instrument/link/SentMessages.h"
 #include "tests/service/document/ScrDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class ServiceTestAnalysisStateTest : public scr_document::ScrDocumentTest {
@@ -135,3 +137,5 @@ TEST_F(ServiceTestAnalysisStateTest, TheEndLogsAndFinishesTheFile)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

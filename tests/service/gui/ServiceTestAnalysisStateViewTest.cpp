@@ -26,6 +26,8 @@
 #include "tests/service/document/ScrDocumentFixture.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A move of the mouse over the view, delivered to it directly: QTest's move goes through
@@ -205,3 +207,5 @@ TEST_F(ServiceTestAnalysisStateViewTest, AStateThatGoesFirstLeavesTheViewUnlinke
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -27,6 +27,8 @@
 #include "service/gui/ServiceTestFileCommands.h"
 #include "storage/files/FileTypeData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SCase {
@@ -238,3 +240,5 @@ TEST_F(ServiceTestShowCommandTest, OpenFilesCancelledOpensNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/wizard/WizzardStateMgr.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CKeyRecorder : public CWizzardStateMgr {
@@ -151,3 +153,5 @@ TEST_F(ServiceTestSelectSamplesStateTest, WithoutAFileNextDoesNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -50,6 +50,8 @@
 #include "ui/frames/VXViewFrame.h"
 #include "ui/runonce/RunOnceScope.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -430,3 +432,5 @@ TEST_F(ServiceTestSelectSamplesStateViewTest, ADegassingStationListsOnlyItsOwnTe
     Choose(view, Template("Station.SVT-Q38"));
     EXPECT_EQ(state->GetNewFile(), Spec(UserDiag("DSDEMO00000.SVT")));
 }
+
+}  // namespace VESTRA_TEST_FILE

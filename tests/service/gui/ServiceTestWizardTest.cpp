@@ -37,6 +37,8 @@
 #include "platform/RunOnce.h"
 #include "ui/runonce/RunOnceScope.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A unit whose data file lies in the test's folder.
@@ -488,3 +490,5 @@ TEST_F(ServiceTestWizardTest, TheQuestionRunsOnOkAndSkipsWhenTheWaitRunsOut)
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kNoStateId) << "b.SVT was skipped and the list is done";
 }
+
+}  // namespace VESTRA_TEST_FILE

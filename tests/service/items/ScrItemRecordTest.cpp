@@ -10,6 +10,8 @@
 #include "tests/service/items/ScrItemBytes.h"
 #include "tests/service/stats/ScrStatFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_items;
 
 namespace {
@@ -197,3 +199,5 @@ TEST_F(ScrItemRecord, TheFactoryMakesKinds0To4)
         EXPECT_EQ(made->GetKind(), kind);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "service/rows/ScrCollTableData.h"
 #include "tests/service/items/ScrItemFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_items;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(ScrRowWindow, TimesTheRecordCannotMeanAreHeldAtTheEnds)
     EXPECT_EQ(range.start, 0u);
     EXPECT_EQ(range.end, 10u);
 }
+
+}  // namespace VESTRA_TEST_FILE

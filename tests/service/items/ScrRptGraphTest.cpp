@@ -9,6 +9,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/service/items/ScrItemFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_items;
 
 namespace {
@@ -211,3 +213,5 @@ TEST_F(ScrRptGraphOutput, Description)
     EXPECT_EQ(values[6], CStr(u"(none)"));
     EXPECT_EQ(values[8], ScrColumnName(2, kAnalyserKind));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/service/items/ScrItemFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_items;
 
 namespace {
@@ -189,3 +191,5 @@ TEST_F(ScrRptHistogramOutput, DescriptionNumbersTheSeriesFrom0)
     EXPECT_EQ(names[5], CStr(u"Series 3"));
     EXPECT_EQ(values[5], ScrColumnName(2, kAnalyserKind));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/service/items/ScrItemFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_items;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(ScrRptTableOutput, RowsNoBlockCanGiveAreSkippedByAllThreeItems)
     const std::vector<double> counts = Numbers(bins[0]->GetColumn(kSlotY));
     EXPECT_EQ(std::count(counts.begin(), counts.end(), 0.0), 128);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/service/stats/ScrStatBytes.h"
 #include "tests/service/stats/ScrStatFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_stats;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(ScrRptDataTest, TitleItemsAndStatus)
     EXPECT_EQ(Written(*copy), Written(report));
     EXPECT_EQ(copy->GetKind(), CScrRpt::kData);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "storage/subset/SubsetSave.h"
 #include "tests/service/rows/ScrRowsFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_rows;
 
 namespace {
@@ -119,3 +121,5 @@ TEST_F(ScrCollectedDataFileTest, StoredBlockThatDisagreesWithItsTableIsNotRead)
         EXPECT_EQ(data->GetTable(0).FindRecordAt(0), c.rows);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/service/rows/ScrRowsFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_rows;
 
 namespace {
@@ -242,3 +244,5 @@ TEST(ScrCollectedDataRows, BlockBodyBeyondSixteenBitsOrStreamFails)
         EXPECT_EQ(block.GetRowCount(), 0) << c.rows;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "service/rows/ScrCollTableData.h"
 #include "tests/service/rows/ScrRowsFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_rows;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(ScrCollectedDataStoredForm, TableAndBlockRecords)
     }
     EXPECT_EQ(Written(*block), Bytes(expected));
 }
+
+}  // namespace VESTRA_TEST_FILE

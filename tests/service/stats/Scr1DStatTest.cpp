@@ -10,6 +10,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/service/stats/ScrStatFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_stats;
 
 namespace {
@@ -214,3 +216,5 @@ TEST_F(Scr1DStatTest, FillTableAndStatus)
     item.settings.sets[0].upperOn[4] = 0;
     EXPECT_EQ(item.CollectStatus(&kColumns, &data->GetTable(0)).flags, 0u);
 }
+
+}  // namespace VESTRA_TEST_FILE

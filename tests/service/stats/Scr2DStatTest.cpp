@@ -13,6 +13,8 @@
 #include "tests/service/stats/ScrStatBytes.h"
 #include "tests/service/stats/ScrStatFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_stats;
 
 namespace {
@@ -306,3 +308,5 @@ TEST_F(Scr2DStatTest, RiseItemIs1326BytesAndOlderVersionsRead)
     ASSERT_TRUE(item.Read(in));
     EXPECT_EQ(item.choice.xMode, kScr2DRecordedTime);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/service/stats/ScrStatBytes.h"
 #include "tests/service/stats/ScrStatFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Written(const CDataContainer& record)
@@ -162,3 +164,5 @@ TEST_F(ScrRpt1DStatRecord, ReadThroughTheItemMaker)
     EXPECT_EQ(read->GetKind(), 2);
     EXPECT_EQ(read->GetTitle(), CStr(u"1-D Statistics"));
 }
+
+}  // namespace VESTRA_TEST_FILE

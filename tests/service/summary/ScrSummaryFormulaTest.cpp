@@ -8,6 +8,8 @@
 #include "service/stats/ScrColumns.h"
 #include "tests/service/summary/ScrSummaryFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 namespace {
@@ -208,3 +210,5 @@ TEST_F(ScrSummaryFormulaTest, ResultTableAndParseErrors)
     sub.CheckFormula(fine, none);
     EXPECT_TRUE(none.IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/service/stats/ScrStatBytes.h"
 #include "tests/service/summary/ScrSummaryFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace scr_summary;
 
 namespace {
@@ -227,3 +229,5 @@ TEST_F(SummaryTest, ListInsertRemoveAndDamagedRecords)
         EXPECT_EQ(damaged.GetCount(), 0u) << c.what;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_document_test::SampleDocumentTest;
@@ -191,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SRecomputeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

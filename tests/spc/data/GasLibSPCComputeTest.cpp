@@ -25,6 +25,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/spc/data/SPCSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_test;
@@ -202,3 +204,5 @@ TEST(SPCFormulaTest, AverageWidthIsNotFiniteWithoutAnArea)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

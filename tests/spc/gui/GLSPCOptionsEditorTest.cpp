@@ -26,6 +26,8 @@
 #include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_document_test::SampleDocumentTest;
@@ -174,3 +176,5 @@ TEST_F(SPCOptionsEditorTest, TheAveragePoreWidthBoxesShowThePoreDimensionInLower
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

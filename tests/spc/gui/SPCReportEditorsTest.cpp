@@ -34,6 +34,8 @@
 #include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_document_test::CBytes;
@@ -374,3 +376,5 @@ TEST_F(SPCReportEditorsTest, OnlyTheSaveButtonWritesTheChartIntoTheStore)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

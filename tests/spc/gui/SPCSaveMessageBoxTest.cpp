@@ -13,6 +13,8 @@
 #include "tests/spc/gui/SPCDialogSteps.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using spc_gui_test::ClickIn;
@@ -63,3 +65,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, SPCSaveMessageBoxTest,
                                            SCase{false, 2, 0, u"1", u"0"}, SCase{true, 2, 0, u"0", u"0"}));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

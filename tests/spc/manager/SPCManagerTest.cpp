@@ -23,6 +23,8 @@
 #include "storage/subsystem/MainMenuHost.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_document_test::SampleDocumentTest;
@@ -246,3 +248,5 @@ TEST_F(SPCChartCommandTest, AReportSavesIntoAnotherFileAndStaysWithItsStore)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "spc/variables/GasLibSPCVariable.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using CBytes = CLittleEndianBytes;
@@ -82,3 +84,5 @@ TEST(ControlGraph, ACopyClonesTheVariableWithItsClass)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "storage/manager/FileManager.h"
 #include "tests/spc/data/SPCSampleFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_test;
@@ -130,3 +132,5 @@ TEST_F(SPCBuildTableTest, AllSamplesTakesTheSampleFilesOfTheFolder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

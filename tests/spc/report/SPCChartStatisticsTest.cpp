@@ -5,6 +5,8 @@
 
 #include "spc/report/SPCChartStatistics.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(SPCControlStatistics, ThreeValues)
@@ -72,3 +74,5 @@ TEST(SPCRegressionLine, Cases)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

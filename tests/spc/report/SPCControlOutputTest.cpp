@@ -10,6 +10,8 @@
 #include "spc/report/SPCSampleOrder.h"
 #include "tests/spc/report/SPCChartFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_chart_test;
@@ -200,3 +202,5 @@ TEST_F(SPCControlOutputTest, AVariableWithoutValidSamplesGivesATitledEmptyGraph)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "spc/report/SPCRegression.h"
 #include "tests/spc/report/SPCChartFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_chart_test;
@@ -86,3 +88,5 @@ TEST(SPCDataTable, FourVariablesShareTheValueWidth)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "spc/report/SPCPrint.h"
 #include "tests/spc/report/SPCChartFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_chart_test;
@@ -122,3 +124,5 @@ TEST_F(SPCPrintTest, NoFolderNoOutput)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

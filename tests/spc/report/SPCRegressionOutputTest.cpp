@@ -9,6 +9,8 @@
 #include "spc/report/SPCRegression.h"
 #include "tests/spc/report/SPCChartFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_chart_test;
@@ -134,3 +136,5 @@ TEST_F(SPCRegressionOutputTest, AYVariableNoSampleHasGivesATitledEmptyGraph)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

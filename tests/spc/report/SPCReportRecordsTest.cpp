@@ -12,6 +12,8 @@
 #include "spc/variables/SPCVarTable.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::unique_ptr<CBaseSPCVarList> ListOf(std::initializer_list<std::int16_t> ids)
@@ -150,3 +152,5 @@ TEST(SPCRegressionRecord, NoXVariableGivesNoReportVariables)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

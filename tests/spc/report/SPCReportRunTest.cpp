@@ -7,6 +7,8 @@
 #include "spc/report/SPCControl.h"
 #include "tests/spc/report/SPCChartFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace spc_chart_test;
@@ -92,3 +94,5 @@ TEST_F(SPCReportRunTest, WithoutRecalculationOrQuestionNothingIsAskedOrWritten)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

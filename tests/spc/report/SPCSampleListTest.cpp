@@ -7,6 +7,8 @@
 #include "spc/report/SPCSampleList.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string SpecImage(const CFileSpec& spec)
@@ -72,3 +74,5 @@ TEST(SPCSampleList, ACountBeyondTheBytesFailsAndACutRecordFails)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

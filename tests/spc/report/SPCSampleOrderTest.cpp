@@ -9,6 +9,8 @@
 
 #include "spc/report/SPCSampleOrder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::int64_t k20240305 = 1709649000;  // 2024-03-05 14:30:00 UTC
@@ -64,3 +66,5 @@ TEST(SPCSampleOrder, ASampleWithoutTimeSortsFirstButDoesNotStartTheCount)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

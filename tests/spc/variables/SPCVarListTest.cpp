@@ -15,6 +15,8 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Stored(const CDataContainer& record)
@@ -188,3 +190,5 @@ TEST_F(SPCVarList, AgreesToAnotherWriterOfTheStore)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

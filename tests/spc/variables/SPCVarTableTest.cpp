@@ -7,6 +7,8 @@
 #include "spc/variables/SPCVarTable.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // id 108, parameters 1.0 and 0.0.
@@ -184,3 +186,5 @@ TEST(SPCVarTable, SetAtAndSetSize)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "spc/variables/SPCFormatters.h"
 #include "storage/options/SubsetOptions.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr ESPCNameForm kForms[] = {ESPCNameForm::TableTitle, ESPCNameForm::ListName, ESPCNameForm::ChartName,
@@ -166,3 +168,5 @@ TEST_F(SPCVariableNames, EmptyVariableShowsNoVariableText)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

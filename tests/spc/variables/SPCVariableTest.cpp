@@ -10,6 +10,8 @@
 #include "spc/variables/SPCFormatters.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Stored(const CBaseDataContainer& record)
@@ -179,3 +181,5 @@ TEST(SPCFormatters, RangesDefaultsAndFormats)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

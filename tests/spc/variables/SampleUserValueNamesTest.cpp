@@ -8,6 +8,8 @@
 #include "spc/variables/SampleUserValueNames.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class SampleUserValueNamesTest : public sample_document_test::SampleDocumentTest {
@@ -46,3 +48,5 @@ TEST_F(SampleUserValueNamesTest, RowsOfTheDefaultSampleNameTheUserValueIds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "storage/accounts/AccountEnvironmentNames.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(AccountEnvironmentNamesTest, ExactTable)
@@ -29,3 +31,5 @@ TEST(AccountEnvironmentNamesTest, KeyOutsideTheTableHasNoName)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 
 #include "storage/attributes/FAttrGroup.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -318,3 +320,5 @@ TEST(FAttrGroupTest, CopiesAreIndependent)
     group = same;  // self-assignment keeps everything
     EXPECT_EQ(group.GetCount(), 4);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include "storage/attributes/FAttrTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CFAttrTable Table(std::initializer_list<std::pair<std::uint16_t, const char16_t*>> attributes)
@@ -147,3 +149,5 @@ TEST(FAttrTableTest, TheSiblingIdentityIsTranslatedToo)
     EXPECT_EQ(NormaliseStatusValue(CStr(u"sibling"), CStr(u"32")), 32u);
     SetStatusTranslatingIdentity(saved);
 }
+
+}  // namespace VESTRA_TEST_FILE

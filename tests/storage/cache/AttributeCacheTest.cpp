@@ -18,6 +18,8 @@
 #include "tests/storage/cache/CacheTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace cachetest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -637,3 +639,5 @@ TEST_F(AttributeCacheTest, EmptyJournalsAreRemovedAtExitAndOnlyThen)
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
 }
+
+}  // namespace VESTRA_TEST_FILE

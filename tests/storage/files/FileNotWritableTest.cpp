@@ -21,6 +21,8 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,3 +78,5 @@ TEST(FileNotWritableTest, ANewFileNamesItsFolderAndAnExistingOneIsReadOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "storage/files/FileTypeData.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(FileTypeDataTest, TableShape)
 {
     BuildFileTypeTable();
@@ -91,3 +93,5 @@ TEST(FileTypeDataTest, LookupByCategory)
     EXPECT_EQ(&types.FindByCategory(9), &CFileTypeData::GetTable().front());
     EXPECT_EQ(&types.FindByCategory(42), &CFileTypeData::GetTable().front());
 }
+
+}  // namespace VESTRA_TEST_FILE

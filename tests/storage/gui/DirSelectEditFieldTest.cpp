@@ -13,6 +13,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/fields/edit/EditFormSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace edittest;
@@ -223,3 +225,5 @@ TEST(DirSelectEditFieldTest, BrowsedFolderThatVanishedIsNotWritten) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -199,3 +201,5 @@ TEST(LibraryManageDialogTest, ShowManageLibraryRunsTheDialogModally) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

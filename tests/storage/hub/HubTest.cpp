@@ -10,6 +10,8 @@
 #include "storage/hub/BaseRequest.h"
 #include "storage/hub/BaseVXI.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A participant that answers as told and records what reaches it.
@@ -233,3 +235,5 @@ TEST(DataRequestTest, StreamIsMadeOnceAndRewoundForTheAsker)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "storage/scriptservices/ScriptLibraryObject.h"
 #include "storage/scriptservices/ServiceTestFileTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A step prototype that reports whether it is active and counts its deletion.
@@ -179,3 +181,5 @@ TEST(InstrumentFileNamesTest, FreeingDeletesTheObjectsOfBothKinds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(FileManagerLibraryTest, ListingALibraryListsTheFilesOfEachFolder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -370,3 +372,5 @@ TEST_F(FileManagerTest, CommitRecordsTheAttributesInTheFoldersCache)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "storage/options/SubsetOptionTable.h"
 #include "storage/options/SubsetOptions.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class SubsetOptionsTest : public ::testing::Test {
@@ -170,3 +172,5 @@ TEST(LinkSubsetOptionsTest, KeepsItsSection)
     block.Detach();
     EXPECT_EQ(block.GetSection(), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

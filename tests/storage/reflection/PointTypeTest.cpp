@@ -6,6 +6,8 @@
 #include "storage/reflection/VXPoint.h"
 #include "storage/StorageLibrary.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using NMeta::SMemberDesc;
@@ -98,3 +100,5 @@ TEST(PointTypeTest, PointBecomesANodeWithItsCoordinates)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

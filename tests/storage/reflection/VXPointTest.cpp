@@ -5,6 +5,8 @@
 
 #include "storage/reflection/VXPoint.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Image(std::initializer_list<unsigned char> bytes)
@@ -61,3 +63,5 @@ TEST(VXPointTest, ShortImageGivesTheDefaults)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "storage/files/FileTypeData.h"
 #include "storage/reflection/VXPoint.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(StorageRegistrationTest, MakesTheTablesAndDescriptionsOnce)
 {
     RegisterStorageLibrary();
@@ -16,3 +18,5 @@ TEST(StorageRegistrationTest, MakesTheTablesAndDescriptionsOnce)
     RegisterStorageLibrary();
     EXPECT_EQ(GetTypeRegistry().size(), registered);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "core/io/BinaryIO.h"
 #include "storage/reportservices/ReportDestRecord.h"
 
+namespace VESTRA_TEST_FILE {
+
 using Record = CReportDest;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(ReportDestRecord, TheFileLayerMakesTheStoredRecord)
     EXPECT_EQ(record->GetFileSpec().GetFullPath(), CStr(u"/data/*.rep"));
     EXPECT_EQ(record->GetFileType(), kFileTypeReport);
 }
+
+}  // namespace VESTRA_TEST_FILE

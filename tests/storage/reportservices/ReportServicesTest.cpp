@@ -6,6 +6,8 @@
 #include "storage/reportservices/ReportDestEditing.h"
 #include "storage/sections/CoordSubset.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CDescribedSection : public CCoordSubset {
@@ -62,3 +64,5 @@ TEST(ReportDestTest, MadeDestinationsAreTheStoredRecordAndEditedOnCopies)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "storage/scriptservices/RecordingRegistry.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::u16string> Names(const CRecordingRegistry& registry)
@@ -127,3 +129,5 @@ TEST(RecordingRegistryTest, ReferenceCountStopsAtItsLimit)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "storage/scriptservices/ServiceTestControllerDescriptors.h"
 #include "storage/scriptservices/ServiceTestFileTypes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(ServiceTestFileTypesTest, DocumentTypesOfEachKind)
@@ -59,3 +61,5 @@ TEST(ServiceTestControllerDescriptorsTest, ModeChoosesTheRow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

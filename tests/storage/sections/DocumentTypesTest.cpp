@@ -10,6 +10,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/storage/sections/SectionTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_test;
 namespace fs = std::filesystem;
 
@@ -126,3 +128,5 @@ TEST_F(SectionTest, FileThatIsNoSubsetFileOpensNothing)
     EXPECT_EQ(manager.GetOpenFileCount(), 0u);
     EXPECT_EQ(subset_test::ReadFile(PathOf("notes.txt")), "plain text, not a data file");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/storage/sections/SectionTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_test;
 namespace fs = std::filesystem;
 
@@ -174,3 +176,5 @@ INSTANTIATE_TEST_SUITE_P(Damages, CorruptChildTest,
                                            SDamageCase{"UnknownVersion", Damage::UnknownVersion},
                                            SDamageCase{"Truncated", Damage::Truncated}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace VESTRA_TEST_FILE

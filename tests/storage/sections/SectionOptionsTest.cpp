@@ -9,6 +9,8 @@
 #include "storage/sections/LinkedOptions.h"
 #include "tests/storage/sections/SectionTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_test;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(SectionTest, DataBlocksAskTheirSectionsRoot)
     EXPECT_FALSE(GetLinkedFlag(block, 7181));
     EXPECT_EQ(GetLinkedValue(block, 7185), 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

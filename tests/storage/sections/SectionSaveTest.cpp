@@ -10,6 +10,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/storage/sections/SectionTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace section_test;
 namespace fs = std::filesystem;
 
@@ -163,3 +165,5 @@ TEST_F(SectionTest, ChildOutlivingItsParentBecomesARoot)
     EXPECT_FALSE(child.GetFlags().GetFlag(7180));
     EXPECT_TRUE(child.IsFileTypeCompatible(1800));
 }
+
+}  // namespace VESTRA_TEST_FILE

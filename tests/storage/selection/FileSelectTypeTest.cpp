@@ -6,6 +6,8 @@
 #include "storage/accounts/SignedInAccount.h"
 #include "storage/selection/FileSelectType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The option letters of a record (D N E S R X M F O, then 5 and 6 for the columns).
@@ -118,3 +120,5 @@ TEST_F(FileSelectTypeTest, RestrictedAccountsAdjustSaveAndTubeKinds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/storage/selection/ProgramFolderFixture.h"
 
 namespace selection_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class FileSelectorInfoTest : public ProgramFolderTest {
@@ -180,4 +182,6 @@ TEST_F(FileSelectorInfoTest, RestrictedAccountsConfineTheArea)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace selection_test

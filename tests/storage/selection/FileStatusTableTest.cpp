@@ -4,6 +4,8 @@
 
 #include "storage/selection/FileStatusTable.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::pair<int, int>> IdsAndValues()
@@ -71,3 +73,5 @@ TEST(FileStatusValueTest, MappingAndFilter)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

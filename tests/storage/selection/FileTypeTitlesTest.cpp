@@ -5,6 +5,8 @@
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileTypeTitles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(FileTypeTitlesTest, EachDocumentTypeHasItsOwnOpenAndSaveTitle)
@@ -39,3 +41,5 @@ TEST(FileTypeTitlesTest, ATypeWithoutTitlesKeepsTheKindsTitle)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 namespace fs = std::filesystem;
 
 namespace subsystem_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const std::vector<std::int32_t> kStartupCategories = {0, 1, 2, 3, 4, 5, 8};
@@ -277,4 +279,6 @@ TEST_F(LibrariesTest, SpecificationsThatAreNoLibrary)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace subsystem_test

@@ -8,6 +8,8 @@
 
 #include "tests/storage/subset/SubsetTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(FreeListTest, ReadingRefusesRecordsThatDoNotAddUp)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -269,3 +271,5 @@ TEST_F(SegmentTest, SegmentsCopyIntoAnotherFile)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -103,3 +105,5 @@ TEST_F(SubsetFileBlockIdTest, TheLastIdBelowTheSegmentsHoldsAnItem)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

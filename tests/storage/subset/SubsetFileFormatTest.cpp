@@ -15,6 +15,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -359,3 +361,5 @@ TEST_F(SubsetFileFormatTest, EmptyAttributeSubsetIsStoredAsTheEmptyGroup)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

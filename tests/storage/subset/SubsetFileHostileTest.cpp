@@ -17,6 +17,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -282,3 +284,5 @@ TEST_F(SubsetFileHostileTest, ARecordCutShortByItsBlockDoesNotReadOnIntoTheNext)
     EXPECT_TRUE(file->ReadItem(next, false));
     EXPECT_EQ(next.payload, "second");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -166,3 +168,5 @@ TEST_P(SubsetFileRoundTripTest, WhatWasWrittenReadsBack)
 INSTANTIATE_TEST_SUITE_P(Seeds, SubsetFileRoundTripTest, ::testing::Values(1u, 2u, 3u, 4u, 5u));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 using NStorageFaultSeam::EStep;
 
@@ -261,3 +263,5 @@ TEST_F(SubsetFileSaveRulesTest, WriterIsRefusedWhileTheReplacingProgramHoldsTheF
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

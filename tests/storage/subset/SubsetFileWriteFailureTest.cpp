@@ -18,6 +18,8 @@
 #include "tests/storage/subset/SubsetTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace subset_test;
 
 namespace {
@@ -280,3 +282,5 @@ TEST_F(SubsetFileWriteFailureTest, StaleChangesOfOurOwnAreNotForcedOntoANewerFil
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

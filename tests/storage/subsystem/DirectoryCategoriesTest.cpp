@@ -5,6 +5,8 @@
 #include "storage/files/FileTypeData.h"
 #include "storage/subsystem/DirectoryCategories.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(DirectoryCategoriesTest, TableRows)
@@ -87,3 +89,5 @@ TEST(DirectoryCategoriesTest, ExtensionsFindTheirCategoryInAnyCase)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

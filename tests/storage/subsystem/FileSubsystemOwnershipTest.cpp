@@ -5,6 +5,8 @@
 #include "tests/storage/subsystem/FileSubsystemTestSupport.h"
 
 namespace subsystem_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A step that runs forever and tells when it is deleted.
@@ -69,4 +71,6 @@ TEST_F(FileSubsystemTest, PrototypesAreKeptOnceAndEmptiedAsOwners)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace subsystem_test

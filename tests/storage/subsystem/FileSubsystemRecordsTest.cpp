@@ -8,6 +8,8 @@
 #include "tests/storage/subsystem/FileSubsystemTestSupport.h"
 
 namespace subsystem_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST_F(FileSubsystemTest, RecordsResolveUnderTheProgramFolder)
@@ -112,4 +114,6 @@ TEST_F(FileSubsystemTest, RecordsAreSavedAndReloaded)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace subsystem_test

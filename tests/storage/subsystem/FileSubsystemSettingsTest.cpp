@@ -5,6 +5,8 @@
 #include "tests/storage/subsystem/FileSubsystemTestSupport.h"
 
 namespace subsystem_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class FileSubsystemSettingsTest : public FileSubsystemTest {
@@ -246,4 +248,6 @@ TEST_F(FileSubsystemSettingsTest, HandlersLeaveTheMenuWithTheSubsystem)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace subsystem_test

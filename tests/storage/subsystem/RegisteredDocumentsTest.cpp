@@ -8,6 +8,8 @@
 #include "tests/storage/subsystem/FileSubsystemTestSupport.h"
 
 namespace subsystem_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using section_test::CStandInDocument;
@@ -154,4 +156,6 @@ TEST_F(RegisteredDocumentsTest, LaterUnopenedDocumentEndsTheRegistration)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace subsystem_test

@@ -33,6 +33,8 @@
 #include "tests/support/TempFolder.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -197,3 +199,5 @@ TEST_F(DemoTemplateTest, RunFilesMadeFromTheTemplateStartWithItsCode)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "tests/support/EnvironmentPath.h"
 #include "tools/dftkernels/ClassicalKernel.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace dftkernels;
 
 TEST(ClassicalKernelTest, FilmAndFillingPressuresFollowTheirEquations)
@@ -134,3 +136,5 @@ TEST_F(ShippedKernelsTest, AMesoporousIsothermGivesAPoreSizePeakWhereItCondenses
     EXPECT_LT(sizes[peak], 70.0);
     EXPECT_GT(fit.GetTotalVolume(), 0.0);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "tests/tools/gasdata/GasDataTestSupport.h"
 #include "tools/gasdata/GasDataWriter.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace gasdata_test;
 namespace fs = std::filesystem;
 
@@ -136,3 +138,5 @@ TEST_F(FreshInstallTest, TheSpectrometerLibraryIsMadeFromTheShippedDefinition)
     EXPECT_NEAR(table->Find(CStr(u"Ar")).RelativeIntensity(40), 100 / (100 + 14.6 + 0.335 + 0.0632), 1e-12);
     EXPECT_TRUE(fs::exists(program / "MS-GAS.DAT"));
 }
+
+}  // namespace VESTRA_TEST_FILE

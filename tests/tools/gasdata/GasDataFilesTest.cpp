@@ -18,6 +18,8 @@
 #include "tools/gasdata/GasDataWriter.h"
 #include "tools/gasdata/GasSources.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace gasdata_test;
 
 namespace {
@@ -226,3 +228,5 @@ TEST_F(GasDataAdsorptiveFileTest, KryptonTakesThePoOfTheSupercooledLiquidByConve
     ASSERT_TRUE(data.compressibility.table.SaturationPressure(po, 77.35, false));
     EXPECT_NEAR(po, 2.63, 0.005);
 }
+
+}  // namespace VESTRA_TEST_FILE

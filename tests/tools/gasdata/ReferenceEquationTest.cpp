@@ -10,6 +10,8 @@
 #include "tools/gasdata/FluidState.h"
 #include "tools/gasdata/GasSources.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace gasdata;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(ReferenceEquationTest, IdealGasHeatCapacities)
     EXPECT_NEAR(IdealGasHeatCapacity(Gas("N2").equation, 298.15) * 8.31451, 29.12, 0.02);
     EXPECT_NEAR(IdealGasHeatCapacity(Gas("CO2").equation, 298.15) * 8.31451, 37.13, 0.05);
 }
+
+}  // namespace VESTRA_TEST_FILE

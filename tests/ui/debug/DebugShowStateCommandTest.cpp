@@ -9,6 +9,8 @@
 #include "core/text/Str.h"
 #include "ui/menus/zMenu.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class PortItem : public CDebugShowStateItem {
@@ -58,3 +60,5 @@ TEST_F(DebugShowStateCommandTest, CommandAfterDestroyIsNotHandled) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

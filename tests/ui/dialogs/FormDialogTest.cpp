@@ -20,6 +20,8 @@
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/views/MainFrameHooks.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -442,3 +444,5 @@ TEST_F(FormDialogTest, AfterAModalFormTheUsersWindowAndFieldHaveTheFocusAgain) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

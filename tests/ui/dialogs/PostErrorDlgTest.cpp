@@ -14,6 +14,8 @@
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/fields/edit/VXTextEditField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class PostErrorDlgTest : public ::testing::Test {
@@ -97,3 +99,5 @@ TEST_F(PostErrorDlgTest, SetButtonTextsReplacesBothAndEmptyKeepsTheTemplates) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

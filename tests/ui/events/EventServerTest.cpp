@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A listener that records every call and answers with a preset result.
@@ -324,3 +326,5 @@ TEST(EventServerTest, HandlerThatDestroysTheServerEndsTheDispatchWithItsResult) 
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

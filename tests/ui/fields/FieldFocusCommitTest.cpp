@@ -9,6 +9,8 @@
 
 #include "tests/ui/support/TestFields.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testui::ButtonField;
@@ -231,3 +233,5 @@ TEST(FieldFocusCommitTest, FieldDestroyedBeforeItsWidgetHearsNothingMore) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

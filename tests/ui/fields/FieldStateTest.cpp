@@ -7,6 +7,8 @@
 #include "tests/ui/support/TestFields.h"
 #include "ui/fields/FieldData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testui::NumberField;
@@ -248,3 +250,5 @@ TEST(TypedFieldDataTest, MembersAreReadAndWrittenAsInt) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 #include "platform/gui/DialogFonts.h"
 #include "ui/frames/DialogFonts.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(DialogFonts, OneSharedEightPointDialogFontUntilFreed) {
@@ -47,3 +49,5 @@ TEST(DialogFonts, PerResolutionFontsScaleFromNinetySixDpi) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "ui/frames/MdiClient.h"
 #include "ui/frames/VXDrawView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testframes::TestFrame;
@@ -170,3 +172,5 @@ TEST(DrawProgressBar, CentresItsTextInGrey) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "ui/frames/MdiClient.h"
 #include "ui/frames/VXFormView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -92,3 +94,5 @@ TEST_F(FormViewScrollTest, AViewThatDoesNotScrollShowsNoBars) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "ui/frames/VXTabField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -295,3 +297,5 @@ TEST_F(FormViewTest, AltKeysReachTheViewsControls) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

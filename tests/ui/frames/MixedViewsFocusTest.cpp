@@ -20,6 +20,8 @@
 #include "ui/frames/VXFormView.h"
 #include "ui/frames/VXView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -161,3 +163,5 @@ TEST_F(MixedViewsTest, AltKeysTheFormDoesNotTakeGoToTheFrameNotIntoTheEdit) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

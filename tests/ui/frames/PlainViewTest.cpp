@@ -13,6 +13,8 @@
 #include "ui/frames/MdiClient.h"
 #include "ui/frames/VXView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testframes::TestFrame;
@@ -123,3 +125,5 @@ TEST_F(PlainViewTest, AnEmptyRectangleTakesTheFramesClientArea) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

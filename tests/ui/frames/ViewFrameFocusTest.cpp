@@ -10,6 +10,8 @@
 #include "tests/ui/frames/FrameTestViews.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testframes::TestFrame;
@@ -195,3 +197,5 @@ TEST(ViewFrameFocus, AltKeysGoToTheFocusableViewsInOrderUntilOneTakesIt) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/ui/frames/FrameTestViews.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testframes::TestFrame;
@@ -243,3 +245,5 @@ TEST(ViewFrameLife, StatusTextNeedsAStatusBar) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

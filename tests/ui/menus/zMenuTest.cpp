@@ -16,6 +16,8 @@
 #include "resources/ResourceModule.h"
 #include "tests/ui/support/TestFields.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr unsigned kOpen = 57601;
@@ -173,3 +175,5 @@ TEST(zMenuTest, FieldCommitsBeforeAMenuCommandRuns) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

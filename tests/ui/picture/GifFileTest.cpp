@@ -7,6 +7,8 @@
 
 #include "tests/ui/picture/GifBuilder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const std::vector<std::uint32_t> kPalette = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
@@ -111,3 +113,5 @@ TEST(GifFileTest, AnUnknownIntroducerEndsTheWalk) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

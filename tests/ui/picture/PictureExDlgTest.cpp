@@ -13,6 +13,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/picture/GifBuilder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const std::vector<std::uint32_t> kPalette = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
@@ -189,3 +191,5 @@ TEST_F(PictureExDlgTest, ARightClickDoesNotCloseIt) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "tests/ui/picture/GifBuilder.h"
 #include "ui/picture/FrameTimer.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
@@ -257,3 +259,5 @@ TEST(PictureExTimingTest, FrameDurations) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

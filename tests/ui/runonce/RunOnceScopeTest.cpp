@@ -14,6 +14,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -115,3 +117,5 @@ TEST_F(RunOnceScopeTest, ClosingWhileOperationsRunAsksFirst) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -33,6 +33,8 @@
 #include "ui/units/UnitSelDlg.h"
 #include "ui/views/MainFrameHooks.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Writes down what the observers of the active units hear.
@@ -296,3 +298,5 @@ TEST_F(UnitSelDlgTest, RendersAtTheTemplatesSizeWithItsStatusLine) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "ui/views/SubEditor.h"
 #include "ui/views/VXBaseView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -334,3 +336,5 @@ TEST_F(FieldSizeCheckTest, NothingIsLoggedWhileTheSettingIsOff) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

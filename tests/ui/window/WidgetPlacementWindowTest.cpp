@@ -11,6 +11,8 @@
 #include "platform/TextCodec.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class WidgetPlacementWindowTest : public ::testing::Test {
@@ -152,3 +154,5 @@ TEST_F(WidgetPlacementWindowTest, AChildWindowKeepsItsNormalPlaceWhileMaximised)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/frames/VXView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using wizardtest::kBack;
@@ -144,3 +146,5 @@ TEST_F(WizzardEntryRefusalTest, BackAndCancelAreNotHeldUpByARedEntry) {
     EXPECT_EQ(w->wizard->GetStateId(), -1) << "the wizard ended";
     EXPECT_TRUE(shown->shown.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

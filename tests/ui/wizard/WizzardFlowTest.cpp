@@ -12,6 +12,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/ui/wizard/WizardTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using wizardtest::kBack;
@@ -176,3 +178,5 @@ TEST_F(WizzardFlowTest, AFrameClosedBeforeItsWizardLeavesTheWizardWithoutViews) 
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "ui/wizard/WizzardHandler.h"
 #include "ui/wizard/WizzardState.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using wizardtest::Log;
@@ -237,3 +239,5 @@ TEST(WizzardState, AShortStreamLoadsNoStep) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

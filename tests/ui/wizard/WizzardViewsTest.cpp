@@ -14,6 +14,8 @@
 #include "ui/events/Event.h"
 #include "ui/frames/DialogFonts.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using wizardtest::kBack;
@@ -223,3 +225,5 @@ TEST_F(WizzardViewsTest, LeavingAStepClosesAPopupOpenInItsView) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

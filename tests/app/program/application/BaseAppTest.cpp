@@ -32,6 +32,8 @@
 #include "tests/app/program/application/AppTestSupport.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -278,3 +280,5 @@ TEST(BaseApp, WithoutItsDefaultSampleTheProgramDoesNotStart) {
     app.ExitInstance();
     EXPECT_EQ(GetFileSubsystem(), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

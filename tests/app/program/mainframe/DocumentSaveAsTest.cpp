@@ -17,6 +17,8 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace saveas_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -174,4 +176,6 @@ TEST_F(DocumentSaveAsTest, SaveRequestOfAnUnregisteredTypeAsksNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace saveas_test

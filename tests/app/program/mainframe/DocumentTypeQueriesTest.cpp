@@ -24,6 +24,8 @@
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A section of a made-up record with the type id and export file types the test gives.
@@ -259,9 +261,13 @@ TEST(DocumentTypeQueriesOfTheProgram, ApplicationRegistersSampleFlagsAndOneGroup
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::string> Patterns(CFileSelector& selector)
@@ -297,4 +303,6 @@ TEST_F(DocumentTypeQueriesTest, RegisteredTypesGiveTheFiltersOfTheCommandsThatOp
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

@@ -37,6 +37,8 @@
 #include "ui/debug/DebugShowStateCommand.h"
 
 namespace docsvc_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -383,4 +385,6 @@ TEST_F(DocumentMenuStatesTest, TheDebuggingStateReportIsOfferedOnlyInServiceMode
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace docsvc_test

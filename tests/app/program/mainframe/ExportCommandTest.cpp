@@ -34,6 +34,8 @@
 #include "tests/support/ModalSteps.h"
 
 namespace export_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -310,4 +312,6 @@ TEST_F(ExportRunTest, AnExistingReportFileIsReplacedOnlyWhenTheUserSaysSo)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace export_test

@@ -24,6 +24,8 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace filecmd_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -171,4 +173,6 @@ TEST_F(FileCommandsTest, SaveWithoutADocumentWindowIsNotHandled)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace filecmd_test

@@ -27,6 +27,8 @@
 #include "tests/support/ModalSteps.h"
 
 namespace list_audit_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace container_test;
@@ -187,4 +189,5 @@ TEST_F(ListAndAuditCommandsTest, TheAuditTrailOpensAReportWindow)
     EXPECT_EQ(reports.front()->GetModel()->GetTitle(), CStr(kAuditTrailTitleId));
 }
 
+}  // namespace VESTRA_TEST_FILE
 }  // namespace list_audit_test

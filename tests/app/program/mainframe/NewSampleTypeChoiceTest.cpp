@@ -20,6 +20,8 @@
 #include "ui/events/Event.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SSeen {
@@ -140,4 +142,6 @@ TEST_F(NewSampleTypeChoiceTest, FileOfNoGroupShowsNoButtonAndGivesNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

@@ -15,6 +15,8 @@
 #include "ui/menus/zMenu.h"
 
 namespace mainframe_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(ProgramMainFrame, FirstDocumentTypeBindsTheDocumentCommandsOnce)
@@ -71,4 +73,6 @@ TEST(ProgramMainFrame, CommandOpensAWizardWindowAndIsGrayedForARestrictedUser)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace mainframe_test

@@ -3,6 +3,8 @@
 #include "app/program/model/ModelCapabilityTable.h"
 #include "storage/options/SubsetOptions.h"
 
+namespace VESTRA_TEST_FILE {
+
 class ModelCapabilityTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,3 +61,5 @@ TEST_F(ModelCapabilityTableTest, OptionsRegisteredEarlierForAModelTakePrecedence
     EXPECT_TRUE(Offered(u"4850", 3073));
     EXPECT_TRUE(Offered(u"4850", 1024));
 }
+
+}  // namespace VESTRA_TEST_FILE

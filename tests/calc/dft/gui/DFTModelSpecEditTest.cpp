@@ -18,6 +18,8 @@
 #include "tests/calc/dft/gui/DFTEditorForm.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace dfttest;
@@ -285,3 +287,5 @@ TEST(ModelSpecChangeNotifyTest, EntriesCallTheirHooksAndAnswerZero)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/calc/dft/gui/DFTEditorForm.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace dfttest;
@@ -196,3 +198,5 @@ TEST_F(DFTRegularizationEditTest, CreateEditorNeedsAnOwnerView)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -25,6 +25,8 @@
 #include "tests/ui/fields/grid/GridTableForm.h"
 #include "ui/fields/choice/VXButtonField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Answers every question yes (0) and shows nothing.
@@ -222,3 +224,5 @@ TEST_F(FPTableTest, AnEditMustStayBetweenItsNeighbours)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

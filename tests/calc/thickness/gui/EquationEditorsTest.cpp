@@ -26,6 +26,8 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // An owner editor that counts the results-changed calls it hears.
@@ -236,3 +238,5 @@ TEST_F(EquationEditorsTest, ChangingTheRelativePressureUnitRelabelsTheFormulas)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

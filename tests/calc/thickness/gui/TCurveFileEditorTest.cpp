@@ -39,6 +39,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
@@ -333,3 +335,5 @@ TEST_F(TCurveFileEditorTest, TheFileButtonsChooseTheFileInTheFileDialog)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -57,6 +57,8 @@
 #include "tests/instrument/demo/UnitLoop.h"
 #include "ui/frames/DialogFonts.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class AnalyserWindowsTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
@@ -476,3 +478,5 @@ TEST_F(AnalyserWindowsTest, TheStandardAnalysisCommandOpensTheFirstPortsWindowIn
     ASSERT_NE(high->GetFrame(), nullptr);
     EXPECT_EQ(high->GetAnalysisWizard()->GetStateId(), CAnalysisWizard::kSelection);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -50,6 +50,8 @@
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The reduced columns of one point.
@@ -287,3 +289,5 @@ TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComput
     // less than its dose: the measured analysis free space took its gas out.
     EXPECT_LT(reduced[25].adsorbed, 758.48 * 120.0 / 760.0 / 0.1 - 10.0);
 }
+
+}  // namespace VESTRA_TEST_FILE

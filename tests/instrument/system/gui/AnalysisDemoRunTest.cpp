@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using analysis_demo_test::AnalysisDemoRunTest;
@@ -360,3 +362,5 @@ TEST_F(AnalysisDemoRunTest, ChoosingASampleInTheHighWindowOpensStart)
     wizard->OnButton3();
     QApplication::processEvents();
 }
+
+}  // namespace VESTRA_TEST_FILE

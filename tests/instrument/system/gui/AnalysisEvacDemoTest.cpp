@@ -30,6 +30,8 @@
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr unsigned kEvacuateCommand = 4036;
@@ -157,3 +159,5 @@ TEST_F(AnalysisEvacDemoTest, AConfirmedCancelStopsThePortAndLogsTheCancel)
     EXPECT_TRUE(Logged("Port evacuation cancelled."));
     EXPECT_FALSE(Logged("Port evacuation finished."));
 }
+
+}  // namespace VESTRA_TEST_FILE

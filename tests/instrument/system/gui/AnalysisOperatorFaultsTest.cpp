@@ -25,6 +25,8 @@
 #include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/SectionServices.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using analysis_demo_test::AnalysisDemoRunTest;
@@ -434,3 +436,5 @@ TEST_F(AnalysisOperatorTest, StartWithTheSampleWindowOpenClosesItAndRuns)
     EXPECT_EQ(stored->GetState(), 1);
     EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/operation/degas/gui/DegasTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace degastest;
@@ -166,3 +168,5 @@ TEST_F(DegasDemoTest, AStatusMadeBeforeTheAnalyserTookTheStartDoesNotEndTheRun)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "platform/gui/MenuBuilder.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class InstrumentShellWindowTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
@@ -82,3 +84,5 @@ TEST_F(InstrumentShellWindowTest, CloseWithAMessageClosesTheFrame)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -33,6 +33,8 @@
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kKryptonCommand = 4031;
@@ -149,3 +151,5 @@ TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
     for (int port : {0, 1})
         EXPECT_EQ(Code(port), 0) << "ended, and its end acknowledged";
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/instrument/system/SystemTestSupport.h"
 #include "tests/service/diagnostics/DiagFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace diag_test;
 
 namespace {
@@ -195,3 +197,5 @@ TEST_F(SchedStartOrNotDlgTest, APromptClosesUnansweredWhenTheScheduleGoes)
     EXPECT_TRUE(open.closed);
     Tick(60000);
 }
+
+}  // namespace VESTRA_TEST_FILE

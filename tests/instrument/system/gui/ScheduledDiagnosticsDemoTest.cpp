@@ -35,6 +35,8 @@
 #include "tests/support/UtcTimeZone.h"
 #include "tools/demotemplate/DemoTemplateWriter.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Schedule = CScrScheduleDiagnosticData;
@@ -127,3 +129,5 @@ TEST_F(ScheduledDiagnosticsDemoTest, ADailyWindowAroundNowRunsTheDemoTemplateAft
     EXPECT_TRUE(schedule.IsDone(Schedule::Daily));
     EXPECT_EQ(Prompt(), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

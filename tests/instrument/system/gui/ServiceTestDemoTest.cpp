@@ -93,6 +93,8 @@
 #include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The run states the channel reported, each change once.
@@ -790,3 +792,5 @@ TEST_F(ServiceTestDemoTest, ASecondRunAfterDoneStartsInTheReopenedWindow)
     QApplication::processEvents();
     EXPECT_FALSE(loop.config->IsBusy());
 }
+
+}  // namespace VESTRA_TEST_FILE

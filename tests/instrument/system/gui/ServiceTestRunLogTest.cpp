@@ -30,6 +30,8 @@
 #include "tests/service/document/ScrDocumentFixture.h"
 #include "tests/service/gui/ScrRunFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using scrrun_test::Put16;
@@ -209,3 +211,5 @@ TEST_F(ServiceTestRunLogTest, AStateThatGoesMidRunTakesItsLinkAway)
     EXPECT_NE(state->GetFile(), nullptr);
     EXPECT_FALSE(monitor->IsRunLogLinked());
 }
+
+}  // namespace VESTRA_TEST_FILE

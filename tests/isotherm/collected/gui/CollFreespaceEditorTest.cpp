@@ -30,6 +30,8 @@
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using collpot_editors::CCaughtMessages;
@@ -461,3 +463,5 @@ TEST_F(CollFreespaceWindowTest, ThePageOpensOnceAndCancelRestoresWhatItChanged)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

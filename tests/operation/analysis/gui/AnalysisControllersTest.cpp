@@ -16,6 +16,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class AnalysisControllersTest : public ::testing::Test {
@@ -103,3 +105,5 @@ TEST_F(AnalysisControllersTest, KryptonAndMicroporeFollowTheirTransducersUnlessF
     EXPECT_EQ(CreateAnalysisController(instrument.get(), nullptr, 3)->GetCommandId(), 4033);
     EXPECT_EQ(CreateAnalysisController(instrument.get(), nullptr, 1)->GetCommandId(), 4032);
 }
+
+}  // namespace VESTRA_TEST_FILE

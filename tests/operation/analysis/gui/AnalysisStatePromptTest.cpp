@@ -21,6 +21,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 #include <QPushButton>
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using port_sample_test::CTestSample;
@@ -171,3 +173,5 @@ TEST_F(AnalysisStatePromptTest, LogTextsByCommand) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

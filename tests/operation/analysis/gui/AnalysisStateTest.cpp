@@ -38,6 +38,8 @@
 #include "storage/sections/DocumentTypes.h"
 #include "ui/wizard/WizzardStateMgr.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using linktest::RecordingTransport;
@@ -651,3 +653,5 @@ TEST_F(AnalysisStateTest, APortCommandTheChannelRefusesIsLoggedAndShown)
     EXPECT_EQ(shown->shown[0].text, text);
     CLogger::Replace(saved);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -44,6 +44,8 @@
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class AnalysisWizardTest : public port_sample_test::CPortSampleFixture {
@@ -569,3 +571,5 @@ TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTh
     EXPECT_TRUE(Check(w, true));
     EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 5000.0) << "confirmed by the operator";
 }
+
+}  // namespace VESTRA_TEST_FILE

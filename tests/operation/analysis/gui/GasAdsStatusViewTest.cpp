@@ -15,6 +15,8 @@
 #include "operation/analysis/gui/GasAdsStatusView.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using statusviews::Host;
@@ -340,3 +342,5 @@ TEST_F(GasAdsStatusViewTest, LiveGraphViewShowsTheProgressOfAStartedPort) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -33,6 +33,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class GraphViewTest : public ::testing::Test {
@@ -317,3 +319,5 @@ TEST_F(GraphViewTest, OptionsDialogTakesItsChoicesOnOkOnly)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -25,6 +25,8 @@
 #include "ui/wizard/WizzardHandler.h"
 #include "ui/wizard/WizzardView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using port_sample_test::CTestSample;
@@ -283,3 +285,5 @@ TEST_F(GasReviewStateTest, AViewThatOutlivesItsStateLetsGoOfIt)
     delete view;
     delete frame;
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -34,6 +34,8 @@
 #include "ui/wizard/WizzardHandler.h"
 #include "ui/wizard/WizzardView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kSelectionId = 1;
@@ -408,3 +410,5 @@ TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
     EXPECT_EQ(editor->GetSelectedPort(), 2);
     EXPECT_EQ(samples->GetPortFileSpec(2), second);
 }
+
+}  // namespace VESTRA_TEST_FILE

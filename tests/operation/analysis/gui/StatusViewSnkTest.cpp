@@ -14,6 +14,8 @@
 #include "operation/analysis/gui/LiveGraphStatusView.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using statusviews::Host;
@@ -169,3 +171,5 @@ TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

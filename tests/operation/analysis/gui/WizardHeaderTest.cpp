@@ -25,6 +25,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/choice/VXButtonField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using port_sample_test::CTestSample;
@@ -173,3 +175,5 @@ TEST_F(WizardHeaderTest, EachCommandHasItsOwnIconAndTooltipAndCancelFollowsTheOt
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

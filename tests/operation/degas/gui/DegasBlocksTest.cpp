@@ -14,6 +14,8 @@
 #include "sample/degas/DegasTableEntry.h"
 #include "tests/operation/degas/gui/DegasTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::uint8_t> Bytes(const std::uint8_t* at, std::size_t count) { return {at, at + count}; }
@@ -117,3 +119,5 @@ TEST_F(DegasBlocksTest, TheEvacuationBlockListsItsPortsAndValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

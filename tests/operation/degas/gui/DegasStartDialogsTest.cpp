@@ -25,6 +25,8 @@
 #include "tests/operation/degas/gui/DegasTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace degastest;
@@ -306,3 +308,5 @@ TEST_F(DegasStartDialogsTest, TheEvacuationTakesTheDefaultSamplesValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/operation/degas/gui/DegasTestSupport.h"
 #include "tests/storage/subset/RawBlocks.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace degastest;
@@ -227,3 +229,5 @@ TEST_F(DegasSystemTest, TheHandlersGoWithTheSystem)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

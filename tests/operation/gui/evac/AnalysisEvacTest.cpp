@@ -15,6 +15,8 @@
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/frames/VXFormView.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace evac_test;
 
 namespace {
@@ -400,3 +402,5 @@ TEST_F(EvacTest, StartIsRefusedWhileAnEntryOfTheSetUpPageIsOutOfItsRange)
     EXPECT_EQ(sent[0].id, 7);
     EXPECT_EQ(Wizard(0).GetEvacState(), CAnalysisEvacWizzard::kRunning);
 }
+
+}  // namespace VESTRA_TEST_FILE

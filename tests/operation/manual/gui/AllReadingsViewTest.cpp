@@ -18,6 +18,8 @@
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "ui/fields/edit/VXStaticField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using statusviews::Host;
@@ -141,3 +143,5 @@ TEST_F(AllReadingsViewTest, DefaultSizeInDialogFontUnits) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

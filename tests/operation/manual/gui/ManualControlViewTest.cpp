@@ -26,6 +26,8 @@
 #include "tests/operation/manual/gui/ManualControlTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using manualtest::Command;
@@ -498,3 +500,5 @@ TEST_F(ManualControlViewTest, HeaterRatesAndIndexes)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

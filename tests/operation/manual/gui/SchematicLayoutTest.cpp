@@ -25,6 +25,8 @@
 #include "operation/manual/gui/SchematicPictures.h"
 #include "tests/operation/manual/gui/ManualControlTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using manualtest::Config;
@@ -337,3 +339,5 @@ TEST(SchematicWidgetsTest, GenericWidgetsChangeOnlyTheirOwnState)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "platform/gui/grid/GridAdapter.h"
 #include "tests/platform/gui/grid/GridTestForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gridtest::GridForm;
@@ -357,3 +359,5 @@ TEST(GridInPlaceEditTest, ALongTextWidensTheEditUpToTheGridsEdge) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

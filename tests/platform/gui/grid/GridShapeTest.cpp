@@ -12,6 +12,8 @@
 #include "platform/gui/grid/GridControlClass.h"
 #include "tests/platform/gui/grid/GridTestForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gridtest::GridForm;
@@ -163,3 +165,5 @@ TEST(GridShapeTest, AColumnIsNeverNarrowerThanItsHeading) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -42,6 +42,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Points = std::vector<std::pair<double, double>>;
@@ -500,3 +502,5 @@ TEST_F(AlphaSEditorTest, TheFileButtonsChooseTheFileInTheFileDialog)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

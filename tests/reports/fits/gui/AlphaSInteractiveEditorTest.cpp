@@ -38,6 +38,8 @@
 #include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kAlphaS = CAlphaSReportType::kReportNumber;
@@ -239,3 +241,5 @@ TEST_F(AlphaSInteractiveEditorTest, TheAlphaSTypeOpensTheEditorsRegisteredAtStar
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

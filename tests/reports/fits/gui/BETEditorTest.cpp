@@ -17,6 +17,8 @@
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -160,3 +162,5 @@ TEST_F(BETEditorTest, DiscardingThePagePutsTheOptionsBack)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -34,6 +34,8 @@
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -407,3 +409,5 @@ TEST_F(FitOptionsEditorsTest, TemkinShowsAStoredHeatOfZeroAsTheLowestItTakes)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

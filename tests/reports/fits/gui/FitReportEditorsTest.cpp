@@ -50,6 +50,8 @@
 #include "tests/reports/fits/gui/FitEditorWindowFixture.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace fit_editor_test;
 using namespace report_editor_test;
 
@@ -412,3 +414,5 @@ TEST_F(FitReportEditorsTest, TheFPlotReferenceLoadsEveryFirstCyclePointOfASample
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

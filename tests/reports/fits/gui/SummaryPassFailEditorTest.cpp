@@ -14,6 +14,8 @@
 #include "core/quantities/QuantityTypes.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Editor = CSummaryPassFailEditor;
@@ -157,3 +159,5 @@ TEST(SummaryPassFailEditor, OkWithAChangeMarksTheParentModified)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

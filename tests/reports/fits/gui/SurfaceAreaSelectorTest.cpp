@@ -28,6 +28,8 @@
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(SurfaceAreaSelectorTest, WhatCannotBeWrittenIsReportedAndTheDialogStaysOp
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "tests/reports/framework/columns/FakeColumnArray.h"
 #include "tests/support/Bytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Choices 2, 1, 3, 4, 5, 6, little-endian after the version byte.
@@ -152,3 +154,5 @@ TEST_F(ColumnArrayTest, WithoutAChooserNothingOpensAndNothingChanges)
     EXPECT_EQ(Stored(columns), kStored);
     EXPECT_FALSE(columns.HasSnapshot());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Choices 2, 1, 3, 4, 5, 6 after the version byte.
@@ -200,3 +202,5 @@ TEST_F(ColumnArrayDialogTest, AUnitsChangeRefillsEveryListKeepingEachChoice)
         columns.SetColumn(1, 1);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

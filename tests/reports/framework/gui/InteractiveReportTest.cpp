@@ -42,6 +42,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr std::uint16_t kIsothermReport = 102;
@@ -488,3 +490,5 @@ TEST_F(InteractiveReportTest, CommandsThatChangeThePageRebuildItAfterReturning)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

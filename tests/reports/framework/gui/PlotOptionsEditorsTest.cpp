@@ -20,6 +20,8 @@
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -176,3 +178,5 @@ TEST_F(PlotOptionsEditorsTest, DiscardingThePageRestoresTheOptionsItOpenedWith)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

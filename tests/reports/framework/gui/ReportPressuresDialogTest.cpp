@@ -23,6 +23,8 @@
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/grid/VXGridField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SPoints {
@@ -182,3 +184,5 @@ TEST_F(ReportPressuresDialogTest, ThePresetDialogInsertsTheChosenSetOnly)
         EXPECT_EQ(rows, c.after) << "button " << c.button;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

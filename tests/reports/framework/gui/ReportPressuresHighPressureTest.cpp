@@ -13,6 +13,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class ReportPressuresHighPressureTest : public sample_document_test::SampleDocumentTest {};
@@ -41,3 +43,5 @@ TEST_F(ReportPressuresHighPressureTest, TheGasPropertyLibrarysModelTextGivesTheH
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

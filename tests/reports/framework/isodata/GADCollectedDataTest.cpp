@@ -13,6 +13,8 @@
 #include "tests/conditions/tables/TableFixtures.h"
 #include "tests/isotherm/models/FreeSpaceFakeGas.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kAnalysisTemperature = 77.0;
@@ -138,3 +140,5 @@ TEST(GADCollectedData, TrimmedWhenBothTablesHoldFewerRowsThanTheCollectedTable)
     GAD alone(nullptr, reports);
     EXPECT_FALSE(alone.IsTrimmed());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "storage/reflection/VXPoint.h"
 #include "tests/conditions/tables/TableFixtures.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // BET (bit 0), the isotherm (no bit) and Langmuir (bit 1).
@@ -238,3 +240,5 @@ TEST(GAD, ExclusionsInRangeGiveOneFlagPerKeptPoint)
     data.GetExclusionsInRange(103, range, GAD::Adsorption, false, 102, flags);
     EXPECT_EQ(flags, (std::vector<std::uint16_t>(5, 0)));
 }
+
+}  // namespace VESTRA_TEST_FILE

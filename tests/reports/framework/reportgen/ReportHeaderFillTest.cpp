@@ -35,6 +35,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -458,3 +460,5 @@ TEST_F(ReportHeaderFill, Logo)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

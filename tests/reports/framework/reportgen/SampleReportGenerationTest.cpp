@@ -23,6 +23,8 @@
 #include "tests/reports/framework/reportgen/RecordingReportType.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -293,3 +295,5 @@ TEST_F(SampleReportGeneration, ProvisionalRunsTitleTheirPages)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The editor that opened the coefficients, counting its recomputations.
@@ -58,3 +60,5 @@ TEST(DubininAdsEditorTest, OneColumnHeldTo0To100RecomputesTheOwnerAndReverts)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -29,6 +29,8 @@
 #include "ui/fields/lists/VXCheckListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace dubinin_editor;
@@ -186,3 +188,5 @@ TEST_F(DubininEditorTest, RestrictedUserGetsEveryFieldDisabled)
     frame = nullptr;
     SetFileSubsystem(saved);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -35,6 +35,8 @@
 #include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace dubinin_editor;
@@ -194,3 +196,5 @@ TEST_F(DubininInteractiveEditorTest, FewPointsInTheRangeGiveTheSingleResultsRow)
     EXPECT_LE(dubinin->GetResult(0)->drCount, 2);
     EXPECT_EQ(ResultRows(*editor), 1u);
 }
+
+}  // namespace VESTRA_TEST_FILE

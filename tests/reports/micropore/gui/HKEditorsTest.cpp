@@ -34,6 +34,8 @@
 #include "ui/fields/lists/VXCheckListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void Click(QWidget* widget)
@@ -373,3 +375,5 @@ TEST_F(HKAdsOptionsTest, AnUnnamedAdsorbentBetweenNamedOnesLeavesTheOthersTheirE
     EXPECT_EQ(table.GetCurrent(), 2);
     EXPECT_TRUE(table.GetAdsorbents()[1].name.IsEmpty());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "tests/reports/framework/IsothermReportStub.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class HKSampleWindowTest : public sample_window_test::TSampleWindowTest<CGasAdsSample> {
@@ -130,3 +132,5 @@ TEST_F(HKSampleWindowTest, TheMPEditorOpensTheChosenEquationsEditorOnce)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -139,3 +141,5 @@ TEST_F(IsothermEditorTest, DiscardingThePagePutsTheOptionsBackAndTheButtonsFollo
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

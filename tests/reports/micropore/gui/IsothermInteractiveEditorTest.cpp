@@ -40,6 +40,8 @@
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -336,3 +338,5 @@ TEST_F(IsothermInteractiveEditorTest, ChoosingThePressureShownLeavesTheSampleUnm
     EXPECT_TRUE(editor->IsModified());
     EXPECT_EQ(isotherm->GetInterPlotType(), CIsothermReportType::AbsolutePressure);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "ui/fields/lists/VXCheckListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class MPEditorsTest : public ::testing::Test {
@@ -140,3 +142,5 @@ TEST_F(MPEditorsTest, ThePlotEditorWithholdsImportedDataBesideAreas)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

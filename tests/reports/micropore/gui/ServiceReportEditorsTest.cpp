@@ -24,6 +24,8 @@
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace report_editor_test;
 
 namespace {
@@ -194,3 +196,5 @@ TEST_F(ServiceReportEditorsTest, TheReferenceQuantityGoesWithTheSecondGraph)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 #include "reports/model/dest/PdfLibraryPresent.h"
 #include "storage/accounts/SignedInAccount.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(PdfLibraryPresent, PdfIsOfferedWhateverTheSignedInAccount)
 {
     SetSignedInAccount({kAnalystUser, CStr(u"ann"), CStr()});
@@ -13,3 +15,5 @@ TEST(PdfLibraryPresent, PdfIsOfferedWhateverTheSignedInAccount)
     SetSignedInAccount({});
     EXPECT_TRUE(IsPdfLibraryPresent());
 }
+
+}  // namespace VESTRA_TEST_FILE

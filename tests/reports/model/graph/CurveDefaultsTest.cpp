@@ -6,6 +6,8 @@
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphNumberText.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(CurveDefaults, ColoursRepeatEverySixteen)
 {
     const std::uint32_t expected[16][3] = {{224, 0, 0},   {0, 128, 0},   {0, 0, 225},     {0, 128, 128},
@@ -66,3 +68,5 @@ TEST(GraphNumberText, SixSignificantDigitsGeneralForm)
     }
     EXPECT_EQ(GraphNumberText(std::numeric_limits<double>::quiet_NaN()), "nan");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "reports/model/graph/GraphOverlayData.h"
 #include "tests/reports/model/graph/GraphTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace graphtest;
 
 namespace {
@@ -395,3 +397,5 @@ TEST(GraphCurve, CurveWithoutYColumnWritesNothing)
     EXPECT_EQ(extent.rows, 0);
     EXPECT_EQ(extent.columns, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

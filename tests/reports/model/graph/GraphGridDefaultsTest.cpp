@@ -5,6 +5,8 @@
 
 #include "reports/model/graph/GraphAxisData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SGridCase {
@@ -58,3 +60,5 @@ TEST(GraphGridDefaults, ProgramCopyKeepsWhatWasSet)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/graph/ReportGraphData.h"
 #include "tests/reports/model/graph/GraphTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace graphtest;
 
 namespace {
@@ -308,3 +310,5 @@ TEST(GraphSurfaceCells, OneRowPerXValueWithEachSeriesBesideIt)
     EXPECT_EQ(unbound.WriteCells(none, 0, 0).rows, 0);
     EXPECT_TRUE(none.cells.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

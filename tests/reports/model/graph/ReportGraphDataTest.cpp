@@ -11,6 +11,8 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "tests/reports/model/graph/GraphTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace graphtest;
 
 namespace {
@@ -371,3 +373,5 @@ TEST(ReportGraph, DamagedGraphRefusesTheFileAndKeepsTheModel)
         EXPECT_EQ(model.GetReportTypes().GetCount(), 1u);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/model/header/ReportImageData.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
@@ -132,3 +134,5 @@ TEST(BitmapFileCache, UnreadableOrDamagedBitmapDrawsNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

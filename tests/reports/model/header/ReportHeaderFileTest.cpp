@@ -16,6 +16,8 @@
 #include "tests/reports/model/header/HeaderTestSupport.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A model of one page: a filled header and a text item below it.
@@ -225,3 +227,5 @@ TEST(ReportHeaderFile, HeaderOfAnUnknownVersionRefusesTheWholeFile)
         EXPECT_EQ(Saved(target), before);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

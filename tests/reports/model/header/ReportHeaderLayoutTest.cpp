@@ -11,6 +11,8 @@
 #include "tests/reports/model/header/HeaderTestSupport.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct ColumnExpect {
@@ -283,3 +285,5 @@ TEST(ReportHeaderLayout, ResizeGivesTheSubItemsTheWidthAndTellsTheViews)
     headerView.Detach();
     titleView.Detach();
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/reports/model/header/HeaderTestSupport.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A header filled the way a report run fills one.
@@ -248,3 +250,5 @@ TEST(ReportHeaderRecord, ShortOrBrokenRecordIsRefusedAndChangesNothing)
     EXPECT_TRUE(view.hints.empty());
     view.Detach();
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/reports/model/header/HeaderTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr WriteFile(const std::filesystem::path& path, const std::string& bytes)
@@ -104,3 +106,5 @@ TEST(ReportImageData, BrokenRecordsAreRefused)
         EXPECT_EQ(read.GetData(), std::vector<std::uint8_t>{9});
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

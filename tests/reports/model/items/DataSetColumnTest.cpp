@@ -6,6 +6,8 @@
 
 #include "reports/model/items/ReportModel.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(DataSetColumn, NewColumnsTakeTheLowestFreeId)
 {
     CReportModel model;
@@ -73,3 +75,5 @@ TEST(DataSetColumn, UnknownKindIsRefused)
     EXPECT_FALSE(read.Read(in));
     EXPECT_EQ(read.GetId(), 5u);
 }
+
+}  // namespace VESTRA_TEST_FILE

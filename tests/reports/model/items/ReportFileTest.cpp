@@ -10,6 +10,8 @@
 #include "tests/reports/model/items/ReportBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct LinkSlot {
@@ -460,3 +462,5 @@ TEST(ReportFile, EveryCutAndDamagedByteIsHandled)
             }
         }
 }
+
+}  // namespace VESTRA_TEST_FILE

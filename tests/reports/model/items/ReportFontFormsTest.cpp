@@ -7,6 +7,8 @@
 #include "reports/model/items/ReportFontForms.h"
 #include "reports/model/items/ReportFontStyleFile.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 SReportFont OwnFont(std::int32_t size)
@@ -117,3 +119,5 @@ TEST(ReportFontForms, StyleFileIsReadOncePerRunAndAgainWhenAsked)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

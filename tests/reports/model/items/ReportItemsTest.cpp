@@ -10,6 +10,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A report item of another kind, standing in for the table and graph items.
@@ -236,3 +238,5 @@ TEST(ReportItems, AFailedReportReadLeavesTheReportAsItWas)
     EXPECT_EQ(target.GetName(), CStr(u"S"));
     EXPECT_EQ(target.GetItems().GetCount(), 2u);
 }
+
+}  // namespace VESTRA_TEST_FILE

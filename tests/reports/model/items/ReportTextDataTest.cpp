@@ -12,6 +12,8 @@
 #include "tests/reports/model/items/ReportBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string ClassPartOf(const CReportTextData& text)
@@ -284,3 +286,5 @@ TEST(ReportFontStyleFile, BadFilesChangeNothing)
     ReportFontStyleTable kept = DefaultReportFontStyles();
     EXPECT_FALSE(LoadFontStyles(folder / "none.dta", kept));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class Subject>
@@ -185,3 +187,5 @@ TEST(ReportViews, ReportViewsAreToldOfEachAddedItem)
     report.EndUpdate();
     EXPECT_EQ(view.hints, (Hints{kHintAll, kHintAll}));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ReportXml, ModelReportsAndTextsElementByElement)
 {
     CReportModel model;
@@ -65,3 +67,5 @@ TEST(ReportXml, EmptyModelAndNullParent)
 
     model.WriteXml(pugi::xml_node());  // nothing to write into: nothing happens
 }
+
+}  // namespace VESTRA_TEST_FILE

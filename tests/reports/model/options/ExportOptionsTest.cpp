@@ -10,6 +10,8 @@
 #include "storage/reportservices/ReportDestRecord.h"
 #include "storage/subsystem/OutputDestinations.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const char16_t* const kKeys[] = {u"ExportDest", u"ExportDirectory", u"ExportType", u"ExportCopies", u"ExportFlags"};
@@ -113,3 +115,5 @@ TEST_F(ExportOptionsTest, SavedKeysFollowTheirConditions)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/options/GraphAxisOptions.h"
 #include "reports/model/options/GraphAxisSubEditorMaker.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // An axis quantity from 0.1 to 1000, shown with two decimals.
@@ -250,3 +252,5 @@ TEST(GraphAxisOptions, DescribesItsFourMembers)
         EXPECT_EQ(tree.members[3].display.ToUtf8(), c.kindText) << c.kind;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

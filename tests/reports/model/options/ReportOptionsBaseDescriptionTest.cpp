@@ -9,6 +9,8 @@
 #include "reports/model/options/ReportOptionsBase.h"
 #include "reports/model/overlay/OverlayList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CNumberedReport : public CReportTypeBase {
@@ -110,3 +112,5 @@ TEST(ReportOptionsBaseDescriptionTest, SelectedReportsFillTheFirstSlots)
     EXPECT_EQ(slots.members[2].value.ToUtf8(), "0");
     EXPECT_EQ(slots.members[2].display, CStr(3433u));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "core/options/OptionFlags.h"
 #include "reports/model/options/ReportOptionsBase.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CTestReportType : public CReportTypeBase {
@@ -445,3 +447,5 @@ TEST(ReportOptionsBaseSelectDialog, RunsTheInstalledDialogOnTheSectionAndGivesIt
     }
     SetReportSelectDialogRunner({});
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A report type that records what the section asked of it; option flag 20 + n % 10
@@ -391,3 +393,5 @@ TEST(ReportOptionsSection, EveryReportTypeBlockIsReadEvenAfterADamagedOne)
     EXPECT_EQ(TypeOf(read, 103).value, 3);
     EXPECT_EQ(TypeOf(read, 104).value, 7);
 }
+
+}  // namespace VESTRA_TEST_FILE

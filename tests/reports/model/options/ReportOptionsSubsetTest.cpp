@@ -12,6 +12,8 @@
 #include "tests/reports/model/options/NumberedReportType.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A section offering reports 103, 104 and 105.
@@ -350,3 +352,5 @@ TEST(ReportOptionsSubset, AnyDamagedByteReadsWholeOrGivesTheDefaults)
         }
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

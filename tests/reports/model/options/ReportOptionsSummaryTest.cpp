@@ -15,6 +15,8 @@
 #include "tests/reports/model/options/NumberedReportType.h"
 #include "tests/reports/model/tables/TableReadBack.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace table_read_back;
@@ -185,3 +187,5 @@ TEST(ReportOptionsSummaryChain, WithoutAPageNothingIsWritten)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

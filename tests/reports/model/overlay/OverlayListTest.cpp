@@ -9,6 +9,8 @@
 #include "core/data/TypeRegistry.h"
 #include "reports/model/overlay/OverlayList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A text in the stored form, built by hand: marker 0xE0, form 1, byte count, UTF-16LE
@@ -333,3 +335,5 @@ TEST(OverlayListDescription, ListsTheFilesAndTheCompanionTexts)
     EXPECT_EQ(tree.members[0].members[1].value, CStr(u"/data/B.SMP"));
     EXPECT_EQ(tree.members[1].members[24].value, CStr(u"last"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "reports/model/plot/KindedOverlayPlotData.h"
 #include "tests/support/LittleEndianBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A 32-bit overlay enumeration as the micropore families have.
@@ -131,3 +133,5 @@ TEST(KindedOverlayPlotData, RefusedVersionsAndShortRecordsLeaveTheDefaults)
         ExpectDefaults(plot);
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

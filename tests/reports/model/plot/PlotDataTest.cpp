@@ -13,6 +13,8 @@
 #include "core/text/Str.h"
 #include "reports/model/plot/PlotData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A stored image assembled field by field, little-endian.
@@ -240,3 +242,5 @@ TEST(PlotData, EnumerationTexts)
         EXPECT_EQ(outside, CStr(3433u));
     EXPECT_EQ(PlotFlagText(kPlotXAutomatic), CStr(u"Autoscale (X)"));  // the resource texts exist
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -15,6 +15,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Rows = std::vector<std::pair<std::u16string, std::u16string>>;
@@ -150,3 +152,5 @@ TEST(PlotDataDescription, ListsTheFlagsAndTheRange)
     ASSERT_EQ(range.members[1].members.size(), 2u);
     EXPECT_EQ(range.members[1].members[1].value, CStr(u"1000"));
 }
+
+}  // namespace VESTRA_TEST_FILE

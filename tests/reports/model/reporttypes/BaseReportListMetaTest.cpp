@@ -6,6 +6,8 @@
 #include "core/data/TypeRegistry.h"
 #include "reports/model/reporttypes/BaseReportList.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A sub-report class that describes itself by its name.
@@ -45,3 +47,5 @@ TEST(BaseReportListMeta, DescribesEachSubReportByPositionAndEmptyEntriesByThePla
     EXPECT_EQ(tree.members[1].value, NMeta::LoadElementName());
     EXPECT_EQ(tree.members[2].members[0].value.Text(), u"Goodness of Fit");
 }
+
+}  // namespace VESTRA_TEST_FILE

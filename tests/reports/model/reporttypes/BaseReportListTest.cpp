@@ -14,6 +14,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/model/items/ReportBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A sub-report of a report type's own class, counting its deletions.
@@ -226,3 +228,5 @@ TEST(BaseReportListOwnership, ATableThatDoesNotOwnItsEntriesNeverDeletesThem)
     }
     EXPECT_EQ(deleted, 0);
 }
+
+}  // namespace VESTRA_TEST_FILE

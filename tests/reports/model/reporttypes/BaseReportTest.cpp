@@ -8,6 +8,8 @@
 #include "reports/model/reporttypes/BaseReport.h"
 #include "tests/reports/model/items/ReportBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Stored(const CBaseDataContainer& record)
@@ -76,3 +78,5 @@ TEST(BaseReport, ANoSampleDataMessageNamesThePlainSubReport)
     ASSERT_EQ(report.GetErrorCount(), 1u);
     EXPECT_EQ(report.GetErrors()[0].Text(), u"1001-  INTERNAL ERROR: No sample data items passed to class CBaseReport");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 #include "reports/model/reporttypes/ColumnNumberFormat.h"
 #include "reports/model/tables/TableColumnInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ColumnNumberFormat, MapsEachKindOntoTheColumnKinds)
 {
     struct Case {
@@ -47,3 +49,5 @@ TEST(ColumnNumberFormat, AnUnknownKindSetsOnlyTheWidth)
     EXPECT_EQ(column.numberKind, kNumberFixed);
     EXPECT_EQ(column.decimals, 2);
 }
+
+}  // namespace VESTRA_TEST_FILE

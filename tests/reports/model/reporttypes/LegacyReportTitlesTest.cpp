@@ -7,6 +7,8 @@
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "tests/reports/model/items/ReportBytes.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Ansi80(const std::string& text)
@@ -70,3 +72,5 @@ TEST(LegacyReportTitles, EveryTruncationFails)
         EXPECT_TRUE(SkipLegacyReportTitles(in));
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

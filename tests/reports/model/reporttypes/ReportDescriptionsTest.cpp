@@ -12,6 +12,8 @@
 #include "reports/model/reporttypes/BaseReport.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A report type that describes itself by one named value.
@@ -73,3 +75,5 @@ TEST(ReportDescriptions, AReportListShowsItsTypesByPositionAndOwnName)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

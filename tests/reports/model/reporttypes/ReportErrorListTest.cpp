@@ -12,6 +12,8 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/tables/ReportTableData.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A report part as a report type gives it.
@@ -170,3 +172,5 @@ TEST_F(ReportErrorTable, SurvivesTheReportFileWithItsCells)
     EXPECT_EQ(table->GetColumn(0)->columnWidth, 500);
     EXPECT_EQ(table->GetTitle().Text(), u"Test Report");
 }
+
+}  // namespace VESTRA_TEST_FILE

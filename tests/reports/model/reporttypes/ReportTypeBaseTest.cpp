@@ -5,6 +5,8 @@
 #include "core/options/OptionFlags.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class COwnerSection : public CCoordSubset {
@@ -94,3 +96,5 @@ TEST(ReportTypeBase, OffersOptionsOnlyWithAnEditorAndItsTemplate)
         EXPECT_EQ(type.HasOptions(), c.hasOptions) << c.canEdit << ' ' << c.editorTemplate;
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

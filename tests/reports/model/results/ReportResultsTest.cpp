@@ -4,6 +4,8 @@
 
 #include "reports/model/results/ReportResults.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ReportResults, ANamedRecordStartsWithoutValuesTextOrSeries)
 {
     const SReportResults results(CStr(u"BET"));
@@ -13,3 +15,5 @@ TEST(ReportResults, ANamedRecordStartsWithoutValuesTextOrSeries)
     EXPECT_TRUE(results.xValues.empty());
     EXPECT_TRUE(results.yValues.empty());
 }
+
+}  // namespace VESTRA_TEST_FILE

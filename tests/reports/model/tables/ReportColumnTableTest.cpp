@@ -7,6 +7,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct ColumnPage : ::testing::Test {
@@ -154,3 +156,5 @@ TEST_F(ReportColumnTable, FreeColumnTable)
     EXPECT_EQ(item->GetColumnCount(), 1u);
     EXPECT_EQ(page->GetItems().GetCount(), 0u);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportValueRows.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Resource strings the rows load.
@@ -251,3 +253,5 @@ TEST_F(ReportParamTable, ParameterTableWritesOptionTableXml)
     EXPECT_EQ(out.str(), "<option_table><title>Options</title><parameter name=\"Method\">MP</parameter>"
                          "<parameter name=\"\"></parameter></option_table>");
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::vector<std::string> Titles(const CReportTableData& table)
@@ -249,3 +251,5 @@ TEST(ReportTableData, ParameterTableNeedsTwoShownStringColumnsWithoutColumnTitle
     table.AddColumn(2, u"", values);
     EXPECT_FALSE(table.IsParameterTable());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string XmlOf(const CReportTableData& table)
@@ -172,3 +174,5 @@ TEST(ReportTableOutput, ParameterXmlTrimsNamesAndOneColon)
               "<parameter name=\"\"></parameter>"
               "</option_table>");
 }
+
+}  // namespace VESTRA_TEST_FILE

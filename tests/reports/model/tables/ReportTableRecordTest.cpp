@@ -14,6 +14,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "tests/reports/model/tables/TableTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string ClassPartOf(const CReportTableData& table)
@@ -290,3 +292,5 @@ TEST(ReportTableRecord, ACutOrCorruptTableRefusesTheWholeFile)
     EXPECT_EQ(result.error, EReportFileError::kBadRecord);
     EXPECT_EQ(ModelBytes(target), before);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -8,6 +8,8 @@
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/tables/TableColumnInfo.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct FormatCase {
@@ -170,3 +172,5 @@ TEST(TableColumnInfo, TitleOnOneLineTurnsBackspacesIntoBlanks)
 {
     EXPECT_EQ(TitleOnOneLine(u"Relative\bPressure\b(P/Po)"), CStr(u"Relative Pressure (P/Po)"));
 }
+
+}  // namespace VESTRA_TEST_FILE

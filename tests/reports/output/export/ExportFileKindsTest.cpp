@@ -6,6 +6,8 @@
 #include "core/files/FileSpec.h"
 #include "reports/output/export/ExportFileKinds.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ExportFileKinds, TheFirstKnownFileDecides)
 {
     struct Case {
@@ -30,3 +32,5 @@ TEST(ExportFileKinds, TheFirstKnownFileDecides)
         EXPECT_EQ(kinds.sampleOrMethod, c.sampleOrMethod) << c.names.size();
     }
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "reports/output/export/ExportTextEncoding.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(ExportTextEncoding, TextIsUtf16LittleEndianAfterTheByteOrderMark)
 {
     EXPECT_EQ(EncodeExportText(L""), std::string("\xFF\xFE"));
@@ -22,3 +24,5 @@ TEST(ExportTextEncoding, EcdIsOneByteACharacterWithCrLf)
     EXPECT_EQ(EncodeExportEcd(L"\u03b1=1\n"), "?=1\r\n");
     EXPECT_EQ(EncodeExportEcd(L""), "");
 }
+
+}  // namespace VESTRA_TEST_FILE

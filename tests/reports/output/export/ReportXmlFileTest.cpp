@@ -17,6 +17,8 @@
 #include "tests/reports/output/export/ExportTestColumns.h"
 #include "reports/output/export/ReportXmlFile.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using exporttest::Numbers;
@@ -139,3 +141,5 @@ TEST(ReportXmlFile, PythonsParserReadsADescriptionWithControlCharacters)
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::filesystem::remove(file);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "reports/output/export/ReportSheetLayout.h"
 #include "reports/output/export/XlsSheetWriter.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using exporttest::Numbers;
@@ -345,3 +347,5 @@ TEST(ReportSheetLayout, ThreeBlocksStartAtColumnsZeroFourAndSeven)
             firstColumns.insert(column);
     EXPECT_EQ(firstColumns, (std::set<int>{0, 1, 2, 4, 5, 7, 8, 9, 10}));
 }
+
+}  // namespace VESTRA_TEST_FILE

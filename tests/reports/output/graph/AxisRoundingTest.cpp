@@ -2,6 +2,8 @@
 
 #include "reports/output/graph/AxisRounding.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SRoundCase {
@@ -81,3 +83,5 @@ TEST(AxisRounding, ScientificOutsideExponentsMinusFiveToEight)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

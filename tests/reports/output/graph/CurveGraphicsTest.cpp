@@ -13,6 +13,8 @@
 #include "reports/output/styles/DefaultCurveStyle.h"
 #include "tests/reports/output/graph/CurveGraphicsTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -220,3 +222,5 @@ TEST(CurveLines, ExtremeValuesStayBounded)
     for (const SPolyline& line : SmoothPolylines(SplinePieces(points), axes.x, axes.y, box))
         EXPECT_LE(line.size(), 2 * 101u);
 }
+
+}  // namespace VESTRA_TEST_FILE

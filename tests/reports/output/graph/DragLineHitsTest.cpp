@@ -11,6 +11,8 @@
 #include "reports/output/graph/ClippedSegment.h"
 #include "reports/output/graph/DragLineHits.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -238,3 +240,5 @@ TEST(DragLineHits, ValuesArePlacedAgainstTheirAxis)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "reports/output/graph/GraphAxisScale.h"
 #include "reports/output/graph/TickLabel.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -346,3 +348,5 @@ TEST(AxisRangeGather, EmptyGraphAndBadContributions)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

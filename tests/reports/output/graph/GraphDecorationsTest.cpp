@@ -15,6 +15,8 @@
 #include "reports/output/graph/SurfaceGeometry.h"
 #include "tests/reports/output/graph/CurveGraphicsTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::unique_ptr<CDataSetColumn> Numbers(std::uint32_t id, std::vector<double> values)
@@ -199,3 +201,5 @@ TEST(GraphTextForms, SurfaceText)
     WriteSurfaceText(out, surface);
     EXPECT_EQ(out.str(), L"1\t3\t4\t\n2.5\t\t5\t\n");
 }
+
+}  // namespace VESTRA_TEST_FILE

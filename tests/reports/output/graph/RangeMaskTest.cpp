@@ -3,6 +3,8 @@
 
 #include "reports/output/graph/RangeMask.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(RangeMask, EndsAreInsideAndMissingFlagsCountAsNotExcluded)
@@ -28,3 +30,5 @@ TEST(RangeMask, EmptyXGivesAnEmptyMask)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -3,6 +3,8 @@
 
 #include "reports/output/graph/StripLayout.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(StripLayout, StripHeightIsTheShareOrAtLeastEighty)
@@ -32,3 +34,5 @@ TEST(StripLayout, FreeStyleSkipsTakenIndices)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "reports/output/graph/TickLabel.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(TickLabel, FixedFormGroupsThousandsAndRounds)
@@ -61,3 +63,5 @@ TEST(TickLabel, Labels)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "reports/output/pages/FocusItem.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class Member : public CFocusItem {
@@ -86,3 +88,5 @@ TEST(FocusItem, AMemberLeavingJoinsItsNeighbours)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include "reports/output/pages/ItemMapping.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct ScreenCase {
@@ -52,3 +54,5 @@ TEST(ItemMapping, PixelsToLogicalAndTwips)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

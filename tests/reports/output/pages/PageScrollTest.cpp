@@ -3,6 +3,8 @@
 
 #include "reports/output/pages/PageScroll.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(PageScroll, Ranges)
@@ -47,3 +49,5 @@ TEST(PageScroll, Steps)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

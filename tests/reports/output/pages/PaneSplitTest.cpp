@@ -3,6 +3,8 @@
 
 #include "reports/output/pages/PaneSplit.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(PaneSplit, ColumnShareKeepsTheRightWidthAndNeverGoesBelowZero)
@@ -47,3 +49,5 @@ TEST(PaneSplit, QuadrantsShiftedByTheScrollPosition)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 
 #include "reports/output/pages/PrintPlacement.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const SPrintArea kArea{1100, 100, 1000};
@@ -74,3 +76,5 @@ TEST(PrintPlacement, AnEmptyPrintableAreaPutsEverythingOnPageZero)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -7,6 +7,8 @@
 
 #include "reports/output/pages/ViewChain.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct Node {
@@ -50,3 +52,5 @@ TEST(ViewChain, ACircleEnds)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/model/graph/LinearFitRecord.h"
 #include "storage/reflection/VXPoint.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Points = TDynamicTableBase<CVXPoint, 0>;
@@ -221,3 +223,5 @@ TEST(LinearFit, WeightedFitOfAnImpossibleLineFails)
     EXPECT_FALSE(fit.FitWeighted(MakePoints({{2, 1}, {2, 5}}), MakeWeights({1, 1})));
     ExpectCleared(fit);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "reports/model/options/ImportedPoreDataSetList.h"
 #include "reports/output/poredata/ImportedDataCurve.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SImport {
@@ -268,3 +270,5 @@ TEST(ImportedDataCurve, TheDistributionOfADataSet)
     EXPECT_NEAR(y[1], 0.6, 1e-12);
     EXPECT_NEAR(y[2], 0.8, 1e-12);
 }
+
+}  // namespace VESTRA_TEST_FILE

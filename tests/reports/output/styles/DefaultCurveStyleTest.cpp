@@ -8,6 +8,8 @@
 #include "reports/output/styles/DefaultCurveStyle.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The built-in style as the file holds it: tag 56 34, two unused bytes, size 8, eight
@@ -89,3 +91,5 @@ TEST(DefaultCurveStyle, FileIsTriedOnceOnFirstUse)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -4,6 +4,8 @@
 #include "reports/output/tables/CellExponent.h"
 #include "reports/output/tables/TableBlocks.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(TableBlocks, RowsShareTheBlocksTheItemHolds)
@@ -50,3 +52,5 @@ TEST(CellExponent, SplitsAtTheFirstEAndTidiesThePower)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

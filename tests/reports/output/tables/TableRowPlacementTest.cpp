@@ -4,6 +4,8 @@
 
 #include "reports/output/tables/TableRowPlacement.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const SPrintArea kArea{1100, 100, 1000};
@@ -56,3 +58,5 @@ TEST(TableRowPlacement, NoRowsGiveTheHeadAlone)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

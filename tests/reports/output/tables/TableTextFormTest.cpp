@@ -10,6 +10,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/tables/TableTextForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct TableText : ::testing::Test {
@@ -169,3 +171,5 @@ TEST_F(TableText, ThePumpRunsEveryFiveThousandRowsAndStopsTheWriting)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -39,6 +39,8 @@
 #include "ui/fields/lists/VXCheckListBoxField.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 std::string Text(const CStr& text)
@@ -590,3 +592,5 @@ TEST_F(BJHAdsEditorTest, ACommittedValueAndARevertRecomputeTheOwner)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

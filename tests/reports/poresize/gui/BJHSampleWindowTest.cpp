@@ -37,6 +37,8 @@
 #include "tests/reports/poresize/BJHSampleFixture.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 
@@ -258,3 +260,5 @@ TEST_F(BJHSampleWindowTest, DraggingTheAreaRangeMovesTheVolumeRangeAndRecomputes
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

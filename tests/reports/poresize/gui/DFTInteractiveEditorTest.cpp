@@ -25,6 +25,8 @@
 #include "reports/output/gui/interactive/ReportGraphRangeWin.h"
 #include "tests/reports/poresize/gui/DFTEditorFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dft_editor_test::DFTEditorTest;
@@ -285,3 +287,5 @@ TEST_F(DFTInteractiveEditorTest, OverlaysOnFitEveryIsothermBeforeTheCandidates)
     // The combined graph holds the pair of curves of every isotherm.
     EXPECT_EQ(editor->GetResultGraph().GetCurves().GetCount(), 6u);
 }
+
+}  // namespace VESTRA_TEST_FILE

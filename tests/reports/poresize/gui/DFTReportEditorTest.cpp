@@ -19,6 +19,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/fields/lists/VXCheckListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dft_editor_test::DFTEditorTest;
@@ -234,3 +236,5 @@ TEST_F(DFTReportEditorTest, ModelAndSmoothingChangesDropFits)
     EXPECT_EQ(opened.NotifyCandidateChosen(), 0);
     report.SetInteractive(false);
 }
+
+}  // namespace VESTRA_TEST_FILE

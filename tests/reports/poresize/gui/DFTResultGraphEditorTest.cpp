@@ -14,6 +14,8 @@
 #include "tests/reports/poresize/gui/DFTEditorFixture.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using dft_editor_test::DFTEditorTest;
@@ -121,3 +123,5 @@ TEST_F(DFTResultGraphEditorTest, AskingTwiceBringsTheFirstForwardAndClosingDrops
     EXPECT_FALSE(graph->HasSnapshot());
     EXPECT_EQ(Opened(*graph), nullptr);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using section_editors::CSectionDocument;
@@ -243,3 +245,5 @@ TEST_F(DegasCondEditorTest, ConditionsFileThatCannotBeReadKeepsTheConditions)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

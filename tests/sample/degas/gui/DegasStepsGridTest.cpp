@@ -25,6 +25,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/fields/grid/VXNumericGridCell.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using section_editors::CSectionDocument;
@@ -302,3 +304,5 @@ INSTANTIATE_TEST_SUITE_P(States, DegasStepsLockTest, ::testing::Values(0, 1, 2, 
                          [](const ::testing::TestParamInfo<int>& info) { return "State" + std::to_string(info.param); });
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

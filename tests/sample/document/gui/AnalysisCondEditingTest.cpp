@@ -31,6 +31,8 @@
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A sample whose document window shows its analysis conditions' form, as the sample's
@@ -140,3 +142,5 @@ TEST_F(AnalysisCondEditingTest, EditsMadeOnTheFormAndItsPagesSurviveSaveAndReope
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

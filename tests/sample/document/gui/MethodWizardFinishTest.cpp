@@ -52,6 +52,8 @@
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_document_test::CRawBlock;
@@ -341,3 +343,5 @@ TEST_F(MethodWizardFinishTest, AFailedRecipeLeavesNoMethodFile)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

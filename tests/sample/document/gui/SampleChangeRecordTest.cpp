@@ -34,6 +34,8 @@
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A sample whose document window shows the simple layout.
@@ -175,3 +177,5 @@ TEST_F(SampleChangeRecordTest, AChangedValueIsRecordedInTheUnitsShownAtTheSave)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -40,6 +40,8 @@
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 enum class EKind { Sample, Method, DefaultSample };
@@ -355,3 +357,5 @@ TEST_F(InteractivePagesTest, APageNotOfferedIsLeftOutOfTheNumbering)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "sample/document/SampleWindowVisibility.h"
 #include "sample/document/gui/SampleWindowShowing.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST(SampleWindowShowingTest, ASampleWindowIsHiddenAndShownAgain)
@@ -26,3 +28,5 @@ TEST(SampleWindowShowingTest, ASampleWindowIsHiddenAndShownAgain)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

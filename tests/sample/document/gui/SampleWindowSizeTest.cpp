@@ -17,6 +17,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SSizeCase {
@@ -76,3 +78,5 @@ INSTANTIATE_TEST_SUITE_P(Forms, SampleWindowSizeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -49,6 +49,8 @@
 #include "tests/sample/tube/SectionFileFixture.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A sample of the test's own class (described to the change record as the sample it is);
@@ -274,3 +276,5 @@ TEST_F(SimpleSampleEditorTest, FilesSavedIntoTheLibrariesAreOfferedToTheNextSamp
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

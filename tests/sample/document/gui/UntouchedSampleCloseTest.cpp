@@ -15,6 +15,8 @@
 #include "storage/gui/container/Container.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CNewSample : public CGasAdsSample {
@@ -90,3 +92,5 @@ TEST_F(UntouchedSampleCloseTest, ANewSampleChangedByTheUserAsksFirst)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

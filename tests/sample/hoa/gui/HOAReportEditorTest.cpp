@@ -22,6 +22,8 @@
 #include "tests/sample/hoa/gui/HOAEditorTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace hoa_editor;
@@ -293,3 +295,5 @@ TEST_F(HOAReportEditorTest, DamagedStateFilesWarnAndKeepWhatWasRead)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

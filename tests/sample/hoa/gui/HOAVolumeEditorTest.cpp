@@ -20,6 +20,8 @@
 #include "core/text/Format.h"
 #include "ui/fields/grid/NumericGridColumns.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace hoa_editor;
@@ -166,3 +168,5 @@ TEST_F(HOAVolumeEditorTest, TheRangeDialogRefusesAMinimumAboveTheMaximum)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

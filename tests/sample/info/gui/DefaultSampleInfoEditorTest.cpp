@@ -19,6 +19,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_base_test::CTestSample;
@@ -130,3 +132,5 @@ TEST_F(CDefaultSampleInfoEditorTest, SwitchedOffLineDisablesItsPromptAndText)
     EXPECT_FALSE(Control<QLineEdit>(1066)->isEnabled());
     EXPECT_TRUE(Control<QLineEdit>(1043)->isEnabled());
 }
+
+}  // namespace VESTRA_TEST_FILE

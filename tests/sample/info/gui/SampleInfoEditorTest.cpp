@@ -41,6 +41,8 @@
 #include "ui/fields/VXField.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using sample_base_test::CTestSample;
@@ -407,3 +409,5 @@ TEST_F(CSampleInfoEditorTest, TubeButtonOpensTheTubeEditorBesideTheFormAndLocksT
     sample.reset();
     SectionEditorMakers<CSampleTube>() = {};
 }
+
+}  // namespace VESTRA_TEST_FILE

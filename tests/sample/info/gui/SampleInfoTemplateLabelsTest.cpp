@@ -8,6 +8,8 @@
 
 #include "resources/ResourceModule.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The static text that labels the control: on its row to its left (the nearest), or just
@@ -83,3 +85,5 @@ TEST(SampleInfoLabels, NoTwoLabelsOfAFormSayTheSame)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/sample/method/gui/MethodWizardTestSupport.h"
 
 namespace method_wizard_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using Items = std::vector<std::pair<int, bool>>;
@@ -215,4 +217,6 @@ TEST_F(MethodWizardTest, FinishIsRefusedWhileTheDegasTemperatureIsOutOfItsRange)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace method_wizard_test

@@ -12,6 +12,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr unsigned kPageWithBack = 5582;
@@ -156,3 +158,5 @@ TEST_F(CMethodWizardPagesTest, FrameIsFixedToTheFirstPageWithoutMaximise)
     EXPECT_GE(wizard->width(), wizard->pages[0]->width());
     EXPECT_GE(wizard->height(), wizard->pages[0]->height());
 }
+
+}  // namespace VESTRA_TEST_FILE

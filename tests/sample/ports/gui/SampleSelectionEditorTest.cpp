@@ -35,6 +35,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using port_sample_test::CPortSampleFixture;
@@ -541,3 +543,5 @@ TEST_F(CSampleSelectionEditorTest, ChosenSampleShowsItsInformationAndTheServiceT
     editor->ShowSampleInfo(sample);
     EXPECT_EQ(Text(1669), CStr(IScrSampleFlags::kFlagText).ToUtf8());
 }
+
+}  // namespace VESTRA_TEST_FILE

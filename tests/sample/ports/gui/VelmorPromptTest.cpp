@@ -10,6 +10,8 @@
 #include "core/gui/QtText.h"
 #include "sample/ports/gui/VelmorPrompt.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class CRecordingOwner : public IVelmorPrompt {
@@ -101,3 +103,5 @@ TEST_F(CVelmorPromptTest, OkConfirmsThePortsAndCloses)
     EXPECT_EQ(owner.confirmed[0], Ports({1, 3}));
     EXPECT_TRUE(destroyed);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "storage/hub/Hub.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using section_editors::CSectionDocument;
@@ -132,3 +134,5 @@ TEST_F(GasAdsReportOptEditorTest, TheHubsAnswerOnlyDisablesAndLeavesTheOtherFiel
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

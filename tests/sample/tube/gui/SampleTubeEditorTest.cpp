@@ -11,6 +11,8 @@
 #include "sample/tube/gui/SampleTubeEditorMakers.h"
 #include "tests/sample/tube/gui/SectionEditorFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using section_editors::CSectionDocument;
@@ -147,3 +149,5 @@ TEST_F(SampleTubeEditorTest, ImportFromABlankAnalysisTakesThreeValuesAndMarksThe
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

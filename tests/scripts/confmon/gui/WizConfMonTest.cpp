@@ -7,6 +7,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 
 namespace confmon_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 TEST_F(ConfMonTest, TheCommandOpensTheSetUpStateAndTheUnitIsBusyWhileOpen)
@@ -220,4 +222,6 @@ TEST_F(ConfMonTest, TheDefaultFrameIs65AverageWidthsBy22Lines)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace confmon_test

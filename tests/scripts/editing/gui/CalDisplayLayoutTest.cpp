@@ -8,6 +8,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "ui/dialogs/VXFormDialog.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace res::style;
@@ -103,3 +105,5 @@ TEST(CalDisplayLayoutTest, AClickOnTheFieldReachesTheDisplay)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "scripts/editing/CalDisplayRows.h"
 #include "scripts/editing/unit/CalRowShown.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 SCalRowDesc Code(std::int32_t code, std::int32_t flag = 0)
@@ -112,3 +114,5 @@ TEST_F(CalDisplayRowsTest, TheTableHasSixteenRowsOfFiveDistinctControls)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "instrument/config/ReplyTimeout.h"
 #include "tests/scripts/editing/unit/LogMonitorFixture.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logmon_test;
 
 namespace {
@@ -111,3 +113,5 @@ TEST_F(ScrLogMonitorReplyTest, AnItemTooShortForItsElapsedTimeIsTimedNow)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/scripts/editing/unit/LogMonitorFixture.h"
 #include "tests/support/ChildProcess.h"
 
+namespace VESTRA_TEST_FILE {
+
 using namespace logmon_test;
 
 namespace {
@@ -549,3 +551,5 @@ TEST_F(ScrLogMonitorTest, AfterAFailedSaveTheNextChangeSavesThePosition)
     EXPECT_EQ(monitor->GetCursor(), 15);
     EXPECT_TRUE(monitor->IsStartTimeValid());
 }
+
+}  // namespace VESTRA_TEST_FILE

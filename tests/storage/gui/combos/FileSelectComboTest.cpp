@@ -8,6 +8,8 @@
 #include "tests/storage/gui/combos/ComboTestSupport.h"
 
 namespace combo_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const std::string kBrowse = "\xE2\x80\xA2 Browse...";
@@ -379,4 +381,6 @@ TEST_F(FileSelectComboTest, MethodComboListsTheDefaultMethodOnceWhenTheDocumentN
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace combo_test

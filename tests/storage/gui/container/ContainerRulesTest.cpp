@@ -8,6 +8,8 @@
 #include "storage/gui/container/DocumentIcon.h"
 #include "storage/reportservices/ObjectDescription.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 SDescriptionNode Leaf(const char* label, const char* value)
@@ -119,3 +121,5 @@ TEST(DocumentIconTest, ServiceTestsAndProgramKindsChooseTheIcon)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -23,6 +23,8 @@
 #include "ui/fields/choice/VXButtonField.h"
 
 namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // ---- Child windows ------------------------------------------------------------------------------
@@ -240,4 +242,6 @@ TEST_F(AuditTest, AUserWhoMayNotSaveIsRefused)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace container_test

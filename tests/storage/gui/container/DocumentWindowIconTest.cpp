@@ -10,6 +10,8 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 QImage PictureOf(const QIcon& icon) { return icon.pixmap(QSize(32, 32), 1.0).toImage(); }
@@ -41,4 +43,6 @@ TEST_F(ContainerTest, ADocumentWindowShowsTheIconOfItsProgramsKind)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace container_test

@@ -17,6 +17,8 @@
 #include "ui/frames/VXView.h"
 
 namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -332,4 +334,6 @@ TEST_F(ContainerTest, SavingIntoAFolderThatCannotBeWrittenSaysSoOnce)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace container_test

@@ -9,6 +9,8 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 bool EditEnabled(CLabEditor* editor, int id)
@@ -143,4 +145,6 @@ TEST(CodeRequestTest, KeepsAtMostItsCapacityOfValues)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace container_test

@@ -21,6 +21,9 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "ui/fields/choice/VXButtonField.h"
 
+namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 // A report type of the report model, as this test stands in for it; flag -1 is always set.
 class CLabReportType : public IReportTypeEditing {
 public:
@@ -43,7 +46,6 @@ private:
     int m_flag;
 };
 
-namespace container_test {
 namespace {
 
 using namespace res::style;
@@ -288,11 +290,13 @@ TEST_F(ReportOptionsEditorTest, TheTitleFieldEditsTheHeaderTitle)
 }
 
 }  // namespace
-}  // namespace container_test
 
 void CLabReportType::Edit(CContainer* container)
 {
     ++edits;
-    auto* editor = new Editor(container_test::TypeOptionsTemplate(), container, nullptr);
+    auto* editor = new Editor(TypeOptionsTemplate(), container, nullptr);
     editor->setWindowTitle(QStringLiteral("Options"));
 }
+
+}  // namespace VESTRA_TEST_FILE
+}  // namespace container_test

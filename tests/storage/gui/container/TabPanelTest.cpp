@@ -12,6 +12,8 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 
 namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SLabelCase {
@@ -130,4 +132,6 @@ TEST_F(TabPanelTest, TheTabsShareTheStripsWidth)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace container_test

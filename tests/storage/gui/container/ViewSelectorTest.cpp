@@ -17,6 +17,8 @@
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 
 namespace container_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class SampleLikeTest : public ContainerTest {
@@ -212,4 +214,6 @@ TEST_F(ContainerTest, APlainDocumentShowsItsBasicEditorWithoutSelector)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace container_test

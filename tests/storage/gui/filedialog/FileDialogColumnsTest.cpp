@@ -11,6 +11,8 @@
 
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -105,3 +107,5 @@ TEST_F(FileDialogColumnsTest, AppliedColumnsShowInTheirOrderWithTheNameFirst)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "storage/selection/FileSelectType.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -188,3 +190,5 @@ TEST_F(FileDialogModelTest, AddedColumnsShowTheIdentityAndTheStatusText)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "core/gui/QtText.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 QString TypeOf(const std::filesystem::path& file)
@@ -38,3 +40,5 @@ TEST(FileDialogTypeNames, DataFilesByTheirTypeOthersByTheirExtensionOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

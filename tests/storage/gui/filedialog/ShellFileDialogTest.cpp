@@ -26,6 +26,8 @@
 #include "storage/subsystem/DirectoryCategories.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -567,3 +569,5 @@ TEST_F(ShellFileDialogTest, ANameWithBackslashesIsOneFileOfTheFolder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

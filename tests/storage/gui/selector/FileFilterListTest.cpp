@@ -6,6 +6,8 @@
 #include "storage/gui/selector/FileFilterList.h"
 #include "storage/selection/FileSelectType.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CStr S(const char* text) { return CStr::FromUtf8(text); }
@@ -111,3 +113,5 @@ TEST(FileFilterListTest, SplitsCombinedPatterns)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "storage/subsystem/DirectoryCategories.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -201,3 +203,5 @@ TEST_F(FileListSelectorTest, WithoutALimitTheTickedBoxDisablesBothListsAndButton
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

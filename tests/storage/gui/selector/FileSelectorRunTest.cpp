@@ -12,6 +12,8 @@
 #include "storage/subsystem/DirectoryCategories.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -152,3 +154,5 @@ TEST_F(FileSelectorRunTest, ACancelledDestinationCancelsTheSelectionAndKeepsTheD
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

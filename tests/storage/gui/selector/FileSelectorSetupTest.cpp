@@ -11,6 +11,8 @@
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -166,3 +168,5 @@ TEST_F(FileSelectorSetupTest, FindFileByAttributeLooksInTheCategorysFolder)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "storage/subsystem/DirectoryCategories.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace selectortest;
@@ -342,3 +344,5 @@ TEST_F(OwnDialogTest, AnAllowedTypedFileIsTaken)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/ui/fields/choice/ChoiceForm.h"
 #include "ui/fields/choice/VXButtonField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using choicetest::Recorder;
@@ -159,3 +161,5 @@ TEST(ButtonFieldTest, IconButtonsShowTheirPictureAndKeepTheCaptionAsTooltip) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

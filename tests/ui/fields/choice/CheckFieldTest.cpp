@@ -7,6 +7,8 @@
 #include "tests/ui/fields/choice/ChoiceForm.h"
 #include "ui/fields/choice/VXCheckField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using choicetest::Recorder;
@@ -172,3 +174,5 @@ TEST(CheckFieldTest, ChainOfBoxesFollowsTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

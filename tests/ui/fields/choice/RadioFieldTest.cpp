@@ -9,6 +9,8 @@
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/choice/VXRadioField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using choicetest::Recorder;
@@ -236,3 +238,5 @@ TEST(RadioFieldTest, TwoConditionsNeedTheBoxEnabledCheckedAndTheIndex) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

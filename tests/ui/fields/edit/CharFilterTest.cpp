@@ -5,6 +5,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "ui/fields/edit/CharFilter.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct FilterCase {
@@ -70,3 +72,5 @@ TEST(CharFilterTextTest, RefusedCharacterAnywhereInTheText) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

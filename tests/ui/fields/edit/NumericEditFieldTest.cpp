@@ -12,6 +12,8 @@
 #include "ui/fields/edit/UnitText.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace edittest;
@@ -327,3 +329,5 @@ TEST_F(NumericEditFieldTest, UnitTextFollowsTheActiveUnits) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

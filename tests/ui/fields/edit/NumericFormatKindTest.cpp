@@ -10,6 +10,8 @@
 #include "tests/ui/fields/edit/EditFormSupport.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace edittest;
@@ -67,3 +69,5 @@ TEST(NumericFormatKindTest, ARangeSetLaterAppliesAtOnce)
     EXPECT_EQ(field.GetMaximum(), 9.99e-40);
     EXPECT_EQ(field.GetErrorCode(), CVXField::kErrorRange);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -6,6 +6,8 @@
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/edit/VXTextEditField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using namespace edittest;
@@ -212,3 +214,5 @@ TEST(StaticFieldTest, FieldMadeInCodeIsAChildOfTheView) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

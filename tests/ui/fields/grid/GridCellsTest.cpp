@@ -8,6 +8,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/ui/fields/grid/GridTableForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gridui::PressureFormatter;
@@ -100,3 +102,5 @@ TEST_F(GridCellsTest, ATypedColumnsTextsFollowTheActiveUnits) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/ui/fields/grid/GridTableForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gridui::TableForm;
@@ -227,3 +229,5 @@ TEST_F(GridFieldTest, LosingTheFocusKeepsTheEditAndTheFieldIsNoLongerCurrent) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

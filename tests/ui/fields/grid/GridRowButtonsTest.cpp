@@ -10,6 +10,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/fields/grid/GridTableForm.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gridui::SRow;
@@ -200,3 +202,5 @@ TEST(GridRowButtonsTest, CellsSetOnTheRowAfterTheLastAddThatRowOnly) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -10,6 +10,8 @@
 #include "tests/ui/fields/grid/GridTableForm.h"
 #include "ui/fields/grid/NumericGridColumns.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using gridui::PressureFormatter;
@@ -272,3 +274,5 @@ TEST_F(NumericGridColumnsTest, ASixteenBitColumnTakesDigitsOnly) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/ui/fields/lists/ListForm.h"
 #include "ui/fields/lists/VXCheckListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using listtest::Recorder;
@@ -93,3 +95,5 @@ TEST(CheckListBoxFieldTest, ProgramSelectionCommitsAndRaisesKindThree) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/ui/fields/lists/ListForm.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using listtest::Recorder;
@@ -163,3 +165,5 @@ TEST(ComboBoxFieldTest, MadeAtRunTimeWithTheDefaultStyle) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -9,6 +9,8 @@
 #include "tests/ui/fields/lists/ListForm.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using testui::TestView;
@@ -104,3 +106,5 @@ TEST(ComboBoxTypedFieldTest, WithoutASelectionNothingIsStored)
     EXPECT_FALSE(form.field.Commit()) << "nothing changed since";
     EXPECT_EQ(form.member, 99);
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,8 @@
 #include "ui/fields/lists/VXFancyListCtrl.h"
 #include "ui/fields/lists/VXFancyListField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using listtest::FormView;
@@ -259,3 +261,5 @@ TEST(FancyListCtrlTest, ADisabledListMovesNoEntryAndRaisesNothing) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

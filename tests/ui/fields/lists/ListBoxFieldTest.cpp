@@ -10,6 +10,8 @@
 #include "tests/ui/fields/lists/ListForm.h"
 #include "ui/fields/lists/VXListBoxField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using listtest::Recorder;
@@ -199,3 +201,5 @@ TEST(ListBoxFieldTest, MadeAtRunTimeWithTheDefaultStyle) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -11,6 +11,8 @@
 #include "tests/ui/fields/lists/ListForm.h"
 #include "ui/fields/lists/VXListCtrlField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using listtest::Recorder;
@@ -227,3 +229,5 @@ TEST(ListCtrlFieldTest, AttachTakesTheDialogControlsEnablingAndReportsReleasedKe
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "ui/fields/minmax/VXMinMaxSubEditor.h"
 #include "ui/views/VXBaseView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kMinimumId = 170;
@@ -206,3 +208,5 @@ TEST_F(MinMaxSubEditorTest, APairStoredOutOfOrderIsWarnedOnceShown) {
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -13,6 +13,8 @@
 #include "reports/model/items/ReportFontForms.h"
 #include "reports/output/gui/controls/RptRichEditCtrl.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class RecordingOwner : public IRptRichEditOwner {
@@ -170,3 +172,5 @@ TEST_F(RptRichEditCtrlTest, RightButtonOpensTheTextMenu)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

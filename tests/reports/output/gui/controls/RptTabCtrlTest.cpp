@@ -8,6 +8,8 @@
 
 #include "reports/output/gui/controls/RptTabCtrl.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // Records the current tab's handle at each notification.
@@ -112,3 +114,5 @@ TEST_F(RptTabCtrlTest, TabGoesAlongTheFocusRing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/fields/VXField.h"
 
+namespace VESTRA_TEST_FILE {
+
 using Record = CReportDest;
 
 namespace {
@@ -310,3 +312,5 @@ TEST_F(ReportDestEditorsTest, ExportSwitchUnlocksTheExportChoice)
     EXPECT_EQ(exportDest.GetFileType(), kFileTypeText);
     EXPECT_EQ(exportDest.GetFileSpec().GetExtension(), CStr(u".txt"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kBoxes[] = {120, 121, 122, 123, 124, 125};
@@ -99,3 +101,5 @@ TEST(ExportOptionsEditor, WithoutSamplesOrMethodsTheSwitchesAreFixedAndNothingIs
     for (const char16_t* key : {u"ExportFlags", u"ExportDirectory", u"ExportDest", u"ExportType", u"ExportCopies"})
         GetProgramSettings().WriteString(CIniFile::Private, CStr(key), CStr());
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -19,6 +19,8 @@
 #include "reports/output/styles/DefaultCurveStyle.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class Widget>
@@ -172,3 +174,5 @@ TEST_F(ReportFontDialogs, SelectDrawsWithTheRecordAndUnselectRestores)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -17,6 +17,8 @@
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 
 namespace report_frame_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using ReportOutput = ReportWindowTest;
@@ -295,4 +297,6 @@ TEST_F(ReportFrame, TheWheelScrollsThisFramesPaneUnderThePointer)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace report_frame_test

@@ -9,6 +9,8 @@
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 
 namespace report_frame_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using ReportWindowPlacement = ReportWindowTest;
@@ -84,4 +86,6 @@ TEST_F(ReportWindowPlacement, TheHeaderPaneShowsTheWholeHeader)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace report_frame_test

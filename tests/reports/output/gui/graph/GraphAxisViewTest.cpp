@@ -21,6 +21,8 @@
 #include "reports/output/gui/graph/ModalDlgManager.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 template <class Widget>
@@ -392,3 +394,5 @@ TEST(GraphAxisView, DialogEndedByTheWindowsDestructionTouchesNothing)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -33,6 +33,8 @@
 #include "tests/reports/output/graph/CurveGraphicsTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -456,3 +458,5 @@ TEST(GraphLegendDlg, StoresPlacementOnOk)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(legend.placement, 5);
 }
+
+}  // namespace VESTRA_TEST_FILE

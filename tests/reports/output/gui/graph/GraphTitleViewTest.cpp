@@ -16,6 +16,8 @@
 #include "reports/output/gui/graph/ModalDlgManager.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 QImage WhiteImage()
@@ -131,3 +133,5 @@ TEST(GraphTitleView, EditTitleStoresTextOnOkOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -28,6 +28,8 @@
 #include "tests/reports/output/gui/image/PictureTestFiles.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -246,3 +248,5 @@ TEST_F(HeaderWindow, ThePageTextIsSetAndRestored)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -20,6 +20,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/reports/output/gui/image/PictureTestFiles.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(PictureWindows, PrintingDrawsOnTheSegmentsPageOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "reports/output/gui/interactive/ReportGraphRangeWin.h"
 #include "reports/output/gui/interactive/ReportGraphRangeWinNotify.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // An interactive graph of x axis 1 and y axis 2, both fixed 0 to 100 unless a test says.
@@ -571,3 +573,5 @@ TEST(DragLineDrawing, ClippedLinesAreDrawnInsideThePlotOnly)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

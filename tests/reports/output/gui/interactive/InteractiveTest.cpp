@@ -30,6 +30,8 @@
 #include "storage/gui/editors/VXIEditor.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 struct SRange {
@@ -319,3 +321,5 @@ TEST(InteractiveWindowRoom, ATooSmallDocumentWindowGrowsWithinTheWorkspace)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,8 @@
 #include "ui/frames/VXViewFrame.h"
 #include "ui/wizard/WizzardHostFrame.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // A live graph that records its hooks.
@@ -338,3 +340,5 @@ TEST_F(LiveGraphBaseTest, LinkedCurvesArePalerCompanions)
     // Pure red: mean 85, so 170 and 42.5 rounded up to 43.
     EXPECT_EQ(ScaleColorSaturation(ColorWord(255, 0, 0), 0.5), ColorWord(170, 43, 43));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -27,6 +27,8 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/views/VXBaseView.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 // The DFT result graph's first axis block.
@@ -266,3 +268,5 @@ TEST_F(GraphAxisSubEditorTest, TheOptionsRememberTheirSubEditorAndCopiesDoNot)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

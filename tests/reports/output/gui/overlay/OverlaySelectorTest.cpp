@@ -12,6 +12,8 @@
 #include "reports/model/overlay/OverlayList.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 TEST(OverlaySelector, CancellingTheDialogLeavesTheListUnchanged)
 {
     InstallOverlaySelector();
@@ -60,3 +62,5 @@ TEST(OverlaySelector, TheDialogStartsFromTheListAndStopsAtTwentyFive)
     EXPECT_EQ(list.GetFile(24), CStr(u"/data/R24.SMP"));
     SetOverlaySelectorRunner({});
 }
+
+}  // namespace VESTRA_TEST_FILE

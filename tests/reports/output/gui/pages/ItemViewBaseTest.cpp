@@ -11,6 +11,8 @@
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const SPixelRect kPage{0, 0, 800, 1100};       // H = 1100
@@ -213,3 +215,5 @@ TEST_F(ItemViewBase, PixelChangesReachTheItem)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

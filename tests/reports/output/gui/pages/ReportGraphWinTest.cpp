@@ -24,6 +24,8 @@
 #include "reports/output/gui/pages/ReportGraphWin.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -379,3 +381,5 @@ TEST(ReportGraphWin, CopyPicturePutsSvgAndPngOnTheClipboard)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -36,6 +36,8 @@
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -542,3 +544,5 @@ TEST(TableWindowOnAPage, FitsTheItemToItsRows)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

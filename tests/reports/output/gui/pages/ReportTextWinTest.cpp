@@ -24,6 +24,8 @@
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 const char kCentredRtf[] = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\plain\\f0\\fs24 Centred\\par}";
@@ -303,3 +305,5 @@ TEST(TextWindowOnAPage, ShowsTheTextAndFitsTheItemWhenFirstMade)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CTestItemWin* WindowOf(const CReportTypeWin& page, const CReportDataItemBase* item)
@@ -336,3 +338,5 @@ TEST_F(ReportPage, TabAndShiftTabWalkTheEditableItemsOfTwoJoinedPages)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

@@ -18,6 +18,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/fields/choice/VXButtonField.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 CImportedPoreDataSet NamedSet(const char16_t* name)
@@ -142,3 +144,5 @@ TEST_F(ImportedDataDialogTest, PastedIntrusionCyclesAskForAPrefix)
     EXPECT_FALSE(list.ImportFromClipboard(nullptr));
     EXPECT_EQ(list.GetCount(), 2);
 }
+
+}  // namespace VESTRA_TEST_FILE

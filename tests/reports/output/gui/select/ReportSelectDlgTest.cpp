@@ -19,6 +19,8 @@
 #include "tests/reports/model/options/NumberedReportType.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 constexpr int kOnOption = 20;
@@ -248,3 +250,5 @@ TEST_F(ReportSelectDlgTest, ResizedTheListTakesTheRoomAndTheButtonsStayBelowIt)
         Click(dialog, "Cancel");
     });
 }
+
+}  // namespace VESTRA_TEST_FILE

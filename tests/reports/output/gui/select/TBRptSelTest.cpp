@@ -26,6 +26,8 @@
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 class TBRptSelTest : public report_frame_test::ReportWindowTest {
@@ -284,3 +286,5 @@ TEST_F(TBRptSelTest, SaveAsAndStylesButtonsActThroughTheFrame)
     });
     EXPECT_EQ(title, QStringLiteral("Default Report Styles"));
 }
+
+}  // namespace VESTRA_TEST_FILE

@@ -14,6 +14,8 @@
 #include "tests/reports/output/gui/view/PrintedReports.h"
 
 namespace report_frame_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using exporttest::Strings;
@@ -176,4 +178,6 @@ TEST_F(ReportExport, SaveAsOffersTheFiveTypesAndWritesTheChosenOne)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace report_frame_test

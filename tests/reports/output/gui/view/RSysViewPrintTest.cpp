@@ -28,6 +28,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 using printtest::AddPagedReport;
@@ -277,3 +279,5 @@ TEST_F(ReportPrinting, TheDialogsButtonsSelectTheirRows)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE

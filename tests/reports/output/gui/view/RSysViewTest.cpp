@@ -13,6 +13,8 @@
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 
 namespace report_frame_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -229,4 +231,6 @@ TEST_F(ReportSaveAs, TheFrameCommandsReachSaveAsOnceTheLoopRuns)
 }
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace report_frame_test

@@ -19,6 +19,8 @@
 #include "tests/reports/output/gui/view/PdfTextBoxes.h"
 
 namespace report_frame_test {
+namespace VESTRA_TEST_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,4 +173,6 @@ TEST_P(ReportPdfPages, PrintedWordsNeitherOverlapNorLeaveThePage)
 INSTANTIATE_TEST_SUITE_P(Points, ReportPdfPages, ::testing::Values(6, 60));
 
 }  // namespace
+
+}  // namespace VESTRA_TEST_FILE
 }  // namespace report_frame_test
