@@ -27,18 +27,21 @@ file(CONFIGURE OUTPUT ${VESTRA_PCH_OWNER_SOURCE}
   CONTENT "// Compiles nothing: its target exists to compile a precompiled header.\n")
 
 function(vestra_pch_owner group)
-  cmake_parse_arguments(ARG "" "" "HEADERS;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "TESTS" "" "HEADERS;LIBRARIES" ${ARGN})
   add_library(vestra_pch_${group} OBJECT EXCLUDE_FROM_ALL ${VESTRA_PCH_OWNER_SOURCE})
   target_link_libraries(vestra_pch_${group} PRIVATE ${ARG_LIBRARIES})
   target_precompile_headers(vestra_pch_${group} PRIVATE ${ARG_HEADERS})
+  if(ARG_TESTS)
+    target_compile_options(vestra_pch_${group} PRIVATE ${VESTRA_TEST_DEBUG_OPTIONS})
+  endif()
 endfunction()
 
 if(VESTRA_PCH)
   vestra_pch_owner(qt HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS}
     LIBRARIES Qt6::Widgets)
-  vestra_pch_owner(qt_tests HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
+  vestra_pch_owner(qt_tests TESTS HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
     LIBRARIES Qt6::Widgets GTest::gmock)
-  vestra_pch_owner(tests HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
+  vestra_pch_owner(tests TESTS HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
     LIBRARIES GTest::gmock)
 endif()
 
