@@ -5,10 +5,19 @@
 # the objects (VESTRA_SPLIT_DWARF=OFF), so that their stack traces name file and line
 # wherever the test runs.
 option(VESTRA_SPLIT_DWARF "Keep the debug information in .dwo files beside the objects" ON)
-# Split DWARF turns on GNU's name index sections by default; they would put back into the
-# executables about three quarters of what the split takes out (gdb builds its own index).
 if(VESTRA_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-gsplit-dwarf -gno-pubnames)
+  add_compile_options(-gsplit-dwarf)
+endif()
+
+# Split DWARF makes g++ write GNU name index sections into every object (-gno-pubnames does not
+# stop it); copied into each executable they would put back three quarters of what the split
+# takes out. lld turns them into gdb's own index (.gdb_index) instead, and links faster.
+find_program(VESTRA_LLD ld.lld)
+if(VESTRA_LLD)
+  add_link_options(-fuse-ld=lld)
+  if(VESTRA_SPLIT_DWARF)
+    add_link_options(-Wl,--gdb-index)
+  endif()
 endif()
 
 # The test files themselves keep line tables and function names (stack traces and

@@ -37,6 +37,7 @@ function(vestra_pch_owner group)
 endfunction()
 
 if(VESTRA_PCH)
+  vestra_pch_owner(std HEADERS ${VESTRA_PCH_STD_HEADERS})
   vestra_pch_owner(qt HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS}
     LIBRARIES Qt6::Widgets)
   vestra_pch_owner(qt_tests TESTS HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
@@ -45,8 +46,9 @@ if(VESTRA_PCH)
     LIBRARIES GTest::gmock)
 endif()
 
-# vestra_precompile_headers(target GROUP <qt|qt_tests|tests>)
-# Qt libraries take "qt", window tests "qt_tests", the other tests "tests".
+# vestra_precompile_headers(target GROUP <std|qt|qt_tests|tests>)
+# Qt libraries take "qt", the other libraries "std", window tests "qt_tests", the other
+# tests "tests".
 function(vestra_precompile_headers target)
   cmake_parse_arguments(ARG "" "GROUP" "" ${ARGN})
   if(VESTRA_PCH)

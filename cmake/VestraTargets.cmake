@@ -1,5 +1,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/VestraPrecompiledHeaders.cmake)
 
+# The libraries are thin archives: they name their objects instead of holding a second
+# copy of them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # vestra_library(name [QT] SOURCES ... DEPS ...)
 # A library of one subsystem folder. Includes are written from the project root
 # ("core/text/Str.h"), so the root is the one include directory.
@@ -11,6 +16,8 @@ function(vestra_library name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     vestra_precompile_headers(${name} GROUP qt)
+  else()
+    vestra_precompile_headers(${name} GROUP std)
   endif()
 endfunction()
 
