@@ -85,6 +85,15 @@ const QByteArray& TerminalAnalyser::RawReceived(int channel) const { return At(c
 const std::vector<TerminalAnalyser::Message>& TerminalAnalyser::Received(int channel) const { return At(channel).received; }
 int TerminalAnalyser::Connections(int channel) const { return At(channel).connections; }
 
+void TerminalAnalyser::HangUp()
+{
+    for (int channel = kFirstChannel; channel <= kLastChannel; ++channel) {
+        Terminal& terminal = At(channel);
+        if (terminal.peer) terminal.peer->disconnectFromHost();
+        terminal.incoming.clear();
+    }
+}
+
 // A data frame of a served channel carries a fragment of one of its messages: the first
 // fragment [id][data] (or [id][u32 length][data] when longer than 1 + 1024 bytes), the
 // further ones data only.
@@ -159,6 +168,7 @@ void TerminalAnalyser::OnBytes(int channel)
 {
     Terminal& terminal = At(channel);
     const QByteArray bytes = terminal.peer->readAll();
+    if (m_analyser.silent) return;
     terminal.raw += bytes;
     terminal.incoming += bytes;
     while (terminal.incoming.size() >= kStreamHeader) {

@@ -5,7 +5,8 @@
 // simulated analyser's messages of that channel go over it, in the terminal stream's form
 // [id][u32 length, little-endian][data], instead of over the link; until then they wait.
 // What the program sends over a terminal is cut into messages by that form, recorded, and
-// handed to the simulated channel whole.
+// handed to the simulated channel whole. A silent analyser (SocketAnalyser::silent) reads
+// its terminals and does nothing with what arrives.
 
 #include <QByteArray>
 #include <QPointer>
@@ -49,6 +50,8 @@ public:
     const std::vector<Message>& Received(int channel) const;
     // Connections the channel's terminal made.
     int Connections(int channel) const;
+    // Closes every terminal connection from the analyser's side.
+    void HangUp();
 
     // Takes each terminal connection and closes it at once.
     bool closeOnAccept = false;
