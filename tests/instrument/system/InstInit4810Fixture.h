@@ -179,6 +179,29 @@ protected:
 
     bool Ready() const { return GetInitStartupType(0).GetSystem(0) != nullptr; }
 
+    // The stand-in analyser falls silent (after hangUp, when given, has dropped more of
+    // it): the unit goes without a word 15 to 17 s later, and its restart starts 30 s
+    // after that.
+    void ExpectLostAndRestarted(SocketAnalyser& standIn, const std::function<void()>& hangUp = {})
+    {
+        standIn.silent = true;
+        if (hangUp) hangUp();
+        const std::uint32_t silentFrom = linktest::VirtualNow();
+        RunWithSockets(bus, standIn, 300, [this] { return !Ready(); });
+        ASSERT_FALSE(Ready());
+        const std::uint32_t lostAfter = linktest::VirtualNow() - silentFrom;
+        EXPECT_GE(lostAfter, 15000u);
+        EXPECT_LE(lostAfter, 17000u);
+        EXPECT_TRUE(messages.record->shown.empty());
+        standIn.silent = false;
+        const std::size_t startsBefore = started.size();
+        RunWithSockets(bus, standIn, 295, [&] { return started.size() != startsBefore; });
+        EXPECT_EQ(started.size(), startsBefore);
+        RunWithSockets(bus, standIn, 10, [&] { return started.size() != startsBefore; });
+        ASSERT_EQ(started.size(), startsBefore + 1);
+        EXPECT_TRUE(started.back()->IsRestart());
+    }
+
     // No test reaches the network: the wake-up is recorded and no connection completes.
     ProbeRecord probe;
     linktest::FakeSockets sockets;

@@ -175,7 +175,6 @@ TEST_F(InstInit4810TerminalTest, AStartUpThatCannotFinishTellsTheUserAndClosesTh
     }
 }
 
-
 TEST_F(InstInit4810TerminalTest, AUnitLostOverItsTerminalsIsRestartedAndStartsOverThemAgain)
 {
     platform::net::ScopedNetServices use(MappedServices(probe, [this](std::uint16_t port) { return terminals.Map(port); }));
@@ -184,25 +183,10 @@ TEST_F(InstInit4810TerminalTest, AUnitLostOverItsTerminalsIsRestartedAndStartsOv
     ASSERT_TRUE(Ready());
 
     // The analyser drops its terminals and answers no more: the watchdog's poll goes
-    // unanswered, and the unit goes without a word.
-    standIn.silent = true;
-    terminals.HangUp();
-    const std::uint32_t silentFrom = linktest::VirtualNow();
-    RunWithSockets(bus, standIn, 300, [this] { return !Ready(); });
-    ASSERT_FALSE(Ready());
-    const std::uint32_t lostAfter = linktest::VirtualNow() - silentFrom;
-    EXPECT_GE(lostAfter, 15000u);
-    EXPECT_LE(lostAfter, 17000u);
-    EXPECT_TRUE(messages.record->shown.empty());
-
-    // 30 s later the unit starts again, as a restart, and comes up over the terminals.
-    standIn.silent = false;
-    const std::size_t startsBefore = started.size();
-    RunWithSockets(bus, standIn, 295, [&] { return started.size() != startsBefore; });
-    EXPECT_EQ(started.size(), startsBefore);
-    RunWithSockets(bus, standIn, 10, [&] { return started.size() != startsBefore; });
-    ASSERT_EQ(started.size(), startsBefore + 1);
-    EXPECT_TRUE(started.back()->IsRestart());
+    // unanswered, the unit goes without a word, and 30 s later it starts again as a
+    // restart, which comes up over the terminals.
+    ExpectLostAndRestarted(standIn, [this] { terminals.HangUp(); });
+    ASSERT_FALSE(HasFailure());
     RunWithSockets(bus, standIn, 1000, [this] { return Ready(); });
     ASSERT_TRUE(Ready());
     EXPECT_TRUE(started.back()->GetLink()->IsTerminalMode());

@@ -461,11 +461,10 @@ TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
     platform::net::ScopedNetServices use(MappedServices(probe, [&](std::uint16_t port) {
         return port == CCommPhysicalTCP::kAnalyserPort ? standIn.LinkPort() : refused;
     }));
-    const auto runUntil = [&](int steps, const std::function<bool()>& done) { RunWithSockets(bus, standIn, steps, done); };
     CInstInit4810* unit = StartUnit();
     ASSERT_NE(unit, nullptr);
     ASSERT_EQ(unit->GetState(), CInstInit4810::kConnecting);
-    runUntil(800, [this] { return Ready(); });
+    RunWithSockets(bus, standIn, 800, [this] { return Ready(); });
     ASSERT_TRUE(Ready()) << "state " << unit->GetState();
     ASSERT_FALSE(probe.datagrams.empty());
     EXPECT_EQ(probe.datagrams[0], QByteArray("48501234\x7F\x00\x00\x01", 12));
@@ -476,22 +475,9 @@ TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
     EXPECT_TRUE(messages.record->shown.empty());
 
     // The analyser stops answering: the unit goes without a word and its restart waits 30 s.
-    standIn.silent = true;
-    const std::uint32_t silentFrom = linktest::VirtualNow();
-    runUntil(300, [this] { return !Ready(); });
-    ASSERT_FALSE(Ready());
-    const std::uint32_t lostAfter = linktest::VirtualNow() - silentFrom;
-    EXPECT_GE(lostAfter, 15000u);
-    EXPECT_LE(lostAfter, 17000u);
-    EXPECT_TRUE(messages.record->shown.empty());
-    standIn.silent = false;
-    const std::size_t startsBefore = started.size();
-    runUntil(295, [&] { return started.size() != startsBefore; });
-    EXPECT_EQ(started.size(), startsBefore);
-    runUntil(10, [&] { return started.size() != startsBefore; });
-    ASSERT_EQ(started.size(), startsBefore + 1);
-    EXPECT_TRUE(started.back()->IsRestart());
-    runUntil(800, [this] { return Ready(); });
+    ExpectLostAndRestarted(standIn);
+    ASSERT_FALSE(HasFailure());
+    RunWithSockets(bus, standIn, 800, [this] { return Ready(); });
     EXPECT_TRUE(Ready());
     ShutdownAllInstruments();
 }
