@@ -17,6 +17,7 @@
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "platform/Messages.h"
 #include "platform/WindowHandles.h"
+#include "storage/instrumentkinds/InstrumentFileNames.h"
 
 namespace {
 
@@ -242,6 +243,8 @@ void ShutdownAllInstruments()
             break;
         }
     }
+    // The script-step libraries of both instrument kinds go with the instruments.
+    FreeInstrumentLibraries();
 }
 
 void SetDelayedStartupConfig(CDelayedStartupConfig* config)

@@ -129,7 +129,8 @@ inline constexpr unsigned kStartupTypeMessage = 1334;
 void RunScheduledStartup(int typeIndex);
 // 1 when every type lets the program close (asking at most once).
 int MayCloseInstruments(unsigned messageId);
-// Program end: every system's end is logged (2533) and the system deleted.
+// Program end: every system's end is logged (2533) and the system deleted; then the
+// run-once scope and the instrument kinds' script-step libraries are released.
 void ShutdownAllInstruments();
 inline constexpr unsigned kShutdownEventId = 2533;
 

@@ -53,13 +53,12 @@ std::vector<std::unique_ptr<CScriptLibraryObject>> Prototypes()
 
 void RegisterAnalyserSteps()
 {
-    static bool registered = false;
-    if (registered)
+    // Built once, and again after the instruments' end has freed the library.
+    SInstrumentFileNames& analyser = GetInstrumentFileNames(kAnalyserKind);
+    if (analyser.GetObjectCount() != 0)
         return;
-    registered = true;
     // The condition sets of the prototypes take their item count from the table.
     SetConditionVersions(kAnalyserKind, {kConditionItemsVersion0, kConditionItems});
-    SInstrumentFileNames& analyser = GetInstrumentFileNames(kAnalyserKind);
     analyser.SetScriptLibrary(CStr(L"4810"), kLibraryVersion, Prototypes());
     analyser.SetFormatTable(static_cast<std::uint16_t>(kAnalyserChannelCount), AnalyserChannelTable(), nullptr);
 }

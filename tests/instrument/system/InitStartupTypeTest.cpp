@@ -14,6 +14,9 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentSystemBase.h"
+#include "scripts/steps/AnalyserSteps.h"
+#include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "storage/scriptservices/ScriptLibraryObject.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
 #include "tests/instrument/link/LoopbackBus.h"
@@ -27,6 +30,19 @@ namespace {
 using namespace systemtest;
 
 std::vector<RecordingStartConfig::Start> g_starts;
+
+// A degassing station's library of one step prototype.
+class StationStep : public CScriptLibraryObject {
+public:
+    bool IsActive() const override { return false; }
+};
+
+std::vector<std::unique_ptr<CScriptLibraryObject>> StationSteps()
+{
+    std::vector<std::unique_ptr<CScriptLibraryObject>> steps;
+    steps.push_back(std::make_unique<StationStep>());
+    return steps;
+}
 
 // The analyser's start function as the model's start-up gives it: at most two units.
 void StartUnits(int)
@@ -217,12 +233,20 @@ TEST_F(StartupTypeSlotsTest, ClosingWhileAnOperationMustSurviveARebootAsksOnce)
     EXPECT_EQ(MayCloseInstruments(2277), 1);
     EXPECT_EQ(messages.record->shown.back(), CStr(2277u).ToUtf8());
 
-    // The program's end: the system goes without its menu being removed, the scope is released.
+    // The program's end: the system goes without its menu being removed, the scope is
+    // released, and so are the script-step libraries of both instrument kinds.
+    RegisterAnalyserSteps();
+    GetInstrumentFileNames(kDegasStationKind).SetScriptLibrary(u"Q38", 1, StationSteps());
+    ASSERT_EQ(GetInstrumentFileNames(kAnalyserKind).GetObjectCount(), 16);
     shell.events.clear();
     ShutdownAllInstruments();
     EXPECT_EQ(units.GetSystem(0), nullptr);
     EXPECT_TRUE(shell.events.empty());
     EXPECT_EQ(shell.runOnce, 0);
+    for (int kind : {kAnalyserKind, kDegasStationKind}) EXPECT_EQ(GetInstrumentFileNames(kind).GetObjectCount(), 0) << kind;
+    // A program started again in the same process builds the analyser's library anew.
+    RegisterAnalyserSteps();
+    EXPECT_EQ(GetInstrumentFileNames(kAnalyserKind).GetObjectCount(), 16);
 }
 
 TEST_F(StartupTypeSlotsTest, AStartUpServesEightSystemsAndANinthIsNotEntered)

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include <QCoreApplication>
-#include <QTcpServer>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -19,10 +18,8 @@
 #include "calibration/CalData4810.h"
 #include "core/files/FileSpec.h"
 #include "core/options/OptionFlags.h"
-#include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "instrument/channels/CommManual.h"
-#include "instrument/channels/ManualSnk.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/demo/DemoPhysical4810.h"
 #include "instrument/demo/SimulateStartupArm.h"
@@ -43,17 +40,11 @@
 #include "scripts/steps/WaitStep.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "logs/eventlog/InstLogInterfaces.h"
-#include "platform/Messages.h"
-#include "platform/WindowHandles.h"
 #include "platform/net/NetServices.h"
-#include "tests/instrument/link/FakeAnalyser.h"
-#include "platform/net/StreamSocket.h"
 #include "tests/instrument/link/LinkTestDoubles.h"
-#include "tests/instrument/link/LoopbackBus.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
-#include "tests/instrument/system/FakeInstrumentShell.h"
-#include "tests/instrument/system/SystemTestSupport.h"
-#include "tests/support/EnvironmentPath.h"
+#include "tests/instrument/system/InstInit4810Fixture.h"
+#include "tests/instrument/system/SocketAnalyser.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -61,172 +52,13 @@ namespace {
 
 using namespace systemtest;
 
-const CStr kSection(u"Unit 1");
-const CStr kSection2(u"Unit 2");
-
-// Starts units as the analyser's configuration does and keeps the start-up objects.
-class KeepingConfig4810 : public CDelayedStartupConfig4810 {
-public:
-    explicit KeepingConfig4810(std::vector<CInstInit4810*>* started) : m_started(started) {}
-    void StartUnit(int unit, bool restart) override
-    {
-        m_started->push_back(new CInstInit4810(static_cast<std::uint16_t>(unit), restart));
-    }
-
-private:
-    std::vector<CInstInit4810*>* m_started;
-};
-
-// The progress dialog as the start-up fills it.
-class ProgressView : public CStartupProgressView {
-public:
-    explicit ProgressView(std::vector<std::string>* texts) : m_texts(texts) {}
-    void SetStatusText(const CStr& text) override { m_texts->push_back("status " + text.ToUtf8()); }
-    void SetBootVersionText(const CStr& text) override { m_texts->push_back("boot " + text.ToUtf8()); }
-    void SetFirmwareVersionText(const CStr& text) override { m_texts->push_back("firmware " + text.ToUtf8()); }
-    CWnd* GetWindow() const override { return nullptr; }
-
-private:
-    std::vector<std::string>* m_texts;
-};
-
 class LogEvents : public NInstLog::CObserver {
 public:
     void OnEvent(const NInstLog::SEvent& event) override { texts.push_back(event.text.ToUtf8()); }
     std::vector<std::string> texts;
 };
 
-class Valves : public CManualSnk {
-public:
-    void OnValve(int valve, bool open) override
-    {
-        if (valve == 7) valve7 = open;
-    }
-    bool valve7 = false;
-};
-
-// The analyser's operation channel, for a simulated analyser that does not answer it.
-void AnswerStatus(linktest::RecordingTransport& far)
-{
-    if (far.messages.back().id == 0) far.SendText(100, std::string(968, '\0'));
-}
-
-class InstInit4810Test : public ::testing::Test {
-protected:
-    InstInit4810Test()
-    {
-        ClearSchedule();
-        linktest::SetNow(1000);
-        platform::InstallMessageBus(&bus);
-        platform::SetMainWnd(reinterpret_cast<CWnd*>(&mainWindow));
-        for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
-        SetOption(CInstConfig4810::kPortCountOption);
-        GetInitStartupType(0).SetSchedule(nullptr, kAnalyserMenuBase);
-        GetInitStartupType(0).SetCapacity(kMaxAnalyserUnits);
-        shell.progressDialog = [this](CCommInstInitBase&) { return std::make_shared<ProgressView>(&progress); };
-        messages.record->answer = CLogMessage::Yes;
-    }
-    ~InstInit4810Test() override
-    {
-        operation.reset();
-        ClearSchedule();
-        ClearOption(CInstConfig4810::kPortCountOption);
-        WriteUnits(u"");
-        for (const CStr& section : {kSection, kSection2}) GetProgramSettings().ClearSection(section);
-        platform::SetMainWnd(nullptr);
-        platform::InstallMessageBus(nullptr);
-        if (!firmware.empty()) std::filesystem::remove(firmware);
-    }
-
-    // Into the settings file, which the start function reads as it stands.
-    static void WriteUnits(const CStr& units)
-    {
-        CIniFile settings(GetProgramSettingsFile());
-        settings.WriteString(CIniFile::Private, u"Units", units);
-    }
-
-    // A serial number beginning with "DEM" makes a demo unit whatever the address.
-    void DemoUnit(const CStr& section, const CStr& address = u"DEMO", const CStr& serial = u"DEMO4850")
-    {
-        GetProgramSettings().WriteString(section, u"Serial", serial);
-        GetProgramSettings().WriteString(section, u"Model", u"4850");
-        GetProgramSettings().WriteString(section, u"TCPAddr", address);
-    }
-
-    // The shipped demo image where the unit looks for its firmware.
-    void PlaceFirmware()
-    {
-        const std::filesystem::path shipped = ShippedDemoFirmware();
-        ASSERT_TRUE(std::filesystem::is_regular_file(shipped)) << "no firmware image at " << shipped;
-        firmware = CInstConfig4810(1).GetFirmwareFile().GetFullPath().ToUtf8();
-        std::filesystem::create_directories(firmware.parent_path());
-        std::filesystem::copy_file(shipped, firmware, std::filesystem::copy_options::overwrite_existing);
-    }
-
-    // Starts unit 1 through the schedule (the next start-up 1,000 ms later).
-    CInstInit4810* StartUnit(bool restart = false)
-    {
-        SetDelayedStartupConfig(new KeepingConfig4810(&started));
-        QueuePendingUnit(1, restart);
-        QueueNextStartup();
-        Run(1000);
-        return started.empty() ? nullptr : started.back();
-    }
-
-    // The simulated analyser's far side gets an operation channel when it has none.
-    void AnswerOperation(CInstInit4810& unit)
-    {
-        auto* demo = dynamic_cast<CDemoPhysical4810*>(unit.GetPhysical());
-        if (demo && demo->GetFarLink().GetChannel(3) == nullptr) {
-            operation = std::make_unique<linktest::RecordingTransport>(&demo->GetFarLink(), 3, true);
-            operation->onMessage = &AnswerStatus;
-        }
-    }
-
-    void Run(std::uint32_t ms, const std::function<bool()>& done = {})
-    {
-        for (std::uint32_t passed = 0; passed < ms; passed += 100) {
-            linktest::Advance(100);
-            bus.Pump();
-            if (done && done()) return;
-        }
-    }
-
-    platform::net::NetServices FakeServices()
-    {
-        platform::net::NetServices services = FakeNetServices(probe);
-        services.createStreamSocket = sockets.Services().createStreamSocket;
-        return services;
-    }
-
-    // A demo unit, from its settings to readiness.
-    CInstInit4810* ReadyDemoUnit()
-    {
-        DemoUnit(kSection);
-        PlaceFirmware();
-        CInstInit4810* unit = StartUnit();
-        if (!unit) return nullptr;
-        AnswerOperation(*unit);
-        Run(60000, [this] { return Ready(); });
-        return Ready() ? unit : nullptr;
-    }
-
-    bool Ready() const { return GetInitStartupType(0).GetSystem(0) != nullptr; }
-
-    // No test reaches the network: the wake-up is recorded and no connection completes.
-    ProbeRecord probe;
-    linktest::FakeSockets sockets;
-    platform::net::ScopedNetServices net{FakeServices()};
-    CScopedTickClock clock{&linktest::VirtualNow};
-    linktest::LoopbackBus bus;
-    int mainWindow = 0;
-    FakeInstrumentShell shell;
-    Messages messages;
-    std::vector<std::string> progress;
-    std::vector<CInstInit4810*> started;
-    std::filesystem::path firmware;
-    std::unique_ptr<linktest::RecordingTransport> operation;
-};
+class InstInit4810Test : public InstInit4810Fixture {};
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text)
 {
@@ -618,137 +450,21 @@ TEST_F(InstInit4810Test, ALayerFailingAfterReadinessClosesTheUnitThroughTheTimer
 
 namespace {
 
-// Real sockets whose connects reach the stand-in: the analyser's port (1040) goes to the
-// stand-in's, the terminal ports (51000 + channel) to a port nobody listens on.
-class MappedSocket : public platform::net::IStreamSocket {
-public:
-    MappedSocket(std::unique_ptr<platform::net::IStreamSocket> real, std::uint16_t analyserPort, std::uint16_t refused)
-        : m_real(std::move(real)), m_analyserPort(analyserPort), m_refused(refused)
-    {
-    }
-    void SetEvents(platform::net::IStreamSocketEvents* events) override { m_real->SetEvents(events); }
-    int ConnectTo(const char* address, std::uint16_t port, const char* localAddress) override
-    {
-        return m_real->ConnectTo(address, port == CCommPhysicalTCP::kAnalyserPort ? m_analyserPort : m_refused,
-                                 localAddress);
-    }
-    std::size_t BytesAvailable() const override { return m_real->BytesAvailable(); }
-    long long Receive(void* buffer, std::size_t size, int& error) override { return m_real->Receive(buffer, size, error); }
-    long long Send(const void* data, std::size_t size, int& error) override { return m_real->Send(data, size, error); }
-    int SetNoDelay() override { return m_real->SetNoDelay(); }
-
-private:
-    std::unique_ptr<platform::net::IStreamSocket> m_real;
-    std::uint16_t m_analyserPort;
-    std::uint16_t m_refused;
-};
-
-// The stand-in analyser: the simulated analyser's channels on their own data link, whose
-// frames travel as length-prefixed records over the connection the program makes.
-class SocketAnalyser : public CCommPhysicalEvH {
-public:
-    // Backplane serial of the identity block (after the 84-byte identity).
-    static constexpr std::size_t kBackplaneSerialAt = 84 + 28;
-
-    explicit SocketAnalyser(CInstConfigBase& config) : demo(config)
-    {
-        Attach(&demo);
-        auto* block = const_cast<std::uint8_t*>(demo.GetStartupSimulation().GetBlock());
-        std::memcpy(block + kBackplaneSerialAt, "1234", 4);
-    }
-    ~SocketAnalyser() override { Detach(); }
-
-    // Frames of the simulated analyser go out as records.
-    void OnFrameReceived() override
-    {
-        while (demo.HasFrame()) {
-            const QByteArray frame(reinterpret_cast<const char*>(demo.GetFrame()), static_cast<qsizetype>(demo.GetFrameLength()));
-            demo.ReleaseFrame();
-            if (!silent) analyser.Send(FakeAnalyser::Record(frame));
-        }
-    }
-    void OnSendComplete() override
-    {
-        m_sending = false;
-        SendNext();
-    }
-    // Whole records that arrived go to the simulated analyser, one frame at a time.
-    void Pump()
-    {
-        const QByteArray all = analyser.Received(0, 0);
-        if (all.size() < m_consumed) m_consumed = 0;
-        if (!silent) m_buffer += all.mid(m_consumed);
-        m_consumed = all.size();
-        while (m_buffer.size() >= 2) {
-            const int length = static_cast<std::uint8_t>(m_buffer[0]) | static_cast<std::uint8_t>(m_buffer[1]) << 8;
-            if (length < 2 || m_buffer.size() < length) break;
-            m_frames.push_back(m_buffer.mid(2, length - 2));
-            m_buffer.remove(0, length);
-        }
-        SendNext();
-    }
-
-    FakeAnalyser analyser;
-    CDemoPhysical4810 demo;
-    // A silent analyser hears nothing and says nothing.
-    bool silent = false;
-
-private:
-    void SendNext()
-    {
-        if (m_sending || m_frames.empty()) return;
-        m_current = m_frames.front();
-        m_frames.erase(m_frames.begin());
-        m_sending = true;
-        demo.SendFrame(reinterpret_cast<const std::uint8_t*>(m_current.constData()), static_cast<std::uint32_t>(m_current.size()),
-                       nullptr, 0, nullptr, 0);
-    }
-
-    QByteArray m_buffer;
-    QByteArray m_current;
-    std::vector<QByteArray> m_frames;
-    int m_consumed = 0;
-    bool m_sending = false;
-};
-
 TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
 {
     PlaceFirmware();
     DemoUnit(kSection, u"127.0.0.1", u"1234");
     CInstConfig4810 standInConfig(2);
     SocketAnalyser standIn(standInConfig);
-    std::unique_ptr<linktest::RecordingTransport> far3;
-    if (standIn.demo.GetFarLink().GetChannel(3) == nullptr) {
-        far3 = std::make_unique<linktest::RecordingTransport>(&standIn.demo.GetFarLink(), 3, true);
-        far3->onMessage = &AnswerStatus;
-    }
-    std::uint16_t refused = 0;
-    {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost, 0);
-        refused = closed.serverPort();
-    }
-    platform::net::NetServices services = FakeNetServices(probe);
-    const auto real = services.createStreamSocket;
-    services.createStreamSocket = [&] {
-        return std::make_unique<MappedSocket>(real(), standIn.analyser.Port(), refused);
-    };
-    platform::net::ScopedNetServices use(services);
-
-    // Virtual time moves 100 ms a step; the sockets get a real moment in each.
-    const auto runUntil = [&](int steps, const std::function<bool()>& done) {
-        for (int step = 0; step < steps && !done(); ++step) {
-            linktest::Advance(100);
-            QTest::qWait(2);
-            bus.Pump();
-            standIn.Pump();
-            bus.Pump();
-        }
-    };
+    // The terminal ports reach a port nobody listens on.
+    const std::uint16_t refused = UnusedPort();
+    platform::net::ScopedNetServices use(MappedServices(probe, [&](std::uint16_t port) {
+        return port == CCommPhysicalTCP::kAnalyserPort ? standIn.LinkPort() : refused;
+    }));
     CInstInit4810* unit = StartUnit();
     ASSERT_NE(unit, nullptr);
     ASSERT_EQ(unit->GetState(), CInstInit4810::kConnecting);
-    runUntil(800, [this] { return Ready(); });
+    RunWithSockets(bus, standIn, 800, [this] { return Ready(); });
     ASSERT_TRUE(Ready()) << "state " << unit->GetState();
     ASSERT_FALSE(probe.datagrams.empty());
     EXPECT_EQ(probe.datagrams[0], QByteArray("48501234\x7F\x00\x00\x01", 12));
@@ -759,22 +475,9 @@ TEST_F(InstInit4810Test, ATcpUnitBecomesReadyOverARealSocket)
     EXPECT_TRUE(messages.record->shown.empty());
 
     // The analyser stops answering: the unit goes without a word and its restart waits 30 s.
-    standIn.silent = true;
-    const std::uint32_t silentFrom = linktest::VirtualNow();
-    runUntil(300, [this] { return !Ready(); });
-    ASSERT_FALSE(Ready());
-    const std::uint32_t lostAfter = linktest::VirtualNow() - silentFrom;
-    EXPECT_GE(lostAfter, 15000u);
-    EXPECT_LE(lostAfter, 17000u);
-    EXPECT_TRUE(messages.record->shown.empty());
-    standIn.silent = false;
-    const std::size_t startsBefore = started.size();
-    runUntil(295, [&] { return started.size() != startsBefore; });
-    EXPECT_EQ(started.size(), startsBefore);
-    runUntil(10, [&] { return started.size() != startsBefore; });
-    ASSERT_EQ(started.size(), startsBefore + 1);
-    EXPECT_TRUE(started.back()->IsRestart());
-    runUntil(800, [this] { return Ready(); });
+    ExpectLostAndRestarted(standIn);
+    ASSERT_FALSE(HasFailure());
+    RunWithSockets(bus, standIn, 800, [this] { return Ready(); });
     EXPECT_TRUE(Ready());
     ShutdownAllInstruments();
 }
