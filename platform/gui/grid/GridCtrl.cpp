@@ -122,7 +122,8 @@ bool GridCtrl::SetFixedColumnCount(int columns) {
     if (m_fixedColumnWidths.size() < widths.size()) m_fixedColumnWidths.resize(widths.size(), 0);
     for (int col = std::max(std::min(old, columns), 1); col < std::max(old, columns); ++col) {
         // A column the grid added to hold the fixed ones has the default width.
-        const int width = col >= oldColumns ? horizontalHeader()->defaultSectionSize() : widths[static_cast<std::size_t>(col)];
+        const int width =
+            col >= oldColumns ? horizontalHeader()->defaultSectionSize() : widths[static_cast<std::size_t>(col)];
         if (col < columns)
             m_fixedColumnWidths[static_cast<std::size_t>(col)] = width;
         else
@@ -424,10 +425,10 @@ void GridCtrl::SetColumnWidth(int col, int width) {
         return;
     }
     if (col < GetFixedColumnCount()) {
-        if (m_fixedColumnWidths.size() <= static_cast<std::size_t>(col)) m_fixedColumnWidths.resize(static_cast<std::size_t>(col) + 1, 0);
-        m_fixedColumnWidths[static_cast<std::size_t>(col)] = std::max(width, 0);
+        const auto index = static_cast<std::size_t>(col);
+        if (m_fixedColumnWidths.size() <= index) m_fixedColumnWidths.resize(index + 1, 0);
+        m_fixedColumnWidths[index] = std::max(width, 0);
         ApplyFixedLayout();
-        FitHeaderRow();
         return;
     }
     const int section = col - GetFixedColumnCount();

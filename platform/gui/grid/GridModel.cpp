@@ -103,7 +103,8 @@ void GridModel::SetFixed(int fixedRows, int fixedColumns) {
             beginInsertRows(QModelIndex(), 0, 0);
         ++m_generation;
         m_fixedRows = fixedRows;
-        for (int column = 0; column < m_columns; ++column) restyle(0, column, column < m_fixedColumns || fixedRows == 0);
+        for (int column = 0; column < m_columns; ++column)
+            restyle(0, column, column < m_fixedColumns || fixedRows == 0);
         if (fixedRows > 0)
             endRemoveRows();
         else

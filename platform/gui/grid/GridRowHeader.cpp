@@ -48,7 +48,8 @@ QRect GridRowHeader::ColumnRect(int col, const QRect& whole) const {
     // The row numbers take what the other fixed columns leave.
     const int numbers = std::max(whole.width() - m_trailingWidth, 0);
     QRect rect(whole.left(), whole.top(), numbers, whole.height());
-    for (int next = 1; next <= col; ++next) rect.setRect(rect.right() + 1, whole.top(), m_grid.GetColumnWidth(next), whole.height());
+    for (int next = 1; next <= col; ++next)
+        rect.setRect(rect.right() + 1, whole.top(), m_grid.GetColumnWidth(next), whole.height());
     return rect.intersected(whole);
 }
 

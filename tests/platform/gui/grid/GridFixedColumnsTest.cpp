@@ -101,7 +101,7 @@ TEST(GridFixedColumnsTest, TheFixedColumnsStayInViewAndInPlaceWhileTheDataScroll
     EXPECT_EQ(QRect(header->mapTo(&grid, QPoint(0, 0)), header->size()), headerPlace) << "the fixed columns stayed";
     EXPECT_TRUE(header->isVisible());
     EXPECT_TRUE(HasColour(header->grab().toImage(), nameCellOfRow2, kRed)) << "and still show their cells";
-    EXPECT_FALSE(grid.viewport()->rect().intersects(grid.GetCellRect(1, kFixed))) << "the first data column is out of view";
+    EXPECT_FALSE(grid.viewport()->rect().intersects(grid.GetCellRect(1, kFixed))) << "the first data column scrolled";
     EXPECT_TRUE(grid.viewport()->rect().intersects(grid.GetCellRect(1, kColumns - 1)));
     EXPECT_EQ(grid.viewport()->mapTo(&grid, QPoint(0, 0)).x(), headerPlace.right() + 1)
         << "no data cell lies under the fixed columns";
