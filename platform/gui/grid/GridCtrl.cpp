@@ -37,7 +37,8 @@ GridCtrl::GridCtrl(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
-    setCornerButtonEnabled(false);
+    // The corner takes the mouse (its titles' borders are dragged), but selects nothing.
+    setCornerButtonEnabled(true);
     setWordWrap(false);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
@@ -47,7 +48,10 @@ GridCtrl::GridCtrl(QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-    if (m_corner) m_corner->installEventFilter(this);
+    if (m_corner) {
+        m_corner->installEventFilter(this);
+        m_corner->setMouseTracking(true);
+    }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         PlaceEditor();
         FitHeaderRow();
@@ -496,7 +500,11 @@ void GridCtrl::OnFixedCellPressed(GridCellId cell) {
     if (m_edit) EndEditing(true);
     m_pressedCell = {};
     if (!IsValid(cell) || cell.row < GetFixedRowCount() || !IsCellFixed(cell.row, cell.col)) return;
-    const int col = IsValid(m_focusCell) ? m_focusCell.col : GetTopLeftNonFixedCell().col;
+    // The view stays where the user scrolled it: the focus column when it is in view, else
+    // the first data column shown.
+    int col = IsValid(m_focusCell) ? m_focusCell.col : -1;
+    const QRect shown = GetCellRect(cell.row, col);
+    if (col < 0 || shown.right() < 0 || shown.left() >= viewport()->width()) col = GetTopLeftNonFixedCell().col;
     MoveFocusByUser({cell.row, col});
 }
 
@@ -822,11 +830,45 @@ void GridCtrl::focusOutEvent(QFocusEvent* event) {
 // ---- The corner cell -------------------------------------------------------------------
 
 bool GridCtrl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_corner && event->type() == QEvent::Paint) {
+    if (watched != m_corner) return QTableView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint:
         PaintCorner(m_corner);
         return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        OnCornerMouse(*static_cast<QMouseEvent*>(event));
+        return true;  // never a click of the corner button
+    default:
+        return QTableView::eventFilter(watched, event);
     }
-    return QTableView::eventFilter(watched, event);
+}
+
+void GridCtrl::OnCornerMouse(const QMouseEvent& event) {
+    // The user widens or narrows a fixed column by dragging the right border of its title,
+    // as the data columns' titles are dragged.
+    const int x = event.position().toPoint().x();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_resizingColumn = event.button() == Qt::LeftButton ? m_rowHeader->ColumnBorderAt(x) : -1;
+        // The border follows the mouse at the distance it was gripped.
+        if (m_resizingColumn > 0) m_resizeLeft = x - GetColumnWidth(m_resizingColumn);
+        break;
+    case QEvent::MouseMove:
+        if (m_resizingColumn > 0 && (event.buttons() & Qt::LeftButton))
+            SetColumnWidth(m_resizingColumn, std::max(x - m_resizeLeft, horizontalHeader()->minimumSectionSize()));
+        else if (m_rowHeader->ColumnBorderAt(x) > 0)
+            m_corner->setCursor(Qt::SplitHCursor);
+        else
+            m_corner->unsetCursor();
+        break;
+    default:
+        m_resizingColumn = -1;
+        break;
+    }
 }
 
 void GridCtrl::PaintCorner(QWidget* corner) {

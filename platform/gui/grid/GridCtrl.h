@@ -163,7 +163,8 @@ public:
     // ---- For the row header (GridRowHeader) ------------------------------------------------
     // A left press on a fixed cell ({-1, -1}: on the header outside the cells): the grid takes
     // the keyboard focus, an edit ends, and a cell of a data row selects its row: the focus
-    // cell moves to that row, in the focus column (or the first data column shown).
+    // cell moves to that row, in the focus column when it is in view, else in the first data
+    // column shown.
     void OnFixedCellPressed(GridCellId cell);
 
 signals:
@@ -204,6 +205,7 @@ private:
     void FitNumberColumn(int firstRow, int lastRow);
     int HeaderMargin() const;
     void PaintCorner(QWidget* corner);
+    void OnCornerMouse(const QMouseEvent& event);
     // A change of the grid's shape ends an edit without keeping it.
     void BeforeShapeChange();
 
@@ -227,6 +229,8 @@ private:
     int m_numberColumnWidth = -1;          // -1: as wide as its texts
     int m_numberTextWidth = 0;     // the widest number shown (with its margins)
     int m_headerRowHeight = -1;    // -1: as high as its texts
+    int m_resizingColumn = -1;     // the fixed column whose title border the user drags
+    int m_resizeLeft = 0;          // the mouse's x less the column's width while dragging
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/gui/grid/GridCell.h"
 #include "platform/gui/grid/GridCtrl.h"
@@ -58,6 +59,16 @@ int GridRowHeader::ColumnAt(int x) const {
     for (int col = 0; col < m_grid.GetFixedColumnCount(); ++col) {
         const QRect rect = ColumnRect(col, whole);
         if (!rect.isEmpty() && x >= rect.left() && x <= rect.right()) return col;
+    }
+    return -1;
+}
+
+int GridRowHeader::ColumnBorderAt(int x) const {
+    constexpr int kGrip = 3;
+    const QRect whole = viewport()->rect();
+    for (int col = m_grid.GetFixedColumnCount() - 1; col > 0; --col) {
+        const QRect rect = ColumnRect(col, whole);
+        if (!rect.isEmpty() && std::abs(x - (rect.right() + 1)) <= kGrip) return col;
     }
     return -1;
 }

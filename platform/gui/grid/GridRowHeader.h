@@ -25,6 +25,9 @@ public:
     QRect ColumnRect(int col, const QRect& whole) const;
     // The fixed column at x (header or corner coordinates); -1 for none.
     int ColumnAt(int x) const;
+    // The fixed column right of the row numbers whose right border is at x, give or take a
+    // few pixels; -1 for none.
+    int ColumnBorderAt(int x) const;
 
     QSize sizeHint() const override;
 

@@ -147,6 +147,12 @@ TEST(GridFixedColumnsTest, APressOnAFixedCellSelectsItsRowInTheFocusColumn) {
                                      QStringLiteral("sel 1,%1").arg(kColumns - 1),
                                      QStringLiteral("sel 2,%1").arg(kColumns - 1)}));
 
+    // A focus column scrolled out of view gives way to the first one shown.
+    form.FocusCell(1, kFixed);
+    QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, form.FixedCellCentre(3, 1));
+    EXPECT_EQ(grid.GetFocusCell(), (GridCellId{3, grid.GetTopLeftNonFixedCell().col}));
+    EXPECT_GT(grid.GetFocusCell().col, kFixed);
+
     // A double click on a fixed cell edits nothing; a press ends an edit with its text kept.
     QTest::mouseDClick(header, Qt::LeftButton, Qt::NoModifier, form.FixedCellCentre(3, 1));
     EXPECT_FALSE(grid.IsEditing());
@@ -193,6 +199,34 @@ TEST(GridFixedColumnsTest, AScrolledDataCellIsClickedEditedAndMovedFromAsWithOne
     EXPECT_EQ(grid.GetFocusCell(), (GridCellId{3, kColumns - 1}));
     EXPECT_FALSE(grid.GetCellRect(3, kColumns - 1).isEmpty());
     EXPECT_FALSE(grid.EditCell(3, 1)) << "a fixed cell is not edited";
+}
+
+TEST(GridFixedColumnsTest, TheUserWidensAFixedColumnByDraggingTheBorderOfItsTitle) {
+    FixedColumnsForm form;
+    ASSERT_TRUE(form.Show());
+    GridCtrl& grid = *form.grid;
+    auto* corner = grid.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    const int border = 30 + kWidth;  // the name column's right border
+    const int y = corner->height() / 2;
+
+    QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border - 1, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(border + 39, y), corner->mapToGlobal(QPointF(border + 39, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(corner, &move);
+    QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border + 39, y));
+    EXPECT_EQ(grid.GetColumnWidth(1), kWidth + 40);
+    EXPECT_EQ(grid.GetColumnWidth(2), kWidth);
+    EXPECT_EQ(form.RowHeader()->width(), 30 + 2 * kWidth + 40) << "the data make room";
+
+    // A press away from a border drags nothing.
+    QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border + 10, y));
+    QMouseEvent away(QEvent::MouseMove, QPointF(border + 60, y), corner->mapToGlobal(QPointF(border + 60, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(corner, &away);
+    QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border + 60, y));
+    EXPECT_EQ(grid.GetColumnWidth(1), kWidth + 40);
+    EXPECT_EQ(grid.GetColumnWidth(2), kWidth);
 }
 
 TEST(GridFixedColumnsTest, ColumnsKeepTheirWidthsTextsAndTitlesWhenTheyBecomeFixedAndAgainWhenNot) {
