@@ -6,7 +6,6 @@
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
-#include "platform/gui/grid/GridCtrl.h"
 #include "resources/ResourceModule.h"
 #include "sample/degas/gui/DegasTableEditor.h"
 #include "storage/hub/CodeRequest.h"
@@ -61,11 +60,10 @@ CGasAdsAnalysisPrepEditor::CGasAdsAnalysisPrepEditor(unsigned int templateId, CG
         for (int id : {11615, 11616, 11617})
             ShowField(id, false);
     }
-    if (heating) {
-        if (m_heatingGrid && m_heatingGrid->GetGrid())
-            m_heatingGrid->GetGrid()->SetFixedColumnCount(m_heatingGrid->GetGrid()->GetColumnCount());
+    // The heating steps stay the user's to type: their grid keeps only the row numbers fixed,
+    // as every table does (fixing all its columns would leave no cell to edit).
+    if (heating)
         OnHeatingChanged(nullptr);
-    }
     CodeRequest request(0, CodeRequest::kAskLockMask);
     if (RequestHolders(request) != 0)
         NotifySubEditors(request.GetMask(), true);

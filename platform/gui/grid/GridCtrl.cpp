@@ -16,6 +16,7 @@
 #include "platform/gui/grid/GridInPlaceEdit.h"
 #include "platform/gui/grid/GridListener.h"
 #include "platform/gui/grid/GridModel.h"
+#include "platform/gui/grid/GridRowHeader.h"
 
 namespace platform {
 
@@ -24,7 +25,11 @@ bool IGridListener::OnGridAcceptCellText(GridCtrl& grid, int row, int col, const
 }
 
 GridCtrl::GridCtrl(QWidget* parent)
-    : QTableView(parent), m_model(new GridModel(this)), m_delegate(new GridDelegate(*this)) {
+    : QTableView(parent),
+      m_model(new GridModel(this)),
+      m_delegate(new GridDelegate(*this)),
+      m_rowHeader(new GridRowHeader(*this)) {
+    setVerticalHeader(m_rowHeader);
     setModel(m_model);
     setItemDelegate(m_delegate);
     // The grid keeps its own focus cell and edits in place itself.
@@ -32,7 +37,8 @@ GridCtrl::GridCtrl(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
-    setCornerButtonEnabled(false);
+    // The corner takes the mouse (its titles' borders are dragged), but selects nothing.
+    setCornerButtonEnabled(true);
     setWordWrap(false);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
@@ -42,7 +48,10 @@ GridCtrl::GridCtrl(QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-    if (m_corner) m_corner->installEventFilter(this);
+    if (m_corner) {
+        m_corner->installEventFilter(this);
+        m_corner->setMouseTracking(true);
+    }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         PlaceEditor();
         FitHeaderRow();
@@ -105,9 +114,25 @@ bool GridCtrl::SetFixedRowCount(int rows) {
 }
 
 bool GridCtrl::SetFixedColumnCount(int columns) {
-    if (columns < 0 || columns > 1) return false;
+    if (columns < 0) return false;
     BeforeShapeChange();
+    // The columns that change sides keep their widths (the row numbers keep their own).
+    const int old = GetFixedColumnCount();
+    const int oldColumns = GetColumnCount();
+    std::vector<int> widths(static_cast<std::size_t>(std::max(old, columns)), 0);
+    for (int col = 1; col < std::min(static_cast<int>(widths.size()), oldColumns); ++col)
+        widths[static_cast<std::size_t>(col)] = GetColumnWidth(col);
     m_model->SetFixed(GetFixedRowCount(), columns);
+    if (m_fixedColumnWidths.size() < widths.size()) m_fixedColumnWidths.resize(widths.size(), 0);
+    for (int col = std::max(std::min(old, columns), 1); col < std::max(old, columns); ++col) {
+        // A column the grid added to hold the fixed ones has the default width.
+        const int width =
+            col >= oldColumns ? horizontalHeader()->defaultSectionSize() : widths[static_cast<std::size_t>(col)];
+        if (col < columns)
+            m_fixedColumnWidths[static_cast<std::size_t>(col)] = width;
+        else
+            SetColumnWidth(col, width);
+    }
     if (IsValid(m_focusCell) && IsCellFixed(m_focusCell.row, m_focusCell.col)) m_focusCell = {};
     ApplyFixedLayout();
     return true;
@@ -297,7 +322,11 @@ bool GridCtrl::SetCheck(int row, int col, bool checked) {
 
 void GridCtrl::RedrawCell(int row, int col) {
     m_model->CellChanged(row, col);
-    if (row < GetFixedRowCount() && col < GetFixedColumnCount() && m_corner) m_corner->update();
+    if (row < GetFixedRowCount() && col < GetFixedColumnCount()) {
+        if (m_corner) m_corner->update();
+        // The title of a fixed column sets the header row's height as the others do.
+        if (col > 0) FitHeaderRow();
+    }
 }
 
 void GridCtrl::RedrawColumn(int col) {
@@ -316,11 +345,24 @@ void GridCtrl::SetRedraw(bool redraw) {
 
 // ---- Layout ----------------------------------------------------------------------------
 
+int GridCtrl::FixedColumnWidth(int col) const {
+    return col > 0 && col < GetFixedColumnCount() && col < static_cast<int>(m_fixedColumnWidths.size())
+               ? m_fixedColumnWidths[static_cast<std::size_t>(col)]
+               : 0;
+}
+
+int GridCtrl::TrailingFixedWidth() const {
+    int width = 0;
+    for (int col = 1; col < GetFixedColumnCount(); ++col) width += FixedColumnWidth(col);
+    return width;
+}
+
 void GridCtrl::ApplyFixedLayout() {
     horizontalHeader()->setVisible(GetFixedRowCount() > 0);
     verticalHeader()->setVisible(GetFixedColumnCount() > 0);
+    m_rowHeader->SetTrailingWidth(TrailingFixedWidth());
     if (m_numberColumnWidth >= 0) {
-        verticalHeader()->setFixedWidth(std::max(m_numberColumnWidth, m_numberTextWidth));
+        verticalHeader()->setFixedWidth(std::max(m_numberColumnWidth, m_numberTextWidth) + TrailingFixedWidth());
     } else {
         verticalHeader()->setMinimumWidth(0);
         verticalHeader()->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -343,11 +385,12 @@ void GridCtrl::FitHeaderRow() {
     const QFontMetrics metrics(horizontalHeader()->font());
     const int margin = HeaderMargin();
     int height = 0;
-    for (int col = GetFixedColumnCount(); col < GetColumnCount(); ++col) {
+    // Every title but the corner's: the data columns' and those of the fixed columns.
+    for (int col = GetFixedColumnCount() > 0 ? 1 : 0; col < GetColumnCount(); ++col) {
         const GridCell* cell = GetCell(0, col);
-        const int section = col - GetFixedColumnCount();
-        if (!cell || isColumnHidden(section) || cell->GetText().isEmpty()) continue;
-        const QRect room(0, 0, std::max(columnWidth(section) - margin, 1), 10000);
+        const int width = GetColumnWidth(col);
+        if (!cell || width <= 0 || cell->GetText().isEmpty()) continue;
+        const QRect room(0, 0, std::max(width - margin, 1), 10000);
         const int flags = static_cast<int>(AlignmentOfFormat(cell->GetFormat()));
         height = std::max(height, metrics.boundingRect(room, flags, cell->GetText()).height());
     }
@@ -365,7 +408,8 @@ void GridCtrl::FitNumberColumn(int firstRow, int lastRow) {
     }
     if (widest == m_numberTextWidth && firstRow > 0) return;
     m_numberTextWidth = widest;
-    if (m_numberColumnWidth >= 0) verticalHeader()->setFixedWidth(std::max(m_numberColumnWidth, m_numberTextWidth));
+    if (m_numberColumnWidth >= 0)
+        verticalHeader()->setFixedWidth(std::max(m_numberColumnWidth, m_numberTextWidth) + TrailingFixedWidth());
 }
 
 void GridCtrl::changeEvent(QEvent* event) {
@@ -379,8 +423,15 @@ void GridCtrl::changeEvent(QEvent* event) {
 
 void GridCtrl::SetColumnWidth(int col, int width) {
     if (col < 0 || col >= GetColumnCount()) return;
-    if (col < GetFixedColumnCount()) {
+    if (col == 0 && GetFixedColumnCount() > 0) {
         m_numberColumnWidth = std::max(width, 0);
+        ApplyFixedLayout();
+        return;
+    }
+    if (col < GetFixedColumnCount()) {
+        const auto index = static_cast<std::size_t>(col);
+        if (m_fixedColumnWidths.size() <= index) m_fixedColumnWidths.resize(index + 1, 0);
+        m_fixedColumnWidths[index] = std::max(width, 0);
         ApplyFixedLayout();
         return;
     }
@@ -392,9 +443,10 @@ void GridCtrl::SetColumnWidth(int col, int width) {
 
 int GridCtrl::GetColumnWidth(int col) const {
     if (col < 0 || col >= GetColumnCount()) return 0;
-    if (col < GetFixedColumnCount())
+    if (col > 0 && col < GetFixedColumnCount()) return FixedColumnWidth(col);
+    if (col == 0 && GetFixedColumnCount() > 0)
         return m_numberColumnWidth >= 0 ? std::max(m_numberColumnWidth, m_numberTextWidth)
-                                        : verticalHeader()->sizeHint().width();
+                                        : verticalHeader()->sizeHint().width() - TrailingFixedWidth();
     const int section = col - GetFixedColumnCount();
     return isColumnHidden(section) ? 0 : columnWidth(section);
 }
@@ -441,6 +493,19 @@ void GridCtrl::SetFocusCell(int row, int col) {
     m_focusCell = next;
     if (IsValid(old)) RedrawCell(old.row, old.col);
     if (IsValid(next)) RedrawCell(next.row, next.col);
+}
+
+void GridCtrl::OnFixedCellPressed(GridCellId cell) {
+    if (!hasFocus() && !(m_edit && m_edit->HasFocus())) setFocus(Qt::MouseFocusReason);
+    if (m_edit) EndEditing(true);
+    m_pressedCell = {};
+    if (!IsValid(cell) || cell.row < GetFixedRowCount() || !IsCellFixed(cell.row, cell.col)) return;
+    // The view stays where the user scrolled it: the focus column when it is in view, else
+    // the first data column shown.
+    int col = IsValid(m_focusCell) ? m_focusCell.col : -1;
+    const QRect shown = GetCellRect(cell.row, col);
+    if (col < 0 || shown.right() < 0 || shown.left() >= viewport()->width()) col = GetTopLeftNonFixedCell().col;
+    MoveFocusByUser({cell.row, col});
 }
 
 GridCellId GridCtrl::GetTopLeftNonFixedCell() const {
@@ -765,30 +830,64 @@ void GridCtrl::focusOutEvent(QFocusEvent* event) {
 // ---- The corner cell -------------------------------------------------------------------
 
 bool GridCtrl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_corner && event->type() == QEvent::Paint) {
+    if (watched != m_corner) return QTableView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint:
         PaintCorner(m_corner);
         return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        OnCornerMouse(*static_cast<QMouseEvent*>(event));
+        return true;  // never a click of the corner button
+    default:
+        return QTableView::eventFilter(watched, event);
     }
-    return QTableView::eventFilter(watched, event);
+}
+
+void GridCtrl::OnCornerMouse(const QMouseEvent& event) {
+    // The user widens or narrows a fixed column by dragging the right border of its title,
+    // as the data columns' titles are dragged.
+    const int x = event.position().toPoint().x();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_resizingColumn = event.button() == Qt::LeftButton ? m_rowHeader->ColumnBorderAt(x) : -1;
+        // The border follows the mouse at the distance it was gripped.
+        if (m_resizingColumn > 0) m_resizeLeft = x - GetColumnWidth(m_resizingColumn);
+        break;
+    case QEvent::MouseMove:
+        if (m_resizingColumn > 0 && (event.buttons() & Qt::LeftButton))
+            SetColumnWidth(m_resizingColumn, std::max(x - m_resizeLeft, horizontalHeader()->minimumSectionSize()));
+        else if (m_rowHeader->ColumnBorderAt(x) > 0)
+            m_corner->setCursor(Qt::SplitHCursor);
+        else
+            m_corner->unsetCursor();
+        break;
+    default:
+        m_resizingColumn = -1;
+        break;
+    }
 }
 
 void GridCtrl::PaintCorner(QWidget* corner) {
+    // The titles of the fixed columns, over the columns of the row header below.
     QPainter painter(corner);
     QStyleOptionHeader option;
-    option.initFrom(corner);
-    option.rect = corner->rect();
+    // The corner button is disabled (it selects nothing); its titles read as the grid's others.
+    option.initFrom(this);
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.orientation = Qt::Horizontal;
-    if (const GridCell* cell = GetFixedRowCount() > 0 && GetFixedColumnCount() > 0 ? GetCell(0, 0) : nullptr) {
-        option.text = cell->GetText();
-        option.textAlignment = AlignmentOfFormat(cell->GetFormat());
-        if (cell->GetTextColour().isValid()) option.palette.setColor(QPalette::ButtonText, cell->GetTextColour());
-        if (cell->GetBackColour().isValid()) {
-            option.palette.setColor(QPalette::Button, cell->GetBackColour());
-            option.palette.setColor(QPalette::Window, cell->GetBackColour());
-        }
+    if (GetFixedRowCount() == 0 || GetFixedColumnCount() == 0) {
+        option.rect = corner->rect();
+        PaintFixedCell(painter, option, nullptr, *corner);
+        return;
     }
-    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    for (int col = 0; col < GetFixedColumnCount(); ++col) {
+        option.rect = m_rowHeader->ColumnRect(col, corner->rect());
+        if (!option.rect.isEmpty()) PaintFixedCell(painter, option, GetCell(0, col), *corner);
+    }
 }
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 // GridCtrl: the grid control of the grid-control kit, a table view over the kit's own model
 // (platform/gui/grid/GridModel.h) with the operations of the MFC grid control that the
 // program's grid fields use. Rows and columns are counted with the fixed ones: row 0 is the
-// header row and column 0 the row-number column when they are fixed (at most one of each);
-// they are shown as the view's headers and stay in place while the data scrolls, the corner
-// cell (0, 0) above the row numbers.
+// header row when it is fixed (at most one fixed row), and the first columns are fixed
+// columns (any number), column 0 the row numbers. The header row and the fixed columns are
+// shown as the view's headers (platform/gui/grid/GridRowHeader.h) and stay in place while the
+// data scrolls, the titles of the fixed columns in the corner above them. Fixed cells are
+// never edited nor the focus cell: a press on a fixed cell of a data row moves the focus cell
+// to that row.
 //
 // One focus cell; editing happens in place in the focus cell, begun by typing (the typed
 // character replaces the text), Enter, F2, a double click or a click on the focus cell (the
@@ -23,6 +26,7 @@
 #include <QTableView>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/grid/GridCell.h"
 #include "platform/gui/grid/GridDefs.h"
@@ -32,6 +36,7 @@ namespace platform {
 class GridDelegate;
 class GridInPlaceEdit;
 class GridModel;
+class GridRowHeader;
 class IGridListener;
 
 class GridCtrl : public QTableView {
@@ -51,7 +56,8 @@ public:
     int GetFixedColumnCount() const;
     bool SetRowCount(int rows);
     bool SetColumnCount(int columns);
-    // 0 or 1; the grid grows to hold them.
+    // Rows 0 or 1, columns any number; the grid grows to hold them. A column keeps its width
+    // when it becomes fixed or stops being fixed.
     bool SetFixedRowCount(int rows);
     bool SetFixedColumnCount(int columns);
     // Inserts an empty row before `before` (-1: at the end) and returns its index; -1 when
@@ -101,14 +107,14 @@ public:
 
     // ---- Layout (pixels) -----------------------------------------------------------------
     // Column 0 of a fixed column is the row-number column, never narrower than its numbers;
-    // a width of 0 hides a data column.
+    // a width of 0 hides any other column.
     void SetColumnWidth(int col, int width);
     int GetColumnWidth(int col) const;
     // Row 0 of a fixed row is the header row.
     void SetRowHeight(int row, int height);
     int GetRowHeight(int row) const;
-    // The cell's rectangle in the viewport (data cells), the header or the corner; empty
-    // when it is not shown.
+    // A data cell's rectangle in the viewport; empty when it is not shown (and for a fixed
+    // cell, which the headers show).
     QRect GetCellRect(int row, int col) const;
     // The data cell at a viewport point; {-1, -1} for none.
     GridCellId GetCellFromPt(const QPoint& point) const;
@@ -154,6 +160,13 @@ public:
     // The editor lost the focus to `gaining`: the edit ends with its text kept.
     void OnEditorFocusLost(QWidget* gaining);
 
+    // ---- For the row header (GridRowHeader) ------------------------------------------------
+    // A left press on a fixed cell ({-1, -1}: on the header outside the cells): the grid takes
+    // the keyboard focus, an edit ends, and a cell of a data row selects its row: the focus
+    // cell moves to that row, in the focus column when it is in view, else in the first data
+    // column shown.
+    void OnFixedCellPressed(GridCellId cell);
+
 signals:
     // The keyboard focus left the grid from its in-place editor (the grid itself had handed
     // the focus to the editor, so it heard nothing of its own).
@@ -192,11 +205,17 @@ private:
     void FitNumberColumn(int firstRow, int lastRow);
     int HeaderMargin() const;
     void PaintCorner(QWidget* corner);
+    void OnCornerMouse(const QMouseEvent& event);
     // A change of the grid's shape ends an edit without keeping it.
     void BeforeShapeChange();
 
+    // The widths of the fixed columns right of the row numbers, by column.
+    int FixedColumnWidth(int col) const;
+    int TrailingFixedWidth() const;
+
     GridModel* m_model;
     GridDelegate* m_delegate;
+    GridRowHeader* m_rowHeader;
     IGridListener* m_listener = nullptr;
     std::unique_ptr<GridInPlaceEdit> m_edit;
     // The last edit ended: kept until the next one ends, as it may still be on the stack.
@@ -206,9 +225,12 @@ private:
     GridCellId m_pressedCell;  // a left press on the focus cell: edit on release
     bool m_editable = true;
     bool m_redraw = true;
-    int m_numberColumnWidth = -1;  // -1: as wide as its texts
+    std::vector<int> m_fixedColumnWidths;  // by column; column 0's is m_numberColumnWidth
+    int m_numberColumnWidth = -1;          // -1: as wide as its texts
     int m_numberTextWidth = 0;     // the widest number shown (with its margins)
     int m_headerRowHeight = -1;    // -1: as high as its texts
+    int m_resizingColumn = -1;     // the fixed column whose title border the user drags
+    int m_resizeLeft = 0;          // the mouse's x less the column's width while dragging
 };
 
 }  // namespace platform

@@ -84,13 +84,15 @@ void GridModel::SetSize(int rows, int columns) {
 
 void GridModel::SetFixed(int fixedRows, int fixedColumns) {
     fixedRows = std::clamp(fixedRows, 0, 1);
-    fixedColumns = std::clamp(fixedColumns, 0, 1);
+    fixedColumns = std::max(fixedColumns, 0);
     SetSize(std::max(fixedRows, GetRowCount()), std::max(fixedColumns, m_columns));
-    // Row 0 moves between the items and the header (and column 0 likewise): the other
-    // items stay, so the view keeps their sizes.
-    const auto restyle = [this](int row, int column) {
+    // Rows and columns move between the items and the headers: the other items stay, so the
+    // view keeps their sizes. Only the cells that change sides take the other look (a title
+    // stays a title).
+    const auto restyle = [this](int row, int column, bool wasFixed) {
         GridCell& cell = *m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
         const bool fixed = IsFixed(row, column);
+        if (fixed == wasFixed) return;
         cell.SetState(fixed ? cell.GetState() | GVIS_FIXED : cell.GetState() & ~GVIS_FIXED);
         cell.SetFormat(fixed ? kFixedCellFormat : kDataCellFormat);
     };
@@ -101,21 +103,27 @@ void GridModel::SetFixed(int fixedRows, int fixedColumns) {
             beginInsertRows(QModelIndex(), 0, 0);
         ++m_generation;
         m_fixedRows = fixedRows;
-        for (int column = 0; column < m_columns; ++column) restyle(0, column);
+        for (int column = 0; column < m_columns; ++column)
+            restyle(0, column, column < m_fixedColumns || fixedRows == 0);
         if (fixedRows > 0)
             endRemoveRows();
         else
             endInsertRows();
     }
     if (fixedColumns != m_fixedColumns) {
-        if (fixedColumns > m_fixedColumns)
-            beginRemoveColumns(QModelIndex(), 0, 0);
+        const int first = std::min(fixedColumns, m_fixedColumns);
+        const int last = std::max(fixedColumns, m_fixedColumns) - 1;
+        const bool fixing = fixedColumns > m_fixedColumns;
+        // The columns that change sides are the first items (or become them).
+        if (fixing)
+            beginRemoveColumns(QModelIndex(), 0, last - first);
         else
-            beginInsertColumns(QModelIndex(), 0, 0);
+            beginInsertColumns(QModelIndex(), 0, last - first);
         ++m_generation;
         m_fixedColumns = fixedColumns;
-        for (int row = 0; row < GetRowCount(); ++row) restyle(row, 0);
-        if (fixedColumns > 0)
+        for (int row = 0; row < GetRowCount(); ++row)
+            for (int column = first; column <= last; ++column) restyle(row, column, !fixing || row < m_fixedRows);
+        if (fixing)
             endRemoveColumns();
         else
             endInsertColumns();

@@ -1,8 +1,9 @@
 #pragma once
 // The table model behind the grid-control kit: it owns the cells in grid coordinates (fixed
-// row and column included) and shows the data cells as model items; the fixed header row and
-// number column are shown as the view's header sections, so that they stay in place while
-// the data scrolls. At most one fixed row and one fixed column exist.
+// rows and columns included) and shows the data cells as model items; the fixed header row
+// and the fixed columns (the row numbers first) are shown by the view's headers, so that
+// they stay in place while the data scrolls. At most one fixed row exists; any number of
+// fixed columns.
 
 #include <QAbstractTableModel>
 #include <memory>
@@ -24,7 +25,7 @@ public:
     int GetFixedColumnCount() const { return m_fixedColumns; }
 
     void SetSize(int rows, int columns);
-    // Fixed counts of 0 or 1 within the grid's size.
+    // A fixed row count of 0 or 1 and any fixed column count; the grid grows to hold them.
     void SetFixed(int fixedRows, int fixedColumns);
     // Inserts an empty row before `before` (at the end when it is out of range); its index.
     int InsertRow(int before);

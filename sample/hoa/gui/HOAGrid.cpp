@@ -17,8 +17,9 @@ constexpr int kNameWidth = 12;
 constexpr int kVolumeWidth = 6;
 constexpr std::uint32_t kVolumeTitleFormat = platform::DT_CENTER | platform::DT_WORDBREAK | platform::DT_EDITCONTROL;
 constexpr int kRowNumberPixels = 30;
-// The row numbers, the name and the temperature.
-constexpr int kFixedDataColumns = 2;
+// A file name reads from the left.
+constexpr std::uint32_t kNameFormat =
+    platform::DT_LEFT | platform::DT_VCENTER | platform::DT_SINGLELINE | platform::DT_NOPREFIX;
 
 }  // namespace
 
@@ -36,8 +37,9 @@ void CHOAGrid::InitGrid()
     SetMaxRows(kMaxSamples);
     grid->SetColumnWidth(0, kRowNumberPixels);
     AddColumn(CStr(FileNameTitle), kNameWidth);
-    AddGridColumn<double>(kFixedDataColumns - 1, CStr(TemperatureTitle), CStr(), DBathTemp::StaticFormatter(),
+    AddGridColumn<double>(kTemperatureColumn - 1, CStr(TemperatureTitle), CStr(), DBathTemp::StaticFormatter(),
                           GetGridField());
+    grid->SetFixedColumnCount(kFixedColumns);
     Rebuild();
 }
 
@@ -75,7 +77,7 @@ void CHOAGrid::Rebuild()
     ClearGrid();
     // The volume columns come and go all at once: a grid changed column by column lays its
     // header out again for every column, which a thousand volumes make slow.
-    const int firstVolume = grid->GetFixedColumnCount() + kFirstVolumeColumn;
+    const int firstVolume = kFixedColumns + kFirstVolumeColumn;
     const int columns = firstVolume + static_cast<int>(m_settings.volumes.size());
     if (grid->GetColumnCount() != columns)
         grid->SetColumnCount(columns);
@@ -89,16 +91,16 @@ void CHOAGrid::Rebuild()
     const int rows = std::min<int>(kMaxSamples, static_cast<int>(m_settings.samples.size()));
     for (int row = 0; row < rows; ++row) {
         const SHOASample& sample = m_settings.samples[static_cast<std::size_t>(row)];
-        SetNumericGridCell<double>(row, kTemperatureColumn, GetGridField(), sample.temperature);
-        grid->SetItemText(row + grid->GetFixedRowCount(), kNameColumn + grid->GetFixedColumnCount(),
-                          ToQString(HOASampleDisplayName(sample.path)));
+        // The numeric cells count their columns right of the row numbers.
+        SetNumericGridCell<double>(row, kTemperatureColumn - 1, GetGridField(), sample.temperature);
+        const int gridRow = row + grid->GetFixedRowCount();
+        grid->SetItemFormat(gridRow, kNameColumn, kNameFormat);
+        grid->SetItemText(gridRow, kNameColumn, ToQString(HOASampleDisplayName(sample.path)));
         for (std::size_t k = 0; k < m_settings.volumes.size(); ++k)
             SetCheck(row, kFirstVolumeColumn + static_cast<int>(k),
                      IsHOAVolumeTicked(m_settings.samples, static_cast<std::size_t>(row), k));
         SetRowNumber(row);
     }
-    SetColumnReadOnly(kNameColumn);
-    SetColumnReadOnly(kTemperatureColumn);
     grid->SetRedraw(true);
     grid->viewport()->update();
     GetGridField()->UpdateFocusCell();

@@ -1,8 +1,10 @@
 #pragma once
 // CHOAGrid: the heat-of-adsorption editor's sample list: per sample its row number, its file
 // name (beyond 40 characters the first 30 and "..."), its bath temperature and one check per
-// volume, titled with the volume as shown. At most 100 samples. Name and temperature are
-// read-only; the checks are the user's, and the report reads them.
+// volume, titled with the volume as shown. At most 100 samples. The number, name and
+// temperature are the grid's fixed columns: they stay in view while the volumes scroll
+// sideways, and a click on one selects its sample's row. The checks are the user's, and the
+// report reads them.
 
 #include <cstddef>
 
@@ -13,10 +15,12 @@ struct SHOASettings;
 class CHOAGrid : public CVXGridSubEditor {
 public:
     static constexpr int kMaxSamples = 100;
-    // Data columns: the name, the temperature, then the volumes.
-    static constexpr int kNameColumn = 0;
-    static constexpr int kTemperatureColumn = 1;
-    static constexpr int kFirstVolumeColumn = 2;
+    // Grid columns: the row number, the name and the temperature are fixed.
+    static constexpr int kNameColumn = 1;
+    static constexpr int kTemperatureColumn = 2;
+    static constexpr int kFixedColumns = 3;
+    // The data columns are the volumes.
+    static constexpr int kFirstVolumeColumn = 0;
 
     CHOAGrid(CVXBaseView* owner, SHOASettings& settings);
     ~CHOAGrid() override;

@@ -185,6 +185,18 @@ TEST_F(PrepEditorTest, TheHeatingGridKeepsOneToFiveSteps)
     EXPECT_EQ(block.HeatingTable.GetCount(), 1);
 }
 
+TEST_F(PrepEditorTest, TheHeatingStepsStayTheUsersToType)
+{
+    block.HeatingMantleOn = 1;
+    Open({1042});
+    CDegasTableEditor& table = *page->GetHeatingGrid();
+    const platform::GridCtrl& grid = *table.GetGrid();
+    EXPECT_EQ(grid.GetFixedColumnCount(), 1) << "only the row numbers are fixed";
+    ASSERT_EQ(table.GetDataColumnCount(), 3);
+    for (int col = 0; col < table.GetDataColumnCount(); ++col)
+        EXPECT_TRUE(grid.IsCellEditable(1, col + 1)) << col;
+}
+
 }  // namespace
 
 namespace {

@@ -83,7 +83,7 @@ int CVXGridSubEditor::AddColumn(const CStr& title, int widthInChars, const CStr&
     grid->SetItemFormat(0, col, kColumnTitleFormat);
     grid->SetItemText(0, col, ToQString(title));
     if (!message.IsEmpty()) m_grid->SetColumnInfo(col, std::make_unique<CVXBaseColumnInfo>(col, title, message));
-    return grid->GetColumnCount() - 2;
+    return col - grid->GetFixedColumnCount();
 }
 
 void CVXGridSubEditor::SetColumnWidth(int gridColumn, int widthInChars) {
@@ -92,7 +92,7 @@ void CVXGridSubEditor::SetColumnWidth(int gridColumn, int widthInChars) {
 
 void CVXGridSubEditor::TruncateColumns(int n) {
     GridCtrl* grid = GetGrid();
-    while (grid && grid->GetColumnCount() > n + 1)
+    while (grid && grid->GetColumnCount() > n + grid->GetFixedColumnCount())
         if (!m_grid->DeleteColumn(grid->GetColumnCount() - 1)) break;
 }
 

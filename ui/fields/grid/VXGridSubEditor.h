@@ -74,7 +74,7 @@ public:
     // description is attached when there is one); the new data column.
     int AddColumn(const CStr& title, int widthInChars, const CStr& message = CStr());
     void SetColumnWidth(int gridColumn, int widthInChars);
-    // Deletes grid columns from the last while more than n + 1 remain.
+    // Deletes grid columns from the last while more than n data columns remain.
     void TruncateColumns(int n);
     // The row buttons (each may be null): handlers registered, buttons the view does not have
     // yet added to its fields (a button whose id the view has already stays the caller's and

@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <map>
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 
 #include "core/files/FileSpec.h"
+#include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/grid/GridCtrl.h"
 #include "reports/output/gui/dest/ReportDestSubEditor.h"
 #include "sample/hoa/gui/HOAEditorIds.h"
 #include "sample/hoa/gui/HOAFileChoice.h"
@@ -60,13 +64,16 @@ protected:
                                       });
     }
 
+    // The name and temperature (fixed columns), then a check mark per volume.
     static std::vector<std::string> Row(const CHOAReportEditor& editor, int row)
     {
         std::vector<std::string> cells;
         const CHOAGrid* grid = editor.GetGrid();
-        for (int col = 0; col < grid->GetDataColumnCount(); ++col)
-            cells.push_back(col < CHOAGrid::kFirstVolumeColumn ? CStr(grid->GetCellText(row, col)).Trim().ToUtf8()
-                                                               : (grid->GetCheck(row, col) ? "x" : "-"));
+        const platform::GridCtrl* ctrl = grid->GetGrid();
+        for (int col : {CHOAGrid::kNameColumn, CHOAGrid::kTemperatureColumn})
+            cells.push_back(CStr(FromQString(ctrl->GetItemText(row + ctrl->GetFixedRowCount(), col))).Trim().ToUtf8());
+        for (int k = 0; k < grid->GetVolumeCount(); ++k)
+            cells.push_back(grid->GetCheck(row, CHOAGrid::kFirstVolumeColumn + k) ? "x" : "-");
         return cells;
     }
 
@@ -160,6 +167,73 @@ TEST_F(HOAReportEditorTest, GrownVolumesAreTickedForEverySampleAndACancelledEdit
             }
         },
         CVXFormDialog::IDCANCEL);
+}
+
+TEST_F(HOAReportEditorTest, NumberNameAndTemperatureStayInViewAndAClickOnOneSelectsItsSample)
+{
+    // Three samples over 30 volumes: more check columns than the grid shows at once.
+    const auto settings = InProgramFolder("wide.HOA");
+    std::string bytes = "30\n";
+    for (int k = 1; k <= 30; ++k)
+        bytes += std::to_string(k) + "\n";
+    bytes += "3\n";
+    for (const char* sample : {"/x/a.SMP\n77.35", "/x/b.SMP\n87.3", "/x/c.SMP\n90"}) {
+        bytes += sample;
+        for (int k = 1; k <= 30; ++k)
+            bytes += " 1";
+        bytes += "\n";
+    }
+    bytes += "1\nHeat of Adsorption Report\n1 2 0.25\norxlogo.emf\n1 1 1\n0 0\n0 0 0\n";
+    WriteBytes(settings, bytes);
+    SetHOAFileChooser([&](EHOAFileChoice) { return std::vector<CStr>{PathText(settings)}; });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    Run(
+        editor,
+        [&] {
+            Click(editor, LoadSettingsButton);
+            CHOAGrid& table = *editor.GetGrid();
+            platform::GridCtrl& grid = *table.GetGrid();
+            ASSERT_EQ(table.GetDataRowCount(), 3);
+            EXPECT_EQ(grid.GetFixedColumnCount(), 3);
+            EXPECT_EQ(editor.GetQuantityCount(), 30) << "grid columns minus 3";
+            QHeaderView* rowHeader = grid.verticalHeader();
+            EXPECT_EQ(rowHeader->width(), grid.GetColumnWidth(0) + grid.GetColumnWidth(1) + grid.GetColumnWidth(2));
+            const QPoint headerPlace = rowHeader->mapTo(&grid, QPoint(0, 0));
+
+            // Scrolled to the last volumes, the three columns are where they were.
+            QScrollBar* sideways = grid.horizontalScrollBar();
+            ASSERT_GT(sideways->maximum(), 0);
+            sideways->setValue(sideways->maximum());
+            EXPECT_GT(grid.GetTopLeftNonFixedCell().col, 3 + 10);
+            EXPECT_EQ(rowHeader->mapTo(&grid, QPoint(0, 0)), headerPlace);
+            EXPECT_TRUE(rowHeader->isVisible());
+
+            // A click on a sample's name (or temperature) selects its row; a click on a check
+            // in view toggles it as before.
+            const auto pressFixed = [&](int row, int col) {
+                int x = 0;
+                for (int c = 0; c < col; ++c)
+                    x += grid.GetColumnWidth(c);
+                const int y = rowHeader->sectionViewportPosition(row) + rowHeader->sectionSize(row) / 2;
+                QTest::mouseClick(rowHeader->viewport(), Qt::LeftButton, {}, QPoint(x + 5, y));
+            };
+            pressFixed(1, CHOAGrid::kNameColumn);
+            EXPECT_EQ(table.GetFocusRow(), 1);
+            const int lastVolume = grid.GetColumnCount() - 1;
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.GetCellRect(1, lastVolume).center());
+            EXPECT_FALSE(editor.IsTicked(0, 29));
+            EXPECT_TRUE(editor.IsTicked(0, 28));
+            pressFixed(1, CHOAGrid::kTemperatureColumn);
+            EXPECT_EQ(table.GetFocusRow(), 1);
+            EXPECT_EQ(grid.GetFocusCell().col, lastVolume) << "the focus column stays";
+
+            Click(editor, RemoveSampleButton);
+            ASSERT_EQ(table.GetDataRowCount(), 2);
+            EXPECT_EQ(Row(editor, 0)[0], "a.SMP");
+            EXPECT_EQ(Row(editor, 1)[0], "c.SMP");
+        },
+        CVXFormDialog::IDCANCEL);
+    std::filesystem::remove(settings);
 }
 
 TEST_F(HOAReportEditorTest, SettingsFilesSaveByteForByteAndLoadBack)

@@ -228,6 +228,21 @@ TEST_F(GridFieldTest, LosingTheFocusKeepsTheEditAndTheFieldIsNoLongerCurrent) {
     EXPECT_EQ(form.Field().GetFocusCell(), (GridCellId{3, 2})) << "the focus cell is kept";
 }
 
+TEST_F(GridFieldTest, DataColumnsCountRightOfEveryFixedColumn) {
+    TableForm form;
+    ASSERT_TRUE(form.Open());
+    gridui::TargetGrid& table = *form.table;
+    // The pressure column becomes fixed: the names are data column 0.
+    ASSERT_TRUE(form.grid->SetFixedColumnCount(2));
+    EXPECT_EQ(table.GetDataColumnCount(), 1);
+    EXPECT_EQ(table.GetCellText(1, 0).ToUtf8(), "b");
+    EXPECT_EQ(table.AddColumn(CStr(u"Extra"), 5), 1) << "the new data column";
+    EXPECT_EQ(form.grid->GetColumnCount(), 4);
+    table.TruncateColumns(1);
+    EXPECT_EQ(table.GetDataColumnCount(), 1) << "one data column is left";
+    EXPECT_EQ(form.grid->GetColumnCount(), 3);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE
