@@ -210,21 +210,20 @@ TEST(GridFixedColumnsTest, TheUserWidensAFixedColumnByDraggingTheBorderOfItsTitl
     const int border = 30 + kWidth;  // the name column's right border
     const int y = corner->height() / 2;
 
-    QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border - 1, y));
-    QMouseEvent move(QEvent::MouseMove, QPointF(border + 39, y), corner->mapToGlobal(QPointF(border + 39, y)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(corner, &move);
-    QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border + 39, y));
+    const auto drag = [&](int fromX, int toX) {
+        QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(fromX, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(toX, y), corner->mapToGlobal(QPointF(toX, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(corner, &move);
+        QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(toX, y));
+    };
+    drag(border - 1, border + 39);
     EXPECT_EQ(grid.GetColumnWidth(1), kWidth + 40);
     EXPECT_EQ(grid.GetColumnWidth(2), kWidth);
     EXPECT_EQ(form.RowHeader()->width(), 30 + 2 * kWidth + 40) << "the data make room";
 
     // A press away from a border drags nothing.
-    QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border + 10, y));
-    QMouseEvent away(QEvent::MouseMove, QPointF(border + 60, y), corner->mapToGlobal(QPointF(border + 60, y)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(corner, &away);
-    QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(border + 60, y));
+    drag(border + 10, border + 60);
     EXPECT_EQ(grid.GetColumnWidth(1), kWidth + 40);
     EXPECT_EQ(grid.GetColumnWidth(2), kWidth);
 }
