@@ -121,7 +121,7 @@ TEST_F(ScrCollDataBlockSharingTest, WindowsBlockReadsTheRowsTheRunningTestWroteI
     }
     // The window's block was refused nothing: it was told and read the block again.
     EXPECT_EQ(window->GetTable(0).GetLoadedBlock(), shown);
-    EXPECT_EQ(shown->GetRowCount(), 7);
+    ASSERT_EQ(shown->GetRowCount(), 7);
     EXPECT_EQ(ScrRowTime(shown->GetRow(6)), 6000u);
 
     // With the section's record the window's table reaches the new rows.
