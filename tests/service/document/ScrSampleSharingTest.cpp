@@ -117,6 +117,28 @@ TEST_F(ScrSampleSharingTest, WindowsSaveKeepsTheRunningTestsLogAndRows)
     EXPECT_EQ(again->GetScrCollectedData()->GetTable(0).GetTotalRows(), 5u);
 }
 
+TEST_F(ScrSampleSharingTest, WindowSavedAfterTheRunEndedKeepsTheRunsLog)
+{
+    OpenWindowAndRun("ended.SVT");
+    running->AddLogEntry(Stamp(1), CStr(u"Service test started"));
+    scr_rows::AddRows(*running->GetScrCollectedData(), 0, 2, 4);
+    ASSERT_TRUE(running->Save(CFileSpec()));
+    running->AddLogEntry(Stamp(2), CStr(u"Service test finished"));
+    ASSERT_TRUE(running->Save(CFileSpec()));
+    running.reset();
+
+    // The window stayed open through the run; the user saves it afterwards.
+    shown->GetSampleInfo()->SetDescription(2, CStr(u"Checked"));
+    ASSERT_TRUE(shown->Save(CFileSpec()));
+    shown.reset();
+
+    auto again = Document("ended.SVT", 3);
+    EXPECT_EQ(again->GetSampleInfo()->GetDescription(2), CStr(u"Checked"));
+    EXPECT_EQ(TextsOf(*again->GetSampleLog()),
+              (std::vector<std::string>{"Service test started", "Service test finished"}));
+    EXPECT_EQ(again->GetScrCollectedData()->GetTable(0).GetTotalRows(), 4u);
+}
+
 TEST_F(ScrSampleSharingTest, LogAnswersASecondReaderByTheDocumentsMode)
 {
     {
