@@ -66,6 +66,9 @@ bool RereadSection(CCoordSubset& section, bool askHub)
     CSubsetFile* file = section.GetFile();
     if (!file)
         return false;
+    // Read directly, a block the file does not hold would come from the fallback file.
+    if (!askHub && file->GetBlockLength(section.GetBlockId()) == 0)
+        return false;
     section.PushSnapshot();
     const bool read = file->ReadItem(section, askHub);
     if (!read)

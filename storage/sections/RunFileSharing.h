@@ -57,8 +57,8 @@ int AnswerRunFileWrite(const CCoordSubset& section, const SHubCode& code, const 
 bool IsRunFileWriteToReread(const CCoordSubset& section, const SHubCode& code, const CBaseRequest* argument);
 
 // Reads the section's record again from its document's file, asking the file's other
-// holders first only when askHub is set. A record that cannot be read leaves the section
-// as it was; whether it was read.
+// holders first only when askHub is set (without, a block the file does not hold is not
+// read). A record that cannot be read leaves the section as it was; whether it was read.
 bool RereadSection(CCoordSubset& section, bool askHub);
 
 // The running test's write that the others refused: the section's record goes into the
