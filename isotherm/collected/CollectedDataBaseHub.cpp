@@ -3,12 +3,9 @@
 
 #include "storage/hub/BaseRequest.h"
 #include "storage/hub/Hub.h"
-#include "storage/subset/SubsetFile.h"
+#include "storage/sections/RunFileSharing.h"
 
 namespace {
-
-// The mode in which sections hold their codes.
-constexpr std::int32_t kSectionCodeMode = 1;
 
 // Open modes of a holder that keeps the file's collected data for itself.
 bool KeepsFileCopy(std::int32_t mode)
@@ -54,34 +51,17 @@ int CollectedDataBase::AnswerRequest(const SHubCode& code, CBaseRequest& request
 
 int CollectedDataBase::WriteToFile(CSubsetFile* file)
 {
-    Hub* hub = GetHub();
-    if (!hub || !file)
+    if (!file)
         return 0;
-    const SHubCode code = hub->AcquireCode(this, GetBlockId(), file->GetFileSpec().GetFullPath(), kSectionCodeMode);
+    const CSectionWriteCode code(*this, *file);
     if (code.IsNull())
         return 0;
     CBaseRequest request(kWriteRequest, 0, 0);
-    const bool refused = hub->RequestIfHeld(this, code, request) == kRefuse;
-    const bool merge = refused || (code == GetCode() && m_newerCopy);
-    const int written = merge ? MergeAndWrite(file) : CCoordSubset::WriteToFile(file);
-    // Writing into another file (save as) took that file's code only for this write.
-    if (code != GetCode())
-        hub->Release(this, code);
-    return written;
+    const bool merge = code.IsRefused(request) || (code.IsOwn() && m_newerCopy);
+    return merge ? MergeAndWrite(file) : CCoordSubset::WriteToFile(file);
 }
 
-// A block that cannot be read (damaged, or cut short by a writer) must not replace
-// what the section holds by its defaults: a later save would write them over the
-// file's data. The section's own image is kept aside and put back.
 int CollectedDataBase::Reload()
 {
-    CSubsetFile* file = GetFile();
-    if (!file)
-        return 0;
-    PushSnapshot();
-    const bool read = file->ReadItem(*this, true);
-    if (!read)
-        RestoreSnapshot();
-    PopSnapshot();
-    return read ? 1 : 0;
+    return RereadSection(*this, true) ? 1 : 0;
 }

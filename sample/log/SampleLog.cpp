@@ -141,6 +141,11 @@ void CSampleLog::AddEntry(const CTimeStamp& time, const CStr& text)
     m_entries.emplace_back(time, text);
     if (m_view)
         m_view->InsertLineAtTop(SampleLogLine(time, text));
+    TellObservers();
+}
+
+void CSampleLog::TellObservers()
+{
     // An observer may remove itself or others while being told: those removed are
     // not called, those added hear only later entries.
     const std::vector<ISampleLogObserver*> observers = m_observers;

@@ -62,6 +62,18 @@ public:
     // to SaveWhenRefused. Nothing is written without the log's code for the file.
     int WriteToFile(CSubsetFile* file) override;
 
+    // ---- Sharing the file with a running test --------------------------------------
+    // Request 7 for the log's own code: refused while the document keeps the file for
+    // a run or a window (modes 4, 5, 8 and 10), supplied otherwise.
+    int AnswerRequest(const SHubCode& code, CBaseRequest& request) override;
+    // Notification 7 for the log's own code in a window (modes 4 and 8): the running
+    // test wrote the log, which is read again.
+    void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
+    // Reads the log again from its document's file without asking the hub; a log that
+    // cannot be read stays as it was. The view gets the lines of the entries the log
+    // gained and every observer is told. Whether it was read.
+    bool RereadFromFile();
+
     // ---- Entries -------------------------------------------------------------------
     // Appends the entry (an empty text is not logged), shows it at the top of the
     // attached view and tells every observer in the order they were added.
@@ -99,8 +111,9 @@ public:
     CStr AddReportTableText(const SReportTablePlace& place);
 
 protected:
-    // The write the other holders refused: the block belongs to them for now, so
-    // nothing is written and the write fails.
+    // The write the other holders refused (the log's shared write): the running test
+    // (mode 5) writes the log and tells them once it is in the file; any other document
+    // takes the file's log, read again, and writes that (nothing when it cannot be read).
     virtual int SaveWhenRefused(CSubsetFile* file);
     // Reads the item blocks of a version-2 log opened with the document.
     void OnOpened() override;
@@ -112,6 +125,7 @@ private:
     // up to the first that is missing or cannot be read.
     void ReadItemBlocks(CSubsetFile* file);
     void AppendItems(std::vector<CSampleLogItem>&& items);
+    void TellObservers();
 
     std::vector<CSampleLogItem> m_entries;  // oldest first
     std::uint16_t m_itemBlockCount = 0;

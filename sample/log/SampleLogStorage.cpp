@@ -1,17 +1,12 @@
-// CSampleLog: reading from and writing to the document's file.
+// CSampleLog: reading from and writing to the document's file, which a running test
+// may share with windows.
 #include "sample/log/SampleLog.h"
 
+#include "sample/log/SampleLogListeners.h"
 #include "sample/log/SampleLogSubset.h"
 #include "storage/hub/CodeRequest.h"
-#include "storage/hub/Hub.h"
+#include "storage/sections/RunFileSharing.h"
 #include "storage/subset/SubsetFile.h"
-
-namespace {
-
-// The mode in which sections hold their codes.
-constexpr std::int32_t kSectionCodeMode = 1;
-
-}  // namespace
 
 int CSampleLog::ReadFromFile(CSubsetFile* file)
 {
@@ -49,23 +44,44 @@ int CSampleLog::WriteToFile(CSubsetFile* file)
 {
     if (!IsOpen() || !file)
         return 0;
-    Hub* hub = GetHub();
-    if (!hub)
-        return 0;
-    const SHubCode code = hub->AcquireCode(this, GetBlockId(), file->GetFileSpec().GetFullPath(), kSectionCodeMode);
+    const CSectionWriteCode code(*this, *file);
     if (code.IsNull())
         return 0;
     CodeRequest request(0, kBeforeLogWriteRequest);
-    const int written = hub->RequestIfHeld(this, code, request) != kRefuse ? CCoordSubset::WriteToFile(file)
-                                                                          : SaveWhenRefused(file);
-    // Writing into another file (save as) took that file's code only for this write;
-    // the section's own code is renewed when it is bound to the new file.
-    if (code != GetCode())
-        hub->Release(this, code);
-    return written;
+    return code.IsRefused(request) ? SaveWhenRefused(file) : CCoordSubset::WriteToFile(file);
 }
 
-int CSampleLog::SaveWhenRefused(CSubsetFile*)
+int CSampleLog::SaveWhenRefused(CSubsetFile* file)
 {
-    return 0;
+    if (!file)
+        return 0;
+    if (GetFileMode() == kRunFileRunningMode)
+        return WriteAndTellHolders(*this, *file);
+    return RereadFromFile() ? CCoordSubset::WriteToFile(file) : 0;
+}
+
+int CSampleLog::AnswerRequest(const SHubCode& code, CBaseRequest& request)
+{
+    return AnswerRunFileWrite(*this, code, request, CCoordSubset::AnswerRequest(code, request));
+}
+
+void CSampleLog::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
+{
+    if (IsRunFileWriteToReread(*this, code, argument))
+        RereadFromFile();
+}
+
+bool CSampleLog::RereadFromFile()
+{
+    const std::size_t shown = m_entries.size();
+    if (!RereadSection(*this, false))
+        return false;
+    ReadItemBlocks(GetFile());
+    // The list shows the entries it was given one by one: those the running test added
+    // go on top, newest first.
+    if (m_view)
+        for (std::size_t i = shown; i < m_entries.size(); ++i)
+            m_view->InsertLineAtTop(SampleLogLine(m_entries[i].GetTime(), m_entries[i].GetText()));
+    TellObservers();
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "core/io/BinaryIO.h"
 #include "sample/log/SampleLog.h"
 #include "storage/hub/BaseRequest.h"
+#include "storage/sections/RunFileSharing.h"
 
 CSampleLogSubset::CSampleLogSubset(CSampleLog& log, std::uint16_t index)
     : CCoordSubset(static_cast<CCoordSubset*>(&log)), m_log(log), m_index(index)
@@ -35,13 +36,5 @@ int CSampleLogSubset::AnswerRequest(const SHubCode& code, CBaseRequest& request)
 {
     if (request.GetKind() != CSampleLog::kBeforeLogWriteRequest)
         return CCoordSubset::AnswerRequest(code, request);
-    switch (GetFileMode()) {
-    case 4:
-    case 5:
-    case 8:
-    case 10:
-        return kRefuse;
-    default:
-        return kAgree;
-    }
+    return KeepsRunFile(GetFileMode()) ? kRefuse : kAgree;
 }

@@ -6,6 +6,8 @@
 
 #include "core/io/BinaryIO.h"
 #include "service/rows/ScrCollectedData.h"
+#include "storage/hub/BaseRequest.h"
+#include "storage/sections/RunFileSharing.h"
 
 CScrCollDataBlock::CScrCollDataBlock(std::uint16_t blockId, std::uint16_t rowCount, CScrCollectedData* owner)
     : CCoordSubset(owner), m_blockId(blockId)
@@ -21,6 +23,28 @@ CScrCollDataBlock::CScrCollDataBlock(std::uint16_t blockId, std::uint16_t rowCou
 }
 
 CScrCollDataBlock::~CScrCollDataBlock() = default;
+
+int CScrCollDataBlock::WriteToFile(CSubsetFile* file)
+{
+    if (!IsOpen() || !file)
+        return 0;
+    const CSectionWriteCode code(*this, *file);
+    if (code.IsNull())
+        return 0;
+    CBaseRequest request(kRunFileWriteKind, 0, 0);
+    return code.IsRefused(request) ? WriteSectionShared(*this, *file) : CCoordSubset::WriteToFile(file);
+}
+
+int CScrCollDataBlock::AnswerRequest(const SHubCode& code, CBaseRequest& request)
+{
+    return AnswerRunFileWrite(*this, code, request, CCoordSubset::AnswerRequest(code, request));
+}
+
+void CScrCollDataBlock::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
+{
+    if (IsRunFileWriteToReread(*this, code, argument))
+        RereadSection(*this, false);
+}
 
 void CScrCollDataBlock::SetDefaults()
 {

@@ -42,6 +42,19 @@ public:
     // False when a stored block could not be read: it then holds no rows.
     bool IsReadable() const { return m_readable; }
 
+    // ---- Sharing the run's file -----------------------------------------------------
+    // Takes the block's code for the file and asks its other holders first (request 7):
+    // when one refuses, the block goes through its shared write (the running test
+    // writes and tells them, a window takes the file's copy). Nothing is written
+    // without the code.
+    int WriteToFile(CSubsetFile* file) override;
+    // Request 7 for the block's own code: refused while the document keeps the file
+    // for a run or a window (modes 4, 5, 8 and 10), supplied otherwise.
+    int AnswerRequest(const SHubCode& code, CBaseRequest& request) override;
+    // Notification 7 for the block's own code in a window (modes 4 and 8): the running
+    // test wrote more rows into the block, which is read again.
+    void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
+
     void SetDefaults() override;
     std::size_t GetStoredSize() const override { return m_used + 5u; }
     // Fails when the rows would exceed 65,535 bytes or what the stream holds.

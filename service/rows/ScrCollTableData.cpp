@@ -120,7 +120,7 @@ void CScrCollTableData::NotifyObservers() const
 
 int CScrCollTableData::WriteLoadedBlock(CSubsetFile* file) const
 {
-    return m_loaded ? m_loaded->CCoordSubset::WriteToFile(file) : 1;
+    return m_loaded ? m_loaded->WriteToFile(file) : 1;
 }
 
 std::uint16_t CScrCollTableData::ReadBody(std::istream& in)

@@ -56,7 +56,7 @@ public:
     CScrCollTableDataNotify* GetObserver(std::size_t slot) const { return m_observers[slot]; }
     void NotifyObservers() const;
 
-    // Saves and drops the block in memory (the section writes before a save as).
+    // Writes the block in memory, asking the file's other holders first; 1 without one.
     int WriteLoadedBlock(class CSubsetFile* file) const;
 
     void SetDefaults() override;

@@ -11,8 +11,7 @@
 #include "service/rows/ScrCollDataBlock.h"
 #include "service/rows/ScrCollNotify.h"
 #include "service/rows/ScrCollTableData.h"
-#include "storage/hub/BaseRequest.h"
-#include "storage/hub/Hub.h"
+#include "storage/sections/RunFileSharing.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subset/SubsetSave.h"
 
@@ -28,11 +27,6 @@ constexpr unsigned int kReportTitle = 2160;
 constexpr int kInstrumentName = 2161;
 constexpr int kStartName = 2162;
 constexpr int kEndName = 2163;
-
-bool SharesFile(std::int32_t mode)
-{
-    return mode == 4 || mode == 5 || mode == 8 || mode == 10;
-}
 
 std::uint16_t ReadU16(const std::uint8_t* p)
 {
@@ -104,9 +98,7 @@ void CScrCollectedData::AddDataItem(const std::uint8_t* item, std::size_t bytes)
     m_taken[t] = fits ? std::max(m_taken[t], present) : count;
 
     table.NotifyObservers();
-    const auto observers = m_observers;
-    for (CScrCollDataNotify* observer : observers)
-        observer->OnDataChanged();
+    NotifyObservers();
 
     if (last != 0) {
         ++m_lastSegment[t];
@@ -142,7 +134,7 @@ std::uint16_t CScrCollectedData::NextFreeBlockId() const
 
 void CScrCollectedData::SaveBeforeBlockSwitch()
 {
-    if (!SharesFile(GetFileMode()))
+    if (!KeepsRunFile(GetFileMode()))
         return;
     if (GetRoot()->Save(CFileSpec()))
         return;
@@ -156,24 +148,23 @@ void CScrCollectedData::SaveBeforeBlockSwitch()
 
 int CScrCollectedData::WriteOwnRecordAndBlocks(CSubsetFile* file)
 {
-    if (!CCoordSubset::WriteToFile(file))
-        return 0;
+    return CCoordSubset::WriteToFile(file) && WriteLoadedBlocks(file) ? 1 : 0;
+}
+
+bool CScrCollectedData::WriteLoadedBlocks(CSubsetFile* file)
+{
     for (const auto& table : m_tables)
         if (!table->WriteLoadedBlock(file))
-            return 0;
-    return 1;
+            return false;
+    return true;
 }
 
 int CScrCollectedData::WriteToFile(CSubsetFile* file)
 {
     if (!CollectedDataBase::WriteToFile(file))
         return 0;
-    if (file == GetFile()) {
-        for (const auto& table : m_tables)
-            if (!table->WriteLoadedBlock(file))
-                return 0;
-        return 1;
-    }
+    if (file == GetFile())
+        return WriteLoadedBlocks(file) ? 1 : 0;
     // Save as: every block goes across, the one in memory as it stands.
     file->SetFirstSequentialId(kFirstSegmentId);
     for (const auto& table : m_tables) {
@@ -187,7 +178,7 @@ int CScrCollectedData::WriteToFile(CSubsetFile* file)
             CScrCollDataBlock block(entry.blockId, entry.rowCount, this);
             if (!block.IsReadable())
                 continue;
-            if (!block.CCoordSubset::WriteToFile(file))
+            if (!block.WriteToFile(file))
                 return 0;
             file->FlushAndRewind();
         }
@@ -199,30 +190,30 @@ int CScrCollectedData::WriteShared(CSubsetFile* file)
 {
     if (!file)
         return 0;
-    const std::int32_t mode = GetFileMode();
-    if (mode == 5) {
-        if (!WriteOwnRecordAndBlocks(file))
-            return 0;
-        if (Hub* hub = GetHub(); hub && !GetCode().IsNull()) {
-            const SHubCode code = GetCode();
-            file->WhenSaved([this, hub, code] {
-                CBaseRequest written(kWriteRequest, 0, 0);
-                hub->Notify(this, code, &written);
-            });
-        }
-        return 1;
-    }
+    // The running test's record is told to the file's other holders; its blocks tell
+    // those who show them.
+    if (GetFileMode() == kRunFileRunningMode)
+        return WriteAndTellHolders(*this, *file) && WriteLoadedBlocks(file) ? 1 : 0;
     // Another holder keeps newer rows: take its record as the file has it.
     return Reload();
 }
 
 void CScrCollectedData::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 {
-    if (!argument || argument->GetKind() != kWriteRequest || code != GetCode())
+    if (!IsRunFileWriteToReread(*this, code, argument) || !Reload())
         return;
-    const std::int32_t mode = GetFileMode();
-    if (mode == 4 || mode == 8)
-        Reload();
+    // The window's views show the rows the running test added.
+    for (const auto& table : m_tables)
+        table->NotifyObservers();
+    NotifyObservers();
+}
+
+void CScrCollectedData::NotifyObservers() const
+{
+    // A copy: an observer may detach itself while it is told.
+    const auto observers = m_observers;
+    for (CScrCollDataNotify* observer : observers)
+        observer->OnDataChanged();
 }
 
 void CScrCollectedData::Reset()

@@ -82,7 +82,9 @@ public:
     // a document that only shows the file reads its record again.
     int WriteShared(CSubsetFile* file);
     int MergeAndWrite(CSubsetFile* file) override { return WriteShared(file); }
-    // A kind-7 notification for the section's own code: the file holds new rows.
+    // A kind-7 notification for the section's own code in a window (modes 4 and 8):
+    // the running test wrote new rows; the section reads its record again and tells
+    // every table's observers, then its own.
     void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
     void OnChange(const SHubCode& code, CBaseRequest* argument) { OnItemChanged(code, argument); }
 
@@ -104,6 +106,10 @@ private:
     bool ReadArrays(std::istream& in, std::size_t entries);
     // The section's record and the blocks in memory, in one write.
     int WriteOwnRecordAndBlocks(CSubsetFile* file);
+    // Every table's block in memory, up to the first that fails.
+    bool WriteLoadedBlocks(CSubsetFile* file);
+    // The observers of the whole data, in list order.
+    void NotifyObservers() const;
 
     std::vector<CScrCollDataNotify*> m_observers;
     std::array<std::unique_ptr<CScrCollTableData>, kTableCount> m_tables;

@@ -1,6 +1,7 @@
 // The sample log in a document file: a version-2 log spread over item blocks, the
-// write through the hub (request 7 before writing, refused by another holder), and the
-// item blocks' answer to that request.
+// write through the hub (request 7 before writing, refused by another holder: the
+// file's log kept, or written by the running document and told), and the item blocks'
+// answer to that request.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "storage/hub/CodeRequest.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
+#include "storage/subset/SubsetSave.h"
 #include "tests/sample/log/SampleLogBytes.h"
 #include "tests/sample/log/SampleLogTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -77,7 +79,11 @@ private:
 class CRefusingHolder : public CBaseVXI {
 public:
     explicit CRefusingHolder(Hub* hub) : CBaseVXI(hub) {}
-    void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
+    void OnItemChanged(const SHubCode&, CBaseRequest* argument) override
+    {
+        if (argument && argument->GetKind() == CSampleLog::kBeforeLogWriteRequest)
+            ++told;
+    }
     int AnswerRequest(const SHubCode&, CBaseRequest& request) override
     {
         if (request.GetKind() != CSampleLog::kBeforeLogWriteRequest)
@@ -86,6 +92,7 @@ public:
         return kRefuse;
     }
     int asked = 0;
+    int told = 0;
 };
 
 // An item block: u16 count and entries "<prefix> 1" ... at increasing seconds.
@@ -192,17 +199,49 @@ TEST_F(SampleLogFileTest, RefusalOfAnotherHolderLeavesTheStoredLogAlone)
     stored.AddEntry(Stamp(), CStr(u"on disk"));
     CRawBlock block(CSampleLog::kBlockId, Image(stored));
     WriteFile("refused.smp", {&block});
-    {
-        CLogDocument document(manager, SpecOf("refused.smp"), 4);
-        CRefusingHolder holder(&manager);
-        ASSERT_FALSE(manager.AcquireCode(&holder, CSampleLog::kBlockId, SpecOf("refused.smp").GetFullPath(), 1).IsNull());
-        document.log.AddEntry(Stamp(), CStr(u"not written"));
-        EXPECT_EQ(document.log.Save(CFileSpec::Empty()), 0);
-        EXPECT_EQ(holder.asked, 1);
-        document.GetFile()->Commit();
+    // A window (4, 8, 9 or 10) takes the log as the file holds it and writes that back.
+    for (const int mode : {4, 8, 9, 10}) {
+        SCOPED_TRACE(mode);
+        {
+            CLogDocument document(manager, SpecOf("refused.smp"), mode);
+            ASSERT_EQ(document.GetFileMode(), mode);
+            CRefusingHolder holder(&manager);
+            ASSERT_FALSE(
+                manager.AcquireCode(&holder, CSampleLog::kBlockId, SpecOf("refused.smp").GetFullPath(), 1).IsNull());
+            document.log.AddEntry(Stamp(), CStr(u"not written"));
+            CSubsetSave save(document.GetFile());
+            EXPECT_EQ(document.log.WriteToFile(document.GetFile()), 1);
+            EXPECT_EQ(save.End(document.GetFile()->Commit() ? 1 : 0), 1);
+            EXPECT_EQ(holder.asked, 1);
+            EXPECT_EQ(holder.told, 0);
+            EXPECT_EQ(TextsOf(document.log), (std::vector<std::string>{"on disk"}));
+        }
+        CLogDocument reopened(manager, SpecOf("refused.smp"), 3);
+        EXPECT_EQ(TextsOf(reopened.log), (std::vector<std::string>{"on disk"}));
     }
-    CLogDocument reopened(manager, SpecOf("refused.smp"), 3);
-    EXPECT_EQ(TextsOf(reopened.log), (std::vector<std::string>{"on disk"}));
+}
+
+TEST_F(SampleLogFileTest, RunningDocumentWritesTheRefusedLogAndTellsTheOthers)
+{
+    WriteFile("running.smp", {});
+    {
+        CLogDocument document(manager, SpecOf("running.smp"), 5);
+        ASSERT_EQ(document.GetFileMode(), 5);
+        CRefusingHolder holder(&manager);
+        ASSERT_FALSE(
+            manager.AcquireCode(&holder, CSampleLog::kBlockId, SpecOf("running.smp").GetFullPath(), 1).IsNull());
+        document.log.AddEntry(Stamp(), CStr(u"from the run"));
+        CSubsetSave save(document.GetFile());
+        ASSERT_EQ(document.log.WriteToFile(document.GetFile()), 1);
+        ASSERT_TRUE(document.GetFile()->Commit());
+        // Told only once the save is in the file.
+        EXPECT_EQ(holder.told, 0);
+        ASSERT_EQ(save.End(1), 1);
+        EXPECT_EQ(holder.asked, 1);
+        EXPECT_EQ(holder.told, 1);
+    }
+    CLogDocument reopened(manager, SpecOf("running.smp"), 3);
+    EXPECT_EQ(TextsOf(reopened.log), (std::vector<std::string>{"from the run"}));
 }
 
 TEST_F(SampleLogFileTest, ItemBlockRefusesRequest7WhileTheFileIsHeldForWriting)
