@@ -1,13 +1,14 @@
 // Every dialog template built as the windows build it, at its own size, offscreen: no
 // shown control reaches outside the dialog, no two shown controls lie over each other
-// (a group box or frame holds the controls inside it, so it is left out), and no button's
-// text is wider than the button. Controls the template keeps hidden are shown one at a
+// (a group box or frame holds the controls inside it, so it is left out), and no button's,
+// check box's or text's words are cut. Controls the template keeps hidden are shown one at a
 // time by their window and are left out too.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <sstream>
@@ -97,7 +98,7 @@ std::vector<SFault> LayoutFaults(const res::DialogTemplate& dialog)
         const QRect a = shown[i].widget->geometry();
         if (LiesOutside(a, client))
             faults.push_back({dialog.id, Name(*shown[i].control) + " " + Rect(a) + " outside the dialog " + Rect(client)});
-        if (qobject_cast<QPushButton*>(shown[i].widget))
+        if (qobject_cast<QAbstractButton*>(shown[i].widget) || qobject_cast<QLabel*>(shown[i].widget))
             if (const int overflow = TextOverflow(*shown[i].widget); overflow > 0)
                 faults.push_back({dialog.id, Name(*shown[i].control) + " needs " + std::to_string(a.width() + overflow) +
                                                  " px in " + std::to_string(a.width())});
