@@ -164,7 +164,8 @@ inline std::vector<QWidget*> ShownChildren(const QWidget& widget)
     std::vector<QWidget*> shown;
     for (QObject* object : widget.children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isWindow() && child->isVisible() && !child->geometry().isEmpty())
+        // A widget of a pixel or two shows nothing: a place holder.
+        if (child && !child->isWindow() && child->isVisible() && child->width() > 2 && child->height() > 2)
             shown.push_back(child);
     }
     return shown;
@@ -175,10 +176,13 @@ inline void TabFaults(const QTabBar& bar, const std::string& where, std::vector<
     for (int i = 0; i < bar.count(); ++i) {
         const QRect tab = bar.tabRect(i);
         const QString text = platform::WithoutMnemonics(bar.tabText(i));
-        if (LiesOutside(tab, bar.rect()))
-            faults.push_back({where, "tab \"" + text.toStdString() + "\" " + Rect(tab) + " out of sight in its strip " +
+        // A strip with scroll buttons shows the tabs round the current one; the others are
+        // a click away.
+        if (LiesOutside(tab, bar.rect())) {
+            if (!bar.usesScrollButtons() || i == bar.currentIndex())
+                faults.push_back({where, "tab \"" + text.toStdString() + "\" " + Rect(tab) + " out of sight in its strip " +
                                          Rect(bar.rect())});
-        else if (const int needed = QFontMetrics(bar.font()).horizontalAdvance(text) +
+        } else if (const int needed = QFontMetrics(bar.font()).horizontalAdvance(text) +
                                     bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
                  needed > tab.width() + kTolerancePixels)
             faults.push_back({where, "tab \"" + text.toStdString() + "\" needs " + std::to_string(needed) + " px in " +
