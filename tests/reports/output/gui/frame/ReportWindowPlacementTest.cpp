@@ -69,7 +69,8 @@ TEST_F(ReportWindowPlacement, TwoWindowsOfOneSamplesReportsAreToldApartByTheirTi
 // view ends where the bar begins.
 TEST_F(ReportWindowPlacement, AReportWindowOpensWideEnoughForItsPage)
 {
-    area.resize(1400, 900);
+    // Three quarters of this workspace are narrower than the page and the bar.
+    area.resize(1000, 800);
     Settle();
     CReportFrame* frame = Frame(TallHeaderReport());
     ASSERT_NE(frame, nullptr);
