@@ -56,7 +56,7 @@ void Settle()
 
 // A mesoporous solid's nitrogen isotherm at 77 K (p° 760 mmHg, cm³ STP): a BET monolayer of
 // 100 cm³ with C = 120 up to p/p° 0.35, a capillary-condensation step between 0.6 and 0.8,
-// and the desorption branch back down through the upper points.
+// and (as WriteSampleOfPoints writes it) a desorption branch through the lower points.
 std::vector<std::pair<double, double>> MesoporousIsotherm()
 {
     const double relative[] = {0.01, 0.03, 0.05, 0.08, 0.10, 0.13, 0.16, 0.20, 0.25, 0.30, 0.35, 0.40,
