@@ -18,6 +18,7 @@ CBETInteractiveEditor::CBETInteractiveEditor(unsigned int templateId, CBETReport
       m_bet(report),
       m_data(isotherms)
 {
+    HideTextsUnderPanes();
     Recompute();
     CreateOptionsPage(kResultsPane, kNameFraction);
     for (std::int32_t pane : {kBETPane, kRouquerolPane}) {

@@ -22,6 +22,7 @@ CLangmuirInteractiveEditor::CLangmuirInteractiveEditor(CLangmuirReportType& repo
       m_langmuir(report),
       m_data(isotherms)
 {
+    HideTextsUnderPanes();
     Recompute();
     CreateOptionsPage(kResultsPane, kNameFraction);
     CreateGraphSlot(kPlotPane, true);

@@ -1,13 +1,14 @@
 // Every dialog template built as the windows build it, at its own size, offscreen: no
 // shown control reaches outside the dialog, no two shown controls lie over each other
-// (a group box or frame holds the controls inside it, so it is left out), and no button's
-// text is wider than the button. Controls the template keeps hidden are shown one at a
+// (a group box or frame holds the controls inside it, so it is left out), and no button's,
+// check box's or text's words are cut. Controls the template keeps hidden are shown one at a
 // time by their window and are left out too.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <sstream>
@@ -21,36 +22,18 @@
 #include "resources/ResourceModule.h"
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
+#include "tests/platform/gui/LayoutChecks.h"
 
 namespace VESTRA_TEST_FILE {
 
 namespace {
 
 using namespace res::style;
-
-// Rounding dialog units to pixels may let neighbours share a pixel.
-constexpr int kTolerancePixels = 1;
-
-bool IsClass(const res::DialogControl& control, std::string_view name)
-{
-    return QString::fromLatin1(control.className.data(), static_cast<qsizetype>(control.className.size()))
-               .compare(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), Qt::CaseInsensitive) ==
-           0;
-}
-
-// Group boxes, frames, rectangles and etched lines are drawn round or behind other controls.
-bool IsBackdrop(const res::DialogControl& control)
-{
-    const std::uint32_t style = control.style.value;
-    if (IsClass(control, "Button"))
-        return (style & BS_TYPEMASK) == BS_GROUPBOX;
-    if (!IsClass(control, "Static"))
-        return false;
-    const std::uint32_t type = style & SS_TYPEMASK;
-    return type == SS_BLACKRECT || type == SS_GRAYRECT || type == SS_WHITERECT || type == SS_BLACKFRAME ||
-           type == SS_GRAYFRAME || type == SS_WHITEFRAME || type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT ||
-           type == SS_ETCHEDFRAME;
-}
+using layout_check::IsBackdrop;
+using layout_check::LieOverEachOther;
+using layout_check::LiesOutside;
+using layout_check::Rect;
+using layout_check::TextOverflow;
 
 // Controls a window shows one set at a time: the p° and temperature forms hold the
 // combined editor's buttons (11710-11770) and the separate editor's (12600-12616) at the
@@ -80,13 +63,6 @@ std::string Name(const res::DialogControl& control)
         << platform::WithoutMnemonics(QString::fromUtf16(control.text.data(), static_cast<qsizetype>(control.text.size())))
                .toStdString()
         << '"';
-    return out.str();
-}
-
-std::string Rect(const QRect& r)
-{
-    std::ostringstream out;
-    out << '(' << r.x() << ", " << r.y() << ", " << r.width() << "x" << r.height() << ')';
     return out.str();
 }
 
@@ -120,22 +96,19 @@ std::vector<SFault> LayoutFaults(const res::DialogTemplate& dialog)
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QRect a = shown[i].widget->geometry();
-        if (!client.adjusted(-kTolerancePixels, -kTolerancePixels, kTolerancePixels, kTolerancePixels).contains(a))
+        if (LiesOutside(a, client))
             faults.push_back({dialog.id, Name(*shown[i].control) + " " + Rect(a) + " outside the dialog " + Rect(client)});
-        if (auto* button = qobject_cast<QPushButton*>(shown[i].widget)) {
-            const int needed = QFontMetrics(button->font()).horizontalAdvance(platform::WithoutMnemonics(button->text()));
-            if (needed > a.width())
-                faults.push_back({dialog.id, Name(*shown[i].control) + " needs " + std::to_string(needed) + " px in " +
-                                                 std::to_string(a.width())});
-        }
-        if (IsBackdrop(*shown[i].control))
+        if (qobject_cast<QAbstractButton*>(shown[i].widget) || qobject_cast<QLabel*>(shown[i].widget))
+            if (const int overflow = TextOverflow(*shown[i].widget); overflow > 0)
+                faults.push_back({dialog.id, Name(*shown[i].control) + " needs " + std::to_string(a.width() + overflow) +
+                                                 " px in " + std::to_string(a.width())});
+        if (IsBackdrop(*shown[i].widget))
             continue;
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (IsBackdrop(*shown[j].control) || AreAlternates(dialog.id, shown[i].control->id, shown[j].control->id) ||
+            if (IsBackdrop(*shown[j].widget) || AreAlternates(dialog.id, shown[i].control->id, shown[j].control->id) ||
                 dialog.id == kScriptOptionsDialog)
                 continue;
-            const QRect common = a.intersected(shown[j].widget->geometry());
-            if (common.width() > kTolerancePixels && common.height() > kTolerancePixels)
+            if (LieOverEachOther(a, shown[j].widget->geometry()))
                 faults.push_back({dialog.id, Name(*shown[i].control) + " " + Rect(a) + " over " +
                                                  Name(*shown[j].control) + " " + Rect(shown[j].widget->geometry())});
         }

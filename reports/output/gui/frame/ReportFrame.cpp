@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/gui/QtText.h"
@@ -16,6 +18,7 @@
 #include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
 #include "reports/output/gui/view/RSysView.h"
+#include "reports/output/pages/ItemMapping.h"
 #include "reports/output/pages/PageScroll.h"
 #include "ui/frames/MdiClient.h"
 
@@ -25,6 +28,8 @@ namespace {
 constexpr int kBarSaveId = 1025;
 constexpr int kBarPrintId = 1026;
 constexpr int kWheelStep = 120;
+// The frames of a page window and of the view round it, both sides, with a pixel to spare.
+constexpr int kPageEdges = 10;
 
 std::int32_t& ReportViewIdCounter()
 {
@@ -170,7 +175,30 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
         }
     }
     LayoutChildren(width(), height());
+    if (destination == kToScreen)
+        WidenToPages();
     return true;
+}
+
+// The widest page beside the bar, within the workspace: a window narrower than its pages
+// hides the header's right column and the tables' last columns behind a scroll bar.
+void CReportFrame::WidenToPages()
+{
+    QMdiSubWindow* sub = GetSubWindow();
+    const QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || area->viewport()->size().isEmpty() || sub->isMaximized())
+        return;
+    std::int32_t pageRight = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes())
+        for (const CReportItemNode& item : node.GetObject()->GetItems())
+            pageRight = std::max(pageRight, ItemToScreenRect(item.GetObject()->GetRect(), logicalDpiX(), logicalDpiY(), 0).right);
+    // A page's frame and vertical scroll bar beside its items.
+    const int wanted = pageRight + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kPageEdges + m_barWidth;
+    const int grow = std::min(wanted - width(), area->viewport()->width() - sub->width());
+    if (grow <= 0)
+        return;
+    sub->resize(sub->width() + grow, sub->height());
+    KeepSubWindowInArea(sub);
 }
 
 // ---- Show, hide, delete, restyle -------------------------------------------------------------
@@ -338,9 +366,9 @@ void CReportFrame::PostClose()
 
 void CReportFrame::LayoutChildren(int cx, int cy)
 {
-    // The view runs 3 pixels under the bar.
+    // The view ends where the bar begins: its pages' scroll bars stay whole.
     if (m_view)
-        m_view->setGeometry(0, 0, cx - m_barWidth + 3, cy);
+        m_view->setGeometry(0, 0, cx - m_barWidth, cy);
     if (m_selectorBar) {
         m_selectorBar->setGeometry(cx - m_barWidth, 0, m_barWidth, cy);
         m_selectorBar->raise();

@@ -74,6 +74,7 @@ public:
 
 private:
     QString DistinctTitle(const QString& title) const;
+    void WidenToPages();
     // The page selected after a report is shown or hidden (null: none).
     CReportTypeData* FollowUpPage(const CReportTypeData* report, bool forShow) const;
     // Deletes the frame with its window.

@@ -1,6 +1,7 @@
 #include "reports/output/gui/interactive/Interactive.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
@@ -333,13 +334,9 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
     m_lastSplitY = split.y;
 }
 
-// A document window too small for the graph beside the page's own controls grows (once the
-// layout is done, and within the workspace): a graph squeezed to a strip under the controls
-// shows nothing but its axis title.
-void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height)
+// The lowest edge (with its gap) of the editor's own controls, the pane windows left out.
+std::int32_t CInteractive::ControlsBottom(QWidget& editorWindow) const
 {
-    // The page's own controls stand above the right column's lower pane: the rows split
-    // below the lowest of them.
     std::int32_t controlsBottom = 0;
     for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         bool pane = false;
@@ -349,10 +346,39 @@ void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, s
         if (!pane && !child->isHidden() && !child->geometry().isEmpty())
             controlsBottom = std::max(controlsBottom, child->geometry().bottom() + 1 + kEdge);
     }
+    return controlsBottom;
+}
+
+// The width the left column needs: a graph's least width, or a table page's table whole
+// beside the page's vertical scroll bar.
+std::int32_t CInteractive::LeastLeftWidth() const
+{
+    std::int32_t least = kLeastGraphWidth;
+    const auto table = [&least](std::int32_t pane, const CReportTableData* item, const CReportTypeWin* window) {
+        if ((pane != 0 && pane != 2) || item == nullptr || window == nullptr)
+            return;
+        const SPixelRect r = ItemToScreenRect(item->GetRect(), kScreenDpi, kScreenDpi, 0);
+        least = std::max(least, r.right + window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                    2 * window->frameWidth() + kEdge);
+    };
+    table(m_optionsPane, m_optionsTable ? m_optionsTable->GetTable() : nullptr, m_optionsWindow.get());
+    table(m_dataPane, m_dataTable ? m_dataTable->GetTable() : nullptr, m_dataWindow.get());
+    return least;
+}
+
+// A document window too small for the graph beside the page's own controls grows (once the
+// layout is done, and within the workspace): a graph squeezed to a strip under the controls
+// shows nothing but its axis title, and a results table narrower than its own columns hides
+// its right side behind a scroll bar.
+void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height)
+{
+    // The page's own controls stand above the right column's lower pane: the rows split
+    // below the lowest of them.
+    const std::int32_t controlsBottom = ControlsBottom(editorWindow);
     std::int32_t least = kLeastGraphHeight;
     if (m_rowSplit > 0 && m_rowSplit < 1)
         least = std::max(least, static_cast<std::int32_t>(std::ceil(controlsBottom / m_rowSplit)));
-    const std::int32_t wider = std::max(0, m_minimumRightWidth + kLeastGraphWidth - width);
+    const std::int32_t wider = std::max(0, m_minimumRightWidth + LeastLeftWidth() - width);
     const std::int32_t taller = std::max(0, least - height);
     if (wider == 0 && taller == 0)
         return;
@@ -394,6 +420,13 @@ void CInteractive::MoveOtherControls(std::int32_t dx, std::int32_t dy, const std
         for (QWidget* control : group.controls)
             control->move(control->x() + mx, control->y() + my);
     }
+}
+
+void CInteractive::HideTextsUnderPanes()
+{
+    if (QWidget* window = EditorWindow())
+        for (QLabel* text : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            text->hide();
 }
 
 void CInteractive::AddAnchorGroup(std::vector<QWidget*> controls, EAnchor mode)

@@ -136,6 +136,9 @@ protected:
 
     static bool IsPane(std::int32_t pane) { return pane >= 0 && pane < kPaneCount; }
     QWidget* EditorWindow() const;
+    // For a page whose panes fill it: its template's texts (a hint that gives the page its
+    // size) would lie under the panes, so they are hidden.
+    void HideTextsUnderPanes();
     void MakeGraphSlot(std::int32_t pane, bool live, std::shared_ptr<CReportGraphWin> window);
     // The window the pane shows: its replacement when set, else GetPaneWindow.
     QWidget* ShownWindow(std::int32_t pane) const;
@@ -143,6 +146,8 @@ protected:
     std::shared_ptr<CReportTypeWin> MakePageWindow(CReportTypeData* page, const CReportDataItemBase* item,
                                                    const CStr& name) const;
     void MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height);
+    std::int32_t ControlsBottom(QWidget& editorWindow) const;
+    std::int32_t LeastLeftWidth() const;
     void MoveOtherControls(std::int32_t dx, std::int32_t dy, const std::vector<QWidget*>& panes);
 
     CVXIEditor* m_editor;

@@ -503,12 +503,15 @@ bool CReportDataItemViewBase::PreWindowProc(QWidget* window, QEvent* event)
         return false;
     if (event->type() == QEvent::KeyPress)
         return HandleKeyPress(static_cast<QKeyEvent*>(event));
+    // Every item window's frame is painted: the windows that paint opaquely draw only inside
+    // it, so an unpainted frame would show whatever was on the screen there before.
+    if (event->type() == QEvent::Paint) {
+        PaintFrame(window);
+        return false;
+    }
     if (!IsInteractive())
         return false;
     switch (event->type()) {
-    case QEvent::Paint:
-        PaintFrame(window);
-        return false;
     case QEvent::MouseMove:
     case QEvent::Enter:
         if (!HasFocus() && m_hovered == 0) {
@@ -589,15 +592,16 @@ bool CReportDataItemViewBase::HandleKeyPress(QKeyEvent* key)
     return false;
 }
 
-// The 2-pixel frame: a bump edge while focused; else the window colour, with a dotted
-// rectangle while the mouse is over the window.
+// The 2-pixel frame: a bump edge while an interactive item has the focus; else the page's
+// own white, with a dotted rectangle while the mouse is over an interactive item.
 void CReportDataItemViewBase::PaintFrame(QWidget* window)
 {
     QPainter painter(window);
     const QPalette& palette = window->palette();
     const QRect outer = window->rect().adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
-    if (HasFocus()) {
+    const bool interactive = IsInteractive();
+    if (interactive && HasFocus()) {
         const auto edge = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
             painter.setPen(topLeft);
             painter.drawLine(r.topLeft(), r.topRight());
@@ -610,10 +614,10 @@ void CReportDataItemViewBase::PaintFrame(QWidget* window)
         edge(inner, palette.color(QPalette::Dark), palette.color(QPalette::Light));
         return;
     }
-    painter.setPen(palette.color(QPalette::Window));
+    painter.setPen(palette.color(QPalette::Base));
     painter.drawRect(outer);
     painter.drawRect(inner);
-    if (IsHovered()) {
+    if (interactive && IsHovered()) {
         painter.setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(outer);
     }

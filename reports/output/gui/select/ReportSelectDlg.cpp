@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <memory>
 
@@ -18,6 +20,8 @@ namespace {
 
 // The room kept beside the widest name.
 constexpr int kTextMargin = 30;
+// The room kept above and below a dialog grown to the screen's height.
+constexpr int kScreenMargin = 8;
 
 void MoveRight(QWidget* widget, int dx)
 {
@@ -105,17 +109,37 @@ void CReportSelectDlg::FitToRows()
     int textWidth = 0;
     for (const CStr& text : m_rowTexts)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(ToQString(text)));
+    const auto* view = qobject_cast<const QAbstractItemView*>(list);
     // A row is its check box and its text, and the list's scroll bar takes room beside it.
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(list))
+    if (view)
         textWidth = std::max(textWidth, view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width());
     const int growth = ReportSelectGrowth(textWidth, list->width());
-    if (growth == 0)
+    if (growth > 0) {
+        list->resize(list->width() + growth, list->height());
+        dialog->resize(dialog->width() + growth, dialog->height());
+        const auto [first, second] = ReportSelectButtonShifts(growth);
+        MoveRight(GetDlgItem(IDOK), first);
+        MoveRight(GetDlgItem(IDCANCEL), second);
+    }
+    if (!view)
         return;
-    list->resize(list->width() + growth, list->height());
-    dialog->resize(dialog->width() + growth, dialog->height());
-    const auto [first, second] = ReportSelectButtonShifts(growth);
-    MoveRight(GetDlgItem(IDOK), first);
-    MoveRight(GetDlgItem(IDCANCEL), second);
+    // Every row shows without scrolling, as far as the screen has room: the list and the
+    // dialog grow taller and the buttons move down with the list's bottom edge.
+    int rowsHeight = 0;
+    for (int row = 0; row < m_list->GetCount(); ++row)
+        rowsHeight += std::max(view->sizeHintForRow(row), 0);
+    int taller = rowsHeight + 2 * view->frameWidth() - list->height();
+    if (const QScreen* screen = dialog->screen()) {
+        const int decoration = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kScreenMargin;
+        taller = std::min(taller, screen->availableGeometry().height() - decoration - dialog->height());
+    }
+    if (taller <= 0)
+        return;
+    list->resize(list->width(), list->height() + taller);
+    dialog->resize(dialog->width(), dialog->height() + taller);
+    for (const int id : {IDOK, IDCANCEL})
+        if (QWidget* button = GetDlgItem(id))
+            button->move(button->x(), button->y() + taller);
 }
 
 int CReportSelectDlg::OnCheckToggled(zEvent* event)

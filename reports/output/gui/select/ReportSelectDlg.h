@@ -2,8 +2,9 @@
 // CReportSelectDlg: the user ticks which report types a sample's report options select. One
 // row per available report type whose program option is set; a type whose option is off
 // stays in the options' list but is not offered. A tick adds the type's report number to
-// the selection at once, an untick removes it. The dialog widens to fit long names; the
-// user may make it larger still: the list takes the room, the buttons stay centred below.
+// the selection at once, an untick removes it. The dialog widens to fit long names and
+// grows taller until every row shows (within the screen); the user may make it larger
+// still: the list takes the room, the buttons stay centred below.
 
 #include <QRect>
 #include <QSize>

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -25,6 +26,8 @@ namespace {
 // widest name.
 constexpr int kCaptionColumnMargin = 14;
 constexpr int kNameColumnMargin = 10;
+// The room above and below a wrapped name's lines.
+constexpr int kWrappedRowPadding = 4;
 // The close button keeps this distance from the bar's bottom edge.
 constexpr int kCloseBottomMargin = 8;
 
@@ -57,7 +60,15 @@ bool CTBRptSel::Create()
     m_list->header()->setMinimumSectionSize(0);
     m_list->setHeaderLabels({ToQString(CStr(kReportsCaption)), QStringLiteral("V")});
     m_list->setColumnWidth(0, m_list->contentsRect().width() - kCaptionColumnMargin);
+    // The second column holds a shown mark the list keeps for itself.
     m_list->setColumnWidth(1, 0);
+    m_list->setColumnHidden(1, true);
+    // A name wider than the list wraps onto further lines, whole, rather than running on
+    // behind the list's edge: "Horvath-Kawazoe Cumulative ..." and "... Differential ..."
+    // stay told apart.
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setUniformRowHeights(false);
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnShow(); });
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnRowClicked(item); });
@@ -95,7 +106,19 @@ void CTBRptSel::Refresh()
         item->setData(0, kReportRole, QVariant::fromValue(static_cast<void*>(report)));
         widest = std::max(widest, metrics.horizontalAdvance(name));
     }
-    m_list->setColumnWidth(0, widest + kNameColumnMargin);
+    // The name column fits the widest name, within the room beside the vertical scroll bar;
+    // a longer name's row is as tall as its wrapped lines.
+    const int room = m_list->contentsRect().width() - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int column = std::min(widest + kNameColumnMargin, std::max(room, 0));
+    m_list->setColumnWidth(0, column);
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_list->topLevelItem(row);
+        if (metrics.horizontalAdvance(item->text(0)) + kNameColumnMargin <= column)
+            continue;
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, column - kNameColumnMargin, 0),
+                                                   Qt::TextWordWrap, item->text(0));
+        item->setSizeHint(0, QSize(column, wrapped.height() + kWrappedRowPadding));
+    }
     // A sample report's window saves and prints nothing through the bar, rows or not.
     EnableControl(kSaveAsId, m_list->topLevelItemCount() > 0 && !m_model.IsSampleReport());
 }

@@ -5,6 +5,7 @@
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 
@@ -61,6 +62,25 @@ TEST_F(ReportWindowPlacement, TwoWindowsOfOneSamplesReportsAreToldApartByTheirTi
     CReportFrame* frame = Frame(model);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetSubWindow()->windowTitle().toStdString(), "Report of run.SMP");
+}
+
+// A report window opens wide enough for its page beside the selector bar, where the
+// workspace has the room: the header's right column shows without scrolling sideways; the
+// view ends where the bar begins.
+TEST_F(ReportWindowPlacement, AReportWindowOpensWideEnoughForItsPage)
+{
+    // Three quarters of this workspace are narrower than the page and the bar.
+    area.resize(1000, 800);
+    Settle();
+    CReportFrame* frame = Frame(TallHeaderReport());
+    ASSERT_NE(frame, nullptr);
+    Settle();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame->GetSubWindow()->geometry()));
+    CReportTypeWin* top = frame->GetView()->GetSplitter()->GetTopPage();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->horizontalScrollBar()->maximum(), top->horizontalScrollBar()->minimum())
+        << "window " << frame->width() << " pane " << top->width();
+    EXPECT_EQ(frame->GetView()->geometry().right() + 1, frame->GetSelectorBar()->x());
 }
 
 TEST_F(ReportWindowPlacement, TheHeaderPaneShowsTheWholeHeader)

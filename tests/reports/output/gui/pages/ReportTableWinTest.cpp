@@ -204,6 +204,29 @@ TEST_F(TableWindow, RowHeightsOfExponentsNumbersAndNaNs)
     EXPECT_GT(ink(), 0);
 }
 
+// The 2-pixel frame round the table is the page's white whether the table takes input or
+// not (a header's tables do not): unpainted, it showed what the screen held there before,
+// as dots and grey lines along the parts of a report's header.
+TEST_F(TableWindow, TheFrameIsThePagesWhiteWhetherTheTableTakesInputOrNot)
+{
+    AddStrings(u"Name", {u"one", u"two"});
+    for (const std::uint32_t flags : {std::uint32_t{0}, std::uint32_t{kItemInteractive}}) {
+        table.SetFlags(flags);
+        if (!view->GetItemWindow())
+            Show();
+        view->OnUpdate(kHintAll);
+        const QImage shot = view->grab().toImage();
+        const QRgb base = view->palette().color(QPalette::Base).rgb();
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool frame = x < 2 || y < 2 || x >= shot.width() - 2 || y >= shot.height() - 2;
+                other += frame && shot.pixel(x, y) != base ? 1 : 0;
+            }
+        EXPECT_EQ(other, 0) << "flags " << flags;
+    }
+}
+
 TEST_F(TableWindow, TheContextMenuOffersTheColumnsAndGraysWhatCannotBeDone)
 {
     AddStrings(u"Size\b(nm)", {u"1"});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QListWidget>
@@ -215,6 +217,54 @@ TEST_F(ReportSelectDlgTest, LongNamesWidenTheDialogByAtMostSixHundredPixels)
     // The program's longest report name shows whole.
     const SGeometry longest = measure("Dollimore-Heal Adsorption Pore Distribution Report");
     EXPECT_LE(longest.row, longest.viewport);
+}
+
+// A sample offers some two dozen report types: the dialog opens tall enough to show every
+// row without scrolling, its buttons below the list; a list longer than the screen has room
+// for keeps the dialog on the screen and scrolls.
+TEST_F(ReportSelectDlgTest, TheDialogGrowsTallerUntilEveryRowShows)
+{
+    struct SOpened {
+        int rows = 0;
+        int rowsShown = 0;  // whole rows in the list's viewport
+        bool scrolls = false;
+        QRect list, ok, dialog;
+    };
+    const auto open = [](int count) {
+        std::vector<STypeRow> types;
+        for (int i = 0; i < count; ++i)
+            types.push_back({static_cast<std::uint16_t>(200 + i), "Report " + std::to_string(i), kOnOption});
+        CTestOptions options(types);
+        SOpened opened;
+        testgui::RunWhileModal([&] { return options.RunReportSelectDialog(); }, [&](QWidget* dialog) {
+            QListWidget* list = ListOf(dialog);
+            ASSERT_NE(list, nullptr);
+            opened.rows = list->count();
+            opened.rowsShown = list->viewport()->height() / list->sizeHintForRow(0);
+            opened.scrolls = list->verticalScrollBar()->maximum() > 0;
+            opened.list = list->geometry();
+            opened.dialog = dialog->geometry();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "OK")
+                    opened.ok = button->geometry();
+            Click(dialog, "Cancel");
+        });
+        return opened;
+    };
+    const SOpened program = open(24);
+    EXPECT_EQ(program.rows, 24);
+    EXPECT_GE(program.rowsShown, 24);
+    EXPECT_FALSE(program.scrolls);
+    EXPECT_GT(program.ok.top(), program.list.bottom());
+    EXPECT_LE(program.ok.bottom(), program.dialog.height());
+
+    // A handful of rows keeps the template's height.
+    EXPECT_EQ(open(3).dialog.height(), open(1).dialog.height());
+
+    const SOpened many = open(300);
+    EXPECT_TRUE(many.scrolls);
+    EXPECT_LE(many.dialog.height(), QApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_GT(many.ok.top(), many.list.bottom());
 }
 
 // The user makes the dialog larger: the list takes the room, the buttons stay below it,

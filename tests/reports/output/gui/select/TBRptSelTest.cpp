@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -101,9 +103,12 @@ std::function<void(QWidget*)> Answer(const char* button)
 
 }  // namespace
 
+// The name column fits the widest name within the room beside the list's scroll bar; a
+// longer name wraps onto further lines of its row rather than running on behind the edge.
 TEST_F(TBRptSelTest, ListsTheReportsUnderItsCaptionWithTheNameColumnFittedToTheWidestName)
 {
-    const std::vector<std::vector<std::string>> cases = {{}, {"BET"}, {"BET", "Horvath-Kawazoe Differential Pore Volume"}};
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"BET"}, {"BET", "t-Plot Report"}, {"BET", "Horvath-Kawazoe Differential Pore Volume Plot"}};
     for (const auto& names : cases) {
         CTBRptSel* bar = Open(names);
         ASSERT_NE(bar, nullptr);
@@ -113,8 +118,16 @@ TEST_F(TBRptSelTest, ListsTheReportsUnderItsCaptionWithTheNameColumnFittedToTheW
         int widest = 0;
         for (const std::string& name : names)
             widest = std::max(widest, QFontMetrics(List()->font()).horizontalAdvance(QString::fromStdString(name)));
-        EXPECT_EQ(List()->columnWidth(0), widest + 10) << names.size();
+        const int room = List()->contentsRect().width() - List()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        EXPECT_EQ(List()->columnWidth(0), std::min(widest + 10, room)) << names.size();
         EXPECT_EQ(List()->columnWidth(1), 0);
+        EXPECT_TRUE(List()->isColumnHidden(1));
+        EXPECT_EQ(List()->horizontalScrollBar()->maximum(), 0) << names.size();
+        if (widest + 10 > room) {
+            // The long name's row is taller than the short one's: it shows on more lines.
+            const int shortRow = List()->visualItemRect(List()->topLevelItem(0)).height();
+            EXPECT_GT(List()->visualItemRect(List()->topLevelItem(1)).height(), shortRow);
+        }
         for (int row = 0; row < List()->topLevelItemCount(); ++row) {
             Select({row});
             EXPECT_EQ(bar->SelectedReports(), std::vector<CReportTypeData*>{reports[static_cast<std::size_t>(row)]});
