@@ -5,8 +5,11 @@
 # the objects (VESTRA_SPLIT_DWARF=OFF), so that their stack traces name file and line
 # wherever the test runs.
 option(VESTRA_SPLIT_DWARF "Keep the debug information in .dwo files beside the objects" ON)
+# The debug sections are compressed (-gz) in the objects, the .dwo files and the executables:
+# a third of their size, and gdb reads them as they are.
 if(VESTRA_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-gsplit-dwarf)
+  add_compile_options(-gsplit-dwarf -gz)
+  add_link_options(-gz)
 endif()
 
 # Split DWARF makes g++ write GNU name index sections into every object (-gno-pubnames does not
