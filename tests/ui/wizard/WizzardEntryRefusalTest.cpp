@@ -52,14 +52,18 @@ public:
     double value = 5.0;
 };
 
+// Its steps write into the window's log, which outlives the wizard: the handler deletes
+// its steps only after the members of this class are gone.
 class EntryWizard : public wizardtest::ThreeStepWizard {
 public:
-    using ThreeStepWizard::ThreeStepWizard;
+    explicit EntryWizard(Log& log) : ThreeStepWizard(log), m_stepLog(log) {}
     CWizzardState* CreateState(int id) override {
         if (id < 1 || id > 3) return nullptr;
-        return new EntryStep(this, id, m_entryLog);
+        return new EntryStep(this, id, m_stepLog);
     }
-    Log m_entryLog;
+
+private:
+    Log& m_stepLog;
 };
 
 std::unique_ptr<wizardtest::ThreeStepWizard> MakeEntryWizard(Log& log) { return std::make_unique<EntryWizard>(log); }
