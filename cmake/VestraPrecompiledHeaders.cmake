@@ -38,6 +38,8 @@ endfunction()
 
 if(VESTRA_PCH)
   vestra_pch_owner(std HEADERS ${VESTRA_PCH_STD_HEADERS})
+  # Position-independent, as every library is (the Qt groups are so through Qt).
+  set_target_properties(vestra_pch_std PROPERTIES POSITION_INDEPENDENT_CODE ON)
   vestra_pch_owner(qt HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS}
     LIBRARIES Qt6::Widgets)
   vestra_pch_owner(qt_tests TESTS HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
