@@ -38,7 +38,7 @@ endfunction()
 
 if(VESTRA_PCH)
   vestra_pch_owner(std HEADERS ${VESTRA_PCH_STD_HEADERS})
-  # Position-independent, as every library is (the Qt groups are so through Qt).
+  # Position-independent, as every library and test is (the Qt groups are so through Qt).
   set_target_properties(vestra_pch_std PROPERTIES POSITION_INDEPENDENT_CODE ON)
   vestra_pch_owner(qt HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_QT_HEADERS}
     LIBRARIES Qt6::Widgets)
@@ -46,6 +46,7 @@ if(VESTRA_PCH)
     LIBRARIES Qt6::Widgets GTest::gmock)
   vestra_pch_owner(tests TESTS HEADERS ${VESTRA_PCH_STD_HEADERS} ${VESTRA_PCH_TEST_HEADERS}
     LIBRARIES GTest::gmock)
+  set_target_properties(vestra_pch_tests PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endif()
 
 # vestra_precompile_headers(target GROUP <std|qt|qt_tests|tests>)

@@ -52,6 +52,9 @@ function(vestra_test name)
     vestra_precompile_headers(${name} GROUP qt_tests)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main GTest::gmock)
+    # Position-independent like the tests that link Qt through the code under test (Qt
+    # asks for -fPIC), so that all of them match their group's precompiled header.
+    target_compile_options(${name} PRIVATE -fPIC)
     vestra_precompile_headers(${name} GROUP tests)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
@@ -74,6 +77,9 @@ function(vestra_unity_test_files name)
   if(VESTRA_UNITY_TESTS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${VESTRA_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID VESTRA_TEST_FILE)
+    # GCC takes a batch's included files for headers and warns of every test whose fixture
+    # is file-local; in a batch each file is still compiled once, so the warning says nothing.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   else()
     target_compile_definitions(${name} PRIVATE VESTRA_TEST_FILE=test_file)
   endif()
