@@ -22,9 +22,9 @@ bool TextFits(std::istream& in, bool storedForm)
     const std::optional<std::uint64_t> left = StreamBytesLeft(in);
     if (start == std::istream::pos_type(-1) || !left)
         return true;  // a stream that cannot tell: the chunked read finds the end
-    const int header = storedForm ? 7 : 8;
+    const std::uint64_t header = storedForm ? 7 : 8;
     std::uint32_t count = 0;
-    in.seekg(header - 4, std::ios::cur);
+    in.seekg(static_cast<std::streamoff>(header) - 4, std::ios::cur);
     const bool read = ReadLE(in, count);
     in.clear();
     in.seekg(start);

@@ -226,7 +226,7 @@ bool CDubininReportType::FillColumn(std::uint16_t choice, bool forRadushkevich, 
             values[k] = value(k);
     };
     const auto point = [&](std::size_t k) { return input->points[static_cast<std::uint16_t>(k)]; };
-    switch (forRadushkevich && choice >= DUBDifferentialVolume ? DUBNoColumn : choice) {
+    switch (forRadushkevich && choice >= DUBDifferentialVolume ? int{DUBNoColumn} : int{choice}) {
     case DUBRelativePressure: take([&](std::size_t k) { return point(k).X(); }); break;
     case DUBAbsolutePressure:
         take([&](std::size_t k) { return input->pressurePoints[static_cast<std::uint16_t>(k)].X(); });

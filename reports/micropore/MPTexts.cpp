@@ -63,7 +63,7 @@ CStr GetMPPlotText(const MPPlotEnum& value)
     // Graph k shows kind k + 2 by default: the graph is named by that kind.
     if (value < MPCumulativeVolumePlot || value >= MPPlotCount)
         return CStr(kUnknown);
-    return QuantityText(value + MPCumulativeVolume);
+    return QuantityText(static_cast<int>(value) + static_cast<int>(MPCumulativeVolume));
 }
 
 CStr GetMPReportText(const MPReportEnum& value)
