@@ -44,9 +44,6 @@ constexpr std::uint16_t kPoSymbolChoice = 38;
 constexpr std::uint16_t kPSymbolChoice = 39;
 constexpr unsigned int kRestrictedCaption = 6270;
 
-constexpr std::array kTemperatureControls{kTemperatureEdit, kTemperatureLabel, kTemperatureUnits};
-constexpr std::array kIntervalControls{kIntervalEdit, kIntervalLabel, kIntervalUnits};
-
 // The option of the analysis conditions' pair of types. Unlike the collected data's, Psat
 // with an entered temperature is option 10, which has no button.
 std::uint16_t OptionOf(std::uint16_t temperatureType, std::uint16_t poType)
