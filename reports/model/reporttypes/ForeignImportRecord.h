@@ -10,7 +10,7 @@
 struct SForeignImportRecord {
     std::span<const double> values;
     std::uint32_t selection = 0;
-    std::span<const std::uint8_t> settings;
+    std::span<const std::uint8_t> settings{};
 
     // The value at the selection; 0 when the selection lies outside the values.
     double SelectedValue() const { return selection < values.size() ? values[selection] : 0.0; }

@@ -491,8 +491,9 @@ TEST_F(SampleFileCommandsTest, SaveAsLeavesTheUserInTheNewWindowAsTheOldOneWas)
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(Frame()->GetActiveContainer(), shown);
         EXPECT_EQ(shown->GetSubWindow()->isMaximized(), maximised);
-        if (!maximised)
+        if (!maximised) {
             EXPECT_EQ(shown->GetSubWindow()->geometry(), placed);
+        }
         EXPECT_EQ(shown->GetView(), 0);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);

@@ -303,8 +303,9 @@ TEST_F(AnalysisCondFormTest, EveryPageTakesItsDefaults)
                 ASSERT_NE(child->GetSaveButton(), nullptr) << where;
                 EXPECT_TRUE(child->GetSaveButton()->IsEnabled()) << where;
                 for (int f = 0; f < page->GetFieldCount(); ++f)
-                    if (CVXField* field = page->GetField(f))
+                    if (CVXField* field = page->GetField(f)) {
                         EXPECT_EQ(field->Validate(), CVXField::kNoError) << where << " field " << field->GetControlId();
+                    }
             }
         }
     }
@@ -320,8 +321,9 @@ TEST_F(AnalysisCondFormTest, ThePagesCancelQuestionNamesTheDocument)
             window->SetUntitled(true);
         const std::string name = window->GetCaption().ToUtf8();
         ASSERT_FALSE(name.empty());
-        if (untitled)
+        if (untitled) {
             EXPECT_EQ(name.rfind("Untitled ", 0), 0u) << name;
+        }
         Click(form, Form::kPressureTableButton);
         ASSERT_EQ(window->GetChildCount(), 1);
         CContainer* child = window->GetChild(0);

@@ -94,8 +94,9 @@ TEST_F(InstConfigDialogTest, PortControlsInServiceModeFollowThePortCount)
             QWidget* control = dialog.GetDlgItem(CInstConfigDialog::kPortControls[position]);
             ASSERT_NE(control, nullptr);
             EXPECT_EQ(!control->isHidden(), c.shown) << c.ports << " " << position;
-            if (c.shown)
+            if (c.shown) {
                 EXPECT_EQ(control->isEnabled(), c.enabled[position]) << c.ports << " " << position;
+            }
         }
         dialog.DestroyWindow();
     }

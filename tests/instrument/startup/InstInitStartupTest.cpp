@@ -398,7 +398,7 @@ TEST_F(InstInitStartupTest, ConfigBlockErrorBits) {
         FromAnalyser(5, block);
         EXPECT_EQ(reporter.errors, c.errors);
         EXPECT_EQ(!reporter.finished.empty(), c.ends);
-        if (!c.ends) EXPECT_EQ(far.Ids(), std::vector<std::uint8_t>{11});
+        if (!c.ends) { EXPECT_EQ(far.Ids(), std::vector<std::uint8_t>{11}); }
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(InitStartupTypeTest, TheUnitsSettingDecidesWhatStarts)
         std::vector<int> started;
         for (const auto& s : g_starts) started.push_back(s.unit);
         EXPECT_EQ(started, c.started) << CStr(c.units).ToUtf8();
-        if (c.started.size() == 2) EXPECT_EQ(g_starts[1].at - g_starts[0].at, 5000u + 1000u);
+        if (c.started.size() == 2) { EXPECT_EQ(g_starts[1].at - g_starts[0].at, 5000u + 1000u); }
         EXPECT_EQ(GetInitStartupType(0).GetCount(), c.started.empty() ? GetInitStartupType(0).GetCount()
                                                                        : static_cast<int>(c.started.size()));
         // Units that started but left no system: the program closes once the queue is empty.

@@ -166,7 +166,7 @@ TEST_F(InstInit4810TerminalTest, AStartUpThatCannotFinishTellsTheUserAndClosesTh
         EXPECT_EQ(shell.closes, std::vector<unsigned>{CInitStartupType::kCloseMessageId});
         if (!c.analyser) continue;
         // Nothing of a refused message was taken: the program never answered the options.
-        if (c.rewrite) EXPECT_TRUE(serving.Received(1).empty());
+        if (c.rewrite) { EXPECT_TRUE(serving.Received(1).empty()); }
         // A terminal that is dropped at once connects again after a pause, not in a loop.
         if (c.closeOnAccept) {
             EXPECT_GE(serving.Connections(1), 10);

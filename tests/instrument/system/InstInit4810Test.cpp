@@ -168,7 +168,7 @@ TEST_F(InstInit4810Test, TheAddressChoosesTheLayerAndItsTimer)
         EXPECT_EQ(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()) != nullptr, !c.demo);
         EXPECT_EQ(unit->IsTimerArmed(), !c.demo);
         EXPECT_EQ(unit->GetState(), c.demo ? CInstInit4810::kIdle : CInstInit4810::kConnecting);
-        if (!c.demo) EXPECT_EQ(unit->GetTimerPeriod(), 30000u);
+        if (!c.demo) { EXPECT_EQ(unit->GetTimerPeriod(), 30000u); }
         // The system's going takes the start-up object with it.
         delete unit->GetSystem();
     }
@@ -252,7 +252,7 @@ TEST_F(InstInit4810Test, LinkTroubleClosesTheUnitThroughTheTimer)
         // 1989 on a first attempt, which hands over to the next start-up; a restart shows
         // nothing, releases the schedule and queues its own restart.
         ASSERT_EQ(messages.record->shown.size(), restart ? 0u : 1u);
-        if (!restart) EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos);
+        if (!restart) { EXPECT_NE(messages.record->shown[0].find("has been shut down"), std::string::npos); }
         EXPECT_EQ(IsStartupRunning(), !restart);
         EXPECT_EQ(GetDelayedStartupCount(), 1u);
     }
@@ -416,7 +416,7 @@ TEST_F(InstInit4810Test, ATcpUnitWakesTheAnalyserConnectsAndStartsChannelZero)
         // A restart bounds channel 0 by 90,000 ms; a first start has no limit there.
         EXPECT_EQ(unit->GetState(), restart ? CInstInit4810::kInitialising : CInstInit4810::kIdle);
         EXPECT_EQ(unit->IsTimerArmed(), restart);
-        if (restart) EXPECT_EQ(unit->GetTimerPeriod(), 90000u);
+        if (restart) { EXPECT_EQ(unit->GetTimerPeriod(), 90000u); }
         EXPECT_TRUE(messages.record->shown.empty());
         delete unit->GetSystem();
     }

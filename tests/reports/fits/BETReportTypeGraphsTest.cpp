@@ -43,8 +43,9 @@ void ExpectAxis(const CRSGraphAxisData* axis, const SAxisExpect& e, const char* 
     EXPECT_EQ(axis->autoMinimum, e.autoMinimum) << what;
     EXPECT_EQ(axis->autoMaximum, e.autoMaximum) << what;
     EXPECT_EQ(axis->minimum, e.minimum) << what;
-    if (e.autoMaximum == 0)
+    if (e.autoMaximum == 0) {
         EXPECT_EQ(axis->maximum, e.maximum) << what;
+    }
     EXPECT_EQ(axis->reversed, e.reversed) << what;
     // The preset range is the same, so that resetting the axes keeps it.
     EXPECT_EQ(axis->presetSet, 1) << what;

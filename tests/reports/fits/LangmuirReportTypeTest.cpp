@@ -124,8 +124,9 @@ TEST(LangmuirReportType, OlderVersionsAndRefusedRecords)
         EXPECT_EQ(l.GetReportPressures().GetCount(), c.tableRows);
         if (c.read) {
             // Stored y pair (2, 40) of the Langmuir plot, where kept.
-            if (c.langmuirXAuto == 0)
+            if (c.langmuirXAuto == 0) {
                 EXPECT_EQ(langmuir.minimum.Y(), 2.0);
+            }
         }
     }
 }

@@ -137,8 +137,9 @@ void WriteOldFile(CFileManager& manager, const CFileSpec& spec, const SOldFile& 
     test_support::CRawBlock tplot(kTPlotBlock, LegacyTypeRecord(content.tplotItem));
     ASSERT_TRUE(file.WriteItem(options));
     ASSERT_TRUE(file.WriteItem(summary));
-    if (content.withBETBlock)
+    if (content.withBETBlock) {
         ASSERT_TRUE(file.WriteItem(bet));
+    }
     ASSERT_TRUE(file.WriteItem(tplot));
     ASSERT_TRUE(file.Commit());
 }

@@ -225,8 +225,9 @@ TEST_F(HKRun, PagesByStatus)
             CReportDataItemBase* item = Write(page);
             auto* text = dynamic_cast<CReportTextData*>(item);
             EXPECT_EQ(text != nullptr, c.plotsHoldText) << page;
-            if (text != nullptr)
+            if (text != nullptr) {
                 EXPECT_EQ(text->GetText().ToUtf8(), Text(5930));
+            }
         }
         if (c.overlayTemperature == 0.0) {
             EXPECT_TRUE(HasError(Report(), 5938));

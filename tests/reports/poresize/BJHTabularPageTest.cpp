@@ -198,8 +198,9 @@ TEST_F(BJHTabular, SettingsTables)
         AddIsotherm(false);
         c.setUp();
         const std::vector<CReportTableData*> tables = TabularPage(c.number);
-        if (c.messages.empty() && c.second.empty())
+        if (c.messages.empty() && c.second.empty()) {
             EXPECT_LT(Report(c.number).GetCalculation(0).GetGroupsInRange(), 2u);
+        }
         ASSERT_EQ(tables.size(), c.second.empty() ? 1u : 3u);
         EXPECT_EQ(tables[0]->GetTitle(), Report(c.number).PageKindTitle(0));
         const NameValues first = Rows(*tables[0]);

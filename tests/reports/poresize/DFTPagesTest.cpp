@@ -430,8 +430,9 @@ TEST_F(DFTPages, ResultGraphExtras)
         const auto curves = Curves(*graphs[0]);
         ASSERT_EQ(curves.size(), c.curves) << c.what;
         EXPECT_EQ(curves[0]->GetDrawMode(), c.plotType == 1 ? 0 : 3) << c.what;
-        if (c.curves > 1)
+        if (c.curves > 1) {
             EXPECT_EQ(curves[1]->GetDrawMode(), 3) << c.what;
+        }
         EXPECT_EQ(Numbers(*curves[0], kSlotX).size(), 6u) << c.what;
         if (c.second == 1) {
             EXPECT_EQ(curves[0]->GetTitle(), list.GetAt(0)->GetSampleCaption()) << c.what;

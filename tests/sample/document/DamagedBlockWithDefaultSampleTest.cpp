@@ -207,8 +207,9 @@ TEST_F(DamagedBlockTest, OpeningAFileWithADamagedBlockWarnsNamingTheSectionAndTa
         EXPECT_NE(RecordOf(*damaged.section(*sample)), RecordOf(*damaged.section(*defaultSample)));
         // The sections that could be read are the file's own.
         for (const SSection& section : Sections())
-            if (section.block != block)
+            if (section.block != block) {
                 EXPECT_EQ(section.markOf(*sample), Shown(section.block, OtherFile(block))) << section.block;
+            }
     }
 }
 

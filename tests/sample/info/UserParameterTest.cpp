@@ -114,16 +114,18 @@ TEST(UserParameterTest, EarlierTextFormIsRead)
     };
     for (const SCase& c : {SCase{u"12.5", 12.5, 0}, SCase{u"", 0.0, 1}, SCase{u"12,5 K", 0.0, 0}}) {
         const std::string bytes = TextForm(c.text);
-        if (c.text == u"12.5")
+        if (c.text == u"12.5") {
             EXPECT_EQ(bytes.size(), 49u);
+        }
         bool ok = false;
         const CUserParameter read = Read(bytes, ok);
         ASSERT_TRUE(ok) << bytes.size();
         EXPECT_EQ(read.name.Text(), u"Parameter 1");
         EXPECT_EQ(read.value, c.value);
         EXPECT_EQ(read.hidden, c.hidden);
-        if (c.text == u"12.5")
+        if (c.text == u"12.5") {
             EXPECT_EQ(Written(read), kVersion2);
+        }
     }
 }
 

@@ -52,7 +52,7 @@ struct SStatus {
     std::uint16_t valueId = 0;
     std::uint16_t logFirst = 0;
     std::uint16_t logNext = 0;
-    std::vector<SRow> rows;
+    std::vector<SRow> rows{};
 };
 
 inline std::vector<std::uint8_t> StatusBytes(const SStatus& s)

@@ -207,8 +207,9 @@ TEST_F(ScrStatEditorsTest, TwoDimensionalColumnsKeptOnOkGivenBackOnCancel)
         EXPECT_EQ(item.choice.xColumn, c.xColumn);
         EXPECT_EQ(item.choice.yColumn, c.yColumn);
         EXPECT_EQ(item.choice.rangeFlag, c.rangeFlag);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(Written(item), before);
+        }
     }
 }
 

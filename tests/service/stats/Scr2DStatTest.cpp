@@ -297,8 +297,9 @@ TEST_F(Scr2DStatTest, RiseItemIs1326BytesAndOlderVersionsRead)
         item.Write(out);
         EXPECT_EQ(out.str().size(), item.GetStoredSize());
         EXPECT_EQ(out.str()[0], 10);
-        if (v == 10)
+        if (v == 10) {
             EXPECT_EQ(out.str(), b.Str());
+        }
     }
     // A non-zero time flag of the oldest records reads as recorded time.
     CStatBytes timed;

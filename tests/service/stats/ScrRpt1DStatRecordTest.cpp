@@ -133,8 +133,9 @@ TEST_F(ScrRpt1DStatRecord, Versions5To8)
         EXPECT_EQ(item.settings.sets[0].belowText[0], CStr(u"low")) << v;
         const CScrShowIfData& showIf = item.GetShowIf();
         EXPECT_EQ(showIf.always, v == 7 ? 0 : 1) << v;
-        if (v == 7)
+        if (v == 7) {
             EXPECT_EQ(showIf.conditions.at(1), CScrShowIfData::kSet);
+        }
         ExpectCurrentForm(item);
     }
     EXPECT_EQ(Written(ReadItem(v8.Str())), v8.Str());

@@ -552,7 +552,7 @@ TEST_F(ServiceTestDemoTest, TheDemoTemplateRunsToItsEndAndItsReportsOpen)
             const std::uint8_t* stored = table.GetRecord(row);
             ASSERT_NE(stored, nullptr) << row;
             EXPECT_EQ(std::memcmp(stored, expected, 16), 0) << "row " << row;
-            if (row > 0) EXPECT_GT(U32(stored), U32(table.GetRecord(row - 1) ? table.GetRecord(row - 1) : stored));
+            if (row > 0) { EXPECT_GT(U32(stored), U32(table.GetRecord(row - 1) ? table.GetRecord(row - 1) : stored)); }
         }
 
     // The start and end, each once, in the file's sample log and the unit's event log.

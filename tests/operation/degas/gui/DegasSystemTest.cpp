@@ -97,8 +97,9 @@ TEST_F(DegasSystemTest, RecordsOfEveryKindReadAsStored)
         Start();
         const CDegasSample* sample = system->GetSamples().GetSample(c.port);
         EXPECT_EQ(sample != nullptr, c.sample) << c.name;
-        if (sample)
+        if (sample) {
             EXPECT_EQ(sample->GetDocument(), nullptr) << c.name;
+        }
         EXPECT_EQ(system->GetSamples().GetEndKind(c.port), c.endKind) << c.name;
         EXPECT_TRUE(config->IsDegasPortInUse(c.port)) << c.name;
         system.reset();

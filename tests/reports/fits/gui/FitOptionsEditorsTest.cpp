@@ -367,8 +367,9 @@ TEST_F(FitOptionsEditorsTest, SummaryOptionFlagsHideAndDisableTheirItems)
         EXPECT_EQ(dual->isHidden(), c.noDualModel);
         EXPECT_EQ(editor->FindField(CSummaryEditor::kDualModelItem) == nullptr, c.noDualModel);
         Click(*editor, CSummaryEditor::kClearAll);
-        if (c.noDualModel)
+        if (c.noDualModel) {
             EXPECT_EQ(summary.showDFTDualModel, 0) << "clear all clears every flag";
+        }
     }
 }
 

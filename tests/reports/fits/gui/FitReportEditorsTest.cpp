@@ -408,8 +408,9 @@ TEST_F(FitReportEditorsTest, TheFPlotReferenceLoadsEveryFirstCyclePointOfASample
         ASSERT_NE(shownPath, nullptr);
         EXPECT_EQ(shownPath->text().toStdString(), Spec(c.recorded).GetFullPath().ToUtf8()) << c.file;
         ASSERT_EQ(record->shown.size(), c.loaded ? 0u : 1u) << c.file;
-        if (!c.loaded)
+        if (!c.loaded) {
             EXPECT_NE(record->shown[0].text.find(c.file), std::string::npos) << record->shown[0].text;
+        }
     }
 }
 

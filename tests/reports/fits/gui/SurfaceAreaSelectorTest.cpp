@@ -186,8 +186,9 @@ TEST_F(SurfaceAreaSelectorTest, WhatCannotBeWrittenIsReportedAndTheDialogStaysOp
         EXPECT_FALSE(RunAndPressOK(dialog, [] {})) << c.name;
         ASSERT_EQ(record->shown.size(), 1u) << c.name;
         EXPECT_NE(record->shown[0].text.find(c.shownPath), std::string::npos) << record->shown[0].text;
-        if (std::string(c.output) != "folder.THK")
+        if (std::string(c.output) != "folder.THK") {
             EXPECT_FALSE(std::filesystem::exists(Output(c.output))) << c.name;
+        }
     }
 }
 

@@ -173,8 +173,9 @@ TEST(XlsSheetWriter, CellsBeyondTheSheetAreDroppedAndTold)
     std::size_t numbers = 0;
     for (const SRecord& r : records)
         if (r.type == 0x0203) {
-            if (numbers == 0)
+            if (numbers == 0) {
                 EXPECT_EQ(Hex(r.data), "00 00 00 00 0F 00 00 00 00 00 00 00 00 00");
+            }
             ++numbers;
         }
     EXPECT_EQ(numbers, 65536u);

@@ -455,8 +455,9 @@ TEST_F(BJHEditorsTest, ACancelledColumnDialogLeavesTheColumnsAndTheModifiedFlag)
                         QTest::mouseClick(button, Qt::LeftButton);
             });
         EXPECT_EQ(editor->IsModified(), c.modified);
-        if (!c.modified)
+        if (!c.modified) {
             EXPECT_EQ(Columns(report->GetColumns()), before);
+        }
     }
     SetColumnChooserMaker(installed);
 }

@@ -170,8 +170,9 @@ TEST_F(FileListSelectorTest, RowsMoveOnePlaceAndNotPastEitherEnd)
                                   CVXFancyListCtrl::MoveEntryMessage(), move.key, move.row);
             QCoreApplication::processEvents();
             EXPECT_EQ(dialog.ChosenTexts(), move.after) << move.key << " " << move.row;
-            if (move.after[0] != "/x/a.smp")
+            if (move.after[0] != "/x/a.smp") {
                 EXPECT_EQ(dialog.ChosenSelection(), std::vector<int>{move.selected});
+            }
         }
         // Ctrl+Down on the selected row, as the user moves it.
         dialog.Chosen()->setFocus();

@@ -211,8 +211,9 @@ TEST_F(ReportSelectDlgTest, LongNamesWidenTheDialogByAtMostSixHundredPixels)
         EXPECT_EQ(grown.ok - base.ok, first);
         EXPECT_EQ(grown.cancel - base.cancel, second);
         // Below the cap every row shows whole, its check box included, beside the scroll bar.
-        if (growth < 600)
+        if (growth < 600) {
             EXPECT_LE(grown.row, grown.viewport) << name.size();
+        }
     }
     // The program's longest report name shows whole.
     const SGeometry longest = measure("Dollimore-Heal Adsorption Pore Distribution Report");
