@@ -18,7 +18,7 @@
 
 namespace systemtest {
 
-class FakeInstrumentShell : public IInstrumentShell {
+class FakeInstrumentShell final : public IInstrumentShell {
 public:
     struct Handler {
         const void* listener;

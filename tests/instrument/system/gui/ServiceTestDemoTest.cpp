@@ -344,7 +344,7 @@ TEST_F(ServiceTestDemoTest, AStationsDiagnosticsNeedAStationTemplate)
         using CInstConfig4810::CInstConfig4810;
         bool IsDegasStation() const override { return true; }
     };
-    class StationSystem : public CInstrumentComSystem {
+    class StationSystem final : public CInstrumentComSystem {
     public:
         void Shutdown(bool, bool) override {}
         std::shared_ptr<CInstConfigBase> GetConfig() const override { return config; }
