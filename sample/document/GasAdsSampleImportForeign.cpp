@@ -80,7 +80,7 @@ int CGasAdsSample::ImportHIshFile(CStr& errorText, const CFileSpec& file)
         return NSampleImport::RefuseDamaged(*this, errorText, file);
     std::array<std::uint8_t, CKelvraSample::kHeaderBlockSize> analysisBlock{};
     CKelvraSample::ReadHeaderBlock(file.GetFullPath(), analysisBlock);
-    m_reportOptions->SelectFromOldFormat4(analysisBlock, {reader.GetPressures(), reader.GetMaxPressureIndex(), {}});
+    m_reportOptions->SelectFromOldFormat4(analysisBlock, {reader.GetPressures(), reader.GetMaxPressureIndex()});
     SetState(kHighPressureState);
     NSampleImport::AppendLine(errorText, messages);
     return 1;
