@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/PhysicalConstants.h"
 #include "calc/numeric/FitPointChecks.h"
 #include "calc/numeric/StatAccumulator.h"
 
 namespace {
 
-constexpr double kAvogadro = 6.02214129e23;
 // Molar volume 22,414 cm3 STP times 1e18 nm2 per m2.
 constexpr double kMolarVolumeArea = 2.2414e22;
 // Denominators smaller than this in magnitude are replaced by it.

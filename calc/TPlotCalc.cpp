@@ -11,7 +11,7 @@
 
 namespace {
 // Slope x g is cm3 of liquid per gram per Å; 1e10 / 1e6 makes it m2/g.
-constexpr double kAreaFactor = 1e10 / 1e6;
+constexpr double kTPlotAreaFactor = 1e10 / 1e6;
 }  // namespace
 
 CTPlotCalc::CTPlotCalc(const STPlotCalcInput& input)
@@ -65,8 +65,8 @@ CTPlotCalc::CTPlotCalc(const STPlotCalcInput& input)
     interceptError = std::sqrt(fit.InterceptVariance());
     correlation = fit.Correlation();
 
-    externalArea = densityFactor * slope * kAreaFactor / areaCorrection;
-    externalAreaError = densityFactor * slopeError * kAreaFactor / areaCorrection;
+    externalArea = densityFactor * slope * kTPlotAreaFactor / areaCorrection;
+    externalAreaError = densityFactor * slopeError * kTPlotAreaFactor / areaCorrection;
     microporeVolume = densityFactor * intercept;
     microporeVolumeError = densityFactor * interceptError;
     microporeArea = referenceArea - externalArea;

@@ -5,6 +5,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/VestraPrecompiledHeaders.cmake)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+# The program's libraries compile their files in batches of eight as well (a unity build):
+# the precompiled header and the program's own headers load once per batch instead of once
+# per file. The files of one library therefore share one scope for their file-local names:
+# no two files of a library may declare the same name in their anonymous namespaces (a
+# clash of constants or types fails to compile; two file-local functions of one name could
+# silently overload each other, so give each its own name or share one in a header).
+# -DVESTRA_UNITY_LIBRARIES=OFF compiles them one by one.
+option(VESTRA_UNITY_LIBRARIES "Compile the program's files in batches" ON)
+set(VESTRA_UNITY_LIBRARY_BATCH_SIZE 8 CACHE STRING "Program files joined into one compile")
+
 # vestra_library(name [QT] SOURCES ... DEPS ...)
 # A library of one subsystem folder. Includes are written from the project root
 # ("core/text/Str.h"), so the root is the one include directory.
@@ -21,6 +31,9 @@ function(vestra_library name)
     vestra_precompile_headers(${name} GROUP qt)
   else()
     vestra_precompile_headers(${name} GROUP std)
+  endif()
+  if(VESTRA_UNITY_LIBRARIES)
+    vestra_unity_files(${name} BATCH_SIZE ${VESTRA_UNITY_LIBRARY_BATCH_SIZE})
   endif()
 endfunction()
 
@@ -75,12 +88,22 @@ endfunction()
 
 function(vestra_unity_test_files name)
   if(VESTRA_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${VESTRA_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID VESTRA_TEST_FILE)
-    # GCC takes a batch's included files for headers and warns of every test whose fixture
-    # is file-local; in a batch each file is still compiled once, so the warning says nothing.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    vestra_unity_files(${name} BATCH_SIZE ${VESTRA_UNITY_BATCH_SIZE} UNIQUE_ID VESTRA_TEST_FILE)
   else()
     target_compile_definitions(${name} PRIVATE VESTRA_TEST_FILE=test_file)
   endif()
+endfunction()
+
+# vestra_unity_files(target BATCH_SIZE n [UNIQUE_ID macro])
+# Compiles the target's files n at a time. With UNIQUE_ID the batch defines that macro as a
+# name of its own for each file (the file keeps its local names inside a namespace of it).
+function(vestra_unity_files name)
+  cmake_parse_arguments(ARG "" "BATCH_SIZE;UNIQUE_ID" "" ${ARGN})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_BATCH_SIZE})
+  if(ARG_UNIQUE_ID)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_UNIQUE_ID ${ARG_UNIQUE_ID})
+  endif()
+  # GCC takes a batch's included files for headers and warns of every class that holds a
+  # file-local type; in a batch each file is still compiled once, so the warning says nothing.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()

@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/DescriptorWrite.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -45,18 +47,6 @@ int MakeTempDescriptor(const fs::path& folder, std::string_view prefix, fs::path
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd >= 0) tempPath = pattern;
     return fd;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
 }
 
 // Gives the temporary file the permissions (and, where allowed, the owner) of the file

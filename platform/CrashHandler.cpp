@@ -54,7 +54,7 @@ struct Prepared {
     platform::crash::MonthNames months;
 };
 
-Prepared& State() {
+Prepared& CrashState() {
     static Prepared prepared;
     return prepared;
 }
@@ -73,7 +73,7 @@ struct CrashReason {
 
 pid_t ThreadId() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
 
-bool WriteAll(int fd, std::string_view text) {
+bool WriteFully(int fd, std::string_view text) {
     while (!text.empty()) {
         ssize_t n = ::write(fd, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
@@ -83,7 +83,7 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-void TellStandardError(std::string_view text) { (void)WriteAll(STDERR_FILENO, text); }
+void TellStandardError(std::string_view text) { (void)WriteFully(STDERR_FILENO, text); }
 
 extern "C" void OnWritingTimeLimit(int) {
     TellStandardError(VESTRA_PRODUCT_NAME ": writing the crash dump took too long\n");
@@ -122,7 +122,7 @@ class DumpFile {
 public:
     explicit DumpFile(int fd) : m_fd(fd) {}
     void Write(std::string_view text) {
-        if (!WriteAll(m_fd, text)) m_failed = true;
+        if (!WriteFully(m_fd, text)) m_failed = true;
     }
     int Fd() const { return m_fd; }
     bool Failed() const { return m_failed; }
@@ -279,16 +279,16 @@ const char* NoteStatusText(CCrashHandler::DumpStatus status) {
 
 // The note the next start reads: the status on the first line, the dump's path on the second.
 void WriteNote(CCrashHandler::DumpStatus status, const FixedText& path) {
-    int fd = ::open(State().notePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(CrashState().notePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    (void)(WriteAll(fd, NoteStatusText(status)) && WriteAll(fd, "\n") && WriteAll(fd, path.View()) &&
-           WriteAll(fd, "\n"));
+    (void)(WriteFully(fd, NoteStatusText(status)) && WriteFully(fd, "\n") && WriteFully(fd, path.View()) &&
+           WriteFully(fd, "\n"));
     ::close(fd);
 }
 
 // Writes the dump file; its path is left in `path`.
 CCrashHandler::DumpStatus WriteDump(const CrashReason& reason, FixedText& path) {
-    Prepared& state = State();
+    Prepared& state = CrashState();
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     platform::crash::LocalTime local = state.times.ToLocal(now.tv_sec);
@@ -326,7 +326,7 @@ CCrashHandler::DumpStatus WriteDump(const CrashReason& reason, FixedText& path) 
 [[noreturn]] void WriteDumpAndExit(const CrashReason& reason) {
     static TextBuffer<PATH_MAX> path;
     CCrashHandler::DumpStatus status = CCrashHandler::DumpStatus::NotCreated;
-    if (State().ready) {
+    if (CrashState().ready) {
         status = WriteDump(reason, path);
         WriteNote(status, path);
     }
@@ -399,7 +399,7 @@ bool CopyPath(char (&target)[PATH_MAX], const std::string& source) {
 }
 
 void Prepare() {
-    Prepared& state = State();
+    Prepared& state = CrashState();
     state.ready = false;
     fs::path folder = platform::ProgramFolder() / "Log";
     std::error_code ec;
@@ -426,7 +426,7 @@ void CCrashHandler::InstallProcessHandlers() {
 }
 
 void CCrashHandler::InstallThreadHandlers() {
-    if (!State().ready) Prepare();
+    if (!CrashState().ready) Prepare();
     // Each thread's alternate stack, made once and kept for the thread's life.
     thread_local bool hasAltStack = false;
     if (!hasAltStack) {

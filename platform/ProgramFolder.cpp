@@ -25,7 +25,7 @@ struct Folders {
     FolderWritableTest writableTest = nullptr;
 };
 
-Folders& State() {
+Folders& FolderState() {
     static Folders folders;
     return folders;
 }
@@ -100,7 +100,7 @@ void InitLocked(Folders& state, const fs::path& executable) {
 }
 
 Folders& InitialisedState() {
-    Folders& state = State();
+    Folders& state = FolderState();
     if (!state.set) InitLocked(state, {});
     return state;
 }
@@ -108,19 +108,19 @@ Folders& InitialisedState() {
 }  // namespace
 
 void InitProgramFolder(const fs::path& executable) {
-    Folders& state = State();
+    Folders& state = FolderState();
     std::lock_guard lock(state.mutex);
     InitLocked(state, executable);
 }
 
 void SetFolderWritableTest(FolderWritableTest test) {
-    Folders& state = State();
+    Folders& state = FolderState();
     std::lock_guard lock(state.mutex);
     state.writableTest = test;
 }
 
 void SetProgramFolder(const fs::path& folder, const std::string& moduleName) {
-    Folders& state = State();
+    Folders& state = FolderState();
     std::lock_guard lock(state.mutex);
     std::error_code ec;
     fs::path absolute = fs::absolute(folder, ec);
@@ -131,12 +131,12 @@ void SetProgramFolder(const fs::path& folder, const std::string& moduleName) {
 }
 
 fs::path ProgramFolder() {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(FolderState().mutex);
     return InitialisedState().programFolder;
 }
 
 fs::path ModulePath() {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(FolderState().mutex);
     Folders& state = InitialisedState();
     return state.programFolder / state.moduleName;
 }
@@ -144,7 +144,7 @@ fs::path ModulePath() {
 fs::path ProgramSettingsPath() { return ModulePath().replace_extension("INI"); }
 
 fs::path ExecutableFolder() {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(FolderState().mutex);
     return InitialisedState().executableFolder;
 }
 

@@ -22,7 +22,7 @@ struct Settings {
     std::optional<std::u16string> profileName;
 };
 
-Settings& State() {
+Settings& SettingsState() {
     static Settings settings;
     return settings;
 }
@@ -107,8 +107,8 @@ std::optional<std::uint32_t> ParseDword(std::u16string_view text) {
 fs::path ProfileFile() {
     std::optional<std::u16string> own;
     {
-        std::lock_guard lock(State().mutex);
-        own = State().profileName;
+        std::lock_guard lock(SettingsState().mutex);
+        own = SettingsState().profileName;
     }
     if (!own) return ProgramSettingsPath();
     fs::path name(EncodeUtf8(*own));
@@ -127,13 +127,13 @@ std::optional<std::u16string> ProfileSection(std::u16string_view section) {
 }  // namespace
 
 void SetRegistryFile(const fs::path& file) {
-    std::lock_guard lock(State().mutex);
-    State().file = file;
+    std::lock_guard lock(SettingsState().mutex);
+    SettingsState().file = file;
 }
 
 fs::path RegistryFile() {
-    std::lock_guard lock(State().mutex);
-    return State().file.empty() ? UserRegistryFile() : State().file;
+    std::lock_guard lock(SettingsState().mutex);
+    return SettingsState().file.empty() ? UserRegistryFile() : SettingsState().file;
 }
 
 std::optional<std::u16string> ReadRegistryString(RegistryRoot root, std::u16string_view key,
@@ -208,27 +208,27 @@ std::vector<std::u16string> RegistrySubkeys(RegistryRoot root, std::u16string_vi
 }
 
 void SetRegistryKey(std::u16string_view key) {
-    std::lock_guard lock(State().mutex);
-    State().registryKey = key;
+    std::lock_guard lock(SettingsState().mutex);
+    SettingsState().registryKey = key;
 }
 
 std::u16string GetRegistryKey() {
-    std::lock_guard lock(State().mutex);
-    return State().registryKey;
+    std::lock_guard lock(SettingsState().mutex);
+    return SettingsState().registryKey;
 }
 
 void SetProfileName(std::u16string_view name) {
-    std::lock_guard lock(State().mutex);
+    std::lock_guard lock(SettingsState().mutex);
     if (name.empty())
-        State().profileName.reset();
+        SettingsState().profileName.reset();
     else
-        State().profileName = std::u16string(name);
+        SettingsState().profileName = std::u16string(name);
 }
 
 std::u16string GetProfileName() {
     {
-        std::lock_guard lock(State().mutex);
-        if (State().profileName) return *State().profileName;
+        std::lock_guard lock(SettingsState().mutex);
+        if (SettingsState().profileName) return *SettingsState().profileName;
     }
     std::string module = ModulePath().filename().string();
     if (auto name = DecodeUtf8(module)) return *name;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/HexDigit.h"
 #include "platform/TextCodec.h"
 
 namespace platform {
@@ -46,17 +47,6 @@ constexpr std::array<std::string_view, 26> kSkippedDestinations = {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 class Reader {
 public:
@@ -159,8 +149,8 @@ private:
         case '{':
         case '}': Character(static_cast<unsigned char>(c)); return;
         case '\'': {
-            const int high = m_pos < m_in.size() ? HexValue(m_in[m_pos]) : -1;
-            const int low = m_pos + 1 < m_in.size() ? HexValue(m_in[m_pos + 1]) : -1;
+            const int high = m_pos < m_in.size() ? HexDigitValue(m_in[m_pos]) : -1;
+            const int low = m_pos + 1 < m_in.size() ? HexDigitValue(m_in[m_pos + 1]) : -1;
             if (high < 0 || low < 0) {
                 // A broken escape: whatever hex digit there is goes with it.
                 if (high >= 0)

@@ -17,7 +17,7 @@ struct AutostartState {
     fs::path folder;  // empty: the user's
 };
 
-AutostartState& State() {
+AutostartState& RunOnceState() {
     static AutostartState state;
     return state;
 }
@@ -70,13 +70,13 @@ std::string EscapeString(std::string_view text) {
 }  // namespace
 
 fs::path AutostartFolder() {
-    AutostartState& state = State();
+    AutostartState& state = RunOnceState();
     std::lock_guard lock(state.mutex);
     return state.folder.empty() ? UserAutostartFolder() : state.folder;
 }
 
 void SetAutostartFolder(const fs::path& folder) {
-    AutostartState& state = State();
+    AutostartState& state = RunOnceState();
     std::lock_guard lock(state.mutex);
     state.folder = folder;
 }

@@ -10,7 +10,7 @@ struct Seam {
     SettingsReadObserver observer;
 };
 
-Seam& State() {
+Seam& SeamState() {
     static Seam seam;
     return seam;
 }
@@ -18,15 +18,15 @@ Seam& State() {
 }  // namespace
 
 void SetSettingsReadSeam(SettingsReadObserver observer) {
-    std::lock_guard lock(State().mutex);
-    State().observer = std::move(observer);
+    std::lock_guard lock(SeamState().mutex);
+    SeamState().observer = std::move(observer);
 }
 
 void ReportSettingsRead(const std::filesystem::path& file, std::size_t bytes) {
     SettingsReadObserver observer;
     {
-        std::lock_guard lock(State().mutex);
-        observer = State().observer;
+        std::lock_guard lock(SeamState().mutex);
+        observer = SeamState().observer;
     }
     if (observer) observer(file, bytes);
 }

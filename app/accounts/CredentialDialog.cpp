@@ -7,16 +7,12 @@
 #include <QString>
 
 #include "app/accounts/AccountMessageIds.h"
+#include "core/gui/QtText.h"
 #include "core/text/Str.h"
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "resources/ResourceModule.h"
 
 namespace {
-
-QString ToQString(const CStr& text)
-{
-    return QString::fromUtf16(text.c_str(), static_cast<qsizetype>(text.Text().size()));
-}
 
 void Wipe(QByteArray& bytes)
 {

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <utility>
 
+#include "isotherm/numeric/NumVectorOfValues.h"
+
 CNumLinearModel::CNumLinearModel(double a, double b)
     : m_powers(2), m_coefficients(2)
 {
@@ -27,18 +29,6 @@ CNumLinearModel::CNumLinearModel(const CNumVector<std::uint16_t>& powers,
     : m_powers(powers), m_coefficients(coefficients)
 {
 }
-
-namespace {
-
-template <class T>
-CNumVector<T> ToNumVector(const std::vector<T>& values)
-{
-    CNumVector<T> vector(static_cast<unsigned>(values.size()));
-    std::copy(values.begin(), values.end(), vector.begin());
-    return vector;
-}
-
-}  // namespace
 
 CNumLinearModel::CNumLinearModel(const SLinearModelRecord& record)
     : m_powers(ToNumVector(record.powers)), m_coefficients(ToNumVector(record.coefficients))

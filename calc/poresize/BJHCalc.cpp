@@ -11,8 +11,8 @@ namespace {
 // The constants as the method's formulas write them.
 constexpr double kPi = 3.14159265;
 constexpr double kTwoPi = 6.2831853;
-constexpr double kAreaFactor = 3.1415926500000005e-12;  // kPi × 0.01 × 1e-10
-constexpr double kHighestPressure = 0.9998;
+constexpr double kBJHAreaFactor = 3.1415926500000005e-12;  // kPi × 0.01 × 1e-10
+constexpr double kBJHHighestPressure = 0.9998;
 constexpr double kLowestPressure = 1e-10;
 
 double Square(double v) { return v * v; }
@@ -77,7 +77,7 @@ bool CBJHCalc::Prepare(const SInput& input)
         const double quantity = input.quantities[i];
         if (std::isnan(pressure) || !std::isfinite(quantity))
             continue;
-        p[count] = std::fmin(std::fmax(pressure, kLowestPressure), kHighestPressure);
+        p[count] = std::fmin(std::fmax(pressure, kLowestPressure), kBJHHighestPressure);
         q[count] = quantity;
         ++count;
     }
@@ -148,7 +148,7 @@ double CBJHCalc::KelvinPressure(double diameter) const
         diameter -= 6;
     const double u = m_bjh != 0 ? m_openFraction + 1 : 1.0;
     if (u * diameter < 1e-30)
-        return kHighestPressure;
+        return kBJHHighestPressure;
     const double c = -2 * m_propertyFactor / (u * diameter);
     return c >= 11.51292 ? 99999.0 : std::exp(c);
 }
@@ -274,7 +274,7 @@ void CBJHCalc::FaasPass()
         } else {
             double area = 0;
             for (unsigned j = 0; j < groups; ++j)
-                area += m_lengths[j] * m_meanDiameters[j] * kAreaFactor;
+                area += m_lengths[j] * m_meanDiameters[j] * kBJHAreaFactor;
             widening = area == 0 ? 2 * dt : 2 * desorbed * 1e-6 / (area * 1e-10);
         }
         for (unsigned j = 0; j <= before; ++j)

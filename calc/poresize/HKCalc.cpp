@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/PhysicalConstants.h"
 #include "calc/numeric/StatAccumulator.h"
 #include "calc/poresize/SmoothedDerivative.h"
 
 namespace {
 
-constexpr double kAvogadro = 6.02214129e23;
 constexpr double kGasConstant = 8.31441e7;  // erg/(mol·K)
-constexpr double kHighestPressure = 0.9999998807907104;
+constexpr double kHKHighestPressure = 0.9999998807907104;
 constexpr double kFullCoverage = 0.9999;
 constexpr int kMaxSearchSteps = 100'000;
 constexpr double kSmallestDivisor = 2.220446049250313e-12;
@@ -239,7 +239,7 @@ bool CHKCalc::FindWidths()
     for (unsigned j = 0; j < n; ++j) {
         const double pj = m_pressures[j];
         // Outside the pores the model knows (and any point that is not a number).
-        if (!(pj >= smallestPressure && pj <= kHighestPressure) || !std::isfinite(m_quantities[j]))
+        if (!(pj >= smallestPressure && pj <= kHKHighestPressure) || !std::isfinite(m_quantities[j]))
             continue;
         double correction = 0;
         if (corrected) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "isotherm/numeric/NumVectorOfValues.h"
 #include "core/quantities/QuantityTypes.h"
 #include "isotherm/numeric/NumberPairText.h"
 #include "platform/AtomicFile.h"
@@ -13,18 +14,10 @@ namespace thickness_file {
 
 namespace {
 
-CNumVector<double> ToVector(const std::vector<double>& values)
-{
-    CNumVector<double> out(static_cast<unsigned>(values.size()));
-    for (unsigned i = 0; i < out.GetCount(); ++i)
-        out[i] = values[i];
-    return out;
-}
-
 // The shortest "C" text that reads back to the same double: a simple value looks as
 // a default stream writes it ("0.1", "4", "1e-09"), and no digit is lost, so a point
 // near a range limit never rounds onto it and drops out when the file is loaded again.
-void AppendNumber(std::string& out, double value)
+void AppendCurveNumber(std::string& out, double value)
 {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
@@ -61,8 +54,8 @@ void ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<doubl
         if (cut || !in.good())
             break;
     }
-    pressures = ToVector(p);
-    thicknesses = ToVector(t);
+    pressures = ToNumVector(p);
+    thicknesses = ToNumVector(t);
 }
 
 bool ReadCurveFile(const std::filesystem::path& path, CNumVector<double>& pressures,
@@ -81,9 +74,9 @@ std::string FormatCurve(const CNumVector<double>& pressures, const CNumVector<do
     const unsigned n = std::min(pressures.GetCount(), thicknesses.GetCount());
     out.reserve(std::size_t{n} * 24);
     for (unsigned i = 0; i < n; ++i) {
-        AppendNumber(out, pressures[i]);
+        AppendCurveNumber(out, pressures[i]);
         out += '\t';
-        AppendNumber(out, thicknesses[i]);
+        AppendCurveNumber(out, thicknesses[i]);
         out += "\r\n";
     }
     return out;

@@ -8,19 +8,11 @@
 #include "calc/thickness/UserDefinedEquation.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 
 using namespace thickness_text;
 
 namespace {
-
-// Live objects give the offsets: the classes have virtual functions, where offsetof
-// is not portable.
-template <class Owner, class Member>
-std::uint32_t OffsetIn(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 // A CNumVector<double> member: a node with one real per value, labelled "1", "2", ...
 NMeta::SMemberInfo MemberValueVector(std::uint32_t offset, NMeta::NameFunction name)
@@ -58,13 +50,13 @@ void RegisterThicknessDescriptions()
     const HalseyEquation sample;
     const Equation& e = sample;
     std::vector<NMeta::SMemberInfo> members{
-        NMeta::MemberText(OffsetIn(e, e.GetName()), NMeta::TextOfId(NameLabel)),
-        NMeta::MemberArray<double, 3>(OffsetIn(e, e.a), {}, NMeta::MemberReal(0, {}),
+        NMeta::MemberText(MemberOffset(e, e.GetName()), NMeta::TextOfId(NameLabel)),
+        NMeta::MemberArray<double, 3>(MemberOffset(e, e.a), {}, NMeta::MemberReal(0, {}),
                                       [](std::uint32_t index) { return ThicknessFieldText(static_cast<int>(index)); }),
-        MakeThicknessTypeMemberDesc(OffsetIn(e, e.m_type), NMeta::TextOfId(TypeLabel)),
-        MemberValueVector(OffsetIn(e, e.GetPressures()),
+        MakeThicknessTypeMemberDesc(MemberOffset(e, e.m_type), NMeta::TextOfId(TypeLabel)),
+        MemberValueVector(MemberOffset(e, e.GetPressures()),
                           NMeta::JoinNames(NMeta::TextOfId(PressureLabel), NMeta::TextOfId(RelativeLabel))),
-        MemberValueVector(OffsetIn(e, e.GetThicknesses()), NMeta::TextOfId(ThicknessLabel)),
+        MemberValueVector(MemberOffset(e, e.GetThicknesses()), NMeta::TextOfId(ThicknessLabel)),
     };
     RegisterTypeDescription<Equation>({}, std::move(members));
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "isotherm/numeric/NumVectorOfValues.h"
 #include "calc/thickness/ThicknessTexts.h"
 #include "core/io/BinaryIO.h"
 #include "core/quantities/QuantityTypes.h"
@@ -16,13 +17,6 @@ namespace {
 
 // Version 3 stored the name as a fixed 40-byte ANSI field.
 constexpr int kAnsiNameBytes = 40;
-
-CNumVector<double> ToVector(const std::vector<double>& values)
-{
-    CNumVector<double> vector(static_cast<unsigned>(values.size()));
-    std::copy(values.begin(), values.end(), vector.begin());
-    return vector;
-}
 
 }  // namespace
 
@@ -62,7 +56,7 @@ std::uint16_t UserDefinedEquation::ReadBody(std::istream& in)
         pressures.push_back(point.X());
         thicknesses.push_back(point.Y());
     }
-    SetPoints(ToVector(pressures), ToVector(thicknesses));
+    SetPoints(ToNumVector(pressures), ToNumVector(thicknesses));
     if (in.fail())
         return 0;
 

@@ -1,8 +1,9 @@
 // Choosing an adsorptive by name and converting the gas fields of older sample and
 // method files. Older files store the gas as an index into one of two fixed tables.
-#include <cstring>
 #include <iterator>
+#include <span>
 
+#include "conditions/LegacyRecordValue.h"
 #include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/adsorptive/HighPressureGasSource.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr unsigned int kNotFoundMessage = 6600;     // formatted with the adsorptive name
 constexpr unsigned int kOtherGasMessage = 6597;
 constexpr unsigned int kUnknownDescription = 8235;
-constexpr unsigned int kResetDescription = 3202;
+constexpr unsigned int kPropertiesNotSetDescription = 3202;
 constexpr const char16_t* kUnknownName = u"??";
 
 constexpr int kOldSampleOtherGas = 1;
@@ -42,16 +43,6 @@ enum class ENameMatch { IgnoreCase, Collation };
 bool NamesMatch(const CStr& a, const CStr& b, ENameMatch match)
 {
     return match == ENameMatch::IgnoreCase ? a.CompareNoCase(b) == 0 : a == b;
-}
-
-float F32At(const std::uint8_t* bytes, std::size_t offset)
-{
-    std::uint32_t bits = 0;
-    for (int index = 3; index >= 0; --index)
-        bits = (bits << 8) | bytes[offset + static_cast<std::size_t>(index)];
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 }  // namespace
@@ -134,10 +125,12 @@ bool CGasAdsAdsorptiveData::ImportOldSampleProperties(const std::uint8_t* legacy
     if (!legacyRecord || size < kNonidealityOffset + 4)
         return false;
     SetDefaults();
+    const std::span<const std::uint8_t> bytes(legacyRecord, size);
     SData& record = GetData();
-    record.nonidealityFactor = static_cast<double>(F32At(legacyRecord, kNonidealityOffset)) / kNonidealityScale;
-    record.crossSectionalArea.SetRawValue(static_cast<double>(F32At(legacyRecord, kCsAreaOffset)));
-    record.densityConversionFactor = static_cast<double>(F32At(legacyRecord, kDensityOffset));
+    record.nonidealityFactor =
+        static_cast<double>(LegacyRecordValue<float>(bytes, kNonidealityOffset)) / kNonidealityScale;
+    record.crossSectionalArea.SetRawValue(static_cast<double>(LegacyRecordValue<float>(bytes, kCsAreaOffset)));
+    record.densityConversionFactor = static_cast<double>(LegacyRecordValue<float>(bytes, kDensityOffset));
     return true;
 }
 
@@ -147,7 +140,7 @@ void CGasAdsAdsorptiveData::ImportHIshGas(CStr&, const CHighPressureGasSource& i
     SetAdsorptiveName(importer.GetAdsorptiveName());
     LoadFromLibrary(importer.GetAdsorptiveName());
     SData& record = GetData();
-    if (record.longName.CompareNoCase(CStr(kResetDescription)) == 0) {
+    if (record.longName.CompareNoCase(CStr(kPropertiesNotSetDescription)) == 0) {
         record.shortName = importer.GetAdsorptiveName();
         record.longName = importer.GetAdsorptiveName();
         record.molecularWeight.SetRawValue(importer.GetMolecularWeight());

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "core/files/FileSpec.h"
+#include "isotherm/adsorptive/AdsorptiveLibraryFiles.h"
 
 class CGasAdsAdsorptiveData;
 class Hub;
 
 // The open mode in which the family's own callers list adsorptive files.
 inline constexpr int kAdsorptiveListMode = 512;
-// The library category of the adsorptive-property files.
-inline constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
 
 // The folders of the adsorptive library in the library's order, as directory
 // specifications; nullopt when the category's location is not a shell library.

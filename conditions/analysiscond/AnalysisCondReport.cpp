@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -17,9 +18,6 @@
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
-
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 // Capability flags of the instrument model, and the creating program's option 7177.
 constexpr std::int32_t kFlagAbsolutePressureRow = 1025;
@@ -78,7 +76,8 @@ CReportDataItemBase* CGasAdsAnalysisCond::WriteReport(const SReportTablePlace& p
     CReportDataItemBase* ownSlot = nullptr;
     const SReportTablePlace chain{place.model, place.page, place.linkSlot ? place.linkSlot : &ownSlot};
 
-    CReportParamTable table(headings, &chain.page, chain.linkSlot, CStr(), kLeft, kRight, chain.model);
+    CReportParamTable table(headings, &chain.page, chain.linkSlot, CStr(), kConditionReportLeft, kConditionReportRight,
+                            chain.model);
     if (full) {
         table.AddRow(kDescriptionRow, Description);
         if (flags.GetFlag(kFlagOwnModelEditor)) {

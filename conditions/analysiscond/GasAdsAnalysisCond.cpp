@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned int kResetDescription = 2628;
+constexpr unsigned int kNewConditionsDescription = 2628;
 constexpr std::uint16_t kSampleDocumentType = 300;
 const char16_t* const kFormatVersion = u"V01.00";
 const char16_t* const kContentTag = u"AnlCond";
@@ -104,7 +104,7 @@ void CGasAdsAnalysisCond::FinishConstruction()
 
 void CGasAdsAnalysisCond::Reset()
 {
-    Description = CStr(kResetDescription);
+    Description = CStr(kNewConditionsDescription);
     IsoCollectType = EIsoCollectType::PressureTable;
     Preparation.Reset();
     FreeSpace.Reset();

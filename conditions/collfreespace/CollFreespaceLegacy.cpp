@@ -2,40 +2,24 @@
 // sit at fixed byte offsets of each family's record.
 #include "conditions/collfreespace/GasCollFreespace.h"
 
-#include <bit>
-#include <cstring>
-#include <utility>
+#include <span>
 
+#include "conditions/LegacyRecordValue.h"
 #include "isotherm/models/GasLaw.h"
 
 namespace {
 
-using Record = std::span<const std::uint8_t>;
+using LegacyRecord = std::span<const std::uint8_t>;
 
-// Little-endian values at fixed offsets; the caller has checked the record's length.
-template <class T>
-T At(Record record, std::size_t offset)
-{
-    std::uint8_t bytes[sizeof(T)];
-    std::memcpy(bytes, record.data() + offset, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big) {
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
-            std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
-    }
-    T value;
-    std::memcpy(&value, bytes, sizeof(T));
-    return value;
-}
-
-bool Holds(Record record, std::size_t offset, std::size_t width)
+bool Holds(LegacyRecord record, std::size_t offset, std::size_t width)
 {
     return record.size() >= offset + width;
 }
 
 // The later families stored free spaces divided by the reference temperature.
-double ReducedFreeSpace(Record record, std::size_t offset)
+double ReducedFreeSpace(LegacyRecord record, std::size_t offset)
 {
-    return static_cast<double>(At<float>(record, offset)) * gas_law::kReferenceTemperature;
+    return static_cast<double>(LegacyRecordValue<float>(record, offset)) * gas_law::kReferenceTemperature;
 }
 
 // The byte that marks an entered-values record of the second and fourth families.
@@ -59,7 +43,7 @@ void CGasCollFreespace::ClearForLegacySetUp()
     PortVolume.SetRawValue(0.0);
 }
 
-bool CGasCollFreespace::SetFromFirstFamilyRecord(Record record)
+bool CGasCollFreespace::SetFromFirstFamilyRecord(LegacyRecord record)
 {
     if (!Holds(record, kFirstCold, 4))
         return false;
@@ -70,13 +54,13 @@ bool CGasCollFreespace::SetFromFirstFamilyRecord(Record record)
     WarmTag = 0;
     ColdTag = 0;
     // That family stored the cold free space divided by the standard pressure.
-    const double cold = static_cast<double>(At<float>(record, kFirstCold)) * gas_law::kStandardPressure;
+    const double cold = static_cast<double>(LegacyRecordValue<float>(record, kFirstCold)) * gas_law::kStandardPressure;
     MeasuredColdFreeSpace.SetRawValue(record[kFirstColdFlag] != 0 ? cold : 0.0);
-    BlankColdFreeSpace = static_cast<double>(At<float>(record, kFirstBlankCold));
+    BlankColdFreeSpace = static_cast<double>(LegacyRecordValue<float>(record, kFirstBlankCold));
     return true;
 }
 
-bool CGasCollFreespace::SetFromPressureVolumeLists(Record record)
+bool CGasCollFreespace::SetFromPressureVolumeLists(LegacyRecord record)
 {
     if (!Holds(record, kListsCold, 8))
         return false;
@@ -84,8 +68,8 @@ bool CGasCollFreespace::SetFromPressureVolumeLists(Record record)
     FreeSpaceType = EnumFreeSpaceType::Measured;
     WarmMeasuredState = 1;
     ColdMeasuredState = 1;
-    MeasuredColdFreeSpace.SetRawValue(At<double>(record, kListsCold));
-    MeasuredWarmFreeSpace.SetRawValue(At<double>(record, kListsWarm));
+    MeasuredColdFreeSpace.SetRawValue(LegacyRecordValue<double>(record, kListsCold));
+    MeasuredWarmFreeSpace.SetRawValue(LegacyRecordValue<double>(record, kListsWarm));
     WarmTag = 0;
     ColdTag = 0;
     NonidealitySwitch = 0;
@@ -93,7 +77,7 @@ bool CGasCollFreespace::SetFromPressureVolumeLists(Record record)
     return true;
 }
 
-bool CGasCollFreespace::SetFromSecondFamilyRecord(Record record)
+bool CGasCollFreespace::SetFromSecondFamilyRecord(LegacyRecord record)
 {
     const bool entered = !record.empty() && record[0] == kEnteredRecord;
     if (record.empty() || (!entered && !Holds(record, kFamilyCold, 4)))
@@ -115,7 +99,7 @@ bool CGasCollFreespace::SetFromSecondFamilyRecord(Record record)
     return true;
 }
 
-bool CGasCollFreespace::SetFromThirdFamilyRecord(Record record)
+bool CGasCollFreespace::SetFromThirdFamilyRecord(LegacyRecord record)
 {
     if (!Holds(record, kFamilyCold, 4))
         return false;
@@ -131,7 +115,7 @@ bool CGasCollFreespace::SetFromThirdFamilyRecord(Record record)
     return true;
 }
 
-bool CGasCollFreespace::SetFromFourthFamilyRecord(Record record)
+bool CGasCollFreespace::SetFromFourthFamilyRecord(LegacyRecord record)
 {
     if (!Holds(record, kFourthWarm, 4))
         return false;

@@ -36,7 +36,7 @@ NMeta::NameFunction Pair(unsigned int first, unsigned int second)
     return NMeta::JoinNames(NMeta::TextOfId(first), NMeta::TextOfId(second));
 }
 
-NMeta::SMemberInfo Readings(std::uint32_t offset, unsigned int name)
+NMeta::SMemberInfo ReadingTableMember(std::uint32_t offset, unsigned int name)
 {
     return NMeta::MemberTable<PoTable>(offset, Pair(name, kSteps), NMeta::MemberRecord<PoPoint>(0, {}));
 }
@@ -53,10 +53,10 @@ void RegisterCollPoAndTDescriptions()
         NMeta::MemberQuantity<DPoPress>(at(block.enteredPo), Pair(kEntered, kPo)),
         NMeta::MemberQuantity<DPoPress>(at(block.poOverSample), Pair(kOverSample, kPo)),
         NMeta::MemberQuantity<DBathTemp>(at(block.enteredTemperature), Pair(kEntered, kTemperature)),
-        Readings(at(block.measureIntervalTable), kAtIntervals),
-        Readings(at(block.measurePort3Table), kPort3),
-        Readings(at(block.psatTable), kFromPsat),
-        Readings(at(block.measureEachTable), kEachPoint),
+        ReadingTableMember(at(block.measureIntervalTable), kAtIntervals),
+        ReadingTableMember(at(block.measurePort3Table), kPort3),
+        ReadingTableMember(at(block.psatTable), kFromPsat),
+        ReadingTableMember(at(block.measureEachTable), kEachPoint),
         NMeta::MemberEnum16(at(block.PoType), Pair(kType, kPo),
                             [](int value) { return CStr(PoTypeDisplayTextId(value)); }),
         NMeta::MemberInteger<std::uint16_t>(at(block.havePoOverSample), {}),
@@ -65,7 +65,7 @@ void RegisterCollPoAndTDescriptions()
                             [](int value) { return CStr(TempTypeDisplayTextId(value)); }),
         NMeta::MemberQuantity<DAmbientTemperature>(at(block.ambientTemperature), Pair(kAmbient, kTemperature)),
         NMeta::MemberPsatTable(at(block.psatGasPsatVsT), NMeta::TextOfId(kPsatTable)),
-        Readings(at(block.measureOverSourceTable), kOverSource),
+        ReadingTableMember(at(block.measureOverSourceTable), kOverSource),
     };
     RegisterTypeDescription<CGasCollPoAndT>(NMeta::TextOfId(kBlockName), std::move(members));
 }

@@ -1,6 +1,7 @@
 // The Po and temperature section of the collected data's reports: the options with the
 // model's Po and temperature, then the readings the Po came from.
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/text/Format.h"
@@ -11,14 +12,11 @@
 
 namespace {
 
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-
 // Text ids.
-constexpr unsigned int kTitle = 6230;           // %1% the Po unit
+constexpr unsigned int kPoAndTTitle = 6230;     // %1% the Po unit
 constexpr unsigned int kPoOptionName = 6231;    // %1% the Po unit
-constexpr unsigned int kPoName = 6238;          // %1% the Po unit
-constexpr unsigned int kPsatGasName = 6332;
+constexpr unsigned int kModelPoName = 6238;     // %1% the Po unit
+constexpr unsigned int kPsatGasRowName = 6332;
 constexpr unsigned int kTemperatureOptionName = 8263;
 constexpr unsigned int kTemperatureName = 6335;
 constexpr unsigned int kAmbientName = 6252;
@@ -32,14 +30,14 @@ CReportDataItemBase* CGasCollPoAndT::AddReport(const SReportTablePlace& place, b
         return place.linkSlot != nullptr ? *place.linkSlot : nullptr;
 
     const std::wstring unit = PoUnitLabel().ToWide();
-    CReportParamTable table(!hidden, &place.page, place.linkSlot, CStr(LoadFormat(kTitle) % unit), kReportLeft,
-                            kReportRight, place.model);
+    CReportParamTable table(!hidden, &place.page, place.linkSlot, CStr(LoadFormat(kPoAndTTitle) % unit),
+                            kConditionReportLeft, kConditionReportRight, place.model);
     table.AddRow(CStr(LoadFormat(kPoOptionName) % unit), PoTypeReportText(PoType, false));
     DPoPress po;
     po.SetRawValue(model->GetPo());
-    table.AddRow(CStr(LoadFormat(kPoName) % unit), po.FormatWithUnits(0));
+    table.AddRow(CStr(LoadFormat(kModelPoName) % unit), po.FormatWithUnits(0));
     if (PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
-        table.AddRow(CStr(kPsatGasName), m_psatGas != nullptr ? m_psatGas->GetName() : CStr());
+        table.AddRow(CStr(kPsatGasRowName), m_psatGas != nullptr ? m_psatGas->GetName() : CStr());
     table.AddRow(CStr(kTemperatureOptionName), TempTypeReportText(temperatureType));
     DBathTemp temperature;
     temperature.SetRawValue(model->GetAnalysisTemperature());

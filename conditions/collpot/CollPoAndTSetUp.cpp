@@ -2,9 +2,9 @@
 // conditions when an analysis starts, or from the record of an older sample file.
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
+#include <span>
 
+#include "conditions/LegacyRecordValue.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -29,16 +29,6 @@ std::size_t EndOf(const SLegacyReadings& at)
     return at.minutes + 2 * kLegacyCapacity;
 }
 
-template <class T>
-T At(std::span<const std::uint8_t> record, std::size_t offset)
-{
-    using U = std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint32_t>;
-    U bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bits = static_cast<U>(bits | static_cast<U>(static_cast<U>(record[offset + i]) << (8 * i)));
-    return std::bit_cast<T>(bits);
-}
-
 // The record's readings into the table; a count beyond the record's arrays reads
 // only the readings the arrays hold.
 void LoadReadingTable(PoTable& table, std::span<const std::uint8_t> record, const SLegacyReadings& at,
@@ -47,8 +37,9 @@ void LoadReadingTable(PoTable& table, std::span<const std::uint8_t> record, cons
     count = std::min(count, kLegacyCapacity);
     table.SetDefaults();
     for (std::size_t i = 0; i < count; ++i)
-        table.SetPoint(static_cast<std::uint16_t>(i), static_cast<double>(At<float>(record, at.values + 4 * i)),
-                       At<std::uint16_t>(record, at.minutes + 2 * i));
+        table.SetPoint(static_cast<std::uint16_t>(i),
+                       static_cast<double>(LegacyRecordValue<float>(record, at.values + 4 * i)),
+                       LegacyRecordValue<std::uint16_t>(record, at.minutes + 2 * i));
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ bool LoadKindAndReadings(CGasCollPoAndT& block, std::span<const std::uint8_t> re
         block.measureIntervalTable.SetDefaults();
         block.PoType = static_cast<std::uint16_t>(PoEnum::Enter);
     } else {
-        LoadReadingTable(block.measureIntervalTable, record, at, At<std::uint16_t>(record, at.count));
+        LoadReadingTable(block.measureIntervalTable, record, at, LegacyRecordValue<std::uint16_t>(record, at.count));
         block.PoType = static_cast<std::uint16_t>(PoEnum::MeasureInterval);
     }
     block.measurePort3Table.SetDefaults();
@@ -146,7 +137,7 @@ bool CGasCollPoAndT::LoadLegacyReadingsIfMeasured(std::span<const std::uint8_t> 
     const bool measured = record[kMeasuredFlagOffset] != 0;
     if (measured && record.size() < EndOf(kAlignedReadings))
         return false;
-    const std::int16_t count = measured ? At<std::int16_t>(record, kAlignedReadings.count) : 0;
+    const std::int16_t count = measured ? LegacyRecordValue<std::int16_t>(record, kAlignedReadings.count) : 0;
 
     measurePort3Table.SetDefaults();
     psatTable.SetDefaults();

@@ -1,5 +1,7 @@
 // The report tables of the dosing options and of the end-of-analysis backfill.
 
+#include "conditions/ConditionReportMargins.h"
+#include "conditions/TextWithUnit.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/dosing/GasAdsDoseOpt.h"
@@ -13,18 +15,6 @@
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/LinkedOptions.h"
 
-namespace {
-
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-
-CStr TitleWithUnit(unsigned int formatId, const CStr& unit)
-{
-    return CStr(LoadFormat(formatId) % unit);
-}
-
-}  // namespace
-
 CReportDataItemBase* CGasAdsDoseOpt::WriteReport(const SReportTablePlace& place) const
 {
     return WriteReport(place, GetLinkedOptions(*this));
@@ -33,9 +23,10 @@ CReportDataItemBase* CGasAdsDoseOpt::WriteReport(const SReportTablePlace& place)
 CReportDataItemBase* CGasAdsDoseOpt::WriteReport(const SReportTablePlace& place,
                                                  const CSubsetOptions& capabilities) const
 {
-    CReportColumnTable rows(&place.page, place.linkSlot, CStr(6787u), 3, kLeft, kRight, place.model);
-    rows.SetColumnTitle(0, TitleWithUnit(6783, DPressureRel().GetUnitText()));
-    rows.SetColumnTitle(1, TitleWithUnit(6790, DDoseIncrement().GetUnitText()));
+    CReportColumnTable rows(&place.page, place.linkSlot, CStr(6787u), 3, kConditionReportLeft, kConditionReportRight,
+                            place.model);
+    rows.SetColumnTitle(0, TextWithUnit(6783, DPressureRel().GetUnitText()));
+    rows.SetColumnTitle(1, TextWithUnit(6790, DDoseIncrement().GetUnitText()));
     rows.SetColumnTitle(2, CStr(6791u));
     for (std::uint16_t index = 0; index < RowCount; ++index) {
         const CGasAdsDoseOptEntry& row = *Rows[index];
@@ -50,7 +41,7 @@ CReportDataItemBase* CGasAdsDoseOpt::WriteReport(const SReportTablePlace& place,
         return rows.GetTable();
 
     CReportParamTable table(&place.page, place.linkSlot, CStr(MakeFormat(CStr(u"%s options")) % CStr(6787u)),
-                            kLeft, kRight, place.model);
+                            kConditionReportLeft, kConditionReportRight, place.model);
     table.AddYesNoRow(6661, LowPressureDoseOn != 0);
     if (LowPressureDoseOn != 0) {
         DLowPressDose amount;
@@ -72,8 +63,8 @@ CReportDataItemBase* CGasAdsAnalysisBackf::WriteReport(const SReportTablePlace& 
                                                        const CSubsetOptions& capabilities) const
 {
     const bool adsorptive = capabilities.GetFlag(kFlagBackfillAdsorptive);
-    CReportParamTable table(&place.page, place.linkSlot, CStr(adsorptive ? 8264u : 6711u), kLeft, kRight,
-                            place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(adsorptive ? 8264u : 6711u), kConditionReportLeft,
+                            kConditionReportRight, place.model);
     if (!adsorptive)
         table.AddYesNoRow(6712, BackfillOn != 0);
     table.AddYesNoRow(6713, BackfillGasOn != 0);

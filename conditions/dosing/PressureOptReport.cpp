@@ -1,5 +1,6 @@
 // The pressure-dosing options in the options report of the analysis conditions.
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/dosing/GasAdsPressureOpt.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
@@ -11,9 +12,6 @@
 #include "storage/sections/LinkedOptions.h"
 
 namespace {
-
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 template <class Q>
 void AddQuantityLine(CReportParamTable& table, const CStr& name, double value)
@@ -34,7 +32,8 @@ CReportDataItemBase* CGasAdsPressureOpt::AppendReportLines(const SReportTablePla
 CReportDataItemBase* CGasAdsPressureOpt::AppendReportLines(const SReportTablePlace& place, bool absolute, bool hidden,
                                                            const CSubsetOptions& flags) const
 {
-    CReportParamTable table(!hidden, &place.page, place.linkSlot, CStr(6651u), kLeft, kRight, place.model);
+    CReportParamTable table(!hidden, &place.page, place.linkSlot, CStr(6651u), kConditionReportLeft,
+                            kConditionReportRight, place.model);
     const bool highPressureModel = flags.GetFlag(kFlagHighPressureModel);
     if (!highPressureModel) {
         table.AddYesNoRow(6652, LowPressureDoseOn != 0);

@@ -1,5 +1,7 @@
 // The report section of the equilibration block and its report-header line.
 
+#include "conditions/ConditionReportMargins.h"
+#include "conditions/TextWithUnit.h"
 #include "conditions/equil/EquilHeaderLine.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "core/quantities/QuantityTypes.h"
@@ -18,8 +20,6 @@ using Method = CGasAdsAnalysisEquil::EnumAnalysisMethod;
 
 constexpr std::int32_t kMethodLayoutFlag = 1029;
 constexpr std::int32_t kNoDelayLineFlag = 1047;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr std::uint16_t kIntervalColumns = 3;
 // The unit of the method parameter, a plain count.
 constexpr unsigned int kMethodParameterUnit = 6708;
@@ -29,15 +29,10 @@ CStr Decimal(unsigned int value)
     return CStr(MakeFormat(CStr(u"%d")) % value);
 }
 
-// A text id used as a format whose one argument is a unit label.
-CStr WithUnit(unsigned int formatId, const CStr& unit)
-{
-    return CStr(LoadFormat(formatId) % unit);
-}
-
 CReportDataItemBase* WriteMethodTable(const CGasAdsAnalysisEquil& block, const SReportTablePlace& place)
 {
-    CReportParamTable table(&place.page, place.linkSlot, CStr(6707u), kLeft, kRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(6707u), kConditionReportLeft, kConditionReportRight,
+                            place.model);
     const bool byInterval = block.GetAnalysisMethod() == Method::Interval;
     table.AddRow(6924, CStr(byInterval ? 6925u : 6927u));
     if (byInterval) {
@@ -66,11 +61,11 @@ CStr PressureText(double limit, bool absolute)
 CReportDataItemBase* WriteIntervalTable(const CGasAdsAnalysisEquil& block, const SReportTablePlace& place,
                                         bool absolute)
 {
-    CReportColumnTable table(&place.page, place.linkSlot, CStr(6702u), kIntervalColumns, kLeft, kRight,
-                             place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, CStr(6702u), kIntervalColumns, kConditionReportLeft,
+                             kConditionReportRight, place.model);
     table.SetColumnTitle(0, CStr());
-    table.SetColumnTitle(1, absolute ? WithUnit(6300, DPressureAbs().GetUnitText())
-                                     : WithUnit(6295, DPressureRel().GetUnitText()));
+    table.SetColumnTitle(1, absolute ? TextWithUnit(6300, DPressureAbs().GetUnitText())
+                                     : TextWithUnit(6295, DPressureRel().GetUnitText()));
     table.SetColumnTitle(2, CStr(6312u));
     for (std::uint16_t column = 0; column < kIntervalColumns; ++column)
         table.GetColumnInfo(column)->SetAlignment(kColumnAlignRight);
@@ -84,10 +79,11 @@ CReportDataItemBase* WriteIntervalTable(const CGasAdsAnalysisEquil& block, const
 
 CReportDataItemBase* WriteDelayTable(const CGasAdsAnalysisEquil& block, const SReportTablePlace& place)
 {
-    CReportParamTable table(&place.page, place.linkSlot, CStr(), kLeft, kRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(), kConditionReportLeft, kConditionReportRight,
+                            place.model);
     DHighPressureEquilDelay delay;
     delay.SetRawValue(block.GetHighPressureDelay());
-    AddValueLine(table, WithUnit(6704, DPressureRel().GetUnitText()), delay);
+    AddValueLine(table, TextWithUnit(6704, DPressureRel().GetUnitText()), delay);
     return table.GetTable();
 }
 

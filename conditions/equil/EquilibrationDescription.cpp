@@ -9,18 +9,12 @@
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 
 namespace {
 
 using NMeta::NameWithNote;
 using NMeta::TextOfId;
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 void RegisterEntry()
 {
@@ -43,14 +37,14 @@ void RegisterEquilibrationDescriptions()
     using NGasAdsAnalysisEquil::SEquil;
     const CGasAdsAnalysisEquil block;
     std::vector<NMeta::SMemberInfo> members{
-        NMeta::MemberUInt16(OffsetOf(block, block.EntryCount), TextOfId(3536)),
-        NMeta::MemberArray<SEquil, NGasAdsAnalysisEquil::kMaxEntries>(OffsetOf(block, block.Entries),
+        NMeta::MemberUInt16(MemberOffset(block, block.EntryCount), TextOfId(3536)),
+        NMeta::MemberArray<SEquil, NGasAdsAnalysisEquil::kMaxEntries>(MemberOffset(block, block.Entries),
                                                                        TextOfId(kEntriesName),
                                                                        NMeta::MemberRecord<SEquil>(0, {})),
-        NMeta::MemberUInt16(OffsetOf(block, block.HighPressureDelay), TextOfId(3538)),
-        NMeta::MemberEnum<Method>(OffsetOf(block, block.AnalysisMethod), TextOfId(3539),
+        NMeta::MemberUInt16(MemberOffset(block, block.HighPressureDelay), TextOfId(3538)),
+        NMeta::MemberEnum<Method>(MemberOffset(block, block.AnalysisMethod), TextOfId(3539),
                                   NMeta::EnumTextTable({{0, 8693}, {1, 3535}})),
-        NMeta::MemberUInt16(OffsetOf(block, block.MethodParameter), TextOfId(3540)),
+        NMeta::MemberUInt16(MemberOffset(block, block.MethodParameter), TextOfId(3540)),
     };
     RegisterTypeDescription<CGasAdsAnalysisEquil>(TextOfId(8694), std::move(members));
 }

@@ -1,5 +1,6 @@
 // The parameter table of the free-space conditions in the analysis-conditions report.
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "core/text/Str.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -10,9 +11,6 @@
 #include "storage/sections/LinkedOptions.h"
 
 namespace {
-
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 void AddValue(CReportParamTable& table, unsigned int nameId, const TFormattedNumeric<double>& value)
 {
@@ -29,7 +27,8 @@ CReportDataItemBase* CGasAdsFreespace::AppendReportTable(const SReportTablePlace
 CReportDataItemBase* CGasAdsFreespace::AppendReportTable(const SReportTablePlace& place,
                                                          const CSubsetOptions& flags) const
 {
-    CReportParamTable table(&place.page, place.linkSlot, CStr(6730u), kLeft, kRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(6730u), kConditionReportLeft, kConditionReportRight,
+                            place.model);
     const bool coldOffsetOnly = flags.GetFlag(kFlagColdOffsetOnly);
     const bool freeSpaceWording = flags.GetFlag(kFlagFreeSpaceWording);
     switch (FreeSpaceType) {

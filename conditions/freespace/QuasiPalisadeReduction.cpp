@@ -10,7 +10,7 @@
 namespace {
 
 template <class T>
-T At(const CNumVector<T>& values, unsigned i)
+T ElementOrZero(const CNumVector<T>& values, unsigned i)
 {
     return i < values.GetCount() ? values[i] : T{};
 }
@@ -46,9 +46,9 @@ void QuasiEquilibriumQuantitiesAdsorbed(CNumVector<double>& out, const CQuasiPal
     const double refWarm = reference.GetWarmFreeSpace(true);
     const double refCold = reference.GetColdFreeSpace(true);
     for (unsigned i = 0; i < n; ++i) {
-        const double p = At(pressures, i);
+        const double p = ElementOrZero(pressures, i);
         const double w = FreeSpaceGasAmount(baseWarm, baseCold, p, t, alpha, correction, base.GetFreeSpaceFactor());
-        const std::uint16_t minute = QuasiEquilibriumMinute(At(elapsedMs, i));
+        const std::uint16_t minute = QuasiEquilibriumMinute(ElementOrZero(elapsedMs, i));
         const double c = table.PressureAt(minute);
         const double o = table.QuantityAt(minute);
         const double k =

@@ -1,6 +1,7 @@
 // The report table of the quasi-equilibrium points, below the collection
 // free-space block's own tables.
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/freespace/QuasiPalisadeTable.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
@@ -11,13 +12,11 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr std::uint16_t kColumns = 4;
+constexpr std::uint16_t kQuasiPalisadeColumns = 4;
 
 // Text ids.
-constexpr unsigned int kTitle = 7129;
-constexpr unsigned int kMinutesTitle = 7130;
+constexpr unsigned int kQuasiPalisadeTitle = 7129;
+constexpr unsigned int kQuasiPalisadeMinutesTitle = 7130;
 constexpr unsigned int kPressureTitle = 7131;  // %1% is the unit label
 constexpr unsigned int kQuantityTitle = 7132;
 
@@ -27,9 +26,10 @@ CReportDataItemBase* CQuasiPalisadeTable::AppendReportTable(const SReportTablePl
 {
     if (m_elements.empty())
         return place.linkSlot ? *place.linkSlot : nullptr;
-    CReportColumnTable table(&place.page, place.linkSlot, CStr(kTitle), kColumns, kLeft, kRight, place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, CStr(kQuasiPalisadeTitle), kQuasiPalisadeColumns,
+                             kConditionReportLeft, kConditionReportRight, place.model);
     table.SetColumnTitle(0, CStr(u" "));
-    table.SetColumnTitle(1, CStr(kMinutesTitle));
+    table.SetColumnTitle(1, CStr(kQuasiPalisadeMinutesTitle));
     table.SetColumnTitle(2, CStr(LoadFormat(kPressureTitle) % DPressureAbs().GetUnitText()));
     table.SetColumnTitle(3, CStr(kQuantityTitle));
 

@@ -11,6 +11,7 @@
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/CombinedPoAndTEditor.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
@@ -31,7 +32,6 @@
 #include "ui/frames/VXFormView.h"
 
 namespace {
-constexpr int kShowRestoring = 5;
 // The id with which an editor tells that its window closes.
 constexpr std::uint32_t kFrameClosingEventId = 16;
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "storage/gui/combos/FileSelectComboField.h"
@@ -10,13 +11,6 @@
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/views/VXBaseView.h"
-
-namespace {
-// The library category of analysis-condition files.
-constexpr std::int32_t kConditionLibraryCategory = 1;
-// A library file is only read: sharing it read-only leaves it to others.
-constexpr int kOpenReadOnly = 3;
-}  // namespace
 
 CAnlCondNoviceSubEditor::CAnlCondNoviceSubEditor(CVXBaseView* owner, CGasAdsAnalysisCond& record, int controlId)
     : CSubEditor(owner), m_record(record)
@@ -47,7 +41,7 @@ int CAnlCondNoviceSubEditor::OnNoviceFileSelected(zEvent*)
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 1;
-    if (m_record.Load(file, kOpenReadOnly)) {
+    if (m_record.Load(file, kConditionLibraryReadOnly)) {
         if (m_owner) {
             m_owner->LoadFields();
             m_owner->SetModified(true);

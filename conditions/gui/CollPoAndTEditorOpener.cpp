@@ -1,15 +1,12 @@
 #include "conditions/gui/CollPoAndTEditorOpener.h"
 
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/SeparateCollPoAndTEditor.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "storage/gui/container/Container.h"
 #include "ui/frames/VXFormView.h"
-
-namespace {
-constexpr int kShowRestoring = 5;
-}  // namespace
 
 bool OpenCollPoAndTEditor(CGasCollPoAndT& block, unsigned int templateId, CContainer& container, Hub* hub,
                           const CFileSpec& file, bool entryOnly)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -22,26 +23,16 @@ using namespace po_editor_gui;
 
 namespace {
 
-using QuantityField = CVXNumericEditField<double>;
-
-constexpr int kEnteredPoNote = 11744;
 constexpr int kPsatNote = 11740;
 constexpr int kPsatNameLabel = 11753;
 constexpr int kCalculatedTemperatureNote = 11757;
-constexpr int kIntervalEdit = 11748;
-constexpr int kIntervalLabel = 11749;
-constexpr int kIntervalUnits = 11750;
+constexpr int kMeasureIntervalEdit = 11748;
+constexpr int kMeasureIntervalLabel = 11749;
+constexpr int kMeasureIntervalUnits = 11750;
 constexpr int kPoForTemperatureLabel = 12617;
 constexpr int kPoForTemperatureEdit = 12618;
 constexpr int kPoForTemperatureUnits = 12619;
-constexpr int kAmbientLabel = 11776;
-constexpr int kAmbientEdit = 11777;
-constexpr int kAmbientUnits = 11778;
 constexpr int kEnteredOptionCaption = 11725;
-// Form 5030: option 5's button, which alone enables the entered Po.
-constexpr int kAnalyserEnteredButton = 11767;
-constexpr std::uint16_t kPoSymbolChoice = 38;
-constexpr std::uint16_t kPSymbolChoice = 39;
 constexpr unsigned int kRestrictedCaption = 6270;
 
 // The option of the analysis conditions' pair of types. Unlike the collected data's, Psat
@@ -153,7 +144,7 @@ void CCombinedPoAndTEditor::CreateFields()
         const std::array<CUnitText::SChoiceText, 3> symbols{{{kPoSymbolChoice, 1177}, {kPSymbolChoice, 1181}, {}}};
         AddField(std::make_unique<CUnitText>(kEnteredPoLabel, GasPressureSym_T::Instance(), symbols));
     }
-    addQuantity(kIntervalEdit, block.measurementInterval, kIntervalLabel, kIntervalUnits);
+    addQuantity(kMeasureIntervalEdit, block.measurementInterval, kMeasureIntervalLabel, kMeasureIntervalUnits);
     addQuantity(kTemperatureEdit, block.enteredTemperature, kTemperatureLabel, kTemperatureUnits);
     if (HasControl(kAmbientEdit)) {
         addQuantity(kAmbientEdit, block.ambientTemperature, kAmbientLabel, kAmbientUnits);
@@ -200,7 +191,7 @@ void CCombinedPoAndTEditor::ApplyOption()
         poForTemperature = true;
         break;
     case 1:
-        add({kIntervalEdit, kIntervalLabel, kIntervalUnits});
+        add({kMeasureIntervalEdit, kMeasureIntervalLabel, kMeasureIntervalUnits});
         poForTemperature = true;
         break;
     case 2:
@@ -214,7 +205,7 @@ void CCombinedPoAndTEditor::ApplyOption()
         if (intervalAsEntered)
             add({kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote});
         else
-            add({kIntervalEdit, kIntervalLabel, kIntervalUnits});
+            add({kMeasureIntervalEdit, kMeasureIntervalLabel, kMeasureIntervalUnits});
         add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits});
         break;
     case 5:

@@ -1,20 +1,17 @@
 #include "conditions/gui/EquilIntTableEditor.h"
 
 #include "conditions/equil/GasAdsAnalysisEquil.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "core/quantities/QuantityTypes.h"
 #include "platform/gui/grid/GridCtrl.h"
 #include "ui/fields/grid/NumericGridColumns.h"
 #include "ui/fields/grid/VXGridField.h"
 
 namespace {
-constexpr unsigned int kRelativeTitle = 6351;
-constexpr unsigned int kAbsoluteTitle = 6352;
-constexpr unsigned int kRelativeUnits = 6211;
-constexpr unsigned int kAbsoluteUnits = 6213;
-constexpr unsigned int kIntervalTitle = 6210;
-constexpr unsigned int kIntervalUnits = 6212;
-// Targets shown as absolute pressures stand for this many times the stored value.
-constexpr double kAbsoluteScale = 1000.0;
+constexpr unsigned int kRelativeLimitUnits = 6211;
+constexpr unsigned int kAbsoluteLimitUnits = 6213;
+constexpr unsigned int kIntervalColumnTitle = 6210;
+constexpr unsigned int kIntervalColumnUnits = 6212;
 constexpr double kFirstLimit = 1.0;
 
 using SEquil = NGasAdsAnalysisEquil::SEquil;
@@ -45,12 +42,12 @@ void CEquilIntTableEditor::InitGrid()
     if (m_absolute) {
         const TFormatter<double>& format =
             m_highPressure ? DPressureAbsHigh::StaticFormatter() : DPressureAbs::StaticFormatter();
-        AddGridColumn<double>(0, CStr(kAbsoluteTitle), CStr(kAbsoluteUnits), format, GetGridField());
+        AddGridColumn<double>(0, CStr(kAbsolutePressureTitle), CStr(kAbsoluteLimitUnits), format, GetGridField());
     } else {
-        AddGridColumn<double>(0, CStr(kRelativeTitle), CStr(kRelativeUnits), DPressureRel::StaticFormatter(),
-                              GetGridField());
+        AddGridColumn<double>(0, CStr(kRelativePressureTitle), CStr(kRelativeLimitUnits),
+                              DPressureRel::StaticFormatter(), GetGridField());
     }
-    AddGridColumn<unsigned short>(1, CStr(kIntervalTitle), CStr(kIntervalUnits),
+    AddGridColumn<unsigned short>(1, CStr(kIntervalColumnTitle), CStr(kIntervalColumnUnits),
                                   UIEquilibrationInterval::StaticFormatter(), GetGridField());
     SetColumnWidth(1, 12);
     SetColumnWidth(2, 10);
@@ -76,7 +73,7 @@ void CEquilIntTableEditor::Reload()
 void CEquilIntTableEditor::PutRow(int row)
 {
     const SEquil& entry = m_block.GetEntry(static_cast<unsigned short>(row));
-    const double shown = m_absolute ? entry.PressureLimit * kAbsoluteScale : entry.PressureLimit;
+    const double shown = m_absolute ? entry.PressureLimit * kAbsoluteTargetScale : entry.PressureLimit;
     SetNumericGridCell<double>(row, 0, GetGridField(), shown);
     SetNumericGridCell<unsigned short>(row, 1, GetGridField(), entry.Interval);
     SetRowNumber(row);
@@ -90,7 +87,7 @@ double CEquilIntTableEditor::LimitFromText(const CStr& text) const
     double value = format.GetDefault();
     if (!format.Parse(text, value))
         value = format.GetDefault();
-    return m_absolute ? value / kAbsoluteScale : value;
+    return m_absolute ? value / kAbsoluteTargetScale : value;
 }
 
 bool CEquilIntTableEditor::KeepsOrder(int row, double limit) const

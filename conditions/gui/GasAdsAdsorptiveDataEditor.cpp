@@ -20,7 +20,7 @@ constexpr std::uint16_t kSectionMask = 7;
 
 void RunMixtureDialog(CGasAdsAdsorptiveDataEditor& editor);
 
-CGasAdsAdsorptiveDataEditor::MixtureDialogRunner& Runner()
+CGasAdsAdsorptiveDataEditor::MixtureDialogRunner& CurrentMixtureDialogRunner()
 {
     static CGasAdsAdsorptiveDataEditor::MixtureDialogRunner runner = &RunMixtureDialog;
     return runner;
@@ -67,12 +67,12 @@ CGasAdsAdsorptiveDataEditor::~CGasAdsAdsorptiveDataEditor() = default;
 
 void CGasAdsAdsorptiveDataEditor::SetMixtureDialogRunner(MixtureDialogRunner runner)
 {
-    Runner() = runner ? runner : &RunMixtureDialog;
+    CurrentMixtureDialogRunner() = runner ? runner : &RunMixtureDialog;
 }
 
 int CGasAdsAdsorptiveDataEditor::OnMixtureButton(zEvent*)
 {
-    Runner()(*this);
+    CurrentMixtureDialogRunner()(*this);
     CheckMixture();
     return 1;
 }

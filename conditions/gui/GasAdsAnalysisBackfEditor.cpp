@@ -5,6 +5,7 @@
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
@@ -20,8 +21,6 @@
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 
 namespace {
-// Program option: a running analysis (state bit 2) leaves the page's own switches alone.
-constexpr std::int32_t kFlagNarrowLock = 7178;
 // The parameter folder, where the adsorptive files the analyser's inlets name are kept.
 constexpr std::int32_t kParameterCategory = 7;
 // An adsorptive file keeps its adsorptive's name in this attribute.

@@ -12,6 +12,7 @@
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/AnalysisCondPages.h"
 #include "conditions/gui/CombinedPoAndTEditor.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
 #include "conditions/gui/GasAdsAnalysisPrepEditor.h"
@@ -20,11 +21,11 @@
 #include "conditions/gui/GasAdsPressTableEditor.h"
 #include "conditions/gui/GasAdsPressureOptEditor.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "conditions/pot/PoEditorChoices.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
-#include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
@@ -44,15 +45,7 @@
 #include "ui/frames/VXFormView.h"
 
 namespace {
-constexpr std::int32_t kFlagOwnModel = 1024;
-constexpr std::int32_t kFlagMethodLayout = 1029;
 constexpr std::int32_t kFlagLowPressureDose = 1034;
-constexpr std::int32_t kFlagBackfillAdsorptive = 1047;
-constexpr std::int32_t kFlagPsatTable = 1054;
-constexpr int kOptionPsatTable = 21;
-constexpr std::int32_t kConditionLibraryCategory = 1;
-constexpr int kOpenReadOnly = 3;
-constexpr std::uint16_t kFrozenLock = 4;
 constexpr unsigned int kLibraryMark = 8620;
 
 bool Contains(const CStr& text, const CStr& part)
@@ -70,13 +63,7 @@ unsigned int CGasAdsAnalysisCondEditor::EquilibrationTemplate(const CSubsetOptio
 
 unsigned int CGasAdsAnalysisCondEditor::PoAndTTemplate(const CSubsetOptions& flags)
 {
-    if (flags.GetFlag(kFlagOwnModel))
-        return 5222;
-    if (flags.GetFlag(kFlagMethodLayout))
-        return 5030;
-    if (flags.GetFlag(kFlagPsatTable) || IsOptionSet(kOptionPsatTable))
-        return 5219;
-    return 5217;
+    return po_editor::AnalysisCondPoEditorTemplateId(flags);
 }
 
 // ---- Construction ------------------------------------------------------------------------------
@@ -268,7 +255,7 @@ void CGasAdsAnalysisCondEditor::OpenEquilibrationPage()
 
 void CGasAdsAnalysisCondEditor::OpenBackfillPage()
 {
-    m_pages->OpenBackfill(m_record.GetFlags().GetFlag(kFlagBackfillAdsorptive)
+    m_pages->OpenBackfill(m_record.GetFlags().GetFlag(CGasAdsAnalysisBackf::kFlagBackfillAdsorptive)
                               ? CGasAdsAnalysisBackfEditor::kAdsorptiveTemplate
                               : CGasAdsAnalysisBackfEditor::kTemplate);
 }
@@ -361,7 +348,7 @@ int CGasAdsAnalysisCondEditor::OnFileSelected(zEvent*)
     CFileSpec file;
     if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
         return 1;
-    if (m_record.Load(file, kOpenReadOnly)) {
+    if (m_record.Load(file, kConditionLibraryReadOnly)) {
         if (CContainer* container = GetContainer())
             container->RefreshAll();
         else

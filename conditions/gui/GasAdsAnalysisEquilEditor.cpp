@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "conditions/equil/GasAdsAnalysisEquil.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/EquilIntTableEditor.h"
 #include "core/units/UnitTypes.h"
 #include "resources/ResourceModule.h"
@@ -15,14 +16,10 @@
 #include "ui/fields/grid/VXGridField.h"
 
 namespace {
-// Program option: a running analysis (state bit 2) leaves the page alone.
-constexpr std::int32_t kFlagNarrowLock = 7178;
-// Model capability: equilibration by method.
-constexpr std::int32_t kFlagMethodLayout = 1029;
 // Model capability: absolute targets reach the high-pressure range.
-constexpr std::int32_t kFlagHighPressure = 7180;
-constexpr int kIntervalLabel = 11602;
-constexpr int kIntervalUnits = 11603;
+constexpr std::int32_t kFlagHighPressureTargets = 7180;
+constexpr int kIntervalFieldLabel = 11602;
+constexpr int kIntervalFieldUnits = 11603;
 constexpr std::uint16_t kRelativeChoice = 38;
 constexpr std::uint16_t kPercentChoice = 39;
 constexpr std::uint16_t kRelativeText = 6208;
@@ -82,15 +79,15 @@ void CGasAdsAnalysisEquilEditor::BuildFields(const CSubsetOptions& flags)
         SetCurrentField(method);
     }
     if (HasControl(kIntervalField)) {
-        auto* interval = AddRegistered(Interval(kIntervalField, &m_block.Entries[0].Interval, kIntervalLabel,
-                                                kIntervalUnits),
+        auto* interval = AddRegistered(Interval(kIntervalField, &m_block.Entries[0].Interval, kIntervalFieldLabel,
+                                                kIntervalFieldUnits),
                                        m_updateMask);
         if (method)
             method->EnableWhenSelected(interval, kFirstMethodButton);
         else
             SetCurrentField(interval);
     } else if (HasControl(CEquilIntTableEditor::kGridId)) {
-        m_grid = new CEquilIntTableEditor(this, m_absolute, m_block, flags.GetFlag(kFlagHighPressure));
+        m_grid = new CEquilIntTableEditor(this, m_absolute, m_block, flags.GetFlag(kFlagHighPressureTargets));
         m_grid->SetButtons(new CVXButtonField(2162), new CVXButtonField(2164), new CVXButtonField(2163),
                            new CVXButtonField(2160));
         AddNotifiedField(m_grid->GetGridField(), m_updateMask);

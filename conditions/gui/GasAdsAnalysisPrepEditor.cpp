@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionPageFields.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
@@ -16,20 +18,6 @@
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/grid/VXGridField.h"
-
-namespace {
-constexpr std::int32_t kFlagNarrowLock = 7178;
-constexpr std::int32_t kFlagMethodLayout = 1029;
-
-template <class T>
-CVXNumericEditField<T>* Number(int controlId, T* member, int width, int decimals, int labelId, int unitsId,
-                               const CUnitsTypeList& units, T minimum, T maximum)
-{
-    auto* field = new CVXNumericEditField<T>(controlId, member, width, decimals, labelId, unitsId, units);
-    field->SetRange(minimum, maximum);
-    return field;
-}
-}  // namespace
 
 unsigned int CGasAdsAnalysisPrepEditor::TemplateFor(const CSubsetOptions& flags)
 {
@@ -97,23 +85,26 @@ void CGasAdsAnalysisPrepEditor::AddEvacuationFields(const CSubsetOptions& flags)
     }
     if (HasControl(kEvacRate)) {
         CVXField* rate =
-            perMinute ? AddRegistered(Number<double>(kEvacRate, &m_block.EvacRateMin, 6, 1, 11673, 11674,
-                                                     CUnitsTypeList(GasPressureRateMin_T::Instance()), 1.0, 1000.0),
-                                      m)
-                      : AddRegistered(Number<double>(kEvacRate, &m_block.EvacRate, 5, 1, 11673, 11674,
-                                                     CUnitsTypeList(GasPressureRate_T::Instance()), 1.0, 50.0),
-                                      m);
+            perMinute
+                ? AddRegistered(
+                      NewRangedNumberField<double>(kEvacRate, &m_block.EvacRateMin, 6, 1, 11673, 11674,
+                                                   CUnitsTypeList(GasPressureRateMin_T::Instance()), 1.0, 1000.0),
+                      m)
+                : AddRegistered(NewRangedNumberField<double>(kEvacRate, &m_block.EvacRate, 5, 1, 11673, 11674,
+                                                             CUnitsTypeList(GasPressureRate_T::Instance()), 1.0, 50.0),
+                                m);
         if (rateOff)
             rateOff->EnableWhenUnchecked(rate);
         else
             SetCurrentField(rate);
     }
     if (HasControl(kEvacTime))
-        AddRegistered(Number<double>(kEvacTime, &m_block.EvacTime, 6, 2, 11602, 11610, CUnitsTypeList(), 0.0, 999.0),
+        AddRegistered(NewRangedNumberField<double>(kEvacTime, &m_block.EvacTime, 6, 2, 11602, 11610, CUnitsTypeList(),
+                                                   0.0, 999.0),
                       m);
     if (HasControl(kEvacPress)) {
-        auto* press = AddRegistered(Number<double>(kEvacPress, &m_block.EvacPress, 4, 1, 11676, 11677,
-                                                   CUnitsTypeList(GasPressure_T::Instance()), 0.5, 30.0),
+        auto* press = AddRegistered(NewRangedNumberField<double>(kEvacPress, &m_block.EvacPress, 4, 1, 11676, 11677,
+                                                                 CUnitsTypeList(GasPressure_T::Instance()), 0.5, 30.0),
                                     m);
         if (rateOff)
             rateOff->EnableWhenUnchecked(press);
@@ -129,8 +120,8 @@ void CGasAdsAnalysisPrepEditor::AddEvacuationFields(const CSubsetOptions& flags)
     if (HasControl(11611)) {
         auto* timed = AddRegistered(new CVXCheckField(11611, &m_block.TimedStepOn), m);
         if (HasControl(11612)) {
-            auto* time = AddRegistered(Number<unsigned short>(11612, &m_block.TimedStepTime, 7, 1, 11613, 11614,
-                                                              CUnitsTypeList(), 1, 10000),
+            auto* time = AddRegistered(NewRangedNumberField<unsigned short>(11612, &m_block.TimedStepTime, 7, 1, 11613,
+                                                                            11614, CUnitsTypeList(), 1, 10000),
                                        m);
             timed->EnableWhenChecked(time);
         }

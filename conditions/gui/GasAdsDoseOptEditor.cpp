@@ -4,6 +4,8 @@
 
 #include "conditions/dosing/GasAdsDoseOpt.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
+#include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/GasAdsDoseOptEntryDlg.h"
 #include "core/log/LogMessage.h"
 #include "core/quantities/QuantityTypes.h"
@@ -19,7 +21,6 @@
 #include "ui/fields/minmax/VXMinMaxSubEditor.h"
 
 namespace {
-constexpr std::int32_t kFlagNarrowLock = 7178;
 constexpr std::int32_t kFlagTableLayout = 1041;
 constexpr int kLowPressureSwitch = 11635;
 // The fields of this page follow the lock with this mask.
@@ -33,7 +34,7 @@ bool RunEntryDialog(CGasAdsDoseOptEntry& row, CGasAdsDoseOptEditor& page, unsign
     return dialog.RunModal();
 }
 
-CGasAdsDoseOptEditor::RowDialogRunner& Runner()
+CGasAdsDoseOptEditor::RowDialogRunner& CurrentRowDialogRunner()
 {
     static CGasAdsDoseOptEditor::RowDialogRunner runner = &RunEntryDialog;
     return runner;
@@ -45,20 +46,11 @@ bool SameText(double a, double b)
     const TFormatter<double>& format = DPressureRel::StaticFormatter();
     return format.FormatSecond(a) == format.FormatSecond(b);
 }
-
-template <class T>
-CVXNumericEditField<T>* Number(int controlId, T* member, int width, int decimals, int labelId, int unitsId,
-                               const CUnitsTypeList& units, T minimum, T maximum)
-{
-    auto* field = new CVXNumericEditField<T>(controlId, member, width, decimals, labelId, unitsId, units);
-    field->SetRange(minimum, maximum);
-    return field;
-}
 }  // namespace
 
 void CGasAdsDoseOptEditor::SetRowDialogRunner(RowDialogRunner runner)
 {
-    Runner() = runner ? runner : &RunEntryDialog;
+    CurrentRowDialogRunner() = runner ? runner : &RunEntryDialog;
 }
 
 CGasAdsDoseOptEditor::CGasAdsDoseOptEditor(unsigned int templateId, CGasAdsDoseOpt& block,
@@ -135,42 +127,43 @@ void CGasAdsDoseOptEditor::AddSimpleFields()
     if (HasControl(11621)) {
         auto* box = AddRegistered(new CVXCheckField(11621, &m_block.SimpleLayoutSwitch1), kMask);
         if (HasControl(11622))
-            box->EnableWhenChecked(AddRegistered(
-                Number<double>(11622, &m_block.SimpleLayoutValue1, 7, 5, 0, 11623, adsorbed, 0.00045, 2.23074), kMask));
+            box->EnableWhenChecked(AddRegistered(NewRangedNumberField<double>(11622, &m_block.SimpleLayoutValue1, 7, 5,
+                                                                              0, 11623, adsorbed, 0.00045, 2.23074),
+                                                 kMask));
     }
     if (HasControl(11624)) {
         auto* box = AddRegistered(new CVXCheckField(11624, &m_block.SimpleLayoutSwitch2), kMask);
         if (HasControl(11625))
-            box->EnableWhenChecked(AddRegistered(
-                Number<double>(11625, &m_block.SimpleLayoutValue2, 2, 6, 0, 11626, adsorbed, 4.5e-05, 44.570159),
-                kMask));
+            box->EnableWhenChecked(AddRegistered(NewRangedNumberField<double>(11625, &m_block.SimpleLayoutValue2, 2, 6,
+                                                                              0, 11626, adsorbed, 4.5e-05, 44.570159),
+                                                 kMask));
     }
     if (HasControl(11627))
-        AddRegistered(Number<double>(11627, &m_block.SimpleLayoutValue3, 7, 4, 11630, 11631,
-                                     CUnitsTypeList(GasPressure_T::Instance()), 0.0, 760.0),
+        AddRegistered(NewRangedNumberField<double>(11627, &m_block.SimpleLayoutValue3, 7, 4, 11630, 11631,
+                                                   CUnitsTypeList(GasPressure_T::Instance()), 0.0, 760.0),
                       kMask);
     if (HasControl(11632))
-        AddRegistered(
-            Number<double>(11632, &m_block.SimpleLayoutValue4, 3, 1, 11633, 11634, CUnitsTypeList(), 0.0, 100.0),
-            kMask);
+        AddRegistered(NewRangedNumberField<double>(11632, &m_block.SimpleLayoutValue4, 3, 1, 11633, 11634,
+                                                   CUnitsTypeList(), 0.0, 100.0),
+                      kMask);
 }
 
 void CGasAdsDoseOptEditor::AddLowPressureFields()
 {
     auto* box = AddRegistered(new CVXCheckField(kLowPressureSwitch, &m_block.LowPressureDoseOn), kMask);
     if (HasControl(11636))
-        box->EnableWhenChecked(AddRegistered(Number<double>(11636, &m_block.LowPressureDoseAmount, 7, 4, 11647, 11637,
-                                                            CUnitsTypeList(GasAmountAdsorbed_T::Instance()), 0.01,
-                                                            50.0),
-                                             kMask));
+        box->EnableWhenChecked(
+            AddRegistered(NewRangedNumberField<double>(11636, &m_block.LowPressureDoseAmount, 7, 4, 11647, 11637,
+                                                       CUnitsTypeList(GasAmountAdsorbed_T::Instance()), 0.01, 50.0),
+                          kMask));
     if (HasControl(11640))
         box->EnableWhenChecked(AddRegistered(new CVXStaticField(11640), kMask));
     if (!HasControl(11641) || !HasControl(11644))
         return;
-    auto* lower = Number<double>(11641, &m_block.LowPressureDoseLowerLimit, 6, 2, 11642, 11643, CUnitsTypeList(),
-                                 0.0, 999.0);
-    auto* upper = Number<double>(11644, &m_block.LowPressureDoseUpperLimit, 6, 2, 11645, 11646, CUnitsTypeList(),
-                                 0.0, 999.0);
+    auto* lower = NewRangedNumberField<double>(11641, &m_block.LowPressureDoseLowerLimit, 6, 2, 11642, 11643,
+                                               CUnitsTypeList(), 0.0, 999.0);
+    auto* upper = NewRangedNumberField<double>(11644, &m_block.LowPressureDoseUpperLimit, 6, 2, 11645, 11646,
+                                               CUnitsTypeList(), 0.0, 999.0);
     // The tie hands both fields to the page.
     new CVXMinMaxSubEditor<double>(this, lower, upper);
     for (CVXNumericEditField<double>* limit : {lower, upper}) {
@@ -283,7 +276,7 @@ int CGasAdsDoseOptEditor::OnListDoubleClick(zEvent* event)
 
 bool CGasAdsDoseOptEditor::RunRowDialog(CGasAdsDoseOptEntry& row, unsigned int titleId, bool firstRow)
 {
-    return Runner()(row, *this, titleId, firstRow, m_absolute);
+    return CurrentRowDialogRunner()(row, *this, titleId, firstRow, m_absolute);
 }
 
 bool CGasAdsDoseOptEditor::FindInsertIndex(double pressure, std::uint16_t& selection) const

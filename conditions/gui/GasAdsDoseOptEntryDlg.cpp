@@ -1,15 +1,11 @@
 #include "conditions/gui/GasAdsDoseOptEntryDlg.h"
 
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "core/quantities/QuantityTypes.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
-
-namespace {
-// Targets shown as absolute pressures stand for this many times the stored value.
-constexpr double kAbsoluteScale = 1000.0;
-}  // namespace
 
 CGasAdsDoseOptEntryDlg::CGasAdsDoseOptEntryDlg(CGasAdsDoseOptEntry& row, CVXIEditor* editor, bool firstRow,
                                                bool absolute, unsigned int titleId, QWidget* parent)
@@ -20,7 +16,7 @@ CGasAdsDoseOptEntryDlg::CGasAdsDoseOptEntryDlg(CGasAdsDoseOptEntry& row, CVXIEdi
       m_absolute(absolute),
       m_absolutePressure(std::make_unique<DPressureAbs>())
 {
-    m_absolutePressure->SetValue(row.Pressure.GetValue() * kAbsoluteScale);
+    m_absolutePressure->SetValue(row.Pressure.GetValue() * kAbsoluteTargetScale);
     if (m_absolute)
         AddField(std::make_unique<CVXNumericEditField<double>>(kPressure, *m_absolutePressure, 0, 11662));
     else
@@ -51,7 +47,7 @@ bool CGasAdsDoseOptEntryDlg::InitFields()
 bool CGasAdsDoseOptEntryDlg::CanCloseOnOK()
 {
     if (m_absolute)
-        m_row.Pressure.SetValue(m_absolutePressure->GetValue() / kAbsoluteScale);
+        m_row.Pressure.SetValue(m_absolutePressure->GetValue() / kAbsoluteTargetScale);
     if (m_editor)
         m_editor->SetModified(true);
     return true;

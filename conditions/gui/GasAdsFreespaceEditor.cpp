@@ -6,6 +6,8 @@
 
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/BareNumberField.h"
+#include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionPageFields.h"
 #include "core/gui/QtText.h"
 #include "resources/ResourceModule.h"
 #include "storage/options/SubsetOptions.h"
@@ -18,14 +20,10 @@ namespace {
 constexpr std::int32_t kFlagOffsetOnly = CGasAdsFreespace::kFlagColdOffsetOnly;
 constexpr std::int32_t kFlagPreset = CGasAdsFreespace::kFlagPresetValues;
 constexpr std::int32_t kFlagWording = CGasAdsFreespace::kFlagFreeSpaceWording;
-// Program option: the lock-mask bit 2 does not touch this page.
-constexpr std::int32_t kFlagNarrowLock = 7178;
 
 constexpr int kMeasuredButton = 11521;
 constexpr int kPresetButton = 11522;
 constexpr int kEnteredButton = 11523;
-
-using QuantityField = CVXNumericEditField<double>;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "conditions/dosing/GasAdsPressureOpt.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnitsNotify.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-// Program option: the lock mask's bit 2 leaves the page alone, and the second dose's
-// fields apply while the box is clear.
-constexpr std::int32_t kFlagNarrowLock = 7178;
 // Model capability: the maximum number of decants is set on this page.
 constexpr std::int32_t kFlagDecants = 1052;
 

@@ -6,6 +6,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoEditorChoices.h"
@@ -22,22 +23,12 @@ using namespace po_editor_gui;
 
 namespace {
 
-using QuantityField = CVXNumericEditField<double>;
-
-constexpr int kEnteredPoNote = 11744;
-constexpr int kAmbientLabel = 11776;
-constexpr int kAmbientEdit = 11777;
-constexpr int kAmbientUnits = 11778;
-// Form 5030: the buttons of selections 4, 5 and 8.
+// Form 5030: the buttons of selections 4 and 8 (kAnalyserEnteredButton is 5's).
 constexpr int kAnalyserIntervalButton = 11766;
-constexpr int kAnalyserEnteredButton = 11767;
 constexpr int kAnalyserEachButton = 11770;
 
 constexpr std::int32_t kFlagAmbientTemperature = CGasCollPoAndT::kFlagAmbientTemperature;
-constexpr unsigned int kNoPsatGasTitle = 3202;
 constexpr unsigned int kEntryOnlyCaption = 6270;
-constexpr std::uint16_t kPoSymbolChoice = 38;
-constexpr std::uint16_t kPSymbolChoice = 39;
 
 bool HasReadings(const PoTable& table)
 {

@@ -6,16 +6,17 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/AnalysisCondPages.h"
+#include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
 #include "conditions/gui/GasAdsAnalysisPrepEditor.h"
 #include "conditions/gui/GasAdsFreespaceEditor.h"
 #include "conditions/gui/PoAndTEditor.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "conditions/pot/PoEditorChoices.h"
 #include "conditions/tables/PressureTable.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
-#include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
@@ -33,36 +34,19 @@
 #include "ui/fields/edit/VXStaticField.h"
 
 namespace {
-constexpr std::int32_t kFlagOwnModel = 1024;
 constexpr std::int32_t kFlagBackfillPage = 1027;
-constexpr std::int32_t kFlagMethodLayout = 1029;
-constexpr std::int32_t kFlagPoT1032 = 1032;
 constexpr std::int32_t kFlagDosing = 1041;
 constexpr std::int32_t kFlagSeparatePo = 1044;
 constexpr std::int32_t kFlagHighPressure = 1047;
 constexpr std::int32_t kFlagBackfillAdsorptive = 1048;
-constexpr std::int32_t kFlagPsatCollection = 1049;
-constexpr std::int32_t kFlagPsatTable = 1054;
 constexpr std::int32_t kFlagOptionsButton = 7177;
 constexpr std::int32_t kFlagHighPressureDosing = 7180;
-constexpr int kOptionPsatTable = 21;
-constexpr std::int32_t kConditionLibraryCategory = 1;
-constexpr int kOpenReadOnly = 3;
-constexpr std::uint16_t kFrozenLock = 4;
 constexpr unsigned int kPressureLabelFormat = 8171;
 }  // namespace
 
 unsigned int CPTAnalysisCondEditor::PoAndTTemplate(const CSubsetOptions& flags)
 {
-    if (flags.GetFlag(kFlagPsatCollection))
-        return flags.GetFlag(kFlagPsatTable) || IsOptionSet(kOptionPsatTable) ? 5219 : 5217;
-    if (flags.GetFlag(kFlagPoT1032))
-        return 5030;
-    if (flags.GetFlag(kFlagOwnModel))
-        return 5222;
-    if (flags.GetFlag(kFlagSeparatePo))
-        return 5510;
-    return 5216;
+    return po_editor::PoEditorTemplateId(flags);
 }
 
 unsigned int CPTAnalysisCondEditor::OptionsTemplate(const CSubsetOptions& flags, bool& dosing)
@@ -242,7 +226,7 @@ int CPTAnalysisCondEditor::OnFileSelected(zEvent*)
     CFileSpec file;
     if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
         return 1;
-    if (m_record.Load(file, kOpenReadOnly)) {
+    if (m_record.Load(file, kConditionLibraryReadOnly)) {
         if (CContainer* container = GetContainer())
             container->RefreshAll();
         else

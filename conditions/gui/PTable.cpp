@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/PTableColumnEditor.h"
 #include "conditions/points/ReportID.h"
 #include "conditions/tables/PressureTable.h"
 #include "core/gui/QtText.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
+#include "core/text/TrimmedText.h"
 #include "platform/gui/MenuBuilder.h"
 #include "platform/gui/grid/GridCtrl.h"
 #include "resources/ResourceModule.h"
@@ -24,8 +26,6 @@ using NPressureData::correctedPressure;
 using NPressureData::relativePressure;
 using NPressureData::volumeAdsorbed;
 
-constexpr unsigned int kRelativeTitle = 6351;
-constexpr unsigned int kAbsoluteTitle = 6352;
 constexpr unsigned int kQuantityTitle = 6353;
 constexpr unsigned int kRelativeUnits = 6304;
 constexpr unsigned int kRelativeQuantityUnits = 6305;
@@ -59,12 +59,6 @@ constexpr std::uint32_t kNumberFormat =
 
 const TFormatter<double>& RelativeFormat() { return DPressureRel::StaticFormatter(); }
 const TFormatter<double>& HighFormat() { return DPressureAbsHigh::StaticFormatter(); }
-
-CStr Trimmed(CStr text)
-{
-    text.Trim();
-    return text;
-}
 
 }  // namespace
 
@@ -210,24 +204,24 @@ void CPTable::AddColumns()
     const TFormatter<double>* quantity = &DVolumeAds::StaticFormatter();
     switch (m_kind) {
     case kMeasuredPoints:
-        AddColumn(kAbsoluteTitle, 0, nullptr, kNumberWidth);
+        AddColumn(kAbsolutePressureTitle, 0, nullptr, kNumberWidth);
         if (!m_table.IsAbsoluteOnly())
-            AddColumn(kRelativeTitle, 0, nullptr, kNumberWidth);
+            AddColumn(kRelativePressureTitle, 0, nullptr, kNumberWidth);
         AddColumn(kQuantityTitle, 0, nullptr, kNumberWidth);
         AddReportColumns();
         break;
     case kRelativeQuantity:
-        AddColumn(kRelativeTitle, kRelativeQuantityUnits, nullptr, kNumberWidth);
+        AddColumn(kRelativePressureTitle, kRelativeQuantityUnits, nullptr, kNumberWidth);
         AddColumn(kQuantityTitle, kQuantityUnits, quantity, kNumberWidth);
         AddReportColumns();
         break;
     case kAbsoluteQuantity:
-        AddColumn(kAbsoluteTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
+        AddColumn(kAbsolutePressureTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
         AddColumn(kQuantityTitle, kQuantityUnits, quantity, kNumberWidth);
         AddReportColumns();
         break;
     case kReportAbsolute:
-        AddColumn(kAbsoluteTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
+        AddColumn(kAbsolutePressureTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
         break;
     case kAnalysisDocument: {
         const unsigned int pressureUnits = m_absolute ? absoluteUnits : relativeUnits;
@@ -245,9 +239,9 @@ void CPTable::AddColumns()
     }
     default:
         if (m_absolute)
-            AddColumn(kAbsoluteTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
+            AddColumn(kAbsolutePressureTitle, absoluteUnits, m_absoluteFormatter, kNumberWidth);
         else
-            AddColumn(kRelativeTitle, relativeUnits, nullptr, kNumberWidth);
+            AddColumn(kRelativePressureTitle, relativeUnits, nullptr, kNumberWidth);
         break;
     }
     // Two lines: the title over its unit.

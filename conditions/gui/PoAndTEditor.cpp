@@ -8,6 +8,7 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
+#include "core/text/TrimmedText.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/gui/EditorChangeAnnouncement.h"
 #include "storage/hub/CodeRequest.h"
@@ -18,13 +19,6 @@ using namespace po_editor_gui;
 namespace {
 constexpr unsigned int kPsatRangeFormat = 6250;
 constexpr unsigned int kTemperatureRangeFormat = 6251;
-constexpr unsigned int kNoPsatGasTitle = 3202;
-
-CStr Trimmed(CStr text)
-{
-    text.Trim();
-    return text;
-}
 }  // namespace
 
 CPoAndTEditor::CPoAndTEditor(unsigned int templateId, Hub* hub, PoAndTDC& block, CVXViewFrame* frame,

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/PoEditorControls.h"
 #include "core/files/FileSpec.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/gui/QtText.h"
@@ -13,11 +15,6 @@
 #include "storage/gui/editors/VXIEditor.h"
 
 namespace po_editor_gui {
-
-namespace {
-constexpr int kShowRestoring = 5;
-constexpr int kPsatGasName = 11752;
-}  // namespace
 
 bool FormHasControl(unsigned int templateId, int controlId)
 {

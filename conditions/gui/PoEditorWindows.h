@@ -16,6 +16,9 @@ class CVXIEditor;
 
 namespace po_editor_gui {
 
+// The Psat table window's title while no Psat gas is chosen.
+inline constexpr unsigned int kNoPsatGasTitle = 3202;
+
 bool FormHasControl(unsigned int templateId, int controlId);
 // The text of a label or button of the view; nothing for another control or none.
 void SetControlText(const CVXBaseView& view, int controlId, const CStr& text);

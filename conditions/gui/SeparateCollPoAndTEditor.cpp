@@ -7,6 +7,8 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoEditorChoices.h"
@@ -32,8 +34,6 @@ using namespace po_editor_gui;
 
 namespace {
 
-using QuantityField = CVXNumericEditField<double>;
-
 constexpr int kEditPsatGasButton = 12615;
 constexpr int kPsatGasLabel = 12616;
 constexpr int kPoOverSampleLabel = 12612;
@@ -41,12 +41,10 @@ constexpr int kPoOverSampleEdit = 12613;
 constexpr int kPoOverSampleUnits = 12614;
 constexpr int kLastOptionButton = kFirstOptionButton + eOptMeasureInterval;
 
-constexpr unsigned int kNoPsatGasTitle = 3202;
 constexpr unsigned int kPsatWarning = 6254;
 constexpr unsigned int kTemperatureWarning = 6255;
 constexpr unsigned int kPsatGasEditorTitle = 8247;
 constexpr unsigned int kPoOverSampleCaption = 8268;
-constexpr int kShowRestoring = 5;
 
 int OptionButton(int option)
 {

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -16,8 +17,6 @@ using namespace po_editor;
 using namespace po_editor_gui;
 
 namespace {
-
-using QuantityField = CVXNumericEditField<double>;
 
 constexpr std::uint16_t kMeasureEachPoType = 5;
 constexpr std::uint16_t kMeasureIntervalPoType = 1;

@@ -10,18 +10,12 @@
 #include "conditions/points/PressureData.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 
 namespace {
 
 using NMeta::NameWithNote;
 using NMeta::TextOfId;
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 // A one-byte flag, shown as the wider flags are (value 0 or 1, yes or no).
 NMeta::SMemberInfo MemberByteFlag(std::uint32_t offset, NMeta::NameFunction name)
@@ -60,21 +54,21 @@ void RegisterPressureDataDescriptions()
     RegisterColumns();
     const CPressureData point;
     std::vector<NMeta::SMemberInfo> members{
-        NMeta::MemberFixedRecord<NPressureData::SData>(OffsetOf(point, point.columns), {}),
-        NMeta::MemberArray<std::uint16_t, 1>(OffsetOf(point, point.elapsedTime),
+        NMeta::MemberFixedRecord<NPressureData::SData>(MemberOffset(point, point.columns), {}),
+        NMeta::MemberArray<std::uint16_t, 1>(MemberOffset(point, point.elapsedTime),
                                              NameWithNote(TextOfId(3537), TextOfId(3545)),
                                              NMeta::MemberUInt16(0, {})),
-        NMeta::MemberUInt16(OffsetOf(point, point.reportCount), TextOfId(8731)),
+        NMeta::MemberUInt16(MemberOffset(point, point.reportCount), TextOfId(8731)),
         // Every slot is listed, whatever the count: unused slots show as 0.
         NMeta::MemberArray<ReportID, CPressureData::kMaxReports>(
-            OffsetOf(point, point.reportNumbers), TextOfId(3564),
+            MemberOffset(point, point.reportNumbers), TextOfId(3564),
             NMeta::MemberEnum16(0, {}, [](int value) { return ReportTypeText(static_cast<ReportID>(value)); })),
-        MemberByteFlag(OffsetOf(point, point.excluded), TextOfId(3546)),
-        NMeta::MemberReal(OffsetOf(point, point.startPressure), NameWithNote(TextOfId(3514), TextOfId(3541))),
-        NMeta::MemberQuantity<DPressureRel>(OffsetOf(point, point.pressureIncrement),
+        MemberByteFlag(MemberOffset(point, point.excluded), TextOfId(3546)),
+        NMeta::MemberReal(MemberOffset(point, point.startPressure), NameWithNote(TextOfId(3514), TextOfId(3541))),
+        NMeta::MemberQuantity<DPressureRel>(MemberOffset(point, point.pressureIncrement),
                                             NameWithNote(TextOfId(3514), TextOfId(3547))),
-        NMeta::MemberQuantity<DDoseIncrement>(OffsetOf(point, point.doseIncrement), TextOfId(8707)),
-        NMeta::MemberQuantity<UIEquilibrationInterval>(OffsetOf(point, point.equilibrationInterval),
+        NMeta::MemberQuantity<DDoseIncrement>(MemberOffset(point, point.doseIncrement), TextOfId(8707)),
+        NMeta::MemberQuantity<UIEquilibrationInterval>(MemberOffset(point, point.equilibrationInterval),
                                                        TextOfId(3536)),
     };
     RegisterTypeDescription<CPressureData>({}, std::move(members));

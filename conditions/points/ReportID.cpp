@@ -1,12 +1,12 @@
 #include "conditions/points/ReportID.h"
 
+#include "conditions/ConditionTextIds.h"
 #include "core/data/MemberNames.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 
 namespace {
 
-constexpr unsigned int kNoValueText = 3433;
 // The user-defined report types 2007 to 2016 share one numbered name.
 constexpr unsigned int kNumberedUserReportText = 3432;
 
@@ -45,7 +45,7 @@ CStr ReportTypeText(ReportID number)
     if (number >= 2007 && number <= 2016)
         return CStr(LoadFormat(kNumberedUserReportText) % (number - 2006));
     const unsigned int id = TextIdOf(number);
-    return CStr(id != 0 ? id : kNoValueText);
+    return CStr(id != 0 ? id : kConditionNoValueText);
 }
 
 CStr ReportListKindText(std::uint32_t kind)
@@ -59,6 +59,6 @@ CStr ReportListKindText(std::uint32_t kind)
     case 3:
         return NMeta::JoinNames(NMeta::TextOfId(kind == 2 ? kFirstKindText : kSecondKindText),
                                 NMeta::FixedName(CStr(u"2")))();
-    default: return CStr(kNoValueText);
+    default: return CStr(kConditionNoValueText);
     }
 }

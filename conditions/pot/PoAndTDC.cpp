@@ -1,5 +1,6 @@
 #include "conditions/pot/PoAndTDC.h"
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "core/text/Format.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char16_t* kDefaultPsatGasName = u"N2";
 constexpr const char16_t* kDefaultPsatGasDescription = u"Nitrogen";
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
 
 }  // namespace
 
@@ -116,8 +115,8 @@ double PoAndTDC::GetAmbientTemperature() const
 CReportDataItemBase* PoAndTDC::WriteOptionsReport(const SReportTablePlace& place, bool visible) const
 {
     const std::wstring unit = PoUnitLabel().ToWide();
-    CReportParamTable table(visible, &place.page, place.linkSlot, CStr(LoadFormat(6230) % unit), kReportLeft,
-                            kReportRight, place.model);
+    CReportParamTable table(visible, &place.page, place.linkSlot, CStr(LoadFormat(6230) % unit), kConditionReportLeft,
+                            kConditionReportRight, place.model);
 
     const bool intervalWording = FlagSet(kFlagMeasureIntervalWording);
     CStr valueName;

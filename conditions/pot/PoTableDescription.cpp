@@ -8,6 +8,7 @@
 #include "conditions/pot/PoTable.h"
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 
 namespace {
 
@@ -15,19 +16,14 @@ namespace {
 constexpr unsigned int kPoName = 3514;
 constexpr unsigned int kMinutesName = 3537;
 
-std::uint32_t OffsetOf(const void* owner, const void* member)
-{
-    return static_cast<std::uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(owner));
-}
-
 }  // namespace
 
 void RegisterPoTableDescriptions()
 {
     const PoPoint point;
     std::vector<NMeta::SMemberInfo> members{
-        NMeta::MemberReal(OffsetOf(&point, &point.Po), NMeta::TextOfId(kPoName)),
-        NMeta::MemberInteger<std::uint16_t>(OffsetOf(&point, &point.minutes), NMeta::TextOfId(kMinutesName)),
+        NMeta::MemberReal(MemberOffset(point, point.Po), NMeta::TextOfId(kPoName)),
+        NMeta::MemberInteger<std::uint16_t>(MemberOffset(point, point.minutes), NMeta::TextOfId(kMinutesName)),
     };
     RegisterTypeDescription<PoPoint>({}, std::move(members));
 }

@@ -1,6 +1,7 @@
 // The report table of a Po table: one row per reading with its number, its minutes
 // and its Po in the user's pressure unit.
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/pot/PoTable.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
@@ -12,27 +13,25 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr std::uint16_t kColumns = 3;
+constexpr std::uint16_t kPoTableColumns = 3;
 
 // Text ids.
-constexpr unsigned int kTitle = 6370;
-constexpr unsigned int kMinutesTitle = 6371;
+constexpr unsigned int kPoTableTitle = 6370;
+constexpr unsigned int kPoTableMinutesTitle = 6371;
 constexpr unsigned int kPoTitle = 6372;  // %1% is the unit label
 
 }  // namespace
 
 CReportDataItemBase* PoTable::AddReportTable(const SReportTablePlace& place, bool showTitle) const
 {
-    CReportColumnTable table(&place.page, place.linkSlot, showTitle ? CStr(kTitle) : CStr(u" "), kColumns, kLeft,
-                             kRight, place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, showTitle ? CStr(kPoTableTitle) : CStr(u" "), kPoTableColumns,
+                             kConditionReportLeft, kConditionReportRight, place.model);
     if (!showTitle)
         table.GetTable()->ShowTitle(false);
     table.SetColumnTitle(0, CStr(u" "));
-    table.SetColumnTitle(1, CStr(kMinutesTitle));
+    table.SetColumnTitle(1, CStr(kPoTableMinutesTitle));
     table.SetColumnTitle(2, CStr(LoadFormat(kPoTitle) % DPoPress().GetUnitText()));
-    for (std::uint16_t column = 0; column < kColumns; ++column)
+    for (std::uint16_t column = 0; column < kPoTableColumns; ++column)
         table.GetColumnInfo(column)->SetAlignment(kColumnAlignRight);
 
     DPoPress po;

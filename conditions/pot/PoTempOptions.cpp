@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "conditions/ConditionTextIds.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned int kNoValueText = 3433;
 constexpr std::array<unsigned int, 9> kPoDisplayIds{3460, 8750, 8751, 8752, 8753, 8754, 8755, 8756, 8757};
 constexpr std::array<unsigned int, 9> kPoReportIds{6232, 6330, 8260, 6236, 6235, 6331, 8259, 6234, 8261};
 constexpr unsigned int kMeasureIntervalFlaggedText = 6334;
@@ -28,7 +28,7 @@ bool IsPoOption(int poType)
 
 unsigned int PoTypeDisplayTextId(int poType)
 {
-    return IsPoOption(poType) ? kPoDisplayIds[static_cast<std::size_t>(poType)] : kNoValueText;
+    return IsPoOption(poType) ? kPoDisplayIds[static_cast<std::size_t>(poType)] : kConditionNoValueText;
 }
 
 unsigned int TempTypeDisplayTextId(int temperatureType)
@@ -36,7 +36,7 @@ unsigned int TempTypeDisplayTextId(int temperatureType)
     switch (temperatureType) {
     case 0: return 3460;
     case 1: return 3461;
-    default: return kNoValueText;
+    default: return kConditionNoValueText;
     }
 }
 

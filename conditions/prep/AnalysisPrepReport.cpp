@@ -1,6 +1,7 @@
 // The report section of the preparation block: which rows appear depends on the
 // capability flags of the model that made the document.
 
+#include "conditions/ConditionReportMargins.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/text/Str.h"
@@ -12,9 +13,6 @@
 #include "storage/sections/LinkedOptions.h"
 
 namespace {
-
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 template <class Q>
 Q Shown(double value)
@@ -59,7 +57,8 @@ CReportDataItemBase* CGasAdsAnalysisPrep::WriteReportSection(const SReportTableP
     const bool perMinute = HasCapability(kFlagEvacRatePerMinute);
     const bool backfillHeating = HasCapability(kFlagBackfillHeating);
     {
-        CReportParamTable table(&place.page, place.linkSlot, CStr(6665u), kLeft, kRight, place.model);
+        CReportParamTable table(&place.page, place.linkSlot, CStr(6665u), kConditionReportLeft, kConditionReportRight,
+                                place.model);
         bool evacuationRows = true;
         if (backfillHeating) {
             table.AddYesNoRow(8253, PrepBackfill != 0);
@@ -93,7 +92,8 @@ CReportDataItemBase* CGasAdsAnalysisPrep::WriteReportSection(const SReportTableP
     if (backfillHeating && HeatingMantleOn != 0)
         HeatingTable.WriteReportTable(place, CStr());
 
-    CReportParamTable second(&place.page, place.linkSlot, CStr(), kLeft, kRight, place.model);
+    CReportParamTable second(&place.page, place.linkSlot, CStr(), kConditionReportLeft, kConditionReportRight,
+                             place.model);
     if (HasCapability(kFlagTimedStep)) {
         second.AddYesNoRow(6680, TimedStepOn != 0);
         if (TimedStepOn != 0)

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned int kClassName = 8695;
 constexpr unsigned int kAbsoluteOnlyName = 8681;
 constexpr unsigned int kAbsoluteOnlyNote = 3438;
 
@@ -28,5 +27,5 @@ void RegisterAnalysisPressureTableDescription()
         NMeta::MemberFlag<std::uint16_t>(
             offset, NMeta::NameWithNote(NMeta::TextOfId(kAbsoluteOnlyName), NMeta::TextOfId(kAbsoluteOnlyNote))),
     };
-    RegisterTypeDescription<CPressureTable>(NMeta::TextOfId(kClassName), std::move(members));
+    RegisterTypeDescription<CPressureTable>(NMeta::TextOfId(kPressureTableClassName), std::move(members));
 }

@@ -181,3 +181,7 @@ private:
 // Registers the member description of CPressureTableBase (and the points it
 // holds). Called once at start-up; later calls change nothing.
 void RegisterPressureTableDescriptions();
+
+// The text id naming a pressure table in the member descriptions, the base table and
+// the analysis table alike.
+inline constexpr unsigned int kPressureTableClassName = 8695;

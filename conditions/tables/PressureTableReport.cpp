@@ -1,6 +1,8 @@
 // The report tables of a pressure table: the analysis pressure table among the
 // analysis conditions, and the table of collected points of the isotherm report.
 
+#include "conditions/ConditionReportMargins.h"
+#include "conditions/TextWithUnit.h"
 #include "conditions/tables/PressureTableBase.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
@@ -11,8 +13,6 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr std::int32_t kTargetColumnWidth = 105;
 constexpr std::int32_t kPointColumnWidth = 104;
 constexpr std::int32_t kElapsedColumnWidth = 88;
@@ -36,12 +36,6 @@ constexpr unsigned int kMinutesText = 1452;
 CReportDataItemBase* InsertionItem(const SReportTablePlace& place)
 {
     return place.linkSlot != nullptr ? *place.linkSlot : nullptr;
-}
-
-// A text id used as a format whose one argument is a unit label.
-CStr WithUnit(unsigned int formatId, const CStr& unit)
-{
-    return CStr(LoadFormat(formatId) % unit);
 }
 
 template <class Q>
@@ -94,21 +88,21 @@ CReportDataItemBase* CPressureTableBase::WritePressureTableReport(const SReportT
         return InsertionItem(place);
     const CTargetText pressure(absolute);
     const std::uint16_t columnCount = dosing ? 5 : 3;
-    CReportColumnTable table(&place.page, place.linkSlot, CStr(kTargetTableTitle), columnCount, kLeft, kRight,
-                             place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, CStr(kTargetTableTitle), columnCount, kConditionReportLeft,
+                             kConditionReportRight, place.model);
     std::uint16_t column = 0;
     const std::uint16_t start = column++;
     const std::uint16_t increment = column++;
     const std::uint16_t dose = dosing ? column++ : 0;
     const std::uint16_t interval = dosing ? column++ : 0;
     const std::uint16_t target = column++;
-    table.SetColumnTitle(start, WithUnit(kStartTitle, pressure.Unit()));
-    table.SetColumnTitle(increment, WithUnit(kIncrementTitle, pressure.Unit()));
+    table.SetColumnTitle(start, TextWithUnit(kStartTitle, pressure.Unit()));
+    table.SetColumnTitle(increment, TextWithUnit(kIncrementTitle, pressure.Unit()));
     if (dosing) {
-        table.SetColumnTitle(dose, WithUnit(kDoseIncrementTitle, UnitOf<DVolumeAds>()));
+        table.SetColumnTitle(dose, TextWithUnit(kDoseIncrementTitle, UnitOf<DVolumeAds>()));
         table.SetColumnTitle(interval, CStr(kIntervalTitle));
     }
-    table.SetColumnTitle(target, WithUnit(kTargetTitle, pressure.Unit()));
+    table.SetColumnTitle(target, TextWithUnit(kTargetTitle, pressure.Unit()));
     for (std::uint16_t index = 0; index < columnCount; ++index)
         Shape(table, index, kTargetColumnWidth);
 
@@ -141,8 +135,8 @@ CReportDataItemBase* CPressureTableBase::WriteIsothermTable(const SReportTablePl
         return InsertionItem(place);
 
     CReportColumnTable table(&place.page, place.linkSlot,
-                             CStr(alternativeTitle ? kPointTableOtherTitle : kPointTableTitle), columnCount, kLeft,
-                             kRight, place.model);
+                             CStr(alternativeTitle ? kPointTableOtherTitle : kPointTableTitle), columnCount,
+                             kConditionReportLeft, kConditionReportRight, place.model);
     std::uint16_t next = 0;
     // Each column with its header and, per point, its cell.
     const auto addColumn = [&](const CStr& title, std::int32_t width, auto&& cell) {
@@ -156,7 +150,7 @@ CReportDataItemBase* CPressureTableBase::WriteIsothermTable(const SReportTablePl
     using NPressureData::EColumn;
     const auto quantityColumn = [&](auto quantity, unsigned int titleId, EColumn source) {
         using Q = decltype(quantity);
-        addColumn(WithUnit(titleId, UnitOf<Q>()), kPointColumnWidth,
+        addColumn(TextWithUnit(titleId, UnitOf<Q>()), kPointColumnWidth,
                   [&](std::uint16_t column, const CPressureData& point) {
                       textOf(column, TextAs<Q>(*point.GetColumn(static_cast<std::uint16_t>(source))));
                   });

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint16_t kInitialSlots = 10;
 
-std::vector<CCalcQueue*>& Registry()
+std::vector<CCalcQueue*>& CalcQueueRegistry()
 {
     static std::vector<CCalcQueue*> queues;
     return queues;
@@ -50,12 +50,12 @@ private:
 CCalcQueue::CCalcQueue(std::int32_t id) : m_id(id), m_table(std::make_unique<CIntrFuncPtrTable>())
 {
     m_table->SetSize(kInitialSlots);
-    Registry().push_back(this);
+    CalcQueueRegistry().push_back(this);
 }
 
 CCalcQueue::~CCalcQueue()
 {
-    std::vector<CCalcQueue*>& queues = Registry();
+    std::vector<CCalcQueue*>& queues = CalcQueueRegistry();
     const auto found = std::find(queues.begin(), queues.end(), this);
     if (found != queues.end())
         queues.erase(found);
@@ -183,7 +183,7 @@ bool CCalcQueue::RunStep()
 bool RunCalcQueues()
 {
     bool hadWork = false;
-    std::vector<CCalcQueue*>& queues = Registry();
+    std::vector<CCalcQueue*>& queues = CalcQueueRegistry();
     for (std::size_t i = 0; i < queues.size(); ++i) {
         CCalcQueue* queue = queues[i];
         if (!queue->IsEmpty() && queue->RunStep())

@@ -16,7 +16,7 @@ constexpr unsigned int kYesText = 1480;
 constexpr unsigned int kNoText = 1481;
 constexpr int kRealDigits = 14;
 
-CStr FromWide(const std::wstring& text)
+CStr NumberTextFromWide(const std::wstring& text)
 {
     // Number texts are plain ASCII.
     return CStr(std::u16string(text.begin(), text.end()));
@@ -44,7 +44,7 @@ CStr WideText(V value, int precision = 0)
         out.clear();
         out.precision(precision > 0 ? precision : 6);
         out << value;
-        return FromWide(out.str());
+        return NumberTextFromWide(out.str());
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::unique_ptr<CDebugShowState>& Registry() {
+std::unique_ptr<CDebugShowState>& DebugShowStateInstance() {
     static std::unique_ptr<CDebugShowState> registry;
     return registry;
 }
@@ -29,14 +29,14 @@ CDebugShowStateItem::~CDebugShowStateItem() {
 }
 
 bool CDebugShowState::Create() {
-    if (Registry()) return false;
-    Registry() = std::make_unique<CDebugShowState>();
+    if (DebugShowStateInstance()) return false;
+    DebugShowStateInstance() = std::make_unique<CDebugShowState>();
     return true;
 }
 
-void CDebugShowState::Destroy() { Registry().reset(); }
+void CDebugShowState::Destroy() { DebugShowStateInstance().reset(); }
 
-CDebugShowState* CDebugShowState::Get() { return Registry().get(); }
+CDebugShowState* CDebugShowState::Get() { return DebugShowStateInstance().get(); }
 
 void CDebugShowState::Add(CDebugShowStateItem* item) {
     if (m_count < kMaxItems) m_items[m_count++] = item;

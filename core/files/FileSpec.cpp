@@ -23,8 +23,8 @@ namespace {
 
 using Text = std::u16string;
 
-constexpr std::uint8_t kStoredMarker = 0xE0;
-constexpr std::uint16_t kStoredForm = 1;
+constexpr std::uint8_t kFileSpecStoredMarker = 0xE0;
+constexpr std::uint16_t kFileSpecStoredForm = 1;
 constexpr int kLegacyFieldBytes = 80;
 constexpr unsigned int kFileSystemErrorMessage = 2719;
 
@@ -139,7 +139,7 @@ Text SafePrefix(const Text& text, std::size_t n)
     return text.substr(0, n);
 }
 
-fs::path ToPath(const CStr& text)
+fs::path PathFromText(const CStr& text)
 {
     return fs::path(text.ToUtf8());
 }
@@ -153,7 +153,7 @@ void LogFileSystemError(const CStr& path)
 bool ExistsLogged(const CStr& path)
 {
     std::error_code error;
-    const fs::file_status status = fs::status(ToPath(path), error);
+    const fs::file_status status = fs::status(PathFromText(path), error);
     if (status.type() == fs::file_type::not_found)
         return false;
     if (error) {
@@ -173,7 +173,7 @@ std::int64_t ToUnixSeconds(fs::file_time_type time)
 std::int64_t LastWriteLogged(const CStr& path)
 {
     std::error_code error;
-    const fs::file_time_type time = fs::last_write_time(ToPath(path), error);
+    const fs::file_time_type time = fs::last_write_time(PathFromText(path), error);
     if (error) {
         LogFileSystemError(path);
         return 0;
@@ -423,7 +423,7 @@ bool CFileSpec::DirectoryExists() const
     if (!IsAbsolute())
         return false;
     std::error_code error;
-    const fs::file_status status = fs::status(ToPath(m_location), error);
+    const fs::file_status status = fs::status(PathFromText(m_location), error);
     if (error && status.type() != fs::file_type::not_found) {
         LogFileSystemError(m_location);
         return false;
@@ -446,7 +446,7 @@ bool CFileSpec::IsWritable(bool tryOpen) const
     if (status.type() == fs::file_type::not_found) {
         // A new file can be made only where its folder may be written; saying yes for a
         // read-only folder would let a save or export run and fail only at the end.
-        return ::access(ToPath(m_location).c_str(), W_OK) == 0;
+        return ::access(PathFromText(m_location).c_str(), W_OK) == 0;
     }
     if (error)
         return false;
@@ -468,7 +468,7 @@ bool CFileSpec::MakeDirectory() const
     if (PathExists(m_location))
         return true;
     std::error_code error;
-    const bool made = fs::create_directory(ToPath(m_location), error);
+    const bool made = fs::create_directory(PathFromText(m_location), error);
     if (error) {
         LogFileSystemError(m_location);
         return false;
@@ -481,7 +481,7 @@ bool CFileSpec::Delete() const
     if (!Exists())
         return false;
     std::error_code error;
-    const bool removed = fs::remove(ToPath(m_fullPath), error);
+    const bool removed = fs::remove(PathFromText(m_fullPath), error);
     if (error) {
         LogFileSystemError(m_fullPath);
         return false;
@@ -498,7 +498,7 @@ std::int64_t CFileSpec::GetLastWriteTime() const
     // A folder or pattern: the newest of the folder's files, one level deep.
     std::int64_t newest = 0;
     std::error_code error;
-    fs::directory_iterator entry(ToPath(m_location), error);
+    fs::directory_iterator entry(PathFromText(m_location), error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const CStr path = CStr::FromUtf8(entry->path().string());
         if (CFileSpec(path).Exists())
@@ -554,7 +554,7 @@ std::size_t CFileSpec::GetStoredSize() const
 std::uint16_t CFileSpec::ReadBody(std::istream& in)
 {
     CStr text;
-    if (in.peek() == kStoredMarker) {
+    if (in.peek() == kFileSpecStoredMarker) {
         std::uint8_t marker = 0;
         std::uint16_t form = 0;
         if (!ReadLE(in, marker) || !ReadLE(in, form))
@@ -572,8 +572,8 @@ std::uint16_t CFileSpec::ReadBody(std::istream& in)
 
 std::uint16_t CFileSpec::WriteBody(std::ostream& out) const
 {
-    WriteLE<std::uint8_t>(out, kStoredMarker);
-    WriteLE<std::uint16_t>(out, kStoredForm);
+    WriteLE<std::uint8_t>(out, kFileSpecStoredMarker);
+    WriteLE<std::uint16_t>(out, kFileSpecStoredForm);
     m_fullPath.Write(out);
     return StreamOk(out);
 }
@@ -581,7 +581,7 @@ std::uint16_t CFileSpec::WriteBody(std::ostream& out) const
 bool PathExists(const CStr& path)
 {
     std::error_code error;
-    const fs::file_status status = fs::status(ToPath(path), error);
+    const fs::file_status status = fs::status(PathFromText(path), error);
     return !error && status.type() != fs::file_type::not_found;
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/log/LogLinePrefix.h"
+#include "platform/DescriptorWrite.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ constexpr std::string_view kSealHeader = "vestra audit seal 1\n";
 constexpr std::u16string_view kSealLinePrefix = u"\x1B" u"seal ";
 constexpr char kHex[] = "0123456789abcdef";
 
-fs::path WithExtension(const fs::path& log, const char* extension)
+fs::path PathWithExtension(const fs::path& log, const char* extension)
 {
     fs::path path = log;
     path.replace_extension(extension);
@@ -86,23 +87,6 @@ std::vector<std::basic_string_view<Char>> Words(std::basic_string_view<Char> tex
     return words;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    const char* data = bytes.data();
-    std::size_t size = bytes.size();
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // The date and time of the first dated line at or after index; of the last dated
 // line when fromEnd.
 std::u16string DateOfLine(const std::vector<std::u16string_view>& lines, std::size_t index, bool fromEnd)
@@ -146,8 +130,8 @@ std::string ToUtf16LE(std::u16string_view text)
     return bytes;
 }
 
-fs::path ArchivePath(const fs::path& log) { return WithExtension(log, ".AUD"); }
-fs::path SealPath(const fs::path& log) { return WithExtension(log, ".SEAL"); }
+fs::path ArchivePath(const fs::path& log) { return PathWithExtension(log, ".AUD"); }
+fs::path SealPath(const fs::path& log) { return PathWithExtension(log, ".SEAL"); }
 
 Digest ExtendChain(const Digest& previous, std::u16string_view line)
 {
@@ -220,7 +204,7 @@ bool ReplaceSmallFile(const fs::path& target, const std::string& text)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, text);
+    bool ok = platform::WriteAll(fd, text);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)
@@ -344,7 +328,7 @@ bool AppendToArchive(const fs::path& log, std::u16string_view cutLines, SSeal& s
     if (before == 0)
         bytes = "\xFF\xFE";
     bytes += ToUtf16LE(units);
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && platform::WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok && before >= 0)
         (void)::ftruncate(fd, before);
     if (::close(fd) != 0)

@@ -2,13 +2,13 @@
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsLineDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Skips one or more digits at pos; false when there is none.
 bool SkipDigits(std::u16string_view line, std::size_t& pos)
 {
     const std::size_t start = pos;
-    while (pos < line.size() && IsDigit(line[pos]))
+    while (pos < line.size() && IsLineDigit(line[pos]))
         ++pos;
     return pos > start;
 }
@@ -33,7 +33,7 @@ std::optional<int> Field(std::u16string_view text, std::size_t& pos, char16_t se
 {
     int value = 0;
     std::size_t digits = 0;
-    while (pos < text.size() && IsDigit(text[pos])) {
+    while (pos < text.size() && IsLineDigit(text[pos])) {
         if (++digits > 2)
             return std::nullopt;
         value = value * 10 + (text[pos] - u'0');

@@ -5,7 +5,9 @@
 #include "core/log/Logger.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "core/text/TrimmedText.h"
 #include "platform/WindowHandles.h"
+#include "platform/net/SocketErrors.h"
 
 namespace {
 
@@ -25,13 +27,6 @@ constexpr SocketOperation kSocketOperations[] = {
     {5, L"Listen"},       {6, L"Recv"},           {7, L"Send"},        {8, L"SendTo"},    {9, L"GetSockOpt"},
     {10, L"SetSockOpt"},  {11, L"Socket"},        {12, L"WSAStartup"}, {13, L"WSAAsyncSelect"}, {14, L"WSACleanup"},
 };
-
-constexpr int kWouldBlock = 10035;
-
-CStr Trimmed(CStr text) {
-    text.Trim();
-    return text;
-}
 
 CWnd* MainOrDesktop() {
     CWnd* window = platform::GetMainWnd();
@@ -119,7 +114,7 @@ int CLogMessage::FileError(int errorNumber, const CFileSpec& file) {
 }
 
 void CLogMessage::SocketError(int code, int operation) {
-    if (code == kWouldBlock || code == 0) return;
+    if (code == platform::net::kErrWouldBlock || code == 0) return;
     for (const SocketOperation& entry : kSocketOperations) {
         if (entry.code != operation) continue;
         const CStr text = GetSocketErrorText(code);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/files/FileSpec.h"
+#include "core/files/FileSpecPath.h"
 #include "core/log/AuditCut.h"
 #include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
@@ -19,6 +20,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "platform/AtomicFile.h"
+#include "platform/DescriptorWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 
@@ -31,9 +33,7 @@ constexpr int kWarningKind = 3;
 constexpr std::size_t kChunkBytes = 64 * 1024;  // even, so UTF-16 units never straddle chunks
 constexpr char kByteOrderMark[2] = {'\xFF', '\xFE'};
 
-fs::path ToPath(const CFileSpec& spec) { return fs::path(spec.GetFullPath().ToUtf8()); }
-
-CFileSpec WithExtension(const fs::path& path, const wchar_t* extension) {
+CFileSpec LogFileWithExtension(const fs::path& path, const wchar_t* extension) {
     CFileSpec spec(CStr::FromUtf8(path.string()));
     spec.SetExtension(CStr(extension));
     return spec;
@@ -45,19 +45,6 @@ int OpenFile(const fs::path& path, int flags) {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 // Reads up to size bytes at offset, fewer only at the end of the file; -1 on error.
@@ -83,8 +70,8 @@ fs::path MakeCopyPath(const fs::path& log) {
     std::error_code ec;
     fs::path folder = fs::weakly_canonical(fs::absolute(log, ec), ec).parent_path();
     CFileSpec temp;
-    if (!ec && temp.MakeTempFile(CStr::FromUtf8(folder.string()), CStr(L"log"))) return ToPath(temp);
-    return ToPath(WithExtension(log, L"CPY"));
+    if (!ec && temp.MakeTempFile(CStr::FromUtf8(folder.string()), CStr(L"log"))) return FileSystemPath(temp);
+    return FileSystemPath(LogFileWithExtension(log, L"CPY"));
 }
 
 // A copy file being written; remembers the first error.
@@ -100,7 +87,7 @@ public:
     int Error() const { return m_error; }
 
     void Write(const char* data, std::size_t size) {
-        if (m_error == 0 && !WriteAll(m_fd, data, size)) m_error = errno;
+        if (m_error == 0 && !platform::WriteAll(m_fd, std::string_view(data, size))) m_error = errno;
     }
     void Fail(int error) {
         if (m_error == 0) m_error = error;
@@ -181,12 +168,13 @@ void CLogger::SetTimeSource(TimeSource source) { m_timeSource = source ? std::mo
 
 bool CLogger::AttachUI() {
     const fs::path module = platform::ModulePath();
-    return AttachUI(MakeLogUI(WithExtension(module, L"LOG"), WithExtension(module, L"INI")));
+    return AttachUI(MakeLogUI(LogFileWithExtension(module, L"LOG"), LogFileWithExtension(module, L"INI")));
 }
 
 bool CLogger::AttachHeadlessUI() {
     const fs::path module = platform::ModulePath();
-    return AttachUI(std::make_unique<CHeadlessLogUI>(WithExtension(module, L"LOG"), WithExtension(module, L"INI")));
+    return AttachUI(
+        std::make_unique<CHeadlessLogUI>(LogFileWithExtension(module, L"LOG"), LogFileWithExtension(module, L"INI")));
 }
 
 bool CLogger::AttachUI(std::unique_ptr<CLogUIInterface> display) {
@@ -239,7 +227,7 @@ bool CLogger::ReopenLogFile(const fs::path& path, OpenMode mode) {
 int CLogger::OpenLogFile() {
     m_open = false;
     if (!m_display) return 0;
-    const fs::path log = ToPath(m_display->GetLogFileSpec());
+    const fs::path log = FileSystemPath(m_display->GetLogFileSpec());
     const std::uint32_t limit = m_display->GetLogSizeLimit();
 
     std::error_code ec;
@@ -247,7 +235,7 @@ int CLogger::OpenLogFile() {
     if (!ReopenLogFile(log, isNew ? OpenMode::Truncate : OpenMode::AtEnd)) return errno;
 
     if (isNew) {
-        if (!WriteAll(m_fd, kByteOrderMark, sizeof kByteOrderMark)) {
+        if (!platform::WriteAll(m_fd, std::string_view(kByteOrderMark, sizeof kByteOrderMark))) {
             const int error = errno;
             CloseLogFile();
             return error;
@@ -366,7 +354,7 @@ bool CLogger::WriteAtEnd(const std::u16string& units) {
     const off_t end = ::lseek(m_fd, 0, SEEK_END);
     if (end < 0) return false;
     const std::string bytes = NAuditTrail::ToUtf16LE(units);
-    if (WriteAll(m_fd, bytes.data(), bytes.size())) return true;
+    if (platform::WriteAll(m_fd, bytes)) return true;
     // A line that did not fit completely is taken back, so the file stays whole units.
     (void)::ftruncate(m_fd, end);
     return false;

@@ -7,12 +7,12 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "platform/net/SocketErrors.h"
 
 namespace {
 
 constexpr unsigned int kSystemErrorText = 3151;
 constexpr int kFirstSocketCode = 10000;
-constexpr int kWouldBlock = 10035;
 
 struct SocketErrorEntry {
     int code;
@@ -93,6 +93,6 @@ CStr GetSystemErrorText(int code) {
 }
 
 CStr GetSocketErrorText(int code) {
-    if (code == 0 || code == kWouldBlock) return CStr();
+    if (code == 0 || code == platform::net::kErrWouldBlock) return CStr();
     return GetSystemErrorText(code);
 }

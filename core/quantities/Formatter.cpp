@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numeric/FloatTail.h"
+#include "core/quantities/NoUnits.h"
 #include "core/quantities/NumberText.h"
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
@@ -25,12 +26,6 @@ std::unique_ptr<CUnitsTypeList> CopyInOrder(const CUnitsTypeList& units)
     for (auto type = types.rbegin(); type != types.rend(); ++type)
         copy->Add(**type);
     return copy;
-}
-
-const CUnitsTypeList& NoUnits()
-{
-    static const CUnitsTypeList none;
-    return none;
 }
 
 ENumberNotation NotationOf(int mode)

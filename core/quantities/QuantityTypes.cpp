@@ -8,16 +8,11 @@
 
 #include "core/quantities/QuantityTypes.h"
 
+#include "core/quantities/NoUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 
 namespace {
-
-const CUnitsTypeList& NoUnits()
-{
-    static const CUnitsTypeList none;
-    return none;
-}
 
 CUnitsTypeList Units(const CUnitsType& type)
 {

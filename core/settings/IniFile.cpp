@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/FileSpecPath.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TextCodec.h"
 
@@ -18,11 +19,6 @@ constexpr int kDoubleTextSize = 64;
 bool IsSectionIndex(int section)
 {
     return section == CIniFile::Public || section == CIniFile::Private;
-}
-
-std::filesystem::path ToPath(const CFileSpec& file)
-{
-    return std::filesystem::path(file.GetFullPath().ToUtf8());
 }
 
 std::u16string_view View(const CStr& text)
@@ -116,7 +112,7 @@ void CIniFile::GetString(const CStr& section, const CStr& key, CStr& out, int si
                          const CStr& defaultValue) const
 {
     out = CStr(platform::GetPrivateProfileString(View(section), View(key), View(defaultValue), size,
-                                                 ToPath(m_file)));
+                                                 FileSystemPath(m_file)));
 }
 
 void CIniFile::GetString(int section, const CStr& key, CStr& out, int size, const CStr& defaultValue) const
@@ -131,7 +127,7 @@ void CIniFile::GetString(int section, const CStr& key, CStr& out, int size, cons
 void CIniFile::GetInt(const CStr& section, const CStr& key, int& out, int defaultValue) const
 {
     // As with the Windows call, a key present with an empty value gives the default too.
-    const auto value = platform::ReadPrivateProfileValue(View(section), View(key), ToPath(m_file));
+    const auto value = platform::ReadPrivateProfileValue(View(section), View(key), FileSystemPath(m_file));
     out = value && !value->empty() ? LeadingInt(*value) : defaultValue;
 }
 
@@ -157,7 +153,7 @@ void CIniFile::GetDouble(const CStr& section, const CStr& key, double& out, doub
 
 bool CIniFile::WriteString(const CStr& section, const CStr& key, const CStr& value)
 {
-    return platform::WritePrivateProfileString(View(section), View(key), View(value), ToPath(m_file));
+    return platform::WritePrivateProfileString(View(section), View(key), View(value), FileSystemPath(m_file));
 }
 
 void CIniFile::WriteString(int section, const CStr& key, const CStr& value)
@@ -180,12 +176,12 @@ void CIniFile::WriteInt(int section, const CStr& key, int value)
 
 void CIniFile::ClearSection(const CStr& section)
 {
-    platform::WritePrivateProfileSection(View(section), {}, ToPath(m_file));
+    platform::WritePrivateProfileSection(View(section), {}, FileSystemPath(m_file));
 }
 
 void CIniFile::SwapSections(const CStr& first, const CStr& second)
 {
-    const std::filesystem::path file = ToPath(m_file);
+    const std::filesystem::path file = FileSystemPath(m_file);
     const std::vector<std::u16string> firstLines = platform::GetPrivateProfileSection(View(first), file);
     const std::vector<std::u16string> secondLines = platform::GetPrivateProfileSection(View(second), file);
     if (!platform::WritePrivateProfileSection(View(first), secondLines, file))

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/files/FileSpecPath.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "platform/PrivateProfile.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr int kValueBufferSize = 256;
 // "The stored window position ... is not valid and was ignored."
 constexpr unsigned int kRefusedPlacementId = 7416;
-
-std::filesystem::path ToPath(const CFileSpec& file) { return std::filesystem::path(file.GetFullPath().ToUtf8()); }
 
 }  // namespace
 
@@ -43,7 +42,8 @@ void CWindowPlacementSetting::Reset(const CFileSpec& file, const CStr& section, 
 
 int CWindowPlacementSetting::Read() {
     const std::u16string text =
-        platform::GetPrivateProfileString(m_section.Text(), m_key.Text(), u"", kValueBufferSize, ToPath(m_file));
+        platform::GetPrivateProfileString(m_section.Text(), m_key.Text(), u"", kValueBufferSize,
+                                          FileSystemPath(m_file));
     if (text.empty()) {
         m_stored = 0;
         return 0;
@@ -70,7 +70,8 @@ void CWindowPlacementSetting::Save() {
     placement.length = SWindowPlacement::kLength;
     m_placement = placement;
     const std::u16string text = FormatWindowPlacement(m_userValue, m_placement);
-    platform::WritePrivateProfileString(m_section.Text(), m_key.Text(), std::u16string_view(text), ToPath(m_file));
+    platform::WritePrivateProfileString(m_section.Text(), m_key.Text(), std::u16string_view(text),
+                                        FileSystemPath(m_file));
     m_stored = 1;
 }
 

@@ -16,7 +16,7 @@ struct CXmlElementWriter::Impl {
 namespace {
 
 // pugixml takes names as zero-terminated texts.
-pugi::xml_node AppendElement(pugi::xml_node parent, std::string_view name) {
+pugi::xml_node AppendChildElement(pugi::xml_node parent, std::string_view name) {
     return parent.append_child(std::string(name).c_str());
 }
 
@@ -84,7 +84,7 @@ pugi::xml_node CXmlElementWriter::AddRange(pugi::xml_node parent, std::string_vi
 }
 
 void CXmlElementWriter::AddStringValue(pugi::xml_node parent, std::string_view name, std::string_view text) {
-    pugi::xml_node element = AppendElement(parent, name);
+    pugi::xml_node element = AppendChildElement(parent, name);
     SetText(element.append_child("type"), "string");
     SetText(element.append_child("value"), text);
 }
@@ -115,7 +115,7 @@ pugi::xml_node CXmlElementWriter::AddSelectItem(pugi::xml_node parent, std::stri
 
 pugi::xml_node CXmlElementWriter::AddTypedElement(pugi::xml_node parent, std::string_view name,
                                                   std::string_view type) {
-    pugi::xml_node element = AppendElement(parent, name);
+    pugi::xml_node element = AppendChildElement(parent, name);
     SetText(element.append_child("type"), type);
     return element;
 }

@@ -5,6 +5,7 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
+#include "instrument/channels/EmptyText.h"
 #include "instrument/channels/LinkBytes.h"
 #include "instrument/channels/ManualNotify.h"
 #include "instrument/channels/ManualSnk.h"
@@ -39,20 +40,12 @@ constexpr std::uint32_t kValuePairAt = 288;
 constexpr std::uint32_t kChannelsAt = 296;
 constexpr std::uint32_t kChannelSize = 16;
 
-bool Differ(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) { return std::memcmp(a, b, count) != 0; }
-bool FlagDiffers(bool a, bool b) { return a != b; }
 bool Flag16(const std::uint8_t* at) { return U16(at) != 0; }
 double NotNegative(double value) { return value < 0 ? 0.0 : value; }
 
 void StoreU32(std::uint8_t* at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-const CStr& EmptyText()
-{
-    static const CStr empty;
-    return empty;
 }
 
 std::vector<CStr> MakeLabels(int count, int skip)
@@ -219,39 +212,40 @@ void CCommManual::DecodeReadings(const std::uint8_t* r)
 {
     const std::uint8_t* const o = m_previous.data();
     std::array<bool, kItemCount> marked{};
-    marked[kItemValuePair] = Differ(r + kValuePairAt, o + kValuePairAt, 4);
-    marked[kItemValue] = Differ(r + kValuePairAt + 4, o + kValuePairAt + 4, 4);
-    marked[kItemTimedValueA] = FlagDiffers(U32(r + kTimedCompanionAt) != 0, U32(o + kTimedCompanionAt) != 0) ||
-                               Differ(r + kTimedValueAAt, o + kTimedValueAAt, 8);
+    marked[kItemValuePair] = BytesDiffer(r + kValuePairAt, o + kValuePairAt, 4);
+    marked[kItemValue] = BytesDiffer(r + kValuePairAt + 4, o + kValuePairAt + 4, 4);
+    marked[kItemTimedValueA] = FlagsDiffer(U32(r + kTimedCompanionAt) != 0, U32(o + kTimedCompanionAt) != 0) ||
+                               BytesDiffer(r + kTimedValueAAt, o + kTimedValueAAt, 8);
     for (int v = 0; v < kDegasValveCount; ++v)
-        marked[kItemDegasValve + v] = FlagDiffers(r[kDegasValvesAt + v] != 0, o[kDegasValvesAt + v] != 0);
+        marked[kItemDegasValve + v] = FlagsDiffer(r[kDegasValvesAt + v] != 0, o[kDegasValvesAt + v] != 0);
     for (int c = 0; c < 12; ++c) {
         const std::uint32_t at = kChannelsAt + kChannelSize * c;
-        marked[kItemChannel + c] = FlagDiffers(U32(r + at) != 0, U32(o + at) != 0) || Differ(r + at + 4, o + at + 4, 12);
+        marked[kItemChannel + c] =
+            FlagsDiffer(U32(r + at) != 0, U32(o + at) != 0) || BytesDiffer(r + at + 4, o + at + 4, 12);
     }
     for (int v = 0; v < kValveCount; ++v)
-        marked[kItemValve + v] = FlagDiffers(r[kValvesAt + v] != 0, o[kValvesAt + v] != 0);
-    marked[kItemManTemp] = Differ(r + kManTempAt, o + kManTempAt, 4);
-    marked[kItemVacLevel] = Differ(r + kVacLevelAt, o + kVacLevelAt, 4);
-    marked[kItemPressure1000] = Differ(r + kPressure1000At, o + kPressure1000At, 4);
-    marked[kItemPressure10] = FlagDiffers(Flag16(r + 32), Flag16(o + 32)) ||
-                              FlagDiffers(Flag16(r + 34), Flag16(o + 34)) ||
-                              Differ(r + kPressure10At, o + kPressure10At, 4);
-    marked[kItemPressureLow] = FlagDiffers(Flag16(r + 36), Flag16(o + 36)) ||
-                               FlagDiffers(Flag16(r + 38), Flag16(o + 38)) ||
-                               FlagDiffers(Flag16(r + 40), Flag16(o + 40)) ||
-                               Differ(r + kPressureLowAt, o + kPressureLowAt, 4);
+        marked[kItemValve + v] = FlagsDiffer(r[kValvesAt + v] != 0, o[kValvesAt + v] != 0);
+    marked[kItemManTemp] = BytesDiffer(r + kManTempAt, o + kManTempAt, 4);
+    marked[kItemVacLevel] = BytesDiffer(r + kVacLevelAt, o + kVacLevelAt, 4);
+    marked[kItemPressure1000] = BytesDiffer(r + kPressure1000At, o + kPressure1000At, 4);
+    marked[kItemPressure10] = FlagsDiffer(Flag16(r + 32), Flag16(o + 32)) ||
+                              FlagsDiffer(Flag16(r + 34), Flag16(o + 34)) ||
+                              BytesDiffer(r + kPressure10At, o + kPressure10At, 4);
+    marked[kItemPressureLow] = FlagsDiffer(Flag16(r + 36), Flag16(o + 36)) ||
+                               FlagsDiffer(Flag16(r + 38), Flag16(o + 38)) ||
+                               FlagsDiffer(Flag16(r + 40), Flag16(o + 40)) ||
+                               BytesDiffer(r + kPressureLowAt, o + kPressureLowAt, 4);
     for (int p = 0; p < m_portCount; ++p) {
         const std::uint32_t at = kPortStatesAt + 8 * p;
         for (int f = 0; f < 4; ++f)
             marked[kItemPortState + p] = marked[kItemPortState + p] ||
-                                         FlagDiffers(Flag16(r + at + 2 * f), Flag16(o + at + 2 * f));
-        marked[kItemPressureA + p] = Differ(r + kGroupAAt + 4 * p, o + kGroupAAt + 4 * p, 4);
-        marked[kItemPressureB + p] = Differ(r + kGroupBAt + 4 * p, o + kGroupBAt + 4 * p, 4);
+                                         FlagsDiffer(Flag16(r + at + 2 * f), Flag16(o + at + 2 * f));
+        marked[kItemPressureA + p] = BytesDiffer(r + kGroupAAt + 4 * p, o + kGroupAAt + 4 * p, 4);
+        marked[kItemPressureB + p] = BytesDiffer(r + kGroupBAt + 4 * p, o + kGroupBAt + 4 * p, 4);
     }
-    marked[kItemTimedValueB] = FlagDiffers(U32(r + kServoFlagAt) != 0, U32(o + kServoFlagAt) != 0) ||
-                               Differ(r + kServoCountAt, o + kServoCountAt, 2) ||
-                               Differ(r + kServoTargetAt, o + kServoTargetAt, 8);
+    marked[kItemTimedValueB] = FlagsDiffer(U32(r + kServoFlagAt) != 0, U32(o + kServoFlagAt) != 0) ||
+                               BytesDiffer(r + kServoCountAt, o + kServoCountAt, 2) ||
+                               BytesDiffer(r + kServoTargetAt, o + kServoTargetAt, 8);
     std::memcpy(m_previous.data(), r, kReadingsSize);
     for (int item = 1; item < kItemCount; ++item) {
         if (marked[item]) NotifyItem(item);

@@ -5,6 +5,7 @@
 
 #include "core/time/TimeStamp.h"
 #include "instrument/channels/CommOperationNotify.h"
+#include "instrument/channels/EmptyText.h"
 #include "instrument/channels/LinkBytes.h"
 #include "instrument/channels/OperationReplies.h"
 #include "instrument/channels/PortLogWatch.h"
@@ -39,18 +40,9 @@ const std::uint8_t* Entry(const std::uint8_t* record, int port) { return record 
 const std::uint8_t* Block(const std::uint8_t* record, int port) { return record + kBlocksAt + kBlockSize * port; }
 const std::uint8_t* Line(const std::uint8_t* record, int line) { return record + kLinesAt + kLineSize * line; }
 
-bool Differ(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) { return std::memcmp(a, b, count) != 0; }
-bool FlagDiffers(std::uint8_t a, std::uint8_t b) { return (a != 0) != (b != 0); }
-
 void ReadFloats(const std::uint8_t* at, float* values)
 {
     for (int i = 0; i < 4; ++i) values[i] = F32(at + 4 * i);
-}
-
-const CStr& EmptyText()
-{
-    static const CStr empty;
-    return empty;
 }
 
 } // namespace
@@ -295,33 +287,33 @@ void CCommOperation::DecodeStatus(const std::uint8_t* record)
         const std::uint8_t* oe = Entry(old, p);
         const std::uint8_t* b = Block(record, p);
         const std::uint8_t* ob = Block(old, p);
-        marked[kItemPortState + p] = all || Differ(e, oe, 2);
-        marked[kItemValueC + p] = all || Differ(e + 12, oe + 12, 4) || Differ(e + 20, oe + 20, 2);
-        marked[kItemValueA + p] = all || Differ(e + 4, oe + 4, 4) || Differ(e + 16, oe + 16, 2);
-        marked[kItemValueB + p] = all || Differ(e + 8, oe + 8, 4) || Differ(e + 18, oe + 18, 2);
-        marked[kItemCounters + p] = all || Differ(e + 22, oe + 22, 8);
-        marked[kItemPortCode + p] = all || FlagDiffers(b[26], ob[26]) || Differ(b + 27, ob + 27, 2);
-        marked[kItemPortPair + p] = all || FlagDiffers(b[30], ob[30]) || Differ(b + 36, ob + 36, 4);
-        const bool flag31 = FlagDiffers(b[31], ob[31]);
-        marked[kItemPortDouble1 + p] = all || flag31 || Differ(b + 40, ob + 40, 8);
-        marked[kItemPortDouble2 + p] = all || flag31 || Differ(b + 48, ob + 48, 8);
-        marked[kItemPortDouble3 + p] = all || flag31 || Differ(b + 56, ob + 56, 8);
+        marked[kItemPortState + p] = all || BytesDiffer(e, oe, 2);
+        marked[kItemValueC + p] = all || BytesDiffer(e + 12, oe + 12, 4) || BytesDiffer(e + 20, oe + 20, 2);
+        marked[kItemValueA + p] = all || BytesDiffer(e + 4, oe + 4, 4) || BytesDiffer(e + 16, oe + 16, 2);
+        marked[kItemValueB + p] = all || BytesDiffer(e + 8, oe + 8, 4) || BytesDiffer(e + 18, oe + 18, 2);
+        marked[kItemCounters + p] = all || BytesDiffer(e + 22, oe + 22, 8);
+        marked[kItemPortCode + p] = all || FlagsDiffer(b[26], ob[26]) || BytesDiffer(b + 27, ob + 27, 2);
+        marked[kItemPortPair + p] = all || FlagsDiffer(b[30], ob[30]) || BytesDiffer(b + 36, ob + 36, 4);
+        const bool flag31 = FlagsDiffer(b[31], ob[31]);
+        marked[kItemPortDouble1 + p] = all || flag31 || BytesDiffer(b + 40, ob + 40, 8);
+        marked[kItemPortDouble2 + p] = all || flag31 || BytesDiffer(b + 48, ob + 48, 8);
+        marked[kItemPortDouble3 + p] = all || flag31 || BytesDiffer(b + 56, ob + 56, 8);
         marked[kItemPortDouble4 + p] =
-            all || FlagDiffers(U32(b + 72) != 0, U32(ob + 72) != 0) || Differ(b + 64, ob + 64, 8);
-        marked[kItemPortValue + p] = all || b[30] != ob[30] || Differ(b + 34, ob + 34, 2);
+            all || FlagsDiffer(U32(b + 72) != 0, U32(ob + 72) != 0) || BytesDiffer(b + 64, ob + 64, 8);
+        marked[kItemPortValue + p] = all || b[30] != ob[30] || BytesDiffer(b + 34, ob + 34, 2);
         // The state bytes and the text only on a real change, also for the first record.
-        marked[kItemPortBytes + p] = FlagDiffers(b[25], ob[25]);
-        if (Differ(b + 32, ob + 32, 2) || Differ(b, ob, 16)) {
+        marked[kItemPortBytes + p] = FlagsDiffer(b[25], ob[25]);
+        if (BytesDiffer(b + 32, ob + 32, 2) || BytesDiffer(b, ob, 16)) {
             float values[4];
             ReadFloats(b, values);
             m_portStatusTexts[p] = MakeLogText(U16(b + 32), 4, values, m_config);
             marked[kItemPortStatusText + p] = true;
         }
     }
-    marked[kItemGeneralValue] = Differ(record + kGeneralValueAt, old + kGeneralValueAt, 4);
+    marked[kItemGeneralValue] = BytesDiffer(record + kGeneralValueAt, old + kGeneralValueAt, 4);
     for (int line = 0; line < kLines; ++line) {
         const std::uint8_t* l = Line(record, line);
-        if (all || Differ(l, Line(old, line), 17)) {
+        if (all || BytesDiffer(l, Line(old, line), 17)) {
             float values[4];
             ReadFloats(l, values);
             const auto code = static_cast<std::int8_t>(l[16]);

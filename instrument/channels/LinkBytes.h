@@ -2,6 +2,7 @@
 // Little-endian numbers read out of a record received from the analyser; the caller has
 // checked that the record holds the bytes read.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -27,5 +28,14 @@ inline double F64(const std::uint8_t* at)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
+
+// Whether two records differ in the count bytes at a and b.
+inline bool BytesDiffer(const std::uint8_t* a, const std::uint8_t* b, std::size_t count)
+{
+    return std::memcmp(a, b, count) != 0;
+}
+
+// Whether one of two flags is set and the other is not (a flag byte is set when not 0).
+inline bool FlagsDiffer(bool a, bool b) { return a != b; }
 
 } // namespace link_bytes

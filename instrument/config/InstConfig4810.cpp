@@ -17,7 +17,7 @@ constexpr struct {
                        {3, 30138}, {4, 30139}, {5, 30140}, {7, 30142}};
 
 template <std::size_t N>
-bool Attach(std::array<CPortNotify*, N>& slots, CPortNotify* observer)
+bool AttachObserver(std::array<CPortNotify*, N>& slots, CPortNotify* observer)
 {
     const auto free = std::find(slots.begin(), slots.end(), nullptr);
     if (free == slots.end())
@@ -258,12 +258,12 @@ bool CInstConfig4810::IsDegasIdle() const
 
 bool CInstConfig4810::AttachAnalysisObserver(CPortNotify* observer)
 {
-    return Attach(m_analysisObservers, observer);
+    return AttachObserver(m_analysisObservers, observer);
 }
 
 bool CInstConfig4810::AttachDegasObserver(CPortNotify* observer)
 {
-    return Attach(m_degasObservers, observer);
+    return AttachObserver(m_degasObservers, observer);
 }
 
 void CInstConfig4810::DetachAnalysisObserver(CPortNotify* observer)

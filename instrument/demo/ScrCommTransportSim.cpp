@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::int32_t kOldStepMarker = 0x7FF1;
 constexpr int kRandomHigh = 10;
-constexpr std::uint32_t kStateAt = 4;
+constexpr std::uint32_t kRunStateAt = 4;
 constexpr std::uint32_t kPausedAt = 5;
 constexpr std::uint32_t kStepAt = 6;
 constexpr std::uint32_t kHighestStepAt = 8;
@@ -93,7 +93,7 @@ void CScrCommTransportSim::OnMessage(std::uint8_t id, std::uint8_t* buffer, std:
         m_aborted = m_paused = m_held = false;
         std::memset(m_status, 0, sizeof m_status);
         StoreLE<std::uint16_t>(m_status + 18, 256);
-        m_status[kStateAt] = kRunning;
+        m_status[kRunStateAt] = kRunning;
         m_recordings.Restart();
         SendStatus();
         m_timer.Start(kFirstStepMs);
@@ -114,7 +114,7 @@ void CScrCommTransportSim::OnMessage(std::uint8_t id, std::uint8_t* buffer, std:
             m_position = m_script.size();
             m_aborted = true;
         }
-        m_status[kStateAt] = kAborted;
+        m_status[kRunStateAt] = kAborted;
         SendStatus();
         break;
     case 10:
@@ -209,7 +209,7 @@ void CScrCommTransportSim::Step() {
 }
 
 void CScrCommTransportSim::Finish() {
-    m_status[kStateAt] = m_aborted ? kAborted : kFinished;
+    m_status[kRunStateAt] = m_aborted ? kAborted : kFinished;
     SendStatus();
     m_recordings.Stop();
     m_script.clear();

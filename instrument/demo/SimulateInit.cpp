@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kChannel = 1;
+constexpr int kInitChannel = 1;
 constexpr int kMaxPorts = 6;
 
 int ReadInt(const CInstConfigBase& config, const char16_t* key, const char16_t* defaultValue) {
@@ -28,7 +28,7 @@ void FillDefaultCalibration(std::uint8_t* record) {
     StoreLE<float>(record + 584, 100.0f);
 }
 
-CSimulateInit::CSimulateInit(CCommDataLink* link, CInstConfigBase& config) : CCommTransport(link, kChannel, true) {
+CSimulateInit::CSimulateInit(CCommDataLink* link, CInstConfigBase& config) : CCommTransport(link, kInitChannel, true) {
     int ports = kMaxPorts;
     bool optionB = true;
     if (IsOptionSet(kDemoSettingsOption)) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kChannel = 2;
+constexpr int kManualChannel = 2;
 
 // Layout of the readings record.
 constexpr std::uint32_t kPortFlagsAt = 192;
@@ -48,7 +48,7 @@ void SetListed(const std::uint8_t* slot, std::uint8_t* states, std::uint8_t valu
 
 CSimulateManual::CSimulateManual(CCommDataLink* link, CSimulateInit* init, CScrStepSim* steps, void* scriptContext,
                                  bool has100mT)
-    : CCommTransport(link, kChannel, true), m_init(init), m_steps(steps), m_scriptContext(scriptContext) {
+    : CCommTransport(link, kManualChannel, true), m_init(init), m_steps(steps), m_scriptContext(scriptContext) {
     std::uint8_t* r = m_readings;
     StoreLE<std::uint16_t>(r + 32, 1);
     StoreLE<std::uint16_t>(r + 34, 1);

@@ -9,7 +9,7 @@
 namespace {
 
 // The port entry of the status.
-constexpr std::uint32_t kStateAt = 0;
+constexpr std::uint32_t kPortStateAt = 0;
 constexpr std::uint32_t kEntryFlagAt = 1;
 constexpr std::uint32_t kValueAAt = 4;
 constexpr std::uint32_t kValueBAt = 8;
@@ -139,7 +139,7 @@ void CSimulateOperation::Step() {
         m_degas[d].WriteStatus(m_status + kDegasLinesAt + CSimulateDegasPort::kStatusSize * d);
     }
     for (int p = 0; p < kPorts; ++p) {
-        if (!m_ports[p].active || Entry(p)[kStateAt] != kRunning || Block(p)[kHeldAt] != 0) continue;
+        if (!m_ports[p].active || Entry(p)[kPortStateAt] != kRunning || Block(p)[kHeldAt] != 0) continue;
         const std::uint16_t text = LoadLE<std::uint16_t>(Block(p) + kTextCodeAt);
         if (text == kEvacuationText || text == kEvacuationTextPlain) StepEvacuation(p);
         else StepAnalysis(p);
@@ -160,7 +160,7 @@ void CSimulateOperation::StepEvacuation(int p) {
     if (LoadLE<float>(b + 4) <= pressure) return;
     m_ports[p].marked = false;
     b[kCodeAt] = kCodeEnded;
-    Entry(p)[kStateAt] = kEnded;
+    Entry(p)[kPortStateAt] = kEnded;
     StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
     StoreLE<std::uint16_t>(b + kValue34At, 0);
     b[kFlag30At] = 1;
@@ -240,7 +240,7 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
 
 void CSimulateOperation::Finish(int p) {
     Block(p)[kCodeAt] = kCodeEnded;
-    Entry(p)[kStateAt] = kEnded;
+    Entry(p)[kPortStateAt] = kEnded;
 }
 
 // --- Messages from the program ---------------------------------------------------------
@@ -265,7 +265,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<double>(b + kPressureAt, 0.0);
     StoreLE<double>(b + kQuantityAt, 0.0);
     b[kCodeAt] = kCodeRunning;
-    Entry(p)[kStateAt] = kRunning;
+    Entry(p)[kPortStateAt] = kRunning;
 }
 
 void CSimulateOperation::ReplyEntry(std::uint8_t id, const std::uint8_t* request) {
@@ -290,19 +290,19 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         b[kCodeAt] = kCodeEnded;
         b[kValue28At] = 100;
         StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
-        e[kStateAt] = kEnded;
+        e[kPortStateAt] = kEnded;
         break;
     case 11:
     case 12:
         b[kCodeAt] = kCodeRunning;
         b[kHeldAt] = id == 11 ? 1 : 0;
-        e[kStateAt] = kRunning;
+        e[kPortStateAt] = kRunning;
         e[kEntryFlagAt] = id == 11 ? 1 : 0;
         break;
     case 13:
         m_ports[p].active = false;
-        if (e[kStateAt] != kIdle && e[kStateAt] != kStopped) {
-            e[kStateAt] = kStopped;
+        if (e[kPortStateAt] != kIdle && e[kPortStateAt] != kStopped) {
+            e[kPortStateAt] = kStopped;
             b[kCodeAt] = kCodeEnded;
             StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
             e[kEntryFlagAt] = 0;
@@ -310,7 +310,7 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         break;
     case 14:
         b[kCodeAt] = 0;
-        if (e[kStateAt] == kEnded || e[kStateAt] == kStopped) e[kStateAt] = kIdle;
+        if (e[kPortStateAt] == kEnded || e[kPortStateAt] == kStopped) e[kPortStateAt] = kIdle;
         std::memset(e + kEntryFlagAt, 0, kEntrySize - kEntryFlagAt);
         break;
     default:

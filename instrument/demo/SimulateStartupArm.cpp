@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kChannel = 0;
+constexpr int kStartupArmChannel = 0;
 constexpr std::uint32_t kApplicationWordAt = 4;
 constexpr std::uint32_t kCrcAt = 8;
 constexpr std::uint32_t kBootTextAt = 12;
@@ -19,7 +19,7 @@ constexpr std::uint32_t kDateAt = 85;
 } // namespace
 
 CSimulateStartupArm::CSimulateStartupArm(CCommDataLink* link, int mode)
-    : CCommTransport(link, kChannel, true, false), m_mode(mode) {
+    : CCommTransport(link, kStartupArmChannel, true, false), m_mode(mode) {
     StoreLE<std::uint32_t>(m_block, 1);
     std::memcpy(m_block + kBootTextAt, "Demo Boot Block", 15);
     SetApplicationText("Demo Application");

@@ -8,24 +8,12 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "instrument/link/SocketOperations.h"
 #include "platform/net/DatagramSocket.h"
 #include "platform/net/NetServices.h"
 #include "platform/net/SocketErrors.h"
 
 namespace {
-
-// Operation numbers of socket error log lines.
-enum SocketOperation {
-    kOpBind = 1,
-    kOpCloseSocket = 2,
-    kOpConnect = 3,
-    kOpIoctl = 4,
-    kOpReceive = 6,
-    kOpSend = 7,
-    kOpSendTo = 8,
-    kOpSetOption = 10,
-    kOpSocket = 11,
-};
 
 constexpr std::uint32_t kBroadcastAddress = 0xFFFFFFFFu;
 constexpr unsigned int kRecordRefusedText = 32301;

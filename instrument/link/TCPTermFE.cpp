@@ -4,19 +4,11 @@
 
 #include "core/log/LogMessage.h"
 #include "core/text/Str.h"
+#include "instrument/link/SocketOperations.h"
 #include "platform/net/NetServices.h"
 #include "platform/net/SocketErrors.h"
 
 namespace {
-
-// Operation numbers of socket error log lines.
-enum SocketOperation {
-    kOpConnect = 3,
-    kOpReceive = 6,
-    kOpSend = 7,
-    kOpSetOption = 10,
-    kOpSocket = 11,
-};
 
 constexpr std::size_t kReceiveChunk = 4096;
 

@@ -15,6 +15,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/gas/InstGasConfig.h"
 #include "instrument/startup/CommInstInitBase.h"
+#include "instrument/system/InfoTextLines.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/system/ScriptLogItemText.h"
@@ -28,14 +29,13 @@
 namespace {
 
 constexpr unsigned kBoardDetailsTitleId = 2603;
-constexpr int kHyphenLine = 80;
 // The analyser's command ids are counted from 4000 whatever the configured base.
 constexpr int kAnalyserIdBase = 3900;
 constexpr int kAddressWidth = 80;
 constexpr int kFirstScriptChannel = 4;
 constexpr int kSecondScriptChannel = 5;
 
-void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLine, L'-') << L"\n"; }
+void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLineLength, L'-') << L"\n"; }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "instrument/link/CommPhysicalTCP.h"
 #include "instrument/startup/CommInstInitBase.h"
 #include "instrument/system/ConfigIdleNotifier.h"
+#include "instrument/system/InfoTextLines.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/system/UnitWindows.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kSettingWidth = 80;
 constexpr int kProgramSettingWidth = 512;
-constexpr int kHyphenLine = 80;
 bool g_shutdownRunning = false;
 
 CTimeStamp Now()
@@ -409,7 +409,7 @@ bool CInstrumentSystemBase::WriteInstrumentInfo()
     CTimeStamp now = Now();
     text += CStr(kInfoDateId) + now.GetDateTimeText() + u"\r\n";
     text += CStr(u"\r\n");
-    text.Append(u'-', kHyphenLine);
+    text.Append(u'-', kHyphenLineLength);
     text += CStr(u"\r\n");
     std::wostringstream details;
     WriteInstrumentDetails(details);

@@ -10,8 +10,10 @@
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
+#include "isotherm/adsorptive/AdsorptiveLibraryFiles.h"
 #include "isotherm/gas/CompressibilityData.h"
 #include "isotherm/gas/GasCompressibilityBase.h"
+#include "isotherm/models/GasLaw.h"
 #include "resources/ResourceModule.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gasservices/LibraryFileLookup.h"
@@ -28,10 +30,7 @@ using namespace NAdsorptiveFlags;
 constexpr unsigned int kPlaceholderName = 3202;
 constexpr unsigned int kDosingModeCaptionWithValue = 3215;
 constexpr unsigned int kDosingModeCaption = 3216;
-constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
 constexpr std::int32_t kShortNameRequest = 9;
-constexpr int kLibraryOpenMode = 3;
-constexpr double kStandardMolarVolume = 22414.0;
 constexpr double kManifoldShareOfPsat = 0.975;
 const char16_t* const kDefaultAdsorptive = u"N2";
 const char16_t* const kFormatVersion = u"V01.00";
@@ -281,7 +280,7 @@ void CAdsorptiveDataSubset::LoadFromLibrary(const CStr& name)
     // look the library up again.
     const CAdsorptiveLibraryGuard guard;
     const std::unique_ptr<CAdsorptiveDataSubset> library =
-        OpenAdsorptiveFile(&subsystem->GetFileManager(), file, kLibraryOpenMode);
+        OpenAdsorptiveFile(&subsystem->GetFileManager(), file, kOpenReadOnly);
     CopyData(*library);
 }
 
@@ -301,7 +300,7 @@ double CAdsorptiveDataSubset::GetDensityConversionFactor(double temperature, con
 {
     if (!GetFlags().GetFlag(kFlagFluidModelProperties) && !m_propertiesFromModel)
         return m_data->densityConversionFactor;
-    const double factor = model.LiquidMolarVolume(temperature) / kStandardMolarVolume;
+    const double factor = model.LiquidMolarVolume(temperature) / gas_law::kMolarVolumeStp;
     return factor < 0 ? 0.0 : factor;
 }
 

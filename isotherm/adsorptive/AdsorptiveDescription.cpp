@@ -6,6 +6,7 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "isotherm/numeric/NumVectorDescription.h"
 #include "isotherm/numeric/PsatVsT.h"
 
@@ -25,15 +26,6 @@ CStr TextOfValue(int value, std::initializer_list<unsigned int> texts)
     if (value < 0 || value >= static_cast<int>(texts.size()))
         return CStr(kUnknownValueText);
     return CStr(*(texts.begin() + value));
-}
-
-// The byte offset of a member of the record, taken from a live record: the record's
-// members have virtual functions, where offsetof is not portable.
-template <class Member>
-std::uint32_t OffsetOf(const SData& record, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&record));
 }
 
 // A list member: one node named by the member; each element, described by `element`
@@ -105,39 +97,39 @@ void RegisterAdsorptiveRecordDescription()
     using namespace NMeta;
     static const SData r;
     std::vector<SMemberInfo> members{
-        MemberText(OffsetOf(r, r.longName), TextOfId(3464)),
-        MemberText(OffsetOf(r, r.shortName), TextOfId(3470)),
-        MemberEnum16(OffsetOf(r, r.dosingMode), TextOfId(3471), EnumText(&EDosingModeText)),
-        MemberQuantity<DManifoldPress>(OffsetOf(r, r.maxManifoldPressure), TextOfId(3482)),
-        MemberFlag<std::uint16_t>(OffsetOf(r, r.nonCondensing), TextOfId(3483)),
-        MemberReal(OffsetOf(r, r.nonidealityFactor), TextOfId(3484)),
-        MemberReal(OffsetOf(r, r.densityConversionFactor), TextOfId(3485)),
-        MemberReal(OffsetOf(r, r.hardSphereDiameter), TextOfId(3486)),
-        MemberQuantity<DAdsorbateCSArea>(OffsetOf(r, r.crossSectionalArea), TextOfId(3487)),
-        MemberQuantity<DAdsorbateMolWeight>(OffsetOf(r, r.molecularWeight), TextOfId(3489)),
-        MemberQuantity<DMFCGasConstant>(OffsetOf(r, r.mfcGasConstant), TextOfId(3490)),
-        PsatList(OffsetOf(r, r.psatVsT)),
-        MemberText(OffsetOf(r, r.propertyFileName), TextOfId(3492)),
-        MemberEnum16(OffsetOf(r, r.compressibilityCorrection), TextOfId(3493),
+        MemberText(MemberOffset(r, r.longName), TextOfId(3464)),
+        MemberText(MemberOffset(r, r.shortName), TextOfId(3470)),
+        MemberEnum16(MemberOffset(r, r.dosingMode), TextOfId(3471), EnumText(&EDosingModeText)),
+        MemberQuantity<DManifoldPress>(MemberOffset(r, r.maxManifoldPressure), TextOfId(3482)),
+        MemberFlag<std::uint16_t>(MemberOffset(r, r.nonCondensing), TextOfId(3483)),
+        MemberReal(MemberOffset(r, r.nonidealityFactor), TextOfId(3484)),
+        MemberReal(MemberOffset(r, r.densityConversionFactor), TextOfId(3485)),
+        MemberReal(MemberOffset(r, r.hardSphereDiameter), TextOfId(3486)),
+        MemberQuantity<DAdsorbateCSArea>(MemberOffset(r, r.crossSectionalArea), TextOfId(3487)),
+        MemberQuantity<DAdsorbateMolWeight>(MemberOffset(r, r.molecularWeight), TextOfId(3489)),
+        MemberQuantity<DMFCGasConstant>(MemberOffset(r, r.mfcGasConstant), TextOfId(3490)),
+        PsatList(MemberOffset(r, r.psatVsT)),
+        MemberText(MemberOffset(r, r.propertyFileName), TextOfId(3492)),
+        MemberEnum16(MemberOffset(r, r.compressibilityCorrection), TextOfId(3493),
                      EnumText(&ECompressibilityCorrectionText)),
-        MemberEnum16(OffsetOf(r, r.vaporPressureRelation), TextOfId(3494), EnumText(&EVaporPressureRelationText)),
-        MemberQuantity<DVaporParamA>(OffsetOf(r, r.vaporParamA), FixedName(CStr(u"A"))),
-        MemberQuantity<DVaporParamB>(OffsetOf(r, r.vaporParamB), FixedName(CStr(u"B"))),
-        MemberQuantity<DVaporParamC>(OffsetOf(r, r.vaporParamC), FixedName(CStr(u"C"))),
-        MemberQuantity<DKelvin3>(OffsetOf(r, r.vaporMinTemperature), TextOfId(3496)),
-        MemberQuantity<DKelvin3>(OffsetOf(r, r.vaporMaxTemperature), TextOfId(3497)),
-        MassSpecGasList(OffsetOf(r, r.massSpecList)),
-        MemberNumVector(OffsetOf(r, r.massSpecValues), NameWithNote(TextOfId(3476), TextOfId(3477))),
-        MemberRecord<CCompressibilityDataContainer>(OffsetOf(r, r.compressibility), TextOfId(3498)),
-        MemberFlag<std::uint16_t>(OffsetOf(r, r.dosingOptionA), TextOfId(3499)),
-        MemberFlag<std::uint16_t>(OffsetOf(r, r.dosingOptionB), TextOfId(3500)),
-        MemberFlag<std::uint16_t>(OffsetOf(r, r.vaporOption), TextOfId(3501)),
-        MemberQuantity<DVaporTemperature>(OffsetOf(r, r.vaporTemperature), TextOfId(3502)),
-        MemberQuantity<DThermalConductivity>(OffsetOf(r, r.thermalConductivity), TextOfId(3503)),
-        MemberFlag<std::uint16_t>(OffsetOf(r, r.gasMixture), TextOfId(3505)),
-        MemberQuantity<DActiveGasPctConc>(OffsetOf(r, r.activeGasPercent), TextOfId(3506)),
-        MemberText(OffsetOf(r, r.balanceGasFile), TextOfId(3507)),
-        MemberText(OffsetOf(r, r.activeGasFile), TextOfId(3508)),
+        MemberEnum16(MemberOffset(r, r.vaporPressureRelation), TextOfId(3494), EnumText(&EVaporPressureRelationText)),
+        MemberQuantity<DVaporParamA>(MemberOffset(r, r.vaporParamA), FixedName(CStr(u"A"))),
+        MemberQuantity<DVaporParamB>(MemberOffset(r, r.vaporParamB), FixedName(CStr(u"B"))),
+        MemberQuantity<DVaporParamC>(MemberOffset(r, r.vaporParamC), FixedName(CStr(u"C"))),
+        MemberQuantity<DKelvin3>(MemberOffset(r, r.vaporMinTemperature), TextOfId(3496)),
+        MemberQuantity<DKelvin3>(MemberOffset(r, r.vaporMaxTemperature), TextOfId(3497)),
+        MassSpecGasList(MemberOffset(r, r.massSpecList)),
+        MemberNumVector(MemberOffset(r, r.massSpecValues), NameWithNote(TextOfId(3476), TextOfId(3477))),
+        MemberRecord<CCompressibilityDataContainer>(MemberOffset(r, r.compressibility), TextOfId(3498)),
+        MemberFlag<std::uint16_t>(MemberOffset(r, r.dosingOptionA), TextOfId(3499)),
+        MemberFlag<std::uint16_t>(MemberOffset(r, r.dosingOptionB), TextOfId(3500)),
+        MemberFlag<std::uint16_t>(MemberOffset(r, r.vaporOption), TextOfId(3501)),
+        MemberQuantity<DVaporTemperature>(MemberOffset(r, r.vaporTemperature), TextOfId(3502)),
+        MemberQuantity<DThermalConductivity>(MemberOffset(r, r.thermalConductivity), TextOfId(3503)),
+        MemberFlag<std::uint16_t>(MemberOffset(r, r.gasMixture), TextOfId(3505)),
+        MemberQuantity<DActiveGasPctConc>(MemberOffset(r, r.activeGasPercent), TextOfId(3506)),
+        MemberText(MemberOffset(r, r.balanceGasFile), TextOfId(3507)),
+        MemberText(MemberOffset(r, r.activeGasFile), TextOfId(3508)),
     };
     RegisterTypeDescription<SData>(&NMeta::NoName, std::move(members));
 }

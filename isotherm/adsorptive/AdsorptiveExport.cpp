@@ -6,6 +6,7 @@
 #include "core/xml/XmlElementWriter.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
+#include "isotherm/models/GasLaw.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
@@ -20,7 +21,6 @@ constexpr std::int32_t kNameColumn = 75;
 constexpr std::int32_t kValueColumn = 775;
 constexpr int kFactorDecimals = 7;
 constexpr unsigned int kFirstDosingModeText = 3213;
-constexpr double kStandardMolarVolume = 22414.0;
 
 void AddValueRow(CReportParamTable& table, unsigned int nameId, const TFormattedNumeric<double>& value)
 {
@@ -119,5 +119,5 @@ void CAdsorptiveDataSubset::WriteXml(CXmlElementWriter& writer) const
     if (GetFlags().GetFlag(kFlagFluidModelProperties))
         return;
     d.psatVsT.WriteXml(writer.AddData(information, "adsorptivePsatVsT"));
-    AddTypedFloat(writer, information, "liquidMolarVolume", d.densityConversionFactor * kStandardMolarVolume);
+    AddTypedFloat(writer, information, "liquidMolarVolume", d.densityConversionFactor * gas_law::kMolarVolumeStp);
 }

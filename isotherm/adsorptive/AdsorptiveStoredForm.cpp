@@ -35,7 +35,7 @@ bool ReadEnum(std::istream& in, E& value)
 }
 
 // A text in either stored form; anything else is a damaged record.
-void ReadText(std::istream& in, CStr& text)
+void ReadSubsetText(std::istream& in, CStr& text)
 {
     if (!in.good() || (!CStr::IsStreamString(in) && !CStr::IsLegacyStreamString(in))) {
         in.setstate(std::ios::failbit);
@@ -149,10 +149,10 @@ std::uint16_t CAdsorptiveDataSubset::ReadBody(std::istream& in)
     else if (v <= 7)
         d.longName.ReadAnsi(in, 41);
     else
-        ReadText(in, d.longName);
+        ReadSubsetText(in, d.longName);
 
     if (v >= 8)
-        ReadText(in, d.shortName);
+        ReadSubsetText(in, d.shortName);
     else if (v == 7)
         d.shortName.ReadAnsi(in, 6);
     else if (v == 6)
@@ -195,7 +195,7 @@ std::uint16_t CAdsorptiveDataSubset::ReadBody(std::istream& in)
     if (in.fail() || !d.psatVsT.Read(in))
         return 0;
     if (v >= 5)
-        ReadText(in, d.propertyFileName);
+        ReadSubsetText(in, d.propertyFileName);
     else
         d.propertyFileName.Empty();
 
@@ -255,8 +255,8 @@ std::uint16_t CAdsorptiveDataSubset::ReadBody(std::istream& in)
         ReadQuantity(in, d.thermalConductivity);
         ReadLE(in, d.gasMixture);
         ReadQuantity(in, d.activeGasPercent);
-        ReadText(in, d.balanceGasFile);
-        ReadText(in, d.activeGasFile);
+        ReadSubsetText(in, d.balanceGasFile);
+        ReadSubsetText(in, d.activeGasFile);
     }
     return StreamOk(in);
 }

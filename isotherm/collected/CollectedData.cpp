@@ -8,6 +8,7 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/collected/RefpropModelText.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/gas/NISTRefPropCompressibility.h"
 #include "isotherm/models/FreeSpace.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-// The model text of data sets whose gas properties came from REFPROP.
-constexpr unsigned kRefpropModelText = 8620;
 // The conditions' Po option whose top point belongs to both branches.
 constexpr std::uint16_t kSharedTopPoType = 4;
 // The adsorptive's compressibility-correction choice that applies the nonideality factor.

@@ -20,6 +20,7 @@
 #include "storage/options/SubsetOptions.h"
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/PoAndT.h"
+#include "isotherm/numeric/NumVectorOfValues.h"
 #include "isotherm/numeric/NumberPairText.h"
 #include "reports/framework/isodata/TurningPoints.h"
 
@@ -28,14 +29,6 @@ namespace {
 constexpr unsigned kNoFileName = 8128;
 // A table holds at most this many points.
 constexpr std::size_t kMaxPoints = std::numeric_limits<std::uint16_t>::max();
-
-CNumVector<double> ToNumVector(const std::vector<double>& values)
-{
-    CNumVector<double> vector(static_cast<unsigned>(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        vector[static_cast<unsigned>(i)] = values[i];
-    return vector;
-}
 
 std::vector<double> ToStdVector(const CNumVector<double>& values, std::size_t count)
 {

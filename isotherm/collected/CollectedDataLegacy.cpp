@@ -4,11 +4,11 @@
 
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/collected/RefpropModelText.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 
 namespace {
 
-constexpr unsigned kRefpropModelText = 8620;
 constexpr const char16_t* kRefpropSerial = u"NIST REFPROP 8.0";
 constexpr const char* kMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 // Two-digit years below this belong to the 2000s.

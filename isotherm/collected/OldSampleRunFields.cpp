@@ -14,8 +14,8 @@ struct SRunLayout {
     std::size_t time;
 };
 
-constexpr SRunLayout kLayout12{320, 300, 302, 311};
-constexpr SRunLayout kLayout3{251, 232, 233, 242};
+constexpr SRunLayout kRunLayout12{320, 300, 302, 311};
+constexpr SRunLayout kRunLayout3{251, 232, 233, 242};
 constexpr std::size_t kPortAt = 301;
 constexpr std::size_t kInstrumentAt = 192;
 constexpr std::size_t kInstrumentWidth = 24;
@@ -44,7 +44,7 @@ std::optional<SOldRunFields> ReadCommon(std::string_view record, const SRunLayou
 
 std::optional<SOldRunFields> ReadOldRunFieldsLayout12(std::string_view record)
 {
-    std::optional<SOldRunFields> fields = ReadCommon(record, kLayout12);
+    std::optional<SOldRunFields> fields = ReadCommon(record, kRunLayout12);
     if (fields)
         fields->port = static_cast<std::uint8_t>(record[kPortAt]);
     return fields;
@@ -52,7 +52,7 @@ std::optional<SOldRunFields> ReadOldRunFieldsLayout12(std::string_view record)
 
 std::optional<SOldRunFields> ReadOldRunFieldsLayout3(std::string_view record)
 {
-    std::optional<SOldRunFields> fields = ReadCommon(record, kLayout3);
+    std::optional<SOldRunFields> fields = ReadCommon(record, kRunLayout3);
     if (fields) {
         fields->instrument = TextAt(record, kInstrumentAt, kInstrumentWidth);
         fields->serial = TextAt(record, kSerialAt, kSerialWidth);

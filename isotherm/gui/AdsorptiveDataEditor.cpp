@@ -11,6 +11,7 @@
 #include "core/units/UnitTypes.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
+#include "isotherm/adsorptive/AdsorptiveLibraryFiles.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/gas/NISTRefProp.h"
 #include "isotherm/gui/AdsorptiveMixture.h"
@@ -40,11 +41,9 @@ namespace F = NAdsorptiveFlags;
 
 namespace {
 
-constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
 constexpr std::int32_t kParameterDirectoryCategory = 7;
 constexpr std::int32_t kOpenFileKind = 1;
 constexpr std::int32_t kSaveFileKind = 2;
-constexpr int kOpenReadOnly = 3;
 constexpr std::uint16_t kMixtureAttribute = 10;
 
 // Prompts and units of the form.

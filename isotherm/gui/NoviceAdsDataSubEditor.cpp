@@ -3,16 +3,12 @@
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/adsorptive/AdsorptiveLibraryFiles.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/views/VXBaseView.h"
-
-namespace {
-constexpr std::int32_t kAdsorptiveLibraryCategory = 0;
-constexpr int kOpenReadOnly = 3;
-}  // namespace
 
 CNoviceAdsDataSubEditor::CNoviceAdsDataSubEditor(CVXBaseView* owner, CAdsorptiveDataSubset& subset, int controlId)
     : CSubEditor(owner), m_subset(subset)

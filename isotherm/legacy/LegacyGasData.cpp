@@ -62,7 +62,7 @@ void PutText(std::span<std::uint8_t> record, std::size_t offset, std::u16string_
     }
 }
 
-void SetDefaults(std::span<std::uint8_t> record)
+void SetRecordDefaults(std::span<std::uint8_t> record)
 {
     std::fill(record.begin(), record.end(), std::uint8_t{0});
     PutText(record, NameOffset, u"OTHER");
@@ -88,7 +88,7 @@ bool ReadGasData(const CFileSpec& importedFile, const char16_t* reference, std::
 {
     const bool read = ReadRecord(GasDataPath(importedFile, reference), record);
     if (!read)
-        SetDefaults(record);
+        SetRecordDefaults(record);
     setRow(TextAt(record, NameOffset, NameUnits), TextAt(record, SymbolOffset, SymbolUnits));
     return read;
 }

@@ -28,7 +28,7 @@ ELine NextLine(std::istream& in, std::string& line)
 }
 
 // The non-empty runs between TABs.
-std::vector<std::string_view> Fields(std::string_view line)
+std::vector<std::string_view> TabSeparatedFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
@@ -44,7 +44,7 @@ std::vector<std::string_view> Fields(std::string_view line)
 }
 
 // A whole field as a finite number; blanks around it are allowed.
-bool ParseNumber(std::string_view field, double& value)
+bool ParseWholeNumber(std::string_view field, double& value)
 {
     while (!field.empty() && (field.front() == ' '))
         field.remove_prefix(1);
@@ -65,7 +65,7 @@ bool ParseTen(const std::vector<std::string_view>& fields, std::size_t first, CN
     if (fields.size() < first + SMassSpecTableEntry::SlotCount)
         return false;
     for (unsigned i = 0; i < SMassSpecTableEntry::SlotCount; ++i) {
-        if (!ParseNumber(fields[first + i], values[i]))
+        if (!ParseWholeNumber(fields[first + i], values[i]))
             return false;
     }
     return true;
@@ -91,7 +91,7 @@ SMassSpecDefinitionResult ReadMassSpecDefinition(std::istream& in, CMassSpecList
         ++lineNumber;
         if (nameLine == ELine::TooLong)
             return damaged(lineNumber);
-        const std::vector<std::string_view> names = Fields(line);
+        const std::vector<std::string_view> names = TabSeparatedFields(line);
         if (names.empty())
             return result;
         if (names.front().front() == '#')
@@ -110,7 +110,7 @@ SMassSpecDefinitionResult ReadMassSpecDefinition(std::istream& in, CMassSpecList
             ++lineNumber;
         if (!massesRead)
             return damaged(nameLineNumber);
-        if (valueLine != ELine::Read || !ParseTen(Fields(line), 0, entry.intensities))
+        if (valueLine != ELine::Read || !ParseTen(TabSeparatedFields(line), 0, entry.intensities))
             return damaged(valueLine == ELine::End ? nameLineNumber : lineNumber);
         if (list.InsertOrReplace(entry))
             ++result.gases;

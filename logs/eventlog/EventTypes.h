@@ -16,6 +16,8 @@ namespace NInstLog {
 // Event categories as stored; 7 in a filter's category list selects 2 and 5 up.
 enum ECategory { CategoryAnalysis = 0, CategoryCalibration = 1, CategoryMessage = 2, CategoryService = 3,
                  CategoryConductivity = 4, CategoryOther = 5, CategoryMessageAndOthers = 7 };
+// Categories from this one up are known by their number only; a filter takes them as messages.
+inline constexpr int kFirstNumberedCategory = 8;
 
 // One parameter slot of a descriptor; a slot whose tag is 0 is not stored.
 struct SEventParamEntry {

@@ -6,6 +6,7 @@
 #include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "logs/gui/LogReportMargins.h"
 #include "logs/view/AuditTrailRows.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr unsigned int kColumnTitles[] = {2261, 2262, 2264};
-constexpr std::int32_t kWidths[] = {70, 100, 400};
+constexpr std::int32_t kAuditColumnWidths[] = {70, 100, 400};
 constexpr unsigned int kVerificationLabel = 34500;
 constexpr unsigned int kVerifiedFormat = 34501;
 constexpr unsigned int kChangedFormat = 34502;
@@ -61,12 +60,12 @@ std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFi
     CReportHeaderData* header = report->AddHeaderItem();
 
     CReportDataItemBase* last = nullptr;
-    CReportColumnTable table(report, &last, CStr(), 3, kLeft, kRight, *model);
+    CReportColumnTable table(report, &last, CStr(), 3, kLogReportTableLeft, kLogReportTableRight, *model);
     for (std::uint16_t c = 0; c < 3; ++c) {
         table.SetColumnTitle(c, CStr(kColumnTitles[c]));
         if (STableColumnInfo* info = table.GetColumnInfo(c)) {
             info->flags = static_cast<std::uint8_t>(info->flags & ~(kColumnAlignCenter | kColumnAlignRight));
-            info->columnWidth = kWidths[c];
+            info->columnWidth = kAuditColumnWidths[c];
         }
     }
 

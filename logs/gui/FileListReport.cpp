@@ -4,6 +4,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "logs/eventlog/LeadingNumber.h"
+#include "logs/gui/LogReportMargins.h"
 #include "platform/VersionInfo.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/ReportModel.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr int kColumns = 6;
 constexpr unsigned int kTitles[kColumns] = {2289, 2290, 2261, 2262, 1674, 1675};
-constexpr std::int32_t kWidths[kColumns] = {40, 200, 80, 80, 200, 100};
+constexpr std::int32_t kFileListColumnWidths[kColumns] = {40, 200, 80, 80, 200, 100};
 constexpr int kStateColumn = 5;
 
 // The state name of attribute 3 (a decimal number, read as _wtoi reads it). No state
@@ -69,7 +68,7 @@ void CFileListReport::FillTable(CReportTypeData& report, CReportModel& model, co
                                 CFileManager& manager, const KnownDocumentTest& isKnownDocument)
 {
     CReportDataItemBase* last = nullptr;
-    CReportColumnTable table(&report, &last, CStr(kNameId), kColumns, kLeft, kRight, model);
+    CReportColumnTable table(&report, &last, CStr(kNameId), kColumns, kLogReportTableLeft, kLogReportTableRight, model);
     bool anyDocument = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const CFileSpec file(files[i]);
@@ -88,7 +87,7 @@ void CFileListReport::FillTable(CReportTypeData& report, CReportModel& model, co
         table.AddText(5, state);
     }
     std::int32_t widths[kColumns];
-    std::copy(std::begin(kWidths), std::end(kWidths), widths);
+    std::copy(std::begin(kFileListColumnWidths), std::end(kFileListColumnWidths), widths);
     if (!anyDocument) {
         widths[1] += widths[kStateColumn] / 2;
         widths[4] += widths[kStateColumn] / 2;

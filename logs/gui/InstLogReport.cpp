@@ -2,6 +2,7 @@
 
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
+#include "logs/gui/LogReportMargins.h"
 #include "logs/view/LogReportEvents.h"
 #include "platform/VersionInfo.h"
 #include "reports/model/header/ReportHeaderData.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr std::uint32_t kLinkBelow = 6;
-constexpr std::int32_t kWidths[] = {70, 100, 100, 400};
-constexpr std::int32_t kWidthsWithNumbers[] = {70, 100, 130, 370};
+constexpr std::int32_t kInstLogColumnWidths[] = {70, 100, 100, 400};
+constexpr std::int32_t kInstLogColumnWidthsWithNumbers[] = {70, 100, 130, 370};
 
 }  // namespace
 
@@ -54,12 +53,12 @@ void CInstLogReport::FillTable(CReportTypeData& report, CReportModel& model, con
 {
     const bool withNumbers = !lists.numbers.empty();
     CReportDataItemBase* last = nullptr;
-    CReportColumnTable table(&report, &last, CStr(), 4, kLeft, kRight, model);
+    CReportColumnTable table(&report, &last, CStr(), 4, kLogReportTableLeft, kLogReportTableRight, model);
     for (std::uint16_t c = 0; c < 4; ++c) {
         table.SetColumnTitle(c, CStr(kFirstColumnTitleId + c));
         if (STableColumnInfo* info = table.GetColumnInfo(c)) {
             info->flags = static_cast<std::uint8_t>(info->flags & ~(kColumnAlignCenter | kColumnAlignRight));
-            info->columnWidth = (withNumbers ? kWidthsWithNumbers : kWidths)[c];
+            info->columnWidth = (withNumbers ? kInstLogColumnWidthsWithNumbers : kInstLogColumnWidths)[c];
         }
     }
     for (std::size_t i = 0; i < lists.GetCount(); ++i) {

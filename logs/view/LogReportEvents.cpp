@@ -2,16 +2,11 @@
 
 #include <string>
 
+#include "logs/eventlog/EventTypes.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "logs/view/LogLineText.h"
 
 namespace NInstLog {
-
-namespace {
-
-constexpr int kFirstNumberedCategory = 8;
-
-}  // namespace
 
 SLogReportLists GatherLogReportEvents(CInstLogBase& log, const SEventFilter& viewFilter, const CTimeStamp& start,
                                       const CTimeStamp& end, int maxEvents, bool withNumbers)

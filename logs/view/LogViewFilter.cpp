@@ -9,7 +9,6 @@ namespace NInstLog {
 namespace {
 
 constexpr int kRegexKind = 2;
-constexpr int kFirstNumberedCategory = 8;
 
 bool Contains(const std::vector<int>& list, int value)
 {

@@ -18,14 +18,14 @@ constexpr std::size_t kEvacSetPointAt = 26;
 constexpr double kVacuumLevelScale = 1000.0;
 
 template <class T>
-void Put(std::uint8_t* at, T value)
+void PutValue(std::uint8_t* at, T value)
 {
     // Little-endian on every target the program builds for.
     std::memcpy(at, &value, sizeof value);
 }
 
 // The value truncated toward zero to a signed 16-bit integer.
-void PutWhole(std::uint8_t* at, double value) { Put(at, static_cast<std::int16_t>(static_cast<int>(value))); }
+void PutWhole(std::uint8_t* at, double value) { PutValue(at, static_cast<std::int16_t>(static_cast<int>(value))); }
 
 // The rate held to the ramp-rate range; a value that compares false both ways (NaN)
 // passes unchanged.
@@ -50,14 +50,14 @@ bool CDegasSetupBlock::AddPort(std::uint8_t port, const CDegasCond& c)
         return false;
     m_bytes[kPortsAt + k] = port;
     std::uint8_t* entry = m_bytes.data() + kEntriesAt + kEntrySize * k;
-    Put(entry + 0, static_cast<float>(c.rampRate.GetValue()));
-    Put(entry + 4, static_cast<float>(c.evacRate.GetValue()));
+    PutValue(entry + 0, static_cast<float>(c.rampRate.GetValue()));
+    PutValue(entry + 4, static_cast<float>(c.evacRate.GetValue()));
     PutWhole(entry + 8, c.tempTarget.GetValue());
     PutWhole(entry + 10, c.unrestrictedEvac.GetValue());
     PutWhole(entry + 12, c.vacuumLevel.GetValue() * kVacuumLevelScale);
     PutWhole(entry + 14, c.evacTime.GetValue());
     const std::uint16_t steps = c.GetDegasTable().GetCount();
-    Put(entry + 16, steps);
+    PutValue(entry + 16, steps);
     PutWhole(entry + 18, c.holdPressure.GetValue());
     entry[20] = c.backfill != 0 ? 1 : 0;
     entry[21] = c.backfillType == 1 ? 1 : 0;
@@ -71,9 +71,9 @@ bool CDegasSetupBlock::AddPort(std::uint8_t port, const CDegasCond& c)
                 CStr(LoadFormat(kRampRateNoticeId) % shown.FormatWithUnits().ToWide() % sent.FormatWithUnits().ToWide()),
                 1);
         }
-        Put(entry + 24 + 4 * i, static_cast<float>(sent.GetValue()));
+        PutValue(entry + 24 + 4 * i, static_cast<float>(sent.GetValue()));
         PutWhole(entry + 48 + 2 * i, c.GetSoakTemp(i).GetValue());
-        Put(entry + 64 + 2 * i, static_cast<std::uint16_t>(c.GetSoakTime(i).GetValue()));
+        PutValue(entry + 64 + 2 * i, static_cast<std::uint16_t>(c.GetSoakTime(i).GetValue()));
     }
     m_bytes[0] = static_cast<std::uint8_t>(k + 1);
     return true;
@@ -81,7 +81,7 @@ bool CDegasSetupBlock::AddPort(std::uint8_t port, const CDegasCond& c)
 
 CDegasEvacBlock::CDegasEvacBlock(double evacRate, double unrestrictedEvac, double vacuumSetPoint)
 {
-    Put(m_bytes.data() + kEvacRateAt, static_cast<float>(evacRate));
+    PutValue(m_bytes.data() + kEvacRateAt, static_cast<float>(evacRate));
     PutWhole(m_bytes.data() + kEvacUnrestrictedAt, unrestrictedEvac);
     PutWhole(m_bytes.data() + kEvacSetPointAt, vacuumSetPoint);
 }

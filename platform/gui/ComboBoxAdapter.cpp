@@ -6,13 +6,11 @@
 #include <QLineEdit>
 
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/ItemDataRole.h"
 #include "platform/gui/ListTextOrder.h"
 #include "resources/StyleFlags.h"
 
 namespace platform {
-namespace {
-constexpr int kDataRole = Qt::UserRole;
-}
 
 ComboBoxAdapter::ComboBoxAdapter(QComboBox* combo, IControlListener* listener) : ControlAdapter(combo, listener) {
     if (!combo) return;
@@ -109,13 +107,13 @@ int ComboBoxAdapter::SelectString(int start, const QString& prefix) {
 
 quintptr ComboBoxAdapter::GetItemData(int index) const {
     QComboBox* combo = Combo();
-    return combo && index >= 0 && index < combo->count() ? combo->itemData(index, kDataRole).value<quintptr>() : 0;
+    return combo && index >= 0 && index < combo->count() ? combo->itemData(index, kItemDataRole).value<quintptr>() : 0;
 }
 
 void ComboBoxAdapter::SetItemData(int index, quintptr data) {
     QComboBox* combo = Combo();
     if (combo && index >= 0 && index < combo->count())
-        ProgramChange([&] { combo->setItemData(index, QVariant::fromValue(data), kDataRole); });
+        ProgramChange([&] { combo->setItemData(index, QVariant::fromValue(data), kItemDataRole); });
 }
 
 QString ComboBoxAdapter::GetEditText() const {

@@ -17,10 +17,6 @@ namespace platform {
 namespace {
 constexpr const char* kAdapterProperty = "vestraControlAdapter";
 
-bool IsMenuReason(Qt::FocusReason reason) {
-    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
-
 // A drop-down list or menu is part of the control that opened it, as on Windows.
 bool IsInPopup(const QWidget* widget) { return widget && widget->window()->windowType() == Qt::Popup; }
 
@@ -127,7 +123,7 @@ void ControlAdapter::DeliverKillFocus(QWidget* gaining) {
 bool ControlAdapter::HandleFocus(QEvent* event) {
     const auto* focus = static_cast<QFocusEvent*>(event);
     // Menus and drop-down lists do not take the focus on Windows.
-    if (IsMenuReason(focus->reason()) || m_quietFocus > 0 || !m_widget || !m_listener) return false;
+    if (IsMenuFocusReason(focus->reason()) || m_quietFocus > 0 || !m_widget || !m_listener) return false;
     if (event->type() == QEvent::FocusOut) {
         QWidget* gaining = QApplication::focusWidget();
         if (ContainsWidget(gaining) || IsInPopup(gaining)) return false;  // within the control

@@ -9,10 +9,6 @@
 namespace platform {
 namespace {
 constexpr const char* kSinkName = "vestraFocusSink";
-
-bool IsMenuReason(Qt::FocusReason reason) {
-    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
 }  // namespace
 
 FocusTracker& FocusTracker::Instance() {
@@ -71,7 +67,7 @@ void FocusTracker::Unpark(ControlAdapter* adapter) {
 
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut || !watched->isWidgetType()) return false;
-    if (IsMenuReason(static_cast<QFocusEvent*>(event)->reason())) return false;
+    if (IsMenuFocusReason(static_cast<QFocusEvent*>(event)->reason())) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget != m_sink) {
         m_lastLost = widget;

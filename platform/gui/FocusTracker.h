@@ -15,6 +15,11 @@ namespace platform {
 
 class ControlAdapter;
 
+// A focus change for a popup or the menu bar, which leaves the control's focus as it is.
+inline bool IsMenuFocusReason(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
 class FocusTracker : public QObject {
 public:
     // The tracker of the running QApplication, watching every focus change from now on.

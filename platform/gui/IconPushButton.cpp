@@ -4,10 +4,11 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/gui/IconSide.h"
+
 namespace platform {
 namespace {
 
-constexpr int kIconSide = 32;
 constexpr int kFrameRoom = 6;  // the button's frame and a little space around the picture
 constexpr int kSmallestSide = 8;
 
@@ -23,7 +24,7 @@ void IconPushButton::SetPicture(const QIcon& picture) {
 
 void IconPushButton::FitIconSize() {
     const int room = std::min(width(), height()) - kFrameRoom;
-    const int side = std::clamp(room, kSmallestSide, kIconSide);
+    const int side = std::clamp(room, kSmallestSide, kFullIconSide);
     setIconSize(QSize(side, side));
 }
 

@@ -7,13 +7,13 @@
 
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/ItemDataRole.h"
 #include "platform/gui/TabbedTextDelegate.h"
 #include "platform/gui/ListTextOrder.h"
 #include "resources/StyleFlags.h"
 
 namespace platform {
 namespace {
-constexpr int kDataRole = Qt::UserRole;
 
 QColor ColorOf(const QVariant& value) {
     if (value.typeId() == QMetaType::QBrush) return value.value<QBrush>().color();
@@ -197,13 +197,13 @@ void ListBoxAdapter::SetCaretIndex(int index) {
 quintptr ListBoxAdapter::GetItemData(int index) const {
     QListWidget* list = List();
     QListWidgetItem* item = list ? list->item(index) : nullptr;
-    return item ? item->data(kDataRole).value<quintptr>() : 0;
+    return item ? item->data(kItemDataRole).value<quintptr>() : 0;
 }
 
 void ListBoxAdapter::SetItemData(int index, quintptr data) {
     QListWidget* list = List();
     if (QListWidgetItem* item = list ? list->item(index) : nullptr)
-        ProgramChange([&] { item->setData(kDataRole, QVariant::fromValue(data)); });
+        ProgramChange([&] { item->setData(kItemDataRole, QVariant::fromValue(data)); });
 }
 
 void ListBoxAdapter::SetCheckList(bool checkList) {

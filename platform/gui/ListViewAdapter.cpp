@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gui/ItemDataRole.h"
+
 namespace platform {
-namespace {
-constexpr int kDataRole = Qt::UserRole;
-}
 
 ListViewAdapter::ListViewAdapter(QTreeWidget* view, IControlListener* listener) : ControlAdapter(view, listener) {
     if (!view) return;
@@ -158,14 +157,14 @@ QString ListViewAdapter::GetItemText(int index, int subItem) const {
 quintptr ListViewAdapter::GetItemData(int index) const {
     QTreeWidget* view = View();
     QTreeWidgetItem* item = view ? view->topLevelItem(index) : nullptr;
-    return item ? item->data(0, kDataRole).value<quintptr>() : 0;
+    return item ? item->data(0, kItemDataRole).value<quintptr>() : 0;
 }
 
 bool ListViewAdapter::SetItemData(int index, quintptr data) {
     QTreeWidget* view = View();
     QTreeWidgetItem* item = view ? view->topLevelItem(index) : nullptr;
     if (!item) return false;
-    ProgramChange([&] { item->setData(0, kDataRole, QVariant::fromValue(data)); });
+    ProgramChange([&] { item->setData(0, kItemDataRole, QVariant::fromValue(data)); });
     return true;
 }
 
@@ -245,7 +244,7 @@ void ListViewAdapter::SortItems(const std::function<int(quintptr, quintptr)>& co
             const bool selected = item->isSelected();
             items.emplace_back(view->takeTopLevelItem(0), selected);
         }
-        auto dataOf = [](const QTreeWidgetItem* item) { return item->data(0, kDataRole).value<quintptr>(); };
+        auto dataOf = [](const QTreeWidgetItem* item) { return item->data(0, kItemDataRole).value<quintptr>(); };
         std::stable_sort(items.begin(), items.end(),
                          [&](const std::pair<QTreeWidgetItem*, bool>& a, const std::pair<QTreeWidgetItem*, bool>& b) {
                              return compare(dataOf(a.first), dataOf(b.first)) < 0;

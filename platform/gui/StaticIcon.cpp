@@ -5,12 +5,12 @@
 #include <QVariant>
 
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/IconSide.h"
 #include "resources/StyleFlags.h"
 
 namespace platform {
 namespace {
 
-constexpr int kIconSide = 32;
 constexpr const char* kIconProperty = "vestraStaticIcon";
 
 void ShowPicture(QLabel* label, const QIcon& icon) {
@@ -18,7 +18,7 @@ void ShowPicture(QLabel* label, const QIcon& icon) {
         label->clear();
         return;
     }
-    label->setPixmap(icon.pixmap(QSize(kIconSide, kIconSide), label->devicePixelRatioF()));
+    label->setPixmap(icon.pixmap(QSize(kFullIconSide, kFullIconSide), label->devicePixelRatioF()));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -18,25 +20,17 @@ constexpr double kDefaultFitFrom = 0.2;
 constexpr double kDefaultFitTo = 0.4;
 const CVXPoint kDefaultReferencePoint(1e-9, 1e-4);
 // Version byte, point count, fit range, the two switches and the reference area.
-constexpr std::size_t kFixedStoredSize = 31;
+constexpr std::size_t kAlphaSFixedStoredSize = 31;
 // Records before this version may hold the fit range 0 to 1000 that older editors
 // wrote for an empty reference; it is repaired on reading.
 constexpr std::uint8_t kRepairedBelow = 4;
 constexpr double kRepairedTo = 1000.0;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-constexpr std::size_t kShownSwitch = 0;
 constexpr int kTitleRow = 7310;
-constexpr unsigned int kFitRangeRow = 7311;
+constexpr unsigned int kAlphaSFitRangeRow = 7311;
 constexpr unsigned int kAreaLine = 7316;
 constexpr int kTableSwitchRow = 7287;
 constexpr int kGraphSwitchRow = 7290;
-constexpr int kOverlayRow = 6380;
-constexpr int kAutoXRow = 6376;
-constexpr unsigned int kXRangeRow = 6381;
-constexpr int kAutoYRow = 6377;
-constexpr unsigned int kYRangeRow = 6382;
 
 // Whether the value reads as the given one at the quantity's display precision.
 bool ShowsAs(const DAlphaS& value, double shown)
@@ -92,8 +86,9 @@ void CAlphaSReportType::SetDefaults()
 
 std::size_t CAlphaSReportType::GetStoredSize() const
 {
-    return kFixedStoredSize + CVXPoint::kStoredSize * m_reference.GetCount() + GetPressureRange()->GetStoredSize() +
-           m_plot.GetStoredSize() + static_cast<std::size_t>(m_tableTitle.GetStreamSize());
+    return kAlphaSFixedStoredSize + CVXPoint::kStoredSize * m_reference.GetCount() +
+           GetPressureRange()->GetStoredSize() + m_plot.GetStoredSize() +
+           static_cast<std::size_t>(m_tableTitle.GetStreamSize());
 }
 
 std::uint16_t CAlphaSReportType::ReadBody(std::istream& in)
@@ -169,22 +164,22 @@ CReportDataItemBase* CAlphaSReportType::AddOptionsSummary(CReportTypeData* repor
     if (report == nullptr)
         return after;
     CReportDataItemBase* last = after;
-    CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetReportName(), kTableLeft, kTableRight,
-                            model);
+    CReportParamTable table(options.flags[CExportOptions::kHeadings] != 0, report, &last, GetReportName(),
+                            NFitPages::kLeft, NFitPages::kRight, model);
     table.AddRow(kTitleRow, m_tableTitle);
-    FormatRangeText(table, CStr(kFitRangeRow), m_fitFrom, m_fitTo);
+    FormatRangeText(table, CStr(kAlphaSFitRangeRow), m_fitFrom, m_fitTo);
     AddValueLine(table, CStr(kAreaLine), m_referenceArea);
     table.AddYesNoRow(kTableSwitchRow, m_tableSwitch != 0);
     table.AddYesNoRow(kGraphSwitchRow, m_graphSwitch != 0);
     if (m_graphSwitch != 0) {
-        table.AddYesNoRow(kOverlayRow, m_plot.GetFlag(kPlotInteractive));
-        table.AddYesNoRow(kAutoXRow, m_plot.IsXAutomatic());
+        table.AddYesNoRow(NFitTexts::kOverlayRow, m_plot.GetFlag(kPlotInteractive));
+        table.AddYesNoRow(NFitTexts::kAutoXRow, m_plot.IsXAutomatic());
         if (!m_plot.IsXAutomatic())
-            FormatRangeText(table, CStr(kXRangeRow), Quantity<DAlphaS>(m_plot.GetMinimum().X()),
+            FormatRangeText(table, CStr(NFitTexts::kXRangeRow), Quantity<DAlphaS>(m_plot.GetMinimum().X()),
                             Quantity<DAlphaS>(m_plot.GetMaximum().X()));
-        table.AddYesNoRow(kAutoYRow, m_plot.IsYAutomatic());
+        table.AddYesNoRow(NFitTexts::kAutoYRow, m_plot.IsYAutomatic());
         if (!m_plot.IsYAutomatic())
-            FormatRangeText(table, CStr(kYRangeRow), Quantity<DVolumeAds>(m_plot.GetMinimum().Y()),
+            FormatRangeText(table, CStr(NFitTexts::kYRangeRow), Quantity<DVolumeAds>(m_plot.GetMinimum().Y()),
                             Quantity<DVolumeAds>(m_plot.GetMaximum().Y()));
     }
     return last;

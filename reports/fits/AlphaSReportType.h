@@ -36,6 +36,11 @@ public:
     // The program option flag that makes the report available; this model sets it at start.
     static constexpr std::uint32_t kOptionIndex = 0;
     static constexpr int kMaxDataItems = 26;
+    // Texts the pages and the summary block share.
+    static constexpr unsigned int kGraphTitle = 7290;
+    static constexpr int kAreaRow = 8153;
+    static constexpr unsigned int kMicroporeLine = 8154;
+    static constexpr unsigned int kNoAreaText = 8155;
 
     CAlphaSReportType(CCoordSubset* owner, std::uint32_t optionIndex);
     CAlphaSReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);

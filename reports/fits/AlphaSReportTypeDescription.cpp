@@ -4,21 +4,16 @@
 #include "core/data/MemberNames.h"
 #include "core/data/MemberOffset.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/ReportTypeTexts.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3416;
+constexpr unsigned int kAlphaSTypeText = 3416;
 constexpr unsigned int kReferenceTableText = 8768;
-constexpr unsigned int kRangeText = 3566;
-constexpr unsigned int kLowerText = 3549;
-constexpr unsigned int kUpperText = 3550;
-constexpr unsigned int kPressureText = 3514;
 constexpr unsigned int kTableSwitchText = 3567;
 constexpr unsigned int kGraphSwitchText = 3568;
-constexpr unsigned int kPlotText = 3569;
 constexpr unsigned int kTableTitleText = 32480;  // in place of 3563
-constexpr unsigned int kReferenceText = 3570;
 
 }  // namespace
 
@@ -32,24 +27,27 @@ void RegisterAlphaSReportTypeDescription()
     // Offsets are taken from an object that reads no file.
     const CAlphaSReportType a(nullptr, CAlphaSReportType::kOptionIndex);
     RegisterTypeDescription<CAlphaSReportType>(
-        TextOfId(kTypeText),
+        TextOfId(kAlphaSTypeText),
         {
             NMeta::MemberBasePart<CAlphaSReportType, CReportType>({}),
             NMeta::MemberTable<TDynamicTableBase<CVXPoint, 0>>(MemberOffset(a, a.m_reference),
                                                                TextOfId(kReferenceTableText),
                                                                NMeta::MemberRecord<CVXPoint>(0, {})),
-            NMeta::MemberQuantity<DAlphaS>(MemberOffset(a, a.m_fitFrom),
-                                           NameWithNote(TextOfId(kRangeText), TextOfId(kLowerText))),
-            NMeta::MemberQuantity<DAlphaS>(MemberOffset(a, a.m_fitTo),
-                                           NameWithNote(TextOfId(kRangeText), TextOfId(kUpperText))),
-            NMeta::MemberRecord<CPressureRange>(MemberOffset(a, *a.GetPressureRange()),
-                                                NameWithNote(TextOfId(kRangeText), TextOfId(kPressureText))),
+            NMeta::MemberQuantity<DAlphaS>(
+                MemberOffset(a, a.m_fitFrom),
+                NameWithNote(TextOfId(NFitTexts::kRangeText), TextOfId(NFitTexts::kLowerText))),
+            NMeta::MemberQuantity<DAlphaS>(
+                MemberOffset(a, a.m_fitTo),
+                NameWithNote(TextOfId(NFitTexts::kRangeText), TextOfId(NFitTexts::kUpperText))),
+            NMeta::MemberRecord<CPressureRange>(
+                MemberOffset(a, *a.GetPressureRange()),
+                NameWithNote(TextOfId(NFitTexts::kRangeText), TextOfId(NFitTexts::kPressureText))),
             NMeta::MemberFlag(MemberOffset(a, a.m_tableSwitch), TextOfId(kTableSwitchText)),
             NMeta::MemberFlag(MemberOffset(a, a.m_graphSwitch), TextOfId(kGraphSwitchText)),
-            NMeta::MemberRecord<CPlotData>(MemberOffset(a, a.m_plot), TextOfId(kPlotText)),
+            NMeta::MemberRecord<CPlotData>(MemberOffset(a, a.m_plot), TextOfId(NFitTexts::kPlotOptionsText)),
             NMeta::MemberText(MemberOffset(a, a.m_tableTitle), TextOfId(kTableTitleText)),
             NMeta::MemberQuantity<DSurfaceArea0>(MemberOffset(a, a.m_referenceArea),
                                                  NameWithNote(TextOfId(NReportTypeTexts::kSurfaceArea),
-                                                              TextOfId(kReferenceText))),
+                                                              TextOfId(NFitTexts::kReferenceText))),
         });
 }

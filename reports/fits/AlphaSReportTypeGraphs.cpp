@@ -8,7 +8,9 @@
 
 #include "core/text/Format.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -23,17 +25,9 @@ namespace {
 
 constexpr unsigned int kAlphaSTitle = 7291;
 constexpr unsigned int kQuantityTitle = 7292;  // filled with the quantity-adsorbed unit
-constexpr unsigned int kGraphTitle = 7290;
-constexpr unsigned int kLeftOutTitle = 5062;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kDrawPoints = 2;
-constexpr std::uint8_t kFittedSymbol = 1;
 constexpr double kLightShade = 0.4;
-// The editor's second curve of each data set holds the points not fitted.
-constexpr std::uint16_t kWithLeftOutPoints = 1;
 
-CStr QuantityTitle()
+CStr QuantityAxisTitle()
 {
     return CStr(LoadFormat(kQuantityTitle) % DVolumeAds().GetUnitText().ToWide());
 }
@@ -63,13 +57,13 @@ std::pair<CDataSetColumn*, CDataSetColumn*> Columns(CReportModel& model, const S
     CDataSetColumn* x = model.NewDataSetColumn()->GetObject();
     CDataSetColumn* y = model.NewDataSetColumn()->GetObject();
     x->SetName(CStr(kAlphaSTitle));
-    y->SetName(QuantityTitle());
+    y->SetName(QuantityAxisTitle());
     x->SetValues(pairs.x.data(), pairs.x.size());
     y->SetValues(pairs.y.data(), pairs.y.size());
     return {x, y};
 }
 
-void Fill(CRSGraphCurveData* curve, const SPairs& pairs)
+void FillPairs(CRSGraphCurveData* curve, const SPairs& pairs)
 {
     if (curve == nullptr)
         return;
@@ -91,7 +85,7 @@ void CAlphaSReportType::SetAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y)
     if (x == nullptr || y == nullptr)
         return;
     x->title = CStr(kAlphaSTitle);
-    y->title = QuantityTitle();
+    y->title = QuantityAxisTitle();
 }
 
 CRSGraphCurveData* CAlphaSReportType::AddCurves(CReportModel& model, CReportGraphData& graph, int curveNumber,
@@ -110,10 +104,10 @@ CRSGraphCurveData* CAlphaSReportType::AddCurves(CReportModel& model, CReportGrap
         const auto fittedColumns = Columns(model, fitted);
         if (!fitted.x.empty()) {
             curve = graph.AddCurve(title, fittedColumns.first, xAxis, fittedColumns.second, yAxis);
-            curve->SetDrawMode(kDrawPoints);
+            curve->SetDrawMode(NFitPages::kDrawPoints);
             curve->SetColor(color);
             curve->SetLineStyle(0);
-            curve->SetSymbol(kFittedSymbol);
+            curve->SetSymbol(NFitPages::kFittedSymbol);
             curve->Show();
             if (HasLine(m_fit)) {
                 CRSGraphOverlayData* line =
@@ -128,15 +122,15 @@ CRSGraphCurveData* CAlphaSReportType::AddCurves(CReportModel& model, CReportGrap
             owned->SetColumn(kSlotX, otherColumns.first, xAxis);
             owned->SetColumn(kSlotY, otherColumns.second, yAxis);
             CRSGraphCurveData* linked = curve->LinkCurve(std::move(owned));
-            linked->SetTitle(CStr(kLeftOutTitle));
+            linked->SetTitle(CStr(NFitTexts::kLeftOutTitle));
             linked->SetContinuation(1);
-            linked->SetDrawMode(kDrawPoints);
+            linked->SetDrawMode(NFitPages::kDrawPoints);
             linked->SetColor(light);
             linked->SetLineStyle(0);
             linked->Show();
         } else {
             CRSGraphCurveData* alone = graph.AddCurve(title, otherColumns.first, xAxis, otherColumns.second, yAxis);
-            alone->SetDrawMode(kDrawPoints);
+            alone->SetDrawMode(NFitPages::kDrawPoints);
             alone->SetColor(light);
             alone->SetLineStyle(0);
             alone->Show();
@@ -148,8 +142,8 @@ CRSGraphCurveData* CAlphaSReportType::AddCurves(CReportModel& model, CReportGrap
 void CAlphaSReportType::BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, GADList& isotherms)
 {
     graph.SetTitle(CStr(kGraphTitle));
-    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
-    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, NFitPages::kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, NFitPages::kYAxis, CStr(u"Y-Axis"));
     SetAxisTitles(x, y);
     ScaleAxes(*x, *y);
     graph.GetLegend().placement = 0;
@@ -157,8 +151,8 @@ void CAlphaSReportType::BuildInteractiveGraph(CReportModel& model, CReportGraphD
     for (int i = 0; i < count; ++i) {
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
         const auto index = static_cast<std::uint16_t>(i);
-        AddGraphCurve(graph, model, isotherm != nullptr ? isotherm->GetSampleCaption() : CStr(), kXAxis, kYAxis,
-                      index, kWithLeftOutPoints, true, 0);
+        AddGraphCurve(graph, model, isotherm != nullptr ? isotherm->GetSampleCaption() : CStr(), NFitPages::kXAxis,
+                      NFitPages::kYAxis, index, NFitPages::kWithLeftOutPoints, true, 0);
     }
 }
 
@@ -187,8 +181,8 @@ void CAlphaSReportType::FillInteractiveCurve(CRSGraphCurveData* curve, const GAD
     SPairs fitted;
     SPairs other;
     SplitPoints(*this, fitted, other);
-    Fill(curve, fitted);
-    Fill(curve->GetLinkedCurve(), other);
+    FillPairs(curve, fitted);
+    FillPairs(curve->GetLinkedCurve(), other);
     if (!HasLine(m_fit))
         return;
     const auto& quantity = DVolumeAds::StaticFormatter();

@@ -6,7 +6,9 @@
 
 #include "core/text/Format.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/GraphAxisData.h"
@@ -25,35 +27,19 @@ namespace {
 using NFitPages::WithLabel;
 using NFitPages::Quantity;
 
-constexpr unsigned int kTitleLead = 7291;
-constexpr unsigned int kErrorPageTitle = 3070;
-constexpr unsigned int kTablePageTitle = 3071;
-constexpr unsigned int kGraphPageTitle = 3072;
+constexpr unsigned int kAlphaSTitleLead = 7291;
 
-constexpr unsigned int kResultsTitle = 7287;
-constexpr unsigned int kSlopeRow = 7304;
-constexpr unsigned int kInterceptRow = 7305;
-constexpr int kCorrelationRow = 7307;
-constexpr int kAreaRow = 8153;
-constexpr unsigned int kMicroporeLine = 8154;
-constexpr int kNoAreaText = 8155;
-constexpr int kDensityRow = 5561;
-constexpr int kNoResultsRow = 5063;
-constexpr int kNoResultsValue = 5065;
-constexpr unsigned int kPressureHeader = 7293;
-constexpr unsigned int kQuantityHeader = 7302;
+constexpr unsigned int kAlphaSResultsTitle = 7287;
+constexpr unsigned int kAlphaSSlopeRow = 7304;
+constexpr unsigned int kAlphaSInterceptRow = 7305;
+constexpr int kAlphaSCorrelationRow = 7307;
+constexpr int kAlphaSNoResultsValue = 5065;
+constexpr unsigned int kAlphaSPressureHeader = 7293;
+constexpr unsigned int kAlphaSQuantityHeader = 7302;
 constexpr unsigned int kAlphaSHeader = 7303;
-constexpr unsigned int kFittedHeader = 7318;
-constexpr unsigned int kGraphTitle = 7290;
-constexpr unsigned int kFailedCaption = 5421;
+constexpr unsigned int kAlphaSFittedHeader = 7318;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
 constexpr std::uint32_t kGraphLink = 12;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
 
 }  // namespace
 
@@ -66,11 +52,11 @@ CStr CAlphaSReportType::GetPageTitle(int page) const
 {
     if (m_failed) {
         if (page == 0)
-            return CStr(kTitleLead) + CStr(kErrorPageTitle);
+            return CStr(kAlphaSTitleLead) + CStr(NFitTexts::kErrorPageTitle);
         --page;
     }
     const bool table = m_tableSwitch != 0 && page == 0;
-    return CStr(kTitleLead) + CStr(table ? kTablePageTitle : kGraphPageTitle);
+    return CStr(kAlphaSTitleLead) + CStr(table ? NFitTexts::kTablePageTitle : NFitTexts::kPlotPageTitle);
 }
 
 CReportDataItemBase* CAlphaSReportType::WritePage(int page, CReportModel& model, CReportTypeData* report,
@@ -94,7 +80,7 @@ CReportDataItemBase* CAlphaSReportType::AddResultTable(CReportModel& model, CRep
                                                        GADList& isotherms, CReportDataItemBase* after)
 {
     CReportDataItemBase* last = after;
-    CReportParamTable table(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+    CReportParamTable table(report, &last, CStr(kAlphaSResultsTitle), NFitPages::kLeft, NFitPages::kRight, model);
     AddResultRows(table, isotherms);
     return last;
 }
@@ -107,21 +93,21 @@ void CAlphaSReportType::AddResultRows(CReportParamTable& table, GADList& isother
     const SLinearFit& fit = m_fit;
     if (fit.slope == 0.0 && fit.slopeError == 0.0 && fit.intercept == 0.0 && fit.interceptError == 0.0 &&
         fit.correlation == 0.0) {
-        table.AddRow(kNoResultsRow, kNoResultsValue);
+        table.AddRow(NFitTexts::kNoResultsRow, kAlphaSNoResultsValue);
         return;
     }
-    AddValueUncertaintyRow(table, CStr(kSlopeRow), Quantity<DVolumeAds>(fit.slope),
+    AddValueUncertaintyRow(table, CStr(kAlphaSSlopeRow), Quantity<DVolumeAds>(fit.slope),
                            Quantity<DVolumeAds>(fit.slopeError));
-    AddValueUncertaintyRow(table, CStr(kInterceptRow), Quantity<DVolumeAds>(fit.intercept),
+    AddValueUncertaintyRow(table, CStr(kAlphaSInterceptRow), Quantity<DVolumeAds>(fit.intercept),
                            Quantity<DVolumeAds>(fit.interceptError));
-    table.AddNumberRow(kCorrelationRow, 6, fit.correlation);
+    table.AddNumberRow(kAlphaSCorrelationRow, 6, fit.correlation);
     if (m_referenceArea.GetValue() > 0.0) {
         DSurfaceArea0 area;
-        table.AddRow(kAreaRow, ComputeSurfaceArea(area) ? area.FormatWithUnits() : CStr(static_cast<unsigned>(kNoAreaText)));
+        table.AddRow(kAreaRow, ComputeSurfaceArea(area) ? area.FormatWithUnits() : CStr(kNoAreaText));
     }
     const double density = sample != nullptr ? sample->DensityFactor : 0.0;
     AddValueLine(table, CStr(kMicroporeLine), Quantity<DPoreVolume>(fit.intercept * density));
-    table.AddNumberRow(kDensityRow, 7, density);
+    table.AddNumberRow(NFitTexts::kDensityRow, 7, density);
 }
 
 CReportDataItemBase* CAlphaSReportType::WriteTablePage(CReportModel& model, CReportTypeData* report,
@@ -131,18 +117,18 @@ CReportDataItemBase* CAlphaSReportType::WriteTablePage(CReportModel& model, CRep
     Calculate(sample);
     CReportDataItemBase* last = AddResultTable(model, report, isotherms, after);
 
-    CReportColumnTable points(report, &last, m_tableTitle, 4, kLeft, kRight, model);
+    CReportColumnTable points(report, &last, m_tableTitle, 4, NFitPages::kLeft, NFitPages::kRight, model);
     const struct {
         CStr title;
         SNumberFormat format;
         bool numeric;
     } columns[] = {
-        {WithLabel(kPressureHeader, DPressureRel().GetUnitText()), DPressureRel::StaticFormatter().GetSecondFormat(),
-         true},
-        {WithLabel(kQuantityHeader, DVolumeAds().GetUnitText()), DVolumeAds::StaticFormatter().GetSecondFormat(),
+        {WithLabel(kAlphaSPressureHeader, DPressureRel().GetUnitText()),
+         DPressureRel::StaticFormatter().GetSecondFormat(), true},
+        {WithLabel(kAlphaSQuantityHeader, DVolumeAds().GetUnitText()), DVolumeAds::StaticFormatter().GetSecondFormat(),
          true},
         {CStr(kAlphaSHeader), DAlphaS::StaticFormatter().GetSecondFormat(), true},
-        {CStr(kFittedHeader), SNumberFormat{}, false},
+        {CStr(kAlphaSFittedHeader), SNumberFormat{}, false},
     };
     for (std::uint16_t c = 0; c < 4; ++c) {
         points.SetColumnTitle(c, columns[c].title);
@@ -184,29 +170,29 @@ CReportDataItemBase* CAlphaSReportType::WriteGraphPage(CReportModel& model, CRep
 {
     Calculate(*isotherms.GetAt(0));
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(kGraphRect, true);
+    graph->SetRect(NFitPages::kGraphRect, true);
     if (after != nullptr)
         graph->LinkTo(after, kGraphLink);
     else
         graph->ResetLinks();
     graph->SetTitle(CStr(kGraphTitle));
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
-    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, NFitPages::kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, NFitPages::kYAxis, CStr(u"Y-Axis"));
     SetAxisTitles(x, y);
     ScaleAxes(*x, *y);
-    graph->GetLegend().placement = kLegendMode;
+    graph->GetLegend().placement = NFitPages::kLegendMode;
 
-    AddCurves(model, *graph, 0, kXAxis, kYAxis, isotherms.GetAt(0)->GetSampleCaption());
+    AddCurves(model, *graph, 0, NFitPages::kXAxis, NFitPages::kYAxis, isotherms.GetAt(0)->GetSampleCaption());
     if (m_plot.GetFlag(kPlotInteractive)) {
         const int count = std::min<int>(isotherms.GetCount(), kMaxDataItems);
         for (int i = 1; i < count; ++i) {
             const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
             if (isotherm == nullptr)
                 continue;
-            const CStr caption = IsDataItemFailed(i) ? CStr(kFailedCaption) + isotherm->GetSampleCaption()
+            const CStr caption = IsDataItemFailed(i) ? CStr(NFitTexts::kFailedCaption) + isotherm->GetSampleCaption()
                                                      : isotherm->GetSampleCaption();
             Calculate(*isotherm);
-            AddCurves(model, *graph, i, kXAxis, kYAxis, caption);
+            AddCurves(model, *graph, i, NFitPages::kXAxis, NFitPages::kYAxis, caption);
         }
     }
     return graph;

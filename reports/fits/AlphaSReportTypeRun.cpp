@@ -6,20 +6,16 @@
 #include "isotherm/numeric/Akima.h"
 #include "conditions/points/PressureData.h"
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitRunNotices.h"
 #include "reports/fits/SamePoints.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
 namespace {
 
-constexpr unsigned int kSampleNotice = 5422;
-constexpr unsigned int kOverlayNotice = 5416;
-constexpr unsigned int kOverlayLead = 5417;
 // 5420 holds the BET report's notice: this one has an id of its own.
 constexpr unsigned int kResultNotice = 32481;
-constexpr unsigned int kTooFewPoints = 7306;
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
+constexpr unsigned int kAlphaSTooFewPoints = 7306;
 // The relative pressure whose quantity adsorbed the reference area refers to.
 constexpr double kAreaPressure = 0.4;
 
@@ -77,7 +73,7 @@ void CAlphaSReportType::Calculate(const GAD& isotherm)
         }
     }
     if (m_fitPoints.GetCount() < 2) {
-        AddError(kTooFewPoints);
+        AddError(kAlphaSTooFewPoints);
         if (m_fit.valid != 0)
             m_fit.Fit(TDynamicTableBase<CVXPoint, 0>());
         return;
@@ -87,7 +83,7 @@ void CAlphaSReportType::Calculate(const GAD& isotherm)
 
 bool CAlphaSReportType::DoInitReport(GADList& isotherms, unsigned int count)
 {
-    if (count == 0 || count > kMaxDataCount) {
+    if (count == 0 || count > NFitRun::kMaxDataCount) {
         ErrorNoSampleData();
         return false;
     }
@@ -99,17 +95,18 @@ bool CAlphaSReportType::DoInitReport(GADList& isotherms, unsigned int count)
     for (unsigned int p = 0; p < used; ++p) {
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(p));
         if (p == 0) {
-            const CStr notice(kSampleNotice);
+            const CStr notice(NFitRun::kSampleHeaderText);
             if (!(notice == m_sampleNotice)) {
                 AddError(notice);
                 m_sampleNotice = notice;
             }
         } else if (isotherm != nullptr) {
-            const CStr notice = CStr(kOverlayNotice) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
+            const CStr notice =
+                CStr(NFitRun::kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(NFitRun::kCompactPathChars);
             const bool known = std::any_of(m_overlayNotices.begin(), m_overlayNotices.end(),
                                            [&](const CStr& seen) { return seen == notice; });
             if (!known) {
-                AddError(kOverlayLead);
+                AddError(NFitRun::kOverlayLeadText);
                 AddError(notice);
                 auto slot = std::find_if(m_overlayNotices.begin(), m_overlayNotices.end(),
                                          [](const CStr& seen) { return seen.IsEmpty(); });

@@ -1,6 +1,7 @@
 #include "reports/fits/AlphaSSummaryRows.h"
 
 #include "reports/fits/AlphaSReportType.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -9,12 +10,7 @@
 
 namespace {
 
-constexpr unsigned int kTitle = 6193;
-constexpr int kAreaRow = 8153;
-constexpr unsigned int kNoArea = 8155;
-constexpr unsigned int kMicroporeLine = 8154;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
+constexpr unsigned int kAlphaSSummaryTitle = 6193;
 
 }  // namespace
 
@@ -27,13 +23,14 @@ bool AddAlphaSSummaryRows(CReportType* type, GADList& isotherms, CReportTypeData
     const GAD& sample = *isotherms.GetAt(0);
     alphaS->Calculate(sample);
     // The block has no spacer rows.
-    CReportParamTable table(page, last, CStr(kTitle), kLeft, kRight, model);
+    CReportParamTable table(page, last, CStr(kAlphaSSummaryTitle), NFitPages::kLeft, NFitPages::kRight, model);
     if (alphaS->GetSurfaceArea().GetValue() > 0.0) {
         DSurfaceArea0 area;
-        table.AddRow(kAreaRow, alphaS->ComputeSurfaceArea(area) ? area.FormatWithUnits() : CStr(kNoArea));
+        table.AddRow(CAlphaSReportType::kAreaRow,
+                     alphaS->ComputeSurfaceArea(area) ? area.FormatWithUnits() : CStr(CAlphaSReportType::kNoAreaText));
     }
     DPoreVolume volume;
     volume.SetRawValue(alphaS->GetFit().intercept * sample.DensityFactor);
-    AddValueLine(table, CStr(kMicroporeLine), volume);
+    AddValueLine(table, CStr(CAlphaSReportType::kMicroporeLine), volume);
     return true;
 }

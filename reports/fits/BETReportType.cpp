@@ -5,9 +5,9 @@
 
 #include "core/io/BinaryIO.h"
 #include "core/quantities/QuantityTypes.h"
+#include "reports/fits/BETLangmuirSampleReports.h"
 #include "reports/fits/LegacySummaryFlags.h"
 #include "reports/fits/OldBETReportConverter.h"
-#include "reports/model/options/ReportPrototypes.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 
 namespace {
@@ -18,29 +18,19 @@ constexpr double kDefaultFitUpper = 0.30;
 constexpr double kIsothermPlotTop = 9999.9999;
 // The fixed part of the record: flags, fit bounds and use-table flag, with the
 // version byte.
-constexpr std::size_t kFixedStoredSize = 39;
-
-// The sample documents' report types, whose numbers the table rows' exclusions use.
-CTableReportList SampleReportList()
-{
-    CTableReportList list;
-    for (const CReportTypeBase* prototype : GetReportPrototypes(kSampleDocumentType))
-        if (const auto* type = dynamic_cast<const CPointReportType*>(prototype))
-            list.Add(type);
-    return list;
-}
+constexpr std::size_t kBETFixedStoredSize = 39;
 
 }  // namespace
 
 CBETReportType::CBETReportType(CCoordSubset* owner, std::uint32_t optionIndex)
-    : CReportType(owner, optionIndex), m_table(SampleReportList())
+    : CReportType(owner, optionIndex), m_table(NBETLangmuirOptions::SampleReportList())
 {
     // Opened here, with every member built, so the section's read reaches this class.
     Open();
 }
 
 CBETReportType::CBETReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
-    : CReportType(hub, spec, codeMode, optionIndex), m_table(SampleReportList())
+    : CReportType(hub, spec, codeMode, optionIndex), m_table(NBETLangmuirOptions::SampleReportList())
 {
     Open();
 }
@@ -106,7 +96,7 @@ void CBETReportType::SetDefaults()
 
 std::size_t CBETReportType::GetStoredSize() const
 {
-    std::size_t size = kFixedStoredSize + m_table.GetStoredSize() + GetPressureRange()->GetStoredSize();
+    std::size_t size = kBETFixedStoredSize + m_table.GetStoredSize() + GetPressureRange()->GetStoredSize();
     for (const CVXPoint& point : m_scale)
         size += point.GetStoredSize();
     return size;

@@ -34,6 +34,8 @@ public:
     // The program option flag that makes the report available; this model sets it at start.
     static constexpr std::uint32_t kOptionIndex = 0;
     static constexpr unsigned int kReportNameText = 5169;
+    // The title of the BET plot, on its page and in the interactive editor.
+    static constexpr unsigned int kBETGraphTitle = 5202;
     static constexpr int kMaxDataItems = 26;
 
     enum BaseReportEnum : int { Table = 0, BETPlot = 1, IsothermPlot = 2, SummaryItem = 3 };

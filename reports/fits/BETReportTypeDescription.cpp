@@ -4,25 +4,20 @@
 #include "core/data/MemberNames.h"
 #include "core/data/MemberOffset.h"
 #include "core/quantities/QuantityTypes.h"
+#include "reports/fits/BETLangmuirDescriptionTexts.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/framework/ReportTypeTexts.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3403;
+constexpr unsigned int kBETTypeText = 3403;
 constexpr unsigned int kGraphFlagsText = 3561;
 constexpr unsigned int kScalePointsText = 3524;
-constexpr unsigned int kTableText = 3576;
-constexpr unsigned int kStepsText = 3466;
-constexpr unsigned int kPressureText = 3514;
-constexpr unsigned int kRangeText = 3566;
 constexpr unsigned int kFitText = 8769;
-constexpr unsigned int kLowerText = 3549;
-constexpr unsigned int kUpperText = 3550;
 
 // A fit bound is kept as a plain number; it is described as the relative-pressure
 // quantity it is set through.
-NMeta::SMemberInfo FitBound(std::uint32_t offset, NMeta::NameFunction name)
+NMeta::SMemberInfo RelativePressureBound(std::uint32_t offset, NMeta::NameFunction name)
 {
     NMeta::SMemberInfo quantity = NMeta::MemberQuantity<DPressureRel>(0, name);
     NMeta::SMemberInfo bound;
@@ -44,6 +39,12 @@ void RegisterBETReportTypeDescription()
 {
     using NMeta::NameWithNote;
     using NMeta::TextOfId;
+    using NBETLangmuirDescription::kLowerText;
+    using NBETLangmuirDescription::kPressureText;
+    using NBETLangmuirDescription::kRangeText;
+    using NBETLangmuirDescription::kStepsText;
+    using NBETLangmuirDescription::kTableText;
+    using NBETLangmuirDescription::kUpperText;
     // The first description stays; a repeated call makes no object, whose table would
     // look at report types that may be gone by then.
     if (FindTypeDescription(std::type_index(typeid(CBETReportType))).describe)
@@ -51,7 +52,7 @@ void RegisterBETReportTypeDescription()
     // Offsets are taken from an object that reads no file.
     const CBETReportType bet(nullptr, CBETReportType::kOptionIndex);
     RegisterTypeDescription<CBETReportType>(
-        TextOfId(kTypeText),
+        TextOfId(kBETTypeText),
         {
             NMeta::MemberArray<std::uint16_t, CBETReportType::kGraphFlagCount>(
                 MemberOffset(bet, bet.m_graphFlags), TextOfId(kGraphFlagsText), NMeta::MemberFlag(0, {}),
@@ -66,8 +67,10 @@ void RegisterBETReportTypeDescription()
                                                 NameWithNote(TextOfId(kTableText), TextOfId(kStepsText))),
             NMeta::MemberRecord<CPressureRange>(MemberOffset(bet, *bet.GetPressureRange()),
                                                 NameWithNote(TextOfId(kPressureText), TextOfId(kRangeText))),
-            FitBound(MemberOffset(bet, bet.m_fitLower), NameWithNote(TextOfId(kFitText), TextOfId(kLowerText))),
-            FitBound(MemberOffset(bet, bet.m_fitUpper), NameWithNote(TextOfId(kFitText), TextOfId(kUpperText))),
+            RelativePressureBound(MemberOffset(bet, bet.m_fitLower),
+                                  NameWithNote(TextOfId(kFitText), TextOfId(kLowerText))),
+            RelativePressureBound(MemberOffset(bet, bet.m_fitUpper),
+                                  NameWithNote(TextOfId(kFitText), TextOfId(kUpperText))),
             NMeta::MemberFlag(MemberOffset(bet, bet.m_useTable), TextOfId(kTableText)),
         });
 }

@@ -14,6 +14,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/BETLangmuirPageParts.h"
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
@@ -28,18 +29,19 @@
 namespace {
 
 using NFitPages::UnitLabel;
+using NBETLangmuirPages::Fill;
+using NBETLangmuirPages::kFittedSymbol;
+using NBETLangmuirPages::kXAxis;
+using NBETLangmuirPages::kYAxis;
+using NBETLangmuirPages::SampleCaption;
 
-constexpr unsigned int kBETGraphTitle = 5202;
 constexpr unsigned int kRouquerolGraphTitle = 5208;
 constexpr unsigned int kRelativePressureTitle = 5205;  // filled with the relative-pressure label
 constexpr unsigned int kTransformTitle = 5206;         // filled with the inverse relative-pressure label
 constexpr unsigned int kRouquerolTitle = 5209;         // relative-pressure, then quantity label
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
 // The second curve of each isotherm holds the points outside the fit range.
-constexpr std::uint16_t kWithLeftOutPoints = 1;
-constexpr std::uint8_t kFittedSymbol = 1;
+constexpr std::uint16_t kLeftOutPointsMode = 1;
 
 CStr RelativePressureTitle()
 {
@@ -55,12 +57,6 @@ std::vector<double> Displayed(const CNumVector<double>& values)
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i] = formatter.ToDisplay(values[i]);
     return shown;
-}
-
-void Fill(CDataSetColumn* column, const std::vector<double>& values)
-{
-    if (column != nullptr)
-        column->SetValues(values.data(), values.size());
 }
 
 // x and y of one curve (not of its linked curves).
@@ -89,19 +85,13 @@ std::vector<CRSGraphCurveData*> Curves(CReportGraphData& graph)
     return curves;
 }
 
-CStr SampleCaption(const GADList& isotherms, int index)
-{
-    const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
-    return isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
-}
-
 // The BET or the Rouquerol graph: title, axes scaled by the BET plot options, no
 // legend, one curve per data item (the BET curves with their fit line), each with its
 // linked curve of the points outside the fit range. The number of curves.
 int BuildEditorGraph(CBETReportType& bet, CReportModel& model, CReportGraphData& graph, GADList& isotherms,
                      bool rouquerol)
 {
-    graph.SetTitle(CStr(rouquerol ? kRouquerolGraphTitle : kBETGraphTitle));
+    graph.SetTitle(CStr(rouquerol ? kRouquerolGraphTitle : CBETReportType::kBETGraphTitle));
     CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
     CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
     if (rouquerol)
@@ -133,7 +123,7 @@ int BuildEditorGraph(CBETReportType& bet, CReportModel& model, CReportGraphData&
     const int count = bet.GetDataItemCount(isotherms);
     for (int i = 0; i < count; ++i)
         bet.AddGraphCurve(graph, model, SampleCaption(isotherms, i), kXAxis, kYAxis, static_cast<std::uint16_t>(i),
-                          kWithLeftOutPoints, !rouquerol, 0);
+                          kLeftOutPointsMode, !rouquerol, 0);
     return count;
 }
 

@@ -6,43 +6,34 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/xml/XmlElementWriter.h"
+#include "reports/fits/BETLangmuirOptionRows.h"
+#include "reports/fits/BETLangmuirTablePlace.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NBETLangmuirOptions::AddRange;
+using NBETLangmuirOptions::kAutoXRow;
+using NBETLangmuirOptions::kAutoYRow;
+using NBETLangmuirOptions::kIsothermPlotRow;
+using NBETLangmuirOptions::kOverlayRow;
+using NBETLangmuirOptions::kResultsTableRow;
+using NBETLangmuirOptions::kShownSwitch;
+using NBETLangmuirOptions::kXRangeRow;
+using NBETLangmuirOptions::kYRangeRow;
+using NBETLangmuirTables::kTableLeft;
+using NBETLangmuirTables::kTableRight;
 
-constexpr int kTableRow = 7062;
 constexpr int kBETPlotRow = 7063;
-constexpr int kIsothermPlotRow = 7064;
-constexpr int kAutoXRow = 7066;
-constexpr int kAutoYRow = 7067;
-constexpr int kOverlayRow = 7068;
-constexpr unsigned int kXRangeRow = 7080;
-constexpr unsigned int kYRangeRow = 7081;
-constexpr unsigned int kFitRangeRow = 7105;
-
-// "lower to upper unit" of two values of the quantity Q.
-template <class Q>
-void AddRange(CReportParamTable& table, unsigned int nameId, double lower, double upper)
-{
-    Q low;
-    low.SetRawValue(lower);
-    Q high;
-    high.SetRawValue(upper);
-    FormatRangeText(table, CStr(nameId), low, high);
-}
+constexpr unsigned int kBETFitRangeRow = 7105;
 
 // The rows of one plot's scaling: overlays, then each axis's autoscale switch and, when it
 // is off, the axis range between the two corners (y values of the quantity Y).
 template <class Y>
-void AddPlotRows(CReportParamTable& table, std::uint16_t overlay, std::uint16_t autoX, std::uint16_t autoY,
-                 const CVXPoint& min, const CVXPoint& max)
+void AddBETPlotRows(CReportParamTable& table, std::uint16_t overlay, std::uint16_t autoX, std::uint16_t autoY,
+                    const CVXPoint& min, const CVXPoint& max)
 {
     table.AddYesNoRow(kOverlayRow, overlay != 0);
     table.AddYesNoRow(kAutoXRow, autoX != 0);
@@ -63,18 +54,18 @@ CReportDataItemBase* CBETReportType::AddOptionsSummary(CReportTypeData* report, 
     CReportDataItemBase* last = after;
     CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetReportName(), kTableLeft, kTableRight,
                             model);
-    table.AddYesNoRow(kTableRow, m_pageFlags[Table] != 0);
+    table.AddYesNoRow(kResultsTableRow, m_pageFlags[Table] != 0);
     table.AddYesNoRow(kBETPlotRow, m_pageFlags[BETPlot] != 0);
     if (m_pageFlags[BETPlot] != 0)
-        AddPlotRows<DBETTransform>(table, m_graphFlags[Overlay], m_graphFlags[AutoX], m_graphFlags[AutoY],
-                                   m_scale[Min], m_scale[Max]);
+        AddBETPlotRows<DBETTransform>(table, m_graphFlags[Overlay], m_graphFlags[AutoX], m_graphFlags[AutoY],
+                                      m_scale[Min], m_scale[Max]);
     table.AddBlankRow();
     table.AddYesNoRow(kIsothermPlotRow, m_pageFlags[IsothermPlot] != 0);
     if (m_pageFlags[IsothermPlot] != 0)
-        AddPlotRows<DVolumeAds>(table, m_graphFlags[Overlay2], m_graphFlags[AutoX2], m_graphFlags[AutoY2],
-                                m_scale[Min2], m_scale[Max2]);
+        AddBETPlotRows<DVolumeAds>(table, m_graphFlags[Overlay2], m_graphFlags[AutoX2], m_graphFlags[AutoY2],
+                                   m_scale[Min2], m_scale[Max2]);
     table.AddBlankRow();
-    AddRange<DPressureRel>(table, kFitRangeRow, m_fitLower, m_fitUpper);
+    AddRange<DPressureRel>(table, kBETFitRangeRow, m_fitLower, m_fitUpper);
     table.AddBlankRow();
     return last;
 }

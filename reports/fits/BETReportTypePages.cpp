@@ -14,6 +14,8 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/BETLangmuirPageParts.h"
+#include "reports/fits/BETLangmuirTablePlace.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -41,61 +43,59 @@ using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
 using NFitPages::Quantity;
 using NFitPages::CDisplay;
+using NBETLangmuirTables::kTableLeft;
+using NBETLangmuirTables::kTableRight;
+using NBETLangmuirPages::kLineRect;
+using NBETLangmuirPages::kXAxis;
+using NBETLangmuirPages::kYAxis;
+using NBETLangmuirPages::kLegendMode;
+using NBETLangmuirPages::kDrawLine;
+using NBETLangmuirPages::kDrawPoints;
+using NBETLangmuirPages::kFittedSymbol;
+using NBETLangmuirPages::kLeftOutShade;
+using NBETLangmuirPages::kLineShade;
+using NBETLangmuirPages::kMonolayerRow;
+using NBETLangmuirPages::kCrossSectionUnit;
+using NBETLangmuirPages::kNoResultsValue;
+using NBETLangmuirPages::kLeftOutTitle;
+using NBETLangmuirPages::QuantityDisplay;
 
-constexpr unsigned int kTitleLead = 6065;
-constexpr unsigned int kErrorPageTitle = 3070;
-constexpr unsigned int kTablePageTitle = 3071;
+constexpr unsigned int kBETTitleLead = 6065;
+constexpr unsigned int kBETErrorPageTitle = 3070;
+constexpr unsigned int kBETTablePageTitle = 3071;
 constexpr unsigned int kBETPlotTitle = 8266;
-constexpr unsigned int kIsothermPlotTitle = 8265;
-constexpr unsigned int kTooFewPointsLine = 5151;
-constexpr unsigned int kFailedCaption = 5421;
+constexpr unsigned int kBETIsothermPlotTitle = 8265;
+constexpr unsigned int kBETTooFewPointsLine = 5151;
+constexpr unsigned int kBETFailedCaption = 5421;
 
-constexpr unsigned int kResultsTitle = 5170;
-constexpr unsigned int kAreaRow = 5171;
-constexpr unsigned int kAreaUnit = 5173;
-constexpr unsigned int kSlopeRow = 5174;
-constexpr unsigned int kInterceptRow = 5175;
-constexpr unsigned int kConstantRow = 5176;
-constexpr unsigned int kMonolayerRow = 5177;
-constexpr unsigned int kCorrelationRow = 5180;
-constexpr unsigned int kCrossSectionRow = 5181;
-constexpr unsigned int kCrossSectionUnit = 5112;
-constexpr unsigned int kNoResultsRow = 5063;
-constexpr unsigned int kNoResultsValue = 5065;
-constexpr unsigned int kPressureHeader = 5183;
-constexpr unsigned int kQuantityHeader = 5184;
-constexpr unsigned int kTransformHeader = 5185;
+constexpr unsigned int kBETResultsTitle = 5170;
+constexpr unsigned int kBETAreaRow = 5171;
+constexpr unsigned int kBETAreaUnit = 5173;
+constexpr unsigned int kBETSlopeRow = 5174;
+constexpr unsigned int kBETInterceptRow = 5175;
+constexpr unsigned int kBETConstantRow = 5176;
+constexpr unsigned int kBETCorrelationRow = 5180;
+constexpr unsigned int kBETCrossSectionRow = 5181;
+constexpr unsigned int kBETNoResultsRow = 5063;
+constexpr unsigned int kBETPressureHeader = 5183;
+constexpr unsigned int kBETQuantityHeader = 5184;
+constexpr unsigned int kBETTransformHeader = 5185;
 
-constexpr unsigned int kBETGraphTitle = 5202;
-constexpr unsigned int kIsothermGraphTitle = 5203;
+constexpr unsigned int kBETIsothermGraphTitle = 5203;
 constexpr unsigned int kModelCurveTitle = 5207;
-constexpr unsigned int kXColumnName = 5500;
-constexpr unsigned int kYColumnName = 5502;
-constexpr unsigned int kLeftOutTitle = 5062;
+constexpr unsigned int kBETXColumnName = 5500;
+constexpr unsigned int kBETYColumnName = 5502;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
-constexpr SReportRect kLineRect{30, 0, 775, 25};
-constexpr std::uint32_t kBelowLink = 6;
+constexpr SReportRect kBETGraphRect{75, 0, 775, 650};
 constexpr std::int32_t kPressureColumnWidth = 90;
 constexpr std::int32_t kQuantityColumnWidth = 80;
 constexpr std::int32_t kTransformColumnWidth = 100;
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr std::uint8_t kDrawLine = 1;
-constexpr std::uint8_t kDrawPoints = 2;
-constexpr std::uint8_t kFittedSymbol = 1;
-constexpr double kOtherSetShade = 0.4;
-constexpr double kLineShade = 0.5;
 // The isotherm page leaves this share of the data's span above the highest point.
 constexpr double kHeadroom = 0.1 * 0.5;
 
 CDisplay RelativeDisplay() { return CDisplay(DPressureRel::StaticFormatter()); }
-CDisplay TransformDisplay() { return CDisplay(DBETTransform::StaticFormatter()); }
-CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
+CDisplay BETTransformDisplay() { return CDisplay(DBETTransform::StaticFormatter()); }
 
 void ApplyGrid(CRSGraphAxisData& x, CRSGraphAxisData& y)
 {
@@ -104,7 +104,7 @@ void ApplyGrid(CRSGraphAxisData& x, CRSGraphAxisData& y)
     y.reversed = 0;
 }
 
-CDataSetColumn* NamedColumn(CReportModel& model, unsigned int nameId, const CStr& label)
+CDataSetColumn* LabelledColumn(CReportModel& model, unsigned int nameId, const CStr& label)
 {
     CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
     column->SetName(WithLabel(nameId, label));
@@ -115,8 +115,8 @@ CDataSetColumn* NamedColumn(CReportModel& model, unsigned int nameId, const CStr
 std::pair<CDataSetColumn*, CDataSetColumn*> PairColumns(CReportModel& model, const std::vector<double>& x,
                                                         const std::vector<double>& y)
 {
-    CDataSetColumn* xs = NamedColumn(model, kXColumnName, DPressureRel().GetUnitText());
-    CDataSetColumn* ys = NamedColumn(model, kYColumnName, DVolumeAds().GetUnitText());
+    CDataSetColumn* xs = LabelledColumn(model, kBETXColumnName, DPressureRel().GetUnitText());
+    CDataSetColumn* ys = LabelledColumn(model, kBETYColumnName, DVolumeAds().GetUnitText());
     xs->AppendValues(x.data(), x.size());
     ys->AppendValues(y.data(), y.size());
     return {xs, ys};
@@ -125,7 +125,7 @@ std::pair<CDataSetColumn*, CDataSetColumn*> PairColumns(CReportModel& model, con
 CReportGraphData* NewGraph(CReportTypeData* report, CReportDataItemBase* after, unsigned int titleId)
 {
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(kGraphRect, true);
+    graph->SetRect(kBETGraphRect, true);
     LinkBelowOrAlone(*graph, after);
     graph->SetTitle(CStr(titleId));
     return graph;
@@ -154,13 +154,13 @@ CStr CBETReportType::GetPageTitle(int page) const
 {
     unsigned int own = 0;
     switch (PageKind(page)) {
-    case kErrorPage: own = kErrorPageTitle; break;
-    case Table: own = kTablePageTitle; break;
+    case kErrorPage: own = kBETErrorPageTitle; break;
+    case Table: own = kBETTablePageTitle; break;
     case BETPlot: own = kBETPlotTitle; break;
-    case IsothermPlot: own = kIsothermPlotTitle; break;
+    case IsothermPlot: own = kBETIsothermPlotTitle; break;
     default: return CStr();
     }
-    return CStr(kTitleLead) + CStr(own);
+    return CStr(kBETTitleLead) + CStr(own);
 }
 
 CReportDataItemBase* CBETReportType::WritePage(int page, CReportModel& model, CReportTypeData* report,
@@ -180,7 +180,7 @@ CReportDataItemBase* CBETReportType::WritePage(int page, CReportModel& model, CR
     }
     if (GetCalculation(0).fitPressures.GetCount() <= 1) {
         CReportTextData* line = report->AddTextItem();
-        line->SetText(CStr(kTooFewPointsLine));
+        line->SetText(CStr(kBETTooFewPointsLine));
         line->SetRect(kLineRect, true);
         LinkBelowOrAlone(*line, after);
         return line;
@@ -201,12 +201,12 @@ CReportDataItemBase* CBETReportType::WriteTablePage(CReportModel& model, CReport
     const CNumBETCalculation& bet = GetCalculation(0);
     CReportDataItemBase* last = after;
     {
-        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        CReportParamTable results(report, &last, CStr(kBETResultsTitle), kTableLeft, kTableRight, model);
         LinkBelowOrAlone(*results.GetTable(), after);
         AddResultRows(results, 0);
     }
     CReportDataItemBase* previous = last;
-    CReportColumnTable points(report, &last, CStr(), 3, kLeft, kRight, model);
+    CReportColumnTable points(report, &last, CStr(), 3, kTableLeft, kTableRight, model);
     LinkBelowOrAlone(*points.GetTable(), previous);
     struct SColumn {
         unsigned int header;
@@ -215,11 +215,11 @@ CReportDataItemBase* CBETReportType::WriteTablePage(CReportModel& model, CReport
         SNumberFormat format;
     };
     const SColumn columns[] = {
-        {kPressureHeader, UnitLabel(GasRelativePressure_T::Instance()), kPressureColumnWidth,
+        {kBETPressureHeader, UnitLabel(GasRelativePressure_T::Instance()), kPressureColumnWidth,
          DPressureRel::StaticFormatter().GetSecondFormat()},
-        {kQuantityHeader, DVolumeAds().GetUnitText(), kQuantityColumnWidth,
+        {kBETQuantityHeader, DVolumeAds().GetUnitText(), kQuantityColumnWidth,
          DVolumeAds::StaticFormatter().GetSecondFormat()},
-        {kTransformHeader, UnitLabel(GasInvRelativePressure_T::Instance()), kTransformColumnWidth,
+        {kBETTransformHeader, UnitLabel(GasInvRelativePressure_T::Instance()), kTransformColumnWidth,
          DBETTransform::StaticFormatter().GetSecondFormat()},
     };
     for (std::uint16_t c = 0; c < 3; ++c) {
@@ -231,7 +231,7 @@ CReportDataItemBase* CBETReportType::WriteTablePage(CReportModel& model, CReport
     }
     const CDisplay relative = RelativeDisplay();
     const CDisplay quantity = QuantityDisplay();
-    const CDisplay transform = TransformDisplay();
+    const CDisplay transform = BETTransformDisplay();
     for (unsigned int i = 0; i < bet.fitPressures.GetCount(); ++i) {
         points.AddNumber(0, relative(bet.fitPressures[i]));
         points.AddNumber(1, quantity(bet.fitQuantities[i]));
@@ -244,7 +244,7 @@ CStr CBETReportType::CurveCaption(const GADList& isotherms, int index) const
 {
     const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
     const CStr caption = isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
-    return IsDataItemFailed(index) ? CStr(kFailedCaption) + caption : caption;
+    return IsDataItemFailed(index) ? CStr(kBETFailedCaption) + caption : caption;
 }
 
 int CBETReportType::CurveCount(const GADList& isotherms) const
@@ -266,7 +266,8 @@ CReportDataItemBase* CBETReportType::WriteBETPlotPage(CReportModel& model, CRepo
     if (m_graphFlags[AutoY])
         y->SetPresetRange(0.0, false, y->maximum, true);
     else
-        y->SetPresetRange(TransformDisplay()(m_scale[Min].Y()), false, TransformDisplay()(m_scale[Max].Y()), false);
+        y->SetPresetRange(BETTransformDisplay()(m_scale[Min].Y()), false, BETTransformDisplay()(m_scale[Max].Y()),
+                          false);
     ApplyGrid(*x, *y);
 
     AddBETCurve(*graph, model, CurveCaption(isotherms, 0), 0);
@@ -280,7 +281,7 @@ CReportDataItemBase* CBETReportType::WriteBETPlotPage(CReportModel& model, CRepo
 CReportDataItemBase* CBETReportType::WriteIsothermPage(CReportModel& model, CReportTypeData* report,
                                                        const GADList& isotherms, CReportDataItemBase* after)
 {
-    CReportGraphData* graph = NewGraph(report, after, kIsothermGraphTitle);
+    CReportGraphData* graph = NewGraph(report, after, kBETIsothermGraphTitle);
     CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr());
     CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr());
     SetBETAxisTitles(x, y, true);
@@ -320,7 +321,7 @@ CRSGraphCurveData* CBETReportType::AddBETCurve(CReportGraphData& graph, CReportM
     const auto curveIndex = static_cast<std::uint32_t>(std::max(index, 0));
     const std::uint32_t color = CurveColorFromIndex(curveIndex);
     const CDisplay relative = RelativeDisplay();
-    const CDisplay transform = TransformDisplay();
+    const CDisplay transform = BETTransformDisplay();
 
     std::vector<double> x;
     std::vector<double> y;
@@ -350,7 +351,7 @@ CRSGraphCurveData* CBETReportType::AddBETCurve(CReportGraphData& graph, CReportM
     CRSGraphCurveData* outside = curve->LinkCurve(std::move(owned));
     outside->SetDrawMode(kDrawPoints);
     outside->SetTitle(CStr(kLeftOutTitle));
-    outside->SetColor(ScaleColorSaturation(color, kOtherSetShade));
+    outside->SetColor(ScaleColorSaturation(color, kLeftOutShade));
     outside->SetLineStyle(0);
     outside->SetSymbol(CurveSymbolFromIndex(static_cast<std::uint16_t>(index == 0 ? 0 : curveIndex + 1)));
     outside->Show();
@@ -417,18 +418,18 @@ void CBETReportType::AddResultRows(CReportParamTable& results, int index) const
     const CNumBETCalculation& bet = GetCalculation(index);
     if (bet.slope != 0.0 || bet.slopeError != 0.0 || bet.intercept != 0.0 || bet.interceptError != 0.0 ||
         bet.correlation != 0.0) {
-        const CStr areaUnit(kAreaUnit);
-        results.AddRangeRow(kAreaRow, 4, bet.surfaceArea, bet.surfaceAreaError, &areaUnit);
-        AddValueUncertaintyRow(results, CStr(kSlopeRow), Quantity<DBETTransform>(bet.slope),
+        const CStr areaUnit(kBETAreaUnit);
+        results.AddRangeRow(kBETAreaRow, 4, bet.surfaceArea, bet.surfaceAreaError, &areaUnit);
+        AddValueUncertaintyRow(results, CStr(kBETSlopeRow), Quantity<DBETTransform>(bet.slope),
                                Quantity<DBETTransform>(bet.slopeError));
-        AddValueUncertaintyRow(results, CStr(kInterceptRow), Quantity<DBETTransform>(bet.intercept),
+        AddValueUncertaintyRow(results, CStr(kBETInterceptRow), Quantity<DBETTransform>(bet.intercept),
                                Quantity<DBETTransform>(bet.interceptError));
-        results.AddNumberRow(kConstantRow, 6, bet.constantC);
+        results.AddNumberRow(kBETConstantRow, 6, bet.constantC);
         AddValueLine(results, CStr(kMonolayerRow), Quantity<DVolumeAds>(bet.monolayerQuantity));
-        results.AddNumberRow(kCorrelationRow, 7, bet.correlation);
+        results.AddNumberRow(kBETCorrelationRow, 7, bet.correlation);
         const CStr areaOfMolecule(kCrossSectionUnit);
-        results.AddNumberRow(kCrossSectionRow, 4, bet.crossSection, &areaOfMolecule);
+        results.AddNumberRow(kBETCrossSectionRow, 4, bet.crossSection, &areaOfMolecule);
     } else {
-        results.AddRow(static_cast<int>(kNoResultsRow), static_cast<int>(kNoResultsValue));
+        results.AddRow(static_cast<int>(kBETNoResultsRow), static_cast<int>(kNoResultsValue));
     }
 }

@@ -11,24 +11,26 @@
 #include "core/data/DynamicTable.h"
 #include "isotherm/numeric/InterpolationTable.h"
 #include "isotherm/range/PressureRange.h"
+#include "reports/fits/BETLangmuirRunParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
 namespace {
 
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kOverlayNoteText = 5420;
-constexpr unsigned int kTooFewPointsText = 5211;
+using NBETLangmuirRun::kCompactPathChars;
+using NBETLangmuirRun::kMaxDataCount;
+using NBETLangmuirRun::kOverlayHeaderText;
+using NBETLangmuirRun::kOverlayLeadText;
+using NBETLangmuirRun::kSampleHeaderText;
+using NBETLangmuirRun::kUnusableTableText;
+
+constexpr unsigned int kBETOverlayNoteText = 5420;
+constexpr unsigned int kBETTooFewPointsText = 5211;
 constexpr unsigned int kZeroInterceptText = 5212;
 constexpr unsigned int kOtherFailureText = 5213;
 constexpr unsigned int kSampleFailedText = 5071;
-constexpr unsigned int kUnusableTableText = 8120;
 constexpr unsigned int kTableCoverageText = 5150;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
 // Fewer leading table rows than this cannot be fitted.
 constexpr std::uint16_t kMinTableRows = 3;
 
@@ -58,7 +60,7 @@ std::vector<SPoint> AdsorptionPoints(const GAD& isotherm)
     return points;
 }
 
-double TablePressure(const CPressureTable& table, std::uint16_t row)
+double RelativeTablePressure(const CPressureTable& table, std::uint16_t row)
 {
     return *table.GetAt(row).GetColumn(NPressureData::relativePressure);
 }
@@ -68,7 +70,8 @@ std::uint16_t LeadingAscendingRows(const CPressureTable& table)
 {
     const std::uint16_t count = table.GetCount();
     std::uint16_t n = count > 0 ? 1 : 0;
-    while (n < count && TablePressure(table, n) >= TablePressure(table, static_cast<std::uint16_t>(n - 1)))
+    while (n < count &&
+           RelativeTablePressure(table, n) >= RelativeTablePressure(table, static_cast<std::uint16_t>(n - 1)))
         ++n;
     return n;
 }
@@ -141,7 +144,7 @@ bool CBETReportType::DoInitReport(GADList& isotherms, unsigned int count)
         bool good = IsGood(*calculation);
         if (!good) {
             const int kind = calculation->status >> 4;
-            AddError(kind == 0 ? kTooFewPointsText : kind == 1 ? kZeroInterceptText : kOtherFailureText);
+            AddError(kind == 0 ? kBETTooFewPointsText : kind == 1 ? kZeroInterceptText : kOtherFailureText);
         }
         // Evaluated even after a failure: the check reports its own message.
         const bool covered = isotherm == nullptr || CheckTableCoverage(*isotherm);
@@ -155,7 +158,7 @@ bool CBETReportType::DoInitReport(GADList& isotherms, unsigned int count)
         if (flagOverlays) {
             m_failed[index] = good ? 0 : 1;
             if (good) {
-                const CStr note(kOverlayNoteText);
+                const CStr note(kBETOverlayNoteText);
                 if (!(note == m_overlayNote)) {
                     AddError(note);
                     m_overlayNote = note;
@@ -215,7 +218,7 @@ void CBETReportType::BuildCalcInput(SBETCalcInput& input, const GAD& isotherm)
         const CInterpolationTable spline(input.relativePressures, input.quantities, CInterpolationTable::Spline);
         SetEntryCount(input, rows);
         for (std::uint16_t row = 0; row < rows; ++row) {
-            const double x = TablePressure(m_table, row);
+            const double x = RelativeTablePressure(m_table, row);
             input.relativePressures[row] = x;
             input.quantities[row] = spline.Evaluate(x);
             input.flags[row] = x >= 1.0 ? static_cast<short>(kIsPoint | kInterpolated)
@@ -238,8 +241,8 @@ bool CBETReportType::CheckTableCoverage(const GAD& isotherm)
     if (!m_useTable || rows <= 2)
         return true;
     const std::vector<SPoint> points = AdsorptionPoints(isotherm);
-    const double beyond = TablePressure(m_table, static_cast<std::uint16_t>(rows - 2));
-    const bool startsAbove = !points.empty() && TablePressure(m_table, 0) > points.front().x;
+    const double beyond = RelativeTablePressure(m_table, static_cast<std::uint16_t>(rows - 2));
+    const bool startsAbove = !points.empty() && RelativeTablePressure(m_table, 0) > points.front().x;
     const bool reaches = points.size() > 1 && std::any_of(points.begin() + 1, points.end(),
                                                           [&](const SPoint& p) { return p.x > beyond; });
     if (startsAbove && reaches)

@@ -3,29 +3,31 @@
 #include "calc/BETCalculation.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "reports/fits/BETLangmuirRunParts.h"
 #include "reports/fits/ResultCheckRow.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
-constexpr unsigned int kConstantName = 8003;
-constexpr unsigned int kNegativeConstant = 8004;
-constexpr unsigned int kNegativeConstantRemark = 8005;
+using NBETLangmuirRun::kAreaName;
+using NBETLangmuirRun::kCorrelationName;
+using NBETLangmuirRun::kLowCorrelationFormat;
+using NBETLangmuirRun::kLowCorrelationRemark;
+using NBETLangmuirRun::kLowestCorrelation;
+using NBETLangmuirRun::kNegativeArea;
+using NBETLangmuirRun::kNegativeAreaRemark;
+
+constexpr unsigned int kBETConstantName = 8003;
+constexpr unsigned int kBETNegativeConstant = 8004;
+constexpr unsigned int kBETNegativeConstantRemark = 8005;
 constexpr unsigned int kLargeConstant = 8006;
-constexpr unsigned int kCorrelationName = 5180;
-constexpr unsigned int kLowCorrelationFormat = 8007;  // filled with the report's short name
-constexpr unsigned int kReportShortName = 6065;
-constexpr unsigned int kLowCorrelationRemark = 8009;
-constexpr unsigned int kAreaName = 8010;
-constexpr unsigned int kNegativeArea = 8011;
-constexpr unsigned int kNegativeAreaRemark = 8012;
+constexpr unsigned int kReportShortName = 6065;  // fills the low-correlation text
 constexpr unsigned int kFitRangeName = 8013;
 constexpr unsigned int kFitRangeOutside = 8014;
 constexpr unsigned int kFitRangeRemark = 8015;
 
 // The bounds of a sound fit; each bound itself passes.
 constexpr double kLargestConstant = 300.0;
-constexpr double kLowestCorrelation = 0.9975;
 constexpr double kLowestFitPressure = 0.05;
 constexpr double kHighestFitPressure = 0.3;
 
@@ -37,10 +39,11 @@ bool ConstantFails(const CNumBETCalculation& calculation, CReportParamTable* tab
 {
     const double c = calculation.constantC;
     if (c < 0.0)
-        return AddResultCheckRow(table, kConstantName, true, CStr(kNegativeConstant), CStr(kNegativeConstantRemark));
+        return AddResultCheckRow(table, kBETConstantName, true, CStr(kBETNegativeConstant),
+                                 CStr(kBETNegativeConstantRemark));
     if (c > kLargestConstant)
-        return AddResultCheckRow(table, kConstantName, true, CStr(kLargeConstant), CStr());
-    return AddResultCheckRow(table, kConstantName, false, CStr(), CStr());
+        return AddResultCheckRow(table, kBETConstantName, true, CStr(kLargeConstant), CStr());
+    return AddResultCheckRow(table, kBETConstantName, false, CStr(), CStr());
 }
 
 bool CorrelationFails(const CNumBETCalculation& calculation, CReportParamTable* table)

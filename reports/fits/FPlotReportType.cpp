@@ -9,7 +9,7 @@
 namespace {
 
 // The version byte, the point count and the two page flags.
-constexpr std::size_t kFixedStoredSize = 7;
+constexpr std::size_t kFPlotFixedStoredSize = 7;
 
 }  // namespace
 
@@ -58,9 +58,9 @@ void CFPlotReportType::SetDefaults()
 
 std::size_t CFPlotReportType::GetStoredSize() const
 {
-    return kFixedStoredSize + CVXPoint::kStoredSize * m_referencePoints.GetCount() + m_referenceFile.GetStoredSize() +
-           static_cast<std::size_t>(m_referenceName.GetStreamSize()) + m_fPlot.GetStoredSize() +
-           GetPressureRange()->GetStoredSize();
+    return kFPlotFixedStoredSize + CVXPoint::kStoredSize * m_referencePoints.GetCount() +
+           m_referenceFile.GetStoredSize() + static_cast<std::size_t>(m_referenceName.GetStreamSize()) +
+           m_fPlot.GetStoredSize() + GetPressureRange()->GetStoredSize();
 }
 
 std::uint16_t CFPlotReportType::ReadBody(std::istream& in)

@@ -32,6 +32,8 @@ public:
     static constexpr std::uint32_t kOptionIndex = 0;
     // The sample and up to 25 overlays.
     static constexpr int kMaxDataItems = 26;
+    // The reference file's row of the options listing and the table page.
+    static constexpr int kReferenceRow = 7348;
 
     // What Compare answers: 0, or the message of the failure.
     static constexpr std::uint16_t kNoPointInSpan = 7344;

@@ -6,16 +6,11 @@
 #include "core/files/FileSpecType.h"
 #include "reports/fits/FPlotReportType.h"
 #include "reports/fits/FPlotTexts.h"
+#include "reports/fits/FitReportTexts.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3417;
-constexpr unsigned int kReferenceText = 3570;
-constexpr unsigned int kTableText = 3567;
-constexpr unsigned int kGraphText = 3568;
-constexpr unsigned int kPlotText = 3569;
-constexpr unsigned int kPressureText = 3514;
-constexpr unsigned int kRangeText = 3566;
+constexpr unsigned int kFPlotTypeText = 3417;
 
 }  // namespace
 
@@ -29,19 +24,21 @@ void RegisterFPlotReportTypeDescription()
     // Offsets are taken from an object that reads no file.
     const CFPlotReportType fplot(nullptr, CFPlotReportType::kOptionIndex);
     RegisterTypeDescription<CFPlotReportType>(
-        TextOfId(kTypeText),
+        TextOfId(kFPlotTypeText),
         {
             NMeta::MemberTable<CFPlotReportType::PointTable>(
                 MemberOffset(fplot, fplot.m_referencePoints),
-                NameWithNote(TextOfId(NFPlotTexts::kReferencePoints), TextOfId(kReferenceText)),
+                NameWithNote(TextOfId(NFPlotTexts::kReferencePoints), TextOfId(NFitTexts::kReferenceText)),
                 NMeta::MemberRecord<CVXPoint>(0, {})),
             NMeta::MemberFileSpec(MemberOffset(fplot, fplot.m_referenceFile), TextOfId(NFPlotTexts::kReferenceFile)),
             NMeta::MemberText(MemberOffset(fplot, fplot.m_referenceName), TextOfId(NFPlotTexts::kReferenceName)),
-            NMeta::MemberFlag(MemberOffset(fplot, fplot.m_showTablePage), TextOfId(kTableText)),
-            NMeta::MemberFlag(MemberOffset(fplot, fplot.m_showFPlot), TextOfId(kGraphText)),
-            NMeta::MemberRecord<CPlotData>(MemberOffset(fplot, fplot.m_fPlot),
-                                           NameWithNote(TextOfId(kPlotText), TextOfId(kGraphText))),
-            NMeta::MemberRecord<CPressureRange>(MemberOffset(fplot, *fplot.GetPressureRange()),
-                                                NameWithNote(TextOfId(kPressureText), TextOfId(kRangeText))),
+            NMeta::MemberFlag(MemberOffset(fplot, fplot.m_showTablePage), TextOfId(NFitTexts::kTableText)),
+            NMeta::MemberFlag(MemberOffset(fplot, fplot.m_showFPlot), TextOfId(NFitTexts::kGraphText)),
+            NMeta::MemberRecord<CPlotData>(
+                MemberOffset(fplot, fplot.m_fPlot),
+                NameWithNote(TextOfId(NFitTexts::kPlotOptionsText), TextOfId(NFitTexts::kGraphText))),
+            NMeta::MemberRecord<CPressureRange>(
+                MemberOffset(fplot, *fplot.GetPressureRange()),
+                NameWithNote(TextOfId(NFitTexts::kPressureText), TextOfId(NFitTexts::kRangeText))),
         });
 }

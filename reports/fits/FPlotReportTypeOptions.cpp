@@ -1,35 +1,19 @@
 // The F-plot's options as others see them: its rows of the options listing and its editor.
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/FPlotReportType.h"
+#include "reports/fits/FitPageLayout.h"
+#include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NFitPages::Quantity;
 
-constexpr int kReferenceRow = 7348;
-constexpr int kTableRow = 7323;
-constexpr int kGraphRow = 7324;
-constexpr int kOverlayRow = 6380;
-constexpr int kAutoXRow = 6376;
-constexpr int kAutoYRow = 6377;
-constexpr unsigned int kXRangeRow = 6381;
-constexpr unsigned int kYRangeRow = 6382;
-
-template <class Q>
-void AddRange(CReportParamTable& table, unsigned int nameId, double lower, double upper)
-{
-    Q low;
-    low.SetRawValue(lower);
-    Q high;
-    high.SetRawValue(upper);
-    FormatRangeText(table, CStr(nameId), low, high);
-}
+constexpr int kFPlotTableRow = 7323;
+constexpr int kFPlotGraphRow = 7324;
 
 }  // namespace
 
@@ -39,19 +23,21 @@ CReportDataItemBase* CFPlotReportType::AddOptionsSummary(CReportTypeData* report
     if (report == nullptr)
         return after;
     CReportDataItemBase* last = after;
-    CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetName(), kTableLeft, kTableRight,
-                            model);
+    CReportParamTable table(options.flags[CExportOptions::kHeadings] != 0, report, &last, GetName(), NFitPages::kLeft,
+                            NFitPages::kRight, model);
     table.AddRow(kReferenceRow, m_referenceFile.GetFullPath());
-    table.AddYesNoRow(kTableRow, m_showTablePage != 0);
-    table.AddYesNoRow(kGraphRow, m_showFPlot != 0);
+    table.AddYesNoRow(kFPlotTableRow, m_showTablePage != 0);
+    table.AddYesNoRow(kFPlotGraphRow, m_showFPlot != 0);
     if (m_showFPlot != 0) {
-        table.AddYesNoRow(kOverlayRow, m_fPlot.GetFlag(kPlotSecondCurves));
-        table.AddYesNoRow(kAutoXRow, m_fPlot.IsXAutomatic());
+        table.AddYesNoRow(NFitTexts::kOverlayRow, m_fPlot.GetFlag(kPlotSecondCurves));
+        table.AddYesNoRow(NFitTexts::kAutoXRow, m_fPlot.IsXAutomatic());
         if (!m_fPlot.IsXAutomatic())
-            AddRange<DPressureRel>(table, kXRangeRow, m_fPlot.GetMinimum().X(), m_fPlot.GetMaximum().X());
-        table.AddYesNoRow(kAutoYRow, m_fPlot.IsYAutomatic());
+            FormatRangeText(table, CStr(NFitTexts::kXRangeRow), Quantity<DPressureRel>(m_fPlot.GetMinimum().X()),
+                            Quantity<DPressureRel>(m_fPlot.GetMaximum().X()));
+        table.AddYesNoRow(NFitTexts::kAutoYRow, m_fPlot.IsYAutomatic());
         if (!m_fPlot.IsYAutomatic())
-            AddRange<DGeneric4>(table, kYRangeRow, m_fPlot.GetMinimum().Y(), m_fPlot.GetMaximum().Y());
+            FormatRangeText(table, CStr(NFitTexts::kYRangeRow), Quantity<DGeneric4>(m_fPlot.GetMinimum().Y()),
+                            Quantity<DGeneric4>(m_fPlot.GetMaximum().Y()));
     }
     return last;
 }

@@ -7,6 +7,9 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "reports/fits/FPlotReportType.h"
+#include "reports/fits/FitPageLayout.h"
+#include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -25,42 +28,24 @@
 
 namespace {
 
-constexpr unsigned int kTitleLead = 7321;
-constexpr unsigned int kErrorPageTitle = 3070;
-constexpr unsigned int kTablePageTitle = 3071;
-constexpr unsigned int kGraphPageTitle = 3072;
+using NFitPages::LinkBelowOrAlone;
+using NFitPages::WithLabel;
+
+constexpr unsigned int kFPlotTitleLead = 7321;
 
 constexpr unsigned int kReferenceTableTitle = 7323;
-constexpr int kReferenceRow = 7348;
-constexpr unsigned int kPressureHeader = 7330;
-constexpr unsigned int kQuantityHeader = 7331;
+constexpr unsigned int kFPlotPressureHeader = 7330;
+constexpr unsigned int kFPlotQuantityHeader = 7331;
 constexpr unsigned int kReferenceHeader = 7340;
 constexpr unsigned int kRatioHeader = 7341;
 constexpr int kRatioDecimals = 4;
 
-constexpr unsigned int kGraphTitle = 7324;
-constexpr unsigned int kXTitle = 7325;
-constexpr unsigned int kYTitle = 7326;
-constexpr unsigned int kCurveTitle = 7349;
+constexpr unsigned int kFPlotGraphTitle = 7324;
+constexpr unsigned int kFPlotXTitle = 7325;
+constexpr unsigned int kFPlotYTitle = 7326;
+constexpr unsigned int kFPlotCurveTitle = 7349;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
-constexpr std::uint32_t kBelowLink = 6;
-constexpr std::uint16_t kXAxis = 1;
-constexpr std::uint16_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
 constexpr std::uint8_t kDrawMode = 3;
-
-void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
-{
-    if (after != nullptr)
-        item.LinkTo(after, kBelowLink);
-    else
-        item.ResetLinks();
-}
-
-CStr WithLabel(unsigned int formatId, const CStr& label) { return CStr(LoadFormat(formatId) % label.ToWide()); }
 
 // Whether the quantity's report text in the user's units reads as 0. A value of at least
 // 1 in those units never does, which spares most rows the text.
@@ -73,9 +58,10 @@ bool PrintsAsZero(double quantity)
     return formatter.Parse(formatter.FormatSecond(quantity), shown) && shown == 0.0;
 }
 
-CStr CurveCaption(const CStr& sample, const CFileSpec& reference)
+CStr ComparisonCaption(const CStr& sample, const CFileSpec& reference)
 {
-    return CStr(boost::wformat(L"%s : %s  = %s") % sample.ToWide() % CStr(static_cast<unsigned int>(kReferenceRow)).ToWide() %
+    return CStr(boost::wformat(L"%s : %s  = %s") % sample.ToWide() %
+                CStr(static_cast<unsigned int>(CFPlotReportType::kReferenceRow)).ToWide() %
                 reference.GetFileName().ToWide());
 }
 
@@ -102,9 +88,9 @@ int CFPlotReportType::GetPageCount() const
 CStr CFPlotReportType::GetPageTitle(int page) const
 {
     switch (PageKind(page)) {
-    case EPage::Error: return CStr(kTitleLead) + CStr(kErrorPageTitle);
-    case EPage::Table: return CStr(kTitleLead) + CStr(kTablePageTitle);
-    case EPage::Graph: return CStr(kTitleLead) + CStr(kGraphPageTitle);
+    case EPage::Error: return CStr(kFPlotTitleLead) + CStr(NFitTexts::kErrorPageTitle);
+    case EPage::Table: return CStr(kFPlotTitleLead) + CStr(NFitTexts::kTablePageTitle);
+    case EPage::Graph: return CStr(kFPlotTitleLead) + CStr(NFitTexts::kPlotPageTitle);
     default: return CStr();
     }
 }
@@ -134,12 +120,13 @@ CReportDataItemBase* CFPlotReportType::WriteTablePage(CReportModel& model, CRepo
 {
     CReportDataItemBase* last = after;
     {
-        CReportParamTable reference(report, &last, CStr(kReferenceTableTitle), kLeft, kRight, model);
+        CReportParamTable reference(report, &last, CStr(kReferenceTableTitle), NFitPages::kLeft, NFitPages::kRight,
+                                    model);
         LinkBelowOrAlone(*reference.GetTable(), after);
         reference.AddRow(kReferenceRow, m_referenceFile.GetFullPath());
     }
     CReportDataItemBase* previous = last;
-    CReportColumnTable points(report, &last, CStr(u" "), 4, kLeft, kRight, model);
+    CReportColumnTable points(report, &last, CStr(u" "), 4, NFitPages::kLeft, NFitPages::kRight, model);
     LinkBelowOrAlone(*points.GetTable(), previous);
     const CStr relativeLabel = DPressureRel().GetUnitText();
     const CStr quantityLabel = DVolumeAds().GetUnitText();
@@ -147,8 +134,8 @@ CReportDataItemBase* CFPlotReportType::WriteTablePage(CReportModel& model, CRepo
         CStr title;
         SNumberFormat format;
     } columns[] = {
-        {WithLabel(kPressureHeader, relativeLabel), DPressureRel::StaticFormatter().GetSecondFormat()},
-        {WithLabel(kQuantityHeader, quantityLabel), DVolumeAds::StaticFormatter().GetSecondFormat()},
+        {WithLabel(kFPlotPressureHeader, relativeLabel), DPressureRel::StaticFormatter().GetSecondFormat()},
+        {WithLabel(kFPlotQuantityHeader, quantityLabel), DVolumeAds::StaticFormatter().GetSecondFormat()},
         {WithLabel(kReferenceHeader, quantityLabel), DVolumeAds::StaticFormatter().GetSecondFormat()},
         {CStr(kRatioHeader), FixedFormat(0, kRatioDecimals)},
     };
@@ -175,11 +162,12 @@ CReportDataItemBase* CFPlotReportType::WriteGraphPage(CReportModel& model, CRepo
                                                       const GADList& isotherms, CReportDataItemBase* after)
 {
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(kGraphRect, true);
+    graph->SetRect(NFitPages::kGraphRect, true);
     LinkBelowOrAlone(*graph, after);
-    graph->SetTitle(CStr(kGraphTitle));
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, WithLabel(kXTitle, DPressureRel().GetUnitText()));
-    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr(kYTitle));
+    graph->SetTitle(CStr(kFPlotGraphTitle));
+    CRSGraphAxisData* x =
+        graph->AddAxis(kAxisBottomX, NFitPages::kXAxis, WithLabel(kFPlotXTitle, DPressureRel().GetUnitText()));
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, NFitPages::kYAxis, CStr(kFPlotYTitle));
     if (m_fPlot.IsXAutomatic()) {
         x->SetPresetRange(0.0, false, x->maximum, true);
     } else {
@@ -197,10 +185,10 @@ CReportDataItemBase* CFPlotReportType::WriteGraphPage(CReportModel& model, CRepo
     GetGraphGridDefaults().SetXAxisGrid(*x);
     y->reversed = 0;
     GetGraphGridDefaults().SetYAxisGrid(*y);
-    graph->GetLegend().placement = kLegendMode;
+    graph->GetLegend().placement = NFitPages::kLegendMode;
 
-    AddFPlotCurve(model, *graph, 0, kXAxis, kYAxis)
-        ->SetTitle(CurveCaption(isotherms.GetAt(0)->GetSampleCaption(), m_referenceFile));
+    AddFPlotCurve(model, *graph, 0, NFitPages::kXAxis, NFitPages::kYAxis)
+        ->SetTitle(ComparisonCaption(isotherms.GetAt(0)->GetSampleCaption(), m_referenceFile));
     if (m_fPlot.GetFlag(kPlotSecondCurves)) {
         const int count = std::min<int>(isotherms.GetCount(), kMaxDataItems);
         for (int i = 1; i < count; ++i) {
@@ -211,8 +199,8 @@ CReportDataItemBase* CFPlotReportType::WriteGraphPage(CReportModel& model, CRepo
             if (own == nullptr)
                 continue;
             Compare(*overlay, own->GetReferencePoints());
-            AddFPlotCurve(model, *graph, i, kXAxis, kYAxis)
-                ->SetTitle(CurveCaption(overlay->GetSampleCaption(), own->GetReferenceFile()));
+            AddFPlotCurve(model, *graph, i, NFitPages::kXAxis, NFitPages::kYAxis)
+                ->SetTitle(ComparisonCaption(overlay->GetSampleCaption(), own->GetReferenceFile()));
         }
     }
     return graph;
@@ -222,9 +210,9 @@ CRSGraphCurveData* CFPlotReportType::AddFPlotCurve(CReportModel& model, CReportG
                                                    std::uint16_t xAxis, std::uint16_t yAxis)
 {
     CDataSetColumn* xs = model.NewDataSetColumn()->GetObject();
-    xs->SetName(WithLabel(kXTitle, DPressureRel().GetUnitText()));
+    xs->SetName(WithLabel(kFPlotXTitle, DPressureRel().GetUnitText()));
     CDataSetColumn* ys = model.NewDataSetColumn()->GetObject();
-    ys->SetName(CStr(kYTitle));
+    ys->SetName(CStr(kFPlotYTitle));
     std::vector<double> x;
     std::vector<double> y;
     for (std::size_t i = 0; i < m_comparison.size(); ++i) {
@@ -237,7 +225,7 @@ CRSGraphCurveData* CFPlotReportType::AddFPlotCurve(CReportModel& model, CReportG
     xs->AppendValues(x.data(), x.size());
     ys->AppendValues(y.data(), y.size());
     const auto curveIndex = static_cast<std::uint16_t>(std::max(index, 0));
-    CRSGraphCurveData* curve = graph.AddCurve(CStr(LoadFormat(kCurveTitle) % index), xs, xAxis, ys, yAxis);
+    CRSGraphCurveData* curve = graph.AddCurve(CStr(LoadFormat(kFPlotCurveTitle) % index), xs, xAxis, ys, yAxis);
     curve->SetDrawMode(kDrawMode);
     curve->SetColor(CurveColorFromIndex(curveIndex));
     curve->SetLineStyle(0);

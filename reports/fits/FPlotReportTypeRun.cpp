@@ -6,18 +6,9 @@
 #include "isotherm/numeric/Akima.h"
 #include "reports/fits/FPlotReportType.h"
 #include "reports/fits/FPlotTexts.h"
+#include "reports/fits/FitRunNotices.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
-
-namespace {
-
-constexpr unsigned int kSampleLineText = 5422;
-constexpr unsigned int kOverlayLineText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
-
-}  // namespace
 
 std::uint16_t CFPlotReportType::Compare(const GAD& data, const PointTable& reference)
 {
@@ -65,7 +56,7 @@ bool CFPlotReportType::IsDataItemFailed(int index) const
 
 bool CFPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
 {
-    if (count == 0 || count > kMaxDataCount) {
+    if (count == 0 || count > NFitRun::kMaxDataCount) {
         ErrorNoSampleData();
         return false;
     }
@@ -77,17 +68,18 @@ bool CFPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
     for (unsigned int index = 0; index < used; ++index) {
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
         if (index == 0) {
-            const CStr line(kSampleLineText);
+            const CStr line(NFitRun::kSampleHeaderText);
             if (!(line == m_sampleLine)) {
                 AddError(line);
                 m_sampleLine = line;
             }
         } else if (isotherm != nullptr) {
-            const CStr line = CStr(kOverlayLineText) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
+            const CStr line =
+                CStr(NFitRun::kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(NFitRun::kCompactPathChars);
             const bool known = std::any_of(m_overlayLines.begin(), m_overlayLines.end(),
                                            [&](const CStr& seen) { return seen == line; });
             if (!known) {
-                AddError(kOverlayLeadText);
+                AddError(NFitRun::kOverlayLeadText);
                 AddError(line);
                 auto slot = std::find_if(m_overlayLines.begin(), m_overlayLines.end(),
                                          [](const CStr& seen) { return seen.IsEmpty(); });

@@ -4,15 +4,12 @@
 #include "core/quantities/Formatter.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/FitPageLayout.h"
+#include "reports/model/items/DataSetColumn.h"
 #include "reports/model/items/ReportDataItemBase.h"
+#include "reports/model/items/ReportModel.h"
 
 namespace NFitPages {
-
-namespace {
-
-constexpr std::uint32_t kBelowLink = 6;
-
-}  // namespace
 
 void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after)
 {
@@ -30,6 +27,14 @@ CStr UnitLabel(const CUnitsType& type)
 CStr WithLabel(unsigned int formatId, const CStr& label)
 {
     return CStr(LoadFormat(formatId) % label.ToWide());
+}
+
+CDataSetColumn* NewColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)
+{
+    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
+    column->SetName(name);
+    column->AppendValues(values.data(), values.size());
+    return column;
 }
 
 CDisplay::CDisplay(const TFormatter<double>& formatter)

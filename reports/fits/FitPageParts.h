@@ -1,13 +1,16 @@
 #pragma once
 // Small pieces every fit report's pages use: linking an item below the one before, unit
-// labels filled into format texts, quantities made from base values, and a quantity's
-// conversion into the user's display units taken once per page.
+// labels filled into format texts, quantities made from base values, a graph's column of
+// values, and a quantity's conversion into the user's display units taken once per page.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/text/Str.h"
 
+class CDataSetColumn;
 class CReportDataItemBase;
+class CReportModel;
 class CUnitsType;
 template <class T>
 class TFormatter;
@@ -20,6 +23,8 @@ void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after);
 CStr UnitLabel(const CUnitsType& type);
 // The format text of the id filled with the label.
 CStr WithLabel(unsigned int formatId, const CStr& label);
+// A new data-set column of the model holding the values under the name.
+CDataSetColumn* NewColumn(CReportModel& model, const CStr& name, const std::vector<double>& values);
 
 // A quantity holding the base value.
 template <class Q>

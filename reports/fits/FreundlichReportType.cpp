@@ -9,10 +9,10 @@
 namespace {
 
 // The flags and the capacity, with the version byte.
-constexpr std::size_t kFixedStoredSize = 23;
+constexpr std::size_t kFreundlichFixedStoredSize = 23;
 // Layout levels of the records before version 4: 2 added the isotherm plot, 3 the
 // auxiliary flags.
-constexpr std::uint8_t kCurrentLayout = 3;
+constexpr std::uint8_t kFreundlichCurrentLayout = 3;
 // Up to this version the pressure range was two plain f64.
 constexpr std::uint8_t kLastPlainRangeVersion = 2;
 
@@ -76,7 +76,7 @@ void CFreundlichReportType::SetDefaults()
 
 std::size_t CFreundlichReportType::GetStoredSize() const
 {
-    return kFixedStoredSize + freundlichPlot.GetStoredSize() + isothermPlot.GetStoredSize() +
+    return kFreundlichFixedStoredSize + freundlichPlot.GetStoredSize() + isothermPlot.GetStoredSize() +
            GetPressureRange()->GetStoredSize();
 }
 
@@ -95,7 +95,7 @@ bool CFreundlichReportType::IsPlausible() const
 std::uint16_t CFreundlichReportType::ReadBody(std::istream& in)
 {
     const std::uint8_t version = GetVersionMember();
-    std::uint8_t layout = kCurrentLayout;
+    std::uint8_t layout = kFreundlichCurrentLayout;
     if (version < kVersion) {
         if (!SkipLegacyReportTitles(in) || !ReadLE(in, layout))
             return 0;

@@ -35,6 +35,11 @@ public:
     static constexpr int kMaxDataItems = 26;
     // The plot options' flag that draws the overlays.
     static constexpr int kOverlayFlag = kPlotInteractive;
+    // The constants' rows the results page and the summary block share.
+    static constexpr int kRelativeKRow = 7215;
+    static constexpr int kKRow = 7216;
+    static constexpr int kNRow = 7214;
+    static constexpr int kConstantDecimals = 4;
 
     enum EPageKind : int { ErrorPage = 0, ResultsPage = 1, FreundlichPlotPage = 2, IsothermPlotPage = 3 };
 

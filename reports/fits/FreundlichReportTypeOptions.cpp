@@ -4,6 +4,8 @@
 #include "core/data/MemberNames.h"
 #include "core/data/MemberOffset.h"
 #include "core/units/UnitTypes.h"
+#include "reports/fits/FitPageLayout.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/framework/ReportTypeTexts.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -12,26 +14,10 @@
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+constexpr int kFreundlichUseCapacityRow = 7232;
+constexpr unsigned int kFreundlichCapacityRow = 7233;
 
-constexpr int kUseCapacityRow = 7232;
-constexpr unsigned int kCapacityRow = 7233;
-constexpr int kResultsRow = 7100;
-constexpr int kPlotRow = 7101;
-constexpr int kIsothermRow = 7102;
-constexpr unsigned int kPlotOptionsTitle = 7103;
-constexpr unsigned int kIsothermOptionsTitle = 7104;
-
-constexpr unsigned int kTypeText = 3413;
-constexpr unsigned int kCapacityText = 8808;
-constexpr unsigned int kEnteredText = 3460;
-constexpr unsigned int kResultsText = 3567;
-constexpr unsigned int kPlotText = 3568;
-constexpr unsigned int kPlotOptionsText = 3569;
-constexpr unsigned int kIsothermText = 3580;
+constexpr unsigned int kFreundlichTypeText = 3413;
 constexpr unsigned int kAuxText = 3552;
 constexpr unsigned int kAuxNotes[] = {3610, 3611, 3612};
 
@@ -43,24 +29,25 @@ CReportDataItemBase* CFreundlichReportType::AddOptionsSummary(CReportTypeData* r
 {
     if (report == nullptr)
         return after;
-    const bool shown = options.flags[kShownSwitch] != 0;
+    const bool shown = options.flags[CExportOptions::kHeadings] != 0;
     CReportDataItemBase* last = after;
     {
-        CReportParamTable table(shown, report, &last, GetReportName(), kTableLeft, kTableRight, model);
-        table.AddYesNoRow(kUseCapacityRow, useMonolayerCapacity != 0);
+        CReportParamTable table(shown, report, &last, GetReportName(), NFitPages::kLeft, NFitPages::kRight, model);
+        table.AddYesNoRow(kFreundlichUseCapacityRow, useMonolayerCapacity != 0);
         if (useMonolayerCapacity != 0)
-            AddValueLine(table, CStr(kCapacityRow), monolayerCapacity);
-        table.AddYesNoRow(kResultsRow, showResults != 0);
-        table.AddYesNoRow(kPlotRow, showFreundlichPlot != 0);
-        table.AddYesNoRow(kIsothermRow, showIsothermPlot != 0);
+            AddValueLine(table, CStr(kFreundlichCapacityRow), monolayerCapacity);
+        table.AddYesNoRow(NFitTexts::kResultsRow, showResults != 0);
+        table.AddYesNoRow(NFitTexts::kFitPlotRow, showFreundlichPlot != 0);
+        table.AddYesNoRow(NFitTexts::kIsothermPlotRow, showIsothermPlot != 0);
     }
     // The log plot's ranges are logarithms: listed in the units of its own axes.
     if (showFreundlichPlot != 0)
         freundlichPlot.AddOptionsTable(report, model, &last, GasLogPressure_T::Instance(),
-                                       GasLogAmountAdsorbed_T::Instance(), CStr(kPlotOptionsTitle), true, true, shown);
+                                       GasLogAmountAdsorbed_T::Instance(), CStr(NFitTexts::kFitPlotOptionsTitle), true,
+                                       true, shown);
     if (showIsothermPlot != 0)
         isothermPlot.AddOptionsTable(report, model, &last, GasPressure_T::Instance(), GasAmountAdsorbed_T::Instance(),
-                                     CStr(kIsothermOptionsTitle), true, true, shown);
+                                     CStr(NFitTexts::kIsothermPlotOptionsTitle), true, true, shown);
     return last;
 }
 
@@ -74,19 +61,21 @@ void RegisterFreundlichReportTypeDescription()
     const CFreundlichReportType f(nullptr, CFreundlichReportType::kOptionIndex);
     std::vector<NMeta::SMemberInfo> members{
         NMeta::MemberFlag(MemberOffset(f, f.useMonolayerCapacity),
-                          NameWithNote(TextOfId(kCapacityText), TextOfId(kEnteredText))),
-        NMeta::MemberQuantity<DMonolayerCapacity>(MemberOffset(f, f.monolayerCapacity), TextOfId(kCapacityText)),
-        NMeta::MemberFlag(MemberOffset(f, f.showResults), TextOfId(kResultsText)),
-        NMeta::MemberFlag(MemberOffset(f, f.showFreundlichPlot), TextOfId(kPlotText)),
-        NMeta::MemberRecord<CPlotData>(MemberOffset(f, f.freundlichPlot),
-                                       NameWithNote(TextOfId(kPlotOptionsText), TextOfId(kPlotText))),
-        NMeta::MemberFlag(MemberOffset(f, f.showIsothermPlot), TextOfId(kIsothermText)),
+                          NameWithNote(TextOfId(NFitTexts::kCapacityText), TextOfId(NFitTexts::kEnteredText))),
+        NMeta::MemberQuantity<DMonolayerCapacity>(MemberOffset(f, f.monolayerCapacity),
+                                                  TextOfId(NFitTexts::kCapacityText)),
+        NMeta::MemberFlag(MemberOffset(f, f.showResults), TextOfId(NFitTexts::kTableText)),
+        NMeta::MemberFlag(MemberOffset(f, f.showFreundlichPlot), TextOfId(NFitTexts::kGraphText)),
+        NMeta::MemberRecord<CPlotData>(
+            MemberOffset(f, f.freundlichPlot),
+            NameWithNote(TextOfId(NFitTexts::kPlotOptionsText), TextOfId(NFitTexts::kGraphText))),
+        NMeta::MemberFlag(MemberOffset(f, f.showIsothermPlot), TextOfId(NFitTexts::kIsothermPlotText)),
         NMeta::MemberRecord<CPlotData>(MemberOffset(f, f.isothermPlot),
-                                       NameWithNote(TextOfId(kPlotOptionsText),
+                                       NameWithNote(TextOfId(NFitTexts::kPlotOptionsText),
                                                     TextOfId(NReportTypeTexts::kIsothermPlot))),
     };
     for (std::size_t i = 0; i < f.auxFlags.size(); ++i)
         members.push_back(NMeta::MemberFlag(MemberOffset(f, f.auxFlags[i]),
                                             NameWithNote(TextOfId(kAuxText), TextOfId(kAuxNotes[i]))));
-    RegisterTypeDescription<CFreundlichReportType>(TextOfId(kTypeText), std::move(members));
+    RegisterTypeDescription<CFreundlichReportType>(TextOfId(kFreundlichTypeText), std::move(members));
 }

@@ -11,7 +11,9 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -34,45 +36,26 @@
 
 namespace {
 
+using NFitPages::NewColumn;
 using NFitPages::UnitLabel;
 
-constexpr unsigned int kErrorPageTitle = 3070;
-constexpr unsigned int kResultsPageTitle = 3071;
-constexpr unsigned int kPlotPageTitle = 3072;
-constexpr unsigned int kIsothermPageTitle = 8265;
-constexpr unsigned int kFailedCaption = 5421;
 constexpr unsigned int kOverlayCaption = 5059;
 
-constexpr unsigned int kResultsTitle = 7212;
-constexpr unsigned int kCapacityLine = 7217;
-constexpr unsigned int kRelativeKRow = 7215;
-constexpr unsigned int kKRow = 7216;
-constexpr unsigned int kNRow = 7214;
-constexpr unsigned int kCorrelationRow = 7221;
-constexpr unsigned int kPressureHeader = 7222;
-constexpr unsigned int kQuantityHeader = 7223;
+constexpr unsigned int kFreundlichResultsTitle = 7212;
+constexpr unsigned int kFreundlichCapacityLine = 7217;
+constexpr unsigned int kFreundlichCorrelationRow = 7221;
+constexpr unsigned int kFreundlichPressureHeader = 7222;
+constexpr unsigned int kFreundlichQuantityHeader = 7223;
 constexpr unsigned int kLogPressureHeader = 7224;
 constexpr unsigned int kLogQuantityHeader = 7225;
 constexpr unsigned int kPlotTitle = 7213;
 constexpr unsigned int kIsothermTitle = 7236;
-constexpr unsigned int kPressureAxis = 8121;
 constexpr unsigned int kLogPressureAxis = 7226;
 constexpr unsigned int kLogQuantityAxis = 7227;
 constexpr unsigned int kFittedColumn = 5114;
 constexpr unsigned int kFittedQuantityColumn = 7218;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
 constexpr std::int32_t kLinkedGraphBottom = 630;
-constexpr std::uint32_t kBelowLink = 6;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr std::uint8_t kDrawLine = 1;
-constexpr std::uint8_t kDrawPoints = 2;
-constexpr double kLineShade = 0.5;
-constexpr int kDecimals = 4;
 constexpr int kCorrelationDecimals = 6;
 // Flag byte of the point table's columns: bit 2 set, bit 1 clear.
 constexpr std::uint8_t kColumnFlagSet = 0x04;
@@ -84,7 +67,7 @@ CStr WithText(unsigned int formatId, const CStr& text)
 }
 
 template <class Q>
-double Display(double value)
+double DisplayOf(double value)
 {
     return Q::StaticFormatter().ToDisplay(value);
 }
@@ -95,7 +78,7 @@ double Display(double value)
 template <class Q>
 class TDisplay {
 public:
-    TDisplay() : m_offset(Display<Q>(0.0)), m_factor(Display<Q>(1.0) - m_offset) {}
+    TDisplay() : m_offset(DisplayOf<Q>(0.0)), m_factor(DisplayOf<Q>(1.0) - m_offset) {}
     double operator()(double value) const { return m_offset + m_factor * value; }
 
 private:
@@ -103,25 +86,17 @@ private:
     double m_factor;
 };
 
-CDataSetColumn* NewColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    column->SetName(name);
-    column->AppendValues(values.data(), values.size());
-    return column;
-}
-
 template <class XQ, class YQ>
-void ScaleAxes(CRSGraphAxisData& x, CRSGraphAxisData& y, const CPlotData& plot)
+void ScaleFreundlichAxes(CRSGraphAxisData& x, CRSGraphAxisData& y, const CPlotData& plot)
 {
     if (plot.IsXAutomatic())
         x.SetPresetRange(x.minimum, true, x.maximum, true);
     else
-        x.SetFixedRange(Display<XQ>(plot.GetMinimum().X()), Display<XQ>(plot.GetMaximum().X()));
+        x.SetFixedRange(DisplayOf<XQ>(plot.GetMinimum().X()), DisplayOf<XQ>(plot.GetMaximum().X()));
     if (plot.IsYAutomatic())
         y.SetPresetRange(y.minimum, true, y.maximum, true);
     else
-        y.SetPresetRange(Display<YQ>(plot.GetMinimum().Y()), false, Display<YQ>(plot.GetMaximum().Y()), false);
+        y.SetPresetRange(DisplayOf<YQ>(plot.GetMinimum().Y()), false, DisplayOf<YQ>(plot.GetMaximum().Y()), false);
 }
 
 }  // namespace
@@ -144,8 +119,8 @@ int CFreundlichReportType::GetPageKind(int page) const
 
 CStr CFreundlichReportType::GetPageTitle(int page) const
 {
-    static constexpr unsigned int kTitles[] = {kErrorPageTitle, kResultsPageTitle, kPlotPageTitle,
-                                               kIsothermPageTitle};
+    static constexpr unsigned int kTitles[] = {NFitTexts::kErrorPageTitle, NFitTexts::kTablePageTitle,
+                                               NFitTexts::kPlotPageTitle, NFitTexts::kIsothermPageTitle};
     const int kind = GetPageKind(page);
     return kind < 0 ? CStr() : CStr(kNameText) + CStr(kTitles[kind]);
 }
@@ -181,7 +156,7 @@ CReportDataItemBase* CFreundlichReportType::WritePage(int page, CReportModel& mo
             const GAD* overlay = isotherms.GetAt(static_cast<std::uint16_t>(i));
             CStr name = overlay->GetFileSpec().GetName();
             if (IsDataSetFailed(i))
-                name = CStr(kFailedCaption) + name;
+                name = CStr(NFitTexts::kFailedCaption) + name;
             const CSampleBase* sample = overlay->GetSample();
             const CSampleInformationBase* info = sample != nullptr ? sample->GetSampleInformation() : nullptr;
             const CStr description = info != nullptr ? info->GetDescription(1) : CStr();
@@ -198,27 +173,29 @@ CReportDataItemBase* CFreundlichReportType::WriteResultsPage(CReportTypeData* re
 {
     CReportDataItemBase* last = after;
     {
-        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        CReportParamTable results(report, &last, CStr(kFreundlichResultsTitle), NFitPages::kLeft, NFitPages::kRight,
+                                  model);
         if (useMonolayerCapacity != 0) {
-            AddValueLine(results, CStr(kCapacityLine), monolayerCapacity);
-            results.AddRangeRow(kRelativeKRow, kDecimals, m_constantK, m_constantKError);
+            AddValueLine(results, CStr(kFreundlichCapacityLine), monolayerCapacity);
+            results.AddRangeRow(kRelativeKRow, kConstantDecimals, m_constantK, m_constantKError);
         } else {
             const CStr unit = GetKUnitText();
-            results.AddRangeRow(kKRow, kDecimals, m_constantK, m_constantKError, &unit);
+            results.AddRangeRow(kKRow, kConstantDecimals, m_constantK, m_constantKError, &unit);
         }
-        results.AddRangeRow(kNRow, kDecimals, m_exponentN, m_exponentNError);
-        results.AddNumberRow(kCorrelationRow, kCorrelationDecimals, m_fit.correlation);
+        results.AddRangeRow(kNRow, kConstantDecimals, m_exponentN, m_exponentNError);
+        results.AddNumberRow(kFreundlichCorrelationRow, kCorrelationDecimals, m_fit.correlation);
     }
-    CReportColumnTable points(report, &last, CStr(), 4, kLeft, kRight, model);
+    CReportColumnTable points(report, &last, CStr(), 4, NFitPages::kLeft, NFitPages::kRight, model);
     struct SColumn {
         CStr title;
         SNumberFormat format;
         std::int32_t width;
     };
     const SColumn columns[] = {
-        {WithText(kPressureHeader, DPressureAbs().GetUnitText()), DPressureAbs::StaticFormatter().GetSecondFormat(),
-         100},
-        {WithText(kQuantityHeader, DVolumeAds().GetUnitText()), DVolumeAds::StaticFormatter().GetSecondFormat(), 80},
+        {WithText(kFreundlichPressureHeader, DPressureAbs().GetUnitText()),
+         DPressureAbs::StaticFormatter().GetSecondFormat(), 100},
+        {WithText(kFreundlichQuantityHeader, DVolumeAds().GetUnitText()),
+         DVolumeAds::StaticFormatter().GetSecondFormat(), 80},
         {WithText(kLogPressureHeader, UnitLabel(GasPressureSym_T::Instance())),
          DLogPressureAbs::StaticFormatter().GetSecondFormat(), 100},
         {CStr(kLogQuantityHeader), DLogVolumeAds::StaticFormatter().GetSecondFormat(), 80},
@@ -253,11 +230,11 @@ CReportGraphData* CFreundlichReportType::WriteGraphPage(const CStr& caption, CRe
                                                         bool isothermMode)
 {
     CReportGraphData* graph = report->AddGraphItem();
-    SReportRect rect = kGraphRect;
+    SReportRect rect = NFitPages::kGraphRect;
     if (after != nullptr) {
         rect.bottom = kLinkedGraphBottom;
         graph->SetRect(rect, true);
-        graph->LinkTo(after, kBelowLink);
+        graph->LinkTo(after, NFitPages::kBelowLink);
     } else {
         graph->SetRect(rect, true);
         graph->ResetLinks();
@@ -266,19 +243,20 @@ CReportGraphData* CFreundlichReportType::WriteGraphPage(const CStr& caption, CRe
     m_currentGraph = graph;
 
     const CStr quantityUnit = DVolumeAds().GetUnitText();
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis,
-                                         isothermMode ? WithText(kPressureAxis, UnitLabel(GasPressure_T::Instance()))
-                                                      : WithText(kLogPressureAxis,
-                                                                 UnitLabel(GasPressureSym_T::Instance())));
+    CRSGraphAxisData* x =
+        graph->AddAxis(kAxisBottomX, NFitPages::kXAxis,
+                       isothermMode ? WithText(NFitTexts::kPressureAxis, UnitLabel(GasPressure_T::Instance()))
+                                    : WithText(kLogPressureAxis, UnitLabel(GasPressureSym_T::Instance())));
     CRSGraphAxisData* y =
-        graph->AddAxis(kAxisLeftY, kYAxis, WithText(isothermMode ? kQuantityHeader : kLogQuantityAxis, quantityUnit));
+        graph->AddAxis(kAxisLeftY, NFitPages::kYAxis,
+                       WithText(isothermMode ? kFreundlichQuantityHeader : kLogQuantityAxis, quantityUnit));
     if (isothermMode)
-        ScaleAxes<DPressureAbs, DVolumeAds>(*x, *y, isothermPlot);
+        ScaleFreundlichAxes<DPressureAbs, DVolumeAds>(*x, *y, isothermPlot);
     else
-        ScaleAxes<DLogPressureAbs, DLogVolumeAds>(*x, *y, freundlichPlot);
+        ScaleFreundlichAxes<DLogPressureAbs, DLogVolumeAds>(*x, *y, freundlichPlot);
     GetGraphGridDefaults().SetXAxisGrid(*x);
     GetGraphGridDefaults().SetYAxisGrid(*y);
-    graph->GetLegend().placement = kLegendMode;
+    graph->GetLegend().placement = NFitPages::kLegendMode;
 
     AddFreundlichCurves(model, 0, isothermMode)->SetTitle(caption);
     return graph;
@@ -299,19 +277,19 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
         xs.push_back(isothermMode ? pressure(point.X()) : logPressure(point.X()));
         ys.push_back(isothermMode ? quantity(point.Y()) : logQuantity(point.Y()));
     }
-    CDataSetColumn* xColumn = NewColumn(model, CStr(isothermMode ? kPressureAxis : kLogPressureAxis), xs);
-    CDataSetColumn* yColumn = NewColumn(model, CStr(isothermMode ? kQuantityHeader : kLogQuantityAxis), ys);
+    CDataSetColumn* xColumn = NewColumn(model, CStr(isothermMode ? NFitTexts::kPressureAxis : kLogPressureAxis), xs);
+    CDataSetColumn* yColumn = NewColumn(model, CStr(isothermMode ? kFreundlichQuantityHeader : kLogQuantityAxis), ys);
 
     const auto curveIndex = static_cast<std::uint32_t>(std::max(index, 0));
     const std::uint32_t color = CurveColorFromIndex(curveIndex);
     const CStr title(boost::wformat(L"%s %d") % CStr(isothermMode ? kIsothermTitle : kPlotTitle).ToWide() % index);
-    CRSGraphCurveData* curve = graph.AddCurve(title, xColumn, kXAxis, yColumn, kYAxis);
-    curve->SetDrawMode(kDrawPoints);
+    CRSGraphCurveData* curve = graph.AddCurve(title, xColumn, NFitPages::kXAxis, yColumn, NFitPages::kYAxis);
+    curve->SetDrawMode(NFitPages::kDrawPoints);
     curve->SetColor(color);
     curve->SetLineStyle(0);
     curve->SetSymbol(CurveSymbolFromIndex(static_cast<std::uint16_t>(curveIndex)));
     curve->Show();
-    const std::uint32_t lighter = ScaleColorSaturation(color, kLineShade);
+    const std::uint32_t lighter = ScaleColorSaturation(color, NFitPages::kLineShade);
 
     if (isothermMode) {
         std::vector<double> fx;
@@ -321,12 +299,13 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
             fx.push_back(pressure(fittedPoints.GetAt(i).X()));
             fy.push_back(quantity(fittedPoints.GetAt(i).Y()));
         }
-        graph.GetLegend().placement = kLegendMode;
+        graph.GetLegend().placement = NFitPages::kLegendMode;
         auto owned = std::make_unique<CRSGraphCurveData>();
-        owned->SetColumn(kSlotX, NewColumn(model, WithText(kFittedColumn, UnitLabel(GasPressure_T::Instance())), fx), kXAxis);
-        owned->SetColumn(kSlotY, NewColumn(model, CStr(kFittedQuantityColumn), fy), kYAxis);
+        owned->SetColumn(kSlotX, NewColumn(model, WithText(kFittedColumn, UnitLabel(GasPressure_T::Instance())), fx),
+                         NFitPages::kXAxis);
+        owned->SetColumn(kSlotY, NewColumn(model, CStr(kFittedQuantityColumn), fy), NFitPages::kYAxis);
         CRSGraphCurveData* fitted = curve->LinkCurve(std::move(owned));
-        fitted->SetDrawMode(kDrawLine);
+        fitted->SetDrawMode(NFitPages::kDrawLine);
         fitted->SetFlagA(1);
         fitted->SetTitle(title);
         fitted->SetColor(lighter);
@@ -335,7 +314,7 @@ CRSGraphCurveData* CFreundlichReportType::AddFreundlichCurves(CReportModel& mode
     } else if (std::fabs(m_fit.slope) != std::numeric_limits<double>::max() && m_logPoints.GetCount() >= 2) {
         const double shiftP = DLogPressureAbs::StaticFormatter().ToDisplay(0.0);
         CRSGraphOverlayData* line =
-            curve->SetFitLine(m_fit.slope, Display<DLogVolumeAds>(m_fit.intercept - m_fit.slope * shiftP));
+            curve->SetFitLine(m_fit.slope, DisplayOf<DLogVolumeAds>(m_fit.intercept - m_fit.slope * shiftP));
         line->color = lighter;
         line->lineStyle = 0;
         line->visible = 1;

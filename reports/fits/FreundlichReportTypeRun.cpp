@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reports/fits/FitRunNotices.h"
 #include "reports/fits/FreundlichReportType.h"
+#include "reports/fits/ResultCheckRow.h"
 #include "reports/fits/SamePoints.h"
-#include "reports/framework/ReportTypeTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
@@ -14,13 +15,7 @@
 
 namespace {
 
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kOverlayNoteText = 5420;
-constexpr unsigned int kFitFailedText = 7230;
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
+constexpr unsigned int kFreundlichFitFailedText = 7230;
 // The pressure column after the thermal-transpiration correction.
 constexpr std::uint16_t kPressureColumn = 3;
 // log10 of a point at zero pressure, for its fitted value.
@@ -30,21 +25,10 @@ constexpr unsigned int kChecksTitle = 7209;
 constexpr unsigned int kExponentName = 7214;
 constexpr unsigned int kSmallExponent = 8024;
 constexpr unsigned int kSmallExponentRemark = 8025;
-constexpr unsigned int kConstantName = 7216;
-constexpr unsigned int kNegativeConstant = 8026;
-constexpr unsigned int kNegativeConstantRemark = 8027;
+constexpr unsigned int kConstantKName = 7216;
+constexpr unsigned int kNegativeK = 8026;
+constexpr unsigned int kNegativeKRemark = 8027;
 constexpr double kLowestExponent = 1.0;
-
-bool Report(CReportParamTable* table, unsigned int name, bool failed, unsigned int result, unsigned int remark)
-{
-    if (table != nullptr) {
-        if (failed)
-            table->AddTwoLineRow(CStr(name), CStr(result), CStr(remark));
-        else
-            table->AddTwoLineRow(CStr(name), CStr(NReportTypeTexts::kCheckPassed), CStr());
-    }
-    return failed;
-}
 
 }  // namespace
 
@@ -61,7 +45,7 @@ bool CFreundlichReportType::IsDataSetFailed(int index) const
 
 bool CFreundlichReportType::DoInitReport(GADList& isotherms, unsigned int count)
 {
-    if (count == 0 || count >= kMaxDataCount) {
+    if (count == 0 || count >= NFitRun::kMaxDataCount) {
         ErrorNoSampleData();
         return false;
     }
@@ -73,18 +57,19 @@ bool CFreundlichReportType::DoInitReport(GADList& isotherms, unsigned int count)
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
         if (index == 0) {
             if (!m_sampleHeaderWritten)
-                m_sampleHeaderWritten = AddError(kSampleHeaderText);
+                m_sampleHeaderWritten = AddError(NFitRun::kSampleHeaderText);
         } else if (isotherm != nullptr) {
-            const CStr header = CStr(kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
+            const CStr header =
+                CStr(NFitRun::kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(NFitRun::kCompactPathChars);
             const bool known = std::any_of(m_overlayHeaders.begin(), m_overlayHeaders.end(),
                                            [&](const CStr& seen) { return seen == header; });
-            if (!known && AddError(kOverlayLeadText) && AddError(header))
+            if (!known && AddError(NFitRun::kOverlayLeadText) && AddError(header))
                 m_overlayHeaders[index - 1] = header;
         }
         const bool good = Calculate(isotherms, static_cast<int>(index)) && m_points.GetCount() > 1 && m_fit.valid;
         if (good) {
             if (!m_overlayNoteWritten)
-                m_overlayNoteWritten = AddError(kOverlayNoteText);
+                m_overlayNoteWritten = AddError(NFitRun::kCompletedText);
             continue;
         }
         m_failed = 1;
@@ -111,7 +96,7 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
     isotherm->GetReportPoints(m_points, kPressureColumn, *this);
     const bool fitted = FitDataSet(index);
     if (!fitted)
-        AddError(kFitFailedText);
+        AddError(kFreundlichFitFailedText);
     return fitted;
 }
 
@@ -203,12 +188,14 @@ const TDynamicTableBase<CVXPoint, 0>& CFreundlichReportType::GetFittedPoints() c
 
 bool CFreundlichReportType::CheckExponent(CReportParamTable* table) const
 {
-    return Report(table, kExponentName, m_exponentN < kLowestExponent, kSmallExponent, kSmallExponentRemark);
+    return AddResultCheckRow(table, kExponentName, m_exponentN < kLowestExponent, CStr(kSmallExponent),
+                             CStr(kSmallExponentRemark));
 }
 
 bool CFreundlichReportType::CheckConstant(CReportParamTable* table) const
 {
-    return Report(table, kConstantName, m_constantK < 0.0, kNegativeConstant, kNegativeConstantRemark);
+    return AddResultCheckRow(table, kConstantKName, m_constantK < 0.0, CStr(kNegativeK),
+                             CStr(kNegativeKRemark));
 }
 
 CReportDataItemBase* CFreundlichReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,

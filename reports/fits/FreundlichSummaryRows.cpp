@@ -1,4 +1,5 @@
 // The Freundlich block of the summary page.
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
@@ -6,13 +7,7 @@
 
 namespace {
 
-constexpr unsigned int kTableTitle = 6191;
-constexpr int kRelativeKRow = 7215;
-constexpr int kKRow = 7216;
-constexpr int kNRow = 7214;
-constexpr int kDecimals = 4;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
+constexpr unsigned int kFreundlichSummaryTitle = 6191;
 
 }  // namespace
 
@@ -24,16 +19,19 @@ bool AddFreundlichSummaryRows(CReportType* type, GADList& isotherms, CReportType
         return false;
     // The run ends on the last overlay it computed; the summary shows the sample.
     freundlich->Calculate(isotherms, 0);
-    CReportParamTable table(page, last, CStr(kTableTitle), kLeft, kRight, model);
+    CReportParamTable table(page, last, CStr(kFreundlichSummaryTitle), NFitPages::kLeft, NFitPages::kRight, model);
     // K as the results page shows it: already in display units, without a unit once
     // divided by the capacity.
     if (freundlich->useMonolayerCapacity != 0) {
-        table.AddRangeRow(kRelativeKRow, kDecimals, freundlich->GetK(), freundlich->GetKError());
+        table.AddRangeRow(CFreundlichReportType::kRelativeKRow, CFreundlichReportType::kConstantDecimals,
+                          freundlich->GetK(), freundlich->GetKError());
     } else {
         const CStr unit = freundlich->GetKUnitText();
-        table.AddRangeRow(kKRow, kDecimals, freundlich->GetK(), freundlich->GetKError(), &unit);
+        table.AddRangeRow(CFreundlichReportType::kKRow, CFreundlichReportType::kConstantDecimals, freundlich->GetK(),
+                          freundlich->GetKError(), &unit);
     }
-    table.AddRangeRow(kNRow, kDecimals, freundlich->GetN(), freundlich->GetNError());
+    table.AddRangeRow(CFreundlichReportType::kNRow, CFreundlichReportType::kConstantDecimals, freundlich->GetN(),
+                      freundlich->GetNError());
     table.AddBlankRow();
     return true;
 }

@@ -32,7 +32,7 @@ const std::array<CPhysParameter, 3>& FactoryAdsorptives()
 }
 
 template <std::size_t N>
-void Fill(CPhysParameterTable& table, const std::array<CPhysParameter, N>& entries)
+void FillWithEntries(CPhysParameterTable& table, const std::array<CPhysParameter, N>& entries)
 {
     table.SetDefaults();
     for (std::size_t i = 0; i < N; ++i)
@@ -47,9 +47,9 @@ CHKPhysicalParams::~CHKPhysicalParams() = default;
 
 void CHKPhysicalParams::SetDefaults()
 {
-    Fill(m_adsorbents, FactoryAdsorbents());
+    FillWithEntries(m_adsorbents, FactoryAdsorbents());
     m_currentAdsorbent = kFactoryAdsorbent;
-    Fill(m_adsorptives, FactoryAdsorptives());
+    FillWithEntries(m_adsorptives, FactoryAdsorptives());
     adsorptiveName = CStr(u"N2");
 }
 

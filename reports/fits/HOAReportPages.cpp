@@ -17,6 +17,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "reports/fits/HOAReport.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -45,7 +46,7 @@ constexpr unsigned kMakerInProgramName = 2557;
 constexpr unsigned kReportTimeLabel = 6870;
 constexpr unsigned kDocumentTitle = 7159;
 constexpr unsigned kTableTitle = 7160;
-constexpr unsigned kQuantityColumn = 7161;  // filled with the quantity unit label
+constexpr unsigned kHOAQuantityColumn = 7161;  // filled with the quantity unit label
 constexpr unsigned kSlopeColumn = 7162;
 constexpr unsigned kInterceptColumn = 7163;
 constexpr unsigned kHeatColumn = 7164;
@@ -60,10 +61,6 @@ constexpr unsigned kHeatCurveTitle = 7191;
 
 constexpr int kPageCount = 3;
 constexpr std::uint16_t kScreen = 0;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
 constexpr std::uint8_t kCurveSymbol = 1;
 constexpr std::uint8_t kCurveDrawMode = 2;
 constexpr std::uint8_t kHeatLegend = 2;
@@ -71,7 +68,7 @@ constexpr std::uint8_t kHeatLegend = 2;
 constexpr std::uint8_t kCentreBit = 2;
 constexpr std::uint8_t kRightBit = 4;
 
-CStr WithLabel(unsigned id, const CUnitsType& type)
+CStr WithUnitLabel(unsigned id, const CUnitsType& type)
 {
     return CStr(LoadFormat(id) % UnitLabel(type).ToWide());
 }
@@ -96,8 +93,8 @@ SNumberFormat FixedDecimals(int decimals)
 // Both axes of a graph: not reversed, the user's default grid, automatic at both ends.
 void AddAxes(CReportGraphData& graph, const CStr& xTitle, const CStr& yTitle)
 {
-    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, xTitle);
-    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, yTitle);
+    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, NFitPages::kXAxis, xTitle);
+    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, NFitPages::kYAxis, yTitle);
     for (CRSGraphAxisData* axis : {x, y}) {
         if (axis == nullptr)
             continue;
@@ -138,7 +135,7 @@ CRSGraphCurveData* AddStyledCurve(CReportModel& model, CReportGraphData& graph, 
     CDataSetColumn* yColumn = yNode->GetObject();
     xColumn->AppendValues(x.data(), x.size());
     yColumn->AppendValues(y.data(), y.size());
-    CRSGraphCurveData* curve = graph.AddCurve(title, xColumn, kXAxis, yColumn, kYAxis);
+    CRSGraphCurveData* curve = graph.AddCurve(title, xColumn, NFitPages::kXAxis, yColumn, NFitPages::kYAxis);
     if (curve == nullptr)
         return nullptr;
     const std::uint32_t color = CurveColorFromIndex(0);
@@ -220,7 +217,8 @@ int CHOAReport::WriteTablePage(CReportModel& model, CReportTypeData& report, int
                                const TDynamicTableBase<CHOAIsostere, 0>& isosteres, unsigned titleId)
 {
     CReportDataItemBase* last = nullptr;
-    CReportColumnTable table(&report, &last, CStr(titleId != 0 ? titleId : kTableTitle), 5, kLeft, kRight, model);
+    CReportColumnTable table(&report, &last, CStr(titleId != 0 ? titleId : kTableTitle), 5, NFitPages::kLeft,
+                             NFitPages::kRight, model);
     const auto& quantity = DVolumeAds::StaticFormatter();
     const auto& heat = DHeatOfAdsorption::StaticFormatter();
     for (const CHOAIsostere& isostere : isosteres) {
@@ -230,7 +228,7 @@ int CHOAReport::WriteTablePage(CReportModel& model, CReportTypeData& report, int
         table.AddNumber(3, heat.ToDisplay(isostere.GetHeatOfAdsorption()));
         table.AddNumber(4, heat.ToDisplay(isostere.GetHeatUncertainty()));
     }
-    const CStr titles[] = {WithLabel(kQuantityColumn, GasAmountAdsorbed_T::Instance()), CStr(kSlopeColumn),
+    const CStr titles[] = {WithUnitLabel(kHOAQuantityColumn, GasAmountAdsorbed_T::Instance()), CStr(kSlopeColumn),
                            CStr(kInterceptColumn), CStr(kHeatColumn), CStr(kUncertaintyColumn)};
     const SNumberFormat formats[] = {quantity.GetSecondFormat(), FixedDecimals(1), FixedDecimals(3),
                                      heat.GetSecondFormat(), heat.GetSecondFormat()};
@@ -249,7 +247,7 @@ int CHOAReport::WriteIsostereGraph(CReportModel& model, CReportTypeData& report,
     CReportGraphData* graph = AddGraph(report, kIsostereGraphTitle);
     if (graph == nullptr)
         return value;
-    AddAxes(*graph, CStr(kInverseTemperatureAxis), WithLabel(kLnPressureAxis, GasPressureSym_T::Instance()));
+    AddAxes(*graph, CStr(kInverseTemperatureAxis), WithUnitLabel(kLnPressureAxis, GasPressureSym_T::Instance()));
     for (const CHOAIsostere& isostere : m_isosteres)
         if (!AddIsostereCurve(isostere, model, *graph))
             break;
@@ -279,7 +277,7 @@ int CHOAReport::WriteHeatGraph(CReportModel& model, CReportTypeData& report, int
     if (graph == nullptr)
         return value;
     graph->GetLegend().placement = kHeatLegend;
-    AddAxes(*graph, WithLabel(kQuantityAxis, GasAmountAdsorbed_T::Instance()), CStr(kHeatAxis));
+    AddAxes(*graph, WithUnitLabel(kQuantityAxis, GasAmountAdsorbed_T::Instance()), CStr(kHeatAxis));
     AddHeatCurve(model, *graph);
     return value;
 }

@@ -6,32 +6,23 @@
 #include "core/io/BinaryIO.h"
 #include "conditions/points/PressureData.h"
 #include "isotherm/range/PressureRange.h"
+#include "reports/fits/BETLangmuirSampleReports.h"
 #include "reports/fits/OldLangmuirReportConverter.h"
-#include "reports/model/options/ReportPrototypes.h"
 #include "reports/model/reporttypes/ForeignImportRecord.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 
 namespace {
 
 constexpr double kDefaultReportPressures[] = {38.0, 76.0, 114.0, 152.0, 190.0, 228.0};
-constexpr double kDefaultRangeUpper = 760.0;
+constexpr double kLangmuirDefaultRangeUpper = 760.0;
 constexpr double kOldRangeLower = 10.0;
 constexpr double kOldRangeUpper = 500.0;
 constexpr double kOldFitUpper = 1000.0;
 // Flags, reserved word, four corner points, fit bounds and the report-pressure switch,
 // with the version byte.
-constexpr std::size_t kFixedStoredSize = 39 + 4 * CVXPoint::kStoredSize;
+constexpr std::size_t kLangmuirFixedStoredSize = 39 + 4 * CVXPoint::kStoredSize;
 constexpr std::uint16_t kPointCoordinates = 2;
 constexpr std::uint16_t kAbsoluteTable = 1;
-
-CTableReportList SampleReportList()
-{
-    CTableReportList list;
-    for (const CReportTypeBase* prototype : GetReportPrototypes(kSampleDocumentType))
-        if (const auto* type = dynamic_cast<const CPointReportType*>(prototype))
-            list.Add(type);
-    return list;
-}
 
 // One stored corner pair: the coordinate count (ignored) and two values.
 void ReadPair(std::istream& in, double& first, double& second)
@@ -49,7 +40,7 @@ void WritePair(std::ostream& out, double first, double second)
     WriteLE(out, second);
 }
 
-double TablePressure(const CPressureTable& table, std::uint16_t row)
+double CorrectedTablePressure(const CPressureTable& table, std::uint16_t row)
 {
     return *table.GetAt(row).GetColumn(NPressureData::correctedPressure);
 }
@@ -57,7 +48,7 @@ double TablePressure(const CPressureTable& table, std::uint16_t row)
 }  // namespace
 
 CLangmuirReportType::CLangmuirReportType(CCoordSubset* owner, std::uint32_t optionIndex)
-    : CReportType(owner, optionIndex), m_reportPressures(SampleReportList())
+    : CReportType(owner, optionIndex), m_reportPressures(NBETLangmuirOptions::SampleReportList())
 {
     m_reportPressures.SetSize(0);
     // Opened here, with every member built, so the section's read reaches this class.
@@ -65,7 +56,7 @@ CLangmuirReportType::CLangmuirReportType(CCoordSubset* owner, std::uint32_t opti
 }
 
 CLangmuirReportType::CLangmuirReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex)
-    : CReportType(hub, spec, codeMode, optionIndex), m_reportPressures(SampleReportList())
+    : CReportType(hub, spec, codeMode, optionIndex), m_reportPressures(NBETLangmuirOptions::SampleReportList())
 {
     m_reportPressures.SetSize(0);
     Open();
@@ -115,15 +106,15 @@ void CLangmuirReportType::SetDefaults()
     m_reportPressures.SetPressureMode(kAbsoluteTable);
     for (double pressure : kDefaultReportPressures)
         m_reportPressures.InsertRow(CPressureData(pressure), m_reportPressures.GetCount());
-    GetPressureRange()->Set(0.0, kDefaultRangeUpper, 0);
+    GetPressureRange()->Set(0.0, kLangmuirDefaultRangeUpper, 0);
     m_fitMinimum = 0.0;
-    m_fitMaximum = kDefaultRangeUpper;
+    m_fitMaximum = kLangmuirDefaultRangeUpper;
     // The report-pressure switch is the user's; defaults leave it.
 }
 
 std::size_t CLangmuirReportType::GetStoredSize() const
 {
-    return kFixedStoredSize + m_reportPressures.GetStoredSize() + GetPressureRange()->GetStoredSize();
+    return kLangmuirFixedStoredSize + m_reportPressures.GetStoredSize() + GetPressureRange()->GetStoredSize();
 }
 
 std::uint16_t CLangmuirReportType::ReadBody(std::istream& in)
@@ -173,7 +164,7 @@ std::uint16_t CLangmuirReportType::ReadBody(std::istream& in)
         if (!m_reportPressures.Read(in))
             return 0;
         // Tables of old held the pressures in the measured column only.
-        if (m_reportPressures.GetCount() > 0 && TablePressure(m_reportPressures, 0) == 0.0) {
+        if (m_reportPressures.GetCount() > 0 && CorrectedTablePressure(m_reportPressures, 0) == 0.0) {
             for (std::uint16_t row = 0; row < m_reportPressures.GetCount(); ++row) {
                 CPressureData& data = m_reportPressures.GetAt(row);
                 *data.GetColumn(NPressureData::correctedPressure) =

@@ -4,30 +4,25 @@
 #include "core/data/MemberNames.h"
 #include "core/data/MemberOffset.h"
 #include "core/quantities/QuantityTypes.h"
+#include "reports/fits/BETLangmuirDescriptionTexts.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LangmuirTexts.h"
 #include "reports/framework/ReportTypeTexts.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3404;
-constexpr unsigned int kPlotOptionsText = 3569;
+constexpr unsigned int kLangmuirTypeText = 3404;
+constexpr unsigned int kLangmuirPlotOptionsText = 3569;
 constexpr unsigned int kResultsPageText = 3567;
-constexpr unsigned int kGraphText = 3568;
-constexpr unsigned int kIsothermPlotText = 3580;
-constexpr unsigned int kTableText = 3576;
-constexpr unsigned int kStepsText = 3466;
-constexpr unsigned int kPressureText = 3514;
-constexpr unsigned int kRangeText = 3566;
-constexpr unsigned int kLowerText = 3549;
-constexpr unsigned int kUpperText = 3550;
+constexpr unsigned int kLangmuirPlotText = 3568;
+constexpr unsigned int kShowIsothermPlotText = 3580;
 constexpr unsigned int kAutoscaleText = 3573;
 constexpr unsigned int kOverlayText = 3559;
 constexpr unsigned int kMinimumText = 3574;
 constexpr unsigned int kMaximumText = 3575;
 
 // A fit bound is kept as a plain number; it is described as the absolute pressure it is.
-NMeta::SMemberInfo FitBound(std::uint32_t offset, NMeta::NameFunction name)
+NMeta::SMemberInfo AbsolutePressureBound(std::uint32_t offset, NMeta::NameFunction name)
 {
     NMeta::SMemberInfo quantity = NMeta::MemberQuantity<DPressureAbs>(0, name);
     NMeta::SMemberInfo bound;
@@ -48,7 +43,7 @@ void RegisterPlotOptionsDescription()
     using NMeta::TextOfId;
     const SLangmuirPlotOptions p;
     RegisterTypeDescription<SLangmuirPlotOptions>(
-        TextOfId(kPlotOptionsText),
+        TextOfId(kLangmuirPlotOptionsText),
         {
             NMeta::MemberFlag(MemberOffset(p, p.xAutomatic), [] { return CStr(kAutoscaleText) + L", X"; }),
             NMeta::MemberFlag(MemberOffset(p, p.yAutomatic), [] { return CStr(kAutoscaleText) + L", Y"; }),
@@ -64,30 +59,37 @@ void RegisterLangmuirReportTypeDescription()
 {
     using NMeta::NameWithNote;
     using NMeta::TextOfId;
+    using NBETLangmuirDescription::kLowerText;
+    using NBETLangmuirDescription::kPressureText;
+    using NBETLangmuirDescription::kRangeText;
+    using NBETLangmuirDescription::kStepsText;
+    using NBETLangmuirDescription::kTableText;
+    using NBETLangmuirDescription::kUpperText;
     if (FindTypeDescription(std::type_index(typeid(CLangmuirReportType))).describe)
         return;
     RegisterPlotOptionsDescription();
     // Offsets are taken from an object that reads no file.
     const CLangmuirReportType l(nullptr, CLangmuirReportType::kOptionIndex);
     RegisterTypeDescription<CLangmuirReportType>(
-        TextOfId(kTypeText),
+        TextOfId(kLangmuirTypeText),
         {
             NMeta::MemberRecord<SLangmuirPlotOptions>(
-                MemberOffset(l, l.m_langmuirPlot), NameWithNote(TextOfId(kPlotOptionsText), TextOfId(kGraphText))),
+                MemberOffset(l, l.m_langmuirPlot),
+                NameWithNote(TextOfId(kLangmuirPlotOptionsText), TextOfId(kLangmuirPlotText))),
             NMeta::MemberFlag(MemberOffset(l, l.m_showResultsPage), TextOfId(kResultsPageText)),
-            NMeta::MemberFlag(MemberOffset(l, l.m_showLangmuirPlot), TextOfId(kGraphText)),
-            NMeta::MemberFlag(MemberOffset(l, l.m_showIsothermPlot), TextOfId(kIsothermPlotText)),
+            NMeta::MemberFlag(MemberOffset(l, l.m_showLangmuirPlot), TextOfId(kLangmuirPlotText)),
+            NMeta::MemberFlag(MemberOffset(l, l.m_showIsothermPlot), TextOfId(kShowIsothermPlotText)),
             NMeta::MemberRecord<SLangmuirPlotOptions>(
                 MemberOffset(l, l.m_isothermPlot),
-                NameWithNote(TextOfId(kPlotOptionsText), TextOfId(NReportTypeTexts::kIsothermPlot))),
+                NameWithNote(TextOfId(kLangmuirPlotOptionsText), TextOfId(NReportTypeTexts::kIsothermPlot))),
             NMeta::MemberRecord<CPressureTable>(MemberOffset(l, l.m_reportPressures),
                                                 NameWithNote(TextOfId(kTableText), TextOfId(kStepsText))),
             NMeta::MemberRecord<CPressureRange>(MemberOffset(l, *l.GetPressureRange()),
                                                 NameWithNote(TextOfId(kPressureText), TextOfId(kRangeText))),
-            FitBound(MemberOffset(l, l.m_fitMinimum),
-                     NameWithNote(TextOfId(NLangmuirTexts::kFit), TextOfId(kLowerText))),
-            FitBound(MemberOffset(l, l.m_fitMaximum),
-                     NameWithNote(TextOfId(NLangmuirTexts::kFit), TextOfId(kUpperText))),
+            AbsolutePressureBound(MemberOffset(l, l.m_fitMinimum),
+                                  NameWithNote(TextOfId(NLangmuirTexts::kFit), TextOfId(kLowerText))),
+            AbsolutePressureBound(MemberOffset(l, l.m_fitMaximum),
+                                  NameWithNote(TextOfId(NLangmuirTexts::kFit), TextOfId(kUpperText))),
             NMeta::MemberFlag(MemberOffset(l, l.m_useReportPressures), TextOfId(kTableText)),
         });
 }

@@ -10,6 +10,8 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/BETLangmuirPageParts.h"
+#include "reports/fits/BETLangmuirTablePlace.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LangmuirTexts.h"
 #include "reports/fits/FitPageParts.h"
@@ -39,53 +41,54 @@ using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
 using NFitPages::Quantity;
 using NFitPages::CDisplay;
+using NBETLangmuirTables::kTableLeft;
+using NBETLangmuirTables::kTableRight;
+using NBETLangmuirPages::kLineRect;
+using NBETLangmuirPages::kXAxis;
+using NBETLangmuirPages::kYAxis;
+using NBETLangmuirPages::kLegendMode;
+using NBETLangmuirPages::kDrawLine;
+using NBETLangmuirPages::kDrawPoints;
+using NBETLangmuirPages::kFittedSymbol;
+using NBETLangmuirPages::kLeftOutShade;
+using NBETLangmuirPages::kLineShade;
+using NBETLangmuirPages::kMonolayerRow;
+using NBETLangmuirPages::kCrossSectionUnit;
+using NBETLangmuirPages::kNoResultsValue;
+using NBETLangmuirPages::kLeftOutTitle;
+using NBETLangmuirPages::Fill;
+using NBETLangmuirPages::QuantityDisplay;
+using NBETLangmuirPages::SampleCaption;
 
-constexpr unsigned int kErrorPageTitle = 8161;
-constexpr unsigned int kResultsPageTitle = 8162;
+constexpr unsigned int kLangmuirErrorPageTitle = 8161;
+constexpr unsigned int kLangmuirResultsPageTitle = 8162;
 constexpr unsigned int kLangmuirPageTitle = 8163;
-constexpr unsigned int kIsothermPageTitle = 8164;
-constexpr unsigned int kTooFewPointsLine = 5065;
+constexpr unsigned int kLangmuirIsothermPageTitle = 8164;
+constexpr unsigned int kLangmuirTooFewPointsLine = 5065;
 
-constexpr unsigned int kResultsTitle = 5100;
-constexpr unsigned int kAreaRow = 5101;
-constexpr unsigned int kAreaUnit = 1861;
-constexpr unsigned int kSlopeRow = 5104;
-constexpr unsigned int kInterceptRow = 5105;
-constexpr unsigned int kConstantRow = 5106;
-constexpr unsigned int kMonolayerRow = 5177;
-constexpr unsigned int kCorrelationRow = 5110;
-constexpr unsigned int kCrossSectionRow = 5111;
-constexpr unsigned int kCrossSectionUnit = 5112;
-constexpr unsigned int kNoResultsValue = 5065;
-constexpr unsigned int kPressureHeader = 5114;
-constexpr unsigned int kQuantityHeader = 5115;
-constexpr unsigned int kTransformHeader = 5116;
+constexpr unsigned int kLangmuirResultsTitle = 5100;
+constexpr unsigned int kLangmuirAreaRow = 5101;
+constexpr unsigned int kLangmuirAreaUnit = 1861;
+constexpr unsigned int kLangmuirSlopeRow = 5104;
+constexpr unsigned int kLangmuirInterceptRow = 5105;
+constexpr unsigned int kLangmuirConstantRow = 5106;
+constexpr unsigned int kLangmuirCorrelationRow = 5110;
+constexpr unsigned int kLangmuirCrossSectionRow = 5111;
+constexpr unsigned int kLangmuirPressureHeader = 5114;
+constexpr unsigned int kLangmuirQuantityHeader = 5115;
+constexpr unsigned int kLangmuirTransformHeader = 5116;
 
 constexpr unsigned int kLangmuirGraphTitle = 5132;
-constexpr unsigned int kIsothermGraphTitle = 5133;
+constexpr unsigned int kLangmuirIsothermGraphTitle = 5133;
 constexpr unsigned int kOverlayGraphTitle = 5134;
 constexpr unsigned int kTransformColumn = 5136;
-constexpr unsigned int kFittedCurveTitle = 5137;
-constexpr unsigned int kQuantityColumn = 5502;
-constexpr unsigned int kLeftOutTitle = 5062;
+constexpr unsigned int kLangmuirFittedCurveTitle = 5137;
+constexpr unsigned int kLangmuirQuantityColumn = 5502;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 630};
-constexpr SReportRect kLineRect{30, 0, 775, 25};
-constexpr std::uint32_t kBelowLink = 6;
+constexpr SReportRect kLangmuirGraphRect{75, 0, 775, 630};
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr std::uint8_t kDrawLine = 1;
-constexpr std::uint8_t kDrawPoints = 2;
-constexpr std::uint8_t kFittedSymbol = 1;
-constexpr double kLeftOutShade = 0.4;
-constexpr double kLineShade = 0.5;
-
-CStr PressureTitle() { return WithLabel(kPressureHeader, DPressureAbs().GetUnitText()); }
-CStr QuantityTitle(unsigned int formatId) { return WithLabel(formatId, DVolumeAds().GetUnitText()); }
+CStr PressureTitle() { return WithLabel(kLangmuirPressureHeader, DPressureAbs().GetUnitText()); }
+CStr AdsorbedQuantityTitle(unsigned int formatId) { return WithLabel(formatId, DVolumeAds().GetUnitText()); }
 CStr TransformTitle(unsigned int formatId)
 {
     return CStr(LoadFormat(formatId) % UnitLabel(GasPressureSym_T::Instance()).ToWide() %
@@ -93,8 +96,7 @@ CStr TransformTitle(unsigned int formatId)
 }
 
 CDisplay PressureDisplay() { return CDisplay(DPressureAbs::StaticFormatter()); }
-CDisplay TransformDisplay() { return CDisplay(DLangmuirTransform::StaticFormatter()); }
-CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
+CDisplay LangmuirTransformDisplay() { return CDisplay(DLangmuirTransform::StaticFormatter()); }
 
 // Inside the bounds, where a pressure printing like a bound counts as that bound.
 bool InsideListed(double p, double minimum, double maximum)
@@ -106,12 +108,6 @@ bool InsideListed(double p, double minimum, double maximum)
     return (p >= minimum || shown == text(minimum)) && (p <= maximum || shown == text(maximum));
 }
 
-void Fill(CDataSetColumn* column, const std::vector<double>& values)
-{
-    if (column != nullptr)
-        column->SetValues(values.data(), values.size());
-}
-
 void FillCurve(CRSGraphCurveData* curve, const std::vector<double>& x, const std::vector<double>& y)
 {
     if (curve == nullptr)
@@ -120,13 +116,7 @@ void FillCurve(CRSGraphCurveData* curve, const std::vector<double>& x, const std
     Fill(curve->GetColumn(kSlotY), y);
 }
 
-CStr SampleCaption(const GADList& isotherms, int index)
-{
-    const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
-    return isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
-}
-
-CDataSetColumn* NamedColumn(CReportModel& model, const CStr& name)
+CDataSetColumn* NamedDataColumn(CReportModel& model, const CStr& name)
 {
     CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
     column->SetName(name);
@@ -167,7 +157,8 @@ CLangmuirReportType::EPageKind CLangmuirReportType::GetPageKind(int page) const
 
 CStr CLangmuirReportType::GetPageTitle(int page) const
 {
-    constexpr unsigned int titles[] = {kErrorPageTitle, kResultsPageTitle, kLangmuirPageTitle, kIsothermPageTitle};
+    constexpr unsigned int titles[] = {kLangmuirErrorPageTitle, kLangmuirResultsPageTitle, kLangmuirPageTitle,
+                                       kLangmuirIsothermPageTitle};
     return CStr(titles[GetPageKind(page)]);
 }
 
@@ -190,7 +181,7 @@ CReportDataItemBase* CLangmuirReportType::WritePage(int page, CReportModel& mode
     Calculate(*isotherms.GetAt(0));
     if (m_fitPoints.GetCount() < 2) {
         CReportTextData* line = report->AddTextItem();
-        line->SetText(CStr(kTooFewPointsLine));
+        line->SetText(CStr(kLangmuirTooFewPointsLine));
         line->SetRect(kLineRect, true);
         LinkBelowOrAlone(*line, after);
         return after;
@@ -204,17 +195,17 @@ CReportDataItemBase* CLangmuirReportType::WritePage(int page, CReportModel& mode
 
 void CLangmuirReportType::AddResultRows(CReportParamTable& table) const
 {
-    const CStr areaUnit(kAreaUnit);
-    table.AddRangeRow(static_cast<int>(kAreaRow), 4, m_surfaceArea, m_surfaceAreaError, &areaUnit);
-    AddValueUncertaintyRow(table, CStr(kSlopeRow), Quantity<DInverseVolume>(m_fit.slope),
+    const CStr areaUnit(kLangmuirAreaUnit);
+    table.AddRangeRow(static_cast<int>(kLangmuirAreaRow), 4, m_surfaceArea, m_surfaceAreaError, &areaUnit);
+    AddValueUncertaintyRow(table, CStr(kLangmuirSlopeRow), Quantity<DInverseVolume>(m_fit.slope),
                            Quantity<DInverseVolume>(m_fit.slopeError));
-    AddValueUncertaintyRow(table, CStr(kInterceptRow), Quantity<DLangmuirTransform>(m_fit.intercept),
+    AddValueUncertaintyRow(table, CStr(kLangmuirInterceptRow), Quantity<DLangmuirTransform>(m_fit.intercept),
                            Quantity<DLangmuirTransform>(m_fit.interceptError));
-    AddValueLine(table, CStr(kConstantRow), Quantity<DInversePressure>(m_constant));
+    AddValueLine(table, CStr(kLangmuirConstantRow), Quantity<DInversePressure>(m_constant));
     AddValueLine(table, CStr(kMonolayerRow), Quantity<DMonolayerCapacity>(m_monolayerCapacity));
-    table.AddNumberRow(static_cast<int>(kCorrelationRow), 6, m_fit.correlation);
+    table.AddNumberRow(static_cast<int>(kLangmuirCorrelationRow), 6, m_fit.correlation);
     const CStr areaOfMolecule(kCrossSectionUnit);
-    table.AddNumberRow(static_cast<int>(kCrossSectionRow), 4, m_crossSection, &areaOfMolecule);
+    table.AddNumberRow(static_cast<int>(kLangmuirCrossSectionRow), 4, m_crossSection, &areaOfMolecule);
 }
 
 CReportDataItemBase* CLangmuirReportType::WriteResultsPage(CReportModel& model, CReportTypeData* report,
@@ -222,14 +213,15 @@ CReportDataItemBase* CLangmuirReportType::WriteResultsPage(CReportModel& model, 
 {
     CReportDataItemBase* last = after;
     {
-        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        CReportParamTable results(report, &last, CStr(kLangmuirResultsTitle), kTableLeft, kTableRight, model);
         LinkBelowOrAlone(*results.GetTable(), after);
         AddResultRows(results);
     }
     CReportDataItemBase* previous = last;
-    CReportColumnTable points(report, &last, CStr(), 3, kLeft, kRight, model);
+    CReportColumnTable points(report, &last, CStr(), 3, kTableLeft, kTableRight, model);
     LinkBelowOrAlone(*points.GetTable(), previous);
-    const CStr titles[] = {PressureTitle(), QuantityTitle(kQuantityHeader), TransformTitle(kTransformHeader)};
+    const CStr titles[] = {PressureTitle(), AdsorbedQuantityTitle(kLangmuirQuantityHeader),
+                           TransformTitle(kLangmuirTransformHeader)};
     const SNumberFormat formats[] = {DPressureAbs::StaticFormatter().GetSecondFormat(),
                                      DVolumeAds::StaticFormatter().GetSecondFormat(),
                                      DLangmuirTransform::StaticFormatter().GetSecondFormat()};
@@ -240,7 +232,7 @@ CReportDataItemBase* CLangmuirReportType::WriteResultsPage(CReportModel& model, 
     }
     const CDisplay pressure = PressureDisplay();
     const CDisplay quantity = QuantityDisplay();
-    const CDisplay transform = TransformDisplay();
+    const CDisplay transform = LangmuirTransformDisplay();
     for (std::uint16_t i = 0; i < m_transformPoints.GetCount(); ++i) {
         const double p = m_fitPoints[i].X();
         if (!InsideListed(p, m_fitMinimum, m_fitMaximum))
@@ -259,18 +251,18 @@ CReportDataItemBase* CLangmuirReportType::WriteGraphPage(CReportTypeData* report
         return after;
     const SLangmuirPlotOptions& options = GetPlot(plot);
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(kGraphRect, true);
+    graph->SetRect(kLangmuirGraphRect, true);
     LinkBelowOrAlone(*graph, after);
     graph->SetTitle(CStr(options.showOverlays ? kOverlayGraphTitle
                          : plot == LangmuirPlot ? kLangmuirGraphTitle
-                                                : kIsothermGraphTitle));
+                                                : kLangmuirIsothermGraphTitle));
     CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
     CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
     SetAxisTitles(x, y, plot);
     const bool fromZero = plot == LangmuirPlot;
     ScaleAxis(*x, options.xAutomatic != 0, fromZero, options.minimum.X(), options.maximum.X(), PressureDisplay());
     ScaleAxis(*y, options.yAutomatic != 0, fromZero, options.minimum.Y(), options.maximum.Y(),
-              plot == LangmuirPlot ? TransformDisplay() : QuantityDisplay());
+              plot == LangmuirPlot ? LangmuirTransformDisplay() : QuantityDisplay());
     for (CRSGraphAxisData* axis : {x, y})
         axis->reversed = 0;
     GetGraphGridDefaults().SetXAxisGrid(*x);
@@ -301,9 +293,9 @@ CRSGraphCurveData* CLangmuirReportType::AddCurvePair(CReportGraphData& graph, CR
 {
     const std::uint32_t color = CurveColorFromIndex(static_cast<std::uint32_t>(std::max(index, 0)));
     const bool isotherm = plot == IsothermPlot;
-    const CStr yName = isotherm ? QuantityTitle(kQuantityColumn) : TransformTitle(kTransformColumn);
-    CRSGraphCurveData* curve = graph.AddCurve(caption, NamedColumn(model, PressureTitle()), kXAxis,
-                                              NamedColumn(model, yName), kYAxis);
+    const CStr yName = isotherm ? AdsorbedQuantityTitle(kLangmuirQuantityColumn) : TransformTitle(kTransformColumn);
+    CRSGraphCurveData* curve = graph.AddCurve(caption, NamedDataColumn(model, PressureTitle()), kXAxis,
+                                              NamedDataColumn(model, yName), kYAxis);
     curve->SetDrawMode(kDrawPoints);
     curve->SetColor(color);
     curve->SetLineStyle(0);
@@ -312,8 +304,8 @@ CRSGraphCurveData* CLangmuirReportType::AddCurvePair(CReportGraphData& graph, CR
 
     auto owned = std::make_unique<CRSGraphCurveData>();
     if (isotherm) {
-        owned->SetColumn(kSlotX, NamedColumn(model, PressureTitle()), kXAxis);
-        owned->SetColumn(kSlotY, NamedColumn(model, yName), kYAxis);
+        owned->SetColumn(kSlotX, NamedDataColumn(model, PressureTitle()), kXAxis);
+        owned->SetColumn(kSlotY, NamedDataColumn(model, yName), kYAxis);
     } else {
         owned->SetColumn(kSlotX, model.NewDataSetColumn()->GetObject(), kXAxis);
         owned->SetColumn(kSlotY, model.NewDataSetColumn()->GetObject(), kYAxis);
@@ -322,7 +314,7 @@ CRSGraphCurveData* CLangmuirReportType::AddCurvePair(CReportGraphData& graph, CR
     second->SetLineStyle(0);
     if (isotherm) {
         second->SetDrawMode(kDrawLine);
-        second->SetTitle(CStr(kFittedCurveTitle));
+        second->SetTitle(CStr(kLangmuirFittedCurveTitle));
         second->SetColor(ScaleColorSaturation(color, kLineShade));
     } else {
         curve->SetSymbol(kFittedSymbol);
@@ -350,7 +342,7 @@ void CLangmuirReportType::FillTransformCurve(CRSGraphCurveData* curve, const GAD
     if (options == nullptr)
         return;
     const CDisplay pressure = PressureDisplay();
-    const CDisplay transform = TransformDisplay();
+    const CDisplay transform = LangmuirTransformDisplay();
     std::vector<double> x, y, outX, outY;
     for (const CVXPoint& point : m_transformPoints) {
         const bool inside = options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum;
@@ -398,7 +390,7 @@ void CLangmuirReportType::SetAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y
     if (x == nullptr || y == nullptr)
         return;
     x->title = PressureTitle();
-    y->title = plot == IsothermPlot ? QuantityTitle(kQuantityColumn) : TransformTitle(kTransformColumn);
+    y->title = plot == IsothermPlot ? AdsorbedQuantityTitle(kLangmuirQuantityColumn) : TransformTitle(kTransformColumn);
 }
 
 int CLangmuirReportType::BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, GADList& isotherms)
@@ -410,7 +402,7 @@ int CLangmuirReportType::BuildInteractiveGraph(CReportModel& model, CReportGraph
     ScaleAxis(*x, m_langmuirPlot.xAutomatic != 0, false, m_langmuirPlot.minimum.X(), m_langmuirPlot.maximum.X(),
               PressureDisplay());
     ScaleAxis(*y, m_langmuirPlot.yAutomatic != 0, false, m_langmuirPlot.minimum.Y(), m_langmuirPlot.maximum.Y(),
-              TransformDisplay());
+              LangmuirTransformDisplay());
     GetGraphGridDefaults().SetXAxisGrid(*x);
     GetGraphGridDefaults().SetYAxisGrid(*y);
     const int count = GetDataItemCount(isotherms);

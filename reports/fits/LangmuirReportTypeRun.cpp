@@ -8,6 +8,8 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "isotherm/numeric/Akima.h"
+#include "reports/fits/BETAreaConstants.h"
+#include "reports/fits/BETLangmuirRunParts.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LangmuirTexts.h"
 #include "reports/fits/ResultCheckRow.h"
@@ -18,32 +20,31 @@
 
 namespace {
 
-constexpr unsigned int kFitFailedText = 5058;
+using NAreaConstants::kAvogadro;
+using NAreaConstants::kMolarVolume;
+using NBETLangmuirRun::kAreaName;
+using NBETLangmuirRun::kCompactPathChars;
+using NBETLangmuirRun::kCorrelationName;
+using NBETLangmuirRun::kLowCorrelationFormat;
+using NBETLangmuirRun::kLowCorrelationRemark;
+using NBETLangmuirRun::kLowestCorrelation;
+using NBETLangmuirRun::kMaxDataCount;
+using NBETLangmuirRun::kNegativeArea;
+using NBETLangmuirRun::kNegativeAreaRemark;
+using NBETLangmuirRun::kOverlayHeaderText;
+using NBETLangmuirRun::kOverlayLeadText;
+using NBETLangmuirRun::kSampleHeaderText;
+using NBETLangmuirRun::kUnusableTableText;
+
+constexpr unsigned int kLangmuirFitFailedText = 5058;
 constexpr unsigned int kTableOutsideText = 5060;
-constexpr unsigned int kTooFewPointsText = 5065;
-constexpr unsigned int kUnusableTableText = 8120;
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
+constexpr unsigned int kLangmuirTooFewPointsText = 5065;
 
-constexpr unsigned int kConstantName = 8016;
-constexpr unsigned int kNegativeConstant = 8017;
-constexpr unsigned int kNegativeConstantRemark = 8019;
-constexpr unsigned int kCorrelationName = 5180;
-constexpr unsigned int kLowCorrelationFormat = 8007;
-constexpr unsigned int kLowCorrelationRemark = 8009;
-constexpr unsigned int kAreaName = 8010;
-constexpr unsigned int kNegativeArea = 8011;
-constexpr unsigned int kNegativeAreaRemark = 8012;
-constexpr double kLowestCorrelation = 0.9975;
+constexpr unsigned int kLangmuirConstantName = 8016;
+constexpr unsigned int kLangmuirNegativeConstant = 8017;
+constexpr unsigned int kLangmuirNegativeConstantRemark = 8019;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
 constexpr std::uint16_t kMinReportPressures = 3;
-// m2 per cm3 STP for one nm2 per molecule: Avogadro's number over the molar volume,
-// the 1e-18 of nm2 folded into the latter.
-constexpr double kAvogadro = 6.02214129e23;
-constexpr double kMolarVolume = 2.2414e22;
 
 double ReportPressure(const CPressureTable& table, std::uint16_t row)
 {
@@ -116,7 +117,7 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
     if (!fitting)
         return;
     if (m_fitPoints.GetCount() < 2)
-        AddError(kTooFewPointsText);
+        AddError(kLangmuirTooFewPointsText);
     for (const CVXPoint& point : m_fitPoints)
         m_transformPoints.Append(CVXPoint(point.X(), point.X() / point.Y()));
 
@@ -140,7 +141,7 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
     SLinearFit fit;
     // A level line would give an infinite capacity: no fit either.
     if (!fit.Fit(regression) || fit.slope == 0.0) {
-        AddError(kFitFailedText);
+        AddError(kLangmuirFitFailedText);
         return;
     }
     m_fit = fit;
@@ -206,8 +207,8 @@ bool CLangmuirReportType::IsDataItemFailed(int index) const
 
 bool CLangmuirReportType::CheckConstant(CReportParamTable* table) const
 {
-    return AddResultCheckRow(table, kConstantName, m_constant < 0.0, CStr(kNegativeConstant),
-                             CStr(kNegativeConstantRemark));
+    return AddResultCheckRow(table, kLangmuirConstantName, m_constant < 0.0, CStr(kLangmuirNegativeConstant),
+                             CStr(kLangmuirNegativeConstantRemark));
 }
 
 bool CLangmuirReportType::CheckCorrelation(CReportParamTable* table) const

@@ -24,26 +24,26 @@ bool InTable(ELegacySummaryType type)
     return index >= 0 && index < kLegacySummaryTypeCount;
 }
 
-void Set(FlagTable& table, ELegacySummaryType type, std::uint16_t flag)
+void StoreFlag(FlagTable& table, ELegacySummaryType type, std::uint16_t flag)
 {
     if (InTable(type))
         table[static_cast<std::size_t>(type)] = flag;
 }
 
-std::uint16_t Get(const FlagTable& table, ELegacySummaryType type)
+std::uint16_t StoredFlag(const FlagTable& table, ELegacySummaryType type)
 {
     return InTable(type) ? table[static_cast<std::size_t>(type)] : 0;
 }
 
 }  // namespace
 
-void SetLastReadSummaryFlag(ELegacySummaryType type, std::uint16_t flag) { Set(LastRead(), type, flag); }
+void SetLastReadSummaryFlag(ELegacySummaryType type, std::uint16_t flag) { StoreFlag(LastRead(), type, flag); }
 
-void SetLegacySelectedFlag(ELegacySummaryType type, std::uint16_t flag) { Set(LegacySelected(), type, flag); }
+void SetLegacySelectedFlag(ELegacySummaryType type, std::uint16_t flag) { StoreFlag(LegacySelected(), type, flag); }
 
-std::uint16_t GetLastReadSummaryFlag(ELegacySummaryType type) { return Get(LastRead(), type); }
+std::uint16_t GetLastReadSummaryFlag(ELegacySummaryType type) { return StoredFlag(LastRead(), type); }
 
-std::uint16_t GetLegacySelectedFlag(ELegacySummaryType type) { return Get(LegacySelected(), type); }
+std::uint16_t GetLegacySelectedFlag(ELegacySummaryType type) { return StoredFlag(LegacySelected(), type); }
 
 bool IsLegacySummaryShown(ELegacySummaryType type)
 {

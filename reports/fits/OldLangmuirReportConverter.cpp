@@ -5,7 +5,7 @@
 
 namespace {
 
-std::uint16_t Set(bool on) { return on ? 1 : 0; }
+std::uint16_t FlagValue(bool on) { return on ? 1 : 0; }
 
 constexpr double kOldTop = 1000.0;
 
@@ -26,7 +26,7 @@ COldLangmuirReportConverter::COldLangmuirReportConverter(CLangmuirReportType& ty
 void COldLangmuirReportConverter::ConvertFormat1(std::span<const std::uint8_t> sampleRecord)
 {
     m_type.m_showResultsPage = 1;
-    m_type.m_showLangmuirPlot = Set(OldRecordValue<std::uint16_t>(sampleRecord, 8468) != 0);
+    m_type.m_showLangmuirPlot = FlagValue(OldRecordValue<std::uint16_t>(sampleRecord, 8468) != 0);
     m_type.m_langmuirPlot.xAutomatic = 1;
     m_type.m_langmuirPlot.yAutomatic = 1;
     m_type.m_langmuirPlot.showOverlays = 0;
@@ -34,8 +34,8 @@ void COldLangmuirReportConverter::ConvertFormat1(std::span<const std::uint8_t> s
 
 void COldLangmuirReportConverter::ConvertFormat2(std::span<const std::uint8_t> reportBlock)
 {
-    m_type.m_showResultsPage = Set(OldRecordValue<std::uint8_t>(reportBlock, 88) != 0);
-    m_type.m_showLangmuirPlot = Set(OldRecordValue<std::uint8_t>(reportBlock, 90) != 0);
+    m_type.m_showResultsPage = FlagValue(OldRecordValue<std::uint8_t>(reportBlock, 88) != 0);
+    m_type.m_showLangmuirPlot = FlagValue(OldRecordValue<std::uint8_t>(reportBlock, 90) != 0);
     // The plot block at 90 keeps its ranges from its byte 2; its curve flags have no
     // use here and the overlay switch stays.
     SetLangmuirRanges(reportBlock, 90 + 2);
@@ -43,8 +43,8 @@ void COldLangmuirReportConverter::ConvertFormat2(std::span<const std::uint8_t> r
 
 void COldLangmuirReportConverter::ConvertFormat3(std::span<const std::uint8_t> reportBlock, CStr&)
 {
-    m_type.m_showResultsPage = Set(OldRecordValue<std::uint8_t>(reportBlock, 70) != 0);
-    m_type.m_showLangmuirPlot = Set(OldRecordValue<std::uint8_t>(reportBlock, 71) != 0);
+    m_type.m_showResultsPage = FlagValue(OldRecordValue<std::uint8_t>(reportBlock, 70) != 0);
+    m_type.m_showLangmuirPlot = FlagValue(OldRecordValue<std::uint8_t>(reportBlock, 71) != 0);
     SetLangmuirRanges(reportBlock, 72);
     m_type.m_langmuirPlot.showOverlays = 0;
 }
@@ -58,8 +58,8 @@ void COldLangmuirReportConverter::SetLangmuirRanges(std::span<const std::uint8_t
     SLangmuirPlotOptions& plot = m_type.m_langmuirPlot;
     const bool xAutomatic = xMin == 0.0f && xMax == 0.0f;
     const bool yAutomatic = yMin == 0.0f && yMax == 0.0f;
-    plot.xAutomatic = Set(xAutomatic);
-    plot.yAutomatic = Set(yAutomatic);
+    plot.xAutomatic = FlagValue(xAutomatic);
+    plot.yAutomatic = FlagValue(yAutomatic);
     // An automatic axis keeps the range it had.
     if (!xAutomatic) {
         *plot.minimum.At(0) = xMin;

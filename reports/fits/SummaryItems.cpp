@@ -4,6 +4,7 @@
 
 #include "core/data/MemberNames.h"
 #include "core/quantities/QuantityTypes.h"
+#include "reports/fits/SummaryMemberTexts.h"
 #include "reports/fits/SummaryTexts.h"
 
 namespace {
@@ -13,25 +14,25 @@ using NReportTypeTexts::kDesorption;
 using NReportTypeTexts::kSurfaceArea;
 using NSummaryTexts::kMedianPoreWidth;
 using NSummaryTexts::kPoreVolume;
+using NSummaryMemberTexts::kAdsorption;
+using NSummaryMemberTexts::kBJH;
+using NSummaryMemberTexts::kPart;
+using NSummaryMemberTexts::kSinglePoint;
+using NSummaryMemberTexts::kSinglePointTotal;
 
 // Quantity parts
-constexpr unsigned int kPart = 3581;
 constexpr unsigned int kAveragePoreWidth = 3642;
 constexpr unsigned int kPoreLength = 3605;
 constexpr unsigned int kNanoparticleSize = 8796;
 constexpr unsigned int kMonolayerCapacity = 8797;
 // Method parts
-constexpr unsigned int kAdsorption = 8765;
-constexpr unsigned int kBJH = 8786;
 constexpr unsigned int kDH = 8791;
-constexpr unsigned int kSinglePoint = 8794;
 constexpr unsigned int kMultiPoint = 8795;
 constexpr unsigned int kLangmuir = 8787;
 constexpr unsigned int kTPlot = 8788;
 constexpr unsigned int kMicropore = 8798;
 constexpr unsigned int kExternal = 3603;
 constexpr unsigned int kCumulative = 3584;
-constexpr unsigned int kSinglePointTotal = 3604;
 constexpr unsigned int kFourVOverA = 3591;
 constexpr unsigned int kDubinin2 = 8789;
 constexpr unsigned int kDubinin1 = 8790;

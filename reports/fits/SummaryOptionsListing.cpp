@@ -6,14 +6,13 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/SummaryTableParts.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 // The export options' switch that shows table titles and row names.
 constexpr std::size_t kHeadingsSwitch = 0;
 // The program option under which the micropore reports exist.
@@ -85,7 +84,8 @@ public:
 private:
     CReportParamTable Table(unsigned int title)
     {
-        return CReportParamTable(m_shown, m_page, &m_last, CStr(title), kTableLeft, kTableRight, m_model);
+        return CReportParamTable(m_shown, m_page, &m_last, CStr(title), NSummaryTables::kTableLeft,
+                                 NSummaryTables::kTableRight, m_model);
     }
 
     void ItemRow(CReportParamTable& table, int item)

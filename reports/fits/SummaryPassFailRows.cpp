@@ -4,16 +4,14 @@
 
 #include "core/quantities/FormattedNumeric.h"
 #include "core/text/Format.h"
+#include "reports/fits/SummaryTableParts.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTablePlace.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-
 // Text ids.
-constexpr unsigned int kTitle = 6163;          // also the name of a test in the listing
+constexpr unsigned int kPassFailTitle = 6163;  // also the name of a test in the listing
 constexpr unsigned int kNoLimits = 6164;
 constexpr unsigned int kBelowLower = 6165;     // %s the limit, %s the shortfall
 constexpr unsigned int kAboveUpper = 6166;     // %s the limit, %s the excess
@@ -23,8 +21,6 @@ constexpr unsigned int kUpperLimitName = 6131;
 constexpr unsigned int kUpperMessageName = 6132;
 constexpr unsigned int kLowerLimitName = 6133;
 constexpr unsigned int kLowerMessageName = 6134;
-
-const CStr kBlank(u" ");
 
 CStr Caption(const CSummaryPassFail& test, bool betReportThere)
 {
@@ -51,9 +47,9 @@ void AddFailure(std::vector<PassFailRow>& rows, const CStr& caption, unsigned in
     rows.emplace_back(caption, CStr(LoadFormat(formatId) % limit.GetSecondText().ToWide() %
                                     GapText(limit, shownGap).ToWide()));
     if (!message.IsEmpty())
-        rows.emplace_back(kBlank, message);
+        rows.emplace_back(NSummaryTables::kBlank, message);
     else
-        rows.emplace_back(caption, kBlank);
+        rows.emplace_back(caption, NSummaryTables::kBlank);
 }
 
 }  // namespace
@@ -91,7 +87,8 @@ CReportDataItemBase* WritePassFailTable(const SReportTablePlace& place, std::spa
     const bool anyOn = std::any_of(tests.begin(), tests.end(), [](const CSummaryPassFail& t) { return t.testOn != 0; });
     if (!anyOn)
         return place.linkSlot != nullptr ? *place.linkSlot : nullptr;
-    CReportParamTable table(&place.page, place.linkSlot, CStr(kTitle), kTableLeft, kTableRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(kPassFailTitle), NSummaryTables::kTableLeft,
+                            NSummaryTables::kTableRight, place.model);
     for (const CSummaryPassFail& test : tests) {
         if (test.testOn == 0)
             continue;
@@ -106,7 +103,7 @@ void AddPassFailOptionsRows(CReportParamTable& table, std::span<const CSummaryPa
     int number = 0;
     for (const CSummaryPassFail& test : tests) {
         ++number;
-        const CStr name(MakeFormat(CStr(u"%s %d:")) % CStr(kTitle).ToWide() % number);
+        const CStr name(MakeFormat(CStr(u"%s %d:")) % CStr(kPassFailTitle).ToWide() % number);
         table.AddRow(name, test.testOn != 0 ? test.GetItemLabel() : CStr(CReportParamTable::kNoText));
         if (test.testOn == 0)
             continue;

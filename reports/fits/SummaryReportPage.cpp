@@ -14,12 +14,15 @@
 #include "core/units/UnitsTypeList.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/fits/AlphaSSummaryRows.h"
+#include "reports/fits/BETAreaConstants.h"
 #include "reports/fits/BETReportType.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/LangmuirSummaryRows.h"
 #include "reports/fits/SummaryPassFailRows.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/SummaryResultsSource.h"
+#include "reports/fits/SummaryTableParts.h"
 #include "reports/fits/TPlotSummaryRows.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/framework/isodata/GAD.h"
@@ -34,50 +37,47 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
+using NFitPages::Quantity;
+
 constexpr SReportRect kNothingRect{75, 0, 775, 25};
 constexpr std::uint32_t kNothingLink = 12;
 constexpr std::uint32_t kItemStep = 10;
 
-// Molecules per cm3 STP are kAvogadro / kMolarVolume; times nm2 (1e-18 m2) per molecule
-// this gives m2 per cm3 STP with the 1e-18 folded into the molar volume.
-constexpr double kAvogadro = 6.02214129e23;
-constexpr double kMolarVolume = 2.2414e22;
 constexpr double kAutomaticPressure = 0.3;
 // Above this the pores filling are too large for the BJH pore-size scale.
 constexpr double kLargestPoreSizePressure = 0.9998;
 
 // Report numbers of the sample's types the page reads.
 enum : std::uint16_t {
-    kBET = 103,
-    kLangmuir = 104,
-    kTPlot = 105,
-    kBJHAd = 106,
-    kBJHDes = 107,
-    kHK = 108,
-    kDubinin = 109,
-    kMP = 110,
-    kFreundlich = 113,
-    kTemkin = 114,
-    kAlphaS = 116,
-    kDFTPoreSize = 118,
-    kDFTSurfaceEnergy = 119,
-    kDHAd = 120,
-    kDHDes = 121,
-    kDFTDualModel = 125,
+    kBETNumber = 103,
+    kLangmuirNumber = 104,
+    kTPlotNumber = 105,
+    kBJHAdNumber = 106,
+    kBJHDesNumber = 107,
+    kHKNumber = 108,
+    kDubininNumber = 109,
+    kMPNumber = 110,
+    kFreundlichNumber = 113,
+    kTemkinNumber = 114,
+    kAlphaSNumber = 116,
+    kDFTPoreSizeNumber = 118,
+    kDFTSurfaceEnergyNumber = 119,
+    kDHAdNumber = 120,
+    kDHDesNumber = 121,
+    kDFTDualModelNumber = 125,
 };
-constexpr std::array<std::uint16_t, 16> kConsulted{kBET,     kLangmuir,   kTPlot,     kBJHAd,      kBJHDes,
-                                                    kHK,      kDubinin,    kMP,        kFreundlich, kTemkin,
-                                                    kAlphaS,  kDFTPoreSize, kDFTSurfaceEnergy, kDHAd, kDHDes,
-                                                    kDFTDualModel};
+constexpr std::array<std::uint16_t, 16> kConsulted{
+    kBETNumber,       kLangmuirNumber,    kTPlotNumber,            kBJHAdNumber, kBJHDesNumber,
+    kHKNumber,        kDubininNumber,     kMPNumber,               kFreundlichNumber, kTemkinNumber,
+    kAlphaSNumber,    kDFTPoreSizeNumber, kDFTSurfaceEnergyNumber, kDHAdNumber, kDHDesNumber,
+    kDFTDualModelNumber};
 
 // Texts.
 constexpr unsigned int kAreaTitle = 6188, kVolumeTitle = 6189, kSizeTitle = 6190, kNanoTitle = 6106;
 constexpr unsigned int kHKTitle = 6194, kDubininSecondTitle = 6195, kDubininFirstTitle = 6198, kMPTitle = 6199;
 constexpr unsigned int kNothingShown = 6161;
-constexpr unsigned int kSinglePointAreaRow = 6040, kBETAreaLine = 6041, kRangeRow = 6047;
-constexpr unsigned int kVolumeRow = 6052;
+constexpr unsigned int kSinglePointAreaRow = 6040, kBETAreaLine = 6041, kPoreRangeRow = 6047;
+constexpr unsigned int kSinglePointVolumeRow = 6052;
 constexpr unsigned int kAdsorptionWidthRow = 6061, kDesorptionWidthRow = 6062;
 constexpr unsigned int kWidthWord = 6063, kRadiusWord = 6064;
 constexpr unsigned int kBETSource = 6065, kLangmuirSource = 6066, kSinglePointSource = 6067;
@@ -91,8 +91,6 @@ constexpr unsigned int kNotApplicable = 32420;  // in place of 3140
 constexpr unsigned int kAutomatic = 5069;
 constexpr std::uint16_t kRadiusChoice = 30;
 
-const CStr kBlank(u" ");
-
 // One BJH or DH report type: its summary rows' texts and flags.
 struct SPoreReport {
     std::uint16_t number;
@@ -105,30 +103,22 @@ struct SPoreReport {
 using S = CSummaryReportType;
 using P = CSummaryPassFail;
 constexpr std::array<SPoreReport, 4> kPoreReports{{
-    {kBJHAd, 6045, 6057, 6070, &S::showBJHAdsorptionArea, &S::showBJHAdsorptionVolume, &S::showBJHAdsorptionPoreWidth,
-     P::BJHAdsorptionArea, P::BJHAdsorptionVolume, P::BJHAdsorptionPoreWidth},
-    {kBJHDes, 6046, 6058, 6071, &S::showBJHDesorptionArea, &S::showBJHDesorptionVolume,
+    {kBJHAdNumber, 6045, 6057, 6070, &S::showBJHAdsorptionArea, &S::showBJHAdsorptionVolume,
+     &S::showBJHAdsorptionPoreWidth, P::BJHAdsorptionArea, P::BJHAdsorptionVolume, P::BJHAdsorptionPoreWidth},
+    {kBJHDesNumber, 6046, 6058, 6071, &S::showBJHDesorptionArea, &S::showBJHDesorptionVolume,
      &S::showBJHDesorptionPoreWidth, P::BJHDesorptionArea, P::BJHDesorptionVolume, P::BJHDesorptionPoreWidth},
-    {kDHAd, 6048, 6059, 6078, &S::showDHAdsorptionArea, &S::showDHAdsorptionVolume, &S::showDHAdsorptionPoreWidth,
-     P::DHAdsorptionArea, P::DHAdsorptionVolume, P::DHAdsorptionPoreWidth},
-    {kDHDes, 6049, 6060, 6079, &S::showDHDesorptionArea, &S::showDHDesorptionVolume, &S::showDHDesorptionPoreWidth,
-     P::DHDesorptionArea, P::DHDesorptionVolume, P::DHDesorptionPoreWidth},
+    {kDHAdNumber, 6048, 6059, 6078, &S::showDHAdsorptionArea, &S::showDHAdsorptionVolume,
+     &S::showDHAdsorptionPoreWidth, P::DHAdsorptionArea, P::DHAdsorptionVolume, P::DHAdsorptionPoreWidth},
+    {kDHDesNumber, 6049, 6060, 6079, &S::showDHDesorptionArea, &S::showDHDesorptionVolume,
+     &S::showDHDesorptionPoreWidth, P::DHDesorptionArea, P::DHDesorptionVolume, P::DHDesorptionPoreWidth},
 }};
 
-template <class Q>
-Q Quantity(double value)
-{
-    Q q;
-    q.SetRawValue(value);
-    return q;
-}
-
-CStr Fill(unsigned int formatId, const CStr& a, const CStr& b)
+CStr FilledFormat(unsigned int formatId, const CStr& a, const CStr& b)
 {
     return CStr(LoadFormat(formatId) % a.ToWide() % b.ToWide());
 }
 
-CStr Fill(unsigned int formatId, const CStr& a, const CStr& b, const CStr& c)
+CStr FilledFormat(unsigned int formatId, const CStr& a, const CStr& b, const CStr& c)
 {
     return CStr(LoadFormat(formatId) % a.ToWide() % b.ToWide() % c.ToWide());
 }
@@ -186,7 +176,8 @@ struct SPageWriter {
     CReportParamTable Table(unsigned int titleId)
     {
         wroteAny = true;
-        return CReportParamTable(page, &last, CStr(titleId), kLeft, kRight, model);
+        return CReportParamTable(page, &last, CStr(titleId), NSummaryTables::kTableLeft, NSummaryTables::kTableRight,
+                                 model);
     }
 };
 
@@ -206,12 +197,14 @@ DNanoparticleSize CSummaryReportType::ComputeNanoparticleSize(double area, doubl
 
 bool CSummaryReportType::ComputeSinglePointArea(const GAD& isotherm)
 {
+    using NAreaConstants::kAvogadro;
+    using NAreaConstants::kMolarVolume;
     double pressure = singlePointAreaPressure;
     CPressureRange range(0.0, 1.0, 1);
     const bool automatic = pressure <= 0.0;
     if (automatic) {
         pressure = kAutomaticPressure;
-        const auto* bet = dynamic_cast<const CBETReportType*>(isotherm.GetReportType(kBET));
+        const auto* bet = dynamic_cast<const CBETReportType*>(isotherm.GetReportType(kBETNumber));
         if (bet == nullptr)
             return false;
         const CPressureRange* own = bet->GetPressureRange();
@@ -221,7 +214,7 @@ bool CSummaryReportType::ComputeSinglePointArea(const GAD& isotherm)
         range.SetMax(std::min(high, bet->GetFitUpper()));
     }
     double quantity = 0.0;
-    const bool found = isotherm.GetValueAtPressure(pressure, quantity, kBET, range, GAD::Adsorption, false);
+    const bool found = isotherm.GetValueAtPressure(pressure, quantity, kBETNumber, range, GAD::Adsorption, false);
     if (found && automatic)
         m_pressureUsed[SurfaceArea] = pressure;
     m_singlePointAreaValid = found && quantity > 0.0 ? 1 : 0;
@@ -298,7 +291,7 @@ bool CSummaryReportType::ComputeAveragePoreWidths(const GADList& isotherms, cons
 void CSummaryReportType::WriteSinglePointDetails(CReportParamTable& table, const GADList& isotherms)
 {
     const GAD* isotherm = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
-    auto* bjh = isotherm != nullptr ? dynamic_cast<CReportType*>(isotherm->GetReportType(kBJHAd)) : nullptr;
+    auto* bjh = isotherm != nullptr ? dynamic_cast<CReportType*>(isotherm->GetReportType(kBJHAdNumber)) : nullptr;
     ComputeSinglePointPoreVolumes(isotherms, bjh);
     const CStr notApplicable(kNotApplicable);
     const CStr sizeLabel = CStr(LoadFormat(kDetailsPoreSize) % PoreSizeUnitText().ToWide());
@@ -307,7 +300,7 @@ void CSummaryReportType::WriteSinglePointDetails(CReportParamTable& table, const
         const std::uint16_t shown = branch == Adsorption ? showSinglePointAdsorptionVolume
                                                          : showSinglePointDesorptionVolume;
         const bool applicable = shown != 0 && pressure > 0.0 && m_singlePointVolumeValid[branch] != 0;
-        table.AddRow(branch == Adsorption ? kDetailsAdsorption : kDetailsDesorption, kBlank);
+        table.AddRow(branch == Adsorption ? kDetailsAdsorption : kDetailsDesorption, NSummaryTables::kBlank);
         table.AddRow(kDetailsVolume, applicable ? GetSinglePointVolume(static_cast<EBranch>(branch)).FormatWithUnits()
                                                 : notApplicable);
         table.AddRow(kDetailsPressure, applicable ? RelativePressureText(pressure) : CStr(kAutomatic));
@@ -341,10 +334,10 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         return source != nullptr && InitReportOverData(*type, isotherms) ? source : nullptr;
     };
 
-    auto* bet = dynamic_cast<CBETReportType*>(types.Get(kBET));
+    auto* bet = dynamic_cast<CBETReportType*>(types.Get(kBETNumber));
     const bool betOk = bet != nullptr && InitReportOverData(*bet, isotherms);
-    const std::optional<double> langmuirArea = LangmuirSummaryArea(types.Get(kLangmuir), isotherms);
-    const std::optional<STPlotSummaryValues> tPlot = TPlotSummaryValues(types.Get(kTPlot), isotherms);
+    const std::optional<double> langmuirArea = LangmuirSummaryArea(types.Get(kLangmuirNumber), isotherms);
+    const std::optional<STPlotSummaryValues> tPlot = TPlotSummaryValues(types.Get(kTPlotNumber), isotherms);
     std::array<ISummaryResults*, kPoreReports.size()> pore{};
     for (std::size_t i = 0; i < kPoreReports.size(); ++i)
         pore[i] = initialised(kPoreReports[i].number);
@@ -390,7 +383,7 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         CReportParamTable table = writer.Table(kAreaTitle);
         if (showSP) {
             const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasRelativePressure_T::Instance()), true);
-            table.AddRow(Fill(kSinglePointAreaRow, label, RelativePressureText(m_pressureUsed[SurfaceArea])),
+            table.AddRow(FilledFormat(kSinglePointAreaRow, label, RelativePressureText(m_pressureUsed[SurfaceArea])),
                          Quantity<DSurfaceArea>(m_singlePointArea).FormatWithUnits());
             table.AddBlankRow();
         }
@@ -405,9 +398,10 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         for (std::size_t i = 0; i < pore.size(); ++i) {
             if (this->*kPoreReports[i].showArea == 0 || pore[i] == nullptr)
                 continue;
-            table.AddRow(kPoreReports[i].areaRow, kBlank);
-            table.AddRow(Fill(kRangeRow, pore[i]->GetRangeLowerText(), pore[i]->GetRangeUpperText(), poreUnit),
-                         Quantity<DSurfaceArea>(pore[i]->GetCumulativeArea()).FormatWithUnits());
+            table.AddRow(kPoreReports[i].areaRow, NSummaryTables::kBlank);
+            table.AddRow(
+                FilledFormat(kPoreRangeRow, pore[i]->GetRangeLowerText(), pore[i]->GetRangeUpperText(), poreUnit),
+                Quantity<DSurfaceArea>(pore[i]->GetCumulativeArea()).FormatWithUnits());
             table.AddBlankRow();
         }
     }
@@ -421,7 +415,7 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
 
     // Pore volume. A branch counts only when this run found it, not when an earlier run
     // of the same object left a volume behind.
-    ComputeSinglePointPoreVolumes(isotherms, types.Get(kBJHAd));
+    ComputeSinglePointPoreVolumes(isotherms, types.Get(kBJHAdNumber));
     const bool showVolume[2] = {showSinglePointAdsorptionVolume != 0 && m_singlePointVolumeValid[Adsorption] != 0,
                                 showSinglePointDesorptionVolume != 0 && m_singlePointVolumeValid[Desorption] != 0};
     if (m_singlePointVolumeValid[Adsorption] != 0)
@@ -441,9 +435,9 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
             const CStr size = m_singlePointPoreSize[branch] > 0.0 ? GetSinglePointPoreSize(branch).FormatWithUnits()
                                                                   : CStr(kNotApplicable);
             const double pressure = m_pressureUsed[branch == Adsorption ? AdsorptionVolume : DesorptionVolume];
-            table.AddRow(branch == Adsorption ? 6050 : 6051, kBlank);
-            table.AddRow(CStr(LoadFormat(kVolumeRow) % size.ToWide() % poreUnit.ToWide() % relativeUnit.ToWide() %
-                              RelativePressureText(pressure).ToWide()),
+            table.AddRow(branch == Adsorption ? 6050 : 6051, NSummaryTables::kBlank);
+            table.AddRow(CStr(LoadFormat(kSinglePointVolumeRow) % size.ToWide() % poreUnit.ToWide() %
+                              relativeUnit.ToWide() % RelativePressureText(pressure).ToWide()),
                          GetSinglePointVolume(branch).FormatWithUnits());
             table.AddBlankRow();
         }
@@ -452,9 +446,10 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         for (std::size_t i = 0; i < pore.size(); ++i) {
             if (this->*kPoreReports[i].showVolume == 0 || pore[i] == nullptr)
                 continue;
-            table.AddRow(kPoreReports[i].volumeRow, kBlank);
-            table.AddRow(Fill(kRangeRow, pore[i]->GetRangeLowerText(), pore[i]->GetRangeUpperText(), poreUnit),
-                         Quantity<DPoreVolume>(pore[i]->GetCumulativeVolume()).FormatWithUnits());
+            table.AddRow(kPoreReports[i].volumeRow, NSummaryTables::kBlank);
+            table.AddRow(
+                FilledFormat(kPoreRangeRow, pore[i]->GetRangeLowerText(), pore[i]->GetRangeUpperText(), poreUnit),
+                Quantity<DPoreVolume>(pore[i]->GetCumulativeVolume()).FormatWithUnits());
             table.AddBlankRow();
         }
     }
@@ -486,31 +481,32 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         for (std::size_t i = 0; i < pore.size(); ++i) {
             if (this->*kPoreReports[i].showWidth == 0 || pore[i] == nullptr)
                 continue;
-            table.AddRow(Fill(kPoreReports[i].widthRow, poreUnit, word),
+            table.AddRow(FilledFormat(kPoreReports[i].widthRow, poreUnit, word),
                          Quantity<DPoreSize>(pore[i]->GetAverageWidth()).FormatWithUnits());
             table.AddBlankRow();
         }
     }
 
-    if (showFreundlich != 0 && AddFreundlichSummaryRows(types.Get(kFreundlich), isotherms, report, model, &writer.last)) {
+    if (showFreundlich != 0 &&
+        AddFreundlichSummaryRows(types.Get(kFreundlichNumber), isotherms, report, model, &writer.last)) {
         writer.itemNumber += kItemStep;
         writer.wroteAny = true;
     }
     // Temkin.
-    if (showTemkin != 0 && AddTemkinSummaryRows(types.Get(kTemkin), isotherms, report, model, &writer.last)) {
+    if (showTemkin != 0 && AddTemkinSummaryRows(types.Get(kTemkinNumber), isotherms, report, model, &writer.last)) {
         writer.itemNumber += kItemStep;
         writer.wroteAny = true;
     }
     // Alpha-s.
-    if (showAlphaS != 0 && AddAlphaSSummaryRows(types.Get(kAlphaS), isotherms, report, model, &writer.last)) {
+    if (showAlphaS != 0 && AddAlphaSSummaryRows(types.Get(kAlphaSNumber), isotherms, report, model, &writer.last)) {
         writer.itemNumber += kItemStep;
         writer.wroteAny = true;
     }
 
     // The DFT models write their own blocks.
     const std::pair<std::uint16_t CSummaryReportType::*, std::uint16_t> dft[] = {
-        {&S::showDFTPoreSize, kDFTPoreSize}, {&S::showDFTSurfaceEnergy, kDFTSurfaceEnergy},
-        {&S::showDFTDualModel, kDFTDualModel}};
+        {&S::showDFTPoreSize, kDFTPoreSizeNumber}, {&S::showDFTSurfaceEnergy, kDFTSurfaceEnergyNumber},
+        {&S::showDFTDualModel, kDFTDualModelNumber}};
     for (const auto& [flag, number] : dft) {
         if (this->*flag == 0)
             continue;
@@ -539,13 +535,13 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     // HK.
     const bool hkWanted = showHKPoreVolume != 0 || showHKPoreWidth != 0 || judges(P::HKPoreVolume) ||
                           judges(P::HKPoreWidth);
-    if (ISummaryResults* hk = hkWanted ? initialised(kHK) : nullptr) {
+    if (ISummaryResults* hk = hkWanted ? initialised(kHKNumber) : nullptr) {
         judge(P::HKPoreVolume, hk->GetHKPoreVolume());
         judge(P::HKPoreWidth, hk->GetHKMedianWidth());
         if (showHKPoreVolume != 0 || showHKPoreWidth != 0) {
             CReportParamTable table = writer.Table(kHKTitle);
             if (showHKPoreVolume != 0) {
-                table.AddRow(Fill(kHKVolumeRow, relativeUnit, RelativePressureText(hk->GetHKPressure())),
+                table.AddRow(FilledFormat(kHKVolumeRow, relativeUnit, RelativePressureText(hk->GetHKPressure())),
                              Quantity<DPoreVolume>(hk->GetHKPoreVolume()).FormatWithUnits());
                 table.AddBlankRow();
             }
@@ -558,7 +554,7 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
 
     // Dubinin: initialised whenever it is there, whatever the flags hold. Each of its two
     // analyses gives an area and a value, judged and shown under its own flags.
-    if (ISummaryResults* dubinin = initialised(kDubinin)) {
+    if (ISummaryResults* dubinin = initialised(kDubininNumber)) {
         using A = ISummaryResults;
         const auto analysis = [&](A::EDubininAnalysis which, P::EPassFailType areaItem, P::EPassFailType valueItem, std::uint16_t showArea,
                                   std::uint16_t showValue, unsigned int title, unsigned int valueLine) {
@@ -587,21 +583,21 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     // MP.
     const bool mpShown = showMPArea != 0 || showMPVolume != 0 || showMPLength != 0;
     const bool mpWanted = mpShown || judges(P::MPArea) || judges(P::MPVolume) || judges(P::MPLength);
-    if (ISummaryResults* mp = mpWanted ? initialised(kMP) : nullptr) {
+    if (ISummaryResults* mp = mpWanted ? initialised(kMPNumber) : nullptr) {
         judge(P::MPArea, mp->GetMPArea());
         judge(P::MPVolume, mp->GetMPVolume());
         judge(P::MPLength, mp->GetMPLength());
         if (mpShown) {
             CReportParamTable table = writer.Table(kMPTitle);
-            const CStr range = Fill(kMPRangeRow, Quantity<DLength>(mp->GetMPFirstWidth()).FormatWithUnits(),
+            const CStr range = FilledFormat(kMPRangeRow, Quantity<DLength>(mp->GetMPFirstWidth()).FormatWithUnits(),
                                     Quantity<DLength>(mp->GetMPLastWidth()).FormatWithUnits());
             if (showMPArea != 0) {
-                table.AddRow(kMPAreaRow, kBlank);
+                table.AddRow(kMPAreaRow, NSummaryTables::kBlank);
                 table.AddRow(range, Quantity<DSurfaceArea>(mp->GetMPArea()).FormatWithUnits());
                 table.AddBlankRow();
             }
             if (showMPVolume != 0) {
-                table.AddRow(kMPVolumeRow, kBlank);
+                table.AddRow(kMPVolumeRow, NSummaryTables::kBlank);
                 table.AddRow(range, Quantity<DPoreVolume>(mp->GetMPVolume()).FormatWithUnits());
                 table.AddBlankRow();
             }

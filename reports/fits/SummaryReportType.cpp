@@ -145,7 +145,7 @@ constexpr Flag kDHFlags[] = {
 };
 
 // The record's fixed part: 42 fields without the tests, and the version byte.
-constexpr std::size_t kFixedStoredSize = 101;
+constexpr std::size_t kSummaryFixedStoredSize = 101;
 
 template <std::size_t N>
 bool ReadFlags(std::istream& in, CSummaryReportType& summary, const Flag (&flags)[N])
@@ -344,7 +344,7 @@ void CSummaryReportType::SetDefaults()
 
 std::size_t CSummaryReportType::GetStoredSize() const
 {
-    std::size_t size = kFixedStoredSize;
+    std::size_t size = kSummaryFixedStoredSize;
     for (const CSummaryPassFail& test : passFail)
         size += test.GetStoredSize();
     return size;

@@ -7,6 +7,7 @@
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
 #include "reports/fits/SummaryItems.h"
+#include "reports/fits/SummaryMemberTexts.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/ReportTypeTexts.h"
 
@@ -17,16 +18,10 @@ using NMeta::NameWithNote;
 using NMeta::TextOfId;
 
 constexpr unsigned int kTypeCaption = 3400;
-constexpr unsigned int kPressure = 3514;
-constexpr unsigned int kSinglePoint = 8794;
-constexpr unsigned int kBJH = 8786;
-constexpr unsigned int kAdsorption = 8765;
-constexpr unsigned int kSinglePointTotal = 3604;
 constexpr unsigned int kFreundlich = 8799;
 constexpr unsigned int kTemkin = 8800;
 constexpr unsigned int kAlphaS = 8801;
 constexpr unsigned int kDFTPoreSize = 3607;
-constexpr unsigned int kPart = 3581;
 constexpr unsigned int kDFT = 3620;
 constexpr unsigned int kDualModel = 8802;
 constexpr unsigned int kSurfaceEnergy = 8803;
@@ -35,6 +30,12 @@ constexpr unsigned int kSurfaceEnergy = 8803;
 
 void RegisterSummaryReportTypeDescription()
 {
+    using NSummaryMemberTexts::kAdsorption;
+    using NSummaryMemberTexts::kBJH;
+    using NSummaryMemberTexts::kPart;
+    using NSummaryMemberTexts::kPressure;
+    using NSummaryMemberTexts::kSinglePoint;
+    using NSummaryMemberTexts::kSinglePointTotal;
     const CSummaryReportType s(static_cast<CCoordSubset*>(nullptr), 0);
     const auto flag = [&s](const std::uint16_t& member, NMeta::NameFunction name) {
         return NMeta::MemberFlag<std::int16_t>(MemberOffset(s, member), std::move(name));

@@ -14,11 +14,11 @@ namespace {
 
 constexpr double kDefaultThicknessMin = 3.5;
 constexpr double kDefaultThicknessMax = 5.0;
-constexpr double kDefaultRangeLower = 0.05;
-constexpr double kDefaultRangeUpper = 0.7;
+constexpr double kDefaultRelativeLower = 0.05;
+constexpr double kDefaultRelativeUpper = 0.7;
 // The version byte and the 40 bytes of the curve type, the three numbers, the two page
 // switches, the area source and the entered area.
-constexpr std::size_t kFixedStoredSize = 41;
+constexpr std::size_t kTPlotFixedStoredSize = 41;
 // The area an old record without a source held.
 constexpr double kOldEnteredArea = 1.0;
 
@@ -143,12 +143,12 @@ void CTPlotReportType::SetDefaults()
     m_enteredArea.SetRawValue(DSurfaceArea().GetValue());
     m_plot.SetDefaults();
     GetPressureRange()->SetDefaults();
-    GetPressureRange()->Set(kDefaultRangeLower, kDefaultRangeUpper, 1);
+    GetPressureRange()->Set(kDefaultRelativeLower, kDefaultRelativeUpper, 1);
 }
 
 std::size_t CTPlotReportType::GetStoredSize() const
 {
-    std::size_t size = kFixedStoredSize + m_plot.GetStoredSize() + GetPressureRange()->GetStoredSize();
+    std::size_t size = kTPlotFixedStoredSize + m_plot.GetStoredSize() + GetPressureRange()->GetStoredSize();
     for (int type = 0; type < CThicknessFunction::TypeCount; ++type)
         size += GetEquation(type)->GetStoredSize();
     return size;

@@ -36,6 +36,8 @@ public:
     static constexpr unsigned int kReportNameText = 5541;
     static constexpr std::uint32_t kOptionIndex = 0;
     static constexpr int kMaxDataItems = 26;
+    // Why there is no micropore area: the run's notice and the results row.
+    static constexpr unsigned int kNoAreaText = 5590;
 
     // Where the total surface area comes from.
     enum TPlotTotAreaEnum : std::uint16_t { BETArea = 0, LangmuirArea = 1, EnteredArea = 2 };

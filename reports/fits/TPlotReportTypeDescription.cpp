@@ -4,13 +4,14 @@
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
 #include "core/data/MemberOffset.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/fits/TPlotTexts.h"
 #include "reports/framework/ReportTypeTexts.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3405;
+constexpr unsigned int kTPlotTypeText = 3405;
 constexpr unsigned int kCurveTypeText = 8776;
 constexpr unsigned int kHalseyText = 8770;
 constexpr unsigned int kHarkinsText = 8771;
@@ -18,11 +19,6 @@ constexpr unsigned int kCarbonText = 8772;
 constexpr unsigned int kBroekhoffText = 8773;
 constexpr unsigned int kUserText = 3615;
 constexpr unsigned int kKjsText = 8774;
-constexpr unsigned int kPlotOptionsText = 3569;
-constexpr unsigned int kGraphText = 3568;
-constexpr unsigned int kTableText = 3567;
-constexpr unsigned int kRangeText = 3566;
-constexpr unsigned int kPressureText = 3514;
 constexpr unsigned int kSourceNote = 3465;
 constexpr unsigned int kEnteredNote = 3460;
 
@@ -38,22 +34,24 @@ void RegisterTPlotReportTypeDescription()
     // Offsets are taken from an object that reads no file.
     const CTPlotReportType t(nullptr, CTPlotReportType::kOptionIndex);
     RegisterTypeDescription<CTPlotReportType>(
-        TextOfId(kTypeText),
+        TextOfId(kTPlotTypeText),
         {
             NMeta::MemberEnum32(MemberOffset(t, t.m_curveType), TextOfId(kCurveTypeText),
                                 [](int value) { return ThicknessTypeText(value); }),
             NMeta::MemberRecord<HalseyEquation>(MemberOffset(t, t.m_halsey), TextOfId(kHalseyText)),
             NMeta::MemberRecord<HarkinsEquation>(MemberOffset(t, t.m_harkins), TextOfId(kHarkinsText)),
-            NMeta::MemberRecord<CPlotData>(MemberOffset(t, t.m_plot),
-                                           NameWithNote(TextOfId(kPlotOptionsText), TextOfId(kGraphText))),
+            NMeta::MemberRecord<CPlotData>(
+                MemberOffset(t, t.m_plot),
+                NameWithNote(TextOfId(NFitTexts::kPlotOptionsText), TextOfId(NFitTexts::kGraphText))),
             NMeta::MemberArray<double, 3>(MemberOffset(t, t.m_values), TextOfId(NTPlotTexts::kThicknessValues),
                                           NMeta::MemberReal(0, {}),
                                           [](std::uint32_t index) { return TPlotValueCaption(static_cast<int>(index)); }),
-            NMeta::MemberFlag(MemberOffset(t, t.m_showTable), TextOfId(kTableText)),
-            NMeta::MemberFlag(MemberOffset(t, t.m_showGraph), TextOfId(kGraphText)),
+            NMeta::MemberFlag(MemberOffset(t, t.m_showTable), TextOfId(NFitTexts::kTableText)),
+            NMeta::MemberFlag(MemberOffset(t, t.m_showGraph), TextOfId(NFitTexts::kGraphText)),
             NMeta::MemberRecord<CCarbonEquation>(MemberOffset(t, t.m_carbon), TextOfId(kCarbonText)),
-            NMeta::MemberRecord<CPressureRange>(MemberOffset(t, *t.GetPressureRange()),
-                                                NameWithNote(TextOfId(kRangeText), TextOfId(kPressureText))),
+            NMeta::MemberRecord<CPressureRange>(
+                MemberOffset(t, *t.GetPressureRange()),
+                NameWithNote(TextOfId(NFitTexts::kRangeText), TextOfId(NFitTexts::kPressureText))),
             NMeta::MemberRecord<BroekhoffDeBoerEquation>(MemberOffset(t, t.m_broekhoff), TextOfId(kBroekhoffText)),
             NMeta::MemberRecord<UserDefinedEquation>(MemberOffset(t, t.m_user), TextOfId(kUserText)),
             NMeta::MemberRecord<KrukJaroniecSayariEquation>(MemberOffset(t, t.m_kjs), TextOfId(kKjsText)),

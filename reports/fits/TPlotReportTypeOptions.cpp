@@ -4,6 +4,7 @@
 
 #include "core/xml/XmlElementWriter.h"
 #include "core/xml/XmlTypedNumber.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -11,16 +12,11 @@
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
-
-constexpr int kTableRow = 7120;
-constexpr int kGraphRow = 7121;
+constexpr int kTPlotTableRow = 7120;
+constexpr int kTPlotGraphRow = 7121;
 constexpr unsigned int kMinimumRow = 7123;
 constexpr unsigned int kMaximumRow = 7124;
-constexpr int kFactorRow = 7125;
+constexpr int kTPlotFactorRow = 7125;
 constexpr int kSourceRow = 5572;
 
 DThickness Thickness(double value)
@@ -38,13 +34,13 @@ CReportDataItemBase* CTPlotReportType::AddOptionsSummary(CReportTypeData* report
     if (report == nullptr)
         return after;
     CReportDataItemBase* last = after;
-    CReportParamTable table(options.flags[kShownSwitch] != 0, report, &last, GetReportName(), kTableLeft, kTableRight,
-                            model);
-    table.AddYesNoRow(kTableRow, m_showTable != 0);
-    table.AddYesNoRow(kGraphRow, m_showGraph != 0);
+    CReportParamTable table(options.flags[CExportOptions::kHeadings] != 0, report, &last, GetReportName(),
+                            NFitPages::kLeft, NFitPages::kRight, model);
+    table.AddYesNoRow(kTPlotTableRow, m_showTable != 0);
+    table.AddYesNoRow(kTPlotGraphRow, m_showGraph != 0);
     AddValueLine(table, CStr(kMinimumRow), Thickness(GetThicknessMin()));
     AddValueLine(table, CStr(kMaximumRow), Thickness(GetThicknessMax()));
-    table.AddNumberRow(kFactorRow, 3, GetCorrectionFactor());
+    table.AddNumberRow(kTPlotFactorRow, 3, GetCorrectionFactor());
     GetCurrentEquation().WriteParameterTable(table);
     table.AddRow(kSourceRow, GetAreaSourceText());
     return last;

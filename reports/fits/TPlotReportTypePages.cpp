@@ -12,7 +12,9 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/TPlotReportType.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -40,59 +42,41 @@ using NFitPages::WithLabel;
 using NFitPages::Quantity;
 using NFitPages::CDisplay;
 
-constexpr unsigned int kErrorPageTitle = 3070;
-constexpr unsigned int kTablePageTitle = 3071;
-constexpr unsigned int kGraphPageTitle = 3072;
-
-constexpr unsigned int kResultsTitle = 5542;
-constexpr unsigned int kVolumeRow = 5543;
+constexpr unsigned int kTPlotResultsTitle = 5542;
+constexpr unsigned int kTPlotVolumeRow = 5543;
 constexpr unsigned int kMicroporeAreaRow = 5544;
 constexpr unsigned int kExternalAreaRow = 5545;
-constexpr unsigned int kSlopeRow = 5550;
-constexpr unsigned int kInterceptRow = 5551;
-constexpr unsigned int kCorrelationRow = 5552;
-constexpr unsigned int kFactorRow = 5555;
-constexpr unsigned int kDensityRow = 5561;
+constexpr unsigned int kTPlotSlopeRow = 5550;
+constexpr unsigned int kTPlotInterceptRow = 5551;
+constexpr unsigned int kTPlotCorrelationRow = 5552;
+constexpr unsigned int kCorrectionFactorRow = 5555;
 constexpr unsigned int kSourceRowFormat = 5560;
-constexpr unsigned int kRangeRow = 5553;
+constexpr unsigned int kThicknessRangeRow = 5553;
 constexpr unsigned int kCurveRow = 5570;
-constexpr unsigned int kAreaUnit = 1861;
+constexpr unsigned int kSurfaceAreaUnit = 1861;
 constexpr unsigned int kPerAreaLead = 1860;
 constexpr unsigned int kPerAreaTail = 1209;
 constexpr unsigned int kNoBETArea = 5577;
-constexpr unsigned int kNoArea = 5590;
-constexpr unsigned int kNoResultsRow = 5063;
-constexpr unsigned int kNoResultsValue = 5066;
-constexpr unsigned int kCurveTitle = 5620;
-constexpr unsigned int kPressureHeader = 5565;
+constexpr unsigned int kTPlotNoResultsValue = 5066;
+constexpr unsigned int kThicknessCurveTitle = 5620;
+constexpr unsigned int kTPlotPressureHeader = 5565;
 constexpr unsigned int kThicknessHeader = 5566;
-constexpr unsigned int kQuantityHeader = 5567;
-constexpr unsigned int kFittedHeader = 5621;
+constexpr unsigned int kTPlotQuantityHeader = 5567;
+constexpr unsigned int kTPlotFittedHeader = 5621;
 constexpr unsigned int kPointsTitle = 5073;
 constexpr unsigned int kFootnote = 5601;
-constexpr unsigned int kGraphTitle = 5612;
-constexpr unsigned int kXTitle = 5615;
-constexpr unsigned int kYTitle = 5614;
-constexpr unsigned int kLeftOutTitle = 5062;
-constexpr unsigned int kXColumnName = 5500;
-constexpr unsigned int kYColumnName = 5502;
+constexpr unsigned int kTPlotGraphTitle = 5612;
+constexpr unsigned int kTPlotXTitle = 5615;
+constexpr unsigned int kTPlotYTitle = 5614;
+constexpr unsigned int kThicknessColumnName = 5500;
+constexpr unsigned int kQuantityColumnName = 5502;
 // The quantity unit whose slope unit reads "quantity·thickness".
 constexpr std::uint16_t kMolarQuantityChoice = 26;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr SReportRect kFootnoteRect{75, 0, 775, 0};
-constexpr std::uint32_t kBelowLink = 6;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr std::uint8_t kDrawPoints = 2;
-constexpr std::uint8_t kFittedSymbol = 1;
-constexpr double kLeftOutShade = 0.4;
-constexpr std::uint16_t kWithLeftOutPoints = 1;
 
 CDisplay ThicknessDisplay() { return CDisplay(DThickness::StaticFormatter()); }
-CDisplay QuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
+CDisplay AdsorbedQuantityDisplay() { return CDisplay(DVolumeAds::StaticFormatter()); }
 
 CStr ThicknessLabel() { return UnitLabel(SmallLength_T::Instance()); }
 CStr QuantityLabel() { return UnitLabel(GasAmountAdsorbed_T::Instance()); }
@@ -112,20 +96,20 @@ bool MicroporeAreaVoid(const CTPlotCalc& result)
     return result.microporeVolume <= 0.0 || !(result.referenceArea > result.externalArea);
 }
 
-CDataSetColumn* NamedColumn(CReportModel& model, unsigned int nameId, const CStr& label)
+CDataSetColumn* NewTitledColumn(CReportModel& model, unsigned int nameId, const CStr& label)
 {
     CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
     column->SetName(WithLabel(nameId, label));
     return column;
 }
 
-void Fill(CDataSetColumn* column, const std::vector<double>& values)
+void RefillColumn(CDataSetColumn* column, const std::vector<double>& values)
 {
     if (column != nullptr)
         column->SetValues(values.data(), values.size());
 }
 
-CStr SampleCaption(const GADList& isotherms, int index)
+CStr DataSetCaption(const GADList& isotherms, int index)
 {
     const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
     return isotherm != nullptr ? isotherm->GetSampleCaption() : CStr();
@@ -142,11 +126,11 @@ CStr CTPlotReportType::GetPageTitle(int page) const
 {
     std::vector<unsigned int> titles;
     if (m_flagged)
-        titles.push_back(kErrorPageTitle);
+        titles.push_back(NFitTexts::kErrorPageTitle);
     if (m_showTable)
-        titles.push_back(kTablePageTitle);
+        titles.push_back(NFitTexts::kTablePageTitle);
     if (m_showGraph)
-        titles.push_back(kGraphPageTitle);
+        titles.push_back(NFitTexts::kPlotPageTitle);
     if (page < 0 || static_cast<std::size_t>(page) >= titles.size())
         return CStr();
     return CStr(kNameText) + CStr(titles[page]);
@@ -176,32 +160,33 @@ void CTPlotReportType::WriteResultsTable(CReportParamTable& table) const
     const CTPlotCalc& result = GetResult(0);
     if (result.status != CTPlotCalc::Computed && result.status != CTPlotCalc::ComputedNoReferenceArea &&
         result.status != CTPlotCalc::TooFewPointsInRange) {
-        table.AddRow(static_cast<int>(kNoResultsRow), static_cast<int>(kNoResultsValue));
+        table.AddRow(NFitTexts::kNoResultsRow, static_cast<int>(kTPlotNoResultsValue));
         return;
     }
-    const CStr areaUnit(kAreaUnit);
-    const double qf = QuantityDisplay().Factor();
+    const CStr areaUnit(kSurfaceAreaUnit);
+    const double qf = AdsorbedQuantityDisplay().Factor();
     const double tf = ThicknessDisplay().Factor();
-    AddValueLine(table, CStr(kVolumeRow), Quantity<DPoreVolume>(result.microporeVolume));
+    AddValueLine(table, CStr(kTPlotVolumeRow), Quantity<DPoreVolume>(result.microporeVolume));
     if (MicroporeAreaVoid(result))
         table.AddRow(static_cast<int>(kMicroporeAreaRow), CStr(u"*"));
     else
         table.AddNumberRow(static_cast<int>(kMicroporeAreaRow), 4, result.microporeArea, &areaUnit);
     table.AddNumberRow(static_cast<int>(kExternalAreaRow), 4, result.externalArea, &areaUnit);
     const CStr slopeUnit = SlopeUnit();
-    table.AddRangeRow(static_cast<int>(kSlopeRow), 6, result.slope * qf / tf, result.slopeError * qf / tf, &slopeUnit);
+    table.AddRangeRow(static_cast<int>(kTPlotSlopeRow), 6, result.slope * qf / tf, result.slopeError * qf / tf,
+                      &slopeUnit);
     const CStr quantityUnit = QuantityLabel();
-    table.AddRangeRow(static_cast<int>(kInterceptRow), 6, result.intercept * qf, result.interceptError * qf,
+    table.AddRangeRow(static_cast<int>(kTPlotInterceptRow), 6, result.intercept * qf, result.interceptError * qf,
                       &quantityUnit);
-    table.AddNumberRow(static_cast<int>(kCorrelationRow), 6, result.correlation);
-    table.AddNumberRow(static_cast<int>(kFactorRow), 3, GetCorrectionFactor());
-    table.AddNumberRow(static_cast<int>(kDensityRow), 7, result.densityFactor);
+    table.AddNumberRow(static_cast<int>(kTPlotCorrelationRow), 6, result.correlation);
+    table.AddNumberRow(static_cast<int>(kCorrectionFactorRow), 3, GetCorrectionFactor());
+    table.AddNumberRow(NFitTexts::kDensityRow, 7, result.densityFactor);
     const CStr sourceCaption(LoadFormat(kSourceRowFormat) % GetAreaSourceText().ToWide());
     if (result.referenceArea > 0.0)
         table.AddNumberRow(sourceCaption, 4, result.referenceArea, &areaUnit);
     else
-        table.AddRow(sourceCaption, CStr(m_areaSource == BETArea ? kNoBETArea : kNoArea));
-    FormatRangeText(table, CStr(kRangeRow), Quantity<DThickness>(GetThicknessMin()),
+        table.AddRow(sourceCaption, CStr(m_areaSource == BETArea ? kNoBETArea : kNoAreaText));
+    FormatRangeText(table, CStr(kThicknessRangeRow), Quantity<DThickness>(GetThicknessMin()),
                     Quantity<DThickness>(GetThicknessMax()));
     table.AddRow(static_cast<int>(kCurveRow), GetCurveName());
 }
@@ -212,15 +197,16 @@ CReportDataItemBase* CTPlotReportType::WriteTablePage(CReportModel& model, CRepo
     const CTPlotCalc& result = GetResult(0);
     CReportDataItemBase* last = after;
     {
-        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        CReportParamTable results(report, &last, CStr(kTPlotResultsTitle), NFitPages::kLeft, NFitPages::kRight, model);
         LinkBelowOrAlone(*results.GetTable(), after);
         WriteResultsTable(results);
     }
-    const CStr pressureTitle = WithLabel(kPressureHeader, UnitLabel(GasRelativePressure_T::Instance()));
+    const CStr pressureTitle = WithLabel(kTPlotPressureHeader, UnitLabel(GasRelativePressure_T::Instance()));
     const CStr thicknessTitle = WithLabel(kThicknessHeader, ThicknessLabel());
     const CDisplay thickness = ThicknessDisplay();
     if (m_curveType == CThicknessFunction::UserTable) {
-        CReportColumnTable curve(report, &last, CStr(kCurveTitle), 2, kLeft, kRight, model);
+        CReportColumnTable curve(report, &last, CStr(kThicknessCurveTitle), 2, NFitPages::kLeft, NFitPages::kRight,
+                                 model);
         curve.SetColumnTitle(0, pressureTitle);
         curve.SetColumnTitle(1, thicknessTitle);
         if (STableColumnInfo* info = curve.GetColumnInfo(0))
@@ -234,12 +220,12 @@ CReportDataItemBase* CTPlotReportType::WriteTablePage(CReportModel& model, CRepo
             curve.AddNumber(1, thickness(thicknesses[i]));
         }
     } else {
-        CReportParamTable curve(report, &last, CStr(kCurveTitle), kLeft, kRight, model);
+        CReportParamTable curve(report, &last, CStr(kThicknessCurveTitle), NFitPages::kLeft, NFitPages::kRight, model);
         curve.AddRow(CStr(), ThicknessFormulaText(GetCurrentEquation()));
     }
 
-    CReportColumnTable points(report, &last, CStr(LoadFormat(kPointsTitle) % CStr(kResultsTitle).ToWide()), 4, kLeft,
-                              kRight, model);
+    CReportColumnTable points(report, &last, CStr(LoadFormat(kPointsTitle) % CStr(kTPlotResultsTitle).ToWide()), 4,
+                              NFitPages::kLeft, NFitPages::kRight, model);
     struct SColumn {
         CStr title;
         std::int32_t width;
@@ -249,9 +235,9 @@ CReportDataItemBase* CTPlotReportType::WriteTablePage(CReportModel& model, CRepo
     const SColumn columns[] = {
         {pressureTitle, 100, true, DPressureRel::StaticFormatter().GetSecondFormat()},
         {thicknessTitle, 100, true, DThickness::StaticFormatter().GetSecondFormat()},
-        {WithLabel(kQuantityHeader, DVolumeAds().GetUnitText()), 80, true,
+        {WithLabel(kTPlotQuantityHeader, DVolumeAds().GetUnitText()), 80, true,
          DVolumeAds::StaticFormatter().GetSecondFormat()},
-        {CStr(kFittedHeader), 50, false, {}},
+        {CStr(kTPlotFittedHeader), 50, false, {}},
     };
     for (std::uint16_t c = 0; c < 4; ++c) {
         points.SetColumnTitle(c, columns[c].title);
@@ -262,7 +248,7 @@ CReportDataItemBase* CTPlotReportType::WriteTablePage(CReportModel& model, CRepo
         }
     }
     const CDisplay relative(DPressureRel::StaticFormatter());
-    const CDisplay quantity = QuantityDisplay();
+    const CDisplay quantity = AdsorbedQuantityDisplay();
     for (std::size_t i = 0; i < result.thicknesses.size() && i < result.quantities.size(); ++i) {
         const double t = result.thicknesses[i];
         if (!(t > 0.0))
@@ -290,9 +276,9 @@ CReportDataItemBase* CTPlotReportType::WriteTablePage(CReportModel& model, CRepo
 void CTPlotReportType::SetAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y)
 {
     if (x != nullptr)
-        x->title = WithLabel(kXTitle, ThicknessLabel());
+        x->title = WithLabel(kTPlotXTitle, ThicknessLabel());
     if (y != nullptr)
-        y->title = WithLabel(kYTitle, QuantityLabel());
+        y->title = WithLabel(kTPlotYTitle, QuantityLabel());
 }
 
 void CTPlotReportType::SetAxisScaling(CRSGraphAxisData& x, CRSGraphAxisData& y) const
@@ -304,8 +290,8 @@ void CTPlotReportType::SetAxisScaling(CRSGraphAxisData& x, CRSGraphAxisData& y) 
     if (m_plot.IsYAutomatic())
         y.SetPresetRange(0.0, false, y.maximum, true);
     else
-        y.SetPresetRange(QuantityDisplay()(m_plot.GetMinimum().Y()), false,
-                         QuantityDisplay()(m_plot.GetMaximum().Y()), false);
+        y.SetPresetRange(AdsorbedQuantityDisplay()(m_plot.GetMinimum().Y()), false,
+                         AdsorbedQuantityDisplay()(m_plot.GetMaximum().Y()), false);
     GetGraphGridDefaults().SetXAxisGrid(x);
     GetGraphGridDefaults().SetYAxisGrid(y);
     y.reversed = 0;
@@ -315,19 +301,19 @@ CReportDataItemBase* CTPlotReportType::WriteGraphPage(CReportModel& model, CRepo
                                                       const GADList& isotherms, CReportDataItemBase* after)
 {
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(SReportRect{kLeft, 0, kRight, after == nullptr ? 650 : 630}, true);
+    graph->SetRect(SReportRect{NFitPages::kLeft, 0, NFitPages::kRight, after == nullptr ? 650 : 630}, true);
     LinkBelowOrAlone(*graph, after);
-    graph->SetTitle(CStr(kGraphTitle));
+    graph->SetTitle(CStr(kTPlotGraphTitle));
     graph->SetSubtitle(GetCurveName());
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
-    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, NFitPages::kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, NFitPages::kYAxis, CStr(u"Y-Axis"));
     SetAxisTitles(x, y);
     SetAxisScaling(*x, *y);
-    graph->GetLegend().placement = kLegendMode;
+    graph->GetLegend().placement = NFitPages::kLegendMode;
 
     const int count = ShowsOverlays() ? std::min<int>(isotherms.GetCount(), kMaxDataItems) : 1;
     for (int i = 0; i < count; ++i)
-        FillCurve(AddCurve(*graph, model, i, SampleCaption(isotherms, i)), i);
+        FillCurve(AddCurve(*graph, model, i, DataSetCaption(isotherms, i)), i);
     return graph;
 }
 
@@ -336,25 +322,25 @@ CRSGraphCurveData* CTPlotReportType::AddCurve(CReportGraphData& graph, CReportMo
 {
     const auto n = static_cast<std::uint32_t>(std::max(index, 0));
     const std::uint32_t color = CurveColorFromIndex(n);
-    CDataSetColumn* x = NamedColumn(model, kXColumnName, ThicknessLabel());
-    CDataSetColumn* y = NamedColumn(model, kYColumnName, QuantityLabel());
-    CRSGraphCurveData* curve = graph.AddCurve(caption, x, kXAxis, y, kYAxis);
+    CDataSetColumn* x = NewTitledColumn(model, kThicknessColumnName, ThicknessLabel());
+    CDataSetColumn* y = NewTitledColumn(model, kQuantityColumnName, QuantityLabel());
+    CRSGraphCurveData* curve = graph.AddCurve(caption, x, NFitPages::kXAxis, y, NFitPages::kYAxis);
     curve->SetColor(color);
-    curve->SetDrawMode(kDrawPoints);
+    curve->SetDrawMode(NFitPages::kDrawPoints);
     curve->SetLineStyle(0);
-    curve->SetSymbol(kFittedSymbol);
+    curve->SetSymbol(NFitPages::kFittedSymbol);
     curve->Show();
     CRSGraphOverlayData* line = curve->SetFitLine(0.0, 0.0);
     line->color = color;
     line->visible = 1;
 
     auto owned = std::make_unique<CRSGraphCurveData>();
-    owned->SetColumn(kSlotX, NamedColumn(model, kXColumnName, ThicknessLabel()), kXAxis);
-    owned->SetColumn(kSlotY, NamedColumn(model, kYColumnName, QuantityLabel()), kYAxis);
+    owned->SetColumn(kSlotX, NewTitledColumn(model, kThicknessColumnName, ThicknessLabel()), NFitPages::kXAxis);
+    owned->SetColumn(kSlotY, NewTitledColumn(model, kQuantityColumnName, QuantityLabel()), NFitPages::kYAxis);
     CRSGraphCurveData* outside = curve->LinkCurve(std::move(owned));
-    outside->SetTitle(CStr(kLeftOutTitle));
-    outside->SetColor(ScaleColorSaturation(color, kLeftOutShade));
-    outside->SetDrawMode(kDrawPoints);
+    outside->SetTitle(CStr(NFitTexts::kLeftOutTitle));
+    outside->SetColor(ScaleColorSaturation(color, NFitPages::kLeftOutShade));
+    outside->SetDrawMode(NFitPages::kDrawPoints);
     outside->SetLineStyle(0);
     outside->SetSymbol(CurveSymbolFromIndex(static_cast<std::uint16_t>(index == 0 ? 0 : n + 1)));
     outside->Show();
@@ -367,7 +353,7 @@ void CTPlotReportType::FillCurve(CRSGraphCurveData* curve, int index) const
         return;
     const CTPlotCalc& result = GetResult(index);
     const CDisplay thickness = ThicknessDisplay();
-    const CDisplay quantity = QuantityDisplay();
+    const CDisplay quantity = AdsorbedQuantityDisplay();
     std::vector<double> inX, inY, outX, outY;
     for (std::size_t i = 0; i < result.thicknesses.size() && i < result.quantities.size(); ++i) {
         const double t = result.thicknesses[i];
@@ -377,8 +363,8 @@ void CTPlotReportType::FillCurve(CRSGraphCurveData* curve, int index) const
         (fitted ? inX : outX).push_back(thickness(t));
         (fitted ? inY : outY).push_back(quantity(result.quantities[i]));
     }
-    Fill(curve->GetColumn(kSlotX), inX);
-    Fill(curve->GetColumn(kSlotY), inY);
+    RefillColumn(curve->GetColumn(kSlotX), inX);
+    RefillColumn(curve->GetColumn(kSlotY), inY);
     // The line made with the curve keeps its colour; only its model follows the result.
     const double slope = result.slope * quantity.Factor() / thickness.Factor();
     const double intercept = result.intercept * quantity.Factor();
@@ -387,23 +373,23 @@ void CTPlotReportType::FillCurve(CRSGraphCurveData* curve, int index) const
     else
         curve->SetFitLine(slope, intercept);
     if (CRSGraphCurveData* outside = curve->GetLinkedCurve()) {
-        Fill(outside->GetColumn(kSlotX), outX);
-        Fill(outside->GetColumn(kSlotY), outY);
+        RefillColumn(outside->GetColumn(kSlotX), outX);
+        RefillColumn(outside->GetColumn(kSlotY), outY);
     }
 }
 
 int CTPlotReportType::BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, GADList& isotherms)
 {
-    graph.SetRect(SReportRect{kLeft, 0, kRight, 650}, true);
-    graph.SetTitle(CStr(kGraphTitle));
-    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
-    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, kYAxis, CStr(u"Y-Axis"));
+    graph.SetRect(SReportRect{NFitPages::kLeft, 0, NFitPages::kRight, 650}, true);
+    graph.SetTitle(CStr(kTPlotGraphTitle));
+    CRSGraphAxisData* x = graph.AddAxis(kAxisBottomX, NFitPages::kXAxis, CStr(u"X-Axis"));
+    CRSGraphAxisData* y = graph.AddAxis(kAxisLeftY, NFitPages::kYAxis, CStr(u"Y-Axis"));
     SetAxisTitles(x, y);
     SetAxisScaling(*x, *y);
     const int count = GetDataItemCount(isotherms);
     for (int i = 0; i < count; ++i)
-        AddGraphCurve(graph, model, SampleCaption(isotherms, i), kXAxis, kYAxis, static_cast<std::uint16_t>(i),
-                      kWithLeftOutPoints, true, 0);
+        AddGraphCurve(graph, model, DataSetCaption(isotherms, i), NFitPages::kXAxis, NFitPages::kYAxis,
+                      static_cast<std::uint16_t>(i), NFitPages::kWithLeftOutPoints, true, 0);
     return count;
 }
 
@@ -412,8 +398,8 @@ int CTPlotReportType::RefreshInteractiveGraph(CReportGraphData& graph, GADList& 
     std::vector<CRSGraphCurveData*> curves;
     for (auto& node : graph.GetCurves())
         curves.push_back(node.GetObject());
-    CRSGraphAxisData* x = graph.FindAxis(kXAxis);
-    CRSGraphAxisData* y = graph.FindAxis(kYAxis);
+    CRSGraphAxisData* x = graph.FindAxis(NFitPages::kXAxis);
+    CRSGraphAxisData* y = graph.FindAxis(NFitPages::kYAxis);
     SetAxisTitles(x, y);
     const int count = GetDataItemCount(isotherms);
     for (int i = 0; i < count; ++i)

@@ -6,24 +6,18 @@
 
 #include "calc/TPlotCalc.h"
 #include "conditions/points/PressureData.h"
+#include "reports/fits/FitRunNotices.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 
 namespace {
 
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kSuccessText = 5420;
 constexpr unsigned int kNoBETAreaText = 5577;
-constexpr unsigned int kNoAreaText = 5590;
 constexpr unsigned int kTooFewInRangeText = 5576;
-constexpr unsigned int kTooFewPointsText = 5575;
+constexpr unsigned int kTooFewPressuresText = 5575;
 constexpr unsigned int kNoCurveText = 5600;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
 constexpr std::uint16_t kBETReport = 103;
 constexpr std::uint16_t kLangmuirReport = 104;
 
@@ -42,7 +36,7 @@ bool CTPlotReportType::ShowsOverlays() const
 
 bool CTPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
 {
-    if (count == 0 || count > kMaxDataCount) {
+    if (count == 0 || count > NFitRun::kMaxDataCount) {
         ErrorNoSampleData();
         return false;
     }
@@ -56,17 +50,18 @@ bool CTPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
     for (unsigned int index = 0; index < used; ++index) {
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
         if (index == 0) {
-            const CStr header(kSampleHeaderText);
+            const CStr header(NFitRun::kSampleHeaderText);
             if (!(header == m_sampleHeader)) {
                 AddError(header);
                 m_sampleHeader = header;
             }
         } else if (isotherm != nullptr) {
-            const CStr header = CStr(kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
+            const CStr header =
+                CStr(NFitRun::kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(NFitRun::kCompactPathChars);
             const bool known = std::any_of(m_overlayHeaders.begin(), m_overlayHeaders.end(),
                                            [&](const CStr& seen) { return seen == header; });
             if (!known) {
-                AddError(kOverlayLeadText);
+                AddError(NFitRun::kOverlayLeadText);
                 AddError(header);
                 auto slot = std::find_if(m_overlayHeaders.begin(), m_overlayHeaders.end(),
                                          [](const CStr& seen) { return seen.IsEmpty(); });
@@ -84,7 +79,7 @@ bool CTPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
 
         const int status = result->status;
         if (status == CTPlotCalc::Computed) {
-            const CStr line(kSuccessText);
+            const CStr line(NFitRun::kCompletedText);
             if (!(line == m_successLine)) {
                 AddError(line);
                 m_successLine = line;
@@ -99,7 +94,7 @@ bool CTPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
             break;
         case CTPlotCalc::NotComputed:
         case CTPlotCalc::TooFewPointsInRange: AddError(kTooFewInRangeText); break;
-        case CTPlotCalc::TooFewPressures: AddError(kTooFewPointsText); break;
+        case CTPlotCalc::TooFewPressures: AddError(kTooFewPressuresText); break;
         case CTPlotCalc::NoThicknessCurve: AddError(kNoCurveText); break;
         default: break;
         }

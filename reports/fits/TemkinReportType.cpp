@@ -9,8 +9,8 @@
 namespace {
 
 // The fixed part of the record: ten u16 flags, two f64 and the version byte.
-constexpr std::size_t kFixedStoredSize = 33;
-constexpr std::uint8_t kCurrentLayout = 3;
+constexpr std::size_t kTemkinFixedStoredSize = 33;
+constexpr std::uint8_t kTemkinCurrentLayout = 3;
 constexpr double kDefaultUpperPressure = 1000.0;
 
 // Whether the value lies in [lower, upper] of the quantity Q as a person reads them.
@@ -88,15 +88,15 @@ void CTemkinReportType::SetDefaults()
 
 std::size_t CTemkinReportType::GetStoredSize() const
 {
-    return kFixedStoredSize + temkinPlot.GetStoredSize() + isothermPlot.GetStoredSize() +
+    return kTemkinFixedStoredSize + temkinPlot.GetStoredSize() + isothermPlot.GetStoredSize() +
            GetPressureRange()->GetStoredSize();
 }
 
 std::uint16_t CTemkinReportType::ReadBody(std::istream& in)
 {
     const std::uint8_t version = GetVersionMember();
-    std::uint8_t layout = kCurrentLayout;
-    if (version < kCurrentLayout) {
+    std::uint8_t layout = kTemkinCurrentLayout;
+    if (version < kTemkinCurrentLayout) {
         if (!SkipLegacyReportTitles(in) || !ReadLE(in, layout))
             return 0;
     }

@@ -37,6 +37,8 @@ public:
     // R in kJ/(mol K).
     static constexpr double kGasConstant = 0.00831441;
     static constexpr int kAuxFlagCount = 3;
+    // The row of A the results page and the summary block share.
+    static constexpr int kConstantARow = 7251;
 
     // What a page shows.
     enum EPageKind : int { ErrorPage = 0, ResultsPage = 1, TemkinPlotPage = 2, IsothermPlotPage = 3 };

@@ -1,6 +1,8 @@
 // The Temkin report type's options as others see them: its rows of the options listing
 // and its editor.
 #include "core/units/UnitTypes.h"
+#include "reports/fits/FitPageLayout.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -8,20 +10,10 @@
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
-
-constexpr int kUseCapacityRow = 7275;
-constexpr unsigned int kCapacityLine = 7276;
+constexpr int kTemkinUseCapacityRow = 7275;
+constexpr unsigned int kEnteredCapacityLine = 7276;
 constexpr int kUseHeatRow = 7277;
-constexpr unsigned int kHeatLine = 7280;
-constexpr int kResultsRow = 7100;
-constexpr int kTemkinPlotRow = 7101;
-constexpr int kIsothermPlotRow = 7102;
-constexpr unsigned int kTemkinPlotTitle = 7103;
-constexpr unsigned int kIsothermPlotTitle = 7104;
+constexpr unsigned int kEnteredHeatLine = 7280;
 
 }  // namespace
 
@@ -30,27 +22,27 @@ CReportDataItemBase* CTemkinReportType::AddOptionsSummary(CReportTypeData* repor
 {
     if (report == nullptr)
         return after;
-    const bool shown = options.flags[kShownSwitch] != 0;
+    const bool shown = options.flags[CExportOptions::kHeadings] != 0;
     CReportDataItemBase* last = after;
     {
-        CReportParamTable table(shown, report, &last, GetReportName(), kTableLeft, kTableRight, model);
-        table.AddYesNoRow(kUseCapacityRow, useMonolayerCapacity != 0);
+        CReportParamTable table(shown, report, &last, GetReportName(), NFitPages::kLeft, NFitPages::kRight, model);
+        table.AddYesNoRow(kTemkinUseCapacityRow, useMonolayerCapacity != 0);
         if (useMonolayerCapacity != 0)
-            AddValueLine(table, CStr(kCapacityLine), monolayerCapacity);
+            AddValueLine(table, CStr(kEnteredCapacityLine), monolayerCapacity);
         table.AddYesNoRow(kUseHeatRow, useReferenceHeat != 0);
         if (useReferenceHeat != 0)
-            AddValueLine(table, CStr(kHeatLine), referenceHeat);
-        table.AddYesNoRow(kResultsRow, showResults != 0);
-        table.AddYesNoRow(kTemkinPlotRow, showTemkinPlot != 0);
-        table.AddYesNoRow(kIsothermPlotRow, showIsothermPlot != 0);
+            AddValueLine(table, CStr(kEnteredHeatLine), referenceHeat);
+        table.AddYesNoRow(NFitTexts::kResultsRow, showResults != 0);
+        table.AddYesNoRow(NFitTexts::kFitPlotRow, showTemkinPlot != 0);
+        table.AddYesNoRow(NFitTexts::kIsothermPlotRow, showIsothermPlot != 0);
     }
     // Each plot's ranges in the units its own graph page shows them in: ln of pressure on
     // the Temkin plot, pressure on the isotherm plot.
     if (showTemkinPlot != 0)
         temkinPlot.AddOptionsTable(report, model, &last, GasLnPressure_T::Instance(), GasAmountAdsorbed_T::Instance(),
-                                   CStr(kTemkinPlotTitle), true, true, shown);
+                                   CStr(NFitTexts::kFitPlotOptionsTitle), true, true, shown);
     if (showIsothermPlot != 0)
         isothermPlot.AddOptionsTable(report, model, &last, GasPressure_T::Instance(), GasAmountAdsorbed_T::Instance(),
-                                     CStr(kIsothermPlotTitle), true, true, shown);
+                                     CStr(NFitTexts::kIsothermPlotOptionsTitle), true, true, shown);
     return last;
 }

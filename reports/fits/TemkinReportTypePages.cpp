@@ -6,12 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/text/Format.h"
-#include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
-#include "core/units/UnitsTypeList.h"
 #include "reports/fits/TemkinReportType.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
+#include "reports/fits/FitReportTexts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -33,75 +32,48 @@
 namespace {
 
 using NFitPages::CDisplay;
+using NFitPages::NewColumn;
+using NFitPages::UnitLabel;
+using NFitPages::WithLabel;
 
-constexpr unsigned int kErrorPageTitle = 3070;
-constexpr unsigned int kResultsPageTitle = 3071;
-constexpr unsigned int kPlotPageTitle = 3072;
-constexpr unsigned int kIsothermPageTitle = 8265;
-constexpr unsigned int kFailedCaption = 5421;
-
-constexpr unsigned int kResultsTitle = 7242;
-constexpr unsigned int kCapacityLine = 7253;
-constexpr unsigned int kHeatLine = 7254;
+constexpr unsigned int kTemkinResultsTitle = 7242;
+constexpr unsigned int kTemkinCapacityLine = 7253;
+constexpr unsigned int kTemkinHeatLine = 7254;
 constexpr unsigned int kHeatUnit = 1082;
 constexpr int kScaledRow = 7250;
-constexpr int kCapacityRow = 7246;
+constexpr int kTemkinCapacityRow = 7246;
 constexpr int kHeatRow = 7247;
 constexpr int kPlainRow = 7244;
 constexpr unsigned int kPlainUnitFormat = 7245;
-constexpr int kConstantARow = 7251;
-constexpr int kCorrelationRow = 7255;
-constexpr unsigned int kPressureHeader = 7256;
-constexpr unsigned int kQuantityHeader = 7257;
+constexpr int kTemkinCorrelationRow = 7255;
+constexpr unsigned int kTemkinPressureHeader = 7256;
+constexpr unsigned int kTemkinQuantityHeader = 7257;
 constexpr unsigned int kLnPressureHeader = 7270;
 
 constexpr unsigned int kTemkinGraphTitle = 7243;
-constexpr unsigned int kIsothermGraphTitle = 7283;
-constexpr unsigned int kPressureAxis = 8121;
-constexpr unsigned int kLnPressureAxis = 7271;
-constexpr unsigned int kQuantityAxis = 7272;
+constexpr unsigned int kTemkinIsothermGraphTitle = 7283;
+constexpr unsigned int kTemkinLnPressureAxis = 7271;
+constexpr unsigned int kTemkinQuantityAxis = 7272;
 constexpr unsigned int kFittedPressureColumn = 5114;
-constexpr unsigned int kFittedCurveTitle = 7258;
+constexpr unsigned int kTemkinFittedCurveTitle = 7258;
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
 constexpr SReportRect kLinkedGraphRect{75, 0, 775, 630};
-constexpr std::uint32_t kBelowLink = 6;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr std::uint8_t kDrawLine = 1;
-constexpr std::uint8_t kDrawPoints = 2;
-constexpr double kLineShade = 0.5;
 
-CStr UnitLabel(const CUnitsType& type) { return GetBaseUnits().GetLabel(CUnitsTypeList(type), false); }
-
-CStr WithLabel(unsigned int formatId, const CStr& label) { return CStr(LoadFormat(formatId) % label.ToWide()); }
-
-double Display(const TFormatter<double>& formatter, double value) { return formatter.ToDisplay(value); }
-
-CDataSetColumn* NamedColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)
-{
-    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
-    column->SetName(name);
-    column->AppendValues(values.data(), values.size());
-    return column;
-}
+double DisplayIn(const TFormatter<double>& formatter, double value) { return formatter.ToDisplay(value); }
 
 // One axis from a plot's options: automatic, or the corners in display units (x reversed
 // when its minimum is the larger).
-void ScaleAxes(CRSGraphAxisData& x, CRSGraphAxisData& y, const CPlotData& plot, const TFormatter<double>& xUnits)
+void ScaleTemkinAxes(CRSGraphAxisData& x, CRSGraphAxisData& y, const CPlotData& plot, const TFormatter<double>& xUnits)
 {
     if (plot.IsXAutomatic())
         x.SetPresetRange(x.minimum, true, x.maximum, true);
     else
-        x.SetFixedRange(Display(xUnits, plot.GetMinimum().X()), Display(xUnits, plot.GetMaximum().X()));
+        x.SetFixedRange(DisplayIn(xUnits, plot.GetMinimum().X()), DisplayIn(xUnits, plot.GetMaximum().X()));
     const TFormatter<double>& quantity = DVolumeAds::StaticFormatter();
     if (plot.IsYAutomatic())
         y.SetPresetRange(y.minimum, true, y.maximum, true);
     else
-        y.SetPresetRange(Display(quantity, plot.GetMinimum().Y()), false, Display(quantity, plot.GetMaximum().Y()),
+        y.SetPresetRange(DisplayIn(quantity, plot.GetMinimum().Y()), false, DisplayIn(quantity, plot.GetMaximum().Y()),
                          false);
 }
 
@@ -131,7 +103,8 @@ CStr CTemkinReportType::GetPageTitle(int page) const
 {
     if (page < 0 || page >= GetPageCount())
         return CStr();
-    static constexpr unsigned int kTitles[] = {kErrorPageTitle, kResultsPageTitle, kPlotPageTitle, kIsothermPageTitle};
+    static constexpr unsigned int kTitles[] = {NFitTexts::kErrorPageTitle, NFitTexts::kTablePageTitle,
+                                               NFitTexts::kPlotPageTitle, NFitTexts::kIsothermPageTitle};
     return CStr(kNameText) + CStr(kTitles[GetPageKind(page)]);
 }
 
@@ -175,7 +148,7 @@ CReportDataItemBase* CTemkinReportType::WritePage(int page, CReportModel& model,
             if (overlay == nullptr)
                 continue;
             Calculate(*overlay);
-            const CStr caption = IsDataSetFailed(i) ? CStr(kFailedCaption) + overlay->GetSampleCaption()
+            const CStr caption = IsDataSetFailed(i) ? CStr(NFitTexts::kFailedCaption) + overlay->GetSampleCaption()
                                                     : overlay->GetSampleCaption();
             AddTemkinCurves(model, i, isotherm, caption);
         }
@@ -188,19 +161,19 @@ CReportDataItemBase* CTemkinReportType::WriteResultsPage(CReportTypeData* report
 {
     CReportDataItemBase* last = after;
     {
-        CReportParamTable results(report, &last, CStr(kResultsTitle), kLeft, kRight, model);
+        CReportParamTable results(report, &last, CStr(kTemkinResultsTitle), NFitPages::kLeft, NFitPages::kRight, model);
         if (after != nullptr)
-            results.GetTable()->LinkTo(after, kBelowLink);
+            results.GetTable()->LinkTo(after, NFitPages::kBelowLink);
         const CStr heatUnit(kHeatUnit);
         const CStr unit = HeatConstantUnitText();
         if (useMonolayerCapacity != 0)
-            AddValueLine(results, CStr(kCapacityLine), monolayerCapacity);
+            AddValueLine(results, CStr(kTemkinCapacityLine), monolayerCapacity);
         if (useReferenceHeat != 0)
-            AddValueLine(results, CStr(kHeatLine), referenceHeat, &heatUnit);
+            AddValueLine(results, CStr(kTemkinHeatLine), referenceHeat, &heatUnit);
         if (useMonolayerCapacity != 0 && useReferenceHeat != 0)
             results.AddRangeRow(kScaledRow, 4, m_heatConstant, m_heatConstantError);
         else if (useMonolayerCapacity != 0)
-            results.AddRangeRow(kCapacityRow, 4, m_heatConstant, m_heatConstantError, &unit);
+            results.AddRangeRow(kTemkinCapacityRow, 4, m_heatConstant, m_heatConstantError, &unit);
         else if (useReferenceHeat != 0)
             results.AddRangeRow(kHeatRow, 6, m_heatConstant, m_heatConstantError, &unit);
         else
@@ -208,20 +181,21 @@ CReportDataItemBase* CTemkinReportType::WriteResultsPage(CReportTypeData* report
         // A is per pressure: its unit is the inverse of the pressure unit.
         const CStr perPressure = UnitLabel(GasPressureInv_T::Instance());
         results.AddRangeRow(kConstantARow, 4, m_constantA, m_constantAError, &perPressure);
-        results.AddNumberRow(kCorrelationRow, 6, m_fit.correlation);
+        results.AddNumberRow(kTemkinCorrelationRow, 6, m_fit.correlation);
     }
     CReportDataItemBase* previous = last;
-    CReportColumnTable points(report, &last, CStr(), 3, kLeft, kRight, model);
-    points.GetTable()->LinkTo(previous, kBelowLink);
+    CReportColumnTable points(report, &last, CStr(), 3, NFitPages::kLeft, NFitPages::kRight, model);
+    points.GetTable()->LinkTo(previous, NFitPages::kBelowLink);
     struct SColumn {
         CStr title;
         std::int32_t width;
         SNumberFormat format;
     };
     const SColumn columns[] = {
-        {WithLabel(kPressureHeader, DPressureAbs().GetUnitText()), 100,
+        {WithLabel(kTemkinPressureHeader, DPressureAbs().GetUnitText()), 100,
          DPressureAbs::StaticFormatter().GetSecondFormat()},
-        {WithLabel(kQuantityHeader, DVolumeAds().GetUnitText()), 80, DVolumeAds::StaticFormatter().GetSecondFormat()},
+        {WithLabel(kTemkinQuantityHeader, DVolumeAds().GetUnitText()), 80,
+         DVolumeAds::StaticFormatter().GetSecondFormat()},
         {WithLabel(kLnPressureHeader, UnitLabel(GasPressureSym_T::Instance())), 100,
          DLnPressureAbs::StaticFormatter().GetSecondFormat()},
     };
@@ -251,25 +225,26 @@ CReportGraphData* CTemkinReportType::WriteGraphPage(const CStr& caption, CReport
     CReportGraphData* graph = report->AddGraphItem();
     if (after != nullptr) {
         graph->SetRect(kLinkedGraphRect, true);
-        graph->LinkTo(after, kBelowLink);
+        graph->LinkTo(after, NFitPages::kBelowLink);
     } else {
-        graph->SetRect(kGraphRect, true);
+        graph->SetRect(NFitPages::kGraphRect, true);
         graph->ResetLinks();
     }
-    graph->SetTitle(CStr(isotherm ? kIsothermGraphTitle : kTemkinGraphTitle));
+    graph->SetTitle(CStr(isotherm ? kTemkinIsothermGraphTitle : kTemkinGraphTitle));
     m_currentGraph = graph;
 
-    const CStr xTitle = isotherm ? WithLabel(kPressureAxis, UnitLabel(GasPressure_T::Instance()))
-                                 : WithLabel(kLnPressureAxis, UnitLabel(GasPressureSym_T::Instance()));
-    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, xTitle);
-    CRSGraphAxisData* y = graph->AddAxis(kAxisLeftY, kYAxis, WithLabel(kQuantityAxis, DVolumeAds().GetUnitText()));
+    const CStr xTitle = isotherm ? WithLabel(NFitTexts::kPressureAxis, UnitLabel(GasPressure_T::Instance()))
+                                 : WithLabel(kTemkinLnPressureAxis, UnitLabel(GasPressureSym_T::Instance()));
+    CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, NFitPages::kXAxis, xTitle);
+    CRSGraphAxisData* y =
+        graph->AddAxis(kAxisLeftY, NFitPages::kYAxis, WithLabel(kTemkinQuantityAxis, DVolumeAds().GetUnitText()));
     if (x != nullptr && y != nullptr) {
-        ScaleAxes(*x, *y, isotherm ? isothermPlot : temkinPlot,
+        ScaleTemkinAxes(*x, *y, isotherm ? isothermPlot : temkinPlot,
                   isotherm ? DPressureAbs::StaticFormatter() : DLnPressureAbs::StaticFormatter());
         GetGraphGridDefaults().SetXAxisGrid(*x);
         GetGraphGridDefaults().SetYAxisGrid(*y);
     }
-    graph->GetLegend().placement = kLegendMode;
+    graph->GetLegend().placement = NFitPages::kLegendMode;
     AddTemkinCurves(model, 0, isotherm, caption);
     return graph;
 }
@@ -292,18 +267,20 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
     }
     const CStr pressureLabel = isotherm ? UnitLabel(GasPressure_T::Instance()) : UnitLabel(GasPressureSym_T::Instance());
     const CStr quantityLabel = DVolumeAds().GetUnitText();
-    CDataSetColumn* xColumn = NamedColumn(model, WithLabel(isotherm ? kPressureAxis : kLnPressureAxis, pressureLabel), xs);
-    CDataSetColumn* yColumn = NamedColumn(model, WithLabel(isotherm ? kQuantityHeader : kQuantityAxis, quantityLabel), ys);
+    CDataSetColumn* xColumn =
+        NewColumn(model, WithLabel(isotherm ? NFitTexts::kPressureAxis : kTemkinLnPressureAxis, pressureLabel), xs);
+    CDataSetColumn* yColumn =
+        NewColumn(model, WithLabel(isotherm ? kTemkinQuantityHeader : kTemkinQuantityAxis, quantityLabel), ys);
 
     const auto curveIndex = static_cast<std::uint16_t>(index < 0 ? 0 : index);
     const std::uint32_t color = CurveColorFromIndex(curveIndex);
-    CRSGraphCurveData* curve = graph.AddCurve(caption, xColumn, kXAxis, yColumn, kYAxis);
-    curve->SetDrawMode(kDrawPoints);
+    CRSGraphCurveData* curve = graph.AddCurve(caption, xColumn, NFitPages::kXAxis, yColumn, NFitPages::kYAxis);
+    curve->SetDrawMode(NFitPages::kDrawPoints);
     curve->SetColor(color);
     curve->SetLineStyle(0);
     curve->SetSymbol(CurveSymbolFromIndex(curveIndex));
     curve->Show();
-    const std::uint32_t lighter = ScaleColorSaturation(color, kLineShade);
+    const std::uint32_t lighter = ScaleColorSaturation(color, NFitPages::kLineShade);
 
     if (isotherm) {
         std::vector<double> fx;
@@ -312,16 +289,16 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
             fx.push_back(xUnits(m_fittedPoints[i].X()));
             fy.push_back(quantity(m_fittedPoints[i].Y()));
         }
-        CDataSetColumn* fxColumn = NamedColumn(model, WithLabel(kFittedPressureColumn, pressureLabel), fx);
-        CDataSetColumn* fyColumn = NamedColumn(model, WithLabel(kFittedCurveTitle, quantityLabel), fy);
-        graph.GetLegend().placement = kLegendMode;
+        CDataSetColumn* fxColumn = NewColumn(model, WithLabel(kFittedPressureColumn, pressureLabel), fx);
+        CDataSetColumn* fyColumn = NewColumn(model, WithLabel(kTemkinFittedCurveTitle, quantityLabel), fy);
+        graph.GetLegend().placement = NFitPages::kLegendMode;
         auto owned = std::make_unique<CRSGraphCurveData>();
-        owned->SetColumn(kSlotX, fxColumn, kXAxis);
-        owned->SetColumn(kSlotY, fyColumn, kYAxis);
+        owned->SetColumn(kSlotX, fxColumn, NFitPages::kXAxis);
+        owned->SetColumn(kSlotY, fyColumn, NFitPages::kYAxis);
         CRSGraphCurveData* fitted = curve->LinkCurve(std::move(owned));
-        fitted->SetDrawMode(kDrawLine);
+        fitted->SetDrawMode(NFitPages::kDrawLine);
         fitted->SetFlagA(1);
-        fitted->SetTitle(WithLabel(kFittedCurveTitle, quantityLabel));
+        fitted->SetTitle(WithLabel(kTemkinFittedCurveTitle, quantityLabel));
         fitted->SetColor(lighter);
         fitted->SetLineStyle(0);
         fitted->Show();
@@ -331,8 +308,8 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
     const bool huge = std::fabs(std::fabs(slope) - std::numeric_limits<double>::max()) <=
                       std::numeric_limits<double>::epsilon();
     if (!huge && m_lnPoints.GetCount() >= 2) {
-        const double displaySlope = Display(quantityUnits, slope);
-        const double intercept = Display(quantityUnits, m_fit.intercept - slope * LnPressureOffset());
+        const double displaySlope = DisplayIn(quantityUnits, slope);
+        const double intercept = DisplayIn(quantityUnits, m_fit.intercept - slope * LnPressureOffset());
         CRSGraphOverlayData* line = curve->SetFitLine(displaySlope, intercept);
         line->color = lighter;
         line->lineStyle = 0;

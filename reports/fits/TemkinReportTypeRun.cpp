@@ -5,36 +5,23 @@
 #include <cmath>
 
 #include "conditions/points/PressureData.h"
+#include "reports/fits/FitRunNotices.h"
+#include "reports/fits/ResultCheckRow.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/fits/SamePoints.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
-#include "reports/framework/ReportTypeTexts.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kDoneText = 5420;
-constexpr unsigned int kFitFailedText = 7273;
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
+constexpr unsigned int kTemkinFitFailedText = 7273;
 
 constexpr unsigned int kConstantALabel = 7251;
 constexpr unsigned int kHeatConstantLabel = 7246;
 constexpr unsigned int kSmallAText = 8020, kSmallARemark = 8021;
 constexpr unsigned int kNegativeHeatText = 8022, kNegativeHeatRemark = 8023;
 constexpr double kLowestConstantA = 1.0;
-
-bool Report(CReportParamTable* table, unsigned int label, bool flagged, unsigned int status, unsigned int remark)
-{
-    if (table != nullptr)
-        table->AddTwoLineRow(CStr(label), CStr(flagged ? status : NReportTypeTexts::kCheckPassed),
-                             flagged ? CStr(remark) : CStr());
-    return flagged;
-}
 
 }  // namespace
 
@@ -63,7 +50,7 @@ void CTemkinReportType::ClearResults()
 
 bool CTemkinReportType::DoInitReport(GADList& isotherms, unsigned int count)
 {
-    if (count == 0 || count > kMaxDataCount) {
+    if (count == 0 || count > NFitRun::kMaxDataCount) {
         ErrorNoSampleData();
         return false;
     }
@@ -77,18 +64,19 @@ bool CTemkinReportType::DoInitReport(GADList& isotherms, unsigned int count)
     for (unsigned int i = 0; i < used; ++i) {
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(i));
         if (i == 0) {
-            AddError(kSampleHeaderText);
+            AddError(NFitRun::kSampleHeaderText);
         } else {
-            AddError(kOverlayLeadText);
-            const CStr path = isotherm != nullptr ? isotherm->GetFileSpec().GetCompactPath(kCompactPathChars) : CStr();
-            AddError(CStr(kOverlayHeaderText) + path);
+            AddError(NFitRun::kOverlayLeadText);
+            const CStr path =
+                isotherm != nullptr ? isotherm->GetFileSpec().GetCompactPath(NFitRun::kCompactPathChars) : CStr();
+            AddError(CStr(NFitRun::kOverlayHeaderText) + path);
         }
         if (isotherm != nullptr)
             Calculate(*isotherm);
         else
             ClearResults();
         if (m_points.GetCount() > 1 && m_fit.valid != 0) {
-            AddError(kDoneText);
+            AddError(NFitRun::kCompletedText);
             continue;
         }
         m_failed = 1;
@@ -106,7 +94,7 @@ bool CTemkinReportType::Calculate(const GAD& isotherm)
     isotherm.GetReportPoints(m_points, NPressureData::correctedPressure, *this);
     if (FitIsotherm(isotherm))
         return true;
-    AddError(kFitFailedText);
+    AddError(kTemkinFitFailedText);
     return false;
 }
 
@@ -206,12 +194,14 @@ void CTemkinReportType::ApplyLine(double temperature)
 
 bool CTemkinReportType::CheckConstantA(CReportParamTable* table) const
 {
-    return Report(table, kConstantALabel, m_constantA < kLowestConstantA, kSmallAText, kSmallARemark);
+    return AddResultCheckRow(table, kConstantALabel, m_constantA < kLowestConstantA, CStr(kSmallAText),
+                             CStr(kSmallARemark));
 }
 
 bool CTemkinReportType::CheckHeatConstant(CReportParamTable* table) const
 {
-    return Report(table, kHeatConstantLabel, m_heatConstant < 0.0, kNegativeHeatText, kNegativeHeatRemark);
+    return AddResultCheckRow(table, kHeatConstantLabel, m_heatConstant < 0.0, CStr(kNegativeHeatText),
+                             CStr(kNegativeHeatRemark));
 }
 
 CReportDataItemBase* CTemkinReportType::WriteValidationTable(CReportModel& model, CReportTypeData* report,

@@ -2,6 +2,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/fits/TemkinReportType.h"
 #include "reports/framework/isodata/GAD.h"
@@ -10,11 +11,8 @@
 
 namespace {
 
-constexpr unsigned int kTitle = 6192;
+constexpr unsigned int kTemkinSummaryTitle = 6192;
 constexpr int kHeatConstantRow = 7244;
-constexpr int kConstantARow = 7251;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 }  // namespace
 
@@ -26,11 +24,12 @@ bool AddTemkinSummaryRows(CReportType* entry, GADList& isotherms, CReportTypeDat
         return false;
     if (const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr)
         temkin->Calculate(*sample);
-    CReportParamTable table(page, last, CStr(kTitle), kLeft, kRight, model);
+    CReportParamTable table(page, last, CStr(kTemkinSummaryTitle), NFitPages::kLeft, NFitPages::kRight, model);
     // The units the results page gives b for the scaling the report applies.
     const CStr heatUnit = temkin->HeatConstantUnitText();
     table.AddRangeRow(kHeatConstantRow, 6, temkin->GetHeatConstant(), temkin->GetHeatConstantError(), &heatUnit);
     const CStr perPressure = GetBaseUnits().GetLabel(CUnitsTypeList(GasPressureInv_T::Instance()), false);
-    table.AddRangeRow(kConstantARow, 4, temkin->GetConstantA(), temkin->GetConstantAError(), &perPressure);
+    table.AddRangeRow(CTemkinReportType::kConstantARow, 4, temkin->GetConstantA(), temkin->GetConstantAError(),
+                      &perPressure);
     return true;
 }

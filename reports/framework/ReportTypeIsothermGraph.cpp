@@ -9,6 +9,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "reports/framework/ReportType.h"
+#include "reports/framework/ReportTypeCurveStyle.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -33,9 +34,9 @@ constexpr std::uint32_t kXAxis = 1;
 constexpr std::uint32_t kYAxis = 2;
 constexpr int kRelative = 0;
 constexpr int kAbsolute = 1;
-constexpr double kLightShade = 0.4;
+using NReportTypeCurves::kLightShade;
 constexpr std::uint8_t kDrawLine = 1;
-constexpr std::uint8_t kDrawPointsAndLine = 3;
+using NReportTypeCurves::kDrawPointsAndLine;
 constexpr std::uint8_t kSampleSymbol = 1;
 // The second argument of a curve pair's second curve.
 constexpr std::uint16_t kPairSecond = 1;

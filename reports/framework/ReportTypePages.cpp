@@ -7,6 +7,7 @@
 #include "core/files/FileSpec.h"
 #include "core/text/Format.h"
 #include "reports/framework/ReportType.h"
+#include "reports/framework/ReportTypeCurveStyle.h"
 #include "reports/framework/ReportTypeTexts.h"
 #include "reports/framework/ValidationCoverage.h"
 #include "reports/framework/isodata/GAD.h"
@@ -42,9 +43,8 @@ constexpr std::uint32_t kBelowLink = 6;
 constexpr SReportRect kSampleFileTableRect{75, 0, 775, 50};
 constexpr std::int32_t kSampleFileColumnWidth = 500;
 
-// The light shade of a palette colour: fit lines and the second curve.
-constexpr double kLightShade = 0.4;
-constexpr std::uint8_t kDrawPointsAndLine = 3;
+using NReportTypeCurves::kLightShade;
+using NReportTypeCurves::kDrawPointsAndLine;
 constexpr std::uint8_t kDrawPoints = 2;
 constexpr std::uint8_t kFirstOverlaySymbol = 3;
 constexpr std::uint8_t kOverlaySymbolCycle = 6;

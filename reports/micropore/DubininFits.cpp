@@ -8,15 +8,17 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/output/plot/LinearFit.h"
 
 namespace {
 
-constexpr int kCompactPathChars = 54;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
+using NMicroporePages::kCompactPathChars;
+using NMicroporePages::kOverlayHeaderText;
+using NMicroporePages::kOverlayLeadText;
+
 constexpr unsigned int kTooFewPointsText = 5754;
-constexpr unsigned int kSampleUnusableText = 33059;  // in place of 5071
+constexpr unsigned int kDubininSampleUnusableText = 33059;  // in place of 5071
 constexpr unsigned int kRadushkevichTooFewText = 5753;
 constexpr unsigned int kNoCoefficientText = 5773;
 constexpr unsigned int kAstakhovRangeText = 5756;
@@ -26,7 +28,8 @@ constexpr unsigned int kAstakhovInvalidText = 5770;
 // 2.303 x the gas constant in kJ/(mol K).
 constexpr double kEnergyFactor = 0.01914808623;
 constexpr double kAvogadro = 6.02214129e23;
-constexpr double kMolarVolume = 2.2414e22;
+// 22414 cm³ STP per mole times the 1e18 nm² of a m²: an area per molecule in nm² gives m².
+constexpr double kScaledMolarVolume = 2.2414e22;
 constexpr double kInterceptLimit = 1e10;
 constexpr double kEnergyScale = 8969.0;
 constexpr double kSearchStep = 0.25;
@@ -138,7 +141,7 @@ bool CDubininReportType::PrepareInputs(GADList& isotherms, unsigned int count)
         m_anyFailed = 1;
         AddError(kTooFewPointsText);
         if (i == 0) {
-            AddError(kSampleUnusableText);
+            AddError(kDubininSampleUnusableText);
             return false;
         }
     }
@@ -200,7 +203,7 @@ bool CDubininReportType::CalcRadushkevich(const SDubininInput& input, SDubininRe
     result.drVolume = result.drCapacity * input.densityConversion;
     result.drVolumeError = (std::pow(10.0, fit.interceptError) - 1.0) * result.drVolume;
     result.drEnergy = kEnergyFactor * input.temperature / std::sqrt(2.303 * std::fabs(fit.slope)) / beta;
-    result.drSurfaceArea = input.crossSectionalArea * result.drCapacity * kAvogadro / kMolarVolume;
+    result.drSurfaceArea = input.crossSectionalArea * result.drCapacity * kAvogadro / kScaledMolarVolume;
     result.drSlope = fit.slope;
     result.drSlopeError = fit.slopeError;
     result.drIntercept = std::min(fit.intercept, kInterceptLimit);

@@ -14,7 +14,7 @@ constexpr unsigned int kRadushkevichPageName = 6195;
 constexpr unsigned int kAstakhovPageName = 6198;
 
 template <std::size_t N>
-bool ReadWords(std::istream& in, std::array<std::uint16_t, N>& words)
+bool ReadAllWords(std::istream& in, std::array<std::uint16_t, N>& words)
 {
     for (std::uint16_t& word : words) {
         if (!ReadLE(in, word))
@@ -116,7 +116,7 @@ std::uint16_t CDubininReportType::ReadBody(std::istream& in)
     const std::uint8_t version = GetVersionMember();
     if (version < kVersion && !SkipLegacyReportTitles(in))
         return 0;
-    if (!ReadWords(in, methodSelection) || !ReadWords(in, reportSelection))
+    if (!ReadAllWords(in, methodSelection) || !ReadAllWords(in, reportSelection))
         return 0;
     // A nested record that is refused leaves the stream inside it: nothing after it is read.
     if (version == 1) {

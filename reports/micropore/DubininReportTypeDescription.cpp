@@ -5,36 +5,22 @@
 #include "core/data/MemberOffset.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/DubininTextIds.h"
 
 namespace {
 
 using NMeta::NameWithNote;
 using NMeta::TextOfId;
 
-constexpr unsigned int kMethods = 3561;
-constexpr unsigned int kPages = 33050;  // in place of 3564
-constexpr unsigned int kParameter = 33053;  // in place of 3475
-constexpr unsigned int kPlotOptions = 3569;
-constexpr unsigned int kMicropore = 33058;  // in place of 8815
-constexpr unsigned int kDistribution = 33057;  // in place of 3581
-constexpr unsigned int kPlots = 33055;  // in place of 3580
-constexpr unsigned int kLinearisation = 33056;  // in place of 3579
-constexpr unsigned int kPressure = 3514;
-constexpr unsigned int kLower = 3549;
-constexpr unsigned int kUpper = 3550;
-constexpr unsigned int kAstakhov = 8789;
-constexpr unsigned int kRadushkevich = 8790;
-constexpr unsigned int kColumns = 3589;
-constexpr unsigned int kCoefficients = 33060;  // in place of 3468
-constexpr unsigned int kRange = 3566;
-
 NMeta::NameFunction BoundName(unsigned int bound, unsigned int method)
 {
+    using namespace NDubininTextIds;
     return NameWithNote(TextOfId(kPressure), NMeta::JoinNames(TextOfId(bound), TextOfId(method)));
 }
 
-NMeta::NameFunction PlotName(unsigned int page, unsigned int note)
+NMeta::NameFunction DubininPlotName(unsigned int page, unsigned int note)
 {
+    using namespace NDubininTextIds;
     return NameWithNote(TextOfId(kPlotOptions), NMeta::JoinNames(TextOfId(page), TextOfId(note)));
 }
 
@@ -42,6 +28,7 @@ NMeta::NameFunction PlotName(unsigned int page, unsigned int note)
 
 void RegisterDubininReportTypeDescription()
 {
+    using namespace NDubininTextIds;
     if (FindTypeDescription(std::type_index(typeid(CDubininReportType))).describe)
         return;
     RegisterPressureRangeDescription();
@@ -61,8 +48,9 @@ void RegisterDubininReportTypeDescription()
             NMeta::MemberArray<double, DUBDoubleCount>(
                 MemberOffset(t, t.astakhovExponent), TextOfId(kParameter), NMeta::MemberReal(0, {}),
                 [](std::uint32_t index) { return GetDUBDoubleText(static_cast<EDUBDoubleEnum>(index)); }),
-            NMeta::MemberRecord<CPlotData>(MemberOffset(t, t.distributionPlot), PlotName(kMicropore, kDistribution)),
-            NMeta::MemberRecord<CDubXIsoPlotData>(MemberOffset(t, t.fitPlot), PlotName(kPlots, kLinearisation)),
+            NMeta::MemberRecord<CPlotData>(MemberOffset(t, t.distributionPlot),
+                                           DubininPlotName(kMicropore, kDistribution)),
+            NMeta::MemberRecord<CDubXIsoPlotData>(MemberOffset(t, t.fitPlot), DubininPlotName(kPlots, kLinearisation)),
             NMeta::MemberReal(MemberOffset(t, t.radushkevichRange[0]), BoundName(kLower, kRadushkevich)),
             NMeta::MemberReal(MemberOffset(t, t.radushkevichRange[1]), BoundName(kUpper, kRadushkevich)),
             NMeta::MemberReal(MemberOffset(t, t.astakhovRange[0]), BoundName(kLower, kAstakhov)),

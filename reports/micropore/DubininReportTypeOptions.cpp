@@ -5,37 +5,39 @@
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/DubininTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NDubininTextIds::kAstakhovRangeRow;
+using NDubininTextIds::kRadushkevichRangeRow;
+using NMicroporePages::kFirstColumnRow;
+using NMicroporePages::kShownSwitch;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
+
 constexpr std::uint16_t kInverseUnitChoice = 38;
 
 constexpr int kAstakhovRow = 5660;
 constexpr int kRadushkevichRow = 5661;
 constexpr int kOptimizeRow = 5662;
-constexpr int kExponentRow = 5663;
-constexpr unsigned int kRadushkevichRangeRow = 5726;
-constexpr unsigned int kAstakhovRangeRow = 5727;
+constexpr int kExponentOptionRow = 5663;
 constexpr unsigned int kPressureLowerRow = 5693;
 constexpr unsigned int kPressureUpperRow = 5694;
 constexpr int kCoefficientsRow = 5697;
 constexpr unsigned int kCoefficientsHeading = 5700;
-constexpr int kAdsorptiveRow = 5701;
+constexpr int kCoefficientAdsorptiveRow = 5701;
 constexpr unsigned int kCoefficientHeading = 5702;
 constexpr int kFirstPageRow = 5630;
 constexpr unsigned int kColumnsTitle = 6420;
-constexpr int kFirstColumnRow = 6421;
 constexpr int kFirstColumnText = 5680;
 constexpr int kInverseColumnText = 5688;
 constexpr unsigned int kFitPlotTitle = 5646;
-constexpr int kOverlayRow = 1909;
+constexpr int kFitPlotOverlayRow = 1909;
 constexpr int kXAutomaticRow = 1907;
 constexpr int kYAutomaticRow = 1908;
 constexpr unsigned int kXRangeRow = 1910;
@@ -80,7 +82,7 @@ CReportDataItemBase* CDubininReportType::AddOptionsSummary(CReportTypeData* repo
         if (On(DUBAstakhov)) {
             table.AddYesNoRow(kOptimizeRow, On(DUBOptimizeExponent));
             if (!On(DUBOptimizeExponent))
-                table.AddNumberRow(kExponentRow, 4, astakhovExponent[DUBExponent]);
+                table.AddNumberRow(kExponentOptionRow, 4, astakhovExponent[DUBExponent]);
         }
         AddRelativeRange(table, kRadushkevichRangeRow, radushkevichRange);
         AddRelativeRange(table, kAstakhovRangeRow, astakhovRange);
@@ -89,7 +91,7 @@ CReportDataItemBase* CDubininReportType::AddOptionsSummary(CReportTypeData* repo
         table.AddBlankRow();
         table.AddRow(kCoefficientsRow, CStr());
         table.AddRow(CStr(), CStr(kCoefficientsHeading));
-        table.AddRow(kAdsorptiveRow, CStr(kCoefficientHeading));
+        table.AddRow(kCoefficientAdsorptiveRow, CStr(kCoefficientHeading));
         for (int entry = 0; entry < AdsParameters::kEntryCount; ++entry) {
             const AdsData& data = affinityCoefficients.GetEntry(entry);
             if (!data.GetName().IsEmpty())
@@ -112,7 +114,7 @@ CReportDataItemBase* CDubininReportType::AddOptionsSummary(CReportTypeData* repo
     }
     if (On(DUBPlots)) {
         CReportParamTable table(shown, report, &last, CStr(kFitPlotTitle), kTableLeft, kTableRight, model);
-        table.AddYesNoRow(kOverlayRow, fitPlot.GetFlag(kPlotInteractive));
+        table.AddYesNoRow(kFitPlotOverlayRow, fitPlot.GetFlag(kPlotInteractive));
         table.AddYesNoRow(kXAutomaticRow, fitPlot.IsXAutomatic());
         if (!fitPlot.IsXAutomatic()) {
             const CStr unit(static_cast<unsigned int>(InverseUnitShown() ? kInverseColumnText

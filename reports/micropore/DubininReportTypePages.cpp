@@ -11,6 +11,9 @@
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/DubininResultRows.h"
+#include "reports/micropore/DubininTextIds.h"
+#include "reports/micropore/DubininUnits.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/reporttypes/ColumnNumberFormat.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/graph/ReportGraphData.h"
@@ -21,29 +24,30 @@
 
 namespace {
 
+using NDubininTextIds::kAstakhovRangeRow;
+using NDubininTextIds::kRadushkevichRangeRow;
+using NDubininUnits::ToDisplay;
 using NFitPages::Quantity;
 using NFitPages::UnitLabel;
+using NMicroporePages::kCompactPathChars;
+using NMicroporePages::kCompletedText;
+using NMicroporePages::kMaxDataCount;
+using NMicroporePages::kOverlayHeaderText;
+using NMicroporePages::kOverlayLeadText;
+using NMicroporePages::kSampleHeaderText;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kCompletedText = 5420;
 // Page titles of kinds 0 to 5 (kind 4 a format with the exponent).
 constexpr unsigned int kKindTitles[] = {5706, 5705, 5744, 5745, 5750, 5628};
 // Column titles of kinds 1 to 7.
-constexpr unsigned int kColumnTitles[] = {0, 5735, 5736, 5737, 5740, 5741, 5742, 5743};
+constexpr unsigned int kDubininColumnTitles[] = {0, 5735, 5736, 5737, 5740, 5741, 5742, 5743};
 
-constexpr unsigned int kRadushkevichRangeRow = 5726;
-constexpr unsigned int kAstakhovRangeRow = 5727;
 constexpr int kCoefficientRow = 5717;
 constexpr int kOptimizedRow = 5720;
-constexpr int kDensityRow = 5723;
+constexpr int kDubininDensityRow = 5723;
 constexpr int kCrossSectionRow = 5724;
-constexpr int kExponentRow = 5730;
+constexpr int kExponentResultRow = 5730;
 constexpr int kDistributionRow = 5731;
 constexpr unsigned int kCrossSectionUnit = 1043;
 
@@ -53,11 +57,6 @@ const char16_t* const kColumnsFailed =
     u"1019-  INTERNAL: Cannot make Radushkevich tab rept: One or more column generators failed.";
 
 CStr LengthLabel() { return UnitLabel(SmallLength_T::Instance()); }
-
-double ToDisplay(double value, const CUnitsType& type)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(type));
-}
 
 void AddCrossSectionRow(CReportParamTable& table, const SDubininInput& input)
 {
@@ -282,7 +281,7 @@ CStr CDubininReportType::GetColumnTitle(int kind, bool forRadushkevich) const
 {
     if (kind < DUBRelativePressure || kind > DUBPoreWidth)
         return {};
-    const unsigned int id = kColumnTitles[kind];
+    const unsigned int id = kDubininColumnTitles[kind];
     switch (kind) {
     case DUBRelativePressure: return CStr(LoadFormat(id) % UnitLabel(GasRelativePressure_T::Instance()).ToWide());
     case DUBAbsolutePressure: return CStr(LoadFormat(id) % DPressureAbs().GetUnitText().ToWide());
@@ -333,7 +332,7 @@ CReportDataItemBase* CDubininReportType::WriteRadushkevichTable(CReportModel& mo
         CReportParamTable table(report, &last, CStr(), kTableLeft, kTableRight, model);
         WriteAnalysisRows(table, false);
         table.AddBlankRow();
-        table.AddNumberRow(kDensityRow, 7, GetInput(0)->densityConversion);
+        table.AddNumberRow(kDubininDensityRow, 7, GetInput(0)->densityConversion);
         AddCrossSectionRow(table, *GetInput(0));
     }
     int shown = 0;
@@ -375,9 +374,9 @@ CReportDataItemBase* CDubininReportType::WriteAstakhovTable(CReportModel& model,
         CReportParamTable table(report, &last, CStr(), kTableLeft, kTableRight, model);
         WriteAnalysisRows(table, true);
         table.AddYesNoRow(kOptimizedRow, On(DUBOptimizeExponent));
-        table.AddNumberRow(kExponentRow, 4, r.daExponent);
+        table.AddNumberRow(kExponentResultRow, 4, r.daExponent);
         table.AddBlankRow();
-        table.AddNumberRow(kDensityRow, 7, GetInput(0)->densityConversion);
+        table.AddNumberRow(kDubininDensityRow, 7, GetInput(0)->densityConversion);
         AddCrossSectionRow(table, *GetInput(0));
         table.AddBlankRow();
         table.AddRow(kDistributionRow, CStr(u" "));

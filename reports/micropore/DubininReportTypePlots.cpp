@@ -11,6 +11,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/micropore/DubininUnits.h"
+#include "reports/micropore/MicroporeGraphParts.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
@@ -22,26 +24,23 @@
 
 namespace {
 
+using NDubininUnits::ToDisplay;
 using NFitPages::UnitLabel;
+using NMicroporeGraphs::CurveDrawMode;
+using NMicroporeGraphs::kBelowGraphRect;
+using NMicroporeGraphs::kGraphRect;
+using NMicroporeGraphs::kLegendPlacement;
+using NMicroporeGraphs::kXAxis;
+using NMicroporeGraphs::kYAxis;
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr SReportRect kAloneRect{75, 0, 775, 650};
-constexpr SReportRect kBelowRect{75, 0, 775, 630};
 constexpr SReportRect kNoPointsRect{220, 0, 775, 0};
-constexpr unsigned int kNoPointsText = 5754;
+constexpr unsigned int kDubininNoPointsText = 5754;
 constexpr unsigned int kDistributionXTitle = 5751;
 constexpr unsigned int kDistributionYTitle = 5752;
 constexpr unsigned int kLinearisationXTitle = 5746;
 constexpr unsigned int kLinearisationYTitle = 5747;
 constexpr std::uint16_t kWithLeftOutPoints = 1;
 constexpr std::uint8_t kFittedSymbol = 1;
-
-double ToDisplay(double value, const CUnitsType& type)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(type));
-}
 
 void SetValues(CRSGraphCurveData* curve, const std::vector<double>& x, const std::vector<double>& y)
 {
@@ -53,14 +52,6 @@ void SetValues(CRSGraphCurveData* curve, const std::vector<double>& x, const std
         column->SetValues(y.data(), y.size());
 }
 
-// Point and line switches: both 3, the point switch alone 1, the line switch alone 2.
-std::uint8_t DrawMode(const CPlotData& options)
-{
-    const bool points = options.GetFlag(kPlotFirstCurves);
-    const bool lines = options.GetFlag(kPlotSecondCurves);
-    return points && lines ? 3 : points ? 1 : 2;
-}
-
 }  // namespace
 
 CReportDataItemBase* CDubininReportType::WritePlot(int kind, CReportModel& model, CReportTypeData* report,
@@ -69,13 +60,13 @@ CReportDataItemBase* CDubininReportType::WritePlot(int kind, CReportModel& model
     const SDubininResult* sample = SampleResult();
     if (sample == nullptr || sample->count < 2) {
         CReportTextData* text = report->AddTextItem();
-        text->SetText(CStr(kNoPointsText));
+        text->SetText(CStr(kDubininNoPointsText));
         text->SetRect(kNoPointsRect, false);
         NFitPages::LinkBelowOrAlone(*text, after);
         return text;
     }
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(after == nullptr ? kAloneRect : kBelowRect, false);
+    graph->SetRect(after == nullptr ? kGraphRect : kBelowGraphRect, false);
     NFitPages::LinkBelowOrAlone(*graph, after);
     graph->SetTitle(PageKindTitle(kind));
     CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
@@ -106,7 +97,7 @@ CReportDataItemBase* CDubininReportType::WritePlot(int kind, CReportModel& model
         y->reversed = 0;
     }
     GetGraphGridDefaults().SetYAxisGrid(*y);
-    graph->GetLegend().placement = kLegendMode;
+    graph->GetLegend().placement = kLegendPlacement;
 
     const int count = std::min({static_cast<int>(isotherms.GetCount()), GetDataItemCount(isotherms), kMaxDataSets});
     for (int i = 0; i < count; ++i) {
@@ -127,7 +118,7 @@ CReportDataItemBase* CDubininReportType::WritePlot(int kind, CReportModel& model
             continue;
         }
         if (options.GetFlag(kPlotFirstCurves) || options.GetFlag(kPlotSecondCurves)) {
-            curve->SetDrawMode(DrawMode(options));
+            curve->SetDrawMode(CurveDrawMode(options));
             curve->Show();
         } else {
             curve->Hide();

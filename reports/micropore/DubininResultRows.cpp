@@ -6,29 +6,28 @@
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/micropore/DubininFits.h"
+#include "reports/micropore/DubininUnits.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 
 namespace {
+
+using NDubininUnits::ToDisplay;
+using NMicroporePages::kAreaUnit;
+using NMicroporePages::kVolumeUnit;
 
 constexpr int kSlopeRow = 5714;
 constexpr int kInterceptRow = 5715;
 constexpr int kCorrelationRow = 5716;
 constexpr int kEnergyRow = 5712;
 constexpr unsigned int kCapacityRow = 5725;
-constexpr int kVolumeRow = 5713;
+constexpr int kDubininVolumeRow = 5713;
 constexpr int kAreaRow = 5707;
 constexpr int kMeanWidthRow = 5708;
 constexpr int kPeakRow = 5710;
 constexpr int kModeWidthRow = 5711;
 constexpr unsigned int kEnergyUnit = 1082;
-constexpr unsigned int kVolumeUnit = 1462;
-constexpr unsigned int kAreaUnit = 1861;
-
-double ToDisplay(double value, const CUnitsType& type)
-{
-    return GetBaseUnits().ToDisplay(value, CUnitsTypeList(type));
-}
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void AddMicroporeRows(CReportParamTable& table, const SLineValues& line)
     const CStr energy(kEnergyUnit), volume(kVolumeUnit), area(kAreaUnit);
     table.AddNumberRow(kEnergyRow, 6, line.energy, &energy);
     AddValueLine(table, CStr(kCapacityRow), NFitPages::Quantity<DVolumeAds>(line.capacity));
-    table.AddRangeRow(kVolumeRow, 6, line.volume, line.volumeError, &volume);
+    table.AddRangeRow(kDubininVolumeRow, 6, line.volume, line.volumeError, &volume);
     table.AddNumberRow(kAreaRow, 6, line.area, &area);
 }
 

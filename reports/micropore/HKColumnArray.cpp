@@ -4,16 +4,18 @@
 #include "core/data/MemberOffset.h"
 #include "core/text/Str.h"
 #include "reports/micropore/HKTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
+using NMicroporePages::kFirstColumnRow;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
+
 constexpr unsigned int kFirstChoiceName = 5810;
-constexpr unsigned int kTableTitle = 5796;
-constexpr int kFirstColumnRow = 6421;
+constexpr unsigned int kColumnsTableTitle = 5796;
 constexpr unsigned int kFirstChoiceValue = 5860;
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ CReportDataItemBase* HKColumnArray::AddOptionsTable(CReportTypeData* page, CRepo
     if (page == nullptr)
         return after;
     CReportDataItemBase* last = after;
-    CReportParamTable table(titled, page, &last, CStr(kTableTitle), kTableLeft, kTableRight, model);
+    CReportParamTable table(titled, page, &last, CStr(kColumnsTableTitle), kTableLeft, kTableRight, model);
     for (int column = 0; column < kColumnCount; ++column) {
         const std::uint16_t value = GetColumn(column);
         table.AddRow(kFirstColumnRow + column,

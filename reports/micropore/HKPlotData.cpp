@@ -7,15 +7,17 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/micropore/HKTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-constexpr unsigned int kOverlayTitleSuffix = 3073;
-constexpr int kOverlayRow = 6385;
-constexpr unsigned int kFirstOverlayName = 5820;
+using NMicroporePages::kOverlayRow;
+using NMicroporePages::kOverlayTitleSuffix;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
+
+constexpr unsigned int kFirstHKOverlayName = 5820;
 
 }  // namespace
 
@@ -39,8 +41,8 @@ CReportDataItemBase* HKPlotData::AddOptionsTable(CReportTypeData* page, CReportM
     CPlotData::AddOptionsTable(page, model, &last, SmallLength_T::Instance(), GetYUnits(), title, false, true, titled);
     CReportParamTable table(titled, page, &last, title + CStr(kOverlayTitleSuffix), kTableLeft, kTableRight, model);
     const bool known = overlaySelection >= HKOverlayNone && overlaySelection <= HKOverlayImported;
-    table.AddRow(kOverlayRow, CStr(known ? kFirstOverlayName + static_cast<unsigned int>(overlaySelection)
-                                         : NHKTextIds::kUnknown));
+    table.AddRow(kOverlayRow, CStr(known ? kFirstHKOverlayName + static_cast<unsigned int>(overlaySelection)
+                                           : NHKTextIds::kUnknown));
     return last;
 }
 

@@ -12,11 +12,6 @@
 
 namespace {
 
-// The adsorbent entry the oldest records' diameters go into ("Other").
-constexpr int kOtherAdsorbent = 5;
-// The oldest records held the interaction parameter in units of 1e-43.
-constexpr double kOldInteractionUnit = 1e-43;
-
 bool KnownGraphKind(std::int32_t kind)
 {
     return kind >= HKCumulativeVolume && kind <= HKOverlayImported;

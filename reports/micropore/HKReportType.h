@@ -48,6 +48,10 @@ public:
     static constexpr double kDefaultRangeUpper = 0.18;
     // The sample and up to 25 overlays.
     static constexpr int kMaxDataItems = 26;
+    // The adsorbent entry the oldest records' diameters go into ("Other").
+    static constexpr int kOtherAdsorbent = 5;
+    // The oldest records held the interaction parameter in units of 1e-43.
+    static constexpr double kOldInteractionUnit = 1e-43;
 
     CHKReportType(CCoordSubset* owner, std::uint32_t optionIndex);
     CHKReportType(Hub* hub, const CFileSpec& spec, int codeMode, std::uint32_t optionIndex);

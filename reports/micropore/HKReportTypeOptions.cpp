@@ -10,6 +10,7 @@
 #include "reports/micropore/HKReportType.h"
 #include "reports/micropore/HKTextIds.h"
 #include "reports/micropore/HKUnits.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "sample/document/GasAdsSample.h"
@@ -18,11 +19,11 @@
 namespace {
 
 using NFitPages::Quantity;
-
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NHKTextIds::kDensityUnit;
+using NHKTextIds::kEnteredUnit;
+using NMicroporePages::kShownSwitch;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
 
 constexpr unsigned int kGeometryRow = 5848;
 constexpr unsigned int kGeometryNames[] = {5824, 5825, 5826};
@@ -37,9 +38,7 @@ constexpr unsigned int kZeroEnergyRow = 5840;
 constexpr unsigned int kPolarizabilityRow = 5844;
 constexpr unsigned int kSusceptibilityRow = 5845;
 constexpr unsigned int kDensityRow = 5842;
-constexpr unsigned int kDensityUnit = 5843;
-constexpr unsigned int kEnteredRow = 5841;
-constexpr unsigned int kEnteredUnit = 5012;
+constexpr unsigned int kEnteredIPListingRow = 5841;
 constexpr int kTabularRow = 5796;
 constexpr unsigned int kCumulativeKind = 5797;
 constexpr unsigned int kDerivativeKind = 5798;
@@ -110,7 +109,7 @@ CReportDataItemBase* CHKReportType::AddOptionsSummary(CReportTypeData* report, C
         AddParameterRows(table, kAdsorptiveRow, parameters.FindByName(parameters.adsorptiveName), calculated);
         if (!calculated) {
             const CStr unit(kEnteredUnit);
-            AddValueLine(table, CStr(kEnteredRow), Quantity<DHKEnteredIP>(m_enteredIPValue), &unit);
+            AddValueLine(table, CStr(kEnteredIPListingRow), Quantity<DHKEnteredIP>(m_enteredIPValue), &unit);
         }
         table.AddBlankRow();
         table.AddYesNoRow(kTabularRow, m_reportSelection[HKTabularPage] != 0);

@@ -12,6 +12,7 @@
 #include "reports/micropore/HKReportType.h"
 #include "reports/micropore/HKTextIds.h"
 #include "reports/micropore/HKUnits.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
@@ -22,10 +23,14 @@ namespace {
 
 using NFitPages::CDisplay;
 using NFitPages::Quantity;
+using NHKTextIds::kCumulativeTitle;
+using NHKTextIds::kDensityUnit;
+using NHKTextIds::kDerivativeTitle;
+using NHKTextIds::kEnteredUnit;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
 
 constexpr unsigned int kTabularTitle = 5870;
-constexpr unsigned int kCumulativeTitle = 5920;
-constexpr unsigned int kDerivativeTitle = 5921;
 constexpr unsigned int kErrorSuffix = 3070;
 constexpr unsigned int kRangeRow = 5875;
 constexpr unsigned int kMonolayerRow = 5896;
@@ -37,9 +42,7 @@ constexpr int kAdsorptiveDensityRow = 5892;
 constexpr int kAdsorptiveTermRow = 5893;
 constexpr int kAdsorbentDensityRow = 5894;
 constexpr int kAdsorbentTermRow = 5895;
-constexpr unsigned int kDensityUnit = 5843;
-constexpr unsigned int kEnteredRow = 5900;
-constexpr unsigned int kEnteredUnit = 5012;
+constexpr unsigned int kEnteredIPRow = 5900;
 constexpr int kDensityFactorRow = 5901;
 constexpr unsigned int kGeometrySubtitles[] = {5886, 5887, 5890};
 constexpr unsigned int kChenYangSubtitle = 5891;
@@ -48,8 +51,6 @@ constexpr unsigned int kColumnTitles[] = {0, 5903, 5904, 5905, 5906, 5910, 5911}
 constexpr unsigned int kSmoothedDerivativeTitle = 5926;
 constexpr int kColumnDecimals[] = {6, 9, 5, 5, 3, 4, 4};
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 constexpr int kMaxTableRows = 65534;
 
 CStr Formatted(const wchar_t* format, double value, const CStr& unit)
@@ -229,7 +230,7 @@ CReportDataItemBase* CHKReportType::WriteTablePage(CReportModel& model, CReportT
             rows.AddRow(kAdsorbentTermRow, Formatted(L"%0.3e", sample.GetAdsorbentTerm()));
         }
         if (!calculated)
-            rows.AddRow(CStr(kEnteredRow), Formatted(L"%0.2e %s", m_enteredIPValue, CStr(kEnteredUnit)));
+            rows.AddRow(CStr(kEnteredIPRow), Formatted(L"%0.2e %s", m_enteredIPValue, CStr(kEnteredUnit)));
         rows.AddBlankRow();
         rows.AddNumberRow(kDensityFactorRow, 7, sample.GetDensityConversion());
     }

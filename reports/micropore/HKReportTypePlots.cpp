@@ -11,7 +11,9 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/HKTextIds.h"
 #include "reports/micropore/HKUnits.h"
+#include "reports/micropore/MicroporeGraphParts.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
@@ -29,21 +31,21 @@
 namespace {
 
 using NFitPages::LinkBelowOrAlone;
+using NHKTextIds::kCumulativeTitle;
+using NHKTextIds::kDerivativeTitle;
+using NHKTextIds::kTooFewPoints;
+using NMicroporeGraphs::kSecondYAxis;
+using NMicroporeGraphs::kXAxis;
+using NMicroporeGraphs::kYAxis;
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint32_t kSecondYAxis = 3;
 constexpr std::uint8_t kGraphDisplayOption = 2;
-constexpr SReportRect kGraphRect{75, 0, 775, 630};
+constexpr SReportRect kHKGraphRect{75, 0, 775, 630};
 constexpr SReportRect kTooFewRect{220, 0, 775, 0};
-constexpr unsigned int kTooFewPoints = 5930;
-constexpr unsigned int kCumulativeTitle = 5920;
-constexpr unsigned int kDerivativeTitle = 5921;
 constexpr unsigned int kCumulativeAxis = 5922;
 constexpr unsigned int kDerivativeAxis = 5923;
 constexpr unsigned int kSmoothedDerivativeAxis = 5925;
 constexpr unsigned int kWidthAxis = 5924;
-constexpr unsigned int kCurveTitle = 5788;
+constexpr unsigned int kHKCurveTitle = 5788;
 constexpr unsigned int kCumulativeCurve = 5822;
 constexpr unsigned int kDerivativeCurve = 5823;
 constexpr unsigned int kSmoothedDerivativeCurve = 5867;
@@ -79,7 +81,7 @@ CRSGraphCurveData* CHKReportType::AddPlotCurve(CReportModel& model, CReportGraph
 {
     CDataSetColumn* x = model.NewDataSetColumn()->GetObject();
     CDataSetColumn* y = model.NewDataSetColumn()->GetObject();
-    CRSGraphCurveData* curve = graph.AddCurve(CStr(LoadFormat(kCurveTitle) % curveNumber), x, xAxis, y, yAxis);
+    CRSGraphCurveData* curve = graph.AddCurve(CStr(LoadFormat(kHKCurveTitle) % curveNumber), x, xAxis, y, yAxis);
     curve->SetPointFlag(1);
     curve->Show();
     const bool lines = plot.GetFlag(kPlotFirstCurves);
@@ -139,7 +141,7 @@ CReportDataItemBase* CHKReportType::WritePlotPage(int kind, CReportModel& model,
     }
 
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(kGraphRect, true);
+    graph->SetRect(kHKGraphRect, true);
     LinkBelowOrAlone(*graph, after);
     graph->SetTitle(CStr(derivative ? kDerivativeTitle : kCumulativeTitle));
     graph->SetSubtitle(GetSubtitle(GetCalculation(0)));

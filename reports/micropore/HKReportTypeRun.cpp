@@ -12,6 +12,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/HKTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/results/ReportResults.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
@@ -19,28 +21,27 @@
 namespace {
 
 using NFitPages::Quantity;
+using NHKTextIds::kTooFewPoints;
+using NMicroporePages::kCompactPathChars;
+using NMicroporePages::kMaxDataCount;
+using NMicroporePages::kOverlayHeaderText;
+using NMicroporePages::kOverlayLeadText;
+using NMicroporePages::kSampleHeaderText;
+using NMicroporePages::kVolumeUnit;
 
-constexpr unsigned int kSampleHeading = 5422;
-constexpr unsigned int kOverlayHeading = 5416;
-constexpr unsigned int kOverlayLead = 5417;
 constexpr unsigned int kTooFewFitPoints = 5932;
 constexpr unsigned int kPoorFit = 5933;
 constexpr unsigned int kCoverageReached = 5934;
 constexpr unsigned int kWithoutCorrection = 5935;
 constexpr unsigned int kWidthsRepeat = 5936;
-constexpr unsigned int kTooFewPoints = 5930;
 constexpr unsigned int kNoTemperature = 5938;
 constexpr unsigned int kDefaultAdsorptiveParams = 36600;
 constexpr unsigned int kNoSmoothedDerivative = 36601;
-constexpr int kVolumeRow = 5871;
+constexpr int kHKVolumeRow = 5871;
 constexpr int kPressureRow = 5872;
 constexpr unsigned int kMedianRow = 5873;
-constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
 constexpr unsigned int kNoResults = 5063;
 constexpr unsigned int kNoResultsText = 5065;
-
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
 
 void Copy(const std::vector<double>& from, CNumVector<double>& to)
 {
@@ -144,7 +145,7 @@ bool CHKReportType::DoInitReport(GADList& isotherms, unsigned int count)
         const GAD* isotherm = isotherms.GetAt(static_cast<std::uint16_t>(index));
         CStr heading;
         if (index == 0) {
-            heading = CStr(kSampleHeading);
+            heading = CStr(kSampleHeaderText);
             if (!(heading == m_sampleHeading)) {
                 AddError(heading);
                 m_sampleHeading = heading;
@@ -156,11 +157,11 @@ bool CHKReportType::DoInitReport(GADList& isotherms, unsigned int count)
                                         *GetPressureRange(), GAD::Adsorption);
             }
         } else if (isotherm != nullptr) {
-            heading = CStr(kOverlayHeading) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
+            heading = CStr(kOverlayHeaderText) + isotherm->GetFileSpec().GetCompactPath(kCompactPathChars);
             const bool known = std::any_of(m_overlayHeadings.begin(), m_overlayHeadings.end(),
                                            [&](const CStr& seen) { return seen == heading; });
             if (!known) {
-                AddError(kOverlayLead);
+                AddError(kOverlayLeadText);
                 AddError(heading);
                 auto slot = std::find_if(m_overlayHeadings.begin(), m_overlayHeadings.end(),
                                          [](const CStr& seen) { return seen.IsEmpty(); });
@@ -269,7 +270,7 @@ void CHKReportType::AddSummaryRows(CReportParamTable& table) const
         return;
     }
     const CStr unit(kVolumeUnit);
-    table.AddNumberRow(kVolumeRow, 6, sample.GetLargestVolume(), &unit);
+    table.AddNumberRow(kHKVolumeRow, 6, sample.GetLargestVolume(), &unit);
     table.AddNumberRow(kPressureRow, 9, sample.GetPressureAtLargestVolume());
     AddValueLine(table, CStr(kMedianRow), GetMedianPoreWidth());
 }

@@ -1,7 +1,8 @@
 #pragma once
-// String ids of the Horvath-Kawazoe report's change-record names and enumeration texts.
-// Where an id first given to a text already names something else, the text takes the
-// id the other pore-size reports gave it, or one of its own.
+// String ids of the Horvath-Kawazoe report's change-record names and enumeration texts,
+// and of the texts more than one of its pages writes. Where an id first given to a text
+// already names something else, the text takes the id the other pore-size reports gave
+// it, or one of its own.
 
 namespace NHKTextIds {
 
@@ -39,5 +40,12 @@ inline constexpr unsigned int kRange = 3566;
 inline constexpr unsigned int kSmoothing = 3555;
 inline constexpr unsigned int kPlot = 3597;
 inline constexpr unsigned int kType = 3465;
+
+// Texts of the pages and the options listing.
+inline constexpr unsigned int kCumulativeTitle = 5920;
+inline constexpr unsigned int kDerivativeTitle = 5921;
+inline constexpr unsigned int kTooFewPoints = 5930;
+inline constexpr unsigned int kDensityUnit = 5843;
+inline constexpr unsigned int kEnteredUnit = 5012;
 
 }  // namespace NHKTextIds

@@ -2,10 +2,11 @@
 
 #include "conditions/points/PressureData.h"
 #include "reports/framework/isodata/GAD.h"
+#include "reports/micropore/IsothermReportType.h"
 
 namespace {
 
-constexpr ReportID kIsothermReport = 102;
+constexpr ReportID kIsothermReport = CIsothermReportType::kReportNumber;
 
 }  // namespace
 

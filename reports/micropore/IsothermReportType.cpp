@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint16_t kOldLogPlotKind = 0;
 
 template <std::size_t N>
-bool ReadWords(std::istream& in, std::array<std::uint16_t, N>& words, std::size_t count)
+bool ReadFirstWords(std::istream& in, std::array<std::uint16_t, N>& words, std::size_t count)
 {
     for (std::size_t index = 0; index < count && index < N; ++index) {
         if (!ReadLE(in, words[index]))
@@ -121,7 +121,7 @@ std::uint16_t CIsothermReportType::ReadVersionedBody(std::istream& in, std::uint
     // A plot record that is refused leaves the stream inside it: nothing after it is read.
     if (version == 1) {
         std::uint16_t kind = 0;
-        if (!ReadLE(in, kind) || m_plotOptions[0].Read(in) == 0 || !ReadWords(in, m_branches, 2) ||
+        if (!ReadLE(in, kind) || m_plotOptions[0].Read(in) == 0 || !ReadFirstWords(in, m_branches, 2) ||
             !ReadLE(in, m_reportItems[Tabular]) || !ReadLE(in, m_reportItems[LinearPlot]))
             return 0;
         m_reportItems[LogPlot] = 0;
@@ -138,12 +138,12 @@ std::uint16_t CIsothermReportType::ReadVersionedBody(std::istream& in, std::uint
                 return 0;
         }
         if (version >= 3) {
-            if (!ReadWords(in, m_tabularOptions, version == 3 ? 2 : 3) || !ReadLE(in, m_volAdsBasis) ||
+            if (!ReadFirstWords(in, m_tabularOptions, version == 3 ? 2 : 3) || !ReadLE(in, m_volAdsBasis) ||
                 !ReadDouble(in, m_surfaceArea))
                 return 0;
         }
         const std::size_t items = version == 2 ? 3 : version == 3 ? 5 : 6;
-        if (!ReadWords(in, m_branches, 2) || !ReadWords(in, m_reportItems, items))
+        if (!ReadFirstWords(in, m_branches, 2) || !ReadFirstWords(in, m_reportItems, items))
             return 0;
         if (version >= 4 && !ReadDouble(in, m_molWeight))
             return 0;

@@ -13,7 +13,7 @@ using NMeta::JoinNames;
 using NMeta::NameWithNote;
 using NMeta::TextOfId;
 
-constexpr unsigned int kTypeText = 3402;
+constexpr unsigned int kIsothermTypeText = 3402;
 
 // "Plot options (Graph, page)" of the plot of each report page.
 NMeta::NameFunction PlotName(NMeta::NameFunction page)
@@ -43,7 +43,7 @@ void RegisterIsothermReportTypeDescription()
     // Offsets are taken from an object that reads no file.
     const CIsothermReportType t(nullptr, CIsothermReportType::kOptionIndex);
     RegisterTypeDescription<CIsothermReportType>(
-        TextOfId(kTypeText),
+        TextOfId(kIsothermTypeText),
         {
             NMeta::MemberRecord<CPlotData>(MemberOffset(t, t.m_plotOptions[0]), PlotName(TextOfId(kIsothermPlot))),
             NMeta::MemberRecord<CPlotData>(MemberOffset(t, t.m_plotOptions[1]), PlotName(TextOfId(kLogPlot))),

@@ -2,16 +2,18 @@
 // listing and its options editor.
 #include "core/units/UnitTypes.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/IsothermTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NIsothermTextIds::kPlotTitles;
+using NMicroporePages::kShownSwitch;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
 
 constexpr int kElapsedTimeRow = 7047;
 constexpr int kTimeIncrementRow = 7050;
@@ -23,8 +25,6 @@ constexpr int kPerBetAreaText = 7059;
 constexpr int kPerGramText = 7060;
 // The page rows of the table and the plots; the log absolute plot has none.
 constexpr int kPageRows[] = {7041, 7043, 7046, 7051, 0, 7055};
-// The options table titles of plots 0 to 4.
-constexpr unsigned int kPlotTitles[] = {7615, 7616, 8122, 8124, 8123};
 
 }  // namespace
 

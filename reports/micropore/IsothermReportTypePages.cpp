@@ -14,6 +14,7 @@
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/IsothermTableRows.h"
+#include "reports/micropore/IsothermTextIds.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/reporttypes/ColumnNumberFormat.h"
 #include "reports/model/tables/ReportColumnTable.h"
@@ -26,14 +27,12 @@ namespace {
 using NFitPages::CDisplay;
 using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
+using NIsothermTextIds::kPlotTitles;
 
 constexpr int kMessagePage = -1;
 constexpr int kNoPage = -2;
 constexpr unsigned int kMessageTitle = 3070;
-constexpr unsigned int kTableTitle = 5489;
-// The page titles of the plots of report items 1 to 5.
-constexpr unsigned int kPlotTitles[] = {7615, 7616, 8122, 8124, 8123};
-constexpr ReportID kIsothermReport = 102;
+constexpr unsigned int kIsothermTableTitle = 5489;
 
 constexpr std::int32_t kLeft = 75;
 constexpr std::int32_t kRight = 775;
@@ -80,7 +79,7 @@ CStr CIsothermReportType::GetPageTitle(int page) const
     if (kind == kMessagePage)
         return GetReportName() + CStr(kMessageTitle);
     if (kind == Tabular)
-        return CStr(kTableTitle);
+        return CStr(kIsothermTableTitle);
     if (kind >= LinearPlot && kind < IsothermReportCount)
         return CStr(kPlotTitles[kind - 1]);
     return GetReportName() + L" Unknown";
@@ -105,7 +104,7 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
                                                          GADList& isotherms, CReportDataItemBase* after)
 {
     CReportDataItemBase* last = AddValidationNotice(isotherms, report, after);
-    CReportColumnTable table(report, &last, CStr(kTableTitle), kColumnCount, kLeft, kRight, model);
+    CReportColumnTable table(report, &last, CStr(kIsothermTableTitle), kColumnCount, kLeft, kRight, model);
 
     const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
     std::vector<SIsothermTablePoint> points;
@@ -120,7 +119,7 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
         const CPressureTable& rows = cycles ? sample->AllPoints : sample->Points;
         absoluteOnlyPoints = rows.AnswersOwnQuery();
         for (std::uint16_t row = 0; row < rows.GetCount(); ++row) {
-            if (!cycles && sample->IsExcluded(row, kIsothermReport))
+            if (!cycles && sample->IsExcluded(row, kReportNumber))
                 continue;
             const CPressureData& data = rows.GetAt(row);
             points.push_back({*data.GetColumn(NPressureData::relativePressure),

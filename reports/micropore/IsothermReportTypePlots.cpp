@@ -13,6 +13,7 @@
 #include "reports/framework/isodata/TurningPoints.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/IsothermTableRows.h"
+#include "reports/micropore/MicroporeGraphParts.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
@@ -28,12 +29,12 @@ using NFitPages::CDisplay;
 using NFitPages::LinkBelowOrAlone;
 using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
+using NMicroporeGraphs::kBelowGraphRect;
+using NMicroporeGraphs::kGraphRect;
+using NMicroporeGraphs::kLegendPlacement;
+using NMicroporeGraphs::kXAxis;
+using NMicroporeGraphs::kYAxis;
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr SReportRect kAloneRect{75, 0, 775, 650};
-constexpr SReportRect kBelowRect{75, 0, 775, 630};
 constexpr unsigned int kRelativeAxisTitle = 5500;
 constexpr unsigned int kAbsoluteAxisTitle = 8121;
 constexpr unsigned int kWeightPercentAxisTitle = 5516;
@@ -42,7 +43,7 @@ constexpr unsigned int kPressureAxisTitle = 5515;
 constexpr unsigned int kAdsorptionText = 5506;
 constexpr unsigned int kDesorptionText = 5507;
 // The page titles of kinds 0 to 4.
-constexpr unsigned int kKindTitles[] = {7616, 7615, 8124, 8122, 8123};
+constexpr unsigned int kIsothermKindTitles[] = {7616, 7615, 8124, 8122, 8123};
 constexpr int kLastSet = 99;
 constexpr double kDesorptionSaturation = 0.5;
 
@@ -53,7 +54,8 @@ CStr QuantityLabel(std::uint16_t basis)
     return DVolumeAds().GetUnitText() + (basis != PerGram ? CStr(u"/(m\u00B2/g)") : CStr());
 }
 
-std::uint8_t DrawMode(const CPlotData& options)
+// Both curve sets or neither 3, the lines alone 1, the points alone 2.
+std::uint8_t IsothermDrawMode(const CPlotData& options)
 {
     const bool lines = options.GetFlag(kPlotFirstCurves);
     const bool points = options.GetFlag(kPlotSecondCurves);
@@ -82,10 +84,10 @@ CReportGraphData* CIsothermReportType::WritePlotPage(CReportModel& model, CRepor
     const int kind = PlotKindOfItem(reportItem);
     CReportDataItemBase* notice = AddValidationNotice(isotherms, report, after);
     CReportGraphData* graph = report->AddGraphItem();
-    graph->SetRect(after == nullptr ? kAloneRect : kBelowRect, true);
+    graph->SetRect(after == nullptr ? kGraphRect : kBelowGraphRect, true);
     LinkBelowOrAlone(*graph, notice);
-    graph->SetTitle(CStr(kKindTitles[kind]));
-    graph->GetLegend().placement = kLegendMode;
+    graph->SetTitle(CStr(kIsothermKindTitles[kind]));
+    graph->GetLegend().placement = kLegendPlacement;
 
     const GAD* sample = isotherms.GetCount() > 0 ? isotherms.GetAt(0) : nullptr;
     CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, kXAxis, CStr(u"X-Axis"));
@@ -116,7 +118,7 @@ CReportGraphData* CIsothermReportType::WritePlotPage(CReportModel& model, CRepor
         y->reversed = 0;
     }
 
-    const std::uint8_t drawMode = DrawMode(options);
+    const std::uint8_t drawMode = IsothermDrawMode(options);
     const int count = std::min(GetDataItemCount(isotherms), static_cast<int>(kMaxDataSets));
     const SIsothermPointSet* first = GetPointSet(0);
     if (sample == nullptr || first == nullptr)

@@ -11,19 +11,20 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "sample/base/SampleBase.h"
 
 namespace {
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
-constexpr ReportID kIsothermReport = 102;
+using NMicroporePages::kCompactPathChars;
+using NMicroporePages::kCompletedText;
+using NMicroporePages::kMaxDataCount;
+using NMicroporePages::kOverlayHeaderText;
+using NMicroporePages::kOverlayLeadText;
+using NMicroporePages::kSampleHeaderText;
+
 constexpr ReportID kBETReport = 103;
 
-constexpr unsigned int kSampleHeaderText = 5422;
-constexpr unsigned int kOverlayHeaderText = 5416;
-constexpr unsigned int kOverlayLeadText = 5417;
-constexpr unsigned int kCompletedText = 5420;
 constexpr unsigned int kNegativePressureText = 5484;
 constexpr unsigned int kTemperatureOffsetText = 5485;
 constexpr unsigned int kNoCompressibilityText = 5486;
@@ -198,7 +199,7 @@ bool CIsothermReportType::GetQuantityFactor(const GADList& isotherms, int index,
     const GAD* isotherm = index >= 0 ? isotherms.GetAt(static_cast<std::uint16_t>(index)) : nullptr;
     if (isotherm == nullptr)
         return false;
-    const auto* own = dynamic_cast<const CIsothermReportType*>(isotherm->GetReportType(kIsothermReport));
+    const auto* own = dynamic_cast<const CIsothermReportType*>(isotherm->GetReportType(kReportNumber));
     if (own == nullptr)
         return false;
     double area = 0.0;

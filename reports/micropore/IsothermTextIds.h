@@ -1,5 +1,6 @@
 #pragma once
-// String ids of the isotherm report's option names and listing rows.
+// String ids of the isotherm report's option names and listing rows, and the titles of
+// its plots.
 
 namespace NIsothermTextIds {
 
@@ -29,5 +30,8 @@ inline constexpr unsigned int kType = 3465;
 inline constexpr unsigned int kMolWeight = 3489;
 inline constexpr unsigned int kAdsorptive = 3468;
 inline constexpr unsigned int kInteractive = 3576;
+
+// The titles of plots 0 to 4, in the options listing and on their pages.
+inline constexpr unsigned int kPlotTitles[] = {7615, 7616, 8122, 8124, 8123};
 
 }  // namespace NIsothermTextIds

@@ -4,13 +4,13 @@
 #include "reports/micropore/IsothermEnums.h"
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/micropore/IsothermTextIds.h"
+#include "reports/model/plot/BJHPlotTexts.h"
 
 namespace {
 
 using namespace NIsothermTextIds;
-
-CStr Join(unsigned int first, unsigned int second) { return CStr(first) + L", " + CStr(second); }
-CStr WithNote(unsigned int name, unsigned int note) { return CStr(name) + L" (" + CStr(note) + L")"; }
+using NBJHPlotTexts::Join;
+using NBJHPlotTexts::Paren;
 
 }  // namespace
 
@@ -50,8 +50,8 @@ CStr GetIsothermVolAdsText(const EIsothermVolAdsEnum& value)
 {
     switch (value) {
     case PerGram: return CStr(kPerGram);
-    case PerBetArea: return WithNote(kSurfaceArea, kBET);
-    case PerEnteredArea: return WithNote(kSurfaceArea, kEntered);
+    case PerBetArea: return Paren(kSurfaceArea, CStr(kBET));
+    case PerEnteredArea: return Paren(kSurfaceArea, CStr(kEntered));
     default: return CStr(kNone);
     }
 }

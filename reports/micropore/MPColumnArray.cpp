@@ -4,16 +4,17 @@
 #include "core/data/MemberOffset.h"
 #include "core/text/Str.h"
 #include "reports/micropore/MPTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
 using namespace NMPTextIds;
+using NMicroporePages::kFirstColumnRow;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 constexpr unsigned int kTablePageName = 5960;
-constexpr int kFirstColumnRow = 6421;
 constexpr int kLastChoice = MPHydraulicRadiusColumn;
 constexpr int kLastFreeChoice = MPAreaDistributionColumn;
 

@@ -3,15 +3,16 @@
 #include "core/text/Str.h"
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/MPTextIds.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NMicroporePages::kShownSwitch;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
+
 constexpr int kTableRow = 5960;
 
 }  // namespace

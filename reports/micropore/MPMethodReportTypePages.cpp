@@ -16,6 +16,8 @@
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/MPTextIds.h"
 #include "reports/micropore/MPUnits.h"
+#include "reports/micropore/MicroporeGraphParts.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
@@ -38,27 +40,28 @@ using NFitPages::LinkBelowOrAlone;
 using NMPUnits::LengthToDisplay;
 using NMPUnits::LengthUnits;
 using NMPUnits::PerLengthToDisplay;
+using NMicroporeGraphs::CurveDrawMode;
+using NMicroporeGraphs::kGraphRect;
+using NMicroporeGraphs::kLegendPlacement;
+using NMicroporeGraphs::kSecondYAxis;
+using NMicroporeGraphs::kXAxis;
+using NMicroporeGraphs::kYAxis;
+using NMicroporePages::kAreaUnit;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
+using NMicroporePages::kVolumeUnit;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint32_t kSecondYAxis = 3;
-constexpr std::uint8_t kLegendPlacement = 2;
 constexpr int kMaxImportedSets = 25;
 
 // Page titles: the report name and the kind's text.
 constexpr unsigned int kKindTexts[] = {5960, 5961, 5962, 5963, 5964, 3070};
 constexpr int kFirstSlopeRow = 6002;
-constexpr int kDensityRow = 6001;
-constexpr unsigned int kAreaUnit = 1861;
-constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
+constexpr int kMPDensityRow = 6001;
 constexpr unsigned int kCurveTitle = 5954;
 constexpr unsigned int kXAxisTitle = 6016;
 constexpr unsigned int kVolumeAxisTitle = 6017;
 constexpr unsigned int kAreaAxisTitle = 6020;
-constexpr const char16_t* kColumnsFailed = u"1080-  Internal: Cannot generate one or more columns for M-P.";
+constexpr const char16_t* kMPColumnsFailed = u"1080-  Internal: Cannot generate one or more columns for M-P.";
 
 // The label of a unit type's active unit in its second form.
 CStr Label(const CUnitsType& type)
@@ -102,13 +105,6 @@ CStr ColumnTitle(int column)
     case MPHydraulicRadiusColumn: return Filled(6015, Label(SmallLength_T::Instance()));
     default: return CStr();
     }
-}
-
-std::uint8_t DrawMode(const CPlotData& options)
-{
-    const bool lines = options.GetFlag(kPlotFirstCurves);
-    const bool points = options.GetFlag(kPlotSecondCurves);
-    return lines && points ? 3 : lines ? 1 : 2;
 }
 
 CStr KindTitle(int kind)
@@ -221,7 +217,7 @@ CReportDataItemBase* CMPMethodReportType::WriteTablePage(CReportModel& model, CR
             return last;
         }
         if (!FillColumns()) {
-            equation.AddRow(CStr(), CStr(kColumnsFailed));
+            equation.AddRow(CStr(), CStr(kMPColumnsFailed));
             return last;
         }
     }
@@ -229,7 +225,7 @@ CReportDataItemBase* CMPMethodReportType::WriteTablePage(CReportModel& model, CR
         CReportParamTable values(report, &last, CStr(), kTableLeft, kTableRight, model);
         const CStr areaUnit(kAreaUnit);
         values.AddNumberRow(kFirstSlopeRow, 4, GetResult(0)->firstSlopeArea, &areaUnit);
-        values.AddNumberRow(kDensityRow, 7, GetInput(0) != nullptr ? GetInput(0)->densityConversion : 0.0);
+        values.AddNumberRow(kMPDensityRow, 7, GetInput(0) != nullptr ? GetInput(0)->densityConversion : 0.0);
     }
 
     // One table column per chosen quantity; no row reads past a column's values (a
@@ -389,7 +385,7 @@ CRSGraphCurveData* CMPMethodReportType::AddResultCurve(CReportModel& model, CRep
     const bool lines = options.GetFlag(kPlotFirstCurves);
     const bool points = options.GetFlag(kPlotSecondCurves);
     if (lines || points)
-        curve->SetDrawMode(DrawMode(options));
+        curve->SetDrawMode(CurveDrawMode(options));
     else
         curve->Hide();
     curve->SetColor(CurveColorFromIndex(static_cast<std::uint32_t>(colour)));

@@ -6,21 +6,24 @@
 
 #include "core/text/Format.h"
 #include "isotherm/numeric/Akima.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/MPTextIds.h"
 #include "reports/micropore/MPUnits.h"
+#include "reports/micropore/MicroporePageConstants.h"
 
 namespace {
 
 using namespace NMPTextIds;
+using NFitPages::Quantity;
 using NMPUnits::AreaDistributionToDisplay;
 using NMPUnits::LengthToDisplay;
 using NMPUnits::VolumeDistributionToDisplay;
+using NMicroporePages::kCompactPathChars;
+using NMicroporePages::kMaxDataCount;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
 constexpr std::uint16_t kRelativePressureColumn = 1;
 // m²/g of surface per cm³/g liquid per Å of thickness: 1e4 (cm³ / Å = 1e-6 m³ / 1e-10 m).
 constexpr double kAreaPerVolume = 10000.0;
@@ -29,14 +32,6 @@ constexpr double kVolumePerArea = 0.0001;
 double Unchanged(double value)
 {
     return value;
-}
-
-template <class Q>
-Q Quantity(double value)
-{
-    Q quantity;
-    quantity.SetRawValue(value);
-    return quantity;
 }
 
 // One point of the t-plot.

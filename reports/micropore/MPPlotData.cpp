@@ -8,14 +8,15 @@
 #include "core/units/UnitsTypeList.h"
 #include "reports/micropore/MPTextIds.h"
 #include "reports/micropore/MPUnits.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-constexpr unsigned int kOverlayTitleSuffix = 3073;
-constexpr int kOverlayRow = 6385;
+using NMicroporePages::kOverlayRow;
+using NMicroporePages::kOverlayTitleSuffix;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
 
 }  // namespace
 

@@ -1,22 +1,14 @@
 #include "core/text/Str.h"
 #include "reports/micropore/MPEnums.h"
 #include "reports/micropore/MPTextIds.h"
+#include "reports/model/plot/BJHPlotTexts.h"
 
 using namespace NMPTextIds;
 
 namespace {
 
-// "a, b"
-CStr Join(unsigned int first, unsigned int second)
-{
-    return CStr(first) + u", " + CStr(second);
-}
-
-// "a (b)"
-CStr Paren(unsigned int text, const CStr& note)
-{
-    return CStr(text) + u" (" + note + u")";
-}
+using NBJHPlotTexts::Join;
+using NBJHPlotTexts::Paren;
 
 // The text of a quantity both the graphs and the columns show.
 CStr QuantityText(int overlay)

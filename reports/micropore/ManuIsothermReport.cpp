@@ -14,10 +14,8 @@ namespace {
 
 using namespace NSampleReportTextIds;
 
-constexpr unsigned int kTypeText = 3411;
+constexpr unsigned int kManuIsothermTypeText = 3411;
 constexpr unsigned int kGraphTitles[] = {6482, 6485, 6483, 6484};
-// Graph 1 shows the isotherm normalised to the reference quantity, named in its subtitle.
-constexpr int kReferenceGraph = 1;
 constexpr unsigned int kReferenceSubtitle = 6496;
 constexpr std::uint8_t kFirstWithoutTitles = 2;
 
@@ -95,7 +93,7 @@ void RegisterManuIsothermReportDescription()
         return;
     const CManuIsothermReport t(nullptr, CManuIsothermReport::kOptionIndex);
     RegisterTypeDescription<CManuIsothermReport>(
-        NMeta::TextOfId(kTypeText),
+        NMeta::TextOfId(kManuIsothermTypeText),
         {
             NMeta::MemberArray<std::int16_t, ManufactIsoCount>(
                 MemberOffset(t, t.m_graphShown), NMeta::TextOfId(kReportPages), NMeta::MemberFlag<std::int16_t>(0, {}),

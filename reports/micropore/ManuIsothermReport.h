@@ -32,6 +32,9 @@ public:
     static constexpr int kGraphCount = ManufactIsoCount;
     static constexpr int kMaxDataSets = 26;
     static constexpr int kPaletteSize = 16;
+    // Graph 1 shows the isotherm normalised to the reference quantity, with the box
+    // around that quantity.
+    static constexpr int kReferenceGraph = 1;
     // Reference-material flags of the sample file.
     static constexpr std::int32_t kFlag1055 = 1055, kFlag1056 = 1056, kFlag1057 = 1057, kFlag1058 = 1058,
                                   kFlag1059 = 1059;

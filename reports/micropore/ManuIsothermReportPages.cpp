@@ -10,6 +10,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/ManuIsothermReport.h"
+#include "reports/micropore/MicroporeGraphParts.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/model/graph/CurveDefaults.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
@@ -26,23 +28,22 @@ using NFitPages::CDisplay;
 using NFitPages::LinkBelowOrAlone;
 using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
+using NMicroporeGraphs::kGraphRect;
+using NMicroporeGraphs::kLegendPlacement;
+using NMicroporeGraphs::kXAxis;
+using NMicroporeGraphs::kYAxis;
+using NMicroporePages::kCompactPathChars;
 
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
-constexpr std::uint8_t kLegendPlacement = 2;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
 constexpr unsigned int kXTitle = 5500;
 constexpr unsigned int kYTitle = 5502;
 constexpr unsigned int kAdsorptionTitle = 6491;
 constexpr unsigned int kDesorptionTitle = 6492;
-constexpr int kCompactPathChars = 54;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kDarkRed = 0x000080;
 // Graph 0 mirrors the desorption branch: x = 2.000001 - P/Po.
 constexpr double kMirror = 2.000001;
 // Reference lines on graph 1 stand this far off the reference quantity, clear of the box.
 constexpr double kBoxClearance = 0.05;
-constexpr int kBoxGraph = 1;
 
 constexpr std::uint32_t kPalette[CManuIsothermReport::kPaletteSize] = {
     0x0000FF, 0x00FF00, 0xFF0000, 0x808000, 0x800080, 0x008080, 0x000000, 0x808080,
@@ -168,7 +169,7 @@ CReportGraphData* CManuIsothermReport::WriteGraph(int index, CReportModel& model
         std::vector<double> xs, ys;
         for (int p = 0; p < line.pointCount; ++p) {
             double yValue = LimitQuantity(line.y[static_cast<std::size_t>(p)] * scale);
-            if (index == kBoxGraph)
+            if (index == kReferenceGraph)
                 yValue = LimitQuantity(yValue < m_referenceQuantity ? yValue - kBoxClearance : yValue + kBoxClearance);
             xs.push_back(relative(line.x[static_cast<std::size_t>(p)]));
             ys.push_back(quantity(yValue));

@@ -5,18 +5,20 @@
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/ManuIsothermReport.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "sample/base/SampleBase.h"
 #include "storage/options/SubsetOptions.h"
 
 namespace {
 
+using NMicroporePages::kCompactPathChars;
+using NMicroporePages::kCompletedText;
+
 constexpr int kBandGraph = 0;
-constexpr int kBoxGraph = 1;
 constexpr int kLowPressureGraph = 3;
 constexpr std::uint32_t kTeal = 0x808000;
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr unsigned int kBandLabels[] = {6497, 6498, 6499};
-constexpr int kCompactPathChars = 54;
 constexpr unsigned int kErrorPageTitle = 6494;
 
 constexpr unsigned int kFirstOverlayText = 5415;
@@ -24,7 +26,6 @@ constexpr unsigned int kSeparatorText = 5417;
 constexpr unsigned int kOverlayText = 5416;
 constexpr unsigned int kNoPointsText = 8147;
 constexpr unsigned int kSampleWithoutPointsText = 5071;
-constexpr unsigned int kCompletedText = 5420;
 
 // A band symmetric about zero: the lower line, then the upper one, over x = 0, 1, 2.
 void AddBand(SReferenceGraph& graph, double a, double b, double c)
@@ -64,7 +65,7 @@ void CManuIsothermReport::SetupReferenceLines(const GADList& isotherms)
     const CSubsetOptions& flags = sample != nullptr ? sample->GetFlags() : GetFlags();
 
     SReferenceGraph& bands = m_graphs[kBandGraph];
-    SReferenceGraph& box = m_graphs[kBoxGraph];
+    SReferenceGraph& box = m_graphs[kReferenceGraph];
     if (flags.GetFlag(kFlag1058)) {
         SetRange(bands, 0, 2.1, -0.075, 0.075);
         AddBand(bands, 0.006, 0.026, 0.006);

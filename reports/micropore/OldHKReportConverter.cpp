@@ -12,13 +12,9 @@ constexpr std::size_t kAdsorbentDiameter = 164;
 constexpr std::size_t kAdsorbentZeroEnergy = 168;
 constexpr std::size_t kInteraction = 172;
 constexpr std::size_t kTabularFlag = 176;
-constexpr std::size_t kColumns = 177;
+constexpr std::size_t kColumnKinds = 177;
 constexpr std::size_t kPlotBlocks[] = {183, 203};
 constexpr std::size_t kPlotBlockSize = 20;
-
-// The adsorbent entry the old diameters go into ("Other").
-constexpr int kOtherAdsorbent = 5;
-constexpr double kOldInteractionUnit = 1e-43;
 
 std::uint16_t Flag(std::span<const std::uint8_t> record, std::size_t offset)
 {
@@ -44,15 +40,15 @@ void COldHKReportConverter::Convert(std::span<const std::uint8_t> record, const 
                                            OldRecordReal(record, kAdsorptiveZeroEnergy), fallback.density,
                                            fallback.polarizability, fallback.magneticSusceptibility));
     }
-    parameters.SetCurrent(kOtherAdsorbent);
-    CPhysParameter& adsorbent = parameters.GetAdsorbents().GetAt(kOtherAdsorbent);
+    parameters.SetCurrent(CHKReportType::kOtherAdsorbent);
+    CPhysParameter& adsorbent = parameters.GetAdsorbents().GetAt(CHKReportType::kOtherAdsorbent);
     adsorbent.diameter = OldRecordReal(record, kAdsorbentDiameter);
     adsorbent.diameterAtZeroEnergy = OldRecordReal(record, kAdsorbentZeroEnergy);
 
     m_type.m_poreGeometry = CHKCalc::Slit;
     m_type.m_applyChenYang = 0;
     m_type.m_ipSelection = HKEnteredIP;
-    m_type.m_enteredIPValue = OldRecordReal(record, kInteraction) * kOldInteractionUnit;
+    m_type.m_enteredIPValue = OldRecordReal(record, kInteraction) * CHKReportType::kOldInteractionUnit;
 
     m_type.m_reportSelection[HKTabularPage] = Flag(record, kTabularFlag);
     m_type.m_reportSelection[HKFirstPlotPage] = Flag(record, kPlotBlocks[0]);
@@ -60,7 +56,7 @@ void COldHKReportConverter::Convert(std::span<const std::uint8_t> record, const 
     m_type.m_reportSelection[HKSummarySwitch] = Flag(record, kSummaryFlag);
 
     for (int column = 0; column < CColumnArray::kColumnCount; ++column) {
-        int kind = record[kColumns + static_cast<std::size_t>(column)];
+        int kind = record[kColumnKinds + static_cast<std::size_t>(column)];
         // The old table numbered the two pressures the other way round.
         if (kind == HKRelativePressureColumn)
             kind = HKAbsolutePressureColumn;

@@ -1,17 +1,14 @@
 #include "reports/micropore/OldIsoReportConverter.h"
 
 #include "reports/micropore/IsothermReportType.h"
+#include "reports/micropore/OldRecordSwitch.h"
 #include "reports/model/reporttypes/OldRecordFields.h"
 
 namespace {
 
-std::uint16_t Set(bool on) { return on ? 1 : 0; }
+using NOldRecordSwitch::SignedByte;
 
-// A signed byte switch kept as the word the current record holds (-1 stays all ones).
-std::uint16_t SignedByte(std::span<const std::uint8_t> block, std::size_t offset)
-{
-    return static_cast<std::uint16_t>(static_cast<std::int16_t>(OldRecordValue<std::int8_t>(block, offset)));
-}
+std::uint16_t Set(bool on) { return on ? 1 : 0; }
 
 // The old curve code: 0 both curve sets, 1 the points only, 2 the lines only.
 void SetCurveFlags(CPlotData& plot, std::uint8_t code)

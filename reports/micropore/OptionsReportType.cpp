@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr unsigned int kTypeText = 3401;
+constexpr unsigned int kOptionsTypeText = 3401;
 // Versions before 2 also kept the report options' old list block.
 constexpr std::uint8_t kFirstWithoutListBlock = 2;
 
@@ -65,6 +65,6 @@ CStr GetOptionsReportText(const OptionsReportEnum& value)
 
 void RegisterOptionsReportTypeDescription()
 {
-    RegisterPageFlagDescription<COptionsReportType>(kTypeText,
+    RegisterPageFlagDescription<COptionsReportType>(kOptionsTypeText,
                                                    [](std::uint32_t i) { return GetOptionsReportText(static_cast<OptionsReportEnum>(i)); });
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr unsigned int kTypeText = 3412;
+constexpr unsigned int kSampleLogTypeText = 3412;
 
 }  // namespace
 
@@ -61,6 +61,6 @@ CStr GetSmpLogReportText(const ESmpLogReportEnum& value)
 
 void RegisterSmpLogReportTypeDescription()
 {
-    RegisterPageFlagDescription<CSmpLogReportType>(kTypeText,
+    RegisterPageFlagDescription<CSmpLogReportType>(kSampleLogTypeText,
                                                    [](std::uint32_t i) { return GetSmpLogReportText(static_cast<ESmpLogReportEnum>(i)); });
 }

@@ -10,6 +10,7 @@
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/micropore/MicroporePageConstants.h"
 #include "reports/micropore/SampleReportTextIds.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
@@ -23,17 +24,17 @@
 
 namespace {
 
-constexpr unsigned int kTypeText = 3422;
+using NMicroporePages::kShownSwitch;
+using NMicroporePages::kTableLeft;
+using NMicroporePages::kTableRight;
+
+constexpr unsigned int kValidationTypeText = 3422;
 constexpr unsigned int kFirstReportNameText = 3400;
 constexpr unsigned int kVerdictsTitle = 1893;
 constexpr unsigned int kWarningsText = 3108;
 constexpr unsigned int kNothingSelectedText = 8055;
 constexpr SReportRect kTitleRect{75, 0, 775, 50};
 constexpr SReportRect kNoticeRect{75, 0, 775, 25};
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
 // Records before version 2 kept flags for report numbers 100 to 119 only.
 constexpr std::size_t kOldFlagCount = 20;
 
@@ -197,7 +198,7 @@ void RegisterValidationReportTypeDescription()
         return;
     const CValidationReportType t(nullptr, CValidationReportType::kOptionIndex);
     RegisterTypeDescription<CValidationReportType>(
-        NMeta::TextOfId(kTypeText),
+        NMeta::TextOfId(kValidationTypeText),
         {NMeta::MemberArray<std::int16_t, CValidationReportType::SelCount>(
             MemberOffset(t, t.m_selection), NMeta::TextOfId(NSampleReportTextIds::kReportPages),
             NMeta::MemberFlag<std::int16_t>(0, {}), [](std::uint32_t i) {

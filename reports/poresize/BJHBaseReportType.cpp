@@ -22,7 +22,7 @@ constexpr std::size_t kFixedStoredSize = 51;
 constexpr std::size_t kOldGraphKindCount = 8;
 
 // The names the closed-form curves start with; the user curve's reset gives it its own.
-constexpr unsigned int kCurveNames[CThicknessFunction::TypeCount] = {5041, 5040, 5047, 5048, 0, 5050};
+constexpr unsigned int kInitialCurveNames[CThicknessFunction::TypeCount] = {5041, 5040, 5047, 5048, 0, 5050};
 
 constexpr std::uint16_t kBJHAdsorption = 106;
 constexpr std::uint16_t kBJHDesorption = 107;
@@ -41,8 +41,8 @@ void ResetCurve(Equation& curve, int type)
     if (type == CThicknessFunction::UserTable)
         static_cast<UserDefinedEquation&>(curve).ClearPoints();
     curve.Reset();
-    if (kCurveNames[type] != 0)
-        curve.SetName(CStr(kCurveNames[type]));
+    if (kInitialCurveNames[type] != 0)
+        curve.SetName(CStr(kInitialCurveNames[type]));
 }
 
 }  // namespace

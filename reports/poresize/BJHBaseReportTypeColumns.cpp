@@ -12,6 +12,7 @@
 #include "isotherm/numeric/InterpolationTable.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "reports/model/tables/PageTableBounds.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
@@ -19,6 +20,7 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
@@ -26,17 +28,17 @@ using NBJHUnits::Filled;
 using NBJHUnits::LengthLabel;
 using NBJHUnits::PoreLabel;
 
-constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
-constexpr unsigned int kAreaUnit = 1861;
+using NPoreReportTexts::kVolumeUnit;
+using NPoreReportTexts::kAreaUnit;
 constexpr unsigned int kCorrectionNames[] = {5480, 5481, 5482};
 constexpr unsigned int kCurveNames[CThicknessFunction::TypeCount] = {5041, 5040, 5047, 5048, 5049, 5050};
 constexpr unsigned int kPoreRangeRow = 5444;
 constexpr int kPropertyFactorRow = 5447;
 constexpr int kDensityRow = 5450;
-constexpr int kFractionRow = 5446;
+constexpr int kOpenFractionRow = 5446;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
+using NPageTable::kTableLeft;
+using NPageTable::kTableRight;
 constexpr double kSmallestLogArgument = 1e-9;
 constexpr int kMinIntervals = 2;
 
@@ -249,7 +251,7 @@ CReportDataItemBase* CBJHBaseReportType::WriteTablePage(CReportModel& model, CRe
         options.AddNumberRow(kPropertyFactorRow, 5, NBJHUnits::LengthToDisplay(factor), &lengthUnit);
         options.AddNumberRow(kDensityRow, 7, sample != nullptr ? sample->DensityFactor : 0.0);
         if (IsBJH())
-            options.AddNumberRow(kFractionRow, 2, GetPoreFraction());
+            options.AddNumberRow(kOpenFractionRow, 2, GetPoreFraction());
     }
 
     std::vector<int> used;

@@ -12,6 +12,7 @@
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/poresize/BJHBaseReportType.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr unsigned int kStepLabel = 8039;
 constexpr unsigned int kStepText = 8040;
 constexpr unsigned int kStepRemark = 8041;
 constexpr unsigned int kPoreRangeLabel = 5360;
-constexpr unsigned int kWidthWord = 1170;
+using NPoreReportTexts::kWidthWord;
 constexpr unsigned int kDiameterWord = 1048;
 constexpr unsigned int kRadiusWord = 1050;
 constexpr unsigned int kPoreRangeText = 8033;

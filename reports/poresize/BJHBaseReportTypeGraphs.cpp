@@ -24,6 +24,8 @@
 #include "reports/output/poredata/ImportedDataCurve.h"
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
+#include "reports/poresize/PoreGraphLayout.h"
+#include "reports/poresize/PoreReportTextIds.h"
 #include "sample/base/SampleBase.h"
 
 namespace {
@@ -38,16 +40,16 @@ constexpr unsigned int kVolumeLogDensityAxis = 5457;
 constexpr unsigned int kCumulativeAreaAxis = 5477;
 constexpr unsigned int kAreaDensityAxis = 5463;
 constexpr unsigned int kAreaLogDensityAxis = 5465;
-constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
-constexpr unsigned int kAreaUnit = 1861;
+using NPoreReportTexts::kVolumeUnit;
+using NPoreReportTexts::kAreaUnit;
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint32_t kSecondYAxis = 3;
+using NPoreGraphLayout::kXAxis;
+using NPoreGraphLayout::kYAxis;
+using NPoreGraphLayout::kSecondYAxis;
 constexpr SReportRect kFirstItemRect{75, 0, 775, 650};
 constexpr SReportRect kFollowingRect{75, 0, 775, 630};
 constexpr std::uint32_t kBelowLink = 6;
-constexpr std::uint8_t kLegendMode = kLegendPlacement2;
+using NPoreGraphLayout::kLegendMode;
 constexpr double kMarkerShade = 0.5;
 
 // The x and y columns of each curve variant; past the six, x alone.

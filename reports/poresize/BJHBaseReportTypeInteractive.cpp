@@ -17,6 +17,7 @@
 #include "reports/output/poredata/ImportedDataCurve.h"
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
+#include "reports/poresize/PoreGraphLayout.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ constexpr unsigned int kAreaGraphTitle = 32900;  // in place of 3139
 constexpr unsigned int kCumulativeCurve = 5271;
 constexpr unsigned int kLogDensityCurve = 5272;
 
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint32_t kSecondYAxis = 3;
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
+using NPoreGraphLayout::kXAxis;
+using NPoreGraphLayout::kYAxis;
+using NPoreGraphLayout::kSecondYAxis;
+using NPoreGraphLayout::kGraphRect;
 
 // The cumulative variant and the dlog(D) variant of the pair.
 std::pair<int, int> Variants(bool volume)

@@ -9,27 +9,27 @@
 #include "core/units/UnitsTypeList.h"
 #include "core/xml/XmlElementWriter.h"
 #include "core/xml/XmlTypedNumber.h"
+#include "reports/model/tables/PageTableBounds.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
+#include "reports/poresize/PoreReportTextIds.h"
 #include "sample/document/GasAdsSample.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NPageTable::kTableLeft;
+using NPageTable::kTableRight;
 
 constexpr unsigned int kMinimumRow = 5360;
 constexpr unsigned int kMaximumRow = 5361;
 constexpr int kFractionRow = 5362;
-constexpr int kSmoothingRow = 5531;
+constexpr int kSmoothedDerivativesRow = 5531;
 constexpr int kCumulativeRow = 5532;
-constexpr int kFromSmallest = 5459;
-constexpr int kFromLargest = 5448;
+using NPoreReportTexts::kFromSmallest;
+using NPoreReportTexts::kFromLargest;
 constexpr unsigned int kAdsorbateTitle = 5523;
 constexpr int kAdsorbateRow = 5524;
 constexpr unsigned int kFactorFormat = 5525;
@@ -40,7 +40,7 @@ constexpr unsigned int kCalculatedIntervals = 5530;
 constexpr unsigned int kFixedIntervalsFormat = 5527;
 constexpr int kColumnsRow = 6420;
 constexpr int kFirstColumnRow = 6421;
-constexpr unsigned int kFirstColumnName = 5380;
+constexpr unsigned int kFirstListedColumnName = 5380;
 
 using NBJHUnits::Filled;
 using NBJHUnits::PoreLabel;
@@ -49,7 +49,7 @@ using NBJHUnits::PoreLabel;
 // in its first form, the derivatives in its second; the others are plain.
 CStr ColumnName(std::uint16_t value)
 {
-    const unsigned int id = kFirstColumnName + value;
+    const unsigned int id = kFirstListedColumnName + value;
     switch (value) {
     case BJHAverageDiameter:
     case BJHDiameterRange: return Filled(id, PoreLabel(false));
@@ -68,7 +68,7 @@ CReportDataItemBase* CBJHBaseReportType::AddOptionsSummary(CReportTypeData* repo
 {
     if (report == nullptr)
         return after;
-    const bool titled = options.flags[kShownSwitch] != 0;
+    const bool titled = options.flags[CExportOptions::kHeadings] != 0;
     CReportDataItemBase* last = after;
     {
         CReportParamTable table(titled, report, &last, GetOptionsTitle(), kTableLeft, kTableRight, model);
@@ -78,7 +78,7 @@ CReportDataItemBase* CBJHBaseReportType::AddOptionsSummary(CReportTypeData* repo
         AddValueLine(table, Filled(kMaximumRow, PoreLabel(false)), GetPoreDiameterMax());
         if (IsBJH())
             table.AddNumberRow(kFractionRow, 2, m_poreFraction);
-        table.AddYesNoRow(kSmoothingRow, m_smoothDerivative != 0);
+        table.AddYesNoRow(kSmoothedDerivativesRow, m_smoothDerivative != 0);
         table.AddRow(kCumulativeRow, m_cumulativeFromSmall != 0 ? kFromSmallest : kFromLargest);
 
         table.AddBlankRow();

@@ -6,6 +6,7 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/poresize/BJHBaseReportType.h"
 #include "reports/poresize/BJHUnitLabels.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr unsigned int kVolumeLogDensityTitle = 5435;
 constexpr unsigned int kCumulativeAreaTitle = 5436;
 constexpr unsigned int kAreaDensityTitle = 5437;
 constexpr unsigned int kAreaLogDensityTitle = 5440;
-constexpr unsigned int kFromSmallest = 5459;
-constexpr unsigned int kFromLargest = 5448;
+using NPoreReportTexts::kFromSmallest;
+using NPoreReportTexts::kFromLargest;
 
 }  // namespace
 

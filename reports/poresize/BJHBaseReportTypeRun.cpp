@@ -12,12 +12,15 @@
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/results/ReportResults.h"
 #include "reports/poresize/BJHBaseReportType.h"
+#include "reports/poresize/BJHUnitLabels.h"
+#include "reports/poresize/PoreReportRun.h"
 
 namespace {
 
-constexpr unsigned int kSampleHeading = 5422;
-constexpr unsigned int kOverlayHeading = 5416;
-constexpr unsigned int kOverlayLead = 5417;
+using NBJHUnits::Filled;
+using NPoreReportRun::kSampleHeading;
+using NPoreReportRun::kOverlayHeading;
+using NPoreReportRun::kOverlayLead;
 constexpr unsigned int kSuccessHeading = 5420;
 constexpr unsigned int kSampleFailed = 5535;
 constexpr unsigned int kOverlayFailed = 5536;
@@ -29,20 +32,10 @@ constexpr unsigned int kBadPropertyFactor = 5539;
 constexpr unsigned int kBadDensityFactor = 5540;
 constexpr unsigned int kMessageWord = 3109;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
+using NPoreReportRun::kMaxDataCount;
+using NPoreReportRun::kCompactPathChars;
 // 4 V / A with V in cm³/g and A in m²/g gives metres times 1e-6; the diameter is in Å.
 constexpr double kAverageDiameterScale = 1e-6 * 1e10;
-
-CStr Fill(unsigned int id, const CStr& a)
-{
-    return CStr(LoadFormat(id) % a.ToWide());
-}
-
-CStr Fill(unsigned int id, const CStr& a, const CStr& b)
-{
-    return CStr(LoadFormat(id) % a.ToWide() % b.ToWide());
-}
 
 }  // namespace
 
@@ -93,14 +86,14 @@ void CBJHBaseReportType::AddStatusMessages(std::int32_t status, bool sample)
 {
     const CStr name(GetMethodName());
     const CStr branch(GetBranchName());
-    AddError(Fill(sample ? kSampleFailed : kOverlayFailed, name));
+    AddError(Filled(sample ? kSampleFailed : kOverlayFailed, name));
     switch (status) {
-    case CBJHCalc::TooFewPoints: AddError(Fill(kTooFewPoints, name, branch)); break;
+    case CBJHCalc::TooFewPoints: AddError(Filled(kTooFewPoints, name, branch)); break;
     case CBJHCalc::TooFewAfterFilter:
         AddError(CStr(LoadFormat(kTooFewAfterFilter) % name.ToWide() % branch.ToWide() % name.ToWide()));
         break;
-    case CBJHCalc::NoGroup: AddError(Fill(kNoGroup, name)); break;
-    case CBJHCalc::NoGroupInRange: AddError(Fill(kNoGroupInRange, name)); break;
+    case CBJHCalc::NoGroup: AddError(Filled(kNoGroup, name)); break;
+    case CBJHCalc::NoGroupInRange: AddError(Filled(kNoGroupInRange, name)); break;
     case CBJHCalc::BadPropertyFactor: AddError(kBadPropertyFactor); break;
     case CBJHCalc::BadDensityFactor: AddError(kBadDensityFactor); break;
     default:

@@ -9,10 +9,11 @@
 #include "core/units/UnitsTypeList.h"
 #include "reports/poresize/BJHTextIds.h"
 #include "reports/poresize/BJHTexts.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
-constexpr unsigned int kFirstColumnName = 5290;
+using NPoreReportTexts::kFirstColumnName;
 
 }  // namespace
 

@@ -11,16 +11,14 @@
 
 namespace {
 
-using namespace NBJHTextIds;
-
 constexpr unsigned int kBJHAdsorptionType = 3406;
 constexpr unsigned int kBJHDesorptionType = 3407;
 constexpr unsigned int kDHAdsorptionType = 3420;
 constexpr unsigned int kDHDesorptionType = 3421;
-constexpr unsigned int kPore = 32680;
+using NBJHPlotTexts::kPore;
 
 template <class Type>
-void RegisterFinalType(unsigned int typeText)
+void RegisterBJHFinalType(unsigned int typeText)
 {
     RegisterTypeDescription<Type>(NMeta::TextOfId(typeText),
                                   {NMeta::MemberBasePart<Type, CBJHBaseReportType>({})});
@@ -36,13 +34,14 @@ NMeta::NameFunction PoreName(unsigned int text, unsigned int note)
 
 void RegisterBJHReportTypeDescriptions()
 {
+    using namespace NBJHTextIds;
     using NMeta::NameWithNote;
     using NMeta::TextOfId;
     // The first description stays; a repeated call makes no object.
     if (FindTypeDescription(std::type_index(typeid(CBJHBaseReportType))).describe)
         return;
     RegisterBJHColumnArrayDescription();
-    RegisterFinalType<CBJHAdReportType>(kBJHAdsorptionType);
+    RegisterBJHFinalType<CBJHAdReportType>(kBJHAdsorptionType);
     // Offsets are taken from an object that reads no file.
     const CBJHAdReportType object(nullptr, CBJHBaseReportType::kOptionIndex);
     const CBJHBaseReportType& t = object;
@@ -81,7 +80,7 @@ void RegisterBJHReportTypeDescriptions()
             NMeta::MemberRecord<CPressureRange>(MemberOffset(t, *t.GetPressureRange()),
                                                 NameWithNote(TextOfId(kRange), TextOfId(kPressure))),
         });
-    RegisterFinalType<CBJHDesReportType>(kBJHDesorptionType);
-    RegisterFinalType<CDHAdReportType>(kDHAdsorptionType);
-    RegisterFinalType<CDHDesReportType>(kDHDesorptionType);
+    RegisterBJHFinalType<CBJHDesReportType>(kBJHDesorptionType);
+    RegisterBJHFinalType<CDHAdReportType>(kDHAdsorptionType);
+    RegisterBJHFinalType<CDHDesReportType>(kDHDesorptionType);
 }

@@ -7,11 +7,10 @@
 #include "reports/poresize/BJHEnums.h"
 #include "reports/poresize/BJHTextIds.h"
 
-using namespace NBJHPlotTexts;
-using namespace NBJHTextIds;
-
 CStr GetBJHColumnText(int value)
 {
+    using namespace NBJHPlotTexts;
+    using namespace NBJHTextIds;
     switch (value) {
     case BJHNoColumn: return CStr(kNone);
     case BJHAverageDiameter: return Paren(kAveragePoreWidth, Join(kPore, kFourVOverA));
@@ -31,6 +30,7 @@ CStr GetBJHColumnText(int value)
 
 CStr GetBJHPlotText(int value)
 {
+    using NBJHPlotTexts::kUnknown;
     // Graph k shows kind k + 2 by default: the slot is named by that kind.
     if (value < 0 || value >= static_cast<int>(BJHPlotCount))
         return CStr(kUnknown);
@@ -39,6 +39,8 @@ CStr GetBJHPlotText(int value)
 
 CStr GetBJHReportText(int value)
 {
+    using namespace NBJHPlotTexts;
+    using namespace NBJHTextIds;
     if (value == BJHTabularPage)
         return CStr(kTabularReport);
     if (value == BJHSummarySwitch)
@@ -50,6 +52,8 @@ CStr GetBJHReportText(int value)
 
 CStr GetBJHTabularReportText(int value)
 {
+    using namespace NBJHPlotTexts;
+    using namespace NBJHTextIds;
     switch (value) {
     case BJHFixedIntervals: return CStr(kFixedPoreTable);
     case BJHCalculatedIntervals: return CStr(kCalculatedIntervals);
@@ -59,6 +63,8 @@ CStr GetBJHTabularReportText(int value)
 
 CStr GetBJHCorrectionText(int value)
 {
+    using namespace NBJHPlotTexts;
+    using namespace NBJHTextIds;
     switch (value) {
     case CBJHCalc::Standard: return CStr(kStandard);
     case CBJHCalc::KrukJaroniecSayari: return CStr(kKrukJaroniecSayari);
@@ -69,6 +75,8 @@ CStr GetBJHCorrectionText(int value)
 
 CStr GetCumPlotDataText(int value)
 {
+    using namespace NBJHPlotTexts;
+    using namespace NBJHTextIds;
     switch (value) {
     case CumulativeFromLargest: return Join(kPoreVolume, kCumulative) + u" (" + CStr(kFromLargest) + u")";
     case CumulativeFromSmallest: return Join(kPoreVolume, kCumulative) + u" (" + CStr(kFromSmallest) + u")";

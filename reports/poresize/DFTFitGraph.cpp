@@ -20,17 +20,19 @@
 #include "reports/poresize/DFTGraphPlacement.h"
 #include "reports/poresize/DFTReportType.h"
 #include "reports/poresize/DFTSubReports.h"
+#include "reports/poresize/PoreGraphLayout.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
-constexpr unsigned int kTitle = 7460;
+constexpr unsigned int kFitGraphTitle = 7460;
 constexpr unsigned int kPressureAxis = 7461;
 constexpr unsigned int kQuantityAxis = 7463;
-constexpr unsigned int kDeviation = 7464;
+using NPoreReportTexts::kDeviation;
 constexpr unsigned int kMeasured = 5506;
 constexpr unsigned int kFitted = 7407;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
+using NPoreGraphLayout::kXAxis;
+using NPoreGraphLayout::kYAxis;
 
 struct SCurveStyle {
     std::uint8_t drawMode;
@@ -87,7 +89,7 @@ CReportDataItemBase* CDFTGoodnessOfFitGraph::Generate(const CDFTReportType& type
     CReportGraphData* graph = NDFTGraphs::AddPlacedGraph(page, after);
     if (graph == nullptr)
         return after;
-    graph->SetTitle(CStr(kTitle));
+    graph->SetTitle(CStr(kFitGraphTitle));
     const DVolumeAdsErr deviation = NFitPages::Quantity<DVolumeAdsErr>(result->GetFitDeviation());
     graph->SetSubtitle(
         CStr(LoadFormat(kDeviation) % deviation.GetSecondText().ToWide() % deviation.GetUnitText().ToWide()));

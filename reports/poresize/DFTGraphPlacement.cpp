@@ -3,12 +3,13 @@
 #include "reports/fits/FitPageParts.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/poresize/PoreGraphLayout.h"
 
 namespace NDFTGraphs {
 
 namespace {
 
-constexpr SReportRect kGraphRect{75, 0, 775, 650};
+using NPoreGraphLayout::kGraphRect;
 constexpr std::int32_t kLinkedGraphBottom = 630;
 
 }  // namespace

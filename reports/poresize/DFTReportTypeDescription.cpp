@@ -12,14 +12,13 @@
 
 namespace {
 
-using namespace NDFTTextIds;
 using NBJHPlotTexts::Join;
 using NBJHPlotTexts::Paren;
 using NMeta::NameWithNote;
 using NMeta::TextOfId;
 
 template <class Type>
-void RegisterFinalType(unsigned int typeText)
+void RegisterDFTFinalType(unsigned int typeText)
 {
     RegisterTypeDescription<Type>(TextOfId(typeText), {NMeta::MemberBasePart<Type, CDFTReportType>({})});
 }
@@ -34,6 +33,7 @@ void RegisterPart()
 
 void RegisterDFTResultGraphDescription()
 {
+    using namespace NDFTTextIds;
     const CDFTResultGraph graph(DFTCategoryPorosity, CDFTResultGraph::CumulativeArea, nullptr);
     RegisterTypeDescription<CDFTResultGraph>(
         TextOfId(kResultGraph),
@@ -54,6 +54,7 @@ namespace {
 
 void RegisterPoreColumnsDescription()
 {
+    using namespace NDFTTextIds;
     using Family = TColumnArray<NPoreCols::EPoreCols, 6>;
     const CPoreColumns columns;
     const Family& family = columns;
@@ -70,6 +71,7 @@ void RegisterPoreColumnsDescription()
 
 void RegisterDFTSubReportDescriptions()
 {
+    using namespace NDFTTextIds;
     if (FindTypeDescription(std::type_index(typeid(CDFTSubReport))).describe)
         return;
     RegisterPoreColumnsDescription();
@@ -90,6 +92,7 @@ void RegisterDFTSubReportDescriptions()
 
 CStr GetPoreColumnText(int value)
 {
+    using namespace NDFTTextIds;
     using namespace NBJHPlotTexts;
     using namespace NPoreCols;
     switch (value) {
@@ -109,6 +112,7 @@ CStr GetPoreColumnText(int value)
 
 CStr GetDFTPlotTypeText(int value)
 {
+    using namespace NDFTTextIds;
     switch (value) {
     case CDFTResultGraph::Lines: return CStr(kLines);
     case CDFTResultGraph::Points: return CStr(kPoints);
@@ -118,6 +122,7 @@ CStr GetDFTPlotTypeText(int value)
 
 CStr GetDFTResultGraphTypeText(int value)
 {
+    using namespace NDFTTextIds;
     using namespace NBJHPlotTexts;
     using G = CDFTResultGraph;
     switch (value) {
@@ -138,12 +143,13 @@ CStr GetDFTResultGraphTypeText(int value)
 
 void RegisterDFTReportTypeDescriptions()
 {
+    using namespace NDFTTextIds;
     // The first description stays; a repeated call makes no object.
     if (FindTypeDescription(std::type_index(typeid(CDFTReportType))).describe)
         return;
     RegisterDFTSubReportDescriptions();
-    RegisterFinalType<CDFTDualModelReportType>(kDualModelType);
-    RegisterFinalType<CDFTPoreSizeReportType>(kPoreSizeType);
+    RegisterDFTFinalType<CDFTDualModelReportType>(kDualModelType);
+    RegisterDFTFinalType<CDFTPoreSizeReportType>(kPoreSizeType);
     // Offsets are taken from an object that reads no file.
     const CDFTPoreSizeReportType object(nullptr, CDFTReportType::kOptionIndex);
     const CDFTReportType& t = object;
@@ -166,5 +172,5 @@ void RegisterDFTReportTypeDescriptions()
                 MemberOffset(t, t.m_dualRelativePressure),
                 NameWithNote(TextOfId(kRange), NMeta::JoinNames(TextOfId(kPressure), dual))),
         });
-    RegisterFinalType<CDFTSurfaceEnergyReportType>(kSurfaceEnergyType);
+    RegisterDFTFinalType<CDFTSurfaceEnergyReportType>(kSurfaceEnergyType);
 }

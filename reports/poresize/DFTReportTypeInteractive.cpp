@@ -21,15 +21,16 @@
 #include "reports/poresize/DFTReportType.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
+#include "reports/poresize/PoreGraphLayout.h"
 #include "sample/base/SampleBase.h"
 
 namespace {
 
 // The third page of every DFT type is its cumulative result graph.
 constexpr std::uint16_t kCombinedGraphPage = 2;
-constexpr std::uint16_t kXAxis = 1;
-constexpr std::uint16_t kYAxis = 2;
-constexpr std::uint16_t kSecondYAxis = 3;
+using NPoreGraphLayout::kXAxis;
+using NPoreGraphLayout::kYAxis;
+using NPoreGraphLayout::kSecondYAxis;
 constexpr unsigned int kCumulativeName = 7568;
 constexpr unsigned int kDerivativeName = 7577;
 

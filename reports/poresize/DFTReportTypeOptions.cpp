@@ -5,6 +5,7 @@
 #include "core/files/FileSpec.h"
 #include "core/xml/XmlElementWriter.h"
 #include "core/xml/XmlTypedNumber.h"
+#include "reports/model/tables/PageTableBounds.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/poresize/DFTReportType.h"
@@ -12,10 +13,8 @@
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-// The export options' switch that shows table titles and row names.
-constexpr std::size_t kShownSwitch = 0;
+using NPageTable::kTableLeft;
+using NPageTable::kTableRight;
 
 constexpr int kMethodRow = 7411;
 constexpr int kGeometryRow = 7412;
@@ -45,7 +44,7 @@ CReportDataItemBase* CDFTReportType::AddOptionsSummary(CReportTypeData* report, 
 {
     if (report == nullptr)
         return after;
-    const bool titled = options.flags[kShownSwitch] != 0;
+    const bool titled = options.flags[CExportOptions::kHeadings] != 0;
     CReportDataItemBase* last = after;
     {
         CReportParamTable table(titled, report, &last, GetOptionsTitle(), kTableLeft, kTableRight, model);

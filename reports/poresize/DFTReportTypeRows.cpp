@@ -6,19 +6,23 @@
 #include "core/text/Format.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/model/results/ReportResults.h"
+#include "reports/model/tables/PageTableBounds.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "reports/poresize/BJHUnitLabels.h"
 #include "reports/poresize/DFTReportType.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
+using NBJHUnits::Filled;
 using NFitPages::Quantity;
 
 constexpr unsigned int kModelKind = 7404;
 constexpr unsigned int kModelName = 7405;
 constexpr unsigned int kSmoothingUsed = 7406;
-constexpr unsigned int kDeviation = 7464;
+using NPoreReportTexts::kDeviation;
 constexpr unsigned int kDualSample = 7414;
 constexpr unsigned int kDualModel = 7413;
 constexpr unsigned int kTotalArea = 7481;
@@ -31,18 +35,8 @@ constexpr unsigned int kVolumeValue = 7495;
 
 constexpr std::uint16_t kSummaryColumns = 5;
 constexpr std::int32_t kSummaryWidths[kSummaryColumns] = {225, 50, 100, 50, 125};
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
-
-CStr Fill(unsigned int id, const CStr& a)
-{
-    return CStr(LoadFormat(id) % a.ToWide());
-}
-
-CStr Fill(unsigned int id, const CStr& a, const CStr& b)
-{
-    return CStr(LoadFormat(id) % a.ToWide() % b.ToWide());
-}
+using NPageTable::kTableLeft;
+using NPageTable::kTableRight;
 
 void SetLayoutFlags(CReportParamTable& table)
 {
@@ -55,15 +49,15 @@ void SetLayoutFlags(CReportParamTable& table)
 void CDFTReportType::AddModelRows(CReportParamTable& table, const CDFTCalc& result) const
 {
     SetLayoutFlags(table);
-    table.AddRow(CStr(), Fill(kModelKind, m_modelSpec.GetCategoryText(), m_modelSpec.GetTypeText()));
-    table.AddRow(CStr(), Fill(kModelName, m_modelSpec.GetIdentifier()));
+    table.AddRow(CStr(), Filled(kModelKind, m_modelSpec.GetCategoryText(), m_modelSpec.GetTypeText()));
+    table.AddRow(CStr(), Filled(kModelName, m_modelSpec.GetIdentifier()));
     if (result.IsDual()) {
         table.AddRow(CStr(), CStr(kDualSample) + m_dualSampleDescription);
         table.AddRow(CStr(), CStr(kDualModel) + m_dualModelSpec.GetIdentifier());
     }
-    table.AddRow(CStr(), Fill(kSmoothingUsed, CDFTRegularization(result.GetLambda()).GetText()));
+    table.AddRow(CStr(), Filled(kSmoothingUsed, CDFTRegularization(result.GetLambda()).GetText()));
     const DVolumeAdsErr deviation = Quantity<DVolumeAdsErr>(result.GetFitDeviation());
-    table.AddRow(CStr(), Fill(kDeviation, deviation.GetSecondText(), deviation.GetUnitText()));
+    table.AddRow(CStr(), Filled(kDeviation, deviation.GetSecondText(), deviation.GetUnitText()));
 }
 
 void CDFTReportType::AddPoreSummaryRows(CReportColumnTable& table, const CDFTCalc& result) const
@@ -90,8 +84,12 @@ void CDFTReportType::AddPoreSummaryRows(CReportColumnTable& table, const CDFTCal
         table.AddText(3, CStr(u":"));
         table.AddText(4, value);
     };
-    const auto volume = [](double value) { return Fill(kVolumeValue, Quantity<DDFTPoreVolume>(value).FormatWithUnits()); };
-    const auto area = [](double value) { return Fill(kAreaValue, Quantity<DDFTSurfaceArea>(value).FormatWithUnits()); };
+    const auto volume = [](double value) {
+        return Filled(kVolumeValue, Quantity<DDFTPoreVolume>(value).FormatWithUnits());
+    };
+    const auto area = [](double value) {
+        return Filled(kAreaValue, Quantity<DDFTSurfaceArea>(value).FormatWithUnits());
+    };
     if (result.HasVolumeBelow())
         row(kVolumeBelow, u"<", smallest, volume(result.GetVolumeBelow()));
     row(kTotalVolume, u"<=", largest, volume(result.GetTotalVolume()));
@@ -103,7 +101,7 @@ void CDFTReportType::AddPoreSummaryRows(CReportColumnTable& table, const CDFTCal
 void CDFTReportType::AddSurfaceAreaRow(CReportParamTable& table, const CDFTCalc& result) const
 {
     SetLayoutFlags(table);
-    table.AddRow(CStr(), Fill(kTotalArea, Quantity<DDFTSurfaceArea>(result.GetTotalArea()).FormatWithUnits()));
+    table.AddRow(CStr(), Filled(kTotalArea, Quantity<DDFTSurfaceArea>(result.GetTotalArea()).FormatWithUnits()));
 }
 
 CReportDataItemBase* CDFTReportType::AddSummaryBlock(CReportModel& model, CReportTypeData* page,

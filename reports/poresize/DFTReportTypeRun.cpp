@@ -18,6 +18,7 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/poresize/DFTReportType.h"
 #include "reports/poresize/DFTSubReports.h"
+#include "reports/poresize/PoreReportRun.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/SampleReportCatalogue.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-constexpr unsigned int kSampleHeading = 5422;
-constexpr unsigned int kOverlayHeading = 5416;
-constexpr unsigned int kOverlayLead = 5417;
+using NPoreReportRun::kSampleHeading;
+using NPoreReportRun::kOverlayHeading;
+using NPoreReportRun::kOverlayLead;
 constexpr unsigned int kNoModels = 3351;
 constexpr unsigned int kModelNotFound = 7381;
 constexpr unsigned int kStatus3 = 7382;
@@ -40,8 +41,8 @@ constexpr unsigned int kWrongDualGas = 32942;
 constexpr unsigned int kWrongDualTemperature = 32943;
 constexpr unsigned int kErrorPageTitle = 8118;
 
-constexpr unsigned int kMaxDataCount = 65535;
-constexpr int kCompactPathChars = 54;
+using NPoreReportRun::kMaxDataCount;
+using NPoreReportRun::kCompactPathChars;
 constexpr int kOpenForReading = 3;
 // The dual sample's points are those of its isotherm report; its exclusions are the
 // dual-model report's own.

@@ -10,6 +10,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ constexpr unsigned int kShortLabels[] = {7560, 7561, 7563, 7565, 7567, 7569, 757
 // dS/dW of the surface-energy report, both labels.
 constexpr unsigned int kEnergyDifferentialArea = 7579;
 constexpr int kLabelCount = 11;
-constexpr unsigned int kVolumeUnit = 1462;  // "cm³/g": a liquid pore volume, not a gas amount at STP
-constexpr unsigned int kAreaUnit = 1861;
+using NPoreReportTexts::kVolumeUnit;
+using NPoreReportTexts::kAreaUnit;
 constexpr unsigned int kEnergyAreaUnit = 7477;
 constexpr unsigned int kEnergyDifferentialUnit = 7480;
 

@@ -26,6 +26,7 @@
 #include "reports/poresize/DFTGraphPlacement.h"
 #include "reports/poresize/DFTReportType.h"
 #include "reports/poresize/DFTResultGraph.h"
+#include "reports/poresize/PoreGraphLayout.h"
 #include "sample/base/SampleBase.h"
 
 namespace {
@@ -35,12 +36,12 @@ constexpr unsigned int kOverWidth = 7471;
 constexpr unsigned int kOverEnergy = 7472;
 constexpr unsigned int kWidthAxis = 7473;
 constexpr unsigned int kEnergyAxis = 7474;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint32_t kSecondYAxis = 3;
-constexpr std::uint8_t kLegendMode = 2;
+using NPoreGraphLayout::kXAxis;
+using NPoreGraphLayout::kYAxis;
+using NPoreGraphLayout::kSecondYAxis;
+using NPoreGraphLayout::kLegendMode;
 constexpr std::uint8_t kPointsOnly = 0;
-constexpr std::uint8_t kLinesAndPoints = 3;
+using NPoreGraphLayout::kLinesAndPoints;
 constexpr std::uint8_t kLinesOnly = 1;
 // The combined graph's curve names.
 constexpr unsigned int kInteractiveCumulative = 7568;

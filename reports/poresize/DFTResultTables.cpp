@@ -13,6 +13,7 @@
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "reports/poresize/BJHUnitLabels.h"
 #include "reports/poresize/DFTReportType.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSeries.h"
@@ -20,13 +21,14 @@
 
 namespace {
 
+using NBJHUnits::Filled;
 using NDFTSeries::QuantityDisplay;
 using NDFTSeries::SLinearDisplay;
 
 constexpr std::int32_t kLeft = 75;
 constexpr std::int32_t kRight = 775;
-constexpr unsigned int kVolumeUnit = 1063;
-constexpr unsigned int kAreaUnit = 1069;
+constexpr unsigned int kTableVolumeUnit = 1063;
+constexpr unsigned int kTableAreaUnit = 1069;
 
 constexpr unsigned int kIsothermTitle = 7420;
 constexpr unsigned int kPressureHeading = 7421;
@@ -41,11 +43,6 @@ constexpr unsigned int kIncrementalAreaHeading = 7435;
 CStr Suffix(const CStr& unit)
 {
     return CStr(u" (") + unit + u")";
-}
-
-CStr Fill(unsigned int id, const CStr& a)
-{
-    return CStr(LoadFormat(id) % a.ToWide());
 }
 
 // A column of a data table: titled, right-aligned numbers in the quantity's format.
@@ -103,8 +100,8 @@ void CDFTPoreResultTable::WriteColumns(CReportColumnTable& table, const CDFTCalc
 {
     using namespace NPoreCols;
     const CStr widthSuffix = Suffix(DPoreWidth().GetUnitText());
-    const CStr volumeSuffix = Suffix(CStr(kVolumeUnit));
-    const CStr areaSuffix = Suffix(CStr(kAreaUnit));
+    const CStr volumeSuffix = Suffix(CStr(kTableVolumeUnit));
+    const CStr areaSuffix = Suffix(CStr(kTableAreaUnit));
     const CStr perWidthVolumeSuffix =
         Suffix(GetBaseUnits().GetLabel(CUnitsTypeList(DifferentialVolume_T::Instance()), true));
     const CStr perWidthAreaSuffix =
@@ -183,10 +180,10 @@ CReportDataItemBase* CDFTIsothermTable::Generate(const CDFTReportType& type, con
     CReportDataItemBase* last = AddModelTable(type, *result, page, model, after);
     CReportColumnTable table(page, &last, CStr(kIsothermTitle), 5, kLeft, kRight, model);
     const CStr quantityUnit = DVolumeAds().GetUnitText();
-    SetUpColumn(table, 0, Fill(kPressureHeading, DPressureRel().GetUnitText()), &DPressureRel::StaticFormatter());
-    SetUpColumn(table, 1, Fill(kMeasuredHeading, quantityUnit), &DVolumeAds::StaticFormatter());
-    SetUpColumn(table, 2, Fill(kFittedHeading, quantityUnit), &DVolumeAds::StaticFormatter());
-    SetUpColumn(table, 3, Fill(kDifferenceHeading, quantityUnit), &DVolumeAds::StaticFormatter());
+    SetUpColumn(table, 0, Filled(kPressureHeading, DPressureRel().GetUnitText()), &DPressureRel::StaticFormatter());
+    SetUpColumn(table, 1, Filled(kMeasuredHeading, quantityUnit), &DVolumeAds::StaticFormatter());
+    SetUpColumn(table, 2, Filled(kFittedHeading, quantityUnit), &DVolumeAds::StaticFormatter());
+    SetUpColumn(table, 3, Filled(kDifferenceHeading, quantityUnit), &DVolumeAds::StaticFormatter());
     SetUpColumn(table, 4, CStr(kRelativeErrorHeading), &DDFTVolRelError::StaticFormatter());
 
     const CNumVector<double>& pressures = result->GetFitPressures();

@@ -19,6 +19,7 @@
 #include "reports/poresize/DFTReportType.h"
 #include "reports/poresize/DFTSeries.h"
 #include "reports/poresize/DFTSubReports.h"
+#include "reports/poresize/PoreGraphLayout.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ constexpr unsigned int kSubtitle = 5070;  // computed, of
 constexpr unsigned int kSmoothingTitle = 7441;
 constexpr unsigned int kDeviationTitle = 7442;  // the unit
 constexpr unsigned int kRoughnessTitle = 7443;
-constexpr std::uint32_t kXAxis = 1;
-constexpr std::uint32_t kYAxis = 2;
-constexpr std::uint32_t kSecondYAxis = 3;
+using NPoreGraphLayout::kXAxis;
+using NPoreGraphLayout::kYAxis;
+using NPoreGraphLayout::kSecondYAxis;
 constexpr double kSmallestSmoothing = 1e-6;
 constexpr double kLargestSmoothing = 10.0;
-constexpr std::uint8_t kLinesAndPoints = 3;
+using NPoreGraphLayout::kLinesAndPoints;
 // A full set of candidates without the one fitted unsmoothed.
 constexpr std::size_t kShownPoints = 14;
 

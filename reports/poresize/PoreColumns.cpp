@@ -2,16 +2,17 @@
 
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "reports/poresize/PoreReportTextIds.h"
 
 namespace {
 
-constexpr unsigned int kFirstColumnName = 5290;
+using NPoreReportTexts::kFirstColumnName;
 constexpr unsigned int kWidthName = 7433;
 // "Width", the word the width and the derivatives' names are filled with.
-constexpr unsigned int kWidthWord = 1170;
+using NPoreReportTexts::kWidthWord;
 constexpr unsigned int kDerivativeWord = 1169;
 
-CStr Filled(unsigned int formatId, unsigned int wordId)
+CStr FilledWithWord(unsigned int formatId, unsigned int wordId)
 {
     return CStr(LoadFormat(formatId) % CStr(wordId).ToWide());
 }
@@ -29,11 +30,11 @@ void CPoreColumns::GetColumnNames(int, std::vector<CStr>& names) const
     for (int value = 0; value < Count; ++value) {
         const unsigned int id = kFirstColumnName + static_cast<unsigned int>(value);
         switch (value) {
-        case PoreWidth: names.push_back(Filled(kWidthName, kWidthWord)); break;
+        case PoreWidth: names.push_back(FilledWithWord(kWidthName, kWidthWord)); break;
         case DifferentialVolume:
         case LogDifferentialVolume:
         case DifferentialArea:
-        case LogDifferentialArea: names.push_back(Filled(id, kDerivativeWord)); break;
+        case LogDifferentialArea: names.push_back(FilledWithWord(id, kDerivativeWord)); break;
         default: names.emplace_back(id); break;
         }
     }

@@ -8,6 +8,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
+#include "sample/base/SamplePathLength.h"
 #include "sample/base/SampleRunFields.h"
 #include "sample/base/SampleShellHooks.h"
 #include "sample/info/SampleInformationBase.h"
@@ -27,7 +28,6 @@ constexpr unsigned kCreatorRefused = 3020;
 constexpr unsigned kFileInUse = 36105;
 // Program option 8: changes and sample events are copied to the event log.
 constexpr int kEventLogOption = 8;
-constexpr int kCompactPathLength = 54;
 
 std::uint16_t StatusWord(std::uint16_t kind, std::uint16_t detail)
 {
@@ -274,7 +274,7 @@ void CSampleBase::AddLogEntry(const CTimeStamp& time, const CStr& text)
     if (m_sampleLog)
         m_sampleLog->AddEntry(time, text);
     if (IsOptionSet(kEventLogOption))
-        CLogMessage().Log(GetFileSpec().GetCompactPath(kCompactPathLength) + CStr(u": ") + text);
+        CLogMessage().Log(GetFileSpec().GetCompactPath(kSampleCompactPathLength) + CStr(u": ") + text);
 }
 
 // ---- file kind and creator ---------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "sample/base/SampleBase.h"
+#include "sample/base/SamplePathLength.h"
 #include "sample/base/SampleShellHooks.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/cache/WaitCursorGuard.h"
@@ -32,7 +33,6 @@ constexpr unsigned kProvisionalReportTitle = 2657;
 constexpr unsigned kExportFailed = 2204;
 // Program option 8: reports of unfinished or modified samples are marked provisional.
 constexpr int kProvisionalOption = 8;
-constexpr int kCompactPathLength = 54;
 constexpr std::uint32_t kLinkBelow = 6;
 
 void ShowNotice(unsigned id, const CFileSpec& file)
@@ -109,7 +109,7 @@ void ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* desti
     }
     CWaitCursorGuard waitCursor;
     auto model = std::make_shared<CReportModel>();
-    const CStr path = file.GetCompactPath(kCompactPathLength);
+    const CStr path = file.GetCompactPath(kSampleCompactPathLength);
     if (IsUnsettled(*document)) {
         model->SetTitle(CStr(kProvisionalReportTitle) + path);
         model->SetWarnOnReportFile(true);

@@ -6,12 +6,11 @@
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "sample/base/SampleReportMargins.h"
 #include "sample/degas/DegasCond.h"
+#include "sample/degas/DegasStepColumnTitles.h"
 
 namespace {
-
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 constexpr unsigned kDescriptionRow = 8321;
 constexpr unsigned kCombinedEvacuationTitle = 8337;
@@ -34,10 +33,6 @@ constexpr unsigned kBackfillTitle = 8473;
 constexpr unsigned kYesText = 1480;
 constexpr unsigned kNoText = 1481;
 
-constexpr unsigned kStepTitle = 8325;
-constexpr unsigned kSoakTempTitle = 8326;  // formats of the temperature unit label
-constexpr unsigned kRampRateTitle = 8327;
-constexpr unsigned kSoakTimeTitle = 8328;
 constexpr std::uint16_t kStepColumns = 4;
 
 CStr Text(unsigned id)
@@ -46,12 +41,12 @@ CStr Text(unsigned id)
 }
 
 // A 16-bit quantity's row: its report-format text and unit label.
-void AddValueLine(CReportParamTable& table, unsigned name, const TFormattedNumeric<unsigned short>& value)
+void AddValueLineById(CReportParamTable& table, unsigned name, const TFormattedNumeric<unsigned short>& value)
 {
     table.AddRow(Text(name), CStr(MakeFormat(CStr(u"%s %s")) % value.GetSecondText() % value.GetUnitText()));
 }
 
-void AddValueLine(CReportParamTable& table, unsigned name, const TFormattedNumeric<double>& value)
+void AddValueLineById(CReportParamTable& table, unsigned name, const TFormattedNumeric<double>& value)
 {
     ::AddValueLine(table, Text(name), value);
 }
@@ -70,28 +65,28 @@ public:
     CReportDataItemBase* Evacuation() const
     {
         CReportParamTable table = Table(Text(kEvacuationTitle));
-        AddValueLine(table, kRampRateRow, m_c.rampRate);
-        AddValueLine(table, kTempTargetRow, m_c.tempTarget);
-        AddValueLine(table, kEvacRateRow, m_c.evacRate);
-        AddValueLine(table, kUnrestrictedEvacRow, m_c.unrestrictedEvac);
-        AddValueLine(table, kVacuumLevelRow, m_c.vacuumLevel);
-        AddValueLine(table, kEvacTimeRow, m_c.evacTime);
+        AddValueLineById(table, kRampRateRow, m_c.rampRate);
+        AddValueLineById(table, kTempTargetRow, m_c.tempTarget);
+        AddValueLineById(table, kEvacRateRow, m_c.evacRate);
+        AddValueLineById(table, kUnrestrictedEvacRow, m_c.unrestrictedEvac);
+        AddValueLineById(table, kVacuumLevelRow, m_c.vacuumLevel);
+        AddValueLineById(table, kEvacTimeRow, m_c.evacTime);
         return table.GetTable();
     }
 
     CReportDataItemBase* Heating() const
     {
         CReportParamTable table = Table(Text(kHeatingTitle));
-        AddValueLine(table, kHeatRampRateRow, m_c.heatRampRate);
-        AddValueLine(table, kHeatTempRow, m_c.heatTemp);
-        AddValueLine(table, kSoakTimeRow, m_c.soakTime);
+        AddValueLineById(table, kHeatRampRateRow, m_c.heatRampRate);
+        AddValueLineById(table, kHeatTempRow, m_c.heatTemp);
+        AddValueLineById(table, kSoakTimeRow, m_c.soakTime);
         return table.GetTable();
     }
 
     CReportDataItemBase* Hold() const
     {
         CReportParamTable table = Table(Text(kHoldTitle));
-        AddValueLine(table, kHoldPressureRow, m_c.holdPressure);
+        AddValueLineById(table, kHoldPressureRow, m_c.holdPressure);
         return table.GetTable();
     }
 
@@ -106,25 +101,25 @@ public:
     {
         CReportParamTable table = Table(Text(kCombinedEvacuationTitle));
         table.AddRow(static_cast<int>(kBackfillRow), BackfillText(layout));
-        AddValueLine(table, kEvacRateRow, m_c.evacRate);
-        AddValueLine(table, kUnrestrictedEvacRow, m_c.unrestrictedEvac);
-        AddValueLine(table, kVacuumLevelRow, m_c.vacuumLevel);
-        AddValueLine(table, kEvacTimeRow, m_c.evacTime);
-        AddValueLine(table, kRampRateRow, m_c.rampRate);
-        AddValueLine(table, kTempTargetRow, m_c.tempTarget);
-        AddValueLine(table, kHoldPressureRow, m_c.holdPressure);
+        AddValueLineById(table, kEvacRateRow, m_c.evacRate);
+        AddValueLineById(table, kUnrestrictedEvacRow, m_c.unrestrictedEvac);
+        AddValueLineById(table, kVacuumLevelRow, m_c.vacuumLevel);
+        AddValueLineById(table, kEvacTimeRow, m_c.evacTime);
+        AddValueLineById(table, kRampRateRow, m_c.rampRate);
+        AddValueLineById(table, kTempTargetRow, m_c.tempTarget);
+        AddValueLineById(table, kHoldPressureRow, m_c.holdPressure);
         return table.GetTable();
     }
 
     CReportDataItemBase* HeatingSteps() const
     {
-        CReportColumnTable table(&m_place.page, m_place.linkSlot, Text(kHeatingTitle), kStepColumns, kLeft, kRight,
-                                 m_place.model);
+        CReportColumnTable table(&m_place.page, m_place.linkSlot, Text(kHeatingTitle), kStepColumns,
+                                 kSampleReportTableLeft, kSampleReportTableRight, m_place.model);
         const CStr temperatureUnit = m_c.tempTarget.GetUnitText();
-        table.SetColumnTitle(0, Text(kStepTitle));
-        table.SetColumnTitle(1, CStr(LoadFormat(kSoakTempTitle) % temperatureUnit));
-        table.SetColumnTitle(2, CStr(LoadFormat(kRampRateTitle) % temperatureUnit));
-        table.SetColumnTitle(3, Text(kSoakTimeTitle));
+        table.SetColumnTitle(0, Text(NDegasStepColumnTitles::kStep));
+        table.SetColumnTitle(1, CStr(LoadFormat(NDegasStepColumnTitles::kSoakTemp) % temperatureUnit));
+        table.SetColumnTitle(2, CStr(LoadFormat(NDegasStepColumnTitles::kRampRate) % temperatureUnit));
+        table.SetColumnTitle(3, Text(NDegasStepColumnTitles::kSoakTime));
         for (std::uint16_t column = 0; column < kStepColumns; ++column)
             table.GetColumnInfo(column)->SetAlignment(kColumnAlignRight);
         const CDegasTable& steps = m_c.GetDegasTable();
@@ -140,7 +135,8 @@ public:
 private:
     CReportParamTable Table(const CStr& title) const
     {
-        return CReportParamTable(&m_place.page, m_place.linkSlot, title, kLeft, kRight, m_place.model);
+        return CReportParamTable(&m_place.page, m_place.linkSlot, title, kSampleReportTableLeft,
+                                 kSampleReportTableRight, m_place.model);
     }
 
     CStr BackfillText(int layout) const

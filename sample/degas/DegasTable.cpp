@@ -13,6 +13,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "sample/base/SampleReportMargins.h"
+#include "sample/degas/DegasStepColumnTitles.h"
 
 namespace {
 
@@ -21,14 +23,7 @@ constexpr unsigned int kCountName = 3464;
 constexpr unsigned int kKindName = 3465;
 constexpr unsigned int kStepsName = 3466;
 
-constexpr unsigned int kStepTitle = 8325;
-constexpr unsigned int kSoakTempTitle = 8326;  // a format of the temperature unit label
-constexpr unsigned int kRampRateTitle = 8327;  // a format of the temperature unit label
-constexpr unsigned int kSoakTimeTitle = 8328;
-
 constexpr std::uint16_t kReportColumns = 4;
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
 
 }  // namespace
 
@@ -140,13 +135,13 @@ bool CDegasTable::SetRampRate(std::uint16_t index, double rate)
 
 CReportDataItemBase* CDegasTable::WriteReportTable(const SReportTablePlace& place, const CStr& title) const
 {
-    CReportColumnTable table(&place.page, place.linkSlot, title, kReportColumns, kReportLeft, kReportRight,
-                             place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, title, kReportColumns, kSampleReportTableLeft,
+                             kSampleReportTableRight, place.model);
     const CStr temperatureUnit = DSoakTemp::StaticFormatter().GetUnitsText();
-    table.SetColumnTitle(0, CStr(kStepTitle));
-    table.SetColumnTitle(1, CStr(LoadFormat(kSoakTempTitle) % temperatureUnit));
-    table.SetColumnTitle(2, CStr(LoadFormat(kRampRateTitle) % temperatureUnit));
-    table.SetColumnTitle(3, CStr(kSoakTimeTitle));
+    table.SetColumnTitle(0, CStr(NDegasStepColumnTitles::kStep));
+    table.SetColumnTitle(1, CStr(LoadFormat(NDegasStepColumnTitles::kSoakTemp) % temperatureUnit));
+    table.SetColumnTitle(2, CStr(LoadFormat(NDegasStepColumnTitles::kRampRate) % temperatureUnit));
+    table.SetColumnTitle(3, CStr(NDegasStepColumnTitles::kSoakTime));
     for (std::uint16_t column = 0; column < kReportColumns; ++column)
         table.GetColumnInfo(column)->SetAlignment(kColumnAlignRight);
 

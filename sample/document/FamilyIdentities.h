@@ -1,7 +1,9 @@
 #pragma once
 // The identities (file attributes 0 and 8) of the family's older analyser programs and
-// of the programs their files move to when opened, and the instrument-model texts that
-// tell which analyser measured a sample.
+// of the programs their files move to when opened, the instrument-model texts that tell
+// which analyser measured a sample, and the Po options such a move changes.
+
+#include <cstdint>
 
 // The family's first and second older analyser programs.
 inline constexpr const char16_t* kFirstOlderProgram = u"4810";
@@ -15,3 +17,9 @@ inline constexpr const char16_t* kCorvinaModel = u"Corvina";
 inline constexpr const char16_t* kCorvinaIdentity = u"V740";
 // Files measured on a Palisade analyser: the model text and the identity are the same.
 inline constexpr const char16_t* kPalisadeIdentity = u"Palisade";
+
+// The Po options of the analysis conditions: measured at intervals, as older files ask
+// for, becomes measured over the sample (the only one of the two that the third
+// program's analysers offer).
+inline constexpr std::uint16_t kMeasuredAtIntervalPoType = 1;
+inline constexpr std::uint16_t kMeasuredOverSamplePoType = 5;

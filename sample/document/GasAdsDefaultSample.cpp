@@ -1,26 +1,18 @@
 #include "sample/document/GasAdsDefaultSample.h"
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "sample/document/SectionFileReading.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/subset/SubsetFile.h"
-
-namespace {
-
-bool ReadSection(CCoordSubset* section, CSubsetFile* file)
-{
-    return section != nullptr && section->ReadFromFile(file) != 0;
-}
-
-}  // namespace
 
 int CGasAdsDefaultSample::ReadSections(CSubsetFile* file)
 {
     // The own record read directly: a failed read must not reset the sections this
     // document leaves alone.
-    const bool ok = IsOpen() && file && file->ReadItem(*this, true) && ReadSection(GetSmpInfo(), file) &&
-                    ReadSection(GetAnalysisCond(), file) && ReadSection(GetReportOptions(), file) &&
-                    ReadSection(&GetSampleIdSettings(), file);
+    const bool ok = IsOpen() && file && file->ReadItem(*this, true) && ReadSectionFromFile(GetSmpInfo(), file) &&
+                    ReadSectionFromFile(GetAnalysisCond(), file) &&
+                    ReadSectionFromFile(GetReportOptions(), file) && ReadSectionFromFile(&GetSampleIdSettings(), file);
     return ok ? 1 : 0;
 }
 

@@ -12,6 +12,9 @@ class CGasAdsMethod;
 class CGasAdsSample;
 class CStr;
 
+// The open mode of a report's overlay samples: read, as reports and copies read a sample.
+inline constexpr int kOverlaySampleOpenMode = 9;
+
 // A sample over the program's file manager, read; null without a file subsystem.
 std::unique_ptr<CGasAdsSample> OpenGasAdsSample(const CFileSpec& spec, int openMode);
 // The same over a given file manager.

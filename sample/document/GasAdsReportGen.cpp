@@ -13,8 +13,6 @@
 
 namespace {
 
-// Overlays are opened for reading, as reports and copies read a sample.
-constexpr int kOverlayOpenMode = 9;
 constexpr unsigned kOverlayMissingFormat = 2629;
 constexpr unsigned kOverlayFileLabel = 2183;
 constexpr unsigned kReportWithoutPagesText = 6456;
@@ -65,7 +63,7 @@ void CGasAdsReportGen::AddOverlayIsotherm(int position)
         AddErrorLine(kOverlayMissing, nullptr, file.GetFullPath(), 0);
         return;
     }
-    std::unique_ptr<CGasAdsSample> document = OpenGasAdsSample(file, kOverlayOpenMode);
+    std::unique_ptr<CGasAdsSample> document = OpenGasAdsSample(file, kOverlaySampleOpenMode);
     if (!document || !document->IsOpen())
         return;
     CGasAdsSample& kept = *document;

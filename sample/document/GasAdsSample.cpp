@@ -19,6 +19,7 @@
 #include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/BaseRequest.h"
+#include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
@@ -26,7 +27,6 @@
 namespace {
 
 // The collected data reads its record in the mode of reports and copies.
-constexpr int kReadMode = 3;
 
 // The sample information's view of the tube: the blank free spaces of its record.
 class CTubeFreeSpace : public ISampleTubeFreeSpace {
@@ -95,7 +95,7 @@ void CGasAdsSample::BuildSections()
     if (IsOpenSection(m_reportOptions.get()) && CreateSampleLog() && AllSectionsOpen())
         WireSections();
     else if (m_collectedData->IsOpen())
-        m_collectedData->Load(CFileSpec(), kReadMode);
+        m_collectedData->Load(CFileSpec(), Hub::kReadMode);
 }
 
 bool CGasAdsSample::AllSectionsOpen() const
@@ -116,7 +116,7 @@ void CGasAdsSample::WireSections()
     m_collectedData->SetReportOptions(m_reportOptions.get());
     GiveAnalysisConditions();
     // Read over the wired sections, so that the reduction uses them.
-    const bool loaded = m_collectedData->Load(CFileSpec(), kReadMode) != 0;
+    const bool loaded = m_collectedData->Load(CFileSpec(), Hub::kReadMode) != 0;
     const std::uint8_t version = m_collectedData->GetVersionMember();
     if (GetFlags().GetFlag(CGasAdsCollectedData::kFlagColdOffsetOnly) && version < 7) {
         // The upgrades rework the quantities dosed from the corrected pressures, which

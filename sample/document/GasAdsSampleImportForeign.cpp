@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr unsigned kUnreadableFileText = 3305;
 constexpr std::uint16_t kMeasuredState = 1;
 constexpr std::uint16_t kHighPressureState = 4;
 
@@ -28,7 +27,7 @@ int CGasAdsSample::ImportMgdFile(CStr& errorText, const CFileSpec& file)
 {
     std::vector<std::uint8_t> record;
     if (!NLegacySample::ReadMgdRecord(file, record)) {
-        NSampleImport::AppendFileText(errorText, kUnreadableFileText, file);
+        NSampleImport::AppendFileText(errorText, NSampleImport::kUnreadableFileText, file);
         return 0;
     }
     return ImportMgdRecord(errorText, file, record);

@@ -20,10 +20,6 @@ namespace {
 using namespace NLegacySample;
 using EKind = CGasAdsCollectedData::EOldRecordKind;
 
-constexpr unsigned kUnreadableFileText = 3305;
-constexpr std::uint8_t kPointsType = 3;
-constexpr std::uint8_t kEnteredType = 4;
-
 // Where each format keeps its averaging, the condition word the sections read for records
 // of a type other than 1, and its condition block.
 struct SFormat {
@@ -92,7 +88,7 @@ int CGasAdsSample::ImportLegacyRecord(CStr& errorText, const CFileSpec& file, ER
                                       std::vector<std::uint8_t> record)
 {
     if (record.size() != kRecordSize || record[0] == kUnreadableType) {
-        NSampleImport::AppendFileText(errorText, kUnreadableFileText, file);
+        NSampleImport::AppendFileText(errorText, NSampleImport::kUnreadableFileText, file);
         return 0;
     }
     if (!AllSectionsOpen())

@@ -39,6 +39,9 @@ private:
     bool m_kept = false;
 };
 
+// The format of the error text for a file that could not be read; of the file's path.
+inline constexpr unsigned kUnreadableFileText = 3305;
+
 // Texts for the user go into the error text on lines of their own.
 void AppendLine(CStr& errorText, const CStr& line);
 // The text of the format id with the file's path shortened to 54 characters, on a line.

@@ -25,6 +25,7 @@
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetFile.h"
@@ -40,9 +41,6 @@ constexpr unsigned kSectionsUnreadable = 36505;
 constexpr unsigned kUnchosenAdsorptiveName = 3202;
 // The per-file flag that keeps the Po-and-temperature type through the migration.
 constexpr std::int32_t kKeepPoTypeFlag = 1049;
-constexpr std::uint16_t kMeasuredAtIntervalPoType = 1;
-constexpr std::uint16_t kMeasuredOverSamplePoType = 5;
-constexpr int kReadMode = 3;
 
 // Captions of the sections, as the document's change record names them.
 unsigned SectionCaption(std::uint16_t blockId)
@@ -164,7 +162,7 @@ void CGasAdsSample::ReplaceUnchosenAdsorptive()
     for (const CFileSpec& spec : ListAdsorptiveFiles()) {
         if (spec.GetName().CompareNoCase(CStr(kDefaultAdsorptiveName)) != 0)
             continue;
-        CGasAdsAdsorptiveData library(GetLookupHub(GetHub()), spec, kReadMode, kAdsorptiveFileBlockId,
+        CGasAdsAdsorptiveData library(GetLookupHub(GetHub()), spec, Hub::kReadMode, kAdsorptiveFileBlockId,
                                       CStr(kDefaultAdsorptiveName));
         if (library.IsOpen())
             m_adsorptive->CopyData(library);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::int32_t kAlphaSKind = 9;
 constexpr std::int32_t kThicknessKind = 10;
-constexpr std::uint16_t kSampleType = 300;
 
 // Messages, each with the target's path.
 constexpr unsigned int kNoAdsorptionPoints = 34251;
@@ -76,7 +75,7 @@ bool CGasAdsSample::ExportReferenceFile(const CFileSpec& file, IReferenceExportH
         if (!file.HasExtensionOf(wildcard))
             continue;
         CGasAdsSample* active = host.GetActiveSample();
-        if (active == nullptr || active->GetBlockId() != kSampleType)
+        if (active == nullptr || active->GetBlockId() != CGasAdsSample::kTypeId)
             return false;
         if (kind == kThicknessKind)
             return host.RunThicknessCurveDialog(*active, file);

@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "sample/degas/DegasCond.h"
+#include "sample/document/SectionFileReading.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -32,11 +33,6 @@ constexpr std::uint16_t kWithPointsState = 1;
 bool Written(CCoordSubset* section, CSubsetFile* file)
 {
     return section != nullptr && section->WriteToFile(file) != 0;
-}
-
-bool ReadSection(CCoordSubset* section, CSubsetFile* file)
-{
-    return section != nullptr && section->ReadFromFile(file) != 0;
 }
 
 bool IsMethodFile(const CSubsetFile& file)
@@ -82,12 +78,14 @@ int CGasAdsSample::ReadSections(CSubsetFile* file)
 
 int CGasAdsSample::ReadSampleSections(CSubsetFile* file)
 {
-    bool ok = CCoordSubset::ReadFromFile(file) != 0 && ReadSection(m_sampleInfo.get(), file) &&
-              ReadSection(m_sampleTube.get(), file) && ReadSection(m_degasCond.get(), file) && ReadSection(m_analysisCond.get(), file);
+    bool ok = CCoordSubset::ReadFromFile(file) != 0 && ReadSectionFromFile(m_sampleInfo.get(), file) &&
+              ReadSectionFromFile(m_sampleTube.get(), file) && ReadSectionFromFile(m_degasCond.get(), file) &&
+              ReadSectionFromFile(m_analysisCond.get(), file);
     GiveAnalysisConditions();
     if (ok) {
         const std::shared_ptr<CSampleLog> log = GetSampleLog();
-        ok = ReadSection(m_reportOptions.get(), file) && ReadSection(m_collectedData.get(), file) && ReadSection(log.get(), file);
+        ok = ReadSectionFromFile(m_reportOptions.get(), file) && ReadSectionFromFile(m_collectedData.get(), file) &&
+             ReadSectionFromFile(log.get(), file);
     }
     if (!ok)
         SetDefaults();

@@ -14,8 +14,6 @@ namespace NLegacySample {
 namespace {
 
 constexpr std::uint16_t kResetState = 8;
-constexpr std::uint8_t kPointsType = 3;
-constexpr std::uint8_t kType4 = 4;
 constexpr std::uint8_t kPlainType = 1;
 
 std::filesystem::path PathOf(const CFileSpec& file)
@@ -166,7 +164,7 @@ std::uint16_t StateOfRecordType(std::uint8_t type)
 {
     if (type == kPointsType)
         return 1;
-    if (type == kType4)
+    if (type == kEnteredType)
         return 4;
     return kResetState;
 }

@@ -31,6 +31,9 @@ namespace NLegacySample {
 constexpr std::size_t kRecordSize = 3072;
 constexpr std::size_t kMgdRecordSize = 19604;
 constexpr std::uint8_t kUnreadableType = 127;
+// Record types (byte 0) that bring points: measured points, entered points.
+constexpr std::uint8_t kPointsType = 3;
+constexpr std::uint8_t kEnteredType = 4;
 constexpr unsigned kUnknownFileText = 6603;
 constexpr int kUnknownFilePathChars = 54;
 

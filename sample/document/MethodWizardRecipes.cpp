@@ -40,7 +40,7 @@ std::map<std::uint16_t, WizardReportAdjuster>& Adjusters()
     return adjusters;
 }
 
-bool IsOneOf(int material, std::initializer_list<int> materials)
+bool IsMaterialOneOf(int material, std::initializer_list<int> materials)
 {
     return std::find(materials.begin(), materials.end(), material) != materials.end();
 }
@@ -96,7 +96,7 @@ std::vector<SWizardPressureRow> WizardPressureRows(const SMethodWizardAnswers& a
         return rows;
     const bool bet = a.Has(kBetItem), tplot = a.Has(kTPlotItem), saturation = a.Has(kSaturationItem);
     const bool adsorption = a.Has(kAdsorptionItem);
-    if (IsOneOf(m, {0, 4, 6})) {
+    if (IsMaterialOneOf(m, {0, 4, 6})) {
         if (a.IsKrypton()) {
             // A krypton analysis measures only the BET range.
             rows.push_back({0.25, 0.05, 0.0, kInterval});
@@ -212,9 +212,9 @@ bool FillWizardAnalysisConditions(CGasAdsAnalysisCond& conditions, const SMethod
     conditions.Preparation.EvacRate = answers.morphology == 0 ? 10.0 : 50.0;
     conditions.PrepBackfillAdsorptive.CopyData(*nitrogen);
     const int m = answers.material;
-    if (IsOneOf(m, {2, 3, 5})) {
+    if (IsMaterialOneOf(m, {2, 3, 5})) {
         conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
-    } else if (IsOneOf(m, {0, 1, 4, 6})) {
+    } else if (IsMaterialOneOf(m, {0, 1, 4, 6})) {
         conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Measured;
         conditions.FreeSpace.MeasureSwitch = 1;
     }

@@ -9,8 +9,6 @@
 namespace {
 // Opened for reading only, with the collected data.
 constexpr int kReadOpenMode = 3;
-// Opened as a report's overlay samples are.
-constexpr int kOverlayOpenMode = 9;
 
 double BathTemperatureOf(const CGasAdsSample& document)
 {
@@ -30,7 +28,7 @@ double ReadSampleBathTemperature(const CFileSpec& sampleFile)
 SSampleTemperatureAndDescription ReadSampleTemperatureAndDescription(const CFileSpec& sampleFile)
 {
     SSampleTemperatureAndDescription result;
-    const std::unique_ptr<CGasAdsSample> document = OpenGasAdsSample(sampleFile, kOverlayOpenMode);
+    const std::unique_ptr<CGasAdsSample> document = OpenGasAdsSample(sampleFile, kOverlaySampleOpenMode);
     if (!document || !document->IsOpen())
         return result;
     result.temperature = BathTemperatureOf(*document);

@@ -34,16 +34,12 @@ namespace {
 constexpr std::uint16_t kNoDataState = 8;
 constexpr std::uint16_t kEditableState = 64;
 constexpr int kOpenReadOnly = 3;
-// The Po options of the analysis conditions: measured at intervals, measured over the
-// sample (the only one the third program's analysers offer of the two).
-constexpr std::uint16_t kMeasuredAtIntervalPoType = 1;
-constexpr std::uint16_t kMeasuredOverSamplePoType = 5;
 // Point tables up to this record version keep per-report selections in their points.
 constexpr std::uint8_t kLastSelectionTableVersion = 1;
 // Conditions of an older program's file loaded into a sample of a newer program.
 constexpr unsigned kOlderConditionsWarning = 1401;
 
-bool IsOneOf(const CStr& identity, std::initializer_list<const char16_t*> identities)
+bool IsIdentityOneOf(const CStr& identity, std::initializer_list<const char16_t*> identities)
 {
     for (const char16_t* candidate : identities)
         if (identity == CStr(candidate))
@@ -117,8 +113,8 @@ int CGasAdsSample::LoadConditionsFrom(const CFileSpec& other, bool force)
     const CStr defaultIdentity = DefaultSampleIdentity();
     const CSubsetFile* otherFile = otherData ? otherData->GetFile() : nullptr;
     const CStr otherIdentity = otherFile ? otherFile->GetAttribute(FileAttrId::Identity) : CStr();
-    if (IsOneOf(defaultIdentity, {kThirdProgram, kFourthProgram}) &&
-        IsOneOf(otherIdentity, {kFirstOlderProgram, kSecondOlderProgram}))
+    if (IsIdentityOneOf(defaultIdentity, {kThirdProgram, kFourthProgram}) &&
+        IsIdentityOneOf(otherIdentity, {kFirstOlderProgram, kSecondOlderProgram}))
         CLogMessage().Warning(CStr(LoadFormat(kOlderConditionsWarning) % defaultIdentity));
 
     otherData.reset();

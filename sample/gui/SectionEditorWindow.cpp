@@ -3,10 +3,6 @@
 #include "platform/gui/Wnd.h"
 #include "storage/gui/container/Container.h"
 
-namespace {
-constexpr int kShowRestoring = 5;
-}
-
 CContainer* DocumentWindowAround(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
@@ -28,7 +24,7 @@ bool OpenSectionEditorWindow(CCoordSubset& section, CWnd* parent, int templateId
         return false;
     const int existing = window->FindChild(templateId);
     if (existing >= 0) {
-        window->ShowChild(existing, kShowRestoring);
+        window->ShowChild(existing, CContainer::kShow);
         return true;
     }
     const int created = window->CreateChild(&section);

@@ -31,7 +31,7 @@ void Skip(std::istream& in, std::streamsize n)
         in.setstate(std::ios::failbit);
 }
 
-CStr ReadText(std::istream& in, int n)
+CStr ReadAnsiText(std::istream& in, int n)
 {
     CStr text;
     text.ReadAnsi(in, n);
@@ -58,10 +58,10 @@ double ReadCelsius(std::istream& in)
 bool CKelvraSample::SHeader::Read(std::istream& in)
 {
     ReadLE(in, leadingWord);
-    text1 = ReadText(in, kTextLong);
-    text2 = ReadText(in, kTextLong);
-    versionText = ReadText(in, kTextShort);
-    text4 = ReadText(in, kTextName);
+    text1 = ReadAnsiText(in, kTextLong);
+    text2 = ReadAnsiText(in, kTextLong);
+    versionText = ReadAnsiText(in, kTextShort);
+    text4 = ReadAnsiText(in, kTextName);
     block.fill(0);
     ReadBytes(in, block.data(), block.size());
     ReadLE(in, word1);
@@ -76,7 +76,7 @@ bool CKelvraSample::SParameters::Read(std::istream& in)
 {
     temperature1 = ReadCelsius(in);
     Skip(in, 438);
-    adsorptiveName = ReadText(in, kTextAdsorptive);
+    adsorptiveName = ReadAnsiText(in, kTextAdsorptive);
     std::uint8_t flagByte = 0;
     ReadLE(in, flagByte);
     flag = flagByte != 0;
@@ -118,10 +118,10 @@ bool CKelvraSample::ReadDataFile(std::istream& in)
 {
     m_header.Read(in);
     for (SEntry& entry : m_entries) {
-        entry.text1 = ReadText(in, kTextLong);
-        entry.text2 = ReadText(in, kTextLong);
-        entry.text3 = ReadText(in, kTextLong);
-        entry.text4 = ReadText(in, kTextLong);
+        entry.text1 = ReadAnsiText(in, kTextLong);
+        entry.text2 = ReadAnsiText(in, kTextLong);
+        entry.text3 = ReadAnsiText(in, kTextLong);
+        entry.text4 = ReadAnsiText(in, kTextLong);
         entry.value = ReadSingle(in);
         if (!in)
             break;

@@ -29,7 +29,7 @@ int CountDigitPositions(const CStr& text)
 }
 
 // Reads a stored text; false once the stream failed.
-bool ReadText(std::istream& in, CStr& text)
+bool ReadControlText(std::istream& in, CStr& text)
 {
     text.Read(in);
     return !in.fail();
@@ -147,18 +147,18 @@ std::uint16_t NewSampleIDControl::ReadBody(std::istream& in)
         skipped.ReadAnsi(in, kV1SkippedBytes);
         if (in.fail())
             return 0;
-    } else if (!ReadText(in, idTemplate)) {
+    } else if (!ReadControlText(in, idTemplate)) {
         return 0;
     }
     if (version == 2) {
         CStr skipped;
         for (int i = 0; i < kV2SkippedTexts; ++i)
-            if (!ReadText(in, skipped))
+            if (!ReadControlText(in, skipped))
                 return 0;
     }
     if (version >= 4) {
-        if (!ReadText(in, fileNameTemplate) || !ReadLE(in, numberingFlag) || !ReadLE(in, directoryFlag) ||
-            !ReadText(in, directory))
+        if (!ReadControlText(in, fileNameTemplate) || !ReadLE(in, numberingFlag) || !ReadLE(in, directoryFlag) ||
+            !ReadControlText(in, directory))
             return 0;
     } else {
         directory = SampleDataDirectory();

@@ -3,6 +3,7 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/tables/ReportValueRows.h"
+#include "sample/base/SampleReportMargins.h"
 #include "sample/info/SampleInformationBase.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/subset/SubsetFile.h"
@@ -23,8 +24,6 @@ constexpr unsigned int kMeasuredDataText = 1828;
 constexpr int kCommentName = 1829;
 constexpr int kIdentityName = 1831;
 constexpr int kOriginalIdentityName = 1832;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 CStr FileAttribute(const CSampleInformationBase& section, std::uint16_t attribute)
 {
@@ -61,7 +60,8 @@ void CSampleInformationBase::AddReportRows(CReportParamTable& table) const
 
 CReportDataItemBase* CSampleInformationBase::WriteReportSection(const SReportTablePlace& place) const
 {
-    CReportParamTable table(&place.page, place.linkSlot, CStr(), kLeft, kRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(),
+                            kSampleReportTableLeft, kSampleReportTableRight, place.model);
     AddReportRows(table);
     return table.GetTable();
 }

@@ -6,6 +6,7 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "sample/base/SampleReportMargins.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ constexpr unsigned int kTitleId = 3313;
 constexpr unsigned int kColumnTitleIds[] = {2036, 2037, 2038};  // date, time, text
 constexpr std::int32_t kColumnWidths[] = {100, 100, 500};
 constexpr std::uint16_t kColumnCount = 3;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr int kRestrictedAccountOption = 8;
 
 CStr ReportTitle() { return CStr(CSampleLog::ReportCaptionId()); }
@@ -29,7 +28,8 @@ unsigned int CSampleLog::ReportCaptionId()
 
 CReportDataItemBase* CSampleLog::AddReportTable(const SReportTablePlace& place)
 {
-    CReportColumnTable table(&place.page, place.linkSlot, ReportTitle(), kColumnCount, kLeft, kRight, place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, ReportTitle(), kColumnCount,
+                             kSampleReportTableLeft, kSampleReportTableRight, place.model);
     for (std::uint16_t column = 0; column < kColumnCount; ++column) {
         table.SetColumnTitle(column, CStr(kColumnTitleIds[column]));
         // The text column is wider than its fair share of the table, so the width is

@@ -9,6 +9,7 @@
 #include "core/text/Format.h"
 #include "sample/base/SampleBase.h"
 #include "sample/base/SampleNaming.h"
+#include "sample/ports/PortMessageFormat.h"
 #include "sample/ports/PortSampleShell.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
@@ -19,13 +20,10 @@
 namespace {
 
 constexpr std::uint8_t kBodyVersion = 1;
-constexpr int kWritingMode = 4;
 constexpr int kSampleDirectoryCategory = 1;
 constexpr std::uint16_t kFirstFamilyType = 501;
 constexpr std::uint16_t kSecondFamilyType = 300;
 constexpr std::uint32_t kRestrictedAccountsOption = 8;
-
-CStr Formatted(unsigned id, const CStr& argument) { return CStr(LoadFormat(id) % argument.ToWide()); }
 
 }  // namespace
 
@@ -121,7 +119,8 @@ std::uint16_t CAnalysisSamplesData::ReadBody(std::istream& in)
         if (!spec.Read(in))
             return 0;
         if (!spec.IsEmpty() && !spec.Exists()) {
-            CLogMessage().Message(Formatted(kStoredFileMissingMessage, spec.GetCompactPath(kShownPathLength)));
+            CLogMessage().Message(
+                FormatPortMessage(kStoredFileMissingMessage, spec.GetCompactPath(kShownPathLength)));
             spec = CFileSpec();
         }
         m_specs[port] = spec;
@@ -239,16 +238,16 @@ void CAnalysisSamplesData::OpenPortSample(int port, const CFileSpec& spec, int o
     if (!IsValidPort(port) || m_samples[port] || spec.IsEmpty())
         return;
     if (!spec.DirectoryExists()) {
-        CLogMessage().Warning(Formatted(kFolderMissingWarning, spec.GetFullPath()));
+        CLogMessage().Warning(FormatPortMessage(kFolderMissingWarning, spec.GetFullPath()));
         return;
     }
     CFileManager* manager = GetFileManager();
     if (manager && manager->IsOpen(spec)) {
-        CLogMessage().Warning(Formatted(kAlreadyOpenWarning, spec.GetFileName()));
+        CLogMessage().Warning(FormatPortMessage(kAlreadyOpenWarning, spec.GetFileName()));
         return;
     }
     if (openMode != 3 && !spec.IsWritable(false)) {
-        CLogMessage().Warning(Formatted(kNotWritableWarning, spec.GetFullPath()));
+        CLogMessage().Warning(FormatPortMessage(kNotWritableWarning, spec.GetFullPath()));
         return;
     }
     if (IPortSampleWindow* window = shell ? shell->FindWindowForFile(spec) : nullptr) {
@@ -273,7 +272,7 @@ void CAnalysisSamplesData::OpenPortSample(int port, const CFileSpec& spec, int o
         }
     }
     if (!sample || !sample->IsOpen()) {
-        CLogMessage().Message(Formatted(kOpenFailedMessage, spec.GetFileName()));
+        CLogMessage().Message(FormatPortMessage(kOpenFailedMessage, spec.GetFileName()));
         sample.reset();
     }
     SetSample(port, std::move(sample));
@@ -326,7 +325,7 @@ bool CAnalysisSamplesData::CheckUniqueFile(int port, const CFileSpec& spec)
         return false;
     for (int other = 0; other < m_portCount; ++other) {
         if (other != port && !m_specs[other].IsEmpty() && m_specs[other] == spec) {
-            CLogMessage().Warning(Formatted(kUsedByOtherPortWarning, spec.GetFileName()));
+            CLogMessage().Warning(FormatPortMessage(kUsedByOtherPortWarning, spec.GetFileName()));
             return false;
         }
     }
@@ -344,12 +343,12 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
     if (!IsValidPort(port) || !CheckUniqueFile(port, spec))
         return false;
     if ((ReadFileState(spec) & m_selectableMask) == 0) {
-        CLogMessage().Warning(Formatted(kNotSelectableWarning, spec.GetFullPath()));
+        CLogMessage().Warning(FormatPortMessage(kNotSelectableWarning, spec.GetFullPath()));
         return false;
     }
     ReleaseSample(port);
     m_specs[port] = spec;
-    OpenPortSample(port, spec, kWritingMode, false, 0);
+    OpenPortSample(port, spec, kWritingOpenMode, false, 0);
     const auto& sample = m_samples[port];
     if (!sample)
         return false;

@@ -32,6 +32,8 @@ public:
     static constexpr unsigned kNotWritableWarning = 2647;
     static constexpr unsigned kStoredFileMissingMessage = 3147;
     static constexpr int kShownPathLength = 54;
+    // The open mode of browsed and assigned files: for writing, a new one is made there.
+    static constexpr int kWritingOpenMode = 4;
 
     CAnalysisSamplesData(std::uint16_t typeId, int portCount, std::uint32_t staleMask, std::uint32_t selectableMask);
     ~CAnalysisSamplesData() override;

@@ -5,8 +5,8 @@
 
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
-#include "core/text/Format.h"
 #include "sample/base/SampleBase.h"
+#include "sample/ports/PortMessageFormat.h"
 #include "sample/ports/PortSampleShell.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/manager/FileManager.h"
@@ -16,10 +16,6 @@
 
 namespace {
 constexpr std::uint8_t kClosingByte = 1;
-// Browsed files open for writing; a new one is made there.
-constexpr int kWritingMode = 4;
-
-CStr Formatted(unsigned id, const CStr& argument) { return CStr(LoadFormat(id) % argument.ToWide()); }
 }  // namespace
 
 std::size_t CGasAnalysisSamplesData::GetStoredSize() const { return CAnalysisSamplesData::GetStoredSize() + 1; }
@@ -61,7 +57,7 @@ bool CServiceTestSamplesData::AssignFileToPort(int port, const CFileSpec& spec, 
         return GetSample(port).lock() != nullptr;
     std::shared_ptr<CSampleBase> sample;
     if (checkExists && !spec.Exists()) {
-        CLogMessage().Warning(Formatted(kMissingFileWarning, spec.GetFileName()));
+        CLogMessage().Warning(FormatPortMessage(kMissingFileWarning, spec.GetFileName()));
     } else if (CFileManager* manager = GetFileManager()) {
         const std::uint16_t type = GetInstrumentFileNames(m_instrumentKind).GetServiceTestTypeId();
         std::unique_ptr<CCoordSubset> document = CreateDocument(*manager, type, spec, openMode, 1);
@@ -70,7 +66,7 @@ bool CServiceTestSamplesData::AssignFileToPort(int port, const CFileSpec& spec, 
             sample.reset(asSample);
         }
         if (!sample || !sample->IsOpen()) {
-            CLogMessage().Message(Formatted(kOpenFailedMessage, spec.GetName()));
+            CLogMessage().Message(FormatPortMessage(kOpenFailedMessage, spec.GetName()));
             sample.reset();
         }
     }
@@ -99,7 +95,7 @@ bool CServiceTestSamplesData::BrowsePortSamples(int port, bool)
     const bool existed = file.Exists();
     ReleaseSample(port);
     SetSample(port, nullptr);
-    if (AssignFileToPort(port, file, kWritingMode, false))
+    if (AssignFileToPort(port, file, kWritingOpenMode, false))
         MarkNewlyAssigned(port);
     if (!existed)
         if (const std::shared_ptr<CSampleBase> made = GetSample(port).lock())

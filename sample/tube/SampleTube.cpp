@@ -13,8 +13,6 @@
 
 namespace {
 
-// Per-file flag of the older models whose blank-tube editor has a different layout.
-constexpr std::int32_t kOptionBlankTubeTemplate = 7180;
 const char16_t* const kFormatVersion = u"V01.00";
 const char16_t* const kContentTag = u"SampTube";
 

@@ -12,7 +12,6 @@ namespace {
 // Per-file flags that decide how older records read.
 constexpr std::int32_t kFlagTubeTypeOne = 1025;
 constexpr std::int32_t kFlagKeepsTubeVolumes = 1041;
-constexpr std::int32_t kOptionBlankTubeTemplate = 7180;
 constexpr std::int32_t kOptionPortVolumeStored = 7182;
 
 // The fixed-width name field of records before version 5.

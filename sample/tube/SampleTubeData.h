@@ -29,6 +29,10 @@ class CCoordSubset;
 class CReportDataItemBase;
 struct SReportTablePlace;
 
+// Per-file flag of the older models: their records read the tube type and volumes the
+// older way, and their blank-tube editor has a different layout.
+inline constexpr std::int32_t kOptionBlankTubeTemplate = 7180;
+
 // The stem sizes a tube offers; an index into the volume tables.
 enum ESampleTubeStemSize : std::uint16_t { eStemSize0 = 0, eStemSize1 = 1, eStemSize2 = 2 };
 

@@ -10,6 +10,7 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/tables/ReportValueRows.h"
+#include "sample/base/SampleReportMargins.h"
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
 #include "sample/tube/SampleTubeLabels.h"
@@ -19,8 +20,6 @@ using namespace NSampleTubeLabels;
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 constexpr std::int32_t kFlagCheckSealText = 1039;
 constexpr std::int32_t kOptionReportsNonIdeality = 7181;
 constexpr std::uint16_t kVolumeColumns = 5;
@@ -67,10 +66,12 @@ void AddTubeVolumeRows(CReportParamTable& table, const CSampleTubeData& tube)
 CReportDataItemBase* AddVolumeTables(const SReportTablePlace& place, const CSampleTubeSystemData& data)
 {
     {
-        CReportParamTable table(&place.page, place.linkSlot, Label(kTitle) + CStr(u" "), kLeft, kRight, place.model);
+        CReportParamTable table(&place.page, place.linkSlot, Label(kTitle) + CStr(u" "),
+                                kSampleReportTableLeft, kSampleReportTableRight, place.model);
         AddValueLine(table, Label(kBaseVolumeRow), Quantity<DSampleTubeVolume>(data.ambientBaseVolume));
     }
-    CReportColumnTable table(&place.page, place.linkSlot, CStr(), kVolumeColumns, kLeft, kRight, place.model);
+    CReportColumnTable table(&place.page, place.linkSlot, CStr(), kVolumeColumns,
+                             kSampleReportTableLeft, kSampleReportTableRight, place.model);
     table.SetColumnTitle(0, CStr());
     for (std::uint16_t size = 0; size < CSampleTubeSystemData::kStemSizes; ++size)
         table.SetColumnTitle(size + 1, CSampleTubeData::StemSizeText(size));
@@ -105,7 +106,8 @@ CReportDataItemBase* CSampleTubeData::AddReportTables(const SReportTablePlace& p
 {
     CReportDataItemBase* last = nullptr;
     {
-        CReportParamTable table(&place.page, place.linkSlot, Label(kTitle), kLeft, kRight, place.model);
+        CReportParamTable table(&place.page, place.linkSlot, Label(kTitle),
+                                kSampleReportTableLeft, kSampleReportTableRight, place.model);
         table.AddRow(static_cast<int>(kNameRow), m_name);
         if (m_tubeType != TubeVolumes)
             AddBlankTubeRows(table, *this, Flag(kOptionReportsNonIdeality), SealText(m_tubeType == OtherBlankFreeSpaces));
@@ -122,7 +124,8 @@ CReportDataItemBase* CSampleTube::WriteReportTables(const SReportTablePlace& pla
 {
     const CSampleTubeData& tube = GetTubeData();
     const CSubsetOptions& flags = GetFlags();
-    CReportParamTable table(&place.page, place.linkSlot, CStr(), kLeft, kRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(),
+                            kSampleReportTableLeft, kSampleReportTableRight, place.model);
     table.AddRow(static_cast<int>(kNameRow), tube.GetName());
     if (tube.GetTubeType() != CSampleTubeData::TubeVolumes)
         AddBlankTubeRows(table, tube, flags.GetFlag(kOptionReportsNonIdeality),

@@ -13,7 +13,7 @@ namespace {
 constexpr double kShowAfterSeconds = 1.0;
 constexpr unsigned int kLabelText = 33503;
 constexpr unsigned int kCancelText = 33504;
-constexpr unsigned int kTitleText = 33505;
+constexpr unsigned int kWaitWindowTitleText = 33505;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ ScriptWaitPump MakeScriptWaitPump(const CStr& scriptName) {
     return [window, scriptName](double waited) mutable {
         if (!window && waited >= kShowAfterSeconds) {
             window = std::make_shared<QProgressDialog>();
-            window->setWindowTitle(ToQString(CStr(kTitleText)));
+            window->setWindowTitle(ToQString(CStr(kWaitWindowTitleText)));
             window->setLabelText(ToQString(CStr(LoadFormat(kLabelText) % scriptName.ToWide())));
             window->setCancelButtonText(ToQString(CStr(kCancelText)));
             window->setRange(0, 0);  // no measure of progress: a busy bar

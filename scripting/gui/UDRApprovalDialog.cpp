@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr unsigned int kTitleText = 34155;
+constexpr unsigned int kApprovalTitleText = 34155;
 constexpr unsigned int kQuestionFormat = 34156;  // sample file, script name
 constexpr unsigned int kShowText = 34157;
 constexpr unsigned int kHideText = 34158;
@@ -35,7 +35,7 @@ QString Shown(const CStr& text)
 bool AskUDRScriptApproval(const SUDRApprovalRequest& request, QWidget* owner)
 {
     QDialog dialog(owner);
-    dialog.setWindowTitle(Shown(CStr(kTitleText)));
+    dialog.setWindowTitle(Shown(CStr(kApprovalTitleText)));
     auto* layout = new QVBoxLayout(&dialog);
 
     auto* question = new QLabel(

@@ -52,7 +52,7 @@ Field* Add(const CUDRControl& control, std::unique_ptr<Field> field)
 
 // A value changed through a button, a numeric box or the model chooser: the form is
 // modified and the owner told.
-void Changed(const CUDRControl& control, bool markView)
+void ControlChanged(const CUDRControl& control, bool markView)
 {
     if (markView)
         if (CVXBaseView* view = ViewOf(control))
@@ -208,7 +208,7 @@ void CUDRNumericField::UpdateFields(CVXBaseView* view)
 
 int CUDRNumericField::OnValueCommitted(zEvent*)
 {
-    Changed(*this, false);
+    ControlChanged(*this, false);
     return 0;
 }
 
@@ -245,7 +245,7 @@ int CUDRFileSelect::OnChoosePicture(zEvent*)
         SetFieldText(view, staticId, GetPathText());
         view->SetModified(true);
     }
-    Changed(*this, false);
+    ControlChanged(*this, false);
     return 1;
 }
 
@@ -296,7 +296,7 @@ int CUDRSample::OnChooseSample(zEvent*)
     if (!selector.OnOK() || selector.GetSelection().empty())
         return 0;
     samplePath = selector.GetSelection().front();
-    Changed(*this, true);
+    ControlChanged(*this, true);
     return 1;
 }
 
@@ -410,5 +410,5 @@ void CUDRDFTModel::OnModelChosen()
                 kernel[r].assign(rows[r].GetData(), rows[r].GetData() + rows.GetColumns());
         }
     }
-    Changed(*this, true);
+    ControlChanged(*this, true);
 }

@@ -6,3 +6,6 @@ class CStr;
 
 bool IsPythonInstalled();
 bool IsPythonInstalled(const CStr& packageFolder);
+
+// The report's error text when they are not there.
+inline constexpr unsigned int kPythonNotInstalledText = 1770;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr unsigned int kTitleText = 2656;
+constexpr unsigned int kScriptReportTitleText = 2656;
 constexpr unsigned int kDateRow = 2209;
 constexpr int kTitlePathLength = 54;
 
@@ -49,7 +49,7 @@ void FillHeader(CReportHeaderData& header, SUDRControlSet& controls)
 std::shared_ptr<CReportModel> MakeScriptReportModel(IUDRScriptReportDocument& document)
 {
     auto model = std::make_shared<CReportModel>();
-    model->SetTitle(CStr(kTitleText) + document.GetFileSpec().GetCompactPath(kTitlePathLength));
+    model->SetTitle(CStr(kScriptReportTitleText) + document.GetFileSpec().GetCompactPath(kTitlePathLength));
     const std::shared_ptr<CUDRScript> job = document.PrepareScript();
     bool ran = false;
     {

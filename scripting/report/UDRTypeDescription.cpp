@@ -17,7 +17,7 @@ constexpr unsigned int kTypeText = 34150;  // 3424 holds another report's label
 constexpr unsigned int kEnabledText = 34151;
 constexpr unsigned int kOverlaysText = 34152;
 constexpr unsigned int kScriptIdText = 3464;
-constexpr unsigned int kTitleText = 3450;
+constexpr unsigned int kConfigTitleText = 3450;
 constexpr unsigned int kRangeText = 3566;
 constexpr unsigned int kPressureText = 3514;
 constexpr unsigned int kScriptListText = 3639;
@@ -37,7 +37,8 @@ void RegisterConfigDescription()
                 NMeta::MemberFlag<std::uint16_t>(MemberOffset(c, c.overlays), TextOfId(kOverlaysText)),
                 // Ids are never negative: shown unsigned.
                 NMeta::MemberInteger<std::uint32_t>(MemberOffset(c, c.scriptId), TextOfId(kScriptIdText)),
-                NMeta::MemberText(MemberOffset(c, c.title), TextOfId(kTitleText), [](const CStr& text) { return text; }),
+                NMeta::MemberText(MemberOffset(c, c.title), TextOfId(kConfigTitleText),
+                                  [](const CStr& text) { return text; }),
                 NMeta::MemberRecord<CPressureRange>(
                     MemberOffset(c, c.range), NMeta::NameWithNote(TextOfId(kRangeText), TextOfId(kPressureText))),
             });

@@ -23,7 +23,6 @@ namespace NGasAds {
 
 namespace {
 
-constexpr unsigned int kNotInstalledText = 1770;
 constexpr unsigned int kNumberedTitleFormat = 3063;
 constexpr int kShownMessage = 1;
 constexpr unsigned int kNotApprovedFormat = 33600;
@@ -101,7 +100,7 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
 {
     ClearErrors();
     if (!IsPythonInstalled()) {
-        AddError(kNotInstalledText);
+        AddError(kPythonNotInstalledText);
         return false;
     }
     PrepareReportResults(isotherms);

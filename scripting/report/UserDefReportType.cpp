@@ -9,10 +9,6 @@
 #include "scripting/udr/UDRScriptRun.h"
 #include "scripting/udr/UDRState.h"
 
-namespace {
-constexpr unsigned int kNotInstalledText = 1770;
-}  // namespace
-
 CUserDefReportType::CUserDefReportType(std::shared_ptr<SUDRState> state) : m_state(std::move(state)) {}
 
 CUserDefReportType::~CUserDefReportType() = default;
@@ -29,7 +25,7 @@ bool CUserDefReportType::RunSingleScript(CReport& report, const std::shared_ptr<
                                          const CStr& scriptName)
 {
     if (!IsPythonInstalled()) {
-        report.AddError(kNotInstalledText);
+        report.AddError(kPythonNotInstalledText);
         return false;
     }
     if (!job)

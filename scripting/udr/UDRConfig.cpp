@@ -9,7 +9,7 @@ namespace NGasAds {
 
 namespace {
 // Version byte, enabled, overlays, script id.
-constexpr std::size_t kFixedStoredSize = 11;
+constexpr std::size_t kConfigFixedStoredSize = 11;
 }  // namespace
 
 SUDRConfig::SUDRConfig() { SetDefaults(); }
@@ -28,7 +28,7 @@ void SUDRConfig::SetDefaults()
 
 std::size_t SUDRConfig::GetStoredSize() const
 {
-    return kFixedStoredSize + static_cast<std::size_t>(title.GetStreamSize()) + range.GetStoredSize();
+    return kConfigFixedStoredSize + static_cast<std::size_t>(title.GetStreamSize()) + range.GetStoredSize();
 }
 
 std::uint16_t SUDRConfig::ReadBody(std::istream& in)

@@ -15,7 +15,7 @@
 namespace {
 
 // Version byte, count, nextId.
-constexpr std::size_t kFixedStoredSize = 9;
+constexpr std::size_t kScriptsFixedStoredSize = 9;
 // Id and flag of a script.
 constexpr std::size_t kScriptNumbersSize = 8;
 // The least a script occupies: its id and two empty texts (and the flag from version 2).
@@ -108,7 +108,7 @@ void CUDRScripts::SetDefaults()
 
 std::size_t CUDRScripts::GetStoredSize() const
 {
-    std::size_t size = kFixedStoredSize;
+    std::size_t size = kScriptsFixedStoredSize;
     for (const SUDRScriptEntry& entry : m_scripts)
         size += kScriptNumbersSize + static_cast<std::size_t>(entry.name.GetStreamSize() + entry.text.GetStreamSize());
     return size;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPromptLength = 128;
+constexpr int kValveLabelLength = 128;
 
 // The OK button of a form dialog: 2124 when the template has it, else IDOK.
 void DisableOk(CVXFormDialog& dialog)
@@ -28,7 +28,7 @@ CEditor::CEditor(const CConfig& config, SData& data, QWidget* parent, bool edita
       m_copy(data)
 {
     m_copy.selectable.resize(config.GetValves().size(), 0);
-    AddField(std::make_unique<CVXTextEditField>(config.GetValues()[2], &m_copy.label, kPromptLength));
+    AddField(std::make_unique<CVXTextEditField>(config.GetValues()[2], &m_copy.label, kValveLabelLength));
     auto* automatic = AddField(std::make_unique<CVXCheckField>(config.GetValues()[3], &m_copy.automatic));
     const std::vector<SValveEntry>& valves = config.GetValves();
     for (std::size_t i = 0; i < valves.size(); ++i) {

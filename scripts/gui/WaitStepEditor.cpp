@@ -12,7 +12,7 @@ namespace {
 using WaitStep = CScrAnlWaitStep;
 constexpr int kTimeWidth = 8;
 constexpr int kTimeDecimals = 2;
-constexpr int kPromptLength = 64;
+constexpr int kOperatorPromptLength = 64;
 // The degas side's sensors and their label.
 constexpr int kDegasSensorIds[] = {1346, 1347};
 constexpr int kDegasSensorLabel = 15171;
@@ -42,7 +42,7 @@ CWaitStepEditor::CWaitStepEditor(QWidget* parent, CScrAnlWaitStep& step, bool ed
     };
     whenType(AddField(Minutes(1320, &step.minutes)), WaitStep::kMinutes);
     whenType(AddField(Minutes(1321, &step.seconds)), WaitStep::kSeconds);
-    whenType(AddField(std::make_unique<CVXTextEditField>(1322, &step.prompt, kPromptLength)), WaitStep::kOperator);
+    whenType(AddField(std::make_unique<CVXTextEditField>(1322, &step.prompt, kOperatorPromptLength)), WaitStep::kOperator);
     whenType(AddField(std::make_unique<CVXNumericEditField<double>>(1323, step.pressureLimit)), WaitStep::kPressure);
     whenType(AddField(std::make_unique<CVXNumericEditField<double>>(1324, step.secondPressureLimit)),
              WaitStep::kPressureTimeout);

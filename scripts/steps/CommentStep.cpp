@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kAnsiTextBytes = 64;
+constexpr int kCommentAnsiTextBytes = 64;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ std::uint16_t CScrAnlCommentStep::ReadBody(std::istream& in)
     if (GetVersionMember() >= 2)
         ReadStoredText(in, text);
     else
-        text.ReadAnsi(in, kAnsiTextBytes);
+        text.ReadAnsi(in, kCommentAnsiTextBytes);
     return StreamOk(in);
 }
 

@@ -9,11 +9,10 @@
 
 namespace {
 
-constexpr int kAnsiNameBytes = 64;
 // Channels a version-2 body may not keep, and the channels a version-1 body holds.
 constexpr std::size_t kDroppedByVersion2[] = {33, 35};
-constexpr std::size_t kVersion1Channels = 33;
-constexpr std::size_t kVersion2Channels = 45;
+constexpr std::size_t kStartVersion1Channels = 33;
+constexpr std::size_t kStartVersion2Channels = 45;
 
 }  // namespace
 
@@ -36,9 +35,9 @@ std::uint16_t CScrAnlRecordStart::ReadBody(std::istream& in)
         return StreamOk(in);
     }
     SOldSelection old;
-    old.name.ReadAnsi(in, kAnsiNameBytes);
+    old.name.ReadAnsi(in, kOldNameBytes);
     ReadLE(in, intervalSeconds);
-    if (!ReadOldFlags(in, version == 2 ? kVersion2Channels : kVersion1Channels, old))
+    if (!ReadOldFlags(in, version == 2 ? kStartVersion2Channels : kStartVersion1Channels, old))
         return 0;
     if (version == 2) {
         for (const std::size_t channel : kDroppedByVersion2)

@@ -24,7 +24,8 @@ protected:
     // one that holds its own recording only, so its records still agree.
     void WithRegistry(CRecordingRegistry* registry, const std::function<void(const CRecordingRegistry&)>& write) const;
     // The name and flags of a body older than the recording data's record: a name of
-    // 64 ANSI bytes, then the fields in between, then count flags.
+    // kOldNameBytes ANSI bytes, then the fields in between, then count flags.
+    static constexpr int kOldNameBytes = 64;
     struct SOldSelection {
         CStr name;
         std::vector<std::int16_t> flags;

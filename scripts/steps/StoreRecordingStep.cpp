@@ -7,10 +7,9 @@
 
 namespace {
 
-constexpr int kAnsiNameBytes = 64;
-constexpr int kAnsiTextBytes = 128;
-constexpr std::size_t kVersion1Channels = 36;
-constexpr std::size_t kVersion2Channels = 45;
+constexpr int kStoreAnsiTextBytes = 128;
+constexpr std::size_t kStoreVersion1Channels = 36;
+constexpr std::size_t kStoreVersion2Channels = 45;
 // Channels 17 and 18 moved to 33 and 34: version 2 drops them, a version-1 body's
 // choice of them carries over to the new places.
 constexpr std::size_t kMovedFrom[] = {17, 18};
@@ -46,8 +45,8 @@ std::uint16_t CScrAnlStoreRecording::ReadBody(std::istream& in)
         return StreamOk(in);
     }
     SOldSelection old;
-    old.name.ReadAnsi(in, kAnsiNameBytes);
-    if (!ReadOldFlags(in, version == 2 ? kVersion2Channels : kVersion1Channels, old))
+    old.name.ReadAnsi(in, kOldNameBytes);
+    if (!ReadOldFlags(in, version == 2 ? kStoreVersion2Channels : kStoreVersion1Channels, old))
         return 0;
     for (std::size_t i = 0; i < std::size(kMovedFrom); ++i) {
         if (version == 2)
@@ -57,7 +56,7 @@ std::uint16_t CScrAnlStoreRecording::ReadBody(std::istream& in)
     }
     ApplyOld(old);
     for (CStr& text : texts)
-        text.ReadAnsi(in, kAnsiTextBytes);
+        text.ReadAnsi(in, kStoreAnsiTextBytes);
     return StreamOk(in);
 }
 

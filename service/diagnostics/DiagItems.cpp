@@ -55,7 +55,7 @@ std::int64_t LeadingNumber(const CStr& text)
 
 CStr DecimalText(std::int64_t value) { return CStr::FromUtf8(std::to_string(value)); }
 
-CStr Printf(const wchar_t* format, int value) { return CStr(MakeFormat(CStr(format)) % value); }
+CStr FormatInt(const wchar_t* format, int value) { return CStr(MakeFormat(CStr(format)) % value); }
 
 }  // namespace
 
@@ -255,7 +255,7 @@ void CServiceDueDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
     dc.DrawText(captionRect, caption, EDiagFont::Caption,
                 IDiagPainter::kCentre | IDiagPainter::kVCentre | IDiagPainter::kWordBreak);
     if (m_daysLeft >= 0)
-        dc.DrawText(value, Printf(L"%d", m_daysLeft), EDiagFont::Value, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+        dc.DrawText(value, FormatInt(L"%d", m_daysLeft), EDiagFont::Value, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
     else
         dc.DrawText(value, CStr(kOverdueValueId), EDiagFont::Overdue, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
 }

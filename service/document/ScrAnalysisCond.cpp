@@ -5,28 +5,28 @@
 
 namespace {
 
-constexpr unsigned kReportTitle = 2071;
-constexpr unsigned kNameRow = 2072;
+constexpr unsigned kConditionsReportTitle = 2071;
+constexpr unsigned kConditionsNameRow = 2072;
 
-const CScrSegmentedSection::SShape& Shape()
+const CScrSegmentedSection::SShape& ConditionsShape()
 {
     // A version-1 record whose inline script fails to read fails the read.
     static const CScrSegmentedSection::SShape shape{1052, 1621, CScrAnalysisCond::kDefaultName, u"AnlCond", false,
-                                                        kReportTitle};
+                                                        kConditionsReportTitle};
     return shape;
 }
 
 }  // namespace
 
 CScrAnalysisCond::CScrAnalysisCond(CScrServiceTestKind kind, CCoordSubset* document)
-    : CScrSegmentedSection(kind, document, Shape()),
+    : CScrSegmentedSection(kind, document, ConditionsShape()),
       m_script(std::make_unique<CScrAnlScript>(NScrBlocks::KindNumber(kind)))
 {
     OpenAndRead();
 }
 
 CScrAnalysisCond::CScrAnalysisCond(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec, int openMode)
-    : CScrSegmentedSection(kind, hub, spec, openMode, Shape()),
+    : CScrSegmentedSection(kind, hub, spec, openMode, ConditionsShape()),
       m_script(std::make_unique<CScrAnlScript>(NScrBlocks::KindNumber(kind)))
 {
     OpenAndRead();
@@ -52,7 +52,7 @@ const CDataContainer& CScrAnalysisCond::GetHeld() const
 CReportDataItemBase* CScrAnalysisCond::AddToReport(CReportModel& model, CReportTypeData& page,
                                                    CReportDataItemBase* previous) const
 {
-    CReportDataItemBase* last = AddNameTable(model, page, previous, kReportTitle, kNameRow);
+    CReportDataItemBase* last = AddNameTable(model, page, previous, kConditionsReportTitle, kConditionsNameRow);
     m_script->AddStepsTable(SReportTablePlace{model, page, &last});
     return last;
 }

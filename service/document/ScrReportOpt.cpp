@@ -4,28 +4,28 @@
 
 namespace {
 
-constexpr unsigned kReportTitle = 2073;
-constexpr unsigned kNameRow = 2074;
+constexpr unsigned kOptionsReportTitle = 2073;
+constexpr unsigned kOptionsNameRow = 2074;
 
-const CScrSegmentedSection::SShape& Shape()
+const CScrSegmentedSection::SShape& OptionsShape()
 {
     // A version-1 record whose inline list fails to read still reads (the list as read).
     static const CScrSegmentedSection::SShape shape{1053, 1622, CScrReportOpt::kDefaultName, u"ROpts", true,
-                                                        kReportTitle};
+                                                        kOptionsReportTitle};
     return shape;
 }
 
 }  // namespace
 
 CScrReportOpt::CScrReportOpt(CScrServiceTestKind kind, CCoordSubset* document)
-    : CScrSegmentedSection(kind, document, Shape()),
+    : CScrSegmentedSection(kind, document, OptionsShape()),
       m_list(std::make_unique<CScrRptList>(NScrBlocks::KindNumber(kind)))
 {
     OpenAndRead();
 }
 
 CScrReportOpt::CScrReportOpt(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec, int openMode)
-    : CScrSegmentedSection(kind, hub, spec, openMode, Shape()),
+    : CScrSegmentedSection(kind, hub, spec, openMode, OptionsShape()),
       m_list(std::make_unique<CScrRptList>(NScrBlocks::KindNumber(kind)))
 {
     OpenAndRead();
@@ -51,6 +51,6 @@ const CDataContainer& CScrReportOpt::GetHeld() const
 CReportDataItemBase* CScrReportOpt::AddToReport(CReportModel& model, CReportTypeData& page,
                                                 CReportDataItemBase* previous) const
 {
-    CReportDataItemBase* last = AddNameTable(model, page, previous, kReportTitle, kNameRow);
+    CReportDataItemBase* last = AddNameTable(model, page, previous, kOptionsReportTitle, kOptionsNameRow);
     return m_list->AddToReport(model, page, last);
 }

@@ -7,14 +7,13 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "sample/log/SampleLog.h"
+#include "service/reports/ScrRptTableLayout.h"
 
 namespace {
 
 constexpr std::uint8_t kMarker = 1;
 constexpr std::size_t kExtraBytes = 5;
-constexpr unsigned kReportTitle = 1821;
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
+constexpr unsigned kSampleInfoReportTitle = 1821;
 
 }  // namespace
 
@@ -74,7 +73,7 @@ CReportDataItemBase* CScrSampleInfo::AddToReport(CReportModel& model, CReportTyp
                                                  CReportDataItemBase* previous) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(kReportTitle), kTableLeft, kTableRight, model);
+    CReportParamTable table(&page, &last, CStr(kSampleInfoReportTitle), kScrTableLeft, kScrTableRight, model);
     table.SetNameColumnFraction(0.5);
     table.AddRow(GetPrompt(1), GetDescription(1));
     if (GetLineMode(2) == 0)

@@ -20,6 +20,7 @@
 #include "service/document/ScrSampleInfo.h"
 #include "service/reports/ScrRpt.h"
 #include "service/reports/ScrRptList.h"
+#include "service/reports/ScrRptTableLayout.h"
 #include "service/rows/ScrCollectedData.h"
 
 namespace {
@@ -40,8 +41,6 @@ constexpr unsigned kEndLabel = 2208;
 constexpr unsigned kNowLabel = 2209;
 constexpr unsigned kFileLabel = 2183;
 constexpr unsigned kDefaultFileLabel = 3076;
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 constexpr int kFilePathLength = 100;
 // States whose collected data the summary leaves out: no data yet, and the two states
 // of samples that never ran.
@@ -165,14 +164,14 @@ void CScrSample::AddCheckReport(CReportModel& model)
     for (const SScrRptStatusList& statuses : results)
         allPassed = allPassed && OnlyPassed(statuses);
     {
-        CReportParamTable table(report, &last, CStr(kCheckTableTitle), kTableLeft, kTableRight, model);
+        CReportParamTable table(report, &last, CStr(kCheckTableTitle), kScrTableLeft, kScrTableRight, model);
         if (allPassed) {
             table.AddRow(CStr(), CStr(kAllPassed));
             return;
         }
     }
     for (const SScrRptStatusList& statuses : results) {
-        CReportParamTable table(report, &last, statuses.name, kTableLeft, kTableRight, model);
+        CReportParamTable table(report, &last, statuses.name, kScrTableLeft, kScrTableRight, model);
         if (OnlyPassed(statuses)) {
             table.AddRow(CStr(), CStr(kAllPassed));
             continue;
@@ -240,7 +239,7 @@ CReportDataItemBase* CScrSample::AddSetupTables(CReportTypeData& report, CReport
 {
     CReportDataItemBase* last = previous;
     {
-        CReportParamTable table(&report, &last, CStr(), kTableLeft, kTableRight, model);
+        CReportParamTable table(&report, &last, CStr(), kScrTableLeft, kScrTableRight, model);
         table.SetNameColumnFraction(0.5);
         table.AddRow(CStr(kDefaultFileLabel), GetFileSpec().GetCompactPath(kFilePathLength));
     }

@@ -10,6 +10,7 @@
 #include "core/io/BinaryIO.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "service/reports/ScrRptTableLayout.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SeqFileSegment.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
 // The stream over a segment only buffers: a record of any length passes through it.
 constexpr std::size_t kLargestBuffer = 1u << 20;
 
@@ -249,7 +248,7 @@ CReportDataItemBase* CScrSegmentedSection::AddNameTable(CReportModel& model, CRe
                                                         unsigned rowId) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(titleId), kTableLeft, kTableRight, model);
+    CReportParamTable table(&page, &last, CStr(titleId), kScrTableLeft, kScrTableRight, model);
     table.SetNameColumnFraction(0.5);
     table.AddRow(CStr(rowId), m_name);
     return table.GetTable();

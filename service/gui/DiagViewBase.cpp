@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/gui/QtText.h"
 #include "core/text/Str.h"
 #include "platform/gui/MenuBuilder.h"
 #include "resources/ResourceModule.h"
@@ -14,11 +15,6 @@
 #include "ui/frames/VXViewFrame.h"
 
 namespace {
-
-QString ToQString(const CStr& text)
-{
-    return QString::fromUtf16(text.c_str(), text.GetLength());
-}
 
 QRect ToQRect(const SDiagRect& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 

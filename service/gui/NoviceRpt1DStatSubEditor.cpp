@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr unsigned int kFirstStatisticText = 2111;
 constexpr unsigned int kLargestChangeFormat = 2700;
 constexpr std::uint16_t kMinWindow = 1;
 constexpr std::uint16_t kMaxWindow = 999;
@@ -34,7 +33,7 @@ CNoviceRpt1DStatSubEditor::CNoviceRpt1DStatSubEditor(std::int32_t kind, CVXBaseV
         m_statisticCombo = new CVXComboBoxTypedField<std::uint16_t>(kStatistic, &m_statistic);
         AddField(m_statisticCombo);
         for (std::uint16_t i = 0; i < kScr1DLargestChange; ++i)
-            m_statisticCombo->AddItemData(CStr(kFirstStatisticText + i), i);
+            m_statisticCombo->AddItemData(CStr(kScr1DStatFirstName + i), i);
         m_statisticCombo->AddItemData(CStr(LoadFormat(kLargestChangeFormat) % m_choice.window),
                                       kScr1DLargestChange);
         m_statisticCombo->AddSelChangeHandler(this, &CNoviceRpt1DStatSubEditor::OnStatisticChanged, kStatistic,

@@ -1,6 +1,7 @@
 #include "service/gui/NoviceRpt2DStatSubEditor.h"
 
 #include "service/gui/ScrColumnChoices.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/stats/Scr2DStat.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
@@ -9,11 +10,7 @@
 
 namespace {
 
-constexpr unsigned int kRecordedTimeText = 2156;
-constexpr unsigned int kElapsedTimeText = 2157;
-constexpr unsigned int kMinutesText = 1452;
-constexpr unsigned int kFirstStatisticText = 2123;
-constexpr double kRangeLimit = 999999.999999999;
+constexpr double kXRangeLimit = 999999.999999999;
 constexpr int kRangeWidth = 17;
 constexpr int kRangeDecimals = 9;
 
@@ -41,7 +38,7 @@ CNoviceRpt2DStatSubEditor::CNoviceRpt2DStatSubEditor(std::int32_t kind, CVXBaseV
     auto* minimum = new CVXNumericEditField<double>(kRangeMin, &m_choice.rangeMin, kRangeWidth, kRangeDecimals);
     auto* maximum = new CVXNumericEditField<double>(kRangeMax, &m_choice.rangeMax, kRangeWidth, kRangeDecimals);
     for (auto* field : {minimum, maximum})
-        field->SetRange(-kRangeLimit, kRangeLimit);
+        field->SetRange(-kXRangeLimit, kXRangeLimit);
     // The tie hands both fields to the owner.
     new CVXMinMaxSubEditor<double>(owner, minimum, maximum);
     range->EnableWhenChecked(minimum);
@@ -49,7 +46,7 @@ CNoviceRpt2DStatSubEditor::CNoviceRpt2DStatSubEditor(std::int32_t kind, CVXBaseV
     if (novice) {
         m_statisticCombo = combo(kStatistic, &m_statistic, &CNoviceRpt2DStatSubEditor::OnStatisticChanged);
         for (std::uint16_t i = 0; i < kScr2DStatCount; ++i)
-            m_statisticCombo->AddItemData(CStr(kFirstStatisticText + i), i);
+            m_statisticCombo->AddItemData(CStr(kScr2DStatFirstName + i), i);
     }
     FillColumns(columns);
 }
@@ -70,8 +67,8 @@ void CNoviceRpt2DStatSubEditor::FillColumns(const ScrColumnList* columns)
     m_yPosition = 0;
     for (Combo* field : {m_xCombo, m_yCombo, m_xUnitCombo, m_yUnitCombo})
         field->ResetContent();
-    m_xCombo->AddItemData(CStr(kRecordedTimeText), kScr2DRecordedTime);
-    m_xCombo->AddItemData(CStr(kElapsedTimeText), kScr2DElapsedTime);
+    m_xCombo->AddItemData(CStr(NScrRptTextIds::kRecordedTime), kScr2DRecordedTime);
+    m_xCombo->AddItemData(CStr(NScrRptTextIds::kElapsedTime), kScr2DElapsedTime);
     m_fixedX = kFixedX;
     bool xMatched = false;
     for (const SScrColumnChoice& entry : ScrColumnChoices(columns, m_kind)) {
@@ -101,7 +98,7 @@ void CNoviceRpt2DStatSubEditor::FillXUnits()
     if (m_xPosition >= kFixedX)
         AddScrUnitChoices(*m_xUnitCombo, m_choice.xColumn, m_kind);
     else
-        m_xUnitCombo->AddItemData(CStr(kMinutesText), 0);
+        m_xUnitCombo->AddItemData(CStr(NScrRptTextIds::kMinutes), 0);
 }
 
 void CNoviceRpt2DStatSubEditor::StoreColumns()

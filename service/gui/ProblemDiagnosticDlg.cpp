@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
@@ -30,17 +31,17 @@ constexpr std::int32_t kAddSelectorKind = 3;
 constexpr std::int32_t kPackageSelectorKind = 16;
 constexpr std::int32_t kZipFileType = 34;
 
-QString ToQString(const CStr& text) { return QString::fromUtf16(text.c_str(), text.GetLength()); }
-CStr FromQString(const QString& text) { return CStr(reinterpret_cast<const char16_t*>(text.utf16())); }
+// The text up to its first NUL character.
+CStr FromQStringToNul(const QString& text) { return CStr(reinterpret_cast<const char16_t*>(text.utf16())); }
 
 CStr EditText(const QWidget* edit)
 {
-    if (const auto* line = qobject_cast<const QLineEdit*>(edit)) return FromQString(line->text());
+    if (const auto* line = qobject_cast<const QLineEdit*>(edit)) return FromQStringToNul(line->text());
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(edit)) {
         // The edit keeps single line feeds; the stored form has CR LF between lines, as typed.
         QString text = plain->toPlainText();
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        return FromQString(text);
+        return FromQStringToNul(text);
     }
     return CStr();
 }

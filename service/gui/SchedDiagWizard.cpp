@@ -1,6 +1,7 @@
 #include "service/gui/SchedDiagWizard.h"
 
 #include "core/text/Format.h"
+#include "service/gui/ServiceTestFileIds.h"
 #include "storage/manager/FileManager.h"
 #include "instrument/config/InstConfigBase.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -10,14 +11,6 @@
 #include "service/gui/ServiceTestAnalysisState.h"
 #include "ui/runonce/RunOnceScope.h"
 #include "ui/wizard/WizzardStateMgr.h"
-
-namespace {
-
-// The listed files are made for the run: each opens for writing.
-constexpr int kWritingMode = 4;
-constexpr int kReadMode = 3;
-
-}  // namespace
 
 // ---- The wizard -------------------------------------------------------------------------------
 
@@ -135,7 +128,7 @@ bool CSchedDiagState::IsFlagged(const CFileSpec& file) const
     const CScrServiceTestKind kind = m_samples && m_samples->GetInstrumentKind() == 1
                                          ? CScrServiceTestKind::kDegasStation
                                          : CScrServiceTestKind::kAnalyser;
-    const CScrSample sample(kind, m_samples ? m_samples->GetFileManager() : nullptr, file, kReadMode, false);
+    const CScrSample sample(kind, m_samples ? m_samples->GetFileManager() : nullptr, file, kScrReadOnlyMode, false);
     return sample.GetSampleInfo() && sample.GetSampleInfo()->GetFlag();
 }
 
@@ -151,7 +144,8 @@ void CSchedDiagState::Activate()
     }
     const CFileSpec file = m_testFiles->front();
     const bool flagged = IsFlagged(file);
-    m_samples->AssignFileToPort(0, file, kWritingMode, true);
+    // The listed files are made for the run: each opens for writing.
+    m_samples->AssignFileToPort(0, file, kScrWritingMode, true);
     m_testFiles->erase(m_testFiles->begin());
     if (!flagged) {
         Key(kRunKey);

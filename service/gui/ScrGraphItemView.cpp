@@ -2,14 +2,13 @@
 
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/output/gui/pages/ReportGraphWin.h"
+#include "service/gui/ScrRptDrawViews.h"
 #include "service/items/ScrRptGraph.h"
 #include "service/items/ScrRptHistogram.h"
 #include "service/rows/ScrCollTableData.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr std::uint32_t kHintItemsOnly = 5;
 // The graph window reaches beyond the client area by these, so that its frame and
 // scroll margins lie outside it.
 constexpr int kExtraWidth = 33;
@@ -20,7 +19,7 @@ constexpr int kExtraHeight = 10;
 CScrGraphItemView::CScrGraphItemView(CVXViewFrame* frame, const QRect& rect, const CStr& modelName,
                                      const ScrColumnList* columns, CScrCollTableData* table, Build build, Fill fill,
                                      bool contextMenu)
-    : CVXDrawView(frame, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, kWhite),
+    : CVXDrawView(frame, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, kScrRptViewBackground),
       m_graph(std::make_unique<CReportGraphData>()),
       m_columns(columns),
       m_rows(table),
@@ -68,7 +67,7 @@ void CScrGraphItemView::OnDataChanged()
         return;
     m_fill(*m_graph, m_columns, m_rows);
     if (CReportGraphWin* window = GetWindow())
-        window->OnUpdate(kHintItemsOnly);
+        window->OnUpdate(kScrRptHintItemsOnly);
 }
 
 void CScrGraphItemView::OnLayout()

@@ -3,19 +3,17 @@
 #include <memory>
 
 #include "scripts/gui/ShowIfButton.h"
+#include "service/gui/ScrEditorIds.h"
 #include "service/gui/ScrRowWindowFields.h"
 #include "service/gui/ScrSeriesChoice.h"
 #include "service/items/ScrRptTable.h"
+#include "service/reports/ScrRptTextIds.h"
+#include "ui/fields/edit/CharFilter.h"
 #include "ui/fields/edit/VXTextEditField.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 
 namespace {
 
-constexpr int kTitle = 1551;
-constexpr unsigned int kNoneEntry = 2155;
-constexpr unsigned int kTimeEntry = 2156;
-constexpr unsigned int kElapsedEntry = 2157;
-constexpr std::uint32_t kTitleFilter = 0x20;
 constexpr std::uint16_t kNoneItem = 0;
 constexpr std::uint16_t kTimeItem = 1;
 constexpr std::uint16_t kElapsedItem = 2;
@@ -27,7 +25,7 @@ CScrReportOptionsTableEditor::CScrReportOptionsTableEditor(QWidget* parent, std:
     : CMessageFormDlg(parent, kTemplateId), m_item(item), m_columns(columns)
 {
     item.PushSnapshot();
-    AddField(std::make_unique<CVXTextEditField>(kTitle, &item.title, 0, kTitleFilter, 0, 0));
+    AddField(std::make_unique<CVXTextEditField>(kScrTitleControl, &item.title, 0, char_filter::Printable, 0, 0));
     AddField(std::make_unique<CScrShowIfButton>(item, *this));
     ScrAddRowWindowFields(*this, item.rows, 7, 7);
     for (std::size_t i = 0; i < m_choice.size(); ++i) {
@@ -47,9 +45,9 @@ CScrReportOptionsTableEditor::CScrReportOptionsTableEditor(QWidget* parent, std:
         }
         auto combo = std::make_unique<CVXComboBoxTypedField<std::uint16_t>>(kFirstColumnCombo + static_cast<int>(i),
                                                                             &m_choice[i]);
-        combo->AddItemData(CStr(kNoneEntry), kNoneItem);
-        combo->AddItemData(CStr(kTimeEntry), kTimeItem);
-        combo->AddItemData(CStr(kElapsedEntry), kElapsedItem);
+        combo->AddItemData(CStr(NScrRptTextIds::kNone), kNoneItem);
+        combo->AddItemData(CStr(NScrRptTextIds::kRecordedTime), kTimeItem);
+        combo->AddItemData(CStr(NScrRptTextIds::kElapsedTime), kElapsedItem);
         ScrAddColumnEntries(*combo, kind, columns, kLeading, true);
         AddField(std::move(combo));
     }

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "scripts/gui/ShowIfButton.h"
+#include "service/gui/ScrEditorIds.h"
 #include "service/gui/ScrRowWindowFields.h"
 #include "service/gui/ScrSeriesChoice.h"
 #include "service/items/ScrRptGraph.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
@@ -14,16 +16,12 @@
 
 namespace {
 
-constexpr int kTitle = 1551;
 constexpr int kSymbols = 1667;
 constexpr int kLines = 1710;
 constexpr int kFirstAuto = 1720;
 constexpr int kFirstMinimum = 1730;
 constexpr int kFirstMaximum = 1750;
 constexpr int kFirstScale = 1770;
-constexpr unsigned int kTimeEntry = 2156;
-constexpr unsigned int kElapsedEntry = 2157;
-constexpr unsigned int kNoneEntry = 2155;
 constexpr double kAxisLimit = 1e99;
 
 }  // namespace
@@ -32,7 +30,7 @@ CScrRptGraphEditor::CScrRptGraphEditor(QWidget* parent, CScrRptGraph& item, cons
     : CMessageFormDlg(parent, kTemplateId), m_item(item), m_columns(columns)
 {
     const std::int32_t kind = item.GetInstrumentKind();
-    AddField(std::make_unique<CVXTextEditField>(kTitle, &item.title, 0));
+    AddField(std::make_unique<CVXTextEditField>(kScrTitleControl, &item.title, 0));
     AddField(std::make_unique<CScrShowIfButton>(item, *this));
     ScrAddRowWindowFields(*this, item.rows, 5, 4);
     AddField(std::make_unique<CVXCheckField>(kSymbols, &item.symbols));
@@ -51,10 +49,10 @@ CScrRptGraphEditor::CScrRptGraphEditor(QWidget* parent, CScrRptGraph& item, cons
         auto combo = std::make_unique<CVXComboBoxTypedField<std::uint16_t>>(kFirstSeriesCombo + static_cast<int>(i),
                                                                             &m_choice[i]);
         if (i == 0) {
-            combo->AddItemData(CStr(kTimeEntry), 0);
-            combo->AddItemData(CStr(kElapsedEntry), 1);
+            combo->AddItemData(CStr(NScrRptTextIds::kRecordedTime), 0);
+            combo->AddItemData(CStr(NScrRptTextIds::kElapsedTime), 1);
         } else if (i >= 2) {
-            combo->AddItemData(CStr(kNoneEntry), 0);
+            combo->AddItemData(CStr(NScrRptTextIds::kNone), 0);
         }
         ScrAddColumnEntries(*combo, kind, columns, leading, false);
         AddField(std::move(combo));

@@ -3,18 +3,11 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "sample/log/SampleLog.h"
+#include "service/gui/ScrRptDrawViews.h"
 #include "service/reports/ScrRptLog.h"
 
-namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr std::uint32_t kHintItemsOnly = 5;
-constexpr std::uint32_t kHintRebuild = 0;
-
-}  // namespace
-
 CScrRptLogView::CScrRptLogView(CVXViewFrame* host, const QRect& rect, const CScrRptLog& report, CSampleLog* sampleLog)
-    : CVXDrawView(host, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, kWhite),
+    : CVXDrawView(host, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, kScrRptViewBackground),
       m_sampleLog(sampleLog),
       m_report(report)
 {
@@ -46,8 +39,8 @@ void CScrRptLogView::Fill()
     CReportDataItemBase* last = nullptr;
     m_sampleLog->AddReportTable(SReportTablePlace{m_model, *m_page, &last});
     m_window->Attach(m_page);
-    m_window->OnUpdate(kHintItemsOnly);
-    m_window->OnUpdate(kHintRebuild);
+    m_window->OnUpdate(kScrRptHintItemsOnly);
+    m_window->OnUpdate(kScrRptHintRebuild);
 }
 
 void CScrRptLogView::OnSampleLogUpdate(CSampleLog&)

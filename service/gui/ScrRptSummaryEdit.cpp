@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include "core/log/LogMessage.h"
+#include "service/gui/ScrEditorIds.h"
 #include "service/gui/ScrRptSummaryVarEdit.h"
 #include "service/gui/ScrSummarySubRptEdit.h"
 #include "service/summary/ScrRptSummary.h"
@@ -34,7 +35,6 @@ constexpr int kDown = 1530;
 constexpr unsigned int kDeleteAllQuestion = 2388;
 constexpr unsigned int kDuplicateHeadings[4] = {2680, 2681, 2682, 2683};
 constexpr unsigned int kDuplicateSymbols = 2679;
-constexpr unsigned int kFormulaErrors = 34803;
 constexpr unsigned int kNamesShouldDiffer = 2699;
 constexpr WPARAM kKeyUp = 0x26;
 constexpr WPARAM kKeyDown = 0x28;
@@ -353,7 +353,7 @@ bool CScrRptSummaryEdit::CanCloseOnOK()
     if (!lists[0].IsEmpty())
         text += CStr(kDuplicateSymbols) + CStr(u"\r\n") + lists[0];
     if (!formulaErrors.IsEmpty())
-        text += CStr(kFormulaErrors) + CStr(u"\r\n") + formulaErrors;
+        text += CStr(kScrFormulaErrorsText) + CStr(u"\r\n") + formulaErrors;
     if (m_errorPost)
         m_errorPost->Close();
     m_errorPost = CModelessOwner::Create(new CVXPostErrorDlg(nullptr, text), nullptr);

@@ -6,6 +6,7 @@
 #include "core/log/LogMessage.h"
 #include "service/gui/NoviceRpt1DStatSubEditor.h"
 #include "service/gui/NoviceRpt2DStatSubEditor.h"
+#include "service/gui/ScrEditorIds.h"
 #include "service/stats/Scr1DStat.h"
 #include "service/summary/ScrRptSummaryVar.h"
 #include "storage/scriptservices/RecordingRegistry.h"
@@ -22,7 +23,6 @@ constexpr int kTable = 1550;
 constexpr int kSymbol = 2289;
 constexpr int kLabel = 2291;
 constexpr int kShow = 2290;
-constexpr int kPrecision = 1840;
 constexpr int kFamilyFirst = 2293;
 constexpr int kFamilyLast = 2294;
 constexpr unsigned int kNeedSymbol = 34801;
@@ -45,7 +45,6 @@ const ScrColumnList* ColumnsOf(const CRecordingRegistry* directory, const CStr& 
     return set ? &set->channels : nullptr;
 }
 
-
 }  // namespace
 
 CScrRptSummaryVarEdit::CScrRptSummaryVarEdit(QWidget* parent, CScrRptSummaryVar& variable,
@@ -59,7 +58,7 @@ CScrRptSummaryVarEdit::CScrRptSummaryVarEdit(QWidget* parent, CScrRptSummaryVar&
     AddField(std::make_unique<CVXTextEditField>(kSymbol, &m_variable.symbolName, 0, char_filter::DefaultText, 0, 0));
     AddField(std::make_unique<CVXTextEditField>(kLabel, &m_variable.label, 0, char_filter::DefaultText, 0, 0));
     AddField(std::make_unique<CVXCheckField>(kShow, &m_variable.show));
-    auto precision = std::make_unique<CVXNumericEditField<short>>(kPrecision, &m_variable.precision, 6, 0);
+    auto precision = std::make_unique<CVXNumericEditField<short>>(kScrPrecisionControl, &m_variable.precision, 6, 0);
     precision->SetRange(0, 9);
     AddField(std::move(precision));
     auto family = std::make_unique<CVXRadioField>(kFamilyFirst, kFamilyLast, &m_variable.family);

@@ -3,14 +3,12 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "service/gui/ScrRptDrawViews.h"
 #include "service/items/ScrRptTable.h"
 #include "service/rows/ScrCollTableData.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr std::uint32_t kHintItemsOnly = 5;
-constexpr std::uint32_t kHintRebuild = 0;
 // Report units (1/100 inch) of a pixel at the report window's 96 dots per inch.
 constexpr double kUnitsPerPixel = 100.0 / 96.0;
 
@@ -18,7 +16,7 @@ constexpr double kUnitsPerPixel = 100.0 / 96.0;
 
 CScrRptTableView::CScrRptTableView(CVXViewFrame* frame, const QRect& rect, const CScrRptTable& item,
                                    const ScrColumnList* columns, CScrCollTableData* table)
-    : CVXDrawView(frame, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, kWhite),
+    : CVXDrawView(frame, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, kScrRptViewBackground),
       m_item(item),
       m_columns(columns),
       m_rows(table)
@@ -62,8 +60,8 @@ void CScrRptTableView::OnDataChanged()
         return;
     m_item.FillRows(*m_table, m_columns, m_rows);
     if (CReportTypeWin* window = GetWindow()) {
-        window->OnUpdate(kHintItemsOnly);
-        window->OnUpdate(kHintRebuild);
+        window->OnUpdate(kScrRptHintItemsOnly);
+        window->OnUpdate(kScrRptHintRebuild);
     }
 }
 
@@ -73,7 +71,7 @@ void CScrRptTableView::OnLayout()
                      static_cast<std::int32_t>(height() * kUnitsPerPixel));
     if (CReportTypeWin* window = GetWindow()) {
         window->setGeometry(0, 0, width(), height());
-        window->OnUpdate(kHintRebuild);
+        window->OnUpdate(kScrRptHintRebuild);
     }
 }
 

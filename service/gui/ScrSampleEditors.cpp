@@ -20,6 +20,7 @@
 #include "service/document/ScrSampleInfo.h"
 #include "service/document/ScrSegmentedSection.h"
 #include "service/gui/ScrRptListSubEdit.h"
+#include "service/gui/ServiceTestFileIds.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -38,8 +39,6 @@
 
 namespace {
 
-constexpr std::int32_t kServiceTestCategory = 3;
-constexpr int kReadOnlyMode = 3;
 constexpr unsigned kOpenTitle = 2080;
 constexpr unsigned kLoadConditionsTitle = 2082;
 constexpr unsigned kAddReportsTitle = 2083;
@@ -72,7 +71,7 @@ struct SChoice {
 CFileSelectorInfo& ServiceTestFolder()
 {
     CFileSubsystem* files = GetFileSubsystem();
-    return files ? files->GetSelectorInfo(kServiceTestCategory) : GetEmptySelectorInfo();
+    return files ? files->GetSelectorInfo(kScrServiceTestCategory) : GetEmptySelectorInfo();
 }
 
 // One file chosen in the service-test folder; none when cancelled.
@@ -115,7 +114,7 @@ void Refresh(CVXIEditor& view)
 
 bool LoadSection(CCoordSubset& section, const CFileSpec& file)
 {
-    if (section.Load(file, kReadOnlyMode))
+    if (section.Load(file, kScrReadOnlyMode))
         return true;
     CLogMessage().FileError(section.GetLastError(), file);
     return false;
@@ -387,7 +386,7 @@ std::unique_ptr<CScrImportFile> CScrAnalysisCondEditor::OpenServiceTestFile(std:
     const CFileSpec file(path);
     int lastError = ENOENT;
     if (file.Exists()) {
-        auto document = std::make_unique<CScrSample>(documentKind, GetHub(), file, kReadOnlyMode, false);
+        auto document = std::make_unique<CScrSample>(documentKind, GetHub(), file, kScrReadOnlyMode, false);
         CSubsetFile* stored = document->GetFile();
         if (document->IsOpen() && document->GetAnalysisCond() && stored &&
             stored->GetBlockIds().count(document->GetBlockId()) != 0)
@@ -448,7 +447,7 @@ int CScrReportOptEditor::OnAddFrom(zEvent*)
     if (!file)
         return 1;
     // The other file's list is read by a section of its own, which lets go of the file.
-    CScrReportOpt other(m_options.GetKind(), GetHub(), *file, kReadOnlyMode);
+    CScrReportOpt other(m_options.GetKind(), GetHub(), *file, kScrReadOnlyMode);
     if (!other.IsOpen()) {
         other.ReportOpenFailure();
         return 1;

@@ -36,7 +36,7 @@ const QString kScheduledMark = QStringLiteral("\u2714");
 // The text of the list's last row, where Add appends.
 constexpr unsigned int kAppendRowText = 36900;
 
-CScrServiceTestKind KindOf(const Schedule& data)
+CScrServiceTestKind ScheduleKind(const Schedule& data)
 {
     const auto& config = data.GetConfig();
     return config && config->IsDegasStation() ? CScrServiceTestKind::kDegasStation : CScrServiceTestKind::kAnalyser;
@@ -69,7 +69,7 @@ CScrSchedDiagDlg::CScrSchedDiagDlg(QWidget* parent, CScrScheduleDiagnosticData& 
     m_freqRadio->EnableWhenSelected(weekdayField, kWeeklyRadio);
     m_freqRadio->EnableWhenSelected(dayField, kMonthlyRadio);
 
-    const CStr pattern(GetServiceTestDocumentTypes(NScrBlocks::KindNumber(KindOf(data)))[0].wildcard);
+    const CStr pattern(GetServiceTestDocumentTypes(NScrBlocks::KindNumber(ScheduleKind(data)))[0].wildcard);
     m_templateCombo = AddField(
         std::make_unique<CFileSelectComboField>(kTemplateCombo, TemplateCategory(), &m_templateText, pattern, true, CStr()));
     m_templateCombo->AddSelChangeHandler(this, &CScrSchedDiagDlg::OnTemplateChanged, kTemplateCombo);
@@ -149,7 +149,7 @@ void CScrSchedDiagDlg::FillTestList()
         auto* row = new QTreeWidgetItem(list);
         if (manager)
             row->setText(0, ToQString(manager->GetFileAttribute(test, kDescriptionAttribute)));
-        const CScrSample sample(KindOf(m_data), manager, test, 3, false);
+        const CScrSample sample(ScheduleKind(m_data), manager, test, 3, false);
         if (const CScrSampleInfo* info = sample.GetSampleInfo(); info && sample.IsOpen()) {
             row->setText(1, ToQString(CStr(MakeFormat(CStr(u"%d")) % info->GetNumber())));
             if (info->GetFlag())

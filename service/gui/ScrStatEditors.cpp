@@ -6,11 +6,11 @@
 #include "scripts/gui/ShowIfButton.h"
 #include "service/gui/NoviceRpt1DStatSubEditor.h"
 #include "service/gui/NoviceRpt2DStatSubEditor.h"
+#include "service/gui/ScrEditorIds.h"
 #include "service/stats/ScrRpt1DStat.h"
 #include "service/stats/ScrRpt2DStat.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
-#include "ui/fields/edit/CharFilter.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/edit/VXTextEditField.h"
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kTableName = 1550;
-constexpr int kTitle = 1551;
 constexpr unsigned int kLimitsTemplate = 1226;
 constexpr int kFirstLimitControl = 1637;
 constexpr int kMessageLength = 1024;
@@ -33,11 +32,6 @@ struct SLimitFormat {
 bool HasLimitFields2D(std::size_t i)
 {
     return i <= 3 || i == 6 || (i >= 11 && i <= 14);
-}
-
-std::unique_ptr<CVXTextEditField> Text(int id, CStr* text, int length)
-{
-    return std::make_unique<CVXTextEditField>(id, text, length, char_filter::DefaultText, 0, 0);
 }
 
 // The limits dialog of statistic i: set 1 lower, upper, then set 2 lower, upper, each a
@@ -56,7 +50,7 @@ bool RunLimitsDialog(QWidget* parent, SScrStatSettings<N>& settings, std::size_t
         auto limit = std::make_unique<CVXNumericEditField<double>>(id + 1, upper ? &set.upper[i] : &set.lower[i],
                                                                    format.width, format.decimals);
         limit->SetRange(-kLimitRange, kLimitRange);
-        auto message = Text(id + 2, &texts[static_cast<std::size_t>(k)], kMessageLength);
+        auto message = std::make_unique<CVXTextEditField>(id + 2, &texts[static_cast<std::size_t>(k)], kMessageLength);
         on->EnableWhenChecked(limit.get());
         on->EnableWhenChecked(message.get());
         dialog.AddField(std::move(on));
@@ -125,7 +119,7 @@ template <std::size_t N, class Item, class HasRow>
 void AddStatFields(CScrStatEditorBase& editor, Item& item, int labelLength, HasRow hasRow)
 {
     editor.AddField(std::make_unique<CVXStaticField>(kTableName));
-    editor.AddField(Text(kTitle, &item.settings.title, 0));
+    editor.AddField(std::make_unique<CVXTextEditField>(kScrTitleControl, &item.settings.title, 0));
     editor.AddField(std::make_unique<CScrShowIfButton>(item, editor));
     for (std::size_t i = 0; i < N; ++i) {
         const int row = static_cast<int>(i);
@@ -134,8 +128,10 @@ void AddStatFields(CScrStatEditorBase& editor, Item& item, int labelLength, HasR
             editor.AddField(std::move(check));
             continue;
         }
-        auto decimals = Text(CScrStatEditorBase::kFirstDecimals + row, &item.settings.decimals[i], 1);
-        auto label = Text(CScrStatEditorBase::kFirstLabel + row, &item.settings.label[i], labelLength);
+        auto decimals =
+            std::make_unique<CVXTextEditField>(CScrStatEditorBase::kFirstDecimals + row, &item.settings.decimals[i], 1);
+        auto label = std::make_unique<CVXTextEditField>(CScrStatEditorBase::kFirstLabel + row, &item.settings.label[i],
+                                                        labelLength);
         auto limits = std::make_unique<CVXButtonField>(CScrStatEditorBase::kFirstLimits + row);
         const auto id = static_cast<std::uint32_t>(CScrStatEditorBase::kFirstLimits + row);
         limits->AddClickHandler(&editor, &CScrStatEditorBase::OnLimitsButton, id, id);

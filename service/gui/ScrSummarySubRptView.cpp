@@ -1,13 +1,11 @@
 #include "service/gui/ScrSummarySubRptView.h"
 
+#include "service/gui/ScrRptDrawViews.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/summary/ScrSummarySubRpt.h"
 
 namespace {
-
-constexpr std::uint32_t kHintItemsOnly = 5;
-constexpr std::uint32_t kHintRebuild = 0;
 
 bool AnyRows(CScrCollectedData& data)
 {
@@ -45,6 +43,6 @@ void CScrSummarySubRptView::OnDataChanged()
     if (!m_data || !AnyRows(*m_data))
         return;
     m_sub.FillTable(GetTable(), m_variables, m_directory, m_data);
-    GetWindow().OnUpdate(kHintItemsOnly);
-    GetWindow().OnUpdate(kHintRebuild);
+    GetWindow().OnUpdate(kScrRptHintItemsOnly);
+    GetWindow().OnUpdate(kScrRptHintRebuild);
 }

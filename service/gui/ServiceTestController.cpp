@@ -14,6 +14,7 @@
 #include "sample/document/InstrumentWindowDesc.h"
 #include "service/gui/SchedDiagWizard.h"
 #include "service/gui/ScrWindowFrame.h"
+#include "service/gui/ServiceTestFileIds.h"
 #include "service/gui/ServiceTestWizard.h"
 #include "storage/cache/FileListingRecord.h"
 #include "storage/manager/FileManager.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr std::uint32_t kIcon = 2007;
 constexpr std::uint32_t kMinimizedTitle = 2639;
-constexpr std::int32_t kTemplateCategory = 5;
 // The event-log view the unit's Log window shows.
 constexpr int kUnitLogViewId = 0;
 
@@ -128,7 +128,7 @@ void CServiceTestController::FindTemplates()
     if (!files || !config)
         return;
     const CStr pattern(config->IsDegasStation() ? u"*.SVT-Q38" : u"*.SVT");
-    const CFileSelectorInfo& folder = files->GetSelectorInfo(kTemplateCategory);
+    const CFileSelectorInfo& folder = files->GetSelectorInfo(kScrTemplateCategory);
     FileListing records;
     files->GetFileManager().ListFolderAttributes(folder.GetLocationSpec(), records, FileAttrList(), FileAttrList());
     for (const SFileListingRecord& record : records) {

@@ -11,6 +11,7 @@
 #include "reports/output/gui/frame/OutputReport.h"
 #include "sample/base/SampleReports.h"
 #include "service/document/ScrSample.h"
+#include "service/gui/ServiceTestFileIds.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -26,12 +27,10 @@ constexpr unsigned kListTitle = 2093;
 constexpr unsigned kPrintTitle = 2092;
 constexpr unsigned kShowTitle = 2080;
 constexpr unsigned kReportFilesTitle = 1590;
-constexpr std::int32_t kServiceTestCategory = 3;
 constexpr std::int32_t kUserDiagnosticsCategory = 4;
 constexpr std::int32_t kReportFileType = 26;
 // States 1, 2 and 8: the selector's state filter offers what meets this mask.
 constexpr std::uint32_t kServiceTestStates = 11;
-constexpr int kReadOnlyMode = 3;
 
 QWidget* MainWindow()
 {
@@ -39,7 +38,7 @@ QWidget* MainWindow()
     return main ? main->GetWidget() : nullptr;
 }
 
-CScrServiceTestKind KindOf(std::int32_t kind)
+CScrServiceTestKind KindOfNumber(std::int32_t kind)
 {
     return kind == 1 ? CScrServiceTestKind::kDegasStation : CScrServiceTestKind::kAnalyser;
 }
@@ -131,7 +130,7 @@ SServiceTestSelection GetServiceTestSelection(EServiceTestCommand command, std::
         break;
     }
     if (command != EServiceTestCommand::kOpenReports)
-        selection.category = kServiceTestCategory;
+        selection.category = kScrServiceTestCategory;
     return selection;
 }
 
@@ -154,7 +153,7 @@ void PrintServiceTestReports(std::int32_t kind)
     for (const CStr& path : chosen) {
         auto model = std::make_shared<CReportModel>();
         const CFileSpec file(path);
-        if (std::unique_ptr<CScrSample> document = CScrSample::OpenFile(KindOf(kind), file, kReadOnlyMode);
+        if (std::unique_ptr<CScrSample> document = CScrSample::OpenFile(KindOfNumber(kind), file, kScrReadOnlyMode);
             document && document->IsOpen())
             document->AddSummaryReport(*model);
         // A file that did not open still gets its (empty) output; its error was shown.

@@ -11,6 +11,7 @@
 #include "service/document/ScrSample.h"
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ScrWaitPrompt.h"
+#include "service/gui/ServiceTestFileIds.h"
 #include "service/gui/ServiceTestSelectSamplesStateView.h"
 #include "service/gui/ServiceTestWizard.h"
 #include "storage/manager/FileManager.h"
@@ -24,12 +25,8 @@
 
 namespace {
 
-// Open modes: the new run file is written, the chosen test only read.
-constexpr int kWritingMode = 4;
-constexpr int kReadOnlyMode = 3;
 constexpr std::uint16_t kLoaded = 1;
-// File categories: the service tests' own folder and the two that hold templates.
-constexpr std::int32_t kServiceTestCategory = 3;
+// The two file categories that hold templates.
 constexpr std::int32_t kTemplateCategories[] = {5, 6};
 
 CStr CategoryFolder(std::int32_t category)
@@ -172,7 +169,7 @@ bool CServiceTestSelectSamplesState::PlaceRunCopyOfTemplate()
     m_newFile = CFileSpec();
     if (const std::unique_ptr<CScrSample> source = OpenTemplate())
         source->MakeFileName(m_newFile, &m_fileCounter, m_config ? m_config->GetSerial() : CStr(),
-                             CategoryFolder(kServiceTestCategory));
+                             CategoryFolder(kScrServiceTestCategory));
     const std::shared_ptr<CScrSample> copy = MakeNewFile();
     if (!copy) {
         m_samples->AssignFileToPort(0, chosen);
@@ -209,7 +206,7 @@ std::shared_ptr<CScrSample> CServiceTestSelectSamplesState::MakeNewFile()
     if (!manager || m_newFile.IsEmpty())
         return nullptr;
     const auto kind = static_cast<CScrServiceTestKind>(GetInstrumentKind());
-    std::unique_ptr<CCoordSubset> made = CreateDocument(*manager, NScrBlocks::DocumentBlock(kind), m_newFile, kWritingMode, 1);
+    std::unique_ptr<CCoordSubset> made = CreateDocument(*manager, NScrBlocks::DocumentBlock(kind), m_newFile, kScrWritingMode, 1);
     auto* document = dynamic_cast<CScrSample*>(made.get());
     if (!document)
         return nullptr;
@@ -234,7 +231,7 @@ std::unique_ptr<CScrSample> CServiceTestSelectSamplesState::OpenTemplate() const
     if (!manager || m_templateFile.IsEmpty())
         return nullptr;
     auto sample = std::make_unique<CScrSample>(static_cast<CScrServiceTestKind>(GetInstrumentKind()), manager,
-                                               m_templateFile, kReadOnlyMode, false);
+                                               m_templateFile, kScrReadOnlyMode, false);
     if (!sample->IsOpen() || !sample->IsComplete())
         return nullptr;
     return sample;

@@ -7,6 +7,7 @@
 #include "sample/ports/OperationSamplesData.h"
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 #include "service/document/ScrSample.h"
+#include "service/gui/ServiceTestFileIds.h"
 #include "service/gui/ServiceTestSelectSamplesState.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kNextButton = 1;
-constexpr std::int32_t kTemplateCategory = 5;
 
 unsigned TemplateOf(const CServiceTestSelectSamplesState* state)
 {
@@ -33,7 +33,7 @@ unsigned TemplateOf(const CServiceTestSelectSamplesState* state)
 CFileSelectorInfo& TemplateFolder()
 {
     CFileSubsystem* files = GetFileSubsystem();
-    return files ? files->GetSelectorInfo(kTemplateCategory) : GetEmptySelectorInfo();
+    return files ? files->GetSelectorInfo(kScrTemplateCategory) : GetEmptySelectorInfo();
 }
 
 }  // namespace

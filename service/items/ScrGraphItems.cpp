@@ -9,6 +9,8 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "scripts/editing/ScrRptItem.h"
+#include "service/reports/ScrRptTableLayout.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/stats/ScrColumns.h"
 #include "service/stats/ScrStatSettings.h"
 
@@ -18,12 +20,7 @@ constexpr SReportRect kGraphRect{75, 0, 775, 650};
 constexpr std::uint32_t kBelowPrevious = 6;
 constexpr std::uint32_t kGray = 128 + 256u * 128 + 65536u * 128;
 constexpr std::uint32_t kBlack = 0;
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr double kNameFraction = 0.5;
-constexpr int kTitleRow = 2096;
 constexpr unsigned int kSeriesRow = 2107;  // %1% the series number
-constexpr unsigned int kNone = 2155;
 
 void Colour(SReportFont& font, std::uint32_t colour)
 {
@@ -113,9 +110,9 @@ CReportDataItemBase* ScrDescribeItem(CReportModel& model, CReportTypeData& page,
                                      const std::function<void(CReportParamTable&)>& rows)
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(titleId), kReportLeft, kReportRight, model);
-    table.SetNameColumnFraction(kNameFraction);
-    table.AddRow(kTitleRow, title);
+    CReportParamTable table(&page, &last, CStr(titleId), kScrTableLeft, kScrTableRight, model);
+    table.SetNameColumnFraction(kScrDescriptionNameFraction);
+    table.AddRow(NScrRptTextIds::kNameRow, title);
     showIf.AddConditionRows(table);
     rows(table);
     return table.GetTable();
@@ -124,5 +121,6 @@ CReportDataItemBase* ScrDescribeItem(CReportModel& model, CReportTypeData& page,
 void ScrAddSeriesRow(CReportParamTable& table, std::size_t series, bool shown, std::uint16_t column,
                      std::int32_t kind)
 {
-    table.AddRow(CStr(LoadFormat(kSeriesRow) % series), shown ? ScrColumnName(column, kind) : CStr(kNone));
+    table.AddRow(CStr(LoadFormat(kSeriesRow) % series),
+                 shown ? ScrColumnName(column, kind) : CStr(NScrRptTextIds::kNone));
 }

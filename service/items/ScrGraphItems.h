@@ -21,6 +21,12 @@ class CRSGraphCurveData;
 class CScrShowIfData;
 struct SScrItemOutput;
 
+// The x axis of both graphs (the y axes follow it with ids 2 on), and where their legend
+// is placed.
+inline constexpr std::uint32_t kScrGraphXAxisId = 1;
+inline constexpr std::uint8_t kScrGraphXAxisKind = 0;
+inline constexpr std::uint8_t kScrGraphLegendPlacement = 2;
+
 // Places the item below the previous one (link kind 6), or resets its links without one.
 void ScrPlaceBelow(CReportDataItemBase& item, CReportDataItemBase* previous);
 // A graph item in the page: rectangle 75, 0, 775, 650, below the previous item (link

@@ -11,14 +11,12 @@
 
 namespace {
 
-constexpr double kMsPerMinute = 60.0 * 1000.0;
-
 // Minutes as milliseconds truncated to 32 bits; a time the record cannot mean (negative,
 // not a number, beyond 32 bits) is held at the nearest end instead of being converted
 // with undefined result.
 std::uint32_t Milliseconds(double minutes)
 {
-    const double ms = minutes * kMsPerMinute;
+    const double ms = minutes * kScrRowMsPerMinute;
     if (!(ms > 0.0))
         return 0;
     if (ms >= 4294967295.0)

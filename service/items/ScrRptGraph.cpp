@@ -13,31 +13,24 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "scripts/editing/ScrFindColumn.h"
 #include "service/items/ScrGraphItems.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrRow.h"
 #include "service/stats/ScrStatSettings.h"
 
 namespace {
 
-constexpr unsigned int kDefaultTitle = 2151;
-constexpr unsigned int kTimeName = 2156;
-constexpr unsigned int kElapsedName = 2157;
+constexpr unsigned int kGraphDefaultTitle = 2151;
 constexpr unsigned int kMinutesUnit = 1128;
-constexpr unsigned int kDescriptionTitle = 2103;
+constexpr unsigned int kGraphDescriptionTitle = 2103;
 constexpr int kSymbolsRow = 2104;
 constexpr int kLinesRow = 2105;
-constexpr int kXRow = 2121;
-constexpr std::uint8_t kShowIfVersion = 6;
-constexpr int kOldTitleBytes = 64;
+constexpr std::uint8_t kGraphShowIfVersion = 6;
 constexpr std::size_t kOldSeries = 3;
-constexpr std::size_t kFixedBytes = 205;
-constexpr std::uint32_t kXAxisId = 1;
+constexpr std::size_t kGraphFixedBytes = 205;
 constexpr std::uint32_t kRed = 255;
-constexpr std::uint8_t kXAxisKind = 0;
 constexpr std::uint8_t kFirstYAxisKind = 2;
 constexpr std::uint8_t kOtherYAxisKind = 3;
-constexpr std::uint8_t kLegendMode = 2;
-constexpr double kMsPerMinute = 60000.0;
 
 }  // namespace
 
@@ -52,7 +45,7 @@ CScrRptGraph::~CScrRptGraph() = default;
 void CScrRptGraph::SetDefaults()
 {
     GetShowIf().SetDefaults();
-    title = CStr(kDefaultTitle);
+    title = CStr(kGraphDefaultTitle);
     rows = SScrRowWindow();
     symbols = 0;
     lines = 1;
@@ -71,14 +64,14 @@ void CScrRptGraph::SetDefaults()
 
 std::size_t CScrRptGraph::GetStoredSize() const
 {
-    return GetShowIf().GetStoredSize() + static_cast<std::size_t>(title.GetStreamSize()) + kFixedBytes;
+    return GetShowIf().GetStoredSize() + static_cast<std::size_t>(title.GetStreamSize()) + kGraphFixedBytes;
 }
 
 std::uint16_t CScrRptGraph::ReadBody(std::istream& in)
 {
     const std::uint8_t v = GetVersionMember();
     SetDefaults();
-    if (!ScrReadItemShowIf(in, GetShowIf(), v, kShowIfVersion) || !rows.Read(in) || !ReadLE(in, symbols) ||
+    if (!ScrReadItemShowIf(in, GetShowIf(), v, kGraphShowIfVersion) || !rows.Read(in) || !ReadLE(in, symbols) ||
         !ReadLE(in, lines))
         return 0;
     const std::size_t n = v <= 1 ? kOldSeries : kSeries;
@@ -102,7 +95,7 @@ std::uint16_t CScrRptGraph::ReadBody(std::istream& in)
         return 0;
     }
     if (v < 4) {
-        if (!ScrReadNarrow(in, title, kOldTitleBytes))
+        if (!ScrReadNarrow(in, title, kScrOldTitleBytes))
             return 0;
     } else if (!ScrReadTexts(in, &title, 1)) {
         return 0;
@@ -160,12 +153,12 @@ void CScrRptGraph::AddAxes(CReportGraphData& graph, CReportModel& model) const
     graph.SetTitle(title);
     CStr xLabel;
     if (xMode == kRecordedTime)
-        xLabel = ScrAxisLabel(CStr(kTimeName), CStr(kMinutesUnit));
+        xLabel = ScrAxisLabel(CStr(NScrRptTextIds::kRecordedTime), CStr(kMinutesUnit));
     else if (xMode == kElapsedTime)
-        xLabel = ScrAxisLabel(CStr(kElapsedName), CStr(kMinutesUnit));
+        xLabel = ScrAxisLabel(CStr(NScrRptTextIds::kElapsedTime), CStr(kMinutesUnit));
     else
         xLabel = ScrColumnAxisLabel(column[0], m_kind);
-    CRSGraphAxisData* x = graph.AddAxis(kXAxisKind, kXAxisId, xLabel);
+    CRSGraphAxisData* x = graph.AddAxis(kScrGraphXAxisKind, kScrGraphXAxisId, xLabel);
     ScrSetAxisRange(*x, autoRange[0] != 0, minimum[0], maximum[0], linear[0] != 0);
     ScrStyleXAxis(*x);
     std::size_t plotted = 1;
@@ -173,7 +166,8 @@ void CScrRptGraph::AddAxes(CReportGraphData& graph, CReportModel& model) const
         plotted += shown[i] != 0 ? 1 : 0;
     for (std::size_t i = 1; i < kSeries; ++i) {
         CRSGraphAxisData* y = graph.AddAxis(i == 1 ? kFirstYAxisKind : kOtherYAxisKind,
-                                            kXAxisId + static_cast<std::uint32_t>(i), ScrColumnAxisLabel(column[i], m_kind));
+                                            kScrGraphXAxisId + static_cast<std::uint32_t>(i),
+                                            ScrColumnAxisLabel(column[i], m_kind));
         ScrSetAxisRange(*y, autoRange[i] != 0, minimum[i], maximum[i], linear[i] != 0);
         // With three or more curves an axis is told from the others by its curve's colour.
         if (plotted > 2) {
@@ -182,8 +176,8 @@ void CScrRptGraph::AddAxes(CReportGraphData& graph, CReportModel& model) const
         }
         GetGraphGridDefaults().SetYAxisGrid(*y);
     }
-    AddCurves(graph, model, kXAxisId);
-    graph.GetLegend().placement = kLegendMode;
+    AddCurves(graph, model, kScrGraphXAxisId);
+    graph.GetLegend().placement = kScrGraphLegendPlacement;
 }
 
 void CScrRptGraph::AddCurves(CReportGraphData& graph, CReportModel& model, std::uint32_t firstAxis) const
@@ -254,7 +248,7 @@ void CScrRptGraph::FillCurves(CReportGraphData& graph, const ScrColumnList* colu
                 continue;
             xValue = *value;
         } else {
-            xValue = static_cast<std::uint32_t>(ScrRowTime(row) - t0) / kMsPerMinute;
+            xValue = static_cast<std::uint32_t>(ScrRowTime(row) - t0) / kScrRowMsPerMinute;
         }
         bool complete = true;
         for (std::size_t s = 0; s < series.size() && complete; ++s) {
@@ -275,13 +269,13 @@ void CScrRptGraph::FillCurves(CReportGraphData& graph, const ScrColumnList* colu
 CReportDataItemBase* CScrRptGraph::Describe(CReportModel& model, CReportTypeData& page,
                                             CReportDataItemBase* previous) const
 {
-    return ScrDescribeItem(model, page, previous, kDescriptionTitle, title, *this, [this](CReportParamTable& table) {
+    return ScrDescribeItem(model, page, previous, kGraphDescriptionTitle, title, *this, [this](CReportParamTable& table) {
         table.AddYesNoRow(kSymbolsRow, symbols != 0);
         table.AddYesNoRow(kLinesRow, lines != 0);
-        const CStr xName = xMode == kRecordedTime  ? CStr(kTimeName)
-                           : xMode == kElapsedTime ? CStr(kElapsedName)
+        const CStr xName = xMode == kRecordedTime  ? CStr(NScrRptTextIds::kRecordedTime)
+                           : xMode == kElapsedTime ? CStr(NScrRptTextIds::kElapsedTime)
                                                    : ScrColumnName(column[0], m_kind);
-        table.AddRow(kXRow, xName);
+        table.AddRow(NScrRptTextIds::kXRow, xName);
         for (std::size_t i = 1; i < kSeries; ++i)
             ScrAddSeriesRow(table, i, shown[i] != 0, column[i], m_kind);
     });

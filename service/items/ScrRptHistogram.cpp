@@ -21,16 +21,12 @@
 
 namespace {
 
-constexpr unsigned int kDefaultTitle = 2167;
-constexpr unsigned int kDescriptionTitle = 2166;
-constexpr std::uint8_t kShowIfVersion = 4;
-constexpr int kOldTitleBytes = 64;
-constexpr std::size_t kFixedBytes = 45;
-constexpr std::uint32_t kXAxisId = 1;
+constexpr unsigned int kHistogramDefaultTitle = 2167;
+constexpr unsigned int kHistogramDescriptionTitle = 2166;
+constexpr std::uint8_t kHistogramShowIfVersion = 4;
+constexpr std::size_t kHistogramFixedBytes = 45;
 constexpr std::uint32_t kYAxisId = 2;
-constexpr std::uint8_t kXAxisKind = 0;
 constexpr std::uint8_t kYAxisKind = 2;
-constexpr std::uint8_t kLegendMode = 2;
 
 }  // namespace
 
@@ -46,7 +42,7 @@ CScrRptHistogram::~CScrRptHistogram() = default;
 void CScrRptHistogram::SetDefaults()
 {
     GetShowIf().SetDefaults();
-    title = CStr(kDefaultTitle);
+    title = CStr(kHistogramDefaultTitle);
     column.fill(1);
     column[0] = 0;
     shown.fill(0);
@@ -59,16 +55,16 @@ void CScrRptHistogram::SetDefaults()
 
 std::size_t CScrRptHistogram::GetStoredSize() const
 {
-    return GetShowIf().GetStoredSize() + static_cast<std::size_t>(title.GetStreamSize()) + kFixedBytes;
+    return GetShowIf().GetStoredSize() + static_cast<std::size_t>(title.GetStreamSize()) + kHistogramFixedBytes;
 }
 
 std::uint16_t CScrRptHistogram::ReadBody(std::istream& in)
 {
     const std::uint8_t v = GetVersionMember();
     SetDefaults();
-    if (!ScrReadItemShowIf(in, GetShowIf(), v, kShowIfVersion) || !ScrReadFlags(in, column.data(), kSeries))
+    if (!ScrReadItemShowIf(in, GetShowIf(), v, kHistogramShowIfVersion) || !ScrReadFlags(in, column.data(), kSeries))
         return 0;
-    if (v == 1 ? !ScrReadNarrow(in, title, kOldTitleBytes) : !ScrReadTexts(in, &title, 1))
+    if (v == 1 ? !ScrReadNarrow(in, title, kScrOldTitleBytes) : !ScrReadTexts(in, &title, 1))
         return 0;
     if (!ScrReadFlags(in, shown.data(), kSeries) || !ReadLE(in, linear) || !ReadLE(in, minimum) ||
         !ReadLE(in, maximum) || !ReadLE(in, binCount))
@@ -102,15 +98,15 @@ CReportDataItemBase* CScrRptHistogram::Generate(const SScrItemOutput& output) co
 void CScrRptHistogram::AddAxes(CReportGraphData& graph, CReportModel& model) const
 {
     graph.SetTitle(title);
-    CRSGraphAxisData* x = graph.AddAxis(kXAxisKind, kXAxisId, ScrColumnAxisLabel(column[0], m_kind));
+    CRSGraphAxisData* x = graph.AddAxis(kScrGraphXAxisKind, kScrGraphXAxisId, ScrColumnAxisLabel(column[0], m_kind));
     ScrSetAxisRange(*x, false, minimum, maximum, linear != 0);
     ScrStyleXAxis(*x);
     CRSGraphAxisData* y = graph.AddAxis(kYAxisKind, kYAxisId, CStr(u"Counts"));
     y->SetPresetRange(0.0, false, y->maximum, true);
     y->linear = 1;
     GetGraphGridDefaults().SetYAxisGrid(*y);
-    AddCurves(graph, model, kXAxisId);
-    graph.GetLegend().placement = kLegendMode;
+    AddCurves(graph, model, kScrGraphXAxisId);
+    graph.GetLegend().placement = kScrGraphLegendPlacement;
 }
 
 void CScrRptHistogram::AddCurves(CReportGraphData& graph, CReportModel& model, std::uint32_t firstAxis) const
@@ -196,7 +192,7 @@ void CScrRptHistogram::FillBins(CReportGraphData& graph, const ScrColumnList* co
 CReportDataItemBase* CScrRptHistogram::Describe(CReportModel& model, CReportTypeData& page,
                                                 CReportDataItemBase* previous) const
 {
-    return ScrDescribeItem(model, page, previous, kDescriptionTitle, title, *this, [this](CReportParamTable& table) {
+    return ScrDescribeItem(model, page, previous, kHistogramDescriptionTitle, title, *this, [this](CReportParamTable& table) {
         for (std::size_t i = 0; i < kSeries; ++i)
             ScrAddSeriesRow(table, i, shown[i] != 0, column[i], m_kind);
     });

@@ -13,6 +13,8 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "scripts/editing/ScrFindColumn.h"
 #include "service/items/ScrGraphItems.h"
+#include "service/reports/ScrRptTableLayout.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrRow.h"
 #include "service/stats/ScrColumns.h"
@@ -21,22 +23,17 @@
 
 namespace {
 
-constexpr unsigned int kDefaultTitle = 2150;
+constexpr unsigned int kTableDefaultTitle = 2150;
 constexpr unsigned int kMessage = 3109;
-constexpr unsigned int kNotRecorded = 2211;
 constexpr unsigned int kTimeTitle = 2212;
 constexpr unsigned int kElapsedTitle = 2213;
 constexpr unsigned int kTimeUnit = 2214;
-constexpr unsigned int kDescriptionTitle = 2099;
-constexpr std::int32_t kReportLeft = 75;
-constexpr unsigned int kColumnRow = 2100;  // %1% the table column
+constexpr unsigned int kTableDescriptionTitle = 2099;
+constexpr unsigned int kTableColumnRow = 2100;  // %1% the table column
 constexpr unsigned int kNoneText = 2101;
 constexpr unsigned int kTimeText = 2102;
-constexpr unsigned int kElapsedText = 2157;
-constexpr std::int32_t kReportRight = 775;
-constexpr std::uint8_t kShowIfVersion = 5;
-constexpr int kOldTitleBytes = 64;
-constexpr std::size_t kFixedBytes = 63;
+constexpr std::uint8_t kTableShowIfVersion = 5;
+constexpr std::size_t kTableFixedBytes = 63;
 // Cells: right-aligned, fixed numbers with one decimal.
 constexpr std::int32_t kCellDecimals = 1;
 
@@ -53,7 +50,7 @@ CScrRptTable::~CScrRptTable() = default;
 void CScrRptTable::SetDefaults()
 {
     GetShowIf().SetDefaults();
-    title = CStr(kDefaultTitle);
+    title = CStr(kTableDefaultTitle);
     rows = SScrRowWindow();
     kind.fill(kRecorded);
     kind[0] = kElapsedTime;
@@ -64,17 +61,17 @@ void CScrRptTable::SetDefaults()
 
 std::size_t CScrRptTable::GetStoredSize() const
 {
-    return GetShowIf().GetStoredSize() + static_cast<std::size_t>(title.GetStreamSize()) + kFixedBytes;
+    return GetShowIf().GetStoredSize() + static_cast<std::size_t>(title.GetStreamSize()) + kTableFixedBytes;
 }
 
 std::uint16_t CScrRptTable::ReadBody(std::istream& in)
 {
     const std::uint8_t v = GetVersionMember();
     SetDefaults();
-    if (!ScrReadItemShowIf(in, GetShowIf(), v, kShowIfVersion) || !rows.Read(in) ||
+    if (!ScrReadItemShowIf(in, GetShowIf(), v, kTableShowIfVersion) || !rows.Read(in) ||
         !ScrReadFlags(in, kind.data(), kColumns) || !ScrReadFlags(in, column.data(), kColumns))
         return 0;
-    if (v <= 2 ? !ScrReadNarrow(in, title, kOldTitleBytes) : !ScrReadTexts(in, &title, 1))
+    if (v <= 2 ? !ScrReadNarrow(in, title, kScrOldTitleBytes) : !ScrReadTexts(in, &title, 1))
         return 0;
     rows.timesFromFirstRow = 0;
     if (v >= 2 && !ReadLE(in, rows.timesFromFirstRow))
@@ -121,7 +118,8 @@ std::unique_ptr<CReportColumnTable> CScrRptTable::AddColumns(CReportTypeData& pa
 {
     const std::vector<SActiveColumn> active = GetActiveColumns(columns);
     const auto count = static_cast<std::uint16_t>(std::max<std::size_t>(active.size(), 1));
-    auto table = std::make_unique<CReportColumnTable>(&page, previous, title, count, kReportLeft, kReportRight, model);
+    auto table =
+        std::make_unique<CReportColumnTable>(&page, previous, title, count, kScrTableLeft, kScrTableRight, model);
     for (std::size_t c = 0; c < active.size(); ++c) {
         CStr name;
         CStr unit;
@@ -176,7 +174,8 @@ CReportDataItemBase* CScrRptTable::Generate(const SScrItemOutput& output) const
 {
     if (GetActiveColumns(output.columns).empty()) {
         CReportTextData* text = output.page.AddTextItem();
-        text->SetText(CStr(MakeFormat(CStr(u"%s : %s")) % CStr(kMessage).ToWide() % CStr(kNotRecorded).ToWide()));
+        text->SetText(CStr(MakeFormat(CStr(u"%s : %s")) % CStr(kMessage).ToWide() %
+                           CStr(NScrRptTextIds::kColumnNotRecorded).ToWide()));
         ScrPlaceBelow(*text, output.previous);
         return text;
     }
@@ -189,9 +188,9 @@ CReportDataItemBase* CScrRptTable::Generate(const SScrItemOutput& output) const
 CReportDataItemBase* CScrRptTable::Describe(CReportModel& model, CReportTypeData& page,
                                             CReportDataItemBase* previous) const
 {
-    return ScrDescribeItem(model, page, previous, kDescriptionTitle, title, *this, [this](CReportParamTable& table) {
+    return ScrDescribeItem(model, page, previous, kTableDescriptionTitle, title, *this, [this](CReportParamTable& table) {
         for (std::size_t i = 0; i < kColumns; ++i) {
-            const CStr name(LoadFormat(kColumnRow) % i);
+            const CStr name(LoadFormat(kTableColumnRow) % i);
             switch (kind[i]) {
             case kNone:
                 table.AddRow(name, CStr(kNoneText));
@@ -203,7 +202,7 @@ CReportDataItemBase* CScrRptTable::Describe(CReportModel& model, CReportTypeData
                 table.AddRow(name, ScrColumnName(column[i], m_kind));
                 break;
             case kElapsedTime:
-                table.AddRow(name, CStr(kElapsedText));
+                table.AddRow(name, CStr(NScrRptTextIds::kElapsedTime));
                 break;
             default:
                 table.AddBlankRow();

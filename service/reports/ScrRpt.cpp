@@ -5,11 +5,11 @@
 #include "reports/model/items/ReportFont.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "service/items/ScrGraphItems.h"
 #include "service/rows/ScrCollectedData.h"
 
 namespace {
 
-constexpr std::uint32_t kBelowLink = 6;
 constexpr SReportRect kTitleRect{30, 0, 775, 20};
 constexpr std::int32_t kTitleHeight = 18;
 
@@ -35,10 +35,7 @@ CReportDataItemBase* ScrAddReportTitle(CReportTypeData& page, const CStr& title,
     text->SetText(title);
     text->SetRect(kTitleRect, true);
     text->AlignCenter();
-    if (previous)
-        text->LinkTo(previous, kBelowLink);
-    else
-        text->ResetLinks();
+    ScrPlaceBelow(*text, previous);
     return text;
 }
 

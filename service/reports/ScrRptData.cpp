@@ -12,6 +12,9 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "service/items/ScrGraphItems.h"
+#include "service/reports/ScrRptTableLayout.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrStatSettings.h"
@@ -19,30 +22,14 @@
 
 namespace {
 
-constexpr int kOldNameBytes = 64;
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr unsigned int kTableNotFound = 34455;
-constexpr unsigned int kTableEmpty = 2210;
-constexpr int kNameRow = 2096;
-constexpr int kTableRow = 2097;
-constexpr int kIncludeRow = 2098;
-constexpr std::uint32_t kBelowLink = 6;
-
-void PlaceBelow(CReportDataItemBase& item, CReportDataItemBase* previous)
-{
-    if (previous)
-        item.LinkTo(previous, kBelowLink);
-    else
-        item.ResetLinks();
-}
+constexpr int kTableNameRow = 2097;
 
 CReportDataItemBase* AddErrorText(CReportTypeData& page, CReportDataItemBase* previous, unsigned int message,
                                   const CStr& tableName)
 {
     CReportTextData* text = page.AddTextItem();
     text->SetText(CStr(MakeFormat(CStr(u"Error:%s :  %s")) % CStr(message).ToWide() % tableName.ToWide()));
-    PlaceBelow(*text, previous);
+    ScrPlaceBelow(*text, previous);
     return text;
 }
 
@@ -74,7 +61,7 @@ std::size_t CScrRptData::GetStoredSize() const
 std::uint16_t CScrRptData::ReadBody(std::istream& in)
 {
     if (GetVersionMember() == 1) {
-        if (!ScrReadNarrow(in, name, kOldNameBytes) || !ScrReadNarrow(in, tableName, kOldNameBytes))
+        if (!ScrReadNarrow(in, name, kScrOldTitleBytes) || !ScrReadNarrow(in, tableName, kScrOldTitleBytes))
             return 0;
     } else if (!ScrReadTexts(in, &name, 1) || !ScrReadTexts(in, &tableName, 1)) {
         return 0;
@@ -149,9 +136,9 @@ CReportDataItemBase* CScrRptData::Generate(const SScrRptOutput& output) const
     CScrCollTableData* rows = nullptr;
     const SRecordingSet* set = FindTable(output.directory, output.data, &rows);
     if (!set)
-        return AddErrorText(output.page, output.previous, kTableNotFound, tableName);
+        return AddErrorText(output.page, output.previous, NScrRptTextIds::kTableNotInScript, tableName);
     if (!rows || rows->GetTotalRows() == 0)
-        return AddErrorText(output.page, output.previous, kTableEmpty, tableName);
+        return AddErrorText(output.page, output.previous, NScrRptTextIds::kTableEmpty, tableName);
 
     CReportDataItemBase* title = ScrAddReportTitle(output.page, name, output.previous);
 
@@ -195,11 +182,11 @@ CReportDataItemBase* CScrRptData::AddToReport(CReportModel& model, CReportTypeDa
                                               CReportDataItemBase* previous) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(), kReportLeft, kReportRight, model);
+    CReportParamTable table(&page, &last, CStr(), kScrTableLeft, kScrTableRight, model);
     table.SetNameColumnFraction(0.5);
-    table.AddRow(kNameRow, name);
-    table.AddRow(kTableRow, tableName);
-    table.AddYesNoRow(kIncludeRow, include != 0);
+    table.AddRow(NScrRptTextIds::kNameRow, name);
+    table.AddRow(kTableNameRow, tableName);
+    table.AddYesNoRow(NScrRptTextIds::kIncludedRow, include != 0);
     last = table.GetTable();
     for (const auto& item : m_items)
         last = item->Describe(model, page, last);

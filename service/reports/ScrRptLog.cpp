@@ -8,14 +8,12 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "sample/log/SampleLog.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/stats/ScrStatSettings.h"
 
 namespace {
 
-constexpr unsigned int kDefaultName = 3313;
-constexpr int kOldNameBytes = 64;
-constexpr int kNameRow = 2096;
-constexpr int kIncludeRow = 2098;
+constexpr unsigned int kSampleLogDefaultName = 3313;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ CScrRptLog::~CScrRptLog() = default;
 
 void CScrRptLog::SetDefaults()
 {
-    name = CStr(kDefaultName);
+    name = CStr(kSampleLogDefaultName);
     include = 1;
 }
 
@@ -39,7 +37,7 @@ std::size_t CScrRptLog::GetStoredSize() const
 
 std::uint16_t CScrRptLog::ReadBody(std::istream& in)
 {
-    if (GetVersionMember() == 1 ? !ScrReadNarrow(in, name, kOldNameBytes) : !ScrReadTexts(in, &name, 1))
+    if (GetVersionMember() == 1 ? !ScrReadNarrow(in, name, kScrOldTitleBytes) : !ScrReadTexts(in, &name, 1))
         return 0;
     if (!ReadLE(in, include))
         return 0;
@@ -75,7 +73,7 @@ CReportDataItemBase* CScrRptLog::AddToReport(CReportModel& model, CReportTypeDat
     CReportDataItemBase* last = previous;
     CReportParamTable table(&page, &last, CStr(), 75, 775, model);
     table.SetNameColumnFraction(0.5);
-    table.AddRow(kNameRow, name);
-    table.AddYesNoRow(kIncludeRow, include != 0);
+    table.AddRow(NScrRptTextIds::kNameRow, name);
+    table.AddYesNoRow(NScrRptTextIds::kIncludedRow, include != 0);
     return table.GetTable();
 }

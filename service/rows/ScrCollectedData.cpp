@@ -8,6 +8,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/ReportTablePlace.h"
+#include "service/reports/ScrRptTableLayout.h"
 #include "service/rows/ScrCollDataBlock.h"
 #include "service/rows/ScrCollNotify.h"
 #include "service/rows/ScrCollTableData.h"
@@ -21,9 +22,7 @@ namespace {
 constexpr std::size_t kOldEntries = 32;
 constexpr int kOldTextChars = 64;
 
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr unsigned int kReportTitle = 2160;
+constexpr unsigned int kCollectedDataReportTitle = 2160;
 constexpr int kInstrumentName = 2161;
 constexpr int kStartName = 2162;
 constexpr int kEndName = 2163;
@@ -306,7 +305,8 @@ std::uint16_t CScrCollectedData::WriteBody(std::ostream& out) const
 
 CReportDataItemBase* CScrCollectedData::AddToReport(const SReportTablePlace& place) const
 {
-    CReportParamTable table(&place.page, place.linkSlot, CStr(kReportTitle), kReportLeft, kReportRight, place.model);
+    CReportParamTable table(&place.page, place.linkSlot, CStr(kCollectedDataReportTitle), kScrTableLeft,
+                            kScrTableRight, place.model);
     table.SetNameColumnFraction(0.5);
     table.AddRow(kInstrumentName, m_instrumentText);
     CTimeStamp start = GetStartTime();

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <optional>
 
+// Row times are milliseconds; the reports show them in minutes.
+inline constexpr double kScrRowMsPerMinute = 60000.0;
+
 inline std::uint32_t ScrRowTime(const std::uint8_t* row)
 {
     return static_cast<std::uint32_t>(row[0]) | static_cast<std::uint32_t>(row[1]) << 8 |

@@ -37,6 +37,8 @@ enum EScr1DStat : int {
     kScr1DLargestChange = 6,
     kScr1DStatCount = 7
 };
+// The statistics' names: the texts of this id plus the index.
+inline constexpr unsigned int kScr1DStatFirstName = 2111;
 
 // Adds the value at column position p of every row to the statistics, and raises the
 // largest change to the largest spread within windows of the given minutes (each window

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kMsPerMinute = 60000.0;
-
 // Walks the rows that have both values and lie in the X range.
 template <class Visit>
 void ForEachPoint(const ScrColumnList& columns, CScrCollTableData& table, const C2DCommonDataInterface& choice,
@@ -40,14 +38,14 @@ void ForEachPoint(const ScrColumnList& columns, CScrCollTableData& table, const 
         const std::optional<float> y = ScrRowValue(row, values, static_cast<std::uint32_t>(yp));
         double x = 0;
         if (mode == kScr2DRecordedTime) {
-            x = time / kMsPerMinute;
+            x = time / kScrRowMsPerMinute;
         } else if (mode == kScr2DColumn) {
             const std::optional<float> value = ScrRowValue(row, values, static_cast<std::uint32_t>(xp));
             if (!value)
                 continue;
             x = *value;
         } else {
-            x = (static_cast<double>(time) - static_cast<double>(*firstTime)) / kMsPerMinute;
+            x = (static_cast<double>(time) - static_cast<double>(*firstTime)) / kScrRowMsPerMinute;
         }
         if (!y)
             continue;

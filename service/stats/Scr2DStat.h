@@ -71,6 +71,8 @@ enum EScr2DStat : int {
     kScr2DLargestAbsDifference = 14,
     kScr2DStatCount = 15
 };
+// The statistics' names: the texts of this id plus the index.
+inline constexpr unsigned int kScr2DStatFirstName = 2123;
 
 // What the band pass measures.
 struct SScr2DBand {

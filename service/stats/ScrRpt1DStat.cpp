@@ -9,31 +9,18 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "scripts/editing/ScrFindColumn.h"
+#include "service/reports/ScrRptTableLayout.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/stats/ScrColumns.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 
 namespace {
 
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr double kTableNameFraction = 0.33;
-constexpr double kDescriptionNameFraction = 0.5;
-
-constexpr unsigned int kDefaultTitle = 2153;
-constexpr unsigned int kFirstLabel = 2111;     // 2111 + i for statistics 0..5
+constexpr unsigned int kOneDStatDefaultTitle = 2153;
 constexpr unsigned int kWindowLabel = 2117;    // %1% the window minutes
-constexpr unsigned int kMinutes = 1452;
-constexpr unsigned int kNotRecorded = 2211;
-constexpr unsigned int kDescriptionTitle = 2109;
-constexpr int kTitleName = 2096;
+constexpr unsigned int kOneDStatDescriptionTitle = 2109;
 constexpr int kColumnName = 2110;
-constexpr int kOldTitleBytes = 64;
-
-std::wstring W(const CStr& text)
-{
-    return text.ToWide();
-}
 
 }  // namespace
 
@@ -48,7 +35,7 @@ void CScrRpt1DStat::SetDefaults()
 {
     GetShowIf().SetDefaults();
     choice.SetDefaults();
-    settings.Clear(CStr(kDefaultTitle));
+    settings.Clear(CStr(kOneDStatDefaultTitle));
 }
 
 std::size_t CScrRpt1DStat::GetStoredSize() const
@@ -67,7 +54,7 @@ std::uint16_t CScrRpt1DStat::ReadBody(std::istream& in)
             return 0;
         if (!ScrReadFlags(in, settings.enabled.data(), v <= 1 ? 5 : kStats))
             return 0;
-        if (!ScrReadNarrow(in, settings.title, kOldTitleBytes))
+        if (!ScrReadNarrow(in, settings.title, kScrOldTitleBytes))
             return 0;
         choice.window = keptWindow;
         if (v >= 2 && !ReadLE(in, choice.window))
@@ -125,7 +112,7 @@ CStr CScrRpt1DStat::GetRowUnits(std::size_t i) const
     if (i == kScr1DVariation)
         return CStr();
     if (i == kScr1DDuration)
-        return CStr(kMinutes);
+        return CStr(NScrRptTextIds::kMinutes);
     return ScrTextOf(ScrColumnUnitNameId(choice.column, m_kind, choice.unit));
 }
 
@@ -134,7 +121,7 @@ CStr CScrRpt1DStat::GetUnitsLabel(std::size_t i) const
     if (i == kScr1DVariation)
         return CStr();
     if (i == kScr1DDuration)
-        return CStr(kMinutes);
+        return CStr(NScrRptTextIds::kMinutes);
     return ScrTextOf(ScrColumnNativeUnitId(choice.column, m_kind));
 }
 
@@ -144,7 +131,7 @@ CStr CScrRpt1DStat::GetRowLabel(std::size_t i) const
         return settings.label[i];
     if (i == kScr1DLargestChange)
         return CStr(LoadFormat(kWindowLabel) % choice.window);
-    return CStr(static_cast<unsigned int>(kFirstLabel + i));
+    return CStr(static_cast<unsigned int>(kScr1DStatFirstName + i));
 }
 
 SScrStatRow CScrRpt1DStat::EvaluateRow(std::size_t i, double value) const
@@ -191,10 +178,11 @@ void CScrRpt1DStat::FillTable(CReportParamTable& table, const ScrColumnList* col
         }
     }
     table.Clear();
-    table.AddRow(CStr(u" "), p ? ScrTextOf(ScrColumnNameId(choice.column, m_kind)) : CStr(kNotRecorded));
+    table.AddRow(CStr(u" "), p ? ScrTextOf(ScrColumnNameId(choice.column, m_kind))
+                               : CStr(NScrRptTextIds::kColumnNotRecorded));
     for (const auto& [row, label] : kept)
-        table.AddRow(CStr(MakeFormat(CStr(u"%s:")) % W(label)),
-                     CStr(MakeFormat(CStr(u"%s %s")) % W(row.value) % W(row.text)));
+        table.AddRow(CStr(MakeFormat(CStr(u"%s:")) % label.ToWide()),
+                     CStr(MakeFormat(CStr(u"%s %s")) % row.value.ToWide() % row.text.ToWide()));
 }
 
 SScrRptStatus CScrRpt1DStat::CollectStatus(const ScrColumnList* columns, CScrCollTableData* table) const
@@ -223,8 +211,8 @@ SScrRptStatus CScrRpt1DStat::CollectStatus(const ScrColumnList* columns, CScrCol
 CReportDataItemBase* CScrRpt1DStat::Generate(const SScrItemOutput& output) const
 {
     CReportDataItemBase* last = output.previous;
-    CReportParamTable table(&output.page, &last, settings.title, kReportLeft, kReportRight, output.model);
-    table.SetNameColumnFraction(kTableNameFraction);
+    CReportParamTable table(&output.page, &last, settings.title, kScrTableLeft, kScrTableRight, output.model);
+    table.SetNameColumnFraction(kScrResultNameFraction);
     FillTable(table, output.columns, output.table);
     return table.GetTable();
 }
@@ -233,14 +221,14 @@ CReportDataItemBase* CScrRpt1DStat::Describe(CReportModel& model, CReportTypeDat
                                              CReportDataItemBase* previous) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(kDescriptionTitle), kReportLeft, kReportRight, model);
-    table.SetNameColumnFraction(kDescriptionNameFraction);
-    table.AddRow(kTitleName, settings.title);
+    CReportParamTable table(&page, &last, CStr(kOneDStatDescriptionTitle), kScrTableLeft, kScrTableRight, model);
+    table.SetNameColumnFraction(kScrDescriptionNameFraction);
+    table.AddRow(NScrRptTextIds::kNameRow, settings.title);
     AddConditionRows(table);
     table.AddRow(kColumnName, ScrTextOf(ScrColumnNameId(choice.column, m_kind)));
     for (std::size_t i = 0; i < kStats; ++i) {
         const CStr defaultLabel = i == kScr1DLargestChange ? CStr(LoadFormat(kWindowLabel) % choice.window)
-                                                           : CStr(static_cast<unsigned int>(kFirstLabel + i));
+                                                           : CStr(static_cast<unsigned int>(kScr1DStatFirstName + i));
         ScrDescribeStatRow(table, defaultLabel, settings, i, FormatLimitText(i, 1), FormatLimitText(i, 2));
     }
     return table.GetTable();

@@ -11,44 +11,27 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "scripts/editing/ScrFindColumn.h"
+#include "service/reports/ScrRptTableLayout.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/stats/ScrColumns.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 
 namespace {
 
-constexpr std::int32_t kReportLeft = 75;
-constexpr std::int32_t kReportRight = 775;
-constexpr double kTableNameFraction = 0.33;
-constexpr double kDescriptionNameFraction = 0.5;
-
-constexpr unsigned int kDefaultTitle = 2154;
-constexpr unsigned int kFirstLabel = 2123;      // 2123 + i
-constexpr unsigned int kMinutes = 1452;
-constexpr unsigned int kNotRecorded = 2211;
+constexpr unsigned int kTwoDStatDefaultTitle = 2154;
 constexpr unsigned int kTooFewPoints = 2220;
 constexpr unsigned int kBandTooFew = 2140;      // %1% Ylow, %2% Yhigh
-constexpr unsigned int kRecordedTime = 2156;
-constexpr unsigned int kElapsedTime = 2157;
 constexpr unsigned int kVersus = 2215;
 constexpr unsigned int kTimeRange = 2216;       // %1% min, %2% max
 constexpr unsigned int kElapsedRange = 2217;
 constexpr unsigned int kColumnFrom = 2218;      // %1% min
 constexpr unsigned int kColumnTo = 2219;        // %1% max, %2% units
-constexpr unsigned int kDescriptionTitle = 2120;
-constexpr int kTitleName = 2096;
-constexpr int kXName = 2121;
-constexpr int kYName = 2122;
-constexpr int kOldTitleBytes = 64;
-
-std::wstring W(const CStr& text)
-{
-    return text.ToWide();
-}
+constexpr unsigned int kTwoDStatDescriptionTitle = 2120;
 
 CStr Joined(const char16_t* format, const CStr& a, const CStr& b)
 {
-    return CStr(MakeFormat(CStr(format)) % W(a) % W(b));
+    return CStr(MakeFormat(CStr(format)) % a.ToWide() % b.ToWide());
 }
 
 }  // namespace
@@ -72,7 +55,7 @@ void CScrRpt2DStat::SetDefaults()
 {
     GetShowIf().SetDefaults();
     choice.SetDefaults();
-    settings.Clear(CStr(kDefaultTitle));
+    settings.Clear(CStr(kTwoDStatDefaultTitle));
 }
 
 std::size_t CScrRpt2DStat::GetStoredSize() const
@@ -101,7 +84,7 @@ std::uint16_t CScrRpt2DStat::ReadBody(std::istream& in)
                 return 0;
             return StreamOk(in);
         }
-        if (!ScrReadNarrow(in, settings.title, kOldTitleBytes))
+        if (!ScrReadNarrow(in, settings.title, kScrOldTitleBytes))
             return 0;
         if (v >= 4 && !ScrReadLimitNumbers(in, settings.sets[0]))
             return 0;
@@ -161,7 +144,8 @@ CStr CScrRpt2DStat::FormatValue(double value, std::size_t i) const
 
 std::uint16_t CScrRpt2DStat::XUnitNameId() const
 {
-    return choice.xMode == kScr2DColumn ? ScrColumnUnitNameId(choice.xColumn, m_kind, choice.xUnit) : kMinutes;
+    return choice.xMode == kScr2DColumn ? ScrColumnUnitNameId(choice.xColumn, m_kind, choice.xUnit)
+                                        : NScrRptTextIds::kMinutes;
 }
 
 CStr CScrRpt2DStat::GetUnitsLabel(std::size_t i, std::uint16_t xUnitNameId) const
@@ -206,10 +190,10 @@ CStr CScrRpt2DStat::FormatLimitText(std::size_t i, int set) const
 std::uint16_t CScrRpt2DStat::XNameId() const
 {
     if (choice.xMode == kScr2DRecordedTime)
-        return kRecordedTime;
+        return NScrRptTextIds::kRecordedTime;
     if (choice.xMode == kScr2DColumn)
         return ScrColumnNameId(choice.xColumn, m_kind);
-    return kElapsedTime;
+    return NScrRptTextIds::kElapsedTime;
 }
 
 CStr CScrRpt2DStat::XName() const
@@ -244,7 +228,7 @@ void CScrRpt2DStat::FillTable(CReportParamTable& table, const ScrColumnList* col
         for (std::size_t i = 0; i < kStats; ++i) {
             if (settings.enabled[i] == 0)
                 continue;
-            const CStr label = settings.label[i].IsEmpty() ? CStr(static_cast<unsigned int>(kFirstLabel + i))
+            const CStr label = settings.label[i].IsEmpty() ? CStr(static_cast<unsigned int>(kScr2DStatFirstName + i))
                                                            : settings.label[i];
             bool ok = false;
             bool needsFit = false;
@@ -265,28 +249,28 @@ void CScrRpt2DStat::FillTable(CReportParamTable& table, const ScrColumnList* col
     const CStr blank(u" ");
     table.Clear();
     if (!xPresent)
-        table.AddRow(blank, CStr(kNotRecorded));
+        table.AddRow(blank, CStr(NScrRptTextIds::kColumnNotRecorded));
     table.AddRow(Joined(u"%s %s", ScrTextOf(ScrColumnNameId(choice.yColumn, m_kind)), CStr(kVersus)), XName());
     if (choice.rangeFlag != 0) {
         if (choice.xMode == kScr2DColumn) {
-            table.AddRow(blank, CStr(LoadFormat(kColumnFrom) % W(FormatLibraryValue(choice.xColumn, m_kind,
-                                                                                    choice.rangeMin))));
+            table.AddRow(blank, CStr(LoadFormat(kColumnFrom) %
+                                     FormatLibraryValue(choice.xColumn, m_kind, choice.rangeMin).ToWide()));
             table.AddRow(blank, CStr(LoadFormat(kColumnTo) %
-                                     W(FormatLibraryValue(choice.xColumn, m_kind, choice.rangeMax)) %
-                                     W(ScrTextOf(ScrColumnNativeUnitId(choice.xColumn, m_kind)))));
+                                     FormatLibraryValue(choice.xColumn, m_kind, choice.rangeMax).ToWide() %
+                                     ScrTextOf(ScrColumnNativeUnitId(choice.xColumn, m_kind)).ToWide()));
         } else {
             const unsigned int format = choice.xMode == kScr2DRecordedTime ? kTimeRange : kElapsedRange;
             table.AddRow(blank, CStr(LoadFormat(format) % choice.rangeMin % choice.rangeMax));
         }
     }
     if (!yPresent)
-        table.AddRow(blank, CStr(kNotRecorded));
+        table.AddRow(blank, CStr(NScrRptTextIds::kColumnNotRecorded));
     if (n == 0) {
         table.AddRow(blank, CStr(kTooFewPoints));
         return;
     }
     for (const auto& [label, row] : kept)
-        table.AddRow(CStr(MakeFormat(CStr(u"%s:")) % W(label)), Joined(u"%s %s", row.value, row.text));
+        table.AddRow(CStr(MakeFormat(CStr(u"%s:")) % label.ToWide()), Joined(u"%s %s", row.value, row.text));
 }
 
 SScrRptStatus CScrRpt2DStat::CollectStatus(const ScrColumnList* columns, CScrCollTableData* table) const
@@ -315,8 +299,8 @@ SScrRptStatus CScrRpt2DStat::CollectStatus(const ScrColumnList* columns, CScrCol
 CReportDataItemBase* CScrRpt2DStat::Generate(const SScrItemOutput& output) const
 {
     CReportDataItemBase* last = output.previous;
-    CReportParamTable table(&output.page, &last, settings.title, kReportLeft, kReportRight, output.model);
-    table.SetNameColumnFraction(kTableNameFraction);
+    CReportParamTable table(&output.page, &last, settings.title, kScrTableLeft, kScrTableRight, output.model);
+    table.SetNameColumnFraction(kScrResultNameFraction);
     FillTable(table, output.columns, output.table);
     return table.GetTable();
 }
@@ -325,14 +309,14 @@ CReportDataItemBase* CScrRpt2DStat::Describe(CReportModel& model, CReportTypeDat
                                              CReportDataItemBase* previous) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, CStr(kDescriptionTitle), kReportLeft, kReportRight, model);
-    table.SetNameColumnFraction(kDescriptionNameFraction);
-    table.AddRow(kTitleName, settings.title);
+    CReportParamTable table(&page, &last, CStr(kTwoDStatDescriptionTitle), kScrTableLeft, kScrTableRight, model);
+    table.SetNameColumnFraction(kScrDescriptionNameFraction);
+    table.AddRow(NScrRptTextIds::kNameRow, settings.title);
     AddConditionRows(table);
-    table.AddRow(kXName, XName());
-    table.AddRow(kYName, ScrTextOf(ScrColumnNameId(choice.yColumn, m_kind)));
+    table.AddRow(NScrRptTextIds::kXRow, XName());
+    table.AddRow(NScrRptTextIds::kYRow, ScrTextOf(ScrColumnNameId(choice.yColumn, m_kind)));
     for (std::size_t i = 0; i < kStats; ++i) {
-        const CStr name(static_cast<unsigned int>(kFirstLabel + i));
+        const CStr name(static_cast<unsigned int>(kScr2DStatFirstName + i));
         if (Scr2DHasLimitRow(static_cast<int>(i)))
             ScrDescribeStatRow(table, name, settings, i, FormatLimitText(i, 1), FormatLimitText(i, 2));
         else

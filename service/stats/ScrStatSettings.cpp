@@ -40,11 +40,6 @@ CStr OrDefault(const CStr& text, unsigned int id)
     return text.IsEmpty() ? CStr(id) : text;
 }
 
-std::wstring W(const CStr& text)
-{
-    return text.ToWide();
-}
-
 }  // namespace
 
 bool ScrReadFlags(std::istream& in, std::uint16_t* flags, std::size_t count)
@@ -148,19 +143,19 @@ SScrStatRow ScrJudgeStatRow(const CStr& value, const CStr& units, double v, cons
     } else {
         verdict = CStr(kWithinText);
     }
-    CStr text(LoadFormat(kVerdictFormat) % W(verdict) % W(value) % W(units));
+    CStr text(LoadFormat(kVerdictFormat) % verdict.ToWide() % value.ToWide() % units.ToWide());
     const unsigned int both[2] = {kSet1Both, kSet2Both};
     const unsigned int upperOnly[2] = {kSet1Upper, kSet2Upper};
     const unsigned int lowerOnly[2] = {kSet1Lower, kSet2Lower};
     for (int set = 0; set < 2; ++set) {
-        const std::wstring low = W(number(lower[set]));
-        const std::wstring high = W(number(upper[set]));
+        const std::wstring low = number(lower[set]).ToWide();
+        const std::wstring high = number(upper[set]).ToWide();
         if (lowerOn[set] != 0 && upperOn[set] != 0)
-            text += CStr(LoadFormat(both[set]) % low % high % W(units));
+            text += CStr(LoadFormat(both[set]) % low % high % units.ToWide());
         else if (upperOn[set] != 0)
-            text += CStr(LoadFormat(upperOnly[set]) % high % W(units));
+            text += CStr(LoadFormat(upperOnly[set]) % high % units.ToWide());
         else if (lowerOn[set] != 0)
-            text += CStr(LoadFormat(lowerOnly[set]) % low % W(units));
+            text += CStr(LoadFormat(lowerOnly[set]) % low % units.ToWide());
     }
     return {CStr(), text, status};
 }
@@ -168,11 +163,11 @@ SScrStatRow ScrJudgeStatRow(const CStr& value, const CStr& units, double v, cons
 CStr ScrLimitText(bool lowerOn, bool upperOn, const CStr& lower, const CStr& upper, const CStr& units)
 {
     if (lowerOn && upperOn)
-        return CStr(LoadFormat(kLimitBoth) % W(lower) % W(upper) % W(units));
+        return CStr(LoadFormat(kLimitBoth) % lower.ToWide() % upper.ToWide() % units.ToWide());
     if (lowerOn)
-        return CStr(LoadFormat(kLimitLower) % W(lower) % W(units));
+        return CStr(LoadFormat(kLimitLower) % lower.ToWide() % units.ToWide());
     if (upperOn)
-        return CStr(LoadFormat(kLimitUpper) % W(upper) % W(units));
+        return CStr(LoadFormat(kLimitUpper) % upper.ToWide() % units.ToWide());
     return CStr(u" ");
 }
 
@@ -204,9 +199,9 @@ void ScrDescribeStatRow(CReportParamTable& table, const CStr& name, bool enabled
         value += CStr(kLabelPart) + label;
     table.AddRow(name, value);
     if (limits1.GetLength() > 1)
-        table.AddRow(CStr(), CStr(LoadFormat(kSet1Limits) % W(limits1)));
+        table.AddRow(CStr(), CStr(LoadFormat(kSet1Limits) % limits1.ToWide()));
     if (limits2.GetLength() > 1)
-        table.AddRow(CStr(), CStr(LoadFormat(kSet2Limits) % W(limits2)));
+        table.AddRow(CStr(), CStr(LoadFormat(kSet2Limits) % limits2.ToWide()));
 }
 
 bool ScrReadShowIfSelector(std::istream& in, CScrShowIfData& showIf)

@@ -71,6 +71,8 @@ bool ScrReadDoubles(std::istream& in, double* values, std::size_t count);
 void ScrWriteDoubles(std::ostream& out, const double* values, std::size_t count);
 // A narrow text field of the older records: taken up to its first zero byte.
 bool ScrReadNarrow(std::istream& in, CStr& text, int bytes);
+// The bytes of the narrow title or name field of the items' and reports' older records.
+inline constexpr int kScrOldTitleBytes = 64;
 
 template <std::size_t N>
 bool ScrReadLimitNumbers(std::istream& in, SScrStatLimitSet<N>& set)

@@ -8,6 +8,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrStatSettings.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr unsigned int kDefaultName = 34800;
-constexpr int kIncludeRow = 2098;
+constexpr unsigned int kSummaryDefaultName = 34800;
 
 // Reads count members, each made by make; stops making them once the stream fails.
 template <class Member, class Make>
@@ -43,7 +43,7 @@ CScrRptSummary::~CScrRptSummary() = default;
 
 void CScrRptSummary::SetDefaults()
 {
-    name = CStr(kDefaultName);
+    name = CStr(kSummaryDefaultName);
     include = 1;
 }
 
@@ -146,7 +146,7 @@ CReportDataItemBase* CScrRptSummary::AddToReport(CReportModel& model, CReportTyp
     CReportDataItemBase* last = previous;
     CReportParamTable table(&page, &last, CStr(u"Name: ") + name, 75, 775, model);
     table.SetNameColumnFraction(0.5);
-    table.AddYesNoRow(kIncludeRow, include != 0);
+    table.AddYesNoRow(NScrRptTextIds::kIncludedRow, include != 0);
     last = table.GetTable();
     for (const auto& sub : subReports)
         last = sub->DescribeWith(model, page, last, variables);

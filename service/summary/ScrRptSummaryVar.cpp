@@ -6,14 +6,9 @@
 #include "core/io/BinaryIO.h"
 #include "service/reports/ScrRpt.h"
 #include "core/text/Format.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/stats/ScrColumns.h"
 #include "service/stats/ScrStatSettings.h"
-
-namespace {
-
-constexpr unsigned int kMinutes = 1452;
-
-}  // namespace
 
 CStr ScrCopyName(const CStr& source, std::uint32_t count)
 {
@@ -87,7 +82,7 @@ CStr CScrRptSummaryVar::GetUnitsText() const
     CStr text = ScrTextOf(ScrColumnNativeUnitId(choice2D.yColumn, m_kind));
     text += u'/';
     text += choice2D.xMode == kScr2DColumn ? ScrTextOf(ScrColumnNativeUnitId(choice2D.xColumn, m_kind))
-                                           : CStr(kMinutes);
+                                           : CStr(NScrRptTextIds::kMinutes);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "core/text/Format.h"
 #include "isotherm/numeric/RunningStats.h"
 #include "scripts/editing/ScrFindColumn.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/rows/ScrCollTableData.h"
 #include "service/rows/ScrCollectedData.h"
 #include "service/stats/ScrStatSettings.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr unsigned int kTableNotInScript = 34455;
-constexpr unsigned int kTableEmpty = 2210;
 constexpr double kLowest = std::numeric_limits<double>::lowest();
 
 }  // namespace
@@ -65,7 +64,9 @@ CStr CSymExpressionContextScrFormula::GetErrorText() const
         case kTableNotFound:
         case kNoData:
             text += MakeFormat(CStr(u"Error: %s : %s\n")) %
-                    CStr(code == kTableNotFound ? kTableNotInScript : kTableEmpty).ToWide() % table.ToWide();
+                    CStr(code == kTableNotFound ? NScrRptTextIds::kTableNotInScript : NScrRptTextIds::kTableEmpty)
+                        .ToWide() %
+                    table.ToWide();
             break;
         case kNoLinePoints:
             text += CStr(u"Error: The number of line points is 0.\n");

@@ -10,13 +10,15 @@
 #include "core/text/Format.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "service/reports/ScrRptTableLayout.h"
+#include "service/reports/ScrRptTextIds.h"
 #include "service/stats/ScrColumns.h"
 #include "service/stats/ScrStatSettings.h"
 #include "service/summary/ScrRptSummaryVar.h"
 
 namespace {
 
-constexpr unsigned int kWithinText = 34804;
+constexpr unsigned int kSummaryWithinText = 34804;
 constexpr unsigned int kOutsideText[2] = {34805, 34806};
 constexpr unsigned int kResultText = 34808;
 constexpr unsigned int kNoValueText = 2685;
@@ -26,13 +28,9 @@ constexpr unsigned int kLowerClause[2] = {1491, 1493};
 constexpr unsigned int kCannotEvaluate = 2686;
 constexpr int kFormulaRow = 2684;
 constexpr int kShowRow = 34807;
-constexpr double kResultFraction = 0.33;
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
 
 // Description rows.
 constexpr int kTitleRow = 2688;
-constexpr int kResultNameRow = 2096;
 constexpr unsigned int kSetRow[2] = {1485, 1486};
 constexpr unsigned int kSetBoth = 1540;
 constexpr unsigned int kSetLower = 1541;
@@ -49,22 +47,10 @@ constexpr unsigned int kRangeText = 2698;
 constexpr int kStatRow = 2697;
 constexpr int kTwoDRow = 2154;
 constexpr int kOneDRow = 2153;
-constexpr int kXRow = 2121;
-constexpr int kYRow = 2122;
 constexpr int kColumnRow = 2110;
-constexpr unsigned int kStat1DText = 2111;
-constexpr unsigned int kStat2DText = 2123;
 constexpr unsigned int kWindowText = 2117;
-constexpr unsigned int kRecordedTime = 2156;
-constexpr unsigned int kElapsedTime = 2157;
-constexpr unsigned int kMinutes = 1452;
 
-std::wstring W(const CStr& text)
-{
-    return text.ToWide();
-}
-
-CStr Printf(const char* format, double value)
+CStr BoundText(const char* format, double value)
 {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, value);
@@ -181,7 +167,7 @@ int CScrSummarySubRpt::TestLimits(double x, CStr& text) const
         }
     }
     if (seen && text.IsEmpty()) {
-        text = CStr(kWithinText);
+        text = CStr(kSummaryWithinText);
         code = kWithin;
     }
     return code;
@@ -201,20 +187,20 @@ int CScrSummarySubRpt::FormatResult(double x, const CStr& label, std::pair<CStr,
     if (noValue)
         code = kNoResult;
     if (unitText.IsEmpty())
-        text += MakeFormat(CStr(u",\n%s = %s")) % W(CStr(kResultText)) % W(value);
+        text += MakeFormat(CStr(u",\n%s = %s")) % CStr(kResultText).ToWide() % value.ToWide();
     else
-        text += MakeFormat(CStr(u",\n%s = %s %s")) % W(CStr(kResultText)) % W(value) % W(unitText);
+        text += MakeFormat(CStr(u",\n%s = %s %s")) % CStr(kResultText).ToWide() % value.ToWide() % unitText.ToWide();
     for (const int set : {0, 1}) {
         const std::size_t lower = Bound(0, set);
         const std::size_t upper = Bound(1, set);
-        const CStr low = Printf("%lf", bounds[lower]);
-        const CStr high = Printf("%lf", bounds[upper]);
+        const CStr low = BoundText("%lf", bounds[lower]);
+        const CStr high = BoundText("%lf", bounds[upper]);
         if (boundOn[lower] != 0 && boundOn[upper] != 0)
-            text += LoadFormat(kBothClause[set]) % W(low) % W(high) % W(unitText);
+            text += LoadFormat(kBothClause[set]) % low.ToWide() % high.ToWide() % unitText.ToWide();
         else if (boundOn[upper] != 0)
-            text += LoadFormat(kUpperClause[set]) % W(high) % W(unitText);
+            text += LoadFormat(kUpperClause[set]) % high.ToWide() % unitText.ToWide();
         else if (boundOn[lower] != 0)
-            text += LoadFormat(kLowerClause[set]) % W(low) % W(unitText);
+            text += LoadFormat(kLowerClause[set]) % low.ToWide() % unitText.ToWide();
     }
     row = {label, text};
     return code;
@@ -263,8 +249,8 @@ CReportDataItemBase* CScrSummarySubRpt::GenerateResult(CReportModel& model, CRep
                                                        CScrCollectedData* data) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, title, kLeft, kRight, model);
-    table.SetNameColumnFraction(kResultFraction);
+    CReportParamTable table(&page, &last, title, kScrTableLeft, kScrTableRight, model);
+    table.SetNameColumnFraction(kScrResultNameFraction);
     FillTable(table, variables, directory, data);
     return table.GetTable();
 }
@@ -313,25 +299,25 @@ CReportDataItemBase* CScrSummarySubRpt::DescribeWith(CReportModel& model, CRepor
                                                      const ScrSummaryVarList& variables) const
 {
     CReportDataItemBase* last = previous;
-    CReportParamTable table(&page, &last, title, kLeft, kRight, model);
+    CReportParamTable table(&page, &last, title, kScrTableLeft, kScrTableRight, model);
     table.SetNameColumnFraction(0.5);
     table.AddRow(kTitleRow, title);
     AddConditionRows(table);
-    table.AddRow(kResultNameRow, resultName);
+    table.AddRow(NScrRptTextIds::kNameRow, resultName);
     table.AddRow(kFormulaRow, formula);
     for (const int set : {0, 1}) {
         const std::size_t lower = Bound(0, set);
         const std::size_t upper = Bound(1, set);
-        const CStr low = Printf("%g", bounds[lower]);
-        const CStr high = Printf("%g", bounds[upper]);
+        const CStr low = BoundText("%g", bounds[lower]);
+        const CStr high = BoundText("%g", bounds[upper]);
         CStr clause;
         if (boundOn[lower] != 0 && boundOn[upper] != 0)
-            clause = CStr(LoadFormat(kSetBoth) % W(low) % W(high) % W(units));
+            clause = CStr(LoadFormat(kSetBoth) % low.ToWide() % high.ToWide() % units.ToWide());
         else if (boundOn[lower] != 0)
-            clause = CStr(LoadFormat(kSetLower) % W(low) % W(units));
+            clause = CStr(LoadFormat(kSetLower) % low.ToWide() % units.ToWide());
         else if (boundOn[upper] != 0)
-            clause = CStr(LoadFormat(kSetUpper) % W(high) % W(units));
-        table.AddRow(CStr(), CStr(LoadFormat(kSetRow[set]) % W(clause)));
+            clause = CStr(LoadFormat(kSetUpper) % high.ToWide() % units.ToWide());
+        table.AddRow(CStr(), CStr(LoadFormat(kSetRow[set]) % clause.ToWide()));
     }
     table.AddRow(kUnitsRow, units);
     table.AddRow(kPrecisionRow, CStr(MakeFormat(CStr(u"%d")) % precision));
@@ -357,26 +343,27 @@ CReportDataItemBase* CScrSummarySubRpt::DescribeWith(CReportModel& model, CRepor
         if (v.family == CScrRptSummaryVar::kTwoDimensional) {
             table.AddYesNoRow(kTwoDRow, true);
             const std::uint16_t xMode = v.choice2D.xMode;
-            table.AddRow(kXRow, xMode == kScr2DRecordedTime  ? CStr(kRecordedTime)
-                                : xMode == kScr2DElapsedTime ? CStr(kElapsedTime)
+            table.AddRow(NScrRptTextIds::kXRow, xMode == kScr2DRecordedTime  ? CStr(NScrRptTextIds::kRecordedTime)
+                                : xMode == kScr2DElapsedTime ? CStr(NScrRptTextIds::kElapsedTime)
                                                              : ScrTextOf(ScrColumnNameId(v.choice2D.xColumn, m_kind)));
             table.AddRow(kUnitsRow, xMode == kScr2DColumn ? ScrTextOf(ScrColumnNativeUnitId(v.choice2D.xColumn, m_kind))
-                                                          : CStr(kMinutes));
-            table.AddRow(kYRow, ScrTextOf(ScrColumnNameId(v.choice2D.yColumn, m_kind)));
+                                                          : CStr(NScrRptTextIds::kMinutes));
+            table.AddRow(NScrRptTextIds::kYRow, ScrTextOf(ScrColumnNameId(v.choice2D.yColumn, m_kind)));
             table.AddRow(kUnitsRow, ScrTextOf(ScrColumnNativeUnitId(v.choice2D.yColumn, m_kind)));
             if (v.IsRangeLimited())
-                table.AddRow(kRangeRow, CStr(LoadFormat(kRangeText) % W(FormatWithDecimals(v.GetRangeMin(), v.precision)) %
-                                             W(FormatWithDecimals(v.GetRangeMax(), v.precision))));
+                table.AddRow(kRangeRow, CStr(LoadFormat(kRangeText) %
+                                             FormatWithDecimals(v.GetRangeMin(), v.precision).ToWide() %
+                                             FormatWithDecimals(v.GetRangeMax(), v.precision).ToWide()));
             else
                 table.AddYesNoRow(kRangeRow, false);
-            table.AddRow(kStatRow, CStr(static_cast<unsigned int>(kStat2DText + v.stat2D)));
+            table.AddRow(kStatRow, CStr(static_cast<unsigned int>(kScr2DStatFirstName + v.stat2D)));
         } else if (v.family == CScrRptSummaryVar::kOneDimensional) {
             table.AddRow(kColumnRow, ScrTextOf(ScrColumnNameId(v.choice1D.column, m_kind)));
             table.AddRow(kUnitsRow, ScrTextOf(ScrColumnNativeUnitId(v.choice1D.column, m_kind)));
             table.AddYesNoRow(kOneDRow, true);
             table.AddRow(kStatRow, v.stat1D == kScr1DLargestChange
                                        ? CStr(LoadFormat(kWindowText) % v.choice1D.window)
-                                       : CStr(static_cast<unsigned int>(kStat1DText + v.stat1D)));
+                                       : CStr(static_cast<unsigned int>(kScr1DStatFirstName + v.stat1D)));
         }
         table.AddBlankRow();
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::int16_t kFirstKnownId = 100;
 constexpr std::int16_t kLastKnownId = 156;
 // Version byte and count of a table record.
-constexpr std::uint64_t kTableHead = 3;
+constexpr std::uint64_t kVariableTableHead = 3;
 constexpr std::uint64_t kVariableEntryMinimum = 2;
 constexpr std::uint64_t kValueSize = 8;
 
@@ -53,14 +53,14 @@ std::uint16_t CBaseSPCData::ReadBody(std::istream& in)
 {
     if (!m_time.Read(in))
         return 0;
-    if (!TableCountFits(in, kTableHead, kVariableEntryMinimum)) {
+    if (!TableCountFits(in, kVariableTableHead, kVariableEntryMinimum)) {
         in.setstate(std::ios::failbit);
         return 0;
     }
     if (!m_variables->Read(in))
         return 0;
     // Version, count, then the default element and the values.
-    if (!TableCountFits(in, kTableHead + kValueSize, kValueSize)) {
+    if (!TableCountFits(in, kVariableTableHead + kValueSize, kValueSize)) {
         in.setstate(std::ios::failbit);
         return 0;
     }

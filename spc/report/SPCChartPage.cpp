@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::int32_t kLeft = 75;
-constexpr std::int32_t kRight = 775;
+constexpr std::int32_t kChartLeft = 75;
+constexpr std::int32_t kChartRight = 775;
 constexpr std::int32_t kStatisticsBottom = 14;
 constexpr std::uint32_t kBelowTable = 18;
 constexpr std::uint32_t kBelowGraph = 6;
@@ -22,7 +22,7 @@ constexpr std::uint32_t kBlack = 0;
 CReportGraphData* SPCAddGraph(CReportTypeData& page, CReportDataItemBase* previous, int height, const CStr& title)
 {
     CReportGraphData* graph = page.AddGraphItem();
-    graph->SetRect({kLeft, 0, kRight, height}, false);
+    graph->SetRect({kChartLeft, 0, kChartRight, height}, false);
     graph->ResetLinks();
     if (previous)
         graph->LinkTo(previous, kBelowTable);
@@ -62,9 +62,9 @@ CReportDataItemBase* SPCAddStatistics(CReportTypeData& page, CReportModel& model
                                       const CStr& title, std::initializer_list<SSPCStatisticsCell> cells)
 {
     CReportDataItemBase* slot = nullptr;
-    CReportColumnTable table(false, &page, &slot, title, static_cast<std::uint16_t>(cells.size()), kLeft, kRight,
-                             model);
-    table.SetRect(kLeft, 0, kRight, kStatisticsBottom);
+    CReportColumnTable table(false, &page, &slot, title, static_cast<std::uint16_t>(cells.size()), kChartLeft,
+                             kChartRight, model);
+    table.SetRect(kChartLeft, 0, kChartRight, kStatisticsBottom);
     CReportTableData* item = table.GetTable();
     item->SetTitle(title);
     item->ShowTitle(false);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/text/Format.h"
 #include "core/text/Str.h"
 
 class CReportDataItemBase;
@@ -26,7 +27,16 @@ inline constexpr std::uint32_t kSolid = 0;
 inline constexpr std::uint32_t kDashed = 1;
 // The height all graphs of a chart page share, 1/100 inch.
 inline constexpr int kPageHeight = 650;
+// The symbol of a graph's points.
+inline constexpr std::uint8_t kFirstSymbol = 1;
 }  // namespace spc_chart
+
+// The text of format id with its one value.
+template <class T>
+CStr SPCFormatted(unsigned int id, T value)
+{
+    return CStr(LoadFormat(id) % value);
+}
 
 // A graph item at 75, 0, 775, height, titled; linked below the item written last (link
 // kind 18), or without links for the first graph.

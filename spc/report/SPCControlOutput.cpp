@@ -15,15 +15,14 @@
 
 namespace {
 
-constexpr unsigned int kChartTitle = 2299;  // %1% the variable's chart name, %2% the x-axis title
-constexpr unsigned int kCurveTitle = 2307;  // %1% the report variable's index
+constexpr unsigned int kControlChartTitle = 2299;  // %1% the variable's chart name, %2% the x-axis title
+constexpr unsigned int kControlCurveTitle = 2307;  // %1% the report variable's index
 constexpr unsigned int kStatisticsTitle = 2308;
 constexpr unsigned int kMean = 2302;
 constexpr unsigned int kDeviation = 2303;
 constexpr unsigned int kCoefficient = 2304;
-constexpr unsigned int kCount = 2306;
+constexpr unsigned int kControlCount = 2306;
 constexpr std::uint8_t kLinesAndSymbols = 3;
-constexpr std::uint8_t kFirstSymbol = 1;
 
 CStr XAxisTitle(int sortKind)
 {
@@ -35,12 +34,6 @@ CStr XAxisTitle(int sortKind)
     case spc_sort::kDays: return CStr(2320u);
     default: return CStr();
     }
-}
-
-template <class T>
-CStr Formatted(unsigned int id, T value)
-{
-    return CStr(LoadFormat(id) % value);
 }
 
 void AddLimits(CReportGraphData& item, const CControlGraph& graph, const SControlStatistics& statistics)
@@ -60,9 +53,9 @@ void AddLimits(CReportGraphData& item, const CControlGraph& graph, const SContro
 }
 
 // The graph of report variable v; the item the next graph goes below.
-CReportDataItemBase* WriteGraph(CReportTypeData& page, CReportModel& model, CReportDataItemBase* previous,
-                                const CSPCSampleList& samples, int sortKind, const CControlGraph& graph, int v,
-                                int height)
+CReportDataItemBase* WriteControlGraph(CReportTypeData& page, CReportModel& model, CReportDataItemBase* previous,
+                                       const CSPCSampleList& samples, int sortKind, const CControlGraph& graph, int v,
+                                       int height)
 {
     const CBaseSPCVariable* variable = samples.GetVariable(v);
     CStr chartName;
@@ -70,8 +63,8 @@ CReportDataItemBase* WriteGraph(CReportTypeData& page, CReportModel& model, CRep
     variable->GetChartName(chartName);
     variable->GetAxisTitle(axisTitle);
     const CStr xTitle = XAxisTitle(sortKind);
-    CReportGraphData* item =
-        SPCAddGraph(page, previous, height, CStr(LoadFormat(kChartTitle) % chartName.ToWide() % xTitle.ToWide()));
+    CReportGraphData* item = SPCAddGraph(page, previous, height,
+                                         CStr(LoadFormat(kControlChartTitle) % chartName.ToWide() % xTitle.ToWide()));
 
     std::vector<double> x;
     std::vector<double> y;
@@ -102,19 +95,20 @@ CReportDataItemBase* WriteGraph(CReportTypeData& page, CReportModel& model, CRep
     AddLimits(*item, graph, statistics);
 
     CRSGraphCurveData* curve =
-        item->AddCurve(Formatted(kCurveTitle, v), xColumn, spc_chart::kXAxisId, yColumn, spc_chart::kYAxisId);
+        item->AddCurve(SPCFormatted(kControlCurveTitle, v), xColumn, spc_chart::kXAxisId, yColumn,
+                       spc_chart::kYAxisId);
     curve->SetTitle(chartName);
     curve->SetDrawMode(kLinesAndSymbols);
-    curve->SetSymbol(kFirstSymbol);
+    curve->SetSymbol(spc_chart::kFirstSymbol);
     curve->SetColor(spc_chart::kBlue);
     curve->SetLineStyle(spc_chart::kSolid);
     curve->Show();
 
-    return SPCAddStatistics(page, model, *item, Formatted(kStatisticsTitle, v),
-                            {{Formatted(kMean, statistics.mean), 160},
-                             {Formatted(kDeviation, statistics.standardDeviation), 220},
-                             {Formatted(kCoefficient, statistics.coefficient), 160},
-                             {Formatted(kCount, statistics.count), 160}});
+    return SPCAddStatistics(page, model, *item, SPCFormatted(kStatisticsTitle, v),
+                            {{SPCFormatted(kMean, statistics.mean), 160},
+                             {SPCFormatted(kDeviation, statistics.standardDeviation), 220},
+                             {SPCFormatted(kCoefficient, statistics.coefficient), 160},
+                             {SPCFormatted(kControlCount, statistics.count), 160}});
 }
 
 }  // namespace
@@ -132,7 +126,7 @@ CInteruptFunc* CSPCControl::GenerateReport(CReportTypeData& page, CReportModel& 
             continue;
         if (v >= count)
             break;
-        previous = WriteGraph(page, model, previous, samples, sortKind, graph, v, height);
+        previous = WriteControlGraph(page, model, previous, samples, sortKind, graph, v, height);
         ++v;
     }
     return nullptr;

@@ -8,17 +8,17 @@
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "spc/report/SPCNoDateText.h"
 #include "spc/report/SPCSampleList.h"
 #include "spc/variables/SPCVariable.h"
 
 namespace {
 
-constexpr std::int32_t kLeft = 30;
-constexpr std::int32_t kRight = 775;
+constexpr std::int32_t kDataTableLeft = 30;
+constexpr std::int32_t kDataTableRight = 775;
 constexpr std::int32_t kBottom = 14;
 constexpr std::uint32_t kBelowPrevious = 6;
 constexpr std::int32_t kValueWidths = 345;
-constexpr unsigned int kNoDate = 2293;
 
 struct SFixedColumn {
     unsigned int title;
@@ -37,7 +37,7 @@ constexpr std::uint16_t kFixedCount = 4;
 CStr DateText(std::int64_t time)
 {
     if (time <= 0)
-        return CStr(kNoDate);
+        return CStr(kNoDateText);
     CTimeStamp stamp;
     stamp.SetTime(time);
     return stamp.GetDateText();
@@ -50,9 +50,9 @@ CReportDataItemBase* CSPCSampleList::WriteDataTable(CReportTypeData& page, CRepo
 {
     const int variables = GetVariableCount();
     CReportDataItemBase* slot = nullptr;
-    CReportColumnTable table(&page, &slot, title, static_cast<std::uint16_t>(kFixedCount + variables), kLeft, kRight,
-                             model);
-    table.SetRect(kLeft, 0, kRight, kBottom);
+    CReportColumnTable table(&page, &slot, title, static_cast<std::uint16_t>(kFixedCount + variables), kDataTableLeft,
+                             kDataTableRight, model);
+    table.SetRect(kDataTableLeft, 0, kDataTableRight, kBottom);
     CReportTableData* item = table.GetTable();
     if (previous)
         item->LinkTo(previous, kBelowPrevious);

@@ -14,20 +14,13 @@
 
 namespace {
 
-constexpr unsigned int kChartTitle = 2310;  // %1% the y variable's chart name, %2% the x variable's
-constexpr unsigned int kCurveTitle = 2591;  // %1% the y variable's index
+constexpr unsigned int kRegressionChartTitle = 2310;  // %1% the y variable's chart name, %2% the x variable's
+constexpr unsigned int kRegressionCurveTitle = 2591;  // %1% the y variable's index
 constexpr unsigned int kSlope = 2311;
 constexpr unsigned int kIntercept = 2312;
 constexpr unsigned int kCorrelation = 2313;
-constexpr unsigned int kCount = 2314;
+constexpr unsigned int kRegressionCount = 2314;
 constexpr std::uint8_t kSymbolsOnly = 2;
-constexpr std::uint8_t kFirstSymbol = 1;
-
-template <class T>
-CStr Formatted(unsigned int id, T value)
-{
-    return CStr(LoadFormat(id) % value);
-}
 
 CStr ChartName(const CBaseSPCVariable& variable)
 {
@@ -53,15 +46,16 @@ constexpr std::uint8_t kLabelRight = 5;
 
 // The graph of y variable v (1 to n - 1) with the options of its axis; the item the next
 // graph goes below.
-CReportDataItemBase* WriteGraph(CReportTypeData& page, CReportModel& model, CReportDataItemBase* previous,
-                                const CSPCSampleList& samples, const CSPCRegression& report,
-                                const CGraphAxisOptions& yOptions, int v, int height)
+CReportDataItemBase* WriteRegressionGraph(CReportTypeData& page, CReportModel& model,
+                                          CReportDataItemBase* previous, const CSPCSampleList& samples,
+                                          const CSPCRegression& report, const CGraphAxisOptions& yOptions, int v,
+                                          int height)
 {
     const CBaseSPCVariable& xVariable = *samples.GetVariable(0);
     const CBaseSPCVariable& yVariable = *samples.GetVariable(v);
     CReportGraphData* item = SPCAddGraph(
         page, previous, height,
-        CStr(LoadFormat(kChartTitle) % ChartName(yVariable).ToWide() % ChartName(xVariable).ToWide()));
+        CStr(LoadFormat(kRegressionChartTitle) % ChartName(yVariable).ToWide() % ChartName(xVariable).ToWide()));
 
     std::vector<double> x;
     std::vector<double> y;
@@ -89,10 +83,11 @@ CReportDataItemBase* WriteGraph(CReportTypeData& page, CReportModel& model, CRep
     const SRegressionLine line = RegressionLine(x, y);
 
     CRSGraphCurveData* curve =
-        item->AddCurve(Formatted(kCurveTitle, v), xColumn, spc_chart::kXAxisId, yColumn, spc_chart::kYAxisId);
+        item->AddCurve(SPCFormatted(kRegressionCurveTitle, v), xColumn, spc_chart::kXAxisId, yColumn,
+                       spc_chart::kYAxisId);
     curve->SetTitle(ChartName(yVariable));
     curve->SetDrawMode(kSymbolsOnly);
-    curve->SetSymbol(kFirstSymbol);
+    curve->SetSymbol(spc_chart::kFirstSymbol);
     curve->SetColor(spc_chart::kBlue);
     curve->SetLineStyle(spc_chart::kSolid);
     curve->Show();
@@ -103,10 +98,10 @@ CReportDataItemBase* WriteGraph(CReportTypeData& page, CReportModel& model, CRep
     SPCAddLine(*item, line.slope, line.intercept, spc_chart::kRed, spc_chart::kSolid);
 
     return SPCAddStatistics(page, model, *item, CStr(),
-                            {{Formatted(kSlope, line.slope), 150},
-                             {Formatted(kIntercept, line.intercept), 150},
-                             {Formatted(kCorrelation, line.correlation), 250},
-                             {Formatted(kCount, line.count), 150}});
+                            {{SPCFormatted(kSlope, line.slope), 150},
+                             {SPCFormatted(kIntercept, line.intercept), 150},
+                             {SPCFormatted(kCorrelation, line.correlation), 250},
+                             {SPCFormatted(kRegressionCount, line.count), 150}});
 }
 
 }  // namespace
@@ -122,7 +117,7 @@ CInteruptFunc* CSPCRegression::GenerateReport(CReportTypeData& page, CReportMode
     for (std::size_t a = 1; a < kAxisCount && v < count; ++a) {
         if (!axes[a].variable || axes[a].variable->GetId() == 0)
             continue;
-        previous = WriteGraph(page, model, previous, samples, *this, axes[a].options, v, height);
+        previous = WriteRegressionGraph(page, model, previous, samples, *this, axes[a].options, v, height);
         ++v;
     }
     return nullptr;

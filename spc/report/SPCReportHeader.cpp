@@ -4,11 +4,11 @@
 #include "reports/framework/reportgen/ReportHeaderFill.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "spc/report/SPCNoDateText.h"
 #include "spc/report/SPCSampleList.h"
 
 namespace {
 
-constexpr unsigned int kNoDate = 2293;
 constexpr unsigned int kEarliest = 2294;
 constexpr unsigned int kLatest = 2295;
 constexpr unsigned int kPrinted = 2296;
@@ -17,7 +17,7 @@ constexpr std::int32_t kFirstPage = 1;
 CStr DateTimeText(std::int64_t time)
 {
     if (time == 0)
-        return CStr(kNoDate);
+        return CStr(kNoDateText);
     CTimeStamp stamp;
     stamp.SetTime(time);
     return stamp.GetDateTimeText();

@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint8_t kOldVersion = 1;
 // Version, count and the ignored field of the file table, and the least bytes of a
 // stored specification.
-constexpr std::uint64_t kTableHead = 5;
+constexpr std::uint64_t kFileTableHead = 5;
 constexpr std::uint64_t kLeastSpecBytes = 4;
 
 }  // namespace
@@ -52,7 +52,7 @@ std::uint16_t CSPCSampleList::ReadBody(std::istream& in)
             return 0;
     }
     // The default specification and every entry take some bytes each.
-    if (!TableCountFits(in, kTableHead + kLeastSpecBytes, kLeastSpecBytes)) {
+    if (!TableCountFits(in, kFileTableHead + kLeastSpecBytes, kLeastSpecBytes)) {
         in.setstate(std::ios::failbit);
         return 0;
     }

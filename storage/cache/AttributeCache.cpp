@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned int kDatabaseMessage = 2492;  // database path, SQLite's error text
-constexpr unsigned int kStopQuestion = 1395;     // go on building the folder's cache?
+constexpr unsigned int kStopQuestion = 1395;  // go on building the folder's cache?
 constexpr int kFilesBetweenQuestions = 100;
 
 constexpr const char16_t* kSelectAll =
@@ -173,7 +172,7 @@ bool CAttributeCache::RebuildDatabase()
     m_entries.clear();
     m_unsettled.clear();
     m_folderTime = 0;
-    CLogMessage().Log(CStr(LoadFormat(kDatabaseMessage) % m_databaseFile.GetFullPath() % reason));
+    CLogMessage().Log(CStr(LoadFormat(kCacheDatabaseMessage) % m_databaseFile.GetFullPath() % reason));
     if (!SetAside())
         return false;
     if (!database.Open()) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr unsigned int kDatabaseMessage = 2492;  // database path, SQLite's error text
 constexpr int kBusyRetries = 500;
 constexpr std::chrono::milliseconds kBusyWait{100};
 
@@ -125,7 +124,7 @@ bool CCacheDatabase::Open()
     const int result = sqlite3_open16(m_file.GetFullPath().c_str(), &m_handle);
     if (result != SQLITE_OK) {
         const CStr text = GetErrorText();
-        const CStr message(LoadFormat(kDatabaseMessage) % m_file.GetFullPath() % text);
+        const CStr message(LoadFormat(kCacheDatabaseMessage) % m_file.GetFullPath() % text);
         // A folder that cannot be written has no room for a cache: nothing the user must
         // hear about here (whoever wanted to write into the folder says so in its words).
         if (!m_file.Exists() && !m_file.IsWritable(false))
@@ -179,7 +178,7 @@ bool CCacheDatabase::CheckResult(int result, bool report)
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return true;
     if (report)
-        CLogMessage().Log(CStr(LoadFormat(kDatabaseMessage) % m_file.GetFullPath() % GetErrorText()));
+        CLogMessage().Log(CStr(LoadFormat(kCacheDatabaseMessage) % m_file.GetFullPath() % GetErrorText()));
     return false;
 }
 

@@ -12,6 +12,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The message of a failed database step: a format of the database path and SQLite's
+// error text.
+inline constexpr unsigned int kCacheDatabaseMessage = 2492;
+
 class CCacheDatabase {
 public:
     // What the database file holds.

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::map<CStr, std::unique_ptr<CFAttrGroup>>& Table()
+std::map<CStr, std::unique_ptr<CFAttrGroup>>& UnsavedTable()
 {
     static std::map<CStr, std::unique_ptr<CFAttrGroup>> table;
     return table;
@@ -19,20 +19,20 @@ std::map<CStr, std::unique_ptr<CFAttrGroup>>& Table()
 
 void KeepUnsavedAttributes(const CStr& fullPath, const CFAttrGroup& group)
 {
-    if (PathExists(fullPath) || Table().contains(fullPath))
+    if (PathExists(fullPath) || UnsavedTable().contains(fullPath))
         return;
-    Table().emplace(fullPath, std::make_unique<CFAttrGroup>(group));
+    UnsavedTable().emplace(fullPath, std::make_unique<CFAttrGroup>(group));
 }
 
 void ForgetUnsavedAttributes(const CStr& fullPath)
 {
-    Table().erase(fullPath);
+    UnsavedTable().erase(fullPath);
 }
 
 const CFAttrGroup* FindUnsavedAttributes(const CStr& fullPath)
 {
-    const auto found = Table().find(fullPath);
-    return found == Table().end() ? nullptr : found->second.get();
+    const auto found = UnsavedTable().find(fullPath);
+    return found == UnsavedTable().end() ? nullptr : found->second.get();
 }
 
 CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id)
@@ -43,5 +43,5 @@ CStr LookUpUnsavedAttribute(const CStr& fullPath, std::uint16_t id)
 
 void ClearUnsavedAttributes()
 {
-    Table().clear();
+    UnsavedTable().clear();
 }

@@ -9,7 +9,7 @@ struct STypeFlags {
     std::uint32_t mask = 0;
 };
 
-STypeFlags& Table()
+STypeFlags& TypeFlagsTable()
 {
     static STypeFlags table;
     return table;
@@ -19,22 +19,22 @@ STypeFlags& Table()
 
 void SetDocumentTypeFlags(std::uint16_t typeId, std::uint32_t flags)
 {
-    Table().mask |= flags;
-    Table().byType[typeId] = flags;
+    TypeFlagsTable().mask |= flags;
+    TypeFlagsTable().byType[typeId] = flags;
 }
 
 std::uint32_t GetDocumentTypeFlags(std::uint16_t typeId, std::uint32_t withoutFlags)
 {
-    const auto found = Table().byType.find(typeId);
-    return found == Table().byType.end() ? withoutFlags : found->second;
+    const auto found = TypeFlagsTable().byType.find(typeId);
+    return found == TypeFlagsTable().byType.end() ? withoutFlags : found->second;
 }
 
 std::uint32_t GetDocumentTypeFlagMask()
 {
-    return Table().mask;
+    return TypeFlagsTable().mask;
 }
 
 void ClearDocumentTypeFlags()
 {
-    Table() = STypeFlags();
+    TypeFlagsTable() = STypeFlags();
 }

@@ -83,7 +83,7 @@ struct FileTypeTable {
     std::vector<CStr> extensions;  // of each wildcard, as a file specification parses it
 };
 
-const FileTypeTable& Table()
+const FileTypeTable& BuiltFileTypeTable()
 {
     static const FileTypeTable table = [] {
         FileTypeTable built;
@@ -102,7 +102,7 @@ CFileTypeData::~CFileTypeData() = default;
 
 const SFileTypeEntry& CFileTypeData::FindType(const CStr& patternOrPath) const
 {
-    const FileTypeTable& table = Table();
+    const FileTypeTable& table = BuiltFileTypeTable();
     const CStr extension = CFileSpec(patternOrPath).GetExtension();
     for (std::size_t i = 0; i < table.entries.size(); ++i) {
         if (extension.CompareNoCase(table.extensions[i]) == 0)
@@ -113,28 +113,28 @@ const SFileTypeEntry& CFileTypeData::FindType(const CStr& patternOrPath) const
 
 const SFileTypeEntry& CFileTypeData::FindTypeById(std::int32_t typeId) const
 {
-    for (const SFileTypeEntry& entry : Table().entries) {
+    for (const SFileTypeEntry& entry : BuiltFileTypeTable().entries) {
         if (entry.typeId == typeId)
             return entry;
     }
-    return Table().entries.front();
+    return BuiltFileTypeTable().entries.front();
 }
 
 const SFileTypeEntry& CFileTypeData::FindByCategory(std::int32_t category) const
 {
-    for (const SFileTypeEntry& entry : Table().entries) {
+    for (const SFileTypeEntry& entry : BuiltFileTypeTable().entries) {
         if (entry.libraryCategory == category)
             return entry;
     }
-    return Table().entries.front();
+    return BuiltFileTypeTable().entries.front();
 }
 
 const std::vector<SFileTypeEntry>& CFileTypeData::GetTable()
 {
-    return Table().entries;
+    return BuiltFileTypeTable().entries;
 }
 
 void BuildFileTypeTable()
 {
-    Table();
+    BuiltFileTypeTable();
 }

@@ -30,6 +30,11 @@ public:
     };
 
     static constexpr std::int32_t kPassiveMode = 2;
+    // The agreed modes most participants take: a section's own code for its file, and
+    // the codes of files opened to read and to write.
+    static constexpr std::int32_t kSectionMode = 1;
+    static constexpr std::int32_t kReadMode = 3;
+    static constexpr std::int32_t kWriteMode = 4;
 
     Hub();
     // Drops every entry without telling anybody; remaining participants forget the hub.

@@ -9,14 +9,14 @@ struct CodeUnitLess {
     bool operator()(const CStr& a, const CStr& b) const { return a.Text() < b.Text(); }
 };
 
-struct Registry {
+struct SSubsetOptionsRegistry {
     std::map<CStr, SubsetOptionsPtr, CodeUnitLess> records;
     SubsetOptionsPtr current = std::make_shared<CSubsetOptions>();
 };
 
-Registry& GetRegistry()
+SSubsetOptionsRegistry& GetRegistry()
 {
-    static Registry registry;
+    static SSubsetOptionsRegistry registry;
     return registry;
 }
 
@@ -59,7 +59,7 @@ void RegisterSubsetOptions(const CStr& name, const SubsetOptionsPtr& record)
 {
     if (!record)
         return;
-    Registry& registry = GetRegistry();
+    SSubsetOptionsRegistry& registry = GetRegistry();
     const auto found = registry.records.find(name);
     if (found == registry.records.end()) {
         auto copy = std::make_shared<CSubsetOptions>(*record);
@@ -79,14 +79,14 @@ bool HasSubsetOptions(const CStr& name)
 
 SubsetOptionsPtr FindSubsetOptions(const CStr& name)
 {
-    Registry& registry = GetRegistry();
+    SSubsetOptionsRegistry& registry = GetRegistry();
     const auto found = registry.records.find(name);
     return found == registry.records.end() ? registry.current : found->second;
 }
 
 void SelectSubsetOptions(const CStr& name)
 {
-    Registry& registry = GetRegistry();
+    SSubsetOptionsRegistry& registry = GetRegistry();
     const auto found = registry.records.find(name);
     if (found != registry.records.end())
         registry.current = found->second;
@@ -99,7 +99,7 @@ SubsetOptionsPtr GetCurrentSubsetOptions()
 
 void ResetSubsetOptionRegistry()
 {
-    Registry& registry = GetRegistry();
+    SSubsetOptionsRegistry& registry = GetRegistry();
     registry.records.clear();
     registry.current = std::make_shared<CSubsetOptions>();
 }

@@ -6,6 +6,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/hub/BaseRequest.h"
+#include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/sections/SectionServices.h"
@@ -17,9 +18,6 @@ namespace {
 // Kinds of document whose files the other kind also opens: {section id, file id}.
 constexpr std::pair<std::uint16_t, std::uint16_t> kCompatibleKinds[] = {
     {300, 338}, {501, 341}, {625, 635}, {901, 900}};
-
-constexpr std::int32_t kReadMode = 3;
-constexpr std::int32_t kWriteMode = 4;
 
 std::unique_ptr<CSubsetOptions> CopyOf(const SubsetOptionsPtr& record)
 {
@@ -260,10 +258,10 @@ int CCoordSubset::AnswerRequest(const SHubCode& code, CBaseRequest& request)
     if (code == GetFileKey()) {
         if (request.GetKind() != CBaseRequest::kTakeCode)
             return kNoOpinion;
-        if (request.GetMode() == kReadMode)
+        if (request.GetMode() == Hub::kReadMode)
             return kAgree;
-        if (request.GetMode() == kWriteMode)
-            return GetFileMode() == kWriteMode ? kRefuse : kAgree;
+        if (request.GetMode() == Hub::kWriteMode)
+            return GetFileMode() == Hub::kWriteMode ? kRefuse : kAgree;
         return kNoOpinion;
     }
     const std::int32_t mode = GetFileMode();

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr std::int32_t kSectionCodeMode = 1;
 constexpr std::int32_t kWritableMode = 9;
-constexpr std::int32_t kWriteMode = 4;
 
 // Keeps a section apart from its parent while it writes itself into another file,
 // so that it answers for that file as a root of its own.
@@ -33,7 +31,7 @@ private:
 void CCoordSubset::TakeCode()
 {
     if (Hub* hub = GetHub())
-        m_code = hub->AcquireCode(this, GetBlockId(), GetFileSpec().GetFullPath(), kSectionCodeMode);
+        m_code = hub->AcquireCode(this, GetBlockId(), GetFileSpec().GetFullPath(), Hub::kSectionMode);
 }
 
 void CCoordSubset::RenewCodes()
@@ -157,7 +155,7 @@ int CCoordSubset::SaveAs(const CFileSpec& spec, int removeAll)
     CFileManager* manager = GetFileManager();
     if (!manager)
         return 0;
-    CSubsetFile* target = manager->OpenFileForWriting(this, spec, kWriteMode, 1);
+    CSubsetFile* target = manager->OpenFileForWriting(this, spec, Hub::kWriteMode, 1);
     if (!target)
         return 0;
     const bool isRoot = m_parent == nullptr;
@@ -174,7 +172,7 @@ int CCoordSubset::SaveAs(const CFileSpec& spec, int removeAll)
     // there; after a failed write it stays with the file that still holds its data.
     if (written && isRoot && !IsDefaultDocument()) {
         CSubsetFile* old = m_file;
-        const std::int32_t oldMode = old ? GetFileMode() : kWriteMode;
+        const std::int32_t oldMode = old ? GetFileMode() : Hub::kWriteMode;
         if (old)
             manager->ReleaseFile(this, old);
         Bind(target, spec);
@@ -210,7 +208,7 @@ int CCoordSubset::Rebind(const CFileSpec& spec, int codeMode)
 int CCoordSubset::AfterSave()
 {
     CSubsetFile* file = GetFile();
-    if (!m_open || !file || GetFileMode() != kWriteMode || file->IsReadOnly())
+    if (!m_open || !file || GetFileMode() != Hub::kWriteMode || file->IsReadOnly())
         return 0;
     return file->FlushAndRewind() ? 1 : 0;
 }

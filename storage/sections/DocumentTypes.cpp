@@ -21,7 +21,7 @@ constexpr unsigned int kFileNotWritableMessage = 2647;  // path
 
 constexpr std::int32_t kLookCodeMode = 1;
 
-std::map<std::uint16_t, SDocumentType>& Registry()
+std::map<std::uint16_t, SDocumentType>& DocumentTypeRegistry()
 {
     static std::map<std::uint16_t, SDocumentType> registry;
     return registry;
@@ -34,7 +34,7 @@ bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::i
     SDocumentType type;
     type.factory = std::move(factory);
     type.rank = rank;
-    return Registry().emplace(blockId, std::move(type)).second;
+    return DocumentTypeRegistry().emplace(blockId, std::move(type)).second;
 }
 
 void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank)
@@ -42,22 +42,22 @@ void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::in
     SDocumentType type;
     type.factory = std::move(factory);
     type.rank = rank;
-    Registry()[blockId] = std::move(type);
+    DocumentTypeRegistry()[blockId] = std::move(type);
 }
 
 bool IsDocumentTypeRegistered(std::uint16_t blockId)
 {
-    return Registry().contains(blockId);
+    return DocumentTypeRegistry().contains(blockId);
 }
 
 const std::map<std::uint16_t, SDocumentType>& GetDocumentTypes()
 {
-    return Registry();
+    return DocumentTypeRegistry();
 }
 
 void ClearDocumentTypes()
 {
-    Registry().clear();
+    DocumentTypeRegistry().clear();
 }
 
 std::optional<std::uint16_t> ChooseDocumentType(const std::set<std::uint16_t>& blockIds)
@@ -66,7 +66,7 @@ std::optional<std::uint16_t> ChooseDocumentType(const std::set<std::uint16_t>& b
     std::optional<std::uint16_t> rank3;
     std::optional<std::uint16_t> other;
     std::int32_t otherRank = 0;
-    for (const auto& [id, type] : Registry()) {
+    for (const auto& [id, type] : DocumentTypeRegistry()) {
         if (!blockIds.contains(id))
             continue;
         if (type.rank == 4) {
@@ -113,8 +113,8 @@ std::unique_ptr<CCoordSubset> OpenDocument(CFileManager& manager, const CFileSpe
 std::unique_ptr<CCoordSubset> CreateDocument(CFileManager& manager, std::uint16_t blockId, const CFileSpec& spec,
                                              int codeMode, int report)
 {
-    const auto found = Registry().find(blockId);
-    if (found == Registry().end() || !found->second.factory)
+    const auto found = DocumentTypeRegistry().find(blockId);
+    if (found == DocumentTypeRegistry().end() || !found->second.factory)
         return nullptr;
 
     // Sections missing from the file are read from the kind's fallback file, and a

@@ -5,13 +5,6 @@
 #include "storage/sections/CoordSubset.h"
 #include "storage/subset/SubsetFile.h"
 
-namespace {
-
-// The mode in which sections hold their codes.
-constexpr std::int32_t kSectionCodeMode = 1;
-
-}  // namespace
-
 bool KeepsRunFile(std::int32_t mode)
 {
     return mode == 4 || mode == kRunFileRunningMode || mode == 8 || mode == 10;
@@ -20,7 +13,7 @@ bool KeepsRunFile(std::int32_t mode)
 CSectionWriteCode::CSectionWriteCode(CCoordSubset& section, const CSubsetFile& file) : m_section(section)
 {
     if (Hub* hub = section.GetHub())
-        m_code = hub->AcquireCode(&section, section.GetBlockId(), file.GetFileSpec().GetFullPath(), kSectionCodeMode);
+        m_code = hub->AcquireCode(&section, section.GetBlockId(), file.GetFileSpec().GetFullPath(), Hub::kSectionMode);
 }
 
 CSectionWriteCode::~CSectionWriteCode()

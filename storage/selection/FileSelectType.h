@@ -12,6 +12,9 @@
 #include "core/text/Str.h"
 
 struct SFileSelectType {
+    // The kind that picks a folder.
+    static constexpr std::int32_t kFolderKind = 13;
+
     std::int32_t kind = 1;
     std::int32_t templateId = 0;  // the program's own dialog, when that dialog is shown
     CStr title;                   // empty: the dialog's default title

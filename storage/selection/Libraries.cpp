@@ -28,14 +28,14 @@ const std::array<const char16_t*, kCategoryCount> kLibraryNames = {
 
 const CStr kLibraryExtension(u".library-ms");
 
-struct SState {
+struct SLibraryState {
     std::map<std::int32_t, SLibraryEntry> entries;
     bool checked = false;
 };
 
-SState& State()
+SLibraryState& LibraryState()
 {
-    static SState state;
+    static SLibraryState state;
     return state;
 }
 
@@ -102,7 +102,7 @@ CFileSpec GetLibraryFile(std::int32_t category)
 
 void CheckLibraries(const std::vector<std::int32_t>& categories, bool inList)
 {
-    SState& state = State();
+    SLibraryState& state = LibraryState();
     if (state.checked)
         return;
     state.checked = true;
@@ -135,22 +135,22 @@ void CheckLibraries(const std::vector<std::int32_t>& categories, bool inList)
 
 void ClearLibraries()
 {
-    State() = SState();
+    LibraryState() = SLibraryState();
 }
 
 bool AddLibraryRecord(std::int32_t category, const SLibraryEntry& entry)
 {
     if (!entry.record.IsLibrary())
         return false;
-    return State().entries.emplace(category, entry).second;
+    return LibraryState().entries.emplace(category, entry).second;
 }
 
 bool HasLibrary(std::int32_t category)
 {
     if (category == kNoLibrary)
         return false;
-    const auto found = State().entries.find(category);
-    return found != State().entries.end() && found->second.exists != 0;
+    const auto found = LibraryState().entries.find(category);
+    return found != LibraryState().entries.end() && found->second.exists != 0;
 }
 
 const CStr& GetLibraryPath(const CFileSelectorInfo& record)
@@ -162,7 +162,7 @@ const CStr& GetLibraryPathOfCategory(std::int32_t category)
 {
     if (!HasLibrary(category))
         return EmptyText();
-    return GetLibraryPath(State().entries.at(category).record);
+    return GetLibraryPath(LibraryState().entries.at(category).record);
 }
 
 bool LibraryFileExists(std::int32_t category)
@@ -178,7 +178,7 @@ bool IsLibraryCategory(std::int32_t category)
 
 bool AnyLibraryExists()
 {
-    for (const auto& [category, entry] : State().entries)
+    for (const auto& [category, entry] : LibraryState().entries)
         if (IsLibraryCategory(category))
             return true;
     return false;
@@ -186,8 +186,8 @@ bool AnyLibraryExists()
 
 CFileSelectorInfo& GetLibrarySelectorInfo(std::int32_t category)
 {
-    const auto found = State().entries.find(category);
-    if (found != State().entries.end())
+    const auto found = LibraryState().entries.find(category);
+    if (found != LibraryState().entries.end())
         return found->second.record;
     static CFileSelectorInfo fallback;
     fallback = CFileSelectorInfo();
@@ -196,7 +196,7 @@ CFileSelectorInfo& GetLibrarySelectorInfo(std::int32_t category)
 
 std::int32_t GetLibraryCategoryByName(const CStr& name)
 {
-    for (const auto& [category, entry] : State().entries)
+    for (const auto& [category, entry] : LibraryState().entries)
         if (entry.record.IsLibrary() && entry.record.GetLocationSpec().GetName().CompareNoCase(name) == 0)
             return category;
     return kNoLibrary;

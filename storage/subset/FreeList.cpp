@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint32_t kFirstSentinel = 0xFFFFFFFF;
 constexpr std::uint32_t kLastSentinel = 0x7FFFFFFF;
 constexpr std::uint32_t kLargestRequest = 0x7FFFFFFF;
-constexpr std::uint64_t kAddressLimit = 0x100000000ULL;
+constexpr std::uint64_t kAddressSpaceEnd = 0x100000000ULL;
 
 bool ByOffsetThenSize(const SFreeBlock& a, const SFreeBlock& b)
 {
@@ -49,7 +49,7 @@ void CFreeList::GrowCapacity()
 
 void CFreeList::Add(std::uint32_t offset, std::uint32_t size)
 {
-    if (size == 0 || std::uint64_t{offset} + size > kAddressLimit)
+    if (size == 0 || std::uint64_t{offset} + size > kAddressSpaceEnd)
         return;
     m_blocks.push_back({offset, size});
     std::sort(m_blocks.begin(), m_blocks.end(), ByOffsetThenSize);
@@ -144,7 +144,7 @@ std::uint16_t CFreeList::ReadBody(std::istream& in)
                 return false;
             if (slot == 0 || slot + 1 >= used)
                 continue;  // the sentinels and the unused slots
-            if (size == 0 || offset < SFileHeader::kSize || std::uint64_t{offset} + size > kAddressLimit)
+            if (size == 0 || offset < SFileHeader::kSize || std::uint64_t{offset} + size > kAddressSpaceEnd)
                 continue;
             read.m_blocks.push_back({offset, size});
         }

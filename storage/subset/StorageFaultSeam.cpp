@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kSteps = 3;
 
-struct SState {
+struct SFaultSeamState {
     std::array<std::atomic<int>, kSteps> counts{};
     std::atomic<int> armedStep{-1};
     std::atomic<int> armedAt{0};
@@ -16,9 +16,9 @@ struct SState {
     std::atomic<bool> fired{false};
 };
 
-SState& State()
+SFaultSeamState& FaultSeamState()
 {
-    static SState state;
+    static SFaultSeamState state;
     return state;
 }
 
@@ -32,14 +32,14 @@ std::size_t Index(EStep step)
 void Arm(EStep step, int n, int error)
 {
     Reset();
-    State().error = error;
-    State().armedAt = n;
-    State().armedStep = static_cast<int>(Index(step));
+    FaultSeamState().error = error;
+    FaultSeamState().armedAt = n;
+    FaultSeamState().armedStep = static_cast<int>(Index(step));
 }
 
 void Reset()
 {
-    SState& state = State();
+    SFaultSeamState& state = FaultSeamState();
     state.armedStep = -1;
     state.fired = false;
     for (auto& count : state.counts)
@@ -48,17 +48,17 @@ void Reset()
 
 int Count(EStep step)
 {
-    return State().counts[Index(step)];
+    return FaultSeamState().counts[Index(step)];
 }
 
 bool Fired()
 {
-    return State().fired;
+    return FaultSeamState().fired;
 }
 
 int Inject(EStep step)
 {
-    SState& state = State();
+    SFaultSeamState& state = FaultSeamState();
     const int n = ++state.counts[Index(step)];
     if (state.armedStep != static_cast<int>(Index(step)) || n != state.armedAt)
         return 0;

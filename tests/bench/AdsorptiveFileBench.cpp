@@ -18,6 +18,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kLibraryFiles = 200;
@@ -134,3 +136,5 @@ void BM_SearchLibraryOf200FromWarmCache(benchmark::State& state)
 BENCHMARK(BM_SearchLibraryOf200FromWarmCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -12,6 +12,8 @@
 #include "storage/reflection/VXPoint.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 void BM_ReadAlphaSReference10000(benchmark::State& state)
@@ -37,3 +39,5 @@ void BM_ReadAlphaSReference10000(benchmark::State& state)
 BENCHMARK(BM_ReadAlphaSReference10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -7,6 +7,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -68,3 +70,5 @@ void BM_AlphaSReportFullOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_AlphaSReportFullOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

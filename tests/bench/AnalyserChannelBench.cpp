@@ -11,6 +11,8 @@
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/channels/ManualSnk.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 class CountingObserver : public CCommOperationNotify {
@@ -77,3 +79,5 @@ void BM_AnalyserReadings5Sinks(benchmark::State& state)
 BENCHMARK(BM_AnalyserReadings5Sinks);
 
 } // namespace
+
+}  // namespace VESTRA_BENCH_FILE

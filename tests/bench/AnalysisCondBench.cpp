@@ -8,6 +8,8 @@
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 // A record as full as users make them: forty target rows, ten dosing rows and ten
@@ -43,3 +45,5 @@ void BM_ReadFullAnalysisCondRecord(benchmark::State& state)
 BENCHMARK(BM_ReadFullAnalysisCondRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

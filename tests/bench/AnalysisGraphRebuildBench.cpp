@@ -17,6 +17,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPorts = 6;
@@ -56,3 +58,5 @@ void BM_AnalysisGraphRebuild6x2000(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_AnalysisGraphRebuild6x2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace VESTRA_BENCH_FILE

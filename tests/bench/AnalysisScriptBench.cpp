@@ -13,6 +13,8 @@
 #include "scripts/steps/StoreRecordingStep.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint32_t kRunBuffer = 1024000;
@@ -75,3 +77,5 @@ void BM_AnalysisScriptStoreAndRead10000Steps(benchmark::State& state)
 BENCHMARK(BM_AnalysisScriptStoreAndRead10000Steps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

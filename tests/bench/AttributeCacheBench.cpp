@@ -15,6 +15,8 @@
 #include "storage/cache/AttributeCache.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,3 +120,5 @@ void BM_ListNewCacheWarmDatabase(benchmark::State& state)
 BENCHMARK(BM_ListNewCacheWarmDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

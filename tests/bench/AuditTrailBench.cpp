@@ -16,6 +16,8 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 
@@ -77,3 +79,5 @@ void BM_AuditTrailLoggedLine(benchmark::State& state)
 BENCHMARK(BM_AuditTrailLoggedLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

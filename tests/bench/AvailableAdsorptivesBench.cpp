@@ -17,6 +17,8 @@
 #include "tests/support/EnvironmentPath.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kLibraryFiles = 200;
@@ -57,3 +59,5 @@ void BM_AvailableAdsorptivesOf200(benchmark::State& state)
 BENCHMARK(BM_AvailableAdsorptivesOf200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

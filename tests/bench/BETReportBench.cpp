@@ -8,6 +8,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -69,3 +71,5 @@ void BM_BETRunOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_BETRunOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -17,6 +17,8 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint16_t kPoints = 1000;
@@ -68,3 +70,5 @@ void BM_BETCalcSurfaceArea(benchmark::State& state)
 BENCHMARK(BM_BETCalcSurfaceArea)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -14,6 +14,8 @@
 #include "reports/poresize/BJHReportTypes.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 500;
@@ -130,3 +132,5 @@ void BM_BJHLiveRangeMove1000Points(benchmark::State& state)
     report.SetInteractive(false);
 }
 BENCHMARK(BM_BJHLiveRangeMove1000Points)->Unit(benchmark::kMillisecond);
+
+}  // namespace VESTRA_BENCH_FILE

@@ -11,6 +11,8 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "isotherm/models/PoAndT.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint16_t kPoints = 10000;
@@ -51,3 +53,5 @@ void BM_PoModelForIntervalReadings(benchmark::State& state)
 BENCHMARK(BM_PoModelForIntervalReadings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

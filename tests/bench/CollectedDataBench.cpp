@@ -12,6 +12,8 @@
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint16_t kPoints = 10'000;
@@ -88,3 +90,5 @@ void BM_CollectedDataWrite(benchmark::State& state)
 BENCHMARK(BM_CollectedDataWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

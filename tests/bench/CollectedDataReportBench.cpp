@@ -12,6 +12,8 @@
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 using collected_test::S4850Section;
@@ -62,3 +64,5 @@ void BM_ImportTenThousandLines(benchmark::State& state)
 BENCHMARK(BM_ImportTenThousandLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -25,6 +25,8 @@
 #include "storage/options/SubsetOptions.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 class CPageBenchApplication {
@@ -126,3 +128,5 @@ void BM_BackfillPage(benchmark::State& state)
 BENCHMARK(BM_BackfillPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

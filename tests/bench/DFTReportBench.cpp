@@ -17,6 +17,8 @@
 #include "tests/reports/model/tables/TableReadBack.h"
 #include "tests/reports/poresize/DFTRunFixture.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint16_t kSmoothing = 8;
@@ -100,3 +102,5 @@ void BM_DFTInteractiveCalculation(benchmark::State& state)
 BENCHMARK(BM_DFTInteractiveCalculation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

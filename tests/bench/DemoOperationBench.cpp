@@ -8,6 +8,8 @@
 #include "instrument/demo/SimulateOperation.h"
 #include "scripts/records/LittleEndianBytes.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 // Every port's set-up block with 2000 targets and all twelve degas ports in one block of
@@ -63,3 +65,5 @@ void BM_DemoOperationStepSixAnalysesTwelveDegasRuns(benchmark::State& state) {
 BENCHMARK(BM_DemoOperationStepSixAnalysesTwelveDegasRuns);
 
 } // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -18,6 +18,8 @@
 #include "tests/calc/dft/DFTKernelBytes.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPressures = 177;
@@ -87,3 +89,5 @@ void BM_DftLibraryLoad(benchmark::State& state)
 BENCHMARK(BM_DftLibraryLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -9,6 +9,8 @@
 #include "reports/micropore/DubininReportType.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -63,3 +65,5 @@ BENCHMARK(BM_DubininReportOverOneSample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DubininReportOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

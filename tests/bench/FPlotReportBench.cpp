@@ -7,6 +7,8 @@
 #include "reports/fits/FPlotReportType.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -73,3 +75,5 @@ void BM_FPlotReportFull(benchmark::State& state)
 BENCHMARK(BM_FPlotReportFull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -37,6 +37,8 @@
 #include "tests/bench/BenchApplication.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -198,3 +200,5 @@ void BM_ChangeFolderToAnotherOf3750Files(benchmark::State& state)
 BENCHMARK(BM_ChangeFolderToAnotherOf3750Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

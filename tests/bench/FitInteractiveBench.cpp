@@ -15,6 +15,8 @@
 #include "tests/bench/ReportBenchFiles.h"
 #include "tests/reports/framework/NumberedReportType.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -86,3 +88,5 @@ void BM_TPlotInteractiveRangeMove(benchmark::State& state)
 BENCHMARK(BM_TPlotInteractiveRangeMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

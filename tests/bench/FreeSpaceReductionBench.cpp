@@ -12,6 +12,8 @@
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/PoMeasured.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr unsigned kPoints = 1000;
@@ -57,3 +59,5 @@ void BM_ReduceThousandPoints(benchmark::State& state)
 BENCHMARK(BM_ReduceThousandPoints)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -9,6 +9,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -48,3 +50,5 @@ void BM_FreundlichReportOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_FreundlichReportOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -16,6 +16,8 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr unsigned kPressures = CGasCompressibilityTable::SetupMaxPressures;
@@ -122,3 +124,5 @@ void BM_Crc16Update(benchmark::State& state)
 BENCHMARK(BM_Crc16Update);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -19,6 +19,8 @@
 #include "reports/output/gui/pages/ReportGraphWin.h"
 #include "tests/bench/BenchApplication.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kCurves = 8;
@@ -106,3 +108,5 @@ void BM_GraphWindowLayoutAndDraw8x10000(benchmark::State& state)
 
 BENCHMARK(BM_GraphCurvesDraw8x10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowLayoutAndDraw8x10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace VESTRA_BENCH_FILE

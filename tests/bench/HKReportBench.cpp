@@ -9,6 +9,8 @@
 #include "reports/micropore/HKReportType.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 200;
@@ -50,3 +52,5 @@ void BM_HKReportThreeGeometriesAndAllPages(benchmark::State& state)
 BENCHMARK(BM_HKReportThreeGeometriesAndAllPages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -13,6 +13,8 @@
 #include "sample/hoa/HOAReportEditorSource.h"
 #include "storage/reportservices/ReportDestRecord.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -78,3 +80,5 @@ void BM_HOACalculateThreeIsothermsOfAThousandPoints(benchmark::State& state)
 BENCHMARK(BM_HOACalculateThreeIsothermsOfAThousandPoints)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -15,6 +15,8 @@
 #include "tests/bench/BenchApplication.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 std::string LargeSettings()
@@ -51,3 +53,5 @@ void HOASettingsLoad100Samples1000Volumes(benchmark::State& state)
 BENCHMARK(HOASettingsLoad100Samples1000Volumes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -19,6 +19,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 class CBenchUnit : public NInstLog::CUnitConfig {
@@ -67,3 +69,5 @@ void BM_InstLogViewRefresh10000Records(benchmark::State& state)
 BENCHMARK(BM_InstLogViewRefresh10000Records)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

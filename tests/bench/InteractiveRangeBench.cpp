@@ -18,6 +18,8 @@
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/reports/framework/NumberedReportType.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -71,3 +73,5 @@ void BM_InteractiveRangeMove(benchmark::State& state)
 BENCHMARK(BM_InteractiveRangeMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

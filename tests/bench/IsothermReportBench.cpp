@@ -8,6 +8,8 @@
 #include "reports/micropore/IsothermReportType.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -78,3 +80,5 @@ void BM_IsothermReportOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_IsothermReportOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

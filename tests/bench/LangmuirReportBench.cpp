@@ -8,6 +8,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -88,3 +90,5 @@ void BM_LangmuirRunOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_LangmuirRunOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -13,6 +13,8 @@
 #include "ui/frames/VXViewFrame.h"
 #include "tests/bench/BenchApplication.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kCurves = 6;
@@ -56,3 +58,5 @@ void BM_LiveGraphAppendAndRefresh6x5000(benchmark::State& state)
 
 // Argument 1: with the drawing; 0: the appends and refreshes alone.
 BENCHMARK(BM_LiveGraphAppendAndRefresh6x5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace VESTRA_BENCH_FILE

@@ -7,6 +7,8 @@
 #include "reports/micropore/MPMethodReportType.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -45,3 +47,5 @@ void BM_MPReportOverAThousandPointSample(benchmark::State& state)
 BENCHMARK(BM_MPReportOverAThousandPointSample)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

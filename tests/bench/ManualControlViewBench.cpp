@@ -14,6 +14,8 @@
 #include "platform/gui/DialogFonts.h"
 #include "tests/bench/BenchApplication.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 void BM_ManualControlView25Valves(benchmark::State& state)
@@ -41,3 +43,5 @@ void BM_ManualControlView25Valves(benchmark::State& state)
 BENCHMARK(BM_ManualControlView25Valves);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -20,6 +20,8 @@
 #include "tests/calc/numeric/ReferenceNNLS.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 using nnls_problems::SProblem;
@@ -116,3 +118,5 @@ BENCHMARK(BM_DftFit60NoisyPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DftFit177PointsLambda1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -12,6 +12,8 @@
 #include "calc/poresize/SmoothedDerivative.h"
 #include "calc/thickness/ThicknessFunction.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 // A mesoporous desorption branch: relative pressure from 0.995 down to 0.05 with a
@@ -102,3 +104,5 @@ void BM_SmoothedDerivative(benchmark::State& state)
 BENCHMARK(BM_SmoothedDerivative)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

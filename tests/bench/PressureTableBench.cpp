@@ -13,6 +13,8 @@
 #include "conditions/tables/PressureTableBase.h"
 #include "core/data/MemberDescribers.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 class CBenchReportType : public CPointReportType {
@@ -122,3 +124,5 @@ void BM_ValueTree1000Points(benchmark::State& state)
 BENCHMARK(BM_ValueTree1000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -17,6 +17,8 @@
 #include "platform/gui/grid/GridControlClass.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 // The window side needs an application object; the one made here goes when the timing
@@ -91,3 +93,5 @@ void PressureTableGridUnitsChange2000Rows(benchmark::State& state)
 BENCHMARK(PressureTableGridUnitsChange2000Rows)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

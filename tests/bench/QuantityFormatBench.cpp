@@ -13,6 +13,8 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 10000;
@@ -105,3 +107,5 @@ void BM_ParseTableOf10000Points(benchmark::State& state)
 BENCHMARK(BM_ParseTableOf10000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

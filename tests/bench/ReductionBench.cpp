@@ -15,6 +15,8 @@
 #include "tests/isotherm/collected/ReportSectionSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 void BM_RecalculateThousandPointsWithThermalTranspiration(benchmark::State& state)
@@ -58,3 +60,5 @@ void BM_SmoothSixHundredPointRegion(benchmark::State& state)
 BENCHMARK(BM_SmoothSixHundredPointRegion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

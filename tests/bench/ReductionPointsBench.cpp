@@ -16,6 +16,8 @@
 #include "isotherm/models/TemperatureInfo.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr unsigned kPoints = 1000;
@@ -137,3 +139,5 @@ void BM_LoadThousandLineThicknessCurve(benchmark::State& state)
 BENCHMARK(BM_LoadThousandLineThicknessCurve)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

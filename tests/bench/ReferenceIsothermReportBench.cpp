@@ -6,6 +6,8 @@
 #include "reports/micropore/ManuIsothermReport.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -42,3 +44,5 @@ void BM_ReferenceIsothermReportOverSampleAndTwentyFiveOverlays(benchmark::State&
 BENCHMARK(BM_ReferenceIsothermReportOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

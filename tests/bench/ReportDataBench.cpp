@@ -13,6 +13,8 @@
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 using sample_base_test::CTestSample;
@@ -105,3 +107,5 @@ void BM_BuildCyclesTenThousandInFifty(benchmark::State& state)
 BENCHMARK(BM_BuildCyclesTenThousandInFifty)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

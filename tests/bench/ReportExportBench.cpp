@@ -20,6 +20,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 // A report of one table of the given rows and columns of numbers.
@@ -91,3 +93,5 @@ void BM_WriteFullSheetToXls(benchmark::State& state)
 BENCHMARK(BM_WriteFullSheetToXls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -13,6 +13,8 @@
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "tests/bench/BenchApplication.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 void BM_ReportPageLayout200Items(benchmark::State& state)
@@ -42,3 +44,5 @@ void BM_ReportPageLayout200Items(benchmark::State& state)
 BENCHMARK(BM_ReportPageLayout200Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

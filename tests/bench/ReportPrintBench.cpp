@@ -19,6 +19,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 void BM_PrintTenPageReportToPdf(benchmark::State& state)
@@ -50,3 +52,5 @@ void BM_PrintTenPageReportToPdf(benchmark::State& state)
 BENCHMARK(BM_PrintTenPageReportToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -22,6 +22,8 @@
 #include "tests/reports/framework/reportgen/TextPagesReportType.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint16_t kPoints = 1000;
@@ -81,3 +83,5 @@ void BM_ReportRunOverTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_ReportRunOverTwentyFiveOverlays)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

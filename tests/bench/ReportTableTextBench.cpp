@@ -11,6 +11,8 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/tables/TableTextForm.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -54,3 +56,5 @@ void BM_TableTextOf100000Rows(benchmark::State& state)
 BENCHMARK(BM_TableTextOf100000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -22,6 +22,8 @@
 #include "tests/sample/document/DirectDoseSample.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kAdsorption = 40;
@@ -88,3 +90,5 @@ void BM_SPCComputeAllVariables(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SPCComputeAllVariables)->Unit(benchmark::kMillisecond);
+
+}  // namespace VESTRA_BENCH_FILE

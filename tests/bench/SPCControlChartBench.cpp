@@ -11,6 +11,8 @@
 #include "tests/bench/BenchApplication.h"
 #include "tests/spc/report/SPCChartFixture.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 using namespace spc_chart_test;
@@ -78,3 +80,5 @@ void BM_SPCControlChartOneSampleStep(benchmark::State& state)
 BENCHMARK(BM_SPCControlChartOneSampleStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -30,6 +30,8 @@
 #include "tests/spc/data/SPCSampleFiles.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kSamples = 200;
@@ -164,3 +166,5 @@ void BM_SPCControlChartSampleFileStep(benchmark::State& state)
 BENCHMARK(BM_SPCControlChartSampleFileStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

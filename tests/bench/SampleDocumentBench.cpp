@@ -17,6 +17,8 @@
 #include "storage/manager/FileManager.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr std::uint16_t kPoints = 1000;
@@ -66,3 +68,5 @@ void BM_SaveSampleWithAllBlocks(benchmark::State& state)
 BENCHMARK(BM_SaveSampleWithAllBlocks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

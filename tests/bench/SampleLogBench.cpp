@@ -12,6 +12,8 @@
 #include "reports/model/tables/ReportTablePlace.h"
 #include "sample/log/SampleLog.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kEntries = 10000;
@@ -64,3 +66,5 @@ void BM_LogReportTableOfTenThousandEntries(benchmark::State& state)
 BENCHMARK(BM_LogReportTableOfTenThousandEntries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -17,6 +17,8 @@
 #include "tests/storage/subset/RawBlocks.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 CFileSpec SpecOf(const std::filesystem::path& path)
@@ -72,3 +74,5 @@ void BM_SaveAsNewFile(benchmark::State& state)
 BENCHMARK(BM_SaveAsNewFile)->Arg(0)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -17,6 +17,8 @@
 #include "tests/support/TempFolder.h"
 #include "ui/dialogs/VXFormDialog.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPorts = 6;
@@ -89,3 +91,5 @@ void BM_OpenSelectionEditorForSixPorts(benchmark::State& state)
 BENCHMARK(BM_OpenSelectionEditorForSixPorts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -8,6 +8,8 @@
 #include "sample/document/GasAdsSample.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 void BM_SampleXmlExport10000(benchmark::State& state)
@@ -30,3 +32,5 @@ void BM_SampleXmlExport10000(benchmark::State& state)
 BENCHMARK(BM_SampleXmlExport10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

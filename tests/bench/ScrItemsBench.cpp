@@ -11,6 +11,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/bench/ScrRunFile.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 using scr_bench::CRunFile;
@@ -60,3 +62,5 @@ void BM_FindRecordAtOver100000Rows(benchmark::State& state)
 BENCHMARK(BM_FindRecordAtOver100000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -20,6 +20,8 @@
 #include "ui/dialogs/VXFormDialog.h"
 #include "ui/fields/lists/VXFancyListField.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kSteps = 5000;
@@ -99,3 +101,5 @@ void BM_ScriptEditorDeleteFirstStep(benchmark::State& state)
 BENCHMARK(BM_ScriptEditorDeleteFirstStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -9,6 +9,8 @@
 #include "scripting/udr/UDROutput.h"
 #include "scripting/udr/UDRScript.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 class CBenchScriptJob : public CUDRScript {
@@ -41,3 +43,5 @@ void BM_ScriptRunOneGraphOf1000Points(benchmark::State& state) {
 BENCHMARK(BM_ScriptRunOneGraphOf1000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

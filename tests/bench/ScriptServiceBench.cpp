@@ -24,6 +24,8 @@
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "tests/bench/ScrRunFile.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 using scr_bench::CRunFile;
@@ -114,3 +116,5 @@ void BM_SummarySubReportOver100000Rows(benchmark::State& state)
 BENCHMARK(BM_SummarySubReportOver100000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

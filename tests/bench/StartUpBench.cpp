@@ -15,6 +15,8 @@
 #include "core/log/Logger.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 QApplication& Application() {
     static int argc = 1;
@@ -59,3 +61,5 @@ void StartToFirstPaint(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace VESTRA_BENCH_FILE

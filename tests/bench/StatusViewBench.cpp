@@ -19,6 +19,8 @@
 #include "ui/frames/MdiClient.h"
 #include "ui/frames/VXViewFrame.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 class BenchFrame : public CVXViewFrame {
@@ -82,3 +84,5 @@ void BM_StatusRecordToFullAndLastPointViews(benchmark::State& state) {
 BENCHMARK(BM_StatusRecordToFullAndLastPointViews)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -18,6 +18,8 @@
 #include "storage/subset/SubsetFile.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 10000;
@@ -114,3 +116,5 @@ void BM_OpenAndReadSubsetFile(benchmark::State& state)
 BENCHMARK(BM_OpenAndReadSubsetFile);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -10,6 +10,8 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -81,3 +83,5 @@ void BM_SummaryWriteSinglePointDetails(benchmark::State& state)
 BENCHMARK(BM_SummaryWriteSinglePointDetails)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

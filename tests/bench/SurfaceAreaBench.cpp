@@ -9,6 +9,8 @@
 #include "calc/TPlotCalc.h"
 #include "calc/thickness/ThicknessFunction.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr unsigned kPoints = 1000;
@@ -57,3 +59,5 @@ void BM_TPlotBroekhoffDeBoer(benchmark::State& state)
 BENCHMARK(BM_TPlotBroekhoffDeBoer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

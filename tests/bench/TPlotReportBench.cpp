@@ -9,6 +9,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -78,3 +80,5 @@ void BM_TPlotReportOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_TPlotReportOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -9,6 +9,8 @@
 #include "reports/framework/isodata/GAD.h"
 #include "tests/bench/ReportBenchFiles.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -51,3 +53,5 @@ void BM_TemkinReportOverSampleAndTwentyFiveOverlays(benchmark::State& state)
 BENCHMARK(BM_TemkinReportOverSampleAndTwentyFiveOverlays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

@@ -11,6 +11,8 @@
 #include "tests/bench/ReportBenchFiles.h"
 #include "tests/support/TempFolder.h"
 
+namespace VESTRA_BENCH_FILE {
+
 namespace {
 
 constexpr int kPoints = 1000;
@@ -54,3 +56,5 @@ void BM_UDRReportOneConfigurationOver1000Points(benchmark::State& state)
 BENCHMARK(BM_UDRReportOneConfigurationOver1000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace VESTRA_BENCH_FILE

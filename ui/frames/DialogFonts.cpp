@@ -29,7 +29,7 @@ struct FontStore {
     std::map<int, FontEntry> byDpi;
 };
 
-FontStore& Store() {
+FontStore& DialogFontStore() {
     static FontStore store;
     return store;
 }
@@ -73,14 +73,14 @@ QFont HeavyFace(int heightTenths) {
 }  // namespace
 
 const QFont& GetDialogFont() {
-    FontEntry& entry = Store().dialog;
+    FontEntry& entry = DialogFontStore().dialog;
     if (!entry.font) entry = MakeEntry(platform::DialogFont());
     return *entry.font;
 }
 
 const SDialogTextMetrics& GetDialogTextMetrics() {
     GetDialogFont();
-    return Store().dialog.metrics;
+    return DialogFontStore().dialog.metrics;
 }
 
 int GetScreenDpi() {
@@ -93,7 +93,7 @@ int GetScreenDpi() {
 const QFont& GetDialogFontForDpi(int dpi) {
     // A resolution of zero would divide by zero; no screen reports one, so it stands for 96.
     if (dpi <= 0) dpi = kBaseDpi;
-    auto& cache = Store().byDpi;
+    auto& cache = DialogFontStore().byDpi;
     if (cache.find(kBaseDpi) == cache.end()) cache.emplace(kBaseDpi, MakeEntry(HeavyFace(kBaseHeightTenths)));
     auto found = cache.find(dpi);
     if (found == cache.end()) found = cache.emplace(dpi, MakeEntry(HeavyFace(HeightTenthsFor(dpi)))).first;
@@ -105,11 +105,11 @@ const QFont& GetCurrentDialogFont() { return GetDialogFontForDpi(GetScreenDpi())
 const SDialogTextMetrics& GetCurrentDialogFontInfo() {
     int dpi = GetScreenDpi();
     GetDialogFontForDpi(dpi);
-    return Store().byDpi.find(dpi)->second.metrics;
+    return DialogFontStore().byDpi.find(dpi)->second.metrics;
 }
 
 void FreeDialogFonts() {
-    FontStore& store = Store();
+    FontStore& store = DialogFontStore();
     store.dialog = FontEntry();
     store.byDpi.clear();
 }

@@ -9,24 +9,24 @@
 
 namespace {
 
-MdiAreaSource& Source() { return HookSlot<MdiAreaSource, SMdiAreaSourceTag>(); }
+MdiAreaSource& MdiSource() { return HookSlot<MdiAreaSource, SMdiAreaSourceTag>(); }
 
 }  // namespace
 
-void SetViewFrameMdiAreaSource(MdiAreaSource source) { Source() = std::move(source); }
+void SetViewFrameMdiAreaSource(MdiAreaSource source) { MdiSource() = std::move(source); }
 
 void SetViewFrameMdiArea(QMdiArea* area)
 {
     if (!area) {
-        Source() = nullptr;
+        MdiSource() = nullptr;
         return;
     }
-    Source() = [watched = QPointer<QMdiArea>(area)] { return watched.data(); };
+    MdiSource() = [watched = QPointer<QMdiArea>(area)] { return watched.data(); };
 }
 
 QMdiArea* GetViewFrameMdiArea()
 {
-    const MdiAreaSource& source = Source();
+    const MdiAreaSource& source = MdiSource();
     return source ? source() : nullptr;
 }
 

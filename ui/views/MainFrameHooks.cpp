@@ -3,23 +3,23 @@
 #include "core/hooks/HookSlot.h"
 
 namespace {
-MainFrameHooksSource& Source() { return HookSlot<MainFrameHooksSource, SMainFrameHooksSourceTag>(); }
+MainFrameHooksSource& HooksSource() { return HookSlot<MainFrameHooksSource, SMainFrameHooksSourceTag>(); }
 }  // namespace
 
-void SetMainFrameHooksSource(MainFrameHooksSource source) { Source() = std::move(source); }
+void SetMainFrameHooksSource(MainFrameHooksSource source) { HooksSource() = std::move(source); }
 
 void SetMainFrameHooks(IMainFrameHooks* hooks)
 {
     if (!hooks) {
-        Source() = nullptr;
+        HooksSource() = nullptr;
         return;
     }
-    Source() = [hooks] { return hooks; };
+    HooksSource() = [hooks] { return hooks; };
 }
 
 IMainFrameHooks* GetMainFrameHooks()
 {
-    const MainFrameHooksSource& source = Source();
+    const MainFrameHooksSource& source = HooksSource();
     return source ? source() : nullptr;
 }
 

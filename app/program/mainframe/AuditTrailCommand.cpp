@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kObjectName = "AuditTrailCommand";
+constexpr const char* kAuditTrailObjectName = "AuditTrailCommand";
 
 CStr ProgramDirectory()
 {
@@ -24,7 +24,7 @@ CStr ProgramDirectory()
 
 CAuditTrailCommand::CAuditTrailCommand(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kAuditTrailObjectName);
     frame.GetMainMenu().AddMenuCommandHandler(this, &CAuditTrailCommand::OnAuditTrailReport, kAuditTrailCommand);
 }
 
@@ -61,5 +61,6 @@ CAuditTrailCommand& BindAuditTrailCommand(CMainFrameBase& frame)
 CAuditTrailCommand* FindAuditTrailCommand(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
-    return static_cast<CAuditTrailCommand*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+    return static_cast<CAuditTrailCommand*>(
+        frame.findChild<QObject*>(kAuditTrailObjectName, Qt::FindDirectChildrenOnly));
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "app/program/mainframe/SampleFileConversion.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
@@ -20,20 +21,12 @@
 
 namespace {
 
-constexpr const char* kObjectName = "ConvertFilesCommand";
+constexpr const char* kConvertFilesObjectName = "ConvertFilesCommand";
 constexpr const char* kReportObjectName = "ConvertFilesReport";
 constexpr int kConversionSelectKind = 10;
-constexpr int kSampleCategory = 1;
 constexpr int kConversionCategory = 15;
 constexpr std::uint16_t kSampleType = 300;
-constexpr int kCreateMode = 4;
 constexpr int kReportProblems = 1;
-
-const CStr& SamplePattern()
-{
-    static const CStr pattern(u"*.SMP");
-    return pattern;
-}
 
 // The file types the conversion selection lists first: the file subsystem keeps none, so
 // the selection starts without a name.
@@ -56,7 +49,7 @@ struct CConvertFilesCommand::SPair {
 
 CConvertFilesCommand::CConvertFilesCommand(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kConvertFilesObjectName);
 }
 
 CConvertFilesCommand::SChoice CConvertFilesCommand::RunFileSelector(const CFileSpec& source,
@@ -158,7 +151,7 @@ void CConvertFilesCommand::Convert(const SPair& pair, int option, const CStr& de
     const auto reportNotWritten = [&] { reportRemarks(CStr(kNotWrittenRemark)); };
 
     std::unique_ptr<CCoordSubset> document =
-        CreateDocument(files->GetFileManager(), kSampleType, pair.destination, kCreateMode, kReportProblems);
+        CreateDocument(files->GetFileManager(), kSampleType, pair.destination, kNewDocumentMode, kReportProblems);
     if (!document || !document->IsOpen()) {
         discard(document);
         reportNotWritten();
@@ -209,7 +202,7 @@ void CConvertFilesCommand::ShowReport(const CStr& report, bool errorMark)
 
 CConvertFilesCommand& BindConvertFilesCommand(CMainFrameBase& frame)
 {
-    if (auto* command = frame.findChild<CConvertFilesCommand*>(kObjectName, Qt::FindDirectChildrenOnly))
+    if (auto* command = frame.findChild<CConvertFilesCommand*>(kConvertFilesObjectName, Qt::FindDirectChildrenOnly))
         return *command;
     return *new CConvertFilesCommand(frame);
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
@@ -25,14 +26,12 @@
 
 namespace {
 
-constexpr const char* kObjectName = "DocumentSaveAs";
+constexpr const char* kDocumentSaveAsObjectName = "DocumentSaveAs";
 constexpr int kSampleSelectKind = 15;
 constexpr int kOtherSelectKind = 16;
-constexpr std::int32_t kSampleCategory = 1;
 // The mode the old window's document keeps its own file in once the new file has taken
 // its place.
 constexpr int kKeepOldFileMode = 9;
-constexpr int kNewDocumentMode = 4;
 
 void Warn(unsigned id, const CStr& text)
 {
@@ -43,7 +42,7 @@ void Warn(unsigned id, const CStr& text)
 
 CDocumentSaveAs::CDocumentSaveAs(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kDocumentSaveAsObjectName);
 }
 
 void CDocumentSaveAs::RegisterCommandHandler()
@@ -278,5 +277,6 @@ CDocumentSaveAs& BindDocumentSaveAs(CMainFrameBase& frame)
 CDocumentSaveAs* FindDocumentSaveAs(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
-    return static_cast<CDocumentSaveAs*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+    return static_cast<CDocumentSaveAs*>(
+        frame.findChild<QObject*>(kDocumentSaveAsObjectName, Qt::FindDirectChildrenOnly));
 }

@@ -7,6 +7,7 @@
 
 #include "app/program/mainframe/DocumentSaveAs.h"
 #include "app/program/mainframe/DocumentTypeQueries.h"
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
@@ -28,8 +29,7 @@
 
 namespace {
 
-constexpr const char* kObjectName = "DocumentWindowServices";
-constexpr int kNewDocumentMode = 4;
+constexpr const char* kDocumentWindowServicesObjectName = "DocumentWindowServices";
 
 void WarnCannotCreate(const CFileSpec& file)
 {
@@ -40,7 +40,7 @@ void WarnCannotCreate(const CFileSpec& file)
 
 CDocumentWindowServices::CDocumentWindowServices(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kDocumentWindowServicesObjectName);
     m_chooseSampleType = [&frame] {
         bool chosen = false;
         const std::uint16_t type = ChooseSampleTypeForFile(frame, chosen);
@@ -246,5 +246,5 @@ CDocumentWindowServices* FindDocumentWindowServices(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
     return static_cast<CDocumentWindowServices*>(
-        frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+        frame.findChild<QObject*>(kDocumentWindowServicesObjectName, Qt::FindDirectChildrenOnly));
 }

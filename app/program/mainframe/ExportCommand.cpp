@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "core/files/FileSpec.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/gui/container/Container.h"
@@ -20,9 +21,8 @@
 
 namespace {
 
-constexpr const char* kObjectName = "ExportCommand";
+constexpr const char* kExportObjectName = "ExportCommand";
 constexpr int kMultiSelectKind = 3;
-constexpr int kSampleCategory = 1;
 constexpr std::uint16_t kCreatingModelAttribute = 0;
 
 }  // namespace
@@ -45,7 +45,7 @@ std::int32_t GetFileKind(const CFileSpec& file)
 
 CExportCommand::CExportCommand(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kExportObjectName);
 }
 
 void CExportCommand::AddExportHandler(std::int32_t kind, ExportHandler handler)
@@ -134,5 +134,5 @@ CExportCommand& BindExportCommand(CMainFrameBase& frame)
 CExportCommand* FindExportCommand(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
-    return static_cast<CExportCommand*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+    return static_cast<CExportCommand*>(frame.findChild<QObject*>(kExportObjectName, Qt::FindDirectChildrenOnly));
 }

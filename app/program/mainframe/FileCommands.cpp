@@ -5,6 +5,7 @@
 #include "app/defaults/Defaults.h"
 #include "app/program/mainframe/DocumentTypeQueries.h"
 #include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kObjectName = "FileCommands";
+constexpr const char* kFileCommandsObjectName = "FileCommands";
 constexpr int kOpenMode = 4;
 constexpr int kMethodType = 338;
 constexpr int kCompactPathLength = 54;
@@ -34,12 +35,6 @@ constexpr std::uint16_t kModelAttribute = 0;
 // Status codes of a sample whose opening failed.
 constexpr int kFailedStatusA = 4;
 constexpr int kFailedStatusB = 5;
-
-const CStr& SamplePattern()
-{
-    static const CStr pattern(u"*.SMP");
-    return pattern;
-}
 
 // The model texts of the maker's other instruments that the open command compares: files
 // of an older member of this family take this family's text, and files of the
@@ -70,7 +65,7 @@ bool HasNoState(const CStr& text)
 
 CFileCommands::CFileCommands(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kFileCommandsObjectName);
 }
 
 void CFileCommands::RegisterCommandHandlers()
@@ -255,5 +250,5 @@ CFileCommands& BindFileCommands(CMainFrameBase& frame)
 CFileCommands* FindFileCommands(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
-    return static_cast<CFileCommands*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+    return static_cast<CFileCommands*>(frame.findChild<QObject*>(kFileCommandsObjectName, Qt::FindDirectChildrenOnly));
 }

@@ -1,6 +1,7 @@
 #include "app/program/mainframe/ListFilesCommand.h"
 
 #include "app/mainframe/MainFrameBase.h"
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "core/files/FileSpec.h"
 #include "logs/gui/FileListReport.h"
 #include "storage/gui/container/Container.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr const char* kObjectName = "ListFilesCommand";
-constexpr int kSampleCategory = 1;
+constexpr const char* kListFilesObjectName = "ListFilesCommand";
 constexpr int kParameterCategory = 7;
 // The report's title is this text in every language.
 constexpr char16_t kReportTitle[] = u"List Files";
@@ -23,7 +23,7 @@ constexpr char16_t kReportTitle[] = u"List Files";
 
 CListFilesCommand::CListFilesCommand(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kListFilesObjectName);
     frame.GetMainMenu().AddMenuCommandHandler(this, &CListFilesCommand::OnListFiles, kListFilesCommand);
 }
 
@@ -118,5 +118,5 @@ CListFilesCommand& BindListFilesCommand(CMainFrameBase& frame)
 CListFilesCommand* FindListFilesCommand(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
-    return static_cast<CListFilesCommand*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+    return static_cast<CListFilesCommand*>(frame.findChild<QObject*>(kListFilesObjectName, Qt::FindDirectChildrenOnly));
 }

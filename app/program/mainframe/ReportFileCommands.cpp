@@ -7,6 +7,7 @@
 
 #include "app/mainframe/MainFrameBase.h"
 #include "app/program/mainframe/DocumentWindowServices.h"
+#include "app/program/mainframe/FileCommandConstants.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -26,11 +27,10 @@
 
 namespace {
 
-constexpr const char* kObjectName = "ReportFileCommands";
+constexpr const char* kReportFileCommandsObjectName = "ReportFileCommands";
 constexpr int kReportFileKind = 1;
 constexpr int kSampleReportKind = 5;
 constexpr int kReportCategory = 10;
-constexpr int kSampleCategory = 1;
 
 CFileSelectorInfo* SelectorInfo(int category)
 {
@@ -42,7 +42,7 @@ CFileSelectorInfo* SelectorInfo(int category)
 
 CReportFileCommands::CReportFileCommands(CMainFrameBase& frame) : QObject(&frame), m_frame(frame)
 {
-    setObjectName(kObjectName);
+    setObjectName(kReportFileCommandsObjectName);
 }
 
 std::vector<CStr> CReportFileCommands::RunReportFileSelector()
@@ -205,5 +205,6 @@ CReportFileCommands& BindReportFileCommands(CMainFrameBase& frame)
 CReportFileCommands* FindReportFileCommands(const CMainFrameBase& frame)
 {
     // Only this file names its object so: the cast is safe.
-    return static_cast<CReportFileCommands*>(frame.findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+    return static_cast<CReportFileCommands*>(
+        frame.findChild<QObject*>(kReportFileCommandsObjectName, Qt::FindDirectChildrenOnly));
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t kIcon = 4070;
 // The standard windows' rows (one per port) and their title once the port is known.
 constexpr int kStandardRows = 6;
-constexpr unsigned kPortTitle = 36301;
+constexpr unsigned kControllerPortTitle = 36301;
 
 SInstrumentWindowDesc Desc(std::uint16_t offset, const char16_t* name, std::uint32_t title, std::uint32_t minimized)
 {
@@ -114,7 +114,7 @@ void CAnalysisController::UpdateTitle()
         CInstrumentControllerBase::UpdateTitle();
         return;
     }
-    SetTitleText(CStr(LoadFormat(kPortTitle) % config->GetUnitNumber() % (port + 1)));
+    SetTitleText(CStr(LoadFormat(kControllerPortTitle) % config->GetUnitNumber() % (port + 1)));
 }
 
 void CAnalysisController::OnFrameOpened(int atStart)

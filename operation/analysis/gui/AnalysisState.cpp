@@ -50,7 +50,7 @@ constexpr unsigned kInterruptedText = 36100;
 constexpr unsigned kInterruptedMessage = 36101;
 constexpr unsigned kNeverStartedText = 36102;
 constexpr unsigned kNeverStartedMessage = 36103;
-constexpr int kShownPath = 54;
+constexpr int kStateShownPath = 54;
 // The dose form's micropore-only flag in the set-up block.
 constexpr std::size_t kMicroporeOnlyAt = 324;
 // How the run opens the samples: for writing.
@@ -73,7 +73,7 @@ CStr ApplicationName() { return CStr::FromUtf8(QCoreApplication::applicationName
 
 CStr PortText(unsigned id, const CSampleBase& sample, int port)
 {
-    return LoadFormat(id) % sample.GetFileSpec().GetCompactPath(kShownPath) % (port + 1);
+    return LoadFormat(id) % sample.GetFileSpec().GetCompactPath(kStateShownPath) % (port + 1);
 }
 
 }  // namespace
@@ -843,7 +843,7 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
     }
     if (CCommOperation* operation = Operation())
         operation->ClearPortLog(port);
-    const CStr path = sample->GetFileSpec().GetCompactPath(kShownPath);
+    const CStr path = sample->GetFileSpec().GetCompactPath(kStateShownPath);
     const CStr text = taken ? CStr(LoadFormat(kInterruptedText) % path % (port + 1) % points)
                             : CStr(LoadFormat(kNeverStartedText) % path % (port + 1));
     if (const auto& log = GetInstrumentLog())

@@ -84,7 +84,7 @@ constexpr unsigned kConfirmCaption = 30191;
 constexpr unsigned kDeclineCaption = 30192;
 // The adsorptive's first dosing option marks krypton.
 constexpr std::uint16_t kKryptonMark = 1;
-constexpr int kShownPath = 54;
+constexpr int kWizardShownPath = 54;
 
 CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
 
@@ -92,7 +92,7 @@ CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
 CStr PressureUnitLabel() { return DPressureAbs().GetUnitText(); }
 
 template <class Quantity>
-CStr QuantityText(double value)
+CStr TextWithUnits(double value)
 {
     Quantity shown;
     shown.SetRawValue(value);
@@ -539,8 +539,8 @@ bool CAnalysisWizard::AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& ta
     const double entered = po.GetPo().GetValue();
     if (entered >= std::min(low, high) && entered <= std::max(low, high))
         return false;
-    warnings += Line(LoadFormat(kPoNotAtBathTemperature) % QuantityText<DPoPress>(entered) %
-                     QuantityText<DBathTemp>(temperature) % QuantityText<DPoPress>(atBath));
+    warnings += Line(LoadFormat(kPoNotAtBathTemperature) % TextWithUnits<DPoPress>(entered) %
+                     TextWithUnits<DBathTemp>(temperature) % TextWithUnits<DPoPress>(atBath));
     return true;
 }
 
@@ -579,7 +579,7 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
 {
     CInstConfig4810* config = Config();
     const CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
-    const CStr header = LoadFormat(kSampleHeader) % sample.GetFileSpec().GetCompactPath(kShownPath);
+    const CStr header = LoadFormat(kSampleHeader) % sample.GetFileSpec().GetCompactPath(kWizardShownPath);
     CStr e;
     CStr w;
     // A file this program does not accept, or one the run could not take (another run or

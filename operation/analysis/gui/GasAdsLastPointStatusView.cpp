@@ -6,17 +6,17 @@
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
+#include "operation/analysis/gui/StatusViewDrawing.h"
 
 namespace {
-
-QRect Span(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 
 constexpr int kCentred = Qt::AlignCenter | Qt::TextSingleLine;
 constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 
 // The cells from the second column to the row's right edge, merged.
 QRect MergedCell(const QRect& firstCell, const QRect& row) {
-    return Span(firstCell.left() + firstCell.width(), row.top(), row.left() + row.width(), row.top() + row.height());
+    return RectFromEdges(firstCell.left() + firstCell.width(), row.top(), row.left() + row.width(),
+                         row.top() + row.height());
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ void CGasAdsLastPointStatusView::DrawTitle(QPainter& painter, const QRect& block
 }
 
 void CGasAdsLastPointStatusView::DrawLastPointHeader(QPainter& painter, const QRect& row) {
-    DrawText(painter, Span(CharWidth(), row.top(), row.left(), row.top() + row.height()), GetLabel(kPortHeader),
-             kCentred);
+    DrawText(painter, RectFromEdges(CharWidth(), row.top(), row.left(), row.top() + row.height()),
+             GetLabel(kPortHeader), kCentred);
     const QRect first = Cell(row, 0);
     DrawText(painter, first, GetLabel(kSampleHeader), kCentred);
     if (!AnyPortStarted()) {
@@ -79,10 +79,10 @@ int CGasAdsLastPointStatusView::DrawPortBlock(QPainter& painter, const QRect& bl
     DrawTitle(painter, block, data);
     int top = block.top();
     if (IsFirstShownPort(data)) {
-        DrawLastPointHeader(painter, Span(left, top, right, top + lineHeight));
+        DrawLastPointHeader(painter, RectFromEdges(left, top, right, top + lineHeight));
         top += lineHeight;
     }
-    DrawDataRow(painter, Span(left, top, right, top + lineHeight), data);
+    DrawDataRow(painter, RectFromEdges(left, top, right, top + lineHeight), data);
     painter.restore();
     return top + lineHeight - block.top();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr unsigned kPortTitle = 8207;
+constexpr unsigned kLiveGraphPortTitle = 8207;
 constexpr unsigned kProgressFormat = 36300;
 // Character widths of the title cell and of the progress cell beside it.
 constexpr int kTitleChars = 9;
@@ -23,7 +23,7 @@ int CGasAdsLiveGraphStatusView::TopMargin(int lineHeight) const { return lineHei
 
 void CGasAdsLiveGraphStatusView::DrawTitle(QPainter& painter, const QRect& block, const SPortData& data) {
     const QRect cell(block.left(), block.top(), kTitleChars * CharWidth(), LineHeight());
-    DrawText(painter, cell, LoadFormat(kPortTitle) % (data.port + 1), Qt::AlignHCenter | Qt::TextSingleLine);
+    DrawText(painter, cell, LoadFormat(kLiveGraphPortTitle) % (data.port + 1), Qt::AlignHCenter | Qt::TextSingleLine);
 }
 
 int CGasAdsLiveGraphStatusView::DrawMessageLine(QPainter& painter, const QRect& line, const SPortData& data) {

@@ -11,11 +11,11 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "operation/analysis/gui/StatusViewDrawing.h"
 #include "ui/frames/DialogFonts.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kSegmentColours[4] = {RGB(0, 128, 0), RGB(0, 0, 128), RGB(230, 230, 20), RGB(90, 90, 90)};
 constexpr COLORREF kErrorColour = RGB(192, 0, 0);
 
@@ -38,13 +38,11 @@ CStr UnitTextOf() {
 
 CStr CompoundLabel(const CUnitsType& type) { return GetBaseUnits().GetLabel(CUnitsTypeList(type), false); }
 
-QRect Span(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
-
 }  // namespace
 
 CGasAdsStatusView::CGasAdsStatusView(CVXViewFrame* parent, int portCount, COLORREF textColour,
                                      COLORREF backgroundColour)
-    : CVXDrawView(parent, 0, 0, 0, 0, kWhite), m_textColour(textColour), m_backgroundColour(backgroundColour) {
+    : CVXDrawView(parent, 0, 0, 0, 0, kStatusWhite), m_textColour(textColour), m_backgroundColour(backgroundColour) {
     for (int port = 0; port < portCount; ++port)
         m_ports.push_back(std::make_shared<SPortData>(static_cast<std::uint8_t>(port)));
     LoadLabels();
@@ -52,7 +50,7 @@ CGasAdsStatusView::CGasAdsStatusView(CVXViewFrame* parent, int portCount, COLORR
 
 CGasAdsStatusView::CGasAdsStatusView(CVXViewFrame* parent, int portCount, const std::vector<std::uint8_t>& ports,
                                      COLORREF textColour, COLORREF backgroundColour)
-    : CVXDrawView(parent, 0, 0, 0, 0, kWhite), m_textColour(textColour), m_backgroundColour(backgroundColour) {
+    : CVXDrawView(parent, 0, 0, 0, 0, kStatusWhite), m_textColour(textColour), m_backgroundColour(backgroundColour) {
     m_ports.resize(static_cast<std::size_t>(std::max(portCount, 0)));
     for (std::uint8_t port : ports)
         if (port < m_ports.size()) m_ports[port] = std::make_shared<SPortData>(port);
@@ -134,7 +132,7 @@ CStr RelativePressureText(bool valid, double value, int decimals) {
 }
 
 template <class Quantity>
-CStr QuantityText(bool valid, double value) {
+CStr StatusQuantityText(bool valid, double value) {
     if (!valid) return CStr();
     Quantity quantity;
     quantity = value;
@@ -168,7 +166,7 @@ void CGasAdsStatusView::SetQuantityAdsorbed(int port, bool valid, double value) 
     if (!data) return;
     data->quantityValid = valid ? 1 : 0;
     data->quantityAdsorbed = value;
-    data->quantityText = QuantityText<DVolumeAds>(valid, value);
+    data->quantityText = StatusQuantityText<DVolumeAds>(valid, value);
     Changed();
 }
 
@@ -177,7 +175,7 @@ void CGasAdsStatusView::SetPo(int port, bool valid, double value) {
     if (!data) return;
     data->poValid = valid ? 1 : 0;
     data->po = value;
-    data->poText = QuantityText<DPoPress>(valid, value);
+    data->poText = StatusQuantityText<DPoPress>(valid, value);
     Changed();
 }
 
@@ -227,8 +225,8 @@ void CGasAdsStatusView::RebuildNumbers(SPortData& data) {
     data.pressureText = PressureText(data.pressureValid != 0, data.pressure, data.pressureDecimals);
     data.relativePressureText =
         RelativePressureText(data.relativePressureValid != 0, data.relativePressure, data.relativePressureDecimals);
-    data.quantityText = QuantityText<DVolumeAds>(data.quantityValid != 0, data.quantityAdsorbed);
-    data.poText = QuantityText<DPoPress>(data.poValid != 0, data.po);
+    data.quantityText = StatusQuantityText<DVolumeAds>(data.quantityValid != 0, data.quantityAdsorbed);
+    data.poText = StatusQuantityText<DPoPress>(data.poValid != 0, data.po);
 }
 
 void CGasAdsStatusView::OnUnitsChanged() {
@@ -298,7 +296,7 @@ void CGasAdsStatusView::Draw(QPainter& painter) {
         memory.setFont(GetCurrentDialogFont());
         const int cw = CharWidth();
         const int lineHeight = LineHeight();
-        QRect block = Span(2 * cw, TopMargin(lineHeight), w - 2 * cw, h);
+        QRect block = RectFromEdges(2 * cw, TopMargin(lineHeight), w - 2 * cw, h);
         const int shown = CountShownPorts();
         int spacing = 0;
         if (m_spread && shown > 1) spacing = std::max((h - NeededHeight()) / (shown - 1), 0);
@@ -321,7 +319,7 @@ QRect CGasAdsStatusView::Cell(const QRect& row, int k) {
     const double w = (right - left) / 7.0;
     const int from = static_cast<int>(std::trunc(left + k * w));
     const int to = k == 6 ? right : static_cast<int>(std::trunc(left + (k + 1) * w));
-    return Span(from, row.top(), to, row.top() + row.height());
+    return RectFromEdges(from, row.top(), to, row.top() + row.height());
 }
 
 bool CGasAdsStatusView::IsFirstShownPort(const SPortData& data) const {
@@ -352,7 +350,8 @@ void CGasAdsStatusView::DrawPhaseBar(QPainter& painter, const QRect& bar, const 
         else if (data.phase == phase)
             percent = data.percentage;
         const COLORREF colour = data.error != 0 ? kErrorColour : kSegmentColours[segment - 1];
-        const QRect cell = Span(columns.x[segment - 1], bar.top(), columns.x[segment], bar.top() + bar.height());
+        const QRect cell =
+            RectFromEdges(columns.x[segment - 1], bar.top(), columns.x[segment], bar.top() + bar.height());
         DrawProgressCell(painter, cell, colour, m_labels[kPhaseLabel1 + segment - 1],
                          static_cast<std::uint16_t>(percent));
     }
@@ -361,9 +360,10 @@ void CGasAdsStatusView::DrawPhaseBar(QPainter& painter, const QRect& bar, const 
 void CGasAdsStatusView::DrawSampleLine(QPainter& painter, const QRect& line, const SPortData& data) {
     const double w = line.width() / 7.0;
     const int labelRight = line.left() + static_cast<int>(std::trunc(w));
-    DrawText(painter, Span(line.left(), line.top(), labelRight, line.bottom() + 1), m_labels[kSampleLineLabel],
+    DrawText(painter, RectFromEdges(line.left(), line.top(), labelRight, line.bottom() + 1), m_labels[kSampleLineLabel],
              Qt::AlignCenter | Qt::TextSingleLine);
-    DrawText(painter, Span(labelRight, line.top(), labelRight + static_cast<int>(std::trunc(6 * w)), line.bottom() + 1),
+    DrawText(painter,
+             RectFromEdges(labelRight, line.top(), labelRight + static_cast<int>(std::trunc(6 * w)), line.bottom() + 1),
              data.sampleText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
 }
 
@@ -386,9 +386,9 @@ int CGasAdsStatusView::DrawMessageLine(QPainter& painter, const QRect& line, con
     const int top = line.top();
     const int right = line.left() + line.width();
     const int bottom = top + LineHeight();
-    DrawText(painter, Span(left, top, left + 10 * cw, bottom), m_labels[kMessageLabel],
+    DrawText(painter, RectFromEdges(left, top, left + 10 * cw, bottom), m_labels[kMessageLabel],
              Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine);
-    const QRect box = Span(left + 10 * cw, top, right, bottom);
+    const QRect box = RectFromEdges(left + 10 * cw, top, right, bottom);
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
@@ -405,17 +405,17 @@ int CGasAdsStatusView::DrawPortBlock(QPainter& painter, const QRect& block, cons
     const int y = block.top();
     const int right = block.left() + block.width();
     DrawTitle(painter, block, data);
-    DrawPhaseBar(painter, Span(x, y, right, y + 2 * lineHeight), data);
+    DrawPhaseBar(painter, RectFromEdges(x, y, right, y + 2 * lineHeight), data);
     const int left = x + 2 * cw + cw;
     int top = y + 2 * lineHeight + lineHeight / 4;
-    DrawSampleLine(painter, Span(left, top, right, top + lineHeight), data);
+    DrawSampleLine(painter, RectFromEdges(left, top, right, top + lineHeight), data);
     top += lineHeight + lineHeight / 4;
-    DrawHeaderRow(painter, Span(left, top, right, top + lineHeight));
+    DrawHeaderRow(painter, RectFromEdges(left, top, right, top + lineHeight));
     top += lineHeight;
-    DrawDataRow(painter, Span(left, top, right, top + lineHeight), data);
+    DrawDataRow(painter, RectFromEdges(left, top, right, top + lineHeight), data);
     top += lineHeight + lineHeight / 2 + 1;
     const int x4 = PhaseBarColumns(width(), cw, data.phase3Shown != 0).x[4];
-    const int bottom = DrawMessageLine(painter, Span(left, top, x4, top + lineHeight), data);
+    const int bottom = DrawMessageLine(painter, RectFromEdges(left, top, x4, top + lineHeight), data);
     painter.restore();
     return bottom + 10 - y;
 }

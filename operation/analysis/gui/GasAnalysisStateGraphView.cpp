@@ -35,7 +35,7 @@ constexpr unsigned kAbsoluteTitle = 8121;
 constexpr int kRelativeRadio = 12803;
 constexpr int kLogarithmicRadio = 12805;
 
-std::shared_ptr<CGasAdsSample> GasSample(const CGasReviewState* state, int port)
+std::shared_ptr<CGasAdsSample> ReviewedGasSample(const CGasReviewState* state, int port)
 {
     return std::dynamic_pointer_cast<CGasAdsSample>(state ? state->GetSample(port) : nullptr);
 }
@@ -54,7 +54,7 @@ CGasAnalysisStateGraphView::CGasAnalysisStateGraphView(CVXViewFrame* frame, CGas
     : CLiveGraphBase(frame, static_cast<std::uint16_t>(PortCount(state)), left, top, right, bottom), m_state(state)
 {
     for (int port = 0; port < PortCount(state); ++port) {
-        const auto sample = GasSample(state, port);
+        const auto sample = ReviewedGasSample(state, port);
         if (!sample)
             continue;
         if (CGasAdsCollectedData* data = sample->GetGasAdsCollectedData()) {
@@ -132,7 +132,7 @@ void CGasAnalysisStateGraphView::RebuildCurves()
     const bool thermTrans = m_thermTransAllowed && m_thermTrans != 0;
     const int curves = GetCurveCount();
     for (int port = 0; port < PortCount(m_state); ++port) {
-        const auto sample = GasSample(m_state, port);
+        const auto sample = ReviewedGasSample(m_state, port);
         CGasAdsCollectedData* data = sample ? sample->GetGasAdsCollectedData() : nullptr;
         if (!data)
             continue;

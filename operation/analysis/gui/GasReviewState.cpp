@@ -24,7 +24,7 @@ namespace {
 constexpr std::uint16_t kRunning = 1;
 constexpr std::uint16_t kSuspended = 2;
 constexpr int kNewSelectionKey = 1;
-constexpr int kCloseKey = 3;
+constexpr int kReviewCloseKey = 3;
 constexpr int kWizardButton2 = 2;
 }  // namespace
 
@@ -152,7 +152,7 @@ void CGasReviewState::OnButton1()
     PassKeyToWizard(kNewSelectionKey);
 }
 
-void CGasReviewState::OnButton3() { PassKeyToWizard(kCloseKey); }
+void CGasReviewState::OnButton3() { PassKeyToWizard(kReviewCloseKey); }
 
 void CGasReviewState::PassKeyToWizard(int key)
 {

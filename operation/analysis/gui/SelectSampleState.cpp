@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int kForwardButton = 1;
-constexpr int kCloseKey = 3;
+constexpr int kSelectCloseKey = 3;
 }  // namespace
 
 // ---- CSelectSampleState ------------------------------------------------------------------
@@ -63,7 +63,7 @@ void CSelectSampleState::OnButton3()
     }
     m_selection->Abandon();
     if (auto* wizard = dynamic_cast<CWizzardStateMgr*>(GetOwner()))
-        wizard->OnKey(kCloseKey);
+        wizard->OnKey(kSelectCloseKey);
 }
 
 void CSelectSampleState::OnFrameNotify(std::intptr_t, std::intptr_t)

@@ -36,7 +36,7 @@ constexpr std::array<int, 19> kMultiRowControls{750, 710, 800, 550, 600, 650, 70
 constexpr std::array<int, 8> kControlsBelowRows{380, 381, 382, 383, 384, 385, 1460, 2136};
 constexpr int kFirstRowControl = 750;
 
-std::shared_ptr<CGasAdsSample> GasSample(const CGasAnalysisSamplesData& samples, int port)
+std::shared_ptr<CGasAdsSample> SelectedGasSample(const CGasAnalysisSamplesData& samples, int port)
 {
     return std::dynamic_pointer_cast<CGasAdsSample>(samples.GetSample(port).lock());
 }
@@ -99,7 +99,7 @@ bool CGasSelectSamplesSubEditor::SameAdsorptive() const
     CStr name;
     CStr firstName;
     for (int port = 0; port < samples.GetPortCount(); ++port) {
-        const auto sample = GasSample(samples, port);
+        const auto sample = SelectedGasSample(samples, port);
         if (!sample || !sample->GetAnalysisAdsorptive())
             continue;
         name = sample->GetAnalysisAdsorptive()->GetAdsorptiveName();
@@ -126,7 +126,7 @@ void CGasSelectSamplesSubEditor::OnPortChanged(int port)
 {
     CAnalysisSamplesSubEditor::OnPortChanged(port);
     const SSelectPageData& page = m_selection.GetPage();
-    if (const auto sample = GasSample(GetSamples(), port); sample && sample->GetAnalysisCond()) {
+    if (const auto sample = SelectedGasSample(GetSamples(), port); sample && sample->GetAnalysisCond()) {
         const PoAndTDC& poAndT = sample->GetAnalysisCond()->PoAndT;
         if (page.po)
             page.po->SetRawValue(poAndT.GetPo().GetValue());
@@ -157,7 +157,7 @@ void CGasSelectSamplesSubEditor::StorePorts()
     const bool same = SameAdsorptive();
     CGasAnalysisSamplesData& samples = GetSamples();
     for (int port = 0; port < samples.GetPortCount(); ++port) {
-        const auto sample = GasSample(samples, port);
+        const auto sample = SelectedGasSample(samples, port);
         CGasAdsAnalysisCond* conditions = sample ? sample->GetAnalysisCond() : nullptr;
         if (!conditions)
             continue;

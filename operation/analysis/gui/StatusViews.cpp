@@ -6,12 +6,12 @@
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
 #include "operation/analysis/gui/LiveGraphStatusView.h"
+#include "operation/analysis/gui/StatusViewDrawing.h"
 #include "operation/analysis/gui/StatusViewPorts.h"
 
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 int PortsOf(const CInstrument* instrument) {
     return instrument && instrument->GetConfig() ? instrument->GetConfig()->GetNumPorts() : 0;
@@ -20,7 +20,7 @@ COLORREF ForeOf(const CInstrument* instrument) {
     return instrument && instrument->GetConfig() ? instrument->GetConfig()->GetForeColor() : kBlack;
 }
 COLORREF BackOf(const CInstrument* instrument) {
-    return instrument && instrument->GetConfig() ? instrument->GetConfig()->GetBackColor() : kWhite;
+    return instrument && instrument->GetConfig() ? instrument->GetConfig()->GetBackColor() : kStatusWhite;
 }
 CCommOperation* ChannelOf(const CInstrument* instrument) { return instrument ? instrument->GetOperation() : nullptr; }
 
@@ -51,7 +51,7 @@ int CLastPointStatusView::GetPreferredHeight() const {
 }
 
 CLiveGraphStatusView::CLiveGraphStatusView(CVXViewFrame* parent, CInstrument* unit, int mode, std::uint8_t ports)
-    : CGasAdsLiveGraphStatusView(parent, ports, StatusModePorts(mode, ports), kBlack, kWhite),
+    : CGasAdsLiveGraphStatusView(parent, ports, StatusModePorts(mode, ports), kBlack, kStatusWhite),
       CStatusViewSnk(this, unit),
       statusMode(mode),
       portCount(ports) {

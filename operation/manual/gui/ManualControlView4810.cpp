@@ -18,7 +18,6 @@ namespace {
 using Box = CMCCtrlBorderText;
 constexpr std::int16_t kSingleRight = Box::kSingleLine;
 constexpr std::uint32_t kLabelRight = 3;
-constexpr std::uint32_t kServoPicture = 1;
 
 std::uint16_t Word(const std::uint8_t* record, int i)
 {

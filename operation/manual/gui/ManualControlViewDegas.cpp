@@ -18,7 +18,6 @@ namespace {
 
 using Box = CMCCtrlBorderText;
 constexpr std::uint32_t kLabelLeft = 2;
-constexpr std::uint32_t kServoPicture = 1;
 
 std::uint16_t Rounded(double value) { return static_cast<std::uint16_t>(value + 0.5); }
 

@@ -11,6 +11,9 @@ class CMCCtrlBorderText;
 class CManualControlViewBase;
 class CUnitsType;
 
+// The picture type of the servo valve on both views.
+inline constexpr std::uint32_t kServoPicture = 1;
+
 // The widget a prototype placed with the index; null when none has it.
 template <class Widget>
 Widget* Placed(Widget* prototype, int index)

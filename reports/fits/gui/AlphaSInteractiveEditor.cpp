@@ -5,6 +5,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/gui/AlphaSEditorIds.h"
+#include "reports/fits/gui/FitInteractivePages.h"
 #include "reports/framework/gui/ReportEditorFields.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
@@ -12,12 +13,6 @@
 
 using namespace alphas_editor;
 using report_editor::DraggedValue;
-
-namespace {
-
-constexpr double kNameFraction = 0.5;
-
-}  // namespace
 
 CAlphaSInteractiveEditor::CAlphaSInteractiveEditor(CAlphaSReportType& report, CReportType* isothermReport,
                                                    const std::shared_ptr<GADList>& isotherms, CVXViewFrame* frame,
@@ -28,7 +23,7 @@ CAlphaSInteractiveEditor::CAlphaSInteractiveEditor(CAlphaSReportType& report, CR
       m_data(isotherms)
 {
     Recompute();
-    CreateOptionsPage(kResultsPane, kNameFraction);
+    CreateOptionsPage(kResultsPane, fit_interactive::kNameFraction);
     CreateGraphSlot(kPlotPane, true);
     SetRange(kPlotPane, m_alphaS.GetFitMinimum().GetDisplayValue(), m_alphaS.GetFitMaximum().GetDisplayValue());
     Regenerate(true);

@@ -18,8 +18,8 @@ namespace {
 constexpr int kPressureColumn = 0;
 constexpr int kAlphaColumn = 1;
 // Column widths in characters: the formats' widths and room for the header.
-constexpr int kPressureWidth = 13;
-constexpr int kAlphaWidth = 11;
+constexpr int kPressureColumnWidth = 13;
+constexpr int kAlphaColumnWidth = 11;
 
 TFormatter<double>& FormatOf(int col)
 {
@@ -67,8 +67,8 @@ void CAlphaSTable::InitColumns()
     AddGridColumn<double>(0, CStr(PressureColumnTitle), CStr(PressureColumnUnit), FormatOf(kPressureColumn),
                           GetGridField());
     AddGridColumn<double>(1, CStr(AlphaColumnTitle), CStr(AlphaColumnUnit), FormatOf(kAlphaColumn), GetGridField());
-    SetColumnWidth(1, kPressureWidth);
-    SetColumnWidth(2, kAlphaWidth);
+    SetColumnWidth(1, kPressureColumnWidth);
+    SetColumnWidth(2, kAlphaColumnWidth);
     LoadGrid();
 }
 

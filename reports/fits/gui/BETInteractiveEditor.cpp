@@ -2,13 +2,8 @@
 
 #include "reports/fits/BETReportType.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/gui/FitInteractivePages.h"
 #include "reports/framework/isodata/GADList.h"
-
-namespace {
-
-constexpr double kNameFraction = 0.5;
-
-}  // namespace
 
 CBETInteractiveEditor::CBETInteractiveEditor(unsigned int templateId, CBETReportType& report,
                                              CReportType* isothermReport, const std::shared_ptr<GADList>& isotherms,
@@ -20,7 +15,7 @@ CBETInteractiveEditor::CBETInteractiveEditor(unsigned int templateId, CBETReport
 {
     HideTextsUnderPanes();
     Recompute();
-    CreateOptionsPage(kResultsPane, kNameFraction);
+    CreateOptionsPage(kResultsPane, fit_interactive::kNameFraction);
     for (std::int32_t pane : {kBETPane, kRouquerolPane}) {
         CreateGraphSlot(pane, true);
         SetRange(pane, m_bet.GetFitLower(), m_bet.GetFitUpper());

@@ -2,17 +2,13 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/UnitTypes.h"
+#include "reports/fits/gui/FitEditorLimits.h"
 #include "reports/framework/gui/ReportEditorFields.h"
 #include "reports/model/plot/PlotData.h"
 #include "ui/fields/choice/VXCheckField.h"
 
 using namespace report_editor;
-
-namespace {
-
-constexpr double kPressureLimit = 1000.0;
-
-}  // namespace
+using fit_editor::kPressureLimit;
 
 void AddIsothermPlotFields(CVXBaseView& view, std::uint16_t* show, CPlotData& plot, int overlayFlag,
                            bool pressuresTied, int amountWidth)

@@ -5,15 +5,15 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/UnitTypes.h"
 #include "reports/fits/LangmuirReportType.h"
+#include "reports/fits/gui/FitEditorLimits.h"
 #include "reports/framework/gui/ReportEditorFields.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
 
 using namespace report_editor;
+using fit_editor::kPressureLimit;
 
 namespace {
-
-constexpr double kPressureLimit = 1000.0;
 
 CUnitsTypeList Compound(const CUnitsType& first, const CUnitsType& second)
 {

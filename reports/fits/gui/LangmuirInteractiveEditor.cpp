@@ -2,17 +2,12 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/LangmuirReportType.h"
+#include "reports/fits/gui/FitInteractivePages.h"
 #include "reports/framework/gui/ReportEditorFields.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/isodata/GADList.h"
 
 using report_editor::DraggedValue;
-
-namespace {
-
-constexpr double kNameFraction = 0.5;
-
-}  // namespace
 
 CLangmuirInteractiveEditor::CLangmuirInteractiveEditor(CLangmuirReportType& report, CReportType* isothermReport,
                                                        const std::shared_ptr<GADList>& isotherms,
@@ -24,7 +19,7 @@ CLangmuirInteractiveEditor::CLangmuirInteractiveEditor(CLangmuirReportType& repo
 {
     HideTextsUnderPanes();
     Recompute();
-    CreateOptionsPage(kResultsPane, kNameFraction);
+    CreateOptionsPage(kResultsPane, fit_interactive::kNameFraction);
     CreateGraphSlot(kPlotPane, true);
     ShowFitRange();
     Regenerate(true);

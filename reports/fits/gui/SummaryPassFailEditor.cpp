@@ -19,7 +19,7 @@ constexpr int kAdsorptionPressureUnits = 11571;
 constexpr int kDesorptionPressureUnits = 11573;
 constexpr int kUpperLimitUnits = 11563;
 constexpr int kLowerLimitUnits = 11565;
-constexpr int kPressureWidth = 11;
+constexpr int kPressureFieldWidth = 11;
 constexpr int kPressurePrecision = 9;
 constexpr int kMessageLength = 80;
 constexpr std::uint32_t kMessageFilter = char_filter::EmptyAllowed | char_filter::Printable;
@@ -39,8 +39,8 @@ CSummaryPassFailEditor::CSummaryPassFailEditor(CVXBaseView* parentView, CSummary
 
     const CUnitsTypeList relative(GasRelativePressure_T::Instance());
     const auto pressure = [&](int id, double* member, int units, int button) {
-        auto field = std::make_unique<CVXNumericEditField<double>>(id, member, kPressureWidth, kPressurePrecision, 0,
-                                                                   units, relative);
+        auto field = std::make_unique<CVXNumericEditField<double>>(id, member, kPressureFieldWidth, kPressurePrecision,
+                                                                   0, units, relative);
         group->EnableWhenSelected(field.get(), button);
         AddField(std::move(field));
     };

@@ -3,14 +3,9 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/fits/TPlotReportType.h"
 #include "reports/fits/SummaryReportType.h"
+#include "reports/fits/gui/FitInteractivePages.h"
 #include "reports/framework/isodata/GADList.h"
 #include "ui/fields/VXField.h"
-
-namespace {
-
-constexpr double kNameFraction = 0.5;
-
-}  // namespace
 
 CTPlotInteractiveEditor::CTPlotInteractiveEditor(CTPlotReportType& report, CReportType* isothermReport,
                                                  const std::shared_ptr<GADList>& isotherms, CVXViewFrame* frame)
@@ -20,7 +15,7 @@ CTPlotInteractiveEditor::CTPlotInteractiveEditor(CTPlotReportType& report, CRepo
       m_data(isotherms)
 {
     Recompute();
-    CreateOptionsPage(kResultsPane, kNameFraction);
+    CreateOptionsPage(kResultsPane, fit_interactive::kNameFraction);
     CreateGraphSlot(kPlotPane, true);
     ShowThicknessRange();
     Regenerate(true);

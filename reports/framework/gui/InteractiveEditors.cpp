@@ -8,17 +8,17 @@
 
 namespace {
 
-std::map<std::uint16_t, InteractiveEditorFactory>& Factories()
+std::map<std::uint16_t, InteractiveEditorFactory>& InteractiveEditorFactories()
 {
     static std::map<std::uint16_t, InteractiveEditorFactory> factories;
     return factories;
 }
 
-int OpenEditor(CReportType& edited, CReportType& isothermReport, CContainer* window, int page,
-               const std::shared_ptr<GADList>& isotherms)
+int OpenRegisteredInteractiveEditor(CReportType& edited, CReportType& isothermReport, CContainer* window, int page,
+                                    const std::shared_ptr<GADList>& isotherms)
 {
-    const auto found = Factories().find(edited.GetReportNumber());
-    if (window == nullptr || found == Factories().end())
+    const auto found = InteractiveEditorFactories().find(edited.GetReportNumber());
+    if (window == nullptr || found == InteractiveEditorFactories().end())
         return 0;
     return found->second(edited, isothermReport, isotherms, *window, page) ? 1 : 0;
 }
@@ -28,17 +28,17 @@ int OpenEditor(CReportType& edited, CReportType& isothermReport, CContainer* win
 void RegisterInteractiveEditor(std::uint16_t reportNumber, InteractiveEditorFactory factory)
 {
     if (factory)
-        Factories()[reportNumber] = std::move(factory);
+        InteractiveEditorFactories()[reportNumber] = std::move(factory);
     else
-        Factories().erase(reportNumber);
+        InteractiveEditorFactories().erase(reportNumber);
 }
 
 bool IsInteractiveEditorRegistered(std::uint16_t reportNumber)
 {
-    return Factories().contains(reportNumber);
+    return InteractiveEditorFactories().contains(reportNumber);
 }
 
 void InstallInteractiveReportEditors()
 {
-    SetInteractiveEditorMaker(&OpenEditor);
+    SetInteractiveEditorMaker(&OpenRegisteredInteractiveEditor);
 }

@@ -8,16 +8,16 @@
 
 namespace {
 
-std::map<std::uint16_t, OptionsEditorFactory>& Factories()
+std::map<std::uint16_t, OptionsEditorFactory>& OptionsEditorFactories()
 {
     static std::map<std::uint16_t, OptionsEditorFactory> factories;
     return factories;
 }
 
-bool OpenEditor(CReportType& edited, CContainer* window)
+bool OpenRegisteredOptionsEditor(CReportType& edited, CContainer* window)
 {
-    const auto found = Factories().find(edited.GetReportNumber());
-    if (window == nullptr || found == Factories().end())
+    const auto found = OptionsEditorFactories().find(edited.GetReportNumber());
+    if (window == nullptr || found == OptionsEditorFactories().end())
         return false;
     return found->second(edited, *window);
 }
@@ -27,17 +27,17 @@ bool OpenEditor(CReportType& edited, CContainer* window)
 void RegisterOptionsEditor(std::uint16_t reportNumber, OptionsEditorFactory factory)
 {
     if (factory)
-        Factories()[reportNumber] = std::move(factory);
+        OptionsEditorFactories()[reportNumber] = std::move(factory);
     else
-        Factories().erase(reportNumber);
+        OptionsEditorFactories().erase(reportNumber);
 }
 
 bool IsOptionsEditorRegistered(std::uint16_t reportNumber)
 {
-    return Factories().contains(reportNumber);
+    return OptionsEditorFactories().contains(reportNumber);
 }
 
 void InstallReportOptionsEditors()
 {
-    SetOptionsEditorMaker(&OpenEditor);
+    SetOptionsEditorMaker(&OpenRegisteredOptionsEditor);
 }

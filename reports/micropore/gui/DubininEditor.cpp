@@ -7,6 +7,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "platform/WindowHandles.h"
+#include "reports/framework/gui/ReportEditorFields.h"
 #include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/gui/DubininAdsEditor.h"
 #include "reports/micropore/gui/DubininEditorIds.h"
@@ -25,7 +26,7 @@ using namespace dubinin_editor;
 
 namespace {
 
-using NumberField = CVXNumericEditField<double>;
+using report_editor::NumberField;
 
 constexpr unsigned int kFirstPageName = 5630;
 constexpr int kShowRestoring = 5;

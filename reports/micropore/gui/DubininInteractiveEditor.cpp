@@ -7,6 +7,7 @@
 #include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/DubininResultRows.h"
 #include "reports/micropore/gui/DubininEditorIds.h"
+#include "reports/micropore/gui/MicroporeEditorConstants.h"
 #include "reports/model/graph/GraphAxisData.h"
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/GraphGridDefaults.h"
@@ -18,7 +19,8 @@ using namespace dubinin_editor;
 
 namespace {
 
-constexpr double kNameFraction = 0.5;
+using micropore_editor::kNameFraction;
+
 constexpr std::uint32_t kXAxis = 1;
 constexpr std::uint32_t kYAxis = 2;
 constexpr std::uint16_t kWithLeftOutPoints = 1;

@@ -4,6 +4,7 @@
 
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/framework/gui/ReportEditorFields.h"
 #include "reports/micropore/DubininReportType.h"
 #include "reports/micropore/gui/DubininEditorIds.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -17,7 +18,7 @@ using namespace dubinin_editor;
 
 namespace {
 
-using NumberField = CVXNumericEditField<double>;
+using report_editor::NumberField;
 
 constexpr std::uint16_t kInverseChoice = 38;
 constexpr std::uint16_t kRatioChoice = 39;

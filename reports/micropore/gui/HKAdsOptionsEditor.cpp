@@ -7,14 +7,16 @@
 #include "core/units/UnitsTypeList.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
 #include "reports/fits/HKPhysicalParams.h"
+#include "reports/framework/gui/ReportEditorFields.h"
+#include "reports/micropore/gui/MicroporeEditorConstants.h"
 #include "ui/events/Event.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 
 namespace {
 
-using NumberField = CVXNumericEditField<double>;
-constexpr int kScientific = 1;
+using micropore_editor::kScientific;
+using report_editor::NumberField;
 
 // Per copy: diameter and its units label, zero-energy diameter and its units label, then
 // polarizability, susceptibility and density, each with its prompt and units labels.

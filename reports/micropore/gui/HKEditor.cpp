@@ -16,6 +16,7 @@
 #include "reports/micropore/HKReportType.h"
 #include "reports/micropore/gui/HKAdsOptionsEditor.h"
 #include "reports/micropore/gui/HKPlotEditor.h"
+#include "reports/micropore/gui/MicroporeEditorConstants.h"
 #include "resources/ResourceModule.h"
 #include "storage/gui/container/Container.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -28,11 +29,12 @@
 
 namespace {
 
-constexpr unsigned int kTableItem = 5796;
+using micropore_editor::kColumnsTemplate;
+using micropore_editor::kScientific;
+
+constexpr unsigned int kHKTableItem = 5796;
 constexpr unsigned int kVolumeItem = 5797;
 constexpr unsigned int kDerivativeItem = 5798;  // with the length unit
-constexpr std::uint16_t kColumnsTemplate = 1382;
-constexpr int kScientific = 1;
 
 }  // namespace
 
@@ -169,7 +171,7 @@ void CHKEditor::RebuildPartList()
         const int index = m_partList->AddItemData(text, static_cast<std::uint32_t>(part));
         m_partList->SelectItem(index, m_report.GetReportSelection(part) != 0);
     };
-    add(CStr(kTableItem), kTablePart);
+    add(CStr(kHKTableItem), kTablePart);
     for (int plot = 1; plot < kPartCount; ++plot) {
         // A plot of another kind gets no item: the parts after it keep their numbers as data.
         const std::int32_t kind = m_report.GetPlot(plot - 1).graphKind;

@@ -2,9 +2,10 @@
 
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/HKReportType.h"
+#include "reports/micropore/gui/MicroporeEditorConstants.h"
 
 namespace {
-constexpr double kNameFraction = 0.5;
+using micropore_editor::kNameFraction;
 }  // namespace
 
 CHKInteractiveEditor::CHKInteractiveEditor(CHKReportType& report, CReportType* isothermReport,

@@ -8,6 +8,7 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/framework/gui/PlotEditorSteps.h"
+#include "reports/framework/gui/ReportEditorFields.h"
 #include "reports/model/plot/PlotData.h"
 #include "storage/gui/container/Container.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using NumberField = CVXNumericEditField<double>;
+using report_editor::NumberField;
 using KindCombo = CVXComboBoxTypedField<std::int32_t>;
 constexpr std::int32_t kLowKindLimit = 3;
 constexpr double kYLimit = 9999.0;

@@ -11,6 +11,7 @@
 #include "platform/WindowHandles.h"
 #include "reports/micropore/MPMethodReportType.h"
 #include "reports/micropore/gui/MPPlotEditor.h"
+#include "reports/micropore/gui/MicroporeEditorConstants.h"
 #include "storage/gui/container/Container.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -18,9 +19,10 @@
 
 namespace {
 
-constexpr unsigned int kTableItem = 5960;
+using micropore_editor::kColumnsTemplate;
+
+constexpr unsigned int kMPTableItem = 5960;
 constexpr unsigned int kFirstPlotItem = 5961;  // + kind - 2; kinds 3 and 5 name the pore dimension
-constexpr std::uint16_t kColumnsTemplate = 1382;
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void CMPEditor::RebuildPartList()
         const int index = m_partList->AddItemData(text, static_cast<std::uint32_t>(part));
         m_partList->SelectItem(index, m_report.GetReportItem(part) != 0);
     };
-    add(CStr(kTableItem), 0);
+    add(CStr(kMPTableItem), 0);
     const CStr dimension = GetBaseUnits().GetLabel(CUnitsTypeList(BJHPoreDim_T::Instance()), false);
     for (int plot = 1; plot < kPartCount; ++plot) {
         const std::int32_t kind = m_report.GetPlot(plot - 1).graphKind;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const CKindPlotEditor::SForm& Form()
+const CKindPlotEditor::SForm& MPPlotForm()
 {
     static const CKindPlotEditor::SForm form{{MPCumulativeVolume, MPVolumeDistribution, MPCumulativeArea,
                                               MPAreaDistribution},
@@ -23,7 +23,7 @@ const CKindPlotEditor::SForm& Form()
 
 CMPPlotEditor::CMPPlotEditor(unsigned int templateId, unsigned int editorId, Hub* hub, MPPlotData& plot,
                              CMPEditor& owner, CVXViewFrame* frame, const CFileSpec& file)
-    : CKindPlotEditor(Form(), templateId, editorId, hub,
+    : CKindPlotEditor(MPPlotForm(), templateId, editorId, hub,
                       SPlot{plot, plot.graphKind, plot.overlaySelection,
                             [](std::int32_t kind) -> const CUnitsType& { return MPPlotData::GetYUnits(kind); }},
                       &owner, [&owner] { owner.RebuildPartList(); }, frame, file)

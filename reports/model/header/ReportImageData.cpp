@@ -13,11 +13,11 @@
 namespace {
 
 // Records before this version carry no kind byte: they always held bitmap data.
-constexpr std::uint16_t kFirstVersionWithKind = 18;
+constexpr std::uint16_t kFirstImageVersionWithKind = 18;
 // Held data is read in pieces, so a corrupt length cannot reserve memory up front.
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-bool ReadBytes(std::istream& in, std::uint32_t length, std::vector<std::uint8_t>& data)
+bool ReadInPieces(std::istream& in, std::uint32_t length, std::vector<std::uint8_t>& data)
 {
     data.clear();
     std::size_t left = length;
@@ -137,7 +137,7 @@ bool CReportImageData::Read(std::istream& in)
     if (!ReadLE(in, version))
         return false;
     std::uint8_t kind = kImageBitmapData;
-    if (version >= kFirstVersionWithKind && !ReadLE(in, kind))
+    if (version >= kFirstImageVersionWithKind && !ReadLE(in, kind))
         return false;
 
     // The picture part is read aside and taken over only when all of it has read well.
@@ -148,7 +148,7 @@ bool CReportImageData::Read(std::istream& in)
         break;
     case kImageBitmapData: {
         std::uint32_t length = 0;
-        if (!ReadLE(in, length) || !ReadBytes(in, length, data))
+        if (!ReadLE(in, length) || !ReadInPieces(in, length, data))
             return false;
         break;
     }

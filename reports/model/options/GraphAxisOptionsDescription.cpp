@@ -3,24 +3,19 @@
 #include <cstdint>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/text/Str.h"
 #include "reports/model/options/GraphAxisOptions.h"
+#include "reports/model/plot/PlotRangeTexts.h"
 
 namespace {
 
 constexpr unsigned int kAutoScaleText = 3573;
-constexpr unsigned int kMinimumText = 3574;
-constexpr unsigned int kMaximumText = 3575;
+using NPlotRangeTexts::kMinimumText;
+using NPlotRangeTexts::kMaximumText;
 constexpr unsigned int kAxisKindText = 3571;
 constexpr unsigned int kLinearText = 9631;
 constexpr unsigned int kLogarithmicText = 9632;
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 }  // namespace
 
@@ -39,12 +34,12 @@ void RegisterGraphAxisOptionsDescription()
     RegisterTypeDescription<CGraphAxisOptions>(
         {},
         {
-            NMeta::MemberFlag<std::uint16_t>(OffsetOf(options, options.autoScale), NMeta::TextOfId(kAutoScaleText)),
-            NMeta::MemberQuantity<TFormattedNumeric<double>>(OffsetOf(options, options.minimum),
+            NMeta::MemberFlag<std::uint16_t>(MemberOffset(options, options.autoScale), NMeta::TextOfId(kAutoScaleText)),
+            NMeta::MemberQuantity<TFormattedNumeric<double>>(MemberOffset(options, options.minimum),
                                                              NMeta::TextOfId(kMinimumText)),
-            NMeta::MemberQuantity<TFormattedNumeric<double>>(OffsetOf(options, options.maximum),
+            NMeta::MemberQuantity<TFormattedNumeric<double>>(MemberOffset(options, options.maximum),
                                                              NMeta::TextOfId(kMaximumText)),
-            NMeta::MemberEnum16(OffsetOf(options, options.axisKind), NMeta::TextOfId(kAxisKindText),
+            NMeta::MemberEnum16(MemberOffset(options, options.axisKind), NMeta::TextOfId(kAxisKindText),
                                 [](int kind) { return EnumDisplayText(static_cast<ELogLinearAxis>(kind)); }),
         });
 }

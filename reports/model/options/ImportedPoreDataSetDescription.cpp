@@ -6,23 +6,17 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "reports/model/options/ImportedPoreDataSet.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3528;
+constexpr unsigned int kImportedSetTypeText = 3528;
 constexpr unsigned int kNameText = 3531;
 constexpr unsigned int kSizesText = 3527;
 constexpr unsigned int kVolumeText = 3532;
 constexpr unsigned int kStartText = 3529;
 constexpr unsigned int kEndText = 3530;
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 // A vector of numbers: one node named by the member, a child per value labelled by its
 // number.
@@ -50,13 +44,14 @@ void RegisterImportedPoreDataSetDescription()
     using NMeta::TextOfId;
     const CImportedPoreDataSet set;
     RegisterTypeDescription<CImportedPoreDataSet>(
-        TextOfId(kTypeText),
+        TextOfId(kImportedSetTypeText),
         {
-            NMeta::MemberText(OffsetOf(set, set.name), TextOfId(kNameText)),
-            MemberNumbers(OffsetOf(set, set.sizes), TextOfId(kSizesText)),
-            MemberNumbers(OffsetOf(set, set.increments), TextOfId(kVolumeText)),
-            NMeta::MemberReal(OffsetOf(set, set.startVolume),
+            NMeta::MemberText(MemberOffset(set, set.name), TextOfId(kNameText)),
+            MemberNumbers(MemberOffset(set, set.sizes), TextOfId(kSizesText)),
+            MemberNumbers(MemberOffset(set, set.increments), TextOfId(kVolumeText)),
+            NMeta::MemberReal(MemberOffset(set, set.startVolume),
                               NMeta::JoinNames(TextOfId(kVolumeText), TextOfId(kStartText))),
-            NMeta::MemberReal(OffsetOf(set, set.endVolume), NMeta::JoinNames(TextOfId(kVolumeText), TextOfId(kEndText))),
+            NMeta::MemberReal(MemberOffset(set, set.endVolume),
+                              NMeta::JoinNames(TextOfId(kVolumeText), TextOfId(kEndText))),
         });
 }

@@ -7,6 +7,7 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "core/quantities/QuantityTypes.h"
 #include "reports/model/options/ReportOptionsBase.h"
 
@@ -24,13 +25,6 @@ constexpr unsigned int kHeightText = 3557;
 constexpr unsigned int kWidthText = 3558;
 constexpr unsigned int kOverlaysText = 3559;
 constexpr unsigned int kAvailableReportsText = 9605;  // 3564 is "Excluded from report"
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 NMeta::NameFunction Name(unsigned int id)
 {
@@ -90,19 +84,19 @@ void RegisterReportOptionsBaseDescription(std::function<CStr(int)> reportNumberT
     // a slot's node is named by its number alone.
     NMeta::SMemberInfo slot = NMeta::MemberEnum16(0, {}, std::move(reportNumberText));
     std::vector<NMeta::SMemberInfo> members{
-        NMeta::MemberUInt16(OffsetOf(options, stored.selectedCount), Name(kSelectedReportsText, kCountText)),
+        NMeta::MemberUInt16(MemberOffset(options, stored.selectedCount), Name(kSelectedReportsText, kCountText)),
         NMeta::MemberArray<std::uint16_t, CReportOptionsBase::kMaxSelected>(
-            OffsetOf(options, stored.selected), Name(kSelectedReportsText, kReportNumbersText), std::move(slot)),
-        NMeta::MemberText(OffsetOf(options, header.headerText), Name(kHeaderText)),
-        NMeta::MemberText(OffsetOf(options, stored.header.headerTitle), Name(kTitleText)),
-        NMeta::MemberInteger<std::uint16_t>(OffsetOf(options, stored.smoothing), Name(kSmoothingText)),
-        ByteSwitch(OffsetOf(options, header.headerOn), Name(kTitleText, kShownText)),
-        ByteSwitch(OffsetOf(options, header.pictureOn), Name(kLogoText, kShownText)),
-        NMeta::MemberText(OffsetOf(options, header.pictureFile), Name(kLogoText)),
-        LogoSize<DBitmapHeight>(OffsetOf(options, header.pictureHeight), Name(kLogoText, kHeightText)),
-        LogoSize<DBitmapWidth>(OffsetOf(options, header.pictureWidth), Name(kLogoText, kWidthText)),
-        NMeta::MemberRecord<OverlayList>(OffsetOf(options, stored.overlays), Name(kOverlaysText)),
-        NMeta::MemberRecord<CReportListBase>(OffsetOf(options, options.m_reports), Name(kAvailableReportsText)),
+            MemberOffset(options, stored.selected), Name(kSelectedReportsText, kReportNumbersText), std::move(slot)),
+        NMeta::MemberText(MemberOffset(options, header.headerText), Name(kHeaderText)),
+        NMeta::MemberText(MemberOffset(options, stored.header.headerTitle), Name(kTitleText)),
+        NMeta::MemberInteger<std::uint16_t>(MemberOffset(options, stored.smoothing), Name(kSmoothingText)),
+        ByteSwitch(MemberOffset(options, header.headerOn), Name(kTitleText, kShownText)),
+        ByteSwitch(MemberOffset(options, header.pictureOn), Name(kLogoText, kShownText)),
+        NMeta::MemberText(MemberOffset(options, header.pictureFile), Name(kLogoText)),
+        LogoSize<DBitmapHeight>(MemberOffset(options, header.pictureHeight), Name(kLogoText, kHeightText)),
+        LogoSize<DBitmapWidth>(MemberOffset(options, header.pictureWidth), Name(kLogoText, kWidthText)),
+        NMeta::MemberRecord<OverlayList>(MemberOffset(options, stored.overlays), Name(kOverlaysText)),
+        NMeta::MemberRecord<CReportListBase>(MemberOffset(options, options.m_reports), Name(kAvailableReportsText)),
     };
     RegisterTypeDescription<CReportOptionsBase>({}, std::move(members));
 }

@@ -8,6 +8,7 @@
 
 #include "core/data/MemberDescribers.h"
 #include "core/data/MemberNames.h"
+#include "core/data/MemberOffset.h"
 #include "reports/model/options/ReportOptionsSubset.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr unsigned int kTubeText = 8650;
 constexpr unsigned int kDiameterText = 3527;
 constexpr unsigned int kThermTransText = 8766;
 constexpr unsigned int kImportedText = 8767;
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
 
 // One child per data set, each filled by the data set's own registered description.
 NMeta::SMemberInfo ImportedSetsMember(std::uint32_t offset)
@@ -51,10 +45,10 @@ void RegisterReportOptionsSubsetDescription()
     RegisterTypeDescription<CReportOptionsSubset>(
         {}, {
                 NMeta::MemberBasePart<CReportOptionsSubset, CReportOptionsBase>({}),
-                NMeta::MemberReal(OffsetOf(options, options.m_insideDiameter),
+                NMeta::MemberReal(MemberOffset(options, options.m_insideDiameter),
                                   NMeta::NameWithNote(NMeta::TextOfId(kTubeText), NMeta::TextOfId(kDiameterText))),
-                NMeta::MemberFlag<std::int16_t>(OffsetOf(options, options.m_useThermTrans),
+                NMeta::MemberFlag<std::int16_t>(MemberOffset(options, options.m_useThermTrans),
                                                 NMeta::TextOfId(kThermTransText)),
-                ImportedSetsMember(OffsetOf(options, options.m_imported)),
+                ImportedSetsMember(MemberOffset(options, options.m_imported)),
             });
 }

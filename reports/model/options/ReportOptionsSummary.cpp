@@ -4,14 +4,15 @@
 #include "core/quantities/QuantityTypes.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/PageTableBounds.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportValueRows.h"
 #include "reports/model/options/ExportOptions.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
+using NPageTable::kTableLeft;
+using NPageTable::kTableRight;
 constexpr SReportRect kReportLineRect{30, 0, 775, 25};
 // The gap a report's line keeps below the item before it.
 constexpr std::uint32_t kLinkBelow = 6;

@@ -10,12 +10,13 @@
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/model/plot/BJHPlotTexts.h"
+#include "reports/model/tables/PageTableBounds.h"
 #include "reports/model/tables/ReportParamTable.h"
 
 namespace {
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 775;
+using NPageTable::kTableLeft;
+using NPageTable::kTableRight;
 constexpr unsigned int kOverlayTitleSuffix = 3073;
 constexpr unsigned int kOverlayRow = 6385;
 // The old graph block's axis byte.

@@ -4,11 +4,12 @@
 #include "core/data/MemberNames.h"
 #include "core/data/MemberOffset.h"
 #include "reports/model/plot/BJHPlotData.h"
+#include "reports/model/plot/PlotRangeTexts.h"
 
 namespace {
 
 constexpr unsigned int kAxisText = 3596;
-constexpr unsigned int kRangeText = 3571;
+using NPlotRangeTexts::kRangeText;
 constexpr unsigned int kPlotText = 3597;
 constexpr unsigned int kTypeText = 3465;
 

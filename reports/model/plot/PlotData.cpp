@@ -8,6 +8,7 @@
 #include "core/data/TypeRegistry.h"
 #include "core/io/BinaryIO.h"
 #include "core/text/Str.h"
+#include "reports/model/plot/PlotRangeTexts.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ constexpr unsigned int kFirstCurvesText = 3572;
 constexpr unsigned int kSecondCurvesText = 3524;
 constexpr unsigned int kAutomaticText = 3573;
 constexpr unsigned int kInteractiveText = 3559;
-constexpr unsigned int kMinimumText = 3574;
-constexpr unsigned int kMaximumText = 3575;
-constexpr unsigned int kDiameterText = 3593;
-constexpr unsigned int kRadiusText = 3594;
+using NPlotRangeTexts::kMinimumText;
+using NPlotRangeTexts::kMaximumText;
+constexpr unsigned int kPoreDiameterText = 3593;
+constexpr unsigned int kPoreRadiusText = 3594;
 constexpr unsigned int kAbsoluteText = 3544;
-constexpr unsigned int kWidthText = 3595;
+constexpr unsigned int kPoreWidthText = 3595;
 
 constexpr double kDefaultXMaximum = 1.0;
 constexpr double kDefaultYMaximum = 1000.0;
@@ -84,15 +85,15 @@ CStr PlotXAxisText(int axis)
 {
     switch (axis) {
     case kPlotXDiameter:
-        return Text(kDiameterText);
+        return Text(kPoreDiameterText);
     case kPlotXRadius:
-        return Text(kRadiusText);
+        return Text(kPoreRadiusText);
     case kPlotXDiameterAbsolute:
-        return WithNote(Text(kDiameterText), Text(kAbsoluteText));
+        return WithNote(Text(kPoreDiameterText), Text(kAbsoluteText));
     case kPlotXRadiusAbsolute:
-        return WithNote(Text(kRadiusText), Text(kAbsoluteText));
+        return WithNote(Text(kPoreRadiusText), Text(kAbsoluteText));
     case kPlotXWidth:
-        return Text(kWidthText);
+        return Text(kPoreWidthText);
     default:
         return NMeta::LoadElementName();
     }

@@ -5,22 +5,17 @@
 #include <utility>
 
 #include "core/data/MemberDescribers.h"
+#include "core/data/MemberOffset.h"
 #include "core/text/Str.h"
 #include "reports/model/plot/PlotData.h"
+#include "reports/model/plot/PlotRangeTexts.h"
 #include "storage/reflection/PointType.h"
 
 namespace {
 
-constexpr unsigned int kTypeText = 3569;
+constexpr unsigned int kPlotOptionsTypeText = 3569;
 constexpr unsigned int kFlagsText = 3561;
-constexpr unsigned int kRangeText = 3571;
-
-template <class Owner, class Member>
-std::uint32_t OffsetOf(const Owner& owner, const Member& member)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<const char*>(&member) -
-                                      reinterpret_cast<const char*>(&owner));
-}
+using NPlotRangeTexts::kRangeText;
 
 // A range point as one entry named by its slot alone (minimum, maximum) with its x
 // and y below it, rather than "Minimum" joined to the point's own caption.
@@ -42,13 +37,13 @@ void RegisterPlotDataDescription()
 {
     const CPlotData plot;
     RegisterTypeDescription<CPlotData>(
-        NMeta::TextOfId(kTypeText),
+        NMeta::TextOfId(kPlotOptionsTypeText),
         {
             NMeta::MemberArray<std::uint16_t, kPlotFlagCount>(
-                OffsetOf(plot, plot.m_flags), NMeta::TextOfId(kFlagsText), NMeta::MemberFlag(0, {}),
+                MemberOffset(plot, plot.m_flags), NMeta::TextOfId(kFlagsText), NMeta::MemberFlag(0, {}),
                 [](std::uint32_t index) { return PlotFlagText(static_cast<int>(index)); }),
             NMeta::MemberArray<CVXPoint, kPlotScaleCount>(
-                OffsetOf(plot, plot.m_range), NMeta::TextOfId(kRangeText), RangePoint(),
+                MemberOffset(plot, plot.m_range), NMeta::TextOfId(kRangeText), RangePoint(),
                 [](std::uint32_t index) { return PlotScaleText(static_cast<int>(index)); }),
         });
 }

@@ -18,8 +18,8 @@ constexpr int kInteractiveRow = 1909;
 constexpr int kXRangeRow = 1910;
 constexpr int kYRangeRow = 1911;
 
-constexpr std::int32_t kTableLeft = 75;
-constexpr std::int32_t kTableRight = 475;
+constexpr std::int32_t kAxisTableLeft = 75;
+constexpr std::int32_t kAxisTableRight = 475;
 
 // A bare unit type carries no number format of its own: fixed with three decimals
 // from a thousandth up to a million, scientific outside.
@@ -41,7 +41,7 @@ CReportTableData* CPlotData::AddOptionsTable(CReportTypeData* page, CReportModel
 {
     if (page == nullptr)  // a free table would go with the builder
         return nullptr;
-    CReportParamTable table(titled, page, previous, caption + u" axis data", kTableLeft, kTableRight, model);
+    CReportParamTable table(titled, page, previous, caption + u" axis data", kAxisTableLeft, kAxisTableRight, model);
     if (showCurveRows) {
         table.AddYesNoRow(kFirstCurvesRow, GetFlag(kPlotFirstCurves));
         table.AddYesNoRow(kSecondCurvesRow, GetFlag(kPlotSecondCurves));

@@ -7,7 +7,7 @@
 
 namespace {
 
-const CStr kOneBlank(u" ");
+const CStr kHiddenTitle(u" ");
 
 }  // namespace
 
@@ -32,7 +32,7 @@ CReportColumnTable::CReportColumnTable(bool showTitles, CReportTypeData* page, C
 void CReportColumnTable::Init(const CStr& title, std::int32_t left, std::int32_t right, bool showTitles)
 {
     m_titlesHidden = !showTitles;
-    InitItem(showTitles ? title : kOneBlank, left, right, showTitles);
+    InitItem(showTitles ? title : kHiddenTitle, left, right, showTitles);
     m_columns.reserve(m_columnCount);
     for (std::uint16_t i = 0; i < m_columnCount; ++i)
         m_columns.push_back(Model().NewDataSetColumn()->GetObject());
@@ -50,7 +50,7 @@ void CReportColumnTable::SetColumnTitle(std::uint16_t index, const CStr& title)
     if (column == nullptr)
         return;
     CReportTableData* table = GetTable();
-    STableColumnInfo* info = table->AddColumn(column->GetId(), m_titlesHidden ? kOneBlank : title, column);
+    STableColumnInfo* info = table->AddColumn(column->GetId(), m_titlesHidden ? kHiddenTitle : title, column);
     const std::int32_t fairShare = table->GetRect().Width() / m_columnCount;
     if (info->columnWidth > fairShare)
         info->columnWidth = fairShare;

@@ -7,6 +7,7 @@
 
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/GraphSurfaceData.h"
+#include "reports/output/graph/ColumnNumbers.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ std::wstring General6(double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.6g", value);
     return std::wstring(buffer, buffer + std::char_traits<char>::length(buffer));
-}
-
-const std::vector<double>* NumbersOf(const CDataSetColumn* column)
-{
-    return column ? &column->GetNumbers() : nullptr;
 }
 
 void WriteOneCurve(std::wostream& out, const CRSGraphCurveData& curve, const CStr& xAxisTitle,

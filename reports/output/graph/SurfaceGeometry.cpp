@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "reports/model/graph/GraphSurfaceData.h"
+#include "reports/output/graph/ColumnNumbers.h"
 #include "reports/output/graph/GraphAxisScale.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 std::uint32_t Rgb(int r, int g, int b)
 {
     return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16;
-}
-
-const std::vector<double>* NumbersOf(const CDataSetColumn* column)
-{
-    return column ? &column->GetNumbers() : nullptr;
 }
 
 bool Place(double& v, bool linear)

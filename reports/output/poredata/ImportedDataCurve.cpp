@@ -3,20 +3,10 @@
 #include <vector>
 
 #include "reports/model/options/ImportedPoreDataSet.h"
-
-namespace {
-
-CNumVector<double> ToVector(const std::vector<double>& values)
-{
-    CNumVector<double> vector(static_cast<unsigned>(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        vector[i] = values[i];
-    return vector;
-}
-
-}  // namespace
+#include "reports/output/poredata/ToNumVector.h"
 
 CImportedPoreDistribution MakeImportedDistribution(const CImportedPoreDataSet& set)
 {
-    return CImportedPoreDistribution(ToVector(set.sizes), ToVector(set.increments), set.startVolume, set.endVolume);
+    return CImportedPoreDistribution(ToNumVector(set.sizes), ToNumVector(set.increments), set.startVolume,
+                                     set.endVolume);
 }

@@ -11,6 +11,7 @@
 #include "isotherm/numeric/NumVector.h"
 #include "isotherm/numeric/NumberPairText.h"
 #include "reports/model/options/ImportedPoreDataSetList.h"
+#include "reports/output/poredata/ToNumVector.h"
 
 namespace {
 
@@ -158,14 +159,6 @@ bool IsMonotonic(const std::vector<double>& sizes, bool& increasing)
         if (!(sizes[i] <= sizes[i - 1]))
             return false;
     return true;
-}
-
-CNumVector<double> ToVector(const std::vector<double>& values)
-{
-    CNumVector<double> vector(static_cast<unsigned>(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        vector[i] = values[i];
-    return vector;
 }
 
 unsigned int ReasonOf(int code)
@@ -325,8 +318,8 @@ EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& lis
         set.startVolume = volumes.front();
         set.increments.assign(volumes.begin() + 1, volumes.end());
     } else {
-        CNumVector<double> x = ToVector(sizes);
-        CNumVector<double> y = ToVector(volumes);
+        CNumVector<double> x = ToNumVector(sizes);
+        CNumVector<double> y = ToNumVector(volumes);
         double start = 0.0;
         double end = 0.0;
         if (!CumulativeToIncrements(x, y, start, end))

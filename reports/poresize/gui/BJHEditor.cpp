@@ -142,7 +142,8 @@ void CBJHEditor::AddButtons()
     addButton(ThicknessButton, &CBJHEditor::OnThickness);
     addButton(AdsorbateButton, &CBJHEditor::OnAdsorbate);
     addButton(EditItemButton, &CBJHEditor::OnOpenItem);
-    addButton(PressureRangeButton, &CBJHEditor::OnPressureRange);
+    // Named in full: the DFT editors' ids have a pressure-range button too.
+    addButton(bjh_editor::PressureRangeButton, &CBJHEditor::OnPressureRange);
 }
 
 void CBJHEditor::FillItemList()

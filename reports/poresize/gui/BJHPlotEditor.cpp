@@ -20,7 +20,7 @@
 
 namespace {
 
-using NumberField = CVXNumericEditField<double>;
+using LimitField = CVXNumericEditField<double>;
 using KindCombo = CVXComboBoxTypedField<std::uint16_t>;
 
 constexpr unsigned int kFirstTitle = 5340;
@@ -56,10 +56,10 @@ CBJHPlotEditor::CBJHPlotEditor(unsigned int templateId, unsigned int windowId, C
 
     const CUnitsTypeList& sizeUnits = DPoreSize::StaticFormatter().GetUnits();
     if (auto* automatic = AddField(std::make_unique<CVXCheckField>(kAutoX, plot.FlagMember(kPlotXAutomatic)))) {
-        auto minimum = std::make_unique<NumberField>(kXMinimum, plot.MinimumMember().At(0), 5, 1, kXMinimumPrompt, 0,
-                                                     sizeUnits);
-        auto maximum = std::make_unique<NumberField>(kXMaximum, plot.MaximumMember().At(0), 5, 1, 0, kXMaximumUnits,
-                                                     sizeUnits);
+        auto minimum = std::make_unique<LimitField>(kXMinimum, plot.MinimumMember().At(0), 5, 1, kXMinimumPrompt, 0,
+                                                    sizeUnits);
+        auto maximum = std::make_unique<LimitField>(kXMaximum, plot.MaximumMember().At(0), 5, 1, 0, kXMaximumUnits,
+                                                    sizeUnits);
         for (auto* field : {minimum.get(), maximum.get()})
             field->SetRange(10.0, 10000.0);
         for (auto* field : {AddField(std::move(minimum)), AddField(std::move(maximum))})
@@ -68,15 +68,15 @@ CBJHPlotEditor::CBJHPlotEditor(unsigned int templateId, unsigned int windowId, C
     }
     if (auto* automatic = AddField(std::make_unique<CVXCheckField>(kAutoY, plot.FlagMember(kPlotYAutomatic)))) {
         const CUnitsTypeList yUnits(plot.GetYUnits());
-        auto minimum = std::make_unique<NumberField>(kYMinimum, plot.MinimumMember().At(1), 5, 4, kYMinimumPrompt, 0,
-                                                     yUnits);
-        auto maximum = std::make_unique<NumberField>(kYMaximum, plot.MaximumMember().At(1), 5, 4, 0, kYMaximumUnits,
-                                                     yUnits);
+        auto minimum = std::make_unique<LimitField>(kYMinimum, plot.MinimumMember().At(1), 5, 4, kYMinimumPrompt, 0,
+                                                    yUnits);
+        auto maximum = std::make_unique<LimitField>(kYMaximum, plot.MaximumMember().At(1), 5, 4, 0, kYMaximumUnits,
+                                                    yUnits);
         for (auto* field : {minimum.get(), maximum.get()})
             field->SetRange(-99999.0, 99999.0);
         m_yMinimum = AddField(std::move(minimum));
         m_yMaximum = AddField(std::move(maximum));
-        for (NumberField* field : {m_yMinimum, m_yMaximum})
+        for (LimitField* field : {m_yMinimum, m_yMaximum})
             if (field != nullptr)
                 automatic->EnableWhenUnchecked(field);
         if (m_yMinimum != nullptr && m_yMaximum != nullptr)
@@ -136,7 +136,7 @@ void CBJHPlotEditor::UpdateTitleAndUnits()
         format % NBJHUnits::PoreLabel(false).ToWide();
     SetTitleFormat(CStr(format), CUnitsTypeList(CircleArea_T::Instance()));
     const CUnitsTypeList yUnits(m_plot.GetYUnits());
-    for (NumberField* field : {m_yMinimum, m_yMaximum})
+    for (LimitField* field : {m_yMinimum, m_yMaximum})
         if (field != nullptr)
             field->SetUnits(yUnits);
 }

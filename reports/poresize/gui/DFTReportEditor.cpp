@@ -73,9 +73,11 @@ CDFTReportEditor::CDFTReportEditor(unsigned int templateId, CDFTReportType& repo
     : CVXIEditor(templateId, frame, &report, report.GetHub(), report.GetFileSpec()), m_report(report)
 {
     PushSnapshot();
-    if (HasControl(PressureRangeButton)) {
-        auto range = std::make_unique<CVXButtonField>(PressureRangeButton);
-        range->AddClickHandler(this, &CDFTReportEditor::OnEditPressureRange, PressureRangeButton, PressureRangeButton);
+    // Named in full: the BJH editors' ids have a pressure-range button too.
+    constexpr int rangeButton = dft_report_editor::PressureRangeButton;
+    if (HasControl(rangeButton)) {
+        auto range = std::make_unique<CVXButtonField>(rangeButton);
+        range->AddClickHandler(this, &CDFTReportEditor::OnEditPressureRange, rangeButton, rangeButton);
         AddField(std::move(range));
     }
     m_regularizationEditor = m_report.GetRegularization().CreateEditor(this, this, m_report.IsPoreWidthType());

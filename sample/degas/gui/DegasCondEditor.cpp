@@ -15,6 +15,7 @@
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
+#include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subset/SubsetFile.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr std::int32_t kDegasFileType = 2;
-constexpr int kOpenReadOnly = 3;
 constexpr std::int32_t kFlagLayouts = 3072;
 constexpr std::int32_t kFlagThousandfoldVacuum = 3073;
 constexpr std::int32_t kFlagPlainControl = 3074;
@@ -70,7 +70,7 @@ CStr Number(int n)
 
 bool LoadDegasCondFile(CDegasCond& cond, const CFileSpec& file)
 {
-    if (cond.Load(file, kOpenReadOnly))
+    if (cond.Load(file, Hub::kReadMode))
         return true;
     CLogMessage().FileError(cond.GetLastError(), file);
     return false;

@@ -45,7 +45,7 @@ SChoice Describe(EHOAFileChoice choice)
     return {kSaveKind, kParameterDirectory, u"*.QNT", u"*.QNT", SaveVolumesTitle, false, false};
 }
 
-HOAFileChooser& Chooser()
+HOAFileChooser& InstalledHOAFileChooser()
 {
     return SeamSlot<HOAFileChooser, SHOAFileChooserSeam>();
 }
@@ -71,10 +71,10 @@ std::vector<CStr> RunSelector(EHOAFileChoice choice, QWidget* parent)
 
 void SetHOAFileChooser(HOAFileChooser chooser)
 {
-    Chooser() = std::move(chooser);
+    InstalledHOAFileChooser() = std::move(chooser);
 }
 
 std::vector<CStr> ChooseHOAFiles(EHOAFileChoice choice, QWidget* parent)
 {
-    return Chooser() ? Chooser()(choice) : RunSelector(choice, parent);
+    return InstalledHOAFileChooser() ? InstalledHOAFileChooser()(choice) : RunSelector(choice, parent);
 }

@@ -12,7 +12,7 @@ using namespace hoa_editor;
 namespace {
 
 constexpr int kVolumeColumn = 0;
-constexpr int kVolumeWidth = 12;
+constexpr int kVolumeColumnWidth = 12;
 
 const TFormatter<double>& Format()
 {
@@ -34,7 +34,7 @@ void CHOAVolumeGrid::InitGrid()
         return;
     SetMaxRows(static_cast<int>(hoa_volumes::kMaxVolumes));
     AddGridColumn<double>(0, CStr(VolumeTitle), CStr(VolumeCellText), Format(), GetGridField());
-    SetColumnWidth(1, kVolumeWidth);
+    SetColumnWidth(1, kVolumeColumnWidth);
     Fill();
 }
 

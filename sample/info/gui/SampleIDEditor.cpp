@@ -10,10 +10,12 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
+#include "sample/info/gui/SampleInfoCommentField.h"
 #include "sample/info/gui/SampleInfoExtras.h"
 #include "sample/info/gui/TemplateControls.h"
 #include "sample/log/SampleLog.h"
 #include "storage/gui/VXDirSelectEditField.h"
+#include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -30,12 +32,8 @@ struct SLine {
 };
 constexpr SLine kLines[4] = {{0, 1000, 1012, 51}, {1166, 1031, 1043, 41}, {1167, 1056, 1066, 41}, {1168, 1224, 1222, 41}};
 constexpr int kPromptLength = 21;
-constexpr int kCommentField = 1117;
-constexpr std::uint32_t kCommentFilter = 65600;
 constexpr int kCollectedTypeFirstButton = 1074;
 constexpr int kCommentButton = 501;
-constexpr std::uint32_t kRestrictedAccountsOption = 8;
-constexpr std::int32_t kAgreed = 1;
 
 }  // namespace
 
@@ -69,8 +67,9 @@ SampleIDEditor::SampleIDEditor(unsigned int templateId, CVXViewFrame* frame, New
             AddField(std::make_unique<CVXTextEditField>(l.description, &m_info.m_description[line],
                                                         l.descriptionLength));
     }
-    if (HasControl(kCommentField))
-        AddField(std::make_unique<CVXTextEditField>(kCommentField, &m_info.m_comment, 512, kCommentFilter, 0, 0));
+    if (HasControl(kSampleInfoCommentField))
+        AddField(std::make_unique<CVXTextEditField>(kSampleInfoCommentField, &m_info.m_comment, 512,
+                                                    kSampleInfoCommentFilter, 0, 0));
 }
 
 bool SampleIDEditor::HasControl(int controlId) const { return ViewTemplateHasControl(this, controlId); }
@@ -129,7 +128,7 @@ CGasAdsDefSmpInfoEditor::CGasAdsDefSmpInfoEditor(unsigned int templateId, CVXVie
     m_extras->AddUserParameterFields();
     RequestLockMask();
     UpdateEnables();
-    if (m_collectedType && (method || IsOptionSet(kRestrictedAccountsOption)))
+    if (m_collectedType && (method || IsOptionSet(kUserAccountsOption)))
         m_collectedType->Disable();
 }
 
@@ -143,7 +142,7 @@ int CGasAdsDefSmpInfoEditor::OnCollectedTypeChanged(zEvent*)
         return 1;
     CodeRequest change(0, CodeRequest::kSetLockMask);
     change.SetMask(newType != 0 ? 4 : CSampleBase::kNoDataState);
-    if (RequestHolders(change) == kAgreed) {
+    if (RequestHolders(change) == CBaseVXI::kAgree) {
         m_rememberedType = newType;
         return 1;
     }

@@ -34,21 +34,24 @@ constexpr std::int32_t kSampleDirectoryCategory = 1;
 constexpr int kReadOnlyMode = 3;
 constexpr std::uint32_t kWindowDestroyed = 2;
 
-SampleInfoSourceChooser& Chooser()
+SampleInfoSourceChooser& InstalledSourceChooser()
 {
     return SeamSlot<SampleInfoSourceChooser, SSampleInfoSourceChooserSeam>();
 }
 
-bool RunFileSelector(CFileSpec& chosen)
+bool RunSourceSelector(CFileSpec& chosen)
 {
     return ChooseExistingSampleFile(kSampleDirectoryCategory, kImportTitle, kImportButtonText, chosen);
 }
 
-bool ChooseSource(CFileSpec& chosen) { return Chooser() ? Chooser()(chosen) : RunFileSelector(chosen); }
+bool ChooseSource(CFileSpec& chosen)
+{
+    return InstalledSourceChooser() ? InstalledSourceChooser()(chosen) : RunSourceSelector(chosen);
+}
 
 }  // namespace
 
-void SetSampleInfoSourceChooser(SampleInfoSourceChooser chooser) { Chooser() = std::move(chooser); }
+void SetSampleInfoSourceChooser(SampleInfoSourceChooser chooser) { InstalledSourceChooser() = std::move(chooser); }
 
 bool ImportSampleInformation(CSampleInformationBase& info, const CFileSpec& source, int& error)
 {

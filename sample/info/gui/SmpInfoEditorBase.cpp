@@ -10,11 +10,13 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
+#include "sample/info/gui/SampleInfoCommentField.h"
 #include "sample/info/gui/SampleInfoExtras.h"
 #include "sample/info/gui/TemplateControls.h"
 #include "sample/log/SampleLog.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
+#include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -25,12 +27,8 @@ namespace {
 constexpr int kLineLabels[4] = {1000, 1031, 1056, 1224};
 constexpr int kLineFields[4] = {1012, 1043, 1066, 1222};
 constexpr int kLineLengths[4] = {51, 41, 41, 41};
-constexpr int kCommentField = 1117;
 constexpr int kCommentLength = 512;
-constexpr std::uint32_t kCommentFilter = 65600;
 constexpr int kHiddenControls[2] = {504, 503};
-constexpr std::uint32_t kRestrictedAccountsOption = 8;
-constexpr std::int32_t kAgreed = 1;
 constexpr int kFirstUserParameterField = 2184;
 constexpr int kLastUserParameterField = 2193;
 
@@ -54,9 +52,9 @@ SmpInfoEditorBase::SmpInfoEditorBase(unsigned int templateId, CVXViewFrame* fram
                                                         kLineLengths[line]));
     }
     m_mass = new CMassFieldsSubEditor(this, &m_info.m_mass);
-    if (HasControl(kCommentField))
-        AddField(std::make_unique<CVXTextEditField>(kCommentField, &m_info.m_comment, kCommentLength, kCommentFilter,
-                                                    0, 0));
+    if (HasControl(kSampleInfoCommentField))
+        AddField(std::make_unique<CVXTextEditField>(kSampleInfoCommentField, &m_info.m_comment, kCommentLength,
+                                                    kSampleInfoCommentFilter, 0, 0));
     m_rememberedType = m_info.m_collectedDataType;
     m_rememberedMethod = m_info.m_methodName;
 }
@@ -82,7 +80,7 @@ void SmpInfoEditorBase::LoadFields()
 {
     CVXIEditor::LoadFields();
     ApplyLines();
-    if (m_collectedType && IsOptionSet(kRestrictedAccountsOption))
+    if (m_collectedType && IsOptionSet(kUserAccountsOption))
         m_collectedType->Disable();
 }
 
@@ -109,7 +107,7 @@ bool SmpInfoEditorBase::ConfirmCollectedTypeChange(std::uint16_t newType)
 {
     CodeRequest query(0, CodeRequest::kAskLockMask);
     const int answer = RequestHolders(query);
-    if (answer != kAgreed || query.GetMask() != CSampleBase::kNoDataState) {
+    if (answer != CBaseVXI::kAgree || query.GetMask() != CSampleBase::kNoDataState) {
         CLogMessage ask;
         ask.AskYesNo(kNoDataChangeQuestion);
         if (!ask.IsYes())
@@ -117,7 +115,7 @@ bool SmpInfoEditorBase::ConfirmCollectedTypeChange(std::uint16_t newType)
     }
     CodeRequest change(0, CodeRequest::kSetLockMask);
     change.SetMask(newType != 0 ? 4 : CSampleBase::kNoDataState);
-    if (RequestHolders(change) != kAgreed) {
+    if (RequestHolders(change) != CBaseVXI::kAgree) {
         // The holders keep the old state: the kind would no longer match it.
         CLogMessage().Warning(kStateRefusedMessage);
         return false;
@@ -183,7 +181,7 @@ CGasAdsSmpInfoEditor::CGasAdsSmpInfoEditor(CVXViewFrame* frame, CSampleInformati
     m_extras->AddUserParameterFields();
     RequestLockMask();
     ApplyLines();
-    if (m_collectedType && IsOptionSet(kRestrictedAccountsOption))
+    if (m_collectedType && IsOptionSet(kUserAccountsOption))
         m_collectedType->Disable();
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kShowRestoring = 5;
-
 CContainer* ContainerAround(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
@@ -24,7 +22,7 @@ bool OpenSmpInfoEditor(CGasAdsSmpInfo& info, CContainer& window)
 {
     const int existing = window.FindChild(static_cast<int>(CGasAdsSmpInfoEditor::kTemplateId));
     if (existing >= 0) {
-        window.ShowChild(existing, kShowRestoring);
+        window.ShowChild(existing, CContainer::kShow);
         return true;
     }
     const int created = window.CreateChild(&info);

@@ -9,6 +9,7 @@
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "isotherm/adsorptive/AdsorptiveLibraryFiles.h"
 #include "resources/ResourceModule.h"
 #include "sample/base/SampleBase.h"
 #include "sample/method/DefaultNitrogenAdsorptive.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr std::int32_t kAdsorptiveCategory = 0;
 constexpr int kNewDocumentMode = 4;
 
 // The report items each material offers (a krypton analysis of material 0 only BET).
@@ -58,7 +58,7 @@ std::vector<int> ListedReportItems(int material, EMethodAdsorptiveKind kind)
 bool AdsorptiveCategoryIsLibrary()
 {
     CFileSubsystem* files = GetFileSubsystem();
-    return files && files->GetCategorySelectorInfo(kAdsorptiveCategory).IsLibrary();
+    return files && files->GetCategorySelectorInfo(kAdsorptiveLibraryCategory).IsLibrary();
 }
 
 void WarnCannotCreate(const CFileSpec& file)

@@ -2,16 +2,16 @@
 
 #include "core/files/FileSpec.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/adsorptive/AdsorptiveLibraryFiles.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
-constexpr std::int32_t kAdsorptiveCategory = 0;
 
 CFileSelectorInfo& AdsorptiveCategory()
 {
     CFileSubsystem* files = GetFileSubsystem();
-    return files ? files->GetCategorySelectorInfo(kAdsorptiveCategory) : GetEmptySelectorInfo();
+    return files ? files->GetCategorySelectorInfo(kAdsorptiveLibraryCategory) : GetEmptySelectorInfo();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "sample/info/gui/TemplateControls.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/combos/FileSelectComboField.h"
+#include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr std::int32_t kReportOptionsFileType = 4;
-constexpr int kOpenReadOnly = 3;
 constexpr int kDiameterWidth = 5;
 constexpr int kDiameterDecimals = 2;
 }  // namespace
@@ -120,7 +120,7 @@ int CNoviceReportsSubEditor::OnReportOptionsFileChosen(zEvent*)
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 0;
-    if (m_options.Load(file, kOpenReadOnly)) {
+    if (m_options.Load(file, Hub::kReadMode)) {
         if (m_owner) {
             m_owner->LoadFields();
             m_owner->SetModified(true);

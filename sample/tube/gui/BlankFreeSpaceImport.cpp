@@ -11,30 +11,30 @@ namespace {
 
 constexpr unsigned kTitleId = 1613;
 constexpr unsigned kAcceptButtonId = 2429;
-constexpr std::int32_t kSampleDirectoryCategory = 7;
+constexpr std::int32_t kBlankSampleDirectoryCategory = 7;
 
 BlankFreeSpaceReader& Reader()
 {
     return HookSlot<BlankFreeSpaceReader, SBlankFreeSpaceReaderTag>();
 }
 
-BlankSampleChooser& Chooser()
+BlankSampleChooser& InstalledBlankSampleChooser()
 {
     return SeamSlot<BlankSampleChooser, SBlankSampleChooserSeam>();
 }
 
-bool RunFileSelector(CFileSpec& chosen)
+bool RunBlankSampleSelector(CFileSpec& chosen)
 {
-    return ChooseExistingSampleFile(kSampleDirectoryCategory, kTitleId, kAcceptButtonId, chosen);
+    return ChooseExistingSampleFile(kBlankSampleDirectoryCategory, kTitleId, kAcceptButtonId, chosen);
 }
 
 }  // namespace
 
 void SetBlankFreeSpaceReader(BlankFreeSpaceReader reader) { Reader() = std::move(reader); }
 const BlankFreeSpaceReader& GetBlankFreeSpaceReader() { return Reader(); }
-void SetBlankSampleChooser(BlankSampleChooser chooser) { Chooser() = std::move(chooser); }
+void SetBlankSampleChooser(BlankSampleChooser chooser) { InstalledBlankSampleChooser() = std::move(chooser); }
 
 bool ChooseBlankSampleFile(CFileSpec& chosen)
 {
-    return Chooser() ? Chooser()(chosen) : RunFileSelector(chosen);
+    return InstalledBlankSampleChooser() ? InstalledBlankSampleChooser()(chosen) : RunBlankSampleSelector(chosen);
 }

@@ -11,13 +11,12 @@
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
 #include "storage/hub/CodeRequest.h"
+#include "storage/hub/Hub.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 constexpr std::int32_t kTubeFileType = 8;
-// A library file is only read: sharing it read-only leaves it to others.
-constexpr int kOpenReadOnly = 3;
 }  // namespace
 
 CFileSelectComboField* NewTubeFileCombo(int controlId, CStr* boundText)
@@ -29,7 +28,8 @@ CFileSelectComboField* NewTubeFileCombo(int controlId, CStr* boundText)
 
 bool LoadTubeFile(CSampleTube& tube, const CFileSpec& file)
 {
-    if (tube.Load(file, kOpenReadOnly))
+    // A library file is only read: sharing it read-only leaves it to others.
+    if (tube.Load(file, Hub::kReadMode))
         return true;
     CLogMessage().FileError(tube.GetLastError(), file);
     return false;

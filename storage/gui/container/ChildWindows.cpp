@@ -3,16 +3,12 @@
 #include "storage/gui/container/Container.h"
 #include "ui/frames/VXFormView.h"
 
-namespace {
-constexpr int kShow = 5;
-}  // namespace
-
 int OpenChildWindow(CContainer& container, unsigned int templateId, const void* owner, bool& existed)
 {
     const int existing = container.FindChild(static_cast<int>(templateId));
     existed = existing >= 0;
     if (existed) {
-        container.ShowChild(existing, kShow);
+        container.ShowChild(existing, CContainer::kShow);
         return existing;
     }
     if (!GetDialogTemplateSize(templateId).created)

@@ -33,8 +33,6 @@ namespace {
 constexpr std::int32_t kWindowCodeMode = 1;
 
 constexpr unsigned int kChildSaveCaption = 1716;
-constexpr unsigned int kSaveCaption = 1717;
-constexpr unsigned int kSaveAsCaption = 1718;
 constexpr unsigned int kChildCloseCaption = 1719;
 constexpr unsigned int kCloseCaption = 1720;
 constexpr unsigned int kSectionViewText = 1721;

@@ -45,6 +45,14 @@ public:
     static constexpr int kCloseButtonId = 2;
     static constexpr int kReportsButtonId = 1428;
     static constexpr int kViewSelectorId = 1474;
+    // Captions of the save button: a document with a file saves, an untitled one saves as.
+    static constexpr unsigned int kSaveCaption = 1717;
+    static constexpr unsigned int kSaveAsCaption = 1718;
+    // Show commands of ShowChild, as on Windows.
+    static constexpr int kHide = 0;
+    static constexpr int kShowNormal = 1;
+    static constexpr int kShowMaximized = 3;
+    static constexpr int kShow = 5;
 
     enum ERole : int { kTopLevel = 0, kChildWithDocument = 1, kChildSharingDocument = 2 };
     enum EViewChoices : int { kAllViews = 0, kNoSectionView = 1, kChildViews = 2 };
@@ -144,7 +152,7 @@ public:
     int CreateChild(const void* owner, CCoordSubset* document = nullptr);
     CContainer* GetChild(int index) const;
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
-    // Show commands as on Windows: 0 hide, 1 normal, 3 maximised, 5 show.
+    // A show command; kShow restores a minimised child, maximised when this window is.
     void ShowChild(int index, int showCommand);
     void RecalcChildLayout(int index);
     void CloseChild(int index);

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr unsigned int kSaveCaption = 1717;
-constexpr unsigned int kSaveAsCaption = 1718;
 constexpr unsigned int kProgramCaptionText = 2161;
 constexpr unsigned int kUntitledCaption = 2922;
 

@@ -34,7 +34,7 @@ constexpr unsigned int kSaveWithErrors = 1711;       // warning
 constexpr unsigned int kDiscardWithErrors = 1712;    // Yes/No
 constexpr unsigned int kSaveChanges = 1710;          // caption; Yes/No/Cancel
 constexpr unsigned int kSaveUnderNewName = 2391;     // creating program
-constexpr unsigned int kFolderMissing = 2646;        // path
+constexpr unsigned int kSaveFolderMissing = 2646;    // path
 constexpr unsigned int kNotSaved = 1714;             // path
 constexpr unsigned int kAuditRefused = 3662;         // file name, user
 constexpr unsigned int kAuditFailed = 3663;          // file name, user
@@ -125,7 +125,7 @@ bool CContainer::WriteDocument()
     const CFileSpec spec = m_document->GetFileSpec();
     const CStr& path = spec.GetFullPath();
     if (!spec.DirectoryExists()) {
-        CLogMessage().Warning(CStr(LoadFormat(kFolderMissing) % path));
+        CLogMessage().Warning(CStr(LoadFormat(kSaveFolderMissing) % path));
         return false;
     }
     if (!spec.IsWritable(false)) {

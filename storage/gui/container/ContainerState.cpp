@@ -14,12 +14,6 @@
 
 namespace {
 
-// Show commands as on Windows.
-constexpr int kHide = 0;
-constexpr int kShowNormal = 1;
-constexpr int kShowMaximized = 3;
-constexpr int kShow = 5;
-
 constexpr QPoint kFirstChildOffset(-30, 30);
 constexpr int kChildOverhang = 30;
 

@@ -32,7 +32,6 @@ constexpr int kPictureUnitsHeight = 1212;
 constexpr int kSizeWidth = 8;
 constexpr int kSizeDecimals = 2;
 constexpr std::int32_t kLoadCodeMode = 3;
-constexpr int kShow = 5;
 constexpr std::int32_t kReportOptionsCategory = 4;
 
 const int kPictureFields[] = {CROBaseEditor::kPictureFileId, CROBaseEditor::kBrowsePictureId,
@@ -319,7 +318,7 @@ int CROBaseEditor::OnReportOptions(zEvent*)
         return 0;
     const int existing = container->FindChild(static_cast<int>(type->GetEditorTemplateId()));
     if (existing >= 0) {
-        container->ShowChild(existing, kShow);
+        container->ShowChild(existing, CContainer::kShow);
         return 0;
     }
     const int created = container->CreateChild(this);

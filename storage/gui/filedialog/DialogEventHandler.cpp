@@ -15,6 +15,7 @@
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
+#include "storage/gui/filedialog/IdentityLists.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
@@ -28,8 +29,6 @@ constexpr unsigned int kFolderMissing = 1932;
 constexpr unsigned int kTypeNotOffered = 1423;
 constexpr unsigned int kIdentityRefused = 1418;
 constexpr unsigned int kRelatedProgram = 1383;
-constexpr unsigned int kCreateQuestion = 1501;
-constexpr unsigned int kReplaceQuestion = 1502;
 constexpr unsigned int kReplaceRefused = 1503;
 constexpr unsigned int kMustExist = 1504;
 constexpr unsigned int kStatusRefused = 1523;
@@ -37,20 +36,10 @@ constexpr unsigned int kOutsideDataArea = 3690;
 constexpr unsigned int kDamagedFile = 36502;
 constexpr unsigned int kNotDataFile = 36503;
 constexpr unsigned int kPartsUnreadable = 36504;
-constexpr std::int32_t kFolderKind = 13;
 constexpr std::int32_t kFirstSaveKind = 14;
 constexpr std::int32_t kRelatedKind = 2;
 constexpr std::uint16_t kRelatedKeyA = 300;
 constexpr std::uint16_t kRelatedKeyB = 501;
-
-bool ListHasIdentity(const FileAttrList& list, const CStr& identity)
-{
-    for (const SFileAttr& entry : list) {
-        if (entry.id == FileAttrId::Identity && entry.text.CompareNoCase(identity) == 0)
-            return true;
-    }
-    return false;
-}
 
 bool IsDescribedIdentity(const CStr& identity)
 {
@@ -100,7 +89,7 @@ CDialogEventHandler::CDialogEventHandler(CFileSelector& selector) : m_selector(s
 bool CDialogEventHandler::OnFileOk(CShellFileDialog& dialog, const QStringList& files)
 {
     const SFileSelectType& type = m_selector.GetKindRecord();
-    if (type.kind == kFolderKind) {
+    if (type.kind == SFileSelectType::kFolderKind) {
         for (const QString& path : files) {
             CFileSpec folder;
             folder.SetDirectory(FromQString(path));
@@ -188,7 +177,7 @@ bool CDialogEventHandler::CheckFile(CShellFileDialog& dialog, const CFileSpec& c
     if (type.kind < kFirstSaveKind && type.kind != 2 && !spec.Exists()) {
         CWnd owner(&dialog);
         CLogMessage question;
-        question.AskOkCancel(CStr(LoadFormat(kCreateQuestion) % spec.GetFileName()), &owner);
+        question.AskOkCancel(CStr(LoadFormat(CFileSelector::kCreateQuestion) % spec.GetFileName()), &owner);
         if (question.IsCancel())
             return false;
     }
@@ -207,7 +196,7 @@ bool CDialogEventHandler::OnOverwrite(CShellFileDialog& dialog, const CFileSpec&
     }
     CWnd owner(&dialog);
     CLogMessage question;
-    question.AskYesNo(CStr(LoadFormat(kReplaceQuestion) % file.GetFullPath()), &owner);
+    question.AskYesNo(CStr(LoadFormat(CFileSelector::kReplaceQuestion) % file.GetFullPath()), &owner);
     return question.IsYes();
 }
 
@@ -274,7 +263,7 @@ void CDialogEventHandler::OnFolderChange(CShellFileDialog& dialog)
 {
     m_selector.SetInLibrary(false);
     const SFileSelectType& type = m_selector.GetKindRecord();
-    if (type.kind == kFolderKind)
+    if (type.kind == SFileSelectType::kFolderKind)
         HideFileNameBox(dialog);
     dialog.setViewMode(QFileDialog::Detail);
     if (!m_firstNavigation)

@@ -5,6 +5,7 @@
 
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
+#include "storage/gui/filedialog/IdentityLists.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/manager/FileManager.h"
@@ -19,15 +20,6 @@ constexpr std::uint32_t kHiddenStatusBit = 0x80;
 constexpr std::uint32_t kFirstRawMask = 256;
 // The mark of a file that is there but cannot be read.
 constexpr unsigned kDamagedMark = 36501;
-
-bool ListHasIdentity(const FileAttrList& list, const CStr& identity)
-{
-    for (const SFileAttr& entry : list) {
-        if (entry.id == FileAttrId::Identity && entry.text.CompareNoCase(identity) == 0)
-            return true;
-    }
-    return false;
-}
 
 bool IsKnownIdentity(const CStr& identity)
 {

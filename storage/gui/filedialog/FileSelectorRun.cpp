@@ -23,7 +23,6 @@
 namespace {
 
 constexpr unsigned int kSaveButton = 2422;
-constexpr std::int32_t kFolderKind = 13;
 constexpr std::int32_t kConvertKind = 10;
 
 bool IsSaveKind(std::int32_t kind)
@@ -107,7 +106,7 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     else
         AddFolderPlaces(dialog);
 
-    if (type.kind == kFolderKind) {
+    if (type.kind == SFileSelectType::kFolderKind) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
     } else if (save) {
@@ -122,11 +121,11 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     } else {
         dialog.setFileMode(type.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
-    if (type.kind != kConvertKind && (type.kind < 11 || type.kind > kFolderKind))
+    if (type.kind != kConvertKind && (type.kind < 11 || type.kind > SFileSelectType::kFolderKind))
         dialog.SetTypes(GetFilterList().filters, GetFilterList().GetCurrentIndex());
     dialog.setDirectory(StartFolder(m_directoryText));
     m_inLibrary = IsWindowsLibrary(CFileSpec(m_directoryText)) ? 1 : 0;
-    if (type.kind != kFolderKind && !m_fileNameText.IsEmpty() && m_fileNameText.Find(u'*') < 0 &&
+    if (type.kind != SFileSelectType::kFolderKind && !m_fileNameText.IsEmpty() && m_fileNameText.Find(u'*') < 0 &&
         m_fileNameText.Find(u'?') < 0)
         dialog.selectFile(ToQString(m_fileNameText));
 
@@ -138,7 +137,7 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
         if (spec.GetExtension().IsEmpty() && currentExtension != L".*")
             spec.SetExtension(currentExtension);
     };
-    if (type.multiSelect && !save && type.kind != kFolderKind) {
+    if (type.multiSelect && !save && type.kind != SFileSelectType::kFolderKind) {
         for (const QString& path : files) {
             if (NameHoldsBackslash(path)) {
                 m_selection.push_back(FromQString(path));
@@ -155,7 +154,7 @@ int CFileSelector::RunShellDialog(CFileSpec& result, CStr& firstPath, const CStr
     }
     if (!files.isEmpty())
         firstPath = FromQString(files.front());
-    if (type.kind == kFolderKind) {
+    if (type.kind == SFileSelectType::kFolderKind) {
         result.Clear();
         result.SetDirectory(firstPath);
     } else if (!files.isEmpty() && NameHoldsBackslash(files.front())) {

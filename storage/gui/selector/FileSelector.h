@@ -54,6 +54,11 @@ public:
     static constexpr int kAccepted = 1;
     static constexpr int kCancelled = 2;
 
+    // Questions before a chosen file is made (a format of its name) or replaced (of its
+    // path).
+    static constexpr unsigned int kCreateQuestion = 1501;
+    static constexpr unsigned int kReplaceQuestion = 1502;
+
     // Builds the selection (nothing is shown yet): the initial specification from the
     // path, completed from the directory record and made to exist; the pattern, the type
     // filter and, for kinds from 3 up, the own dialog's fields. statusMask: the statuses

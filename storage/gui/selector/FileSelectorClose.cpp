@@ -26,9 +26,7 @@ constexpr unsigned int kReadOnlyNotice = 1398;
 constexpr unsigned int kCannotOpenMessage = 1404;
 constexpr unsigned int kStatusRefusedMessage = 1518;
 constexpr unsigned int kCompleteRefusedMessage = 1519;
-constexpr unsigned int kReplaceQuestion = 1502;
 constexpr unsigned int kMustExistMessage = 1504;
-constexpr unsigned int kCreateQuestion = 1501;
 constexpr std::uint32_t kCompleteStatus = 8;
 constexpr std::int32_t kLastOpenKind = 14;
 

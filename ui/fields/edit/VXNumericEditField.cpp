@@ -6,6 +6,7 @@
 
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "core/text/TrimmedText.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/EditAdapter.h"
 #include "resources/StyleFlags.h"
@@ -14,11 +15,6 @@
 namespace {
 constexpr unsigned int kRangeHintId = 1707;     // "Range: min to max", while the value is valid
 constexpr unsigned int kRangeRefusalId = 1703;  // the refusal of a value outside the range
-
-CStr Trimmed(CStr text) {
-    text.Trim();
-    return text;
-}
 }  // namespace
 
 // ---- Construction --------------------------------------------------------------

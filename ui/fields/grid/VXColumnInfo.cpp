@@ -1,15 +1,9 @@
 #include "ui/fields/grid/VXColumnInfo.h"
 
+#include "core/text/TrimmedText.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
-
-namespace {
-CStr Trimmed(CStr text) {
-    text.Trim();
-    return text;
-}
-}  // namespace
 
 template <class T>
 CVXColumnInfo<T>::CVXColumnInfo(const TFormatter<T>& formatter, int column, const CStr& title, const CStr& message)

@@ -3,16 +3,12 @@
 #include <type_traits>
 
 #include "core/gui/QtText.h"
+#include "core/text/TrimmedText.h"
 #include "platform/gui/grid/GridCtrl.h"
 #include "ui/fields/VXField.h"
 #include "ui/fields/grid/VXGridField.h"
 
 namespace {
-CStr Trimmed(CStr text) {
-    text.Trim();
-    return text;
-}
-
 template <class T>
 constexpr std::uint32_t NumberFilter() {
     return std::is_integral_v<T> ? char_filter::Digits : char_filter::Real;

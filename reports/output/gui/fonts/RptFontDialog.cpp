@@ -16,13 +16,14 @@
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "reports/model/items/ReportFont.h"
+#include "reports/output/gui/controls/DialogButtonIds.h"
 #include "resources/ResourceModule.h"
 #include "ui/frames/ColorRef.h"
 
 namespace {
 
-constexpr int kOkId = 1;
-constexpr int kCancelId = 2;
+using NDialogButtons::kOkId;
+using NDialogButtons::kCancelId;
 // The controls box 1533 disables: the font controls, effects and sample groups and labels.
 constexpr std::array kFontControlIds = {1136, 1137, 1138, 1139, 1140, 1040, 1041, 1072, 1073,
                                         1088, 1089, 1090, 1091, 1092, 1093, 1094};
@@ -31,7 +32,7 @@ constexpr std::array<std::uint32_t, 16> kColors = {
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 constexpr std::array kSizes = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 // The font style names: regular, italic, bold, bold italic (italic adds 1, bold 2).
-constexpr unsigned int kFirstStyleName = 2780;
+constexpr unsigned int kFirstFontStyleName = 2780;
 constexpr unsigned int kStyleNames = 4;
 
 QIcon Swatch(std::uint32_t color)
@@ -61,7 +62,7 @@ QString CRptFontDialog::StyleText(const SLogFont& font)
 {
     const bool bold = font.weight == SLogFont::kBold;
     const int style = (font.italic ? 1 : 0) + (bold ? 2 : 0);
-    return ToQString(CStr(kFirstStyleName + style));
+    return ToQString(CStr(kFirstFontStyleName + style));
 }
 
 void CRptFontDialog::Build()
@@ -87,7 +88,7 @@ void CRptFontDialog::Build()
     }
     if (m_style) {
         for (unsigned int style = 0; style < kStyleNames; ++style)
-            m_style->addItem(ToQString(CStr(kFirstStyleName + style)));
+            m_style->addItem(ToQString(CStr(kFirstFontStyleName + style)));
         m_style->setCurrentIndex(m_style->findText(StyleText(m_font)));
     }
     if (m_size) {

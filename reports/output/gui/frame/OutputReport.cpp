@@ -8,12 +8,12 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/view/RSysView.h"
+#include "reports/output/gui/view/ReportFileMessages.h"
 #include "storage/reportservices/ReportDestRecord.h"
 
 namespace {
 
-// "This report file can be opened only by this program ...".
-constexpr unsigned int kReportFileNotice = 3077;
+using NReportFileMessages::kReportFileNotice;
 
 // The extension a file of the type gets; empty for the types that keep the name's own.
 const char16_t* ExtensionOfType(std::uint16_t fileType)

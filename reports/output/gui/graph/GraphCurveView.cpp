@@ -27,12 +27,6 @@ bool IsColumnOf(const CDataSetColumn* column, EDataSetColumnKind kind)
 
 std::int32_t HalfWidthOfA(const QPainter& dc) { return dc.fontMetrics().horizontalAdvance(QLatin1Char('A')) / 2; }
 
-// Text with its top-left corner at (x, y).
-void DrawTextAt(QPainter& dc, std::int32_t x, std::int32_t y, const QString& text)
-{
-    dc.drawText(x, y + dc.fontMetrics().ascent(), text);
-}
-
 }  // namespace
 
 CRSGraphCurveView::CRSGraphCurveView(CRSGraphCurveData* curve, CRSGraphAxisView* xAxis, CRSGraphAxisView* yAxis)

@@ -1,8 +1,10 @@
 #include "reports/output/gui/graph/GraphPens.h"
 
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPoint>
+#include <QString>
 
 #include "ui/frames/ColorRef.h"
 
@@ -69,4 +71,9 @@ void DrawPolyline(QPainter& dc, const std::vector<SPixelPoint>& points)
     for (const SPixelPoint& p : points)
         qt.emplace_back(p.x, p.y);
     dc.drawPolyline(qt.data(), static_cast<int>(qt.size()));
+}
+
+void DrawTextAt(QPainter& dc, std::int32_t x, std::int32_t y, const QString& text)
+{
+    dc.drawText(x, y + dc.fontMetrics().ascent(), text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The pens and brushes of graph curves and overlays: the stored Windows pen styles 0 to 4
 // and hatch styles 0 to 5 as Qt's, and whether a painter draws on a printer (where pens
-// are wider).
+// are wider); the polyline and text drawing the graph views share.
 
 #include <QBrush>
 #include <QPen>
@@ -11,6 +11,7 @@
 #include "reports/output/graph/CurveShapes.h"
 
 class QPainter;
+class QString;
 
 // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; another value draws solid.
 Qt::PenStyle PenStyleOf(std::uint32_t style);
@@ -25,3 +26,6 @@ bool DrawsOnPrinter(const QPainter& dc);
 
 // A polyline of at least two points.
 void DrawPolyline(QPainter& dc, const std::vector<SPixelPoint>& points);
+
+// Text with its top-left corner at (x, y).
+void DrawTextAt(QPainter& dc, std::int32_t x, std::int32_t y, const QString& text);

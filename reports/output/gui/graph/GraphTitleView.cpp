@@ -7,6 +7,7 @@
 #include "core/gui/QtText.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/output/gui/graph/GraphDialogRun.h"
+#include "reports/output/gui/graph/GraphPens.h"
 #include "reports/output/gui/graph/GraphTitleDlg.h"
 
 namespace {
@@ -18,12 +19,6 @@ QStringList SubtitleLines(const CReportTextData* subtitle)
 {
     const QString text = ItemText(subtitle);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-// Text with its top-left corner at (x, y).
-void DrawTextAt(QPainter& dc, std::int32_t x, std::int32_t y, const QString& text)
-{
-    dc.drawText(x, y + dc.fontMetrics().ascent(), text);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateBuilder.h"
+#include "reports/output/gui/controls/DialogButtonIds.h"
 #include "reports/output/gui/controls/EditNumber.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "reports/output/gui/image/PictureChoice.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kOkId = 1;
+using NDialogButtons::kOkId;
 constexpr unsigned int kDefaultTitle = 3060;
 
 // Sizes are shown and read in the classic locale, as every number the program stores.

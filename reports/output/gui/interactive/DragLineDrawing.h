@@ -11,6 +11,9 @@ class CRSGraphAxisView;
 class QPainter;
 class QWidget;
 
+// The pen width of the lines the windows draw.
+inline constexpr int kDragLineWidth = 2;
+
 // The first bottom x axis view and the first left y axis view; false unless both exist.
 bool GetMainAxes(const CReportGraphWin& window, CRSGraphAxisView*& x, CRSGraphAxisView*& y);
 // (a, b) to (c, d) in the painter's pen, clipped to plot.

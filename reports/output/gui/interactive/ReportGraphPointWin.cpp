@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLineWidth = 2;
 // The lines' colours in turn (COLORREF): blue, green, red.
 constexpr std::uint32_t kLineColors[] = {0xE10000, 0x8000, 0xE0};
 
@@ -78,7 +77,7 @@ void CReportGraphPointWin::DrawGraph(QPainter& dc)
         const SEdgePlace line = PlaceOnAxis(*xAxis, m_positions[static_cast<std::size_t>(i)]);
         if (!line.onAxis)
             continue;
-        dc.setPen(GraphPen(kLineColors[i % 3], kLineWidth, 0));
+        dc.setPen(GraphPen(kLineColors[i % 3], kDragLineWidth, 0));
         DrawClippedLine(dc, GetPlotRect(), line.pixel, extent.y1, line.pixel, extent.y2);
     }
     dc.restore();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLineWidth = 2;
 constexpr std::uint32_t kLineColor = 0xFF0000;  // COLORREF blue
 
 // The graph's first curve, when it has one.
@@ -101,7 +100,7 @@ void CReportGraphRangeWin::DrawGraph(QPainter& dc)
     const SRangeHit hover = m_hovering ? HitTestRange(m_hoverX, m_hoverY) : SRangeHit{};
     const int hoverSide = hover.leftZone ? -1 : (hover.rightZone ? 1 : 0);
     dc.save();
-    dc.setPen(GraphPen(kLineColor, kLineWidth, 0));
+    dc.setPen(GraphPen(kLineColor, kDragLineWidth, 0));
     for (const double value : {m_start, m_end}) {
         const SEdgePlace edge = PlaceOnAxis(*xAxis, value);
         if (edge.onAxis)

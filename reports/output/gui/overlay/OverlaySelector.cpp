@@ -8,12 +8,12 @@
 #include "storage/gui/selector/FileListSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/DirectoryCategories.h"
 #include "storage/subsystem/FileSubsystem.h"
 
 namespace {
 
 constexpr std::int32_t kMultiFileKind = 12;
-constexpr std::int32_t kSampleCategory = 1;
 
 bool RunOverlaySelector(SOverlaySelection& selection)
 {
@@ -26,7 +26,7 @@ bool RunOverlaySelector(SOverlaySelection& selection)
     // The selector completes the pattern with the sample folder the record remembers.
     CFileSelectorInfo* info = nullptr;
     if (CFileSubsystem* files = GetFileSubsystem())
-        info = &files->GetSelectorInfo(kSampleCategory);
+        info = &files->GetSelectorInfo(DirectoryCategory::Sample);
     // The selector edits a copy of the list: a cancelled selection leaves the caller's as it was.
     std::vector<CStr> files = selection.files;
     const std::unique_ptr<CFileListSelector> selector =

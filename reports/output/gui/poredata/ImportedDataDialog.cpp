@@ -11,6 +11,7 @@
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/DirectoryCategories.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/lists/VXListBoxField.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr std::int32_t kSingleFileKind = 1;
-constexpr std::int32_t kSampleCategory = 1;
 constexpr unsigned int kChooserTitle = 1613;
 
 CImportedDataDialog::FileChooser& DefaultChooser()
@@ -55,7 +55,7 @@ bool ChooseImportFile(CStr& path)
     type.SetMustExist(1);
     CFileSelectorInfo* info = nullptr;
     if (CFileSubsystem* files = GetFileSubsystem())
-        info = &files->GetSelectorInfo(kSampleCategory);
+        info = &files->GetSelectorInfo(DirectoryCategory::Sample);
     CFileSelector selector(type, CStr(u"*.TXT"), info);
     if (!selector.OnOK() || selector.GetSelection().empty())
         return false;

@@ -4,12 +4,13 @@
 
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "platform/gui/WindowText.h"
+#include "reports/output/gui/controls/DialogButtonIds.h"
 #include "resources/ResourceModule.h"
 
 namespace {
 
-constexpr int kOkId = 1;
-constexpr int kCancelId = 2;
+using NDialogButtons::kOkId;
+using NDialogButtons::kCancelId;
 
 }  // namespace
 

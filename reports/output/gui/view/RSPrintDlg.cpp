@@ -17,11 +17,11 @@
 namespace {
 
 constexpr unsigned int kNoReportChosen = 3075;
-constexpr int kReportRole = Qt::UserRole;
+constexpr int kPrintedReportRole = Qt::UserRole;
 
 const CReportTypeData* ReportOf(const QTreeWidgetItem* row)
 {
-    return reinterpret_cast<const CReportTypeData*>(row->data(0, kReportRole).value<quintptr>());
+    return reinterpret_cast<const CReportTypeData*>(row->data(0, kPrintedReportRole).value<quintptr>());
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void CRSPrintDlg::Build()
         m_view->CollectReportTypes(reports);
         for (CReportTypeData* report : reports) {
             auto* row = new QTreeWidgetItem(m_list, {ToQString(report->GetName())});
-            row->setData(0, kReportRole, QVariant::fromValue(reinterpret_cast<quintptr>(report)));
+            row->setData(0, kPrintedReportRole, QVariant::fromValue(reinterpret_cast<quintptr>(report)));
         }
     }
     const std::pair<int, void (CRSPrintDlg::*)()> buttons[] = {

@@ -18,12 +18,12 @@
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/pages/PixelRect.h"
+#include "resources/StyleFlags.h"
 
 namespace {
 
 constexpr double kDefaultFraction = 0.2;
 constexpr int kFractionTextSize = 65;  // at most 64 characters
-constexpr std::uint32_t kChildStyle = 0x50000000;
 // The header pane grows to show the whole header, up to half the view: the page below
 // keeps room for its tables and graphs.
 constexpr int kMostForHeader = 50;
@@ -64,7 +64,8 @@ void WriteFraction(double fraction)
 CRSysSplitterWnd::CRSysSplitterWnd(QWidget* parent) : QWidget(parent), m_fraction(ReadFraction())
 {
     setWindowTitle(QStringLiteral("CReportTypeWinFrame"));
-    platform::SetControlInfo(this, kControlId, platform::ControlClass::None, kChildStyle);
+    platform::SetControlInfo(this, kControlId, platform::ControlClass::None,
+                             res::style::WS_CHILD | res::style::WS_VISIBLE);
     setCursor(Qt::SizeVerCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -18,7 +18,9 @@
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
+#include "reports/output/gui/view/ReportFileMessages.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
+#include "resources/StyleFlags.h"
 #include "storage/cache/WaitCursorGuard.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
@@ -28,16 +30,14 @@
 namespace {
 
 constexpr unsigned int kEmptyTabText = 3074;
-constexpr unsigned int kReportFileNotice = 3077;
-constexpr unsigned int kCannotWrite = 1398;  // "The file %1% could not be opened for writing."
+using NReportFileMessages::kReportFileNotice;
+using NReportFileMessages::kCannotWrite;
 // The report folder's category and the kind of a file selection that saves.
 constexpr std::int32_t kReportCategory = 10;
 constexpr std::int32_t kSaveKind = 2;
 // File types offered by Save As: *.REP, *.XLS, *.XML, *.TXT, then *.PDF when it can be written.
 constexpr std::int32_t kReportFileTypes[] = {26, 27, 28, 25};
 constexpr std::int32_t kPdfFileType = 24;
-// Child and visible.
-constexpr std::uint32_t kChildStyle = 0x50000000;
 // The frame border metric the tab control's display area leaves on each side.
 constexpr int kTabBorder = 2;
 
@@ -104,11 +104,12 @@ CRSysView::~CRSysView()
 bool CRSysView::Create(QWidget* parent, std::int32_t id)
 {
     setParent(parent);
-    platform::SetControlInfo(this, id, platform::ControlClass::None, kChildStyle);
+    platform::SetControlInfo(this, id, platform::ControlClass::None, res::style::WS_CHILD | res::style::WS_VISIBLE);
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Report View"));
     m_tabs.setParent(this);
-    platform::SetControlInfo(&m_tabs, kTabControlId, platform::ControlClass::Tab, kChildStyle);
+    platform::SetControlInfo(&m_tabs, kTabControlId, platform::ControlClass::Tab,
+                             res::style::WS_CHILD | res::style::WS_VISIBLE);
     m_tabs.SetNotify(this);
     m_tabs.show();
     ShowEmptyPage();

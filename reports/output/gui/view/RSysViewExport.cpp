@@ -18,11 +18,12 @@
 #include "reports/output/gui/export/PdfDocument.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/view/RSysView.h"
+#include "reports/output/gui/view/ReportFileMessages.h"
 #include "reports/output/pages/PixelRect.h"
 
 namespace {
 
-constexpr unsigned int kCannotWrite = 1398;  // "The file %1% could not be opened for writing."
+using NReportFileMessages::kCannotWrite;
 constexpr unsigned int kPdfSaved = 3004;
 const char16_t* const kTextPageName = u"AsciiOutTempReportWin";
 const char16_t* const kEcdPageName = u"ECDOutTempReportWin";
