@@ -261,12 +261,12 @@ SMemberInfo MemberArray(std::uint32_t offset, NameFunction name, SMemberInfo ele
                                                                             STypeValue& node) -> STypeValue& {
         if (desc.address == nullptr)
             return AppendElementValue(desc, node);
-        const auto* slots = static_cast<const Element*>(desc.address);
+        const auto* elements = static_cast<const Element*>(desc.address);
         STypeValue arrayNode(CStr(), CStr(), desc.name);
         arrayNode.members.reserve(Count);
         for (std::size_t index = 0; index < Count; ++index) {
             const auto number = static_cast<std::uint32_t>(index);
-            detail::AppendElement(element, slots + index, label ? label(number) : CStr(), arrayNode);
+            detail::AppendElement(element, elements + index, label ? label(number) : CStr(), arrayNode);
         }
         node.members.push_back(std::move(arrayNode));
         return node;

@@ -73,7 +73,7 @@ std::uint16_t CScrRpt2DStat::ReadBody(std::istream& in)
             !ReadLE(in, choice.rangeFlag) || !ReadLE(in, choice.rangeMin) || !ReadLE(in, choice.rangeMax))
             return 0;
         // Before version 6 the first field was a time flag.
-        choice.xMode = v >= 6 ? mode : (mode != 0 ? kScr2DRecordedTime : kScr2DColumn);
+        choice.xMode = v >= 6 ? mode : std::uint16_t{mode != 0 ? kScr2DRecordedTime : kScr2DColumn};
         const std::size_t enabled = v <= 1 ? 11 : v == 2 ? 14 : kStats;
         if (!ScrReadFlags(in, settings.enabled.data(), enabled))
             return 0;

@@ -43,7 +43,7 @@ QString ToQString(const CStr& text)
     return QString::fromUtf16(text.c_str(), static_cast<qsizetype>(text.GetLength()));
 }
 
-class CInstrumentShellWindow : public IInstrumentShell {
+class CInstrumentShellWindow final : public IInstrumentShell {
 public:
     void InsertMenu(int position, unsigned menuId, const CStr& title) override
     {
