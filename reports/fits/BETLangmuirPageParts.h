@@ -8,6 +8,7 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Str.h"
+#include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -19,15 +20,15 @@ namespace NBETLangmuirPages {
 // A line of text across the page (1/100 inch).
 inline constexpr SReportRect kLineRect{30, 0, 775, 25};
 
-inline constexpr std::uint32_t kXAxis = 1;
-inline constexpr std::uint32_t kYAxis = 2;
-inline constexpr std::uint8_t kLegendMode = 2;
-inline constexpr std::uint8_t kDrawLine = 1;
-inline constexpr std::uint8_t kDrawPoints = 2;
-inline constexpr std::uint8_t kFittedSymbol = 1;
-// The colour saturation of the points left out of the fit, and of a fitted line.
-inline constexpr double kLeftOutShade = 0.4;
-inline constexpr double kLineShade = 0.5;
+// The graphs' axes, legend and curve styles are those of every fit report.
+using NFitPages::kXAxis;
+using NFitPages::kYAxis;
+using NFitPages::kLegendMode;
+using NFitPages::kDrawLine;
+using NFitPages::kDrawPoints;
+using NFitPages::kFittedSymbol;
+using NFitPages::kLeftOutShade;
+using NFitPages::kLineShade;
 
 inline constexpr unsigned int kMonolayerRow = 5177;
 inline constexpr unsigned int kCrossSectionUnit = 5112;
