@@ -17,6 +17,19 @@ bool AppendPath(PyConfig& config, const char* path) {
     return !PyStatus_Exception(PyWideStringList_Append(&config.module_search_paths, Wide(path).c_str()));
 }
 
+// What the report module "orx" imports, loaded once before any job runs. Imported inside
+// a job, a stop request could cut numpy's import half way: its submodules would stay
+// bound to a half-made package, and every later script would fail until the program
+// restarts (a second import of numpy is not sound either). A missing package is left
+// for the job to report.
+void ImportReportModuleNeeds() {
+    for (const char* name : {"io", "logging", "re", "traceback", "ast", "os.path", "pprint", "numpy"}) {
+        PyObject* module = PyImport_ImportModule(name);
+        Py_XDECREF(module);
+        PyErr_Clear();
+    }
+}
+
 }  // namespace
 
 bool StartInterpreter() {
@@ -33,5 +46,7 @@ bool StartInterpreter() {
          AppendPath(config, PythonPackageFolder());
     ok = ok && !PyStatus_Exception(Py_InitializeFromConfig(&config));
     PyConfig_Clear(&config);
+    if (ok)
+        ImportReportModuleNeeds();
     return ok;
 }

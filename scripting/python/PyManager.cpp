@@ -18,6 +18,8 @@ struct CPyManager::SPyJobQueue {
     // The worker's interpreter thread while a job runs there, so a stop request can
     // aim at it; null between jobs.
     unsigned long runningThread = 0;
+    // A stop request reached the running job.
+    bool interrupted = false;
     std::shared_ptr<CPyScriptBase> abandoned;
 };
 
@@ -75,11 +77,32 @@ void CPyManager::RaiseInterrupt(const std::shared_ptr<CPyScriptBase>& job) {
         // Checked again under the interpreter lock: the worker clears the running thread
         // while it holds that lock, so the exception can only reach this job.
         CPyLock lock(m_queue->mutex);
-        if (m_queue->current == job && m_queue->runningThread)
+        if (m_queue->current == job && m_queue->runningThread) {
             PyThreadState_SetAsyncExc(m_queue->runningThread, PyExc_KeyboardInterrupt);
+            m_queue->interrupted = true;
+        }
     }
     PyGILState_Release(state);
 }
+
+namespace {
+
+// The interrupt may have cut an import half way; what the job imported is dropped, so
+// the next import of it starts afresh rather than from a half-made module.
+void ForgetModulesImportedSince(PyObject* modulesBefore) {
+    PyObject* modules = PyImport_GetModuleDict();
+    PyObject* names = modulesBefore ? PyDict_Keys(modules) : nullptr;
+    if (!names)
+        return;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(names); ++i) {
+        PyObject* name = PyList_GET_ITEM(names, i);
+        if (!PyDict_Contains(modulesBefore, name))
+            PyDict_DelItem(modules, name);
+    }
+    Py_DECREF(names);
+}
+
+}  // namespace
 
 std::int32_t CPyManager::Run() {
     const bool ready = StartInterpreter();
@@ -97,21 +120,29 @@ std::int32_t CPyManager::Run() {
         if (ready) {
             PyEval_RestoreThread(saved);
             PyErr_Clear();
+            PyObject* modulesBefore = PyDict_Copy(PyImport_GetModuleDict());
             {
                 CPyLock lock(m_queue->mutex);
                 m_queue->runningThread = workerThread;
+                m_queue->interrupted = false;
             }
             try {
                 result = job->Run();
             } catch (...) {
                 result = false;
             }
+            bool interrupted = false;
             {
                 CPyLock lock(m_queue->mutex);
                 m_queue->runningThread = 0;
+                interrupted = m_queue->interrupted;
             }
             // A stop request that arrived as the job ended must not reach the next job.
             PyThreadState_SetAsyncExc(workerThread, nullptr);
+            PyErr_Clear();
+            if (interrupted)
+                ForgetModulesImportedSince(modulesBefore);
+            Py_XDECREF(modulesBefore);
             PyErr_Clear();
             saved = PyEval_SaveThread();
         }

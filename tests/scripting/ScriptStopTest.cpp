@@ -3,6 +3,7 @@
 #include "scripting/python/ScriptWaitHook.h"
 #include "scripting/udr/UDRScriptRun.h"
 #include "tests/scripting/ScriptTestJob.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +128,37 @@ TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(CPyManager::Instance().IsHeldByAbandonedJob());
     EXPECT_TRUE(Returns42());
+}
+
+// A package whose import is stopped half way, after its submodule took a reference to the
+// half-made package (as numpy's submodules do): the next script imports it afresh.
+TEST(ScriptStop, AnImportCutByAStopIsMadeAfreshByTheNextScript) {
+    TempFolder folder;
+    const std::filesystem::path package = folder / "halfmade";
+    const std::filesystem::path looping = folder / "loop";
+    std::filesystem::create_directory(package);
+    SBlockingJobPipes pipes;
+    ASSERT_TRUE(pipes.Open());
+    std::ofstream(package / "part.py") << "import halfmade as parent\ndef Late():\n    return parent.late\n";
+    std::ofstream(package / "__init__.py") << "from . import part\nimport os\nif os.path.exists(r'" << looping.string()
+                                           << "'):\n    os.write(" << pipes.started[1]
+                                           << ", b'r')\n    while True:\n        pass\nlate = 42\n";
+    std::ofstream(looping) << "";
+    const std::string path = "import sys\nsys.path.insert(0, r'" + folder.Path().string() + "')\n";
+
+    auto cut = Post((path + "import halfmade\n").c_str());
+    pollfd running{pipes.started[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&running, 1, 60000), 1) << "the import did not start";
+    CPyManager::Instance().RequestStop(cut);
+    ASSERT_EQ(cut->Completion().Wait(), 0);
+    EXPECT_NE(cut->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos) << cut->GetErrorText().ToUtf8();
+
+    std::filesystem::remove(looping);
+    const SScriptRun run =
+        RunScript((path + "import halfmade\nsummary('S').add('s', ['a'], [halfmade.part.Late()])\n").c_str());
+    ASSERT_TRUE(run.ok) << run.error.ToUtf8();
+    ASSERT_EQ(run.output->Items().size(), 1u);
+    EXPECT_EQ(run.output->Items()[0].summary->sections[0].rows[0].second, CStr(u"42"));
 }
 
 TEST(ScriptStop, TheCallersRunWaitsThroughTheWindowSidesPump) {
