@@ -7,8 +7,10 @@
 
 #include <Python.h>
 
+#include <algorithm>
 #include <deque>
 #include <thread>
+#include <vector>
 
 struct CPyManager::SPyJobQueue {
     CPyMutex mutex;
@@ -20,6 +22,11 @@ struct CPyManager::SPyJobQueue {
     unsigned long runningThread = 0;
     // A stop request reached the running job.
     bool interrupted = false;
+    // The current job has begun to run (it may have ended since).
+    bool currentStarted = false;
+    // Jobs asked to stop while they waited (in the queue, or for the interpreter to
+    // start): each is interrupted as it starts.
+    std::vector<std::shared_ptr<CPyScriptBase>> stopBeforeStart;
     std::shared_ptr<CPyScriptBase> abandoned;
 };
 
@@ -63,6 +70,10 @@ bool CPyManager::IsHeldByAbandonedJob() const {
 void CPyManager::RequestStop(const std::shared_ptr<CPyScriptBase>& job) {
     {
         CPyLock lock(m_queue->mutex);
+        const bool waiting = (m_queue->current == job && !m_queue->currentStarted) ||
+                             std::find(m_queue->pending.begin(), m_queue->pending.end(), job) != m_queue->pending.end();
+        if (waiting)
+            m_queue->stopBeforeStart.push_back(job);
         if (m_queue->current != job || !m_queue->runningThread)
             return;
     }
@@ -115,6 +126,7 @@ std::int32_t CPyManager::Run() {
             CPyLock lock(m_queue->mutex);
             job = m_queue->current = m_queue->pending.front();
             m_queue->pending.pop_front();
+            m_queue->currentStarted = false;
         }
         bool result = false;
         if (ready) {
@@ -124,7 +136,15 @@ std::int32_t CPyManager::Run() {
             {
                 CPyLock lock(m_queue->mutex);
                 m_queue->runningThread = workerThread;
-                m_queue->interrupted = false;
+                m_queue->currentStarted = true;
+                auto& asked = m_queue->stopBeforeStart;
+                const auto stop = std::find(asked.begin(), asked.end(), job);
+                m_queue->interrupted = stop != asked.end();
+                if (m_queue->interrupted) {
+                    asked.erase(stop);
+                    // Raised at the job's first instruction.
+                    PyThreadState_SetAsyncExc(workerThread, PyExc_KeyboardInterrupt);
+                }
             }
             try {
                 result = job->Run();
@@ -153,6 +173,8 @@ std::int32_t CPyManager::Run() {
             else
                 job->OnFailure();
             m_queue->current.reset();
+            // Asked to stop while the interpreter could not start: nothing is left to stop.
+            std::erase(m_queue->stopBeforeStart, job);
             if (m_queue->abandoned == job)
                 m_queue->abandoned.reset();
         }

@@ -20,8 +20,8 @@ public:
     // held by a job that was abandoned because it did not stop.
     bool PostJob(const std::shared_ptr<CPyScriptBase>& job);
 
-    // Raises KeyboardInterrupt in the job when it is the one running; a job that has ended
-    // (or not started) is left alone, and so is the next one.
+    // Raises KeyboardInterrupt in the job when it is the one running, or as it starts when
+    // it still waits to run; a job that has ended is left alone, and so is the next one.
     void RequestStop(const std::shared_ptr<CPyScriptBase>& job);
 
     // The job did not stop in time: posts are refused until it ends.

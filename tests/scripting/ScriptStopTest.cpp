@@ -130,6 +130,25 @@ TEST(ScriptStop, AJobThatDoesNotStopIsAbandonedAndPostsAreRefusedUntilItEnds) {
     EXPECT_TRUE(Returns42());
 }
 
+// Cancelling a job that still waits (here behind another; the first job also waits for the
+// interpreter to start) stops it as soon as it starts: it does not run its course.
+TEST(ScriptStop, AStopRequestBeforeTheJobStartsStopsItAsItStarts) {
+    SBlockingJobPipes pipes;
+    ASSERT_TRUE(pipes.Open());
+    auto blocking = Post(pipes.Script().c_str());
+    auto waiting = Post("import time\nfor i in range(100):\n    time.sleep(0.05)\n");
+    CPyManager::Instance().RequestStop(waiting);
+    ASSERT_TRUE(pipes.Release());
+    ASSERT_EQ(blocking->Completion().Wait(), 0);
+    EXPECT_TRUE(blocking->GetErrorText().IsEmpty()) << blocking->GetErrorText().ToUtf8();
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(waiting->Completion().Wait(), 0);
+    EXPECT_LT(Seconds(start), 2.5);
+    EXPECT_NE(waiting->GetErrorText().ToUtf8().find("KeyboardInterrupt"), std::string::npos)
+        << waiting->GetErrorText().ToUtf8();
+    EXPECT_TRUE(Returns42());
+}
+
 // A package whose import is stopped half way, after its submodule took a reference to the
 // half-made package (as numpy's submodules do): the next script imports it afresh.
 TEST(ScriptStop, AnImportCutByAStopIsMadeAfreshByTheNextScript) {
