@@ -25,5 +25,7 @@ endif()
 
 # The test files themselves keep line tables and function names (stack traces and
 # breakpoints by line still work) but not the full description of every local and type,
-# which takes a fifth off their compile time; the code under test keeps the program's flags.
-set(VESTRA_TEST_DEBUG_OPTIONS -g1)
+# which takes a fifth off their compile time; and they are optimised only as far as keeps
+# them debuggable (-Og), which takes off two fifths more: their time is in GoogleTest's
+# macros, not in loops. The code under test keeps the program's flags.
+set(VESTRA_TEST_BODY_OPTIONS -g1 -Og)

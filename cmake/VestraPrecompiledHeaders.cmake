@@ -32,7 +32,7 @@ function(vestra_pch_owner group)
   target_link_libraries(vestra_pch_${group} PRIVATE ${ARG_LIBRARIES})
   target_precompile_headers(vestra_pch_${group} PRIVATE ${ARG_HEADERS})
   if(ARG_TESTS)
-    target_compile_options(vestra_pch_${group} PRIVATE ${VESTRA_TEST_DEBUG_OPTIONS})
+    target_compile_options(vestra_pch_${group} PRIVATE ${VESTRA_TEST_BODY_OPTIONS})
   endif()
 endfunction()
 
