@@ -99,7 +99,7 @@ protected:
 };
 
 // Channel 1's owner reads the whole calibration record it is given.
-class InitOwner : public CInitChannelOwner {
+class InitOwner final : public CInitChannelOwner {
 public:
     bool IsFinished() const override { return finished; }
     void CreateInstrument() override { finished = !finished; }

@@ -246,7 +246,7 @@ TEST_F(ReportFileCommandsTest, PrintTakesTheActiveReportWindowOrTheActiveSamples
         });
         EXPECT_EQ(Command(CReportFileCommands::kPrintCommand), 1);
         // The report window asks once the command has returned.
-        QTest::qWaitFor([&] { return printDialog != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return printDialog != nullptr; }, 5000);  // checked just below
     }
     EXPECT_NE(printDialog, nullptr);
     PrinterSetUpSeam() = {};

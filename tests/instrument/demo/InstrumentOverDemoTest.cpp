@@ -52,7 +52,7 @@ private:
     int m_number;
 };
 
-class Owner : public CInstrumentOwner {
+class Owner final : public CInstrumentOwner {
 public:
     void InstrumentLost(std::uint16_t unit, bool restart) override
     {

@@ -20,7 +20,7 @@ namespace {
 
 using linktest::RecordingTransport;
 
-class Owner : public CInitChannelOwner {
+class Owner final : public CInitChannelOwner {
 public:
     bool IsFinished() const override { return finished; }
     void CreateInstrument() override { heard.push_back("create"); }

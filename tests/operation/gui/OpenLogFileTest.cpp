@@ -65,7 +65,7 @@ protected:
 };
 
 // A system placed in slot 2 of the analyser units while it lives, as the unit types place theirs.
-class CTestSystem : public CInstrumentComSystem {
+class CTestSystem final : public CInstrumentComSystem {
 public:
     explicit CTestSystem(std::shared_ptr<CInstConfigBase> config) : m_config(std::move(config))
     {

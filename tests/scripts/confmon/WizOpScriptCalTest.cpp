@@ -30,7 +30,7 @@ struct MarkerType {
     }
 };
 
-struct Wizard : CWizConfMonOp::IWizard {
+struct Wizard final : CWizConfMonOp::IWizard {
     std::vector<int> states;
     void OnScriptRunState(signed char state) override { states.push_back(state); }
 };

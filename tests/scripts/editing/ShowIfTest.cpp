@@ -141,7 +141,7 @@ TEST_F(ShowIfTest, ReportItemsAreReadThroughTheirMakers)
     EXPECT_FALSE(CScrRptItem::ReadItem(0, failing, item));
     EXPECT_NE(item, nullptr);  // handed back all the same
 
-    for (const std::string code : {std::string("\x05\x00\x01\x00\x00", 5), std::string("\x03\x00\x01\x00\x00", 5)}) {
+    for (const std::string& code : {std::string("\x05\x00\x01\x00\x00", 5), std::string("\x03\x00\x01\x00\x00", 5)}) {
         std::istringstream in(code);
         EXPECT_FALSE(CScrRptItem::ReadItem(0, in, item));
         EXPECT_EQ(item, nullptr);

@@ -33,7 +33,7 @@ QWidget* Control(QWidget* window, int id)
     return nullptr;
 }
 
-class CTestSystem : public CInstrumentComSystem {
+class CTestSystem final : public CInstrumentComSystem {
 public:
     explicit CTestSystem(std::shared_ptr<CInstConfigBase> config) : m_config(std::move(config)) {}
     void Shutdown(bool, bool) override {}
