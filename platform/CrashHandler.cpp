@@ -23,12 +23,14 @@
 #include <typeinfo>
 
 #include "platform/CrashDumpText.h"
+#include "platform/DescriptorWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 
 namespace fs = std::filesystem;
 using platform::crash::FixedText;
 using platform::crash::TextBuffer;
+using platform::WriteAll;
 
 namespace {
 
@@ -73,17 +75,7 @@ struct CrashReason {
 
 pid_t ThreadId() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
 
-bool WriteFully(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-void TellStandardError(std::string_view text) { (void)WriteFully(STDERR_FILENO, text); }
+void TellStandardError(std::string_view text) { (void)WriteAll(STDERR_FILENO, text); }
 
 extern "C" void OnWritingTimeLimit(int) {
     TellStandardError(VESTRA_PRODUCT_NAME ": writing the crash dump took too long\n");
@@ -122,7 +114,7 @@ class DumpFile {
 public:
     explicit DumpFile(int fd) : m_fd(fd) {}
     void Write(std::string_view text) {
-        if (!WriteFully(m_fd, text)) m_failed = true;
+        if (!WriteAll(m_fd, text)) m_failed = true;
     }
     int Fd() const { return m_fd; }
     bool Failed() const { return m_failed; }
@@ -281,8 +273,8 @@ const char* NoteStatusText(CCrashHandler::DumpStatus status) {
 void WriteNote(CCrashHandler::DumpStatus status, const FixedText& path) {
     int fd = ::open(CrashState().notePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    (void)(WriteFully(fd, NoteStatusText(status)) && WriteFully(fd, "\n") && WriteFully(fd, path.View()) &&
-           WriteFully(fd, "\n"));
+    (void)(WriteAll(fd, NoteStatusText(status)) && WriteAll(fd, "\n") && WriteAll(fd, path.View()) &&
+           WriteAll(fd, "\n"));
     ::close(fd);
 }
 
