@@ -42,9 +42,12 @@ inline std::string Written(const CDataContainer& record)
 
 class SummaryTest : public ::testing::Test {
 protected:
+    // Before any fixture is made: the show-if conditions of the records a fixture holds
+    // take their count from the registered script library when they are made.
+    static void SetUpTestSuite() { scr_stats::RegisterLibraries(); }
+
     void SetUp() override
     {
-        scr_stats::RegisterLibraries();
         directory.Add(CStr(u"Continuous")).channels = {5, 0};
     }
 
