@@ -101,8 +101,10 @@ namespace {
 // The interrupt may have cut an import half way; what the job imported is dropped, so
 // the next import of it starts afresh rather than from a half-made module.
 void ForgetModulesImportedSince(PyObject* modulesBefore) {
+    if (!modulesBefore)
+        return;
     PyObject* modules = PyImport_GetModuleDict();
-    PyObject* names = modulesBefore ? PyDict_Keys(modules) : nullptr;
+    PyObject* names = PyDict_Keys(modules);
     if (!names)
         return;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(names); ++i) {
