@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/MenuBarMnemonics.h"
 #include "platform/gui/Mnemonics.h"
 #include "platform/gui/ResourceText.h"
 #include "platform/gui/WindowText.h"
@@ -186,6 +188,29 @@ void DialogTemplateInstance::Activate(QWidget* control) {
     button->click();
 }
 
+bool DialogTemplateInstance::ProcessDialogKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const auto usable = [this](QWidget* widget) {
+        return widget && widget->isEnabled() && widget->isVisibleTo(m_host) ? qobject_cast<QAbstractButton*>(widget) : nullptr;
+    };
+    QAbstractButton* target = nullptr;
+    if (key.key() == Qt::Key_Escape) {
+        target = usable(GetDlgItem(2));
+    } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(ControlContaining(QApplication::focusWidget())); focused && usable(focused))
+            target = focused;
+        for (const Control& control : m_controls) {
+            if (target) break;
+            auto* button = qobject_cast<QPushButton*>(control.widget.data());
+            if (button && button->isDefault()) target = usable(button);
+        }
+    }
+    if (!target) return false;
+    Activate(target);
+    return true;
+}
+
 bool DialogTemplateInstance::ProcessMnemonic(QChar character) {
     const std::vector<QWidget*> targets = MnemonicTargets(character);
     if (targets.empty()) return false;
@@ -239,11 +264,13 @@ bool DialogTemplateInstance::eventFilter(QObject* watched, QEvent* event) {
         character = key->text()[0];
     if (character.isNull()) return false;
     if (event->type() == QEvent::ShortcutOverride) {
-        // Claim the key before Qt's shortcuts (a menu bar's mnemonics) see it.
-        if (MnemonicTargets(character).empty()) return false;
+        // Claim the key before Qt's shortcuts see it, except where it opens a menu of the
+        // main window's menu bar (a form inside a document window).
+        if (MnemonicTargets(character).empty() || MenuBarTakesMnemonic(m_host, character)) return false;
         key->accept();
         return true;
     }
+    if (MenuBarTakesMnemonic(m_host, character)) return false;
     return ProcessMnemonic(character);
 }
 

@@ -25,6 +25,8 @@
 
 class QWidget;
 
+class QKeyEvent;
+
 namespace platform {
 
 class DialogTemplateInstance : public QObject {
@@ -69,6 +71,11 @@ public:
     // share the letter, the focus moves to the next of them. False when no enabled, visible
     // control has it.
     bool ProcessMnemonic(QChar character);
+
+    // Enter or Esc that reached a form shown inside another window (a dialog has its own):
+    // Enter clicks the focused push button, else the template's default push button; Esc
+    // clicks the Cancel button (id 2). False when no visible, enabled button takes the key.
+    bool ProcessDialogKey(const QKeyEvent& key);
 
     // The control that is or contains the widget; null when none is.
     QWidget* ControlContaining(const QWidget* widget) const;

@@ -1,6 +1,10 @@
 // Look-ups in the program's own resource tables, generated from resources/*.rc.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "resources/ResourceModule.h"
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
@@ -69,6 +73,33 @@ TEST(ResourceModule, EveryTableIsSortedAndEveryEntryIsFound) {
             EXPECT_LT(icons[i - 1].id, icons[i].id);
         }
         EXPECT_EQ(res::FindIcon(icons[i].id), &icons[i]);
+    }
+}
+
+// Two items of one menu marked with one letter make Alt+letter step between them instead of
+// choosing: the main menu and the report windows' menus give each item a letter of its own.
+// (An analyser unit's menu has more commands than letters and is left out.)
+TEST(ResourceModule, NoTwoItemsOfOneMenuShareTheirMnemonic) {
+    const auto mnemonicOf = [](std::u16string_view text) -> char16_t {
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&') continue;
+            if (text[i + 1] != u'&') return text[i + 1] >= u'a' && text[i + 1] <= u'z' ? text[i + 1] - 32 : text[i + 1];
+            ++i;
+        }
+        return 0;
+    };
+    for (unsigned id : {128u, 201u, 202u, 207u}) {
+        const res::MenuResource* menu = res::FindMenu(id);
+        ASSERT_NE(menu, nullptr) << "menu " << id;
+        // Siblings share a parent; the bar's own entries have none.
+        std::map<std::pair<std::uint16_t, char16_t>, std::u16string_view> seen;
+        for (const res::MenuItem& item : menu->items) {
+            const char16_t letter = mnemonicOf(item.text);
+            if (!letter) continue;
+            const auto [at, inserted] = seen.emplace(std::pair{item.parent, letter}, item.text);
+            EXPECT_TRUE(inserted) << "menu " << id << ": \"" << std::string(item.text.begin(), item.text.end())
+                                  << "\" and \"" << std::string(at->second.begin(), at->second.end()) << "\"";
+        }
     }
 }
 

@@ -198,6 +198,11 @@ void CVXFormView::keyPressEvent(QKeyEvent* event) {
     // An Alt+key on the view itself: the view's own mnemonics first; what it does not take
     // goes on to the frame, which offers it to every view.
     if (m_keys && m_keys->OnKeyPress(event)) return;
+    // Enter and Esc that no control took: the form's default and Cancel buttons, as in a dialog.
+    if (auto* instance = platform::DialogTemplateInstance::FromHost(this); instance && instance->ProcessDialogKey(*event)) {
+        event->accept();
+        return;
+    }
     event->ignore();
 }
 

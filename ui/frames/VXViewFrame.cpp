@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/gui/QtText.h"
+#include "platform/gui/MenuBarMnemonics.h"
 #include "core/text/Str.h"
 #include "ui/frames/MdiClient.h"
 
@@ -386,7 +387,7 @@ void CVXViewFrame::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
         QChar key = text.size() == 1 ? text[0] : QChar();
         if (key.isNull() && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_Z) key = QChar(event->key());
-        if (!key.isNull() && PassMnemonic(key)) {
+        if (!key.isNull() && !platform::MenuBarTakesMnemonic(this, key) && PassMnemonic(key)) {
             event->accept();
             return;
         }

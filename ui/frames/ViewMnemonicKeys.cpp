@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/gui/MenuBarMnemonics.h"
 #include "ui/frames/VXFrameInterface.h"
 #include "ui/frames/VXViewFrame.h"
 
@@ -26,17 +27,19 @@ void CViewMnemonicKeys::Watch(QWidget* widget) {
 
 bool CViewMnemonicKeys::OnKeyPress(QKeyEvent* event) {
     const QChar character = AltCharacter(event);
-    if (character.isNull()) return false;
+    if (character.isNull() || platform::MenuBarTakesMnemonic(m_view->GetViewWindow(), character)) return false;
     Handle(character);
     event->accept();
     return true;
 }
 
-bool CViewMnemonicKeys::eventFilter(QObject*, QEvent* event) {
+bool CViewMnemonicKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QChar character = AltCharacter(key);
     if (character.isNull()) return false;
+    // The main window's menu bar keeps its letters, even where a control of the view has one.
+    if (platform::MenuBarTakesMnemonic(qobject_cast<QWidget*>(watched), character)) return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // The window's shortcuts come first unless a control of the view has the key.
         if (!m_claims || !m_claims(character)) return false;

@@ -1,5 +1,9 @@
 #include "sample/hoa/gui/HOAGrid.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
+
 #include "core/gui/QtText.h"
 #include "core/quantities/QuantityTypes.h"
 #include "platform/gui/grid/GridCtrl.h"
@@ -82,12 +86,19 @@ void CHOAGrid::Rebuild()
     if (grid->GetColumnCount() != columns)
         grid->SetColumnCount(columns);
     const TFormatter<double>& volumeFormat = DVolumeAds::StaticFormatter();
+    // Columns are at least their set width and as wide as their text: a number cut to the
+    // column's width shows its middle (100.000 read "00.000"), a name its first letters.
+    const QFontMetrics titleMetrics(grid->horizontalHeader()->font());
+    const QFontMetrics cellMetrics(grid->font());
+    const int padding = GetCharWidth();
     for (std::size_t k = 0; k < m_settings.volumes.size(); ++k) {
         const int col = firstVolume + static_cast<int>(k);
-        grid->SetColumnWidth(col, kVolumeWidth * GetCharWidth());
+        const QString title = ToQString(CStr(volumeFormat.Format(m_settings.volumes[k])).Trim());
+        grid->SetColumnWidth(col, std::max(kVolumeWidth * GetCharWidth(), titleMetrics.horizontalAdvance(title) + padding));
         grid->SetItemFormat(0, col, kVolumeTitleFormat);
-        grid->SetItemText(0, col, ToQString(CStr(volumeFormat.Format(m_settings.volumes[k])).Trim()));
+        grid->SetItemText(0, col, title);
     }
+    int nameWidth = kNameWidth * GetCharWidth();
     const int rows = std::min<int>(kMaxSamples, static_cast<int>(m_settings.samples.size()));
     for (int row = 0; row < rows; ++row) {
         const SHOASample& sample = m_settings.samples[static_cast<std::size_t>(row)];
@@ -95,12 +106,15 @@ void CHOAGrid::Rebuild()
         SetNumericGridCell<double>(row, kTemperatureColumn - 1, GetGridField(), sample.temperature);
         const int gridRow = row + grid->GetFixedRowCount();
         grid->SetItemFormat(gridRow, kNameColumn, kNameFormat);
-        grid->SetItemText(gridRow, kNameColumn, ToQString(HOASampleDisplayName(sample.path)));
+        const QString name = ToQString(HOASampleDisplayName(sample.path));
+        grid->SetItemText(gridRow, kNameColumn, name);
+        nameWidth = std::max(nameWidth, cellMetrics.horizontalAdvance(name) + padding);
         for (std::size_t k = 0; k < m_settings.volumes.size(); ++k)
             SetCheck(row, kFirstVolumeColumn + static_cast<int>(k),
                      IsHOAVolumeTicked(m_settings.samples, static_cast<std::size_t>(row), k));
         SetRowNumber(row);
     }
+    grid->SetColumnWidth(kNameColumn, nameWidth);
     grid->SetRedraw(true);
     grid->viewport()->update();
     GetGridField()->UpdateFocusCell();

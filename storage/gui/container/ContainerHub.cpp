@@ -16,6 +16,7 @@ namespace {
 
 constexpr unsigned int kCloseWithErrors = 2075;      // caption
 constexpr unsigned int kSaveBeforeClosing = 2076;    // caption
+constexpr unsigned int kSaveBeforeReports = 3885;
 
 // Modes in which another holder takes the file only once the windows are closed.
 constexpr std::int32_t kCloseWindowsModes[] = {5, 8};
@@ -105,6 +106,12 @@ int CContainer::OnReportsClicked(zEvent*)
     const CFileSpec spec = m_document->GetFileSpec();
     if (auto* report = dynamic_cast<IUserDefinedReport*>(m_document)) {
         report->PreviewReports();
+        return 1;
+    }
+    // Reports are made from the file on disk: a sample never saved has none yet, and its
+    // provisional name is one the user never saw.
+    if (IsUntitled()) {
+        CLogMessage().Warning(kSaveBeforeReports);
         return 1;
     }
     std::unique_ptr<IReportDestEditing> destination = MakeReportDest(spec);

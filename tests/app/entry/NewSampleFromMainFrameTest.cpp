@@ -4,6 +4,7 @@
 // default sample of the same kind kept by the file subsystem.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <map>
@@ -17,12 +18,14 @@
 #include "sample/base/NewSampleSteps.h"
 #include "sample/base/SampleNaming.h"
 #include "storage/gui/container/Container.h"
+#include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/container/DocumentWindows.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/sections/SampleDocumentOps.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/choice/VXButtonField.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
 #include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/app/entry/WindowedTestSample.h"
@@ -177,6 +180,36 @@ TEST_F(NewSampleFromMainFrameTest, TwoNewSamplesTakeConsecutiveFreeNamesAndIdent
     CTestSample stored(manager, SpecOf(folder / "vestra.SMP"), 3);
     EXPECT_EQ(stored.GetSampleIdSettings().m_runningNumber, 15u);
     EXPECT_TRUE(messages.shown->empty()) << Shown();
+}
+
+// Reports come from the saved file: a new sample's Reports button says to save it first
+// instead of naming a file the user never saw.
+TEST_F(NewSampleFromMainFrameTest, ReportsOfASampleNeverSavedAskToSaveItFirst)
+{
+    // Reports can be shown (as in the program); none is asked for here.
+    struct RestoreServices {
+        SSampleDocumentServices saved = GetSampleDocumentServices();
+        ~RestoreServices() { SetSampleDocumentServices(saved); }
+    } restore;
+    SSampleDocumentServices services = restore.saved;
+    int reportsAsked = 0;
+    services.canShowSampleReports = [] { return true; };
+    services.offersReportPages = [](CCoordSubset&) { return true; };
+    services.showSampleReports = [&](const CFileSpec&, IReportDestEditing&) { ++reportsAsked; };
+    SetSampleDocumentServices(services);
+    messages.shown->clear();
+    ASSERT_EQ(frame->GetMainMenu().FireMenuCommand(frame.get(), CFileCommands::kNewSampleCommand), 1);
+    ASSERT_FALSE(frame->GetContainers().empty()) << Shown();
+    CContainer* window = frame->GetContainers().back();
+    ASSERT_TRUE(window->IsUntitled());
+    ASSERT_NE(window->GetReportsButton(), nullptr);
+    auto* button = qobject_cast<QAbstractButton*>(window->GetReportsButton()->GetWindow());
+    ASSERT_NE(button, nullptr);
+    messages.shown->clear();
+    button->click();
+    EXPECT_EQ(reportsAsked, 0);
+    ASSERT_EQ(messages.shown->size(), 1u) << Shown();
+    EXPECT_EQ(messages.shown->front(), CStr(3885u).ToUtf8());
 }
 
 TEST_F(NewSampleFromMainFrameTest, OpeningTheProposedNameMakesTheNextSampleAndOnlyItAdvancesTheDefault)

@@ -7,6 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -268,6 +271,40 @@ TEST_F(DialogTemplateBuilderTest, MnemonicsMoveTheFocusOrClickAsWindowsDoes) {
     EXPECT_TRUE(static_cast<QLabel*>(name)->text().contains(QStringLiteral("<u>N</u>")));
     // Buttons keep their caption but take no Qt shortcut of their own.
     EXPECT_TRUE(static_cast<QAbstractButton*>(instance->GetDlgItem(1))->shortcut().isEmpty());
+}
+
+// A form inside a window with a menu bar (a document window of the main frame) leaves the
+// bar's letters to the bar: Alt+F opens File even where a control is marked with F; a
+// letter no menu has still goes to the form.
+TEST_F(DialogTemplateBuilderTest, AFormInsideAWindowWithAMenuBarLeavesTheBarItsLetters) {
+    QMainWindow frame;
+    auto* file = frame.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open"));
+    auto* host = new QWidget;
+    frame.setCentralWidget(host);
+    TestTemplate t(200, 60);
+    t.Add("Button", 130, u"Use the nonideality &factor", {7, 7, 150, 10}, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP)
+        .Add("Static", -1, u"&Name:", {7, 25, 40, 8}, SS_LEFT | WS_GROUP)
+        .Add("Edit", 131, u"", {50, 23, 80, 14}, WS_BORDER | WS_TABSTOP);
+    QString error;
+    auto instance = BuildDialogTemplate(t.dialog, host, &error);
+    ASSERT_TRUE(instance) << error.toStdString();
+    ASSERT_TRUE(testgui::ShowActive(&frame));
+    auto* factor = static_cast<QAbstractButton*>(instance->GetDlgItem(130));
+    instance->GetDlgItem(131)->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_FALSE(factor->isChecked()) << "Alt+F belongs to the menu bar's File";
+    EXPECT_NE(QApplication::focusWidget(), factor);
+    EXPECT_EQ(frame.menuBar()->activeAction(), file->menuAction());
+    file->hide();
+    frame.menuBar()->setActiveAction(nullptr);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    factor->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(platform::ControlIdOf(QApplication::focusWidget()), 131) << "a letter no menu has stays the form's";
 }
 
 TEST_F(DialogTemplateBuilderTest, ProgramAddedControlsJoinTheTabOrderAtEitherEnd) {

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <fstream>
 #include <map>
 
 #include "core/quantities/QuantityTypes.h"
@@ -140,6 +142,38 @@ TEST_F(HOAReportEditorTest, SamplesAreAddedInTemperatureOrderOnceEachWithEveryVo
             EXPECT_EQ(editor.GetQuantity(1), 0.0001);
             Click(editor, RemoveSampleButton);
             EXPECT_EQ(editor.GetGrid()->GetDataRowCount(), 2);
+        },
+        CVXFormDialog::IDCANCEL);
+}
+
+// A volume's title and a sample's name are shown whole: a column narrower than its text
+// showed the middle of a number (100.0000 read "00.000") and the start of a name.
+TEST_F(HOAReportEditorTest, EveryVolumeTitleAndSampleNameFitsItsColumn)
+{
+    {
+        std::ofstream state(StateFile(), std::ios::binary);
+        state << "1\n100\n" << DefaultStateFile().substr(std::string("1\n0.0001\n").size());
+    }
+    temperatures["/x/G3 silica A.SMP"] = 77.3;
+    SetHOAFileChooser([](EHOAFileChoice) {
+        return std::vector<CStr>{CStr(u"/x/G3 silica A.SMP"), CStr::FromUtf8("/x/" + kLongName)};
+    });
+    CHOAReportEditor editor(nullptr, Temperatures());
+    Run(
+        editor,
+        [&] {
+            Click(editor, AddSamplesButton);
+            ASSERT_EQ(editor.GetQuantity(0), 100.0);
+            const platform::GridCtrl& grid = *editor.GetGrid()->GetGrid();
+            const int volumeColumn = CHOAGrid::kFixedColumns + CHOAGrid::kFirstVolumeColumn;
+            const QString title = grid.GetItemText(0, volumeColumn);
+            EXPECT_EQ(CStr(FromQString(title)).Trim().ToUtf8(), "100.0000");
+            EXPECT_GT(grid.GetColumnWidth(volumeColumn), QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(title));
+            for (int row = 0; row < editor.GetGrid()->GetDataRowCount(); ++row) {
+                const QString name = grid.GetItemText(row + grid.GetFixedRowCount(), CHOAGrid::kNameColumn);
+                EXPECT_GT(grid.GetColumnWidth(CHOAGrid::kNameColumn), QFontMetrics(grid.font()).horizontalAdvance(name))
+                    << name.toStdString();
+            }
         },
         CVXFormDialog::IDCANCEL);
 }

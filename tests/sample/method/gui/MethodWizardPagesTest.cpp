@@ -148,6 +148,39 @@ TEST_F(CMethodWizardPagesTest, CancelClosesTheWizard)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+// The keys of a dialog: Enter, typed in an entry or the material list, is Next (or Finish);
+// Esc is Cancel.
+TEST_F(CMethodWizardPagesTest, EnterGoesOnAndEscCancelsAsInADialog)
+{
+    ASSERT_TRUE(created);
+    const auto typeIn = [](CMethodView* page, int id, Qt::Key key) {
+        QWidget* control = page->GetDlgItem(id);
+        ASSERT_NE(control, nullptr) << id;
+        control->setFocus();
+        QTest::keyClick(control, key);
+    };
+    typeIn(wizard->pages[0], 16810, Qt::Key_Return);
+    EXPECT_EQ(VisiblePage(), 1) << "Enter in the degas temperature";
+    typeIn(wizard->pages[1], 16800, Qt::Key_Enter);
+    EXPECT_EQ(VisiblePage(), 2) << "Enter in the material list";
+    wizard->canFinish = true;
+    typeIn(wizard->pages[2], 16820, Qt::Key_Return);
+    EXPECT_EQ(wizard->finished, 1) << "Enter on the last page finishes";
+    Settle();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(CMethodWizardPagesTest, EscCancelsTheWizard)
+{
+    ASSERT_TRUE(created);
+    QWidget* entry = wizard->pages[0]->GetDlgItem(16810);
+    ASSERT_NE(entry, nullptr);
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
 TEST_F(CMethodWizardPagesTest, FrameIsFixedToTheFirstPageWithoutMaximise)
 {
     ASSERT_TRUE(created);
