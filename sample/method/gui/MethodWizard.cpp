@@ -51,8 +51,13 @@ void CMethodWizard::MoveBy(int step)
     m_current = target;
     if (QWidget* window = pages[m_current]->GetWnd())
         window->show();
-    if (auto* asView = dynamic_cast<CVXFrameInterface*>(pages[m_current]))
+    if (auto* asView = dynamic_cast<CVXFrameInterface*>(pages[m_current])) {
         SetActiveView(asView);
+        // The page shown takes the keyboard from the page hidden, so that Enter and Esc go
+        // on to work without a click into it.
+        asView->FocusFirstField();
+        asView->ActivateView();
+    }
 }
 
 bool CMethodWizard::RefusedByEntries()

@@ -190,6 +190,9 @@ public:
     // every part.
     void RecalcLayout(bool resizeFrame);
 
+    // Esc in a child window (a dialog of the document) is its Cancel, when it can cancel.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     class CViewSlot;
     struct SChild {

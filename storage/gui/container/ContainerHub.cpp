@@ -1,4 +1,5 @@
 // CContainer: what reaches the document through the hub, and the bar's buttons.
+#include <QKeyEvent>
 #include <memory>
 
 #include "core/log/LogMessage.h"
@@ -97,6 +98,17 @@ int CContainer::OnCloseClicked(zEvent*)
 {
     PostClose();
     return 1;
+}
+
+void CContainer::keyPressEvent(QKeyEvent* event)
+{
+    const bool plainEscape = event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plainEscape && IsChild() && m_closeButton && m_closeButton->IsEnabled() && m_closeButton->IsVisible()) {
+        event->accept();
+        PostClose();
+        return;
+    }
+    CVXViewFrame::keyPressEvent(event);
 }
 
 int CContainer::OnReportsClicked(zEvent*)

@@ -170,13 +170,18 @@ TEST_F(CMethodWizardPagesTest, EnterGoesOnAndEscCancelsAsInADialog)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
-TEST_F(CMethodWizardPagesTest, EscCancelsTheWizard)
+TEST_F(CMethodWizardPagesTest, ThePageShownTakesTheKeyboardAndEscCancels)
 {
     ASSERT_TRUE(created);
     QWidget* entry = wizard->pages[0]->GetDlgItem(16810);
     ASSERT_NE(entry, nullptr);
     entry->setFocus();
-    QTest::keyClick(entry, Qt::Key_Escape);
+    QTest::keyClick(entry, Qt::Key_Return);
+    ASSERT_EQ(VisiblePage(), 1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(wizard->pages[1]->isAncestorOf(focus)) << "the keys go to the page shown";
+    QTest::keyClick(focus, Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QtTest/QTest>
 #include <functional>
 
 #include "core/gui/QtText.h"
@@ -76,6 +77,31 @@ TEST_F(ContainerTest, ChildrenCloseWithTheEditorThatOpenedThem)
     Settle();
     EXPECT_FALSE(child);
     EXPECT_EQ(window->GetChildCount(), 0);
+}
+
+// Esc in a document's dialog is its Cancel: only where Cancel can be pressed.
+TEST_F(ContainerTest, EscClosesAChildWindowOnlyWhenItsCancelIsOffered)
+{
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    const int index = window->CreateChild(EditorOf(window));
+    ASSERT_GE(index, 0);
+    QPointer<CContainer> child = window->GetChild(index);
+    auto* editor = new CLabEditor(child, *DocumentOf(window));
+    window->RecalcChildLayout(index);
+    ASSERT_NE(child->GetCloseButton(), nullptr);
+
+    child->GetCloseButton()->Disable();
+    QTest::keyClick(editor->Edit(kNoteEdit), Qt::Key_Escape);
+    Settle();
+    ASSERT_TRUE(child) << "a dialog without Cancel stays";
+
+    child->GetCloseButton()->Enable(true);
+    QTest::keyClick(editor->Edit(kNoteEdit), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(window);
 }
 
 // ---- Save-as -------------------------------------------------------------------------------------
