@@ -20,6 +20,7 @@
 #include "conditions/gui/GasAdsFreespaceEditor.h"
 #include "conditions/gui/GasAdsPressTableEditor.h"
 #include "conditions/gui/GasAdsPressureOptEditor.h"
+#include "conditions/gui/PoEditorWindows.h"
 #include "conditions/gui/SeparatePoAndTEditor.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
@@ -34,6 +35,15 @@
 namespace {
 // The id with which an editor tells that its window closes.
 constexpr std::uint32_t kFrameClosingEventId = 16;
+// The pages' titles (their templates have none).
+constexpr unsigned int kPressureTableTitle = 3887;
+constexpr unsigned int kPressureOptionsTitle = 3888;
+constexpr unsigned int kPreparationTitle = 3889;
+constexpr unsigned int kDosingTitle = 3890;
+constexpr unsigned int kFreeSpaceTitle = 3891;
+constexpr unsigned int kEquilibrationTitle = 3892;
+constexpr unsigned int kBackfillTitle = 3893;
+constexpr unsigned int kPoAndTTitle = 3894;
 }  // namespace
 
 CAnalysisCondPages::CAnalysisCondPages(Editor& form, CGasAdsAnalysisCond& record) : m_form(form), m_record(record) {}
@@ -50,7 +60,7 @@ CAnalysisCondPages::~CAnalysisCondPages()
         m_analysisGasForm->RemoveHandlers(this, kEventFrameClosing, kFrameClosingEventId);
 }
 
-Editor* CAnalysisCondPages::Open(unsigned int templateId, const PageMaker& make, bool track)
+Editor* CAnalysisCondPages::Open(unsigned int templateId, unsigned int titleId, const PageMaker& make, bool track)
 {
     CContainer* container = m_form.GetContainer();
     if (!container)
@@ -67,6 +77,8 @@ Editor* CAnalysisCondPages::Open(unsigned int templateId, const PageMaker& make,
     if (!GetDialogTemplateSize(templateId).created)
         return nullptr;
     Editor* editor = make(container->GetChild(index));
+    if (editor && editor->windowTitle().isEmpty())
+        po_editor_gui::ApplyEditorTitle(*editor, CStr(titleId));
     container->RecalcChildLayout(index);
     if (editor && track)
         editor->AddFrameClosingHandler(this, &CAnalysisCondPages::OnPageClosing, kFrameClosingEventId);
@@ -75,7 +87,7 @@ Editor* CAnalysisCondPages::Open(unsigned int templateId, const PageMaker& make,
 
 void CAnalysisCondPages::OpenPreparation(unsigned int t)
 {
-    Open(t, [&](CVXViewFrame* child) -> Editor* {
+    Open(t, kPreparationTitle, [&](CVXViewFrame* child) -> Editor* {
         return new CGasAdsAnalysisPrepEditor(t, m_record.Preparation, m_record.GetFlags(), child, m_record.GetHub(),
                                              m_record.GetFileSpec());
     }, false);
@@ -83,7 +95,7 @@ void CAnalysisCondPages::OpenPreparation(unsigned int t)
 
 void CAnalysisCondPages::OpenFreeSpace(unsigned int t)
 {
-    Open(t, [&](CVXViewFrame* child) -> Editor* {
+    Open(t, kFreeSpaceTitle, [&](CVXViewFrame* child) -> Editor* {
         return new CGasAdsFreespaceEditor(m_record.FreeSpace, m_record.GetFlags(), child, m_record.GetHub(),
                                           m_record.GetFileSpec());
     }, false);
@@ -91,7 +103,7 @@ void CAnalysisCondPages::OpenFreeSpace(unsigned int t)
 
 void CAnalysisCondPages::OpenEquilibration(unsigned int t)
 {
-    if (Editor* page = Open(t, [&](CVXViewFrame* child) -> Editor* {
+    if (Editor* page = Open(t, kEquilibrationTitle, [&](CVXViewFrame* child) -> Editor* {
             return new CGasAdsAnalysisEquilEditor(t, m_record.Equilibration, m_record.GetFlags(), child,
                                                   m_record.GetHub(), m_record.GetFileSpec(),
                                                   m_record.AbsolutePressure != 0);
@@ -101,7 +113,7 @@ void CAnalysisCondPages::OpenEquilibration(unsigned int t)
 
 void CAnalysisCondPages::OpenBackfill(unsigned int t)
 {
-    Open(t, [&](CVXViewFrame* child) -> Editor* {
+    Open(t, kBackfillTitle, [&](CVXViewFrame* child) -> Editor* {
         return new CGasAdsAnalysisBackfEditor(t, m_record.Backfill, m_record.GetFlags(), child, m_record.GetHub(),
                                               m_record.GetFileSpec());
     }, false);
@@ -109,7 +121,7 @@ void CAnalysisCondPages::OpenBackfill(unsigned int t)
 
 void CAnalysisCondPages::OpenPressureOptions(unsigned int t, bool track)
 {
-    if (Editor* page = Open(t, [&](CVXViewFrame* child) -> Editor* {
+    if (Editor* page = Open(t, kPressureOptionsTitle, [&](CVXViewFrame* child) -> Editor* {
             return new CGasAdsPressureOptEditor(t, m_record.PressureOptions, m_record.GetFlags(), child,
                                                 m_record.GetHub(), m_record.GetFileSpec(),
                                                 m_record.AbsolutePressure != 0);
@@ -120,7 +132,7 @@ void CAnalysisCondPages::OpenPressureOptions(unsigned int t, bool track)
 
 void CAnalysisCondPages::OpenPressureTable(unsigned int t)
 {
-    if (Editor* page = Open(t, [&](CVXViewFrame* child) -> Editor* {
+    if (Editor* page = Open(t, kPressureTableTitle, [&](CVXViewFrame* child) -> Editor* {
             return new CGasAdsPressTableEditor(t, child, m_record.PressureTable, m_record.GetHub(),
                                                m_record.GetFileSpec(), &m_record);
         }, true))
@@ -129,7 +141,7 @@ void CAnalysisCondPages::OpenPressureTable(unsigned int t)
 
 void CAnalysisCondPages::OpenDosing(unsigned int t)
 {
-    if (Editor* page = Open(t, [&](CVXViewFrame* child) -> Editor* {
+    if (Editor* page = Open(t, kDosingTitle, [&](CVXViewFrame* child) -> Editor* {
             return new CGasAdsDoseOptEditor(t, m_record.DoseOptions, m_record.GetFlags(), child, m_record.GetHub(),
                                             m_record.GetFileSpec(), m_record.AbsolutePressure != 0);
         }, true))
@@ -138,7 +150,7 @@ void CAnalysisCondPages::OpenDosing(unsigned int t)
 
 void CAnalysisCondPages::OpenPoAndT(unsigned int t, bool separate)
 {
-    if (Editor* page = Open(t, [&](CVXViewFrame* child) -> Editor* {
+    if (Editor* page = Open(t, kPoAndTTitle, [&](CVXViewFrame* child) -> Editor* {
             const bool absolute = m_record.AbsolutePressure != 0;
             if (separate)
                 return new CSeparatePoAndTEditor(t, m_record.GetHub(), m_record.PoAndT, child, m_record.GetFileSpec(),

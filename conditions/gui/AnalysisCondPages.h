@@ -62,7 +62,9 @@ public:
 private:
     using PageMaker = std::function<Editor*(CVXViewFrame* child)>;
     // Null when the page was open already or could not be made.
-    Editor* Open(unsigned int templateId, const PageMaker& make, bool track);
+    // titleId: the page's title where its template gives it none (a page without one opened
+    // as an untitled window).
+    Editor* Open(unsigned int templateId, unsigned int titleId, const PageMaker& make, bool track);
 
     Editor& m_form;
     CGasAdsAnalysisCond& m_record;

@@ -182,6 +182,12 @@ TEST_F(AnalysisCondFormTest, ASecondPressShowsTheOpenPage)
     EXPECT_EQ(window->GetChildCount(), 7);
     for (int i = 0; i < window->GetChildCount(); ++i)
         EXPECT_NE(EditorOf(window->GetChild(i)), nullptr) << i;
+    // Every page's window says what it edits.
+    std::vector<std::string> captions;
+    for (int i = 0; i < window->GetChildCount(); ++i)
+        captions.push_back(window->GetChild(i)->GetCaption().ToUtf8());
+    EXPECT_EQ(captions, (std::vector<std::string>{"p\u00b0 and Temperature Options", "Preparation", "Free Space",
+                                                  "Backfill", "Equilibration", "Pressure Table", "Pressure Options"}));
 }
 
 TEST_F(AnalysisCondFormTest, SwitchingTheCollectionTypeWithAModifiedPageAsks)

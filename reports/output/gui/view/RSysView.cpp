@@ -35,6 +35,7 @@ using NReportFileMessages::kCannotWrite;
 // The report folder's category and the kind of a file selection that saves.
 constexpr std::int32_t kReportCategory = 10;
 constexpr std::int32_t kSaveKind = 2;
+constexpr unsigned int kSaveReportTitle = 3886;
 // File types offered by Save As: *.REP, *.XLS, *.XML, *.TXT, then *.PDF when it can be written.
 constexpr std::int32_t kReportFileTypes[] = {26, 27, 28, 25};
 constexpr std::int32_t kPdfFileType = 24;
@@ -63,6 +64,9 @@ CFileSpec ChooseFileToSave(const CFileSpec& start, const std::vector<std::int32_
 {
     SFileSelectType type;
     GetFileSelectType(type, kSaveKind);
+    // The plain save kind has no title of its own: a dialog without one leaves the user
+    // guessing what is saved.
+    type.LoadTitle(kSaveReportTitle);
     CFileSubsystem* files = GetFileSubsystem();
     CFileSelector selector(type, start.GetFullPath(), files ? &files->GetSelectorInfo(kReportCategory) : nullptr, 0,
                            CStr(), parent);

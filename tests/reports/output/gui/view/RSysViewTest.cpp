@@ -10,6 +10,7 @@
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 
 namespace report_frame_test {
@@ -164,6 +165,20 @@ TEST_F(ReportView, AMissingUnreadableOrWrongPlaceGivesTheDefault)
         EXPECT_DOUBLE_EQ(splitter.GetFraction(), c.fraction) << c.name;
     }
     fs::remove_all(file);
+}
+
+// The save dialog of a report window says what it saves.
+TEST_F(ReportWindowTest, SaveAsOpensADialogTitledForReports)
+{
+    CReportFrame* frame = Frame(ModelOf({u"BET"}));
+    frame->SetReportPath(CStr::FromUtf8((folder / "S123.REP").string()));
+    QString title;
+    testgui::ModalSteps steps([&title](QWidget* dialog) {
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    frame->GetView()->OnSaveAs();
+    EXPECT_EQ(title.toStdString(), CStr(3886u).ToUtf8());
 }
 
 class ReportSaveAs : public ReportWindowTest {
