@@ -40,15 +40,27 @@ void CImportedPoreDistribution::GetCumulative(CNumVector<double>& out, bool from
     out.SetSize(0);
     if (!IsValid())
         return;
-    CNumVector<double> extended;
-    ExtendedValues(extended);
-    const unsigned count = extended.GetCount();
+    // A running sum starts from the volume beyond the end it starts at: the start volume
+    // in front of the first size, the end volume after the last. Each bin's increment then
+    // joins the sum at the size where the bin ends in the summing direction, so that
+    // summing against the stored order shifts nothing by a bin.
+    const unsigned n = m_values.GetCount();
+    const unsigned count = n + 1;
     out.SetSize(count);
-    double sum = 0;
-    for (unsigned k = 0; k < count; ++k) {
-        const unsigned i = fromFirst ? k : count - 1 - k;
-        sum += extended[i];
-        out[i] = sum;
+    if (fromFirst) {
+        double sum = m_startVolume;
+        out[0] = sum;
+        for (unsigned i = 0; i < n; ++i) {
+            sum += m_values[i];
+            out[i + 1] = sum;
+        }
+    } else {
+        double sum = m_endVolume;
+        out[n] = sum;
+        for (unsigned i = n; i-- > 0;) {
+            sum += m_values[i];
+            out[i] = sum;
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 // A pore distribution imported from a data file (overlaid on the pore-size
 // and micropore reports): n sizes, n − 1 increments, and the volume that
 // belongs before the first size (start) or after the last (end). Extended to
-// one value per size, the start volume goes in front when it is above 0 or the
-// end volume is 0; otherwise the end volume is appended.
+// one value per size (the imported points), the start volume goes in front when
+// it is above 0 or the end volume is 0; otherwise the end volume is appended. A
+// cumulative curve summed from the first size starts from the start volume, one
+// summed from the last size from the end volume, whatever the stored order.
 
 #include "calc/poresize/PoreDistribution.h"
 

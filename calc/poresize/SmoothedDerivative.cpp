@@ -12,6 +12,10 @@ namespace {
 constexpr int kGridSize = 200;
 constexpr int kLast = kGridSize - 1;
 constexpr int kHalfWidth = 4;
+// The least spread of log10 x that is a spread at all: sizes computed alike differ in their
+// last digits (about 1e-16 of the size), measured ones by far more than a billionth of a
+// decade. Below it the grid step would divide the curve's rounding into a derivative.
+constexpr double kLeastDecades = 1e-9;
 
 // log10 of a size; sizes that are not above 0 sit at the floor of the axis.
 double LogAxis(double value) { return std::log10(value > 0 ? value : 1e-9); }
@@ -53,8 +57,9 @@ bool SmoothedDerivative(const CNumVector<double>& x, const CNumVector<double>& y
         v[i] = y[k];
     }
     const double h = (u[n - 1] - u[0]) / kLast;
-    // A grid without width (or one made of non-numbers) has no derivative.
-    if (!std::isfinite(h) || h == 0) {
+    // A grid without width, or only the width of rounding (or one made of non-numbers), has
+    // no derivative.
+    if (!std::isfinite(h) || !(std::fabs(u[n - 1] - u[0]) >= kLeastDecades)) {
         FillZeros(positionCount, out);
         return false;
     }

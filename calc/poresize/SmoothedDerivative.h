@@ -12,6 +12,7 @@ class CNumVector;
 // ascending false the sequences run from large to small x; the result then
 // refers to x in that stored order (it is negated). False, with a 0 per
 // position, when the curve has fewer than two points, differing lengths, a value
-// that is not a finite number or no spread in log10 x, or gives no finite grid.
+// that is not a finite number or no real spread in log10 x (less than a billionth of
+// a decade between its ends: sizes that differ only by rounding), or gives no finite grid.
 bool SmoothedDerivative(const CNumVector<double>& x, const CNumVector<double>& y, const CNumVector<double>& positions,
                         CNumVector<double>& out, bool ascending, bool perDecade);

@@ -175,6 +175,8 @@ void CInstrumentSystem4810::RestoreCalibration(const CFileSpec& file)
 
 void CInstrumentSystem4810::SaveCalibration(const CFileSpec& file) { m_calibration->Save(file); }
 
+bool CInstrumentSystem4810::HasCalibration() const { return m_calibration && m_calibration->IsValid(); }
+
 void CInstrumentSystem4810::WriteInstrumentDetails(std::wostream& out)
 {
     m_calibration->WriteDetails(out);

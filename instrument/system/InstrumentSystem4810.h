@@ -72,6 +72,7 @@ public:
 
     void RestoreCalibration(const CFileSpec& file) override;
     void SaveCalibration(const CFileSpec& file) override;
+    bool HasCalibration() const override;
     void WriteInstrumentDetails(std::wostream& out) override;
     void UpdateMenus() override;
 

@@ -364,6 +364,12 @@ int CInstrumentSystemBase::OnSaveCalibration()
 {
     IInstrumentShell* shell = Shell();
     if (!m_config || !shell) return 1;
+    // An analyser that reported no calibration (the demo analyser has none) would leave a
+    // file of default values that restores as a calibration: say so and write nothing.
+    if (!HasCalibration()) {
+        shell->ShowErrorText(kNoCalibrationId);
+        return 1;
+    }
     CFileSpec file = CalibrationFile(*m_config, m_config->GetFileStem() + u"-" + IsoDate());
     if (!shell->ChooseFile(IInstrumentShell::kChooseToSave, kCalibrationFileTitleId, u"*.CAL", file)) return 1;
     SaveCalibration(file);
@@ -381,7 +387,8 @@ int CInstrumentSystemBase::OnRestoreCalibration()
     question.AskYesNo(kRestoreQuestionId);
     if (!question.IsYes()) return 1;
     const CFileSpec backup = CalibrationFile(*m_config, m_config->GetFileStem() + u"LAST");
-    if (file != backup) SaveCalibration(backup);
+    // No backup of a calibration the analyser never reported.
+    if (file != backup && HasCalibration()) SaveCalibration(backup);
     RestoreCalibration(file);
     return 1;
 }

@@ -73,6 +73,7 @@ public:
     static constexpr unsigned kInfoProgramId = 2600;
     static constexpr unsigned kInfoSerialId = 2601;
     static constexpr unsigned kInfoDateId = 2602;
+    static constexpr unsigned kNoCalibrationId = 33905;
 
     // Enters the system in the start-up object's first free slot (none when all are taken).
     explicit CInstrumentSystemBase(CCommInstInitBase* startup);
@@ -88,6 +89,9 @@ public:
     virtual void RemoveMenu(int position);
     virtual void RestoreCalibration(const CFileSpec& /*file*/) {}
     virtual void SaveCalibration(const CFileSpec& /*file*/) {}
+    // Whether the analyser reported a calibration: without one there is nothing to save
+    // but the defaults of an uncalibrated unit.
+    virtual bool HasCalibration() const { return true; }
     virtual void WriteInstrumentDetails(std::wostream& /*out*/) {}
     virtual void UpdateMenus();
     // The saved report files of the user-diagnostic folder, opened in report windows.

@@ -201,6 +201,11 @@ bool CSummaryReportType::ComputeSinglePointArea(const GAD& isotherm)
     using NAreaConstants::kMolarVolume;
     double pressure = singlePointAreaPressure;
     CPressureRange range(0.0, 1.0, 1);
+    // The BET fit bounds are relative pressures; the BET range is relative or absolute as
+    // stored. An absolute range cannot be cut with relative bounds: each point is tested
+    // against both instead.
+    CPressureRange fitBounds(0.0, 1.0, 1);
+    const CPressureRange* within = nullptr;
     const bool automatic = pressure <= 0.0;
     if (automatic) {
         pressure = kAutomaticPressure;
@@ -208,13 +213,20 @@ bool CSummaryReportType::ComputeSinglePointArea(const GAD& isotherm)
         if (bet == nullptr)
             return false;
         const CPressureRange* own = bet->GetPressureRange();
-        const double low = own != nullptr ? own->GetMin() : 0.0;
-        const double high = own != nullptr ? own->GetMax() : 1.0;
-        range.SetMin(std::max(low, bet->GetFitLower()));
-        range.SetMax(std::min(high, bet->GetFitUpper()));
+        if (own != nullptr && own->IsAbsolute()) {
+            range = *own;
+            fitBounds.Set(bet->GetFitLower(), bet->GetFitUpper(), 1);
+            within = &fitBounds;
+        } else {
+            const double low = own != nullptr ? own->GetMin() : 0.0;
+            const double high = own != nullptr ? own->GetMax() : 1.0;
+            range.SetMin(std::max(low, bet->GetFitLower()));
+            range.SetMax(std::min(high, bet->GetFitUpper()));
+        }
     }
     double quantity = 0.0;
-    const bool found = isotherm.GetValueAtPressure(pressure, quantity, kBETNumber, range, GAD::Adsorption, false);
+    const bool found =
+        isotherm.GetValueAtPressure(pressure, quantity, kBETNumber, range, GAD::Adsorption, false, within);
     if (found && automatic)
         m_pressureUsed[SurfaceArea] = pressure;
     m_singlePointAreaValid = found && quantity > 0.0 ? 1 : 0;

@@ -94,14 +94,16 @@ std::string StoredForm(const CCoordSubset& section)
     return out.str();
 }
 
-// Whether the file's block of the sample log cannot be read. The log itself is not read
-// again (a version-2 log takes its entries from further blocks when opened).
+// Whether the file's block of the sample log cannot be read, or holds an entry that
+// cannot be read: the entries after it are lost to the log as well, and a save of the
+// log would drop them from the file. The log itself is not read again (a version-2 log
+// takes its entries from further blocks when opened).
 bool LogUnreadable(CSubsetFile& file, const std::set<std::uint16_t>& blocks)
 {
     if (blocks.count(CSampleLog::kBlockId) == 0)
         return false;
     CSampleLog probe(static_cast<Hub*>(nullptr));
-    return !file.ReadItem(probe, false);
+    return !file.ReadItem(probe, false) || probe.HasUnreadEntries();
 }
 
 }  // namespace

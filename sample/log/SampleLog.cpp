@@ -30,8 +30,10 @@ bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSamp
 }
 
 std::vector<CSampleLogItem> ReadSampleLogItemsUpToBreak(std::istream& in, std::uint32_t count,
-                                                        bool keepBrokenItem)
+                                                        bool keepBrokenItem, bool* broke)
 {
+    if (broke != nullptr)
+        *broke = false;
     std::vector<CSampleLogItem> read;
     read.reserve(std::min<std::uint64_t>(count, StreamBytesLeft(in).value_or(0) / kLeastItemBytes));
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -44,6 +46,8 @@ std::vector<CSampleLogItem> ReadSampleLogItemsUpToBreak(std::istream& in, std::u
         if (!item.ReadBody(in)) {
             if (stampPresent)
                 read.emplace_back();
+            if (broke != nullptr)
+                *broke = true;
             break;
         }
         read.push_back(std::move(item));
@@ -69,6 +73,7 @@ void CSampleLog::SetDefaults()
     m_itemBlockCount = 0;
     m_storedWord = 0;
     m_itemBlocksPending = false;
+    m_unreadEntries = false;
 }
 
 std::uint16_t CSampleLog::Read(std::istream& in)
@@ -90,6 +95,7 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
     std::uint16_t word = 0;
     std::vector<CSampleLogItem> items;
     std::uint16_t blocks = 0;
+    bool broke = false;
     if (!ReadLE(in, word))
         return 0;
     // A record cut inside its entries keeps those read before the cut; a version-1 log
@@ -98,7 +104,7 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
         std::uint16_t count = 0;
         if (!ReadLE(in, count))
             return 0;
-        items = ReadSampleLogItemsUpToBreak(in, count, true);
+        items = ReadSampleLogItemsUpToBreak(in, count, true, &broke);
     } else if (version == 2) {
         if (!ReadLE(in, blocks))
             return 0;
@@ -106,7 +112,7 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
         std::uint32_t count = 0;
         if (!ReadLE(in, count))
             return 0;
-        items = ReadSampleLogItemsUpToBreak(in, count, false);
+        items = ReadSampleLogItemsUpToBreak(in, count, false, &broke);
     }
     // Only a record whose header is whole replaces the log.
     SetDefaults();
@@ -114,6 +120,7 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
     m_entries = std::move(items);
     m_itemBlockCount = blocks;
     m_itemBlocksPending = version == 2 && blocks > 0;
+    m_unreadEntries = broke;
     return 1;
 }
 

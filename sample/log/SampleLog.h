@@ -89,6 +89,10 @@ public:
     void SetStoredWord(std::uint16_t word) { m_storedWord = word; }
     // The number of item blocks of the version-2 log last read (0 otherwise).
     std::uint16_t GetItemBlockCount() const { return m_itemBlockCount; }
+    // Whether the record last read announced entries that could not be read (a damaged
+    // or cut entry): the log then holds only those before it, and writing it would drop
+    // the others from the file.
+    bool HasUnreadEntries() const { return m_unreadEntries; }
 
     // ---- Followers -----------------------------------------------------------------
     // Adds the observer unless it is already there.
@@ -131,6 +135,7 @@ private:
     std::uint16_t m_itemBlockCount = 0;
     std::uint16_t m_storedWord = 0;
     bool m_itemBlocksPending = false;  // a version-2 record was read, its blocks not yet
+    bool m_unreadEntries = false;      // the record announced entries it could not give
     std::vector<ISampleLogObserver*> m_observers;
     ISampleLogView* m_view = nullptr;
 };
@@ -142,5 +147,6 @@ CStr SampleLogLine(const CTimeStamp& time, const CStr& text);
 bool ReadSampleLogItems(std::istream& in, std::uint32_t count, std::vector<CSampleLogItem>& items);
 // Reads up to count entries and stops at the first that cannot be read; with
 // keepBrokenItem that one stays as an empty entry when its stamp was in the stream.
+// broke (when given) tells whether an entry could not be read.
 std::vector<CSampleLogItem> ReadSampleLogItemsUpToBreak(std::istream& in, std::uint32_t count,
-                                                        bool keepBrokenItem);
+                                                        bool keepBrokenItem, bool* broke = nullptr);

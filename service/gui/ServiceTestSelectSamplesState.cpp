@@ -35,14 +35,33 @@ CStr CategoryFolder(std::int32_t category)
     return files ? files->GetSelectorInfo(category).GetLocationSpec().GetDirectory() : CStr();
 }
 
-bool IsInTemplateFolder(const CFileSpec& file)
+bool IsTemplateFolder(const CStr& directory)
 {
     for (const std::int32_t category : kTemplateCategories) {
         const CStr folder = CategoryFolder(category);
-        if (!folder.IsEmpty() && folder.CompareNoCase(file.GetDirectory()) == 0)
+        if (!folder.IsEmpty() && folder.CompareNoCase(directory) == 0)
             return true;
     }
     return false;
+}
+
+bool IsInTemplateFolder(const CFileSpec& file) { return IsTemplateFolder(file.GetDirectory()); }
+
+// The folder a run's copy of a template goes to: the service tests' folder. Its record
+// remembers where the user last browsed, which is the template folder itself once a test
+// was chosen there through Choose...: a copy there would show as one more template in
+// every template list, so the run then takes the folder's own place below the data root.
+CStr RunFolder()
+{
+    const CStr current = CategoryFolder(kScrServiceTestCategory);
+    if (!current.IsEmpty() && !IsTemplateFolder(current))
+        return current;
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files)
+        return current;
+    CFileSpec own;
+    own.SetDirectory(GetDataRoot() + files->GetSelectorInfo(kScrServiceTestCategory).GetSubDirectory());
+    return own.GetDirectory();
 }
 
 CServiceTestWizard* OwningWizard(const CWizzardState& state)
@@ -168,8 +187,7 @@ bool CServiceTestSelectSamplesState::PlaceRunCopyOfTemplate()
     m_templateFile = chosen;
     m_newFile = CFileSpec();
     if (const std::unique_ptr<CScrSample> source = OpenTemplate())
-        source->MakeFileName(m_newFile, &m_fileCounter, m_config ? m_config->GetSerial() : CStr(),
-                             CategoryFolder(kScrServiceTestCategory));
+        source->MakeFileName(m_newFile, &m_fileCounter, m_config ? m_config->GetSerial() : CStr(), RunFolder());
     const std::shared_ptr<CScrSample> copy = MakeNewFile();
     if (!copy) {
         m_samples->AssignFileToPort(0, chosen);

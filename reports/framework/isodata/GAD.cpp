@@ -241,14 +241,20 @@ void GAD::GetReportPoints(TDynamicTableBase<CVXPoint, 0>& table, std::uint16_t x
 }
 
 bool GAD::GetValueAtPressure(double& pressure, double& quantity, ReportID report, const CPressureRange& range,
-                             int branch, bool interpolate) const
+                             int branch, bool interpolate, const CPressureRange* within) const
 {
     const CPressureRange* used = &range;
     if (!(range.GetMin() < range.GetMax()))
         if (const CPressureRange* own = GetReportRange(report))
             used = own;
-    const double low = used->GetMin();
-    const double high = used->GetMax();
+    // A range of absolute pressures (a report's range may be stored either way) is
+    // compared with the point's absolute pressure, never with its relative one.
+    const auto inside = [](const CPressureRange& bounds, const CPressureData& point) {
+        const int column = bounds.IsRelative() != 0 ? NPressureData::relativePressure
+                                                    : NPressureData::correctedPressure;
+        const double value = *point.GetColumn(static_cast<std::uint16_t>(column));
+        return bounds.GetMin() <= value && value <= bounds.GetMax();
+    };
     const double asked = pressure;
 
     std::vector<double> relative;
@@ -259,7 +265,7 @@ bool GAD::GetValueAtPressure(double& pressure, double& quantity, ReportID report
         const CPressureData& point = Points.GetRow(row);
         const double r = *point.GetColumn(NPressureData::relativePressure);
         const double q = *point.GetColumn(NPressureData::volumeAdsorbed);
-        if (!(low <= r && r <= high) || IsExcluded(row, report))
+        if (!inside(*used, point) || (within != nullptr && !inside(*within, point)) || IsExcluded(row, report))
             continue;
         if (r == asked) {
             // A nearer point seen before may have replaced the pressure.

@@ -67,14 +67,16 @@ public:
     void GetReportPoints(TDynamicTableBase<CVXPoint, 0>& table, std::uint16_t xColumn,
                          const CPointReportType& type) const;
     // The quantity adsorbed at the relative pressure, from the branch's points inside the
-    // range (compared as relative pressures) and not excluded from the report; an empty
-    // range (lower >= upper) stands for the range of the sample's report type. A point
-    // at exactly the pressure gives its quantity. Otherwise, without interpolation, the
-    // nearest point gives both pressure and quantity; with it, the spline through the
-    // points inside their span, else the nearer end point. Nothing counted (or one point
-    // when interpolating) leaves both as they were. True when the quantity is above 0.
+    // range and not excluded from the report; an empty range (lower >= upper) stands for
+    // the range of the sample's report type. A range holds relative or absolute pressures
+    // as its own flag says, and a point is tested against the pressure of that kind; a
+    // point must lie inside `within` too when one is given. A point at exactly the
+    // pressure gives its quantity. Otherwise, without interpolation, the nearest point
+    // gives both pressure and quantity; with it, the spline through the points inside
+    // their span, else the nearer end point. Nothing counted (or one point when
+    // interpolating) leaves both as they were. True when the quantity is above 0.
     bool GetValueAtPressure(double& pressure, double& quantity, ReportID report, const CPressureRange& range,
-                            int branch, bool interpolate) const;
+                            int branch, bool interpolate, const CPressureRange* within = nullptr) const;
     // The sample's report type with the number, from its report options; null when
     // there is none (or no sample).
     CReportTypeBase* GetReportType(ReportID report) const;

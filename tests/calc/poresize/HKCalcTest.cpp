@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/calc/poresize/VectorHelpers.h"
@@ -268,6 +269,28 @@ TEST(HKCalc, AFailedSmoothedDerivativeIsNotComputed)
     CHKCalcInput good = NitrogenOnCarbon(CHKCalc::Slit);
     good.smoothDerivative = 1;
     EXPECT_EQ(CHKCalc(good).GetStatus(), CHKCalc::Computed);
+}
+
+// Eleven points at one relative pressure: each width is searched from the one before, so
+// the widths agree only to their last digits. Such widths do not differ: the smoothed
+// derivative over them is not computed (a step of 1e-16 Å would make one of 1e13).
+TEST(HKCalc, WidthsThatDifferOnlyByRoundingHaveNoSmoothedDerivative)
+{
+    CHKCalcInput in = NitrogenOnCarbon(CHKCalc::Slit);
+    for (unsigned j = 0; j < in.relativePressures.GetCount(); ++j)
+        in.relativePressures[j] = 0.001;
+    in.smoothDerivative = 1;
+    const CHKCalc calc(in);
+    const CNumVector<double>& widths = calc.PoreWidths();
+    ASSERT_EQ(widths.GetCount(), 11u);
+    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+    ASSERT_GT(*narrowest, 0);
+    // Apart, but only by rounding: the exact-equality test alone let them through.
+    EXPECT_GT(*widest - *narrowest, 0);
+    EXPECT_LT(*widest - *narrowest, 1e-9 * *widest);
+    EXPECT_EQ(calc.GetStatus(), CHKCalc::NoSmoothedDerivative);
+    for (unsigned j = 0; j < 11; ++j)
+        EXPECT_EQ(calc.Derivatives()[j], 0) << j;
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -109,17 +109,22 @@ struct SImportedCase {
     double end;
     Doubles extended;
     Doubles cumulativeFromFirst;
+    Doubles cumulativeFromLast;
 };
 
+// Sizes 100, 50 and 20 with 0.1 between 100 and 50 and 0.2 between 50 and 20. Summed from
+// the first size, the value at a size is the start volume plus the bins before it; summed
+// from the last, the end volume plus the bins after it: at 100, 0.1 + 0.2 + end.
 TEST(ImportedPoreDistribution, StartOrEndVolumeExtendsTheValues)
 {
     const SImportedCase cases[] = {
-        {0, 0.5, {0.1, 0.2, 0.5}, {0.1, 0.3, 0.8}},
-        {0.2, 0, {0.2, 0.1, 0.2}, {0.2, 0.3, 0.5}},
-        {0.2, 0.5, {0.2, 0.1, 0.2}, {0.2, 0.3, 0.5}},
-        {0, 0, {0, 0.1, 0.2}, {0, 0.1, 0.3}},
+        {0, 0.5, {0.1, 0.2, 0.5}, {0, 0.1, 0.3}, {0.8, 0.7, 0.5}},
+        {0.2, 0, {0.2, 0.1, 0.2}, {0.2, 0.3, 0.5}, {0.3, 0.2, 0}},
+        {0.2, 0.5, {0.2, 0.1, 0.2}, {0.2, 0.3, 0.5}, {0.8, 0.7, 0.5}},
+        {0, 0, {0, 0.1, 0.2}, {0, 0.1, 0.3}, {0.3, 0.2, 0}},
     };
     for (const SImportedCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << c.start << ", end " << c.end);
         const CImportedPoreDistribution d(Vec({100, 50, 20}), Vec({0.1, 0.2}), c.start, c.end);
         CNumVector<double> sizes;
         CNumVector<double> values;
@@ -132,6 +137,9 @@ TEST(ImportedPoreDistribution, StartOrEndVolumeExtendsTheValues)
         ASSERT_TRUE(d.GetCumulativeCurve(x, y, true));
         ExpectNear(x, {100, 50, 20});
         ExpectNear(y, c.cumulativeFromFirst);
+        ASSERT_TRUE(d.GetCumulativeCurve(x, y, false));
+        ExpectNear(x, {100, 50, 20});
+        ExpectNear(y, c.cumulativeFromLast);
     }
 }
 
@@ -258,8 +266,8 @@ TEST(ImportedPoreDistribution, ACumulativeCurveSumsTheWayTheReportAsks)
         Doubles y;
     } cases[] = {
         {&falling, D::SumAsImported, {0, 0.1, 0.19}},   {&falling, D::SumFromLargest, {0, 0.1, 0.19}},
-        {&falling, D::SumFromSmallest, {0.19, 0.19, 0.09}}, {&rising, D::SumAsImported, {0, 0.09, 0.19}},
-        {&rising, D::SumFromSmallest, {0, 0.09, 0.19}}, {&rising, D::SumFromLargest, {0.19, 0.19, 0.1}},
+        {&falling, D::SumFromSmallest, {0.19, 0.09, 0}}, {&rising, D::SumAsImported, {0, 0.09, 0.19}},
+        {&rising, D::SumFromSmallest, {0, 0.09, 0.19}}, {&rising, D::SumFromLargest, {0.19, 0.1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << ", first size " << c.set->GetBoundaries()[0]);
@@ -270,6 +278,34 @@ TEST(ImportedPoreDistribution, ACumulativeCurveSumsTheWayTheReportAsks)
         SCurveFixture points;
         EXPECT_TRUE(c.set->FillColumns(points.curve, D::ImportedPoints, CUnitsTypeList(), false, c.from));
         ExpectNear(Vec(points.y.GetNumbers()), c.set == &falling ? Doubles{0, 0.1, 0.09} : Doubles{0, 0.09, 0.1});
+    }
+}
+
+// Falling widths 100, 50, 20 and 10 Å with 0.10, 0.09 and 0.05 cm³/g between them. From
+// the smallest: 0 at 10, 0.05 at 20, 0.05 + 0.09 = 0.14 at 50, 0.14 + 0.10 = 0.24 at 100.
+// From the largest: 0 at 100, 0.10 at 50, 0.19 at 20, 0.24 at 10. Stored the other way
+// round, each size keeps its value.
+TEST(ImportedPoreDistribution, SummingAgainstTheStoredOrderShiftsNoBin)
+{
+    using D = CImportedPoreDistribution;
+    const D falling(Vec({100, 50, 20, 10}), Vec({0.10, 0.09, 0.05}), 0, 0);
+    const D rising(Vec({10, 20, 50, 100}), Vec({0.05, 0.09, 0.10}), 0, 0);
+    const struct {
+        const D* set;
+        D::ESumFrom from;
+        Doubles y;
+    } cases[] = {
+        {&falling, D::SumFromSmallest, {0.24, 0.14, 0.05, 0}},
+        {&falling, D::SumFromLargest, {0, 0.10, 0.19, 0.24}},
+        {&rising, D::SumFromSmallest, {0, 0.05, 0.14, 0.24}},
+        {&rising, D::SumFromLargest, {0.24, 0.19, 0.10, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << ", first size " << c.set->GetBoundaries()[0]);
+        SCurveFixture f;
+        EXPECT_TRUE(c.set->FillColumns(f.curve, D::CumulativeCurve, CUnitsTypeList(), false, c.from));
+        ExpectNear(Vec(f.x.GetNumbers()), Values(c.set->GetBoundaries()));
+        ExpectNear(Vec(f.y.GetNumbers()), c.y);
     }
 }
 

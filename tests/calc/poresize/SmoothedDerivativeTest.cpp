@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
               1e-10}),
     [](const testing::TestParamInfo<SCase>& info) { return info.param.name; });
 
-// A curve without a spread in x has no derivative: the step of the grid would be 0.
+// A curve without a spread in x has no derivative: the step of the grid would be 0, or only
+// the rounding of the sizes.
 TEST(SmoothedDerivative, RefusesACurveWithoutWidthAndZeroesEveryPosition)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -99,12 +100,29 @@ TEST(SmoothedDerivative, RefusesACurveWithoutWidthAndZeroesEveryPosition)
         {Vec({50, 50, 50}), Vec({0.1, 0.2, 0.3})},
         {Vec({50, 20}), Vec({0.1})},
         {Vec({inf, 20}), Vec({0.1, 0.2})},
+        // Sizes apart by rounding only: one and four units in the last place of 5.
+        {Vec({5, std::nextafter(5.0, 6.0)}), Vec({0.1, 0.2})},
+        {Vec({5, 5 + 16 * std::numeric_limits<double>::epsilon()}), Vec({0.1, 0.2})},
+        // 5 and 5.00000001: apart by 8.7e-10 of a decade, still less than a billionth.
+        {Vec({5, 5.00000001}), Vec({0.1, 0.2})},
     };
     for (const auto& curve : curves) {
         CNumVector<double> out = Vec({7, 7});
         EXPECT_FALSE(SmoothedDerivative(curve.x, curve.y, Vec({10, 20, 30}), out, false, true));
         EXPECT_EQ(Values(out), (std::vector<double>{0, 0, 0}));
     }
+}
+
+// The least spread taken: a millionth of a decade between the ends gives the slope of the
+// line through them, 0.1 per 1e-6 decade.
+TEST(SmoothedDerivative, AMillionthOfADecadeIsASpread)
+{
+    const double x0 = 10;
+    const double x1 = 10 * std::pow(10.0, 1e-6);
+    CNumVector<double> out;
+    ASSERT_TRUE(SmoothedDerivative(Vec({x0, x1}), Vec({0.1, 0.2}), Vec({x0, x1}), out, true, true));
+    EXPECT_NEAR(out[0], 0.1 / 1e-6, 1e-3 * 0.1 / 1e-6);
+    EXPECT_NEAR(out[1], 0.1 / 1e-6, 1e-3 * 0.1 / 1e-6);
 }
 
 }  // namespace

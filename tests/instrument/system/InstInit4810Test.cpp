@@ -126,6 +126,17 @@ TEST_F(InstInit4810Test, ADemoUnitBecomesReadyOverTheSimulatedAnalyser)
     EXPECT_EQ(std::filesystem::file_size(saved), 640u);
     std::filesystem::remove(saved);
 
+    // The simulated analyser reports no calibration: Save Calibration... says so, before
+    // any file is chosen, and writes nothing.
+    EXPECT_FALSE(unit->GetSystem()->HasCalibration());
+    const std::size_t choices = shell.chooser.size();
+    shell.chosen = CFileSpec(CStr::FromUtf8(saved.string()));
+    EXPECT_TRUE(shell.Choose(4091));
+    EXPECT_EQ(shell.errors, std::vector<unsigned>{33905u});
+    EXPECT_EQ(shell.chooser.size(), choices);
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    shell.chosen = CFileSpec();
+
     unit->GetSystem()->GetInstrumentLog()->RemoveObserver(&events);
     EXPECT_EQ(MayCloseInstruments(0), 1);
     ShutdownAllInstruments();

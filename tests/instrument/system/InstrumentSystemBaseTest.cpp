@@ -37,7 +37,9 @@ public:
     void SaveCalibration(const CFileSpec& file) override { calls.push_back("save " + file.GetFileName().ToUtf8()); }
     void RestoreCalibration(const CFileSpec& file) override { calls.push_back("restore " + file.GetFileName().ToUtf8()); }
     void WriteInstrumentDetails(std::wostream& out) override { out << L"details\n"; }
+    bool HasCalibration() const override { return calibrated; }
     std::vector<std::string> calls;
+    bool calibrated = true;
 };
 
 CStr Setting(const CStr& section, const CStr& key, const CStr& missing = u"<missing>")
@@ -66,6 +68,7 @@ protected:
         return system;
     }
 
+    static constexpr unsigned kNoCalibration = 33905;
     demotest::UnitSettings settings{1, false};
     FakeInstrumentShell shell;
     std::shared_ptr<CInstConfig4810> config = std::make_shared<CInstConfig4810>(1);
@@ -208,6 +211,38 @@ TEST_F(InstrumentSystemBaseTest, RestoringTheBackupItselfDoesNotOverwriteItFirst
     shell.Choose(4091);
     EXPECT_TRUE(system->calls.empty());
     EXPECT_EQ(shell.chooser.back().substr(0, 9), "2 2564 *.");
+}
+
+// An analyser that reported no calibration has none to save: Save Calibration... says so
+// and asks for no file; a restore makes no backup of it first.
+TEST_F(InstrumentSystemBaseTest, WithoutACalibrationNothingIsSavedAndTheUserIsTold)
+{
+    Messages messages;
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    system->calibrated = false;
+    CFileSpec other = config->GetCalibrationDirectory();
+    other.SetName(u"older");
+    other.SetExtension(u"CAL");
+    shell.chosen = other;
+
+    shell.Choose(4091);
+    EXPECT_EQ(shell.errors, std::vector<unsigned>{InstrumentSystemBaseTest::kNoCalibration});
+    EXPECT_TRUE(shell.chooser.empty());
+    EXPECT_TRUE(system->calls.empty());
+    EXPECT_EQ(CStr(InstrumentSystemBaseTest::kNoCalibration).ToUtf8(),
+              "The analyser has reported no calibration: there is none to save.");
+
+    messages.record->answer = CLogMessage::Yes;
+    shell.Choose(4090);
+    EXPECT_EQ(system->calls, std::vector<std::string>{"restore older.CAL"});
+
+    // Calibrated, the file is chosen and saved.
+    system->calls.clear();
+    system->calibrated = true;
+    shell.Choose(4091);
+    EXPECT_EQ(system->calls, std::vector<std::string>{"save older.CAL"});
+    EXPECT_EQ(shell.errors.size(), 1u);
 }
 
 TEST_F(InstrumentSystemBaseTest, TheInformationFileIsUtf16WithItsHeaderLines)

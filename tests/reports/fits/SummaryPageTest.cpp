@@ -250,6 +250,44 @@ TEST_F(SummaryPage, SampleS1AtTheDefaults)
     EXPECT_EQ(last, lastItem);
 }
 
+// The automatic single-point area takes the point nearest 0.3 inside the BET range, read as
+// the pressure kind the range is stored in (S1's points lie at 760 mmHg times p/p°), and
+// inside the BET fit bounds 0.05 to 0.30. At 0.30, Va = 7200 · 0.3 / (0.7 · 36.7) · 0.998
+// and the area (1 − 0.3) · Va · 0.162 · 6.02214129e23 / 2.2414e22 = 255.6612 m²/g; at 0.25
+// (the range 38 to 190 mmHg), Va = 1800 / (0.75 · 30.75) · 1.002, area 255.2946 m²/g.
+TEST_F(SummaryPage, TheAutomaticSinglePointAreaReadsTheBETRangeAsItIsStored)
+{
+    const struct {
+        const char* what;
+        double low;
+        double high;
+        std::uint16_t relative;
+        bool found;
+        double pressure;
+        double area;
+    } cases[] = {
+        {"relative 0.05 to 0.30", 0.05, 0.30, 1, true, 0.3, 255.66119570028448},
+        {"absolute 38 to 228 mmHg", 38.0, 228.0, 0, true, 0.3, 255.66119570028448},
+        {"absolute 38 to 190 mmHg", 38.0, 190.0, 0, true, 0.25, 255.29463843581036},
+        {"absolute 0.05 to 0.30 mmHg, below every point", 0.05, 0.30, 0, false, 0.0, 0.0},
+    };
+    CSampleWithReports& sample = AddS1();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sample.BET().GetPressureRange()->Set(c.low, c.high, c.relative);
+        CSummaryReportType fresh(nullptr, 0);
+        fresh.SetDefaults();
+        EXPECT_EQ(fresh.ComputeSinglePointArea(*list.GetAt(0)), c.found);
+        EXPECT_EQ(fresh.IsSinglePointAreaValid(), c.found);
+        if (!c.found) {
+            EXPECT_EQ(fresh.GetSinglePointArea(), 0.0);
+            continue;
+        }
+        ExpectNear(fresh.GetSinglePointArea(), c.area);
+        EXPECT_EQ(fresh.GetSinglePointPressure(CSummaryReportType::SurfaceArea), c.pressure);
+    }
+}
+
 TEST_F(SummaryPage, SinglePointAreaAtAChosenPressure)
 {
     AddS1();

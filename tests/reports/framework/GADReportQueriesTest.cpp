@@ -126,6 +126,41 @@ TEST_F(GADReportQueries, AnEmptyRangeIsTheSampleReportTypesRange)
     }
 }
 
+// The points lie at 760 mmHg times their relative pressure. An absolute range selects by the
+// absolute pressure: 38 to 152 mmHg is 0.05 to 0.20, so 0.26 finds 0.20 (40), not 0.30.
+// A second range narrows the choice further, each range read as its own flag says.
+TEST_F(GADReportQueries, ARangeOfAbsolutePressuresSelectsByAbsolutePressure)
+{
+    Fill(kAdsorption);
+    const CPressureRange relativeUpToThirty(0.0, 0.30, 1);
+    const CPressureRange absoluteFromSeventySix(76.0, 1000.0, 0);
+    sample.Type(104).GetPressureRange()->Set(38.0, 152.0, 0);
+    struct SCase {
+        const char* what;
+        CPressureRange range;
+        const CPressureRange* within;
+        double asked;
+        bool found;
+        double pressure, quantity;
+    };
+    const SCase cases[] = {
+        {"38 to 152 mmHg", CPressureRange(38.0, 152.0, 0), nullptr, 0.26, true, 0.20, 40},
+        {"the report's absolute range", CPressureRange(0.3, 0.3, 1), nullptr, 0.26, true, 0.20, 40},
+        {"0.05 to 0.30 read as mmHg: below every point", CPressureRange(0.05, 0.30, 0), nullptr, 0.26, false, 0.26,
+         -3.0},
+        {"38 to 380 mmHg within 0 to 0.30", CPressureRange(38.0, 380.0, 0), &relativeUpToThirty, 0.45, true, 0.30, 44},
+        {"0 to 0.1 within 76 mmHg and up", CPressureRange(0.0, 0.1, 1), &absoluteFromSeventySix, 0.05, true, 0.10, 31},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        double pressure = c.asked;
+        double quantity = -3.0;
+        EXPECT_EQ(gad.GetValueAtPressure(pressure, quantity, 104, c.range, GAD::Adsorption, false, c.within), c.found);
+        EXPECT_EQ(pressure, c.pressure);
+        EXPECT_EQ(quantity, c.quantity);
+    }
+}
+
 TEST_F(GADReportQueries, ValueAtPressureOnADesorptionBranchStoredHighToLow)
 {
     Fill(kAdsorption, {{0.5, 55}, {0.3, 50}, {0.2, 45}, {0.1, 35}, {0.05, 22}});

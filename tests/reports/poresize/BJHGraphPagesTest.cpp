@@ -376,13 +376,63 @@ TEST_F(BJHGraphs, AnImportedCumulativeCurveSumsTheWayTheSamplesOwnDoes)
         const bool ownAtLargest = totalAtLargest(curves[0]);
         EXPECT_EQ(ownAtLargest, from == CumulativeFromSmallest);
         EXPECT_EQ(totalAtLargest(curves[1]), ownAtLargest);
-        const std::vector<double> expected = from == CumulativeFromSmallest ? std::vector<double>{0.19, 0.19, 0.09}
+        // From the smallest: 0 at 20 Å, 0.09 at 50 Å, 0.09 + 0.1 at 100 Å.
+        const std::vector<double> expected = from == CumulativeFromSmallest ? std::vector<double>{0.19, 0.09, 0.0}
                                                                             : std::vector<double>{0.0, 0.1, 0.19};
         const std::vector<double> ys = Numbers(curves[1], kSlotY);
         ASSERT_EQ(ys.size(), expected.size());
         for (std::size_t i = 0; i < ys.size(); ++i)
             EXPECT_NEAR(ys[i], expected[i], 1e-15) << i;
     }
+}
+
+// The sample's own distribution (its interval boundaries and incremental pore volumes),
+// imported as a copy stored from the smallest pore up with no start or end volume: summed
+// from the large-pore end as the report's own curve is, the copy passes through every
+// point of that curve.
+TEST_F(BJHGraphs, ACopyOfTheOwnDistributionStoredSmallestFirstSitsOnTheOwnCurve)
+{
+    AddIsotherm(false);
+    CBJHBaseReportType& report = OneGraph(BJHCumulativeVolume);
+    ASSERT_TRUE(report.DoInitReport(list, static_cast<unsigned int>(report.GetDataItemCount(list))));
+    CNumVector<double> boundaries;
+    CNumVector<double> increments;
+    ASSERT_TRUE(report.ComputeColumn(boundaries, BJHDiameterRange, 0));
+    ASSERT_TRUE(report.ComputeColumn(increments, BJHIncrementalVolume, 0));
+    ASSERT_EQ(boundaries.GetCount(), increments.GetCount() + 1);
+    ASSERT_GE(increments.GetCount(), 3u);
+    CImportedPoreDataSet copy;
+    copy.name = CStr(u"copy");
+    for (unsigned i = boundaries.GetCount(); i-- > 0;)
+        copy.sizes.push_back(boundaries[i]);
+    for (unsigned i = increments.GetCount(); i-- > 0;)
+        copy.increments.push_back(increments[i]);
+    samples.front()->options.GetImportedPoreDataSets().Append(copy);
+
+    report.GetPlot(0).overlaySelection = BJHImportedData;
+    report.SetCumulativeFromSmall(CumulativeFromLargest);
+    CReportGraphData& graph = WriteOnly();
+    const std::vector<CRSGraphCurveData*> curves = Curves(graph);
+    ASSERT_EQ(curves.size(), 2u);
+    const std::vector<double> ownX = Numbers(curves[0], kSlotX);
+    const std::vector<double> ownY = Numbers(curves[0], kSlotY);
+    const std::vector<double> copyX = Numbers(curves[1], kSlotX);
+    const std::vector<double> copyY = Numbers(curves[1], kSlotY);
+    ASSERT_EQ(ownX.size(), increments.GetCount());
+    ASSERT_EQ(copyX.size(), boundaries.GetCount());
+    double total = 0;
+    for (unsigned i = 0; i < increments.GetCount(); ++i)
+        total += increments[i];
+    for (std::size_t i = 0; i < ownX.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "own point " << i << " at " << ownX[i]);
+        // The copy runs the other way: the own point i is the copy's point n - 1 - i.
+        const std::size_t j = copyX.size() - 2 - i;
+        EXPECT_DOUBLE_EQ(copyX[j], ownX[i]);
+        EXPECT_NEAR(copyY[j], ownY[i], 1e-12 * total);
+    }
+    // The copy's largest size holds no pore volume beyond it; its smallest the total.
+    EXPECT_EQ(copyY.back(), 0.0);
+    EXPECT_NEAR(copyY.front(), total, 1e-12 * total);
 }
 
 }  // namespace VESTRA_TEST_FILE

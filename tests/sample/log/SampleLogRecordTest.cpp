@@ -181,7 +181,16 @@ TEST_F(SampleLogRecordTest, CutRecordKeepsTheEntriesBeforeTheCut)
             EXPECT_EQ(Texts(log), cuts.texts);
             EXPECT_EQ(log.GetStoredWord(), cuts.read ? (cuts.record[0] == 3 ? 0x1234 : 7) : 0x55AA);
             EXPECT_EQ(log.GetItemBlockCount(), 0);
+            // A record read with an entry it could not give says so (a save would drop the
+            // entries it lost); a refused header leaves the log as it was, whole.
+            EXPECT_EQ(log.HasUnreadEntries(), cuts.read);
         }
+    }
+    // Whole records lose nothing.
+    for (const std::string& record : {Version3Record(), Version1Record()}) {
+        CSampleLog log{static_cast<Hub*>(nullptr)};
+        ASSERT_NE(ReadRecord(log, record), 0);
+        EXPECT_FALSE(log.HasUnreadEntries());
     }
 }
 

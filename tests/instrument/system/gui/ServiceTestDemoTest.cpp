@@ -677,6 +677,40 @@ TEST_F(ServiceTestDemoTest, ATemplateRunsOnANumberedCopyAndStaysAsItWas)
     EXPECT_EQ(bytes(shipped), before) << "the template is left as it was";
 }
 
+// Choose... on the service-test page browses with the service-test folder's record, which
+// then remembers the template folder the demo test was picked from. The run's copy still
+// goes to the service tests' folder: the template folder keeps its one template.
+TEST_F(ServiceTestDemoTest, ATemplatePickedByBrowsingIntoTheTemplateFolderRunsOnACopyInTheServiceFolder)
+{
+    SeedDemoRandom(7);
+    const std::filesystem::path shipped = WriteTemplate();
+    const std::filesystem::path serviceFolder = Folder(3);
+    // Where the file dialog of Choose... leaves the record.
+    files->GetSelectorInfo(3).StoreDirectory(CStr::FromUtf8(Folder(5).string()));
+    ASSERT_EQ(std::filesystem::path(files->GetSelectorInfo(3).GetLocation().ToUtf8()), Folder(5));
+    StartSystem();
+    frame->OnCommand(4007, 0);
+    QApplication::processEvents();
+    CServiceTestWizard* wizard = Controller(0)->GetServiceTestWizard();
+    CServiceTestAnalysisState* state = RunOn(wizard, shipped);
+    ASSERT_NE(state, nullptr);
+    std::shared_ptr<CScrSample> file = state->GetFile();
+    ASSERT_NE(file, nullptr);
+    const std::filesystem::path copy(file->GetFileSpec().GetFullPath().ToUtf8());
+    EXPECT_EQ(copy, serviceFolder / "DSDEMO00000.SVT");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    std::vector<std::string> templates;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(5)))
+        if (entry.path().extension() == ".SVT")
+            templates.push_back(entry.path().filename().string());
+    EXPECT_EQ(templates, std::vector<std::string>{demotemplate::kTemplateFileName});
+    for (int waited = 0; waited < 600 && !state->IsRunEnded(); ++waited) Run(1);
+    ASSERT_TRUE(state->IsRunEnded());
+    file.reset();
+    wizard->OnButton(3);
+    QApplication::processEvents();
+}
+
 // The run's Stop in a service test (one port): the confirmation is for the run's port, and
 // its OK stops the script on the analyser and says so in the file's log.
 TEST_F(ServiceTestDemoTest, TheStopConfirmationStopsTheRunOnItsPort)
