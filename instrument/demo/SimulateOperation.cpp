@@ -31,7 +31,9 @@ constexpr std::uint32_t kValue34At = 34;
 constexpr std::uint32_t kPointsAt = 36;
 constexpr std::uint32_t kPointCountAt = 38;
 constexpr std::uint32_t kPressureAt = 40;
+constexpr std::uint32_t kRelativePressureAt = 48;
 constexpr std::uint32_t kQuantityAt = 56;
+constexpr std::uint32_t kPoAt = 64;
 
 constexpr std::uint32_t kDegasLinesAt = 672;
 
@@ -233,6 +235,9 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     StoreLE<std::uint16_t>(Entry(p) + kCompletedCounterAt, adsorption);
     std::uint8_t* b = Block(p);
     StoreLE<double>(b + kPressureAt, pressure);
+    // The ratio the analyser reports beside them is that pressure over the Po it shows.
+    const double po = LoadLE<double>(b + kPoAt);
+    StoreLE<double>(b + kRelativePressureAt, po > 0.0 ? pressure / po : 0.0);
     StoreLE<double>(b + kQuantityAt, quantity);
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
@@ -263,6 +268,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<std::uint16_t>(b + kPointCountAt,
                            std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries));
     StoreLE<double>(b + kPressureAt, 0.0);
+    StoreLE<double>(b + kRelativePressureAt, 0.0);
     StoreLE<double>(b + kQuantityAt, 0.0);
     b[kCodeAt] = kCodeRunning;
     Entry(p)[kPortStateAt] = kRunning;
