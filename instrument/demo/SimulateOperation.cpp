@@ -159,6 +159,10 @@ void CSimulateOperation::StepEvacuation(int p) {
     // The pressure (third text value) falls with the rate (first) until the target (second) exceeds it.
     const float pressure = LoadLE<float>(b + 8) - (2.0f * LoadLE<float>(b) + 2.0f);
     StoreLE<float>(b + 8, pressure);
+    // The port's pressure line reads the pressure its message names, over the Po beside it.
+    const double po = LoadLE<double>(b + kPoAt);
+    StoreLE<double>(b + kPressureAt, pressure);
+    StoreLE<double>(b + kRelativePressureAt, po > 0.0 ? pressure / po : 0.0);
     if (LoadLE<float>(b + 4) <= pressure) return;
     m_ports[p].marked = false;
     b[kCodeAt] = kCodeEnded;

@@ -330,6 +330,9 @@ TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthSt
     Poll(28);
     EXPECT_EQ(State(3), 1);
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 14.0f);
+    // The pressure line reads the pressure the message names, over the Po beside it.
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 14.0);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 48), 14.0 / LoadLE<double>(block + 64));
     Poll();
     EXPECT_EQ(State(3), 2);
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 2.0f);
