@@ -31,7 +31,9 @@ constexpr std::uint32_t kValue34At = 34;
 constexpr std::uint32_t kPointsAt = 36;
 constexpr std::uint32_t kPointCountAt = 38;
 constexpr std::uint32_t kPressureAt = 40;
+constexpr std::uint32_t kRelativePressureAt = 48;
 constexpr std::uint32_t kQuantityAt = 56;
+constexpr std::uint32_t kPoAt = 64;
 
 constexpr std::uint32_t kDegasLinesAt = 672;
 
@@ -157,6 +159,10 @@ void CSimulateOperation::StepEvacuation(int p) {
     // The pressure (third text value) falls with the rate (first) until the target (second) exceeds it.
     const float pressure = LoadLE<float>(b + 8) - (2.0f * LoadLE<float>(b) + 2.0f);
     StoreLE<float>(b + 8, pressure);
+    // The port's pressure line reads the pressure its message names, over the Po beside it.
+    const double po = LoadLE<double>(b + kPoAt);
+    StoreLE<double>(b + kPressureAt, pressure);
+    StoreLE<double>(b + kRelativePressureAt, po > 0.0 ? pressure / po : 0.0);
     if (LoadLE<float>(b + 4) <= pressure) return;
     m_ports[p].marked = false;
     b[kCodeAt] = kCodeEnded;
@@ -233,6 +239,9 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     StoreLE<std::uint16_t>(Entry(p) + kCompletedCounterAt, adsorption);
     std::uint8_t* b = Block(p);
     StoreLE<double>(b + kPressureAt, pressure);
+    // The ratio the analyser reports beside them is that pressure over the Po it shows.
+    const double po = LoadLE<double>(b + kPoAt);
+    StoreLE<double>(b + kRelativePressureAt, po > 0.0 ? pressure / po : 0.0);
     StoreLE<double>(b + kQuantityAt, quantity);
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
@@ -263,6 +272,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<std::uint16_t>(b + kPointCountAt,
                            std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries));
     StoreLE<double>(b + kPressureAt, 0.0);
+    StoreLE<double>(b + kRelativePressureAt, 0.0);
     StoreLE<double>(b + kQuantityAt, 0.0);
     b[kCodeAt] = kCodeRunning;
     Entry(p)[kPortStateAt] = kRunning;

@@ -1,7 +1,9 @@
 // The isosteres of the heat-of-adsorption report: the pressures at which one sample's
 // adsorption isotherm reaches the report's quantities, the points (1/T, ln P) they give,
 // and the line fitted through each isostere.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "conditions/points/PressureData.h"
@@ -125,4 +127,67 @@ int CHOAReport::AddIsosterePoints(int sample, const CPressureTableBase& adsorpti
             isostere->points.Append(CVXPoint(inverseTemperature, std::log(pressureFormat.ToDisplay(pressure))));
     }
     return 0;
+}
+
+// The uncertainty of a heat that comes from the bath temperatures. A bath temperature is
+// known to about 0.01 K: whether entered or calculated, it stands for a saturation pressure
+// read to about 0.1 %, and near 77 K nitrogen's saturation pressure changes by about 11 %
+// per kelvin (d ln p/dT = dHvap / (R T^2) = 5.58 kJ/mol / (8.314 J/(mol K) x (77.35 K)^2)
+// = 0.112 /K), so 0.001 / 0.112 = 0.009 K. The isostere's x are 1/T, each uncertain by
+// dT x^2; a least-squares slope with independent errors s in its x is uncertain by
+// s / sqrt(Sxx) relative to itself, Sxx the sum of (x - mean x)^2. For two temperatures
+// T1 < T2 that is sqrt(2) dT / (T2 - T1): 0.012 K apart the temperatures alone leave the
+// heat uncertain by 118 %, while 77 and 87 K leave it 0.16 %. A heat is computed only when
+// that share stays within 10 %: two samples near 77 K need about 0.14 K between them.
+double HeatUncertaintyFromTemperatures(const CHOAIsostere& isostere)
+{
+    const std::uint16_t n = isostere.points.GetCount();
+    if (n < 2)
+        return std::numeric_limits<double>::infinity();
+    double mean = 0.0;
+    double largest = 0.0;
+    for (const CVXPoint& point : isostere.points) {
+        mean += point.X();
+        largest = std::max(largest, point.X() * point.X());
+    }
+    mean /= n;
+    double sxx = 0.0;
+    for (const CVXPoint& point : isostere.points)
+        sxx += (point.X() - mean) * (point.X() - mean);
+    if (!(sxx > 0.0))
+        return std::numeric_limits<double>::infinity();
+    return kHOABathTemperatureUncertainty * largest / std::sqrt(sxx);
+}
+
+SCloseTemperatures RemoveIsosteresOfCloseTemperatures(TDynamicTableBase<CHOAIsostere, 0>& isosteres)
+{
+    SCloseTemperatures removed;
+    std::uint16_t i = 0;
+    while (i < isosteres.GetCount()) {
+        const CHOAIsostere& isostere = isosteres[i];
+        const double share = HeatUncertaintyFromTemperatures(isostere);
+        if (share <= kHOALargestRelativeHeatUncertainty) {
+            ++i;
+            continue;
+        }
+        double coldest = 0.0;
+        double warmest = 0.0;
+        for (const CVXPoint& point : isostere.points)
+            if (point.X() > 0.0) {
+                const double t = 1.0 / point.X();
+                coldest = coldest == 0.0 ? t : std::min(coldest, t);
+                warmest = std::max(warmest, t);
+            }
+        const double span = warmest - coldest;
+        removed.quantities.push_back(isostere.quantity);
+        removed.span = std::max(removed.span, span);
+        // The share falls as the span grows: the span that brings it down to the largest.
+        if (std::isfinite(share))
+            removed.needed = std::max(removed.needed, span * share / kHOALargestRelativeHeatUncertainty);
+        else
+            removed.needed = std::max(removed.needed, std::sqrt(2.0) * kHOABathTemperatureUncertainty /
+                                                          kHOALargestRelativeHeatUncertainty);
+        isosteres.Erase(i);
+    }
+    return removed;
 }

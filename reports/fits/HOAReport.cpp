@@ -24,6 +24,7 @@ constexpr unsigned kNoIsostere = 7196;
 constexpr unsigned kFileMissing = 7198;
 constexpr unsigned kNotASample = 7199;
 constexpr unsigned kNoTemperature = 32560;
+constexpr unsigned kTemperaturesTooClose = 32587;
 // The mode in which overlay files are opened: read only, never shown.
 constexpr int kOverlayOpenMode = 9;
 // The status of collected data that cannot be reported.
@@ -32,6 +33,25 @@ constexpr int kDataNotReportable = 1;
 CStr WithPath(unsigned id, const CFileSpec& file)
 {
     return CStr(LoadFormat(id) % file.GetFullPath().ToWide());
+}
+
+// The isosteres left out for temperatures too close together: their quantities, the
+// span of the temperatures and the span a heat needs.
+CStr CloseTemperaturesText(const SCloseTemperatures& close)
+{
+    std::u16string quantities;
+    for (double quantity : close.quantities) {
+        DVolumeAds shown;
+        shown.SetRawValue(quantity);
+        quantities += (quantities.empty() ? u"" : u", ") + shown.GetSecondText().Trim().Text();
+    }
+    DVolumeAds unit;
+    DBathTemp span;
+    span.SetRawValue(close.span);
+    DBathTemp needed;
+    needed.SetRawValue(close.needed);
+    return CStr(LoadFormat(kTemperaturesTooClose) % span.FormatWithUnits(0) % needed.FormatWithUnits(0) %
+                (CStr(std::move(quantities)) + u" " + unit.GetUnitText()));
 }
 
 }  // namespace
@@ -82,6 +102,11 @@ bool CHOAReport::Calculate()
     for (std::uint16_t i = 0; i < m_samples.GetCount(); ++i)
         ProcessSample(m_samples[i].file, i, texts);
     FitIsosteres(m_isosteres);
+    // Samples whose bath temperatures hardly differ give a slope of noise: a heat of
+    // thousands of kJ/mol with no uncertainty (two points have no residual).
+    const SCloseTemperatures close = RemoveIsosteresOfCloseTemperatures(m_isosteres);
+    if (!close.quantities.empty())
+        texts.push_back(CloseTemperaturesText(close));
     // What went wrong with single samples would otherwise stay unseen: one warning lists it.
     if (!texts.empty()) {
         std::u16string joined;
@@ -90,7 +115,9 @@ bool CHOAReport::Calculate()
         CLogMessage().Warning(CStr(std::move(joined)));
     }
     if (m_isosteres.IsEmpty()) {
-        CLogMessage().Warning(kNoIsostere);
+        // The text on close temperatures has said why.
+        if (close.quantities.empty())
+            CLogMessage().Warning(kNoIsostere);
         return false;
     }
     return true;

@@ -102,3 +102,21 @@ int InterpolatePressuresAtQuantities(int count, const double* pressures, const d
 
 // Removes the isosteres of fewer than two points and fits a line through each other one.
 void FitIsosteres(TDynamicTableBase<CHOAIsostere, 0>& isosteres);
+
+// How well a bath temperature is known, K, and the largest share of a heat that the
+// temperatures' uncertainty alone may leave uncertain (see HOAIsosteres.cpp).
+constexpr double kHOABathTemperatureUncertainty = 0.01;
+constexpr double kHOALargestRelativeHeatUncertainty = 0.1;
+// The relative uncertainty of the isostere's slope (and so of its heat) that the
+// uncertainty of its samples' bath temperatures alone gives; infinite when its points do
+// not span two temperatures.
+double HeatUncertaintyFromTemperatures(const CHOAIsostere& isostere);
+// Removes the isosteres whose temperatures lie too close together for a heat: those whose
+// heat the temperatures alone leave more uncertain than the largest share. Answers the
+// quantities removed, with the span of their temperatures (K) and the span needed.
+struct SCloseTemperatures {
+    std::vector<double> quantities;
+    double span = 0.0;
+    double needed = 0.0;
+};
+SCloseTemperatures RemoveIsosteresOfCloseTemperatures(TDynamicTableBase<CHOAIsostere, 0>& isosteres);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/accounts/AccountInfo.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
@@ -18,6 +19,7 @@
 #include "instrument/unit/Instrument.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/numeric/PsatVsT.h"
+#include "operation/analysis/PoSaturationBand.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
@@ -30,6 +32,7 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "storage/selection/FileSelectorInfo.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
 #include "platform/WindowHandles.h"
@@ -75,6 +78,9 @@ constexpr unsigned kNeedsAbsoluteTable = 6614;
 constexpr unsigned kPoOutsideTable = 6607;
 constexpr unsigned kBathOutsideTable = 6608;
 constexpr unsigned kPoNotAtBathTemperature = 36210;
+constexpr unsigned kPoNotOfGasAtBathTemperature = 36237;
+// The folder of the gas property files (the shipped gas data is installed there).
+constexpr std::int32_t kGasPropertyCategory = 7;
 // How far a bath may lie from its entered temperature: the saturation pressures of this
 // band around it are the Po values a run at that temperature can have.
 constexpr double kBathTemperatureBand = 3.0;
@@ -544,6 +550,60 @@ bool CAnalysisWizard::AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& ta
     return true;
 }
 
+namespace {
+
+// The shipped property file of the gas: "<name>.FPI" in the gas property files' folder.
+CStr ShippedPropertyFile(const CStr& gas)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files || gas.IsEmpty())
+        return CStr();
+    CStr folder = files->GetSelectorInfo(kGasPropertyCategory).GetLocation();
+    if (folder.IsEmpty())
+        return CStr();
+    if (folder.Text().back() != u'/')
+        folder = folder + CStr(u"/");
+    return folder + gas + CStr(u".FPI");
+}
+
+}  // namespace
+
+bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
+{
+    const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
+    const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
+    if (!conditions || !adsorptive || conditions->AbsolutePressure)
+        return false;
+    const PoAndTDC& po = conditions->PoAndT;
+    const auto poType = static_cast<PoEnum>(po.PoType);
+    const auto temperatureType = static_cast<TempEnum>(po.temperatureType);
+    // Po calculated from the temperature is no entry; Po entered with the temperature
+    // found from it has the saturation table's range check instead.
+    if (poType == PoEnum::CalculateFromTemperature ||
+        (poType == PoEnum::Enter && temperatureType == TempEnum::CalculatedFromPo))
+        return false;
+    // The entered Po with the entered temperature keeps its own check and text.
+    if (poType == PoEnum::Enter && temperatureType == TempEnum::Entered &&
+        AddEnteredPoWarning(po, adsorptive->GetPsatVsT(), warnings))
+        return true;
+    // Po from a second gas's saturation pressure: the page's Po is that gas's.
+    const bool secondGas = poType == PoEnum::CalculateFromPsat;
+    const CAdsorptiveDataSubset& gasData =
+        secondGas ? static_cast<const CAdsorptiveDataSubset&>(conditions->PsatAdsorptive) : *adsorptive;
+    const CStr gas = secondGas && !po.psatGasName.IsEmpty() ? po.psatGasName : gasData.GetAdsorptiveName();
+    const CPsatVsT& table = secondGas ? static_cast<const CPsatVsT&>(po.psatGasPsatVsT) : adsorptive->GetPsatVsT();
+    const CGasCompressibilityTable& properties = gasData.GetGasTable();
+    const double temperature = po.enteredTemperature.GetValue();
+    const std::optional<SSaturationBand> band = SaturationBandAt(
+        temperature, table, properties.IsEmpty() ? nullptr : &properties, ShippedPropertyFile(gas));
+    const double entered = po.GetPo().GetValue();
+    if (!band || band->Holds(entered))
+        return false;
+    warnings += Line(LoadFormat(kPoNotOfGasAtBathTemperature) % TextWithUnits<DPoPress>(entered) % gas %
+                     TextWithUnits<DBathTemp>(temperature) % TextWithUnits<DPoPress>(band->atBath));
+    return true;
+}
+
 void CAnalysisWizard::AddKindAndTableErrors(CGasAdsSample& sample, const CStr& header, CStr& errors,
                                             CStr& warnings) const
 {
@@ -617,10 +677,12 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
     }
     if (!conditions.AbsolutePressure) {
         const CPsatVsT& saturation = sample.GetAnalysisAdsorptive()->GetPsatVsT();
-        AddSaturationRangeErrors(conditions.PoAndT, saturation, e);
-        if (AddEnteredPoWarning(conditions.PoAndT, saturation, w))
-            m_poQuestioned = 1;
+        CStr rangeErrors;
+        AddSaturationRangeErrors(conditions.PoAndT, saturation, rangeErrors);
+        e += rangeErrors;
     }
+    if (AddPoWarning(sample, w))
+        m_poQuestioned = 1;
     if (conditions.Backfill.BackfillOn == 0)
         w += Line(LoadFormat(kNotBackfilled) % header);
     const auto freeSpace = conditions.FreeSpace.GetType();
@@ -650,10 +712,17 @@ bool CAnalysisWizard::CheckSamples()
     CStr errors;
     CStr warnings;
     m_poQuestioned = 0;
+    m_questionedSamples.clear();
     for (int port = 0; port < m_portCount; ++port) {
         const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
-        if (sample && sample->GetAnalysisCond() && sample->GetAnalysisAdsorptive())
-            CheckSample(port, *sample, errors, warnings);
+        if (!sample || !sample->GetAnalysisCond() || !sample->GetAnalysisAdsorptive())
+            continue;
+        const std::uint8_t questioned = m_poQuestioned;
+        m_poQuestioned = 0;
+        CheckSample(port, *sample, errors, warnings);
+        if (m_poQuestioned)
+            m_questionedSamples.push_back(sample);
+        m_poQuestioned |= questioned;
     }
     bool accepted = errors.IsEmpty();
     if (!accepted) {
@@ -665,17 +734,23 @@ bool CAnalysisWizard::CheckSamples()
                                  CStr(kDeclineCaption));
         accepted = question.RunModal();
     }
-    // The page's Po is the next run's default: one the check questioned and the run did
-    // not take goes back to the last Po a run took.
-    if (accepted) {
+    // The page's Po is the next run's default: one the check questioned goes back to the
+    // last Po a run took unquestioned, whether the operator then started with it or not.
+    // A sample that does not run with the questioned Po does not keep it either.
+    if (accepted && !m_poQuestioned) {
         m_acceptedPo = m_po.GetValue();
     } else if (m_poQuestioned) {
+        if (!accepted)
+            for (const auto& sample : m_questionedSamples)
+                if (sample && sample->GetAnalysisCond())
+                    sample->GetAnalysisCond()->PoAndT.SetPo(m_acceptedPo);
         m_po.SetRawValue(m_acceptedPo);
         // The page shows the Po it will write next.
         if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
             if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
                 field->Load();
     }
+    m_questionedSamples.clear();
     return accepted;
 }
 

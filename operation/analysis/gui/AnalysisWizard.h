@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/quantities/QuantityTypes.h"
 #include "operation/analysis/AnalysisKind.h"
@@ -83,6 +84,11 @@ public:
     // An entered Po with an entered bath temperature the adsorptive's saturation table spans:
     // a warning (true) when no bath within a few kelvin of it has that saturation pressure.
     static bool AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& table, CStr& warnings);
+    // The Po the page gave the sample, whatever the Po type that uses it, against the
+    // saturation pressures of its gas near the page's bath temperature: the saturation
+    // table where it spans that temperature, else the gas's properties, else the shipped
+    // gas property file. A warning (true) when no bath within a few kelvin has that Po.
+    static bool AddPoWarning(CGasAdsSample& sample, CStr& warnings);
     // The errors of the last refused check, as its error window shows them (empty: none).
     CStr GetPostedErrors() const;
 
@@ -120,6 +126,8 @@ private:
     double m_acceptedPo = 0.0;
     // The checks in hand questioned a sample's entered Po.
     std::uint8_t m_poQuestioned = 0;
+    // The samples whose Po the checks in hand questioned.
+    std::vector<std::shared_ptr<CGasAdsSample>> m_questionedSamples;
     DBathTemp m_bathTemperature;
     int m_port;
     EAnalysisKind m_kind;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/UnitTypes.h"
 #include "operation/analysis/gui/SelectSampleState.h"
@@ -35,6 +36,8 @@ constexpr std::array<int, 19> kMultiRowControls{750, 710, 800, 550, 600, 650, 70
 // What moves up with the Po, bath-temperature and report fields when rows are hidden.
 constexpr std::array<int, 8> kControlsBelowRows{380, 381, 382, 383, 384, 385, 1460, 2136};
 constexpr int kFirstRowControl = 750;
+// Why the bath temperature cannot be entered for the chosen samples.
+constexpr unsigned kBathFromPoText = 36238;
 
 std::shared_ptr<CGasAdsSample> SelectedGasSample(const CGasAnalysisSamplesData& samples, int port)
 {
@@ -113,6 +116,21 @@ bool CGasSelectSamplesSubEditor::SameAdsorptive() const
     return true;
 }
 
+bool CGasSelectSamplesSubEditor::TakesEnteredTemperature() const
+{
+    const CGasAnalysisSamplesData& samples = GetSamples();
+    bool anySample = false;
+    for (int port = 0; port < samples.GetPortCount(); ++port) {
+        const auto sample = SelectedGasSample(samples, port);
+        if (!sample || !sample->GetAnalysisCond())
+            continue;
+        anySample = true;
+        if (sample->GetAnalysisCond()->PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo))
+            return true;
+    }
+    return !anySample;
+}
+
 void CGasSelectSamplesSubEditor::EnablePoFields()
 {
     const bool same = SameAdsorptive();
@@ -120,6 +138,20 @@ void CGasSelectSamplesSubEditor::EnablePoFields()
         m_poField->Enable(same);
     if (m_poSymbol)
         m_poSymbol->Enable(same);
+    // A run that calculates the bath temperature from the Po it measures keeps that one:
+    // the field takes no entry then, and says why.
+    if (m_bathField) {
+        const bool entered = TakesEnteredTemperature();
+        m_bathField->Enable(entered);
+        const QString why = entered ? QString() : QString::fromStdU16String(CStr(kBathFromPoText).Text());
+        for (QWidget* control : m_bathField->GetControls())
+            if (control)
+                control->setToolTip(why);
+        if (QWidget* prompt = m_owner ? m_owner->GetDlgItem(kBathPrompt) : nullptr) {
+            prompt->setEnabled(entered);
+            prompt->setToolTip(why);
+        }
+    }
 }
 
 void CGasSelectSamplesSubEditor::OnPortChanged(int port)

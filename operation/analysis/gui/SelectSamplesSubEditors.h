@@ -44,6 +44,9 @@ public:
 
     // Adsorptive names compared without case; true without samples.
     bool SameAdsorptive() const;
+    // Whether a chosen sample's run takes the bath temperature as entered; true with no
+    // sample. The others calculate it from the Po they measure.
+    bool TakesEnteredTemperature() const;
     CGasAnalysisSamplesData& GetSamples() const;
     CSelectSample& GetSelection() const { return m_selection; }
 

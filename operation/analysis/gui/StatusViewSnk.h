@@ -3,8 +3,12 @@
 // unit's operation channel and turns the per-port status items into the view's setters.
 // One absolute-pressure flag serves the whole view: the flag that came with the last
 // port's sample texts, whichever port it was, blanks relative pressure and Po on all.
+// An idle port shows no values of a run: the analyser keeps its last run's numbers in the
+// record after the port went back to idle. The sink keeps what it was given per port, so
+// that the numbers come back when the port's next run starts.
 
 #include <cstdint>
+#include <vector>
 
 #include "instrument/channels/CommOperationNotify.h"
 
@@ -45,4 +49,24 @@ protected:
     CGasAdsStatusView* ownerView;
     CInstrument* instrument;
     std::uint8_t absolutePressures = 0;
+
+private:
+    struct SValue {
+        bool valid = false;
+        double value = 0.0;
+    };
+    // The run values last given for a port, and whether its phase reads idle.
+    struct SPortValues {
+        bool idle = true;
+        SValue pressure, relativePressure, quantity, po;
+        bool pointShown = false;
+        std::uint16_t n = 0, m = 0;
+        bool timeValid = false;
+        std::uint16_t seconds = 0;
+    };
+    SPortValues* Values(int port);
+    // Hands the port's run values to the view, blank while the port is idle.
+    void ShowRunValues(int port, const SPortValues& values);
+
+    std::vector<SPortValues> m_values;
 };

@@ -222,6 +222,29 @@ TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
 }
 
+// Pressure, p/p° and Po of a port's block describe one moment: the ratio is the pressure
+// over the Po beside it, from the run's start (nothing yet: 0) to its last point.
+TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
+    SeedDemoRandom(5);
+    operation.SendSetup(SetupBlock(2, 1, {0.25f, 0.5f, 0.8f}).data());
+    operation.SendPort6(2);
+    Pump();
+    const std::uint8_t* block = BlockOf(Status(), 2);
+    EXPECT_EQ(LoadLE<double>(block + 40), 0.0);
+    EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
+    const double po = LoadLE<double>(block + 64);
+    ASSERT_GE(po, 761.0);
+    // Hand-worked: the targets x 760 + port 2 (in single precision).
+    const double pressures[3] = {192.0, 382.0, 0.8f * 760.0f + 2.0f};
+    for (int k = 0; k < 3; ++k) {
+        Poll();
+        block = BlockOf(Status(), 2);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), pressures[k]) << k;
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), po) << k;
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 48), pressures[k] / po) << k;
+    }
+}
+
 // The completed count the analyser reports is that of the adsorption points: past the
 // block's adsorption targets it stays, in the status counters and in the whole buffer's
 // reply, while the points go on.
@@ -307,6 +330,9 @@ TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthSt
     Poll(28);
     EXPECT_EQ(State(3), 1);
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 14.0f);
+    // The pressure line reads the pressure the message names, over the Po beside it.
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 14.0);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 48), 14.0 / LoadLE<double>(block + 64));
     Poll();
     EXPECT_EQ(State(3), 2);
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 2.0f);

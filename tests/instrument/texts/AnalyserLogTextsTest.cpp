@@ -170,6 +170,23 @@ TEST_F(AnalyserLogTextsTest, MakeLogTextWidensTheFloats)
     EXPECT_EQ(MakeLogText(1008, 2, backfill, nullptr), CStr(u"Degas port 1: backfill started with [G]."));
 }
 
+// Codes 12 and 13 are what the analyser reports for a port it evacuates (its rate, the
+// pressure it evacuates to, the pressure now, the pressure it started from): the text says
+// so, and names no gas inlet whatever the first value would number.
+TEST_F(AnalyserLogTextsTest, APortsEvacuationReadsAsOneWhateverInletItsRateWouldNumber)
+{
+    auto analyser = std::make_shared<CInstConfig4810>(1);
+    analyser->SetInletName(0, u"N2");
+    analyser->SetInletName(1, u"He");
+    const CStr mmHg = DPressure0().GetUnitText();
+    const float values[] = {5.0f, 5.0f, 188.0f, 350.0f};
+    EXPECT_EQ(MakeLogText(13, 4, values, analyser),
+              CStr(u"Evacuating at 5.0 ") + mmHg + u"/s to 5.0 " + mmHg + u": now 188.0 " + mmHg + u".");
+    EXPECT_EQ(MakeLogText(12, 4, values, analyser),
+              CStr(u"Evacuating unrestricted (rate 5.0 ") + mmHg + u"/s set) to 5.0 " + mmHg + u": now 188.0 " +
+                  mmHg + u".");
+}
+
 TEST_F(AnalyserLogTextsTest, MakeFormatRaisesNoErrorForSurplusArguments)
 {
     EXPECT_EQ(CStr(MakeFormat(u"port %1%") % 3 % 4), CStr(u"port 3"));

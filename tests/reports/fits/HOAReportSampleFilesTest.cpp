@@ -13,6 +13,8 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "core/text/Format.h"
+#include "core/quantities/QuantityTypes.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "reports/fits/HOAReport.h"
 #include "sample/base/SampleShellHooks.h"
@@ -203,6 +205,49 @@ TEST_F(HOAReportSampleFiles, OneGoodSampleLeavesNoIsostereAndWarns)
     EXPECT_EQ(Manager().GetOpenFileCount(), held);
     ASSERT_EQ(messages.shown->size(), 2u);
     EXPECT_EQ(messages.shown->back(), CStr(7196u).ToUtf8());
+}
+
+// Two sample files whose bath temperatures lie 0.012 K apart give no heat (their
+// temperatures leave it uncertain by 118 %): the report is refused with the reason, the
+// span and the span a heat needs (0.141 K, worked out in HOAReportTest), and no
+// "no isostere" warning on top. 0.3 K apart the same files give their 2 kJ/mol.
+TEST_F(HOAReportSampleFiles, BathTemperaturesTooCloseForAHeatAreRefusedWithTheReason)
+{
+    struct Case {
+        double second;
+        bool computed;
+    } const cases[] = {{77.312, false}, {77.6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        CFakeEditor editor;
+        const std::string set = std::to_string(++sets) + "-";
+        for (const auto& [name, t] : {std::pair{"cold.SMP", 77.3}, {"warm.SMP", c.second}})
+            editor.samples.push_back({WriteSample(set + name, Capacity(t), 50), t});
+        CHOAReport report(&editor);
+        messages.shown->clear();
+        EXPECT_EQ(report.Calculate(), c.computed);
+        if (c.computed) {
+            ASSERT_EQ(report.GetIsosteres().GetCount(), 3);
+            for (const CHOAIsostere& isostere : report.GetIsosteres())
+                EXPECT_NEAR(isostere.GetHeatOfAdsorption(), 2.0, 2.0 * 1e-3);
+            EXPECT_TRUE(messages.shown->empty());
+            continue;
+        }
+        EXPECT_EQ(report.GetIsosteres().GetCount(), 0);
+        ASSERT_EQ(messages.shown->size(), 1u);
+        DBathTemp span;
+        span.SetRawValue(c.second - 77.3);
+        DBathTemp needed;
+        needed.SetRawValue(0.141443);
+        DVolumeAds unit;
+        const std::string expected =
+            CStr(LoadFormat(32587) % span.FormatWithUnits() % needed.FormatWithUnits() %
+                 (CStr(u"5.0000, 10.0000, 20.0000 ") + unit.GetUnitText()))
+                .ToUtf8();
+        EXPECT_EQ(messages.shown->front(), expected);
+        EXPECT_NE(expected.find("0.012 K apart"), std::string::npos) << expected;
+        EXPECT_NE(expected.find("0.141 K apart"), std::string::npos) << expected;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // report output.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +218,51 @@ TEST(HOAReport, OneTemperatureTwiceGivesAnInvalidFitAndNoHeat)
     ASSERT_EQ(report.GetIsosteres().GetCount(), 3);
     EXPECT_FALSE(report.GetIsosteres()[0].fit.valid);
     EXPECT_EQ(report.GetIsosteres()[0].GetHeatOfAdsorption(), 0.0);
+}
+
+// Two samples 0.012 K apart: their temperatures, each known to 0.01 K, leave the heat
+// uncertain by sqrt(2) x 0.01 x T2 / (T1 (T2 - T1)) = 0.0141421 x 77.312 / (77.3 x 0.012)
+// = 1.178694 of itself, beyond the 10 % a heat may keep: no heat is computed, and the span
+// needed is 0.012 x 1.178694 / 0.1 = 0.141443 K. 77 and 87 K leave 0.0141421 x 87 / 770 =
+// 0.0015979; three at 77, 87 and 97 K 0.01 / 77^2 / sqrt(Sxx of 1/T) = 0.00088882.
+TEST(HOAReport, TemperaturesTooCloseForTheirUncertaintyGiveNoHeat)
+{
+    struct Case {
+        std::vector<double> temperatures;
+        double share;
+        bool kept;
+    } const cases[] = {
+        {{77.3, 77.312}, 1.1786942532790308, false},
+        {{77.0, 87.0}, 0.001597877661382587, true},
+        {{77.0, 87.0, 97.0}, 0.000888815889514718, true},
+        {{77.3, 77.45}, 0.09446385545993415, true},
+        {{77.3, 77.44}, 0.10119820575695, false},
+        {{77.0, 77.0}, std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& c : cases) {
+        CFakeEditor editor;
+        editor.quantities = {5, 10, 20};
+        for (double t : c.temperatures)
+            editor.samples.push_back({CFileSpec(CStr(u"/data/s.SMP")), t, {true, true, true}});
+        CHOAReport report(&editor);
+        AddStraightIsotherms(report, editor);
+        ASSERT_EQ(report.GetIsosteres().GetCount(), 3);
+        for (const CHOAIsostere& isostere : report.GetIsosteres()) {
+            if (std::isinf(c.share))
+                EXPECT_TRUE(std::isinf(HeatUncertaintyFromTemperatures(isostere)));
+            else
+                EXPECT_NEAR(HeatUncertaintyFromTemperatures(isostere), c.share, 1e-9 * c.share);
+        }
+        const SCloseTemperatures removed = RemoveIsosteresOfCloseTemperatures(report.GetIsosteres());
+        EXPECT_EQ(report.GetIsosteres().GetCount(), c.kept ? 3 : 0) << c.temperatures[1];
+        const std::vector<double> expected = c.kept ? std::vector<double>() : std::vector<double>({5, 10, 20});
+        EXPECT_EQ(removed.quantities, expected);
+        if (!c.kept && std::isfinite(c.share)) {
+            const double span = c.temperatures[1] - c.temperatures[0];
+            EXPECT_NEAR(removed.span, span, 1e-9);
+            EXPECT_NEAR(removed.needed, span * c.share / 0.1, 1e-9);
+        }
+    }
 }
 
 TEST(HOAReport, AQuantityOfOneSampleHasNoIsostereAndTheSamplesOtherQuantitiesStillGetTheirPressures)

@@ -567,9 +567,71 @@ TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTh
     EXPECT_TRUE(Check(w, true));
     EXPECT_TRUE(asked.empty()) << asked;
 
+    // Confirmed by the operator, the run takes it; the next run's default stays the last
+    // Po a run took unquestioned.
     enter(5000.0);
     EXPECT_TRUE(Check(w, true));
-    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 5000.0) << "confirmed by the operator";
+    EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 5000.0);
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "a questioned Po is not the next default";
+}
+
+// The Method Wizard's methods measure Po at each point and calculate the bath temperature
+// from it (Po type 5, temperature type 1); krypton's calculate its Po from nitrogen's
+// saturation pressure (Po type 2), so the page's Po is nitrogen's there. The page's Po is
+// questioned against the gas it is the saturation pressure of, at the page's bath
+// temperature, and a declined one is neither the sample's Po nor the next default.
+TEST_F(AnalysisWizardTest, ThePoOfEveryPoTypeIsQuestionedAgainstItsGasAtTheBath)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t poType;
+        double po;
+        bool questioned;
+    } const cases[] = {
+        {"measured each point, 5000", 5, 5000.0, true},
+        {"measured each point, 760", 5, 760.0, false},
+        {"measured each point, 100", 5, 100.0, true},
+        {"measured at the sample, 5000", 4, 5000.0, true},
+        {"from nitrogen's Psat, 760", 2, 760.0, false},
+        {"from nitrogen's Psat, 5000", 2, 5000.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        config->ClearSecondAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+        auto sample = Sample(std::string("type") + std::to_string(c.poType) + "-" + std::to_string(int(c.po)) + ".smp");
+        sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+        // Nitrogen's saturation table, 75.65 to 79.05 K as the shipped adsorptive has it,
+        // both for the adsorptive and for the Po gas.
+        for (CPsatVsT* table : {static_cast<CPsatVsT*>(&sample->GetAnalysisAdsorptive()->GetPsatVsT()),
+                                static_cast<CPsatVsT*>(&sample->GetAnalysisCond()->PoAndT.psatGasPsatVsT)}) {
+            table->Clear();
+            for (auto [psat, t] : {std::pair{564.6, 75.65}, {760.0, 77.35}, {1045.0, 79.05}})
+                table->Add(psat, t);
+        }
+        PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
+        conditions.PoType = c.poType;
+        conditions.temperatureType = 1;
+        conditions.psatGasName = CStr(u"N2");
+        conditions.enteredTemperature.SetRawValue(77.3);
+        conditions.SetPo(760.0);
+        w.GetSamples()->SetSample(0, sample);
+        ASSERT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0);
+        w.GetPagePo().SetRawValue(c.po);
+        conditions.SetPo(c.po);
+        EXPECT_EQ(Check(w, false), !c.questioned);
+        const std::string question =
+            CStr(LoadFormat(36237) % CStr(MakeFormat(u"%.3f mmHg") % c.po) % CStr(u"N2")).ToUtf8();
+        if (c.questioned) {
+            EXPECT_NE(asked.find(question.substr(0, question.find(" near"))), std::string::npos) << asked;
+            EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0) << "declined: the sample keeps no questioned Po";
+            EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "declined: not the next default";
+        } else {
+            EXPECT_TRUE(asked.empty()) << asked;
+            EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), c.po);
+        }
+    }
 }
 
 }  // namespace VESTRA_TEST_FILE

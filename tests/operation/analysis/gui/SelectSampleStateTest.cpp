@@ -338,6 +338,32 @@ TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSa
     EXPECT_TRUE(Control(380)->isEnabled());
 }
 
+// The Method Wizard's methods measure Po and calculate the bath temperature from it: a
+// bath temperature typed on the page would not be the one the run keeps, so the field takes
+// none for such a sample and says why; a sample that takes its temperature as entered gets
+// the field back.
+TEST_F(SelectSampleStateTest, TheBathTemperatureTakesNoEntryWhereTheRunCalculatesIt)
+{
+    held[0] = GasSample("measured.smp", "N2", 760.0);
+    PoAndTDC& conditions = std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT;
+    conditions.PoType = 5;
+    conditions.temperatureType = 1;
+    Open(6, EAnalysisKind::Standard);
+    const std::string why = statusviews::Text(36238u);
+    ASSERT_FALSE(why.empty());
+    EXPECT_FALSE(Control(383)->isEnabled());
+    EXPECT_FALSE(Control(384)->isEnabled());
+    EXPECT_EQ(Control(383)->toolTip().toStdString(), why);
+    EXPECT_EQ(Control(384)->toolTip().toStdString(), why);
+    EXPECT_TRUE(Control(380)->isEnabled()) << "the Po stays the operator's";
+
+    conditions.temperatureType = 0;
+    view->GetSubEditor()->Reload();
+    EXPECT_TRUE(Control(383)->isEnabled());
+    EXPECT_TRUE(Control(384)->isEnabled());
+    EXPECT_TRUE(Control(383)->toolTip().isEmpty());
+}
+
 // The rows of the standard page: only the selected port's row is marked (open), so the row
 // the sample goes to is the one shown open; the other rows' choose buttons stay usable.
 TEST_F(SelectSampleStateTest, OnlyTheSelectedPortsRowIsMarked)

@@ -99,6 +99,7 @@ TEST_F(StatusViewSnkTest, TheLastAbsoluteFlagBlanksRelativePressureAndPoOnEveryP
     CCommOperation* channel = unit->GetOperation();
     channel->SetPortTexts(4, CStr(u"/data/b.smp"), CStr(u"b"), 1);
     for (int p : {0, 4}) {
+        view.OnPortCode(p, 2, false, 0);  // running: an idle port shows no run values
         view.OnPortDouble1(p, true, 100.0);
         view.OnPortDouble2(p, true, 0.25);
         view.OnPortDouble3(p, true, 2.0);
@@ -122,6 +123,7 @@ TEST_F(StatusViewSnkTest, PortEventsSetAndClearTheMessage) {
     EXPECT_EQ(Text(view.GetPortData(3)->message), Text(2023));
     channel->NotifyItem(CCommOperation::kItemPortEvent + 6 + 3);  // item 124
     EXPECT_EQ(Text(view.GetPortData(3)->message), "");
+    view.OnPortCode(3, 2, false, 0);  // running: an idle port shows no run values
     view.OnPortStatusText(3, CStr(u"dosing"));
     EXPECT_EQ(Text(view.GetPortData(3)->message), "dosing");
     view.OnPortPair(3, true, 4, 9);
@@ -160,6 +162,62 @@ TEST_F(StatusViewSnkTest, AStatusRecordReachesThePortsBlock) {
     EXPECT_EQ(Text(data->pressureText), "152.500");
     EXPECT_EQ(Text(data->poText), "760.000");
     EXPECT_EQ(view.GetPortData(2)->phase, 0);
+}
+
+// The analyser keeps a run's numbers in its record after the port went back to idle: the
+// port reads "Idle" with no number of that run, and shows the numbers again once its next
+// run starts. The same in every status view.
+TEST_F(StatusViewSnkTest, AnIdlePortShowsNoValuesOfItsLastRun) {
+    CFullStatusView full(host.frame, unit.get());
+    CLastPointStatusView lastPoint(host.frame, unit.get(), 6, 6);
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t block = 192 + 80 * 3;  // port 3
+    const auto send = [&](std::int8_t code) {
+        Put<std::int8_t>(record, block + 27, code);
+        unit->GetOperation()->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    };
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    Put<std::uint16_t>(record, block + 34, 125);
+    Put<std::uint16_t>(record, block + 36, 7);
+    Put<std::uint16_t>(record, block + 38, 20);
+    Put<double>(record, block + 40, 190.0);
+    Put<double>(record, block + 48, 190.0 / 766.0);
+    Put<double>(record, block + 56, 30.0);
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 766.0);
+    struct SShown {
+        std::string point, pressure, relative, po, time;
+        bool quantity;
+    };
+    // p/p° = 190 / 766 = 0.2480 to four decimals.
+    const SShown running{"7 of 20", "190.000", "0.2480", "766.000", "2:05", true};
+    const SShown idle{"", "", "", "", "", false};
+    const auto expect = [&](const CGasAdsStatusView& view, const SShown& e, const char* when) {
+        const auto* data = view.GetPortData(3);
+        EXPECT_EQ(Text(data->pointText), e.point) << when;
+        EXPECT_EQ(Text(data->pressureText), e.pressure) << when;
+        EXPECT_EQ(Text(data->relativePressureText), e.relative) << when;
+        EXPECT_EQ(Text(data->poText), e.po) << when;
+        EXPECT_EQ(Text(data->timeText), e.time) << when;
+        EXPECT_EQ(Text(data->quantityText).empty(), !e.quantity) << when;
+    };
+    send(2);
+    EXPECT_EQ(Text(full.GetPortData(3)->phaseText), Text(8229));
+    expect(full, running, "running");
+    expect(lastPoint, running, "running");
+    // Reset after the run: the record still holds every number.
+    send(0);
+    EXPECT_EQ(Text(full.GetPortData(3)->phaseText), Text(8227));
+    expect(full, idle, "idle");
+    expect(lastPoint, idle, "idle");
+    // A view opened while the port is idle shows none either.
+    CFullStatusView later(host.frame, unit.get());
+    expect(later, idle, "opened while idle");
+    // The next run shows its numbers again, without waiting for each to change.
+    send(2);
+    expect(full, running, "running again");
+    expect(later, running, "running again");
 }
 
 TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {

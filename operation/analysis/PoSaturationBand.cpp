@@ -1,0 +1,81 @@
+#include "operation/analysis/PoSaturationBand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/numeric/PsatVsT.h"
+
+namespace {
+
+// The saturation pressure at t, the lower of the liquid's and the solid's where both are
+// known (or the higher, when asked): a bath below the triple point may hold either.
+std::optional<double> SaturationPressureOfGas(const CGasCompressibilityBase& gas, double t, bool higher)
+{
+    std::optional<double> found;
+    for (const bool sublimation : {false, true}) {
+        double p = 0.0;
+        if (!gas.SaturationPressure(p, t, sublimation) || !(p > 0.0) || !std::isfinite(p))
+            continue;
+        found = !found ? p : higher ? std::max(*found, p) : std::min(*found, p);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<SSaturationBand> SaturationBandFromTable(const CPsatVsT& table, double temperature)
+{
+    double atBath = 0.0;
+    if (!(temperature > 0.0) || !table.PsatAtT(atBath, temperature))
+        return std::nullopt;
+    // A few kelvin past the table's ends the fit of ln Psat still holds.
+    const NPsatVsT::SFit fit = table.Fit();
+    if (!fit.solved)
+        return std::nullopt;
+    SSaturationBand band;
+    band.atBath = atBath;
+    const double a = fit(temperature - kSaturationBandKelvin);
+    const double b = fit(temperature + kSaturationBandKelvin);
+    band.low = std::min(a, b);
+    band.high = std::max(a, b);
+    if (!std::isfinite(band.low) || !std::isfinite(band.high))
+        return std::nullopt;
+    return band;
+}
+
+std::optional<SSaturationBand> SaturationBandFromProperties(const CGasCompressibilityBase& gas, double temperature)
+{
+    if (!(temperature > kSaturationBandKelvin))
+        return std::nullopt;
+    const std::optional<double> atBath = SaturationPressureOfGas(gas, temperature, false);
+    if (!atBath)
+        return std::nullopt;
+    SSaturationBand band;
+    band.atBath = *atBath;
+    band.low = SaturationPressureOfGas(gas, temperature - kSaturationBandKelvin, false).value_or(*atBath);
+    // Above the critical temperature there is no saturation: any pressure up from the
+    // critical one is the gas's.
+    band.high = SaturationPressureOfGas(gas, temperature + kSaturationBandKelvin, true)
+                    .value_or(std::max(*atBath, gas.GetCriticalPressure()));
+    band.low = std::min(band.low, *atBath);
+    band.high = std::max(band.high, *atBath);
+    return band;
+}
+
+std::optional<SSaturationBand> SaturationBandAt(double temperature, const CPsatVsT& table,
+                                                const CGasCompressibilityBase* properties,
+                                                const CStr& propertyFile)
+{
+    if (auto band = SaturationBandFromTable(table, temperature))
+        return band;
+    if (properties != nullptr)
+        if (auto band = SaturationBandFromProperties(*properties, temperature))
+            return band;
+    if (propertyFile.IsEmpty())
+        return std::nullopt;
+    CGasCompressibilityTable shipped;
+    if (shipped.Load(propertyFile) > NGasFileStatus::LastReadable)
+        return std::nullopt;
+    return SaturationBandFromProperties(shipped, temperature);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The saturation pressures a gas can have in a bath near a temperature: the Po values that
+// a run at that bath temperature can plausibly have. The analysis checks question an
+// entered Po outside them. What the gas's own saturation table says is taken where that
+// table spans the temperature; otherwise its property table, otherwise its property file
+// (the shipped gas data), so that a table written for another bath does not leave an
+// impossible Po unquestioned.
+
+#include <optional>
+
+#include "core/text/Str.h"
+
+class CGasCompressibilityBase;
+class CPsatVsT;
+
+struct SSaturationBand {
+    double low = 0.0;     // mmHg, at the temperature - band (or the lowest of saturation and sublimation)
+    double high = 0.0;    // mmHg, at the temperature + band
+    double atBath = 0.0;  // mmHg, at the temperature itself
+    bool Holds(double po) const { return po >= low && po <= high; }
+};
+
+// How far a bath may lie from the temperature given for it, K.
+constexpr double kSaturationBandKelvin = 3.0;
+
+// The band from the table when its fit spans the temperature.
+std::optional<SSaturationBand> SaturationBandFromTable(const CPsatVsT& table, double temperature);
+// The band from gas properties (saturation or, below the triple point, sublimation).
+std::optional<SSaturationBand> SaturationBandFromProperties(const CGasCompressibilityBase& gas, double temperature);
+// The table's band, else the properties' (null: none), else those of the property file at
+// the path (empty: none); nothing when none of them knows the gas at that temperature.
+std::optional<SSaturationBand> SaturationBandAt(double temperature, const CPsatVsT& table,
+                                                const CGasCompressibilityBase* properties,
+                                                const CStr& propertyFile);
