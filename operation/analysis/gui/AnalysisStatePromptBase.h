@@ -31,6 +31,9 @@ public:
 
     // The log text of a command kind.
     static unsigned LogTextId(int kind);
+    // Tells the operator, over the analysis window and once the call in hand has returned,
+    // that a cancel came too late.
+    static void ShowLateCancel(CWizardHeader* header, const CStr& text);
 
 protected:
     bool OnInitDialog() override;
@@ -41,6 +44,7 @@ private:
     bool PortChoosable(int port) const;
     void RunCommand();
     void LogCommand(int port);
+    void LogLateCancel(int port);
 
     CWizardHeader* header;
     CAnalysisStateInterface* commandTarget;
