@@ -65,6 +65,9 @@ CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, co
       samples(std::move(list)),
       commandKind(kind) {
     m_offersPorts = OffersPortsFor(kind, samples.get(), target);
+    if (samples && commandTarget)
+        for (int port = 0; port < samples->GetPortCount(); ++port)
+            m_applicableAtOpen.push_back(commandTarget->IsCommandApplicable(commandKind, port));
     if (samples)
         for (int port = 0; port < samples->GetPortCount(); ++port) samples->SetPortFlag(port, 0);
     if (m_offersPorts) {
@@ -152,17 +155,22 @@ void CAnalysisStatePromptBase::RunCommand() {
     }
     // A cancel confirmed as the run ends finds ports the analyser has already ended: they
     // are not cancelled, and the operator and the sample's log are told so.
+    // (A port counts as ended when the cancel applied to it as the prompt opened and no
+    // longer does; a target that never tells applicability takes the cancel as before.)
     std::vector<int> ended;
     if (commandKind == kCancelCommand) {
         std::vector<int> cancelled;
-        for (int port : ports)
-            (commandTarget->IsCommandApplicable(commandKind, port) ? cancelled : ended).push_back(port);
+        for (int port : ports) {
+            const bool wasRunning = port >= 0 && port < static_cast<int>(m_applicableAtOpen.size()) &&
+                                    m_applicableAtOpen[static_cast<std::size_t>(port)];
+            (wasRunning && !commandTarget->IsCommandApplicable(commandKind, port) ? ended : cancelled).push_back(port);
+        }
         ports = cancelled;
         for (int port : ended) samples->SetPortFlag(port, 0);
     }
     switch (commandKind) {
         case 0:
-            if (ports.empty()) break;
+            if (ports.empty() && !ended.empty()) break;
             commandTarget->CancelPorts();
             samples->SetListOption(1);
             break;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/dialogs/VXFormDialog.h"
 
@@ -52,4 +53,6 @@ private:
     std::uint16_t spare = 0;
     int commandKind;
     bool m_offersPorts = false;
+    // Per port: the command applied to it when the prompt opened.
+    std::vector<bool> m_applicableAtOpen;
 };
