@@ -56,6 +56,33 @@ constexpr std::uint32_t kSetupKindAt = 44;
 constexpr std::uint32_t kSetupTargetsAt = 220;
 constexpr std::uint32_t kSetupTargetCountAt = 12220;
 constexpr std::uint32_t kSetupAdsorptionCountAt = 12222;
+// The Po fields: the Po's kind (2: calculated from the adsorptive's saturation pressure),
+// the entered bath temperature, the saturation table of the Po gas, and the adsorptive's.
+constexpr std::uint8_t kSetupPoFromPsat = 2;
+constexpr std::uint32_t kSetupPoAt = 48;
+constexpr std::uint32_t kSetupBathTemperatureAt = 52;
+constexpr std::uint32_t kSetupPoGasTableAt = 60;
+constexpr std::uint32_t kSetupAdsorptiveTableAt = 12268;
+// A table: its count, then ten pressures and ten temperatures.
+constexpr std::uint32_t kSetupTableRoom = 10;
+// The Po the simulated readings report (mmHg), port p's a little above.
+constexpr float kSimulatedPo = 750.0f;
+// The Po a run measures with its own gas.
+constexpr float kMeasuredPo = 760.0f;
+
+// Linear interpolation in a rising table of the set-up block: the value of column `to` at
+// x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
+bool InterpolateSetupTable(const std::uint8_t* table, int from, int to, float x, float& result) {
+    const std::uint32_t count = std::min(LoadLE<std::uint32_t>(table), kSetupTableRoom);
+    if (count < 2) return false;
+    const auto at = [table](int column, std::uint32_t i) { return LoadLE<float>(table + 8 + 40u * column + 4u * i); };
+    std::uint32_t i = 1;
+    while (i + 1 < count && at(from, i) < x) ++i;
+    const float x0 = at(from, i - 1), x1 = at(from, i);
+    if (x1 == x0) return false;
+    result = at(to, i - 1) + (x - x0) * (at(to, i) - at(to, i - 1)) / (x1 - x0);
+    return result > 0.0f;
+}
 
 // The point and summary buffers: a header of 8 bytes, then the entries.
 constexpr std::uint32_t kBufferHeader = 8;
@@ -205,7 +232,7 @@ void CSimulateOperation::FillSummary(int p) {
     for (std::uint16_t j = 0; j < kSummaryEntries; ++j) {
         std::uint8_t* at = s + kBufferHeader + kSummarySize * j;
         tag = static_cast<std::uint16_t>(60 * j + p + 30);
-        StoreLE<float>(at, 750.0f + j + p);
+        StoreLE<float>(at, kSimulatedPo + j + p);
         StoreLE<std::uint16_t>(at + 4, tag);
     }
     StoreLE<std::uint16_t>(s, kSummaryEntries);
@@ -215,13 +242,27 @@ void CSimulateOperation::FillSummary(int p) {
     StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, tag);
 }
 
+// The Po of the run on port p as the program reckons it: measured with the adsorptive, or
+// (a krypton run, which takes no readings here) the adsorptive's saturation pressure at
+// the bath temperature where the Po gas has the block's Po.
+float CSimulateOperation::RunPo(int p) const {
+    const std::uint8_t* setup = m_ports[p].setup.data();
+    if (setup[kSetupKindAt] != kSetupPoFromPsat) return kMeasuredPo;
+    float temperature = LoadLE<float>(setup + kSetupBathTemperatureAt);
+    (void)InterpolateSetupTable(setup + kSetupPoGasTableAt, 0, 1, LoadLE<float>(setup + kSetupPoAt), temperature);
+    float po = 0.0f;
+    return InterpolateSetupTable(setup + kSetupAdsorptiveTableAt, 1, 0, temperature, po) ? po : kMeasuredPo;
+}
+
 void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     SPort& port = m_ports[p];
     std::uint8_t* buffer = port.points.data();
     const std::uint16_t j = LoadLE<std::uint16_t>(buffer + 2);
     const float target = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j);
-    const float pressure = target * 760.0f + p;
-    const float quantity = pressure * 120.0f / 760.0f + p;
+    // Each port a little above its target, by one mmHg in 760.
+    const float po = RunPo(p);
+    const float pressure = target * po + p * po / kMeasuredPo;
+    const float quantity = pressure * 120.0f / po + p;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
     StoreLE<float>(at + 4, quantity);

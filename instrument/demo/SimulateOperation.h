@@ -73,6 +73,7 @@ private:
     void StepAnalysis(int port);
     void FillSummary(int port);
     void AddPoint(int port, std::uint16_t count);
+    float RunPo(int port) const;
     void Finish(int port);
     // Port messages 10 to 14 for one port.
     void PortCommand(std::uint8_t id, int port);

@@ -74,7 +74,9 @@ void FillRecord(CAdsorptiveDataSubset::SData& data, const SGasSource& gas, const
         data.massSpecValues[i] = 0;
     data.compressibility.table = table;
     data.compressibility.useFSCorrection = 0;
-    data.dosingOptionA = data.dosingOptionB = data.vaporOption = 0;
+    // The record keeps the krypton mark in its first dosing option.
+    data.dosingOptionA = gas.kryptonAnalysis ? 1 : 0;
+    data.dosingOptionB = data.vaporOption = 0;
     data.vaporTemperature = 43.0;
     data.thermalConductivity = gas.thermalConductivity;
     data.gasMixture = 0;

@@ -163,6 +163,8 @@ SGasSource Krypton()
     gas.thermalConductivity = 0.366;
     gas.thermalConductivitySource = Conductivities;
     gas.bathTemperature = 77.35;
+    // Its Po at 77 K lies far below the 1000-torr transducer's resolution.
+    gas.kryptonAnalysis = true;
     gas.equationSource = "Lemmon & Span, J. Chem. Eng. Data 51, 785 (2006), valid from the triple point up and "
                          "in the gas; the liquid below the triple point follows the Po convention below";
     // The equation extrapolated 38 K below its range gives 3.685 mmHg at 77.35 K, 40 %

@@ -34,6 +34,9 @@ struct SGasSource {
     const char* thermalConductivitySource;
     double bathTemperature;       // K: the usual analysis bath of this adsorptive
     bool nonCondensing;           // no saturation at the bath temperature
+    // Marked for krypton analyses (the analysis with the 10-torr transducer): the
+    // analysis window of that kind takes only such an adsorptive, every other refuses it.
+    bool kryptonAnalysis;
     // The adsorptive file's nonideality factor, density conversion factor and Psat
     // pairs, when they are fixed values rather than computed (nitrogen keeps the
     // program's reset values).

@@ -44,6 +44,10 @@ constexpr unsigned kContinuedText = 30168;
 constexpr unsigned kCancelledText = 36211;
 constexpr unsigned kSuspendedText = 30169;
 constexpr unsigned kRunningAgainText = 30170;
+// The operator commands, as the prompt numbers them.
+constexpr int kSuspendCommand = 1;
+constexpr int kResumeCommand = 2;
+constexpr int kContinueCommand = 3;
 // A run taken up at a start that the analyser no longer runs: cut short (log, message),
 // or never started by it (log, message).
 constexpr unsigned kInterruptedText = 36100;
@@ -701,14 +705,17 @@ bool CAnalysisState::SendCommand(CCommOperation& operation, bool (CCommOperation
     return SendPortCommand(operation, send, port, GetInstrumentLog().get());
 }
 
-void CAnalysisState::SendToTickedPorts(bool (CCommOperation::*send)(int))
+void CAnalysisState::SendToTickedPorts(int command, bool (CCommOperation::*send)(int))
 {
     CCommOperation* operation = Operation();
     const auto samples = GetSamples();
     if (!operation || !samples)
         return;
-    // A krypton run is addressed as a whole.
+    // A krypton run is addressed as a whole: the command reaches every port it applies to,
+    // whichever were ticked, and those are the ports it is logged for.
     if (m_kind == EAnalysisKind::Krypton) {
+        for (int port = 0; port < m_portCount; ++port)
+            samples->SetPortFlag(port, GetSample(port) && IsCommandApplicable(command, port) ? 1 : 0);
         SendCommand(*operation, send, kAllPorts);
         return;
     }
@@ -717,13 +724,13 @@ void CAnalysisState::SendToTickedPorts(bool (CCommOperation::*send)(int))
             SendCommand(*operation, send, port);
 }
 
-void CAnalysisState::SuspendPorts() { SendToTickedPorts(&CCommOperation::SendPort11); }
+void CAnalysisState::SuspendPorts() { SendToTickedPorts(kSuspendCommand, &CCommOperation::SendPort11); }
 
-void CAnalysisState::ResumePorts() { SendToTickedPorts(&CCommOperation::SendPort12); }
+void CAnalysisState::ResumePorts() { SendToTickedPorts(kResumeCommand, &CCommOperation::SendPort12); }
 
 void CAnalysisState::ContinuePorts()
 {
-    SendToTickedPorts(&CCommOperation::SendPort10);
+    SendToTickedPorts(kContinueCommand, &CCommOperation::SendPort10);
     const auto samples = GetSamples();
     for (int port = 0; port < m_portCount && samples; ++port) {
         const std::shared_ptr<CSampleBase> sample = GetSample(port);
@@ -766,7 +773,9 @@ void CAnalysisState::OnSampleWritten(const CFileSpec&, const CFileSpec& written)
     for (int port = 0; port < m_portCount; ++port) {
         const std::shared_ptr<CGasAdsSample> sample = GasSample(port);
         CGasAdsCollectedData* data = sample ? Collected(*sample) : nullptr;
-        if (!data || sample->GetFileSpec().GetFullPath().CompareNoCase(written.GetFullPath()) != 0)
+        // A finished port's run is over: the analyser takes no set-up block for it.
+        if (!data || GetPortState(port) == kFinished ||
+            sample->GetFileSpec().GetFullPath().CompareNoCase(written.GetFullPath()) != 0)
             continue;
         data->SuspendNotify();
         sample->Load(CFileSpec::Empty(), kReloadMode);

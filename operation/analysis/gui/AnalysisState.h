@@ -153,7 +153,7 @@ private:
     // A port command; one the channel refuses is reported in the unit log and to the operator.
     bool SendCommand(CCommOperation& operation, bool (CCommOperation::*send)(int), int port);
     // Message to every ticked port (a krypton run: to all ports as port 6).
-    void SendToTickedPorts(bool (CCommOperation::*send)(int));
+    void SendToTickedPorts(int command, bool (CCommOperation::*send)(int));
     void QueueKey(int key);
     void Resync();
     bool ResyncPort(int port);

@@ -1,12 +1,16 @@
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
+#include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/analysis/AnalysisStateInterface.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "platform/gui/Wnd.h"
 #include "sample/base/SampleBase.h"
 #include "sample/ports/AnalysisSamplesData.h"
 #include "ui/fields/choice/VXCheckField.h"
@@ -19,6 +23,8 @@ constexpr int kBoxes = 6;
 constexpr std::uint16_t kStateNone = 0;
 constexpr std::uint16_t kStateSuspended = 2;
 constexpr std::uint16_t kStateFinished = 5;
+// A cancel that came after the analyser had ended the port's run.
+constexpr unsigned kLateCancelText = 36212;
 
 bool OffersPortsFor(int kind, const CAnalysisSamplesData* samples, CAnalysisStateInterface* target) {
     if (!samples || samples->IsSinglePortMode() || !target) return false;
@@ -59,6 +65,9 @@ CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, co
       samples(std::move(list)),
       commandKind(kind) {
     m_offersPorts = OffersPortsFor(kind, samples.get(), target);
+    if (samples && commandTarget)
+        for (int port = 0; port < samples->GetPortCount(); ++port)
+            m_applicableAtOpen.push_back(commandTarget->IsCommandApplicable(commandKind, port));
     if (samples)
         for (int port = 0; port < samples->GetPortCount(); ++port) samples->SetPortFlag(port, 0);
     if (m_offersPorts) {
@@ -129,13 +138,39 @@ void CAnalysisStatePromptBase::RunCommand() {
         const int port = samples->GetSinglePort();
         samples->SetPortFlag(port, commandTarget->IsCommandApplicable(commandKind, port) ? 1 : 0);
         ports.push_back(port);
+    } else if (!m_offersPorts) {
+        // A command without a choice of ports (a krypton run's suspend and resume) goes to
+        // the run as a whole: every port it applies to takes it, and every such sample's
+        // log says so.
+        for (int port = 0; port < samples->GetPortCount(); ++port) {
+            const bool applies = !samples->GetSample(port).expired() &&
+                                 commandTarget->IsCommandApplicable(commandKind, port);
+            samples->SetPortFlag(port, applies ? 1 : 0);
+            if (applies) ports.push_back(port);
+        }
     } else {
         for (int port = 0; port < samples->GetPortCount(); ++port)
             if (samples->PortFlagRef(port) != 0) ports.push_back(port);
-        if (m_offersPorts && ports.empty()) return;
+        if (ports.empty()) return;
+    }
+    // A cancel confirmed as the run ends finds ports the analyser has already ended: they
+    // are not cancelled, and the operator and the sample's log are told so.
+    // (A port counts as ended when the cancel applied to it as the prompt opened and no
+    // longer does; a target that never tells applicability takes the cancel as before.)
+    std::vector<int> ended;
+    if (commandKind == kCancelCommand) {
+        std::vector<int> cancelled;
+        for (int port : ports) {
+            const bool wasRunning = port >= 0 && port < static_cast<int>(m_applicableAtOpen.size()) &&
+                                    m_applicableAtOpen[static_cast<std::size_t>(port)];
+            (wasRunning && !commandTarget->IsCommandApplicable(commandKind, port) ? ended : cancelled).push_back(port);
+        }
+        ports = cancelled;
+        for (int port : ended) samples->SetPortFlag(port, 0);
     }
     switch (commandKind) {
         case 0:
+            if (ports.empty() && !ended.empty()) break;
             commandTarget->CancelPorts();
             samples->SetListOption(1);
             break;
@@ -149,7 +184,42 @@ void CAnalysisStatePromptBase::RunCommand() {
             commandTarget->ContinuePorts();
             break;
     }
+    // The target may have widened the command to the whole run (a krypton run's continue).
+    if (commandKind != kCancelCommand && !samples->IsSinglePortMode()) {
+        ports.clear();
+        for (int port = 0; port < samples->GetPortCount(); ++port)
+            if (samples->PortFlagRef(port) != 0) ports.push_back(port);
+    }
     for (int port : ports) LogCommand(port);
+    for (int port : ended) LogLateCancel(port);
+}
+
+void CAnalysisStatePromptBase::LogLateCancel(int port) {
+    const std::shared_ptr<CSampleBase> sample = samples->GetSample(port).lock();
+    const CStr path = sample ? sample->GetFileSpec().GetFullPath() : samples->GetPortFileSpec(port).GetFullPath();
+    const CStr text = LoadFormat(kLateCancelText) % path % (port + 1);
+    const CTimeStamp now;
+    if (sample) {
+        // The run has stored its last: this entry is the sample's last word on the run.
+        sample->AddLogEntry(now, text);
+        sample->Save(CFileSpec::Empty());
+        sample->Flush();
+    }
+    if (header)
+        if (const auto log = header->GetInstrumentLog()) log->LogAnalysisEvent(now, text, false);
+    ShowLateCancel(header, text);
+}
+
+void CAnalysisStatePromptBase::ShowLateCancel(CWizardHeader* header, const CStr& text) {
+    // Told once the prompt's own OK, or the state change that closed it, has returned.
+    QPointer<QWidget> owner = header ? header->GetWnd() : nullptr;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [owner, text] {
+            CWnd window(owner ? owner->window() : nullptr);
+            CLogMessage().Warning(text, owner ? &window : nullptr);
+        },
+        Qt::QueuedConnection);
 }
 
 void CAnalysisStatePromptBase::LogCommand(int port) {

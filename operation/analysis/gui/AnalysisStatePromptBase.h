@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/dialogs/VXFormDialog.h"
 
@@ -31,6 +32,9 @@ public:
 
     // The log text of a command kind.
     static unsigned LogTextId(int kind);
+    // Tells the operator, over the analysis window and once the call in hand has returned,
+    // that a cancel came too late.
+    static void ShowLateCancel(CWizardHeader* header, const CStr& text);
 
 protected:
     bool OnInitDialog() override;
@@ -41,6 +45,7 @@ private:
     bool PortChoosable(int port) const;
     void RunCommand();
     void LogCommand(int port);
+    void LogLateCancel(int port);
 
     CWizardHeader* header;
     CAnalysisStateInterface* commandTarget;
@@ -48,4 +53,6 @@ private:
     std::uint16_t spare = 0;
     int commandKind;
     bool m_offersPorts = false;
+    // Per port: the command applied to it when the prompt opened.
+    std::vector<bool> m_applicableAtOpen;
 };

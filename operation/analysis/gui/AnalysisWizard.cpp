@@ -276,6 +276,7 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
     case kReview: {
         if (m_kind == EAnalysisKind::Standard)
             MarkBusy(false);
+        ReleaseFinishedRunGases();
         auto* review = new CGasReviewState(this, m_samples);
         // The review's graph shows the run's points as the running graph did.
         if (const CInstConfig4810* config = Config())
@@ -293,6 +294,16 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
 void CAnalysisWizard::ClearGasesWhenFree()
 {
     if (CInstConfig4810* config = Config(); config && config->IsIdle()) {
+        config->ClearAnalysisGasName();
+        config->ClearSecondAnalysisGasName();
+    }
+}
+
+// A finished run holds no gas: once no port of the unit runs an analysis, the next run on
+// any port may take another adsorptive, while this window still shows the finished one.
+void CAnalysisWizard::ReleaseFinishedRunGases()
+{
+    if (CInstConfig4810* config = Config(); config && config->CountAnalysisPortsInUse() == 0) {
         config->ClearAnalysisGasName();
         config->ClearSecondAnalysisGasName();
     }

@@ -109,6 +109,7 @@ public:
 private:
     CInstConfig4810* Config() const;
     void ClearGasesWhenFree();
+    void ReleaseFinishedRunGases();
     void GiveLiveView(CWizzardState* state);
     void HoldRunOnceScopeWhileRunning();
     // One port's sample: its errors and warnings, each under the port's line.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kIconHeight = 32 + 3;  // the system's icon height and a margin
 const CStr kSizingCaption(u"HHHHHHHH");
+// A run that ended while its cancel prompt was open.
+constexpr unsigned kUnconfirmedCancelText = 36213;
 
 // The screen destination of the sample buttons' reports, made once.
 CReportDest& ScreenDestination() {
@@ -129,8 +131,18 @@ void CWizardHeader::ClosePrompt() {
 }
 
 void CWizardHeader::Reset() {
+    // A cancel prompt still open when the run ends was never confirmed: the run ended as it
+    // would have without it, and the operator who was about to confirm is told so.
+    // (An answered prompt is hidden until its window goes.)
+    const auto* open = promptOwner ? dynamic_cast<CAnalysisStatePromptBase*>(promptOwner->GetDialog()) : nullptr;
+    std::vector<CStr> unconfirmed;
+    if (open && open->GetWnd() && open->GetWnd()->isVisible() && open->GetCommandKind() == CAnalysisStatePromptBase::kCancelCommand && samples)
+        for (int port = 0; port < samples->GetPortCount(); ++port)
+            if (const CFileSpec& spec = samples->GetPortFileSpec(port); !spec.IsEmpty())
+                unconfirmed.push_back(CStr(LoadFormat(kUnconfirmedCancelText) % spec.GetFullPath() % (port + 1)));
     commandTarget = nullptr;
     ClosePrompt();
+    for (const CStr& text : unconfirmed) CAnalysisStatePromptBase::ShowLateCancel(this, text);
     for (CVXButtonField* button : sampleButtons)
         if (button) button->Hide();
     if (graphButton) {

@@ -574,4 +574,33 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     EXPECT_EQ(operation.GetQueuedCount(), before);
 }
 
+// A run whose Po is calculated from the adsorptive's saturation pressure (a krypton run)
+// measures round its targets times that Po: the Po gas has the block's Po (760) at 77.0 K
+// (660 at 76 K, 860 at 78 K), where the adsorptive's saturation pressure is 2.5 (2.0 at
+// 76 K, 3.0 at 78 K). Port p lies p in 760 above its target; the quantity is 120 per unit
+// of relative pressure and p above.
+TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
+    for (int port : {0, 1}) {
+        std::vector<std::uint8_t> setup = SetupBlock(port, 2, {0.1f});
+        StoreLE<float>(setup.data() + 48, 760.0f);
+        for (std::uint32_t table : {60u, 12268u}) {
+            StoreLE<std::uint32_t>(setup.data() + table, 2);
+            StoreLE<float>(setup.data() + table + 8, table == 60 ? 660.0f : 2.0f);
+            StoreLE<float>(setup.data() + table + 12, table == 60 ? 860.0f : 3.0f);
+            StoreLE<float>(setup.data() + table + 48, 76.0f);
+            StoreLE<float>(setup.data() + table + 52, 78.0f);
+        }
+        operation.SendSetup(setup.data());
+        operation.SendPort6(static_cast<std::uint8_t>(port));
+    }
+    Pump();
+    Poll();
+    for (int port : {0, 1}) {
+        const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
+        const double pressure = 0.25 + port * 2.5 / 760.0;
+        EXPECT_NEAR(LoadLE<float>(point), pressure, 1e-6) << port;
+        EXPECT_NEAR(LoadLE<float>(point + 4), pressure * 120.0 / 2.5 + port, 1e-4) << port;
+    }
+}
+
 }  // namespace VESTRA_TEST_FILE

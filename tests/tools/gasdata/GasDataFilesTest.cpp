@@ -229,4 +229,15 @@ TEST_F(GasDataAdsorptiveFileTest, KryptonTakesThePoOfTheSupercooledLiquidByConve
     EXPECT_NEAR(po, 2.63, 0.005);
 }
 
+// Only the krypton file is marked for krypton analyses: the analysis with the 10-torr
+// transducer takes it from a fresh installation, and every other analysis refuses it.
+TEST_F(GasDataAdsorptiveFileTest, OnlyKryptonIsMarkedForKryptonAnalyses)
+{
+    for (const char* file : {"N2.ADP", "Ar.ADP", "Kr.ADP", "O2.ADP", "CO2.ADP", "He.ADP"}) {
+        const CAdsorptiveDataSubset::SData data = Read(file);
+        EXPECT_EQ(data.dosingOptionA, std::string(file) == "Kr.ADP" ? 1 : 0) << file;
+        EXPECT_EQ(data.dosingOptionB, 0) << file;
+    }
+}
+
 }  // namespace VESTRA_TEST_FILE

@@ -2,6 +2,7 @@
 // OK runs and writes into the sample logs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <set>
 
@@ -163,6 +164,42 @@ TEST_F(AnalysisStatePromptTest, CancelMarksTheListAndLogsEachChosenPort) {
     EXPECT_EQ(target.calls, std::vector<std::string>{"cancel"});
     EXPECT_EQ(Text(keep[1]->GetSampleLog()->GetEntries().at(0).GetText()),
               Text(CStr(LoadFormat(2635) % keep[1]->GetFileSpec().GetFullPath() % 2)));
+}
+
+// A command without a port choice (a krypton run's suspend and resume) goes to the run as a
+// whole: every port with a sample that it applies to is marked and its sample logged.
+TEST_F(AnalysisStatePromptTest, WithoutAPortChoiceEveryPortTheCommandAppliesToIsLogged) {
+    target.offer = false;
+    const auto list = List(6, {{0, 1}, {1, 1}, {3, 2}});
+    target.applicable = {0, 1};
+    auto prompt = Open(1, list);
+    EXPECT_TRUE(prompt->PressOK());
+    EXPECT_EQ(target.calls, std::vector<std::string>{"suspend"});
+    for (int i : {0, 1}) {
+        ASSERT_EQ(keep[static_cast<std::size_t>(i)]->GetSampleLog()->GetCount(), 1u) << i;
+        EXPECT_EQ(Text(keep[static_cast<std::size_t>(i)]->GetSampleLog()->GetEntries()[0].GetText()),
+                  Text(CStr(LoadFormat(2525) % keep[static_cast<std::size_t>(i)]->GetFileSpec().GetFullPath() % (i + 1))));
+        EXPECT_EQ(list->PortFlagRef(i), 1) << i;
+    }
+    EXPECT_EQ(keep[2]->GetSampleLog()->GetCount(), 0u);
+    EXPECT_EQ(list->PortFlagRef(3), 0);
+}
+
+// A cancel confirmed after the analyser ended the ticked port's run runs no command there:
+// the sample's log says the cancel came after the end, not that it was requested.
+TEST_F(AnalysisStatePromptTest, ACancelForAPortThatEndedMeanwhileIsNotRunAndSaysSo) {
+    const auto list = List(6, {{0, 1}});
+    target.applicable = {0};
+    auto prompt = Open(0, list);
+    ASSERT_EQ(list->PortFlagRef(0), 1);
+    target.applicable.clear();
+    EXPECT_TRUE(prompt->PressOK());
+    EXPECT_TRUE(target.calls.empty());
+    ASSERT_EQ(keep[0]->GetSampleLog()->GetCount(), 1u);
+    EXPECT_EQ(Text(keep[0]->GetSampleLog()->GetEntries()[0].GetText()),
+              Text(CStr(LoadFormat(36212) % keep[0]->GetFileSpec().GetFullPath() % 1)));
+    EXPECT_EQ(list->PortFlagRef(0), 0);
+    QApplication::processEvents();
 }
 
 TEST_F(AnalysisStatePromptTest, LogTextsByCommand) {
