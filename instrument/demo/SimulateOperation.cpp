@@ -281,8 +281,8 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     std::uint8_t* b = Block(p);
     StoreLE<double>(b + kPressureAt, pressure);
     // The ratio the analyser reports beside them is that pressure over the Po it shows.
-    const double po = LoadLE<double>(b + kPoAt);
-    StoreLE<double>(b + kRelativePressureAt, po > 0.0 ? pressure / po : 0.0);
+    const double shownPo = LoadLE<double>(b + kPoAt);
+    StoreLE<double>(b + kRelativePressureAt, shownPo > 0.0 ? pressure / shownPo : 0.0);
     StoreLE<double>(b + kQuantityAt, quantity);
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
