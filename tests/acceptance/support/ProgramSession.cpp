@@ -11,6 +11,7 @@
 #include <regex>
 #include <thread>
 
+#include "tests/acceptance/support/ProgramFiles.h"
 #include "tests/support/EnvironmentPath.h"
 
 namespace acceptance {
@@ -305,6 +306,83 @@ void ProgramSession::Activate(WindowId window)
     Tool({"xdotool", "windowactivate", std::to_string(window)});
     WaitUntil([&] { return ActiveWindow() == window; },
               "the window \"" + WindowTitle(window) + "\" coming in front", acceptance::Seconds(30));
+}
+
+// ---- Document windows and menus ----
+
+void ProgramSession::MaximizeDocumentWindows(acceptance::Seconds limit)
+{
+    const WindowId main = WaitForActiveWindow(kMainWindowTitle, "the main window in front", limit);
+    const std::regex maximized(" - \\[");
+    int polls = 0;
+    WaitUntil(
+        [&] {
+            if (std::regex_search(WindowTitle(main), maximized))
+                return true;
+            // The first document window (the unit's status) opens at the top left of the
+            // document area: its title bar lies just under the menu bar. Clicked only now
+            // and then, so that a slow double-click is not taken for two.
+            if (polls++ % 10 == 0)
+                Tool({"xdotool", "mousemove", "--window", std::to_string(main), "--sync", "500", "31", "click",
+                      "--repeat", "2", "--delay", "80", "1"});
+            return false;
+        },
+        "the unit's status window, maximized by a double-click on its title bar", limit);
+}
+
+WindowId ProgramSession::WaitForDocumentWindow(const std::string& nameRegex, const std::string& step,
+                                               acceptance::Seconds limit)
+{
+    return WaitForActiveWindow(std::string(kMainWindowTitle) + ".* - \\[" + nameRegex + "\\]$", step, limit);
+}
+
+bool ProgramSession::MenuOpen()
+{
+    for (const WindowId window :
+         ParseWindowIds(TryTool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}).output)) {
+        const std::string type = TryTool({"xprop", "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE"}).output;
+        if (type.find("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU") != std::string::npos ||
+            type.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void ProgramSession::OpenMenu(const std::string& altKey, const std::string& step, acceptance::Seconds limit)
+{
+    int polls = 0;
+    WaitUntil(
+        [&] {
+            if (MenuOpen())
+                return true;
+            if (polls++ % 10 == 0)
+                Key(altKey);
+            return false;
+        },
+        step + " (the menu of " + altKey + ")", limit);
+}
+
+void ProgramSession::MenuCommand(const std::string& altKey, const std::string& itemKeys, const std::string& step)
+{
+    OpenMenu(altKey, step);
+    Key(itemKeys);
+}
+
+std::vector<std::string> ProgramSession::UnitLog(const std::string& serial)
+{
+    return Utf16Strings(ProgramFolder() / "Hardware" / (serial + ".log"));
+}
+
+void ProgramSession::WaitForUnitLog(const std::string& text, const std::string& step, acceptance::Seconds limit)
+{
+    WaitUntil(
+        [&] {
+            for (const std::string& entry : UnitLog())
+                if (entry.find(text) != std::string::npos)
+                    return true;
+            return false;
+        },
+        step + " (\"" + text + "\" in the unit's log)", limit);
 }
 
 // ---- Keyboard and mouse ----

@@ -76,6 +76,31 @@ public:
     // Brings the window in front and gives it the keyboard, as a click on it would.
     void Activate(WindowId window);
 
+    // ---- The program's document windows and menus ----
+    // Document windows (samples, methods, the wizard, the unit's windows) live inside the main
+    // window, where X sees none of them. Once one is maximized every later one opens
+    // maximized, and the main window's title names the one in front ("... - [Untitled 1]").
+    // This waits for the unit's status window (it opens once the analyser has answered) and
+    // maximizes it with a double-click on its title bar, as a user does.
+    void MaximizeDocumentWindows(Seconds limit = kStepLimit);
+    // Waits until the main window is in front with a maximized document window whose title
+    // matches nameRegex ("Untitled 1", "Unit 1 - Analysis, port 1"); returns the main window.
+    WindowId WaitForDocumentWindow(const std::string& nameRegex, const std::string& step,
+                                   Seconds limit = kStepLimit);
+    // Whether a menu of the menu bar (or a context menu) is open. A combo box's list is not
+    // seen: X shows it as no window of the program's.
+    bool MenuOpen();
+    // Opens a menu of the menu bar by its key ("alt+1" for "Unit 1", "alt+o" for Options),
+    // pressing it again while the menu bar does not have that menu yet.
+    void OpenMenu(const std::string& altKey, const std::string& step, Seconds limit = kStepLimit);
+    // A menu command: the menu's key, then the item's ("alt+o", "m": Options > Method Wizard...).
+    void MenuCommand(const std::string& altKey, const std::string& itemKeys, const std::string& step);
+
+    // ---- What the analyser unit logged (Unit 1 > Log): Hardware/<serial>.log ----
+    std::vector<std::string> UnitLog(const std::string& serial = "DEMO4850");
+    // Waits for an entry containing text ("on port 1 finished.").
+    void WaitForUnitLog(const std::string& text, const std::string& step, Seconds limit = kStepLimit);
+
     // ---- Keyboard and mouse (to the window that has the focus) ----
     // Key sequences as xdotool names them, separated by spaces: "ctrl+q", "alt+f Down Return".
     void Key(const std::string& keys);
