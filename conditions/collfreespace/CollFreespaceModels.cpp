@@ -20,8 +20,14 @@ std::shared_ptr<CFreeSpace> CGasCollFreespace::MakeFreeSpaceModel(EnumFreeSpaceT
     case EnumFreeSpaceType::Measured:
     case EnumFreeSpaceType::MeasuredPreset:
     case EnumFreeSpaceType::MeasuredAlternate:
-        return std::make_shared<CMeasuredFreeSpace>(MeasuredWarmFreeSpace.GetValue(),
-                                                    MeasuredColdFreeSpace.GetValue(), factor, port);
+        // A value the analyser never reported is no measurement: the block still holds
+        // its default there. Until both are measured the entered pair stands in, as the
+        // sample's free-space page shows it, so that the run's graph, the stored file,
+        // the reports, the exports and SPC all reduce alike.
+        if (IsBothMeasured())
+            return std::make_shared<CMeasuredFreeSpace>(MeasuredWarmFreeSpace.GetValue(),
+                                                        MeasuredColdFreeSpace.GetValue(), factor, port);
+        [[fallthrough]];
     case EnumFreeSpaceType::Entered:
         return std::make_shared<CEnteredFreeSpace>(EnteredWarmFreeSpace.GetValue(), EnteredColdFreeSpace.GetValue(),
                                                    factor, port);
