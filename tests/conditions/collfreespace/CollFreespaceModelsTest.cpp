@@ -89,24 +89,25 @@ TEST(CollFreespaceModels, EachTypeGivesItsModelWithFactorAndPortVolume)
 }
 
 // A measured type whose analyser reported only one value (the demo analyser's warm free
-// space without the outgas step) or none: the other still holds the block's default 1.0,
-// which no reduction may take for a measurement. The entered pair stands in, as on the
-// sample's free-space page, until both are reported.
-TEST(CollFreespaceModels, AMeasuredTypeWithoutBothMeasuredValuesUsesTheEnteredPair)
+// space without the outgas step): the other still holds the block's default 1.0, which no
+// reduction may take for a measurement. The entered pair stands in, as on the sample's
+// free-space page. With neither reported the stored measured values stay (older files'
+// converters set them without the states).
+TEST(CollFreespaceModels, AMeasuredTypeWithOnlyOneMeasuredValueUsesTheEnteredPair)
 {
     const CEnteredPo po(760.0, kBath, 298.0);
     struct SCase {
         std::uint16_t warmState, coldState;
         double warm, cold;
     };
-    const SCase cases[] = {{0, 0, 16.0, 45.0}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
+    const SCase cases[] = {{0, 0, 14.0, 40.0}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
     for (std::uint16_t type : {0, 1, 6}) {
         for (const SCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << "type " << type << " states " << c.warmState << c.coldState);
             CGasCollFreespace block = Block(static_cast<EnumFreeSpaceType>(type));
             block.WarmMeasuredState = c.warmState;
             block.ColdMeasuredState = c.coldState;
-            EXPECT_EQ(block.IsBothMeasured(), c.warmState != 0 && c.coldState != 0);
+            EXPECT_EQ(block.IsPartlyMeasured(), (c.warmState != 0) != (c.coldState != 0));
             const auto model = block.MakeFreeSpaceModelForOwnType(0.5, 2.0, 0.0075, po);
             ASSERT_TRUE(model);
             EXPECT_EQ(model->GetWarmFreeSpace(false), c.warm);
