@@ -20,8 +20,16 @@ std::shared_ptr<CFreeSpace> CGasCollFreespace::MakeFreeSpaceModel(EnumFreeSpaceT
     case EnumFreeSpaceType::Measured:
     case EnumFreeSpaceType::MeasuredPreset:
     case EnumFreeSpaceType::MeasuredAlternate:
-        return std::make_shared<CMeasuredFreeSpace>(MeasuredWarmFreeSpace.GetValue(),
-                                                    MeasuredColdFreeSpace.GetValue(), factor, port);
+        // A run whose analyser reported one free space but not the other (the warm one
+        // without the outgas step) holds only the block's default for the missing one,
+        // which is no measurement: the entered pair stands in, as the sample's free-space
+        // page shows it, so that the run's graph, the stored file, the reports, the
+        // exports and SPC all reduce alike. A block with neither reported keeps its
+        // measured values as they are stored: older files' converters set them so.
+        if (!IsPartlyMeasured())
+            return std::make_shared<CMeasuredFreeSpace>(MeasuredWarmFreeSpace.GetValue(),
+                                                        MeasuredColdFreeSpace.GetValue(), factor, port);
+        [[fallthrough]];
     case EnumFreeSpaceType::Entered:
         return std::make_shared<CEnteredFreeSpace>(EnteredWarmFreeSpace.GetValue(), EnteredColdFreeSpace.GetValue(),
                                                    factor, port);

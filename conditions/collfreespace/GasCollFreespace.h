@@ -87,6 +87,8 @@ public:
     void SetSampleTube(const CSampleTubeData* tube) { m_documentTube = tube; }
     const CSampleTubeData* GetDocumentTube() const { return m_documentTube; }
     bool IsPresetConditions() const { return m_presetConditions; }
+    // Whether the analyser reported one of the warm and the cold free space, not both.
+    bool IsPartlyMeasured() const { return (WarmMeasuredState != 0) != (ColdMeasuredState != 0); }
 
     // ---- Free-space models ---------------------------------------------------------
     // The model of a type (type 3 uses fallbackForQuasi); every model carries the

@@ -79,6 +79,16 @@ double CGasCollPoAndTEditor::InterpolatePoTable(const PoTable& table, double min
     return a.Po + (minutes - a.minutes) * (b.Po - a.Po) / (b.minutes - a.minutes);
 }
 
+std::uint16_t CGasCollPoAndTEditor::OpeningSelection(const CGasCollPoAndT& block)
+{
+    int selection = PoTypeToEPoSel(block.temperatureType, block.PoType);
+    // The buttons with a calculated temperature exist for entered, interval and Psat Po
+    // only; the others show on their Po option's button, the temperature left as it is.
+    if (block.temperatureType == 1 && selection == eSelEntered)
+        selection = PoTypeToEPoSel(0, block.PoType);
+    return static_cast<std::uint16_t>(selection);
+}
+
 // ---- Construction --------------------------------------------------------------------------
 
 CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAndT& block, CVXViewFrame* frame,
@@ -87,15 +97,13 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
       m_block(block),
       m_file(file),
       m_entryOnly(entryOnly ? 1 : 0),
-      m_selection(static_cast<std::uint16_t>(PoTypeToEPoSel(block.temperatureType, block.PoType)))
+      m_selection(OpeningSelection(block))
 {
     // Only the entered options fit points that were entered. The first run of the selection
     // writes it into the block, marks the document and recalculates, as a user's choice does.
-    if (m_entryOnly && m_block.PoType != 0)
+    const bool toEntered = m_entryOnly && m_block.PoType != 0;
+    if (toEntered)
         m_selection = eSelEntered;
-    const bool fewChoices = DocumentFlag(kFlagFewChoices);
-    if (m_selection == eSelIntervalEnteredT && !fewChoices && templateId != kAnalyserPoForm)
-        m_selection = eSelEach;
 
     CreateFields();
     InitFields();
@@ -105,7 +113,15 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
     RequestLockMask();
     m_constructed = true;
 
-    OnSelectionChanged(nullptr);
+    // A dialog the user only looks at leaves the sample as it is: no change, no mark, no
+    // recalculation with another Po.
+    if (toEntered) {
+        OnSelectionChanged(nullptr);
+    } else {
+        ApplySelection();
+        EnableSelections();
+        RequestLockMask();
+    }
     UpdateUnitCaptions();
 }
 

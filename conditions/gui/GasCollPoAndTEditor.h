@@ -6,9 +6,11 @@
 // selection is offered only when the readings it needs exist, and in entry-only mode
 // (the collected points were entered, not measured) only the entered choices are.
 //
-// Opening may change the block (an option without a button of its own, such as Po
-// measured over the source, opens as entered Po and temperature): the document is then
-// marked modified so the user is asked before it closes.
+// Opening changes nothing: the dialog shows the block's own choice (a combination without
+// a button of its own, such as Po measured for each point with the temperature calculated
+// from it, on the button of its Po option) and only a choice the user makes is written.
+// The one exception is entry-only mode: entered points cannot keep a measured Po, so the
+// block becomes entered Po and temperature, and the document is marked modified.
 
 #include <cstdint>
 
@@ -31,6 +33,10 @@ public:
     // Po of the readings at the minute: linear between the readings around it, the
     // first or last reading outside them, 0 for an empty table.
     static double InterpolatePoTable(const PoTable& table, double minutes);
+
+    // The selection the editor opens on for the block: its own, or for a Po option whose
+    // calculated-temperature combination has no button, the button of that Po option.
+    static std::uint16_t OpeningSelection(const CGasCollPoAndT& block);
 
     // Over the block (which must outlive the editor) inside the frame.
     CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAndT& block, CVXViewFrame* frame, Hub* hub,

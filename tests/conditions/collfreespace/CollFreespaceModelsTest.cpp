@@ -46,6 +46,9 @@ CGasCollFreespace Block(EnumFreeSpaceType type)
     block.EnteredColdFreeSpace.SetRawValue(45.0);
     block.MeasuredWarmFreeSpace.SetRawValue(14.0);
     block.MeasuredColdFreeSpace.SetRawValue(40.0);
+    // The analyser reported both: the measured types use them.
+    block.WarmMeasuredState = 1;
+    block.ColdMeasuredState = 1;
     block.PortVolume.SetRawValue(0.25);
     return block;
 }
@@ -83,6 +86,36 @@ TEST(CollFreespaceModels, EachTypeGivesItsModelWithFactorAndPortVolume)
                               .MakeFreeSpaceModel(EnumFreeSpaceType::QuasiEquilibrium, 0.5, 2.0, 0.0, po,
                                                   EnumFreeSpaceType::Measured);
     EXPECT_EQ(measured->GetColdFreeSpace(false), 40.0);
+}
+
+// A measured type whose analyser reported only one value (the demo analyser's warm free
+// space without the outgas step): the other still holds the block's default 1.0, which no
+// reduction may take for a measurement. The entered pair stands in, as on the sample's
+// free-space page. With neither reported the stored measured values stay (older files'
+// converters set them without the states).
+TEST(CollFreespaceModels, AMeasuredTypeWithOnlyOneMeasuredValueUsesTheEnteredPair)
+{
+    const CEnteredPo po(760.0, kBath, 298.0);
+    struct SCase {
+        std::uint16_t warmState, coldState;
+        double warm, cold;
+    };
+    const SCase cases[] = {{0, 0, 14.0, 40.0}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
+    for (std::uint16_t type : {0, 1, 6}) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "type " << type << " states " << c.warmState << c.coldState);
+            CGasCollFreespace block = Block(static_cast<EnumFreeSpaceType>(type));
+            block.WarmMeasuredState = c.warmState;
+            block.ColdMeasuredState = c.coldState;
+            EXPECT_EQ(block.IsPartlyMeasured(), (c.warmState != 0) != (c.coldState != 0));
+            const auto model = block.MakeFreeSpaceModelForOwnType(0.5, 2.0, 0.0075, po);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(model->GetWarmFreeSpace(false), c.warm);
+            EXPECT_EQ(model->GetColdFreeSpace(false), c.cold);
+            EXPECT_EQ(model->GetColdFreeSpace(true), c.cold + 0.25);
+            EXPECT_EQ(model->GetFreeSpaceFactor(), 0.0075);
+        }
+    }
 }
 
 TEST(CollFreespaceModels, CalculatedFromTheDocumentTubesVolumes)

@@ -34,7 +34,10 @@ protected:
     Editor* editor = nullptr;
 };
 
-TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndWritesItBack)
+// Opening shows the block's own choice and changes nothing (no change, no modified mark,
+// no recalculation with another Po); only entry-only mode, where entered points cannot
+// keep a measured Po, writes entered Po and temperature into the block.
+TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndChangesNothing)
 {
     struct Case {
         std::vector<std::int32_t> flags;
@@ -44,26 +47,30 @@ TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndWritesItBac
         const char* what;
     };
     const Case cases[] = {
-        {{}, 0, 1, false, 2, 0, 1, "entered Po, temperature from Po: unchanged"},
-        {{}, 7, 0, false, 3, 7, 0, "Po from the temperature: unchanged"},
-        {{}, 8, 0, false, 5, 0, 0, "measured over the source has no button: entered"},
-        {{}, 8, 1, false, 5, 0, 0, "the same with a calculated temperature"},
-        {{}, 2, 0, false, 0, 2, 1, "Psat with an entered temperature has no button"},
+        {{}, 0, 1, false, 2, 0, 1, "entered Po, temperature from Po"},
+        {{}, 7, 0, false, 3, 7, 0, "Po from the temperature"},
+        {{}, 5, 1, false, 8, 5, 1, "the wizard's method: Po for each point, temperature from Po, on button 8"},
+        {{}, 6, 1, false, 9, 6, 1, "measured and adjusted, temperature from Po, on button 9"},
+        {{}, 3, 1, false, 7, 3, 1, "port 3, temperature from Po, on button 7"},
+        {{}, 8, 0, false, 5, 8, 0, "measured over the source has no button: shown as entered, kept"},
+        {{}, 8, 1, false, 5, 8, 1, "the same with a calculated temperature"},
+        {{}, 2, 0, false, 0, 2, 0, "Psat with an entered temperature shows on the Psat button, kept"},
         {{}, 1, 0, true, 5, 0, 0, "entry only: measured at intervals becomes entered"},
-        {{1049}, 5, 0, false, 0, 2, 1, "flag 1049 has six buttons: selection 8 opens on 0"},
-        {{}, 1, 0, false, 8, 5, 0, "intervals with an entered temperature on form 5216"},
+        {{1049}, 5, 0, false, 0, 5, 0, "flag 1049 has six buttons: selection 8 shows on 0, kept"},
+        {{}, 1, 0, false, 4, 1, 0, "intervals with an entered temperature on form 5216"},
         {{1032}, 1, 0, false, 4, 1, 0, "form 5030 keeps intervals with an entered temperature"},
     };
     for (const Case& c : cases) {
         MakeBlock(c.flags);
         SetOptions(c.poType, c.temperatureType);
+        FillReadings();
         ResetCounts();
         Open(c.entryOnly);
         EXPECT_EQ(editor->GetSelection(), c.selection) << c.what;
         EXPECT_EQ(block->PoType, c.poTypeAfter) << c.what;
         EXPECT_EQ(block->temperatureType, c.temperatureTypeAfter) << c.what;
-        // A block that opening changed is the document's change, made once.
         const bool changed = c.poType != c.poTypeAfter || c.temperatureType != c.temperatureTypeAfter;
+        EXPECT_EQ(changed, c.entryOnly) << c.what;
         EXPECT_EQ(collected.modifiedMarks, changed ? 1 : 0) << c.what;
         EXPECT_EQ(collected.recalculations, changed ? 1 : 0) << c.what;
         EXPECT_EQ(editor->IsModified(), changed) << c.what;

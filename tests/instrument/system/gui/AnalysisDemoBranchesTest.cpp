@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/freespace/FreeSpaceType.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/points/PressureData.h"
 #include "instrument/config/InstConfig4810.h"
@@ -32,6 +34,17 @@
 #include "sample/document/SampleReportCatalogue.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "calc/BETCalculation.h"
+#include "core/quantities/QuantityTypes.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/options/ExportOptions.h"
+#include "reports/model/options/ReportTablesDocument.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
+#include "spc/data/GasLibSPCData.h"
+#include "spc/variables/GasLibSPCVariable.h"
+#include "spc/variables/SPCVarList.h"
+#include "storage/sections/DocumentTypes.h"
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
@@ -199,6 +212,55 @@ double BETArea(const std::vector<std::pair<double, double>>& points, double cros
     return crossSection * 6.02214129e23 / ((slope + intercept) * 2.2414e22);
 }
 
+// A quantity adsorbed as the reports and exports show it.
+std::string Shown(double adsorbed)
+{
+    DVolumeAds quantity;
+    quantity.SetRawValue(adsorbed);
+    return quantity.GetSecondText().ToUtf8();
+}
+
+// The last column of the collected points as File > Export writes them (the collected
+// data, its points last): the quantities adsorbed, as shown.
+std::vector<std::string> ExportedQuantities(CFileManager& manager, const CFileSpec& spec)
+{
+    std::vector<std::string> cells;
+    std::unique_ptr<CCoordSubset> document = OpenDocument(manager, spec, 3, 0);
+    auto* writer = dynamic_cast<IReportTablesDocument*>(document.get());
+    if (!writer)
+        return cells;
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(CStr(u"export"));
+    CExportOptions options;
+    options.flags[CExportOptions::kHeadings] = 1;
+    options.flags[CExportOptions::kDataFirst] = 1;
+    writer->WriteReportTables(*page, model, options);
+    CReportTableData* points = nullptr;
+    for (const auto& node : page->GetItems())
+        if (auto* table = dynamic_cast<CReportTableData*>(node.GetObject()); table && !table->IsParameterTable())
+            points = table;
+    if (!points || points->GetColumnCount() == 0)
+        return cells;
+    STableColumnInfo* quantities = points->GetColumn(points->GetColumnCount() - 1);
+    for (std::size_t row = 0; row < quantities->GetRowCount(); ++row)
+        cells.push_back(quantities->GetCellText(row).ToUtf8());
+    return cells;
+}
+
+// SPC's BET surface area of the file, recalculated from it (the Recalculate switch).
+double SPCRecalculatedBETArea(CFileManager& manager, const CFileSpec& spec)
+{
+    CGasLibSPCVariable area;
+    area.SetId(108);
+    area.SetFirstParam(760.0);
+    CGasLibSPCVarList list(&manager);
+    list.Append(area);
+    CGasLibSPCData section(&manager, spec);
+    section.Compute(list, true, false);
+    double value = -1.0;
+    return section.FindValue(area, value) ? value : -1.0;
+}
+
 }  // namespace
 
 // The wizard's mesoporous table gives 26 adsorption targets (0.01 to 0.05 by 0.01, 0.1 to
@@ -288,6 +350,89 @@ TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComput
     // The top point (0.998 x 760 mmHg, dosed 758.48 x 120 / 760 cm3 STP on 0.1 g) keeps
     // less than its dose: the measured analysis free space took its gas out.
     EXPECT_LT(reduced[25].adsorbed, 758.48 * 120.0 / 760.0 / 0.1 - 10.0);
+}
+
+// One file, one isotherm: the run's graph, the file opened, the report run, File >
+// Export's collected data, the BET report and SPC's recalculated BET of the same finished
+// run agree, and the quantity adsorbed is the one the free space the sample holds gives.
+// With the wizard's mesoporous method as made the analyser measures the warm free space
+// only (no outgas step): the cold one was never reported, so the entered pair (16 and
+// 45 cm3) reduces, as the sample's free-space page shows. With the outgas step the
+// simulated analyser reports both (40 and 60 cm3) and they reduce.
+class OneIsothermTest : public AnalysisDemoBranchesTest {
+protected:
+    void ExpectOneIsotherm(bool outgasStep, double warmUsed, double coldUsed)
+    {
+        StartSystem();
+        const CFileSpec spec = WriteMesoporousSample(outgasStep);
+        std::vector<SColumns> atRun;
+        std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
+        ASSERT_TRUE(opened && opened->IsOpen());
+        CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+        const CGasCollFreespace& block = data.GetFreeSpaceBlock();
+        EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Measured) << "the wizard's method measures the free space";
+        EXPECT_EQ(block.WarmMeasuredState, 1);
+        EXPECT_EQ(block.ColdMeasuredState, outgasStep ? 1 : 0);
+        double warm = 0.0, cold = 0.0;
+        data.GetFreeSpace(warm, cold, false);
+        EXPECT_EQ(warm, warmUsed);
+        EXPECT_EQ(cold, coldUsed);
+        ASSERT_EQ(atRun.size(), 46u);
+
+        // The first point worked out from what the file stores: quantity dosed less the
+        // gas of the cold free space at 7.6 mmHg (ideal within 5e-4 there), per gram.
+        const CPressureTable& stored = data.GetPressTable().GetPoints();
+        const double p = *stored[0].GetColumn(NPressureData::measuredPressure);
+        const double dosed = *stored[0].GetColumn(NPressureData::quantityDosed);
+        EXPECT_NEAR(p, 7.6, 1e-5);
+        EXPECT_NEAR(dosed, 1.2, 1e-5);
+        const double byHand = (dosed - p / 760.0 * coldUsed) / 0.1;
+        EXPECT_NEAR(atRun[0].adsorbed, byHand, 1e-3 * byHand);
+
+        // The report run reduces the file as the run did, point by point.
+        GADList isotherms;
+        auto isotherm = std::make_unique<GAD>(opened.get(), SampleTableReportList());
+        ASSERT_EQ(data.FillGAD(*isotherm), 0);
+        const CPressureTable& reported = isotherm->Points;
+        ASSERT_EQ(reported.GetCount(), 46);
+        for (std::uint16_t i = 0; i < reported.GetCount(); ++i) {
+            const double q = *reported[i].GetColumn(NPressureData::volumeAdsorbed);
+            EXPECT_NEAR(q, atRun[i].adsorbed, 1e-9 * std::fabs(atRun[i].adsorbed)) << i;
+            EXPECT_NEAR(*reported[i].GetColumn(NPressureData::relativePressure), atRun[i].relative, 1e-12) << i;
+        }
+        const double crossSection = isotherm->CrossSectionalArea;
+        isotherms.Insert(0, std::move(isotherm));
+
+        // File > Export's collected data shows the same digits.
+        const std::vector<std::string> exported = ExportedQuantities(files->GetFileManager(), spec);
+        ASSERT_EQ(exported.size(), atRun.size());
+        for (std::size_t i = 0; i < exported.size(); ++i)
+            EXPECT_EQ(exported[i], Shown(atRun[i].adsorbed)) << i;
+
+        // The BET report fits the run's own points; SPC, recalculating, gets its area.
+        std::vector<std::pair<double, double>> adsorption;
+        for (std::size_t i = 0; i < 26; ++i)
+            if (atRun[i].relative >= 0.05 && atRun[i].relative <= 0.30)
+                adsorption.emplace_back(atRun[i].relative, atRun[i].adsorbed);
+        ASSERT_EQ(adsorption.size(), 5u);
+        auto* bet = dynamic_cast<CBETReportType*>(opened->GetReportOptions()->GetReportList().GetById(103));
+        ASSERT_NE(bet, nullptr);
+        ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
+        const double area = bet->GetCalculation(0).surfaceArea;
+        EXPECT_NEAR(area, BETArea(adsorption, crossSection), 1e-9 * area);
+        opened.reset();
+        EXPECT_NEAR(SPCRecalculatedBETArea(files->GetFileManager(), spec), area, 1e-9 * area);
+    }
+};
+
+TEST_F(OneIsothermTest, TheWizardsMethodWithOnlyTheWarmFreeSpaceMeasuredReducesWithTheEnteredPairEverywhere)
+{
+    ExpectOneIsotherm(false, 16.0, 45.0);
+}
+
+TEST_F(OneIsothermTest, BothFreeSpacesMeasuredReduceWithTheMeasuredPairEverywhere)
+{
+    ExpectOneIsotherm(true, 40.0, 60.0);
 }
 
 }  // namespace VESTRA_TEST_FILE
