@@ -99,6 +99,8 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
       m_entryOnly(entryOnly ? 1 : 0),
       m_selection(OpeningSelection(block))
 {
+    // The block as the dialog found it, for Cancel.
+    m_block.PushSnapshot();
     // Only the entered options fit points that were entered. The first run of the selection
     // writes it into the block, marks the document and recalculates, as a user's choice does.
     const bool toEntered = m_entryOnly && m_block.PoType != 0;
@@ -306,4 +308,17 @@ void CGasCollPoAndTEditor::UpdateUnitCaptions()
     }
     // The form's own texts (and the buttons that carry their captions) name it too.
     ShowActivePoSymbol(*this, ChildControls());
+}
+
+void CGasCollPoAndTEditor::RevertChanges()
+{
+    // Cancel: the block as the dialog found it and the choice shown for it; loading the
+    // fields again reduces the isotherm with it.
+    if (CanRevert()) {
+        GetActiveSubEditor()->RestoreSnapshot();
+        m_selection = OpeningSelection(m_block);
+    }
+    LoadFields();
+    ApplySelection();
+    EnableSelections();
 }

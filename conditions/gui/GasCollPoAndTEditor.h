@@ -42,6 +42,8 @@ public:
     CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAndT& block, CVXViewFrame* frame, Hub* hub,
                          const CFileSpec& file, bool entryOnly);
     ~CGasCollPoAndTEditor() override;
+    // Cancel puts back the block as the dialog found it (the dialog edits it in place).
+    void RevertChanges() override;
 
     std::uint16_t GetSelection() const { return m_selection; }
     CVXRadioField* GetSelectionGroup() const { return m_group; }

@@ -61,6 +61,8 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(unsigned int templateId, Hu
       m_file(file),
       m_entryOnly(entryOnly ? 1 : 0)
 {
+    // The block as the dialog found it, for Cancel.
+    m_block.PushSnapshot();
     CreateFields();
     InitFields();
     if (HasControl(kPoOverSampleEdit))
@@ -392,4 +394,15 @@ void CSeparateCollPoAndTEditor::UpdateUnitCaptions()
 {
     ApplyEditorTitle(*this, PoEditorTitle());
     ShowActivePoSymbol(*this, ChildControls());
+}
+
+void CSeparateCollPoAndTEditor::RevertChanges()
+{
+    // Cancel: the block as the dialog found it and the option shown for it; loading the
+    // fields again reduces the isotherm with it.
+    if (CanRevert()) {
+        GetActiveSubEditor()->RestoreSnapshot();
+        m_option = static_cast<std::uint16_t>(PoTypeToEPoOption(m_block.PoType));
+    }
+    LoadFields();
 }

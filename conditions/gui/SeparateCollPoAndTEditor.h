@@ -36,6 +36,8 @@ public:
     CSeparateCollPoAndTEditor(unsigned int templateId, Hub* hub, CGasCollPoAndT& block, CVXViewFrame* frame,
                               const CFileSpec& file, bool entryOnly);
     ~CSeparateCollPoAndTEditor() override;
+    // Cancel puts back the block as the dialog found it (the dialog edits it in place).
+    void RevertChanges() override;
 
     // The elapsed minutes of the collected points, in their order.
     void SetPointMinutesSource(PointMinutesSource source) { m_pointMinutes = std::move(source); }

@@ -100,6 +100,23 @@ TEST_F(CombinedCollPoAndTEditorTest, EachClickWritesBothOptionsAndRecalculatesOn
     EXPECT_EQ(collected.recalculations, 0);
 }
 
+// The dialog edits the block in place; Cancel puts back what it found and reduces again.
+TEST_F(CombinedCollPoAndTEditorTest, CancelPutsBackTheBlockAsTheDialogFoundIt)
+{
+    SetOptions(5, 1);
+    FillReadings();
+    Open();
+    ASSERT_TRUE(editor->CanRevert()) << "Cancel is offered";
+    Click(*editor, 11713);
+    ASSERT_EQ(block->PoType, 7);
+    ResetCounts();
+    editor->RevertChanges();
+    EXPECT_EQ(block->PoType, 5);
+    EXPECT_EQ(block->temperatureType, 1);
+    EXPECT_EQ(editor->GetSelection(), 8);
+    EXPECT_EQ(collected.recalculations, 1);
+}
+
 TEST_F(CombinedCollPoAndTEditorTest, ACommittedValueRecalculatesOnce)
 {
     Open();
