@@ -1,6 +1,7 @@
 #pragma once
 // Writes a demo sample: a mesoporous silica's nitrogen isotherm at 77 K (BET-shaped at low
-// pressure, capillary condensation with an H1 hysteresis loop), as an analysis would leave it.
+// pressure, capillary condensation with an H1 hysteresis loop; DemoIsotherm.h), as an
+// analysis would leave it.
 
 #include <filesystem>
 #include <string>
