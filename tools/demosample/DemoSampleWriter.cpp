@@ -75,7 +75,8 @@ CGasAdsCollectedData& SetConditions(CGasAdsSample& sample)
 
 }  // namespace
 
-std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder)
+std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder,
+                            bool cutShort)
 {
     std::error_code error;
     std::filesystem::remove(file, error);
@@ -100,7 +101,9 @@ std::string WriteDemoSample(const std::filesystem::path& file, const std::filesy
     const std::int64_t end = kAnalysisEnd;
     sample->SetStartTime(end - 60 * static_cast<std::int64_t>(minutes));
     sample->SetEndTime(end);
-    sample->SetState(1);  // analysed
+    constexpr std::uint16_t kAnalysed = 1;
+    constexpr std::uint16_t kCutShort = 128;
+    sample->SetState(cutShort ? kCutShort : kAnalysed);
     if (sample->Save(CFileSpec::Empty()) == 0)
         return "cannot write " + file.string();
     return {};

@@ -10,6 +10,8 @@ namespace demosample {
 
 // The sample file written, its analysis gas the nitrogen adsorptive file of the folder
 // (the installed "param" folder); an empty text when it was written, else what failed.
-std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder);
+// A sample cut short keeps its points under the state "Incomplete" (128) instead of 1.
+std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder,
+                            bool cutShort = false);
 
 }  // namespace demosample

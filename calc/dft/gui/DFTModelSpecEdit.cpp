@@ -122,11 +122,6 @@ void CDFTModelSpecEdit::FillModelList()
     for (std::size_t i = 0; i < m_library.size(); ++i)
         if (IsOffered(*m_library[i]))
             offered.push_back(i);
-    if (offered.empty() && m_spec.GetIdentifier().IsEmpty() && TakeKindOfFittingModel()) {
-        for (std::size_t i = 0; i < m_library.size(); ++i)
-            if (IsOffered(*m_library[i]))
-                offered.push_back(i);
-    }
     if (offered.empty()) {
         m_modelList->AddItemData(CStr(dft_editor::NoModelText), CVXListBoxBase::kNoData, true);
         return;
@@ -140,28 +135,6 @@ void CDFTModelSpecEdit::FillModelList()
     for (std::size_t i : offered)
         m_modelList->AddItemData(m_library[i]->GetIdentifier(), CVXListBoxBase::kNoData,
                                  static_cast<int>(i) == current);
-}
-
-bool CDFTModelSpecEdit::TakeKindOfFittingModel()
-{
-    // A record without a model names no kind of its own: the lists turn to the kind of
-    // the first installed model that fits the sample, so that the user is offered it
-    // rather than an empty list of a kind nothing ships of.
-    for (const CDFTModelSpec* entry : m_library) {
-        if (entry == nullptr || entry->GetCategory() != m_spec.GetCategory() || (m_onlyDF3 && entry->GetFileKind() != DFTFileDF3))
-            continue;
-        if ((m_temperatureFilter > 0.0 && !entry->IsNearTemperature(m_temperatureFilter)) ||
-            (!m_gasFilter.IsEmpty() && !entry->IsGas(m_gasFilter)))
-            continue;
-        m_spec.SetDFTType(entry->GetDFTType());
-        m_spec.SetGeometry(entry->GetGeometry());
-        if (m_typeList)
-            m_typeList->SetCurSel(entry->GetDFTType());
-        if (m_geometryList)
-            m_geometryList->SetCurSel(entry->GetGeometry());
-        return true;
-    }
-    return false;
 }
 
 int CDFTModelSpecEdit::OnModelSelected(zEvent* event)

@@ -56,9 +56,6 @@ public:
 private:
     // Whether the library entry is offered under the current kind and filters.
     bool IsOffered(const CDFTModelSpec& entry) const;
-    // For a record without a model: takes the kind of the first installed model that fits
-    // the sample into the record and the lists; false when none fits.
-    bool TakeKindOfFittingModel();
 
     CDFTModelList& m_library;
     CDFTModelSpec& m_spec;

@@ -72,9 +72,9 @@ private:
     static int PageCount(CReport& report) { return report.GetPageCount(); }
 
     // The report's name and the errors its own error page lists, one a line.
-    static CStr FailureLine(const CReport& report)
+    static CStr FailureLine(const CReportType& report)
     {
-        std::u16string line = CStr(LoadFormat(kReportFailedFormat) % report.GetOptionsTitle().ToWide()).Text();
+        std::u16string line = CStr(LoadFormat(kReportFailedFormat) % report.GetName().ToWide()).Text();
         for (const CStr& error : report.GetErrors())
             if (!error.IsEmpty())
                 line += u"\n" + error.Text();
