@@ -194,6 +194,9 @@ void InstallProgramHooks()
     SetWizardReportTuning(SummaryWizardTuning());
     // The t-plot's material settings (reports/fits) for the method wizard (sample/document).
     SetWizardReportAdjuster(105, TPlotWizardAdjuster());
+    // The BJH reports' pages (reports/poresize) for the method wizard.
+    SetWizardReportAdjuster(106, BJHWizardAdjuster());
+    SetWizardReportAdjuster(107, BJHWizardAdjuster());
     // The DFT pore-size report's model (reports/poresize) for the method wizard.
     SetWizardReportAdjuster(118, DFTPoreSizeWizardAdjuster());
     // The Horvath-Kawazoe report's geometry and adsorbent (reports/micropore) for the method wizard.

@@ -86,6 +86,23 @@ int CDFTModelList::IndexOf(const CDFTModelSpecBase& spec) const
     return -1;
 }
 
+int CDFTModelList::IndexOfFitting(std::int32_t category, const CStr& gas, double temperature,
+                                  std::int32_t geometry) const
+{
+    int fallback = -1;
+    for (std::size_t i = 0; i < size(); ++i) {
+        const CDFTModelSpec* entry = (*this)[i];
+        if (entry == nullptr || entry->GetCategory() != category || !entry->IsGas(gas) ||
+            (temperature > 0.0 && !entry->IsNearTemperature(temperature)))
+            continue;
+        if (entry->GetGeometry() == geometry)
+            return static_cast<int>(i);
+        if (fallback < 0)
+            fallback = static_cast<int>(i);
+    }
+    return fallback;
+}
+
 void LoadDFTModels(const CFileSpec& program)
 {
     CFileSpec folder;

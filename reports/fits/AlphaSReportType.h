@@ -105,6 +105,7 @@ public:
     bool ComputeSurfaceArea(DSurfaceArea0& area) const;
     const SLinearFit& GetFit() const { return m_fit; }
     bool HasFailed() const { return m_failed; }
+    bool HasErrorPage() const override { return m_failed; }
     bool IsDataItemFailed(int index) const;
     // The working state of the last calculation, one entry per isotherm point.
     const TDynamicTableBase<CVXPoint, 0>& GetIsothermPoints() const { return m_isothermPoints; }

@@ -115,7 +115,7 @@ public:
     // Whether the report pressure table can be used with the isotherm (adds 5150 when not).
     bool CheckTableCoverage(const GAD& isotherm);
     bool IsInitialised() const { return m_initialised; }
-    bool HasErrorPage() const { return m_errorPage; }
+    bool HasErrorPage() const override { return m_errorPage; }
     bool IsDataItemFailed(int index) const;
 
     // ---- Pages (BETReportTypePages.cpp) -----------------------------------------------------

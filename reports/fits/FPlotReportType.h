@@ -96,7 +96,7 @@ public:
     const std::vector<CVXPoint>& GetReferenceQuantities() const { return m_referenceQuantities; }
     bool UsesAllDataItems() const override;  // UsesOverlays: the graph page with overlays
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
-    bool HasErrorPage() const { return m_failed; }
+    bool HasErrorPage() const override { return m_failed; }
     bool IsDataItemFailed(int index) const;
     // Checks are listed in the validation report, and none is ever flagged.
     bool SupportsValidation() const override { return true; }

@@ -88,7 +88,7 @@ public:
     // The fit over `points` as they stand; false when fewer than two points have a
     // positive pressure and quantity.
     bool FitFreundlich();
-    bool HasErrorPage() const { return m_failed != 0; }
+    bool HasErrorPage() const override { return m_failed != 0; }
     bool IsDataSetFailed(int index) const;
 
     // Results of the last data set computed: K and its uncertainty in display units of

@@ -130,7 +130,7 @@ public:
     const TDynamicTableBase<CVXPoint, 0>& GetIsothermPoints() const { return m_isothermPoints; }
     const TDynamicTableBase<double, 0>& GetFittedQuantities() const { return m_fittedQuantities; }
     bool IsInitialised() const { return m_initialised != 0; }
-    bool HasErrorPage() const { return m_failed != 0; }
+    bool HasErrorPage() const override { return m_failed != 0; }
     bool IsDataItemFailed(int index) const;
 
     // Each evaluates the current results and answers whether the check is flagged; with

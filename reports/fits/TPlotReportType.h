@@ -119,7 +119,7 @@ public:
     bool ShowsOverlays() const;
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
     void PrepareInput(STPlotCalcInput& input, const GAD& isotherm);
-    bool HasErrorPage() const { return m_flagged; }
+    bool HasErrorPage() const override { return m_flagged; }
     bool IsDataItemFlagged(int index) const;
 
     // ---- Results and checks (TPlotReportTypeResults.cpp) -----------------------------------

@@ -97,6 +97,7 @@ public:
     const TDynamicTableBase<CVXPoint, 0>& GetLnPoints() const { return m_lnPoints; }
     const TDynamicTableBase<CVXPoint, 0>& GetFittedPoints() const { return m_fittedPoints; }
     bool HasFailed() const { return m_failed != 0; }
+    bool HasErrorPage() const override { return m_failed != 0; }
     bool IsDataSetFailed(int index) const;
 
     // ---- Checks (TemkinReportTypeRun.cpp) -------------------------------------------------

@@ -103,7 +103,7 @@ public:
     // The sample's other geometry (0 slit, 1 cylinder, 2 sphere); null when no plot asked for it.
     const CHKCalc* GetGeometryVariant(int geometry) const;
     bool IsItemFailed(int position) const;
-    bool HasErrorPage() const { return m_anyFailed; }
+    bool HasErrorPage() const override { return m_anyFailed; }
     const std::vector<double>& GetAbsolutePressures() const { return m_absolutePressures; }
     DPoreVolume GetTotalPoreVolume() const;
     DPressureRel GetPressureAtTotalVolume() const;

@@ -96,6 +96,7 @@ public:
     // set has none).
     void Calculate(const SMPInput& input, std::unique_ptr<SMPResult>& result);
     bool HasErrorFlag() const { return m_errorFlag != 0; }
+    bool HasErrorPage() const override { return m_errorFlag != 0; }
     bool IsDataSetFailed(int index) const;
     // The input and result of a data set; null when there is none.
     const SMPInput* GetInput(int index) const;

@@ -86,7 +86,7 @@ public:
     bool DoInitReport(GADList& isotherms, unsigned int count) override;
     int GetPageCount() const override;
     CStr GetPageTitle(int page) const override;
-    bool HasErrorPage() const { return m_errorPage != 0; }
+    bool HasErrorPage() const override { return m_errorPage != 0; }
     bool IsUnusable(int index) const;
     const SReferencePoints* GetPointSet(int index) const;
     const SReferenceGraph& GetGraph(int graph) const { return m_graphs[static_cast<std::size_t>(graph)]; }

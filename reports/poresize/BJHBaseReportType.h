@@ -116,7 +116,7 @@ public:
     // when there is none.
     const CBJHCalc& GetCalculation(int index) const;
     bool IsDataItemFailed(int index) const;
-    bool HasErrorPage() const { return m_anyFailed; }
+    bool HasErrorPage() const override { return m_anyFailed; }
     DPoreVolume GetTotalPoreVolume() const;
     DSurfaceArea GetTotalPoreArea() const;
     // 4 V / A, in Å.

@@ -4,9 +4,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "calc/dft/DFTModelList.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "reports/model/reporttypes/LegacyReportTitles.h"
 #include "reports/poresize/DFTResultGraph.h"
 #include "reports/poresize/DFTSubReports.h"
+#include "sample/document/GasAdsSample.h"
 
 namespace {
 
@@ -133,7 +136,27 @@ void CDFTReportType::SetDefaults()
     if (m_subReports)
         m_subReports->SetDefaults();
     ResetModel(m_modelSpec);
+    TakeInstalledModel();
     ResetDual();
+}
+
+void CDFTReportType::TakeInstalledModel()
+{
+    // A new sample's report starts with a kernel that ships for its adsorptive, so that it
+    // prints without the user first finding one: cylindrical pores, as the BJH report
+    // assumes, where the library has them. Nothing fits: the record stays without a model.
+    const CGasAdsSample* sample = nullptr;
+    for (const CCoordSubset* section = GetParent(); section != nullptr && sample == nullptr;
+         section = section->GetParent())
+        sample = dynamic_cast<const CGasAdsSample*>(section);
+    const CAnalysisCondAdsorptiveData* adsorptive = sample != nullptr ? sample->GetAnalysisAdsorptive() : nullptr;
+    const CStr gas = adsorptive != nullptr ? adsorptive->GetAdsorptiveName() : CStr();
+    if (gas.IsEmpty())
+        return;
+    const CDFTModelList& models = CDFTModelList::Instance();
+    const int index = models.IndexOfFitting(GetModelCategory(), gas, 0.0, DFTGeometryCylinder);
+    if (index >= 0 && models[static_cast<std::size_t>(index)] != nullptr)
+        m_modelSpec = *models[static_cast<std::size_t>(index)];
 }
 
 std::size_t CDFTReportType::GetStoredSize() const

@@ -116,7 +116,7 @@ public:
     static CStr GetCalcErrorText(std::int32_t status, const CStr& identifier);
     // One result per isotherm the run wants and every candidate computed.
     bool IsCalculationComplete(const GADList& isotherms) const;
-    bool HasErrorPage() const { return m_hasErrors; }
+    bool HasErrorPage() const override { return m_hasErrors; }
     bool ShowsPages() const { return m_showPages; }
 
     // ---- Pages --------------------------------------------------------------------------
@@ -248,6 +248,8 @@ private:
     bool ReadSubReports(std::istream& in, std::uint8_t version);
     // Empties the model, keeping this type's category.
     void ResetModel(CDFTModelSpec& spec) const;
+    // The installed kernel of this type's category for the owning sample's adsorptive.
+    void TakeInstalledModel();
     void ResetDual();
 
     // The dual sample's adsorption points and exclusions, its description line.

@@ -32,6 +32,7 @@ using NPoreReportRun::kOverlayHeading;
 using NPoreReportRun::kOverlayLead;
 constexpr unsigned int kNoModels = 3351;
 constexpr unsigned int kModelNotFound = 7381;
+constexpr unsigned int kNoModelChosen = 37600;
 constexpr unsigned int kStatus3 = 7382;
 constexpr unsigned int kKernelNotPrepared = 7383;
 // The sample's or the dual sample's gas or temperature does not match the model.
@@ -151,7 +152,11 @@ CStr CDFTReportType::GetCalcErrorText(std::int32_t status, const CStr& identifie
 {
     switch (status) {
     case 1:
-    case 2: return CStr(LoadFormat(kModelNotFound) % identifier.ToWide());
+    case 2:
+        // A model never chosen is no model missing from the library.
+        if (identifier.IsEmpty())
+            return CStr(kNoModelChosen);
+        return CStr(LoadFormat(kModelNotFound) % identifier.ToWide());
     case 3: return CStr(kStatus3);
     case CDFTCalc::NotMapped: return CStr(kKernelNotPrepared);
     case CDFTCalc::WrongGas1: return CStr(kWrongGas);

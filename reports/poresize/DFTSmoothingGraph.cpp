@@ -96,8 +96,23 @@ CRSGraphCurveData* CDFTGoodnessVsSmoothing::AddCurve(CReportModel& model, CRepor
 
 void CDFTGoodnessVsSmoothing::Update(CReportGraphData& graph, const CDFTResults& candidates) const
 {
-    const std::size_t computed = m_reportType != nullptr ? m_reportType->GetCandidateCount() : candidates.size();
-    graph.SetSubtitle(CStr(LoadFormat(kSubtitle) % std::min<std::size_t>(computed, kCandidates) % kCandidates));
+    // Only fits count as computed; when every candidate so far failed (no model chosen, a
+    // model that does not suit the sample), the graph says why instead.
+    const CDFTResults& shown = m_reportType != nullptr ? m_reportType->GetCandidates() : candidates;
+    std::size_t computed = 0;
+    std::int32_t failure = CDFTCalc::Fitted;
+    for (const std::shared_ptr<CDFTCalc>& candidate : shown) {
+        if (candidate && candidate->GetStatus() == CDFTCalc::Fitted)
+            ++computed;
+        else if (candidate && failure == CDFTCalc::Fitted)
+            failure = candidate->GetStatus();
+    }
+    if (computed == 0 && failure != CDFTCalc::Fitted) {
+        const CStr identifier = m_reportType != nullptr ? m_reportType->GetModelSpec().GetIdentifier() : CStr();
+        graph.SetSubtitle(CDFTReportType::GetCalcErrorText(failure, identifier));
+    } else {
+        graph.SetSubtitle(CStr(LoadFormat(kSubtitle) % std::min<std::size_t>(computed, kCandidates) % kCandidates));
+    }
     SetAxisTitles(graph.FindAxis(kXAxis), graph.FindAxis(kYAxis), graph.FindAxis(kSecondYAxis));
     std::vector<CRSGraphCurveData*> curves;
     for (auto& node : graph.GetCurves())
@@ -117,7 +132,8 @@ void CDFTGoodnessVsSmoothing::FillCurve(CRSGraphCurveData& curve, const CDFTResu
         return;
     std::vector<std::pair<double, double>> points;
     for (const std::shared_ptr<CDFTCalc>& candidate : candidates) {
-        if (!candidate || candidate->GetLambda() == 0.0)
+        // A failed fit has no deviation or roughness to show.
+        if (!candidate || candidate->GetStatus() != CDFTCalc::Fitted || candidate->GetLambda() == 0.0)
             continue;
         const double y = kind == Deviation
                              ? NFitPages::Quantity<DVolumeAdsErr>(candidate->GetFitDeviation()).GetDisplayValue()

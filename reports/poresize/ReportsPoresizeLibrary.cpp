@@ -12,6 +12,25 @@
 
 namespace {
 
+// The pages a user of a BJH report reads first: the table, the cumulative pore volume and
+// the dV/dlog(D) distribution (graph pages 1 and 3 hold these kinds by default).
+constexpr int kCumulativeVolumeGraph = BJHFirstGraphPage;
+constexpr int kLogVolumeDistributionGraph = BJHFirstGraphPage + 2;
+
+// Without a kernel of the names the wizard looks for, one that ships for the adsorptive:
+// slit pores for a carbon, cylindrical ones for the oxides and zeolites of the others.
+int FittingWizardDftModel(const CDFTModelList& models, const SMethodWizardAnswers& answers)
+{
+    constexpr int kCarbonMaterial = 5;
+    const CStr gas = answers.adsorptiveKind == EMethodAdsorptiveKind::Nitrogen  ? CStr(u"N2")
+                     : answers.adsorptiveKind == EMethodAdsorptiveKind::Krypton ? CStr(u"Kr")
+                                                                                 : CStr();
+    if (gas.IsEmpty())
+        return -1;
+    const std::int32_t geometry = answers.material == kCarbonMaterial ? DFTGeometrySlit : DFTGeometryCylinder;
+    return models.IndexOfFitting(DFTCategoryPorosity, gas, 0.0, geometry);
+}
+
 template <class Type>
 void SetFactory(EGasAdsReportType row)
 {
@@ -36,6 +55,20 @@ void RegisterReportsPoresizeLibrary()
     SetFactory<CDFTSurfaceEnergyReportType>(EGasAdsReportType::DFTSurfaceEnergy);
 }
 
+WizardReportAdjuster BJHWizardAdjuster()
+{
+    return [](CReportTypeBase& report, const SMethodWizardAnswers&) {
+        auto* bjh = dynamic_cast<CBJHBaseReportType*>(&report);
+        if (bjh == nullptr)
+            return;
+        // The record's defaults switch every page off: a report ticked in the wizard
+        // would print nothing.
+        for (int page : {static_cast<int>(BJHTabularPage), kCumulativeVolumeGraph, kLogVolumeDistributionGraph,
+                         static_cast<int>(BJHSummarySwitch)})
+            bjh->SetReportSelection(page, 1);
+    };
+}
+
 WizardReportAdjuster DFTPoreSizeWizardAdjuster()
 {
     return [](CReportTypeBase& report, const SMethodWizardAnswers& answers) {
@@ -46,7 +79,9 @@ WizardReportAdjuster DFTPoreSizeWizardAdjuster()
         std::vector<CStr> names;
         for (const CDFTModelSpec* model : models)
             names.push_back(model != nullptr ? model->GetIdentifier() : CStr());
-        const int chosen = ChooseWizardDftModel(names, answers.material);
+        int chosen = ChooseWizardDftModel(names, answers.material);
+        if (chosen < 0)
+            chosen = FittingWizardDftModel(models, answers);
         if (chosen >= 0 && models[static_cast<std::size_t>(chosen)] != nullptr)
             dft->GetModelSpec() = *models[static_cast<std::size_t>(chosen)];
     };

@@ -90,6 +90,8 @@ void CGasAdsReportGen::AddErrorLine(int kind, const CGasAdsSample* document, con
         line = CStr(LoadFormat(kOverlayMissingFormat) % text.ToWide());
     } else if (kind == kReportWithoutPages) {
         line = CStr(kReportWithoutPagesText) + CStr(u"  ") + CStr(LoadFormat(kReportWithoutPagesFormat) % text.ToWide());
+    } else if (kind == kReportFailed) {
+        line = text;
     } else if (kind == kDataNotPrepared) {
         std::u16string joined;
         if (document && document != &m_sample)

@@ -29,6 +29,8 @@ public:
     static constexpr int kOverlayMissing = 0;
     static constexpr int kReportWithoutPages = 1;
     static constexpr int kDataNotPrepared = 2;
+    // A report whose run failed: the text (its name and its errors) as given.
+    static constexpr int kReportFailed = 3;
 
     explicit CGasAdsReportGen(CGasAdsSample& sample, CReportModel* model = nullptr);
     ~CGasAdsReportGen() override;

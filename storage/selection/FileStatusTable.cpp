@@ -60,3 +60,15 @@ bool IsStatusInFilter(std::int32_t status, std::uint32_t filter)
 {
     return filter == 0 || (static_cast<std::uint32_t>(MapStatusValue(status)) & filter) != 0;
 }
+
+bool IsHiddenStatus(std::int32_t status)
+{
+    constexpr std::uint32_t kHiddenMark = 0x80;
+    const std::int32_t mapped = MapStatusValue(status);
+    if ((static_cast<std::uint32_t>(mapped) & kHiddenMark) == 0)
+        return false;
+    for (const SFileStatusEntry& entry : GetFileStatusTable())
+        if (entry.value == mapped)
+            return false;
+    return true;
+}

@@ -29,3 +29,7 @@ std::int32_t MapStatusValue(std::int32_t value);
 // Whether a status passes a status filter: the filter is 0 (all) or shares a bit with
 // the mapped status.
 bool IsStatusInFilter(std::int32_t status, std::uint32_t filter);
+// Whether a list without a status filter leaves the file out: its mapped status carries
+// the hidden mark (0x80) and the status table has no entry of that status. A program
+// whose table names the status (as "Incomplete") lists such files like any other.
+bool IsHiddenStatus(std::int32_t status);

@@ -1,6 +1,5 @@
 #include "tools/demosample/DemoSampleWriter.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "storage/manager/FileManager.h"
+#include "tools/demosample/DemoIsotherm.h"
 
 namespace demosample {
 
@@ -27,29 +27,6 @@ constexpr double kPo = 760.0;          // mmHg
 constexpr double kBathTemperature = 77.35;  // K
 // A fixed end, so that the pictures made from the sample change only when the program does.
 constexpr std::int64_t kAnalysisEnd = 1772721000;  // 2026-03-05 14:30:00 UTC
-// The material: BET monolayer 110 cm3/g STP with C 120 on the pore walls until the mesopores
-// fill (near 0.72 on adsorption, emptying near 0.62 on desorption) to 480 cm3/g, after which
-// only the outer surface (a hundredth of the wall area) takes up more.
-constexpr double kMonolayer = 110.0;
-constexpr double kBetC = 120.0;
-constexpr double kFilled = 480.0;
-constexpr double kOuterSurface = 0.01;
-constexpr double kFillingPressure = 0.72;
-constexpr double kEmptyingPressure = 0.62;
-constexpr double kStepWidth = 0.02;
-
-double Multilayer(double x)
-{
-    return kMonolayer * kBetC * x / ((1.0 - x) * (1.0 - x + kBetC * x));
-}
-
-// Quantity adsorbed (cm3/g STP) at relative pressure x on either branch.
-double Quantity(double x, bool adsorption)
-{
-    const double middle = adsorption ? kFillingPressure : kEmptyingPressure;
-    const double filled = 1.0 / (1.0 + std::exp(-(x - middle) / kStepWidth));
-    return (1.0 - filled) * Multilayer(x) + filled * (kFilled + kOuterSurface * Multilayer(x));
-}
 
 // The scatter of a real analysis: a few tenths of a percent, the same on every run.
 double Scatter(std::uint32_t& state)
@@ -57,12 +34,6 @@ double Scatter(std::uint32_t& state)
     state = state * 1664525u + 1013904223u;
     return 1.0 + 0.006 * (static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 0.5);
 }
-
-const std::vector<double> kAdsorption{0.010, 0.030, 0.050, 0.075, 0.100, 0.125, 0.150, 0.175, 0.200,
-                                      0.250, 0.300, 0.350, 0.400, 0.450, 0.500, 0.550, 0.600, 0.650,
-                                      0.680, 0.710, 0.740, 0.770, 0.800, 0.850, 0.900, 0.950, 0.980};
-const std::vector<double> kDesorption{0.950, 0.900, 0.850, 0.800, 0.750, 0.700, 0.670, 0.640, 0.610,
-                                      0.580, 0.550, 0.500, 0.450, 0.400, 0.350, 0.300, 0.250, 0.200, 0.150};
 
 // The analysis gas as a user picks it: the installed nitrogen file with its gas property
 // table, which gives the liquid molar volume the pore volumes are converted with.
@@ -104,7 +75,8 @@ CGasAdsCollectedData& SetConditions(CGasAdsSample& sample)
 
 }  // namespace
 
-std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder)
+std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder,
+                            bool cutShort)
 {
     std::error_code error;
     std::filesystem::remove(file, error);
@@ -118,18 +90,20 @@ std::string WriteDemoSample(const std::filesystem::path& file, const std::filesy
     std::uint16_t row = 0;
     std::uint16_t minutes = 20;  // after the free-space and Po measurements
     std::uint32_t scatter = 4850;
-    for (const double x : kAdsorption) {
-        data.SetPoint(row++, x * kPo, Quantity(x, true) * Scatter(scatter), minutes, true);
+    for (const double x : DemoAdsorptionPressures()) {
+        data.SetPoint(row++, x * kPo, DemoQuantity(x, true) * Scatter(scatter), minutes, true);
         minutes = static_cast<std::uint16_t>(minutes + 9);
     }
-    for (const double x : kDesorption) {
-        data.SetPoint(row++, x * kPo, Quantity(x, false) * Scatter(scatter), minutes, false);
+    for (const double x : DemoDesorptionPressures()) {
+        data.SetPoint(row++, x * kPo, DemoQuantity(x, false) * Scatter(scatter), minutes, false);
         minutes = static_cast<std::uint16_t>(minutes + 7);
     }
     const std::int64_t end = kAnalysisEnd;
     sample->SetStartTime(end - 60 * static_cast<std::int64_t>(minutes));
     sample->SetEndTime(end);
-    sample->SetState(1);  // analysed
+    constexpr std::uint16_t kAnalysed = 1;
+    constexpr std::uint16_t kCutShort = 128;
+    sample->SetState(cutShort ? kCutShort : kAnalysed);
     if (sample->Save(CFileSpec::Empty()) == 0)
         return "cannot write " + file.string();
     return {};

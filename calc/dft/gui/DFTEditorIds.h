@@ -16,6 +16,8 @@ constexpr unsigned int SlitText = 3344;
 constexpr unsigned int CylinderText = 3345;
 constexpr unsigned int NoModelsWarning = 3351;
 constexpr unsigned int NoModelText = 3352;
+// Shown first while the record has none of the models offered.
+constexpr unsigned int ChooseModelText = 37602;
 
 // Follows the user value in the smoothing list.
 constexpr unsigned int UserValueSuffix = 32600;

@@ -1,5 +1,8 @@
 #include "calc/dft/gui/DFTModelSpecEdit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/dft/DFTModelList.h"
 #include "calc/dft/DFTModelSpec.h"
 #include "calc/dft/gui/DFTEditorIds.h"
@@ -115,25 +118,35 @@ void CDFTModelSpecEdit::FillModelList()
         return;
     m_modelList->ResetContent();
     const int current = FindInList();
-    bool added = false;
-    for (std::size_t i = 0; i < m_library.size(); ++i) {
-        const CDFTModelSpec& entry = *m_library[i];
-        if (!IsOffered(entry))
-            continue;
-        m_modelList->AddItemData(entry.GetIdentifier(), CVXListBoxBase::kNoData, static_cast<int>(i) == current);
-        added = true;
-    }
-    if (!added)
+    std::vector<std::size_t> offered;
+    for (std::size_t i = 0; i < m_library.size(); ++i)
+        if (IsOffered(*m_library[i]))
+            offered.push_back(i);
+    if (offered.empty()) {
         m_modelList->AddItemData(CStr(dft_editor::NoModelText), CVXListBoxBase::kNoData, true);
+        return;
+    }
+    // Without a model of its own among those offered, the record shows the prompt to
+    // choose one: a list showing its first model would look chosen, would not compute
+    // when that model is picked, and would empty itself when the focus leaves it.
+    const bool ownOffered = std::find(offered.begin(), offered.end(), static_cast<std::size_t>(current)) != offered.end();
+    if (!ownOffered)
+        m_modelList->AddItemData(CStr(dft_editor::ChooseModelText), CVXListBoxBase::kNoData, true);
+    for (std::size_t i : offered)
+        m_modelList->AddItemData(m_library[i]->GetIdentifier(), CVXListBoxBase::kNoData,
+                                 static_cast<int>(i) == current);
 }
 
-int CDFTModelSpecEdit::OnModelSelected(zEvent*)
+int CDFTModelSpecEdit::OnModelSelected(zEvent* event)
 {
     const int selected = m_modelList ? m_modelList->GetSelectedIndex() : -1;
     if (selected < 0) {
         m_spec.SetIdentifier(CStr());
     } else {
         const CStr text = m_modelList->GetItemText(selected);
+        // The prompt chooses no model.
+        if (text == CStr(dft_editor::ChooseModelText))
+            m_spec.SetIdentifier(CStr());
         for (const CDFTModelSpec* entry : m_library) {
             if (!entry->IsSameKind(m_spec) || !(entry->GetIdentifier() == text))
                 continue;
@@ -144,6 +157,9 @@ int CDFTModelSpecEdit::OnModelSelected(zEvent*)
             m_spec.SetTemperature(entry->GetTemperature());
         }
     }
+    // The user's choice is an edit of the options, kept when the window closes.
+    if (event != nullptr && m_owner)
+        m_owner->SetModified(true);
     if (m_observer)
         m_observer->NotifyModelChanged();
     return 1;

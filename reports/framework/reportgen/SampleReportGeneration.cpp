@@ -1,6 +1,7 @@
 #include "reports/framework/reportgen/SampleReportGeneration.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/hooks/SeamSlot.h"
@@ -30,6 +31,8 @@ constexpr std::int32_t kErrorTableBottom = 50;
 constexpr std::int32_t kErrorColumnWidth = 500;
 // The header title of a provisional run, filled with the options' report title.
 constexpr unsigned kProvisionalHeaderTitle = 8822;
+// The line of a report whose run failed, filled with its title; its errors follow.
+constexpr unsigned kReportFailedFormat = 37601;
 
 struct SSelectedReport {
     CReportType* type = nullptr;
@@ -50,9 +53,12 @@ public:
             const int count = report.type->GetDataItemCount(m_run);
             report.initialised = report.type->DoInitReport(m_run, static_cast<unsigned>(count));
         }
-        for (const SSelectedReport& report : m_reports)
+        for (const SSelectedReport& report : m_reports) {
             if (PageCount(*report.type) == 0)
                 m_run.AddErrorLine(CGasAdsReportGen::kReportWithoutPages, &m_sample, report.type->GetOptionsTitle(), 0);
+            else if (report.initialised && report.type->HasErrorPage())
+                m_run.AddErrorLine(CGasAdsReportGen::kReportFailed, &m_sample, FailureLine(*report.type), 0);
+        }
         if (!m_run.GetErrorLines().empty() && !WriteErrorPage())
             return;
         CWaitCursorGuard waitCursor;
@@ -64,6 +70,16 @@ public:
 private:
     // The report part's page count, apart from the section's editor pages.
     static int PageCount(CReport& report) { return report.GetPageCount(); }
+
+    // The report's name and the errors its own error page lists, one a line.
+    static CStr FailureLine(const CReportType& report)
+    {
+        std::u16string line = CStr(LoadFormat(kReportFailedFormat) % report.GetName().ToWide()).Text();
+        for (const CStr& error : report.GetErrors())
+            if (!error.IsEmpty())
+                line += u"\n" + error.Text();
+        return CStr(std::move(line));
+    }
 
     // Those selected and available, in report-list order; entries of the list that are no
     // report types of the framework are passed over.

@@ -42,6 +42,9 @@ public:
     // on purpose: a report type is also a section whose non-const GetPageCount counts
     // its editor pages, and one override must never answer both.
     virtual int GetPageCount() const { return 0; }
+    // Whether the last run failed in a way its first page (the error list) tells; the
+    // sample's error page then names the report and its errors too.
+    virtual bool HasErrorPage() const { return false; }
     // Hands the report's results for the isotherm of that index to the script of a
     // user-defined report; nothing here.
     virtual void ExportResults(SReportResults&, int /*isotherm*/) {}

@@ -16,7 +16,6 @@ namespace {
 
 using namespace NFileDialogColumns;
 
-constexpr std::uint32_t kHiddenStatusBit = 0x80;
 constexpr std::uint32_t kFirstRawMask = 256;
 // The mark of a file that is there but cannot be read.
 constexpr unsigned kDamagedMark = 36501;
@@ -110,7 +109,7 @@ bool CFileDialogModel::IncludeItem(const QString& path, bool isFolder) const
     const std::uint32_t status = attributes.GetStatus();
     const std::uint32_t mapped = static_cast<std::uint32_t>(MapStatusValue(static_cast<std::int32_t>(status)));
     const std::uint32_t mask = m_selector.GetStatusMask();
-    if (mask == 0 ? (mapped & kHiddenStatusBit) != 0
+    if (mask == 0 ? IsHiddenStatus(static_cast<std::int32_t>(status))
                   : mask < kFirstRawMask ? (mapped & mask) == 0 : (status & mask) == 0)
         return false;
 

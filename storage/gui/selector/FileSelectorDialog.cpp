@@ -16,6 +16,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/selection/FileStatusTable.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/fields/edit/VXTextEditField.h"
 #include "ui/fields/lists/VXComboBoxField.h"
@@ -163,7 +164,7 @@ void CFileSelector::FillList()
     for (SFileListingRecord& record : m_listing) {
         if (m_statusCombo) {
             const std::uint32_t chosen = m_statusFilter;
-            if (record.status == 128 || (chosen != 0 && chosen != record.status)) {
+            if (IsHiddenStatus(static_cast<std::int32_t>(record.status)) || (chosen != 0 && chosen != record.status)) {
                 std::uint32_t status = record.status;
                 if (m_statusMask >= 256 && subsystem) {
                     const CFileSpec file(record.folder + record.fileName);

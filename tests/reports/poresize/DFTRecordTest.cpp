@@ -455,6 +455,51 @@ TEST(DFTResultsTest, WizardPicksTheModelForTheMaterial)
     EXPECT_TRUE(type.GetModelSpec().GetIdentifier().IsEmpty());
 }
 
+// Without a model of the wizard's names the shipped classical kernels serve: the carbon
+// takes the slit kernel, every other material the cylinder one; an adsorptive no kernel
+// ships for keeps the report without a model, which its run then asks the user to choose.
+TEST(DFTResultsTest, WizardFallsBackOnAShippedKernelForTheAdsorptiveAndMaterial)
+{
+    CDFTModelList& models = CDFTModelList::Instance();
+    ASSERT_TRUE(models.empty());
+    // In file-name order, as the library loads them: the cylinder first.
+    const std::pair<std::int32_t, const char16_t*> shipped[] = {
+        {DFTGeometryCylinder, u"N2 Oxide Cylinder, classical"}, {DFTGeometrySlit, u"N2 Carbon Slit, classical"}};
+    for (const auto& [geometry, identifier] : shipped) {
+        auto* spec = new CDFTModelSpec();
+        spec->Set(DFTCategoryPorosity, DFTTypeClassical, geometry, 77.35, CStr(u"N2"), CStr(identifier));
+        models.push_back(spec);
+    }
+    struct SCase {
+        int material;
+        EMethodAdsorptiveKind kind;
+        const char16_t* identifier;
+    };
+    const SCase cases[] = {
+        {5, EMethodAdsorptiveKind::Nitrogen, u"N2 Carbon Slit, classical"},
+        {2, EMethodAdsorptiveKind::Nitrogen, u"N2 Oxide Cylinder, classical"},
+        {3, EMethodAdsorptiveKind::Nitrogen, u"N2 Oxide Cylinder, classical"},
+        {2, EMethodAdsorptiveKind::Krypton, u""},
+    };
+    const WizardReportAdjuster adjust = DFTPoreSizeWizardAdjuster();
+    for (const SCase& c : cases) {
+        CDFTPoreSizeReportType type(nullptr, 0);
+        SMethodWizardAnswers answers;
+        answers.material = c.material;
+        answers.adsorptiveKind = c.kind;
+        adjust(type, answers);
+        EXPECT_EQ(type.GetModelSpec().GetIdentifier().Text(), c.identifier) << c.material;
+        if (*c.identifier != u'\0')
+            EXPECT_EQ(type.GetModelSpec().GetDFTType(), DFTTypeClassical);
+    }
+    EXPECT_EQ(models.IndexOfFitting(DFTCategoryPorosity, CStr(u"n2"), 77.0, DFTGeometrySlit), 1) << "gas in any case";
+    EXPECT_EQ(models.IndexOfFitting(DFTCategoryPorosity, CStr(u"N2"), 87.3, DFTGeometrySlit), -1) << "argon's bath";
+    EXPECT_EQ(models.IndexOfFitting(DFTCategorySurfaceEnergy, CStr(u"N2"), 0.0, DFTGeometrySlit), -1);
+    for (CDFTModelSpec* spec : models)
+        delete spec;
+    models.clear();
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

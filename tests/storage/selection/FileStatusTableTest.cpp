@@ -52,6 +52,19 @@ TEST_F(FileStatusTableTest, ApplicationListReplacesUpToTheEnd)
     EXPECT_EQ(GetFileStatusTable().size(), 8u);
 }
 
+// The hidden mark hides only a status the program's list does not name.
+TEST_F(FileStatusTableTest, TheHiddenMarkHidesOnlyAnUnnamedStatus)
+{
+    for (int status : {0, 1, 8, 64, 256, 512})
+        EXPECT_FALSE(IsHiddenStatus(status)) << status;
+    EXPECT_TRUE(IsHiddenStatus(128));
+    EXPECT_TRUE(IsHiddenStatus(129));
+    const SFileStatusEntry program[] = {{1505, 0, {}}, {1506, 1, {}}, {36104, 128, {}}, {0, -1, {}}};
+    SetFileStatusTable(program);
+    EXPECT_FALSE(IsHiddenStatus(128));
+    EXPECT_TRUE(IsHiddenStatus(129));
+}
+
 TEST(FileStatusValueTest, MappingAndFilter)
 {
     const std::pair<int, int> mapped[] = {{256, 16}, {512, 32}, {16, 16}, {32, 32}, {128, 128},

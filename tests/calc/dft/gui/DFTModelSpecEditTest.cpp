@@ -58,6 +58,8 @@ const std::vector<SEntry> kLibrary = {
 };
 
 QString NoModel() { return ToQString(CStr(3352u)); }
+// Shown first while the record has none of the models offered.
+QString Choose() { return ToQString(CStr(37602u)); }
 
 class DFTModelSpecEditTest : public ::testing::Test {
 protected:
@@ -113,13 +115,14 @@ TEST_P(DFTModelFilterTest, OffersTheModelsThatFitTheSample)
 INSTANTIATE_TEST_SUITE_P(
     Samples, DFTModelFilterTest,
     ::testing::Values(
-        SFilterCase{"NoSample", false, 0, 0.0, u"", false, {"N2 77", "N2 87", "N2 79", "Ar 87"}},
+        SFilterCase{"NoSample", false, 0, 0.0, u"", false, {Choose(), "N2 77", "N2 87", "N2 79", "Ar 87"}},
         // 87.3 K lies 10 K off; 79 K within 2 K of 77.3 K.
-        SFilterCase{"Nitrogen77", true, 0, 77.3, u"N2", false, {"N2 77", "N2 79"}},
-        SFilterCase{"StateEightIgnoresTheTemperature", true, 8, 77.3, u"N2", false, {"N2 77", "N2 87", "N2 79"}},
-        SFilterCase{"GasWithoutRegardToCase", true, 0, 77.3, u"n2", false, {"N2 77", "N2 79"}},
-        SFilterCase{"Argon87", true, 0, 87.3, u"Ar", false, {"Ar 87"}},
-        SFilterCase{"OnlyDF3HidesDF2Models", true, 8, 0.0, u"N2", true, {"N2 77", "N2 87"}},
+        SFilterCase{"Nitrogen77", true, 0, 77.3, u"N2", false, {Choose(), "N2 77", "N2 79"}},
+        SFilterCase{"StateEightIgnoresTheTemperature", true, 8, 77.3, u"N2", false,
+                    {Choose(), "N2 77", "N2 87", "N2 79"}},
+        SFilterCase{"GasWithoutRegardToCase", true, 0, 77.3, u"n2", false, {Choose(), "N2 77", "N2 79"}},
+        SFilterCase{"Argon87", true, 0, 87.3, u"Ar", false, {Choose(), "Ar 87"}},
+        SFilterCase{"OnlyDF3HidesDF2Models", true, 8, 0.0, u"N2", true, {Choose(), "N2 77", "N2 87"}},
         SFilterCase{"NothingFits", true, 0, 300.0, u"N2", false, {NoModel()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -159,7 +162,7 @@ TEST_F(DFTModelSpecEditTest, ChoosingAModelTakesItsHeaderMarksTheFormAndTellsThe
     Fill(library, kLibrary);
     Make();
     ASSERT_TRUE(view.Open());
-    view.Pick(kModelList, 3);  // "Ar 87"
+    view.Pick(kModelList, 4);  // "Ar 87", after the prompt
     EXPECT_EQ(spec.GetIdentifier(), CStr(u"Ar 87"));
     EXPECT_EQ(spec.GetGas(), CStr(u"Ar"));
     EXPECT_EQ(spec.GetTypeText(), CStr(u"type of Ar 87"));
@@ -171,6 +174,32 @@ TEST_F(DFTModelSpecEditTest, ChoosingAModelTakesItsHeaderMarksTheFormAndTellsThe
     EXPECT_EQ(observer.Total(), 1);
 }
 
+// Without a model the list shows the prompt, not a model that only looks chosen: picking
+// the one model offered takes it and tells the observer (which computes it), and the choice
+// stays when the list loads again as the focus leaves it.
+TEST_F(DFTModelSpecEditTest, WithoutAModelThePromptShowsAndAPickStays)
+{
+    Fill(library, {{u"N2 Oxide Cylinder, classical", u"N2", 77.35, DFTTypeClassical, DFTGeometryCylinder,
+                    DFTFileDF2}});
+    spec.Set(DFTCategoryPorosity, DFTTypeClassical, DFTGeometryCylinder, 0.0, CStr(), CStr());
+    CDFTModelSpecEdit* editor = Make(true);
+    ASSERT_TRUE(view.Open());
+    editor->SetFilter(0, 77.35, CStr(u"N2"));
+    EXPECT_EQ(view.Items(kModelList), (QStringList{Choose(), "N2 Oxide Cylinder, classical"}));
+    EXPECT_EQ(view.Combo(kModelList)->currentIndex(), 0);
+
+    view.Pick(kModelList, 1);
+    EXPECT_EQ(spec.GetIdentifier(), CStr(u"N2 Oxide Cylinder, classical"));
+    EXPECT_EQ(observer.modelChanged, 1);
+    EXPECT_TRUE(view.IsModified());
+    editor->GetModelList()->Load();
+    EXPECT_EQ(view.Combo(kModelList)->currentText(), QStringLiteral("N2 Oxide Cylinder, classical"));
+
+    view.Pick(kModelList, 0);
+    EXPECT_EQ(spec.GetIdentifier(), CStr()) << "the prompt chooses no model";
+    EXPECT_EQ(observer.modelChanged, 2);
+}
+
 TEST_F(DFTModelSpecEditTest, ChangingTheDFTTypeRefillsTheModelsAndTellsTheObserver)
 {
     Fill(library, kLibrary);
@@ -179,15 +208,15 @@ TEST_F(DFTModelSpecEditTest, ChangingTheDFTTypeRefillsTheModelsAndTellsTheObserv
     ASSERT_TRUE(view.Open());
     view.Pick(kTypeList, 1);
     EXPECT_EQ(spec.GetDFTType(), DFTTypeClassical);
-    EXPECT_EQ(view.Items(kModelList), QStringList{"N2 classical"});
-    EXPECT_EQ(view.Combo(kModelList)->currentIndex(), -1);
+    EXPECT_EQ(view.Items(kModelList), (QStringList{Choose(), "N2 classical"}));
+    EXPECT_EQ(view.Combo(kModelList)->currentIndex(), 0);
     EXPECT_EQ(spec.GetIdentifier(), CStr());
     EXPECT_GE(view.modifiedCalls, 1);
     EXPECT_EQ(observer.modelChanged, 1);
 }
 
-// A geometry change: with models of the new geometry but none of the old name nothing is
-// selected and the name goes; with no model of the new geometry the placeholder is selected
+// A geometry change: with models of the new geometry but none of the old name the prompt
+// to choose one is selected and the name goes; with no model of the new geometry the placeholder is selected
 // and the name stays.
 struct SGeometryCase {
     const char* name;
@@ -224,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
         SGeometryCase{"OtherModelsOfTheNewGeometry",
                       {{u"Carbon slit", u"N2", 77.35, DFTTypeDFT, DFTGeometrySlit, DFTFileDF3},
                        {u"Silica cylinder", u"N2", 77.35, DFTTypeDFT, DFTGeometryCylinder, DFTFileDF3}},
-                      {"Silica cylinder"},
-                      -1,
+                      {Choose(), "Silica cylinder"},
+                      0,
                       u""},
         SGeometryCase{"NoModelOfTheNewGeometry",
                       {{u"Carbon slit", u"N2", 77.35, DFTTypeDFT, DFTGeometrySlit, DFTFileDF3}},

@@ -22,6 +22,8 @@ struct SRecordingReport {
     int pages = 1;
     bool initialises = true;
     std::uint32_t option = 0;
+    // A run that fails with these errors on its own first page.
+    std::vector<const char16_t*> failure = {};
 };
 
 class CRecordingReportType : public CReportType {
@@ -44,8 +46,11 @@ public:
     {
         Note("init");
         initCount = count;
+        for (const char16_t* error : m_report.failure)
+            AddError(CStr(error));
         return m_report.initialises;
     }
+    bool HasErrorPage() const override { return !m_report.failure.empty(); }
     int GetPageCount() const override
     {
         Note("pages");

@@ -240,6 +240,25 @@ TEST_F(SampleReportGeneration, ErrorPage)
                               "Report not generated:  E has nothing to print."}));
 }
 
+// A report whose run failed (its own first page lists why) is named on the sample's
+// error page too, with its errors, so that a reader of the first page sees every failure.
+TEST_F(SampleReportGeneration, FailedReportsAreListedOnTheErrorPage)
+{
+    Offer({5001, u"A", 1, true});
+    Offer({5002, u"DFT Pore Size", 1, true, 0, {u"Sample isotherm", u"No DFT model is chosen."}});
+    Generate();
+    ASSERT_EQ(PageNames(), (Strings{"Error Report", "A", "DFT Pore Size"}));
+    const CReportTypeData& page = *model.GetReportTypes().begin()->GetObject();
+    auto item = page.GetItems().begin();
+    const auto* table = dynamic_cast<const CReportTableData*>((++item)->GetObject());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetColumnCount(), 1u);
+    Strings lines;
+    for (const CStr& line : table->GetColumn(0)->dataSetColumn->GetStrings())
+        lines.push_back(line.ToUtf8());
+    EXPECT_EQ(lines, (Strings{"DFT Pore Size could not be calculated:\nSample isotherm\nNo DFT model is chosen."}));
+}
+
 // A header that cannot be made stops the whole run; what was written stays, and the wait
 // cursor is taken back.
 TEST_F(SampleReportGeneration, AHeaderThatCannotBeMadeStopsTheRun)

@@ -11,6 +11,7 @@
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
+#include "storage/selection/FileStatusTable.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
 namespace VESTRA_TEST_FILE {
@@ -77,6 +78,27 @@ TEST_F(FileDialogModelTest, StatusesByMask)
         CFileDialogModel model(selector, true);
         EXPECT_EQ(Shows(model, c.name), c.shown);
     }
+}
+
+// A program whose status list names 128 ("Incomplete": a run cut short) lists such
+// samples without a mask, like complete ones; a status it does not name stays hidden.
+TEST_F(FileDialogModelTest, AStatusTheProgramNamesIsListed)
+{
+    MakeDataFile(folder / "cut.smp", kOwnIdentity, 128);
+    MakeDataFile(folder / "complete.smp", kOwnIdentity, 1);
+    const SFileStatusEntry program[] = {{1505, 0, {}}, {1506, 1, {}}, {1509, 8, {}}, {36104, 128, {}}, {0, -1, {}}};
+    SetFileStatusTable(program);
+    for (const std::uint32_t mask : {0u, 128u}) {
+        SCOPED_TRACE(mask);
+        CFileSelector selector(type, FolderText(folder) + L"*.smp", nullptr, mask);
+        CFileDialogModel model(selector, true);
+        EXPECT_TRUE(Shows(model, "cut.smp"));
+        EXPECT_EQ(Shows(model, "complete.smp"), mask == 0);
+    }
+    SetFileStatusTable({});
+    CFileSelector selector(type, FolderText(folder) + L"*.smp");
+    CFileDialogModel model(selector, true);
+    EXPECT_FALSE(Shows(model, "cut.smp"));
 }
 
 TEST_F(FileDialogModelTest, IdentitiesByTheSelectionsConditions)
