@@ -19,6 +19,7 @@
 #include "core/text/Format.h"
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/MessageOwner.h"
 #include "resources/ResourceModule.h"
 #include "resources/StyleFlags.h"
 #include "ui/dialogs/FormButtonField.h"
@@ -117,7 +118,9 @@ bool CVXFormDialog::CreateWindow(QWidget* parent, unsigned int templateId, bool 
     if (m_window) return false;
     const res::DialogTemplate* dialogTemplate = FindTemplate(templateId);
     if (!dialogTemplate) return false;
-    auto* window = new FormDialogWindow(this, parent);
+    // A dialog its caller gave no owner opens over the window the user acted in, never as
+    // a window of its own that the window manager may put behind the main window.
+    auto* window = new FormDialogWindow(this, platform::MessageOwnerOr(parent));
     auto instance = platform::BuildDialogTemplate(*dialogTemplate, window);
     if (!instance) {
         delete window;
