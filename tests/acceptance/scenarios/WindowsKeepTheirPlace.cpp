@@ -117,7 +117,7 @@ TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)
     desktop.Key("ctrl+s");
     const WindowId dialog = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+S");
     desktop.ClickInWindow(dialog, 300, 358);  // its File name field
-    desktop.Key("ctrl+a");
+    desktop.Key("End shift+Home");  // the whole proposed name selected
     desktop.Type("Kept.SMP");
     desktop.Key("Return");
     desktop.WaitForFile(desktop.ProgramFolder() / "data" / "Kept.SMP", "the sample saved as Kept.SMP");
