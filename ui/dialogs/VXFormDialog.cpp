@@ -143,14 +143,24 @@ bool CVXFormDialog::CreateWindow(QWidget* parent, unsigned int templateId, bool 
 namespace {
 
 // Where the user was when a modal form opened: the field with the focus and its document
-// window, given back when the form ends (whatever came forward meanwhile).
+// window, given back when the form ends (whatever existing window came forward meanwhile).
+// A window that the form's command opened meanwhile (a report it generated) keeps the front
+// instead: the user goes on there.
 class CFocusReturn {
 public:
     CFocusReturn() : m_field(QApplication::focusWidget()) {
         for (QWidget* w = m_field; w != nullptr && m_window == nullptr; w = w->parentWidget())
             m_window = qobject_cast<QMdiSubWindow*>(w);
+        if (m_window != nullptr && m_window->mdiArea() != nullptr)
+            for (QMdiSubWindow* window : m_window->mdiArea()->subWindowList()) m_existing.emplace_back(window);
     }
     void Restore() const {
+        if (m_window != nullptr && m_window->mdiArea() != nullptr) {
+            QMdiSubWindow* active = m_window->mdiArea()->activeSubWindow();
+            if (active != nullptr && active->isVisible() &&
+                std::find(m_existing.begin(), m_existing.end(), QPointer<QMdiSubWindow>(active)) == m_existing.end())
+                return;
+        }
         if (m_window != nullptr && m_window->mdiArea() != nullptr && m_window->isVisible())
             m_window->mdiArea()->setActiveSubWindow(m_window);
         if (m_field == nullptr || !m_field->isVisible() || !m_field->isEnabled()) return;
@@ -161,6 +171,7 @@ public:
 private:
     QPointer<QWidget> m_field;
     QPointer<QMdiSubWindow> m_window;
+    std::vector<QPointer<QMdiSubWindow>> m_existing;
 };
 
 }  // namespace

@@ -11,6 +11,29 @@
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
+namespace {
+
+// Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. A menu key typed
+// before the menu is up is lost, so a user whose dialog did not come closes the menu and
+// tries again.
+WindowId ChooseOnTheAnalysisPage(ProgramSession& desktop, WindowId main)
+{
+    for (int attempt = 0;; ++attempt) {
+        desktop.Key("alt+1");
+        desktop.Key("y");
+        desktop.ClickInWindow(main, 507, 265);  // port 6's Choose... in the analysis window at its first place
+        try {
+            return desktop.WaitForActiveWindow("^Choose Sample Files", "the file dialog after Choose...",
+                                               attempt < 2 ? Seconds(20) : kStepLimit);
+        } catch (const StepFailed&) {
+            if (attempt >= 2) throw;
+        }
+        desktop.Key("Escape");
+    }
+}
+
+}  // namespace
+
 class RefusedStartInFront : public AcceptanceTest {};
 
 TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
@@ -33,10 +56,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     desktop.Key("ctrl+w");
 
     // Unit 1 > Standard Analysis..., Choose... on its port (the last, port 6), the sample.
-    desktop.Key("alt+1");
-    desktop.Key("y");
-    desktop.ClickInWindow(main, 507, 265);  // port 6's Choose... in the analysis window at its first place
-    const WindowId choose = desktop.WaitForActiveWindow("^Choose Sample Files", "the file dialog after Choose...");
+    const WindowId choose = ChooseOnTheAnalysisPage(desktop, main);
     desktop.ClickInWindow(choose, 300, 358);
     desktop.Key("End shift+Home");  // the whole proposed name selected
     desktop.Type("Refused.SMP");
