@@ -7,14 +7,13 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Str.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/MessageOwner.h"
 #include "platform/gui/ProgramCaption.h"
 #include "platform/gui/Wnd.h"
 
 namespace {
 void ShowQtBox(const CStr& text) {
-    QWidget* owner = nullptr;
-    if (CWnd* main = platform::GetMainWnd()) owner = main->GetWidget();
-    QMessageBox::warning(owner, platform::ProgramCaption(), QString::fromStdString(text.ToUtf8()));
+    QMessageBox::warning(platform::MessageOwner(), platform::ProgramCaption(), QString::fromStdString(text.ToUtf8()));
 }
 }  // namespace
 

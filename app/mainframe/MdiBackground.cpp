@@ -1,8 +1,11 @@
 #include "app/mainframe/MdiBackground.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+
+#include "app/mainframe/MdiActivation.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ QImage ComposeMdiBackground(const SMdiPictures& pictures, const QSize& size)
     return image;
 }
 
-CMdiClientArea::CMdiClientArea(QWidget* parent) : QMdiArea(parent)
+CMdiClientArea::CMdiClientArea(QWidget* parent) : QMdiArea(parent), m_keeper(new CMdiActivationKeeper(this))
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,6 +65,14 @@ void CMdiClientArea::SetPictures(SMdiPictures pictures)
 {
     m_pictures = std::move(pictures);
     Recompose();
+}
+
+bool CMdiClientArea::event(QEvent* event)
+{
+    // Before the workspace and Qt give the focus back on the main window's return.
+    if (event->type() == QEvent::WindowActivate)
+        m_keeper->OnWindowActivate();
+    return QMdiArea::event(event);
 }
 
 void CMdiClientArea::resizeEvent(QResizeEvent* event)

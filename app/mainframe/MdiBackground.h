@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <filesystem>
 
+class CMdiActivationKeeper;
+
 // Alpha of the emblem over the background (of 255).
 inline constexpr int kEmblemAlpha = 37;
 
@@ -27,19 +29,22 @@ SMdiPictures LoadMdiPictures(const std::filesystem::path& folder);
 QImage ComposeMdiBackground(const SMdiPictures& pictures, const QSize& size);
 
 // The MDI client area painting that background; it recomposes it on every resize, so the
-// emblem stays centred.
+// emblem stays centred. It keeps the user in the window he was in (CMdiActivationKeeper).
 class CMdiClientArea : public QMdiArea {
 public:
     explicit CMdiClientArea(QWidget* parent = nullptr);
 
     void SetPictures(SMdiPictures pictures);
     const SMdiPictures& GetPictures() const { return m_pictures; }
+    CMdiActivationKeeper* GetActivationKeeper() const { return m_keeper; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Recompose();
 
     SMdiPictures m_pictures;
+    CMdiActivationKeeper* m_keeper;
 };

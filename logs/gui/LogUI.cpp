@@ -11,6 +11,7 @@
 #include "logs/gui/ErrorLogView.h"
 #include "logs/gui/MessagePost.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/MessageOwner.h"
 #include "platform/gui/ProgramCaption.h"
 #include "platform/gui/Wnd.h"
 
@@ -92,14 +93,15 @@ int CLogUI::ShowMessage(const CStr& text, int kind, CWnd* window, int variant) {
         if (!post->CreateModeless(WidgetOf(mainWindow))) delete post;
         return 0;
     }
-    return ShowMessageBox(text, kind, owner, variant);
+    // A box its caller gave no window opens over the window the user acted in.
+    return ShowMessageBox(text, kind, window, variant);
 }
 
 int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner, int style) {
     // One box at a time: a request from inside an open box's message loop is not asked.
     if (m_boxOpen) return 0;
 
-    QMessageBox box(WidgetOf(owner));
+    QMessageBox box(platform::MessageOwnerOr(WidgetOf(owner)));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(platform::ProgramCaption());
     box.setTextFormat(Qt::PlainText);

@@ -19,6 +19,7 @@
 #include "core/text/Format.h"
 #include "platform/gui/DialogTemplateBuilder.h"
 #include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/MessageOwner.h"
 #include "resources/ResourceModule.h"
 #include "resources/StyleFlags.h"
 #include "ui/dialogs/FormButtonField.h"
@@ -117,7 +118,9 @@ bool CVXFormDialog::CreateWindow(QWidget* parent, unsigned int templateId, bool 
     if (m_window) return false;
     const res::DialogTemplate* dialogTemplate = FindTemplate(templateId);
     if (!dialogTemplate) return false;
-    auto* window = new FormDialogWindow(this, parent);
+    // A dialog its caller gave no owner opens over the window the user acted in, never as
+    // a window of its own that the window manager may put behind the main window.
+    auto* window = new FormDialogWindow(this, platform::MessageOwnerOr(parent));
     auto instance = platform::BuildDialogTemplate(*dialogTemplate, window);
     if (!instance) {
         delete window;
@@ -140,14 +143,24 @@ bool CVXFormDialog::CreateWindow(QWidget* parent, unsigned int templateId, bool 
 namespace {
 
 // Where the user was when a modal form opened: the field with the focus and its document
-// window, given back when the form ends (whatever came forward meanwhile).
+// window, given back when the form ends (whatever existing window came forward meanwhile).
+// A window that the form's command opened meanwhile (a report it generated) keeps the front
+// instead: the user goes on there.
 class CFocusReturn {
 public:
     CFocusReturn() : m_field(QApplication::focusWidget()) {
         for (QWidget* w = m_field; w != nullptr && m_window == nullptr; w = w->parentWidget())
             m_window = qobject_cast<QMdiSubWindow*>(w);
+        if (m_window != nullptr && m_window->mdiArea() != nullptr)
+            for (QMdiSubWindow* window : m_window->mdiArea()->subWindowList()) m_existing.emplace_back(window);
     }
     void Restore() const {
+        if (m_window != nullptr && m_window->mdiArea() != nullptr) {
+            QMdiSubWindow* active = m_window->mdiArea()->activeSubWindow();
+            if (active != nullptr && active->isVisible() &&
+                std::find(m_existing.begin(), m_existing.end(), QPointer<QMdiSubWindow>(active)) == m_existing.end())
+                return;
+        }
         if (m_window != nullptr && m_window->mdiArea() != nullptr && m_window->isVisible())
             m_window->mdiArea()->setActiveSubWindow(m_window);
         if (m_field == nullptr || !m_field->isVisible() || !m_field->isEnabled()) return;
@@ -158,6 +171,7 @@ public:
 private:
     QPointer<QWidget> m_field;
     QPointer<QMdiSubWindow> m_window;
+    std::vector<QPointer<QMdiSubWindow>> m_existing;
 };
 
 }  // namespace

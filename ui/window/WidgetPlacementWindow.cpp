@@ -91,7 +91,10 @@ bool CWidgetPlacementWindow::GetPlacement(SWindowPlacement& placement) const {
 void CWidgetPlacementWindow::SetPlacement(const SWindowPlacement& placement) {
     if (!m_widget) return;
     QRect rect = RectOf(placement);
-    if (m_widget->isWindow()) rect = KeepOnScreens(rect);
+    if (m_widget->isWindow())
+        rect = KeepOnScreens(rect);
+    else if (const QWidget* parent = m_widget->parentWidget(); parent != nullptr && parent->isVisible())
+        rect = KeepWithin(rect, parent->rect(), m_widget->minimumSize().expandedTo(m_widget->minimumSizeHint()));
     // The rectangle is the normal state's: leave any other state first, then enter the
     // placement's.
     if (m_widget->windowState() & kNotNormal) m_widget->setWindowState(m_widget->windowState() & ~kNotNormal);
@@ -153,9 +156,13 @@ QRect CWidgetPlacementWindow::KeepOnScreens(const QRect& rect) {
         }
     }
     if (!best) return rect;
-    const QRect available = best->availableGeometry();
-    const QSize size = rect.size().boundedTo(available.size());
-    const int x = std::clamp(rect.x(), available.left(), available.left() + available.width() - size.width());
-    const int y = std::clamp(rect.y(), available.top(), available.top() + available.height() - size.height());
+    return KeepWithin(rect, best->availableGeometry());
+}
+
+QRect CWidgetPlacementWindow::KeepWithin(const QRect& rect, const QRect& area, const QSize& minimum) {
+    if (area.isEmpty()) return rect;
+    const QSize size = rect.size().expandedTo(minimum).boundedTo(area.size());
+    const int x = std::clamp(rect.x(), area.left(), area.left() + area.width() - size.width());
+    const int y = std::clamp(rect.y(), area.top(), area.top() + area.height() - size.height());
     return QRect(QPoint(x, y), size);
 }

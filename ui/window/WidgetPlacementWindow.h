@@ -5,7 +5,10 @@
 // last neither maximised nor minimised. A restored rectangle that does not lie on one of the
 // available screens is moved and, when too large, shrunk onto the screen it overlaps most
 // (the nearest when it overlaps none), so a window saved on a screen that is gone stays
-// within reach.
+// within reach. A child window (a document or instrument window in the workspace) is
+// restored whole in its parent's area the same way, at least at its own smallest size: a
+// window left mostly beyond the workspace's edge, or saved narrower than it can be, would
+// come back as a strip at the edge.
 //
 // Declare the adapter before the setting that uses it: the setting saves through it when it
 // goes, so the adapter must go after it.
@@ -33,6 +36,9 @@ public:
     // The rectangle kept on the available screens (see above); unchanged when there is no
     // screen at all.
     static QRect KeepOnScreens(const QRect& rect);
+    // The rectangle moved, and shrunk when too large, to lie within area, after growing to
+    // at least minimum; unchanged when area is empty.
+    static QRect KeepWithin(const QRect& rect, const QRect& area, const QSize& minimum = QSize());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,7 +5,9 @@
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/pot/PoTempOptions.h"
+#include "core/log/LogMessage.h"
 #include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
 #include "operation/analysis/gui/SelectSampleState.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"
@@ -38,6 +40,8 @@ constexpr std::array<int, 8> kControlsBelowRows{380, 381, 382, 383, 384, 385, 14
 constexpr int kFirstRowControl = 750;
 // Why the bath temperature cannot be entered for the chosen samples.
 constexpr unsigned kBathFromPoText = 36238;
+// "A standard analysis runs one port at a time, and port %1% has the sample %2%. ..."
+constexpr unsigned kOnePortAtATime = 30471;
 
 std::shared_ptr<CGasAdsSample> SelectedGasSample(const CGasAnalysisSamplesData& samples, int port)
 {
@@ -311,6 +315,17 @@ void CSinglePortSubEditor::RefreshPorts()
     LoadPort(m_selectedPort);
 }
 
+CStr CSinglePortSubEditor::SelectedPortSampleName() const
+{
+    if (const auto sample = GetSamples().GetSample(m_selectedPort).lock())
+        return sample->GetFileSpec().GetFileName();
+    if (!GetWaitingFile(m_selectedPort).IsEmpty())
+        return GetWaitingFile(m_selectedPort).GetFileName();
+    if (!GetSavedAsFile(m_selectedPort).IsEmpty())
+        return GetSavedAsFile(m_selectedPort).GetFileName();
+    return CStr();
+}
+
 bool CSinglePortSubEditor::SelectRowPort(zEvent* event, int base)
 {
     const int port = event ? static_cast<int>(event->id) - base : m_selectedPort;
@@ -321,18 +336,37 @@ bool CSinglePortSubEditor::SelectRowPort(zEvent* event, int base)
     CInstConfig4810* config = Config();
     if (config && config->IsAnalysisPortInUse(port))
         return false;
+    // One port at a time: a sample the user put on another port is never dropped unasked.
+    if (const CStr held = SelectedPortSampleName(); !held.IsEmpty()) {
+        CLogMessage question;
+        question.AskYesNo(CStr(LoadFormat(kOnePortAtATime) % (m_selectedPort + 1) % held.ToWide() % (port + 1)));
+        if (!question.IsYes())
+            return false;
+    }
     m_selectedPort = port;
     if (m_portButtons)
         m_portButtons->Load();
     return true;
 }
 
+void CSinglePortSubEditor::ReturnToPort(int port)
+{
+    if (port == m_selectedPort)
+        return;
+    m_selectedPort = port;
+    if (m_portButtons)
+        m_portButtons->Load();
+}
+
 int CSinglePortSubEditor::OnChooseClicked(zEvent* event)
 {
+    const int before = m_selectedPort;
     if (!SelectRowPort(event, kChooseBase))
         return 1;
     if (ChoosePortSamples(m_selectedPort, false))
         MoveSampleToPort();
+    else
+        ReturnToPort(before);
     return 1;
 }
 
@@ -375,10 +409,15 @@ void CSinglePortSubEditor::MoveSampleToPort()
     CInstConfig4810* config = Config();
     const int selected = m_selectedPort;
     const int previous = m_previousPort;
-    // The sample just put on the selected port is the one kept; else the one the page had.
+    // The sample just put on the selected port is the one kept; else the one the page had,
+    // unless the selected port waits for a new sample, which the user chose instead.
     std::shared_ptr<CSampleBase> chosen = samples.GetSample(selected).lock();
-    for (int port = 0; port < samples.GetPortCount() && !chosen; ++port)
+    const bool awaitsNew = !GetWaitingFile(selected).IsEmpty() || !GetSavedAsFile(selected).IsEmpty();
+    for (int port = 0; port < samples.GetPortCount() && !chosen && !awaitsNew; ++port)
         chosen = samples.GetSample(port).lock();
+    // A new sample awaited on the port left goes where the run now goes.
+    if (previous != selected)
+        MovePendingNewSample(previous, selected);
     for (int port = 0; port < samples.GetPortCount(); ++port) {
         const auto held = samples.GetSample(port).lock();
         if (!held)

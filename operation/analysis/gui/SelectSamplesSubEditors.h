@@ -79,8 +79,11 @@ public:
     // The rows, with only the selected port's row marked (open); the other rows' new and
     // choose buttons stay usable (not on a port another analysis holds).
     void RefreshPorts() override;
-    // The file buttons of a row act on the row's own port: it becomes the selected port
-    // (the page's one sample moves there), then the button's operation runs on it.
+    // The file buttons of a row act on the row's own port: it becomes the selected port,
+    // then the button's operation runs on it. The page runs one port at a time: while
+    // another port has a sample (or waits for a new one), the user is asked first whether
+    // to leave it out; No leaves the page as it was, and a choice not made (a file dialog
+    // cancelled) leaves the sample where it was.
     int OnChooseClicked(zEvent* event) override;
     int OnRemoveClicked(zEvent* event) override;
     int OnNewClicked(zEvent* event) override;
@@ -105,8 +108,13 @@ private:
 
     int OnPortButton(zEvent* event);
     // The port of the clicked row becomes the selected port (the radio buttons follow);
-    // false for a port another analysis holds.
+    // false for a port another analysis holds, or when the user keeps the sample another
+    // port has (see above).
     bool SelectRowPort(zEvent* event, int base);
+    // The selected port's sample or awaited new sample, for the question; empty when none.
+    CStr SelectedPortSampleName() const;
+    // Back to the port selected before a row's button, whose operation came to nothing.
+    void ReturnToPort(int port);
     CInstConfig4810* Config() const;
 
     CSelectSingleSample& m_single;

@@ -293,6 +293,25 @@ bool CAnalysisSamplesSubEditor::HasPendingNewSample() const
     return std::any_of(m_ports.begin(), m_ports.end(), [](const SPort& port) { return !port.waiting.IsEmpty(); });
 }
 
+void CAnalysisSamplesSubEditor::MovePendingNewSample(int from, int to)
+{
+    const int count = static_cast<int>(m_ports.size());
+    if (from < 0 || to < 0 || from >= count || to >= count || from == to)
+        return;
+    SPort& source = m_ports[from];
+    if (source.waiting.IsEmpty() && source.savedAs.IsEmpty())
+        return;
+    SPort& target = m_ports[to];
+    if (target.waiting.IsEmpty() && target.savedAs.IsEmpty()) {
+        target.waiting = source.waiting;
+        target.savedAs = source.savedAs;
+    }
+    source.waiting = CFileSpec();
+    source.savedAs = CFileSpec();
+    UpdatePortControls(from, HoldsSample(from), WindowShows(from));
+    UpdatePortControls(to, HoldsSample(to), !target.waiting.IsEmpty() || !target.savedAs.IsEmpty() || WindowShows(to));
+}
+
 void CAnalysisSamplesSubEditor::ReopenKeyedFile()
 {
     if (CFileManager* manager = m_list->GetFileManager()) {

@@ -86,6 +86,10 @@ public:
     void NewSampleWindow(int port);
     void ShowPortSampleWindow(int port);
     bool HasPendingNewSample() const;
+    // The new sample awaited on port from (its window open, not yet saved or not yet
+    // closed) is now awaited on port to. When to awaits one of its own, from's is given up:
+    // its window keeps its document and the port no longer waits for it.
+    void MovePendingNewSample(int from, int to);
     void ShowSampleInfo(const std::shared_ptr<CSampleBase>& sample);
     void ObserveWindowsOfFile(const CFileSpec& file);
     // The method list's selection changed: a new sample from the chosen method file for

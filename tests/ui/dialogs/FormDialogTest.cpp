@@ -443,6 +443,38 @@ TEST_F(FormDialogTest, AfterAModalFormTheUsersWindowAndFieldHaveTheFocusAgain) {
     EXPECT_EQ(QApplication::focusWidget(), edits[1]);
 }
 
+// A window the form's command opened while it was up (the report a Heat of Adsorption form
+// generates) keeps the front after the form: the user's earlier window does not come over it.
+TEST_F(FormDialogTest, AWindowTheFormOpenedKeepsTheFrontAfterIt) {
+    QWidget main;
+    main.resize(600, 400);
+    auto* area = new QMdiArea(&main);
+    area->resize(600, 400);
+    auto* analysis = new QLineEdit;
+    QMdiSubWindow* before = area->addSubWindow(analysis);
+    main.show();
+    before->show();
+    QApplication::setActiveWindow(&main);
+    area->setActiveSubWindow(before);
+    analysis->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), before);
+
+    SampleForm form;
+    int value = 42;
+    SampleDialog dialog(form.t.dialog, &value);
+    QMdiSubWindow* report = nullptr;
+    EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
+        report = area->addSubWindow(new QLineEdit);
+        report->show();
+        area->setActiveSubWindow(report);
+        dialog.GetWnd()->close();
+    }));
+    QCoreApplication::processEvents();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(area->activeSubWindow(), report);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

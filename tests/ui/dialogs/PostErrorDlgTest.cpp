@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/WindowHandles.h"
 #include "platform/gui/ProgramCaption.h"
+#include "platform/gui/Wnd.h"
 #include "core/gui/QtText.h"
 #include "platform/gui/DialogTemplateInstance.h"
 #include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/support/ModalSteps.h"
+#include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/fields/edit/VXTextEditField.h"
 
@@ -96,6 +99,45 @@ TEST_F(PostErrorDlgTest, SetButtonTextsReplacesBothAndEmptyKeepsTheTemplates) {
     EXPECT_TRUE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget*) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.GetWnd(), Qt::Key_Return);
     }));
+}
+
+// A message its caller gave no owner (the list of errors that refuses a Start) opens over
+// the window the user acted in: the main window, or the modal dialog that is up. A window
+// of its own could be put behind the main window, where the user never sees it.
+TEST_F(PostErrorDlgTest, AMessageWithoutAnOwnerOpensOverTheWindowTheUserIsIn) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    CWnd mainWnd(&main);
+    CWnd* savedMain = platform::GetMainWnd();
+    platform::SetMainWnd(&mainWnd);
+
+    std::unique_ptr<CModelessOwner> post =
+        CModelessOwner::Create(new CVXPostErrorDlg(nullptr, CStr(u"Port 1\nA krypton analysis needs ...")), nullptr);
+    ASSERT_NE(post->GetDialog(), nullptr);
+    QWidget* window = post->GetDialog()->GetWnd();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), &main);
+    post.reset();
+
+    // Asked from inside a modal dialog: over that dialog, which blocks every other window.
+    bool checked = false;
+    CVXPostErrorDlg outer(&main, CStr(u"outer"));
+    testgui::RunWhileModal([&] { return outer.RunModal(); }, [&](QWidget*) {
+        std::unique_ptr<CModelessOwner> inner =
+            CModelessOwner::Create(new CVXPostErrorDlg(nullptr, CStr(u"inner")), nullptr);
+        ASSERT_NE(inner->GetDialog(), nullptr);
+        EXPECT_EQ(inner->GetDialog()->GetWnd()->parentWidget(), outer.GetWnd());
+        checked = true;
+        inner.reset();
+        outer.GetDialog()->reject();
+    });
+    EXPECT_TRUE(checked);
+    platform::SetMainWnd(savedMain);
 }
 
 }  // namespace

@@ -153,6 +153,50 @@ TEST_F(WidgetPlacementWindowTest, AChildWindowKeepsItsNormalPlaceWhileMaximised)
     EXPECT_EQ(placement.bottom, 110);
 }
 
+// A window in the workspace (the Status window after a restart) comes back whole inside
+// the workspace, whatever was stored: left mostly beyond an edge, larger than the
+// workspace, or narrower than the window can be.
+TEST_F(WidgetPlacementWindowTest, AChildWindowIsRestoredWholeInsideItsParent) {
+    struct Case {
+        const char* name;
+        QRect stored;
+        QRect restored;
+    };
+    // The parent is 600 x 400; the child is at least 120 x 90.
+    const Case cases[] = {
+        {"inside", QRect(20, 30, 300, 200), QRect(20, 30, 300, 200)},
+        {"a strip at the left edge", QRect(-984, 0, 1024, 300), QRect(0, 0, 600, 300)},
+        {"mostly off to the left", QRect(-530, 3, 400, 300), QRect(0, 3, 400, 300)},
+        {"beyond the bottom right", QRect(550, 380, 200, 100), QRect(400, 300, 200, 100)},
+        {"saved 40 pixels wide", QRect(0, 10, 40, 300), QRect(0, 10, 120, 300)},
+        {"larger than the parent", QRect(-10, -10, 2000, 900), QRect(0, 0, 600, 400)},
+    };
+    for (const Case& c : cases) {
+        Store(Text(1, SWindowPlacement::SW_SHOWNORMAL, c.stored));
+        QWidget parent;
+        parent.resize(600, 400);
+        parent.show();
+        QWidget child(&parent);
+        child.setMinimumSize(120, 90);
+        CWidgetPlacementWindow window(&child);
+        CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+        setting.Attach(&window, true);
+        EXPECT_EQ(child.geometry(), c.restored) << c.name;
+        setting.Detach(true);
+    }
+}
+
+TEST(WidgetPlacementKeepWithinTest, MovesThenShrinksIntoTheArea) {
+    const QRect area(100, 50, 300, 200);
+    EXPECT_EQ(CWidgetPlacementWindow::KeepWithin(QRect(120, 60, 50, 40), area), QRect(120, 60, 50, 40));
+    EXPECT_EQ(CWidgetPlacementWindow::KeepWithin(QRect(0, 0, 50, 40), area), QRect(100, 50, 50, 40));
+    EXPECT_EQ(CWidgetPlacementWindow::KeepWithin(QRect(390, 240, 50, 40), area), QRect(350, 210, 50, 40));
+    EXPECT_EQ(CWidgetPlacementWindow::KeepWithin(QRect(0, 0, 900, 900), area), area);
+    EXPECT_EQ(CWidgetPlacementWindow::KeepWithin(QRect(120, 60, 10, 10), area, QSize(80, 20)), QRect(120, 60, 80, 20));
+    // No area: nothing to keep within.
+    EXPECT_EQ(CWidgetPlacementWindow::KeepWithin(QRect(-5, -5, 10, 10), QRect()), QRect(-5, -5, 10, 10));
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -6,11 +6,16 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <cstdlib>
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
+#include "core/log/Logger.h"
 #include "core/options/OptionFlags.h"
 #include "core/quantities/QuantityTypes.h"
 #include "instrument/channels/CommOperation.h"
@@ -76,6 +81,36 @@ public:
     std::map<int, std::string> shown;
 };
 
+// The questions the page asks, answered from a list (No when it runs out).
+struct SQuestions {
+    std::vector<std::string> asked;
+    std::deque<int> answers;
+};
+
+class CAnsweringUI : public CLogUIInterface {
+public:
+    explicit CAnsweringUI(std::shared_ptr<SQuestions> questions) : m_questions(std::move(questions)) {}
+    CFileSpec GetLogFileSpec() const override
+    {
+        return CFileSpec(CStr::FromUtf8((std::filesystem::temp_directory_path() / "vestra-select-sample-test.LOG").string()));
+    }
+    std::uint32_t GetLogSizeLimit() const override { return 409600; }
+    void AddLine(const CStr&) override {}
+    void ShowLogWindow(bool) override {}
+    int ShowMessage(const CStr& text, int, CWnd*, int) override
+    {
+        m_questions->asked.push_back(text.ToUtf8());
+        if (m_questions->answers.empty())
+            return CLogMessage::No;
+        const int answer = m_questions->answers.front();
+        m_questions->answers.pop_front();
+        return answer;
+    }
+
+private:
+    std::shared_ptr<SQuestions> m_questions;
+};
+
 class SelectSampleStateTest : public port_sample_test::CPortSampleFixture {
 protected:
     void TearDown() override
@@ -83,8 +118,21 @@ protected:
         delete wizard;
         delete frame;
         ClearOption(17);
+        if (m_answering)
+            CLogger::Replace(m_savedLogger);
         CPortSampleFixture::TearDown();
     }
+    // The page's questions are answered from the list, in order.
+    void Answer(std::deque<int> answers)
+    {
+        if (!m_answering) {
+            m_savedLogger = CLogger::Replace();
+            CLogger::Get()->AttachUI(std::make_unique<CAnsweringUI>(questions));
+            m_answering = true;
+        }
+        questions->answers = std::move(answers);
+    }
+    std::shared_ptr<SQuestions> questions = std::make_shared<SQuestions>();
 
     // The page of the kind on an analyser of the port count.
     void Open(int ports, EAnalysisKind kind, std::vector<int> busy = {})
@@ -137,6 +185,10 @@ protected:
     TestWizard* wizard = nullptr;
     CSelectSampleState* state = nullptr;
     CSelectSampleStateView* view = nullptr;
+
+private:
+    std::shared_ptr<CLogger> m_savedLogger;
+    bool m_answering = false;
 };
 
 }  // namespace
@@ -417,9 +469,12 @@ TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
     for (int port = 1; port < 6; ++port)
         EXPECT_EQ(samples->GetSample(port).lock(), nullptr) << port;
 
-    // Choose... on the third row: the page's one sample is the new one, on port 3.
+    // Choose... on the third row: asked first (the page runs one port), then the page's one
+    // sample is the new one, on port 3.
+    Answer({CLogMessage::Yes});
     shell.browseAnswer = {second};
     Button(602)->click();
+    EXPECT_EQ(questions->asked.size(), 1u);
     EXPECT_EQ(samples->GetSample(0).lock(), nullptr);
     ASSERT_NE(samples->GetSample(2).lock(), nullptr);
     EXPECT_EQ(samples->GetPortFileSpec(2), second);
@@ -434,6 +489,74 @@ TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
     click.id = 600 + 3;
     editor->OnChooseClicked(&click);
     EXPECT_EQ(editor->GetSelectedPort(), 2);
+    EXPECT_EQ(samples->GetPortFileSpec(2), second);
+}
+
+// The standard page runs one port: a row's New or Choose... on another port while a port
+// has the user's sample asks first, names both ports and the sample, and keeps the sample
+// on No; a file dialog cancelled after Yes keeps it too. Nothing is dropped unasked.
+TEST_F(SelectSampleStateTest, AnotherRowsButtonAsksBeforeThePortsSampleIsLeftOut)
+{
+    const CFileSpec first = MakeSampleFile("first.smp");
+    const CFileSpec second = MakeSampleFile("second.smp");
+    Open(6, EAnalysisKind::Standard, {});
+    Answer({});
+    shell.browseAnswer = {first};
+    Button(600)->click();  // Choose... on port 1: nothing to ask
+    ASSERT_EQ(samples->GetPortFileSpec(0), first);
+    EXPECT_TRUE(questions->asked.empty());
+
+    struct Case {
+        const char* name;
+        int button;  // New or Choose... of port 2's row
+        int answer;
+        bool cancelBrowse;
+    };
+    const Case cases[] = {
+        {"New, answered No", 550 + 1, CLogMessage::No, false},
+        {"Choose..., answered No", 600 + 1, CLogMessage::No, false},
+        {"Choose..., Yes, file dialog cancelled", 600 + 1, CLogMessage::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        questions->asked.clear();
+        Answer({c.answer});
+        shell.browseAnswer = {second};
+        shell.browseCancelled = c.cancelBrowse;
+        Button(c.button)->click();
+        ASSERT_EQ(questions->asked.size(), 1u);
+        const std::string& asked = questions->asked.front();
+        EXPECT_NE(asked.find("one port at a time"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("port 1"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("first.smp"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("port 2"), std::string::npos) << asked;
+        // The user's sample stays where he put it, and so does the run.
+        EXPECT_EQ(samples->GetPortFileSpec(0), first);
+        EXPECT_NE(samples->GetSample(0).lock(), nullptr);
+        EXPECT_EQ(samples->GetSample(1).lock(), nullptr);
+        EXPECT_TRUE(Button(102)->isChecked());
+        EXPECT_TRUE(config->IsAnalysisPortInUse(0));
+        EXPECT_FALSE(config->IsAnalysisPortInUse(1));
+        EXPECT_EQ(texts.shown[0], first.GetFullPath().ToUtf8());
+    }
+    shell.browseCancelled = false;
+
+    // Yes: the new choice is the page's one sample, on port 2.
+    questions->asked.clear();
+    Answer({CLogMessage::Yes});
+    shell.browseAnswer = {second};
+    Button(600 + 1)->click();
+    EXPECT_EQ(questions->asked.size(), 1u);
+    EXPECT_EQ(samples->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(samples->GetPortFileSpec(1), second);
+    EXPECT_TRUE(Button(103)->isChecked());
+    EXPECT_TRUE(config->IsAnalysisPortInUse(1));
+    EXPECT_FALSE(config->IsAnalysisPortInUse(0));
+
+    // Moving the run with the port buttons takes the sample along: nothing to ask.
+    questions->asked.clear();
+    Button(104)->click();
+    EXPECT_TRUE(questions->asked.empty());
     EXPECT_EQ(samples->GetPortFileSpec(2), second);
 }
 

@@ -1,0 +1,99 @@
+#include "app/mainframe/MdiActivation.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <algorithm>
+
+namespace {
+
+bool IsShownWindow(const QMdiSubWindow* window)
+{
+    return window != nullptr && window->isVisible() && !window->isMinimized();
+}
+
+}  // namespace
+
+CMdiActivationKeeper::CMdiActivationKeeper(QMdiArea* area) : QObject(area), m_area(area)
+{
+    connect(area, &QMdiArea::subWindowActivated, this, &CMdiActivationKeeper::OnActivated);
+}
+
+QMdiSubWindow* CMdiActivationKeeper::GetCurrent() const
+{
+    for (const QPointer<QMdiSubWindow>& window : m_recent)
+        if (IsShownWindow(window)) return window;
+    return nullptr;
+}
+
+void CMdiActivationKeeper::OnActivated(QMdiSubWindow* window)
+{
+    if (window == nullptr) return;
+    if (m_target && window != m_target) return;
+    const auto known = std::find(m_recent.begin(), m_recent.end(), QPointer<QMdiSubWindow>(window));
+    if (known == m_recent.end()) {
+        window->installEventFilter(this);
+        m_recent.insert(m_recent.begin(), QPointer<QMdiSubWindow>(window));
+    } else {
+        std::rotate(m_recent.begin(), known, known + 1);
+    }
+}
+
+void CMdiActivationKeeper::Forget(const QMdiSubWindow* window)
+{
+    std::erase_if(m_recent, [window](const QPointer<QMdiSubWindow>& known) { return !known || known == window; });
+}
+
+bool CMdiActivationKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) OnHidden(window);
+    return false;
+}
+
+void CMdiActivationKeeper::OnHidden(QMdiSubWindow* window)
+{
+    // Told before Qt moves the focus out of the window.
+    const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
+    const bool userWasHere = GetCurrent() == window || m_area->activeSubWindow() == window ||
+                             (focus != nullptr && window->isAncestorOf(focus));
+    Forget(window);
+    if (!userWasHere || m_target) return;
+    m_target = GetCurrent();
+    if (!m_target) return;
+    Activate(m_target);
+    // Qt moves the focus once this event is handled; the hand-over comes after it.
+    QMetaObject::invokeMethod(this, &CMdiActivationKeeper::RestoreTarget, Qt::QueuedConnection);
+}
+
+void CMdiActivationKeeper::RestoreTarget()
+{
+    const QPointer<QMdiSubWindow> target = m_target;
+    m_target = nullptr;
+    if (IsShownWindow(target)) Activate(target);
+}
+
+void CMdiActivationKeeper::OnWindowActivate()
+{
+    QMdiSubWindow* target = IsShownWindow(m_target) ? m_target.data() : GetCurrent();
+    if (target == nullptr) return;
+    const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
+    if (m_area->activeSubWindow() == target && focus != nullptr && focus->isVisible() && target->isAncestorOf(focus))
+        return;
+    Activate(target);
+}
+
+void CMdiActivationKeeper::Activate(QMdiSubWindow* window)
+{
+    if (m_area->activeSubWindow() != window) m_area->setActiveSubWindow(window);
+    // The window's own focus widget takes the focus, so that Qt gives it back there.
+    const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
+    if (focus == nullptr || !focus->isVisible() || !window->isAncestorOf(focus)) {
+        QWidget* inner = window->widget() != nullptr ? window->widget()->focusWidget() : nullptr;
+        if (inner != nullptr && inner->isVisible())
+            inner->setFocus(Qt::OtherFocusReason);
+        else
+            window->setFocus(Qt::OtherFocusReason);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// CMdiActivationKeeper keeps the user in the window he was in, whatever the workspace does
+// when a window goes or the main window is activated again.
+//
+// Qt hands the focus of a window that closes to the next widget of the main window's tab
+// chain, and on the main window's return from a dialog to the first widget of that chain
+// when the widget that had the focus is gone: either activates the document window that
+// was made first (the unit's instrument window), not the one the user worked in. The
+// keeper remembers the order in which the user was in the windows: when the window he is in
+// goes, the one he was in before it comes to the front; when the main window is activated
+// again, the window last activated (one a command opened while a dialog was up, too) keeps
+// the front.
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class CMdiActivationKeeper : public QObject {
+public:
+    // Watches the area; a child of it.
+    explicit CMdiActivationKeeper(QMdiArea* area);
+
+    // The window the user is in: the one activated last that is still shown; null when none.
+    QMdiSubWindow* GetCurrent() const;
+    // The area's top-level window is being activated: before Qt gives the focus back, it is
+    // put into the window the user is in.
+    void OnWindowActivate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnActivated(QMdiSubWindow* window);
+    void OnHidden(QMdiSubWindow* window);
+    void Forget(const QMdiSubWindow* window);
+    void Activate(QMdiSubWindow* window);
+    void RestoreTarget();
+
+    QMdiArea* m_area;
+    // Most recently activated first.
+    std::vector<QPointer<QMdiSubWindow>> m_recent;
+    // Between a window's going and the hand-over: the window the user goes on in. What Qt
+    // activates meanwhile by moving the focus is not the user's doing.
+    QPointer<QMdiSubWindow> m_target;
+};

@@ -1,0 +1,93 @@
+// A Start that the checks refuse says why in front of the window the user pressed it in: the
+// list of errors opens over the main window (a window the window manager keeps above it, and
+// the one with the keyboard), not as a window of its own that may open behind it, where Start
+// looks as if it did nothing. A sample without a method has no pressure table, which refuses.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. A menu key typed
+// before the menu is up is lost, so a user whose dialog did not come closes the menu and
+// tries again.
+WindowId ChooseOnTheAnalysisPage(ProgramSession& desktop, WindowId main)
+{
+    for (int attempt = 0;; ++attempt) {
+        desktop.Key("alt+1");
+        desktop.Key("y");
+        desktop.ClickInWindow(main, 507, 265);  // port 6's Choose... in the analysis window at its first place
+        try {
+            return desktop.WaitForActiveWindow("^Choose Sample Files", "the file dialog after Choose...",
+                                               attempt < 2 ? Seconds(20) : kStepLimit);
+        } catch (const StepFailed&) {
+            if (attempt >= 2) throw;
+        }
+        desktop.Key("Escape");
+    }
+}
+
+}  // namespace
+
+class RefusedStartInFront : public AcceptanceTest {};
+
+TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+
+    // File > New Sample, saved as Refused.SMP, and closed.
+    desktop.Key("ctrl+n");
+    desktop.Key("ctrl+s");
+    const WindowId save = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+N, Ctrl+S");
+    desktop.ClickInWindow(save, 300, 358);  // its File name field
+    desktop.Key("End shift+Home");  // the whole proposed name selected
+    desktop.Type("Refused.SMP");
+    desktop.Key("Return");
+    desktop.WaitForFile(desktop.ProgramFolder() / "data" / "Refused.SMP", "the sample saved as Refused.SMP");
+    desktop.WaitForNoWindow("^Save Sample File", "the Save dialog gone");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the save");
+    desktop.Key("ctrl+w");
+
+    // Unit 1 > Standard Analysis..., Choose... on its port (the last, port 6), the sample.
+    const WindowId choose = ChooseOnTheAnalysisPage(desktop, main);
+    desktop.ClickInWindow(choose, 300, 358);
+    desktop.Key("End shift+Home");  // the whole proposed name selected
+    desktop.Type("Refused.SMP");
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Choose Sample Files", "the file dialog gone after the sample was chosen");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the choice");
+
+    // Start: refused, and the list of errors is in front, above the main window.
+    desktop.ClickInWindow(main, 145, 657);
+    WindowId message = 0;
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
+                return false;
+            message = *active;
+            return true;
+        },
+        "the list of errors in front after Start");
+    EXPECT_TRUE(desktop.IsMapped(message));
+    const std::string transient = desktop.Tool({"xprop", "-id", std::to_string(message), "WM_TRANSIENT_FOR"});
+    char mainId[32];
+    std::snprintf(mainId, sizeof mainId, "0x%lx", static_cast<unsigned long>(main));
+    EXPECT_NE(transient.find(mainId), std::string::npos) << "the list of errors is not kept above the main window: "
+                                                          << transient;
+
+    // OK: the user is back in the main window, which is where it was.
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(message); }, "the list of errors closing after Enter");
+    EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, "the main window back in front"), main);
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE

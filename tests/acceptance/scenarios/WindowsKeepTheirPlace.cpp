@@ -1,0 +1,146 @@
+// Windows as a user meets them in the workspace: a window restored at the start comes back
+// whole inside the workspace; after a sample is saved under a name, the user stays in the
+// sample (the unit's instrument window does not come to the front); after he closes it, he is
+// back in the analysis window he came from. The workspace's windows are maximised here, so the
+// main window's title names the window in front ("Vestra 4850 ... - [window]").
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The eleven integers stored under the key, empty when there is no such line.
+std::vector<long> StoredPlacement(const std::filesystem::path& settings, const std::string& key)
+{
+    const std::string text = ReadText(settings);
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex("(^|\\n)" + key + "=([-0-9 ]+)")))
+        return {};
+    std::vector<long> numbers;
+    std::istringstream in(found[2].str());
+    for (long n = 0; in >> n;)
+        numbers.push_back(n);
+    return numbers;
+}
+
+void StorePlacement(const std::filesystem::path& settings, const std::string& key, const std::string& value)
+{
+    const std::string text = ReadText(settings);
+    const std::string replaced = std::regex_replace(text, std::regex("(^|\\n)" + key + "=[-0-9 ]+"), "$1" + key + "=" + value);
+    ASSERT_NE(replaced, text) << key << " is not in " << settings.string();
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << replaced;
+}
+
+// Ctrl+Q as a user gives it: again when the first, given while the program was still
+// starting, changed nothing.
+void Quit(ProgramSession& desktop)
+{
+    desktop.Key("ctrl+q");
+    try {
+        desktop.WaitForProgramExit("the program ending after Ctrl+Q", Seconds(20));
+        return;
+    } catch (const StepFailed&) {
+    }
+    desktop.Key("ctrl+q");
+    ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
+}
+
+}  // namespace
+
+class WindowsKeepTheirPlace : public AcceptanceTest {};
+
+TEST_F(WindowsKeepTheirPlace, AWindowLeftAsAStripAtTheWorkspacesEdgeIsRestoredWhole)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
+    desktop.WaitUntil([&] { return StoredPlacement(settings, "StatusWindow").size() == 11; },
+                      "the Status window's place stored");
+    Quit(desktop);
+
+    // The Status window's normal place a 40-pixel strip at the left edge of the workspace
+    // (its right edge at 40), as a window dragged almost out of it leaves it.
+    StorePlacement(settings, "StatusWindow", "1 0 1 -1 -1 -1 -1 -984 0 40 679");
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
+    // The window stores its place as soon as it is shown.
+    desktop.WaitUntil(
+        [&] {
+            const std::vector<long> stored = StoredPlacement(settings, "StatusWindow");
+            return stored.size() == 11 && stored[7] != -984;
+        },
+        "the Status window restored inside the workspace (its place as stored at its opening)");
+    const std::vector<long> stored = StoredPlacement(settings, "StatusWindow");
+    EXPECT_GE(stored[7], 0) << "left edge";
+    EXPECT_GE(stored[8], 0) << "top edge";
+    EXPECT_GE(stored[9] - stored[7], 400) << "the restored Status window's width";
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
+    desktop.WaitUntil([&] { return StoredPlacement(settings, "StatusWindow").size() == 11; },
+                      "the Status window's place stored");
+    Quit(desktop);
+    // The workspace's windows maximised: the main window's title names the one in front.
+    StorePlacement(settings, "StatusWindow", "1 0 3 -1 -1 -1 -1 0 0 600 400");
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1"), "a unit window in front after the restart");
+
+    // Unit 1 > Standard Analysis...: the analysis window in front.
+    // A menu key typed before the menu is up is lost: the user closes the menu and tries again.
+    for (int attempt = 0;; ++attempt) {
+        desktop.Key("alt+1");
+        desktop.Key("y");
+        try {
+            desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1 - Analysis\\]"),
+                                        "the analysis window in front after Unit 1 > Standard Analysis...",
+                                        attempt < 2 ? Seconds(20) : kStepLimit);
+            break;
+        } catch (const StepFailed&) {
+            if (attempt >= 2) throw;
+        }
+        desktop.Key("Escape");
+    }
+    // File > New Sample, then Ctrl+S: the untitled sample is saved under a name.
+    desktop.Key("ctrl+n");
+    desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Untitled"), "the new sample in front after Ctrl+N");
+    desktop.Key("ctrl+s");
+    const WindowId dialog = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+S");
+    desktop.ClickInWindow(dialog, 300, 358);  // its File name field
+    desktop.Key("End shift+Home");  // the whole proposed name selected
+    desktop.Type("Kept.SMP");
+    desktop.Key("Return");
+    desktop.WaitForFile(desktop.ProgramFolder() / "data" / "Kept.SMP", "the sample saved as Kept.SMP");
+    desktop.WaitForNoWindow("^Save Sample File", "the Save dialog gone");
+    desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[.*Kept\\.SMP\\]"),
+                                "the saved sample in front after its save, not the instrument window");
+
+    // Closing the sample returns to the analysis window (a key, so it comes after all the
+    // save did).
+    desktop.Key("ctrl+w");
+    desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1 - Analysis\\]"),
+                                "the analysis window back in front after the sample closed");
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE

@@ -1,0 +1,127 @@
+// The workspace keeps the user in the window he was in: when that window closes, the one
+// he was in before it comes to the front (not the one made first, which Qt's focus chain
+// would pick); when the main window comes back from a dialog, the window last activated
+// (one opened while the dialog was up, as a report is) keeps the front.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/mainframe/MdiActivation.h"
+#include "app/mainframe/MdiBackground.h"
+
+#include <gtest/gtest.h>
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+class MdiActivationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        top.resize(900, 700);
+        auto* layout = new QVBoxLayout(&top);
+        area = new CMdiClientArea(&top);
+        layout->addWidget(area);
+        top.show();
+        Activate(&top);
+        instrument = AddWindow("Unit 1 Instrument");
+        status = AddWindow("Unit 1 Status");
+        analysis = AddWindow("Unit 1 - Analysis");
+    }
+
+    static void Activate(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // A document window with a field that takes the focus.
+    QMdiSubWindow* AddWindow(const char* title)
+    {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(new QLineEdit(content));
+        QMdiSubWindow* window = area->addSubWindow(content);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QString::fromUtf8(title));
+        window->resize(300, 200);
+        window->show();
+        area->setActiveSubWindow(window);
+        QApplication::processEvents();
+        return window;
+    }
+
+    // The window the focus is in.
+    QMdiSubWindow* FocusWindow() const
+    {
+        for (QWidget* w = top.focusWidget(); w != nullptr; w = w->parentWidget())
+            if (auto* window = qobject_cast<QMdiSubWindow*>(w)) return window;
+        return nullptr;
+    }
+
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+
+    QWidget top;
+    CMdiClientArea* area = nullptr;
+    QMdiSubWindow* instrument = nullptr;
+    QMdiSubWindow* status = nullptr;
+    QMdiSubWindow* analysis = nullptr;
+};
+
+TEST_F(MdiActivationTest, ClosingTheWindowTheUserIsInReturnsToTheOneBeforeIt)
+{
+    // The user goes from the analysis window to a sample and closes the sample.
+    QMdiSubWindow* sample = AddWindow("S1.SMP");
+    sample->widget()->findChild<QLineEdit*>()->setFocus();
+    ASSERT_EQ(area->activeSubWindow(), sample);
+    sample->close();
+    Settle();
+    EXPECT_EQ(area->activeSubWindow(), analysis);
+    EXPECT_EQ(FocusWindow(), analysis);
+    EXPECT_EQ(area->GetActivationKeeper()->GetCurrent(), analysis);
+
+    // Closing a window the user is not in changes nothing.
+    status->close();
+    Settle();
+    EXPECT_EQ(area->activeSubWindow(), analysis);
+}
+
+TEST_F(MdiActivationTest, AfterADialogTheWindowOpenedMeanwhileKeepsTheFront)
+{
+    struct Case {
+        const char* name;
+        bool closeBefore;  // the window the user was in closes while the dialog is up (Save As)
+    };
+    for (const Case& c : {Case{"a report opened from a dialog", false}, Case{"a sample saved under a new name", true}}) {
+        SCOPED_TRACE(c.name);
+        QMdiSubWindow* before = AddWindow("Untitled 1");
+        before->widget()->findChild<QLineEdit*>()->setFocus();
+        QDialog dialog(&top);
+        dialog.resize(200, 100);
+        dialog.show();
+        Activate(&dialog);
+        // The command's window comes while the dialog is up.
+        QMdiSubWindow* opened = AddWindow("Opened");
+        if (c.closeBefore) before->close();
+        Settle();
+        dialog.hide();
+        Activate(&top);
+        Settle();
+        EXPECT_EQ(area->activeSubWindow(), opened);
+        EXPECT_EQ(FocusWindow(), opened);
+        opened->close();
+        if (!c.closeBefore) before->close();
+        Settle();
+    }
+}
+
+}  // namespace
+
+}  // namespace VESTRA_TEST_FILE
