@@ -58,20 +58,28 @@ void CMdiActivationKeeper::OnHidden(QMdiSubWindow* window)
     const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
     const bool userWasHere = GetCurrent() == window || m_area->activeSubWindow() == window ||
                              (focus != nullptr && window->isAncestorOf(focus));
-    Forget(window);
-    if (!userWasHere || m_target) return;
-    m_target = GetCurrent();
-    if (!m_target) return;
-    Activate(m_target);
-    // Qt moves the focus once this event is handled; the hand-over comes after it.
-    QMetaObject::invokeMethod(this, &CMdiActivationKeeper::RestoreTarget, Qt::QueuedConnection);
+    if (!userWasHere || m_target) {
+        Forget(window);
+        return;
+    }
+    // Whether the window went or was hidden only for a moment (maximizing hides and shows
+    // it again) is known once this is over; what Qt activates meanwhile by moving the focus
+    // is not the user's doing.
+    m_target = window;
+    QMetaObject::invokeMethod(
+        this, [this, hidden = QPointer<QMdiSubWindow>(window)] { SettleHidden(hidden); }, Qt::QueuedConnection);
 }
 
-void CMdiActivationKeeper::RestoreTarget()
+void CMdiActivationKeeper::SettleHidden(const QPointer<QMdiSubWindow>& hidden)
 {
-    const QPointer<QMdiSubWindow> target = m_target;
     m_target = nullptr;
-    if (IsShownWindow(target)) Activate(target);
+    if (IsShownWindow(hidden)) {
+        // Back at once: the user stays in it.
+        Activate(hidden);
+        return;
+    }
+    Forget(hidden);
+    if (QMdiSubWindow* before = GetCurrent()) Activate(before);
 }
 
 void CMdiActivationKeeper::OnWindowActivate()
