@@ -2,6 +2,7 @@
 // the files the build wrote beside the program, which the Help menu opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,10 +90,11 @@ std::string ReadFile(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The PDF's text as poppler's pdftotext reads it.
-std::string PdfText(const std::filesystem::path& path)
+// What one of poppler's tools reads from the PDF (pdftotext: its text; pdfimages -list:
+// a table of its pictures).
+std::string PdfRead(const std::string& tool, const std::filesystem::path& path)
 {
-    const std::string command = "pdftotext -q '" + path.string() + "' - 2>/dev/null";
+    const std::string command = tool + " '" + path.string() + "' " + (tool == "pdftotext -q" ? "-" : "") + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string text;
     if (!pipe)
@@ -143,7 +145,7 @@ TEST(ShippedHelp, HelpFileAndManualHoldTheTourAndEveryChapter)
     const std::string pdf = ReadFile(program / "vestra-help.pdf");
     ASSERT_FALSE(manual.empty());
     ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
-    const std::string pdfText = PdfText(program / "vestra-help.pdf");
+    const std::string pdfText = PdfRead("pdftotext -q", program / "vestra-help.pdf");
     ASSERT_FALSE(pdfText.empty()) << "pdftotext read nothing";
 
     std::vector<std::string> chapters;
@@ -170,6 +172,9 @@ TEST(ShippedHelp, HelpFileAndManualHoldTheTourAndEveryChapter)
         EXPECT_TRUE(std::filesystem::is_regular_file(program / "manual" / (*it)[1].str())) << (*it)[1].str();
     }
     EXPECT_EQ(pictures, static_cast<int>(ImagesOf(HelpMarkdown(readme, {})).size()));
+    // The PDF shows the same pictures (pdfimages lists two heading lines, then one per picture).
+    const std::string list = PdfRead("pdfimages -list", program / "vestra-help.pdf");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n') - 2, pictures) << list;
 }
 
 }  // namespace VESTRA_TEST_FILE

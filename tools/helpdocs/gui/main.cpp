@@ -63,7 +63,12 @@ void Prepare(QTextDocument& document)
                 continue;
             QTextImageFormat image = fragment.charFormat().toImageFormat();
             const QImage picture = document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
-            if (picture.isNull() || picture.width() <= kPictureWidth)
+            if (picture.isNull())
+                continue;
+            // Kept as the document's own resource: printing lays out a copy of the
+            // document, which loads nothing from files itself.
+            document.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
+            if (picture.width() <= kPictureWidth)
                 continue;
             image.setWidth(kPictureWidth);
             image.setHeight(kPictureWidth * picture.height() / picture.width());
