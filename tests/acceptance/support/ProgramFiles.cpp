@@ -1,0 +1,138 @@
+#include "tests/acceptance/support/ProgramFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace acceptance {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+char16_t UnitAt(const std::string& bytes, std::size_t i)
+{
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+}
+
+bool IsNumber(const std::string& word)
+{
+    std::istringstream in(word);
+    double value = 0;
+    return (in >> value) && in.peek() == std::char_traits<char>::eof();
+}
+
+}  // namespace
+
+std::string ReadProgramText(const std::filesystem::path& file)
+{
+    const std::string bytes = ReadBytes(file);
+    std::string text;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            char32_t c = UnitAt(bytes, i);
+            if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+                const char32_t low = UnitAt(bytes, i + 2);
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+            AppendUtf8(text, c);
+        }
+    } else {
+        text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
+    }
+    std::string lines;
+    for (const char c : text)
+        if (c != '\r')
+            lines += c;
+    return lines;
+}
+
+std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::size_t minimumLength)
+{
+    const std::string bytes = ReadBytes(file);
+    // A string may start at an even or an odd byte: both alignments, ordered by where each starts.
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (std::size_t alignment = 0; alignment < 2; ++alignment) {
+        std::string current;
+        std::size_t length = 0;
+        std::size_t start = alignment;
+        const auto finish = [&](std::size_t next) {
+            if (length >= minimumLength)
+                found.emplace_back(start, current);
+            current.clear();
+            length = 0;
+            start = next;
+        };
+        for (std::size_t i = alignment; i + 1 < bytes.size(); i += 2) {
+            const char16_t c = UnitAt(bytes, i);
+            if (c >= 0x20 && c != 0x7F && !(c >= 0xD800 && c < 0xE000) && c != 0xFFFF && c != 0xFFFE) {
+                AppendUtf8(current, c);
+                ++length;
+            } else {
+                finish(i + 2);
+            }
+        }
+        finish(bytes.size());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> strings;
+    for (auto& [offset, text] : found)
+        strings.push_back(std::move(text));
+    return strings;
+}
+
+std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const std::string& heading)
+{
+    std::vector<std::vector<double>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    bool headingSeen = false;
+    bool ruleSeen = false;
+    while (std::getline(lines, line)) {
+        if (!headingSeen) {
+            headingSeen = line.find(heading) != std::string::npos;
+            continue;
+        }
+        if (!ruleSeen) {
+            ruleSeen = line.find("-----") != std::string::npos;
+            continue;
+        }
+        std::istringstream words(line);
+        std::vector<double> row;
+        for (std::string word; words >> word;) {
+            if (!IsNumber(word))
+                return rows;
+            row.push_back(std::stod(word));
+        }
+        if (row.empty())
+            return rows;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace acceptance

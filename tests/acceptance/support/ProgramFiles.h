@@ -1,0 +1,21 @@
+#pragma once
+// Reading what the program wrote, as a user reads it: its text exports and reports (UTF-16
+// with a byte-order mark, or UTF-8) and the analyser unit's log (Unit > Log).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace acceptance {
+
+// A text file the program wrote, as UTF-8 with "\n" line ends ("" when it cannot be read).
+std::string ReadProgramText(const std::filesystem::path& file);
+
+// The texts of a binary file's UTF-16 strings (the unit log's entries), in file order.
+std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::size_t minimumLength = 4);
+
+// The rows of numbers of a text table: the lines after the first dashed rule ("-----") that
+// follows the first line containing heading, up to the first line that is not all numbers.
+// Empty when the heading or the rule is missing.
+std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const std::string& heading);
+
+}  // namespace acceptance
