@@ -4,6 +4,7 @@
 // Each file is written whole or not at all.
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -163,6 +164,10 @@ int main(int argc, char** argv)
     const std::string markdown = helpdocs::HelpMarkdown(readme, pages);
 
     QTextDocument document;
+    // Body text as a reader expects it on a page and in a browser (Qt's default is 9 pt).
+    QFont font = document.defaultFont();
+    font.setPointSize(10);
+    document.setDefaultFont(font);
     document.setBaseUrl(QUrl::fromLocalFile(source + "/docs/"));
     document.setMarkdown(QString::fromStdString(markdown));
     document.setMetaInformation(QTextDocument::DocumentTitle, document.begin().text());
