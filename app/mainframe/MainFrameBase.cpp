@@ -292,7 +292,8 @@ void CMainFrameBase::UpdateMenuStates()
 {
     const CFileSubsystem* files = GetFileSubsystem();
     const bool restricted = files && files->IsRestricted();
-    menu_states::UpdateRestrictedStates(*m_menu, restricted, menu_states::IsLibraryAvailable());
+    menu_states::UpdateRestrictedStates(*m_menu, restricted, menu_states::IsLibraryAvailable(),
+                                        !restricted && menu_states::IsVideoPageAvailable());
     menu_states::UpdateUnboundStates(*m_menu);
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/mainframe/HelpCommands.h"
+#include "core/files/FileSpec.h"
 #include "storage/selection/Libraries.h"
 #include "ui/events/Event.h"
 #include "ui/menus/zMenu.h"
@@ -15,7 +17,24 @@ std::function<bool()>& LibraryQuery()
     return query;
 }
 
+std::function<bool()>& VideoPageQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
 }  // namespace
+
+void SetVideoPageQuery(std::function<bool()> query)
+{
+    VideoPageQuery() = std::move(query);
+}
+
+bool IsVideoPageAvailable()
+{
+    const std::function<bool()>& query = VideoPageQuery();
+    return query ? query() : CHelpCommands::GetVideoPage().Exists();
+}
 
 void SetLibraryQuery(std::function<bool()> query)
 {
@@ -28,12 +47,13 @@ bool IsLibraryAvailable()
     return query ? query() : NLibraries::AnyLibraryExists();
 }
 
-void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable)
+void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable, bool videoPageAvailable)
 {
-    for (unsigned command :
-         {kUnitsCommand, kVideosCommand, kGraphDefaultsCommand, kServiceModeCommand, kConvertFilesCommand})
+    for (unsigned command : {kUnitsCommand, kGraphDefaultsCommand, kServiceModeCommand, kConvertFilesCommand})
         menu.EnableMenuItem(command, !restricted);
     menu.EnableMenuItem(kLibraryManagerCommand, !restricted && libraryAvailable);
+    // A command that could only say its page is missing is greyed instead.
+    menu.EnableMenuItem(kVideosCommand, !restricted && videoPageAvailable);
 }
 
 void UpdateUnboundStates(zMenu& menu)

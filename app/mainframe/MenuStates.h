@@ -2,7 +2,8 @@
 // The frame's own menu states, set each time a menu opens: while the user is restricted
 // (the file subsystem's "RestrictUser" flag) the units, video page, graph defaults,
 // service mode and file conversion commands are grayed; the library manager also while
-// no library exists to manage. Commands that the parts still to come bind (the report
+// no library exists to manage, and the video page while the program folder has no video
+// page to open (this model ships none). Commands that the parts still to come bind (the report
 // windows, report files, heat of adsorption, the list-files and audit-trail reports) are
 // grayed while nothing answers them, so that no menu item does nothing without a word;
 // each is enabled as soon as its part binds its handler on the main menu.
@@ -35,7 +36,12 @@ constexpr unsigned kPrintCommand = 57607;
 void SetLibraryQuery(std::function<bool()> query);
 bool IsLibraryAvailable();
 
-void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable);
+// Whether the program folder holds the video page (video/videos.html). Tests answer it
+// here; an empty query puts that back.
+void SetVideoPageQuery(std::function<bool()> query);
+bool IsVideoPageAvailable();
+
+void UpdateRestrictedStates(CMenu& menu, bool restricted, bool libraryAvailable, bool videoPageAvailable);
 // Grays each command of the later parts that no menu-command handler answers; enables
 // those that one does.
 void UpdateUnboundStates(zMenu& menu);

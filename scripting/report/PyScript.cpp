@@ -76,6 +76,7 @@ CPyScript::CPyScript(std::shared_ptr<CUDRSubReport> output, const CStr& titlePre
             // Every isotherm's results come from the sample's own report types.
             if (CReportTypeBase* type = first != nullptr ? first->GetReportType(key.reportNumber) : nullptr)
                 type->ExportResults(*record, k);
+            KeepReportKey(*record, key.key);
             results.push_back(std::move(record));
         }
         m_results.push_back(std::move(results));
@@ -104,6 +105,15 @@ CPyScript::CPyScript(std::shared_ptr<CUDRSubReport> output, const CStr& titlePre
 }
 
 CPyScript::~CPyScript() = default;
+
+void CPyScript::KeepReportKey(SReportResults& record, const CStr& key)
+{
+    if (record.name == key)
+        return;
+    if (record.text.IsEmpty())
+        record.text = record.name;
+    record.name = key;
+}
 
 CStr CPyScript::GetDataType() const { return CStr(u"Physisorption"); }
 

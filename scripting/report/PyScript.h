@@ -66,6 +66,10 @@ public:
     static void SelectPoints(const SRows& rows, const std::vector<std::uint16_t>& adsorptionFlags,
                              const std::vector<std::uint16_t>& desorptionFlags, const CPressureRange& range,
                              SData& data);
+    // A report type's export names a distribution's record "incremental distribution":
+    // the record keeps the report's key (the script asks orx.report('bjhads', ...)) and
+    // that name becomes its series' name.
+    static void KeepReportKey(SReportResults& record, const CStr& key);
     // The isotherm's points and properties.
     static SData BuildData(const GAD& isotherm, const CPressureRange& range);
 

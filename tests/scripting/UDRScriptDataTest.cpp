@@ -141,6 +141,25 @@ TEST(UDRScriptData, ReportResultsAndImportsBecomeDicts)
               "{1: {'Set A': [[3.0], [0.1]]}}");
 }
 
+// A pore-size report's export names its record "incremental distribution"; the script
+// still finds it under the report's key, as the documented call asks for it.
+TEST(UDRScriptData, ExportedDistributionIsFoundUnderItsReportKey)
+{
+    auto bjh = std::make_shared<SReportResults>(CStr(u"bjhads"));
+    bjh->name = CStr(u"incremental distribution");  // as CBJHBaseReportType::ExportResults leaves it
+    bjh->xValues = {20.0, 10.0};
+    bjh->yValues = {0.01, 0.02};
+    CPyScript::KeepReportKey(*bjh, CStr(u"bjhads"));
+    auto bet = std::make_shared<SReportResults>(CStr(u"bet"));
+    bet->values["surface area"] = 12.5;
+    CPyScript::KeepReportKey(*bet, CStr(u"bet"));
+    EXPECT_EQ(ShownBy("import orx\n"
+                        "w, v, name = orx.report('bjhads', 'incremental distribution')\n"
+                        "show(w.tolist(), v.tolist(), name, orx.report('bet'), orx.report('bjhads'))",
+                        {OneIsotherm(0.25)}, {{bjh, bet}}),
+              "[20.0, 10.0] [0.01, 0.02] incremental distribution ['surface area'] ['incremental distribution']");
+}
+
 TEST(UDRScriptData, UnequalDataAndResultsFillNothing)
 {
     // The run ends before the script: nothing is shown and nothing is harvested.

@@ -10,9 +10,11 @@
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/UserTool.h"
 #include "core/text/Format.h"
+#include "platform/ProgramFolder.h"
 #include "platform/gui/ShellOpen.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace mainframe_test {
 namespace VESTRA_TEST_FILE {
@@ -161,6 +163,23 @@ TEST_F(HelpCommandsTest, HelpCommandOpensTheHelpFileInTheProgramFolder)
     Write(name);
     EXPECT_EQ(Fire(CHelpCommands::kHelpCommand), 1);
     EXPECT_EQ(opener.calls, Calls({OpenCall(Path(name))}));
+}
+
+// The files the build wrote beside the program are the ones the commands open: Help
+// Topics the help PDF, Manual and F1 the manual page, each at once and without a warning.
+TEST_F(HelpCommandsTest, ShippedHelpOpensFromTheProgramFolder)
+{
+    const std::filesystem::path program = PathFromEnvironment("VESTRA_PROGRAM_DIR");
+    platform::SetProgramFolder(program, "vestra");
+    const std::string help = (program / CStr(CHelpCommands::kHelpFileName).ToUtf8()).string();
+    const std::string manual = (program / "manual" / "index.htm").string();
+    ASSERT_TRUE(std::filesystem::is_regular_file(help)) << help;
+    ASSERT_TRUE(std::filesystem::is_regular_file(manual)) << manual;
+    EXPECT_EQ(Fire(CHelpCommands::kHelpCommand), 1);
+    EXPECT_EQ(Fire(CHelpCommands::kManualCommand), 1);
+    OpenManual(Frame());
+    EXPECT_EQ(opener.calls, Calls({OpenCall(help), OpenCall(manual), OpenCall(manual)}));
+    EXPECT_TRUE(shown->texts.empty()) << testing::PrintToString(shown->texts);
 }
 
 TEST_F(HelpCommandsTest, WebSiteOpensItsAddressAndWarnsWhenNothingOpensIt)

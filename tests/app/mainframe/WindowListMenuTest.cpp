@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -22,11 +23,13 @@
 #include "app/mainframe/MenuStates.h"
 #include "app/mainframe/WindowListMenu.h"
 #include "app/mainframe/WindowMenuDlg.h"
+#include "platform/ProgramFolder.h"
 #include "platform/gui/MenuBuilder.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/mainframe/FrameViewsBinding.h"
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/TempFolder.h"
 
 namespace winlist_test {
 namespace VESTRA_TEST_FILE {
@@ -298,6 +301,7 @@ protected:
         frame.reset();
         SetFileSubsystem(nullptr);
         menu_states::SetLibraryQuery({});
+        menu_states::SetVideoPageQuery({});
     }
 
     // A file subsystem that loaded the setting "RestrictUser".
@@ -337,6 +341,7 @@ TEST_F(MenuStatesTest, RestrictionGraysTheCommandsAndLibraryManagerNeedsALibrary
         SCOPED_TRACE(c.restrictUser * 10 + c.library);
         UseFileSubsystem(c.restrictUser);
         menu_states::SetLibraryQuery([library = c.library] { return library; });
+        menu_states::SetVideoPageQuery([] { return true; });
         emit frame->GetWindowMenu()->aboutToShow();
         for (unsigned command : restrictedCommands)
             EXPECT_EQ(Enabled(command), c.commandsEnabled) << command;
@@ -344,6 +349,27 @@ TEST_F(MenuStatesTest, RestrictionGraysTheCommandsAndLibraryManagerNeedsALibrary
         // Commands outside the set keep their state.
         EXPECT_TRUE(Enabled(1032));
     }
+}
+
+TEST_F(MenuStatesTest, VideosIsGreyedWhileTheProgramFolderHasNoVideoPage)
+{
+    const std::filesystem::path saved = platform::ProgramFolder();
+    TempFolder program;
+    platform::SetProgramFolder(program.Path(), "vestra");
+    UseFileSubsystem(0);
+    for (bool present : {false, true, false}) {
+        SCOPED_TRACE(present);
+        std::filesystem::remove_all(program.Path() / "video");
+        if (present) {
+            std::filesystem::create_directories(program.Path() / "video");
+            std::ofstream(program.Path() / "video" / "videos.html") << "<html></html>";
+        }
+        emit frame->GetWindowMenu()->aboutToShow();
+        EXPECT_EQ(Enabled(1304), present);
+        EXPECT_TRUE(Enabled(1303));  // the manual and the help file stay
+        EXPECT_TRUE(Enabled(57670));
+    }
+    platform::SetProgramFolder(saved, "vestra");
 }
 
 TEST_F(MenuStatesTest, WithoutFileSubsystemNothingIsRestricted)

@@ -1,0 +1,118 @@
+// A user asks for help: Help > Help Topics opens the help PDF and Help > Manual and F1 the
+// manual page, both shipped in the program folder, at once and without a warning; Videos,
+// which has no page, is greyed and its key does nothing. The desktop's opener (xdg-open, which the
+// program's desktop asks) is one that writes down what it was given.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+namespace fs = std::filesystem;
+
+class HelpMenu : public AcceptanceTest {
+protected:
+    // A folder holding the recording opener, put first in the PATH the program inherits.
+    fs::path InstallRecordingOpener(ProgramSession& desktop)
+    {
+        const fs::path folder = desktop.OutputFolder() / "opener";
+        fs::create_directories(folder);
+        m_opened = folder / "opened.txt";
+        {
+            std::ofstream script(folder / "xdg-open");
+            script << "#!/bin/sh\necho \"$1\" >> '" << m_opened.string() << "'\n";
+        }
+        fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+        m_savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", (folder.string() + ":" + m_savedPath).c_str(), 1);
+        return folder;
+    }
+    void TearDown() override
+    {
+        if (!m_savedPath.empty())
+            ::setenv("PATH", m_savedPath.c_str(), 1);
+        AcceptanceTest::TearDown();
+    }
+    std::string Opened() const
+    {
+        std::ifstream in(m_opened);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static std::string FileUrl(const fs::path& path) { return "file://" + path.string() + "\n"; }
+
+    // The program's open popup menus: its visible windows without a title. (A menu opened a
+    // second time is no longer marked as a drop-down menu, so MenuOpen misses it.)
+    static int PopupCount(ProgramSession& desktop)
+    {
+        // A search that finds nothing (a window going away meanwhile) answers -1: ask again.
+        try {
+            int count = 0;
+            std::istringstream ids(desktop.Tool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}));
+            for (WindowId id; ids >> id;)
+                count += desktop.WindowTitle(id).empty() ? 1 : 0;
+            return count;
+        } catch (const StepFailed&) {
+            return -1;
+        }
+    }
+    // Opens the Help menu by its key and waits until it shows, pressing the key again now
+    // and then while it does not (as ProgramSession::OpenMenu does).
+    static void OpenHelpMenu(ProgramSession& desktop, const std::string& step)
+    {
+        int polls = 0;
+        desktop.WaitUntil(
+            [&] {
+                if (PopupCount(desktop) == 1)
+                    return true;
+                if (polls++ % 10 == 0)
+                    desktop.Key("alt+h");
+                return false;
+            },
+            step);
+    }
+
+    fs::path m_opened;
+    std::string m_savedPath;
+};
+
+TEST_F(HelpMenu, HelpTopicsManualAndF1OpenTheShippedHelpAndVideosIsGreyed)
+{
+    ProgramSession& desktop = Session();
+    InstallRecordingOpener(desktop);
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const fs::path program = desktop.ProgramFolder();
+    ASSERT_TRUE(fs::is_regular_file(program / "vestra-help.pdf"));
+    ASSERT_TRUE(fs::is_regular_file(program / "manual" / "index.htm"));
+
+    const std::string help = FileUrl(fs::canonical(program / "vestra-help.pdf"));
+    const std::string manual = FileUrl(fs::canonical(program / "manual" / "index.htm"));
+    OpenHelpMenu(desktop, "the Help menu open for Help Topics");
+    desktop.Key("t");
+    desktop.WaitUntil([&] { return Opened() == help; }, "the help PDF handed to the desktop");
+    OpenHelpMenu(desktop, "the Help menu open for Manual");
+    desktop.Key("m");
+    desktop.WaitUntil([&] { return Opened() == help + manual; }, "the manual page handed to the desktop");
+    desktop.Key("F1");
+    desktop.WaitUntil([&] { return Opened() == help + manual + manual; }, "the manual page again after F1");
+
+    // Videos is greyed: its key opens nothing.
+    OpenHelpMenu(desktop, "the Help menu open for Videos");
+    desktop.Key("v");
+    desktop.Key("Escape Escape");
+    desktop.WaitUntil([&] { return PopupCount(desktop) == 0; }, "the Help menu closed after Esc");
+    EXPECT_EQ(Opened(), help + manual + manual);
+    // No warning came up: the main window kept the keyboard.
+    EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front"), main);
+    EXPECT_EQ(desktop.FindWindows(kMainWindowTitle).size(), 1u);
+
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+}
+
+}  // namespace VESTRA_TEST_FILE
