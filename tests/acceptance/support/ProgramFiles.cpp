@@ -5,27 +5,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/TextCodec.h"
+
 namespace acceptance {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string ReadBytes(const std::filesystem::path& file)
 {
@@ -52,15 +35,10 @@ std::string ReadProgramText(const std::filesystem::path& file)
     const std::string bytes = ReadBytes(file);
     std::string text;
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            char32_t c = UnitAt(bytes, i);
-            if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
-                const char32_t low = UnitAt(bytes, i + 2);
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-            AppendUtf8(text, c);
-        }
+        std::u16string units;
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+            units += UnitAt(bytes, i);
+        text = platform::EncodeUtf8(units);
     } else {
         text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
     }
@@ -90,7 +68,7 @@ std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::si
         for (std::size_t i = alignment; i + 1 < bytes.size(); i += 2) {
             const char16_t c = UnitAt(bytes, i);
             if (c >= 0x20 && c != 0x7F && !(c >= 0xD800 && c < 0xE000) && c != 0xFFFF && c != 0xFFFE) {
-                AppendUtf8(current, c);
+                current += platform::EncodeUtf8(std::u16string(1, c));
                 ++length;
             } else {
                 finish(i + 2);
