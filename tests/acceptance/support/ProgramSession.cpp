@@ -1,0 +1,356 @@
+#include "tests/acceptance/support/ProgramSession.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <regex>
+#include <thread>
+
+#include "tests/support/EnvironmentPath.h"
+
+namespace acceptance {
+namespace fs = std::filesystem;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPollInterval = std::chrono::milliseconds(200);
+// The screen the README's pictures and the walks of the program use.
+constexpr const char* kScreen = "1600x1000x24";
+
+std::string SecondsText(acceptance::Seconds limit) { return std::to_string(limit.count()) + " s"; }
+
+std::vector<WindowId> ParseWindowIds(const std::string& output)
+{
+    std::vector<WindowId> windows;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+            windows.push_back(std::stoul(line));
+    return windows;
+}
+
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// Reads what Xvfb writes to -displayfd: its display number and a newline.
+std::string ReadDisplayNumber(int fd, std::chrono::milliseconds limit)
+{
+    std::string text;
+    const auto deadline = Clock::now() + limit;
+    while (text.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return {};
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return {};
+        char buffer[32];
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count <= 0)
+            return {};
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return Trimmed(text.substr(0, text.find('\n')));
+}
+
+}  // namespace
+
+ProgramSession::ProgramSession(fs::path outputFolder) : m_output(std::move(outputFolder))
+{
+    fs::remove_all(m_output);
+    fs::create_directories(m_output);
+    m_home = m_output / "home";
+    fs::create_directories(m_home);
+    char runtime[] = "/tmp/vestra-acceptance-XXXXXX";
+    if (!::mkdtemp(runtime))
+        throw StepFailed(std::string("no runtime folder: ") + std::strerror(errno));
+    m_runtime = runtime;
+    StartDisplay();
+}
+
+ProgramSession::~ProgramSession()
+{
+    m_program.reset();
+    m_windowManager.reset();
+    m_xserver.reset();
+    std::error_code ignored;
+    fs::remove_all(m_runtime, ignored);
+}
+
+EnvironmentChanges ProgramSession::DesktopEnvironment() const
+{
+    return {
+        {"DISPLAY", m_display},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"HOME", m_home.string()},
+        {"XDG_CONFIG_HOME", (m_home / ".config").string()},
+        {"XDG_DATA_HOME", (m_home / ".local/share").string()},
+        {"XDG_CACHE_HOME", (m_home / ".cache").string()},
+        {"XDG_RUNTIME_DIR", m_runtime.string()},
+        // Nothing of the developer's own desktop session reaches the program.
+        {"XAUTHORITY", ""},
+        {"WAYLAND_DISPLAY", ""},
+        {"SESSION_MANAGER", ""},
+        {"DBUS_SESSION_BUS_ADDRESS", ""},
+        {"NO_AT_BRIDGE", "1"},
+    };
+}
+
+void ProgramSession::StartDisplay()
+{
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        throw StepFailed(std::string("no pipe: ") + std::strerror(errno));
+    try {
+        m_xserver = std::make_unique<StartedProcess>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(channel[1]), "-screen", "0", kScreen,
+                                     "-nolisten", "tcp"},
+            EnvironmentChanges{}, m_output / "xvfb.log", channel[1]);
+    } catch (...) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        throw;
+    }
+    ::close(channel[1]);
+    const std::string number = ReadDisplayNumber(channel[0], std::chrono::seconds(60));
+    ::close(channel[0]);
+    if (number.empty())
+        Fail("the X server (Xvfb) did not name its display within 60 s; see xvfb.log");
+    m_display = ":" + number;
+
+    m_windowManager = std::make_unique<StartedProcess>(std::vector<std::string>{"openbox", "--sm-disable"},
+                                                       DesktopEnvironment(), m_output / "openbox.log");
+    // The window manager is in charge once it has set its check window on the root.
+    WaitUntil(
+        [this] {
+            const ToolResult result = TryTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+            return result.exitStatus == 0 && result.output.find("window id #") != std::string::npos;
+        },
+        "the window manager (openbox) taking charge of the display", Seconds(60));
+}
+
+void ProgramSession::Fail(const std::string& what)
+{
+    throw StepFailed(what + " [screen, logs and program folder: " + m_output.string() + "]");
+}
+
+ToolResult ProgramSession::TryTool(const std::vector<std::string>& argv, acceptance::Seconds limit)
+{
+    return RunTool(argv, DesktopEnvironment(), m_output / "tools.log", limit);
+}
+
+std::string ProgramSession::Tool(const std::vector<std::string>& argv, acceptance::Seconds limit)
+{
+    const ToolResult result = TryTool(argv, limit);
+    if (result.exitStatus != 0) {
+        std::string line;
+        for (const std::string& argument : argv)
+            line += (line.empty() ? "" : " ") + argument;
+        Fail("\"" + line + "\" " +
+             (result.exitStatus < 0 ? "did not end within " + SecondsText(limit)
+                                    : "failed (status " + std::to_string(result.exitStatus) + ", see tools.log)"));
+    }
+    return result.output;
+}
+
+// ---- The program ----
+
+void ProgramSession::StartProgram()
+{
+    if (m_program && m_program->Alive())
+        Fail("StartProgram: the program is running already");
+    const fs::path source = PathFromEnvironment("VESTRA_SOURCE_DIR");
+    const fs::path program = m_output / "program";
+    if (!m_programFolderMade) {
+        Tool({(source / "tools/demo-program-folder").string(), PathFromEnvironment("VESTRA_BUILD_DIR").string(),
+              program.string()},
+             acceptance::Seconds(120));
+        m_programFolderMade = true;
+    }
+    m_program = std::make_unique<StartedProcess>(
+        std::vector<std::string>{(source / "tools/run-demo").string(), program.string()}, DesktopEnvironment(),
+        ProgramLog());
+}
+
+bool ProgramSession::ProgramAlive() { return m_program && m_program->Alive(); }
+
+int ProgramSession::WaitForProgramExit(const std::string& step, acceptance::Seconds limit)
+{
+    if (!m_program)
+        Fail("WaitForProgramExit: the program was never started");
+    const std::optional<int> status = m_program->WaitForExit(limit);
+    if (!status)
+        Fail("The step \"" + step + "\" did not come within " + SecondsText(limit) + ": the program (process " +
+             std::to_string(m_program->Pid()) + ") is still running");
+    return *status;
+}
+
+void ProgramSession::StopProgram()
+{
+    if (m_program)
+        m_program->Stop();
+}
+
+fs::path ProgramSession::ProgramFolder() const { return m_output / "program" / "bin"; }
+
+// ---- Windows ----
+
+std::vector<WindowId> ProgramSession::FindWindows(const std::string& titleRegex)
+{
+    // Status 1 is "no window matched".
+    return ParseWindowIds(TryTool({"xdotool", "search", "--onlyvisible", "--name", titleRegex}).output);
+}
+
+void ProgramSession::WaitUntil(const std::function<bool()>& holds, const std::string& step,
+                               acceptance::Seconds limit)
+{
+    const auto deadline = Clock::now() + limit;
+    while (!holds()) {
+        if (Clock::now() >= deadline)
+            Fail("The step \"" + step + "\" did not come within " + SecondsText(limit));
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+WindowId ProgramSession::WaitForWindow(const std::string& titleRegex, const std::string& step,
+                                       acceptance::Seconds limit)
+{
+    WindowId found = 0;
+    WaitUntil(
+        [&] {
+            const std::vector<WindowId> windows = FindWindows(titleRegex);
+            if (windows.empty())
+                return false;
+            found = windows.front();
+            return true;
+        },
+        step + " (a window titled /" + titleRegex + "/)", limit);
+    return found;
+}
+
+WindowId ProgramSession::WaitForActiveWindow(const std::string& titleRegex, const std::string& step,
+                                             acceptance::Seconds limit)
+{
+    const std::regex title(titleRegex, std::regex::ECMAScript | std::regex::icase);
+    WindowId found = 0;
+    std::string lastTitle;
+    try {
+        WaitUntil(
+            [&] {
+                const std::optional<WindowId> active = ActiveWindow();
+                if (!active)
+                    return false;
+                lastTitle = WindowTitle(*active);
+                found = *active;
+                return std::regex_search(lastTitle, title) && IsMapped(*active);
+            },
+            step + " (the window in front titled /" + titleRegex + "/)", limit);
+    } catch (const StepFailed& failed) {
+        throw StepFailed(std::string(failed.what()) + "; in front: \"" + lastTitle + "\"");
+    }
+    return found;
+}
+
+void ProgramSession::WaitForNoWindow(const std::string& titleRegex, const std::string& step,
+                                     acceptance::Seconds limit)
+{
+    WaitUntil([&] { return FindWindows(titleRegex).empty(); }, step + " (no window titled /" + titleRegex + "/)",
+              limit);
+}
+
+WindowId ProgramSession::WaitForMainWindow(const std::string& step, acceptance::Seconds limit)
+{
+    return WaitForWindow(kMainWindowTitle, step, limit);
+}
+
+std::optional<WindowId> ProgramSession::ActiveWindow()
+{
+    const std::vector<WindowId> windows = ParseWindowIds(TryTool({"xdotool", "getactivewindow"}).output);
+    if (windows.empty() || windows.front() == 0)
+        return std::nullopt;
+    return windows.front();
+}
+
+std::string ProgramSession::WindowTitle(WindowId window)
+{
+    return Trimmed(TryTool({"xdotool", "getwindowname", std::to_string(window)}).output);
+}
+
+std::string ProgramSession::ActiveWindowTitle()
+{
+    const std::optional<WindowId> active = ActiveWindow();
+    return active ? WindowTitle(*active) : std::string();
+}
+
+bool ProgramSession::IsMapped(WindowId window)
+{
+    const ToolResult result = TryTool({"xwininfo", "-id", std::to_string(window)});
+    return result.exitStatus == 0 && result.output.find("Map State: IsViewable") != std::string::npos;
+}
+
+void ProgramSession::Activate(WindowId window)
+{
+    Tool({"xdotool", "windowactivate", std::to_string(window)});
+    WaitUntil([&] { return ActiveWindow() == window; },
+              "the window \"" + WindowTitle(window) + "\" coming in front", acceptance::Seconds(30));
+}
+
+// ---- Keyboard and mouse ----
+
+void ProgramSession::Key(const std::string& keys)
+{
+    std::vector<std::string> argv{"xdotool", "key", "--clearmodifiers", "--delay", "80"};
+    std::istringstream names(keys);
+    for (std::string name; names >> name;)
+        argv.push_back(name);
+    Tool(argv);
+}
+
+void ProgramSession::Type(const std::string& text)
+{
+    Tool({"xdotool", "type", "--clearmodifiers", "--delay", "40", "--", text}, acceptance::Seconds(60));
+}
+
+void ProgramSession::Click(int x, int y, int button)
+{
+    Tool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
+}
+
+void ProgramSession::ClickInWindow(WindowId window, int x, int y, int button)
+{
+    Tool({"xdotool", "mousemove", "--window", std::to_string(window), "--sync", std::to_string(x),
+          std::to_string(y), "click", std::to_string(button)});
+}
+
+// ---- Files ----
+
+void ProgramSession::WaitForFile(const fs::path& file, const std::string& step, acceptance::Seconds limit)
+{
+    WaitUntil(
+        [&] {
+            std::error_code ec;
+            return fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0;
+        },
+        step + " (the file " + file.string() + ")", limit);
+}
+
+fs::path ProgramSession::Screenshot(const std::string& name)
+{
+    const fs::path file = m_output / (name + ".png");
+    TryTool({"import", "-display", m_display, "-window", "root", file.string()}, acceptance::Seconds(60));
+    return file;
+}
+
+}  // namespace acceptance
