@@ -594,21 +594,20 @@ void CMainFrameBase::closeEvent(QCloseEvent* event)
 
 bool CMainFrameBase::RunClosingSequence()
 {
-    const bool attached = m_placement->GetWindow() != nullptr;
-    m_placement->Detach(true);
-    update();
     if (m_forcedClose && m_closeMessageId != 0)
         CLogMessage().Warning(static_cast<unsigned int>(m_closeMessageId));
     // The instrument side is asked before any window closes: a refusal leaves every window
     // (and the run it shows) as it was.
     const bool instrumentsAgree = !m_closeHooks.mayCloseInstruments || m_closeHooks.mayCloseInstruments();
     const bool containersClosed = (instrumentsAgree || m_forcedClose) && CloseAllContainers();
-    if (!m_forcedClose && (!containersClosed || !instrumentsAgree)) {
-        // The program stays open: the placement keeps following the window.
-        if (attached)
-            m_placement->Attach(m_placementWindow.get(), false);
+    // The placement stays attached until the close goes ahead: attaching it again after a
+    // refusal would apply the stored placement to the window, hidden, and leave the
+    // program running out of the user's reach.
+    if (!m_forcedClose && (!containersClosed || !instrumentsAgree))
         return false;
-    }
+    // The placement is saved as the window stands, before anything of it goes.
+    m_placement->Detach(true);
+    update();
     m_closing = true;
     if (m_closeHooks.saveGraphDefaults)
         m_closeHooks.saveGraphDefaults();

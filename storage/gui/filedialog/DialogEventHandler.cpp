@@ -269,14 +269,28 @@ void CDialogEventHandler::OnFolderChange(CShellFileDialog& dialog)
     if (!m_firstNavigation)
         return;
     m_firstNavigation = false;
-    if (QAbstractButton* accept = dialog.AcceptButton())
-        accept->setFocus();
+    FocusFirstControl(dialog);
     if (QHeaderView* header = dialog.DetailsHeader()) {
         std::vector<SColumnKey> columns = NFileDialogColumns::LoadColumns();
         if (columns.empty())
             columns = NFileDialogColumns::DefaultColumns(type.kind, type.withStatusFilter != 0);
         NFileDialogColumns::ApplyColumns(*header, columns);
     }
+}
+
+void CDialogEventHandler::FocusFirstControl(CShellFileDialog& dialog)
+{
+    // A save dialog waits for a name: what the user types at once replaces the proposed
+    // one, as in any desktop save dialog. With the focus on the accept button the typed
+    // name was lost, its space pressed the button, and the rest of it reached the window
+    // below once the dialog had closed.
+    QLineEdit* nameBox = dialog.NameBox();
+    if (dialog.IsSaveDialog() && nameBox && !nameBox->isHidden()) {
+        dialog.SelectProposedName();
+        return;
+    }
+    if (QAbstractButton* accept = dialog.AcceptButton())
+        accept->setFocus();
 }
 
 void CDialogEventHandler::OnTypeChange(CShellFileDialog& dialog, int typeIndex)

@@ -37,6 +37,9 @@ public:
 
 private:
     bool CheckFile(CShellFileDialog& dialog, const CFileSpec& spec, bool single);
+    // On the first navigation: a save dialog's name box, its proposed name selected;
+    // otherwise the accept button.
+    void FocusFirstControl(CShellFileDialog& dialog);
     void SaveColumns(CShellFileDialog& dialog);
 
     CFileSelector& m_selector;

@@ -192,6 +192,31 @@ void CShellFileDialog::SelectListedFiles()
         view->selectionModel()->select(files, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void CShellFileDialog::SelectProposedName()
+{
+    QLineEdit* nameBox = NameBox();
+    if (!nameBox)
+        return;
+    nameBox->setFocus();
+    nameBox->selectAll();
+    m_keepNameSelected = true;
+}
+
+void CShellFileDialog::changeEvent(QEvent* event)
+{
+    QFileDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_keepNameSelected)
+        return;
+    m_keepNameSelected = false;
+    // Until the window is active the dialog writes the name of the file its view selects
+    // into the name box again (a proposed file that exists, once the folder is listed),
+    // which leaves the cursor behind the name: what the user typed would be appended.
+    // From now on the name box holds the focus and the dialog leaves it alone.
+    QLineEdit* nameBox = NameBox();
+    if (nameBox && focusWidget() == nameBox && !nameBox->isModified())
+        nameBox->selectAll();
+}
+
 void CShellFileDialog::SetTypes(const std::vector<SFileFilter>& filters, int typeIndex)
 {
     m_types.clear();

@@ -50,11 +50,16 @@ public:
     // The files of the accepted OK (full paths).
     const QStringList& AcceptedFiles() const { return m_acceptedFiles; }
 
+    // The name box gets the focus with its name selected, selected again when the window
+    // first becomes active (the dialog may write the name again before that).
+    void SelectProposedName();
+
     // OK: the handler's checks first; a refused OK keeps the dialog open.
     void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,6 +78,7 @@ private:
     bool m_chooseAllListed = false;
     QString m_startFolder;
     bool m_returning = false;
+    bool m_keepNameSelected = false;
 };
 
 // Hides the name box and its label (folder selections).

@@ -82,6 +82,45 @@ TEST_F(MainFramePlacementTest, RefusedCloseKeepsTheWindowAndItsPlacementFollowin
     EXPECT_NE(frame->GetPlacement().GetWindow(), nullptr);
 }
 
+// "No" at exit leaves the window shown where it was, however often it is asked; the
+// placement then follows the window and a later close goes ahead. The placement is stored
+// from the first start on, as in every start after the first.
+TEST_F(MainFramePlacementTest, RefusedCloseLeavesTheWindowShownWhereItWas)
+{
+    auto frame = std::make_unique<CMainFrameBase>();
+    bool agree = false;
+    bool shutDown = false;
+    SMainFrameCloseHooks hooks;
+    hooks.mayCloseInstruments = [&agree] { return agree; };
+    hooks.shutDownInstruments = [&shutDown] { shutDown = true; };
+    frame->SetCloseHooks(hooks);
+    frame->RestoreWindowPlacement(Settings());
+    ASSERT_TRUE(frame->GetPlacement().IsStored());
+    frame->setGeometry(130, 140, 600, 450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == QRect(130, 140, 600, 450); }, 10000));
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        SCOPED_TRACE(refusal);
+        EXPECT_FALSE(frame->close());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_EQ(frame->geometry(), QRect(130, 140, 600, 450));
+        EXPECT_FALSE(shutDown);
+    }
+    frame->setGeometry(150, 160, 600, 450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == QRect(150, 160, 600, 450); }, 10000));
+    agree = true;
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(shutDown);
+    EXPECT_FALSE(frame->isVisible());
+    const auto stored = Stored();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->placement.showCmd, SWindowPlacement::SW_SHOWNORMAL);
+    EXPECT_EQ(stored->placement.left, 150);
+    EXPECT_EQ(stored->placement.top, 160);
+    EXPECT_EQ(stored->placement.right - stored->placement.left, 600);
+}
+
 TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAnswers)
 {
     auto frame = std::make_unique<CMainFrameBase>();
