@@ -47,8 +47,15 @@ void CMdiActivationKeeper::Forget(const QMdiSubWindow* window)
 
 bool CMdiActivationKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
-        if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) OnHidden(window);
+    auto* window = qobject_cast<QMdiSubWindow*>(watched);
+    if (window == nullptr) return false;
+    if (event->type() == QEvent::Close) {
+        m_closing = window;
+    } else if (event->type() == QEvent::Hide) {
+        // Maximizing hides a window for a moment and shows it again: only a window that is
+        // closed, or hidden while not maximized, hands the user on.
+        if (m_closing == window || !window->isMaximized()) OnHidden(window);
+    }
     return false;
 }
 
@@ -58,28 +65,20 @@ void CMdiActivationKeeper::OnHidden(QMdiSubWindow* window)
     const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
     const bool userWasHere = GetCurrent() == window || m_area->activeSubWindow() == window ||
                              (focus != nullptr && window->isAncestorOf(focus));
-    if (!userWasHere || m_target) {
-        Forget(window);
-        return;
-    }
-    // Whether the window went or was hidden only for a moment (maximizing hides and shows
-    // it again) is known once this is over; what Qt activates meanwhile by moving the focus
-    // is not the user's doing.
-    m_target = window;
-    QMetaObject::invokeMethod(
-        this, [this, hidden = QPointer<QMdiSubWindow>(window)] { SettleHidden(hidden); }, Qt::QueuedConnection);
+    Forget(window);
+    if (!userWasHere || m_target) return;
+    m_target = GetCurrent();
+    if (!m_target) return;
+    Activate(m_target);
+    // Qt moves the focus once this event is handled; the hand-over comes after it.
+    QMetaObject::invokeMethod(this, &CMdiActivationKeeper::RestoreTarget, Qt::QueuedConnection);
 }
 
-void CMdiActivationKeeper::SettleHidden(const QPointer<QMdiSubWindow>& hidden)
+void CMdiActivationKeeper::RestoreTarget()
 {
+    const QPointer<QMdiSubWindow> target = m_target;
     m_target = nullptr;
-    if (IsShownWindow(hidden)) {
-        // Back at once: the user stays in it.
-        Activate(hidden);
-        return;
-    }
-    Forget(hidden);
-    if (QMdiSubWindow* before = GetCurrent()) Activate(before);
+    if (IsShownWindow(target)) Activate(target);
 }
 
 void CMdiActivationKeeper::OnWindowActivate()

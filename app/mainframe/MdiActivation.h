@@ -37,13 +37,14 @@ private:
     void OnHidden(QMdiSubWindow* window);
     void Forget(const QMdiSubWindow* window);
     void Activate(QMdiSubWindow* window);
-    // After a hide: the user stays in a window shown again, else goes to the one before.
-    void SettleHidden(const QPointer<QMdiSubWindow>& hidden);
+    void RestoreTarget();
 
     QMdiArea* m_area;
     // Most recently activated first.
     std::vector<QPointer<QMdiSubWindow>> m_recent;
-    // Between a window's hiding and its settling: the window hidden. What Qt activates
-    // meanwhile by moving the focus is not the user's doing.
+    // Between a window's going and the hand-over: the window the user goes on in. What Qt
+    // activates meanwhile by moving the focus is not the user's doing.
     QPointer<QMdiSubWindow> m_target;
+    // The window being closed (a close comes before its hide).
+    QPointer<QMdiSubWindow> m_closing;
 };
