@@ -97,10 +97,10 @@ void CMdiActivationKeeper::Activate(QMdiSubWindow* window)
     // The window's own focus widget takes the focus, so that Qt gives it back there.
     const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
     if (focus == nullptr || !focus->isVisible() || !window->isAncestorOf(focus)) {
+        // A window that never had the focus (one just opened) is left to give it where its
+        // own form puts it (the wizard's first list); the window itself would take it away.
         QWidget* inner = window->widget() != nullptr ? window->widget()->focusWidget() : nullptr;
         if (inner != nullptr && inner->isVisible())
             inner->setFocus(Qt::OtherFocusReason);
-        else
-            window->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -3,10 +3,28 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "ui/views/VXBaseView.h"
 
-bool CMethodWizard::Create() { return CreateFrame(QRect()); }
+bool CMethodWizard::Create()
+{
+    if (!CreateFrame(QRect()))
+        return false;
+    // The user goes on in the wizard: its first page takes the keyboard once the window is
+    // up, wherever the workspace left the focus (a maximized window in front, say).
+    QTimer::singleShot(0, this, [this] { FocusCurrentPage(); });
+    return true;
+}
+
+void CMethodWizard::FocusCurrentPage()
+{
+    if (auto* page = dynamic_cast<CVXFrameInterface*>(GetCurrentPage())) {
+        SetActiveView(page);
+        page->FocusFirstField();
+        page->ActivateView();
+    }
+}
 
 std::vector<CVXBaseView*> CMethodWizard::GetPages() const
 {
@@ -51,13 +69,9 @@ void CMethodWizard::MoveBy(int step)
     m_current = target;
     if (QWidget* window = pages[m_current]->GetWnd())
         window->show();
-    if (auto* asView = dynamic_cast<CVXFrameInterface*>(pages[m_current])) {
-        SetActiveView(asView);
-        // The page shown takes the keyboard from the page hidden, so that Enter and Esc go
-        // on to work without a click into it.
-        asView->FocusFirstField();
-        asView->ActivateView();
-    }
+    // The page shown takes the keyboard from the page hidden, so that Enter and Esc go on to
+    // work without a click into it.
+    FocusCurrentPage();
 }
 
 bool CMethodWizard::RefusedByEntries()

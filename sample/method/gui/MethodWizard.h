@@ -38,6 +38,8 @@ public:
 
 private:
     void MoveBy(int step);
+    // The current page takes the keyboard: its first field.
+    void FocusCurrentPage();
     bool RefusedByEntries();
 
     int m_current = 0;

@@ -11,6 +11,7 @@ using namespace acceptance;
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
+constexpr int kMaterialListX = 100, kMaterialListY = 76;  // the Method Wizard's first material
 constexpr int kFinishX = 401, kFinishY = 287;        // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;          // a document window's "Save As..."
 constexpr int kViewListX = 642, kViewListY = 687;     // a sample window's view list
@@ -40,7 +41,8 @@ TEST_F(DemoAnalysis, AWizardMethodsSampleRunsToItsEndOnPort1)
     // Options > Method Wizard...: Mesoporous material, Next >, Finish; Save As... "Meso N2".
     desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
     desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
-    desktop.Key("Down alt+n");
+    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
+    desktop.Key("Home Down alt+n");
     desktop.ClickInWindow(main, kFinishX, kFinishY);
     desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
     desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
