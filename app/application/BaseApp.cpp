@@ -15,6 +15,7 @@
 #include "core/text/Format.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
+#include "platform/gui/ModalOwnerActivation.h"
 #include "platform/gui/ProgramCaption.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/CoordSubset.h"
@@ -155,6 +156,7 @@ bool CBaseApp::StartProcess(const std::filesystem::path& executable) {
 bool CBaseApp::StartWindowsAndDocuments() {
     m_frame = CreateMainFrame();
     if (!m_frame) return false;
+    platform::InstallModalOwnerActivation();
     m_frame->setWindowTitle(QString::fromStdString(m_title.ToUtf8()));
     if (CEventServer* menuEvents = GetMainMenuEvents()) {
         CreateDebugShowState(*menuEvents);

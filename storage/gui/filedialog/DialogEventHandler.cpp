@@ -280,12 +280,13 @@ void CDialogEventHandler::OnFolderChange(CShellFileDialog& dialog)
 
 void CDialogEventHandler::FocusFirstControl(CShellFileDialog& dialog)
 {
-    // A save dialog waits for a name: what the user types at once replaces the proposed
-    // one, as in any desktop save dialog. With the focus on the accept button the typed
-    // name was lost, its space pressed the button, and the rest of it reached the window
-    // below once the dialog had closed.
+    // A dialog with a name box waits for a name: what the user types at once replaces the
+    // proposed one, as in any desktop file dialog. With the focus on the accept button the
+    // typed name was lost and its space pressed the button: a save went under the proposed
+    // name, an open made a new sample of the proposed name, and the rest of the name
+    // reached the window below once the dialog had closed.
     QLineEdit* nameBox = dialog.NameBox();
-    if (dialog.IsSaveDialog() && nameBox && !nameBox->isHidden()) {
+    if (nameBox && !nameBox->isHidden()) {
         dialog.SelectProposedName();
         return;
     }

@@ -457,22 +457,25 @@ TEST_F(ShellFileDialogTest, ReplacingAnExistingFileFollowsTheKind)
     EXPECT_EQ(Utf8(asked.GetSelection()), Utf8({Text(folder / "alpha.smp")}));
 }
 
-// A save dialog opens with the focus in the name box and the proposed name selected, so a
-// name typed at once replaces it and Enter saves under it, whether the proposed file
-// exists (the folder view selects it while it lists the folder) or not. An open dialog
-// keeps the focus on its accept button.
-TEST_F(ShellFileDialogTest, ASaveDialogTakesTheNameTypedAtOnce)
+// A save or open dialog opens with the focus in the name box and the proposed name
+// selected, so a name typed at once replaces it and Enter takes it, whether the proposed
+// file exists (the folder view selects it while it lists the folder) or not.
+TEST_F(ShellFileDialogTest, AFileDialogTakesTheNameTypedAtOnce)
 {
     struct Case {
         int kind;
         const char* proposed;
-    } cases[] = {{2, "000-000.smp"}, {2, "alpha.smp"}, {15, "000-001.smp"}};
+        const char* typed;
+    } cases[] = {{2, "000-000.smp", "Meso N2.smp"},
+                 {2, "alpha.smp", "Meso N2.smp"},
+                 {15, "000-001.smp", "Meso N2.smp"},
+                 {3, "000-001.smp", "alpha.smp"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proposed);
         SFileSelectType type = Kind(c.kind);
         CFileSelector selector(type, FolderText(folder) + S(c.proposed));
         EXPECT_TRUE(Run(selector, [&](Dialog& d) {
-            ASSERT_TRUE(d.dialog->IsSaveDialog());
+            ASSERT_EQ(d.dialog->IsSaveDialog(), c.kind != 3);
             ASSERT_TRUE(d.WaitForRows({"alpha.smp"}));
             // Keys reach the dialog once its window is active.
             ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog));
@@ -480,20 +483,12 @@ TEST_F(ShellFileDialogTest, ASaveDialogTakesTheNameTypedAtOnce)
             QWidget* focus = d.dialog->focusWidget();
             ASSERT_EQ(focus, d.dialog->NameBox());
             EXPECT_EQ(d.dialog->NameBox()->selectedText(), QString::fromLatin1(c.proposed));
-            QTest::keyClicks(focus, QStringLiteral("Meso N2.smp"));
+            QTest::keyClicks(focus, QString::fromLatin1(c.typed));
             QTest::keyClick(focus, Qt::Key_Return);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !d.IsOpen(); }, 10000));
         }));
-        EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / "Meso N2.smp")}));
+        EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / c.typed)}));
     }
-
-    SFileSelectType open = Kind(3);
-    CFileSelector opened(open, FolderText(folder) + S("alpha.smp"));
-    EXPECT_FALSE(Run(opened, [](Dialog& d) {
-        EXPECT_FALSE(d.dialog->IsSaveDialog());
-        EXPECT_EQ(d.dialog->focusWidget(), d.dialog->AcceptButton());
-        d.Cancel();
-    }));
 }
 
 TEST_F(ShellFileDialogTest, ChangingTheTypeChangesThePatternAndTheRecord)
