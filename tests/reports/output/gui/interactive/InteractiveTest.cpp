@@ -5,6 +5,8 @@
 // refreshes every pane, and the points inside a range are marked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -179,12 +181,17 @@ TEST_F(InteractivePanes, PanesSplitByTheWindowSize)
         {1000, 1200, 550, 600},  // the right column keeps its 450 pixels
         {300, 1000, 0, 500},     // narrower than that: the left column is empty, not negative
     };
+    // Five pixels on either side of the column split keep the outer axis titles of two
+    // graphs side by side apart.
+    const int gutter = 5;
     for (const auto& c : cases) {
         Open(c.width, c.height);
-        EXPECT_EQ(PaneGeometry(0), QRect(0, 0, c.splitX, c.splitY)) << c.width;
-        EXPECT_EQ(PaneGeometry(1), QRect(c.splitX, 0, c.width - c.splitX, c.splitY)) << c.width;
-        EXPECT_EQ(PaneGeometry(2), QRect(0, c.splitY, c.splitX, c.height - c.splitY)) << c.width;
-        EXPECT_EQ(PaneGeometry(3), QRect(c.splitX, c.splitY, c.width - c.splitX, c.height - c.splitY)) << c.width;
+        const int leftWidth = std::max(0, c.splitX - gutter);
+        const int right = c.splitX + gutter;
+        EXPECT_EQ(PaneGeometry(0), QRect(0, 0, leftWidth, c.splitY)) << c.width;
+        EXPECT_EQ(PaneGeometry(1), QRect(right, 0, c.width - right, c.splitY)) << c.width;
+        EXPECT_EQ(PaneGeometry(2), QRect(0, c.splitY, leftWidth, c.height - c.splitY)) << c.width;
+        EXPECT_EQ(PaneGeometry(3), QRect(right, c.splitY, c.width - right, c.height - c.splitY)) << c.width;
         EXPECT_EQ(editor->GetMessageWindow(2)->geometry(), PaneGeometry(2)) << c.width;
     }
 }
