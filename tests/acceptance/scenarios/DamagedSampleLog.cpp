@@ -338,6 +338,9 @@ TEST_F(DamagedSampleLog, ALogLineThatCannotBeReadIsToldOnceAndTheStoredLogOutliv
             return info && info->bytes.find(Utf16("A. N. Other")) != std::string::npos;
         },
         "the new operator saved in the damaged copy");
+    const std::optional<StoredBlock> info = FindBlock(ReadBytes(copy), kSampleInfoBlock);
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->bytes.find(Utf16("Log silica")), std::string::npos) << "the sample's name beside its operator";
     // Everything written and the file let go: the program ends.
     Quit(desktop);
 
