@@ -86,42 +86,75 @@ std::string LiveTag(std::uint16_t id)
     return tag;
 }
 
-struct StoredBlock {
-    std::size_t offset = 0;  // of its header
-    std::string bytes;       // header and body
-    std::size_t directoryEntries = 0;  // entries of the directory naming its id
+// The directory's entries, each {id, offset of the block header, length}; nothing when the
+// file header or the directory block is not whole. The file header places the directory,
+// which does not list itself.
+struct DirectoryEntry {
+    std::uint16_t id = 0;
+    std::size_t offset = 0;
+    std::size_t length = 0;
 };
 
-// The block the directory names for id, checked against its own header; nothing when the
-// file is not (yet) whole.
-std::optional<StoredBlock> FindBlock(const std::string& file, std::uint16_t id)
+std::optional<std::vector<DirectoryEntry>> ReadDirectory(const std::string& file)
 {
     if (file.size() < kFileHeaderSize)
         return std::nullopt;
     const std::size_t directory = U32At(file, 24);
-    if (directory + kBlockHeaderSize + 3 > file.size() || file.compare(directory, 12, LiveTag(kDirectoryBlock)) != 0)
-        return std::nullopt;
     const std::size_t body = directory + kBlockHeaderSize;
+    if (body + 3 > file.size() || file.compare(directory, 12, LiveTag(kDirectoryBlock)) != 0)
+        return std::nullopt;
     const std::size_t count = U16At(file, body + 1);
     if (count > kMostDirectoryEntries || body + 3 + count * kDirectoryEntrySize > file.size())
         return std::nullopt;
-    std::optional<StoredBlock> found;
-    std::size_t entries = 0;
+    std::vector<DirectoryEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = body + 3 + i * kDirectoryEntrySize;
-        if (U16At(file, entry) != id)
+        entries.push_back({U16At(file, entry), U32At(file, entry + 2), U32At(file, entry + 6)});
+    }
+    return entries;
+}
+
+struct StoredBlock {
+    std::size_t offset = 0;            // of its header
+    std::string bytes;                 // header and body
+    std::size_t directoryEntries = 0;  // entries of the directory naming its id
+};
+
+// The block the directory names for id, checked against its own header; nothing when the
+// file is not (yet) whole there.
+std::optional<StoredBlock> FindBlock(const std::string& file, std::uint16_t id)
+{
+    const std::optional<std::vector<DirectoryEntry>> directory = ReadDirectory(file);
+    if (!directory)
+        return std::nullopt;
+    std::optional<StoredBlock> found;
+    std::size_t named = 0;
+    for (const DirectoryEntry& entry : *directory) {
+        if (entry.id != id)
             continue;
-        ++entries;
-        const std::size_t offset = U32At(file, entry + 2);
-        const std::size_t length = U32At(file, entry + 6);
-        if (found || offset + kBlockHeaderSize + length > file.size() || file.compare(offset, 12, LiveTag(id)) != 0 ||
-            U16At(file, offset + 12) != id || U32At(file, offset + 14) != length)
+        ++named;
+        if (found || entry.offset + kBlockHeaderSize + entry.length > file.size() ||
+            file.compare(entry.offset, 12, LiveTag(id)) != 0 || U16At(file, entry.offset + 12) != id ||
+            U32At(file, entry.offset + 14) != entry.length)
             continue;
-        found = StoredBlock{offset, file.substr(offset, kBlockHeaderSize + length), 0};
+        found = StoredBlock{entry.offset, file.substr(entry.offset, kBlockHeaderSize + entry.length), 0};
     }
     if (found)
-        found->directoryEntries = entries;
+        found->directoryEntries = named;
     return found;
+}
+
+// Whether every block the directory names carries its own id in its header: a file caught
+// in the middle of a save may not.
+bool FileWhole(const std::string& file)
+{
+    const std::optional<std::vector<DirectoryEntry>> directory = ReadDirectory(file);
+    if (!directory)
+        return false;
+    for (const DirectoryEntry& entry : *directory)
+        if (entry.offset + kBlockHeaderSize > file.size() || file.compare(entry.offset, 12, LiveTag(entry.id)) != 0)
+            return false;
+    return true;
 }
 
 std::size_t Occurrences(const std::string& bytes, const std::string& part)
@@ -280,17 +313,21 @@ TEST_F(DamagedSampleLog, ALogLineThatCannotBeReadIsToldOnceAndTheStoredLogOutliv
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
     desktop.WaitForUnitLog("Log silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
+    // The file as the run left it: whole, the same at two looks in a row.
+    std::string bytes;
     desktop.WaitUntil(
         [&] {
-            const std::optional<StoredBlock> log = FindBlock(ReadBytes(sample), kLogBlock);
-            return log && LogEntryCount(*log) == 3u;
+            std::string now = ReadBytes(sample);
+            const std::optional<StoredBlock> log = FindBlock(now, kLogBlock);
+            const bool settled = now == bytes && FileWhole(now) && log && LogEntryCount(*log) == 3u;
+            bytes = std::move(now);
+            return settled;
         },
         "the sample's log of three lines (the comment, the run's start and its end) in its file");
 
     // The user copies the sample and damages the copy: the second log line's length, the 4
     // bytes before its UTF-16 text, becomes ff ff ff 7f.
     const std::filesystem::path copy = data / "Damaged silica.SMP";
-    std::string bytes = ReadBytes(sample);
     const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
     ASSERT_TRUE(log) << "the log block of " << sample.string();
     const std::vector<Utf16Run> lines = Utf16Runs(log->bytes.substr(kBlockHeaderSize));
