@@ -1,0 +1,395 @@
+// A sample whose log is damaged on disk, as a user meets it: a demo analysis gives a sample a
+// log of three lines (a comment typed before the run, the run's start and its end). In a
+// copy of the sample file the second line's stored text length (the 4 bytes before its
+// UTF-16 text) is overwritten with ff ff ff 7f, as a damaged disk or a careless tool leaves
+// it. File > Open of the copy tells the user once that the sample log could not be read; the
+// user changes the operator in the Basic Editor and saves with Ctrl+S: the stored log block is
+// still there, byte for byte as in the damaged copy and at its place, and no second log block
+// has appeared. The program's own log (vestra.LOG, the program's log window) keeps the texts
+// of the messages the user saw, and is where the test reads the message.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
+// with its document window maximized.
+constexpr int kMaterialListX = 100, kMaterialListY = 76;  // the Method Wizard's first material
+constexpr int kFinishX = 401, kFinishY = 287;             // the Method Wizard's "Finish"
+constexpr int kSaveAsX = 43, kSaveAsY = 687;              // a document window's "Save As..."
+constexpr int kViewListX = 642, kViewListY = 687;         // a sample window's view list
+constexpr int kSampleNameX = 232, kSampleNameY = 40;      // Basic Editor: "Sample:"
+constexpr int kOperatorX = 232, kOperatorY = 66;          // Basic Editor: "Operator:"
+constexpr int kAddLogEntryX = 418, kAddLogEntryY = 66;    // Basic Editor: "Add Log Entry..."
+constexpr int kMassX = 164, kMassY = 163;                 // Basic Editor: "Sample mass:"
+constexpr int kMethodX = 232, kMethodY = 93;              // Basic Editor: "Method:"
+constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
+constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
+
+// The sample log's block id, the directory's, and the sample information's (the operator).
+constexpr std::uint16_t kLogBlock = 705;
+constexpr std::uint16_t kDirectoryBlock = 101;
+constexpr std::uint16_t kSampleInfoBlock = 301;
+
+// ---- The sample file's bytes, read as the file format lays them out --------------------
+//
+// A 32-byte file header whose u32 at 24 is the offset of the directory block; every block is
+// an 18-byte header ("SUBSET", the id as digits padded with zeros to 6 bytes, u16 id, u32 body
+// length) and its body. The directory's body: a version byte, u16 count, then count entries of
+// {i16 id, u32 offset of the block header, u32 body length}.
+constexpr std::size_t kFileHeaderSize = 32;
+constexpr std::size_t kBlockHeaderSize = 18;
+constexpr std::size_t kDirectoryEntrySize = 10;
+constexpr std::size_t kMostDirectoryEntries = 1410;
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::uint32_t U32At(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+std::uint16_t U16At(const std::string& bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+// The 12 tag bytes of a live block's header: "SUBSET" and the id as digits, zero-padded.
+std::string LiveTag(std::uint16_t id)
+{
+    std::string tag = "SUBSET" + std::to_string(id);
+    tag.resize(12, '\0');
+    return tag;
+}
+
+// The directory's entries, each {id, offset of the block header, length}; nothing when the
+// file header or the directory block is not whole. The file header places the directory,
+// which does not list itself.
+struct DirectoryEntry {
+    std::uint16_t id = 0;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
+std::optional<std::vector<DirectoryEntry>> ReadDirectory(const std::string& file)
+{
+    if (file.size() < kFileHeaderSize)
+        return std::nullopt;
+    const std::size_t directory = U32At(file, 24);
+    const std::size_t body = directory + kBlockHeaderSize;
+    if (body + 3 > file.size() || file.compare(directory, 12, LiveTag(kDirectoryBlock)) != 0)
+        return std::nullopt;
+    const std::size_t count = U16At(file, body + 1);
+    if (count > kMostDirectoryEntries || body + 3 + count * kDirectoryEntrySize > file.size())
+        return std::nullopt;
+    std::vector<DirectoryEntry> entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = body + 3 + i * kDirectoryEntrySize;
+        entries.push_back({U16At(file, entry), U32At(file, entry + 2), U32At(file, entry + 6)});
+    }
+    return entries;
+}
+
+struct StoredBlock {
+    std::size_t offset = 0;            // of its header
+    std::string bytes;                 // header and body
+    std::size_t directoryEntries = 0;  // entries of the directory naming its id
+};
+
+// The block the directory names for id, checked against its own header; nothing when the
+// file is not (yet) whole there.
+std::optional<StoredBlock> FindBlock(const std::string& file, std::uint16_t id)
+{
+    const std::optional<std::vector<DirectoryEntry>> directory = ReadDirectory(file);
+    if (!directory)
+        return std::nullopt;
+    std::optional<StoredBlock> found;
+    std::size_t named = 0;
+    for (const DirectoryEntry& entry : *directory) {
+        if (entry.id != id)
+            continue;
+        ++named;
+        if (found || entry.offset + kBlockHeaderSize + entry.length > file.size() ||
+            file.compare(entry.offset, 12, LiveTag(id)) != 0 || U16At(file, entry.offset + 12) != id ||
+            U32At(file, entry.offset + 14) != entry.length)
+            continue;
+        found = StoredBlock{entry.offset, file.substr(entry.offset, kBlockHeaderSize + entry.length), 0};
+    }
+    if (found)
+        found->directoryEntries = named;
+    return found;
+}
+
+// Whether every block the directory names carries its own id in its header: a file caught
+// in the middle of a save may not.
+bool FileWhole(const std::string& file)
+{
+    const std::optional<std::vector<DirectoryEntry>> directory = ReadDirectory(file);
+    if (!directory)
+        return false;
+    for (const DirectoryEntry& entry : *directory)
+        if (entry.offset + kBlockHeaderSize > file.size() || file.compare(entry.offset, 12, LiveTag(entry.id)) != 0)
+            return false;
+    return true;
+}
+
+std::size_t Occurrences(const std::string& bytes, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The number of entries the sample log's body announces: version byte, u16, u32 count.
+std::optional<std::uint32_t> LogEntryCount(const StoredBlock& log)
+{
+    if (log.bytes.size() < kBlockHeaderSize + 7)
+        return std::nullopt;
+    return U32At(log.bytes, kBlockHeaderSize + 3);
+}
+
+std::string Utf16(const std::string& ascii)
+{
+    std::string wide;
+    for (const char c : ascii) {
+        wide += c;
+        wide += '\0';
+    }
+    return wide;
+}
+
+struct Utf16Run {
+    std::size_t offset = 0;
+    std::string text;
+};
+
+// The UTF-16LE strings of at least 4 printable characters, where each starts, as
+// `strings -el -t d` lists them: a log entry's text may start at an odd byte, so both
+// alignments are read, in the order the strings lie.
+std::vector<Utf16Run> Utf16Runs(const std::string& bytes)
+{
+    std::vector<Utf16Run> runs;
+    for (std::size_t alignment = 0; alignment < 2; ++alignment) {
+        Utf16Run current{alignment, {}};
+        const auto finish = [&](std::size_t next) {
+            if (current.text.size() >= 4)
+                runs.push_back(current);
+            current = Utf16Run{next, {}};
+        };
+        for (std::size_t i = alignment; i + 1 < bytes.size(); i += 2) {
+            const unsigned char low = static_cast<unsigned char>(bytes[i]);
+            if (bytes[i + 1] == '\0' && ((low >= 0x20 && low < 0x7F) || low == '\t'))
+                current.text += static_cast<char>(low);
+            else
+                finish(i + 2);
+        }
+        finish(bytes.size());
+    }
+    std::sort(runs.begin(), runs.end(), [](const Utf16Run& a, const Utf16Run& b) { return a.offset < b.offset; });
+    return runs;
+}
+
+// The lines of the program's log (vestra.LOG) that name the file.
+std::vector<std::string> ProgramLogLinesNaming(const std::filesystem::path& log, const std::string& fileName)
+{
+    std::vector<std::string> lines;
+    const std::string text = ReadProgramText(log);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (line.find(fileName) != std::string::npos)
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
+void EnterFileName(ProgramSession& desktop, const std::string& name)
+{
+    desktop.Key("alt+n ctrl+a");
+    desktop.Type(name);
+    desktop.Key("Return");
+}
+
+// Ctrl+Q as a user gives it: again when the first changed nothing.
+void Quit(ProgramSession& desktop)
+{
+    desktop.Key("ctrl+q");
+    try {
+        desktop.WaitForProgramExit("the program ending after Ctrl+Q", Seconds(20));
+        return;
+    } catch (const StepFailed&) {
+    }
+    desktop.Key("ctrl+q");
+    ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
+}
+
+class DamagedSampleLog : public AcceptanceTest {};
+
+TEST_F(DamagedSampleLog, ALogLineThatCannotBeReadIsToldOnceAndTheStoredLogOutlivesASave)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    // Options > Method Wizard...: Mesoporous material, Next >, Finish; Save As... "Meso N2".
+    desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
+    desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
+    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
+    desktop.Key("Home Down alt+n");
+    desktop.ClickInWindow(main, kFinishX, kFinishY);
+    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
+    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
+    EnterFileName(desktop, "Meso N2.MTH");
+    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
+
+    // File > New Sample; Basic Editor: name, mass, the method, a comment for the sample log;
+    // Save As... under its name.
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
+    desktop.Key("ctrl+n");
+    desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Return");
+    desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
+    desktop.Key("ctrl+a");
+    desktop.Type("Log silica");
+    desktop.ClickInWindow(main, kMassX, kMassY);
+    desktop.Key("ctrl+a");
+    desktop.Type("0.1234");
+    desktop.Key("Tab");
+    desktop.ClickInWindow(main, kMethodX, kMethodY);
+    desktop.Key("Down Return");
+    desktop.ClickInWindow(main, kAddLogEntryX, kAddLogEntryY);
+    desktop.WaitForActiveWindow("^Add Comment$", "the comment dialog after Add Log Entry...");
+    desktop.Type("Dried overnight");
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Add Comment$", "the comment dialog gone after Enter");
+    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
+    EnterFileName(desktop, "Log silica.SMP");
+    const std::filesystem::path data = desktop.ProgramFolder() / "data";
+    const std::filesystem::path sample = data / "Log silica.SMP";
+    desktop.WaitForFile(sample, "the sample saved");
+
+    // Unit 1 > Standard Analysis...: Choose... the sample on Port 1, Start, to the run's end.
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
+    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
+    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
+    EnterFileName(desktop, "Log silica.SMP");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the sample on Port 1");
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
+    desktop.WaitForUnitLog("Log silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
+    // The file as the run left it: whole, the same at two looks in a row.
+    std::string bytes;
+    desktop.WaitUntil(
+        [&] {
+            std::string now = ReadBytes(sample);
+            const std::optional<StoredBlock> log = FindBlock(now, kLogBlock);
+            const bool settled = now == bytes && FileWhole(now) && log && LogEntryCount(*log) == 3u;
+            bytes = std::move(now);
+            return settled;
+        },
+        "the sample's log of three lines (the comment, the run's start and its end) in its file");
+
+    // The user copies the sample and damages the copy: the second log line's length, the 4
+    // bytes before its UTF-16 text, becomes ff ff ff 7f.
+    const std::filesystem::path copy = data / "Damaged silica.SMP";
+    const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
+    ASSERT_TRUE(log) << "the log block of " << sample.string();
+    const std::vector<Utf16Run> lines = Utf16Runs(log->bytes.substr(kBlockHeaderSize));
+    ASSERT_EQ(lines.size(), 3u) << "the texts of the sample log's three lines";
+    EXPECT_NE(lines[0].text.find("Dried overnight"), std::string::npos) << lines[0].text;
+    ASSERT_NE(lines[1].text.find("started on port 1."), std::string::npos) << lines[1].text;
+    EXPECT_NE(lines[2].text.find("on port 1 finished."), std::string::npos) << lines[2].text;
+    const std::size_t lengthAt = log->offset + kBlockHeaderSize + lines[1].offset - 4;
+    // The stored length counts the text's bytes and its terminator.
+    ASSERT_EQ(U32At(bytes, lengthAt), 2 * (lines[1].text.size() + 1)) << "the length before the second line";
+    bytes.replace(lengthAt, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+    WriteBytes(copy, bytes);
+    const std::optional<StoredBlock> damaged = FindBlock(bytes, kLogBlock);
+    ASSERT_TRUE(damaged);
+    ASSERT_EQ(Occurrences(bytes, LiveTag(kLogBlock)), 1u) << "one log block in the damaged copy";
+
+    // File > Open the copy: one message, in front, that the sample log could not be read.
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the run");
+    desktop.Key("ctrl+o");
+    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
+    EnterFileName(desktop, "Damaged silica.SMP");
+    // The message box has the program's caption alone; the main window's title names its
+    // maximized document as well.
+    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log, in front");
+    desktop.Screenshot("damaged-log-message");
+    const std::filesystem::path programLog = desktop.ProgramFolder() / "vestra.LOG";
+    std::vector<std::string> told = ProgramLogLinesNaming(programLog, "Damaged silica.SMP");
+    ASSERT_EQ(told.size(), 1u) << "the messages about the damaged copy";
+    EXPECT_NE(told[0].find("could not be read"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("Sample Log"), std::string::npos) << told[0];
+    desktop.Key("Return");
+    desktop.WaitForDocumentWindow(".*/Damaged silica\\.SMP", "the damaged copy's window after the message");
+    EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a second message after the first";
+
+    // The operator changes in the Basic Editor; Ctrl+S.
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Return");
+    desktop.ClickInWindow(main, kOperatorX, kOperatorY);
+    desktop.Key("ctrl+a");
+    desktop.Type("A. N. Other");
+    desktop.Key("ctrl+s");
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<StoredBlock> info = FindBlock(ReadBytes(copy), kSampleInfoBlock);
+            return info && info->bytes.find(Utf16("A. N. Other")) != std::string::npos;
+        },
+        "the new operator saved in the damaged copy");
+    const std::optional<StoredBlock> info = FindBlock(ReadBytes(copy), kSampleInfoBlock);
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->bytes.find(Utf16("Log silica")), std::string::npos) << "the sample's name beside its operator";
+    // Everything written and the file let go: the program ends.
+    Quit(desktop);
+
+    const std::string saved = ReadBytes(copy);
+    const std::optional<StoredBlock> kept = FindBlock(saved, kLogBlock);
+    ASSERT_TRUE(kept) << "the log block after the save";
+    EXPECT_EQ(kept->offset, damaged->offset) << "the log block's place";
+    EXPECT_TRUE(kept->bytes == damaged->bytes) << "the log block's bytes after the save";
+    EXPECT_EQ(kept->directoryEntries, 1u) << "the directory's entries for the log";
+    EXPECT_EQ(Occurrences(saved, LiveTag(kLogBlock)), 1u) << "log blocks in the saved file";
+    EXPECT_EQ(ProgramLogLinesNaming(programLog, "Damaged silica.SMP").size(), 1u)
+        << "the messages about the damaged copy, after the save";
+}
+
+}  // namespace VESTRA_TEST_FILE
