@@ -38,10 +38,10 @@ constexpr char16_t kNoTablePage[] = u"EmptyTop";
 constexpr std::int32_t kScreenDpi = 96;
 // The doubled window edge taken off a parent without scroll bars (two pixels each side).
 constexpr std::int32_t kEdge = 2;
-// Room on either side of the column split: each graph's outer axis title runs up to its
-// pane's edge, so a right axis title on the left and a left axis title on the right would
-// otherwise touch and read as one.
-constexpr std::int32_t kSplitGutter = 5;
+// Room left of the column split: each graph's outer axis title runs up to its pane's edge,
+// so a right axis title on the left and a left axis title on the right would otherwise
+// touch and read as one. The left column gives it; the right one keeps its width.
+constexpr std::int32_t kSplitGutter = 10;
 
 // A pane window goes with the part, unless its parent window took it first.
 template <class Window>
@@ -323,8 +323,6 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
         SPixelRect r = GetPaneRect(pane, width, height, split.x, split.y);
         if (pane == 0 || pane == 2)
             r.right = std::max(r.left, r.right - kSplitGutter);
-        else
-            r.left = std::min(r.right, r.left + kSplitGutter);
         const QRect geometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
         for (QWidget* window : {windows[i], static_cast<QWidget*>(m_messageWindows[i].get())}) {
             if (window == nullptr)

@@ -181,13 +181,13 @@ TEST_F(InteractivePanes, PanesSplitByTheWindowSize)
         {1000, 1200, 550, 600},  // the right column keeps its 450 pixels
         {300, 1000, 0, 500},     // narrower than that: the left column is empty, not negative
     };
-    // Five pixels on either side of the column split keep the outer axis titles of two
-    // graphs side by side apart.
-    const int gutter = 5;
+    // Ten pixels left of the column split keep the outer axis titles of two graphs side
+    // by side apart; the right column keeps its width.
+    const int gutter = 10;
     for (const auto& c : cases) {
         Open(c.width, c.height);
         const int leftWidth = std::max(0, c.splitX - gutter);
-        const int right = c.splitX + gutter;
+        const int right = c.splitX;
         EXPECT_EQ(PaneGeometry(0), QRect(0, 0, leftWidth, c.splitY)) << c.width;
         EXPECT_EQ(PaneGeometry(1), QRect(right, 0, c.width - right, c.splitY)) << c.width;
         EXPECT_EQ(PaneGeometry(2), QRect(0, c.splitY, leftWidth, c.height - c.splitY)) << c.width;
