@@ -89,7 +89,7 @@ public:
                                    Seconds limit = kStepLimit);
     // Whether a popup of the program is open: a menu of the menu bar (however often it was
     // opened before) or a context menu, any window of the program that openbox does not frame
-    // (override-redirect), tooltips aside. A combo box's list counts too where X shows it.
+    // (override-redirect), tooltips aside.
     bool MenuOpen();
     // Opens a menu of the menu bar by its key ("alt+1" for "Unit 1", "alt+o" for Options) and
     // waits until it is open. The key is pressed with no menu open, and again only once the
