@@ -95,6 +95,19 @@ void CCommInstInitDialog::SetText(int controlId, const CStr& text) {
     if (CVXField* field = FindField(controlId)) field->SetText(text);
 }
 
+bool CCommInstInitDialog::OnInitDialog() {
+    // The progress comes up by itself while the user may already be at work in the main
+    // window. As a tool window over it, it leaves a menu open there open (any other window
+    // shown closes it), and shown without taking the keyboard, the keys typed meanwhile (an
+    // Esc meant for that menu) go where the user typed them instead of cancelling the
+    // start-up; its Cancel is a click away.
+    if (QWidget* window = GetWnd()) {
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    return CMessageFormDlg::OnInitDialog();
+}
+
 void CCommInstInitDialog::OnCancel() {
     m_reporter.Abort();
     CMessageFormDlg::OnCancel();

@@ -11,7 +11,8 @@
 
 class CInstInitStartup;
 
-// Modeless; its cancel calls the reporter's Abort and closes it.
+// Modeless; its cancel calls the reporter's Abort and closes it. It comes up without taking
+// the keyboard from the window the user works in.
 class CCommInstInitDialog : public CMessageFormDlg {
 public:
     static constexpr unsigned kTemplateId = 1105;
@@ -25,6 +26,7 @@ public:
     void SetText(int controlId, const CStr& text);
 
 protected:
+    bool OnInitDialog() override;
     void OnCancel() override;
 
 private:

@@ -8,8 +8,7 @@
 // The operation is a suspended port evacuation (Unit 1 > Evacuate Port..., Start, Suspend):
 // it stays under way however long the test takes, where a running evacuation of the
 // simulated analyser ends by itself within seconds.
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -17,56 +16,23 @@
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
-// Places inside the main window of a first start (1024 x 720, the Unit 1 Status window
-// open): the buttons of the Evacuate Port window, which opens at the same place each time.
-// The title of the Unit 1 menu in the menu bar.
-constexpr int kUnitMenuTitleX = 62;
-constexpr int kStartX = 174;
-constexpr int kStartY = 238;
-constexpr int kSuspendX = 97;
-constexpr int kSuspendY = 238;
+// Places in the main window (1024 x 720 at a first start) with its document window
+// maximized: the Evacuate Port window's Start, and its Suspend once the evacuation runs.
+constexpr int kStartX = 120;
+constexpr int kStartY = 687;
+constexpr int kSuspendX = 43;
+constexpr int kSuspendY = 687;
 
 class ExitRefusedDuringARun : public AcceptanceTest {
 protected:
     // The unit's instrument log (UTF-16 text) holds the line.
     bool InstrumentLogHas(const std::string& line)
     {
-        std::ifstream file(Session().ProgramFolder() / "Hardware" / "DEMO4850.log", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::string wide;
-        for (const char c : line) {
-            wide += c;
-            wide += '\0';
-        }
-        return bytes.find(wide) != std::string::npos;
+        for (const std::string& entry : Session().UnitLog())
+            if (entry.find(line) != std::string::npos)
+                return true;
+        return false;
     }
-
-    // A crop of the main window, by its checksum: it changes when a window opens in it.
-    std::string Look(WindowId main, int x, int y, int width, int height)
-    {
-        return Session().Tool({"import", "-window", std::to_string(main), "-crop",
-                               std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" +
-                                   std::to_string(y),
-                               "-format", "%#", "info:-"});
-    }
-
-    // Opens a menu of the menu bar by its key and waits until its title in the bar shows it
-    // open. A window that the program's start-up brings up closes a menu just opened: the
-    // key is pressed again, as a user would, while the menu does not show.
-    void OpenMenu(WindowId main, const std::string& key, int titleX, const std::string& step,
-                  Seconds limit = kStepLimit)
-    {
-        const std::string closed = Look(main, titleX - 20, 0, 40, 16);
-        int polls = 0;
-        Session().WaitUntil(
-            [&] {
-                if (polls++ % 15 == 0)
-                    Session().Key(key);
-                return Look(main, titleX - 20, 0, 40, 16) != closed;
-            },
-            step, limit);
-    }
-
 
     // A window of the program in front other than the main window (the program's questions
     // carry its name as their title too).
@@ -108,33 +74,12 @@ TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsThePro
     desktop.StartProgram();
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
 
-    desktop.WaitUntil([&] { return InstrumentLogHas("the analyser is connected and initialised."); },
-                      "the analyser of Unit 1 ready (the unit's log)");
-
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
-    // A window that the start-up brings up may close the menu before the entry is chosen:
-    // the user then opens it again.
-    const std::string before = Look(main, kStartX - 30, kStartY - 60, 400, 70);
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (Look(main, kStartX - 30, kStartY - 60, 400, 70) != before)
-                return true;
-            if (polls++ % 25 == 0) {
-                desktop.Key("Escape");
-                try {
-                    OpenMenu(main, "alt+1", kUnitMenuTitleX, "the Unit 1 menu after Alt+1", Seconds(10));
-                } catch (const StepFailed&) {
-                    return false;
-                }
-                desktop.Key("e Return");
-            }
-            return false;
-        },
-        "the Evacuate Port window after Unit 1 > Evacuate Port...");
+    desktop.MaximizeDocumentWindows();
+    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     desktop.ClickInWindow(main, kStartX, kStartY);
-    desktop.WaitUntil([&] { return InstrumentLogHas("Evacuation of port 1 started."); },
-                      "the evacuation started after Start (the unit's log)");
+    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
     desktop.ClickInWindow(main, kSuspendX, kSuspendY);
     WaitForQuestion(main, "the question \"Suspend the evacuation of port 1?\" after Suspend");
     desktop.Key("Return");

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -45,37 +44,6 @@ protected:
     }
     static std::string FileUrl(const fs::path& path) { return "file://" + path.string() + "\n"; }
 
-    // The program's open popup menus: its visible windows without a title. (A menu opened a
-    // second time is no longer marked as a drop-down menu, so MenuOpen misses it.)
-    static int PopupCount(ProgramSession& desktop)
-    {
-        // A search that finds nothing (a window going away meanwhile) answers -1: ask again.
-        try {
-            int count = 0;
-            std::istringstream ids(desktop.Tool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}));
-            for (WindowId id; ids >> id;)
-                count += desktop.WindowTitle(id).empty() ? 1 : 0;
-            return count;
-        } catch (const StepFailed&) {
-            return -1;
-        }
-    }
-    // Opens the Help menu by its key and waits until it shows, pressing the key again now
-    // and then while it does not (as ProgramSession::OpenMenu does).
-    static void OpenHelpMenu(ProgramSession& desktop, const std::string& step)
-    {
-        int polls = 0;
-        desktop.WaitUntil(
-            [&] {
-                if (PopupCount(desktop) == 1)
-                    return true;
-                if (polls++ % 10 == 0)
-                    desktop.Key("alt+h");
-                return false;
-            },
-            step);
-    }
-
     fs::path m_opened;
     std::string m_savedPath;
 };
@@ -92,20 +60,20 @@ TEST_F(HelpMenu, HelpTopicsManualAndF1OpenTheShippedHelpAndVideosIsGreyed)
 
     const std::string help = FileUrl(fs::canonical(program / "vestra-help.pdf"));
     const std::string manual = FileUrl(fs::canonical(program / "manual" / "index.htm"));
-    OpenHelpMenu(desktop, "the Help menu open for Help Topics");
+    desktop.OpenMenu("alt+h", "the Help menu open for Help Topics");
     desktop.Key("t");
     desktop.WaitUntil([&] { return Opened() == help; }, "the help PDF handed to the desktop");
-    OpenHelpMenu(desktop, "the Help menu open for Manual");
+    desktop.OpenMenu("alt+h", "the Help menu open for Manual");
     desktop.Key("m");
     desktop.WaitUntil([&] { return Opened() == help + manual; }, "the manual page handed to the desktop");
     desktop.Key("F1");
     desktop.WaitUntil([&] { return Opened() == help + manual + manual; }, "the manual page again after F1");
 
     // Videos is greyed: its key opens nothing.
-    OpenHelpMenu(desktop, "the Help menu open for Videos");
+    desktop.OpenMenu("alt+h", "the Help menu open for Videos");
     desktop.Key("v");
     desktop.Key("Escape Escape");
-    desktop.WaitUntil([&] { return PopupCount(desktop) == 0; }, "the Help menu closed after Esc");
+    desktop.WaitUntil([&] { return !desktop.MenuOpen(); }, "the Help menu closed after Esc");
     EXPECT_EQ(Opened(), help + manual + manual);
     // No warning came up: the main window kept the keyboard.
     EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front"), main);

@@ -13,14 +13,13 @@ using namespace acceptance;
 
 namespace {
 
-// Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. A menu key typed
-// before the menu is up is lost, so a user whose dialog did not come closes the menu and
-// tries again.
+// Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. The analysis
+// window opens inside the main window, where X does not see it: a click that came before it
+// is clicked again, as a user would.
 WindowId ChooseOnTheAnalysisPage(ProgramSession& desktop, WindowId main)
 {
+    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     for (int attempt = 0;; ++attempt) {
-        desktop.Key("alt+1");
-        desktop.Key("y");
         desktop.ClickInWindow(main, 507, 265);  // port 6's Choose... in the analysis window at its first place
         try {
             return desktop.WaitForActiveWindow("^Choose Sample Files", "the file dialog after Choose...",
@@ -28,7 +27,6 @@ WindowId ChooseOnTheAnalysisPage(ProgramSession& desktop, WindowId main)
         } catch (const StepFailed&) {
             if (attempt >= 2) throw;
         }
-        desktop.Key("Escape");
     }
 }
 

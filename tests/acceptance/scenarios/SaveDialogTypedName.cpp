@@ -18,8 +18,6 @@ using namespace acceptance;
 // Save As... button, each window opening at the same place each time.
 constexpr int kMesoporousX = 122;
 constexpr int kMesoporousY = 112;
-// The title of the Options menu in the menu bar.
-constexpr int kOptionsMenuTitleX = 177;
 // Beside the list: the morphology choice on the first page, a text on the second.
 constexpr int kPageTextX = 360;
 constexpr int kPageTextY = 90;
@@ -52,22 +50,6 @@ protected:
                                "-format", "%#", "info:-"});
     }
 
-    // Opens a menu of the menu bar by its key and waits until its title in the bar shows it
-    // open. A window that the program's start-up brings up closes a menu just opened: the
-    // key is pressed again, as a user would, while the menu does not show.
-    void OpenMenu(WindowId main, const std::string& key, int titleX, const std::string& step)
-    {
-        const std::string closed = Look(main, titleX - 20, 0, 40, 16);
-        int polls = 0;
-        Session().WaitUntil(
-            [&] {
-                if (polls++ % 15 == 0)
-                    Session().Key(key);
-                return Look(main, titleX - 20, 0, 40, 16) != closed;
-            },
-            step);
-    }
-
     // Runs the action and waits until the crop around (x, y) shows something else.
     void ActAndWaitForChange(WindowId main, int x, int y, const std::function<void()>& action, const std::string& step)
     {
@@ -89,7 +71,7 @@ TEST_F(SaveDialogTypedName, ANameTypedAtOnceAndEnterSaveTheMethodUnderThatName)
                       "the analyser of Unit 1 ready (the unit's log)");
 
     // Options > Method Wizard..., Mesoporous material, Next >, Finish.
-    OpenMenu(main, "alt+o", kOptionsMenuTitleX, "the Options menu after Alt+O");
+    desktop.OpenMenu("alt+o", "the Options menu after Alt+O");
     ActAndWaitForChange(main, kNextX, kNextY, [&] { desktop.Key("m"); },
                         "the Method Wizard after Options > Method Wizard...");
     ActAndWaitForChange(main, kMesoporousX, kMesoporousY,

@@ -107,20 +107,9 @@ TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)
     desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1"), "a unit window in front after the restart");
 
     // Unit 1 > Standard Analysis...: the analysis window in front.
-    // A menu key typed before the menu is up is lost: the user closes the menu and tries again.
-    for (int attempt = 0;; ++attempt) {
-        desktop.Key("alt+1");
-        desktop.Key("y");
-        try {
-            desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1 - Analysis\\]"),
-                                        "the analysis window in front after Unit 1 > Standard Analysis...",
-                                        attempt < 2 ? Seconds(20) : kStepLimit);
-            break;
-        } catch (const StepFailed&) {
-            if (attempt >= 2) throw;
-        }
-        desktop.Key("Escape");
-    }
+    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
+    desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1 - Analysis\\]"),
+                                "the analysis window in front after Unit 1 > Standard Analysis...");
     // File > New Sample, then Ctrl+S: the untitled sample is saved under a name.
     desktop.Key("ctrl+n");
     desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Untitled"), "the new sample in front after Ctrl+N");

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -338,28 +339,54 @@ WindowId ProgramSession::WaitForDocumentWindow(const std::string& nameRegex, con
 
 bool ProgramSession::MenuOpen()
 {
+    // A menu opened a second time is a new X window without the menu's window type, so a
+    // popup is known by what every popup of Qt's is: a window that no window manager frames.
     for (const WindowId window :
          ParseWindowIds(TryTool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}).output)) {
+        const ToolResult info = TryTool({"xwininfo", "-id", std::to_string(window)});
+        if (info.exitStatus != 0 || info.output.find("Override Redirect State: yes") == std::string::npos ||
+            info.output.find("Map State: IsViewable") == std::string::npos)
+            continue;
         const std::string type = TryTool({"xprop", "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE"}).output;
-        if (type.find("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU") != std::string::npos ||
-            type.find("_NET_WM_WINDOW_TYPE_POPUP_MENU") != std::string::npos)
+        if (type.find("_NET_WM_WINDOW_TYPE_TOOLTIP") == std::string::npos)
             return true;
     }
     return false;
 }
 
+std::string ProgramSession::UserTime(WindowId window)
+{
+    return TryTool({"xprop", "-id", std::to_string(window), "_NET_WM_USER_TIME"}).output;
+}
+
 void ProgramSession::OpenMenu(const std::string& altKey, const std::string& step, acceptance::Seconds limit)
 {
-    int polls = 0;
-    WaitUntil(
-        [&] {
-            if (MenuOpen())
-                return true;
-            if (polls++ % 10 == 0)
-                Key(altKey);
-            return false;
-        },
-        step + " (the menu of " + altKey + ")", limit);
+    // A menu the menu bar has opens as soon as the program has taken its key.
+    constexpr acceptance::Seconds kMenuAfterKey{10};
+    const std::string what = step + " (a menu open after " + altKey + ")";
+    const auto deadline = Clock::now() + limit;
+    const auto left = [&] {
+        return std::max(acceptance::Seconds(1),
+                        std::chrono::duration_cast<acceptance::Seconds>(deadline - Clock::now()));
+    };
+    while (!MenuOpen()) {
+        if (Clock::now() >= deadline)
+            Fail("The step \"" + what + "\" did not come within " + SecondsText(limit));
+        const std::optional<WindowId> front = ActiveWindow();
+        if (!front) {
+            std::this_thread::sleep_for(kPollInterval);
+            continue;
+        }
+        const std::string before = UserTime(*front);
+        Key(altKey);
+        WaitUntil([&] { return UserTime(*front) != before || MenuOpen(); },
+                  what + ": the program taking the key", left());
+        try {
+            WaitUntil([&] { return MenuOpen(); }, what, std::min(kMenuAfterKey, left()));
+        } catch (const StepFailed&) {
+            // Taken, and no menu: the menu bar does not have that menu yet. Asked for again.
+        }
+    }
 }
 
 void ProgramSession::MenuCommand(const std::string& altKey, const std::string& itemKeys, const std::string& step)
@@ -408,8 +435,15 @@ void ProgramSession::Click(int x, int y, int button)
 
 void ProgramSession::ClickInWindow(WindowId window, int x, int y, int button)
 {
-    Tool({"xdotool", "mousemove", "--window", std::to_string(window), "--sync", std::to_string(x),
-          std::to_string(y), "click", std::to_string(button)});
+    // From the client area's corner as the X server has it, whatever frame is around it.
+    const std::string info = Tool({"xwininfo", "-id", std::to_string(window)});
+    const auto corner = [&info, this](const std::string& label) {
+        const std::size_t at = info.find(label);
+        if (at == std::string::npos)
+            Fail("ClickInWindow: xwininfo shows no \"" + label + "\"");
+        return std::stoi(info.substr(at + label.size()));
+    };
+    Click(corner("Absolute upper-left X:") + x, corner("Absolute upper-left Y:") + y, button);
 }
 
 // ---- Files ----

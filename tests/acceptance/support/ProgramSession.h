@@ -87,11 +87,15 @@ public:
     // matches nameRegex ("Untitled 1", "Unit 1 - Analysis, port 1"); returns the main window.
     WindowId WaitForDocumentWindow(const std::string& nameRegex, const std::string& step,
                                    Seconds limit = kStepLimit);
-    // Whether a menu of the menu bar (or a context menu) is open. A combo box's list is not
-    // seen: X shows it as no window of the program's.
+    // Whether a popup of the program is open: a menu of the menu bar (however often it was
+    // opened before) or a context menu, any window of the program that openbox does not frame
+    // (override-redirect), tooltips aside.
     bool MenuOpen();
-    // Opens a menu of the menu bar by its key ("alt+1" for "Unit 1", "alt+o" for Options),
-    // pressing it again while the menu bar does not have that menu yet.
+    // Opens a menu of the menu bar by its key ("alt+1" for "Unit 1", "alt+o" for Options) and
+    // waits until it is open. The key is pressed with no menu open, and again only once the
+    // program has taken it (the user time of the window in front moved on) and no menu came:
+    // that menu is not in the menu bar yet ("Unit 1" until the analyser has answered). A key
+    // is never pressed into an open menu, where it would choose an entry.
     void OpenMenu(const std::string& altKey, const std::string& step, Seconds limit = kStepLimit);
     // A menu command: the menu's key, then the item's ("alt+o", "m": Options > Method Wizard...).
     void MenuCommand(const std::string& altKey, const std::string& itemKeys, const std::string& step);
@@ -105,8 +109,14 @@ public:
     // Key sequences as xdotool names them, separated by spaces: "ctrl+q", "alt+f Down Return".
     void Key(const std::string& keys);
     void Type(const std::string& text);
-    void Click(int x, int y, int button = 1);                      // on the screen
-    void ClickInWindow(WindowId window, int x, int y, int button = 1);  // from its top left
+    // At x, y of the screen (the root window: 1600 x 1000).
+    void Click(int x, int y, int button = 1);
+    // At x, y of the window's own content: from the top left of its client area, the part the
+    // program draws, below the title bar and inside the border that openbox frames a top-level
+    // window with (xwininfo's "Absolute upper-left" is its 0, 0). A place taken from a
+    // screenshot is its screen place minus that corner (the main window's at a first start:
+    // 288, 147).
+    void ClickInWindow(WindowId window, int x, int y, int button = 1);
 
     // ---- Files and other waits ----
     void WaitForFile(const std::filesystem::path& file, const std::string& step, Seconds limit = kStepLimit);
@@ -125,6 +135,9 @@ public:
 
 private:
     ToolResult TryTool(const std::vector<std::string>& argv, Seconds limit = Seconds(30));
+    // The window's _NET_WM_USER_TIME as xprop shows it: the program moves it on when it takes a
+    // key or a click in that window.
+    std::string UserTime(WindowId window);
     EnvironmentChanges DesktopEnvironment() const;
     void StartDisplay();
     [[noreturn]] void Fail(const std::string& what);

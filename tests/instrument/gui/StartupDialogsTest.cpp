@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QWidget>
 #include <cstring>
 #include <memory>
@@ -81,6 +82,30 @@ TEST_F(StartupDialogsTest, ProgressDialogShowsTheLastIdentity) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Text(window, 1016), CStr(u"BootBlock 3.10"));
     EXPECT_EQ(Text(window, 1032), CStr(u"Application 5.02"));
+    reporter.ReleaseProgressDialog();
+}
+
+// The progress comes up by itself over a main window the user may be working in: a menu
+// open there stays open, and the window does not take the keyboard.
+TEST_F(StartupDialogsTest, ProgressDialogLeavesAnOpenMenuOpenAndTheKeyboardWhereItWas) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QMenu menu(&main);
+    menu.addAction(QStringLiteral("Method Wizard..."));
+    menu.popup(main.mapToGlobal(QPoint(10, 10)));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+
+    reporter.ShowStartupDialog(OpenStartupProgressDialog(reporter));
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && Text(top, CCommInstInitDialog::kStatusText) != CStr(u"<none>")) window = top;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu) << "the progress closed the open menu";
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    menu.close();
     reporter.ReleaseProgressDialog();
 }
 
