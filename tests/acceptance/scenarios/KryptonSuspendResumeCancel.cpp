@@ -34,9 +34,10 @@ constexpr int kSuspendX = 255, kResumeX = 301, kCancelX = 390;
 
 const char* const kKryptonWindow = "Unit 1 - Krypton analysis";
 
-// A command of the Unit 1 menu by its keys, and the window it opens. The menu's popup, made
-// again at each opening, is not always seen as a menu by X: a user whose window did not come
-// closes the menu and tries again.
+// A command of the Unit 1 menu by its keys, and the window it opens. The menu's popup is made
+// again at each opening and, after the first, X sees it as a normal window, not a menu, so it
+// cannot be waited for; a key typed before the menu is up is lost: a user whose window did
+// not come closes the menu and tries again.
 void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
                      const std::function<void(Seconds)>& waitForWindow)
 {
