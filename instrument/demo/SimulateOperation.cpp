@@ -221,8 +221,17 @@ void CSimulateOperation::StepAnalysis(int p) {
     }
     const std::uint16_t count =
         std::min<std::uint16_t>(LoadLE<std::uint16_t>(setup + kSetupTargetCountAt), kMaxEntries);
-    if (LoadLE<std::uint16_t>(port.points.data() + 2) < count) AddPoint(p, count);
+    // Each point takes its share of the run's steps (dosing and equilibration) before it
+    // is reported.
+    if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
+        port.pointSteps = 0;
+        AddPoint(p, count);
+    }
     if (LoadLE<std::uint16_t>(port.points.data() + 2) >= count) Finish(p);
+}
+
+std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
+    return count == 0 ? 1 : static_cast<std::uint16_t>(std::max(1, kMinimumRunSteps / count));
 }
 
 void CSimulateOperation::FillSummary(int p) {
@@ -301,6 +310,7 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.points.begin(), port.points.end(), 0);
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.summaryFilled = false;
+    port.pointSteps = 0;
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
     port.marked = false;

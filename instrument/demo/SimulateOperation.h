@@ -27,6 +27,12 @@ public:
     static constexpr std::uint8_t kAllMarkedPorts = 6;
     // Points and summary entries a buffer holds.
     static constexpr std::uint32_t kMaxEntries = 2000;
+    // The fewest steps an analysis takes over its points (half a minute at the program's
+    // poll of 500 ms): a run of few points spends more steps on each, so that a short run
+    // (a krypton BET run has five points) lasts long enough for its window's commands.
+    static constexpr std::uint16_t kMinimumRunSteps = 60;
+    // The steps a run of count points spends on each point: one at least.
+    static std::uint16_t StepsPerPoint(std::uint16_t count);
 
     explicit CSimulateOperation(CCommDataLink* link);
 
@@ -64,6 +70,8 @@ private:
         bool marked = false;
         bool requested = false;
         bool summaryFilled = false;
+        // Steps the point being measured has taken so far.
+        std::uint16_t pointSteps = 0;
     };
 
     std::uint8_t* Entry(int port) { return m_status + 32 * port; }

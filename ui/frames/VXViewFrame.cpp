@@ -59,6 +59,13 @@ protected:
         if (event->type() == QEvent::WindowStateChange && isMaximized() && m_frame) m_frame->ApplyTrackLimits();
         QMdiSubWindow::changeEvent(event);
     }
+    // The workspace's size bounds the window's smallest size: it is taken again whenever
+    // the workspace changes size, before the workspace places its windows.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && m_frame && mdiArea() && watched == mdiArea()->viewport())
+            m_frame->ApplyTrackLimits();
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
     void moveEvent(QMoveEvent* event) override {
         QMdiSubWindow::moveEvent(event);
         if (m_frame) m_frame->OnFrameMove(x(), y());
@@ -90,6 +97,7 @@ bool CVXViewFrame::CreateFrame(QRect rect) {
     sub->setWidget(this);
     m_subWindow = sub;
     area->addSubWindow(sub);
+    area->viewport()->installEventFilter(sub);
     sub->hide();
     const bool fitViews = rect.isEmpty();
     if (!fitViews) sub->setGeometry(rect);
@@ -187,6 +195,13 @@ void CVXViewFrame::ApplyTrackLimits() {
     // their own places on the frame's background.
     const bool maximized = m_subWindow->isMaximized();
     if (maximized) info.maxTrackSize = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Nor is a window ever held larger than the workspace, maximised or not: its buttons
+    // and header would lie out of sight behind the workspace's scroll bars. Its views lay
+    // out in the room there is.
+    const QMdiArea* area = m_subWindow->mdiArea();
+    const QWidget* room = area ? area->viewport() : nullptr;
+    if (room && room->isVisible() && !room->size().isEmpty())
+        info.minTrackSize = info.minTrackSize.boundedTo(room->size());
     m_subWindow->setMinimumSize(info.minTrackSize);
     m_subWindow->setMaximumSize(info.maxTrackSize);
 }

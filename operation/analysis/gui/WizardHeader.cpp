@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <cmath>
+#include <iterator>
 
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
@@ -21,8 +22,9 @@ namespace {
 
 constexpr int kIconHeight = 32 + 3;  // the system's icon height and a margin
 const CStr kSizingCaption(u"HHHHHHHH");
-// A run that ended while its cancel prompt was open.
-constexpr unsigned kUnconfirmedCancelText = 36213;
+// A run that ended while the prompt of an operator command was open, by the command's kind
+// (0 cancel, 1 suspend, 2 resume, 3 continue).
+constexpr unsigned kUnconfirmedCommandTexts[] = {36213, 37510, 37511, 37512};
 
 // The screen destination of the sample buttons' reports, made once.
 CReportDest& ScreenDestination() {
@@ -131,15 +133,18 @@ void CWizardHeader::ClosePrompt() {
 }
 
 void CWizardHeader::Reset() {
-    // A cancel prompt still open when the run ends was never confirmed: the run ended as it
-    // would have without it, and the operator who was about to confirm is told so.
+    // A command prompt (cancel, suspend, resume or continue) still open when the run ends was
+    // never confirmed: the run ended as it would have without it, and the operator who was
+    // about to confirm is told so rather than seeing the question vanish.
     // (An answered prompt is hidden until its window goes.)
     const auto* open = promptOwner ? dynamic_cast<CAnalysisStatePromptBase*>(promptOwner->GetDialog()) : nullptr;
     std::vector<CStr> unconfirmed;
-    if (open && open->GetWnd() && open->GetWnd()->isVisible() && open->GetCommandKind() == CAnalysisStatePromptBase::kCancelCommand && samples)
+    const int kind = open ? open->GetCommandKind() : -1;
+    if (open && open->GetWnd() && open->GetWnd()->isVisible() && kind >= 0 &&
+        kind < static_cast<int>(std::size(kUnconfirmedCommandTexts)) && samples)
         for (int port = 0; port < samples->GetPortCount(); ++port)
             if (const CFileSpec& spec = samples->GetPortFileSpec(port); !spec.IsEmpty())
-                unconfirmed.push_back(CStr(LoadFormat(kUnconfirmedCancelText) % spec.GetFullPath() % (port + 1)));
+                unconfirmed.push_back(CStr(LoadFormat(kUnconfirmedCommandTexts[kind]) % spec.GetFullPath() % (port + 1)));
     commandTarget = nullptr;
     ClosePrompt();
     for (const CStr& text : unconfirmed) CAnalysisStatePromptBase::ShowLateCancel(this, text);

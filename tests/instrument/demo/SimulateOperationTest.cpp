@@ -110,6 +110,9 @@ protected:
         Pump();
     }
     int State(int port) { return Status()[32 * port]; }
+    // The steps that bring a run of `targets` points its next point: the run's 60 steps
+    // shared among its points, one step at least (hand-worked: 6 points, 10 steps each).
+    void PollPoint(int targets) { Poll(targets >= 60 ? 1 : 60 / targets); }
 
     CleanUnit unit;
     DemoLoop loop;
@@ -154,7 +157,7 @@ TEST(SimulateOperationTest, EveryPortStartsIdleWithTheWholeStatusClear) {
     EXPECT_EQ(std::vector<std::uint8_t>(status, status + Sim::kStatusSize), std::vector<std::uint8_t>(Sim::kStatusSize, 0));
 }
 
-TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
+TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f, 0.30f}).data());
     operation.SendPort6(0);
     Pump();
@@ -179,6 +182,10 @@ TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
     const float quantities[6] = {6.0f, 12.0f, 18.0f, 24.0f, 30.0f, 36.0f};
     const std::uint8_t* points = Simulation().GetPointBuffer(0);
     for (int k = 1; k <= 6; ++k) {
+        // Nine steps of the point's ten bring nothing yet.
+        Poll(9);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), k - 1) << k;
+        EXPECT_EQ(watcher.states[0], 1) << k;
         Poll();
         const std::uint8_t* point = points + 8 + 16 * (k - 1);
         EXPECT_EQ(LoadLE<std::uint32_t>(point), pressures[k - 1]) << k;
@@ -218,8 +225,55 @@ TEST_F(OperationSimTest, AStartedRunTakesOnePointAStepAndEndsAtItsCount) {
     // Acknowledged and started again, the port collects afresh.
     operation.SendPort14(0);
     operation.SendPort6(0);
-    Poll();
+    PollPoint(6);
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
+}
+
+// However few its points, a run takes the analyser 60 steps (half a minute at the program's
+// poll of 500 ms), its points evenly through them; a run of 60 points or more takes one a
+// step, and a run without points ends at once.
+TEST(SimulateOperationTest, ARunSharesItsSixtyStepsAmongItsPoints) {
+    const std::pair<std::uint16_t, std::uint16_t> cases[] = {{0, 1},  {1, 60},  {5, 12},  {6, 10},  {7, 8},
+                                                             {59, 1}, {60, 1},  {61, 1},  {2000, 1}};
+    for (const auto& [count, steps] : cases) EXPECT_EQ(Sim::StepsPerPoint(count), steps) << count;
+}
+
+// The wizard's krypton BET run (five points, started as a krypton run): a point every 12
+// steps, the last and the run's end at the 60th. Suspended, it takes no step towards its
+// next point; resumed, it goes on where it was.
+TEST_F(OperationSimTest, AFivePointRunEndsAtItsSixtiethStepAndASuspendedOneWaits) {
+    operation.SendSetup(SetupBlock(0, 2, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f}).data());
+    const std::uint8_t krypton[6] = {1, 0, 0, 0, 0, 0};
+    operation.SendPortBytes9(krypton);
+    Pump();
+    const std::uint8_t* points = Simulation().GetPointBuffer(0);
+    const auto measured = [points] { return LoadLE<std::uint16_t>(points + 2); };
+    Poll(11);
+    EXPECT_EQ(measured(), 0);
+    Poll();
+    EXPECT_EQ(measured(), 1);
+    // Six steps into the second point, suspended for thirty.
+    Poll(6);
+    EXPECT_TRUE(operation.SendPort11(CCommOperation::kAllPorts));
+    Pump();
+    Poll(30);
+    EXPECT_EQ(measured(), 1);
+    EXPECT_EQ(State(0), 1);
+    EXPECT_EQ(BlockOf(Status(), 0)[26], 1);
+    // Resumed: the second point's other six steps.
+    EXPECT_TRUE(operation.SendPort12(CCommOperation::kAllPorts));
+    Pump();
+    Poll(5);
+    EXPECT_EQ(measured(), 1);
+    Poll();
+    EXPECT_EQ(measured(), 2);
+    Poll(35);
+    EXPECT_EQ(measured(), 4);
+    EXPECT_EQ(State(0), 1);
+    Poll();
+    EXPECT_EQ(measured(), 5);
+    EXPECT_EQ(State(0), 2);
+    EXPECT_EQ(BlockOf(Status(), 0)[27], 3);
 }
 
 // Pressure, p/p° and Po of a port's block describe one moment: the ratio is the pressure
@@ -237,7 +291,7 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
     // Hand-worked: the targets x 760 + port 2 (in single precision).
     const double pressures[3] = {192.0, 382.0, 0.8f * 760.0f + 2.0f};
     for (int k = 0; k < 3; ++k) {
-        Poll();
+        PollPoint(3);
         block = BlockOf(Status(), 2);
         EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), pressures[k]) << k;
         EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), po) << k;
@@ -255,7 +309,7 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
     const std::uint8_t* points = Simulation().GetPointBuffer(1);
     const std::uint16_t completed[5] = {1, 2, 3, 3, 3};
     for (int k = 1; k <= 5; ++k) {
-        Poll();
+        PollPoint(5);
         EXPECT_EQ(watcher.counters[1], (std::array<std::uint16_t, 4>{static_cast<std::uint16_t>(k), completed[k - 1],
                                                                       0, 0})) << k;
         EXPECT_EQ(LoadLE<std::uint16_t>(points), completed[k - 1]) << k;
@@ -276,7 +330,8 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         else operation.SendPortBytes9(flags);
         Pump();
         EXPECT_TRUE(Simulation().IsActive(p));
-        Poll(2);
+        PollPoint(2);
+        PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
         // 0.5 x 760 + port, 1 x 760 + port; times 40 + port and 340 + port.
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f + p);
@@ -309,8 +364,8 @@ TEST_F(OperationSimTest, KindsThatMeasurePoTakeTenReadingsFirstAndTheBlockAsksFo
         EXPECT_FLOAT_EQ(summary.entries[j].value, 753.0f + j);
         EXPECT_EQ(summary.entries[j].word, 60 * j + 33);
     }
-    // Then the targets, one a step.
-    Poll();
+    // Then the target, with the run's whole time.
+    PollPoint(1);
     EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{1, 1, 10, 573}));
     EXPECT_EQ(watcher.states[3], 2);
 }
@@ -534,7 +589,7 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     operation.SendPort6(1);
     const std::uint8_t krypton[6] = {1, 0, 1, 0, 0, 0};
     operation.SendPortBytes9(krypton);
-    Poll();
+    PollPoint(20);
     for (int p : {0, 1, 2}) ASSERT_EQ(State(p), 1) << p;
     EXPECT_TRUE(Simulation().IsMarked(0));
     EXPECT_FALSE(Simulation().IsMarked(1));
@@ -543,13 +598,14 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     Pump();
     for (int p : {0, 2}) EXPECT_EQ(BlockOf(Status(), p)[26], 1) << p;
     EXPECT_EQ(BlockOf(Status(), 1)[26], 0);
-    Poll(2);
+    PollPoint(20);
+    PollPoint(20);
     // Held ports take no points; the standard run on port 1 goes on.
     EXPECT_EQ(LoadLE<std::uint16_t>(Status() + 22), 1);
     EXPECT_EQ(LoadLE<std::uint16_t>(Status() + 32 + 22), 3);
 
     EXPECT_TRUE(operation.SendPort12(CCommOperation::kAllPorts));
-    Poll();
+    PollPoint(20);
     for (int p : {0, 2}) EXPECT_EQ(BlockOf(Status(), p)[26], 0) << p;
     EXPECT_EQ(LoadLE<std::uint16_t>(Status() + 22), 2);
 
@@ -594,7 +650,7 @@ TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
         operation.SendPort6(static_cast<std::uint8_t>(port));
     }
     Pump();
-    Poll();
+    PollPoint(1);
     for (int port : {0, 1}) {
         const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
         const double pressure = 0.25 + port * 2.5 / 760.0;

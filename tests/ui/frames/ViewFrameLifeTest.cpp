@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -207,6 +208,37 @@ TEST(ViewFrameLife, AFixedSizeFrameMaximisedFillsTheWorkspace) {
     EXPECT_EQ(sub->size(), QSize(300, 200));
     EXPECT_EQ(sub->maximumSize(), QSize(300, 200));
     EXPECT_EQ(view->geometry(), viewPlace);
+}
+
+// A frame whose smallest size is taller than the workspace (an analysis window on a small
+// screen) is never held larger than the workspace: maximised it fills the workspace, its
+// bottom edge (where its buttons are) in sight and no scroll bar beside it; the bound follows
+// the workspace as it shrinks and grows; in a workspace large enough the smallest size holds.
+TEST(ViewFrameLife, ASmallestSizeLargerThanTheWorkspaceIsBoundedByIt) {
+    Area a;
+    TestFrame* frame = a.Make(1);
+    ASSERT_TRUE(a.created);
+    frame->SetMinTrackSize(QRect(0, 0, 700, 900));
+    QMdiSubWindow* sub = frame->GetSubWindow();
+    const QSize room = a.area.viewport()->size();
+    ASSERT_LT(room.height(), 900);
+    EXPECT_EQ(sub->minimumSize(), QSize(700, room.height()));
+    sub->show();
+    sub->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), a.area.viewport()->rect());
+    EXPECT_FALSE(a.area.verticalScrollBar()->isVisible());
+
+    a.area.resize(600, 450);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), a.area.viewport()->rect());
+    EXPECT_LE(sub->minimumHeight(), a.area.viewport()->height());
+    EXPECT_FALSE(a.area.verticalScrollBar()->isVisible());
+
+    a.area.resize(1000, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->minimumSize(), QSize(700, 900));
+    EXPECT_EQ(sub->geometry(), a.area.viewport()->rect());
 }
 
 TEST(ViewFrameLife, AddViewReplacesAtAPositionAndRemovingClearsTheActiveView) {

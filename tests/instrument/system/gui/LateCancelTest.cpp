@@ -1,7 +1,8 @@
 // A cancel at the end of a run, on the simulated analyser in port 1's window: the operator
 // presses Cancel as the run ends. Whether the prompt is still open when the run ends, or is
 // confirmed after the analyser ended the run, the operator is told that the run was not
-// cancelled, the sample reads complete, and its log says which happened.
+// cancelled, the sample reads complete, and its log says which happened. A Suspend or
+// Continue prompt open as the run ends goes with a word as well.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -53,7 +54,42 @@ protected:
             QApplication::processEvents();
         }
     }
+    // A header command pressed near the run's end, its prompt left open until the run has
+    // ended: the prompt goes, the operator reads the text, and the sample holds the whole run.
+    void EndWithPromptOpen(int button, unsigned text)
+    {
+        const CFileSpec spec = WriteSample();
+        CAnalysisWizard* wizard = StartRun(spec);
+        ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << warnings;
+        RunUntilPoints(wizard, 5);
+        ASSERT_NE(wizard->GetHeader(), nullptr);
+        bool pressed = false;
+        for (QAbstractButton* control : wizard->GetHeader()->GetWnd()->findChildren<QAbstractButton*>())
+            if (platform::ControlIdOf(control) == button && control->isEnabled()) {
+                control->click();
+                pressed = true;
+                break;
+            }
+        ASSERT_TRUE(pressed) << "button " << button;
+        QApplication::processEvents();
+        ASSERT_NE(wizard->GetHeader()->GetPromptOwner(), nullptr);
+        shown->texts.clear();
+        RunUntil([&] { return wizard->GetStateId() == CAnalysisWizard::kReview; });
+        ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+        QApplication::processEvents();
+        EXPECT_EQ(wizard->GetHeader()->GetPromptOwner(), nullptr);
+        EXPECT_TRUE(shown->Showed(CStr(LoadFormat(text) % spec.GetFullPath() % 1).ToUtf8())) << text;
+        EXPECT_FALSE(shown->Showed(CStr(LoadFormat(36213) % spec.GetFullPath() % 1).ToUtf8())) << "not a cancel";
+        std::unique_ptr<CGasAdsSample> stored = LeaveReview(wizard, spec);
+        ASSERT_TRUE(stored && stored->IsOpen());
+        EXPECT_EQ(stored->GetState(), 1);
+        EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
+    }
 };
+
+// The header's Continue and Suspend buttons.
+constexpr int kContinueButton = 500;
+constexpr int kSuspendButton = 501;
 
 }  // namespace
 
@@ -76,6 +112,18 @@ TEST_F(LateCancelTest, APromptOpenAsTheRunEndsGoesWithAWord)
     ASSERT_TRUE(stored && stored->IsOpen());
     EXPECT_EQ(stored->GetState(), 1);
     EXPECT_EQ(stored->GetGasAdsCollectedData()->GetPointCount(), 6);
+}
+
+// The run ends while the Suspend prompt is open: the question does not vanish without a word.
+TEST_F(LateCancelTest, ASuspendPromptOpenAsTheRunEndsGoesWithAWord)
+{
+    EndWithPromptOpen(kSuspendButton, 37510);
+}
+
+// The run ends while the Continue prompt is open: the operator reads that it ended on its own.
+TEST_F(LateCancelTest, AContinuePromptOpenAsTheRunEndsGoesWithAWord)
+{
+    EndWithPromptOpen(kContinueButton, 37512);
 }
 
 // The cancel is confirmed after the analyser ended the port's run (its points are stored,
