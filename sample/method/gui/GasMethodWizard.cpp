@@ -147,6 +147,9 @@ CMethodView* CGasMethodWizard::MakeFirstPage()
                                         static_cast<std::uint32_t>(material));
         m_materialList->AddSelChangeHandler(this, &CGasMethodWizard::OnMaterialChanged, kMaterialListId);
     }
+    // Each page opens with the keyboard in its first answer, not on the Cancel button the
+    // page lists first: Enter there would cancel the wizard.
+    page->SetFirstField(m_materialList);
     page->InitFields();
     AddView(page);
     return page;
@@ -162,6 +165,7 @@ CMethodView* CGasMethodWizard::MakeSecondPage()
     if (m_adsorptiveCombo)
         m_adsorptiveCombo->AddSelChangeHandler(this, &CGasMethodWizard::OnAdsorptiveChanged, kAdsorptiveComboId);
     m_reportList = page->AddField(std::make_unique<CVXCheckListBoxField>(kReportListId));
+    page->SetFirstField(m_degasTemperatureField);
     page->InitFields();
     AddView(page);
     return page;

@@ -216,6 +216,34 @@ TEST_F(MethodWizardTest, FinishIsRefusedWhileTheDegasTemperatureIsOutOfItsRange)
     EXPECT_TRUE(std::filesystem::is_empty(methods));
 }
 
+// A user without the mouse: the material list has the keyboard, Down picks the next
+// material, Enter is Next; the second page's first entry (the degas temperature) has the
+// keyboard, and Enter there is Finish, never the Cancel that the page lists first.
+TEST_F(MethodWizardTest, ByKeysAloneTheWizardMakesTheMethod)
+{
+    UseMethodLibrary();
+    WriteGases();
+    CGasMethodWizard* wizard = Open();
+    ASSERT_NE(wizard, nullptr);
+    Settle();
+    QWidget* materials = Control(wizard, 0, CGasMethodWizard::kMaterialListId);
+    ASSERT_EQ(QApplication::focusWidget(), materials);
+    QTest::keyClick(materials, Qt::Key_Down);
+    EXPECT_EQ(wizard->GetMaterial(), 1);
+    QTest::keyClick(materials, Qt::Key_Return);
+    ASSERT_TRUE(Page(wizard, 1)->isVisible());
+    Settle();
+    QWidget* degas = Control(wizard, 1, CGasMethodWizard::kDegasTemperatureId);
+    ASSERT_EQ(QApplication::focusWidget(), degas);
+    QTest::keyClick(degas, Qt::Key_Return);
+    // Finish ran (here no method document can be made, which it says, naming the number it
+    // took) and the wizard stays: a Cancel would have closed it without a word.
+    Settle();
+    ASSERT_EQ(messages.shown->size(), 1u);
+    EXPECT_NE(messages.shown->front().find("000-0"), std::string::npos) << messages.shown->front();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE
