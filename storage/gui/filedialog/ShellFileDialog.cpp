@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTreeView>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
         connect(folders, &QFileSystemModel::rootPathChanged, this, &CShellFileDialog::OnDirectoryEntered,
                 Qt::QueuedConnection);
     connect(this, &QFileDialog::filterSelected, this, &CShellFileDialog::OnFilterSelected);
+    if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
+        connect(folders, &QFileSystemModel::directoryLoaded, this, &CShellFileDialog::FitColumns,
+                Qt::QueuedConnection);
     // The folder model re-sorts while the dialog is open (a file comes or goes). The header
     // follows such a change through the model's indexes, which the program's own columns do
     // not have, and would mix up the columns shown (even hide the name): they are put back.
@@ -192,6 +196,35 @@ void CShellFileDialog::SelectListedFiles()
         view->selectionModel()->select(files, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void CShellFileDialog::FitColumns()
+{
+    // Names and dates are what the user chooses by: once a folder is listed the name column
+    // takes the width its names need ("Sili....SMP" otherwise), then each other shown column
+    // grows to its texts ("16 Dec...:22:07") as far as room is left. No column becomes
+    // narrower than it was.
+    QTreeView* view = DetailsView();
+    QHeaderView* header = view ? view->header() : nullptr;
+    if (!header || header->isSectionHidden(NFileDialogColumns::kName))
+        return;
+    const auto shownWidth = [header] {
+        int total = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (!header->isSectionHidden(column))
+                total += header->sectionSize(column);
+        return total;
+    };
+    const auto grow = [&](int column, int room) {
+        const int before = header->sectionSize(column);
+        view->resizeColumnToContents(column);
+        header->resizeSection(column, std::max(before, std::min(header->sectionSize(column), room)));
+    };
+    // The name may take up to two thirds of the view, the others scrolling if need be.
+    grow(NFileDialogColumns::kName, view->viewport()->width() * 2 / 3);
+    for (int column = 0; column < header->count(); ++column)
+        if (column != NFileDialogColumns::kName && !header->isSectionHidden(column))
+            grow(column, view->viewport()->width() - shownWidth() + header->sectionSize(column));
+}
+
 void CShellFileDialog::SelectProposedName()
 {
     QLineEdit* nameBox = NameBox();
@@ -242,6 +275,8 @@ void CShellFileDialog::showEvent(QShowEvent* event)
     m_shown = true;
     m_currentFolder = directory().absolutePath();
     m_handler.OnFolderChange(*this);
+    // The first folder may have been listed before the dialog had its width.
+    QMetaObject::invokeMethod(this, &CShellFileDialog::FitColumns, Qt::QueuedConnection);
 }
 
 void CShellFileDialog::OnDirectoryEntered(const QString& path)

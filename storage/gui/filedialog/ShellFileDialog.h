@@ -67,6 +67,7 @@ private:
     void OnFilterSelected(const QString& nameFilter);
     void AddColumnActions();
     void SelectListedFiles();
+    void FitColumns();
 
     CFileSelector& m_selector;
     CDialogEventHandler m_handler;

@@ -491,6 +491,28 @@ TEST_F(ShellFileDialogTest, AFileDialogTakesTheNameTypedAtOnce)
     }
 }
 
+// A listed folder's names show whole: the name column takes the width they need, even
+// when the dialog's remembered layout had it narrow.
+TEST_F(ShellFileDialogTest, TheNameColumnShowsTheNamesWhole)
+{
+    const fs::path deep = folder / "deep";
+    fs::create_directories(deep);
+    MakeDataFile(deep / "Mesoporous silica reference.smp", kOwnIdentity, 1);
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"deep"}));
+        QHeaderView* header = d.View()->header();
+        header->resizeSection(kName, 60);
+        d.dialog->setDirectory(QString::fromStdString(deep.string()));
+        ASSERT_TRUE(d.WaitForRows({"Mesoporous silica reference.smp"}));
+        const int needed = d.View()->fontMetrics().horizontalAdvance(QStringLiteral("Mesoporous silica reference.smp"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(kName) > needed; }, 5000))
+            << header->sectionSize(kName) << " pixels for a name of " << needed;
+        d.Cancel();
+    });
+}
+
 TEST_F(ShellFileDialogTest, ChangingTheTypeChangesThePatternAndTheRecord)
 {
     const fs::path param = MakeFolder("param");
