@@ -77,8 +77,9 @@ TEST_F(StartupDialogsTest, ProgressDialogShowsTheLastIdentity) {
     identity[0] = 3; // no further step
     startup->Identity(identity);
     QWidget* window = nullptr;
+    // The progress window shown now (one of an earlier test may wait for its deletion).
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (Text(top, CCommInstInitDialog::kBootText) != CStr(u"<none>")) window = top;
+        if (top->isVisible() && Text(top, CCommInstInitDialog::kBootText) != CStr(u"<none>")) window = top;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Text(window, 1016), CStr(u"BootBlock 3.10"));
     EXPECT_EQ(Text(window, 1032), CStr(u"Application 5.02"));
