@@ -17,6 +17,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -419,15 +420,25 @@ void CCrashHandler::InstallProcessHandlers() {
 
 void CCrashHandler::InstallThreadHandlers() {
     if (!CrashState().ready) Prepare();
-    // Each thread's alternate stack, made once and kept for the thread's life.
-    thread_local bool hasAltStack = false;
-    if (!hasAltStack) {
+    // Each thread's alternate stack, made once and kept for the thread's life: switched
+    // off and freed when the thread ends.
+    struct AltStack {
+        std::unique_ptr<char[]> memory;
+        ~AltStack() {
+            if (!memory) return;
+            stack_t off{};
+            off.ss_flags = SS_DISABLE;
+            ::sigaltstack(&off, nullptr);
+        }
+    };
+    thread_local AltStack altStack;
+    if (!altStack.memory) {
+        auto memory = std::make_unique<char[]>(kAltStackSize);
         stack_t stack{};
-        stack.ss_sp = new char[kAltStackSize];
+        stack.ss_sp = memory.get();
         stack.ss_size = kAltStackSize;
         stack.ss_flags = 0;
-        hasAltStack = ::sigaltstack(&stack, nullptr) == 0;
-        if (!hasAltStack) delete[] static_cast<char*>(stack.ss_sp);
+        if (::sigaltstack(&stack, nullptr) == 0) altStack.memory = std::move(memory);
     }
     std::set_terminate(&OnTerminate);
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) InstallSignal(signal);

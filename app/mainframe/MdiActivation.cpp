@@ -13,6 +13,12 @@ bool IsShownWindow(const QMdiSubWindow* window)
     return window != nullptr && window->isVisible() && !window->isMinimized();
 }
 
+// The held window while it is whole; null once it is gone or being destroyed.
+QMdiSubWindow* AsSubWindow(const QPointer<QWidget>& window)
+{
+    return qobject_cast<QMdiSubWindow*>(window.data());
+}
+
 }  // namespace
 
 CMdiActivationKeeper::CMdiActivationKeeper(QMdiArea* area) : QObject(area), m_area(area)
@@ -22,8 +28,8 @@ CMdiActivationKeeper::CMdiActivationKeeper(QMdiArea* area) : QObject(area), m_ar
 
 QMdiSubWindow* CMdiActivationKeeper::GetCurrent() const
 {
-    for (const QPointer<QMdiSubWindow>& window : m_recent)
-        if (IsShownWindow(window)) return window;
+    for (const QPointer<QWidget>& window : m_recent)
+        if (QMdiSubWindow* held = AsSubWindow(window); IsShownWindow(held)) return held;
     return nullptr;
 }
 
@@ -31,10 +37,10 @@ void CMdiActivationKeeper::OnActivated(QMdiSubWindow* window)
 {
     if (window == nullptr) return;
     if (m_target && window != m_target) return;
-    const auto known = std::find(m_recent.begin(), m_recent.end(), QPointer<QMdiSubWindow>(window));
+    const auto known = std::find(m_recent.begin(), m_recent.end(), QPointer<QWidget>(window));
     if (known == m_recent.end()) {
         window->installEventFilter(this);
-        m_recent.insert(m_recent.begin(), QPointer<QMdiSubWindow>(window));
+        m_recent.insert(m_recent.begin(), QPointer<QWidget>(window));
     } else {
         std::rotate(m_recent.begin(), known, known + 1);
     }
@@ -42,7 +48,7 @@ void CMdiActivationKeeper::OnActivated(QMdiSubWindow* window)
 
 void CMdiActivationKeeper::Forget(const QMdiSubWindow* window)
 {
-    std::erase_if(m_recent, [window](const QPointer<QMdiSubWindow>& known) { return !known || known == window; });
+    std::erase_if(m_recent, [window](const QPointer<QWidget>& known) { return !known || known == window; });
 }
 
 bool CMdiActivationKeeper::eventFilter(QObject* watched, QEvent* event)
@@ -67,23 +73,25 @@ void CMdiActivationKeeper::OnHidden(QMdiSubWindow* window)
                              (focus != nullptr && window->isAncestorOf(focus));
     Forget(window);
     if (!userWasHere || m_target) return;
-    m_target = GetCurrent();
-    if (!m_target) return;
-    Activate(m_target);
+    QMdiSubWindow* target = GetCurrent();
+    m_target = target;
+    if (!target) return;
+    Activate(target);
     // Qt moves the focus once this event is handled; the hand-over comes after it.
     QMetaObject::invokeMethod(this, &CMdiActivationKeeper::RestoreTarget, Qt::QueuedConnection);
 }
 
 void CMdiActivationKeeper::RestoreTarget()
 {
-    const QPointer<QMdiSubWindow> target = m_target;
+    QMdiSubWindow* target = AsSubWindow(m_target);
     m_target = nullptr;
     if (IsShownWindow(target)) Activate(target);
 }
 
 void CMdiActivationKeeper::OnWindowActivate()
 {
-    QMdiSubWindow* target = IsShownWindow(m_target) ? m_target.data() : GetCurrent();
+    QMdiSubWindow* held = AsSubWindow(m_target);
+    QMdiSubWindow* target = IsShownWindow(held) ? held : GetCurrent();
     if (target == nullptr) return;
     const QWidget* focus = m_area->window() != nullptr ? m_area->window()->focusWidget() : nullptr;
     if (m_area->activeSubWindow() == target && focus != nullptr && focus->isVisible() && target->isAncestorOf(focus))

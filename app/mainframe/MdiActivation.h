@@ -40,11 +40,13 @@ private:
     void RestoreTarget();
 
     QMdiArea* m_area;
+    // The windows are held as widgets: one being destroyed (whose contents may hide
+    // another window meanwhile) is no longer a QMdiSubWindow and is passed over.
     // Most recently activated first.
-    std::vector<QPointer<QMdiSubWindow>> m_recent;
+    std::vector<QPointer<QWidget>> m_recent;
     // Between a window's going and the hand-over: the window the user goes on in. What Qt
     // activates meanwhile by moving the focus is not the user's doing.
-    QPointer<QMdiSubWindow> m_target;
+    QPointer<QWidget> m_target;
     // The window being closed (a close comes before its hide).
-    QPointer<QMdiSubWindow> m_closing;
+    QPointer<QWidget> m_closing;
 };

@@ -61,6 +61,14 @@ CMdiClientArea::CMdiClientArea(QWidget* parent) : QMdiArea(parent), m_keeper(new
     Recompose();
 }
 
+CMdiClientArea::~CMdiClientArea()
+{
+    // The keeper goes first: the windows that the area's destruction hides would otherwise
+    // reach it while the area is no longer a whole QMdiArea.
+    delete m_keeper;
+    m_keeper = nullptr;
+}
+
 void CMdiClientArea::SetPictures(SMdiPictures pictures)
 {
     m_pictures = std::move(pictures);
@@ -71,7 +79,7 @@ bool CMdiClientArea::event(QEvent* event)
 {
     // Before the workspace and Qt give the focus back on the main window's return.
     if (event->type() == QEvent::WindowActivate)
-        m_keeper->OnWindowActivate();
+        if (m_keeper) m_keeper->OnWindowActivate();
     return QMdiArea::event(event);
 }
 

@@ -33,6 +33,7 @@ QImage ComposeMdiBackground(const SMdiPictures& pictures, const QSize& size);
 class CMdiClientArea : public QMdiArea {
 public:
     explicit CMdiClientArea(QWidget* parent = nullptr);
+    ~CMdiClientArea() override;
 
     void SetPictures(SMdiPictures pictures);
     const SMdiPictures& GetPictures() const { return m_pictures; }
