@@ -17,9 +17,11 @@
 #include "operation/analysis/gui/WizardFrameBase.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/ports/AnalysisSamplesData.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/operation/analysis/gui/CommandTargetSupport.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
+#include "tests/support/TempFolder.h"
 #include "ui/dialogs/ModelessOwner.h"
 #include "platform/gui/ResourceIcon.h"
 #include "ui/dialogs/VXFormDialog.h"
@@ -119,8 +121,17 @@ TEST_F(WizardHeaderTest, ASecondPromptOrASampleButtonClosesTheFirst) {
     frame->header->OpenCommandPromptZero();
     ASSERT_NE(frame->header->GetPromptOwner(), nullptr);
     EXPECT_NE(frame->header->GetPromptOwner()->GetDialog(), nullptr);
+    // The run ends with the second prompt open: it goes, and the operator is told so once
+    // the reset has returned (told here, not in whatever runs next).
+    TempFolder logFolder;
+    const auto shown = std::make_shared<LogUIRecord>();
+    const std::shared_ptr<CLogger> saved = CLogger::Replace();
+    ASSERT_TRUE(CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(logFolder / "vestra.LOG", kDefaultLogLimit, shown)));
     frame->header->Reset();
     EXPECT_EQ(frame->header->GetPromptOwner(), nullptr);
+    QCoreApplication::sendPostedEvents();
+    CLogger::Replace(saved);
+    EXPECT_EQ(shown->shown.size(), 1u) << "one word for the port whose question went";
     // Without a target no prompt opens.
     frame->header->OpenCommandPrompt(1, 2180);
     EXPECT_EQ(frame->header->GetPromptOwner(), nullptr);
