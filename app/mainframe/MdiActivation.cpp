@@ -6,12 +6,11 @@
 #include <QMetaObject>
 #include <algorithm>
 
+#include "platform/gui/MessageOwner.h"
+
 namespace {
 
-bool IsShownWindow(const QMdiSubWindow* window)
-{
-    return window != nullptr && window->isVisible() && !window->isMinimized();
-}
+using platform::IsShownWindow;
 
 // The held window while it is whole; null once it is gone or being destroyed.
 QMdiSubWindow* AsSubWindow(const QPointer<QWidget>& window)

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace platform {
 
+// Whether the window is there for the user: shown and not minimized.
+bool IsShownWindow(const QWidget* window);
+
 // The modal dialog that is up, else the program's active window, else the main window;
 // null before the main window exists. A window being closed or hidden is never chosen.
 QWidget* MessageOwner();

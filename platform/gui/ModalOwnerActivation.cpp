@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsShownWindow(const QWidget* window) { return window != nullptr && window->isVisible() && !window->isMinimized(); }
+using platform::IsShownWindow;
 
 class CModalOwnerActivation : public QObject {
 public:
