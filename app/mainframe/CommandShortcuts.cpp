@@ -40,8 +40,16 @@ void InstallCommandShortcuts(QWidget& window, QWidget& menuBar, platform::Comman
             continue;
         for (const QKeySequence& keySequence : keys)
             router.AddAccelerator(&window, keySequence, shortcut.commandId);
-        // The text after a tab is the menu's accelerator column.
-        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
-        action->setText(text + QLatin1Char('\t') + keys.front().toString(QKeySequence::NativeText));
+        ShowKeyBesideCommand(menuBar, shortcut.commandId, keys.front());
     }
+}
+
+void ShowKeyBesideCommand(QWidget& menuBar, unsigned commandId, const QKeySequence& key)
+{
+    QAction* action = platform::FindMenuAction(&menuBar, commandId);
+    if (!action)
+        return;
+    // The text after a tab is the menu's accelerator column.
+    const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    action->setText(text + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
 }

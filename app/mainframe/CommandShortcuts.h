@@ -21,6 +21,10 @@ struct SCommandShortcut {
 // The standard key of each file command of the main menu.
 std::span<const SCommandShortcut> FileCommandShortcuts();
 
+// Writes the key after the text of the menu bar's item of the command, in the menu's
+// accelerator column, replacing any key shown there.
+void ShowKeyBesideCommand(QWidget& menuBar, unsigned commandId, const QKeySequence& key);
+
 // Binds every key of each shortcut whose command the window's menu bar holds, and writes
 // the first key after the item's text, as the menu shows an accelerator.
 void InstallCommandShortcuts(QWidget& window, QWidget& menuBar, platform::CommandRouter& router,

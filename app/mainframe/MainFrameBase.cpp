@@ -167,6 +167,7 @@ bool CMainFrameBase::InitFrame()
     // The help key opens the manual, as the window's help request does.
     auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
     connect(helpKey, &QShortcut::activated, this, [this] { OpenManual(*this); });
+    ShowKeyBesideCommand(*menuBar(), CHelpCommands::kManualCommand, helpKey->key());
     return true;
 }
 

@@ -2,6 +2,7 @@
 // warning when the desktop cannot open it. A recording opener stands in for the desktop.
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QUrl>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "app/mainframe/UserTool.h"
 #include "core/text/Format.h"
 #include "platform/ProgramFolder.h"
+#include "platform/gui/MenuBuilder.h"
 #include "platform/gui/ShellOpen.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/platform/gui/GuiTestSupport.h"
@@ -145,12 +147,15 @@ TEST_F(HelpCommandsTest, WebPageWarningSaysWhatWentWrong)
                                    " could not be opened (error 31: No program is set up to open it)."}));
 }
 
-TEST_F(HelpCommandsTest, HelpRequestOpensTheManual)
+// F1 is the help request; the menu names its key beside the command it runs.
+TEST_F(HelpCommandsTest, HelpRequestOpensTheManualWhichShowsItsKey)
 {
     Write("manual/index.htm");
     Frame();
     OpenManual(*frame);
     EXPECT_EQ(opener.calls, Calls({OpenCall(Path("manual/index.htm"))}));
+    EXPECT_EQ(platform::FindMenuAction(frame->menuBar(), CHelpCommands::kManualCommand)->text(), "&Manual\tF1");
+    EXPECT_FALSE(platform::FindMenuAction(frame->menuBar(), CHelpCommands::kHelpCommand)->text().contains('\t'));
 }
 
 TEST_F(HelpCommandsTest, HelpCommandOpensTheHelpFileInTheProgramFolder)
