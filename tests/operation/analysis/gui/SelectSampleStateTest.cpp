@@ -416,6 +416,33 @@ TEST_F(SelectSampleStateTest, TheBathTemperatureTakesNoEntryWhereTheRunCalculate
     EXPECT_TRUE(Control(383)->toolTip().isEmpty());
 }
 
+// Without a sample the field takes no entry either, and says why: the sample that comes to
+// the port brings its own bath temperature, to which a typed one would give way unseen. A
+// sample that comes opens it when its run takes the entered temperature, and leaves it
+// greyed when its run calculates it.
+TEST_F(SelectSampleStateTest, TheBathTemperatureTakesAnEntryOnlyOnceASampleThatUsesItIsChosen)
+{
+    Open(6, EAnalysisKind::Standard);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    const std::string why = statusviews::Text(36263u);
+    ASSERT_FALSE(why.empty());
+    EXPECT_FALSE(Control(383)->isEnabled());
+    EXPECT_EQ(Control(383)->toolTip().toStdString(), why);
+    const int port = editor->GetSelectedPort();
+    for (const bool calculated : {true, false}) {
+        SCOPED_TRACE(calculated ? "calculated from Po" : "entered");
+        auto sample = GasSample(calculated ? "calculated.smp" : "entered.smp", "N2", 760.0);
+        PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
+        conditions.PoType = calculated ? 5 : 0;
+        conditions.temperatureType = calculated ? 1 : 0;
+        samples->SetSample(port, sample);
+        editor->OnPortChanged(port);
+        EXPECT_EQ(Control(383)->isEnabled(), !calculated);
+        EXPECT_EQ(Control(383)->toolTip().toStdString(), calculated ? statusviews::Text(36238u) : std::string());
+    }
+}
+
 // The rows of the standard page: only the selected port's row is marked (open), so the row
 // the sample goes to is the one shown open; the other rows' choose buttons stay usable.
 TEST_F(SelectSampleStateTest, OnlyTheSelectedPortsRowIsMarked)
