@@ -107,9 +107,6 @@ private:
         CInUseWatch(CInstConfig4810& config, CSinglePortSubEditor& editor);
         ~CInUseWatch() override;
         void OnPortChanged(int port) override;
-    // The base behaviour; then the Po and bath-temperature fields open or greyed as the
-    // samples now held ask (a sample edited in its window may have changed them).
-    void LoadPort(int port) override;
 
     private:
         CSinglePortSubEditor& m_editor;
