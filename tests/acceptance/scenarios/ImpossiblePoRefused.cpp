@@ -19,7 +19,7 @@ namespace {
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
-constexpr int kPoX = 150, kPoY = 430;                   // analysis window: the p° field
+constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
 constexpr int kStartX = 120, kStartY = 687;             // analysis window: "Start"
 
 // Whether the file holds the number as the program stores it (an 8-byte little-endian double).
