@@ -138,22 +138,6 @@ protected:
         conditions.enteredTemperature.SetRawValue(77.3);
         conditions.SetPo(760.0);
     }
-    // The Po the sample's file holds, read from the file.
-    double PoOnDisk(const CFileSpec& file)
-    {
-        const std::unique_ptr<CGasAdsSample> read = CreateGasAdsSample(manager, file, kOverlaySampleOpenMode);
-        return read && read->GetAnalysisCond() ? read->GetAnalysisCond()->PoAndT.GetPo().GetValue() : -1.0;
-    }
-    int Shown(const CStr& text) const
-    {
-        int n = 0;
-        for (const ShownMessage& m : shown->shown)
-            for (std::size_t at = m.text.find(text.ToUtf8()); at != std::string::npos;
-                 at = m.text.find(text.ToUtf8(), at + 1))
-                ++n;
-        return n;
-    }
-
     TempFolder logFolder;
     std::shared_ptr<LogUIRecord> shown = std::make_shared<LogUIRecord>();
     std::shared_ptr<CLogger> m_saved;
@@ -675,15 +659,18 @@ TEST_F(AnalysisWizardTest, ARefusedPoNeverReachesTheSampleFile)
         NitrogenAt77(*sample);
         ASSERT_NE(sample->Save(CFileSpec()), 0);
         const CFileSpec file = sample->GetFileSpec();
-        ASSERT_DOUBLE_EQ(PoOnDisk(file), 760.0);
+        ASSERT_TRUE(port_sample_test::FileHoldsDouble(file, 760.0));
+        ASSERT_FALSE(port_sample_test::FileHoldsDouble(file, 5000.0));
         w.GetSamples()->SetSample(0, sample);
-        // What the page does at Start with 5000 mmHg typed.
+        // What the page does at Start with 5000 mmHg and a mass of 0.4321 g typed.
         w.GetPagePo().SetRawValue(5000.0);
         sample->GetAnalysisCond()->PoAndT.SetPo(5000.0);
+        sample->GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(0.4321);
 
-        double onDiskWhileAsked = 0.0;
+        bool onDiskWhileAsked = true;
+        ASSERT_FALSE(port_sample_test::FileHoldsDouble(file, 0.4321));
         testgui::ModalSteps modal([&](QWidget* window) {
-            onDiskWhileAsked = PoOnDisk(file);
+            onDiskWhileAsked = port_sample_test::FileHoldsDouble(file, 5000.0);
             const int answer = confirm ? CVXFormDialog::IDOK : CVXFormDialog::IDCANCEL;
             for (auto* button : window->findChildren<QAbstractButton*>())
                 if (platform::ControlIdOf(button) == answer)
@@ -691,12 +678,14 @@ TEST_F(AnalysisWizardTest, ARefusedPoNeverReachesTheSampleFile)
             ADD_FAILURE() << "no answer button";
         });
         w.OnButton1();
-        EXPECT_DOUBLE_EQ(onDiskWhileAsked, 760.0) << "the file while the question is open";
+        EXPECT_FALSE(onDiskWhileAsked) << "the file while the question is open";
         EXPECT_EQ(w.GetStateId(), confirm ? CAnalysisWizard::kRunning : CAnalysisWizard::kSelection);
-        EXPECT_DOUBLE_EQ(PoOnDisk(file), confirm ? 5000.0 : 760.0) << "the file after the answer";
+        EXPECT_EQ(port_sample_test::FileHoldsDouble(file, 5000.0), confirm) << "the file after the answer";
+        EXPECT_TRUE(port_sample_test::FileHoldsDouble(file, 0.4321)) << "the page's other values are written";
         EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.GetPo().GetValue(), confirm ? 5000.0 : 760.0);
-        if (!confirm)
+        if (!confirm) {
             EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the page offers what the sample holds";
+        }
     }
 }
 

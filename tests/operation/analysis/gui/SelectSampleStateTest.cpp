@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,7 +65,13 @@ public:
     {
         return id == kSelectionId ? new CSelectSampleState(this, page, instrument, kind) : nullptr;
     }
-    void OnButton1() override { ++checks; }
+    void OnButton1() override
+    {
+        ++checks;
+        if (onChecks)
+            onChecks();
+    }
+    std::function<void()> onChecks;
     SSelectPageData page;
     CInstrument* instrument;
     EAnalysisKind kind;
@@ -372,6 +379,31 @@ TEST_F(SelectSampleStateTest, ButtonOneNeedsTheSamplesCommittedButtonThreeClears
     EXPECT_TRUE(config->GetAnalysisGasName().IsEmpty());
     EXPECT_TRUE(config->GetSecondAnalysisGasName().IsEmpty());
     EXPECT_EQ(wizard->GetStateId(), -1);
+}
+
+// Start puts the page's values into its samples and leaves writing them to the wizard's
+// checks: a Po the checks question and the operator refuses never reaches a file, not even
+// while the question is open.
+TEST_F(SelectSampleStateTest, StartPutsThePagesPoIntoTheSamplesButNotIntoTheirFiles)
+{
+    auto sample = GasSample("start.smp", "N2", 760.0);
+    ASSERT_NE(sample->Save(CFileSpec()), 0);
+    const CFileSpec file = sample->GetFileSpec();
+    held[0] = sample;
+    Open(6, EAnalysisKind::High);
+    auto* poEdit = qobject_cast<QLineEdit*>(Control(380));
+    ASSERT_NE(poEdit, nullptr);
+    poEdit->setText(QStringLiteral("5000"));
+    double inTheSample = 0.0;
+    bool inTheFile = true;
+    wizard->onChecks = [&] {
+        inTheSample = sample->GetAnalysisCond()->PoAndT.GetPo().GetValue();
+        inTheFile = port_sample_test::FileHoldsDouble(file, 5000.0);
+    };
+    wizard->OnButton(1);
+    ASSERT_EQ(wizard->checks, 1);
+    EXPECT_DOUBLE_EQ(inTheSample, 5000.0);
+    EXPECT_FALSE(inTheFile) << "the file when the checks run";
 }
 
 TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
