@@ -26,7 +26,8 @@ public:
     static constexpr unsigned kRunAgainCaption = 2191;
     static constexpr unsigned kStartCaption = 2030;
     static constexpr unsigned kCancelCaption = 2028;
-    static constexpr unsigned kStopCaption = 2027;
+    // Button 2 while a test runs: it asks whether to cancel the run.
+    static constexpr unsigned kStopCaption = 36261;
 
     // With create set the samples data is made and the stored block loaded (a run still
     // going on is taken up); without, the wizard neither loads nor saves. The file manager

@@ -1,6 +1,7 @@
 #include "ui/dialogs/VXPostErrorDlg.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
 #include "core/gui/QtText.h"
@@ -36,6 +37,12 @@ bool CVXPostErrorDlg::OnInitDialog() {
         // One button, in the middle of the two places.
         ok->move((ok->x() + cancel->x()) / 2, ok->y());
         ShowField(IDCANCEL, false);
+    }
+    if (m_cancelDefault && m_showCancel && cancel) {
+        if (auto* button = qobject_cast<QPushButton*>(ok)) button->setDefault(false);
+        if (auto* button = qobject_cast<QPushButton*>(cancel)) button->setDefault(true);
+        cancel->setFocus();
+        return false;  // the focus is set: the dialog does not move it to its first control
     }
     return result;
 }

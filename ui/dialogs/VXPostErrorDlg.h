@@ -21,6 +21,9 @@ public:
 
     // Replaces both button texts; an empty one keeps the template's. Before the dialog runs.
     void SetButtonTexts(const CStr& okText, const CStr& cancelText);
+    // Cancel, the answer that changes nothing, is the default button and has the focus, so
+    // that Enter never confirms a question the user has not read. Before the dialog runs.
+    void MakeCancelTheDefault() { m_cancelDefault = true; }
 
     const CStr& GetText() const { return m_text; }
     CVXTextEditField* GetTextField() const { return m_textField; }
@@ -34,4 +37,5 @@ private:
     CStr m_okText;
     CStr m_cancelText;
     bool m_showCancel;
+    bool m_cancelDefault = false;
 };

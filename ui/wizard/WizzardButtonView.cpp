@@ -29,6 +29,18 @@ QRect InitialRect(const CVXViewFrame* frame) {
     return QRect(0, std::max(0, frameHeight - height), std::max(frameWidth, 1), height);
 }
 
+// A button as wide as its caption needs, and never narrower than the bar's button size: a
+// caption a wizard sets for one of its states ("Cancel Analysis...") is read whole.
+void FitToCaption(CVXButtonField& button) {
+    for (QWidget* control : button.GetControls()) {
+        if (!control) continue;
+        QString caption = control->property("text").toString();
+        caption.remove(QLatin1Char('&'));
+        const int need = QFontMetrics(control->font()).horizontalAdvance(caption) + 2 * kButtonPadding;
+        control->resize(std::max(CWizzardButtonView::ButtonSize().width(), need), control->height());
+    }
+}
+
 }  // namespace
 
 QSize CWizzardButtonView::ButtonSize() {
@@ -52,7 +64,10 @@ CWizzardButtonView::CWizzardButtonView(CVXViewFrame* frame, CWizzardHandler* wiz
         const CStr caption = m_wizard ? m_wizard->GetButtonText(i) : CStr();
         auto* button = AddLayoutField(std::make_unique<CVXButtonField>(this, buttonRect, 0, caption, id),
                                       i < 2 ? kAnchorLeft : kAnchorRight);
-        if (button) button->AddClickHandler(this, &CWizzardButtonView::OnButtonClick, static_cast<std::uint32_t>(id));
+        if (button) {
+            button->AddClickHandler(this, &CWizzardButtonView::OnButtonClick, static_cast<std::uint32_t>(id));
+            FitToCaption(*button);
+        }
         m_buttons[static_cast<std::size_t>(i)] = button;
     }
     CreateTabStops();
@@ -115,6 +130,8 @@ void CWizzardButtonView::UpdateButtonText(int index) {
     CVXButtonField* button = GetButton(index);
     if (!button || !m_wizard) return;
     button->SetText(m_wizard->GetButtonText(index));
+    FitToCaption(*button);
+    LayoutFields();
     CheckAllControlSizes();
 }
 

@@ -52,7 +52,8 @@ public:
     // The wizard is going.
     void ForgetWizzard() { m_wizard = nullptr; }
 
-    // The size of every button: the dialog font's measure of eight capital H, plus 8.
+    // The size of a button, which a longer caption widens: the dialog font's measure of
+    // eight capital H, plus 8.
     static QSize ButtonSize();
     // The height the bar needs for its row of buttons.
     static int BarHeight();

@@ -4,12 +4,14 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/analysis/AnalysisStateInterface.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "platform/gui/WindowText.h"
 #include "platform/gui/Wnd.h"
 #include "sample/base/SampleBase.h"
 #include "sample/ports/AnalysisSamplesData.h"
@@ -25,6 +27,10 @@ constexpr std::uint16_t kStateSuspended = 2;
 constexpr std::uint16_t kStateFinished = 5;
 // A cancel that came after the analyser had ended the port's run.
 constexpr unsigned kLateCancelText = 36212;
+// The prompt asks a question ("Cancel the analysis on ...?"): its buttons answer it. OK and
+// Cancel would not, and Cancel would read as the command itself.
+constexpr unsigned kYesCaption = 30191;
+constexpr unsigned kNoCaption = 30192;
 
 bool OffersPortsFor(int kind, const CAnalysisSamplesData* samples, CAnalysisStateInterface* target) {
     if (!samples || samples->IsSinglePortMode() || !target) return false;
@@ -111,6 +117,8 @@ bool CAnalysisStatePromptBase::OnInitDialog() {
     } else if (CVXField* text = FindField(kCaptionText)) {
         text->SetText(GetCaptionArgument());
     }
+    if (QWidget* ok = GetDlgItem(IDOK)) platform::SetWindowText(ok, ToQString(CStr(kYesCaption)));
+    if (QWidget* no = GetDlgItem(IDCANCEL)) platform::SetWindowText(no, ToQString(CStr(kNoCaption)));
     // OK of the cancel prompt abandons the running analysis: Enter keeps it.
     if (commandKind == kCancelCommand) {
         auto* ok = qobject_cast<QPushButton*>(GetDlgItem(IDOK));

@@ -49,9 +49,12 @@ namespace {
 
 // Captions of the wizard bar.
 constexpr unsigned kNextCaption = 2026;
-constexpr unsigned kFinishCaption = 2027;
 constexpr unsigned kCancelCaption = 2028;
 constexpr unsigned kStartCaption = 2030;
+// During a run the button that stops it says so (it asks whether to cancel the analysis),
+// and the window's own button, greyed until the run ends, says that it closes the window.
+constexpr unsigned kCancelAnalysisCaption = 36261;
+constexpr unsigned kCloseCaption = 36262;
 // Check texts.
 constexpr unsigned kPortHeader = 8207;
 constexpr unsigned kNoInlet = 6590;
@@ -88,6 +91,8 @@ constexpr unsigned kDoseBelowMinimum = 30437;
 // The warnings dialog's buttons.
 constexpr unsigned kConfirmCaption = 30191;
 constexpr unsigned kDeclineCaption = 30192;
+// What the warnings dialog's Yes does, below the warnings.
+constexpr unsigned kStartAnywayQuestion = 36260;
 // The adsorptive's first dosing option marks krypton.
 constexpr std::uint16_t kKryptonMark = 1;
 constexpr int kWizardShownPath = 54;
@@ -347,6 +352,10 @@ void CAnalysisWizard::OnButton1()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool accepted = CheckSamples();
         QApplication::restoreOverrideCursor();
+        // Written once the checks have decided: a questioned Po the operator refused went
+        // back in the sample, and its file never held it (a program killed while the
+        // question was open leaves the file as it was).
+        SaveSamples();
         if (!accepted)
             return;
         // With user accounts in force the operator signs for the run.
@@ -359,6 +368,13 @@ void CAnalysisWizard::OnButton1()
             MarkBusy(false);
     }
     OnKey(1);
+}
+
+void CAnalysisWizard::SaveSamples()
+{
+    for (int port = 0; port < m_samples->GetPortCount(); ++port)
+        if (const auto sample = m_samples->GetSample(port).lock())
+            sample->Save(CFileSpec());
 }
 
 void CAnalysisWizard::OnButton3()
@@ -452,9 +468,9 @@ void CAnalysisWizard::UpdateButtons(int id)
     case kRunning:
         show(0, false, false);
         show(1, false, false);
-        SetButtonText(2, CStr(kFinishCaption));
+        SetButtonText(2, CStr(kCancelAnalysisCaption));
         show(2, true, true);
-        SetButtonText(3, CStr(kCancelCaption));
+        SetButtonText(3, CStr(kCloseCaption));
         show(3, true, false);
         break;
     case kReview:
@@ -462,6 +478,7 @@ void CAnalysisWizard::UpdateButtons(int id)
         SetButtonText(1, CStr(kNextCaption));
         show(1, true, true);
         show(2, false, false);
+        SetButtonText(3, CStr(kCloseCaption));
         show(3, true, true);
         break;
     default:
@@ -739,10 +756,12 @@ bool CAnalysisWizard::CheckSamples()
     if (!accepted) {
         m_errorPost = CModelessOwner::Create(new CVXPostErrorDlg(nullptr, errors), nullptr);
     } else if (!warnings.IsEmpty()) {
-        // The operator reads the warnings and starts (Yes) or stays in the selection (No).
+        // The operator reads the warnings and starts (Yes) or stays in the selection (No),
+        // which Enter answers.
         CWnd* main = platform::GetMainWnd();
-        CVXPostErrorDlg question(main ? main->GetWidget() : nullptr, warnings, true, true, CStr(kConfirmCaption),
-                                 CStr(kDeclineCaption));
+        CVXPostErrorDlg question(main ? main->GetWidget() : nullptr, warnings + Line(CStr()) + CStr(kStartAnywayQuestion),
+                                 true, true, CStr(kConfirmCaption), CStr(kDeclineCaption));
+        question.MakeCancelTheDefault();
         accepted = question.RunModal();
     }
     // The page's Po is the next run's default: one the check questioned goes back to the

@@ -109,6 +109,8 @@ public:
 private:
     CInstConfig4810* Config() const;
     void ClearGasesWhenFree();
+    // Every held sample written to its file.
+    void SaveSamples();
     void ReleaseFinishedRunGases();
     void GiveLiveView(CWizzardState* state);
     void HoldRunOnceScopeWhileRunning();

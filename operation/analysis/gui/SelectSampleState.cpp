@@ -46,7 +46,9 @@ void CSelectSampleState::OnButton1()
 {
     CSelectSampleStateView* view = GetView();
     if (CGasSelectSamplesSubEditor* editor = view ? view->GetSubEditor() : nullptr) {
-        if (!editor->CommitSamples())
+        // Into the samples only: the wizard writes them once its checks have decided, so a
+        // Po the operator refuses never reaches a file.
+        if (!editor->StoreIntoSamples())
             return;
         editor->Reload();
         editor->StorePorts();

@@ -43,8 +43,8 @@ public:
 
     // A page on the selection's template.
     CVXFrameInterface* CreateView(CWizzardView* wizardView) override;
-    // The page must accept to commit its samples; then the wizard's own button 1 (the
-    // checks before a run).
+    // The page must accept to store its values into its samples; then the wizard's own
+    // button 1 (the checks before a run, which write the samples).
     void OnButton1() override;
     // The run's gas names are cleared, the selection abandoned, the wizard takes key 3.
     void OnButton3() override;

@@ -40,6 +40,7 @@ constexpr std::array<int, 8> kControlsBelowRows{380, 381, 382, 383, 384, 385, 14
 constexpr int kFirstRowControl = 750;
 // Why the bath temperature cannot be entered for the chosen samples.
 constexpr unsigned kBathFromPoText = 36238;
+constexpr unsigned kBathWithoutSampleText = 36263;
 // "A standard analysis runs one port at a time, and port %1% has the sample %2%. ..."
 constexpr unsigned kOnePortAtATime = 30471;
 
@@ -120,19 +121,25 @@ bool CGasSelectSamplesSubEditor::SameAdsorptive() const
     return true;
 }
 
+bool CGasSelectSamplesSubEditor::HasGasSample() const
+{
+    const CGasAnalysisSamplesData& samples = GetSamples();
+    for (int port = 0; port < samples.GetPortCount(); ++port)
+        if (const auto sample = SelectedGasSample(samples, port); sample && sample->GetAnalysisCond())
+            return true;
+    return false;
+}
+
 bool CGasSelectSamplesSubEditor::TakesEnteredTemperature() const
 {
     const CGasAnalysisSamplesData& samples = GetSamples();
-    bool anySample = false;
     for (int port = 0; port < samples.GetPortCount(); ++port) {
         const auto sample = SelectedGasSample(samples, port);
-        if (!sample || !sample->GetAnalysisCond())
-            continue;
-        anySample = true;
-        if (sample->GetAnalysisCond()->PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo))
+        if (sample && sample->GetAnalysisCond() &&
+            sample->GetAnalysisCond()->PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo))
             return true;
     }
-    return !anySample;
+    return false;
 }
 
 void CGasSelectSamplesSubEditor::EnablePoFields()
@@ -142,12 +149,14 @@ void CGasSelectSamplesSubEditor::EnablePoFields()
         m_poField->Enable(same);
     if (m_poSymbol)
         m_poSymbol->Enable(same);
-    // A run that calculates the bath temperature from the Po it measures keeps that one:
-    // the field takes no entry then, and says why.
+    // The field takes an entry exactly when a run takes it: a run that calculates the bath
+    // temperature from the Po it measures keeps that one, and a sample that comes to the
+    // port brings its own (a value typed before would be dropped). Greyed, it says why.
     if (m_bathField) {
         const bool entered = TakesEnteredTemperature();
         m_bathField->Enable(entered);
-        const QString why = entered ? QString() : QString::fromStdU16String(CStr(kBathFromPoText).Text());
+        const unsigned whyText = entered ? 0 : HasGasSample() ? kBathFromPoText : kBathWithoutSampleText;
+        const QString why = whyText ? QString::fromStdU16String(CStr(whyText).Text()) : QString();
         for (QWidget* control : m_bathField->GetControls())
             if (control)
                 control->setToolTip(why);
@@ -173,6 +182,12 @@ void CGasSelectSamplesSubEditor::OnPortChanged(int port)
         m_poField->Load();
     if (m_bathField)
         m_bathField->Load();
+    EnablePoFields();
+}
+
+void CGasSelectSamplesSubEditor::LoadPort(int port)
+{
+    CAnalysisSamplesSubEditor::LoadPort(port);
     EnablePoFields();
 }
 

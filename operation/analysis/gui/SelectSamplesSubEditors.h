@@ -34,6 +34,9 @@ public:
     // fields show the sample's; the Po field is open only while all samples share one
     // adsorptive.
     void OnPortChanged(int port) override;
+    // The base behaviour; then the Po and bath-temperature fields open or greyed as the
+    // samples now held ask (a sample edited in its window may have changed them).
+    void LoadPort(int port) override;
     // The write-back: the two fields, each sample's row, then the Po (when all samples
     // share one adsorptive) and the bath temperature into every sample's conditions.
     void StorePorts() override;
@@ -44,9 +47,12 @@ public:
 
     // Adsorptive names compared without case; true without samples.
     bool SameAdsorptive() const;
-    // Whether a chosen sample's run takes the bath temperature as entered; true with no
-    // sample. The others calculate it from the Po they measure.
+    // Whether a chosen sample's run takes the bath temperature as entered; false with no
+    // sample (the sample that comes brings its own). The others calculate it from the Po
+    // they measure.
     bool TakesEnteredTemperature() const;
+    // Whether a port holds a sample with analysis conditions.
+    bool HasGasSample() const;
     CGasAnalysisSamplesData& GetSamples() const;
     CSelectSample& GetSelection() const { return m_selection; }
 

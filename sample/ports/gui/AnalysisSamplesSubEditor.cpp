@@ -413,7 +413,7 @@ void CAnalysisSamplesSubEditor::ShowPortSampleWindow(int p)
     ReportPortChange(false);
 }
 
-bool CAnalysisSamplesSubEditor::CommitSamples()
+bool CAnalysisSamplesSubEditor::StoreIntoSamples()
 {
     for (int p = 0; p < static_cast<int>(m_ports.size()); ++p) {
         if (!m_list->IsValidPort(p))
@@ -423,6 +423,13 @@ bool CAnalysisSamplesSubEditor::CommitSamples()
         UpdatePortControls(p, true, false);
     }
     StorePorts();
+    return true;
+}
+
+bool CAnalysisSamplesSubEditor::CommitSamples()
+{
+    if (!StoreIntoSamples())
+        return false;
     for (int p = 0; p < static_cast<int>(m_ports.size()); ++p)
         if (auto sample = m_list->GetSample(p).lock())
             sample->Save(CFileSpec());
@@ -601,7 +608,8 @@ void CAnalysisSamplesSubEditor::OnClosed(CContainer* window)
             port.waiting = CFileSpec();
             port.savedAs = CFileSpec();
             m_list->AssignFileToPort(p, savedAs);
-            LoadPort(p);
+            // A sample came to the port, as when a file is chosen: the page takes its values.
+            OnPortChanged(p);
         }
         if (!file.IsEmpty() && port.waiting == file) {
             port.waiting = CFileSpec();

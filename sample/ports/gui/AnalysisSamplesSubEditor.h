@@ -68,6 +68,9 @@ public:
     // Closes every port's window (false at the first refusal), stores the ports and saves
     // every held sample.
     virtual bool CommitSamples();
+    // The same without the saving: the page's values are in the held samples, not yet in
+    // their files (for a caller that checks them first).
+    bool StoreIntoSamples();
     virtual void EnablePort(int port, bool enable);
     virtual bool ValidatePort(int port);
     virtual int OnChooseClicked(zEvent* event);

@@ -230,12 +230,12 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     WaitForLogEntry(desktop, "Resume requested for", "Kr glass.SMP on port 1.", "the resume in the unit's log");
     WaitForHeader(desktop, main, true, false, true, "the resumed run's window offering Suspend again");
 
-    // Cancel: its question keeps the run on Enter, so the user clicks its OK.
+    // Cancel: its question keeps the run on Enter, so the user clicks its Yes.
     desktop.ClickInWindow(main, kCancelX, kHeaderY);
     const WindowId question =
         desktop.WaitForActiveWindow("^Cancel the analysis on Unit 1", "the question of Cancel");
     const Place asked = PlaceOf(desktop, question);
-    desktop.ClickInWindow(question, asked.width * 111 / 200, asked.height * 104 / 118);  // its OK
+    desktop.ClickInWindow(question, asked.width * 111 / 200, asked.height * 104 / 118);  // its Yes
     desktop.WaitForNoWindow("^Cancel the analysis on Unit 1", "the question of Cancel answered");
     WaitForLogEntry(desktop, "Cancel requested for", "Kr glass.SMP on port 1.", "the cancel in the unit's log");
     WaitForLogEntry(desktop, "Kr glass.SMP on port 1 was cancelled by the operator", "holds the points",

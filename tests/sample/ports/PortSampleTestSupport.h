@@ -10,7 +10,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +26,17 @@
 #include "tests/support/TempFolder.h"
 
 namespace port_sample_test {
+
+// Whether the file on disk holds the number as a sample stores it (an 8-byte little-endian
+// double), whatever the program holds in memory.
+inline bool FileHoldsDouble(const CFileSpec& file, double value)
+{
+    std::ifstream in(file.GetFullPath().ToUtf8(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    char pattern[sizeof value];
+    std::memcpy(pattern, &value, sizeof value);
+    return bytes.find(std::string(pattern, sizeof pattern)) != std::string::npos;
+}
 
 using sample_base_test::CTestSample;
 using sample_base_test::SpecOf;

@@ -304,7 +304,9 @@ TEST_F(ServiceTestWizardTest, FromSelectionToRunAndKeyZeroStartsAFreshRun)
     w.OnKey(1);
     ASSERT_TRUE(w.IsRunning());
     EXPECT_EQ(SentIds(), std::vector<int>{3});
-    EXPECT_EQ(w.GetButtonText(2), CStr(2027u));
+    // Button 2 opens the question whether to cancel the run, and says so.
+    EXPECT_EQ(w.GetButtonText(2), CStr(36261u));
+    EXPECT_NE(CStr(36261u).ToUtf8().find("Cancel"), std::string::npos);
     EXPECT_TRUE(w.IsButtonEnabled(2));
     EXPECT_FALSE(w.IsButtonEnabled(0) || w.IsButtonEnabled(1) || w.IsButtonEnabled(3));
 

@@ -13,6 +13,7 @@
 #include "tests/ui/wizard/WizardTestSupport.h"
 #include "ui/events/Event.h"
 #include "ui/frames/DialogFonts.h"
+#include "ui/wizard/WizzardButtonView.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -91,6 +92,26 @@ TEST_F(WizzardViewsTest, TheWizardsButtonFlagsAndCaptionsReachTheBar) {
     // Indexes outside the bar change nothing on it.
     w->wizard->SetButtonVisible(4, false);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(w->Button(i)->isHidden()) << i;
+}
+
+// A caption longer than eight capital H widens its button, which still ends 10 pixels from
+// the bar's edge beside Cancel, and shows the caption whole; a short one gives the bar's size
+// back.
+TEST_F(WizzardViewsTest, AButtonIsAsWideAsItsCaptionNeeds) {
+    const QSize size = CWizzardButtonView::ButtonSize();
+    const QString longCaption = QStringLiteral("Cancel &Analysis of every port...");
+    w->wizard->SetButtonText(kFinish, CStr(longCaption.toStdU16String()));
+    QString shown = longCaption;
+    shown.remove(QLatin1Char('&'));
+    const int need = QFontMetrics(w->Button(kFinish)->font()).horizontalAdvance(shown);
+    ASSERT_GT(need, size.width()) << "the caption is longer than the bar's button";
+    EXPECT_GE(w->Button(kFinish)->contentsRect().width(), need);
+    EXPECT_EQ(w->Button(kFinish)->x() + w->Button(kFinish)->width() + 10, w->Button(kCancel)->x());
+    EXPECT_EQ(w->Button(kCancel)->x(), w->bar->width() - 10 - size.width());
+
+    w->wizard->SetButtonText(kFinish, CStr(u"&Finish"));
+    EXPECT_EQ(w->Button(kFinish)->size(), size);
+    EXPECT_EQ(w->Button(kFinish)->x(), w->bar->width() - 2 * (10 + size.width()));
 }
 
 TEST_F(WizzardViewsTest, TheDefaultButtonIsTheFirstActiveOfNextBackFinishCancel) {

@@ -13,6 +13,7 @@
 
 #include "operation/analysis/AnalysisStateInterface.h"
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
+#include "platform/gui/WindowText.h"
 #include "sample/log/SampleLog.h"
 #include "sample/log/SampleLogItem.h"
 #include "sample/ports/AnalysisSamplesData.h"
@@ -113,6 +114,23 @@ TEST_F(AnalysisStatePromptTest, TheCancelPromptDefaultsToCancel) {
             ASSERT_TRUE(ok && cancel);
             EXPECT_EQ(cancel->isDefault(), kind == 0) << "kind " << kind << (ports ? " with ports" : "");
             EXPECT_EQ(ok->isDefault(), kind != 0) << "kind " << kind << (ports ? " with ports" : "");
+        }
+    }
+}
+
+// The prompt asks "Cancel the analysis on ...?" and the like: its buttons answer Yes and No.
+// A button "Cancel" under "Cancel the analysis?" would keep the run while it reads as the
+// command.
+TEST_F(AnalysisStatePromptTest, ItsButtonsAnswerTheQuestionYesOrNo) {
+    for (int kind : {0, 1, 2, 3}) {
+        for (const bool ports : {true, false}) {
+            target.offer = ports;
+            auto prompt = Open(kind, List(6, {{0, 1}}));
+            QWidget* yes = prompt->GetDlgItem(CVXFormDialog::IDOK);
+            QWidget* no = prompt->GetDlgItem(CVXFormDialog::IDCANCEL);
+            ASSERT_TRUE(yes && no);
+            EXPECT_EQ(platform::GetWindowText(yes).toStdString(), "&Yes") << "kind " << kind;
+            EXPECT_EQ(platform::GetWindowText(no).toStdString(), "&No") << "kind " << kind;
         }
     }
 }

@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -36,6 +39,7 @@
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "sample/document/GasAdsDocumentTypes.h"
+#include "ui/dialogs/VXPostErrorDlg.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
@@ -120,16 +124,20 @@ protected:
         return w.CheckSamples();
     }
     bool Asked(const CStr& text) const { return asked.find(text.ToUtf8()) != std::string::npos; }
-    int Shown(const CStr& text) const
+    // Nitrogen's saturation pressures (mmHg) over the bath temperature (K), the bath
+    // temperature entered at 77.3 K and the sample's own Po 760 mmHg.
+    static void NitrogenAt77(CGasAdsSample& sample)
     {
-        int n = 0;
-        for (const ShownMessage& m : shown->shown)
-            for (std::size_t at = m.text.find(text.ToUtf8()); at != std::string::npos;
-                 at = m.text.find(text.ToUtf8(), at + 1))
-                ++n;
-        return n;
+        sample.GetAnalysisCond()->Backfill.BackfillOn = 1;
+        CPsatVsTDC& table = sample.GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (auto [psat, t] : {std::pair{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}})
+            table.Add(psat, t);
+        PoAndTDC& conditions = sample.GetAnalysisCond()->PoAndT;
+        conditions.temperatureType = 0;
+        conditions.enteredTemperature.SetRawValue(77.3);
+        conditions.SetPo(760.0);
     }
-
     TempFolder logFolder;
     std::shared_ptr<LogUIRecord> shown = std::make_shared<LogUIRecord>();
     std::shared_ptr<CLogger> m_saved;
@@ -632,6 +640,117 @@ TEST_F(AnalysisWizardTest, ThePoOfEveryPoTypeIsQuestionedAgainstItsGasAtTheBath)
             EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), c.po);
         }
     }
+}
+
+// The page puts its Po into the sample at Start, in memory; the file is written once the
+// checks have decided. While the question about an impossible Po is open (the program may be
+// killed then) the file holds the sample's own Po; refused, file and sample hold it and the
+// page offers it again; confirmed, the run takes the questioned Po and so does the file.
+TEST_F(AnalysisWizardTest, ARefusedPoNeverReachesTheSampleFile)
+{
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "refused");
+        config->ClearAnalysisGasName();
+        config->ClearSecondAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+        w.Activate();
+        ASSERT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+        auto sample = Sample(confirm ? "confirmed.smp" : "refused.smp");
+        NitrogenAt77(*sample);
+        ASSERT_NE(sample->Save(CFileSpec()), 0);
+        const CFileSpec file = sample->GetFileSpec();
+        ASSERT_TRUE(port_sample_test::FileHoldsDouble(file, 760.0));
+        ASSERT_FALSE(port_sample_test::FileHoldsDouble(file, 5000.0));
+        w.GetSamples()->SetSample(0, sample);
+        // What the page does at Start with 5000 mmHg and a mass of 0.4321 g typed.
+        w.GetPagePo().SetRawValue(5000.0);
+        sample->GetAnalysisCond()->PoAndT.SetPo(5000.0);
+        sample->GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(0.4321);
+
+        bool onDiskWhileAsked = true;
+        ASSERT_FALSE(port_sample_test::FileHoldsDouble(file, 0.4321));
+        testgui::ModalSteps modal([&](QWidget* window) {
+            onDiskWhileAsked = port_sample_test::FileHoldsDouble(file, 5000.0);
+            const int answer = confirm ? CVXFormDialog::IDOK : CVXFormDialog::IDCANCEL;
+            for (auto* button : window->findChildren<QAbstractButton*>())
+                if (platform::ControlIdOf(button) == answer)
+                    return button->click();
+            ADD_FAILURE() << "no answer button";
+        });
+        w.OnButton1();
+        EXPECT_FALSE(onDiskWhileAsked) << "the file while the question is open";
+        EXPECT_EQ(w.GetStateId(), confirm ? CAnalysisWizard::kRunning : CAnalysisWizard::kSelection);
+        EXPECT_EQ(port_sample_test::FileHoldsDouble(file, 5000.0), confirm) << "the file after the answer";
+        EXPECT_TRUE(port_sample_test::FileHoldsDouble(file, 0.4321)) << "the page's other values are written";
+        EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.GetPo().GetValue(), confirm ? 5000.0 : 760.0);
+        if (!confirm) {
+            EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the page offers what the sample holds";
+        }
+    }
+}
+
+// The warnings end with the question of what Yes does, and the answer that changes nothing
+// (No) is the default and has the focus: Enter, pressed before the warnings were read, leaves
+// the run unstarted.
+TEST_F(AnalysisWizardTest, TheWarningsAskWhetherToStartAndEnterAnswersNo)
+{
+    CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+    auto sample = Sample("enter.smp");
+    NitrogenAt77(*sample);
+    sample->GetAnalysisCond()->PoAndT.SetPo(5000.0);
+    w.GetPagePo().SetRawValue(5000.0);
+    w.GetSamples()->SetSample(0, sample);
+    std::string text;
+    bool noIsTheDefault = false;
+    bool noHasTheFocus = false;
+    testgui::ModalSteps modal([&](QWidget* window) {
+        QPushButton* yes = nullptr;
+        QPushButton* no = nullptr;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const int id = platform::ControlIdOf(child);
+            if (id == CVXPostErrorDlg::kTextId)
+                text = platform::GetWindowText(child).toStdString();
+            if (id == CVXFormDialog::IDOK)
+                yes = qobject_cast<QPushButton*>(child);
+            if (id == CVXFormDialog::IDCANCEL)
+                no = qobject_cast<QPushButton*>(child);
+        }
+        ASSERT_TRUE(yes && no);
+        noIsTheDefault = no->isDefault() && !yes->isDefault();
+        noHasTheFocus = window->focusWidget() == no;
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
+    });
+    EXPECT_FALSE(w.CheckSamples()) << "Enter answered Yes";
+    EXPECT_TRUE(noIsTheDefault);
+    EXPECT_TRUE(noHasTheFocus);
+    EXPECT_NE(text.find(CStr(LoadFormat(36237) % CStr(u"5000.000 mmHg")).ToUtf8().substr(0, 30)), std::string::npos)
+        << text;
+    const std::string question = CStr(36260u).ToUtf8();
+    ASSERT_FALSE(question.empty());
+    EXPECT_EQ(text.rfind(question), text.size() - question.size()) << "the question ends the text: " << text;
+}
+
+// During a run button 2 opens the question whether to cancel the analysis: its caption says
+// so; the window's own button, greyed until the run has ended, says that it closes the window.
+TEST_F(AnalysisWizardTest, DuringARunTheButtonsSayWhatTheyDo)
+{
+    const auto plain = [](const CStr& caption) {
+        std::string text = caption.ToUtf8();
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        return text;
+    };
+    const auto firstWord = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+    CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+    w.Activate();
+    w.GetSamples()->SetSample(0, Sample("run.smp"));
+    w.OnButton1();
+    ASSERT_EQ(w.GetStateId(), CAnalysisWizard::kRunning);
+    EXPECT_TRUE(w.IsButtonVisible(2) && w.IsButtonEnabled(2));
+    const std::string stop = plain(w.GetButtonText(2));
+    EXPECT_EQ(firstWord(stop), firstWord(CStr(2178u).ToUtf8())) << "\"" << stop << "\" opens " << CStr(2178u).ToUtf8();
+    EXPECT_NE(stop.find("Analysis"), std::string::npos) << stop;
+    EXPECT_EQ(plain(w.GetButtonText(3)), "Close");
+    EXPECT_FALSE(w.IsButtonEnabled(3));
 }
 
 }  // namespace VESTRA_TEST_FILE

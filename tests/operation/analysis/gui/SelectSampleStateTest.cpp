@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,7 +65,13 @@ public:
     {
         return id == kSelectionId ? new CSelectSampleState(this, page, instrument, kind) : nullptr;
     }
-    void OnButton1() override { ++checks; }
+    void OnButton1() override
+    {
+        ++checks;
+        if (onChecks)
+            onChecks();
+    }
+    std::function<void()> onChecks;
     SSelectPageData page;
     CInstrument* instrument;
     EAnalysisKind kind;
@@ -374,6 +381,31 @@ TEST_F(SelectSampleStateTest, ButtonOneNeedsTheSamplesCommittedButtonThreeClears
     EXPECT_EQ(wizard->GetStateId(), -1);
 }
 
+// Start puts the page's values into its samples and leaves writing them to the wizard's
+// checks: a Po the checks question and the operator refuses never reaches a file, not even
+// while the question is open.
+TEST_F(SelectSampleStateTest, StartPutsThePagesPoIntoTheSamplesButNotIntoTheirFiles)
+{
+    auto sample = GasSample("start.smp", "N2", 760.0);
+    ASSERT_NE(sample->Save(CFileSpec()), 0);
+    const CFileSpec file = sample->GetFileSpec();
+    held[0] = sample;
+    Open(6, EAnalysisKind::High);
+    auto* poEdit = qobject_cast<QLineEdit*>(Control(380));
+    ASSERT_NE(poEdit, nullptr);
+    poEdit->setText(QStringLiteral("5000"));
+    double inTheSample = 0.0;
+    bool inTheFile = true;
+    wizard->onChecks = [&] {
+        inTheSample = sample->GetAnalysisCond()->PoAndT.GetPo().GetValue();
+        inTheFile = port_sample_test::FileHoldsDouble(file, 5000.0);
+    };
+    wizard->OnButton(1);
+    ASSERT_EQ(wizard->checks, 1);
+    EXPECT_DOUBLE_EQ(inTheSample, 5000.0);
+    EXPECT_FALSE(inTheFile) << "the file when the checks run";
+}
+
 TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
 {
     held[0] = GasSample("own.smp", "N2", 742.5);
@@ -414,6 +446,33 @@ TEST_F(SelectSampleStateTest, TheBathTemperatureTakesNoEntryWhereTheRunCalculate
     EXPECT_TRUE(Control(383)->isEnabled());
     EXPECT_TRUE(Control(384)->isEnabled());
     EXPECT_TRUE(Control(383)->toolTip().isEmpty());
+}
+
+// Without a sample the field takes no entry either, and says why: the sample that comes to
+// the port brings its own bath temperature, to which a typed one would give way unseen. A
+// sample that comes opens it when its run takes the entered temperature, and leaves it
+// greyed when its run calculates it.
+TEST_F(SelectSampleStateTest, TheBathTemperatureTakesAnEntryOnlyOnceASampleThatUsesItIsChosen)
+{
+    Open(6, EAnalysisKind::Standard);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    const std::string why = statusviews::Text(36263u);
+    ASSERT_FALSE(why.empty());
+    EXPECT_FALSE(Control(383)->isEnabled());
+    EXPECT_EQ(Control(383)->toolTip().toStdString(), why);
+    const int port = editor->GetSelectedPort();
+    for (const bool calculated : {true, false}) {
+        SCOPED_TRACE(calculated ? "calculated from Po" : "entered");
+        auto sample = GasSample(calculated ? "calculated.smp" : "entered.smp", "N2", 760.0);
+        PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
+        conditions.PoType = calculated ? 5 : 0;
+        conditions.temperatureType = calculated ? 1 : 0;
+        samples->SetSample(port, sample);
+        editor->OnPortChanged(port);
+        EXPECT_EQ(Control(383)->isEnabled(), !calculated);
+        EXPECT_EQ(Control(383)->toolTip().toStdString(), calculated ? statusviews::Text(36238u) : std::string());
+    }
 }
 
 // The rows of the standard page: only the selected port's row is marked (open), so the row

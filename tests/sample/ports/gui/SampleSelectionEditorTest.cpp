@@ -63,14 +63,26 @@ public:
     std::vector<CFileSpec> files;
 };
 
+// Notes the ports whose sample changed, as a page that takes a sample's values hears it.
+class CNotingEditor : public CAnalysisSamplesSubEditor {
+public:
+    using CAnalysisSamplesSubEditor::CAnalysisSamplesSubEditor;
+    void OnPortChanged(int port) override
+    {
+        changed.push_back(port);
+        CAnalysisSamplesSubEditor::OnPortChanged(port);
+    }
+    std::vector<int> changed;
+};
+
 // The owner view of the sub-editor: a modeless dialog with three port lines.
 class CChooseDialog : public CVXFormDialog {
 public:
     explicit CChooseDialog(CAnalysisSamplesData* list) : CVXFormDialog(nullptr, kChooseTemplate)
     {
-        editor = new CAnalysisSamplesSubEditor(this, list, nullptr, false);
+        editor = new CNotingEditor(this, list, nullptr, false);
     }
-    CAnalysisSamplesSubEditor* editor;
+    CNotingEditor* editor;
 };
 
 // Names the new samples made from a method m1.smp, m2.smp, … in the folder.
@@ -213,7 +225,7 @@ protected:
         CWindowSample(manager, spec, 4).Save(CFileSpec::Empty());
         return spec;
     }
-    CAnalysisSamplesSubEditor* OpenEditor()
+    CNotingEditor* OpenEditor()
     {
         dialog = new CChooseDialog(list.get());
         EXPECT_TRUE(dialog->CreateModeless(nullptr));
@@ -273,7 +285,7 @@ private:
 
 TEST_F(CSampleSelectionEditorTest, NewSampleSavedUnderAnotherNameIsAssignedWhenItsWindowCloses)
 {
-    CAnalysisSamplesSubEditor* editor = OpenEditor();
+    CNotingEditor* editor = OpenEditor();
     Click(CAnalysisSamplesSubEditor::kNewBase + 0);
     ASSERT_EQ(area.subWindowList().size(), 1) << "New opens a window";
     const CFileSpec made1 = File("new1.smp");
@@ -291,9 +303,12 @@ TEST_F(CSampleSelectionEditorTest, NewSampleSavedUnderAnotherNameIsAssignedWhenI
     EXPECT_EQ(editor->GetSavedAsFile(0), other);
     EXPECT_FALSE(list->GetSample(0).lock()) << "nothing is assigned before the window closes";
 
+    editor->changed.clear();
     delete first->GetSubWindow();
     Settle();
     EXPECT_EQ(list->GetPortFileSpec(0), other);
+    // The page hears of the sample that came, as when a file is chosen, and takes its values.
+    EXPECT_EQ(editor->changed, std::vector<int>{0});
     auto held = list->GetSample(0).lock();
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(static_cast<CCoordSubset*>(held.get()), second->GetDocument()) << "the window's very document";

@@ -1,0 +1,88 @@
+// An impossible p° typed on the analysis page (5000 mmHg for the nitrogen of the Method
+// Wizard's method) is questioned at Start, and Enter, pressed at once, answers No: the run
+// does not start and the page is there to type again. The sample's file never holds the
+// refused p°, neither while the question is open nor after it.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSteps.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
+// with its document window maximized.
+constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
+constexpr int kStartX = 120, kStartY = 687;             // analysis window: "Start"
+
+// Whether the file holds the number as the program stores it (an 8-byte little-endian double).
+bool FileHoldsDouble(const std::filesystem::path& file, double value)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    char pattern[sizeof value];
+    std::memcpy(pattern, &value, sizeof value);
+    return bytes.find(std::string(pattern, sizeof pattern)) != std::string::npos;
+}
+
+// p° 5000 typed on the page, Start: the question in front (a window of the program's name
+// over the main window), returned.
+WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.ClickInWindow(main, kPoX, kPoY);
+    desktop.Key("ctrl+a");
+    desktop.Type("5000");
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    WindowId question = 0;
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
+                return false;
+            question = *active;
+            return true;
+        },
+        step);
+    return question;
+}
+
+}  // namespace
+
+class ImpossiblePoRefused : public AcceptanceTest {};
+
+TEST_F(ImpossiblePoRefused, EnterAnswersNoAndTheSampleFileNeverHoldsTheRefusedPo)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    // The Method Wizard's mesoporous method; a new sample made with it, saved.
+    SaveWizardMethod(desktop, main, "Meso N2.MTH");
+    const auto sample = SaveNewSampleWithMethod(desktop, main, "Po check", "", "Po check.SMP");
+    ASSERT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the new sample holds no 5000 anywhere";
+
+    // Unit 1 > Standard Analysis...: Choose... the sample on Port 1; p° 5000, Start.
+    ChooseOnPort1(desktop, main, "Po check.SMP");
+    const WindowId question = StartWithAnImpossiblePo(desktop, main, "the question about p° 5000 after Start");
+    EXPECT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the sample file while the question is open";
+
+    // Enter at once: No. The run did not start: the page is there, and the same p° asks again.
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question gone after Enter");
+    EXPECT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the sample file after No";
+    const WindowId again = StartWithAnImpossiblePo(desktop, main, "the question again: the page was still there");
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(again); }, "the second question gone after Enter");
+    EXPECT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the sample file after the second No";
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
