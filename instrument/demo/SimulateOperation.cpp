@@ -49,6 +49,7 @@ constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
 
 // The set-up block.
+constexpr std::uint32_t kSetupMassAt = 0;
 constexpr std::uint32_t kSetupPortAt = 4;
 constexpr std::uint32_t kSetupValueAFlagAt = 40;
 constexpr std::uint32_t kSetupValueBFlagAt = 41;
@@ -263,6 +264,10 @@ float CSimulateOperation::RunPo(int p) const {
     return InterpolateSetupTable(setup + kSetupAdsorptiveTableAt, 1, 0, temperature, po) ? po : kMeasuredPo;
 }
 
+void CSimulateOperation::ShowRunPo(int p) {
+    StoreLE<double>(Block(p) + kPoAt, RunPo(p));
+}
+
 void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     SPort& port = m_ports[p];
     std::uint8_t* buffer = port.points.data();
@@ -292,7 +297,9 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     // The ratio the analyser reports beside them is that pressure over the Po it shows.
     const double shownPo = LoadLE<double>(b + kPoAt);
     StoreLE<double>(b + kRelativePressureAt, shownPo > 0.0 ? pressure / shownPo : 0.0);
-    StoreLE<double>(b + kQuantityAt, quantity);
+    // The quantity beside them is per gram of the sample, as the program shows it.
+    const float mass = LoadLE<float>(port.setup.data() + kSetupMassAt);
+    StoreLE<double>(b + kQuantityAt, mass > 0.0f ? static_cast<double>(quantity) / mass : quantity);
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
 }
@@ -362,6 +369,8 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         break;
     case 13:
         m_ports[p].active = false;
+        // A stopped run is no longer held.
+        b[kHeldAt] = 0;
         if (e[kPortStateAt] != kIdle && e[kPortStateAt] != kStopped) {
             e[kPortStateAt] = kStopped;
             b[kCodeAt] = kCodeEnded;
@@ -371,6 +380,7 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         break;
     case 14:
         b[kCodeAt] = 0;
+        b[kHeldAt] = 0;
         if (e[kPortStateAt] == kEnded || e[kPortStateAt] == kStopped) e[kPortStateAt] = kIdle;
         std::memset(e + kEntryFlagAt, 0, kEntrySize - kEntryFlagAt);
         break;
@@ -437,6 +447,7 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
     case 6:
         if (length < 1 || data[0] >= kPorts) return;
         StartRun(data[0]);
+        ShowRunPo(data[0]);
         m_ports[data[0]].requested = true;
         break;
     case 7: {
@@ -459,6 +470,7 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
         for (int p = 0; p < kPorts; ++p)
             if (data[p] != 0) {
                 StartRun(p);
+                ShowRunPo(p);
                 m_ports[p].marked = id == 9;
             }
         break;
