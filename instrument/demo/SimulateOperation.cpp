@@ -51,6 +51,7 @@ constexpr std::uint16_t kEvacuationTextPlain = 13;
 // The set-up block.
 constexpr std::uint32_t kSetupMassAt = 0;
 constexpr std::uint32_t kSetupPortAt = 4;
+constexpr std::uint32_t kSetupAnalysisFreeSpaceAt = 32;
 constexpr std::uint32_t kSetupValueAFlagAt = 40;
 constexpr std::uint32_t kSetupValueBFlagAt = 41;
 constexpr std::uint32_t kSetupKindAt = 44;
@@ -70,6 +71,11 @@ constexpr std::uint32_t kSetupTableRoom = 10;
 constexpr float kSimulatedPo = 750.0f;
 // The Po a run measures with its own gas.
 constexpr float kMeasuredPo = 760.0f;
+// The pressure of a free space's volume in cm3 STP, mmHg.
+constexpr float kStandardPressure = 760.0f;
+// The free spaces a run measures on port p, cm3 STP.
+float MeasuredAmbientFreeSpace(int p) { return 40.0f + p; }
+float MeasuredAnalysisFreeSpace(int p) { return 60.0f + p; }
 
 // Linear interpolation in a rising table of the set-up block: the value of column `to` at
 // x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
@@ -207,11 +213,11 @@ void CSimulateOperation::StepAnalysis(int p) {
     std::uint8_t* e = Entry(p);
     // The free spaces, when the block asks for them to be measured.
     if (setup[kSetupValueAFlagAt] != 0) {
-        StoreLE<float>(e + kValueAAt, 40.0f + p);
+        StoreLE<float>(e + kValueAAt, MeasuredAmbientFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionAAt, static_cast<std::uint16_t>(5 + p));
     }
     if (setup[kSetupValueBFlagAt] != 0) {
-        StoreLE<float>(e + kValueBAt, 60.0f + p);
+        StoreLE<float>(e + kValueBAt, MeasuredAnalysisFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionBAt, static_cast<std::uint16_t>(10 + p));
     }
     // The kinds that measure Po take their readings in the first step, then dose as the others.
@@ -268,6 +274,19 @@ void CSimulateOperation::ShowRunPo(int p) {
     StoreLE<double>(Block(p) + kPoAt, RunPo(p));
 }
 
+// The quantity adsorbed per gram as the analyser reports it beside a point: what was dosed
+// less the gas in the analysis free space at the pressure (ideal gas, the free space in cm3
+// STP), over the sample's mass; the free space measured by the run where the block asks
+// for it, else the block's own.
+double CSimulateOperation::QuantityAdsorbed(int p, float pressure, float dosed) const {
+    const std::uint8_t* setup = m_ports[p].setup.data();
+    const float freeSpace =
+        setup[kSetupValueBFlagAt] != 0 ? MeasuredAnalysisFreeSpace(p) : LoadLE<float>(setup + kSetupAnalysisFreeSpaceAt);
+    const double adsorbed = static_cast<double>(dosed) - static_cast<double>(freeSpace) * pressure / kStandardPressure;
+    const float mass = LoadLE<float>(setup + kSetupMassAt);
+    return mass > 0.0f ? adsorbed / mass : adsorbed;
+}
+
 void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     SPort& port = m_ports[p];
     std::uint8_t* buffer = port.points.data();
@@ -297,9 +316,7 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     // The ratio the analyser reports beside them is that pressure over the Po it shows.
     const double shownPo = LoadLE<double>(b + kPoAt);
     StoreLE<double>(b + kRelativePressureAt, shownPo > 0.0 ? pressure / shownPo : 0.0);
-    // The quantity beside them is per gram of the sample, as the program shows it.
-    const float mass = LoadLE<float>(port.setup.data() + kSetupMassAt);
-    StoreLE<double>(b + kQuantityAt, mass > 0.0f ? static_cast<double>(quantity) / mass : quantity);
+    StoreLE<double>(b + kQuantityAt, QuantityAdsorbed(p, pressure, quantity));
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
 }

@@ -84,6 +84,7 @@ private:
     float RunPo(int port) const;
     // An analysis shows the Po of its own gas from its start: the Po its ratios are over.
     void ShowRunPo(int port);
+    double QuantityAdsorbed(int port, float pressure, float dosed) const;
     void Finish(int port);
     // Port messages 10 to 14 for one port.
     void PortCommand(std::uint8_t id, int port);

@@ -339,6 +339,38 @@ TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     }
 }
 
+// The quantity beside a point is per gram and adsorbed: what was dosed less the gas in the
+// analysis free space at the point's pressure, the free space the run measured where the
+// block asks for it, else the block's own.
+TEST_F(OperationSimTest, TheReportedQuantityIsTheAdsorbedAmountPerGram) {
+    struct Case {
+        float mass;
+        float blockFreeSpace;
+        bool measured;
+        double adsorbed;
+    };
+    // Hand-worked for one target 0.5 on port 0: p = 380 mmHg, dosed = 380 x 120 / 760 = 60 cm3;
+    // the free space's gas is V x 380 / 760 = V / 2.
+    const Case cases[] = {
+        {0.0f, 0.0f, false, 60.0},   // no mass, no free space: the dose as it stands
+        {2.0f, 30.0f, false, 22.5},  // (60 - 15) / 2
+        {1.0f, 30.0f, true, 30.0},   // measured 60 cm3: 60 - 30
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.5f});
+        StoreLE<float>(setup.data() + 0, c.mass);
+        StoreLE<float>(setup.data() + 32, c.blockFreeSpace);
+        setup[41] = c.measured ? 1 : 0;
+        operation.SendSetup(setup.data());
+        operation.SendPort6(0);
+        Pump();
+        PollPoint(1);
+        EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 0) + 56), c.adsorbed, 1e-4) << c.mass << " " << c.measured;
+        operation.SendPort14(0);
+        Pump();
+    }
+}
+
 // A suspended run the program then cancels is held no longer: neither the stopped port nor
 // the port reset after it reports the hold, so an ended port reads idle, not held.
 TEST_F(OperationSimTest, ACancelledSuspendedRunIsNoLongerHeld) {
