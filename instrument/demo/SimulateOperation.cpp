@@ -60,6 +60,7 @@ constexpr std::uint32_t kSetupTargetCountAt = 12220;
 constexpr std::uint32_t kSetupAdsorptionCountAt = 12222;
 // The Po fields: the Po's kind (2: calculated from the adsorptive's saturation pressure),
 // the entered bath temperature, the saturation table of the Po gas, and the adsorptive's.
+constexpr std::uint8_t kSetupPoEntered = 1;
 constexpr std::uint8_t kSetupPoFromPsat = 2;
 constexpr std::uint32_t kSetupPoAt = 48;
 constexpr std::uint32_t kSetupBathTemperatureAt = 52;
@@ -258,11 +259,14 @@ void CSimulateOperation::FillSummary(int p) {
     StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, tag);
 }
 
-// The Po of the run on port p as the program reckons it: measured with the adsorptive, or
-// (a krypton run, which takes no readings here) the adsorptive's saturation pressure at
-// the bath temperature where the Po gas has the block's Po.
+// The Po of the run on port p as the program reckons it: the block's Po where the operator
+// entered it; measured with the adsorptive; or (a krypton run, which takes no readings
+// here) the adsorptive's saturation pressure at the bath temperature where the Po gas has
+// the block's Po.
 float CSimulateOperation::RunPo(int p) const {
     const std::uint8_t* setup = m_ports[p].setup.data();
+    if (setup[kSetupKindAt] == kSetupPoEntered && LoadLE<float>(setup + kSetupPoAt) > 0.0f)
+        return LoadLE<float>(setup + kSetupPoAt);
     if (setup[kSetupKindAt] != kSetupPoFromPsat) return kMeasuredPo;
     float temperature = LoadLE<float>(setup + kSetupBathTemperatureAt);
     (void)InterpolateSetupTable(setup + kSetupPoGasTableAt, 0, 1, LoadLE<float>(setup + kSetupPoAt), temperature);

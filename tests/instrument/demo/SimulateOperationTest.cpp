@@ -339,6 +339,25 @@ TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     }
 }
 
+// A run whose Po the operator entered is run over that Po: its pressures are the targets
+// times it, and it is the Po beside them (none entered: the 760 mmHg it measures).
+TEST_F(OperationSimTest, AnEnteredPoIsThePoOfTheRun) {
+    const std::pair<float, double> cases[] = {{700.0f, 700.0}, {0.0f, 760.0}};
+    for (const auto& [entered, po] : cases) {
+        std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.5f});
+        StoreLE<float>(setup.data() + 48, entered);
+        operation.SendSetup(setup.data());
+        operation.SendPort6(0);
+        Pump();
+        EXPECT_EQ(LoadLE<double>(BlockOf(Status(), 0) + 64), po) << entered;
+        PollPoint(1);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(BlockOf(Status(), 0) + 40), 0.5 * po) << entered;
+        EXPECT_DOUBLE_EQ(LoadLE<double>(BlockOf(Status(), 0) + 48), 0.5) << entered;
+        operation.SendPort14(0);
+        Pump();
+    }
+}
+
 // The quantity beside a point is per gram and adsorbed: what was dosed less the gas in the
 // analysis free space at the point's pressure, the free space the run measured where the
 // block asks for it, else the block's own.
