@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
@@ -91,6 +92,26 @@ protected:
     const std::uint8_t* Status() { return loop.demo.GetOperationSimulation().GetStatus(); }
     int Held(int port) { return Status()[kHeldAt + 80 * port]; }
     int Code(int port) { return Status()[kCodeAt + 80 * port]; }
+    // The krypton window with the samples on its first ports, started: the run's state, or
+    // null (with the failure said) where it did not start.
+    CAnalysisState* StartKrypton(const std::vector<CFileSpec>& specs)
+    {
+        frame->OnCommand(kKryptonCommand, 0);
+        QApplication::processEvents();
+        CAnalysisWizard* wizard = KryptonWizard();
+        if (!wizard || wizard->GetStateId() != CAnalysisWizard::kSelection) {
+            ADD_FAILURE() << "no krypton window on its selection";
+            return nullptr;
+        }
+        for (std::size_t port = 0; port < specs.size(); ++port)
+            wizard->GetSamples()->OpenPortSample(static_cast<int>(port), specs[port], 4, true, 0);
+        Start(wizard);
+        QApplication::processEvents();
+        auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+        if (wizard->GetStateId() != CAnalysisWizard::kRunning || !state)
+            ADD_FAILURE() << "not started: " << wizard->GetPostedErrors().ToUtf8() << warnings;
+        return wizard->GetStateId() == CAnalysisWizard::kRunning ? state : nullptr;
+    }
     // The unit's status window's view.
     const CFullStatusView* StatusView() const
     {
@@ -113,18 +134,9 @@ TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
 {
     const CFileSpec first = WriteSample("kr1.SMP");
     const CFileSpec second = WriteSample("kr2.SMP");
-    frame->OnCommand(kKryptonCommand, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = KryptonWizard();
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
-    wizard->GetSamples()->OpenPortSample(0, first, 4, true, 0);
-    wizard->GetSamples()->OpenPortSample(1, second, 4, true, 0);
-    Start(wizard);
-    QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << warnings;
-    auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    CAnalysisState* state = StartKrypton({first, second});
     ASSERT_NE(state, nullptr);
+    CAnalysisWizard* wizard = KryptonWizard();
     Run(3);
     ASSERT_GT(Points(wizard, 0), 0);
     ASSERT_LT(Points(wizard, 0), kTargets - 10);
@@ -170,16 +182,9 @@ TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
 TEST_F(KryptonDemoRunTest, TheStatusWindowShowsTheRunsOwnValuesItsSuspendAndItsCancel)
 {
     const CFileSpec spec = WriteSample("kr1.SMP");
-    frame->OnCommand(kKryptonCommand, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = KryptonWizard();
-    ASSERT_NE(wizard, nullptr);
-    wizard->GetSamples()->OpenPortSample(0, spec, 4, true, 0);
-    Start(wizard);
-    QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << warnings;
-    auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    CAnalysisState* state = StartKrypton({spec});
     ASSERT_NE(state, nullptr);
+    CAnalysisWizard* wizard = KryptonWizard();
     Run(3);
     ASSERT_GT(Points(wizard, 0), 1);
     const CFullStatusView* status = StatusView();
