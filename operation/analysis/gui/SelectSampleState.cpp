@@ -107,8 +107,9 @@ void CSelectSample::ShowPortSample(int port, const std::shared_ptr<CSampleBase>&
 
 void CSelectSample::WithdrawPortSamples()
 {
+    // The base's own: the single kind's would take each port for its selected one.
     for (int port = 0; port < CCommOperation::kMaxPorts; ++port)
-        ShowPortSample(port, nullptr);
+        CSelectSample::ShowPortSample(port, nullptr);
     m_withdrawn = true;
 }
 

@@ -18,8 +18,8 @@ namespace {
 constexpr int kStartX = 120, kStartY = 687;
 constexpr int kSuspendX = 43, kSuspendY = 687;
 constexpr int kCancelX = 274, kCancelY = 687;
-// The status window's ports, below the main window's menu bar and tool bar.
-constexpr int kPortsTop = 70, kPortsBottom = 640;
+// The status window's ports, below the main window's menu bar.
+constexpr int kPortsTop = 24, kPortsBottom = 690;
 
 // The share of the status window's pixels in the colour (an "rgb(r,g,b)" text).
 double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour, const std::string& name)
@@ -95,11 +95,15 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedAndACan
                       "the suspended port's bar in its phase's green");
     EXPECT_EQ(ShareOf(desktop, main, kErrorRed, "suspended"), 0.0) << "a suspended port reads as an error";
 
-    // Cancel the evacuation, Yes: the port reads idle, its bar empty and not red.
-    BringToFront(desktop, main, "Evacuate port - Unit 1", "the Evacuate Port window in front by Ctrl+Tab");
+    // Back in the Evacuate Port window (Unit 1 > Evacuate Port... again), Cancel, Yes: the
+    // port reads idle, its bar empty and not red.
+    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port... again");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window in front again");
     desktop.ClickInWindow(main, kCancelX, kCancelY);
     AnswerQuestion(desktop, main, "y", "the question after Cancel");
     desktop.WaitForUnitLog("Port evacuation cancelled.", "the evacuation cancelled");
+    // Unit 1 > Status: "t" names more than one item of the menu; it picks Status, Enter takes it.
+    desktop.MenuCommand("alt+1", "t Return", "Unit 1 > Status");
     BringToFront(desktop, main, "Unit 1 Status", "the status window in front after the cancel");
     desktop.WaitUntil([&] { return ShareOf(desktop, main, kFirstPhaseGreen, "cancelled") == 0.0; },
                       "the cancelled port's bar empty");
