@@ -1,8 +1,8 @@
-// The unit's status window tells a suspended run as suspended and a cancelled one as idle:
-// Unit 1 > Evacuate Port..., Start, Suspend; the status window (Ctrl+Tab) shows the port's
-// phase bar in its own colours, not all red as an error; Cancel; the port then reads idle,
-// its bar empty, not red. The simulated analyser raises its error flag while it holds a run
-// and keeps it until the port is reset: only the program with its analyser shows this.
+// The unit's status window tells a suspended run as suspended: Unit 1 > Evacuate Port...,
+// Start, Suspend; the status window (Ctrl+Tab) shows the port's phase bar in its own
+// colours, not all red as an error. The simulated analyser raises its error flag while it
+// holds a run: only the program with its analyser shows this. (A cancelled run's port
+// reading idle is the krypton demo run's test, offscreen.)
 #include <optional>
 #include <string>
 
@@ -14,10 +14,9 @@ using namespace acceptance;
 namespace {
 
 // Places in the main window (1024 x 720 at a first start) with its document window
-// maximized: the Evacuate Port window's Start, then its Suspend and Cancel.
+// maximized: the Evacuate Port window's Start, then its Suspend.
 constexpr int kStartX = 120, kStartY = 687;
 constexpr int kSuspendX = 43, kSuspendY = 687;
-constexpr int kCancelX = 274, kCancelY = 687;
 // The status window's ports, below the main window's menu bar.
 constexpr int kPortsTop = 24, kPortsBottom = 690;
 
@@ -73,7 +72,7 @@ void BringToFront(ProgramSession& desktop, WindowId main, const std::string& nam
 
 class SuspendedPortInTheStatusWindow : public AcceptanceTest {};
 
-TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedAndACancelledOneIdle)
+TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotError)
 {
     ProgramSession& desktop = Session();
     desktop.StartProgram();
@@ -95,19 +94,6 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedAndACan
                       "the suspended port's bar in its phase's green");
     EXPECT_EQ(ShareOf(desktop, main, kErrorRed, "suspended"), 0.0) << "a suspended port reads as an error";
 
-    // Back in the Evacuate Port window (Unit 1 > Evacuate Port... again), Cancel, Yes: the
-    // port reads idle, its bar empty and not red.
-    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port... again");
-    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window in front again");
-    desktop.ClickInWindow(main, kCancelX, kCancelY);
-    AnswerQuestion(desktop, main, "y", "the question after Cancel");
-    desktop.WaitForUnitLog("Port evacuation cancelled.", "the evacuation cancelled");
-    // Unit 1 > Status: "t" names more than one item of the menu; it picks Status, Enter takes it.
-    desktop.MenuCommand("alt+1", "t Return", "Unit 1 > Status");
-    BringToFront(desktop, main, "Unit 1 Status", "the status window in front after the cancel");
-    desktop.WaitUntil([&] { return ShareOf(desktop, main, kFirstPhaseGreen, "cancelled") == 0.0; },
-                      "the cancelled port's bar empty");
-    EXPECT_EQ(ShareOf(desktop, main, kErrorRed, "cancelled"), 0.0) << "an idle port reads as an error";
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 
