@@ -49,7 +49,9 @@ constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
 
 // The set-up block.
+constexpr std::uint32_t kSetupMassAt = 0;
 constexpr std::uint32_t kSetupPortAt = 4;
+constexpr std::uint32_t kSetupAnalysisFreeSpaceAt = 32;
 constexpr std::uint32_t kSetupValueAFlagAt = 40;
 constexpr std::uint32_t kSetupValueBFlagAt = 41;
 constexpr std::uint32_t kSetupKindAt = 44;
@@ -58,6 +60,7 @@ constexpr std::uint32_t kSetupTargetCountAt = 12220;
 constexpr std::uint32_t kSetupAdsorptionCountAt = 12222;
 // The Po fields: the Po's kind (2: calculated from the adsorptive's saturation pressure),
 // the entered bath temperature, the saturation table of the Po gas, and the adsorptive's.
+constexpr std::uint8_t kSetupPoEntered = 1;
 constexpr std::uint8_t kSetupPoFromPsat = 2;
 constexpr std::uint32_t kSetupPoAt = 48;
 constexpr std::uint32_t kSetupBathTemperatureAt = 52;
@@ -69,6 +72,11 @@ constexpr std::uint32_t kSetupTableRoom = 10;
 constexpr float kSimulatedPo = 750.0f;
 // The Po a run measures with its own gas.
 constexpr float kMeasuredPo = 760.0f;
+// The pressure of a free space's volume in cm3 STP, mmHg.
+constexpr float kStandardPressure = 760.0f;
+// The free spaces a run measures on port p, cm3 STP.
+float MeasuredAmbientFreeSpace(int p) { return 40.0f + p; }
+float MeasuredAnalysisFreeSpace(int p) { return 60.0f + p; }
 
 // Linear interpolation in a rising table of the set-up block: the value of column `to` at
 // x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
@@ -206,11 +214,11 @@ void CSimulateOperation::StepAnalysis(int p) {
     std::uint8_t* e = Entry(p);
     // The free spaces, when the block asks for them to be measured.
     if (setup[kSetupValueAFlagAt] != 0) {
-        StoreLE<float>(e + kValueAAt, 40.0f + p);
+        StoreLE<float>(e + kValueAAt, MeasuredAmbientFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionAAt, static_cast<std::uint16_t>(5 + p));
     }
     if (setup[kSetupValueBFlagAt] != 0) {
-        StoreLE<float>(e + kValueBAt, 60.0f + p);
+        StoreLE<float>(e + kValueBAt, MeasuredAnalysisFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionBAt, static_cast<std::uint16_t>(10 + p));
     }
     // The kinds that measure Po take their readings in the first step, then dose as the others.
@@ -251,16 +259,36 @@ void CSimulateOperation::FillSummary(int p) {
     StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, tag);
 }
 
-// The Po of the run on port p as the program reckons it: measured with the adsorptive, or
-// (a krypton run, which takes no readings here) the adsorptive's saturation pressure at
-// the bath temperature where the Po gas has the block's Po.
+// The Po of the run on port p as the program reckons it: the block's Po where the operator
+// entered it; measured with the adsorptive; or (a krypton run, which takes no readings
+// here) the adsorptive's saturation pressure at the bath temperature where the Po gas has
+// the block's Po.
 float CSimulateOperation::RunPo(int p) const {
     const std::uint8_t* setup = m_ports[p].setup.data();
+    if (setup[kSetupKindAt] == kSetupPoEntered && LoadLE<float>(setup + kSetupPoAt) > 0.0f)
+        return LoadLE<float>(setup + kSetupPoAt);
     if (setup[kSetupKindAt] != kSetupPoFromPsat) return kMeasuredPo;
     float temperature = LoadLE<float>(setup + kSetupBathTemperatureAt);
     (void)InterpolateSetupTable(setup + kSetupPoGasTableAt, 0, 1, LoadLE<float>(setup + kSetupPoAt), temperature);
     float po = 0.0f;
     return InterpolateSetupTable(setup + kSetupAdsorptiveTableAt, 1, 0, temperature, po) ? po : kMeasuredPo;
+}
+
+void CSimulateOperation::ShowRunPo(int p) {
+    StoreLE<double>(Block(p) + kPoAt, RunPo(p));
+}
+
+// The quantity adsorbed per gram as the analyser reports it beside a point: what was dosed
+// less the gas in the analysis free space at the pressure (ideal gas, the free space in cm3
+// STP), over the sample's mass; the free space measured by the run where the block asks
+// for it, else the block's own.
+double CSimulateOperation::QuantityAdsorbed(int p, float pressure, float dosed) const {
+    const std::uint8_t* setup = m_ports[p].setup.data();
+    const float freeSpace =
+        setup[kSetupValueBFlagAt] != 0 ? MeasuredAnalysisFreeSpace(p) : LoadLE<float>(setup + kSetupAnalysisFreeSpaceAt);
+    const double adsorbed = static_cast<double>(dosed) - static_cast<double>(freeSpace) * pressure / kStandardPressure;
+    const float mass = LoadLE<float>(setup + kSetupMassAt);
+    return mass > 0.0f ? adsorbed / mass : adsorbed;
 }
 
 void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
@@ -292,7 +320,7 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     // The ratio the analyser reports beside them is that pressure over the Po it shows.
     const double shownPo = LoadLE<double>(b + kPoAt);
     StoreLE<double>(b + kRelativePressureAt, shownPo > 0.0 ? pressure / shownPo : 0.0);
-    StoreLE<double>(b + kQuantityAt, quantity);
+    StoreLE<double>(b + kQuantityAt, QuantityAdsorbed(p, pressure, quantity));
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
 }
@@ -362,6 +390,8 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         break;
     case 13:
         m_ports[p].active = false;
+        // A stopped run is no longer held.
+        b[kHeldAt] = 0;
         if (e[kPortStateAt] != kIdle && e[kPortStateAt] != kStopped) {
             e[kPortStateAt] = kStopped;
             b[kCodeAt] = kCodeEnded;
@@ -371,6 +401,7 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         break;
     case 14:
         b[kCodeAt] = 0;
+        b[kHeldAt] = 0;
         if (e[kPortStateAt] == kEnded || e[kPortStateAt] == kStopped) e[kPortStateAt] = kIdle;
         std::memset(e + kEntryFlagAt, 0, kEntrySize - kEntryFlagAt);
         break;
@@ -437,6 +468,7 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
     case 6:
         if (length < 1 || data[0] >= kPorts) return;
         StartRun(data[0]);
+        ShowRunPo(data[0]);
         m_ports[data[0]].requested = true;
         break;
     case 7: {
@@ -459,6 +491,7 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
         for (int p = 0; p < kPorts; ++p)
             if (data[p] != 0) {
                 StartRun(p);
+                ShowRunPo(p);
                 m_ports[p].marked = id == 9;
             }
         break;

@@ -82,6 +82,9 @@ private:
     void FillSummary(int port);
     void AddPoint(int port, std::uint16_t count);
     float RunPo(int port) const;
+    // An analysis shows the Po of its own gas from its start: the Po its ratios are over.
+    void ShowRunPo(int port);
+    double QuantityAdsorbed(int port, float pressure, float dosed) const;
     void Finish(int port);
     // Port messages 10 to 14 for one port.
     void PortCommand(std::uint8_t id, int port);

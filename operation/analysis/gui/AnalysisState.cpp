@@ -24,6 +24,7 @@
 #include "instrument/unit/InstrumentDiagData.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/PortSampleTexts.h"
 #include "operation/analysis/RefusedPortCommand.h"
 #include "operation/analysis/SetupBlock.h"
 #include "operation/analysis/gui/WizardHeader.h"
@@ -165,16 +166,8 @@ void CAnalysisState::QueueKey(int key)
 
 void CAnalysisState::ShowPortSample(int port, const CGasAdsSample* sample)
 {
-    CCommOperation* operation = Operation();
-    if (!operation)
-        return;
-    if (!sample) {
-        operation->SetPortTexts(port, CStr(), CStr(), 0);
-        return;
-    }
-    const CGasAdsAnalysisCond* conditions = sample->GetAnalysisCond();
-    const bool absolute = conditions && conditions->AbsolutePressure != 0;
-    operation->SetPortTexts(port, sample->GetFileSpec().GetFullPath(), sample->GetSampleID(), absolute ? 1 : 0);
+    if (CCommOperation* operation = Operation())
+        AnnouncePortSample(*operation, port, sample);
 }
 
 void CAnalysisState::SendSetupBlock(int port, CGasAdsSample& sample)

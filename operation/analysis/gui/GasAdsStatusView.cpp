@@ -27,6 +27,7 @@ constexpr unsigned kFinishedText = 8226;
 constexpr unsigned kErrorText = 8224;
 constexpr unsigned kFirstPhaseText = 8227;
 constexpr unsigned kErrorMessage = 8225;
+constexpr unsigned kSuspendedText = 36310;
 constexpr unsigned kPointsOfText = 8236;
 constexpr unsigned kPointText = 8237;
 
@@ -77,18 +78,33 @@ void CGasAdsStatusView::SetSampleText(int port, const CStr& text) {
     }
 }
 
+void CGasAdsStatusView::RebuildPhaseText(SPortData& data) {
+    if (IsHeld(data))
+        data.phaseText = CStr(kSuspendedText);
+    else if (data.error != 0)
+        data.phaseText = CStr(kErrorText);
+    else
+        data.phaseText = CStr(static_cast<unsigned>(static_cast<int>(kFirstPhaseText) + data.phase));
+}
+
 void CGasAdsStatusView::SetPhase(int port, int phase, bool error, std::uint16_t percentage) {
     SPortData* data = Find(port);
     if (!data) return;
-    if (phase == 4)
-        data->phaseText = CStr(kFinishedText);
-    else if (error)
-        data->phaseText = CStr(kErrorText);
-    else
-        data->phaseText = CStr(static_cast<unsigned>(static_cast<int>(kFirstPhaseText) + phase));
     data->phase = phase == 4 ? 5 : phase;
     data->error = error ? 1 : 0;
     data->percentage = percentage;
+    if (phase == 4)
+        data->phaseText = CStr(kFinishedText);  // whatever the flags
+    else
+        RebuildPhaseText(*data);
+    Changed();
+}
+
+void CGasAdsStatusView::SetSuspended(int port, bool suspended) {
+    SPortData* data = Find(port);
+    if (!data || (data->suspended != 0) == suspended) return;
+    data->suspended = suspended ? 1 : 0;
+    RebuildPhaseText(*data);
     Changed();
 }
 
@@ -329,7 +345,7 @@ bool CGasAdsStatusView::IsFirstShownPort(const SPortData& data) const {
 }
 
 CStr CGasAdsStatusView::MessageText(const SPortData& data) const {
-    if (!data.sampleText.IsEmpty() && data.error != 0) return LoadFormat(kErrorMessage) % data.message;
+    if (!data.sampleText.IsEmpty() && ShowsError(data)) return LoadFormat(kErrorMessage) % data.message;
     return data.message;
 }
 
@@ -349,7 +365,7 @@ void CGasAdsStatusView::DrawPhaseBar(QPainter& painter, const QRect& bar, const 
             percent = 100;
         else if (data.phase == phase)
             percent = data.percentage;
-        const COLORREF colour = data.error != 0 ? kErrorColour : kSegmentColours[segment - 1];
+        const COLORREF colour = ShowsError(data) ? kErrorColour : kSegmentColours[segment - 1];
         const QRect cell =
             RectFromEdges(columns.x[segment - 1], bar.top(), columns.x[segment], bar.top() + bar.height());
         DrawProgressCell(painter, cell, colour, m_labels[kPhaseLabel1 + segment - 1],

@@ -30,6 +30,9 @@ public:
         CStr timeText;
         CStr message;
         std::uint8_t error = 0;
+        // The analyser holds the port's run (its suspended flag): the run is suspended,
+        // not in error, although the analyser raises its error flag while it holds a run.
+        std::uint8_t suspended = 0;
         std::int32_t phase = 0;
         std::uint16_t percentage = 0;
         std::uint8_t pressureValid = 0;
@@ -68,6 +71,7 @@ public:
     // Per-port values; a port without a record is ignored. Each invalidates the view.
     virtual void SetSampleText(int port, const CStr& text);
     virtual void SetPhase(int port, int phase, bool error, std::uint16_t percentage);
+    virtual void SetSuspended(int port, bool suspended);
     virtual void SetPointCount(int port, bool shown, std::uint16_t n, std::uint16_t m);
     virtual void SetPressure(int port, bool valid, double pressure, int decimals);
     virtual void SetRelativePressure(int port, bool valid, double value, int decimals);
@@ -125,6 +129,11 @@ protected:
 
     // The message as the views show it: with the error text while the port has an error.
     CStr MessageText(const SPortData& data) const;
+    // Whether the port's run is suspended: the analyser holds a run between its start and
+    // its end (an idle or ended port is not suspended, whatever its flag).
+    static bool IsHeld(const SPortData& data) { return data.suspended != 0 && data.phase != 0 && data.phase != 5; }
+    // Whether the port shows the analyser's error: its flag, unless the run is suspended.
+    static bool ShowsError(const SPortData& data) { return data.error != 0 && !IsHeld(data); }
     // Column k (0-based) of seven across the row.
     static QRect Cell(const QRect& row, int k);
     // Whether data is the first port of the list that has a record.
@@ -136,6 +145,7 @@ private:
     SPortData* Find(int port);
     void Changed();
     void RebuildNumbers(SPortData& data);
+    static void RebuildPhaseText(SPortData& data);
 
     PortList m_ports;
     CStr m_labels[kLabelCount];

@@ -1,9 +1,9 @@
 #include "operation/analysis/gui/SelectSampleState.h"
 
-#include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/analysis/PortSampleTexts.h"
 #include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -76,6 +76,7 @@ void CSelectSampleState::OnFrameNotify(std::intptr_t, std::intptr_t)
 
 void CSelectSampleState::Deactivate()
 {
+    m_selection->WithdrawPortSamples();
     m_selection->Leave();
     CWizzardState::Deactivate();
 }
@@ -97,16 +98,21 @@ CInstConfig4810* CSelectSample::GetConfig() const
 void CSelectSample::ShowPortSample(int port, const std::shared_ptr<CSampleBase>& sample)
 {
     CCommOperation* operation = m_instrument ? m_instrument->GetOperation() : nullptr;
-    if (!operation)
+    if (!operation || m_withdrawn || port < 0 || port >= CCommOperation::kMaxPorts)
         return;
-    if (!sample) {
-        operation->SetPortTexts(port, CStr(), CStr(), 0);
+    const std::uint32_t bit = std::uint32_t{1} << port;
+    if (!sample && (m_announcedPorts & bit) == 0)
         return;
-    }
-    const auto* gas = dynamic_cast<const CGasAdsSample*>(sample.get());
-    const CGasAdsAnalysisCond* conditions = gas ? gas->GetAnalysisCond() : nullptr;
-    const bool absolute = conditions && conditions->AbsolutePressure != 0;
-    operation->SetPortTexts(port, sample->GetFileSpec().GetFullPath(), sample->GetSampleID(), absolute ? 1 : 0);
+    AnnouncePortSample(*operation, port, sample.get());
+    m_announcedPorts = sample ? m_announcedPorts | bit : m_announcedPorts & ~bit;
+}
+
+void CSelectSample::WithdrawPortSamples()
+{
+    // The base's own: the single kind's would take each port for its selected one.
+    for (int port = 0; port < CCommOperation::kMaxPorts; ++port)
+        CSelectSample::ShowPortSample(port, nullptr);
+    m_withdrawn = true;
 }
 
 CSelectSingleSample::CSelectSingleSample(const SSelectPageData& page, CInstrument* instrument)

@@ -4,7 +4,8 @@
 // destinations for the end of the run. A standard window runs one port, the operator
 // picks which free port (CSelectSingleSample); the high, krypton and micropore windows
 // show one row per port (CSelectMultiSample). Every sample chosen is announced on the
-// operation channel at once, so the status views show it.
+// operation channel at once, so the status views show it, and taken back when the page is
+// left: a run announces its own samples, an abandoned page leaves none behind.
 
 #include <cstdint>
 #include <memory>
@@ -77,8 +78,12 @@ public:
     virtual unsigned GetTemplateId() const = 0;
     virtual CGasSelectSamplesSubEditor* CreateSubEditor(CSelectSampleStateView* view) = 0;
     // Tells the operation channel the port's sample: its full path, its identifier and
-    // whether its conditions are absolute; empty texts and 0 without a sample.
+    // whether its conditions are absolute; without a sample, empty texts and 0 where this
+    // page had announced one (a port it never announced may show another window's run).
+    // Nothing once the page was left.
     virtual void ShowPortSample(int port, const std::shared_ptr<CSampleBase>& sample);
+    // Takes back every sample this page announced, once and for all.
+    void WithdrawPortSamples();
 
     const SSelectPageData& GetPage() const { return m_page; }
     CInstrument* GetInstrument() const { return m_instrument; }
@@ -88,6 +93,8 @@ public:
 private:
     SSelectPageData m_page;
     CInstrument* m_instrument;
+    std::uint32_t m_announcedPorts = 0;  // one bit per port
+    bool m_withdrawn = false;
 };
 
 class CSelectSingleSample : public CSelectSample {

@@ -48,6 +48,10 @@ void CStatusViewSnk::ShowRunValues(int port, const SPortValues& v) {
     ownerView->SetTime(port, shown && v.timeValid, v.seconds);
 }
 
+void CStatusViewSnk::OnPortState(int port, std::int8_t, std::uint8_t suspended) {
+    ownerView->SetSuspended(port, suspended != 0);
+}
+
 void CStatusViewSnk::OnPortCode(int port, std::int8_t code, bool error, std::uint8_t percentage) {
     const int phase = ViewPhase(code);
     ownerView->SetPhase(port, phase, error, percentage);

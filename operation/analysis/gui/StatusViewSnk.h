@@ -25,6 +25,8 @@ public:
 
     // Items 1-6: the sample's path, its name and the absolute-pressure flag.
     void OnPortTexts(int port, const CStr& path, const CStr& sample, std::uint8_t flag) override;
+    // Items 13-18: the port's state and its suspended flag.
+    void OnPortState(int port, std::int8_t state, std::uint8_t suspended) override;
     // Items 43-48: phase code, error and percentage.
     void OnPortCode(int port, std::int8_t code, bool error, std::uint8_t percentage) override;
     // Items 49-54: the point count n of m.

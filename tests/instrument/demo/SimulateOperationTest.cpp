@@ -176,7 +176,8 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 38), 6);
     EXPECT_EQ(LoadLE<double>(block + 40), 0.0);
     EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
-    EXPECT_GE(LoadLE<double>(block + 64), 761.0);
+    // The Po of the run's own gas: the 760 mmHg it measures.
+    EXPECT_EQ(LoadLE<double>(block + 64), 760.0);
     // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above.
     const std::uint32_t pressures[6] = {0x42180000, 0x42980000, 0x42E40001, 0x43180000, 0x433E0000, 0x43640001};
     const float quantities[6] = {6.0f, 12.0f, 18.0f, 24.0f, 30.0f, 36.0f};
@@ -287,7 +288,7 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
     EXPECT_EQ(LoadLE<double>(block + 40), 0.0);
     EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
     const double po = LoadLE<double>(block + 64);
-    ASSERT_GE(po, 761.0);
+    ASSERT_EQ(po, 760.0);
     // Hand-worked: the targets x 760 + port 2 (in single precision).
     const double pressures[3] = {192.0, 382.0, 0.8f * 760.0f + 2.0f};
     for (int k = 0; k < 3; ++k) {
@@ -297,6 +298,118 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
         EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), po) << k;
         EXPECT_DOUBLE_EQ(LoadLE<double>(block + 48), pressures[k] / po) << k;
     }
+}
+
+// A krypton run (its Po from the adsorptive's saturation pressure at the bath that the Po
+// gas gives) reports the krypton Po beside its points, its ratios over that Po, and its
+// quantity per gram of the block's sample mass, as the program's graph shows them.
+TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
+    std::vector<std::uint8_t> setup = SetupBlock(0, 2, {0.1f, 0.2f});
+    std::uint8_t* b = setup.data();
+    StoreLE<float>(b + 0, 0.5f);     // sample mass, g
+    StoreLE<float>(b + 48, 750.0f);  // the Po of the Po gas, mmHg
+    // The Po gas: 700 mmHg at 76 K, 800 at 78 K (750 at 77 K).
+    StoreLE<std::uint32_t>(b + 60, 2);
+    StoreLE<float>(b + 68, 700.0f);
+    StoreLE<float>(b + 72, 800.0f);
+    StoreLE<float>(b + 108, 76.0f);
+    StoreLE<float>(b + 112, 78.0f);
+    // Krypton: 2 mmHg at 76 K, 3 at 78 K (2.5 at 77 K).
+    StoreLE<std::uint32_t>(b + 12268, 2);
+    StoreLE<float>(b + 12276, 2.0f);
+    StoreLE<float>(b + 12280, 3.0f);
+    StoreLE<float>(b + 12316, 76.0f);
+    StoreLE<float>(b + 12320, 78.0f);
+    operation.SendSetup(b);
+    const std::uint8_t krypton[6] = {1, 0, 0, 0, 0, 0};
+    operation.SendPortBytes9(krypton);
+    Pump();
+    const std::uint8_t* block = BlockOf(Status(), 0);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), 2.5);
+    for (int k = 0; k < 2; ++k) {
+        PollPoint(2);
+        block = BlockOf(Status(), 0);
+        // Hand-worked: p = target x 2.5 mmHg; dosed = p x 120 / 2.5 = 120 x target cm3,
+        // 240 x target per gram of 0.5 g.
+        const double target = k == 0 ? 0.1 : 0.2;
+        EXPECT_NEAR(LoadLE<double>(block + 40), 2.5 * target, 1e-6) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 48), target, 1e-6) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 56), 240.0 * target, 1e-4) << k;
+        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), 2.5) << k;
+    }
+}
+
+// A run whose Po the operator entered is run over that Po: its pressures are the targets
+// times it, and it is the Po beside them (none entered: the 760 mmHg it measures).
+TEST_F(OperationSimTest, AnEnteredPoIsThePoOfTheRun) {
+    const std::pair<float, double> cases[] = {{700.0f, 700.0}, {0.0f, 760.0}};
+    for (const auto& [entered, po] : cases) {
+        std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.5f});
+        StoreLE<float>(setup.data() + 48, entered);
+        operation.SendSetup(setup.data());
+        operation.SendPort6(0);
+        Pump();
+        EXPECT_EQ(LoadLE<double>(BlockOf(Status(), 0) + 64), po) << entered;
+        PollPoint(1);
+        EXPECT_DOUBLE_EQ(LoadLE<double>(BlockOf(Status(), 0) + 40), 0.5 * po) << entered;
+        EXPECT_DOUBLE_EQ(LoadLE<double>(BlockOf(Status(), 0) + 48), 0.5) << entered;
+        operation.SendPort14(0);
+        Pump();
+    }
+}
+
+// The quantity beside a point is per gram and adsorbed: what was dosed less the gas in the
+// analysis free space at the point's pressure, the free space the run measured where the
+// block asks for it, else the block's own.
+TEST_F(OperationSimTest, TheReportedQuantityIsTheAdsorbedAmountPerGram) {
+    struct Case {
+        float mass;
+        float blockFreeSpace;
+        bool measured;
+        double adsorbed;
+    };
+    // Hand-worked for one target 0.5 on port 0: p = 380 mmHg, dosed = 380 x 120 / 760 = 60 cm3;
+    // the free space's gas is V x 380 / 760 = V / 2.
+    const Case cases[] = {
+        {0.0f, 0.0f, false, 60.0},   // no mass, no free space: the dose as it stands
+        {2.0f, 30.0f, false, 22.5},  // (60 - 15) / 2
+        {1.0f, 30.0f, true, 30.0},   // measured 60 cm3: 60 - 30
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.5f});
+        StoreLE<float>(setup.data() + 0, c.mass);
+        StoreLE<float>(setup.data() + 32, c.blockFreeSpace);
+        setup[41] = c.measured ? 1 : 0;
+        operation.SendSetup(setup.data());
+        operation.SendPort6(0);
+        Pump();
+        PollPoint(1);
+        EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 0) + 56), c.adsorbed, 1e-4) << c.mass << " " << c.measured;
+        operation.SendPort14(0);
+        Pump();
+    }
+}
+
+// A suspended run the program then cancels is held no longer: neither the stopped port nor
+// the port reset after it reports the hold, so an ended port reads idle, not held.
+TEST_F(OperationSimTest, ACancelledSuspendedRunIsNoLongerHeld) {
+    operation.SendSetup(SetupBlock(0, 1, std::vector<float>(20, 0.1f)).data());
+    operation.SendPort6(0);
+    Poll(2);
+    operation.SendPort11(0);
+    Pump();
+    ASSERT_EQ(BlockOf(Status(), 0)[26], 1);
+    ASSERT_EQ(Status()[1], 1);
+    operation.SendPort13(0);
+    Pump();
+    EXPECT_EQ(BlockOf(Status(), 0)[26], 0);
+    EXPECT_EQ(Status()[1], 0);
+    EXPECT_EQ(State(0), 3);
+    operation.SendPort14(0);
+    Pump();
+    EXPECT_EQ(BlockOf(Status(), 0)[26], 0);
+    EXPECT_EQ(BlockOf(Status(), 0)[27], 0);
+    EXPECT_EQ(State(0), 0);
 }
 
 // The completed count the analyser reports is that of the adsorption points: past the

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include "platform/gui/DialogFonts.h"
 #include "ui/frames/DialogFonts.h"
@@ -45,6 +46,21 @@ TEST(DialogFonts, PerResolutionFontsScaleFromNinetySixDpi) {
     EXPECT_GT(GetScreenDpi(), 0);
     EXPECT_GT(GetCurrentDialogFontInfo().height, 0);
     EXPECT_EQ(&GetCurrentDialogFont(), &GetDialogFontForDpi(GetScreenDpi()));
+    FreeDialogFonts();
+}
+
+// The status views draw with the heavy face: a "/" there is as narrow as in any face, well
+// narrower than a letter, not a gap after it ("cm³/g STP", "p/p°", a sample's path). Measured
+// large, where the face's spacing and not the rounding of small sizes shows.
+TEST(DialogFonts, EveryFaceSetsASlashNarrowerThanALetter) {
+    platform::InstallDialogFonts();
+    FreeDialogFonts();
+    for (QFont font : {GetDialogFont(), GetDialogFontForDpi(96)}) {
+        font.setPointSize(40);
+        const QFontMetrics metrics(font);
+        EXPECT_LT(metrics.horizontalAdvance(QLatin1Char('/')), 0.85 * metrics.horizontalAdvance(QLatin1Char('a')))
+            << font.weight();
+    }
     FreeDialogFonts();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
@@ -21,6 +22,8 @@
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
+#include "operation/analysis/gui/FullStatusView.h"
+#include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "platform/gui/ControlInfo.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
@@ -89,6 +92,35 @@ protected:
     const std::uint8_t* Status() { return loop.demo.GetOperationSimulation().GetStatus(); }
     int Held(int port) { return Status()[kHeldAt + 80 * port]; }
     int Code(int port) { return Status()[kCodeAt + 80 * port]; }
+    // The krypton window with the samples on its first ports, started: the run's state, or
+    // null (with the failure said) where it did not start.
+    CAnalysisState* StartKrypton(const std::vector<CFileSpec>& specs)
+    {
+        frame->OnCommand(kKryptonCommand, 0);
+        QApplication::processEvents();
+        CAnalysisWizard* wizard = KryptonWizard();
+        if (!wizard || wizard->GetStateId() != CAnalysisWizard::kSelection) {
+            ADD_FAILURE() << "no krypton window on its selection";
+            return nullptr;
+        }
+        for (std::size_t port = 0; port < specs.size(); ++port)
+            wizard->GetSamples()->OpenPortSample(static_cast<int>(port), specs[port], 4, true, 0);
+        Start(wizard);
+        QApplication::processEvents();
+        auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+        if (wizard->GetStateId() != CAnalysisWizard::kRunning || !state)
+            ADD_FAILURE() << "not started: " << wizard->GetPostedErrors().ToUtf8() << warnings;
+        return wizard->GetStateId() == CAnalysisWizard::kRunning ? state : nullptr;
+    }
+    // The unit's status window's view.
+    const CFullStatusView* StatusView() const
+    {
+        for (const auto& controller : system->GetControllers())
+            if (auto* window = dynamic_cast<CInstrumentSimpleFrame*>(controller->GetFrame()))
+                if (auto* view = dynamic_cast<const CFullStatusView*>(window->GetMainView()))
+                    return view;
+        return nullptr;
+    }
     std::uint16_t Points(CAnalysisWizard* wizard, int port) const
     {
         auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(port).lock());
@@ -102,18 +134,9 @@ TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
 {
     const CFileSpec first = WriteSample("kr1.SMP");
     const CFileSpec second = WriteSample("kr2.SMP");
-    frame->OnCommand(kKryptonCommand, 0);
-    QApplication::processEvents();
-    CAnalysisWizard* wizard = KryptonWizard();
-    ASSERT_NE(wizard, nullptr);
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
-    wizard->GetSamples()->OpenPortSample(0, first, 4, true, 0);
-    wizard->GetSamples()->OpenPortSample(1, second, 4, true, 0);
-    Start(wizard);
-    QApplication::processEvents();
-    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8() << warnings;
-    auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    CAnalysisState* state = StartKrypton({first, second});
     ASSERT_NE(state, nullptr);
+    CAnalysisWizard* wizard = KryptonWizard();
     Run(3);
     ASSERT_GT(Points(wizard, 0), 0);
     ASSERT_LT(Points(wizard, 0), kTargets - 10);
@@ -150,6 +173,54 @@ TEST_F(KryptonDemoRunTest, SuspendResumeAndContinueReachEveryPortOfTheRun)
     }
     for (int port : {0, 1})
         EXPECT_EQ(Code(port), 0) << "ended, and its end acknowledged";
+}
+
+// The status window follows the krypton run with the run's own values, those its points
+// keep: its p° (not the nitrogen p° of the analyser's readings), p/p° over it and the
+// quantity adsorbed per gram; a suspended run reads "Suspended", not "Error", and the
+// cancelled run leaves the port idle, without its values.
+TEST_F(KryptonDemoRunTest, TheStatusWindowShowsTheRunsOwnValuesItsSuspendAndItsCancel)
+{
+    const CFileSpec spec = WriteSample("kr1.SMP");
+    CAnalysisState* state = StartKrypton({spec});
+    ASSERT_NE(state, nullptr);
+    CAnalysisWizard* wizard = KryptonWizard();
+    Run(3);
+    ASSERT_GT(Points(wizard, 0), 1);
+    const CFullStatusView* status = StatusView();
+    ASSERT_NE(status, nullptr);
+    const auto* shown = status->GetPortData(0);
+    ASSERT_NE(shown, nullptr);
+
+    // The last point as the sample keeps it, beside the status window's line.
+    auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+    ASSERT_NE(sample, nullptr);
+    const CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+    const CPressureData& last = data.GetPressTable().GetPoints()[static_cast<std::uint16_t>(data.GetPointCount() - 1)];
+    const double relative = *last.GetColumn(NPressureData::relativePressure);
+    const double adsorbed = *last.GetColumn(NPressureData::volumeAdsorbed);
+    ASSERT_GT(relative, 0.0);
+    ASSERT_GT(adsorbed, 0.0);
+    EXPECT_EQ(shown->poValid, 1);
+    EXPECT_NEAR(shown->po, 1.6, 1e-5) << "the run's own p°";
+    EXPECT_NEAR(shown->relativePressure, relative, 0.02 * relative);
+    EXPECT_NEAR(shown->quantityAdsorbed, adsorbed, 0.02 * adsorbed);
+
+    // Suspended: "Suspended", not "Error".
+    state->SuspendPorts();
+    Run(1);
+    EXPECT_EQ(shown->phaseText.ToUtf8(), CStr(36310).ToUtf8());
+    EXPECT_EQ(shown->suspended, 1);
+
+    // Cancelled: the port reads idle, without the run's values.
+    state->CancelPorts();
+    Run(5);
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(shown->phaseText.ToUtf8(), CStr(8227).ToUtf8());
+    EXPECT_EQ(shown->error, 0);
+    for (const CStr* text : {&shown->sampleText, &shown->pointText, &shown->pressureText,
+                             &shown->relativePressureText, &shown->quantityText, &shown->poText})
+        EXPECT_TRUE(text->IsEmpty()) << text->ToUtf8();
 }
 
 }  // namespace VESTRA_TEST_FILE

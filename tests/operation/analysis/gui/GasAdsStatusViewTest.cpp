@@ -260,6 +260,45 @@ TEST_F(GasAdsStatusViewTest, MessageShowsTheErrorTextWhileASampleHasAnError) {
     EXPECT_TRUE(view->Drew(Text(8205)));
 }
 
+// The analyser raises its error flag while it holds a run: a port whose run is suspended
+// reads "Suspended" in its own colours, its message without the error text; resumed, it
+// reads its phase again. A suspended flag on an idle or finished port changes nothing.
+TEST_F(GasAdsStatusViewTest, ASuspendedRunReadsSuspendedNotError) {
+    auto* view = new Recording<CGasAdsStatusView>(host.frame, 1, RGB(0, 0, 0), RGB(255, 255, 255));
+    view->resize(800, 200);
+    const int y = CGasAdsStatusView::LineHeight() / 2 + CGasAdsStatusView::LineHeight();
+    const int firstSegment = CGasAdsStatusView::PhaseBarColumns(800, CGasAdsStatusView::CharWidth(), false).x[0] + 3;
+    view->SetSampleText(0, CStr(u"/data/a.smp"));
+    view->SetMessage(0, CStr(u"dosing"));
+    view->SetPhase(0, 2, true, 30);
+    view->SetSuspended(0, true);
+    const auto* data = view->GetPortData(0);
+    EXPECT_EQ(Text(data->phaseText), Text(36310));
+    view->Paint();
+    EXPECT_TRUE(view->Drew("Suspended"));
+    EXPECT_TRUE(view->Drew("dosing"));
+    EXPECT_FALSE(view->Drew("Error: dosing"));
+    EXPECT_EQ(view->image.pixelColor(firstSegment, y), QColor(0, 128, 0));
+    // Resumed: the flags go, the phase comes back.
+    view->SetSuspended(0, false);
+    view->SetPhase(0, 2, false, 30);
+    EXPECT_EQ(Text(data->phaseText), Text(8229));
+    // The flag alone says nothing of a port without a run, nor of a finished one.
+    struct Case {
+        int phase;
+        bool error;
+        unsigned text;
+    } const cases[] = {{0, false, 8227}, {0, true, 8224}, {4, false, 8226}, {5, false, 8232}, {1, false, 36310}};
+    for (const Case& c : cases) {
+        view->SetSuspended(0, false);
+        view->SetPhase(0, c.phase, c.error, 0);
+        view->SetSuspended(0, true);
+        EXPECT_EQ(Text(data->phaseText), Text(c.text)) << c.phase << " " << c.error;
+        view->SetPhase(0, c.phase, c.error, 0);
+        EXPECT_EQ(Text(data->phaseText), Text(c.text)) << c.phase << " " << c.error << " set again";
+    }
+}
+
 TEST_F(GasAdsStatusViewTest, LastPointViewIdleShowsHeaderAndMessages) {
     auto* view = new Recording<CGasAdsLastPointStatusView>(host.frame, 3, std::vector<std::uint8_t>{0, 1, 2},
                                                            RGB(0, 0, 0), RGB(255, 255, 255));

@@ -406,6 +406,36 @@ TEST_F(SelectSampleStateTest, StartPutsThePagesPoIntoTheSamplesButNotIntoTheirFi
     EXPECT_FALSE(inTheFile) << "the file when the checks run";
 }
 
+// A page announces its samples on the channel for the status views; left without a run
+// (its Cancel, or the window closed) it takes back what it announced, and it never blanks
+// a port it did not announce, which may show another window's run.
+TEST_F(SelectSampleStateTest, ALeftPageTakesBackItsSamplesAndNoOtherWindowsRun)
+{
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "Cancel" : "window closed");
+        held.clear();
+        held[0] = GasSample(cancelled ? "kr.smp" : "kr1.smp", "Kr", 2.5);
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        Open(6, EAnalysisKind::Krypton);
+        const std::string chosen = held[0]->GetFileSpec().GetFullPath().ToUtf8();
+        EXPECT_EQ(texts.shown[0], chosen);
+        // Another window's run on a port of the page without a sample, then a refresh.
+        instrument->GetOperation()->SetPortTexts(3, CStr(u"/data/other.smp"), CStr(u"other"), 0);
+        view->LoadFields();
+        EXPECT_EQ(texts.shown[3], "/data/other.smp");
+        if (cancelled)
+            wizard->OnButton(3);
+        else
+            wizard->Deactivate();
+        view = nullptr;
+        EXPECT_EQ(texts.shown[0], "");
+        EXPECT_EQ(texts.shown[3], "/data/other.smp");
+    }
+}
+
 TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
 {
     held[0] = GasSample("own.smp", "N2", 742.5);

@@ -220,6 +220,55 @@ TEST_F(StatusViewSnkTest, AnIdlePortShowsNoValuesOfItsLastRun) {
     expect(later, running, "running again");
 }
 
+// A run the analyser holds: its entry's suspended flag and its block's flag 26 (which the
+// views otherwise read as an error). Suspended, every status view reads the run as
+// suspended, not as an error; cancelled and reset, the port reads idle and empty.
+TEST_F(StatusViewSnkTest, ASuspendedRunReadsSuspendedAndACancelledOneIdle) {
+    CFullStatusView full(host.frame, unit.get());
+    CLiveGraphStatusView live(host.frame, unit.get(), 6, 6);
+    CCommOperation* channel = unit->GetOperation();
+    channel->SetPortTexts(1, CStr(u"/data/n2.smp"), CStr(u"n2"), 0);
+    channel->RaisePortEvent(1);
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t entry = 32 * 1;
+    const std::size_t block = 192 + 80 * 1;
+    const auto send = [&](std::uint8_t state, std::uint8_t suspended, std::uint8_t held, std::int8_t code) {
+        record[entry] = state;
+        record[entry + 1] = suspended;
+        record[block + 26] = held;
+        Put<std::int8_t>(record, block + 27, code);
+        channel->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    };
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    Put<std::uint16_t>(record, block + 36, 12);
+    Put<std::uint16_t>(record, block + 38, 46);
+    Put<double>(record, block + 40, 306.0);
+    Put<double>(record, block + 48, 0.3984);
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 768.0);
+    send(1, 0, 0, 2);
+    EXPECT_EQ(Text(full.GetPortData(1)->phaseText), Text(8229));
+    // Suspend: the analyser holds the run.
+    send(1, 1, 1, 2);
+    for (const CGasAdsStatusView* view : {static_cast<const CGasAdsStatusView*>(&full),
+                                          static_cast<const CGasAdsStatusView*>(&live)}) {
+        const auto* data = view->GetPortData(1);
+        EXPECT_EQ(Text(data->phaseText), Text(36310));
+        EXPECT_EQ(data->suspended, 1);
+        EXPECT_EQ(Text(data->pointText), "12 of 46") << "a suspended run keeps its values";
+    }
+    // Cancelled (stopped, the hold gone), then reset; the run's window takes its sample back.
+    send(3, 0, 0, 3);
+    send(0, 0, 0, 0);
+    channel->SetPortTexts(1, CStr(), CStr(), 0);
+    const auto* data = full.GetPortData(1);
+    EXPECT_EQ(Text(data->phaseText), Text(8227));
+    for (const CStr* text : {&data->sampleText, &data->pointText, &data->pressureText, &data->relativePressureText,
+                             &data->quantityText, &data->poText, &data->message})
+        EXPECT_EQ(Text(*text), "");
+}
+
 TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {
     auto* view = new CFullStatusView(host.frame, unit.get());
     delete view;

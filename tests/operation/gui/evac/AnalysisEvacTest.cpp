@@ -207,7 +207,7 @@ TEST_F(EvacTest, ConfirmedCommandsAreSentAndRefusedOnesAreNot)
     EXPECT_EQ(Wizard(0).GetMonitorDialog(), nullptr);
 }
 
-TEST_F(EvacTest, ThePortsMessageShowsOnTheRunningPageAndThe8225FormWhileSuspended)
+TEST_F(EvacTest, ThePortsMessageShowsOnTheRunningPageAndSaysSuspendedWhileSuspended)
 {
     Make();
     Command();
@@ -217,11 +217,12 @@ TEST_F(EvacTest, ThePortsMessageShowsOnTheRunningPageAndThe8225FormWhileSuspende
     Wizard(0).OnPortStatusText(0, CStr(u"Evacuating"));
     EXPECT_EQ(platform::GetWindowText(Item(Wizard(0), 101)).toStdString(), "Evacuating");
     Wizard(0).UpdateRunningPage(true);
-    EXPECT_EQ(platform::GetWindowText(Item(Wizard(0), 101)).toStdString(), "Error: Evacuating");
+    // A suspended evacuation reads as suspended, not as an error.
+    EXPECT_EQ(platform::GetWindowText(Item(Wizard(0), 101)).toStdString(), "Suspended: Evacuating");
     // While suspended a new message is kept but not shown.
     Wizard(0).OnPortStatusText(0, CStr(u"Held"));
     EXPECT_EQ(Wizard(0).GetPortMessage(), CStr(u"Held"));
-    EXPECT_EQ(platform::GetWindowText(Item(Wizard(0), 101)).toStdString(), "Error: Evacuating");
+    EXPECT_EQ(platform::GetWindowText(Item(Wizard(0), 101)).toStdString(), "Suspended: Evacuating");
 }
 
 TEST_F(EvacTest, ARestartTakesUpOnlyAnEvacuationTheAnalyserStillRuns)

@@ -1,0 +1,100 @@
+// The unit's status window tells a suspended run as suspended: Unit 1 > Evacuate Port...,
+// Start, Suspend; the status window (Ctrl+Tab) shows the port's phase bar in its own
+// colours, not all red as an error. The simulated analyser raises its error flag while it
+// holds a run: only the program with its analyser shows this. (A cancelled run's port
+// reading idle is the krypton demo run's test, offscreen.)
+#include <optional>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Places in the main window (1024 x 720 at a first start) with its document window
+// maximized: the Evacuate Port window's Start, then its Suspend.
+constexpr int kStartX = 120, kStartY = 687;
+constexpr int kSuspendX = 43, kSuspendY = 687;
+// The status window's ports, below the main window's menu bar.
+constexpr int kPortsTop = 24, kPortsBottom = 690;
+
+// The share of the status window's pixels in the colour (an "rgb(r,g,b)" text).
+double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour, const std::string& name)
+{
+    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
+    const auto number = [&info](const std::string& key) {
+        const std::size_t at = info.find(key);
+        return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));
+    };
+    const std::string box = std::to_string(number("Width:")) + "x" + std::to_string(kPortsBottom - kPortsTop) + "+" +
+                            std::to_string(number("Absolute upper-left X:")) + "+" +
+                            std::to_string(number("Absolute upper-left Y:") + kPortsTop);
+    const std::string shot = desktop.Screenshot(name).string();
+    return std::stod(desktop.Tool({"convert", shot, "-crop", box, "+repage", "-fill", "black", "+opaque", colour,
+                                   "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
+}
+
+const char* const kErrorRed = "rgb(192,0,0)";
+const char* const kFirstPhaseGreen = "rgb(0,128,0)";
+
+// Answers the program's question in front (titled with the program's name as the main
+// window is) with the key.
+void AnswerQuestion(ProgramSession& desktop, WindowId main, const std::string& key, const std::string& step)
+{
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            return active && *active != main && desktop.IsMapped(*active);
+        },
+        step);
+    desktop.Key(key);
+    desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, step + ", answered");
+}
+
+// Ctrl+Tab until the named document window is in front.
+void BringToFront(ProgramSession& desktop, WindowId main, const std::string& name, const std::string& step)
+{
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.WindowTitle(main).find("[" + name + "]") != std::string::npos)
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.Key("ctrl+Tab");
+            return false;
+        },
+        step);
+}
+
+}  // namespace
+
+class SuspendedPortInTheStatusWindow : public AcceptanceTest {};
+
+TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotError)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
+    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
+    desktop.ClickInWindow(main, kSuspendX, kSuspendY);
+    AnswerQuestion(desktop, main, "Return", "the question after Suspend");
+    desktop.WaitForUnitLog("Port evacuation suspended.", "the evacuation suspended");
+
+    // The status window: the suspended port's bar in its phase's colours, nothing red.
+    BringToFront(desktop, main, "Unit 1 Status", "the status window in front by Ctrl+Tab");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kFirstPhaseGreen, "suspended") > 0.0; },
+                      "the suspended port's bar in its phase's green");
+    EXPECT_EQ(ShareOf(desktop, main, kErrorRed, "suspended"), 0.0) << "a suspended port reads as an error";
+
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
