@@ -10,8 +10,11 @@ constexpr std::size_t kFixedStoredSize = 1 + 1 + 2 + 1 + 2 + 2 + 2 + 3 * CTimeSt
 constexpr std::uint8_t kFirstPrintableCode = 32;
 constexpr std::uint8_t kFirstUnprintableCode = 127;
 
+// A cleared stamp (the end of a run under way) is no time: empty, not the start of 1970.
 CStr DateTimeTextOf(const CTimeStamp& time)
 {
+    if (time.IsClear())
+        return CStr();
     CTimeStamp copy = time;  // the text cache lives in the stamp
     return copy.GetDateTimeText();
 }

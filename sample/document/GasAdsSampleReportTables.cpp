@@ -26,6 +26,7 @@ constexpr unsigned int kAdsorptiveHeading = 3240;
 constexpr unsigned int kReportOptionsHeading = 1898;
 constexpr unsigned int kEnteredDataHeading = 1916;
 constexpr unsigned int kCollectedDataHeading = 1917;
+constexpr unsigned int kIncompleteDataHeading = 37743;
 constexpr unsigned int kThermalTranspirationTitle = 6972;
 constexpr unsigned int kInsideDiameterRow = 6715;
 constexpr unsigned int kMillimetres = 1455;
@@ -37,8 +38,9 @@ constexpr std::int32_t kTableRight = 775;
 constexpr std::int32_t kFlagSampleTubeReport = 1036;
 constexpr std::int32_t kFlagThermalTranspiration = 7183;
 
-// The sample states whose collected data is reported: running, complete, entered.
-constexpr std::uint16_t kReportedStates = 1 | 2 | 4;
+// The sample states whose collected data is reported: every state in which the sample keeps
+// points (complete, running, entered, and a run cancelled or cut short).
+constexpr std::uint16_t kReportedStates = 1 | 2 | 4 | CSampleBase::kIncompleteState;
 
 // The export options every section of the options report is written with.
 CExportOptions OptionsReportSwitches()
@@ -89,7 +91,11 @@ CReportDataItemBase* CGasAdsSample::WriteReportTables(CReportModel& model, CRepo
     const bool dataSelected =
         options.flags[CExportOptions::kDataFirst] != 0 || options.flags[CExportOptions::kDataSecond] != 0;
     if ((GetState() & kReportedStates) != 0 && dataSelected) {
-        heading(GetSampleInfoSetting() == 0 ? kCollectedDataHeading : kEnteredDataHeading);
+        // The points of a run cancelled or cut short are exported under a heading that says so.
+        if (GetState() == kIncompleteState)
+            heading(kIncompleteDataHeading);
+        else
+            heading(GetSampleInfoSetting() == 0 ? kCollectedDataHeading : kEnteredDataHeading);
         if (m_collectedData) {
             SCollectedDataReportSwitches switches;
             switches.hidden = !headings;

@@ -23,6 +23,7 @@ constexpr unsigned kFileRowLabel = 2183;
 constexpr unsigned kNoteStart = 1496;
 constexpr unsigned kEnteredDataNote = 2549;
 constexpr unsigned kWarningNote = 6875;
+constexpr unsigned kIncompleteRunNote = 37741;
 constexpr unsigned kStepHeading = 8325;
 constexpr unsigned kSoakTempHeading = 8326;  // formats of the temperature unit label
 constexpr unsigned kRampRateHeading = 8327;
@@ -129,6 +130,9 @@ void CReportHeaderFill::AddNotes(CReportHeaderData& header) const
         header.AddNote(CStr(kNoteStart) + CStr(kEnteredDataNote));
     if (m_sample.GetDataMark() != 0)
         header.AddNote(CStr(kNoteStart) + CStr(kWarningNote));
+    // Every page of a cancelled or interrupted run says that its results are of part of a run.
+    if (m_sample.GetState() == CSampleBase::kIncompleteState)
+        header.AddNote(CStr(kNoteStart) + CStr(kIncompleteRunNote));
 }
 
 void CReportHeaderFill::AddDegasTable(CReportHeaderData& header) const

@@ -27,6 +27,10 @@ constexpr std::int32_t kFlagModelParameters = 1030;
 constexpr unsigned kStartedLabel = 6864;
 constexpr unsigned kAdsorptiveLabel = 6865;
 constexpr unsigned kCompletedLabel = 6866;
+// A run cancelled or cut short ends under a label of its own: it is never "Completed".
+constexpr unsigned kEndedIncompleteLabel = 37740;
+// The end of a run under way, which has none yet.
+constexpr unsigned kNoEndYet = 37742;
 constexpr unsigned kEquilIntervalLabel = 6941;
 constexpr unsigned kEquilTimeLabel = 6912;
 constexpr unsigned kBathTempLabel = 6867;
@@ -95,7 +99,7 @@ public:
         Add(kStartedLabel, m_sample.GetStartTimeText());
         const CAnalysisCondAdsorptiveData* adsorptive = m_sample.GetAnalysisAdsorptive();
         Add(kAdsorptiveLabel, adsorptive ? adsorptive->GetAdsorptiveName() : CStr());
-        Add(kCompletedLabel, m_sample.GetEndTimeText());
+        AddEnd();
         if (modelParameters)
             AddEquilibration();
         else
@@ -119,6 +123,23 @@ public:
 
 private:
     void Add(unsigned label, const CStr& value) { m_header.AddParameter(CStr(label), value); }
+
+    // How the run ended, by the sample's state: the points of a run that was cancelled or
+    // cut short are kept and reported, so its header must not read as a whole run's.
+    void AddEnd()
+    {
+        switch (m_sample.GetState()) {
+        case CSampleBase::kIncompleteState:
+            Add(kEndedIncompleteLabel, m_sample.GetEndTimeText());
+            break;
+        case CSampleBase::kRunningState:
+            Add(kCompletedLabel, CStr(kNoEndYet));
+            break;
+        default:
+            Add(kCompletedLabel, m_sample.GetEndTimeText());
+            break;
+        }
+    }
 
     // The instrument model's own: the interval or the time value by the method; any other
     // method shows none.

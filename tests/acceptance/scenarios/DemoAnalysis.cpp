@@ -5,14 +5,10 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
-#include "tests/acceptance/support/DemoSteps.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
-
-// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
-// with its document window maximized.
-constexpr int kStartX = 120, kStartY = 687;  // analysis window: "Start"
 
 class DemoAnalysis : public AcceptanceTest {};
 
@@ -23,16 +19,14 @@ TEST_F(DemoAnalysis, AWizardMethodsSampleRunsToItsEndOnPort1)
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
-    // Options > Method Wizard...: Mesoporous material, Finish; Save As... "Meso N2". File > New
-    // Sample; Basic Editor: name, mass, the method; Save As... under its name.
-    SaveWizardMethod(desktop, main, "Meso N2.MTH");
-    const auto sample = SaveNewSampleWithMethod(desktop, main, "Accept silica", "0.1234", "Accept silica.SMP");
+    // Options > Method Wizard...: Mesoporous material, saved as "Meso N2"; File > New Sample:
+    // name, mass and the method in the Basic Editor, saved under its name.
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Accept silica");
+    const auto sample = desktop.ProgramFolder() / "data" / "Accept silica.SMP";
     const auto savedSize = std::filesystem::file_size(sample);
 
     // Unit 1 > Standard Analysis...: Choose... the sample on Port 1, Start, to the run's end.
-    ChooseOnPort1(desktop, main, "Accept silica.SMP");
-    desktop.ClickInWindow(main, kStartX, kStartY);
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
+    StartAnalysisOnPort1(desktop, main, "Accept silica");
     desktop.WaitForUnitLog("Accept silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
 
     // The run's points are stored in the sample file as they come.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
-#include "tests/acceptance/support/DemoSteps.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -65,12 +65,12 @@ TEST_F(ImpossiblePoRefused, EnterAnswersNoAndTheSampleFileNeverHoldsTheRefusedPo
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
     // The Method Wizard's mesoporous method; a new sample made with it, saved.
-    SaveWizardMethod(desktop, main, "Meso N2.MTH");
-    const auto sample = SaveNewSampleWithMethod(desktop, main, "Po check", "", "Po check.SMP");
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Po check");
+    const auto sample = desktop.ProgramFolder() / "data" / "Po check.SMP";
     ASSERT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the new sample holds no 5000 anywhere";
 
     // Unit 1 > Standard Analysis...: Choose... the sample on Port 1; p° 5000, Start.
-    ChooseOnPort1(desktop, main, "Po check.SMP");
+    ChooseOnPort1(desktop, main, "Po check");
     const WindowId question = StartWithAnImpossiblePo(desktop, main, "the question about p° 5000 after Start");
     EXPECT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the sample file while the question is open";
 

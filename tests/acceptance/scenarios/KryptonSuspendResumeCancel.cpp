@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -22,10 +23,6 @@ constexpr int kMaterialListX = 100, kMaterialListY = 76;    // the Method Wizard
 constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard's "Adsorptive:"
 constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
-constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's view list
-constexpr int kSampleNameX = 232, kSampleNameY = 40;        // Basic Editor: "Sample:"
-constexpr int kMassX = 164, kMassY = 163;                   // Basic Editor: "Sample mass:"
-constexpr int kMethodX = 232, kMethodY = 93;                // Basic Editor: "Method:"
 constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start", then "Next >"
 // The running window's header: its command buttons.
@@ -53,14 +50,6 @@ void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
         }
         desktop.Key("Escape");
     }
-}
-
-// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
-void EnterFileName(ProgramSession& desktop, const std::string& name)
-{
-    desktop.Key("alt+n ctrl+a");
-    desktop.Type(name);
-    desktop.Key("Return");
 }
 
 struct Place {
@@ -179,20 +168,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Kr BET.MTH", "the method saved");
 
     // File > New Sample; Basic Editor: name, mass, the method; saved twice, for two runs.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
-    desktop.Key("ctrl+n");
-    desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Return");
-    desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
-    desktop.Key("ctrl+a");
-    desktop.Type("Kr glass");
-    desktop.ClickInWindow(main, kMassX, kMassY);
-    desktop.Key("ctrl+a");
-    desktop.Type("0.5000");
-    desktop.Key("Tab");
-    desktop.ClickInWindow(main, kMethodX, kMethodY);
-    desktop.Key("Down Return");
+    FillANewSampleInTheBasicEditor(desktop, main, "Kr glass", "0.5000");
     for (const char* name : {"Kr glass.SMP", "Kr glass 2.SMP"}) {
         // The window's own button says "Save" once the sample has its file: File > Save As...
         if (std::string(name) == "Kr glass.SMP")

@@ -12,28 +12,19 @@
 #include <vector>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
+const char* const kSample = "Accept silica";
+
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
-constexpr int kMaterialListX = 100, kMaterialListY = 76;  // the Method Wizard's first material
-constexpr int kFinishX = 401, kFinishY = 287;        // the Method Wizard's "Finish"
-constexpr int kSaveAsX = 43, kSaveAsY = 687;          // a document window's "Save As..."
-constexpr int kViewListX = 642, kViewListY = 687;     // a sample window's view list
-constexpr int kSampleNameX = 232, kSampleNameY = 40;  // Basic Editor: "Sample:"
-constexpr int kMassX = 164, kMassY = 163;             // Basic Editor: "Sample mass:"
-constexpr int kMethodX = 232, kMethodY = 93;          // Basic Editor: "Method:"
-constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;  // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;           // analysis window: "Start", then "Next >"
-constexpr int kReportsX = 979, kReportsY = 687;       // a sample window's "Reports"
-constexpr int kReportSaveAsX = 950, kReportSaveAsY = 354;  // the report window's "Save As..."
 
 // Places inside the dialogs (from their own top left; each opens centred, at its own size).
-constexpr int kSaveTypeX = 303, kSaveTypeY = 386;     // "Save Reports As": "Files of type"
-constexpr int kExportTypeX = 178, kExportTypeY = 249;  // "Export": the file type of the folder
 constexpr int kBETAreaBoxX = 18, kBETAreaBoxY = 175;  // SPC options: "BET surface area"
 constexpr int kGraphVariableX = 218, kGraphVariableY = 21;  // a control graph's "Variable"
 constexpr int kRecalculateX = 324, kRecalculateY = 132;     // control chart: "Recalculate ..."
@@ -41,14 +32,6 @@ constexpr int kChartTypeX = 466, kChartTypeY = 271;         // control chart: th
 constexpr int kChartOKX = 491, kChartOKY = 300;             // control chart: "OK"
 constexpr int kFirstSampleX = 55, kFirstSampleY = 62;       // SPC samples: the first file listed
 constexpr int kSamplesOKX = 724, kSamplesOKY = 307;         // SPC samples: "OK"
-
-// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
-void EnterFileName(ProgramSession& desktop, const std::string& name)
-{
-    desktop.Key("alt+n ctrl+a");
-    desktop.Type(name);
-    desktop.Key("Return");
-}
 
 std::vector<std::string> Words(const std::string& line)
 {
@@ -95,44 +78,6 @@ std::string PrintedValueAfter(const std::string& text, const std::string& headin
     return words.empty() ? std::string() : words.front();
 }
 
-// Whether a popup of the program (a menu) is on the screen: a mapped window of the program's
-// that the window manager does not manage. The harness's test goes by the menu's window type,
-// which a menu of the menu bar made again after a modal dialog (the Reports menu after the
-// SPC options) does not carry.
-bool ProgramPopupShown(ProgramSession& desktop)
-{
-    std::istringstream windows(desktop.Tool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}));
-    for (std::string window; windows >> window;) {
-        try {
-            const std::string info = desktop.Tool({"xwininfo", "-id", window});
-            if (info.find("Override Redirect State: yes") != std::string::npos &&
-                info.find("Map State: IsViewable") != std::string::npos)
-                return true;
-        } catch (const StepFailed&) {
-            // Gone between the search and the question: not shown.
-        }
-    }
-    return false;
-}
-
-// A menu command by its keys, as ProgramSession::MenuCommand, waiting for the menu by either
-// test; the menu's key is pressed again while the menu has not opened.
-void MenuCommand(ProgramSession& desktop, const std::string& altKey, const std::string& itemKeys,
-                 const std::string& step)
-{
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.MenuOpen() || ProgramPopupShown(desktop))
-                return true;
-            if (polls++ % 10 == 0)
-                desktop.Key(altKey);
-            return false;
-        },
-        step + " (the menu of " + altKey + ")");
-    desktop.Key(itemKeys);
-}
-
 class OneSampleOneSetOfNumbers : public AcceptanceTest {
 protected:
     // The wizard's mesoporous method, a new sample "Accept silica" (0.1234 g) with it, and its
@@ -140,45 +85,8 @@ protected:
     void AnalyseANewSample(WindowId main)
     {
         ProgramSession& desktop = Session();
-        desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
-        desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
-        desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
-        desktop.Key("Home Down alt+n");
-        desktop.ClickInWindow(main, kFinishX, kFinishY);
-        desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-        desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
-        desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-        EnterFileName(desktop, "Meso N2.MTH");
-        desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
-
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
-        desktop.Key("ctrl+n");
-        desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
-        desktop.ClickInWindow(main, kViewListX, kViewListY);
-        desktop.Key("Home Return");
-        desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
-        desktop.Key("ctrl+a");
-        desktop.Type("Accept silica");
-        desktop.ClickInWindow(main, kMassX, kMassY);
-        desktop.Key("ctrl+a");
-        desktop.Type("0.1234");
-        desktop.Key("Tab");
-        desktop.ClickInWindow(main, kMethodX, kMethodY);
-        desktop.Key("Down Return");
-        desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
-        desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
-        EnterFileName(desktop, "Accept silica.SMP");
-        desktop.WaitForFile(Data() / "Accept silica.SMP", "the sample saved");
-
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
-        desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-        desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-        desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
-        desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-        EnterFileName(desktop, "Accept silica.SMP");
-        desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the sample on Port 1");
-        desktop.ClickInWindow(main, kStartX, kStartY);
-        desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
+        MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
+        StartAnalysisOnPort1(desktop, main, kSample);
         desktop.WaitForUnitLog("Accept silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
         // Next >: the analysis window is ready for the next run; the sample is the user's again.
         // The button may take a moment to follow the log's last entry: pressed again while the
@@ -195,63 +103,20 @@ protected:
             "the analysis window for the next run after Next >");
     }
 
-    // Opens the sample, runs its reports (the ones its method ticks: the summary, the isotherm
-    // table, BET, ...) and saves them with the report window's Save As as text; the text.
-    std::string SaveTheSamplesReportsAsText(WindowId main)
-    {
-        ProgramSession& desktop = Session();
-        desktop.Key("ctrl+o");
-        desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
-        EnterFileName(desktop, "Accept silica.SMP");
-        desktop.WaitForDocumentWindow(".*/Accept silica\\.SMP", "the sample's window");
-        desktop.ClickInWindow(main, kReportsX, kReportsY);
-        desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
-        desktop.Key("Return");
-        desktop.WaitForDocumentWindow("Report of .*Accept silica\\.SMP", "the sample's report window");
-        desktop.ClickInWindow(main, kReportSaveAsX, kReportSaveAsY);
-        const WindowId save = desktop.WaitForActiveWindow("^Save Reports As$", "the report window's Save As dialog");
-        desktop.ClickInWindow(save, kSaveTypeX, kSaveTypeY);
-        desktop.Key("Home Down Down Down Return");  // Report, Excel, XML, Text
-        EnterFileName(desktop, "Accept silica reports.TXT");
-        const auto file = Data() / "Accept silica reports.TXT";
-        desktop.WaitForFile(file, "the reports saved as text");
-        desktop.WaitForDocumentWindow("Report of .*Accept silica\\.SMP", "the report window after the save");
-        return ReadProgramText(file);
-    }
-
-    // File > Export... of the sample: its collected data, as a text file; the text.
-    std::string ExportTheCollectedData()
-    {
-        ProgramSession& desktop = Session();
-        MenuCommand(desktop, "alt+f", "e", "File > Export...");
-        desktop.WaitForActiveWindow("^Export Reports$", "the file choice of File > Export...");
-        EnterFileName(desktop, "Accept silica.SMP");
-        const WindowId options = desktop.WaitForActiveWindow("^Export$", "the export options");
-        desktop.Key("alt+c");  // Collected data
-        desktop.ClickInWindow(options, kExportTypeX, kExportTypeY);
-        desktop.Key("End Return");  // Text, the last file type
-        desktop.Key("Return");
-        const auto file = Data() / "Accept silica.TXT";
-        desktop.WaitForFile(file, "the collected data exported as text");
-        desktop.WaitForNoWindow("^Export$", "the export options closed");
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the export");
-        return ReadProgramText(file);
-    }
-
     // Reports > SPC Options...: BET surface area followed; Reports > SPC Control Chart...: a
     // graph of it over the sample, recalculated, with the data table, written to a text file
     // (not back into the sample); the text.
     std::string RecalculateTheSPCControlChart()
     {
         ProgramSession& desktop = Session();
-        MenuCommand(desktop, "alt+r", "o", "Reports > SPC Options...");
+        MenuCommandAfterDialogs(desktop, "alt+r", "o", "Reports > SPC Options...");
         const WindowId options = desktop.WaitForActiveWindow("^SPC Variables Options$", "the SPC options");
         desktop.ClickInWindow(options, kBETAreaBoxX, kBETAreaBoxY);
         desktop.Key("Return");
         desktop.WaitForNoWindow("^SPC Variables Options$", "the SPC options closed with OK");
         desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the SPC options");
 
-        MenuCommand(desktop, "alt+r", "c", "Reports > SPC Control Chart...");
+        MenuCommandAfterDialogs(desktop, "alt+r", "c", "Reports > SPC Control Chart...");
         const WindowId chart = desktop.WaitForActiveWindow("^SPC Variables Control Chart$", "the control chart's editor");
         desktop.Key("alt+1");
         const WindowId graph = desktop.WaitForActiveWindow("^SPC Variables Graph 1$", "the editor of graph 1");
@@ -292,8 +157,8 @@ TEST_F(OneSampleOneSetOfNumbers, TheReportTheExportAndSPCsRecalculationAgree)
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
     AnalyseANewSample(main);
 
-    const std::string reports = SaveTheSamplesReportsAsText(main);
-    const std::string exported = ExportTheCollectedData();
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    const std::string exported = ExportCollectedDataAsText(desktop, kSample);
     const std::string spc = RecalculateTheSPCControlChart();
 
     // The BET report's area and SPC's recalculated one, as printed.

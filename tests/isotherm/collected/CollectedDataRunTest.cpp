@@ -230,9 +230,13 @@ TEST_F(CollectedDataRunTest, AnalysisStartTakesTheAnalysersIdentity)
     EXPECT_EQ(data.GetModelText().ToUtf8(), "Vestra 2.01");
     EXPECT_FALSE(data.GetStartTime().IsClear());
     EXPECT_TRUE(data.GetEndTime().IsClear());
+    // A run under way has no end: its end reads as no time, not as the start of 1970.
+    EXPECT_EQ(data.GetEndTimeText().ToUtf8(), "");
+    EXPECT_FALSE(data.GetStartTimeText().IsEmpty());
     data.EndAnalysisRecord(CStr(u"Vestra 2.02"));
     EXPECT_EQ(data.GetEndProgramText().ToUtf8(), "Vestra 2.02");
     EXPECT_FALSE(data.GetEndTime().IsClear());
+    EXPECT_FALSE(data.GetEndTimeText().IsEmpty());
 }
 
 TEST_F(CollectedDataRunTest, TheSampleDocumentReachesTheRunRecordThroughItsSection)

@@ -31,6 +31,7 @@
 #include "tests/sample/document/DirectDoseSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 #include "tests/sample/tube/SectionFileFixture.h"
+#include "tests/reports/model/tables/TableReadBack.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -399,9 +400,10 @@ TEST_F(SampleReportTablesTest, TheTubeNeedsFlag1036)
     EXPECT_EQ(headings.front(), Text(1821));
 }
 
-// The collected data in states 1, 2 and 4 with a data switch on; its heading by the sample
-// information's second setting.
-TEST_F(SampleReportTablesTest, CollectedDataOnlyInStates124)
+// The collected data in every state whose sample keeps points (1 complete, 2 under way,
+// 4 entered, 128 cancelled or cut short) with a data switch on; its heading by the sample
+// information's second setting, and one that says so for a run cancelled or cut short.
+TEST_F(SampleReportTablesTest, CollectedDataInEveryStateThatKeepsPoints)
 {
     struct SCase {
         std::uint16_t state;
@@ -410,7 +412,8 @@ TEST_F(SampleReportTablesTest, CollectedDataOnlyInStates124)
         const char* heading;  // null: none
     };
     const SCase cases[] = {{1, 0, true, "Collected Data"}, {2, 1, true, "Entered Data"}, {4, 0, true, "Collected Data"},
-                           {8, 0, true, nullptr},          {64, 0, true, nullptr},       {2, 0, false, nullptr}};
+                           {128, 0, true, "Collected Data (Incomplete Analysis)"}, {8, 0, true, nullptr},      {64, 0, true, nullptr},
+                           {2, 0, false, nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.state);
         sample->SetState(c.state);
@@ -427,6 +430,31 @@ TEST_F(SampleReportTablesTest, CollectedDataOnlyInStates124)
             EXPECT_GT(into->GetItems().GetCount(), 1u);  // the data's tables follow
         }
     }
+}
+
+// A run cancelled or cut short keeps its points, and the export writes them as it writes a
+// complete run's: three points at p/p° 0.1, 0.2 and 0.3 (76, 152 and 228 mmHg of Po 760)
+// with 10, 20 and 30 cm³ dosed into 1 g, so adsorbed, are the isotherm table's three rows.
+TEST_F(SampleReportTablesTest, AnIncompleteRunsPointsAreExported)
+{
+    SetPoints({{0.1, 10.0, 5, true}, {0.2, 20.0, 6, true}, {0.3, 30.0, 7, true}});
+    sample->SetState(CSampleBase::kIncompleteState);
+    CExportOptions options = Switches(true, false, false, false);
+    options.flags[CExportOptions::kDataFirst] = 1;
+    sample->WriteReportTables(model, *page, options, nullptr);
+    const std::vector<CReportTableData*> tables = table_read_back::Tables(*page);
+    ASSERT_FALSE(tables.empty());
+    const std::vector<std::vector<std::string>> columns = table_read_back::Columns(*tables.back());
+    ASSERT_GE(columns.size(), 2u);
+    EXPECT_EQ(columns.front().size(), 3u);
+    std::vector<double> relative;
+    std::vector<double> adsorbed;
+    for (const std::string& cell : columns.front())
+        relative.push_back(std::stod(cell));
+    for (const std::string& cell : columns.back())
+        adsorbed.push_back(std::stod(cell));
+    EXPECT_EQ(relative, (std::vector<double>{0.1, 0.2, 0.3}));
+    EXPECT_EQ(adsorbed, (std::vector<double>{10.0, 20.0, 30.0}));
 }
 
 TEST_F(SampleReportTablesTest, DescriptionAddsNothingInState8AndTheDataInState1)

@@ -34,6 +34,7 @@
 #include "storage/options/SubsetOptions.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/support/UtcTimeZone.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -375,6 +376,50 @@ TEST_F(ReportHeaderFill, CommentAndNotes)
         EXPECT_EQ(Column(*header, kHeaderNotesColumn), c.notes);
         EXPECT_EQ(header->GetRemark()->GetText().ToUtf8(), "Comments: Dried overnight");
     }
+}
+
+// The third row and the notes say how the run ended, on every page: a complete run's end
+// time as "Completed"; a run cancelled or cut short (the sample state that Open and Export
+// list as incomplete) never as complete: its end time under a label of its own, and a note
+// that the results hold only the points measured; a run under way has no end time yet (its
+// stamp is cleared, which as a time would read 1970).
+TEST_F(ReportHeaderFill, TheEndRowAndTheNotesTellHowTheRunEnded)
+{
+    const UtcTimeZone utc;
+    constexpr std::int64_t kEnded = 1773500966;  // 2026-03-14 15:09:26 UTC
+    const std::string endText = "03/14/26 15:09:26";
+    const std::string incompleteNote = Text(1496) + Text(37741);
+    struct SCase {
+        const char* what;
+        std::uint16_t state;
+        bool ended;
+        Pair row;
+        Strings notes;
+    } const cases[] = {
+        {"complete", 1, true, {Text(6866), endText}, {}},
+        {"entered", 4, true, {Text(6866), endText}, {}},
+        {"cancelled or interrupted", 128, true, {Text(37740), endText}, {incompleteNote}},
+        {"under way", 2, false, {Text(6866), Text(37742)}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sample->SetState(c.state);
+        if (c.ended)
+            Data().SetEndTime(kEnded);
+        else
+            Data().ClearEndTime();
+        const std::vector<Pair> pairs = Parameters();
+        ASSERT_GE(pairs.size(), 3u);
+        EXPECT_EQ(pairs[2], c.row);
+        if (c.state == 128)
+            for (const Pair& pair : pairs)
+                EXPECT_NE(pair.first, Text(6866)) << "a run that did not end is never called completed";
+        EXPECT_EQ(Column(*Filled(), kHeaderNotesColumn), c.notes);
+    }
+    // With warnings too, the incomplete note follows the header's own notes.
+    sample->SetState(128);
+    Data().SetBaseFlag(1);
+    EXPECT_EQ(Column(*Filled(), kHeaderNotesColumn), (Strings{Text(1496) + Text(6875), incompleteNote}));
 }
 
 TEST_F(ReportHeaderFill, DegasTable)

@@ -1,0 +1,98 @@
+// A run cut short by the program's end, as a user meets it: the demo analysis of a new sample
+// (the Method Wizard's mesoporous method) on port 1 is under way, with points stored, when the
+// program is killed. Started again, the program tells the user the run was interrupted and how
+// many points the sample keeps. File > Export... with Collected data writes those points, one
+// row each, under a heading that names the analysis incomplete; the sample's reports, saved as
+// text, never call the run completed: each page's header names its end as incomplete and notes
+// that the results are of the points measured.
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+const char* const kSample = "Cut short";
+
+// The points the program's message says the interrupted sample keeps (the program's log,
+// vestra.LOG, holds the messages the user saw); -1 until it said so.
+int PointsKeptAsTold(ProgramSession& desktop)
+{
+    static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
+    std::smatch match;
+    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
+    return std::regex_search(log, match, told) ? std::stoi(match[1]) : -1;
+}
+
+class KilledRunReadsIncomplete : public AcceptanceTest {};
+
+TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncomplete)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
+    const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
+    StartAnalysisOnPort1(desktop, main, kSample);
+
+    // Points come and the sample file is written with each: the program is killed after the
+    // file has been written a few times since the run began.
+    int writes = 0;
+    auto written = std::filesystem::last_write_time(sample);
+    desktop.WaitUntil(
+        [&] {
+            const auto now = std::filesystem::last_write_time(sample);
+            if (now != written) {
+                written = now;
+                ++writes;
+            }
+            return writes >= 4;
+        },
+        "the sample file written with the run's points", Seconds(300));
+    desktop.Screenshot("before-the-kill");
+    desktop.StopProgram();
+
+    desktop.StartProgram();
+    desktop.WaitUntil([&] { return PointsKeptAsTold(desktop) >= 0; },
+                      "the message that the run was interrupted and what the sample keeps");
+    const int kept = PointsKeptAsTold(desktop);
+    ASSERT_GT(kept, 0) << "the run was killed before it stored a point";
+    // The message is a window of the program's name beside the main window, in front.
+    desktop.WaitUntil([&] { return desktop.FindWindows(kMainWindowTitle).size() >= 2; },
+                      "the message about the interrupted run beside the main window");
+    desktop.Screenshot("the-message-after-the-restart");
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return desktop.FindWindows(kMainWindowTitle).size() == 1; }, "the message answered");
+    main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
+    if (desktop.WindowTitle(main).find(" - [") == std::string::npos)
+        desktop.MaximizeDocumentWindows();
+
+    // The export writes the points the sample keeps: one row of the isotherm data each.
+    const std::string exported = ExportCollectedDataAsText(desktop, kSample);
+    EXPECT_EQ(NumberTableAfter(exported, "Isotherm Data").size(), static_cast<std::size_t>(kept))
+        << "the exported collected data:\n" << exported;
+    EXPECT_NE(exported.find("Collected Data (Incomplete Analysis)"), std::string::npos) << exported;
+
+    // The reports: no page calls the run completed; every page's header says it is incomplete.
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    desktop.Screenshot("the-reports-of-the-interrupted-sample");
+    EXPECT_EQ(reports.find("Completed:"), std::string::npos) << reports;
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = reports.find(text); at != std::string::npos; at = reports.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    const std::size_t pages = count("Started:");
+    ASSERT_GT(pages, 0u) << reports;
+    EXPECT_EQ(count("Ended incomplete:"), pages) << reports;
+    EXPECT_EQ(count("The analysis did not complete"), pages) << reports;
+}
+
+}  // namespace VESTRA_TEST_FILE

@@ -1,0 +1,179 @@
+#include "tests/acceptance/support/DemoSampleSteps.h"
+
+#include <sstream>
+
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace acceptance {
+namespace {
+
+// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
+// with its document window maximized.
+constexpr int kMaterialListX = 100, kMaterialListY = 76;    // the Method Wizard's first material
+constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
+constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
+constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's view list
+constexpr int kSampleNameX = 232, kSampleNameY = 40;        // Basic Editor: "Sample:"
+constexpr int kMassX = 164, kMassY = 163;                   // Basic Editor: "Sample mass:"
+constexpr int kMethodX = 232, kMethodY = 93;                // Basic Editor: "Method:"
+constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
+constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
+constexpr int kReportsX = 979, kReportsY = 687;             // a sample window's "Reports"
+constexpr int kReportSaveAsX = 950, kReportSaveAsY = 354;   // the report window's "Save As..."
+
+// Places inside the dialogs (from their own top left; each opens centred, at its own size).
+constexpr int kSaveTypeX = 303, kSaveTypeY = 386;     // "Save Reports As": "Files of type"
+constexpr int kExportTypeX = 178, kExportTypeY = 249;  // "Export": the file type of the folder
+
+std::filesystem::path DataFolder(ProgramSession& desktop) { return desktop.ProgramFolder() / "data"; }
+
+// Whether a popup of the program (a menu) is on the screen: a mapped window of the program's
+// that the window manager does not manage. ProgramSession goes by the menu's window type,
+// which a menu of the menu bar made again after a modal dialog does not carry.
+bool ProgramPopupShown(ProgramSession& desktop)
+{
+    std::istringstream windows(desktop.Tool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}));
+    for (std::string window; windows >> window;) {
+        try {
+            const std::string info = desktop.Tool({"xwininfo", "-id", window});
+            if (info.find("Override Redirect State: yes") != std::string::npos &&
+                info.find("Map State: IsViewable") != std::string::npos)
+                return true;
+        } catch (const StepFailed&) {
+            // Gone between the search and the question: not shown.
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void EnterFileName(ProgramSession& desktop, const std::string& name)
+{
+    desktop.Key("alt+n ctrl+a");
+    desktop.Type(name);
+    desktop.Key("Return");
+}
+
+void MenuCommandAfterDialogs(ProgramSession& desktop, const std::string& altKey, const std::string& itemKeys,
+                             const std::string& step)
+{
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.MenuOpen() || ProgramPopupShown(desktop))
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.Key(altKey);
+            return false;
+        },
+        step + " (the menu of " + altKey + ")");
+    desktop.Key(itemKeys);
+}
+
+void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main)
+{
+    desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
+    desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
+    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
+    desktop.Key("Home Down alt+n");
+    desktop.ClickInWindow(main, kFinishX, kFinishY);
+    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
+    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
+    EnterFileName(desktop, "Meso N2.MTH");
+    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
+}
+
+void FillANewSampleInTheBasicEditor(ProgramSession& desktop, WindowId main, const std::string& name,
+                                    const std::string& mass)
+{
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
+    desktop.Key("ctrl+n");
+    desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Return");
+    desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
+    desktop.Key("ctrl+a");
+    desktop.Type(name);
+    desktop.ClickInWindow(main, kMassX, kMassY);
+    desktop.Key("ctrl+a");
+    desktop.Type(mass);
+    desktop.Key("Tab");
+    desktop.ClickInWindow(main, kMethodX, kMethodY);
+    desktop.Key("Down Return");
+}
+
+void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
+    EnterFileName(desktop, name + ".SMP");
+    desktop.WaitForFile(DataFolder(desktop) / (name + ".SMP"), "the sample saved");
+}
+
+void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, name);
+    SaveTheSampleAs(desktop, main, name);
+}
+
+void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
+    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
+    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
+    EnterFileName(desktop, name + ".SMP");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the sample on Port 1");
+}
+
+void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    ChooseOnPort1(desktop, main, name);
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
+}
+
+std::string SaveSampleReportsAsText(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    desktop.Key("ctrl+o");
+    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
+    EnterFileName(desktop, name + ".SMP");
+    const std::string window = ".*/" + name + "\\.SMP";
+    desktop.WaitForDocumentWindow(window, "the sample's window");
+    desktop.ClickInWindow(main, kReportsX, kReportsY);
+    desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
+    desktop.Key("Return");
+    desktop.WaitForDocumentWindow("Report of " + window, "the sample's report window");
+    desktop.ClickInWindow(main, kReportSaveAsX, kReportSaveAsY);
+    const WindowId save = desktop.WaitForActiveWindow("^Save Reports As$", "the report window's Save As dialog");
+    desktop.ClickInWindow(save, kSaveTypeX, kSaveTypeY);
+    desktop.Key("Home Down Down Down Return");  // Report, Excel, XML, Text
+    EnterFileName(desktop, name + " reports.TXT");
+    const auto file = DataFolder(desktop) / (name + " reports.TXT");
+    desktop.WaitForFile(file, "the reports saved as text");
+    desktop.WaitForDocumentWindow("Report of " + window, "the report window after the save");
+    return ReadProgramText(file);
+}
+
+std::string ExportCollectedDataAsText(ProgramSession& desktop, const std::string& name)
+{
+    MenuCommandAfterDialogs(desktop, "alt+f", "e", "File > Export...");
+    desktop.WaitForActiveWindow("^Export Reports$", "the file choice of File > Export...");
+    EnterFileName(desktop, name + ".SMP");
+    const WindowId options = desktop.WaitForActiveWindow("^Export$", "the export options");
+    desktop.Key("alt+c");  // Collected data
+    desktop.ClickInWindow(options, kExportTypeX, kExportTypeY);
+    desktop.Key("End Return");  // Text, the last file type
+    desktop.Key("Return");
+    const auto file = DataFolder(desktop) / (name + ".TXT");
+    desktop.WaitForFile(file, "the collected data exported as text");
+    desktop.WaitForNoWindow("^Export$", "the export options closed");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the export");
+    return ReadProgramText(file);
+}
+
+}  // namespace acceptance

@@ -1,0 +1,48 @@
+#pragma once
+// The steps of a new user's demo analysis that several scenarios walk: the Method Wizard's
+// mesoporous method and a sample of it, its standard analysis started on port 1, the sample's
+// reports saved as text and its collected data exported as text. Each waits for what the user
+// sees after it, as ProgramSession's own steps do. The main window is the one
+// ProgramSession::WaitForDocumentWindow returned, with its document windows maximized.
+#include <filesystem>
+#include <string>
+
+#include "tests/acceptance/support/ProgramSession.h"
+
+namespace acceptance {
+
+// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
+void EnterFileName(ProgramSession& desktop, const std::string& name);
+
+// A menu command by its keys, as ProgramSession::MenuCommand, that also sees a menu of the
+// menu bar made again after a modal dialog (which X sees as no menu): the menu's key is
+// pressed again while no popup of the program has opened.
+void MenuCommandAfterDialogs(ProgramSession& desktop, const std::string& altKey, const std::string& itemKeys,
+                             const std::string& step);
+
+// Options > Method Wizard...: the mesoporous method saved as "Meso N2.MTH".
+void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main);
+// Ctrl+N: a new sample in the Basic Editor, the name and the mass (grams) typed, the first
+// method listed.
+void FillANewSampleInTheBasicEditor(ProgramSession& desktop, WindowId main, const std::string& name,
+                                    const std::string& mass = "0.1234");
+// The sample window's Save As...: "<name>.SMP" in data/.
+void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& name);
+// The three above: the wizard's method and a sample "<name>.SMP" of it.
+void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name);
+
+// Unit 1 > Standard Analysis...: Choose... "<name>.SMP" on Port 1; returns once the analysis
+// window shows it.
+void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
+// The same, then Start, up to the run's live window.
+void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
+
+// File > Open of "<name>.SMP", its Reports (the ones its method ticks), saved with the report
+// window's Save As as "<name> reports.TXT" in data/; the text.
+std::string SaveSampleReportsAsText(ProgramSession& desktop, WindowId main, const std::string& name);
+
+// File > Export... of "<name>.SMP" with Collected data ticked, to a text file ("<name>.TXT" in
+// data/); the text.
+std::string ExportCollectedDataAsText(ProgramSession& desktop, const std::string& name);
+
+}  // namespace acceptance
