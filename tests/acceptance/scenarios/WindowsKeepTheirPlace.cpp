@@ -1,9 +1,12 @@
-// Windows as a user meets them in the workspace: a window restored at the start comes back
-// whole inside the workspace; after a sample is saved under a name, the user stays in the
+// Windows as a user meets them: the main window restored at the screen's corner comes back
+// with its title bar on the screen; a window restored at the start comes back whole inside
+// the workspace; after a sample is saved under a name, the user stays in the
 // sample (the unit's instrument window does not come to the front); after he closes it, he is
 // back in the analysis window he came from. The workspace's windows are maximised here, so the
 // main window's title names the window in front ("Vestra 4850 ... - [window]").
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -43,6 +46,37 @@ void StorePlacement(const std::filesystem::path& settings, const std::string& ke
     const std::string replaced = std::regex_replace(text, std::regex("(^|\\n)" + key + "=[-0-9 ]+"), "$1" + key + "=" + value);
     ASSERT_NE(replaced, text) << key << " is not in " << settings.string();
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << replaced;
+}
+
+// A number xwininfo or xprop shows after the label, or nullopt.
+std::optional<long> NumberAfter(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::strtol(text.c_str() + at + label.size(), nullptr, 10);
+}
+
+// The whole main window on the screen, openbox's frame included: left, top, width, height;
+// empty while its frame is not known.
+std::vector<long> MainWindowFrame(ProgramSession& desktop, WindowId window)
+{
+    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(window)});
+    const std::string extents = desktop.Tool({"xprop", "-id", std::to_string(window), "_NET_FRAME_EXTENTS"});
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    std::vector<long> frame;
+    std::istringstream in(extents.substr(std::min(extents.size(), extents.find('=') + 1)));
+    for (long n = 0; in >> n;) {
+        frame.push_back(n);
+        in.ignore(1, ',');
+    }
+    const std::optional<long> x = NumberAfter(info, "Absolute upper-left X:");
+    const std::optional<long> y = NumberAfter(info, "Absolute upper-left Y:");
+    const std::optional<long> width = NumberAfter(info, "Width:");
+    const std::optional<long> height = NumberAfter(info, "Height:");
+    if (frame.size() != 4 || !x || !y || !width || !height)
+        return {};
+    return {*x - frame[0], *y - frame[2], *width + frame[0] + frame[1], *height + frame[2] + frame[3]};
 }
 
 // Ctrl+Q as a user gives it: again when the first, given while the program was still
@@ -90,6 +124,31 @@ TEST_F(WindowsKeepTheirPlace, AWindowLeftAsAStripAtTheWorkspacesEdgeIsRestoredWh
     EXPECT_GE(stored[8], 0) << "top edge";
     EXPECT_GE(stored[9] - stored[7], 400) << "the restored Status window's width";
     EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+// A place stored at the screen's corner (as after a crash restart) is the whole window's: its
+// title bar comes back on the screen, where the mouse can move and close it, and the place
+// is stored again as it was.
+TEST_F(WindowsKeepTheirPlace, TheMainWindowStoredAtTheScreensCornerKeepsItsTitleBarOnTheScreen)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
+    desktop.WaitUntil([&] { return StoredPlacement(settings, "MainWinPos").size() == 11; },
+                      "the main window's place stored");
+    Quit(desktop);
+
+    StorePlacement(settings, "MainWinPos", "1 0 1 -1 -1 -1 -1 0 0 1024 720");
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
+    desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == std::vector<long>{0, 0, 1024, 720}; },
+                      "the whole main window, title bar included, at the screen's corner in its stored size");
+    Quit(desktop);
+    const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
+    ASSERT_EQ(stored.size(), 11u);
+    EXPECT_EQ(std::vector<long>(stored.begin() + 7, stored.end()), (std::vector<long>{0, 0, 1024, 720}))
+        << "the place stored again as it was restored";
 }
 
 TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)
