@@ -93,6 +93,20 @@ void Quit(ProgramSession& desktop)
     ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
 }
 
+// A first start, then a restart with the place stored under the key replaced by value (as
+// a window left there stores it); returns the settings file.
+std::filesystem::path RestartWithStoredPlace(ProgramSession& desktop, const std::string& key, const std::string& value)
+{
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
+    desktop.WaitUntil([&] { return StoredPlacement(settings, key).size() == 11; }, "the place " + key + " stored");
+    Quit(desktop);
+    StorePlacement(settings, key, value);
+    desktop.StartProgram();
+    return settings;
+}
+
 }  // namespace
 
 class WindowsKeepTheirPlace : public AcceptanceTest {};
@@ -100,17 +114,10 @@ class WindowsKeepTheirPlace : public AcceptanceTest {};
 TEST_F(WindowsKeepTheirPlace, AWindowLeftAsAStripAtTheWorkspacesEdgeIsRestoredWhole)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.WaitUntil([&] { return StoredPlacement(settings, "StatusWindow").size() == 11; },
-                      "the Status window's place stored");
-    Quit(desktop);
-
     // The Status window's normal place a 40-pixel strip at the left edge of the workspace
     // (its right edge at 40), as a window dragged almost out of it leaves it.
-    StorePlacement(settings, "StatusWindow", "1 0 1 -1 -1 -1 -1 -984 0 40 679");
-    desktop.StartProgram();
+    const std::filesystem::path settings =
+        RestartWithStoredPlace(desktop, "StatusWindow", "1 0 1 -1 -1 -1 -1 -984 0 40 679");
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
     // The window stores its place as soon as it is shown.
     desktop.WaitUntil(
@@ -132,15 +139,8 @@ TEST_F(WindowsKeepTheirPlace, AWindowLeftAsAStripAtTheWorkspacesEdgeIsRestoredWh
 TEST_F(WindowsKeepTheirPlace, TheMainWindowStoredAtTheScreensCornerKeepsItsTitleBarOnTheScreen)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.WaitUntil([&] { return StoredPlacement(settings, "MainWinPos").size() == 11; },
-                      "the main window's place stored");
-    Quit(desktop);
-
-    StorePlacement(settings, "MainWinPos", "1 0 1 -1 -1 -1 -1 0 0 1024 720");
-    desktop.StartProgram();
+    const std::filesystem::path settings =
+        RestartWithStoredPlace(desktop, "MainWinPos", "1 0 1 -1 -1 -1 -1 0 0 1024 720");
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
     desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == std::vector<long>{0, 0, 1024, 720}; },
                       "the whole main window, title bar included, at the screen's corner in its stored size");
@@ -154,15 +154,8 @@ TEST_F(WindowsKeepTheirPlace, TheMainWindowStoredAtTheScreensCornerKeepsItsTitle
 TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.WaitUntil([&] { return StoredPlacement(settings, "StatusWindow").size() == 11; },
-                      "the Status window's place stored");
-    Quit(desktop);
     // The workspace's windows maximised: the main window's title names the one in front.
-    StorePlacement(settings, "StatusWindow", "1 0 3 -1 -1 -1 -1 0 0 600 400");
-    desktop.StartProgram();
+    RestartWithStoredPlace(desktop, "StatusWindow", "1 0 3 -1 -1 -1 -1 0 0 600 400");
     desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1"), "a unit window in front after the restart");
 
     // Unit 1 > Standard Analysis...: the analysis window in front.
