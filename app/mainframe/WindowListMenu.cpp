@@ -123,8 +123,8 @@ void ActivateWindow(QMdiArea* area, QMdiSubWindow* window)
             window->showNormal();
     }
     area->setActiveSubWindow(window);
-    // The workspace maximises the window it activates after a maximised one only while
-    // the main window is active (not behind the windows dialog).
+    // The workspace maximises a window it activates after a maximised one only while it
+    // knows an active window, which it does not while the windows dialog is in front.
     if (maximized && !window->isMaximized())
         window->showMaximized();
 }

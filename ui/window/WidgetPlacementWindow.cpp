@@ -51,12 +51,14 @@ CWidgetPlacementWindow::~CWidgetPlacementWindow() {
 }
 
 bool CWidgetPlacementWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_widget && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        !(m_widget->windowState() & kNotNormal)) {
-        if (m_widget->isWindow())
-            OnFrameKnown();
-        else
-            m_normal = m_widget->geometry();
+    if (watched != m_widget || (m_widget->windowState() & kNotNormal)) return false;
+    const QEvent::Type type = event->type();
+    if (m_widget->isWindow()) {
+        // A window shown maximised at first may come back to its normal state without
+        // moving (the offscreen platform's does).
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) OnFrameKnown();
+    } else if (type == QEvent::Move || type == QEvent::Resize) {
+        m_normal = m_widget->geometry();
     }
     return false;
 }
