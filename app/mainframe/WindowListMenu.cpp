@@ -116,15 +116,12 @@ void ActivateWindow(QMdiArea* area, QMdiSubWindow* window)
 {
     const QMdiSubWindow* current = area->currentSubWindow();
     const bool maximized = current != nullptr && current != window && current->isMaximized();
-    if (window->isMinimized()) {
-        if (maximized)
-            window->showMaximized();
-        else
-            window->showNormal();
-    }
     area->setActiveSubWindow(window);
     // The workspace maximises a window it activates after a maximised one only while it
-    // knows an active window, which it does not while the windows dialog is in front.
+    // knows an active window, which it does not while the windows dialog is in front; an
+    // icon is opened again.
     if (maximized && !window->isMaximized())
         window->showMaximized();
+    else if (window->isMinimized())
+        window->showNormal();
 }

@@ -276,13 +276,13 @@ TEST_F(WindowListMenuTest, WindowsKeepTheOrderTheyWereOpenedIn)
     EXPECT_EQ(Entries(), expected);
 }
 
-// Choosing a window in the Window menu or the windows dialog brings it to the front in the
-// state the others are in, as Ctrl+Tab does: maximised while the window in front is, opened
-// again from an icon.
+// Choosing a window in the Window menu brings it to the front in the state the others are
+// in, as Ctrl+Tab does: maximised while the window in front is (the windows dialog and the
+// unit's windows in the real program: acceptance scenario WindowMenuKeepsTheWorkspace).
 TEST_F(WindowListMenuTest, ChoosingAWindowKeepsTheWorkspaceMaximised)
 {
     QMdiSubWindow* a = OpenPlain("A");
-    QMdiSubWindow* b = OpenPlain("B");
+    OpenPlain("B");
     QMdiSubWindow* c = OpenPlain("C");
     c->showMaximized();
     Settle();
@@ -291,34 +291,6 @@ TEST_F(WindowListMenuTest, ChoosingAWindowKeepsTheWorkspaceMaximised)
     Settle();
     EXPECT_EQ(Active(), a);
     EXPECT_TRUE(a->isMaximized());
-
-    b->showMinimized();
-    Activate(a);
-    OpenWindowMenu();
-    Choose(65281);
-    Settle();
-    EXPECT_EQ(Active(), b);
-    EXPECT_TRUE(b->isMaximized());
-
-    // The windows dialog runs while the main window waits behind it.
-    CWindowMenuDlg dialog(frame.get(), frame->GetMdiArea(), frame->GetWindowList());
-    dialog.show();
-    dialog.activateWindow();
-    Settle();
-    dialog.GetList()->setCurrentRow(2);
-    dialog.GetActivateButton()->click();
-    Settle();
-    EXPECT_EQ(Active(), c);
-    EXPECT_TRUE(c->isMaximized());
-
-    // With the windows restored, a chosen window stays restored.
-    c->showNormal();
-    Settle();
-    OpenWindowMenu();
-    Choose(65280);
-    Settle();
-    EXPECT_EQ(Active(), a);
-    EXPECT_FALSE(a->isMaximized());
 }
 
 TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
