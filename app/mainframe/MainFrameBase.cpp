@@ -351,9 +351,11 @@ void CMainFrameBase::UpdateDocumentMenuStates(bool restricted)
     m_menu->EnableMenuItem(kSaveAllCommand, any);
     const CDefaults* defaults = GetDefaults();
     m_menu->EnableMenuItem(kServiceModeItem, defaults && defaults->IsServiceMode());
+    // A report window saves and closes what it shows itself.
     if (IsActiveChildSelfSaving()) {
         m_menu->EnableMenuItem(kSaveCommand, true);
         m_menu->EnableMenuItem(kSaveAsCommand, true);
+        m_menu->EnableMenuItem(kCloseCommand, true);
     }
 
     // With accounts in force only a developer saves under another name, and only samples

@@ -5,7 +5,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "platform/gui/MenuBuilder.h"
@@ -34,34 +33,26 @@ QString WindowCaption(const QMdiSubWindow* window)
 
 QMdiSubWindow* CWindowListMenu::SyncOrder(QMdiArea* area)
 {
-    std::list<QPointer<QMdiSubWindow>> leftover = m_order;
-    QMdiSubWindow* active = nullptr;
-    if (area) {
-        // Qt lists the stack bottom first; the walk goes from the top.
-        const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-        std::vector<QMdiSubWindow*> seen;
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-            QMdiSubWindow* window = *it;
-            if (!window->isVisibleTo(area))
-                continue;
-            seen.push_back(window);
-            if (auto known = std::find(leftover.begin(), leftover.end(), window); known != leftover.end())
-                leftover.erase(known);
-            else
-                m_order.emplace_back(window);
-        }
-        // The current child is the topmost one; should the two ever differ, the frame's
-        // idea of the active window wins.
-        QMdiSubWindow* current = area->currentSubWindow();
-        if (current && std::find(seen.begin(), seen.end(), current) != seen.end())
-            active = current;
-        else if (!seen.empty())
-            active = seen.front();
+    m_order.clear();
+    if (!area)
+        return nullptr;
+    // The order of opening: a window keeps its number however the others are stacked,
+    // hidden and shown again.
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isVisibleTo(area))
+            m_order.emplace_back(window);
     }
-    m_order.remove_if([&leftover](const QPointer<QMdiSubWindow>& window) {
-        return !window || std::find(leftover.begin(), leftover.end(), window) != leftover.end();
-    });
-    return active;
+    // The current child is the topmost one; should the two ever differ, the frame's idea
+    // of the active window wins.
+    QMdiSubWindow* current = area->currentSubWindow();
+    if (current && std::find(m_order.begin(), m_order.end(), current) != m_order.end())
+        return current;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if ((*it)->isVisibleTo(area))
+            return *it;
+    }
+    return nullptr;
 }
 
 void CWindowListMenu::RebuildEntries(QMenu* popup, QMdiSubWindow* active)
@@ -73,38 +64,28 @@ void CWindowListMenu::RebuildEntries(QMenu* popup, QMdiSubWindow* active)
         if (action->parent() == popup)
             delete action;
     }
+    m_entries.clear();
     if (!active)
         return;
 
-    std::size_t index = static_cast<std::size_t>(
-        std::distance(m_order.begin(), std::find(m_order.begin(), m_order.end(), active)));
-    int checkPosition = 0;
-    if (index < kMaxListedWindows) {
-        checkPosition = kFirstListPosition + 1 + static_cast<int>(index);
-    } else {
-        // Beyond the ninth place: one window moves to the end per opening, and the check
-        // goes to the "more windows" entry.
-        m_order.splice(m_order.end(), m_order, m_order.begin());
-        checkPosition = kFirstListPosition + 1 + static_cast<int>(kMaxListedWindows);
-    }
+    const std::size_t listed = std::min(m_order.size(), kMaxListedWindows);
+    m_entries.assign(m_order.begin(), m_order.begin() + static_cast<std::ptrdiff_t>(listed));
+    if (std::find(m_entries.begin(), m_entries.end(), active) == m_entries.end())
+        m_entries.back() = active;
 
     popup->addSeparator();
-    std::size_t number = 0;
-    for (const QPointer<QMdiSubWindow>& window : m_order) {
-        if (number == kMaxListedWindows)
-            break;
+    for (std::size_t number = 0; number < m_entries.size(); ++number) {
+        QMdiSubWindow* window = m_entries[number];
         QAction* entry = popup->addAction(WindowEntryText(number + 1, WindowCaption(window)));
         platform::SetCommandId(entry, kFirstWindowCommand + static_cast<unsigned>(number));
-        ++number;
+        if (window == active) {
+            entry->setCheckable(true);
+            entry->setChecked(true);
+        }
     }
     if (m_order.size() > kMaxListedWindows) {
         QAction* more = popup->addAction(platform::FromResourceText(res::LoadString(kMoreWindowsText)));
         platform::SetCommandId(more, kMoreWindowsCommand);
-    }
-    const QList<QAction*> rebuilt = popup->actions();
-    if (checkPosition < rebuilt.size()) {
-        rebuilt[checkPosition]->setCheckable(true);
-        rebuilt[checkPosition]->setChecked(true);
     }
 }
 
@@ -119,14 +100,12 @@ QMenu* CWindowListMenu::Update(QMenu* popup, QMdiArea* area)
 
 QMdiSubWindow* CWindowListMenu::GetWindow(std::size_t index) const
 {
-    if (index >= m_order.size())
-        return nullptr;
-    return std::next(m_order.begin(), static_cast<std::ptrdiff_t>(index))->data();
+    return index < m_order.size() ? m_order[index].data() : nullptr;
 }
 
 bool CWindowListMenu::Activate(std::size_t index, QMdiArea* area) const
 {
-    QMdiSubWindow* window = GetWindow(index);
+    QMdiSubWindow* window = index < m_entries.size() ? m_entries[index].data() : nullptr;
     if (!window || !area)
         return false;
     ActivateWindow(area, window);
@@ -135,7 +114,14 @@ bool CWindowListMenu::Activate(std::size_t index, QMdiArea* area) const
 
 void ActivateWindow(QMdiArea* area, QMdiSubWindow* window)
 {
+    const QMdiSubWindow* current = area->currentSubWindow();
+    const bool maximized = current != nullptr && current != window && current->isMaximized();
     area->setActiveSubWindow(window);
-    if (window->isMinimized() || window->isMaximized())
+    // The workspace maximises a window it activates after a maximised one only while it
+    // knows an active window, which it does not while the windows dialog is in front; an
+    // icon is opened again.
+    if (maximized && !window->isMaximized())
+        window->showMaximized();
+    else if (window->isMinimized())
         window->showNormal();
 }

@@ -1,12 +1,15 @@
 #include "app/mainframe/WindowMenuDlg.h"
 
-#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/mainframe/WindowListMenu.h"
 #include "platform/gui/ResourceText.h"
@@ -65,6 +68,7 @@ void CWindowMenuDlg::Refill()
         m_windows.emplace_back(window);
         m_list->addItem(WindowCaption(window));
     }
+    FitListToNames();
     // The active window starts selected.
     const QMdiSubWindow* current = m_area ? m_area->currentSubWindow() : nullptr;
     for (std::size_t row = 0; row < m_windows.size(); ++row) {
@@ -72,6 +76,21 @@ void CWindowMenuDlg::Refill()
             m_list->setCurrentRow(static_cast<int>(row));
     }
     UpdateButtons();
+}
+
+void CWindowMenuDlg::FitListToNames()
+{
+    const QFontMetrics metrics(m_list->font());
+    int widest = 0;
+    for (int row = 0; row < m_list->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(m_list->item(row)->text()));
+    // The item's own margins, the list's frame and a scroll bar beside the names.
+    const int extra = 4 * m_list->spacing() + 2 * m_list->frameWidth() +
+                      m_list->verticalScrollBar()->sizeHint().width() + metrics.averageCharWidth() * 2;
+    // No wider than the screen leaves beside the buttons; beyond that the list scrolls.
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest + extra;
+    m_list->setMinimumWidth(std::min(widest + extra, room));
 }
 
 void CWindowMenuDlg::UpdateButtons()

@@ -1,6 +1,6 @@
 #pragma once
 // CWindowMenuDlg: the windows dialog of the Window menu. It lists the open MDI windows in
-// the frame's window order; Activate brings the chosen one to the front (and closes the
+// the frame's window order, each caption whole; Activate brings the chosen one to the front (and closes the
 // dialog), Close Window asks the chosen ones to close, OK closes the dialog.
 
 #include <QDialog>
@@ -23,6 +23,8 @@ public:
 
 private:
     void Refill();
+    // Wide enough for the longest caption, as far as the screen allows.
+    void FitListToNames();
     void OnActivate();
     void OnCloseWindows();
     void UpdateButtons();

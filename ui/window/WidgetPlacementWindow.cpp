@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -50,16 +51,54 @@ CWidgetPlacementWindow::~CWidgetPlacementWindow() {
 }
 
 bool CWidgetPlacementWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_widget && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        !(m_widget->windowState() & kNotNormal))
+    if (watched != m_widget || (m_widget->windowState() & kNotNormal)) return false;
+    const QEvent::Type type = event->type();
+    if (m_widget->isWindow()) {
+        // A window shown maximised at first may come back to its normal state without
+        // moving (the offscreen platform's does).
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) OnFrameKnown();
+    } else if (type == QEvent::Move || type == QEvent::Resize) {
         m_normal = m_widget->geometry();
+    }
     return false;
+}
+
+QMargins CWidgetPlacementWindow::FrameMargins() const {
+    const QWindow* handle = m_widget->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+void CWidgetPlacementWindow::OnFrameKnown() {
+    const QMargins margins = FrameMargins();
+    if (margins.isNull()) {
+        // Moved or sized while shown without a frame: there is none to wait for.
+        if (m_pendingFrame.isValid() && m_widget->isVisible() && m_widget->geometry() != m_pendingFrame)
+            m_pendingFrame = QRect();
+        return;
+    }
+    m_normalMargins = margins;
+    if (!m_pendingFrame.isValid()) return;
+    const QRect client = m_pendingFrame.marginsRemoved(margins);
+    m_pendingFrame = QRect();
+    if (m_widget->geometry() != client) m_widget->setGeometry(client);
+}
+
+void CWidgetPlacementWindow::PlaceFrame(const QRect& frame) {
+    const QMargins margins = FrameMargins();
+    m_widget->resize(frame.marginsRemoved(margins).size());
+    // A top-level window's position names its frame's corner.
+    m_widget->move(frame.topLeft());
+    m_pendingFrame = margins.isNull() ? frame : QRect();
 }
 
 QRect CWidgetPlacementWindow::NormalRect() const {
     if (m_widget->isWindow()) {
-        const QRect normal = m_widget->normalGeometry();
-        return normal.isValid() ? normal : m_widget->geometry();
+        if (m_pendingFrame.isValid()) return m_pendingFrame;
+        QRect normal = m_widget->normalGeometry();
+        if (!normal.isValid()) normal = m_widget->geometry();
+        const bool normalNow = !(m_widget->windowState() & kNotNormal);
+        const QMargins margins = normalNow || m_normalMargins.isNull() ? FrameMargins() : m_normalMargins;
+        return normal.marginsAdded(margins);
     }
     if (!(m_widget->windowState() & kNotNormal) || !m_normal.isValid()) return m_widget->geometry();
     return m_normal;
@@ -98,8 +137,12 @@ void CWidgetPlacementWindow::SetPlacement(const SWindowPlacement& placement) {
     // The rectangle is the normal state's: leave any other state first, then enter the
     // placement's.
     if (m_widget->windowState() & kNotNormal) m_widget->setWindowState(m_widget->windowState() & ~kNotNormal);
-    m_widget->setGeometry(rect);
-    m_normal = rect;
+    if (m_widget->isWindow()) {
+        PlaceFrame(rect);
+    } else {
+        m_widget->setGeometry(rect);
+        m_normal = rect;
+    }
     ApplyShowCommand(placement.showCmd, placement.flags);
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 // The window side of CWindowPlacementSetting for a Qt widget: reads and applies its
-// placement. A top-level window's normal rectangle is its normal geometry (the client area
-// in screen coordinates); a child window's is its geometry within the parent while it was
-// last neither maximised nor minimised. A restored rectangle that does not lie on one of the
-// available screens is moved and, when too large, shrunk onto the screen it overlaps most
-// (the nearest when it overlaps none), so a window saved on a screen that is gone stays
-// within reach. A child window (a document or instrument window in the workspace) is
-// restored whole in its parent's area the same way, at least at its own smallest size: a
-// window left mostly beyond the workspace's edge, or saved narrower than it can be, would
-// come back as a strip at the edge.
+// placement. A top-level window's normal rectangle is the whole window, the window manager's
+// frame included, as a window placement means it: a window stored at the screen's corner
+// comes back with its title bar at that corner, never above the screen. Until the window
+// manager has framed a window restored before it was shown, its frame is not known: the
+// window is placed by its frame's corner and, once the frame is known, sized so that the
+// whole window has the stored size (and saved meanwhile as stored), so a place saved and
+// restored stays where it was. A child window's normal rectangle is its geometry within the
+// parent while it was last neither maximised nor minimised. A restored rectangle that does
+// not lie on one of the available screens is moved and, when too large, shrunk onto the
+// screen it overlaps most (the nearest when it overlaps none), so a window saved on a screen
+// that is gone stays within reach. A child window (a document or instrument window in the
+// workspace) is restored whole in its parent's area the same way, at least at its own
+// smallest size: a window left mostly beyond the workspace's edge, or saved narrower than it
+// can be, would come back as a strip at the edge.
 //
 // Declare the adapter before the setting that uses it: the setting saves through it when it
 // goes, so the adapter must go after it.
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -46,7 +52,16 @@ protected:
 private:
     void ApplyShowCommand(int showCommand, int flags);
     QRect NormalRect() const;
+    // A top-level window's frame as the window system reports it (none before it is framed).
+    QMargins FrameMargins() const;
+    // Puts a top-level window's whole window, frame included, at the rectangle.
+    void PlaceFrame(const QRect& frame);
+    // A top-level window's frame known: a restored place waiting for it is applied.
+    void OnFrameKnown();
 
     QPointer<QWidget> m_widget;
     QRect m_normal;  // a child window's last normal geometry
+    // A top-level window's restored place while its frame is not known yet.
+    QRect m_pendingFrame;
+    QMargins m_normalMargins;  // a top-level window's frame when it was last normal
 };

@@ -70,7 +70,7 @@ void CDocumentWindowServices::RegisterCommandHandlers()
 
 // ---- Report windows ------------------------------------------------------------------------
 
-void CDocumentWindowServices::RegisterReportSaveHandlers()
+void CDocumentWindowServices::RegisterReportWindowHandlers()
 {
     SEventHandler entry;
     entry.kind = kEventMenuCommand;
@@ -79,6 +79,9 @@ void CDocumentWindowServices::RegisterReportSaveHandlers()
     entry.handler = [this](zEvent* event) { return OnSaveReport(event); };
     m_frame.GetMainMenu().AddHandler(entry);
     entry.idFirst = entry.idLast = CMainFrameBase::kSaveAsCommand;
+    m_frame.GetMainMenu().AddHandler(entry);
+    entry.idFirst = entry.idLast = CMainFrameBase::kCloseCommand;
+    entry.handler = [this](zEvent* event) { return OnCloseReport(event); };
     m_frame.GetMainMenu().AddHandler(entry);
 }
 
@@ -89,6 +92,16 @@ int CDocumentWindowServices::OnSaveReport(zEvent* event)
         return 0;
     report->OnCommand(event->id == CMainFrameBase::kSaveCommand ? CReportFrame::kSaveCommand
                                                                  : CReportFrame::kSaveAsCommand);
+    return 1;
+}
+
+int CDocumentWindowServices::OnCloseReport(zEvent*)
+{
+    CReportFrame* report = FindActiveReportFrame(m_frame);
+    if (!report)
+        return 0;
+    // Posted, as Close All Reports does: the window may still be handling what led here.
+    report->PostClose();
     return 1;
 }
 
@@ -231,7 +244,7 @@ CDocumentWindowServices& BindDocumentWindowServices(CMainFrameBase& frame)
     auto* services = new CDocumentWindowServices(frame);
     services->RegisterCommandHandlers();
     BindDocumentSaveAs(frame);
-    services->RegisterReportSaveHandlers();
+    services->RegisterReportWindowHandlers();
     return *services;
 }
 

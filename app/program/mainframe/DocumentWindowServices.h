@@ -41,8 +41,8 @@ public:
     // Binds the commands on the frame's main menu (with the frame as listener, so that the
     // frame's closing sequence takes them away with its own).
     void RegisterCommandHandlers();
-    // Binds Save and Save As for an active report window, ahead of the documents' own.
-    void RegisterReportSaveHandlers();
+    // Binds Save, Save As and Close for an active report window, ahead of the documents' own.
+    void RegisterReportWindowHandlers();
 
     // ---- Attributes of files not written yet ----------------------------------------------
     // Stores a copy of the group unless the file exists or the path is held already (the
@@ -74,6 +74,8 @@ public:
     // Save (1002) and Save As (1000) with a report window active reach the window as its
     // own Save and Save As; 0 (not handled) without one.
     int OnSaveReport(zEvent* event);
+    // Close (1003) with a report window active closes that window; 0 (not handled) without one.
+    int OnCloseReport(zEvent* event);
     int OnEditDefaultSample(zEvent* event);
 
 private:

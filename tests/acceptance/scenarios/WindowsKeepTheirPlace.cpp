@@ -1,9 +1,12 @@
-// Windows as a user meets them in the workspace: a window restored at the start comes back
-// whole inside the workspace; after a sample is saved under a name, the user stays in the
+// Windows as a user meets them: the main window restored at the screen's corner comes back
+// with its title bar on the screen; a window restored at the start comes back whole inside
+// the workspace; after a sample is saved under a name, the user stays in the
 // sample (the unit's instrument window does not come to the front); after he closes it, he is
 // back in the analysis window he came from. The workspace's windows are maximised here, so the
 // main window's title names the window in front ("Vestra 4850 ... - [window]").
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -45,6 +48,37 @@ void StorePlacement(const std::filesystem::path& settings, const std::string& ke
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << replaced;
 }
 
+// A number xwininfo or xprop shows after the label, or nullopt.
+std::optional<long> NumberAfter(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::strtol(text.c_str() + at + label.size(), nullptr, 10);
+}
+
+// The whole main window on the screen, openbox's frame included: left, top, width, height;
+// empty while its frame is not known.
+std::vector<long> MainWindowFrame(ProgramSession& desktop, WindowId window)
+{
+    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(window)});
+    const std::string extents = desktop.Tool({"xprop", "-id", std::to_string(window), "_NET_FRAME_EXTENTS"});
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    std::vector<long> frame;
+    std::istringstream in(extents.substr(std::min(extents.size(), extents.find('=') + 1)));
+    for (long n = 0; in >> n;) {
+        frame.push_back(n);
+        in.ignore(1, ',');
+    }
+    const std::optional<long> x = NumberAfter(info, "Absolute upper-left X:");
+    const std::optional<long> y = NumberAfter(info, "Absolute upper-left Y:");
+    const std::optional<long> width = NumberAfter(info, "Width:");
+    const std::optional<long> height = NumberAfter(info, "Height:");
+    if (frame.size() != 4 || !x || !y || !width || !height)
+        return {};
+    return {*x - frame[0], *y - frame[2], *width + frame[0] + frame[1], *height + frame[2] + frame[3]};
+}
+
 // Ctrl+Q as a user gives it: again when the first, given while the program was still
 // starting, changed nothing.
 void Quit(ProgramSession& desktop)
@@ -59,6 +93,20 @@ void Quit(ProgramSession& desktop)
     ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
 }
 
+// A first start, then a restart with the place stored under the key replaced by value (as
+// a window left there stores it); returns the settings file.
+std::filesystem::path RestartWithStoredPlace(ProgramSession& desktop, const std::string& key, const std::string& value)
+{
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
+    desktop.WaitUntil([&] { return StoredPlacement(settings, key).size() == 11; }, "the place " + key + " stored");
+    Quit(desktop);
+    StorePlacement(settings, key, value);
+    desktop.StartProgram();
+    return settings;
+}
+
 }  // namespace
 
 class WindowsKeepTheirPlace : public AcceptanceTest {};
@@ -66,17 +114,10 @@ class WindowsKeepTheirPlace : public AcceptanceTest {};
 TEST_F(WindowsKeepTheirPlace, AWindowLeftAsAStripAtTheWorkspacesEdgeIsRestoredWhole)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.WaitUntil([&] { return StoredPlacement(settings, "StatusWindow").size() == 11; },
-                      "the Status window's place stored");
-    Quit(desktop);
-
     // The Status window's normal place a 40-pixel strip at the left edge of the workspace
     // (its right edge at 40), as a window dragged almost out of it leaves it.
-    StorePlacement(settings, "StatusWindow", "1 0 1 -1 -1 -1 -1 -984 0 40 679");
-    desktop.StartProgram();
+    const std::filesystem::path settings =
+        RestartWithStoredPlace(desktop, "StatusWindow", "1 0 1 -1 -1 -1 -1 -984 0 40 679");
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
     // The window stores its place as soon as it is shown.
     desktop.WaitUntil(
@@ -92,18 +133,29 @@ TEST_F(WindowsKeepTheirPlace, AWindowLeftAsAStripAtTheWorkspacesEdgeIsRestoredWh
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 
+// A place stored at the screen's corner (as after a crash restart) is the whole window's: its
+// title bar comes back on the screen, where the mouse can move and close it, and the place
+// is stored again as it was.
+TEST_F(WindowsKeepTheirPlace, TheMainWindowStoredAtTheScreensCornerKeepsItsTitleBarOnTheScreen)
+{
+    ProgramSession& desktop = Session();
+    const std::filesystem::path settings =
+        RestartWithStoredPlace(desktop, "MainWinPos", "1 0 1 -1 -1 -1 -1 0 0 1024 720");
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
+    desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == std::vector<long>{0, 0, 1024, 720}; },
+                      "the whole main window, title bar included, at the screen's corner in its stored size");
+    Quit(desktop);
+    const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
+    ASSERT_EQ(stored.size(), 11u);
+    EXPECT_EQ(std::vector<long>(stored.begin() + 7, stored.end()), (std::vector<long>{0, 0, 1024, 720}))
+        << "the place stored again as it was restored";
+}
+
 TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.WaitUntil([&] { return StoredPlacement(settings, "StatusWindow").size() == 11; },
-                      "the Status window's place stored");
-    Quit(desktop);
     // The workspace's windows maximised: the main window's title names the one in front.
-    StorePlacement(settings, "StatusWindow", "1 0 3 -1 -1 -1 -1 0 0 600 400");
-    desktop.StartProgram();
+    RestartWithStoredPlace(desktop, "StatusWindow", "1 0 3 -1 -1 -1 -1 0 0 600 400");
     desktop.WaitForActiveWindow(kMainWindowTitle + std::string(".*\\[Unit 1"), "a unit window in front after the restart");
 
     // Unit 1 > Standard Analysis...: the analysis window in front.

@@ -26,27 +26,32 @@ protected:
     }
 };
 
+// The place stored is the whole window, frame included; the next frame comes back exactly
+// where the last one was.
 TEST_F(MainFramePlacementTest, SavedOnCloseAndRestoredByTheNextFrame)
 {
+    QRect whole;
     {
         auto frame = std::make_unique<CMainFrameBase>();
         frame->RestoreWindowPlacement(Settings());
         EXPECT_TRUE(frame->isVisible());
         frame->setGeometry(110, 120, 640, 480);
         ASSERT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == QRect(110, 120, 640, 480); }, 10000));
+        whole = frame->frameGeometry();
         ASSERT_TRUE(frame->close());
     }
     const auto stored = Stored();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->placement.showCmd, SWindowPlacement::SW_SHOWNORMAL);
-    EXPECT_EQ(stored->placement.right - stored->placement.left, 640);
-    EXPECT_EQ(stored->placement.bottom - stored->placement.top, 480);
+    EXPECT_EQ(QRect(QPoint(stored->placement.left, stored->placement.top),
+                    QPoint(stored->placement.right - 1, stored->placement.bottom - 1)),
+              whole);
 
     auto next = std::make_unique<CMainFrameBase>();
     next->RestoreWindowPlacement(Settings());
     EXPECT_TRUE(next->isVisible());
-    EXPECT_EQ(next->normalGeometry().size(), QSize(640, 480));
-    EXPECT_EQ(next->normalGeometry().topLeft(), QPoint(110, 120));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->geometry() == QRect(110, 120, 640, 480); }, 10000));
+    EXPECT_EQ(next->frameGeometry(), whole);
 }
 
 TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
@@ -67,7 +72,9 @@ TEST_F(MainFramePlacementTest, MaximisedStateComesBack)
     auto next = std::make_unique<CMainFrameBase>();
     next->RestoreWindowPlacement(Settings());
     EXPECT_TRUE(next->isMaximized());
-    EXPECT_EQ(next->normalGeometry().size(), QSize(500, 400));
+    // Restored by the user, it goes back to its normal place.
+    next->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->geometry() == QRect(50, 60, 500, 400); }, 10000));
 }
 
 TEST_F(MainFramePlacementTest, RefusedCloseKeepsTheWindowAndItsPlacementFollowing)
@@ -109,6 +116,7 @@ TEST_F(MainFramePlacementTest, RefusedCloseLeavesTheWindowShownWhereItWas)
     }
     frame->setGeometry(150, 160, 600, 450);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == QRect(150, 160, 600, 450); }, 10000));
+    const QRect whole = frame->frameGeometry();
     agree = true;
     EXPECT_TRUE(frame->close());
     EXPECT_TRUE(shutDown);
@@ -116,9 +124,9 @@ TEST_F(MainFramePlacementTest, RefusedCloseLeavesTheWindowShownWhereItWas)
     const auto stored = Stored();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->placement.showCmd, SWindowPlacement::SW_SHOWNORMAL);
-    EXPECT_EQ(stored->placement.left, 150);
-    EXPECT_EQ(stored->placement.top, 160);
-    EXPECT_EQ(stored->placement.right - stored->placement.left, 600);
+    EXPECT_EQ(stored->placement.left, whole.left());
+    EXPECT_EQ(stored->placement.top, whole.top());
+    EXPECT_EQ(stored->placement.right - stored->placement.left, whole.width());
 }
 
 TEST_F(MainFramePlacementTest, ForcedCloseShowsItsMessageAndClosesWhateverTheAnswers)

@@ -4,6 +4,7 @@
 // MainFrameContainerTest.cpp in this binary).
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -174,7 +176,7 @@ TEST_F(WindowListMenuTest, ThreeWindowsInOpeningOrderAndAClosedOneDropsOut)
     EXPECT_FALSE(c->isMinimized());
 }
 
-TEST_F(WindowListMenuTest, WindowsFirstSeenTogetherAreListedTopmostFirst)
+TEST_F(WindowListMenuTest, WindowsOpenedTogetherAreListedInOpeningOrder)
 {
     OpenPlain("A");
     QMdiSubWindow* b = OpenPlain("B", false);
@@ -208,49 +210,87 @@ TEST_F(WindowListMenuTest, NineWindowsNeedNoMoreWindowsEntry)
     EXPECT_EQ(entries.back(), (SEntry{"&9 W9", 65288, true}));
 }
 
-TEST_F(WindowListMenuTest, TenthWindowActiveMovesTheFirstToTheEndAndChecksMoreWindows)
+// An active window beyond the ninth takes the ninth entry, checked, for as long as it is
+// active; the first eight keep their numbers however often the menu opens.
+TEST_F(WindowListMenuTest, AnActiveWindowBeyondTheNinthTakesTheNinthEntryAndNothingMoves)
 {
     std::vector<QMdiSubWindow*> windows;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 11; ++i)
         windows.push_back(OpenPlain(QString("W%1").arg(i + 1), i < 9));
-    OpenWindowMenu();
     std::vector<SEntry> expected{{"-", 0, false}};
-    for (int i = 0; i < 9; ++i)
-        expected.push_back({"&" + std::to_string(i + 1) + " W" + std::to_string(i + 2), 65280u + i, false});
-    expected.push_back({"&More Windows...", 65289, true});
-    EXPECT_EQ(Entries(), expected);
-    EXPECT_EQ(frame->GetWindowList().GetWindow(9), windows[0]);
+    for (int i = 0; i < 8; ++i)
+        expected.push_back({"&" + std::to_string(i + 1) + " W" + std::to_string(i + 1), 65280u + i, false});
+    expected.push_back({"&9 W11", 65288, true});
+    expected.push_back({"&More Windows...", 65289, false});
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        OpenWindowMenu();
+        EXPECT_EQ(Entries(), expected);
+    }
+    EXPECT_EQ(frame->GetWindowList().GetWindow(0), windows[0]);
+    EXPECT_EQ(frame->GetWindowList().GetWindow(10), windows[10]);
 
-    // The active window now stands ninth: it is checked itself and nothing moves.
+    // The ninth entry activates the window it showed.
+    Activate(windows[9]);
     OpenWindowMenu();
-    const std::vector<SEntry> again = Entries();
-    ASSERT_EQ(again.size(), 11u);
-    EXPECT_EQ(again[1].text, "&1 W2");
-    EXPECT_EQ(again[9], (SEntry{"&9 W10", 65288, true}));
-    EXPECT_EQ(again[10], (SEntry{"&More Windows...", 65289, false}));
+    EXPECT_EQ(Entries()[9], (SEntry{"&9 W10", 65288, true}));
+    Choose(65288);
+    EXPECT_EQ(Active(), windows[9]);
 
+    // Once a window among the first nine is active, the ninth entry is the ninth window.
     Choose(65280);
-    EXPECT_EQ(Active(), windows[1]);
+    EXPECT_EQ(Active(), windows[0]);
+    OpenWindowMenu();
+    const std::vector<SEntry> entries = Entries();
+    ASSERT_EQ(entries.size(), 11u);
+    EXPECT_EQ(entries[1], (SEntry{"&1 W1", 65280, true}));
+    EXPECT_EQ(entries[9], (SEntry{"&9 W9", 65288, false}));
+    EXPECT_EQ(entries[10], (SEntry{"&More Windows...", 65289, false}));
 }
 
-TEST_F(WindowListMenuTest, EachOpeningMovesOneWindowWhileTheActiveStandsBeyondTheNinth)
+// The windows are numbered in the order they were opened, whichever is in front and whether
+// or not the menu opened between them; a window hidden and shown again keeps its number.
+TEST_F(WindowListMenuTest, WindowsKeepTheOrderTheyWereOpenedIn)
 {
-    QMdiSubWindow* first = OpenPlain("W1");
-    for (int i = 1; i < 10; ++i)
-        OpenPlain(QString("W%1").arg(i + 1), i < 9);
-    Activate(first);
+    QMdiSubWindow* a = OpenPlain("A", false);
+    QMdiSubWindow* b = OpenPlain("B", false);
+    QMdiSubWindow* c = OpenPlain("C", false);
+    const std::vector<SEntry> expected{{"-", 0, false}, {"&1 A", 65280, false}, {"&2 B", 65281, false},
+                                       {"&3 C", 65282, true}};
     OpenWindowMenu();
-    // W11 comes in eleventh, then stands tenth, then ninth.
-    OpenPlain("W11", false);
-    const std::vector<std::pair<std::string, bool>> openings{{"&1 W2", true}, {"&1 W3", true}, {"&1 W3", false}};
-    for (const auto& [firstEntry, moreChecked] : openings) {
-        OpenWindowMenu();
-        const std::vector<SEntry> entries = Entries();
-        ASSERT_EQ(entries.size(), 11u);
-        EXPECT_EQ(entries[1].text, firstEntry);
-        EXPECT_EQ(entries[10].checked, moreChecked);
-        EXPECT_EQ(entries[9].checked, !moreChecked);
-    }
+    EXPECT_EQ(Entries(), expected);
+
+    a->hide();
+    Activate(c);
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), (std::vector<SEntry>{{"-", 0, false}, {"&1 B", 65280, false}, {"&2 C", 65281, true}}));
+    a->show();
+    Activate(c);
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), expected);
+
+    Activate(b);
+    Activate(a);
+    Activate(c);
+    OpenWindowMenu();
+    EXPECT_EQ(Entries(), expected);
+}
+
+// Choosing a window in the Window menu brings it to the front in the state the others are
+// in, as Ctrl+Tab does: maximised while the window in front is (the windows dialog and the
+// unit's windows in the real program: acceptance scenario WindowMenuKeepsTheWorkspace).
+TEST_F(WindowListMenuTest, ChoosingAWindowKeepsTheWorkspaceMaximised)
+{
+    QMdiSubWindow* a = OpenPlain("A");
+    OpenPlain("B");
+    QMdiSubWindow* c = OpenPlain("C");
+    c->showMaximized();
+    Settle();
+
+    Choose(65280);
+    Settle();
+    EXPECT_EQ(Active(), a);
+    EXPECT_TRUE(a->isMaximized());
 }
 
 TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
@@ -275,6 +315,23 @@ TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
     dialog.GetActivateButton()->click();
     EXPECT_EQ(Active(), a);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(WindowListMenuTest, WindowsDialogShowsLongCaptionsWhole)
+{
+    const QString caption("Report of /home/lab/vestra/bin/data/Silica-alumina reference 1012 (second run).SMP");
+    OpenPlain(caption);
+    OpenPlain("B");
+    OpenWindowMenu();
+    CWindowMenuDlg dialog(frame.get(), frame->GetMdiArea(), frame->GetWindowList());
+    dialog.show();
+    Settle();
+    QListWidget* list = dialog.GetList();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), caption);
+    const int textWidth = QFontMetrics(list->font()).horizontalAdvance(caption);
+    EXPECT_GT(list->viewport()->width(), textWidth);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(WindowListMenuTest, WindowsCommandRunsTheDialogModally)

@@ -15,6 +15,11 @@ namespace VESTRA_TEST_FILE {
 
 namespace {
 
+std::string Shown(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
 class WidgetPlacementWindowTest : public ::testing::Test {
 protected:
     std::string Stored() const {
@@ -36,6 +41,7 @@ protected:
     std::filesystem::path path = folder / "vestra.INI";
 };
 
+// A top-level window's place is the whole window, its frame included.
 TEST_F(WidgetPlacementWindowTest, AWindowIsRestoredToItsSavedGeometry) {
     Store(Text(1, SWindowPlacement::SW_SHOWNORMAL, Inside()));
     QWidget widget;
@@ -44,8 +50,29 @@ TEST_F(WidgetPlacementWindowTest, AWindowIsRestoredToItsSavedGeometry) {
     setting.Attach(&window, true);
     EXPECT_TRUE(widget.isVisible());
     EXPECT_FALSE(widget.isMaximized());
-    EXPECT_EQ(widget.geometry(), Inside());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget.frameGeometry() == Inside(); }, 5000)) << Shown(widget.frameGeometry());
     setting.Detach(true);
+}
+
+// A window stored at the screen's corner (as after a crash restart) comes back with its
+// title bar on the screen, where a mouse can move and close it, and is stored again as it
+// was: a place saved and restored stays where it was.
+TEST_F(WidgetPlacementWindowTest, AWindowStoredAtTheScreensCornerHasItsTitleBarOnTheScreen) {
+    const QRect corner(Available().topLeft(), QSize(400, 300));
+    Store(Text(1, SWindowPlacement::SW_SHOWNORMAL, corner));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        QWidget widget;
+        CWidgetPlacementWindow window(&widget);
+        CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+        setting.Attach(&window, true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget.frameGeometry() == corner; }, 5000)) << Shown(widget.frameGeometry());
+        // The window system frames the window (the offscreen one too): the client area
+        // lies below the title bar.
+        EXPECT_GT(widget.geometry().top(), corner.top());
+        setting.Detach(true);
+        EXPECT_EQ(Stored(), platform::EncodeUtf8(Text(1, SWindowPlacement::SW_SHOWNORMAL, corner)));
+    }
 }
 
 TEST_F(WidgetPlacementWindowTest, AMaximisedWindowComesBackMaximisedWithItsNormalPlaceKept) {
@@ -60,12 +87,11 @@ TEST_F(WidgetPlacementWindowTest, AMaximisedWindowComesBackMaximisedWithItsNorma
         EXPECT_TRUE(widget.isVisible());
         EXPECT_TRUE(widget.isMaximized());
         const QRect expected = CWidgetPlacementWindow::KeepOnScreens(QRect(100, 100, 800, 600));
-        EXPECT_EQ(widget.normalGeometry(), expected);
 
-        // Restored by the user, the window goes back to the normal rectangle.
+        // Restored by the user, the whole window goes back to the normal rectangle.
         widget.showNormal();
         EXPECT_FALSE(widget.isMaximized());
-        EXPECT_EQ(widget.geometry(), expected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget.frameGeometry() == expected; }, 5000)) << Shown(widget.frameGeometry());
         widget.showMaximized();
     }
     // The setting saved the maximised state with the normal rectangle when it went.
@@ -95,8 +121,10 @@ TEST_F(WidgetPlacementWindowTest, AMovedWindowIsSavedWhereTheUserLeftIt) {
     setting.Attach(&window, true);
     const QRect moved = Inside().translated(15, 10);
     widget.setGeometry(moved);
+    const QRect whole = widget.frameGeometry();
+    EXPECT_TRUE(whole.contains(moved));
     setting.Detach(false);
-    EXPECT_EQ(Stored(), platform::EncodeUtf8(Text(0, SWindowPlacement::SW_SHOWNORMAL, moved)));
+    EXPECT_EQ(Stored(), platform::EncodeUtf8(Text(0, SWindowPlacement::SW_SHOWNORMAL, whole)));
 }
 
 TEST_F(WidgetPlacementWindowTest, APlaceOffEveryScreenIsBroughtBackWithinReach) {
@@ -117,11 +145,10 @@ TEST_F(WidgetPlacementWindowTest, APlaceOffEveryScreenIsBroughtBackWithinReach) 
         CWidgetPlacementWindow window(&widget);
         CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
         setting.Attach(&window, true);
-        // Its corner on the screen and no larger than it (the window system may still add its
-        // frame around it).
-        EXPECT_TRUE(available.contains(widget.geometry().topLeft())) << c.name;
-        EXPECT_LE(widget.height(), available.height()) << c.name;
-        EXPECT_EQ(widget.width(), std::min(c.stored.width(), available.width())) << c.name;
+        // The whole window, its frame included, on the screen and no larger than it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(widget.frameGeometry()); }, 5000))
+            << c.name << " " << Shown(widget.frameGeometry());
+        EXPECT_EQ(widget.frameGeometry().width(), std::min(c.stored.width(), available.width())) << c.name;
         setting.Detach(true);
     }
 }

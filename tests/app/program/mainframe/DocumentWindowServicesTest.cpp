@@ -120,6 +120,28 @@ TEST_F(DocumentWindowServicesTest, SaveAndSaveAsReachTheActiveReportWindow)
     SetReportSaveChooser({});
 }
 
+// File > Close (Ctrl+W) closes the report window in front, as it closes a document window;
+// a document window behind it stays.
+TEST_F(DocumentWindowServicesTest, CloseReachesTheActiveReportWindow)
+{
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("a.lab");
+    ASSERT_TRUE(window);
+    QPointer<CReportFrame> report = new CReportFrame;
+    ASSERT_TRUE(report->Create(frame.get(), std::make_shared<CReportModel>(), CReportFrame::kToScreen));
+    report->GetSubWindow()->show();
+    frame->GetMdiArea()->setActiveSubWindow(report->GetSubWindow());
+    ASSERT_EQ(FindActiveReportFrame(*frame), report);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_TRUE(platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kCloseCommand)->isEnabled());
+
+    Command(CMainFrameBase::kCloseCommand);
+    Settle();
+    EXPECT_FALSE(report);
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(GetReportFrames().empty());
+}
+
 TEST_F(DocumentWindowServicesTest, CloseAllReportsWithoutReportWindowsLeavesDocumentsAlone)
 {
     WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
