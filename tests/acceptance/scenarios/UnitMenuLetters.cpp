@@ -25,12 +25,17 @@ TEST_F(UnitMenuLetters, OneLetterChoosesItsCommand)
     // Save Calibration... answers with a box of its own (the demo analyser has no calibration
     // to save) or its file chooser: either is a window in front of the main window.
     desktop.MenuCommand("alt+1", "b s", "Unit 1 > Calibration > Save Calibration...");
-    desktop.WaitUntil([&] { return desktop.ActiveWindow() != main && !desktop.MenuOpen(); },
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> front = desktop.ActiveWindow();
+            return front && *front != main && !desktop.MenuOpen();
+        },
                       "a window of Save Calibration... in front after Alt+1, b, s");
-    const WindowId answer = desktop.ActiveWindow();
+    const std::optional<WindowId> answer = desktop.ActiveWindow();
+    ASSERT_TRUE(answer.has_value());
     desktop.Screenshot("save-calibration");
     desktop.Key("Escape");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(answer); }, "Save Calibration's window closed with Esc");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(*answer); }, "Save Calibration's window closed with Esc");
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, "the main window back in front at the end");
     EXPECT_TRUE(desktop.ProgramAlive());
 }

@@ -368,7 +368,7 @@ TEST_F(FileSelectComboTest, MethodComboKeepsOneOrderWhateverIsChosen)
         EXPECT_EQ(Items(combo), order);
         EXPECT_EQ(combo->currentIndex(), position);
         ASSERT_TRUE(field.GetSelectedFile(chosen));
-        EXPECT_EQ(U(chosen.GetFullPath()), FullPath((position == 0 ? program : param) / files[position]));
+        EXPECT_EQ(U(chosen.GetFullPath()), FullPath((position == 0 ? program.Path() : param) / files[position]));
     }
 }
 
