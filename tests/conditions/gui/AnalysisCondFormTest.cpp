@@ -377,8 +377,10 @@ TEST_F(AnalysisCondFormTest, EveryPageOffersCancelAndEscClosesIt)
                 ASSERT_NE(child->GetCloseButton(), nullptr) << id;
                 EXPECT_TRUE(child->GetCloseButton()->IsEnabled()) << "button " << id;
                 shown->texts.clear();
+                // Esc where the user is: the page's field with the focus.
+                QWidget* focused = child->focusWidget();
                 if (escape)
-                    QTest::keyClick(child, Qt::Key_Escape);
+                    QTest::keyClick(focused ? focused : child, Qt::Key_Escape);
                 else
                     child->GetSubWindow()->close();
                 Settle();
@@ -424,7 +426,7 @@ TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
         if (std::string(c.how) == "cancel")
             QTest::mouseClick(qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow()), Qt::LeftButton);
         else if (std::string(c.how) == "escape")
-            QTest::keyClick(child, Qt::Key_Escape);
+            QTest::keyClick(other, Qt::Key_Escape);
         else
             child->GetSubWindow()->close();
         Settle();
