@@ -104,6 +104,15 @@ void CPoAndTEditor::SetModified(bool modified)
     CVXIEditor::SetModified(modified);
 }
 
+void CPoAndTEditor::RevertChanges()
+{
+    const bool restoring = CanRevert();
+    CVXIEditor::RevertChanges();
+    ShowPsatTexts();
+    if (restoring)
+        AnnounceEditorChange(*this);
+}
+
 void CPoAndTEditor::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 {
     if (argument && argument->GetKind() == kEditorDataChanged) {

@@ -35,6 +35,8 @@ public:
     virtual void SetRestricted(bool restricted) = 0;
     // Tells the document's other holders (code 6), then marks the view.
     void SetModified(bool modified) override;
+    // The block as the editor found it, told to the other holders as a change is.
+    void RevertChanges() override;
     void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
     void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;
     void OnUnitsChanged() override;

@@ -54,7 +54,9 @@ std::shared_ptr<CReportModel> MakeScriptReportModel(IUDRScriptReportDocument& do
     bool ran = false;
     {
         CBusy busy(document);
-        ran = CUserDefReportType::RunSingleScript(document.GetReport(), job);
+        // The document is the script: its file names both.
+        const CStr fileName = document.GetFileSpec().GetFileName();
+        ran = CUserDefReportType::RunSingleScript(document.GetReport(), job, fileName, fileName);
     }
     // A failed run writes its first output: the error table when the interpreter is missing.
     const std::shared_ptr<CUDRSubReport> output[] = {job ? job->GetOutput() : nullptr};

@@ -24,7 +24,6 @@ namespace NGasAds {
 namespace {
 
 constexpr unsigned int kNumberedTitleFormat = 3063;
-constexpr int kShownMessage = 1;
 constexpr unsigned int kNotApprovedFormat = 33600;
 constexpr int kTitleRow = 3064;
 constexpr int kScriptRow = 3065;
@@ -126,11 +125,17 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
             continue;
         }
         const std::shared_ptr<CUDRScript> job = CreateScript(i, isotherms);
-        if (RunUDRScript(job, name) == EUDRScriptRun::Ended)
-            errors += job->GetErrorText();
+        if (RunUDRScript(job, name) != EUDRScriptRun::Ended)
+            continue;
+        const CStr error = UDRScriptErrorText(*job, name, config.HasDefaultTitle() ? GetName() : config.title);
+        if (!errors.IsEmpty() && !error.IsEmpty())
+            errors += CStr(u"\r\n");
+        errors += error;
     }
+    // A box that takes the keyboard, as every error does; the run is a command the user gave
+    // (never a paint or model callback), like the approval question above.
     if (!errors.IsEmpty())
-        CLogMessage().Message(errors, kShownMessage);
+        CLogMessage().Warning(errors);
     return true;
 }
 

@@ -22,7 +22,7 @@ CStr CUserDefReportType::GetConfigTitle(int index) const
 }
 
 bool CUserDefReportType::RunSingleScript(CReport& report, const std::shared_ptr<CUDRScript>& job,
-                                         const CStr& scriptName)
+                                         const CStr& scriptName, const CStr& reportName)
 {
     if (!IsPythonInstalled()) {
         report.AddError(kPythonNotInstalledText);
@@ -33,7 +33,7 @@ bool CUserDefReportType::RunSingleScript(CReport& report, const std::shared_ptr<
     // A refused or abandoned run has nothing to read (the user was told already).
     if (RunUDRScript(job, scriptName) != EUDRScriptRun::Ended)
         return false;
-    if (const CStr errors = job->GetErrorText(); !errors.IsEmpty())
+    if (const CStr errors = UDRScriptErrorText(*job, scriptName, reportName); !errors.IsEmpty())
         CLogMessage().Warning(errors);
     return true;
 }

@@ -22,10 +22,11 @@ public:
 
     // Runs one script job on the interpreter's thread and waits for it (the script
     // report output's run; the report's configurations run through the same wait). Not
-    // installed: message 1770 on the report. The job's error text is shown as a warning.
-    // True when the job ran to its end (its outputs may be read).
+    // installed: message 1770 on the report. The job's error text is shown as a warning that
+    // names the script and the report. True when the job ran to its end (its outputs may be
+    // read).
     static bool RunSingleScript(CReport& report, const std::shared_ptr<CUDRScript>& job,
-                                const CStr& scriptName = CStr());
+                                const CStr& scriptName = CStr(), const CStr& reportName = CStr());
 
 private:
     std::shared_ptr<SUDRState> m_state;

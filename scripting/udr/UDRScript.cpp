@@ -279,8 +279,12 @@ bool CUDRScript::RunScript() {
     if (PyErr_Occurred())
         return false;
     const bp::object globals = module.attr("__dict__");
-    // An exception of the script ends the run with its traceback (no outputs).
-    bp::exec(bp::str(m_script.ToUtf8()), globals, globals);
+    // An exception of the script ends the run with its traceback (no outputs), which names
+    // the script as the user knows it rather than "<string>".
+    const std::string scriptFile = m_scriptName.IsEmpty() ? std::string("<script>") : m_scriptName.ToUtf8();
+    bp::handle<> compiled(Py_CompileStringExFlags(m_script.ToUtf8().c_str(), scriptFile.c_str(), Py_file_input,
+                                                  nullptr, -1));
+    bp::handle<> ran(PyEval_EvalCode(compiled.get(), globals.ptr(), globals.ptr()));
 
     CPyLock lock(m_scriptMutex);
     const CStr standardOutput = StreamText(module, "_stdout");

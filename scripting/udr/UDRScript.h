@@ -37,6 +37,9 @@ public:
     virtual void AddMetals(boost::python::dict& metals, const IUDRMetalListHolder& holder);
     virtual void AddMetals(boost::python::dict& metals, const std::vector<SUDRMetal>& list);
 
+    // The name the traceback gives the user's script ('File "Surface.py", line 4'); set before
+    // the job is posted.
+    void SetScriptName(const CStr& name) { m_scriptName = name; }
     // Read by the caller after the wait.
     CStr GetErrorText() const { return m_errorText; }
     const std::shared_ptr<CUDRSubReport>& GetOutput() const { return m_output; }
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<CUDRSubReport> m_output;
     CStr m_titlePrefix;
     CStr m_script;
+    CStr m_scriptName;
     CStr m_errorText;
     CPySemaphore m_completion{0, 1};
     std::shared_ptr<SUDRControlSet> m_firstControls;

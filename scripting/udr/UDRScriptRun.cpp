@@ -13,12 +13,14 @@ namespace {
 
 constexpr unsigned int kAbandonedMessage = 33501;
 constexpr unsigned int kRefusedMessage = 33502;
+constexpr unsigned int kScriptErrorHeading = 3057;  // script name, report name
 
 }  // namespace
 
 EUDRScriptRun RunUDRScript(const std::shared_ptr<CUDRScript>& job, const CStr& scriptName) {
     if (!IsPythonInstalled())
         return EUDRScriptRun::NotInstalled;
+    job->SetScriptName(scriptName);
     if (!CPyManager::Instance().PostJob(job)) {
         CLogMessage().Warning(kRefusedMessage);
         return EUDRScriptRun::Refused;
@@ -30,4 +32,12 @@ EUDRScriptRun RunUDRScript(const std::shared_ptr<CUDRScript>& job, const CStr& s
         return EUDRScriptRun::Abandoned;
     }
     return EUDRScriptRun::Ended;
+}
+
+CStr UDRScriptErrorText(const CUDRScript& job, const CStr& scriptName, const CStr& reportName) {
+    const CStr traceback = job.GetErrorText();
+    if (traceback.IsEmpty())
+        return CStr();
+    return CStr(LoadFormat(kScriptErrorHeading) % scriptName.ToWide() % reportName.ToWide()) + CStr(u"\r\n") +
+           traceback;
 }

@@ -16,3 +16,7 @@ enum class EUDRScriptRun {
 };
 
 EUDRScriptRun RunUDRScript(const std::shared_ptr<CUDRScript>& job, const CStr& scriptName);
+
+// What the user reads about a run that ended in an interpreter error: which script of which
+// report, then its traceback; empty when the run had no error.
+CStr UDRScriptErrorText(const CUDRScript& job, const CStr& scriptName, const CStr& reportName);

@@ -77,8 +77,8 @@ TEST(ResourceModule, EveryTableIsSortedAndEveryEntryIsFound) {
 }
 
 // Two items of one menu marked with one letter make Alt+letter step between them instead of
-// choosing: the main menu and the report windows' menus give each item a letter of its own.
-// (An analyser unit's menu has more commands than letters and is left out.)
+// choosing: the main menu, the report windows' menus and both analyser units' menus (whose
+// service, degas and calibration commands sit in submenus) give each item a letter of its own.
 TEST(ResourceModule, NoTwoItemsOfOneMenuShareTheirMnemonic) {
     const auto mnemonicOf = [](std::u16string_view text) -> char16_t {
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -88,13 +88,20 @@ TEST(ResourceModule, NoTwoItemsOfOneMenuShareTheirMnemonic) {
         }
         return 0;
     };
-    for (unsigned id : {128u, 201u, 202u, 207u}) {
+    for (unsigned id : {128u, 201u, 202u, 207u, 1020u, 1021u}) {
         const res::MenuResource* menu = res::FindMenu(id);
         ASSERT_NE(menu, nullptr) << "menu " << id;
         // Siblings share a parent; the bar's own entries have none.
         std::map<std::pair<std::uint16_t, char16_t>, std::u16string_view> seen;
         for (const res::MenuItem& item : menu->items) {
             const char16_t letter = mnemonicOf(item.text);
+            // An analyser unit's menu is inserted under a title of its own ("Unit &1"); every
+            // command and submenu inside it has a letter.
+            const bool unitMenu = id == 1020u || id == 1021u;
+            if (unitMenu && item.depth > 0 && item.kind != res::MenuItemKind::Separator) {
+                EXPECT_NE(letter, 0) << "menu " << id << ": \"" << std::string(item.text.begin(), item.text.end())
+                                     << "\" has no letter";
+            }
             if (!letter) continue;
             const auto [at, inserted] = seen.emplace(std::pair{item.parent, letter}, item.text);
             EXPECT_TRUE(inserted) << "menu " << id << ": \"" << std::string(item.text.begin(), item.text.end())

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/FileSpec.h"
+#include "core/log/LogUIInterface.h"
+#include "core/log/Logger.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "reports/framework/isodata/GADList.h"
@@ -83,7 +86,70 @@ struct SAsker {
     }
 };
 
+// What the message log showed, and as which kind (3: a warning box, which takes the keyboard
+// and closes with Enter or Esc; 1 and 2: a modeless message window).
+struct SShownMessage {
+    std::string text;
+    int kind;
+};
+
+class CShownKinds : public CLogUIInterface {
+public:
+    explicit CShownKinds(std::vector<SShownMessage>& shown) : m_shown(shown) {}
+    CFileSpec GetLogFileSpec() const override
+    {
+        return CFileSpec(CStr::FromUtf8((std::filesystem::temp_directory_path() / "vestra-udr-run-test.LOG").string()));
+    }
+    std::uint32_t GetLogSizeLimit() const override { return 409600; }
+    void AddLine(const CStr&) override {}
+    void ShowLogWindow(bool) override {}
+    int ShowMessage(const CStr& text, int kind, CWnd*, int) override
+    {
+        m_shown.push_back({text.ToUtf8(), kind});
+        return 0;
+    }
+
+private:
+    std::vector<SShownMessage>& m_shown;
+};
+
 }  // namespace
+
+// A script that raises: one warning box for the whole run, which names each failing script
+// and its report (the configuration's title, else the report's name) and whose traceback
+// names the script's file, not "<string>".
+TEST_F(UDRTypeRun, AScriptErrorIsOneWarningNamingTheScriptAndItsReport)
+{
+    auto type = MakeType();
+    CUDRScripts& scripts = *type->GetGasAdsState().scripts;
+    const std::int32_t broken =
+        scripts.AddScript(CStr(u"Broken.py"), CStr(u"x = 1\r\n\r\n\r\nraise ValueError('no isotherm')\r\n"));
+    const std::int32_t other = scripts.AddScript(CStr(u"Other.py"), CStr(u"y = [][1]\r\n"));
+    Configure(*type, 0, broken, true, u"Pores");
+    Configure(*type, 2, other, true);
+    ASSERT_TRUE(ApproveUDRScript(scripts.GetScriptText(broken)));
+    ASSERT_TRUE(ApproveUDRScript(scripts.GetScriptText(other)));
+    std::vector<SShownMessage> shown;
+    const std::shared_ptr<CLogger> saved = CLogger::Replace();
+    CLogger::Get()->AttachUI(std::make_unique<CShownKinds>(shown));
+    GADList none;
+    const bool ran = type->DoInitReport(none, 0);
+    CLogger::Replace(saved);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, 3);
+    const std::string& text = shown[0].text;
+    const std::size_t first = text.find("The script \"Broken.py\" of the report \"Pores\" stopped with this error:");
+    const std::size_t second =
+        text.find("The script \"Other.py\" of the report \"User-Defined Report\" stopped with this error:");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, second) << text;
+    EXPECT_NE(text.find("File \"Broken.py\", line 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("ValueError: no isotherm"), std::string::npos) << text;
+    EXPECT_NE(text.find("File \"Other.py\", line 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<string>"), std::string::npos) << text;
+}
 
 TEST_F(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
 {

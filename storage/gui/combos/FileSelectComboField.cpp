@@ -95,12 +95,28 @@ void CFileSelectComboField::Rebuild(bool force)
         AddItemData(m_emptyText, kNoFile, false);
         AddPath(CStr());
     }
-    if (m_showCurrentValue && m_boundText && !m_boundText->IsEmpty()) {
-        AddItemData(*m_boundText, kNoFile, true);
+    // The current value is selected as its file's own entry, where the list has it, so that
+    // the files keep one order whatever is chosen (a user who picks by position gets what the
+    // position showed before); a value no file shows is listed first.
+    const int valueAt = GetCount();
+    m_valueListed = false;
+    FillFiles();
+    if (m_showCurrentValue && m_boundText && !m_boundText->IsEmpty() && !m_valueListed) {
+        InsertItemData(valueAt, *m_boundText, kNoFile, true);
         AddPath(CStr());
     }
-    FillFiles();
+    m_valueListed = true;  // files added later (a browse) are selected by their own rule
     CComboAddBrowseCtrl::UpdateList();
+}
+
+int CFileSelectComboField::AddItemData(const CStr& text, std::uint32_t data, bool select)
+{
+    if (m_showCurrentValue && !m_valueListed && data != kNoFile && m_boundText && !m_boundText->IsEmpty() &&
+        text == *m_boundText) {
+        m_valueListed = true;
+        select = true;
+    }
+    return CComboAddBrowseCtrl::AddItemData(text, data, select);
 }
 
 void CFileSelectComboField::SetValue(const CStr& text)
@@ -169,17 +185,4 @@ void CMethodCombo::FillFiles()
             AddItemData(CStr(kDefaultMethodTextId), AddPath(method->GetFileSpec().GetFullPath()), false);
     }
     CFileSelectComboField::FillFiles();
-}
-
-int CMethodCombo::AddItemData(const CStr& text, std::uint32_t data, bool select)
-{
-    if (data != kNoFile && m_boundText && text == *m_boundText) {
-        for (int i = 0; i < GetCount(); ++i) {
-            if (GetItemData(i) == kNoFile && GetItemText(i) == text) {
-                SetItemData(i, data);
-                return i;
-            }
-        }
-    }
-    return CFileSelectComboField::AddItemData(text, data, select);
 }

@@ -5,8 +5,10 @@
 // rebuilt on load and, through UpdateList, only when a folder changed. A selection
 // commits only when it names a file.
 //
+// The current value is selected as its file's entry where a file shows it (the list keeps
+// one order whatever is chosen), else listed first.
+//
 // CMethodCombo: the combo of method files, whose first file entry is the default method.
-// The method the document names is listed once, as its file's entry.
 
 #include <cstdint>
 
@@ -30,9 +32,11 @@ public:
     // A last word on each file; true here.
     virtual bool AcceptFile(const CFileSpec& spec);
 
-    // Empties and refills the list: the empty entry, the current value, the files, the
-    // browse entry. Without force only when a folder changed.
+    // Empties and refills the list: the empty entry, the current value when no file shows it,
+    // the files, the browse entry. Without force only when a folder changed.
     void Rebuild(bool force);
+    // A file's entry that shows the current value is the one selected.
+    int AddItemData(const CStr& text, std::uint32_t data, bool select = false) override;
     // bound text := text, then a forced rebuild.
     void SetValue(const CStr& text);
     void SetShowBrowse(bool show);
@@ -55,6 +59,8 @@ protected:
     CStr m_requiredText;
     std::uint8_t m_emptyEntry = 0;
     CStr m_emptyText;
+    // While the list is rebuilt: a file's entry shows the current value.
+    bool m_valueListed = false;
 };
 
 class CMethodCombo : public CFileSelectComboField {
@@ -65,9 +71,6 @@ public:
 
     // The default method first, then the method files.
     void FillFiles() override;
-    // A file listed under the current value's text takes that item's place rather than
-    // being listed a second time.
-    int AddItemData(const CStr& text, std::uint32_t data, bool select = false) override;
 
 private:
     std::uint16_t m_defaultMethodId;

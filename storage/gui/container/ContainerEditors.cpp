@@ -164,6 +164,11 @@ void CContainer::SelectEditor(int index, bool focus)
     if (m_tabPanel)
         m_tabPanel->ShowCurrentPage(index);
     if (m_role != kTopLevel && m_closeButton) {
+        // A page edits its part of the document in place: it keeps that part as it was found,
+        // so that Cancel (and Esc, and the title bar's close) can put it back. Editors that
+        // take their own snapshot when made keep theirs.
+        if (editor->AreSnapshotsEnabled() && !editor->CanRevert())
+            editor->PushSnapshot();
         if (editor->CanRevert())
             m_closeButton->Enable(true);
         else

@@ -76,7 +76,7 @@ TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsThePro
 
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
     desktop.MaximizeDocumentWindows();
-    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port... (its letter alone)");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");

@@ -142,9 +142,8 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
-    // Unit 1 > Configure...: "c" names more than one item of the menu; it picks Configure...,
-    // Enter takes it.
-    UnitMenuCommand(desktop, "c Return", [&](Seconds limit) {
+    // Unit 1 > Configure... (its key "c").
+    UnitMenuCommand(desktop, "c", [&](Seconds limit) {
         desktop.WaitForActiveWindow("^Configuration of Unit 1", "the unit's configuration after Configure...", limit);
     });
     desktop.Key("alt+3 ctrl+a");

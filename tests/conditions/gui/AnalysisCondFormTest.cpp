@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTest>
+#include <sstream>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
@@ -342,6 +344,96 @@ TEST_F(AnalysisCondFormTest, ThePagesCancelQuestionNamesTheDocument)
         Settle();
         ASSERT_EQ(shown->texts.size(), 1u);
         EXPECT_EQ(shown->texts[0], "Save the changes to " + name + "?");
+    }
+}
+
+// The written form of a block: what "put back as it was found" compares.
+std::string StoredBytes(const CDataContainer& block)
+{
+    std::ostringstream out;
+    block.Write(out);
+    return out.str();
+}
+
+// Every page of the conditions offers Cancel the moment it opens, and Esc and the title
+// bar's close do what Cancel does: an unchanged page just closes.
+TEST_F(AnalysisCondFormTest, EveryPageOffersCancelAndEscClosesIt)
+{
+    for (bool dosing : {false, true}) {
+        const std::vector<int> buttons =
+            dosing ? std::vector<int>{Form::kDosingButton}
+                   : std::vector<int>{Form::kPreparationButton,   Form::kFreeSpaceButton,   Form::kPoAndTButton,
+                                      Form::kEquilibrationButton, Form::kBackfillButton,    Form::kPressureTableButton,
+                                      Form::kPressureOptionsButton};
+        for (int id : buttons) {
+            for (bool escape : {true, false}) {
+                Form& form = Open({}, 8);
+                if (dosing)
+                    Click(form, Form::kDosingCollection);
+                Click(form, id);
+                Settle();
+                ASSERT_EQ(window->GetChildCount(), 1) << id;
+                CContainer* child = window->GetChild(0);
+                ASSERT_NE(child->GetCloseButton(), nullptr) << id;
+                EXPECT_TRUE(child->GetCloseButton()->IsEnabled()) << "button " << id;
+                shown->texts.clear();
+                // Esc where the user is: the page's field with the focus.
+                QWidget* focused = child->focusWidget();
+                if (escape)
+                    QTest::keyClick(focused ? focused : child, Qt::Key_Escape);
+                else
+                    child->GetSubWindow()->close();
+                Settle();
+                EXPECT_EQ(window->GetChildCount(), 0) << "button " << id << (escape ? " Esc" : " close");
+                EXPECT_TRUE(shown->texts.empty()) << id;
+            }
+        }
+    }
+}
+
+// A changed page asks on Cancel, Esc or the title bar's close alike; No puts its part of the
+// conditions back as the page found it and leaves the document unchanged.
+TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
+{
+    struct Case {
+        int button;
+        const char* how;
+    };
+    const Case cases[] = {{Form::kFreeSpaceButton, "cancel"}, {Form::kFreeSpaceButton, "escape"},
+                          {Form::kPoAndTButton, "close"},     {Form::kPoAndTButton, "escape"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.button) + " " + c.how);
+        Form& form = Open({}, 8);
+        const std::string before = StoredBytes(Conditions());
+        EXPECT_FALSE(window->IsModified());
+        Click(form, c.button);
+        Settle();
+        ASSERT_EQ(window->GetChildCount(), 1);
+        CContainer* child = window->GetChild(0);
+        ::Editor* page = EditorOf(child);
+        ASSERT_NE(page, nullptr);
+        // The user picks another option of the page's first group.
+        QRadioButton* other = nullptr;
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+            if (!other && radio->isVisibleTo(page) && radio->isEnabled() && !radio->isChecked())
+                other = radio;
+        ASSERT_NE(other, nullptr);
+        QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, QPoint(8, other->height() / 2));
+        Settle();
+        ASSERT_NE(StoredBytes(Conditions()), before) << "the click changed nothing";
+        shown->texts.clear();
+        shown->answers = {CLogMessage::No};
+        if (std::string(c.how) == "cancel")
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow()), Qt::LeftButton);
+        else if (std::string(c.how) == "escape")
+            QTest::keyClick(other, Qt::Key_Escape);
+        else
+            child->GetSubWindow()->close();
+        Settle();
+        ASSERT_EQ(shown->texts.size(), 1u);
+        EXPECT_EQ(window->GetChildCount(), 0);
+        EXPECT_EQ(StoredBytes(Conditions()), before);
+        EXPECT_FALSE(window->IsModified());
     }
 }
 

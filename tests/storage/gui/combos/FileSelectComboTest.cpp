@@ -338,7 +338,10 @@ private:
     CFileSpec m_file;
 };
 
-TEST_F(FileSelectComboTest, MethodComboOffersTheDefaultMethodFirst)
+// The list keeps one order whatever the document names: the named method is its file's own
+// entry, selected where it stands, so that a user who picks by position gets the method the
+// position showed before the last choice.
+TEST_F(FileSelectComboTest, MethodComboKeepsOneOrderWhateverIsChosen)
 {
     DefaultMethodSource source(Spec(program / "vestra.SMP"));
     ASSERT_TRUE(subsystem->CreateRegisteredSubsets(source));
@@ -347,16 +350,39 @@ TEST_F(FileSelectComboTest, MethodComboOffersTheDefaultMethodFirst)
     QComboBox* combo = AddCombo();
     ASSERT_TRUE(testui::AttachAndLoad(field, view));
 
-    // The method the document names is listed once: its file's entry stands first, chosen.
-    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Beta method", "Default Method", "Alpha method", kBrowse}));
-    EXPECT_EQ(combo->currentIndex(), 0);
+    const std::vector<std::string> order{"Default Method", "Alpha method", "Beta method", kBrowse};
+    EXPECT_EQ(Items(combo), order);
+    EXPECT_EQ(combo->currentIndex(), 2);
     CFileSpec chosen;
     ASSERT_TRUE(field.GetSelectedFile(chosen));
     EXPECT_EQ(U(chosen.GetFullPath()), FullPath(param / "b.MTH"));
-    combo->setCurrentIndex(1);
-    ASSERT_TRUE(field.GetSelectedFile(chosen));
-    EXPECT_EQ(U(chosen.GetFullPath()), FullPath(program / "vestra.SMP"));
-    EXPECT_EQ(U(text), "Default Method");
+    // Each position, chosen and the list loaded again (as the editor does after a choice):
+    // the same order, that method chosen.
+    const char* const files[] = {"vestra.SMP", "a.MTH", "b.MTH"};
+    for (int position = 0; position < 3; ++position) {
+        SCOPED_TRACE(position);
+        combo->setCurrentIndex(position);
+        ASSERT_TRUE(field.GetSelectedFile(chosen));
+        EXPECT_EQ(U(text), order[static_cast<std::size_t>(position)]);
+        field.Load();
+        EXPECT_EQ(Items(combo), order);
+        EXPECT_EQ(combo->currentIndex(), position);
+        ASSERT_TRUE(field.GetSelectedFile(chosen));
+        EXPECT_EQ(U(chosen.GetFullPath()), FullPath((position == 0 ? program.Path() : param) / files[position]));
+    }
+}
+
+// Any file list shows a value that names one of its files at that file's place, once.
+TEST_F(FileSelectComboTest, AValueThatNamesAFileIsThatFilesEntry)
+{
+    auto field = MakeCombo("Beta method");
+    QComboBox* combo = AddCombo();
+    ASSERT_TRUE(testui::AttachAndLoad(*field, view));
+    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Alpha method", "Beta method", kBrowse}));
+    EXPECT_EQ(combo->currentIndex(), 1);
+    CFileSpec chosen;
+    ASSERT_TRUE(field->GetSelectedFile(chosen));
+    EXPECT_EQ(U(chosen.GetFullPath()), FullPath(param / "b.MTH"));
 }
 
 TEST_F(FileSelectComboTest, MethodComboListsTheDefaultMethodOnceWhenTheDocumentNamesIt)
