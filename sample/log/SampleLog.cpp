@@ -177,8 +177,10 @@ void CSampleLog::TellObservers()
 
 CStr SampleLogLine(const CTimeStamp& time, const CStr& text)
 {
+    // A cleared stamp (an old entry without time, or the entry where a log that broke at
+    // its first entry stops) shows no time, as in the report, rather than that of time 0.
     CTimeStamp stamp = time;  // its texts are made by non-const calls
-    return stamp.GetDateTimeText() + CStr(u"\t") + text;
+    return (stamp.IsClear() ? CStr() : stamp.GetDateTimeText()) + CStr(u"\t") + text;
 }
 
 bool CSampleLog::AddComment(CWnd* parent)
