@@ -122,11 +122,12 @@ bool KeepUnreadableSampleLogs(CSubsetFile& target, CSubsetFile* source)
     std::vector<std::string> kept;
     if (target.GetBlockLength(kSampleLogKeptBlockId) != 0) {
         const std::optional<std::string> body = StoredBytes(target, kSampleLogKeptBlockId);
-        std::optional<std::vector<std::string>> records =
-            body ? ReadSampleLogKeptBody(*body) : std::optional<std::vector<std::string>>();
-        if (!records)
+        if (!body)
             return false;
-        kept = std::move(*records);
+        // A kept block that is itself damaged is kept whole, as the first record of the
+        // block that replaces it.
+        std::optional<std::vector<std::string>> records = ReadSampleLogKeptBody(*body);
+        kept = records ? std::move(*records) : std::vector<std::string>{*body};
     }
     const std::size_t before = kept.size();
     AddUnreadableLog(target, kept);

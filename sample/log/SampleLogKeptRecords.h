@@ -31,7 +31,8 @@ bool SampleLogRecordReadsWhole(const std::string& record);
 
 // Before the log is written into target: a log block there that does not read whole, and
 // (when the log comes from another file, source) that file's kept records and its log
-// block that does not read whole, are added to target's kept block, each once. False when
-// target's kept block cannot be read or the kept block cannot be written: the log must
-// not be written then.
+// block that does not read whole, are added to target's kept block, each once (a kept
+// block that is not one whole record becomes a record of its own). False when the kept
+// block cannot be read from the file or cannot be written: the log must not be written
+// then.
 bool KeepUnreadableSampleLogs(CSubsetFile& target, CSubsetFile* source);
