@@ -368,7 +368,19 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     // The message box has the program's caption alone; the main window's title names its
     // maximized document as well.
     desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log at Choose..., in front");
-    std::vector<std::string> told = ProgramLogLinesNaming(programLog, "Damaged run.SMP");
+    // (Other lines may name the file: the program logs what the run writes into the sample's
+    // log too; the message is the one that says what could not be read.)
+    const auto toldAbout = [&](const std::string& name) {
+        std::vector<std::string> lines = ProgramLogLinesNaming(programLog, name);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) {
+                                       return line.find("Sample Log") == std::string::npos ||
+                                              line.find("could not be read") == std::string::npos;
+                                   }),
+                    lines.end());
+        return lines;
+    };
+    std::vector<std::string> told = toldAbout("Damaged run.SMP");
     ASSERT_EQ(told.size(), 1u) << "the messages about the copy chosen for the run";
     EXPECT_NE(told[0].find("could not be read"), std::string::npos) << told[0];
     EXPECT_NE(told[0].find("Sample Log"), std::string::npos) << told[0];
@@ -378,8 +390,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
     desktop.WaitForUnitLog("Damaged run.SMP on port 1 finished.", "the end of the run", Seconds(600));
-    EXPECT_EQ(ProgramLogLinesNaming(programLog, "Damaged run.SMP").size(), 1u)
-        << "the messages about the copy after Start and the run";
+    EXPECT_EQ(toldAbout("Damaged run.SMP").size(), 1u) << "the messages about the copy after Start and the run";
     EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a message after Start";
 
     // The copy as the run left it: the log block reads whole, five entries (the two readable
