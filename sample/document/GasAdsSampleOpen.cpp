@@ -27,6 +27,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/sections/RunFileSharing.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetFile.h"
 
@@ -111,9 +112,9 @@ LogRead ReadStoredLog(CSubsetFile& file, const std::set<std::uint16_t>& blocks)
     return probe.HasUnreadEntries() ? LogRead::Partly : LogRead::Whole;
 }
 
-// Whether the text about the file has not been shown yet in this session: a file opened
-// again (Choose... on a port, then Start) tells its damage once.
-bool FirstTimeTold(const CFileSpec& file, const CStr& text)
+// Notes that the text about the file is told; whether it was not told before in this
+// session.
+bool NoteTold(const CFileSpec& file, const CStr& text)
 {
     static std::set<std::pair<std::string, std::string>> told;
     return told.emplace(file.GetFullPath().ToUtf8(), text.ToUtf8()).second;
@@ -296,7 +297,9 @@ void CGasAdsSample::TellFallenBackSections() const
             text += CStr(u"\n\n");
         text += CStr(LoadFormat(kLogPartlyRead) % path.ToWide());
     }
-    if (FirstTimeTold(GetFileSpec(), text))
+    // A run opens the file it was given once more at Start: the user heard at Choose...
+    // what could not be read, and is not told the same again.
+    if (NoteTold(GetFileSpec(), text) || GetFileMode() != kRunFileRunningMode)
         CLogMessage().Warning(text);
 }
 
@@ -312,7 +315,6 @@ void CGasAdsSample::TellReadErrors(const CFileErrorGathering& errors) const
     }
     if (IsHeldForWriting())
         return;
-    const CStr text(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % names.ToWide());
-    if (FirstTimeTold(GetFileSpec(), text))
-        CLogMessage().Warning(text);
+    CLogMessage().Warning(
+        CStr(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
 }
