@@ -1,6 +1,7 @@
 #include "calibration/CalData4810.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -75,26 +76,50 @@ bool CCalData4810::Save(const CFileSpec& file)
     return false;
 }
 
-bool CCalData4810::Restore(const CFileSpec& file, CInstInitInit4810* channel)
+std::optional<CCalData4810::Record> CCalData4810::ReadRecordFile(const CFileSpec& file)
 {
     std::ifstream in(PathOf(file), std::ios::binary);
-    std::vector<std::uint8_t> bytes;
-    if (in) {
-        // One byte more than a record tells a longer file from a record.
-        bytes.resize(kRecordSize + 1);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (bytes.size() != kRecordSize || channel == nullptr) {
-        const CStr text(LoadFormat(kRestoreRefusedId) % file.GetFullPath());
-        CLogMessage().Warning(text);
-        LogResult(text, false);
+    if (!in) return std::nullopt;
+    // One byte more than a record tells a longer file from a record.
+    std::vector<std::uint8_t> bytes(kRecordSize + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::size_t>(in.gcount()) != kRecordSize) return std::nullopt;
+    Record record;
+    std::copy_n(bytes.begin(), kRecordSize, record.begin());
+    // Where an uncalibrated analyser holds 100.0, a calibration holds a number: a NaN or an
+    // infinity there is not one the analyser could measure with.
+    for (int i = 0; i < kDefaultValues; ++i)
+        if (!std::isfinite(FloatAt(record, kFirstValueAt + kValueStep * static_cast<std::size_t>(i))))
+            return std::nullopt;
+    if (!std::isfinite(FloatAt(record, kLastValueAt))) return std::nullopt;
+    return record;
+}
+
+bool CCalData4810::CanRestore(const CFileSpec& file) const
+{
+    if (ReadRecordFile(file)) return true;
+    Refuse(file);
+    return false;
+}
+
+bool CCalData4810::Restore(const CFileSpec& file, CInstInitInit4810* channel)
+{
+    const std::optional<Record> record = ReadRecordFile(file);
+    if (!record || channel == nullptr) {
+        Refuse(file);
         return false;
     }
-    std::copy(bytes.begin(), bytes.end(), m_record.begin());
+    m_record = *record;
     channel->SendCalibration(m_record.data());
     LogResult(CStr(LoadFormat(kRestoredId) % file.GetFullPath()), true);
     return true;
+}
+
+void CCalData4810::Refuse(const CFileSpec& file) const
+{
+    const CStr text(LoadFormat(kRestoreRefusedId) % file.GetFullPath());
+    CLogMessage().Warning(text);
+    LogResult(text, false);
 }
 
 void CCalData4810::LogResult(const CStr& text, bool ok) const

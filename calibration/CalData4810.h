@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 class CFileSpec;
 class CInstConfig4810;
@@ -44,10 +45,19 @@ public:
     // Keeps the instrument (not owned) and marks the configuration's calibration valid or not.
     void AttachInstrument(CInstrument* instrument);
 
+    // The record a calibration file holds, when it can be one as far as the record's known
+    // layout tells: exactly one record long, and every value the default record sets (the
+    // floats at 56 + 32 i and at 584) a finite number. Nothing for any other file.
+    static std::optional<Record> ReadRecordFile(const CFileSpec& file);
+
     // Writes the record as the whole file; false (with a message) when it cannot.
     bool Save(const CFileSpec& file);
-    // Reads a calibration file (exactly one record), sends it to the analyser on the
-    // channel and logs the result; another length or an unreadable file sends nothing.
+    // Whether the file can be restored (ReadRecordFile); a file that cannot is refused with
+    // a message and an entry in the unit's log.
+    bool CanRestore(const CFileSpec& file) const;
+    // Reads a calibration file, sends its record to the analyser on the channel and logs
+    // the result; a file ReadRecordFile refuses, or no channel, sends nothing and is
+    // refused as CanRestore refuses it.
     bool Restore(const CFileSpec& file, CInstInitInit4810* channel);
 
     // The calibration's details for the information file, lines ended by "\n".
@@ -55,6 +65,7 @@ public:
 
 private:
     void LogResult(const CStr& text, bool ok) const;
+    void Refuse(const CFileSpec& file) const;
 
     Record m_record;
     std::uint32_t m_kind = 0;

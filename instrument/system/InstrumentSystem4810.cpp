@@ -173,7 +173,12 @@ void CInstrumentSystem4810::RestoreCalibration(const CFileSpec& file)
     if (m_unitStartup) m_calibration->Restore(file, m_initChannel);
 }
 
-void CInstrumentSystem4810::SaveCalibration(const CFileSpec& file) { m_calibration->Save(file); }
+bool CInstrumentSystem4810::SaveCalibration(const CFileSpec& file) { return m_calibration->Save(file); }
+
+bool CInstrumentSystem4810::CanRestoreCalibration(const CFileSpec& file) const
+{
+    return m_calibration->CanRestore(file);
+}
 
 bool CInstrumentSystem4810::HasCalibration() const { return m_calibration && m_calibration->IsValid(); }
 

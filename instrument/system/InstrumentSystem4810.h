@@ -71,7 +71,8 @@ public:
     void Setup(CInstrument* instrument);
 
     void RestoreCalibration(const CFileSpec& file) override;
-    void SaveCalibration(const CFileSpec& file) override;
+    bool SaveCalibration(const CFileSpec& file) override;
+    bool CanRestoreCalibration(const CFileSpec& file) const override;
     bool HasCalibration() const override;
     void WriteInstrumentDetails(std::wostream& out) override;
     void UpdateMenus() override;

@@ -383,12 +383,22 @@ int CInstrumentSystemBase::OnRestoreCalibration()
     if (!m_config || !shell) return 1;
     CFileSpec file = CalibrationFile(*m_config, u"*");
     if (!shell->ChooseFile(IInstrumentShell::kChooseExisting, kCalibrationFileTitleId, u"*.CAL", file)) return 1;
-    CLogMessage question;
-    question.AskYesNo(kRestoreQuestionId);
-    if (!question.IsYes()) return 1;
+    if (!CanRestoreCalibration(file)) return 1;
     const CFileSpec backup = CalibrationFile(*m_config, m_config->GetFileStem() + u"LAST");
-    // No backup of a calibration the analyser never reported.
-    if (file != backup && HasCalibration()) SaveCalibration(backup);
+    // The backup would replace the file chosen, and a calibration the analyser never
+    // reported has none: the question says which of the three happens.
+    const bool isBackup = file == backup;
+    const bool savesBackup = !isBackup && HasCalibration();
+    const CStr chosen = file.GetFullPath();
+    CLogMessage question;
+    if (savesBackup)
+        question.AskYesNo(CStr(LoadFormat(kRestoreQuestionId) % chosen % backup.GetFullPath()));
+    else
+        question.AskYesNo(CStr(LoadFormat(isBackup ? kRestoreBackupQuestionId : kRestoreUncalibratedQuestionId) % chosen));
+    if (!question.IsYes()) return 1;
+    // A backup that could not be written (the save said why) leaves the analyser's
+    // calibration as it is.
+    if (savesBackup && !SaveCalibration(backup)) return 1;
     RestoreCalibration(file);
     return 1;
 }

@@ -66,7 +66,12 @@ public:
     static constexpr int kAccountsOption = 8;
     static constexpr unsigned kMenuTitleId = 2016;       // unit number
     static constexpr unsigned kShutdownMessageId = 1989; // unit name
-    static constexpr unsigned kRestoreQuestionId = 2277;
+    // The restore's question: the file, and the backup the current calibration goes to
+    // first; without a backup because the analyser reported no calibration; without one
+    // because the file chosen is the backup itself.
+    static constexpr unsigned kRestoreQuestionId = 2277;          // file, backup
+    static constexpr unsigned kRestoreUncalibratedQuestionId = 33906;  // file
+    static constexpr unsigned kRestoreBackupQuestionId = 33907;   // file
     static constexpr unsigned kCalibrationFileTitleId = 2564;
     static constexpr unsigned kInfoFailedId = 2596;
     static constexpr unsigned kInfoTitleId = 2599;
@@ -88,7 +93,11 @@ public:
     virtual void AddMenu(int unit, int position, unsigned menuId);
     virtual void RemoveMenu(int position);
     virtual void RestoreCalibration(const CFileSpec& /*file*/) {}
-    virtual void SaveCalibration(const CFileSpec& /*file*/) {}
+    // Whether the calibration is in the file: the base writes none.
+    virtual bool SaveCalibration(const CFileSpec& /*file*/) { return false; }
+    // Whether the file can hold a calibration of this unit; one that cannot is refused with
+    // a word before anything is asked, saved or sent. The base knows no layout.
+    virtual bool CanRestoreCalibration(const CFileSpec& /*file*/) const { return true; }
     // Whether the analyser reported a calibration: without one there is nothing to save
     // but the defaults of an uncalibrated unit.
     virtual bool HasCalibration() const { return true; }

@@ -28,8 +28,8 @@ constexpr std::size_t kSingleValuesStoredSize = 80;
 constexpr double kVacSetToVacuumLevel = 0.001;
 const int kTemplates[] = {5051, 5052, 5050, 5053};
 
-const char16_t* const kFormatVersion = u"V01.00";
-const char16_t* const kContentTag = u"DgCond";
+const char16_t* const kDegasFormatVersion = u"V01.00";
+const char16_t* const kDegasContentTag = u"DgCond";
 
 std::uint16_t InitialDegasType(const CSubsetOptions& flags)
 {
@@ -104,8 +104,8 @@ int CDegasCond::WriteToFile(CSubsetFile* file)
     if (written && GetParent() == nullptr && file) {
         CFileManager* manager = GetFileManager();
         file->SetAttribute(FileAttrId::Identity, manager ? manager->GetAttributeText(m_blockId) : CStr());
-        file->SetAttribute(FileAttrId::FormatVersion, CStr(kFormatVersion));
-        file->SetAttribute(FileAttrId::ContentTag, CStr(kContentTag));
+        file->SetAttribute(FileAttrId::FormatVersion, CStr(kDegasFormatVersion));
+        file->SetAttribute(FileAttrId::ContentTag, CStr(kDegasContentTag));
         file->SetAttribute(FileAttrId::Description, m_description);
         file->Commit();
     }

@@ -85,7 +85,8 @@ public:
     // property file and REFPROP model, and the notice of sections that fell back.
     void PostOpen(bool read);
     // Block ids of the sections (and of the sample log, 705) that opened with their
-    // defaults although the file held a document; in write order.
+    // defaults although the file held a document, or (the log) with only the entries read
+    // before one that could not be; in write order.
     const std::vector<std::uint16_t>& GetFallenBackSections() const { return m_fallenBack; }
     // What went wrong while the document was read (gathered, not shown), said once: the
     // parts that fell back to their defaults (already told when the file is open for
@@ -260,6 +261,8 @@ private:
     std::unique_ptr<CGasAdsCollectedData> m_collectedData;
     std::unique_ptr<ISampleTubeFreeSpace> m_tubeFreeSpace;
     std::vector<std::uint16_t> m_fallenBack;
+    // The sample log (in m_fallenBack) holds the entries read before one that could not be.
+    bool m_logPartlyRead = false;
     // What each fallen-back section (with its parts) would have written when it fell back.
     std::map<std::uint16_t, std::string> m_fallenBackForms;
 };

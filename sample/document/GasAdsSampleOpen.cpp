@@ -27,6 +27,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/sections/RunFileSharing.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetFile.h"
 
@@ -34,6 +35,8 @@ namespace {
 
 // Which parts of a file (path, captions) hold their defaults instead of the stored record.
 constexpr unsigned kSectionsFellBack = 8949;
+// A sample log read up to an entry that could not be read (path).
+constexpr unsigned kLogPartlyRead = 8950;
 constexpr unsigned kSampleLogCaption = 3313;
 // The same, for a file open for reading only.
 constexpr unsigned kSectionsUnreadable = 36505;
@@ -94,16 +97,27 @@ std::string StoredForm(const CCoordSubset& section)
     return out.str();
 }
 
-// Whether the file's block of the sample log cannot be read, or holds an entry that
-// cannot be read: the entries after it are lost to the log as well, and a save of the
-// log would drop them from the file. The log itself is not read again (a version-2 log
-// takes its entries from further blocks when opened).
-bool LogUnreadable(CSubsetFile& file, const std::set<std::uint16_t>& blocks)
+// How the file's block of the sample log reads: whole (or not there), up to an entry that
+// cannot be read (the log holds the entries before it), or not at all. The log itself is
+// not read again (a version-2 log takes its entries from further blocks when opened).
+enum class LogRead { Whole, Partly, Not };
+
+LogRead ReadStoredLog(CSubsetFile& file, const std::set<std::uint16_t>& blocks)
 {
     if (blocks.count(CSampleLog::kBlockId) == 0)
-        return false;
+        return LogRead::Whole;
     CSampleLog probe(static_cast<Hub*>(nullptr));
-    return !file.ReadItem(probe, false) || probe.HasUnreadEntries();
+    if (!file.ReadItem(probe, false))
+        return LogRead::Not;
+    return probe.HasUnreadEntries() ? LogRead::Partly : LogRead::Whole;
+}
+
+// Notes that the text about the file is told; whether it was not told before in this
+// session.
+bool NoteTold(const CFileSpec& file, const CStr& text)
+{
+    static std::set<std::pair<std::string, std::string>> told;
+    return told.emplace(file.GetFullPath().ToUtf8(), text.ToUtf8()).second;
 }
 
 }  // namespace
@@ -209,10 +223,22 @@ void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
     const bool collectedDataHeld = blocks.count(m_collectedData->GetBlockId()) != 0;
     if ((collectedDataHeld && !collectedDataLoaded) || HasUnreadablePart(*file, blocks, *m_collectedData))
         NoteFallenBack(*m_collectedData);
+    // A log read up to an entry that cannot be read keeps the entries before it: the stored
+    // block stays while the log is unchanged, and is kept beside the log once the log is
+    // written (SampleLogKeptRecords.h).
+    m_logPartlyRead = false;
     const std::shared_ptr<CSampleLog> log = GetSampleLog();
-    if (log && LogUnreadable(*file, blocks)) {
+    switch (log ? ReadStoredLog(*file, blocks) : LogRead::Whole) {
+    case LogRead::Not:
         log->SetDefaults();
         NoteFallenBack(*log);
+        break;
+    case LogRead::Partly:
+        m_logPartlyRead = true;
+        NoteFallenBack(*log);
+        break;
+    case LogRead::Whole:
+        break;
     }
 }
 
@@ -250,6 +276,8 @@ CStr CGasAdsSample::FallenBackNames() const
 {
     CStr names;
     for (std::uint16_t id : m_fallenBack) {
+        if (id == CSampleLog::kBlockId && m_logPartlyRead)
+            continue;
         if (!names.IsEmpty())
             names += CStr(u", ");
         names += Text(SectionCaption(id));
@@ -261,20 +289,32 @@ void CGasAdsSample::TellFallenBackSections() const
 {
     if (m_fallenBack.empty() || !IsHeldForWriting())
         return;
-    CLogMessage().Warning(
-        CStr(LoadFormat(kSectionsFellBack) % GetFileSpec().GetFullPath().ToWide() % FallenBackNames().ToWide()));
+    const CStr path = GetFileSpec().GetFullPath();
+    const CStr names = FallenBackNames();
+    CStr text = names.IsEmpty() ? CStr() : CStr(LoadFormat(kSectionsFellBack) % path.ToWide() % names.ToWide());
+    if (m_logPartlyRead) {
+        if (!text.IsEmpty())
+            text += CStr(u"\n\n");
+        text += CStr(LoadFormat(kLogPartlyRead) % path.ToWide());
+    }
+    // A run opens the file it was given once more at Start: the user heard at Choose...
+    // what could not be read, and is not told the same again.
+    if (NoteTold(GetFileSpec(), text) || GetFileMode() != kRunFileRunningMode)
+        CLogMessage().Warning(text);
 }
 
 void CGasAdsSample::TellReadErrors(const CFileErrorGathering& errors) const
 {
     if (errors.IsEmpty())
         return;
-    if (m_fallenBack.empty()) {
+    // (A log read up to a damaged entry gives no error: the errors are another part's.)
+    const CStr names = FallenBackNames();
+    if (names.IsEmpty()) {
         errors.ShowFirst();
         return;
     }
     if (IsHeldForWriting())
         return;
     CLogMessage().Warning(
-        CStr(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % FallenBackNames().ToWide()));
+        CStr(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
 }

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr unsigned int kCommentFormatId = 2035;
+// The entry that stands where a stored record broke off.
+constexpr unsigned int kUnreadMarkerId = 3314;
 // An item is at least its 18-byte stamp and a 2-byte text length.
 constexpr std::uint64_t kLeastItemBytes = 20;
 
@@ -121,6 +123,17 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
     m_itemBlockCount = blocks;
     m_itemBlocksPending = version == 2 && blocks > 0;
     m_unreadEntries = broke;
+    // Where the record broke off, an entry says so: the list, the printed log and every
+    // later save of the log show that entries are missing there, and where. It carries the
+    // time of the entry before it, so that the log stays in order of time.
+    // (A log that broke at its first entry has no time to give: the stamp stays cleared.)
+    if (broke) {
+        CTimeStamp time;
+        time.Clear();
+        if (!m_entries.empty())
+            time = m_entries.back().GetTime();
+        m_entries.emplace_back(time, CStr(kUnreadMarkerId));
+    }
     return 1;
 }
 
@@ -164,8 +177,10 @@ void CSampleLog::TellObservers()
 
 CStr SampleLogLine(const CTimeStamp& time, const CStr& text)
 {
+    // A cleared stamp (an old entry without time, or the entry where a log that broke at
+    // its first entry stops) shows no time, as in the report, rather than that of time 0.
     CTimeStamp stamp = time;  // its texts are made by non-const calls
-    return stamp.GetDateTimeText() + CStr(u"\t") + text;
+    return (stamp.IsClear() ? CStr() : stamp.GetDateTimeText()) + CStr(u"\t") + text;
 }
 
 bool CSampleLog::AddComment(CWnd* parent)

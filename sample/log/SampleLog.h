@@ -9,7 +9,10 @@
 //   1: u16 stored word, u16 count, the entries;
 //   2: u16 stored word, u16 number of item blocks; the entries lie in those blocks
 //      (ids 1100 onward, each u16 count and entries), read after the log block.
-// A record that cannot be read whole is refused and the log keeps what it held.
+// A record whose header cannot be read is refused and the log keeps what it held; one that
+// breaks off inside its entries gives those before the break and one more entry that says
+// the rest could not be read. Writing the log over a stored record that does not read
+// whole first keeps that record byte for byte beside it (SampleLogKeptRecords.h).
 //
 // The document and its sample-information section share the log (shared pointer), so
 // it lives as long as either.
@@ -90,8 +93,7 @@ public:
     // The number of item blocks of the version-2 log last read (0 otherwise).
     std::uint16_t GetItemBlockCount() const { return m_itemBlockCount; }
     // Whether the record last read announced entries that could not be read (a damaged
-    // or cut entry): the log then holds only those before it, and writing it would drop
-    // the others from the file.
+    // or cut entry): the log then holds only those before it and the entry that says so.
     bool HasUnreadEntries() const { return m_unreadEntries; }
 
     // ---- Followers -----------------------------------------------------------------

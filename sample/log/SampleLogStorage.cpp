@@ -2,6 +2,7 @@
 // may share with windows.
 #include "sample/log/SampleLog.h"
 
+#include "sample/log/SampleLogKeptRecords.h"
 #include "sample/log/SampleLogListeners.h"
 #include "sample/log/SampleLogSubset.h"
 #include "storage/hub/CodeRequest.h"
@@ -46,6 +47,10 @@ int CSampleLog::WriteToFile(CSubsetFile* file)
         return 0;
     const CSectionWriteCode code(*this, *file);
     if (code.IsNull())
+        return 0;
+    // A stored log that could not be read whole is kept beside the log before the log is
+    // written over it; when it cannot be kept, the log is not written.
+    if (!KeepUnreadableSampleLogs(*file, GetFile()))
         return 0;
     CodeRequest request(0, kBeforeLogWriteRequest);
     return code.IsRefused(request) ? SaveWhenRefused(file) : CCoordSubset::WriteToFile(file);

@@ -10,8 +10,8 @@
 
 namespace {
 
-const char16_t* const kFormatVersion = u"V01.00";
-const char16_t* const kContentTag = u"ROpts";
+const char16_t* const kReportOptFormatVersion = u"V01.00";
+const char16_t* const kReportOptContentTag = u"ROpts";
 
 }  // namespace
 
@@ -33,8 +33,8 @@ int CGasAdsReportOpt::WriteToFile(CSubsetFile* file)
     if (written && GetParent() == nullptr && file) {
         CFileManager* manager = GetFileManager();
         file->SetAttribute(FileAttrId::Identity, manager ? manager->GetAttributeText(GetBlockId()) : CStr());
-        file->SetAttribute(FileAttrId::FormatVersion, CStr(kFormatVersion));
-        file->SetAttribute(FileAttrId::ContentTag, CStr(kContentTag));
+        file->SetAttribute(FileAttrId::FormatVersion, CStr(kReportOptFormatVersion));
+        file->SetAttribute(FileAttrId::ContentTag, CStr(kReportOptContentTag));
         file->SetAttribute(FileAttrId::Description, GetHeaderText());
         file->Commit();
     }

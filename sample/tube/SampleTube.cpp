@@ -13,8 +13,8 @@
 
 namespace {
 
-const char16_t* const kFormatVersion = u"V01.00";
-const char16_t* const kContentTag = u"SampTube";
+const char16_t* const kTubeFormatVersion = u"V01.00";
+const char16_t* const kTubeContentTag = u"SampTube";
 
 }  // namespace
 
@@ -68,8 +68,8 @@ int CSampleTube::WriteToFile(CSubsetFile* file)
     if (written && GetParent() == nullptr && file) {
         CFileManager* manager = GetFileManager();
         file->SetAttribute(FileAttrId::Identity, manager ? manager->GetAttributeText(kBlockId) : CStr());
-        file->SetAttribute(FileAttrId::FormatVersion, CStr(kFormatVersion));
-        file->SetAttribute(FileAttrId::ContentTag, CStr(kContentTag));
+        file->SetAttribute(FileAttrId::FormatVersion, CStr(kTubeFormatVersion));
+        file->SetAttribute(FileAttrId::ContentTag, CStr(kTubeContentTag));
         file->SetAttribute(FileAttrId::Description, m_tubeData->GetName());
         file->Commit();
     }

@@ -97,6 +97,51 @@ TEST_F(CalibrationOverLinkTest, AFileOfAnotherLengthIsRefusedWithoutSending)
     EXPECT_EQ(calibration.GetRecord(), CCalData4810::DefaultRecord());
 }
 
+// A record of the right length whose known fields (the floats the default record sets to
+// 100.0, little-endian) are replaced at one place by the given four bytes.
+std::string RecordWith(std::size_t at, const std::string& four)
+{
+    const CCalData4810::Record defaults = CCalData4810::DefaultRecord();
+    std::string bytes(defaults.begin(), defaults.end());
+    bytes.replace(at, 4, four);
+    return bytes;
+}
+
+TEST_F(CalibrationOverLinkTest, ARecordWhoseKnownValuesAreNotNumbersIsRefusedWithoutSending)
+{
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::string four;
+        bool restores;
+    };
+    const Case cases[] = {
+        {"a quiet NaN in the first value", 56, std::string("\x00\x00\xC0\x7F", 4), false},
+        {"a signalling NaN in the eighth value", 56 + 32 * 7, std::string("\x01\x00\x80\x7F", 4), false},
+        {"plus infinity in the fifteenth value", 56 + 32 * 14, std::string("\x00\x00\x80\x7F", 4), false},
+        {"minus infinity in the last value", 584, std::string("\x00\x00\x80\xFF", 4), false},
+        {"the largest float in the last value", 584, std::string("\xFF\xFF\x7F\x7F", 4), true},
+        {"a negative zero in the first value", 56, std::string("\x00\x00\x00\x80", 4), true},
+        // Bytes outside the known values tell nothing: a NaN pattern there is taken.
+        {"a NaN pattern before the first value", 52, std::string("\x00\x00\xC0\x7F", 4), true},
+    };
+    const CFileSpec file = FileIn(folder, "x.CAL");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = RecordWith(c.at, c.four);
+        WriteBytes(file, bytes);
+        EXPECT_EQ(CCalData4810::ReadRecordFile(file).has_value(), c.restores);
+        EXPECT_EQ(calibration.CanRestore(file), c.restores);
+        const std::size_t sentBefore = analyser.messages.size();
+        EXPECT_EQ(calibration.Restore(file, &channel), c.restores);
+        loop.bus.Pump();
+        ASSERT_EQ(analyser.messages.size(), sentBefore + (c.restores ? 1u : 0u));
+        if (c.restores) {
+            EXPECT_EQ(analyser.messages.back().bytes, bytes);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -79,7 +79,10 @@ int FuzzSampleLog(const std::uint8_t* data, std::size_t size)
     constexpr std::size_t kLeastEntryBytes = 20;
     CSampleLog log(static_cast<Hub*>(nullptr));
     if (ReadRecord(log, data, size)) {
-        Check(log.GetCount() <= size / kLeastEntryBytes, "every entry was in the input");
+        // A record that broke off gains one entry that says so.
+        const std::size_t said = log.HasUnreadEntries() ? 1 : 0;
+        Check(log.GetCount() >= said, "the entry where the record broke off");
+        Check(log.GetCount() - said <= size / kLeastEntryBytes, "every entry was in the input");
         CSampleLog again(static_cast<Hub*>(nullptr));
         CheckRoundTrip(log, again);
         Check(again.GetCount() == log.GetCount(), "the entries read back");

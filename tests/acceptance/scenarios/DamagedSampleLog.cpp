@@ -1,12 +1,19 @@
-// A sample whose log is damaged on disk, as a user meets it: a demo analysis gives a sample a
-// log of three lines (a comment typed before the run, the run's start and its end). In a
-// copy of the sample file the second line's stored text length (the 4 bytes before its
-// UTF-16 text) is overwritten with ff ff ff 7f, as a damaged disk or a careless tool leaves
-// it. File > Open of the copy tells the user once that the sample log could not be read; the
-// user changes the operator in the Basic Editor and saves with Ctrl+S: the stored log block is
-// still there, byte for byte as in the damaged copy and at its place, and no second log block
-// has appeared. The program's own log (vestra.LOG, the program's log window) keeps the texts
-// of the messages the user saw, and is where the test reads the message.
+// A sample whose log is damaged on disk, as a user meets it: a new sample gets a log of three
+// comments (Add Log Entry... three times) and is saved. In two copies of the sample file the
+// third comment's stored text length (the 4 bytes before its UTF-16 text) is overwritten with
+// ff ff ff 7f, as a damaged disk or a careless tool leaves it.
+//
+// The first copy goes through a run: Unit 1 > Standard Analysis..., Choose... the copy for
+// Port 1 (one message that the sample log could not be read whole), Start (no second
+// message), to the run's end. The log block then holds the two readable comments, the entry
+// that says where the log broke off and the run's two lines, and the stored log block as it
+// was lies byte for byte in the kept block (707) beside it.
+//
+// The second copy is opened with File > Open (one message), the operator changes in the
+// Basic Editor and Ctrl+S saves: the stored log block is still there, byte for byte as in
+// the damaged copy and at its place, and no second log block has appeared. The program's own
+// log (vestra.LOG, the program's log window) keeps the texts of the messages the user saw,
+// and is where the test reads them.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +24,6 @@
 #include <vector>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
-#include "tests/acceptance/support/DemoSampleSteps.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
@@ -25,12 +31,22 @@ using namespace acceptance;
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
+constexpr int kMaterialListX = 100, kMaterialListY = 76;  // the Method Wizard's first material
+constexpr int kFinishX = 401, kFinishY = 287;             // the Method Wizard's "Finish"
+constexpr int kSaveAsX = 43, kSaveAsY = 687;              // a document window's "Save As..."
 constexpr int kViewListX = 642, kViewListY = 687;         // a sample window's view list
+constexpr int kSampleNameX = 232, kSampleNameY = 40;      // Basic Editor: "Sample:"
 constexpr int kOperatorX = 232, kOperatorY = 66;          // Basic Editor: "Operator:"
 constexpr int kAddLogEntryX = 418, kAddLogEntryY = 66;    // Basic Editor: "Add Log Entry..."
+constexpr int kMassX = 164, kMassY = 163;                 // Basic Editor: "Sample mass:"
+constexpr int kMethodX = 232, kMethodY = 93;              // Basic Editor: "Method:"
+constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
+constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
 
-// The sample log's block id, the directory's, and the sample information's (the operator).
+// The sample log's block id, the kept block's (a stored log that could not be read whole,
+// kept when the log is written), the directory's, and the sample information's (the operator).
 constexpr std::uint16_t kLogBlock = 705;
+constexpr std::uint16_t kKeptLogBlock = 707;
 constexpr std::uint16_t kDirectoryBlock = 101;
 constexpr std::uint16_t kSampleInfoBlock = 301;
 
@@ -225,6 +241,14 @@ std::vector<std::string> ProgramLogLinesNaming(const std::filesystem::path& log,
     return lines;
 }
 
+// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
+void EnterFileName(ProgramSession& desktop, const std::string& name)
+{
+    desktop.Key("alt+n ctrl+a");
+    desktop.Type(name);
+    desktop.Key("Return");
+}
+
 // Ctrl+Q as a user gives it: again when the first changed nothing.
 void Quit(ProgramSession& desktop)
 {
@@ -240,31 +264,75 @@ void Quit(ProgramSession& desktop)
 
 class DamagedSampleLog : public AcceptanceTest {};
 
-TEST_F(DamagedSampleLog, ALogLineThatCannotBeReadIsToldOnceAndTheStoredLogOutlivesASave)
+// Clicks Add Log Entry... in the Basic Editor and types the comment.
+void AddComment(ProgramSession& desktop, WindowId main, const std::string& text)
+{
+    desktop.ClickInWindow(main, kAddLogEntryX, kAddLogEntryY);
+    desktop.WaitForActiveWindow("^Add Comment$", "the comment dialog after Add Log Entry...");
+    desktop.Type(text);
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Add Comment$", "the comment dialog gone after Enter");
+}
+
+// The log block's bytes with the third entry's stored text length overwritten by ff ff ff 7f.
+std::string DamageThirdLine(const std::string& file, const StoredBlock& log)
+{
+    const std::vector<Utf16Run> lines = Utf16Runs(log.bytes.substr(kBlockHeaderSize));
+    EXPECT_EQ(lines.size(), 3u) << "the texts of the sample log's three lines";
+    if (lines.size() != 3u)
+        return file;
+    const std::size_t lengthAt = log.offset + kBlockHeaderSize + lines[2].offset - 4;
+    // The stored length counts the text's bytes and its terminator.
+    EXPECT_EQ(U32At(file, lengthAt), 2 * (lines[2].text.size() + 1)) << "the length before the third line";
+    std::string damaged = file;
+    damaged.replace(lengthAt, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+    return damaged;
+}
+
+TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndItsStoredBytesThroughSaves)
 {
     ProgramSession& desktop = Session();
     desktop.StartProgram();
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
-    // Options > Method Wizard...: Mesoporous material saved as "Meso N2"; File > New Sample;
-    // Basic Editor: name, mass, the method, a comment for the sample log; Save As... under its
-    // name.
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, "Log silica");
-    desktop.ClickInWindow(main, kAddLogEntryX, kAddLogEntryY);
-    desktop.WaitForActiveWindow("^Add Comment$", "the comment dialog after Add Log Entry...");
-    desktop.Type("Dried overnight");
-    desktop.Key("Return");
-    desktop.WaitForNoWindow("^Add Comment$", "the comment dialog gone after Enter");
-    SaveTheSampleAs(desktop, main, "Log silica");
+    // Options > Method Wizard...: Mesoporous material, Next >, Finish; Save As... "Meso N2".
+    desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
+    desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
+    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
+    desktop.Key("Home Down alt+n");
+    desktop.ClickInWindow(main, kFinishX, kFinishY);
+    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
+    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
+    EnterFileName(desktop, "Meso N2.MTH");
+    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
+
+    // File > New Sample; Basic Editor: name, mass, the method, three comments for the sample
+    // log; Save As... under its name.
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
+    desktop.Key("ctrl+n");
+    desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Return");
+    desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
+    desktop.Key("ctrl+a");
+    desktop.Type("Log silica");
+    desktop.ClickInWindow(main, kMassX, kMassY);
+    desktop.Key("ctrl+a");
+    desktop.Type("0.1234");
+    desktop.Key("Tab");
+    desktop.ClickInWindow(main, kMethodX, kMethodY);
+    desktop.Key("Down Return");
+    AddComment(desktop, main, "Dried overnight");
+    AddComment(desktop, main, "Weighed twice");
+    AddComment(desktop, main, "Sealed in the tube");
+    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
+    EnterFileName(desktop, "Log silica.SMP");
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
     const std::filesystem::path sample = data / "Log silica.SMP";
-
-    // Unit 1 > Standard Analysis...: Choose... the sample on Port 1, Start, to the run's end.
-    StartAnalysisOnPort1(desktop, main, "Log silica");
-    desktop.WaitForUnitLog("Log silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
-    // The file as the run left it: whole, the same at two looks in a row.
+    // The file as the save left it: whole, the same at two looks in a row.
     std::string bytes;
     desktop.WaitUntil(
         [&] {
@@ -274,38 +342,98 @@ TEST_F(DamagedSampleLog, ALogLineThatCannotBeReadIsToldOnceAndTheStoredLogOutliv
             bytes = std::move(now);
             return settled;
         },
-        "the sample's log of three lines (the comment, the run's start and its end) in its file");
+        "the sample's log of three comments in its file");
 
-    // The user copies the sample and damages the copy: the second log line's length, the 4
-    // bytes before its UTF-16 text, becomes ff ff ff 7f.
-    const std::filesystem::path copy = data / "Damaged silica.SMP";
+    // The user copies the sample twice and damages both copies: the third comment's length.
     const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
     ASSERT_TRUE(log) << "the log block of " << sample.string();
-    const std::vector<Utf16Run> lines = Utf16Runs(log->bytes.substr(kBlockHeaderSize));
-    ASSERT_EQ(lines.size(), 3u) << "the texts of the sample log's three lines";
-    EXPECT_NE(lines[0].text.find("Dried overnight"), std::string::npos) << lines[0].text;
-    ASSERT_NE(lines[1].text.find("started on port 1."), std::string::npos) << lines[1].text;
-    EXPECT_NE(lines[2].text.find("on port 1 finished."), std::string::npos) << lines[2].text;
-    const std::size_t lengthAt = log->offset + kBlockHeaderSize + lines[1].offset - 4;
-    // The stored length counts the text's bytes and its terminator.
-    ASSERT_EQ(U32At(bytes, lengthAt), 2 * (lines[1].text.size() + 1)) << "the length before the second line";
-    bytes.replace(lengthAt, 4, std::string("\xFF\xFF\xFF\x7F", 4));
-    WriteBytes(copy, bytes);
-    const std::optional<StoredBlock> damaged = FindBlock(bytes, kLogBlock);
+    const std::string damagedBytes = DamageThirdLine(bytes, *log);
+    ASSERT_NE(damagedBytes, bytes);
+    const std::filesystem::path runCopy = data / "Damaged run.SMP";
+    const std::filesystem::path copy = data / "Damaged silica.SMP";
+    WriteBytes(runCopy, damagedBytes);
+    WriteBytes(copy, damagedBytes);
+    const std::optional<StoredBlock> damaged = FindBlock(damagedBytes, kLogBlock);
     ASSERT_TRUE(damaged);
-    ASSERT_EQ(Occurrences(bytes, LiveTag(kLogBlock)), 1u) << "one log block in the damaged copy";
+    ASSERT_EQ(Occurrences(damagedBytes, LiveTag(kLogBlock)), 1u) << "one log block in the damaged copy";
+    const std::filesystem::path programLog = desktop.ProgramFolder() / "vestra.LOG";
 
-    // File > Open the copy: one message, in front, that the sample log could not be read.
+    // Unit 1 > Standard Analysis...: Choose... the first copy on Port 1: one message, in front.
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
+    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
+    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
+    EnterFileName(desktop, "Damaged run.SMP");
+    // The message box has the program's caption alone; the main window's title names its
+    // maximized document as well.
+    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log at Choose..., in front");
+    // (Other lines may name the file: the program logs what the run writes into the sample's
+    // log too; the message is the one that says what could not be read.)
+    const auto toldAbout = [&](const std::string& name) {
+        std::vector<std::string> lines = ProgramLogLinesNaming(programLog, name);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) {
+                                       return line.find("Sample Log") == std::string::npos ||
+                                              line.find("could not be read") == std::string::npos;
+                                   }),
+                    lines.end());
+        return lines;
+    };
+    std::vector<std::string> told = toldAbout("Damaged run.SMP");
+    ASSERT_EQ(told.size(), 1u) << "the messages about the copy chosen for the run";
+    EXPECT_NE(told[0].find("could not be read"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("Sample Log"), std::string::npos) << told[0];
+    desktop.Key("Return");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the copy on Port 1");
+    // Start: the run begins without telling the same again.
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
+    desktop.WaitForUnitLog("Damaged run.SMP on port 1 finished.", "the end of the run", Seconds(600));
+    EXPECT_EQ(toldAbout("Damaged run.SMP").size(), 1u) << "the messages about the copy after Start and the run";
+    EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a message after Start";
+
+    // The copy as the run left it: the log block reads whole, five entries (the two readable
+    // comments, the entry where the log broke off, the run's two lines); beside it the kept
+    // block holds the damaged log block's body byte for byte (version 1, one record, its length).
+    std::string ran;
+    desktop.WaitUntil(
+        [&] {
+            std::string now = ReadBytes(runCopy);
+            const std::optional<StoredBlock> log = FindBlock(now, kLogBlock);
+            const bool settled = now == ran && FileWhole(now) && log && LogEntryCount(*log) == 5u &&
+                                 FindBlock(now, kKeptLogBlock);
+            ran = std::move(now);
+            return settled;
+        },
+        "the run's copy with its log written whole and the stored log kept");
+    const std::optional<StoredBlock> runLog = FindBlock(ran, kLogBlock);
+    ASSERT_TRUE(runLog);
+    const std::vector<Utf16Run> lines = Utf16Runs(runLog->bytes.substr(kBlockHeaderSize));
+    ASSERT_EQ(lines.size(), 5u) << "the texts of the run's copy's log";
+    EXPECT_NE(lines[0].text.find("Dried overnight"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("Weighed twice"), std::string::npos) << lines[1].text;
+    EXPECT_NE(lines[2].text.find("could not be read"), std::string::npos) << lines[2].text;
+    EXPECT_NE(lines[3].text.find("started on port 1."), std::string::npos) << lines[3].text;
+    EXPECT_NE(lines[4].text.find("on port 1 finished."), std::string::npos) << lines[4].text;
+    const std::optional<StoredBlock> keptLog = FindBlock(ran, kKeptLogBlock);
+    ASSERT_TRUE(keptLog);
+    const std::string storedBody = damaged->bytes.substr(kBlockHeaderSize);
+    std::string keptBody("\x01\x01\x00", 3);
+    for (int shift = 0; shift < 32; shift += 8)
+        keptBody += static_cast<char>((storedBody.size() >> shift) & 0xFF);
+    EXPECT_TRUE(keptLog->bytes.substr(kBlockHeaderSize) == keptBody + storedBody)
+        << "the kept block's body: the damaged log block's body after its header";
+    EXPECT_EQ(Occurrences(ran, LiveTag(kLogBlock)), 1u) << "log blocks in the run's copy";
+
+    // File > Open the second copy: one message, in front, that the sample log could not be read.
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the run");
     desktop.Key("ctrl+o");
     desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
     EnterFileName(desktop, "Damaged silica.SMP");
-    // The message box has the program's caption alone; the main window's title names its
-    // maximized document as well.
     desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log, in front");
     desktop.Screenshot("damaged-log-message");
-    const std::filesystem::path programLog = desktop.ProgramFolder() / "vestra.LOG";
-    std::vector<std::string> told = ProgramLogLinesNaming(programLog, "Damaged silica.SMP");
+    told = ProgramLogLinesNaming(programLog, "Damaged silica.SMP");
     ASSERT_EQ(told.size(), 1u) << "the messages about the damaged copy";
     EXPECT_NE(told[0].find("could not be read"), std::string::npos) << told[0];
     EXPECT_NE(told[0].find("Sample Log"), std::string::npos) << told[0];

@@ -34,12 +34,21 @@ constexpr int kAccountsOption = 8;
 class NotingSystem : public CInstrumentSystemBase {
 public:
     using CInstrumentSystemBase::CInstrumentSystemBase;
-    void SaveCalibration(const CFileSpec& file) override { calls.push_back("save " + file.GetFileName().ToUtf8()); }
+    bool SaveCalibration(const CFileSpec& file) override
+    {
+        calls.push_back("save " + file.GetFileName().ToUtf8());
+        return saves;
+    }
     void RestoreCalibration(const CFileSpec& file) override { calls.push_back("restore " + file.GetFileName().ToUtf8()); }
+    bool CanRestoreCalibration(const CFileSpec& file) const override
+    {
+        return file.GetFileName().ToUtf8() != "refused.CAL";
+    }
     void WriteInstrumentDetails(std::wostream& out) override { out << L"details\n"; }
     bool HasCalibration() const override { return calibrated; }
     std::vector<std::string> calls;
     bool calibrated = true;
+    bool saves = true;
 };
 
 CStr Setting(const CStr& section, const CStr& key, const CStr& missing = u"<missing>")
@@ -193,7 +202,11 @@ TEST_F(InstrumentSystemBaseTest, RestoringTheBackupItselfDoesNotOverwriteItFirst
     shell.Choose(4090);
     EXPECT_TRUE(system->calls.empty());
     ASSERT_EQ(messages.record->shown.size(), 1u);
-    EXPECT_EQ(messages.record->shown[0], CStr(2277u).ToUtf8());
+    // The question names the file that replaces the calibration and the backup made first.
+    EXPECT_EQ(messages.record->shown[0], "The analyser's calibration will be replaced by the one in " +
+                                             other.GetFullPath().ToUtf8() +
+                                             ". The current calibration is saved first as " +
+                                             backup.GetFullPath().ToUtf8() + ". Continue?");
     EXPECT_EQ(shell.chooser[0], "1 2564 *.CAL *.CAL");
 
     messages.record->answer = CLogMessage::Yes;
@@ -203,6 +216,11 @@ TEST_F(InstrumentSystemBaseTest, RestoringTheBackupItselfDoesNotOverwriteItFirst
     shell.chosen = backup;
     shell.Choose(4090);
     EXPECT_EQ(system->calls, std::vector<std::string>{"restore " + (serial + u"LAST.CAL").ToUtf8()});
+    ASSERT_EQ(messages.record->shown.size(), 3u);
+    EXPECT_EQ(messages.record->shown[2], "The analyser's calibration will be replaced by the one in " +
+                                             backup.GetFullPath().ToUtf8() +
+                                             ", the backup of the last restore. The current calibration is not "
+                                             "saved first, since it would replace that file. Continue?");
 
     // Cancelled: nothing.
     system->calls.clear();
@@ -236,6 +254,12 @@ TEST_F(InstrumentSystemBaseTest, WithoutACalibrationNothingIsSavedAndTheUserIsTo
     messages.record->answer = CLogMessage::Yes;
     shell.Choose(4090);
     EXPECT_EQ(system->calls, std::vector<std::string>{"restore older.CAL"});
+    // The question said so: no backup is made.
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_EQ(messages.record->shown[0], "The analyser's calibration will be replaced by the one in " +
+                                             other.GetFullPath().ToUtf8() +
+                                             ". The analyser has reported no calibration, so no backup is saved "
+                                             "first. Continue?");
 
     // Calibrated, the file is chosen and saved.
     system->calls.clear();
@@ -243,6 +267,31 @@ TEST_F(InstrumentSystemBaseTest, WithoutACalibrationNothingIsSavedAndTheUserIsTo
     shell.Choose(4091);
     EXPECT_EQ(system->calls, std::vector<std::string>{"save older.CAL"});
     EXPECT_EQ(shell.errors.size(), 1u);
+}
+
+// A file the unit refuses is neither asked about nor backed up for; a backup that cannot be
+// written leaves the analyser's calibration as it is.
+TEST_F(InstrumentSystemBaseTest, ARefusedFileOrAFailedBackupSendsNothing)
+{
+    Messages messages;
+    messages.record->answer = CLogMessage::Yes;
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    CFileSpec file = config->GetCalibrationDirectory();
+    file.SetExtension(u"CAL");
+
+    file.SetName(u"refused");
+    shell.chosen = file;
+    shell.Choose(4090);
+    EXPECT_TRUE(system->calls.empty());
+    EXPECT_TRUE(messages.record->shown.empty());
+
+    file.SetName(u"older");
+    shell.chosen = file;
+    system->saves = false;
+    shell.Choose(4090);
+    EXPECT_EQ(system->calls, std::vector<std::string>{"save " + (config->GetFileStem() + u"LAST.CAL").ToUtf8()});
+    EXPECT_EQ(messages.record->shown.size(), 1u);
 }
 
 TEST_F(InstrumentSystemBaseTest, TheInformationFileIsUtf16WithItsHeaderLines)

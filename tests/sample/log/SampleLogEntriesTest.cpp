@@ -63,6 +63,11 @@ TEST_F(SampleLogEntriesTest, AttachedViewShowsTheNewestLineOnTopWithATab)
     log.AddEntry(Stamp(3), CStr(u"unseen"));
     EXPECT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(log.GetCount(), 3u);
+
+    // An entry without time shows none (not the date of time 0).
+    CTimeStamp cleared;
+    cleared.Clear();
+    EXPECT_EQ(SampleLogLine(cleared, CStr(u"untimed")), CStr(u"\tuntimed"));
 }
 
 TEST_F(SampleLogEntriesTest, ObserversAreToldInTheOrderTheyCameOncePerEntry)

@@ -143,10 +143,17 @@ TEST_F(SampleLogRecordTest, RefusesVersionsItDoesNotKnowAndKeepsItsEntries)
     }
 }
 
+// The entry that stands where a stored record broke off.
+CStr BrokeOff()
+{
+    return CStr(3314u);
+}
+
 // Every cut of every layout. A cut header is refused with the log unchanged. A cut inside
 // the entries once refused the whole record too, losing every entry before the cut: now
 // those entries are kept, and a version-1 log keeps the broken entry as an empty one when
-// its 18-byte stamp was there (never more than one, whatever the count says).
+// its 18-byte stamp was there (never more than one, whatever the count says); an entry
+// after them says that the log broke off there.
 // Offsets: version 3 has a 7-byte header, then entries of 41 and 43 bytes; version 1 a
 // 5-byte header, then entries of 34, 20 and 41 bytes; version 2 is its 5-byte header.
 TEST_F(SampleLogRecordTest, CutRecordKeepsTheEntriesBeforeTheCut)
@@ -178,7 +185,10 @@ TEST_F(SampleLogRecordTest, CutRecordKeepsTheEntriesBeforeTheCut)
             log.SetStoredWord(0x55AA);
             log.AddEntry(Stamp(10), CStr(u"kept"));
             EXPECT_EQ(ReadRecord(log, cuts.record.substr(0, cut)) != 0, cuts.read);
-            EXPECT_EQ(Texts(log), cuts.texts);
+            std::vector<CStr> texts = cuts.texts;
+            if (cuts.read)
+                texts.push_back(BrokeOff());
+            EXPECT_EQ(Texts(log), texts);
             EXPECT_EQ(log.GetStoredWord(), cuts.read ? (cuts.record[0] == 3 ? 0x1234 : 7) : 0x55AA);
             EXPECT_EQ(log.GetItemBlockCount(), 0);
             // A record read with an entry it could not give says so (a save would drop the
@@ -199,9 +209,19 @@ TEST_F(SampleLogRecordTest, EntryBeforeTheCutIsWholeAndTheBrokenOneIsCleared)
 {
     const std::string record = Version1Record();
     ASSERT_NE(ReadRecord(log, record.substr(0, 39 + 18)), 0);
-    ASSERT_EQ(log.GetCount(), 2u);
+    ASSERT_EQ(log.GetCount(), 3u);
     EXPECT_EQ(log.GetEntries()[0].GetTime(), Stamp(1));
     EXPECT_TRUE(log.GetEntries()[1].GetTime().IsClear());
+    // The entry where the log broke off takes the time of the one before it.
+    EXPECT_TRUE(log.GetEntries()[2].GetTime().IsClear());
+    EXPECT_EQ(log.GetEntries()[2].GetText(), BrokeOff());
+
+    // Broken at its second entry, a version-3 log's marker carries the first one's time.
+    CSampleLog cut{static_cast<Hub*>(nullptr)};
+    ASSERT_NE(ReadRecord(cut, Version3Record().substr(0, 60)), 0);
+    ASSERT_EQ(cut.GetCount(), 2u);
+    EXPECT_EQ(cut.GetEntries()[1].GetTime(), Stamp(53));
+    EXPECT_EQ(cut.GetEntries()[1].GetText(), BrokeOff());
 }
 
 // A count larger than the entries there once refused the record: the entries there stay.
@@ -211,7 +231,7 @@ TEST_F(SampleLogRecordTest, CountLargerThanTheEntriesKeepsTheEntriesThere)
     record[3] = 3;  // the u32 count says 3, two entries follow
     log.AddEntry(Stamp(), CStr(u"kept"));
     EXPECT_NE(ReadRecord(log, record), 0);
-    EXPECT_EQ(Texts(log), (std::vector<CStr>{CStr(u"Weighed"), CStr(u"Degassed")}));
+    EXPECT_EQ(Texts(log), (std::vector<CStr>{CStr(u"Weighed"), CStr(u"Degassed"), BrokeOff()}));
 
     // A version-1 count of 65,535 over one entry leaves no run of empty entries.
     CSampleLog legacy{static_cast<Hub*>(nullptr)};
@@ -219,7 +239,7 @@ TEST_F(SampleLogRecordTest, CountLargerThanTheEntriesKeepsTheEntriesThere)
     bytes.U8(1).U16(7).U16(0xFFFF);
     StampBytes(bytes, 1).Ansi("only");
     EXPECT_NE(ReadRecord(legacy, bytes.Str()), 0);
-    EXPECT_EQ(Texts(legacy), (std::vector<CStr>{CStr(u"only")}));
+    EXPECT_EQ(Texts(legacy), (std::vector<CStr>{CStr(u"only"), BrokeOff()}));
 }
 
 TEST(SampleLogItemTest, DefaultIsClearedAndEmptyAndSizeFollowsTheText)

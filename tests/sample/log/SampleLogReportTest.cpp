@@ -2,12 +2,14 @@
 // three columns and their widths, at most the newest 2,000 entries.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/options/OptionFlags.h"
 #include "sample/log/SampleLog.h"
 #include "tests/reports/model/tables/TableReadBack.h"
+#include "tests/sample/log/SampleLogBytes.h"
 #include "tests/sample/log/SampleLogTestSupport.h"
 
 namespace VESTRA_TEST_FILE {
@@ -45,6 +47,30 @@ protected:
 };
 
 }  // namespace
+
+// A stored log whose third entry's text length is damaged (ff ff ff 7f) prints its two
+// readable entries and, after them, the entry saying that the rest could not be read,
+// with the time of the entry before it.
+TEST_F(SampleLogReportTest, ALogThatBrokeOffPrintsItsReadableEntriesAndSaysTheRestCouldNotBeRead)
+{
+    CLogBytes bytes;
+    bytes.U8(3).U16(0).U32(3);
+    bytes.Stamp(1, 26, 9, 14, 2, 126, 6, 72, 0).Text(u"Comment: weighed");
+    bytes.Stamp(2, 26, 9, 14, 2, 126, 6, 72, 0).Text(u"Comment: degassed");
+    bytes.Stamp(3, 26, 9, 14, 2, 126, 6, 72, 0).U8(0xE0).U16(1).U32(0x7FFFFFFF).U16(u'x');
+    std::istringstream in(bytes.Str(), std::ios::binary);
+    ASSERT_NE(log.Read(in), 0);
+    CReportTableData& table = Table();
+    const std::vector<std::string> texts = Cells(*table.GetColumn(2));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Comment: weighed");
+    EXPECT_EQ(texts[1], "Comment: degassed");
+    EXPECT_EQ(texts[2], "The entries stored after this point could not be read; the Sample Log as it was stored is "
+                        "kept in the file.");
+    const std::vector<std::string> times = Cells(*table.GetColumn(1));
+    CTimeStamp second = Stamp(2);
+    EXPECT_EQ(times[2], second.GetTimeText().ToUtf8());
+}
 
 TEST_F(SampleLogReportTest, ListsOnlyTheNewest2000EntriesOldestFirst)
 {
