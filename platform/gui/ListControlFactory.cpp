@@ -39,7 +39,10 @@ QWidget* CreateListBoxControl(const res::DialogControl& control, QWidget* parent
     const Qt::ScrollBarPolicy whenNeeded = (style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
     list->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? whenNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? whenNeeded : Qt::ScrollBarAlwaysOff);
-    list->setUniformItemSizes(true);
+    // A list that scrolls sideways shows its lines whole: each item keeps its own width, so
+    // the scroll bar reaches the end of the longest line (as a list box's horizontal extent
+    // does), where items of one size would all take the first line's width and cut the rest.
+    list->setUniformItemSizes(!(style & WS_HSCROLL));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (!(style & WS_BORDER) && !(control.exStyle.value & WS_EX_CLIENTEDGE)) list->setFrameShape(QFrame::NoFrame);
     SetControlInfo(list, control.id, ControlClass::ListBox, style);

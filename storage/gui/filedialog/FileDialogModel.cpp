@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <algorithm>
+#include <optional>
 
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
+#include "storage/gui/filedialog/FileDialogSorter.h"
 #include "storage/gui/filedialog/IdentityLists.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -46,19 +49,25 @@ CStr LocationOf(const QString& folder)
 }  // namespace
 
 CFileDialogModel::CFileDialogModel(CFileSelector& selector, bool filterItems, QObject* parent)
-    : QSortFilterProxyModel(parent),
+    : QAbstractProxyModel(parent),
       m_selector(selector),
       m_filterItems(filterItems),
+      m_sorter(new CFileDialogSorter(*this)),
       m_attributes(selector.GetDirectoryText())
 {
+    m_top.top = true;
+    m_sorter->setParent(this);
+    FollowSorter();
 }
+
+CFileDialogModel::~CFileDialogModel() = default;
 
 void CFileDialogModel::SetItemFilter(bool filterItems)
 {
     if (filterItems == m_filterItems)
         return;
     m_filterItems = filterItems;
-    invalidateFilter();
+    m_sorter->FilterAgain();
 }
 
 QFileSystemModel* CFileDialogModel::Folders() const
@@ -66,14 +75,9 @@ QFileSystemModel* CFileDialogModel::Folders() const
     return qobject_cast<QFileSystemModel*>(sourceModel());
 }
 
-int CFileDialogModel::SourceColumns() const
+bool CFileDialogModel::IsAddedColumn(int column) const
 {
-    return sourceModel() ? sourceModel()->columnCount() : 0;
-}
-
-bool CFileDialogModel::IsOwnColumn(int column) const
-{
-    return column >= SourceColumns() && column < kCount;
+    return column >= kIdentity && column < kCount;
 }
 
 const SItemAttributes& CFileDialogModel::AttributesOf(const QString& path) const
@@ -87,7 +91,7 @@ void CFileDialogModel::RefreshFolder(const QString& folder)
 {
     m_attributes.ForgetFolder(LocationOf(folder));
     if (m_filterItems)
-        invalidateFilter();
+        m_sorter->FilterAgain();
 }
 
 bool CFileDialogModel::IncludeItem(const QString& path, bool isFolder) const
@@ -121,32 +125,158 @@ bool CFileDialogModel::IncludeItem(const QString& path, bool isFolder) const
     return IsKnownIdentity(identity) || ListHasIdentity(m_selector.GetIncludeList(), identity);
 }
 
-bool CFileDialogModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+// ---- The rows: the sorter's, followed as it changes ----------------------------------------------
+
+void CFileDialogModel::FollowSorter()
 {
-    if (!m_filterItems)
-        return true;
-    QFileSystemModel* folders = Folders();
-    if (!folders)
-        return true;
-    const QModelIndex item = folders->index(sourceRow, 0, sourceParent);
-    return IncludeItem(folders->filePath(item), folders->isDir(item));
+    CFileDialogSorter* sorter = m_sorter;
+    connect(sorter, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex& parent, int first, int last) { beginInsertRows(FromSorted(parent), first, last); });
+    connect(sorter, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+    connect(sorter, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) { beginRemoveRows(FromSorted(parent), first, last); });
+    connect(sorter, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+    // Rows that move are followed as a new layout: every kept index goes where its row went.
+    connect(sorter, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] {
+        Q_EMIT layoutAboutToBeChanged();
+        KeepPersistentIndexes();
+    });
+    connect(sorter, &QAbstractItemModel::rowsMoved, this, [this] {
+        RestorePersistentIndexes();
+        Q_EMIT layoutChanged();
+    });
+    connect(sorter, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this](const QList<QPersistentModelIndex>& parents, QAbstractItemModel::LayoutChangeHint hint) {
+                QList<QPersistentModelIndex> ours;
+                for (const QPersistentModelIndex& parent : parents)
+                    ours << QPersistentModelIndex(FromSorted(parent));
+                Q_EMIT layoutAboutToBeChanged(ours, hint);
+                KeepPersistentIndexes();
+            });
+    connect(sorter, &QAbstractItemModel::layoutChanged, this,
+            [this](const QList<QPersistentModelIndex>& parents, QAbstractItemModel::LayoutChangeHint hint) {
+                RestorePersistentIndexes();
+                QList<QPersistentModelIndex> ours;
+                for (const QPersistentModelIndex& parent : parents)
+                    ours << QPersistentModelIndex(FromSorted(parent));
+                Q_EMIT layoutChanged(ours, hint);
+            });
+    // The folder model never changes its columns; should a source do so, all starts afresh.
+    for (auto about : {&QAbstractItemModel::columnsAboutToBeInserted, &QAbstractItemModel::columnsAboutToBeRemoved})
+        connect(sorter, about, this, [this] { beginResetModel(); });
+    for (auto done : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(sorter, done, this, [this] { endResetModel(); });
+    connect(sorter, &QAbstractItemModel::columnsAboutToBeMoved, this, [this] { beginResetModel(); });
+    connect(sorter, &QAbstractItemModel::columnsMoved, this, [this] { endResetModel(); });
+    connect(sorter, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(sorter, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    connect(sorter, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                // The added columns read the row's file: a change of its last column is theirs too.
+                const bool lastColumn = bottomRight.column() == m_sorter->columnCount(bottomRight.parent()) - 1;
+                Q_EMIT dataChanged(FromSorted(topLeft),
+                                   FromSorted(bottomRight, lastColumn ? kCount - 1 : bottomRight.column()), roles);
+            });
+    connect(sorter, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) { Q_EMIT headerDataChanged(orientation, first, last); });
 }
 
-// ---- The program's columns ---------------------------------------------------------------------
-
-int CFileDialogModel::columnCount(const QModelIndex& parent) const
+void CFileDialogModel::KeepPersistentIndexes()
 {
-    const int source = QSortFilterProxyModel::columnCount(parent);
-    return source > 0 ? std::max(source, static_cast<int>(kCount)) : 0;
+    m_kept.clear();
+    for (const QModelIndex& ours : persistentIndexList())
+        m_kept.push_back({ours, QPersistentModelIndex(ToSorted(ours)), ours.column()});
+}
+
+void CFileDialogModel::RestorePersistentIndexes()
+{
+    QModelIndexList from;
+    QModelIndexList to;
+    for (const SKeptIndex& kept : m_kept) {
+        from << kept.ours;
+        to << FromSorted(kept.sorted, kept.column);
+    }
+    m_kept.clear();
+    changePersistentIndexList(from, to);
+}
+
+CFileDialogModel::SParent* CFileDialogModel::ParentOf(const QModelIndex& sortedParent) const
+{
+    if (!sortedParent.isValid())
+        return &m_top;
+    const QModelIndex first = sortedParent.siblingAtColumn(0);
+    for (SParent& parent : m_parents)
+        if (parent.sorted.isValid() && parent.sorted == first)
+            return &parent;
+    // Kept for as long as the model lives: an index that names it stays safe to ask about
+    // even after its folder has gone (its parent is then no longer valid).
+    m_parents.push_back({QPersistentModelIndex(first), false});
+    return &m_parents.back();
+}
+
+QModelIndex CFileDialogModel::ToSorted(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return QModelIndex();
+    const auto* parent = static_cast<const SParent*>(index.internalPointer());
+    if (!parent->top && !parent->sorted.isValid())
+        return QModelIndex();
+    const int column = IsAddedColumn(index.column()) ? kName : index.column();
+    return m_sorter->index(index.row(), column, parent->sorted);
+}
+
+std::optional<QModelIndex> CFileDialogModel::ToSortedParent(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return QModelIndex();
+    // Only a name cell holds rows; a parent whose folder has gone holds none.
+    const QModelIndex sorted = parent.column() == kName ? ToSorted(parent) : QModelIndex();
+    return sorted.isValid() ? std::optional<QModelIndex>(sorted) : std::nullopt;
+}
+
+QModelIndex CFileDialogModel::FromSorted(const QModelIndex& sorted, int column) const
+{
+    if (!sorted.isValid())
+        return QModelIndex();
+    return createIndex(sorted.row(), column, ParentOf(m_sorter->parent(sorted)));
+}
+
+// ---- The model over the folder model ------------------------------------------------------------
+
+void CFileDialogModel::setSourceModel(QAbstractItemModel* folders)
+{
+    // The sorter's reset is this model's.
+    QAbstractProxyModel::setSourceModel(folders);
+    m_sorter->setSourceModel(folders);
+}
+
+QModelIndex CFileDialogModel::mapToSource(const QModelIndex& index) const
+{
+    return m_sorter->mapToSource(ToSorted(index));
+}
+
+QModelIndex CFileDialogModel::mapFromSource(const QModelIndex& folderIndex) const
+{
+    return FromSorted(m_sorter->mapFromSource(folderIndex));
 }
 
 QModelIndex CFileDialogModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (!IsOwnColumn(column))
-        return QSortFilterProxyModel::index(row, column, parent);
-    // A cell of an added column shares its row's place in the proxy's mapping.
-    const QModelIndex first = QSortFilterProxyModel::index(row, 0, parent);
-    return first.isValid() ? createIndex(row, column, first.internalPointer()) : QModelIndex();
+    if (row < 0 || column < 0 || column >= columnCount(parent))
+        return QModelIndex();
+    const std::optional<QModelIndex> sortedParent = ToSortedParent(parent);
+    if (!sortedParent)
+        return QModelIndex();
+    const QModelIndex sorted = m_sorter->index(row, IsAddedColumn(column) ? kName : column, *sortedParent);
+    return sorted.isValid() ? createIndex(row, column, ParentOf(*sortedParent)) : QModelIndex();
+}
+
+QModelIndex CFileDialogModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || child.model() != this)
+        return QModelIndex();
+    const auto* parent = static_cast<const SParent*>(child.internalPointer());
+    return parent->top ? QModelIndex() : FromSorted(parent->sorted);
 }
 
 QModelIndex CFileDialogModel::sibling(int row, int column, const QModelIndex& index) const
@@ -158,19 +288,55 @@ QModelIndex CFileDialogModel::sibling(int row, int column, const QModelIndex& in
     return this->index(row, column, parent(index));
 }
 
-QModelIndex CFileDialogModel::mapToSource(const QModelIndex& proxyIndex) const
+int CFileDialogModel::rowCount(const QModelIndex& parent) const
 {
-    if (proxyIndex.isValid() && IsOwnColumn(proxyIndex.column()))
-        return QSortFilterProxyModel::mapToSource(index(proxyIndex.row(), 0, parent(proxyIndex)));
-    return QSortFilterProxyModel::mapToSource(proxyIndex);
+    const std::optional<QModelIndex> sortedParent = ToSortedParent(parent);
+    return sortedParent ? m_sorter->rowCount(*sortedParent) : 0;
 }
 
-QString CFileDialogModel::ColumnText(const QModelIndex& sourceIndex, int column) const
+int CFileDialogModel::columnCount(const QModelIndex& parent) const
+{
+    const std::optional<QModelIndex> sortedParent = ToSortedParent(parent);
+    const int sorted = sortedParent ? m_sorter->columnCount(*sortedParent) : 0;
+    return sorted > 0 ? std::max(sorted, static_cast<int>(kCount)) : 0;
+}
+
+bool CFileDialogModel::hasChildren(const QModelIndex& parent) const
+{
+    const std::optional<QModelIndex> sortedParent = ToSortedParent(parent);
+    return sortedParent && m_sorter->hasChildren(*sortedParent);
+}
+
+bool CFileDialogModel::canFetchMore(const QModelIndex& parent) const
+{
+    const std::optional<QModelIndex> sortedParent = ToSortedParent(parent);
+    return sortedParent && m_sorter->canFetchMore(*sortedParent);
+}
+
+void CFileDialogModel::fetchMore(const QModelIndex& parent)
+{
+    if (const std::optional<QModelIndex> sortedParent = ToSortedParent(parent))
+        m_sorter->fetchMore(*sortedParent);
+}
+
+Qt::ItemFlags CFileDialogModel::flags(const QModelIndex& index) const
+{
+    const QModelIndex sorted = ToSorted(index);
+    if (!sorted.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = m_sorter->flags(sorted);
+    // A cell of an added column is read, never edited (editing it would rename the file).
+    return IsAddedColumn(index.column()) ? flags & ~Qt::ItemIsEditable : flags;
+}
+
+// ---- The program's columns ---------------------------------------------------------------------
+
+QString CFileDialogModel::CellText(const QModelIndex& folderIndex, int column) const
 {
     QFileSystemModel* folders = Folders();
-    if (!folders || !sourceIndex.isValid() || folders->isDir(sourceIndex))
+    if (!folders || !folderIndex.isValid() || folders->isDir(folderIndex))
         return QString();
-    const SItemAttributes& attributes = AttributesOf(folders->filePath(sourceIndex));
+    const SItemAttributes& attributes = AttributesOf(folders->filePath(folderIndex));
     if (attributes.damage != SItemAttributes::kNotDamaged)
         return ToQString(CStr(kDamagedMark));
     if (column == kIdentity)
@@ -184,60 +350,52 @@ QString CFileDialogModel::ColumnText(const QModelIndex& sourceIndex, int column)
 
 QVariant CFileDialogModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !IsOwnColumn(index.column()))
-        return QSortFilterProxyModel::data(index, role);
-    const QModelIndex source = mapToSource(index);
+    const QModelIndex sorted = ToSorted(index);
+    if (!sorted.isValid())
+        return QVariant();
+    if (!IsAddedColumn(index.column()))
+        return m_sorter->data(sorted, role);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return ColumnText(source, index.column());
+        return CellText(m_sorter->mapToSource(sorted), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role == Qt::DecorationRole)
+    if (role == Qt::DecorationRole || role == Qt::EditRole)
         return QVariant();
     // The folder model's own roles (the path, the file name) are the row's.
-    return source.isValid() ? source.data(role) : QVariant();
+    return m_sorter->data(sorted, role);
+}
+
+QMap<int, QVariant> CFileDialogModel::itemData(const QModelIndex& index) const
+{
+    // Through data(), so that a cell of an added column gives its own texts.
+    return QAbstractItemModel::itemData(index);
+}
+
+bool CFileDialogModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (IsAddedColumn(index.column()))
+        return false;
+    const QModelIndex sorted = ToSorted(index);
+    return sorted.isValid() && m_sorter->setData(sorted, value, role);
 }
 
 QVariant CFileDialogModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || !IsOwnColumn(section))
-        return QSortFilterProxyModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || !IsAddedColumn(section))
+        return m_sorter->headerData(section, orientation, role);
     if (role != Qt::DisplayRole)
         return QVariant();
     return ToQString(CStr(section == kIdentity ? 1640u : 1639u));
 }
 
-void CFileDialogModel::sort(int column, Qt::SortOrder order)
+QModelIndex CFileDialogModel::buddy(const QModelIndex& index) const
 {
-    const bool wasOwn = m_ownSortColumn >= 0;
-    m_ownSortColumn = IsOwnColumn(column) ? column : -1;
-    QSortFilterProxyModel::sort(m_ownSortColumn >= 0 ? 0 : column, order);
-    // The proxy sorts again only for a change it can see; a change to or from an added
-    // column is one it cannot.
-    if (wasOwn || m_ownSortColumn >= 0)
-        invalidate();
+    if (IsAddedColumn(index.column()))
+        return index;
+    return FromSorted(m_sorter->buddy(ToSorted(index)));
 }
 
-bool CFileDialogModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+void CFileDialogModel::sort(int column, Qt::SortOrder order)
 {
-    QFileSystemModel* folders = Folders();
-    if (!folders)
-        return QSortFilterProxyModel::lessThan(left, right);
-    // Folders come first, whatever the column.
-    const bool leftFolder = folders->isDir(left);
-    const bool rightFolder = folders->isDir(right);
-    if (leftFolder != rightFolder)
-        return sortOrder() == Qt::AscendingOrder ? leftFolder : rightFolder;
-    if (m_ownSortColumn >= 0) {
-        if (m_ownSortColumn == kIdentity)
-            return ColumnText(left, kIdentity).localeAwareCompare(ColumnText(right, kIdentity)) < 0;
-        return AttributesOf(folders->filePath(left)).GetStatus() < AttributesOf(folders->filePath(right)).GetStatus();
-    }
-    switch (left.column()) {
-    case kSize:
-        return folders->size(left) < folders->size(right);
-    case kModified:
-        return folders->lastModified(left) < folders->lastModified(right);
-    default:
-        return folders->fileName(left).localeAwareCompare(folders->fileName(right)) < 0;
-    }
+    m_sorter->SortBy(column, order);
 }

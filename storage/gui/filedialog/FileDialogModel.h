@@ -2,7 +2,7 @@
 // CFileDialogModel: the file dialog's view of the folder model. It adds the program's
 // columns to the folder model's name, size, type and date (the file's identity and its
 // status, read through the attribute cache) and, as the selection's item filter, hides
-// the files the selection does not offer:
+// the files the selection does not offer (CFileDialogSorter sorts and filters the rows):
 // - folders and shortcuts (symbolic links, "*.LNK") are always shown;
 // - a file whose extension no filter of the selection has is hidden;
 // - status: with no status mask a file whose status has bit 128 (or no status at all) is
@@ -13,17 +13,29 @@
 //   file manager knows (a program name or a descriptor's text) shown, and any other only
 //   when it is on the include list (all ignoring case).
 
-#include <QSortFilterProxyModel>
+#include <QAbstractProxyModel>
+#include <QPersistentModelIndex>
+#include <deque>
+#include <optional>
+#include <vector>
 
 #include "storage/gui/filedialog/FileItemAttributes.h"
 
+class CFileDialogSorter;
 class CFileSelector;
 class QFileSystemModel;
 
-class CFileDialogModel : public QSortFilterProxyModel {
+// The dialog hands the model its folder model (setSourceModel), which stays the source its
+// indexes map to. Every index of this model names its parent by a record of the model's own
+// (the sorter's parent row, kept as a persistent index, and never freed while the model
+// lives) and its row and column; nothing of a Qt model's private state is kept, so an
+// index of an added column is as sound as one of the name column, whatever the folder
+// model, the sorting or the filter have done since.
+class CFileDialogModel : public QAbstractProxyModel {
 public:
     // filterItems: whether the item filter applies (the columns are always there).
     CFileDialogModel(CFileSelector& selector, bool filterItems, QObject* parent = nullptr);
+    ~CFileDialogModel() override;
 
     bool FiltersItems() const { return m_filterItems; }
     void SetItemFilter(bool filterItems);
@@ -32,27 +44,62 @@ public:
     // The attributes of the folder's files are read afresh (the user entered it again).
     void RefreshFolder(const QString& folder);
     const SItemAttributes& AttributesOf(const QString& path) const;
+    // The text of an added column for the folder model's row.
+    QString CellText(const QModelIndex& folderIndex, int column) const;
 
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    void setSourceModel(QAbstractItemModel* folders) override;
+    QModelIndex mapToSource(const QModelIndex& index) const override;
+    QModelIndex mapFromSource(const QModelIndex& folderIndex) const override;
+
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
     QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
-    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QModelIndex buddy(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
 private:
+    // The parent of a group of rows: the sorter's index of that parent.
+    struct SParent {
+        QPersistentModelIndex sorted;
+        bool top = false;
+    };
+    // An index of this model's persistent list as the sorter holds it while it changes its
+    // layout, and the column it stands in here.
+    struct SKeptIndex {
+        QModelIndex ours;
+        QPersistentModelIndex sorted;
+        int column;
+    };
+
     QFileSystemModel* Folders() const;
-    int SourceColumns() const;
-    bool IsOwnColumn(int column) const;
-    QString ColumnText(const QModelIndex& sourceIndex, int column) const;
+    bool IsAddedColumn(int column) const;
+    SParent* ParentOf(const QModelIndex& sortedParent) const;
+    // The sorter's index of a cell (of the row's name cell for an added column).
+    QModelIndex ToSorted(const QModelIndex& index) const;
+    // The sorter's index of a parent of rows (the top's for none); none for a parent that
+    // can hold no rows here.
+    std::optional<QModelIndex> ToSortedParent(const QModelIndex& parent) const;
+    QModelIndex FromSorted(const QModelIndex& sorted, int column) const;
+    QModelIndex FromSorted(const QModelIndex& sorted) const { return FromSorted(sorted, sorted.column()); }
+    void FollowSorter();
+    void KeepPersistentIndexes();
+    void RestorePersistentIndexes();
 
     CFileSelector& m_selector;
     bool m_filterItems;
-    int m_ownSortColumn = -1;
+    CFileDialogSorter* m_sorter;
+    mutable SParent m_top;
+    mutable std::deque<SParent> m_parents;
+    std::vector<SKeptIndex> m_kept;
     mutable CFileItemAttributes m_attributes;
 };

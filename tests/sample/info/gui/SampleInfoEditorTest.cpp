@@ -30,6 +30,7 @@
 #include "storage/sections/DocumentTypes.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 #include "platform/gui/Wnd.h"
+#include "resources/ResourceModule.h"
 #include "sample/info/SmpInfoEditorHook.h"
 #include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/info/gui/SmpInfoEditorOpener.h"
@@ -382,6 +383,14 @@ TEST_F(CSampleInfoEditorTest, TubeButtonOpensTheTubeEditorBesideTheFormAndLocksT
     auto* tubeEditor = dynamic_cast<CSampleTubeEditor*>(tubeWindow->GetCurrentEditor());
     ASSERT_NE(tubeEditor, nullptr);
     EXPECT_TRUE(tubeWindow->GetSubWindow()->isVisible());
+    // Its window says what it edits, whichever kind of tube the sample has.
+    EXPECT_EQ(tubeWindow->GetSubWindow()->windowTitle(), QStringLiteral("Sample Tube"));
+    for (int templateId : {CSampleTube::kTubeVolumesTemplate, CSampleTube::kOtherBlankTemplate,
+                           CSampleTube::kBlankTemplateOlderModels, CSampleTube::kBlankTemplate}) {
+        const res::DialogTemplate* form = res::FindDialog(static_cast<unsigned>(templateId));
+        ASSERT_NE(form, nullptr) << templateId;
+        EXPECT_EQ(form->caption, u"Sample Tube") << templateId;
+    }
     EXPECT_FALSE(Control<QWidget>(CSampleInfoExtras::kTubeChoice)->isEnabled()) << "while the tube's window is open";
 
     // A value typed in the tube's editor is the sample's tube's.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QPersistentModelIndex>
+#include <algorithm>
 #include <fstream>
 
 #include "core/gui/QtText.h"
@@ -33,6 +36,35 @@ protected:
 
     SFileSelectType type;
     fs::path folder;
+};
+
+// The dialog model over a folder model that lists the test's folder. Proxy indexes last only
+// until the proxy changes: the folder's row is looked up afresh each time.
+struct ListedFolder {
+    ListedFolder(CFileDialogModel& dialogModel, const fs::path& listed)
+        : model(dialogModel), path(QString::fromStdString(listed.string()))
+    {
+        model.setSourceModel(&folders);
+        folders.setRootPath(path);
+    }
+    QModelIndex Root() const { return model.mapFromSource(folders.index(path)); }
+    int RowOf(const QString& name) const
+    {
+        for (int row = 0; row < model.rowCount(Root()); ++row)
+            if (model.index(row, 0, Root()).data().toString() == name)
+                return row;
+        return -1;
+    }
+    bool WaitForRows(const QStringList& names) const
+    {
+        return QTest::qWaitFor(
+            [&] { return std::all_of(names.begin(), names.end(), [&](const QString& name) { return RowOf(name) >= 0; }); },
+            5000);
+    }
+
+    CFileDialogModel& model;
+    QFileSystemModel folders;
+    QString path;
 };
 
 TEST_F(FileDialogModelTest, FoldersShortcutsAndOfferedTypesOnly)
@@ -183,19 +215,10 @@ TEST_F(FileDialogModelTest, AddedColumnsShowTheIdentityAndTheStatusText)
     MakeDataFile(folder / "run.smp", kOwnIdentity, 8);
     CFileSelector selector(type, FolderText(folder) + L"*.smp");
     CFileDialogModel model(selector, true);
-    QFileSystemModel folders;
-    model.setSourceModel(&folders);
-    const QString path = QString::fromStdString(folder.string());
-    folders.setRootPath(path);
-    // Proxy indexes last only until the proxy changes: the folder's row is looked up afresh.
-    const auto root = [&] { return model.mapFromSource(folders.index(path)); };
-    const auto rowOf = [&](const QString& name) {
-        for (int row = 0; row < model.rowCount(root()); ++row)
-            if (model.index(row, 0, root()).data().toString() == name)
-                return row;
-        return -1;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(QStringLiteral("run.smp")) >= 0; }, 5000));
+    const ListedFolder listed(model, folder);
+    const auto root = [&] { return listed.Root(); };
+    const auto rowOf = [&](const QString& name) { return listed.RowOf(name); };
+    ASSERT_TRUE(listed.WaitForRows({"run.smp"}));
     const int row = rowOf(QStringLiteral("run.smp"));
     EXPECT_EQ(model.columnCount(root()), NFileDialogColumns::kCount);
     const QModelIndex identity = model.index(row, NFileDialogColumns::kIdentity, root());
@@ -209,6 +232,55 @@ TEST_F(FileDialogModelTest, AddedColumnsShowTheIdentityAndTheStatusText)
     EXPECT_EQ(model.mapToSource(status), model.mapToSource(model.index(row, 0, root())));
     EXPECT_EQ(status.sibling(row, 0), model.index(row, 0, root()));
     EXPECT_EQ(model.parent(status), root());
+}
+
+// A cell of an added column that a view keeps (its selection, its current cell) stays on its
+// file and in its column whatever the rows do: sorted by each column, the filter asked
+// again, files coming and going.
+TEST_F(FileDialogModelTest, AKeptCellOfAnAddedColumnFollowsItsFile)
+{
+    MakeDataFile(folder / "bravo.smp", kOwnIdentity, 8);
+    MakeDataFile(folder / "alpha.smp", kOwnIdentity, 1);
+    CFileSelector selector(type, FolderText(folder) + L"*.smp");
+    CFileDialogModel model(selector, true);
+    ListedFolder listed(model, folder);
+    const auto root = [&] { return listed.Root(); };
+    const auto rowOf = [&](const QString& name) { return listed.RowOf(name); };
+    ASSERT_TRUE(listed.WaitForRows({"alpha.smp", "bravo.smp"}));
+    model.sort(NFileDialogColumns::kName);
+    const QPersistentModelIndex status(model.index(rowOf("bravo.smp"), NFileDialogColumns::kStatus, root()));
+    const QPersistentModelIndex identity(model.index(rowOf("bravo.smp"), NFileDialogColumns::kIdentity, root()));
+    const auto stillOnBravo = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(status.isValid());
+        EXPECT_EQ(status.column(), NFileDialogColumns::kStatus);
+        EXPECT_EQ(status.row(), rowOf("bravo.smp"));
+        EXPECT_EQ(status.data().toString(), ToQString(CStr(1509u)));
+        EXPECT_EQ(status.parent(), root());
+        EXPECT_EQ(identity.column(), NFileDialogColumns::kIdentity);
+        EXPECT_EQ(identity.row(), rowOf("bravo.smp"));
+        EXPECT_EQ(QFileInfo(listed.folders.filePath(model.mapToSource(status))).fileName(), QStringLiteral("bravo.smp"));
+    };
+    for (int column : {NFileDialogColumns::kStatus, NFileDialogColumns::kIdentity, NFileDialogColumns::kName}) {
+        model.sort(column, Qt::DescendingOrder);
+        stillOnBravo("sorted");
+        model.sort(column, Qt::AscendingOrder);
+        stillOnBravo("sorted back");
+    }
+    model.sort(NFileDialogColumns::kStatus, Qt::DescendingOrder);
+    model.RefreshFolder(listed.path);
+    stillOnBravo("filtered again");
+    MakeDataFile(folder / "aardvark.smp", kOwnIdentity, 1);
+    MakeDataFile(folder / "zulu.smp", kOwnIdentity, 8);
+    ASSERT_TRUE(listed.WaitForRows({"aardvark.smp", "zulu.smp"}));
+    stillOnBravo("files came");
+    fs::remove(folder / "alpha.smp");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf("alpha.smp") < 0; }, 5000));
+    stillOnBravo("a file went");
+    fs::remove(folder / "bravo.smp");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf("bravo.smp") < 0; }, 5000));
+    EXPECT_FALSE(status.isValid()) << "its file went";
+    EXPECT_FALSE(identity.isValid());
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QSortFilterProxyModel>
+#include <QAbstractProxyModel>
 #include <QTreeView>
 #include <algorithm>
 #include <fstream>
@@ -52,7 +53,7 @@ struct Dialog {
     // The rows of the folder model under the view, before the dialog's own filter.
     QStringList FolderRows() const
     {
-        auto* filter = qobject_cast<QSortFilterProxyModel*>(View()->model());
+        auto* filter = qobject_cast<QAbstractProxyModel*>(View()->model());
         const QModelIndex root = filter->mapToSource(View()->rootIndex());
         QStringList names;
         for (int row = 0; row < filter->sourceModel()->rowCount(root); ++row)
@@ -534,6 +535,77 @@ TEST_F(ShellFileDialogTest, ChangingTheTypeChangesThePatternAndTheRecord)
     }));
     EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(param / "m1.mth")}));
     EXPECT_EQ(selector.GetSelectorInfo(), &subsystem->GetSelectorInfoForType(FileTypeId::Method));
+}
+
+// The folder model changes under the shown and painted dialog in every way a user meets:
+// a sort on an added column, files coming while the folder is listed, a change of type and
+// a full path typed into another folder, each followed by painting the list and its
+// header. No added column's cell may outlive the row it belongs to.
+TEST_F(ShellFileDialogTest, TheAddedColumnsFollowEveryFolderChangeWhilePainted)
+{
+    const fs::path other = MakeFolder("other");
+    MakeDataFile(other / "older.smp", kOwnIdentity, 1);
+    SFileSelectType type = Kind(2);
+    CFileSelector selector(type, Start());
+    selector.GetFilterList().Add(S("Samples"), S("*.SMP"));
+    selector.GetFilterList().Add(S("Text"), S("*.TXT"));
+    const QString typed = QString::fromStdString((other / "report.txt").string());
+    EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+        QTreeView* view = d.View();
+        QHeaderView* header = view->header();
+        const auto paint = [&] {
+            QCoreApplication::processEvents();
+            view->viewport()->repaint();
+            header->viewport()->repaint();
+        };
+        const auto paintFor = [&](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms) {
+                paint();
+                QTest::qWait(5);
+            }
+        };
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        paint();
+        // A sort on each added column, the rows chosen across every column.
+        for (int column : {kIdentity, kStatus}) {
+            header->setSortIndicator(column, Qt::DescendingOrder);
+            paint();
+            view->selectAll();
+            paint();
+        }
+        // Files come while the folder is listed, sorted by an added column.
+        for (const char* name : {"charlie.smp", "delta.smp", "echo.smp"}) {
+            MakeDataFile(folder / name, kOwnIdentity, 1);
+            paintFor(50);
+        }
+        ASSERT_TRUE(d.WaitForRows({"charlie.smp", "delta.smp", "echo.smp"}));
+        view->selectAll();
+        paint();
+        // The type changes to text and back.
+        auto* types = d.dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(types, key);
+            paintFor(30);
+        }
+        ASSERT_EQ(types->currentIndex(), 1);
+        // The full path of a new file in another folder, typed over the name.
+        QLineEdit* name = d.dialog->NameBox();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar character : typed) {
+            QTest::keyClicks(name, QString(character));
+            paint();
+        }
+        paintFor(100);
+        QTest::keyClick(name, Qt::Key_Return);
+        paintFor(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.IsOpen(); }, 10000));
+    }));
+    EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(other / "report.txt")}));
 }
 
 TEST_F(ShellFileDialogTest, RestrictedAccountsStayInTheDataArea)

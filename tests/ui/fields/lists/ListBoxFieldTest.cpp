@@ -2,9 +2,11 @@
 // selection and double click, the program's selection, and the list's own enabling.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
 
+#include "core/gui/QtText.h"
 #include "platform/gui/ControlInfo.h"
 
 #include "tests/ui/fields/lists/ListForm.h"
@@ -168,6 +170,24 @@ TEST(ListBoxFieldTest, WiderTextWidensTheHorizontalExtent) {
     EXPECT_EQ(form.field.GetHorizontalExtent(), wide);
     form.field.InsertItem(0, S("short"));
     EXPECT_EQ(form.field.GetHorizontalExtent(), wide) << "a narrower text leaves it";
+}
+
+// A list that scrolls sideways (the error log's) scrolls as far as its longest line, whatever
+// line came first, and shows that line whole at the end.
+TEST(ListBoxFieldTest, AListThatScrollsSidewaysReachesTheEndOfItsLongestLine) {
+    const QString longLine = QStringLiteral("12:00:01 Unit 1: a message far longer than the list is wide, read to its end");
+    ListForm form(WS_VSCROLL | WS_HSCROLL);
+    ASSERT_TRUE(form.field.Attach(&form.view));
+    form.view.dialog.show();
+    form.field.AddItem(S("short"));
+    form.field.AddItem(FromQString(longLine));
+    form.field.AddItem(S("short again"));
+    QApplication::processEvents();
+    const int needed = QFontMetrics(form.list->font()).horizontalAdvance(longLine);
+    QScrollBar* bar = form.list->horizontalScrollBar();
+    EXPECT_GE(bar->maximum() + form.list->viewport()->width(), needed) << "the scroll bar reaches the line's end";
+    const QRect line = form.list->visualRect(form.list->model()->index(1, 0));
+    EXPECT_GE(line.width(), needed) << "the line is laid out whole, not cut";
 }
 
 TEST(ListBoxFieldTest, ResetContentEmptiesPendingAndControlItems) {
