@@ -1,7 +1,10 @@
 #include "tools/demosample/DemoSampleWriter.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/dft/DFTModelList.h"
@@ -123,13 +126,28 @@ std::string WriteDemoSample(const std::filesystem::path& file, const std::filesy
     std::error_code error;
     std::filesystem::remove(file, error);
     // The report types' prototypes live in a file subsystem of their own, the sample in a
-    // file manager free of the cache.
-    CFileSubsystem prototypes{CStr(kProgramName)};
+    // file manager free of the cache. The settings the report types read and write go to
+    // a file of this run, removed after it, not beside this tool or into a program folder.
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("demosample-" + std::to_string(::getpid()) + ".INI");
+    const CFileSpec settingsFile(CStr::FromUtf8(settings.string()));
+    struct SRemoved {
+        std::filesystem::path path;
+        ~SRemoved()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } removeSettings{settings};
+    CFileSubsystem prototypes{CStr(kProgramName), settingsFile, settingsFile};
     const CFileSpec spec(CStr::FromUtf8(file.string()));
     if (!RegisterReportTypes(prototypes, spec))
         return "cannot set up the report types";
     CFileManager files(CStr(kProgramName), true);
+    // A sample takes its report types from the file subsystem's prototypes as it is made.
+    SetFileSubsystem(&prototypes);
     auto sample = CreateGasAdsSample(files, spec, 4);
+    SetFileSubsystem(nullptr);
     if (!sample || !sample->IsOpen())
         return "cannot make " + file.string();
     SwitchOnPoreSizePages(*sample);
