@@ -384,10 +384,8 @@ TEST_F(DFTRun, AModelTypeWithNoKernelInstalledIsNamedAsTheCause)
     // The installed kernel's model chosen, then the type or geometry turned to one of
     // which no kernel is installed: the record keeps the installed model's name, which is
     // not what is missing.
-    const char* const noClassicalSlit = "No model of type \"Classical\" for the geometry \"Slit\" is installed: "
-                                        "choose another model type or geometry in the report's options.";
-    const char* const noDFTCylinder = "No model of type \"DFT\" for the geometry \"Cylinder\" is installed: "
-                                      "choose another model type or geometry in the report's options.";
+    const char* const noClassicalSlit = "No model of type \"Classical\" for the geometry \"Slit\" is installed.";
+    const char* const noDFTCylinder = "No model of type \"DFT\" for the geometry \"Cylinder\" is installed.";
     struct SCase {
         std::uint16_t number;
         std::int32_t dftType;
