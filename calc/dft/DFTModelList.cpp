@@ -86,6 +86,12 @@ int CDFTModelList::IndexOf(const CDFTModelSpecBase& spec) const
     return -1;
 }
 
+bool CDFTModelList::HasKind(const CDFTModelSpecBase& spec) const
+{
+    return std::any_of(begin(), end(),
+                       [&](const CDFTModelSpec* entry) { return entry != nullptr && entry->IsSameKind(spec); });
+}
+
 int CDFTModelList::IndexOfFitting(std::int32_t category, const CStr& gas, double temperature,
                                   std::int32_t geometry) const
 {

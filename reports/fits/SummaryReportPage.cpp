@@ -340,10 +340,12 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         return std::any_of(std::begin(passFail), std::end(passFail),
                            [item](const CSummaryPassFail& t) { return t.testOn != 0 && t.item == item; });
     };
+    // A type whose run failed for the sample is absent here: it has no value to show or judge.
     const auto initialised = [&](std::uint16_t number) -> ISummaryResults* {
         CReportType* type = types.Get(number);
         auto* source = dynamic_cast<ISummaryResults*>(type);
-        return source != nullptr && InitReportOverData(*type, isotherms) ? source : nullptr;
+        return source != nullptr && InitReportOverData(*type, isotherms) && source->HasSampleResults() ? source
+                                                                                                     : nullptr;
     };
 
     auto* bet = dynamic_cast<CBETReportType*>(types.Get(kBETNumber));

@@ -19,6 +19,11 @@ class ISummaryResults {
 public:
     virtual ~ISummaryResults();
 
+    // The last calculation gave the sample's own (the first isotherm's) results. A run that
+    // failed for the sample has only its lines on the error page: none of the values below
+    // is a result then.
+    virtual bool HasSampleResults() const { return true; }
+
     // ---- Pore-size distributions (BJH and DH, both branches) ----
     virtual double GetCumulativeArea() const { return 0.0; }
     virtual double GetCumulativeVolume() const { return 0.0; }

@@ -114,6 +114,7 @@ public:
     void AddSummaryRows(CReportParamTable& table) const;
 
     // ---- What the summary report reads -------------------------------------------------
+    bool HasSampleResults() const override { return !m_calculations.empty() && !IsItemFailed(0); }
     double GetHKPoreVolume() const override { return GetCalculation(0).GetLargestVolume(); }
     double GetHKPressure() const override { return GetCalculation(0).GetPressureAtLargestVolume(); }
     double GetHKMedianWidth() const override { return GetCalculation(0).GetMedianWidth(); }

@@ -110,6 +110,7 @@ public:
     DLength GetSmallestBoundary() const;
 
     // What the summary page reads.
+    bool HasSampleResults() const override { return GetResult(0) != nullptr && !IsDataSetFailed(0); }
     double GetMPArea() const override { return GetTotalSurfaceArea().GetValue(); }
     double GetMPVolume() const override { return GetTotalPoreVolume().GetValue(); }
     double GetMPLength() const override { return GetAverageHydraulicRadius().GetValue(); }

@@ -185,6 +185,7 @@ public:
     void UpdateInteractiveGraph(bool volume, CReportGraphData& graph, const GADList& isotherms) const;
 
     // ---- The summary report's pore-size results (BJHBaseReportTypeRun.cpp) -------------
+    bool HasSampleResults() const override { return !m_calculations.empty() && !IsDataItemFailed(0); }
     double GetCumulativeArea() const override;
     double GetCumulativeVolume() const override;
     double GetAverageWidth() const override;

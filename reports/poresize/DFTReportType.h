@@ -112,8 +112,9 @@ public:
     bool DualSampleExists() const;
     // The dual sample opened for reading; null when the file is missing or did not open.
     std::unique_ptr<CGasAdsSample> OpenDualSample() const;
-    // The message of a failed fit's status; the model's identifier fills the text of 1 and 2.
-    static CStr GetCalcErrorText(std::int32_t status, const CStr& identifier);
+    // The message of a failed fit's status; for 1 and 2 (no kernel) it names the model, or
+    // the model's type and geometry when no kernel of that kind is installed.
+    static CStr GetCalcErrorText(std::int32_t status, const CDFTModelSpecBase& model);
     // One result per isotherm the run wants and every candidate computed.
     bool IsCalculationComplete(const GADList& isotherms) const;
     bool HasErrorPage() const override { return m_hasErrors; }
@@ -209,6 +210,8 @@ public:
 
     // ---- The summary page ----------------------------------------------------------------
     bool IsSummaryBlockOn() const override { return true; }
+    // The sample's fit succeeded.
+    bool HasSampleResults() const override;
     CReportDataItemBase* WriteSummaryBlock(CReportTypeData* page, CReportModel& model, std::uint32_t itemBase,
                                            GADList& isotherms, CReportDataItemBase* after) override;
 

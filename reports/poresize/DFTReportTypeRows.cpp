@@ -119,6 +119,11 @@ CReportDataItemBase* CDFTReportType::AddSummaryBlock(CReportModel& model, CRepor
     return last;
 }
 
+bool CDFTReportType::HasSampleResults() const
+{
+    return !m_results.empty() && m_results.front() && m_results.front()->GetStatus() == CDFTCalc::Fitted;
+}
+
 CReportDataItemBase* CDFTReportType::WriteSummaryBlock(CReportTypeData* page, CReportModel& model, std::uint32_t,
                                                        GADList&, CReportDataItemBase* after)
 {

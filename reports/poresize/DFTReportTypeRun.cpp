@@ -33,6 +33,15 @@ using NPoreReportRun::kOverlayLead;
 constexpr unsigned int kNoModels = 3351;
 constexpr unsigned int kModelNotFound = 7381;
 constexpr unsigned int kNoModelChosen = 37600;
+// No kernel of the chosen type (and geometry) is installed at all, whatever model the
+// record still names.
+constexpr unsigned int kNoModelOfType = 37640;
+constexpr unsigned int kNoSurfaceEnergyModelOfType = 37641;
+// The editor's words for a DFT type and a geometry.
+constexpr unsigned int kDFTTypeText = 3343;
+constexpr unsigned int kClassicalTypeText = 3342;
+constexpr unsigned int kSlitText = 3344;
+constexpr unsigned int kCylinderText = 3345;
 constexpr unsigned int kStatus3 = 7382;
 constexpr unsigned int kKernelNotPrepared = 7383;
 // The sample's or the dual sample's gas or temperature does not match the model.
@@ -148,15 +157,26 @@ void CDFTReportType::FillCalcInput(SDFTCalcInput& input, const GAD* isotherm) co
     input.quantities2 = Vector(y);
 }
 
-CStr CDFTReportType::GetCalcErrorText(std::int32_t status, const CStr& identifier)
+CStr CDFTReportType::GetCalcErrorText(std::int32_t status, const CDFTModelSpecBase& model)
 {
     switch (status) {
     case 1:
-    case 2:
+    case 2: {
+        // With no kernel of the record's kind installed there is nothing to choose, and the
+        // name the record keeps (after the user turned to such a type or geometry) may be
+        // that of an installed model of another kind: the kind is what is missing.
+        if (!CDFTModelList::Instance().HasKind(model)) {
+            const CStr type(model.GetDFTType() == DFTTypeDFT ? kDFTTypeText : kClassicalTypeText);
+            if (model.GetCategory() != DFTCategoryPorosity)
+                return CStr(LoadFormat(kNoSurfaceEnergyModelOfType) % type.ToWide());
+            const CStr geometry(model.GetGeometry() == DFTGeometrySlit ? kSlitText : kCylinderText);
+            return CStr(LoadFormat(kNoModelOfType) % type.ToWide() % geometry.ToWide());
+        }
         // A model never chosen is no model missing from the library.
-        if (identifier.IsEmpty())
+        if (model.GetIdentifier().IsEmpty())
             return CStr(kNoModelChosen);
-        return CStr(LoadFormat(kModelNotFound) % identifier.ToWide());
+        return CStr(LoadFormat(kModelNotFound) % model.GetIdentifier().ToWide());
+    }
     case 3: return CStr(kStatus3);
     case CDFTCalc::NotMapped: return CStr(kKernelNotPrepared);
     case CDFTCalc::WrongGas1: return CStr(kWrongGas);
@@ -238,7 +258,7 @@ bool CDFTReportType::DoInitReport(GADList& isotherms, unsigned int count)
         m_results.push_back(result);
         if (result->GetStatus() != CDFTCalc::Fitted) {
             m_hasErrors = true;
-            AddError(GetCalcErrorText(result->GetStatus(), m_modelSpec.GetIdentifier()));
+            AddError(GetCalcErrorText(result->GetStatus(), m_modelSpec));
             if (f == 0) {
                 // Without the sample's own fit there is nothing to show.
                 m_showPages = false;

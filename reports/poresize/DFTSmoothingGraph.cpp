@@ -108,8 +108,10 @@ void CDFTGoodnessVsSmoothing::Update(CReportGraphData& graph, const CDFTResults&
             failure = candidate->GetStatus();
     }
     if (computed == 0 && failure != CDFTCalc::Fitted) {
-        const CStr identifier = m_reportType != nullptr ? m_reportType->GetModelSpec().GetIdentifier() : CStr();
-        graph.SetSubtitle(CDFTReportType::GetCalcErrorText(failure, identifier));
+        const CDFTModelSpecBase model =
+            m_reportType != nullptr ? static_cast<const CDFTModelSpecBase&>(m_reportType->GetModelSpec())
+                                    : CDFTModelSpecBase();
+        graph.SetSubtitle(CDFTReportType::GetCalcErrorText(failure, model));
     } else {
         graph.SetSubtitle(CStr(LoadFormat(kSubtitle) % std::min<std::size_t>(computed, kCandidates) % kCandidates));
     }

@@ -20,6 +20,7 @@
 #include "reports/model/options/ReportOptionsBase.h"
 #include "reports/poresize/BJHReportTypes.h"
 #include "reports/poresize/DFTReportTypes.h"
+#include "reports/fits/SummaryResultsSource.h"
 #include "calc/BETCalculation.h"
 #include "calc/dft/DFTCalc.h"
 #include "sample/document/GasAdsDocumentTypes.h"
@@ -61,11 +62,6 @@ constexpr SReportKind kReportKinds[R::kReportCount] = {
     {120, &Accept<CDHAdReportType>},            {121, &Accept<CDHDesReportType>},
     {125, &Accept<CDFTDualModelReportType>},
 };
-
-bool IsDFT(R::EReport report)
-{
-    return report == R::kDFTPoreSize || report == R::kDFTSurfaceEnergy || report == R::kDFTDualModel;
-}
 
 }  // namespace
 
@@ -159,12 +155,13 @@ void CGasLibSPCValues::PrepareReports(const CBaseSPCVarList& list)
             continue;
         const int count = type->GetDataItemCount(*m_isotherms);
         const bool initialised = type->DoInitReport(*m_isotherms, static_cast<unsigned int>(count));
+        // A run that failed for the sample gives the charts no value (a DFT fit that failed
+        // still initialises, with a zero area and volume).
+        const auto* source = dynamic_cast<const ISummaryResults*>(type);
         if (report == kSummary)
             m_ready[report] = true;
-        else if (IsDFT(static_cast<EReport>(report)))
-            m_ready[report] = initialised && static_cast<CDFTReportType*>(type)->GetResultCount() > 0;
         else
-            m_ready[report] = initialised;
+            m_ready[report] = initialised && (source == nullptr || source->HasSampleResults());
     }
 }
 

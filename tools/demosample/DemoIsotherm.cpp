@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace demosample {
 
@@ -15,6 +16,9 @@ constexpr double kBetC = 120.0;
 constexpr double kFilled = 480.0;
 constexpr double kOuterSurface = 0.01;
 constexpr double kStepWidth = 0.02;
+// A dose settles within this fraction of the pressure aimed at, either way: less than half
+// the closest two pressures of the table lie apart (0.95 and 0.98), so the order stays.
+constexpr double kPressureScatter = 0.01;
 
 // The statistical thickness of one layer of liquid nitrogen, Å.
 constexpr double kLayerThickness = 3.54;
@@ -27,6 +31,13 @@ double Multilayer(double x)
     const double bet = kMonolayer * kBetC * x / ((1.0 - x) * (1.0 - x + kBetC * x));
     const double harkinsJura = kMonolayer * std::sqrt(13.99 / (0.034 - std::log10(x))) / kLayerThickness;
     return std::min(bet, harkinsJura);
+}
+
+// A factor 1 ± kPressureScatter from a fixed sequence, the same on every run.
+double PressureScatter(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return 1.0 + 2.0 * kPressureScatter * (static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 0.5);
 }
 
 }  // namespace
@@ -48,9 +59,22 @@ const std::vector<double>& DemoAdsorptionPressures()
 
 const std::vector<double>& DemoDesorptionPressures()
 {
-    static const std::vector<double> pressures{0.950, 0.900, 0.850, 0.800, 0.750, 0.700, 0.670, 0.640, 0.610,
-                                               0.580, 0.550, 0.500, 0.450, 0.400, 0.350, 0.300, 0.250, 0.200, 0.150};
+    static const std::vector<double> pressures{0.950, 0.900, 0.850, 0.800, 0.750, 0.700, 0.670,
+                                               0.640, 0.610, 0.580, 0.550, 0.500, 0.450, 0.420};
     return pressures;
+}
+
+std::vector<SDemoPoint> DemoMeasuredPoints()
+{
+    std::vector<SDemoPoint> points;
+    std::uint32_t state = 4850;
+    for (const bool adsorption : {true, false}) {
+        for (const double aim : adsorption ? DemoAdsorptionPressures() : DemoDesorptionPressures()) {
+            const double x = aim * PressureScatter(state);
+            points.push_back({x, DemoQuantity(x, adsorption), adsorption});
+        }
+    }
+    return points;
 }
 
 }  // namespace demosample

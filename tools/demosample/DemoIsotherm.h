@@ -22,8 +22,23 @@ inline constexpr double kEmptyingPressure = 0.62;
 // Quantity adsorbed (cm3/g STP) at relative pressure x on either branch, without scatter.
 double DemoQuantity(double x, bool adsorption);
 
-// The relative pressures of the analysis, in the order measured.
+// The relative pressures the analysis aims at, in the order measured. Desorption ends at
+// 0.42, where nitrogen's hysteresis loops close at 77 K: below it desorption only retraces
+// adsorption.
 const std::vector<double>& DemoAdsorptionPressures();
 const std::vector<double>& DemoDesorptionPressures();
+
+// One point as the analysis measured it.
+struct SDemoPoint {
+    double relativePressure;
+    double quantity;  // cm3/g STP
+    bool adsorption;
+};
+
+// Both branches in the order measured, with the scatter of a real analysis: each dose
+// settles within 1 % of the pressure aimed at (the same on every run), and the quantity is
+// the isotherm's at the pressure reached. So the quantity rises with the pressure on
+// adsorption and falls with it on desorption, as the isotherm report's checks ask.
+std::vector<SDemoPoint> DemoMeasuredPoints();
 
 }  // namespace demosample

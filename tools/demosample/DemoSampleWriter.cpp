@@ -1,9 +1,13 @@
 #include "tools/demosample/DemoSampleWriter.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "calc/dft/DFTModelList.h"
 #include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
@@ -11,10 +15,19 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "core/files/FileSpec.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "reports/fits/ReportsFitsLibrary.h"
+#include "reports/micropore/ReportsMicroporeLibrary.h"
+#include "reports/model/options/ReportList.h"
+#include "reports/model/reporttypes/ReportTypeBase.h"
+#include "reports/poresize/ReportsPoresizeLibrary.h"
+#include "sample/method/MethodWizardAnswers.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/GasAdsSmpInfo.h"
+#include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/reportopt/GasAdsReportTypes.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "tools/demosample/DemoIsotherm.h"
 
 namespace demosample {
@@ -27,13 +40,6 @@ constexpr double kPo = 760.0;          // mmHg
 constexpr double kBathTemperature = 77.35;  // K
 // A fixed end, so that the pictures made from the sample change only when the program does.
 constexpr std::int64_t kAnalysisEnd = 1772721000;  // 2026-03-05 14:30:00 UTC
-
-// The scatter of a real analysis: a few tenths of a percent, the same on every run.
-double Scatter(std::uint32_t& state)
-{
-    state = state * 1664525u + 1013904223u;
-    return 1.0 + 0.006 * (static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 0.5);
-}
 
 // The analysis gas as a user picks it: the installed nitrogen file with its gas property
 // table, which gives the liquid molar volume the pore volumes are converted with.
@@ -73,6 +79,45 @@ CGasAdsCollectedData& SetConditions(CGasAdsSample& sample)
     return data;
 }
 
+// The program's report types, so that the sample stores its report options as the program
+// reads them. False when one cannot be set up.
+bool RegisterReportTypes(CFileSubsystem& files, const CFileSpec& sample)
+{
+    RegisterReportsFitsLibrary();
+    RegisterReportsPoresizeLibrary();
+    RegisterReportsMicroporeLibrary();
+    return RegisterGasAdsReportTypes(files, sample);
+}
+
+// The DFT reports take the installed kernel that fits nitrogen, as a new sample's reports
+// do in the program: the kernels of the folder "models" beside the adsorptive folder.
+void TakeInstalledDftModels(CGasAdsSample& sample, const std::filesystem::path& adsorptiveFolder)
+{
+    CDFTModelList::LoadInstance(CStr::FromUtf8((adsorptiveFolder.parent_path() / "models").string()));
+    CGasAdsReportOpt* options = sample.GetReportOptions();
+    if (options == nullptr)
+        return;
+    for (const std::uint16_t number : {118, 119, 125})
+        if (CReportTypeBase* report = options->GetReportList().GetById(number))
+            report->SetDefaults();
+}
+
+// The BJH and Dollimore-Heal reports print their table and pore-volume distributions, as
+// the method wizard sets them: their stored defaults print nothing.
+void SwitchOnPoreSizePages(CGasAdsSample& sample)
+{
+    CGasAdsReportOpt* options = sample.GetReportOptions();
+    if (options == nullptr)
+        return;
+    SMethodWizardAnswers mesoporousNitrogen;
+    mesoporousNitrogen.material = 1;
+    mesoporousNitrogen.adsorptiveKind = EMethodAdsorptiveKind::Nitrogen;
+    const WizardReportAdjuster pages = BJHWizardAdjuster();
+    for (const std::uint16_t number : {106, 107, 120, 121})
+        if (CReportTypeBase* report = options->GetReportList().GetById(number))
+            pages(*report, mesoporousNitrogen);
+}
+
 }  // namespace
 
 std::string WriteDemoSample(const std::filesystem::path& file, const std::filesystem::path& adsorptiveFolder,
@@ -80,23 +125,41 @@ std::string WriteDemoSample(const std::filesystem::path& file, const std::filesy
 {
     std::error_code error;
     std::filesystem::remove(file, error);
+    // The report types' prototypes live in a file subsystem of their own, the sample in a
+    // file manager free of the cache. The settings the report types read and write go to
+    // a file of this run, removed after it, not beside this tool or into a program folder.
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("demosample-" + std::to_string(::getpid()) + ".INI");
+    const CFileSpec settingsFile(CStr::FromUtf8(settings.string()));
+    struct SRemoved {
+        std::filesystem::path path;
+        ~SRemoved()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } removeSettings{settings};
+    CFileSubsystem prototypes{CStr(kProgramName), settingsFile, settingsFile};
+    const CFileSpec spec(CStr::FromUtf8(file.string()));
+    if (!RegisterReportTypes(prototypes, spec))
+        return "cannot set up the report types";
     CFileManager files(CStr(kProgramName), true);
-    auto sample = CreateGasAdsSample(files, CFileSpec(CStr::FromUtf8(file.string())), 4);
+    // A sample takes its report types from the file subsystem's prototypes as it is made.
+    SetFileSubsystem(&prototypes);
+    auto sample = CreateGasAdsSample(files, spec, 4);
+    SetFileSubsystem(nullptr);
     if (!sample || !sample->IsOpen())
         return "cannot make " + file.string();
+    SwitchOnPoreSizePages(*sample);
     if (std::string failure = SelectNitrogen(*sample, adsorptiveFolder); !failure.empty())
         return failure;
+    TakeInstalledDftModels(*sample, adsorptiveFolder);
     CGasAdsCollectedData& data = SetConditions(*sample);
     std::uint16_t row = 0;
     std::uint16_t minutes = 20;  // after the free-space and Po measurements
-    std::uint32_t scatter = 4850;
-    for (const double x : DemoAdsorptionPressures()) {
-        data.SetPoint(row++, x * kPo, DemoQuantity(x, true) * Scatter(scatter), minutes, true);
-        minutes = static_cast<std::uint16_t>(minutes + 9);
-    }
-    for (const double x : DemoDesorptionPressures()) {
-        data.SetPoint(row++, x * kPo, DemoQuantity(x, false) * Scatter(scatter), minutes, false);
-        minutes = static_cast<std::uint16_t>(minutes + 7);
+    for (const SDemoPoint& point : DemoMeasuredPoints()) {
+        data.SetPoint(row++, point.relativePressure * kPo, point.quantity, minutes, point.adsorption);
+        minutes = static_cast<std::uint16_t>(minutes + (point.adsorption ? 9 : 7));
     }
     const std::int64_t end = kAnalysisEnd;
     sample->SetStartTime(end - 60 * static_cast<std::int64_t>(minutes));

@@ -1,13 +1,18 @@
-// The DFT report of the realistic demo sample, as a user following the README's tour reads
-// it: the sample written by tools/demosample into the data folder of the running program,
-// File > Open, the BJH desorption report's table and dV/dlog(D) graph switched on in its
-// report options (a sample's own BJH options print nothing until then), Reports with "BJH
-// Desorption" and "DFT Pore Size Report" ticked, the report window's Save As... as a text
-// file. The DFT report computes with the kernel the program picks for nitrogen on an oxide
-// (the shipped cylindrical one), prints its pore-size distribution and no error page, and
-// its distribution peaks at the sample's pore width (55.1 Å), where the BJH desorption
-// distribution peaks too. The report's BJH graph page and the sample's BJH desorption page
-// stay as screenshots for a person to look at.
+// The reports of the realistic demo sample, as a user following the README's tour reads
+// them: the sample written by tools/demosample into the data folder of the running program,
+// File > Open, Reports with the summary, the isotherm, both desorption pore distributions
+// (BJH and Dollimore-Heal), both DFT reports and the validation report ticked, the report
+// window's Save As... as a text file.
+// - Every report prints: the BJH and Dollimore-Heal reports their tables and graphs as the
+//   sample sets them, and the isotherm passes its own checks, so no page carries the
+//   validation failure line.
+// - The DFT report computes with the kernel the program picks for nitrogen on an oxide (the
+//   shipped cylindrical one), and its distribution peaks at the sample's pore width
+//   (55.1 Å), where the BJH desorption distribution peaks too.
+// - No surface-energy kernel ships: the DFT surface-energy report says so on the error page,
+//   its only line; the summary shows no value of it.
+// The report's BJH graph page and the sample's BJH desorption page stay as screenshots for
+// a person to look at.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -28,14 +33,8 @@ using namespace acceptance;
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
-constexpr int kSaveX = 43, kSaveY = 687;                 // a document window's "Save" / "Select"
 constexpr int kReportsX = 980, kReportsY = 688;          // a sample window's "Reports"
 constexpr int kViewListX = 642, kViewListY = 687;        // a sample window's view list
-constexpr int kReportOptionsTabX = 895, kReportOptionsTabY = 36;  // All Sections: "Report Options"
-constexpr int kReportListX = 130, kReportListY = 163;    // Report Options: the list of reports
-constexpr int kOptionsX = 337, kOptionsY = 124;          // Report Options: "Options..."
-constexpr int kBjhTableBoxX = 21, kBjhTableBoxY = 323;   // BJH options: "BJH tabular report"
-constexpr int kBjhLogVolumeBoxX = 21, kBjhLogVolumeBoxY = 365;  // BJH options: "dV/dlog(D) Pore Volume"
 constexpr int kSecondTabX = 398, kSecondTabY = 31;       // the report window's second page
 constexpr int kReportSaveAsX = 951, kReportSaveAsY = 355;  // the report window's "Save As..."
 constexpr int kReportCloseX = 951, kReportCloseY = 679;    // the report window's "Close"
@@ -48,11 +47,15 @@ constexpr const char* kReportPageArea = "860x340+0+350";
 constexpr int kReportPageX = 400, kReportPageY = 550;
 constexpr int kWheelDown = 5;
 
-// Rows of the lists, from the top: the reports (in "Select Reports" and on the Report Options
-// page), the sample window's views, the save dialog's file types.
+// Rows of the lists, from the top: the reports in "Select Reports", the sample window's
+// views, the save dialog's file types.
+constexpr int kSummaryReport = 0;
+constexpr int kIsothermReport = 1;
 constexpr int kBjhDesorptionReport = 10;
+constexpr int kDhDesorptionReport = 12;
 constexpr int kDftPoreSizeReport = 15;
-constexpr int kAllSectionsView = 1;
+constexpr int kDftSurfaceEnergyReport = 16;
+constexpr int kValidationReport = 22;
 constexpr int kBjhDesorptionView = 8;
 constexpr int kTextFileType = 3;  // REP, XLS, XML, TXT, PDF
 
@@ -156,25 +159,16 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     const std::string sampleWindow = "/.*/Silica demo\\.SMP";
     desktop.WaitForDocumentWindow(sampleWindow, "the sample's window");
 
-    // All Sections > Report Options > BJH Desorption, Options...: its table and its
-    // dV/dlog(D) graph switched on, Select.
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key(ToRow(kAllSectionsView) + " Return");
-    desktop.ClickInWindow(main, kReportOptionsTabX, kReportOptionsTabY);
-    desktop.ClickInWindow(main, kReportListX, kReportListY);
-    desktop.Key(ToRow(kBjhDesorptionReport));
-    desktop.ClickInWindow(main, kOptionsX, kOptionsY);
-    desktop.WaitForDocumentWindow("BJH Pore Size Options", "the BJH desorption report's options after Options...");
-    desktop.ClickInWindow(main, kBjhTableBoxX, kBjhTableBoxY);
-    desktop.ClickInWindow(main, kBjhLogVolumeBoxX, kBjhLogVolumeBoxY);
-    desktop.Screenshot("bjh-options");
-    desktop.ClickInWindow(main, kSaveX, kSaveY);
-    desktop.WaitForDocumentWindow(sampleWindow, "the sample's window after the BJH options' Select");
-
-    // Reports: "BJH Desorption" and "DFT Pore Size Report" ticked, OK.
+    // Reports: the summary, the isotherm, BJH and Dollimore-Heal desorption, both DFT
+    // reports and the validation report ticked, OK.
     desktop.ClickInWindow(main, kReportsX, kReportsY);
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after Reports");
-    desktop.Key(ToRow(kBjhDesorptionReport) + " space " + ToRow(kDftPoreSizeReport) + " space Return");
+    std::string ticks;
+    for (const int row : {kSummaryReport, kIsothermReport, kBjhDesorptionReport, kDhDesorptionReport,
+                          kDftPoreSizeReport, kDftSurfaceEnergyReport, kValidationReport})
+        ticks += ToRow(row) + " space ";
+    desktop.Screenshot("select-reports");
+    desktop.Key(ticks + "Return");
     const std::string reportWindow = "Report of /.*/Silica demo\\.SMP";
     desktop.WaitForDocumentWindow(reportWindow, "the report window");
     RedrawnAfter(desktop, main, kReportPageArea, [&] { desktop.ClickInWindow(main, kSecondTabX, kSecondTabY); },
@@ -201,11 +195,19 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     desktop.WaitUntil([&] { return WholeReport(ReadProgramText(saved)); }, "the report saved as text, every page");
     const std::string text = ReadProgramText(saved);
 
-    // What a lab reads: the model, the distribution, no error page.
+    // Every report prints, and the realistic isotherm passes its own checks.
+    EXPECT_EQ(text.find("not generated"), std::string::npos) << "a report that printed nothing";
+    EXPECT_EQ(text.find("failed its validation checks"), std::string::npos) << "the isotherm failed its checks";
+    EXPECT_NE(text.find("Dollimore-Heal Desorption"), std::string::npos) << "the Dollimore-Heal report's pages";
+
+    // The DFT surface-energy report failed for want of a kernel, and says so; the summary
+    // shows nothing of it (no "Total surface area: 0.000 m²/g").
+    EXPECT_NE(text.find("No surface-energy model of type \"DFT\" is installed."), std::string::npos);
+    EXPECT_EQ(text.find("is not installed, or its kernel"), std::string::npos);
+    EXPECT_EQ(text.find("Total surface area: "), std::string::npos) << "a value of the failed report";
+
+    // What a lab reads of the DFT pore-size report: the model and the distribution.
     EXPECT_NE(text.find(kPickedModel), std::string::npos) << "the kernel the program picked for N2 on silica";
-    EXPECT_EQ(text.find("Errors"), std::string::npos) << "an error page in the report";
-    EXPECT_EQ(text.find("not generated"), std::string::npos);
-    EXPECT_EQ(text.find("is not installed"), std::string::npos);
     const std::vector<std::vector<double>> table = NumberTableAfter(text, "Pore Size Distribution");
     ASSERT_GE(table.size(), 20u) << "the DFT pore-size distribution table";
     // Columns: pore width (nm), cumulative pore volume, incremental pore volume (cm³/g),

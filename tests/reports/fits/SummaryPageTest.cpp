@@ -67,12 +67,14 @@ public:
         askedPressures->push_back(pressure);
         return poreSizeAt;
     }
+    bool HasSampleResults() const override { return sampleResults; }
     bool IsDubininAnalysisOn(EDubininAnalysis) const override { return true; }
     double GetDubininArea(EDubininAnalysis a) const override { return a == FirstFlagAnalysis ? 500.0 : 600.0; }
 
     std::uint16_t m_number;
     int inits = 0;
     bool initOk = true;
+    bool sampleResults = true;
     double poreSizeAt = 0.0;
     std::shared_ptr<std::vector<double>> askedPressures = std::make_shared<std::vector<double>>();
 };
@@ -429,6 +431,27 @@ TEST_F(SummaryPage, FakeReportsGiveTheirRows)
     ExpectNear(summary.GetSinglePointPoreSize(CSummaryReportType::Adsorption).GetValue(), 40.0);
     EXPECT_EQ(items[3].rows[0].first, u"Micropore surface area:");
     EXPECT_EQ(items[3].rows[0].second.substr(0, 9), u"500.0000 ");
+}
+
+TEST_F(SummaryPage, AReportThatFailedForTheSampleGivesNoValue)
+{
+    // BJH adsorption, HK and MP, each initialised but failed for the sample: its lines on
+    // the error page are all it gives, no zero on the summary and no judged value.
+    CSampleWithReports& sample = AddS1({106, 108, 110});
+    summary.SelectAll(0);
+    summary.showBJHAdsorptionArea = 1;
+    summary.showHKPoreVolume = 1;
+    summary.showMPArea = 1;
+    for (std::uint16_t number : {106, 108, 110})
+        sample.Fake(number)->sampleResults = false;
+    std::vector<SItem> items = Write();
+    EXPECT_EQ(Titles(items), (std::vector<std::u16string>{u"Summary", u"No summary items are selected or available."}));
+
+    // The same reports with their results.
+    for (std::uint16_t number : {106, 108, 110})
+        sample.Fake(number)->sampleResults = true;
+    items = Write();
+    EXPECT_EQ(Titles(items), (std::vector<std::u16string>{u"Summary", u"Surface Area", u"HK", u"MP-Method"}));
 }
 
 TEST_F(SummaryPage, AnEmptyDataListReportsNoSampleData)

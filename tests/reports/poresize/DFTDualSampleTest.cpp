@@ -80,7 +80,7 @@ TEST_F(DFTDualSample, IsReadForTheRunAndFittedWithItsModel)
     EXPECT_EQ(result.GetMeasuredPressures().GetCount(), 10u + 4u);
     // The saved sample names no adsorptive: the dual isotherm's gas does not suit its model.
     EXPECT_EQ(result.GetStatus(), CDFTCalc::WrongGas2);
-    EXPECT_EQ(dual.GetErrors().back(), CDFTReportType::GetCalcErrorText(CDFTCalc::WrongGas2, CStr()));
+    EXPECT_EQ(dual.GetErrors().back(), CDFTReportType::GetCalcErrorText(CDFTCalc::WrongGas2, CDFTModelSpecBase()));
     EXPECT_EQ(dual.GetPageCount(), 1);
 }
 

@@ -530,4 +530,58 @@ TEST_F(DFTPages, TheSummaryPageShowsTheBlock)
         EXPECT_NE(table->GetTitle().ToUtf8(), Text(7392));
 }
 
+TEST_F(DFTPages, AFitThatFailedGivesTheSummaryNothing)
+{
+    // Both DFT blocks asked for; the surface-energy model turned to a type of which no
+    // kernel is installed, so its fit fails and only its error page speaks of it.
+    AddIsotherm();
+    Report(119).GetModelSpec().SetDFTType(DFTTypeClassical);
+    CSummaryReportType summary(nullptr, 0);
+    summary.SetDefaults();
+    summary.reportFlag = 1;
+    summary.SelectAll(0);
+    summary.showDFTPoreSize = 1;
+    summary.showDFTSurfaceEnergy = 1;
+    // Each item of the page: a table as its title in brackets and its cells column by
+    // column, a text as itself.
+    const auto written = [&] {
+        SReportPage page;
+        summary.WritePage(0, page.model, page.page, list, nullptr);
+        std::vector<std::string> shown;
+        for (const auto& node : page.page->GetItems()) {
+            if (const auto* text = dynamic_cast<const CReportTextData*>(node.GetObject()))
+                shown.push_back(text->GetText().ToUtf8());
+            const auto* table = dynamic_cast<const CReportTableData*>(node.GetObject());
+            if (table == nullptr)
+                continue;
+            shown.push_back("[" + table->GetTitle().ToUtf8() + "]");
+            for (const std::vector<std::string>& column : table_read_back::Columns(*table))
+                shown.insert(shown.end(), column.begin(), column.end());
+        }
+        return shown;
+    };
+    // The pore-size block with the fit's volume and area (0.0063 cm³/g up to 28 Å,
+    // 11 m²/g down to 5 Å), and no untitled "Total surface area: 0.000 m²/g" after it.
+    const std::vector<std::string> poreBlock{
+        "[" + Text(7392) + "]",
+        Text(7491),
+        Text(7493),
+        "<=",
+        ">=",
+        Value<DPoreWidth>(28).FormatWithUnits().ToUtf8(),
+        Value<DPoreWidth>(5).FormatWithUnits().ToUtf8(),
+        ":",
+        ":",
+        Fill(7495, Value<DDFTPoreVolume>(0.0063).FormatWithUnits().ToUtf8()),
+        Fill(7494, Value<DDFTSurfaceArea>(11).FormatWithUnits().ToUtf8())};
+    std::vector<std::string> expected{"[Summary]"};
+    expected.insert(expected.end(), poreBlock.begin(), poreBlock.end());
+    EXPECT_EQ(written(), expected);
+    EXPECT_EQ(Report(119).GetCalculation(0)->GetStatus(), 1);
+
+    // With the pore-size fit failing too the page says it has nothing.
+    Report(118).GetModelSpec().SetDFTType(DFTTypeClassical);
+    EXPECT_EQ(written(), (std::vector<std::string>{"[Summary]", "No summary items are selected or available."}));
+}
+
 }  // namespace VESTRA_TEST_FILE

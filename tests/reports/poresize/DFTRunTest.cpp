@@ -14,7 +14,9 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/results/ReportResults.h"
 #include "reports/model/tables/ReportTableData.h"
@@ -362,7 +364,9 @@ TEST_F(DFTRun, Conditions)
 
 TEST_F(DFTRun, MessagesOfTheStatuses)
 {
-    const CStr id(u"K");
+    // A model named K of the installed kernel's kind (porosity, DFT, slit).
+    CDFTModelSpecBase id;
+    id.Set(DFTCategoryPorosity, DFTTypeDFT, DFTGeometrySlit, 77.35, CStr(u"N2"), CStr(u"K"));
     EXPECT_EQ(CDFTReportType::GetCalcErrorText(1, id).ToUtf8(), Fill(7381, "K"));
     EXPECT_EQ(CDFTReportType::GetCalcErrorText(2, id).ToUtf8(), Fill(7381, "K"));
     EXPECT_EQ(CDFTReportType::GetCalcErrorText(3, id).ToUtf8(), Text(7382));
@@ -373,6 +377,68 @@ TEST_F(DFTRun, MessagesOfTheStatuses)
         EXPECT_FALSE(text.empty());
     }
     EXPECT_TRUE(CDFTReportType::GetCalcErrorText(9, id).IsEmpty());
+}
+
+TEST_F(DFTRun, AModelTypeWithNoKernelInstalledIsNamedAsTheCause)
+{
+    // The installed kernel's model chosen, then the type or geometry turned to one of
+    // which no kernel is installed: the record keeps the installed model's name, which is
+    // not what is missing.
+    const char* const noClassicalSlit = "No model of type \"Classical\" for the geometry \"Slit\" is installed.";
+    const char* const noDFTCylinder = "No model of type \"DFT\" for the geometry \"Cylinder\" is installed.";
+    struct SCase {
+        std::uint16_t number;
+        std::int32_t dftType;
+        std::int32_t geometry;
+        const char* message;
+    };
+    const SCase cases[] = {
+        {118, DFTTypeClassical, DFTGeometrySlit, noClassicalSlit},
+        {118, DFTTypeDFT, DFTGeometryCylinder, noDFTCylinder},
+        // Only a porosity kernel is installed; the surface-energy editor shows no geometry.
+        {119, DFTTypeDFT, DFTGeometrySlit, "No surface-energy model of type \"DFT\" is installed."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        CDFTRunFixture run;
+        run.AddIsotherm();
+        CDFTReportType& report = run.Report(c.number);
+        report.GetModelSpec().SetDFTType(c.dftType);
+        report.GetModelSpec().SetGeometry(c.geometry);
+        ASSERT_EQ(report.GetModelSpec().GetIdentifier().ToUtf8(), "N2 slit test");
+        ASSERT_TRUE(report.DoInitReport(run.list, 1));
+        EXPECT_EQ(report.GetCalculation(0)->GetStatus(), 1);
+        ASSERT_FALSE(report.GetErrors().empty());
+        EXPECT_EQ(report.GetErrors().back().ToUtf8(), c.message) << "the error page";
+
+        // The report page's goodness-versus-smoothing graph says the same once every
+        // candidate failed.
+        report.SetInteractive(true);
+        while (!report.IsCalculationComplete(run.list))
+            ASSERT_TRUE(report.DoInitReport(run.list, 1));
+        CReportModel model;
+        CReportGraphData graph;
+        report.AddSmoothingGraph(model, graph);
+        report.FillSmoothingGraph(graph);
+        ASSERT_NE(graph.GetSubtitleItem(), nullptr);
+        EXPECT_EQ(graph.GetSubtitleItem()->GetText().ToUtf8(), c.message) << "the smoothing graph";
+    }
+    // Of the installed kind, a name not installed is the model missing.
+    CDFTRunFixture run;
+    run.AddIsotherm();
+    run.Report().GetModelSpec().SetIdentifier(CStr(u"N2 Carbon Slit, classical"));
+    ASSERT_TRUE(run.Report().DoInitReport(run.list, 1));
+    EXPECT_EQ(run.Report().GetErrors().back().ToUtf8(),
+              "The DFT model \"N2 Carbon Slit, classical\" is not installed, or its kernel file cannot be read.");
+    // No model chosen: of the installed kind the user is asked to choose one; of a kind
+    // with no kernel there is none to choose.
+    CDFTModelSpecBase unchosen;
+    unchosen.Set(DFTCategoryPorosity, DFTTypeDFT, DFTGeometrySlit, 0.0, CStr(), CStr());
+    EXPECT_EQ(CDFTReportType::GetCalcErrorText(1, unchosen).ToUtf8(),
+              "No DFT model is chosen: choose one in the report's options.");
+    unchosen.Set(DFTCategorySurfaceEnergy, DFTTypeDFT, DFTGeometrySlit, 0.0, CStr(), CStr());
+    EXPECT_EQ(CDFTReportType::GetCalcErrorText(1, unchosen).ToUtf8(),
+              "No surface-energy model of type \"DFT\" is installed.");
 }
 
 TEST_F(DFTRun, TheErrorTableIsTitledWithTheReportsName)

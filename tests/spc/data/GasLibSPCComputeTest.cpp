@@ -1,5 +1,6 @@
 // The SPC values of sample files written here: values of the sample itself, the BET
-// results, the user value rows, samples that keep their values, and the write flag.
+// results, the user value rows, samples that keep their values, the write flag, and no
+// value from a report whose run failed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "reports/framework/isodata/GADList.h"
 #include "sample/document/SampleReportCatalogue.h"
 #include "reports/micropore/DubininReportType.h"
+#include "reports/poresize/DFTReportType.h"
 #include "reports/model/options/ReportOptionsBase.h"
 #include "sample/info/UserParameter.h"
 #include "spc/data/GasLibSPCData.h"
@@ -120,6 +122,26 @@ TEST_F(SPCComputeTest, ADubininReportWithOnlyItsFirstMethodGivesNoSecondMethodVa
     EXPECT_EQ(Value(section, 127).has_value(), Value(section, 128).has_value());
     EXPECT_FALSE(Value(section, 129));
     EXPECT_FALSE(Value(section, 130));
+}
+
+TEST_F(SPCComputeTest, ADFTFitThatFailedGivesNoValue)
+{
+    // The sample's DFT reports name a model that is not installed: each fit fails, and a
+    // chart of their areas and volumes gets nothing from this sample, not a zero.
+    WriteBETSample("f.SMP");
+    {
+        auto sample = CreateGasAdsSample(Manager(), Spec("f.SMP"), 4);
+        for (std::uint16_t number : {118, 119, 125}) {
+            auto* dft = dynamic_cast<CDFTReportType*>(sample->GetReportOptions()->GetReportList().GetById(number));
+            ASSERT_NE(dft, nullptr) << number;
+            dft->GetModelSpec().SetIdentifier(CStr(u"Not installed"));
+        }
+        ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+    }
+    CGasLibSPCData section(&Manager(), Spec("f.SMP"));
+    section.Compute(*MakeList({138, 139, 140, 155, 156}), true, false);
+    for (std::int16_t id : {138, 139, 140, 155, 156})
+        EXPECT_FALSE(Value(section, id)) << id;
 }
 
 TEST_F(SPCComputeTest, ASampleWithoutDataKeepsItsValues)
