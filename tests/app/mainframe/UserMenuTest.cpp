@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<CMainFrameBase> frame;
 };
 
-const std::vector<std::string> kResourceHelpItems = {"Help &Topics=57670", "&Manual=1303", "&Videos=1304",
+const std::vector<std::string> kResourceHelpItems = {"Help &Topics=57670", "&Manual\tF1=1303", "&Videos=1304",
                                                      "&Product Web Page=1298", "Ma&ker's Web Site=1301"};
 
 std::vector<std::string> WithUserItems(std::vector<std::string> user)
