@@ -111,8 +111,8 @@ void CFileSelectComboField::Rebuild(bool force)
 
 int CFileSelectComboField::AddItemData(const CStr& text, std::uint32_t data, bool select)
 {
-    if (m_showCurrentValue && !m_valueListed && data != kNoFile && m_boundText && !m_boundText->IsEmpty() &&
-        text == *m_boundText) {
+    if (m_showCurrentValue && !m_valueListed && ValueNamesItsFile() && data != kNoFile && m_boundText &&
+        !m_boundText->IsEmpty() && text == *m_boundText) {
         m_valueListed = true;
         select = true;
     }

@@ -54,6 +54,10 @@ public:
 protected:
     // The folder (or library) the combo's type is listed from.
     CStr GetListFolder() const;
+    // Whether the value is the name a file is listed by, so that the file's entry is the
+    // value's own; a description another file may share is not (choosing that file must
+    // still apply it).
+    virtual bool ValueNamesItsFile() const { return false; }
 
     std::int32_t m_showCurrentValue;
     CStr m_requiredText;
@@ -71,6 +75,10 @@ public:
 
     // The default method first, then the method files.
     void FillFiles() override;
+
+protected:
+    // A method is chosen by its name.
+    bool ValueNamesItsFile() const override { return true; }
 
 private:
     std::uint16_t m_defaultMethodId;

@@ -262,10 +262,8 @@ TEST_F(SimpleSampleEditorTest, FilesSavedIntoTheLibrariesAreOfferedToTheNextSamp
         // The user moves down to it; the form then shows the file's contents as the current entry.
         ASSERT_EQ(combo->currentIndex(), 0);
         const std::string text = combo->itemText(offered).toStdString();
-        // The list keeps its order while the user moves; the entry of the value no file
-        // showed may go once a file is chosen, so the user moves until the file's entry is current.
         combo->setFocus();
-        for (int i = 0; i < offered && combo->currentText().toStdString() != text; ++i)
+        for (int i = 0; i < offered; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
         EXPECT_EQ(combo->currentText().toStdString(), text);
     }

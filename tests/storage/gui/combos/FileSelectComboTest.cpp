@@ -372,14 +372,17 @@ TEST_F(FileSelectComboTest, MethodComboKeepsOneOrderWhateverIsChosen)
     }
 }
 
-// Any file list shows a value that names one of its files at that file's place, once.
-TEST_F(FileSelectComboTest, AValueThatNamesAFileIsThatFilesEntry)
+// A list of descriptions (tube, degas, conditions, report options) shows its value first even
+// where a file's entry reads the same: the value is what the document holds, not that file,
+// so the file stays there to be chosen and applied.
+TEST_F(FileSelectComboTest, AValueThatOnlyReadsLikeAFileLeavesThatFileToChoose)
 {
     auto field = MakeCombo("Beta method");
     QComboBox* combo = AddCombo();
     ASSERT_TRUE(testui::AttachAndLoad(*field, view));
-    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Alpha method", "Beta method", kBrowse}));
-    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(Items(combo), (std::vector<std::string>{"Beta method", "Alpha method", "Beta method", kBrowse}));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    combo->setCurrentIndex(2);
     CFileSpec chosen;
     ASSERT_TRUE(field->GetSelectedFile(chosen));
     EXPECT_EQ(U(chosen.GetFullPath()), FullPath(param / "b.MTH"));
