@@ -372,9 +372,12 @@ void CAnalysisWizard::OnButton1()
 
 void CAnalysisWizard::SaveSamples()
 {
+    // A file that went after it was chosen is not made again from the window's copy: the run
+    // refuses a port whose file it cannot open, and says so.
     for (int port = 0; port < m_samples->GetPortCount(); ++port)
         if (const auto sample = m_samples->GetSample(port).lock())
-            sample->Save(CFileSpec());
+            if (sample->GetFileSpec().Exists())
+                sample->Save(CFileSpec());
 }
 
 void CAnalysisWizard::OnButton3()

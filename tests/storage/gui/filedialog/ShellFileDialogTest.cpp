@@ -302,6 +302,15 @@ TEST_F(ShellFileDialogTest, OpenOrCreateTakesANewNameByItsOpenButton)
     CFileSelector several(type, Start());
     EXPECT_TRUE(Run(several, [](Dialog& d) {
         ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        // The folder's files come first in the order the disk gives them; the list is sorted
+        // by name a moment later.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QStringList rows = d.Rows();
+                return rows.indexOf(QStringLiteral("alpha.smp")) < rows.indexOf(QStringLiteral("bravo.smp"));
+            },
+            10000))
+            << "the list sorted by name";
         QTreeView* view = d.View();
         const QModelIndex root = view->rootIndex();
         for (int row = 0; row < view->model()->rowCount(root); ++row) {
