@@ -95,9 +95,20 @@ void CFileSelectComboField::Rebuild(bool force)
         AddItemData(m_emptyText, kNoFile, false);
         AddPath(CStr());
     }
-    // The current value is selected as its file's own entry, where the list has it, so that
-    // the files keep one order whatever is chosen (a user who picks by position gets what the
-    // position showed before); a value no file shows is listed first.
+    // A list of descriptions shows the document's value first, whatever the files read.
+    if (!ValueNamesItsFile()) {
+        if (m_showCurrentValue && m_boundText && !m_boundText->IsEmpty()) {
+            CComboAddBrowseCtrl::AddItemData(*m_boundText, kNoFile, true);
+            AddPath(CStr());
+        }
+        m_valueListed = true;
+        FillFiles();
+        CComboAddBrowseCtrl::UpdateList();
+        return;
+    }
+    // A method is selected as its file's own entry, where the list has it, so that the files
+    // keep one order whatever is chosen (a user who picks by position gets what the position
+    // showed before); a value no file shows is listed first.
     const int valueAt = GetCount();
     m_valueListed = false;
     FillFiles();
