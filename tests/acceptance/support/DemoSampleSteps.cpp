@@ -1,5 +1,7 @@
 #include "tests/acceptance/support/DemoSampleSteps.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "tests/acceptance/support/ProgramFiles.h"
@@ -18,7 +20,9 @@ constexpr int kMassX = 164, kMassY = 163;                   // Basic Editor: "Sa
 constexpr int kMethodX = 232, kMethodY = 93;                // Basic Editor: "Method:"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
-constexpr int kReportsX = 979, kReportsY = 687;             // a sample window's "Reports"
+// A sample window's "Reports", from the main window's bottom edge: a window restored from a
+// stored place may be a few pixels shorter than at the first start.
+constexpr int kReportsX = 979, kReportsFromBottom = 33;
 constexpr int kReportSaveAsX = 950, kReportSaveAsY = 354;   // the report window's "Save As..."
 
 // Places inside the dialogs (from their own top left; each opens centred, at its own size).
@@ -26,6 +30,19 @@ constexpr int kSaveTypeX = 303, kSaveTypeY = 386;     // "Save Reports As": "Fil
 constexpr int kExportTypeX = 178, kExportTypeY = 249;  // "Export": the file type of the folder
 
 std::filesystem::path DataFolder(ProgramSession& desktop) { return desktop.ProgramFolder() / "data"; }
+
+// The height of the window's client area, as xwininfo reads it.
+int ClientHeight(ProgramSession& desktop, WindowId window)
+{
+    std::istringstream info(desktop.Tool({"xwininfo", "-id", std::to_string(window)}));
+    for (std::string line; std::getline(info, line);) {
+        const auto at = line.find("Height:");
+        if (at != std::string::npos)
+            return std::stoi(line.substr(at + 7));
+    }
+    ADD_FAILURE() << "xwininfo shows no height of the main window";
+    return 720;
+}
 
 // Whether a popup of the program (a menu) is on the screen: a mapped window of the program's
 // that the window manager does not manage. ProgramSession goes by the menu's window type,
@@ -144,7 +161,7 @@ std::string SaveSampleReportsAsText(ProgramSession& desktop, WindowId main, cons
     EnterFileName(desktop, name + ".SMP");
     const std::string window = ".*/" + name + "\\.SMP";
     desktop.WaitForDocumentWindow(window, "the sample's window");
-    desktop.ClickInWindow(main, kReportsX, kReportsY);
+    desktop.ClickInWindow(main, kReportsX, ClientHeight(desktop, main) - kReportsFromBottom);
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
     desktop.Key("Return");
     desktop.WaitForDocumentWindow("Report of " + window, "the sample's report window");
