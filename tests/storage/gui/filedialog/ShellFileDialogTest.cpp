@@ -300,30 +300,28 @@ TEST_F(ShellFileDialogTest, OpenOrCreateTakesANewNameByItsOpenButton)
     EXPECT_EQ(Utf8(selector.GetSelection()), Utf8({Text(folder / "newrun.smp")}));
 
     CFileSelector several(type, Start());
-    EXPECT_TRUE(Run(several, [](Dialog& d) {
+    // The files as the list shows them (sorted by whatever column the user sorted last),
+    // picked in that order.
+    QStringList picked;
+    EXPECT_TRUE(Run(several, [&picked](Dialog& d) {
         ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
-        // The folder's files come first in the order the disk gives them; the list is sorted
-        // by name a moment later.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QStringList rows = d.Rows();
-                return rows.indexOf(QStringLiteral("alpha.smp")) < rows.indexOf(QStringLiteral("bravo.smp"));
-            },
-            10000))
-            << "the list sorted by name";
         QTreeView* view = d.View();
         const QModelIndex root = view->rootIndex();
         for (int row = 0; row < view->model()->rowCount(root); ++row) {
             const QModelIndex index = view->model()->index(row, 0, root);
-            if (index.data().toString().endsWith(QLatin1String(".smp")))
+            if (index.data().toString().endsWith(QLatin1String(".smp"))) {
+                picked << index.data().toString();
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
                                   view->visualRect(index).center());
+            }
         }
-        EXPECT_EQ(d.dialog->NameBox()->text(), QStringLiteral("\"alpha.smp\" \"bravo.smp\""));
+        ASSERT_EQ(picked.size(), 2);
+        EXPECT_EQ(d.dialog->NameBox()->text(), QStringLiteral("\"%1\" \"%2\"").arg(picked[0], picked[1]));
         ASSERT_TRUE(d.dialog->AcceptButton()->isEnabled());
         QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
     }));
-    EXPECT_EQ(Utf8(several.GetSelection()), Utf8({Text(folder / "alpha.smp"), Text(folder / "bravo.smp")}));
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(Utf8(several.GetSelection()), Utf8({Text(folder / picked[0].toStdString()), Text(folder / picked[1].toStdString())}));
 }
 
 // A list of files started without a document: accepting without choosing takes every file
