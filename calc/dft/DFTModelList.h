@@ -25,7 +25,7 @@ public:
     bool Load(const CStr& folder);
     // The first entry of the same kind whose identifier matches without regard to case, or -1.
     int IndexOf(const CDFTModelSpecBase& spec) const;
-    // Some entry has the category, DFT type and geometry of the specification.
+    // Some installed model has the category, DFT type and geometry that spec asks for.
     bool HasKind(const CDFTModelSpecBase& spec) const;
     // The first kernel of the category for the gas (and, above 0 K, the bath temperature
     // within 2 K), of the preferred geometry when one of that geometry fits; -1 when none
