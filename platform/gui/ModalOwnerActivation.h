@@ -3,7 +3,8 @@
 // on Windows, where closing a dialog hands the activation back to its owner. X window
 // managers leave that to the program: when a message over a dialog and the dialog close one
 // right after the other (File > Open, a new name, OK), openbox gives the keyboard to no
-// window of the program, and every key the user types is lost until he clicks.
+// window of the program, and every key the user types is lost until he clicks. A window the
+// close brings up (a message about what the dialog did) takes the keyboard instead.
 
 namespace platform {
 

@@ -41,4 +41,26 @@ TEST(ModalOwnerActivation, TheOwnerIsActiveAgainAfterAQuestionAndItsDialogClose)
     }
 }
 
+// File > Sample Reports, OK in its last dialog, and a message comes up at once ("No report is
+// selected..."): the message has the keyboard, so that Enter closes it, and the window behind
+// it does not take the keyboard back.
+TEST(ModalOwnerActivation, AMessageShownAsTheDialogClosesKeepsTheKeyboard)
+{
+    platform::InstallModalOwnerActivation();
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    QDialog dialog(&main);
+    QTimer::singleShot(0, &dialog, [&] { dialog.accept(); });
+    dialog.exec();
+    QDialog message(&main);
+    message.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &message; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeWindow(), &message) << "the window behind took the keyboard back";
+}
+
 }  // namespace VESTRA_TEST_FILE
