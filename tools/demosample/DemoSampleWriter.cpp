@@ -20,6 +20,7 @@
 #include "reports/model/options/ReportList.h"
 #include "reports/model/reporttypes/ReportTypeBase.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
+#include "sample/document/MethodWizardRecipes.h"
 #include "sample/method/MethodWizardAnswers.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
@@ -63,7 +64,7 @@ CGasAdsCollectedData& SetConditions(CGasAdsSample& sample)
     CGasAdsSmpInfo& info = *sample.GetSmpInfo();
     info.m_mass.m_sampleMass.SetRawValue(1.0);
     info.SetSampleID(CStr(u"Mesoporous silica (demo)"));
-    info.m_comment = CStr(u"Nitrogen at 77 K; written by tools/demosample for the screenshots.");
+    info.m_comment = CStr(u"Nitrogen at 77 K. A demonstration isotherm of a mesoporous silica, not a measurement.");
     CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
     conditions.PoAndT.PoType = 0;
     conditions.PoAndT.enteredPo.SetRawValue(kPo);
@@ -102,18 +103,43 @@ void TakeInstalledDftModels(CGasAdsSample& sample, const std::filesystem::path& 
             report->SetDefaults();
 }
 
-// The BJH and Dollimore-Heal reports print their table and pore-volume distributions, as
-// the method wizard sets them: their stored defaults print nothing.
+// What a user answers in the method wizard for this sample: a mesoporous material measured
+// with nitrogen, every report the wizard offers for it left ticked.
+SMethodWizardAnswers MesoporousNitrogen()
+{
+    SMethodWizardAnswers answers;
+    answers.material = 1;
+    answers.adsorptiveKind = EMethodAdsorptiveKind::Nitrogen;
+    for (const int item : {kBetItem, kTPlotItem, kSaturationItem, kAdsorptionItem, kDesorptionItem})
+        answers.reports[static_cast<std::size_t>(item)] = true;
+    return answers;
+}
+
+// The reports selected and set as that method of the wizard selects and sets them (summary,
+// isotherm, BET, t-plot, both BJH), so that File > Sample Reports prints them as it does for
+// a sample measured with such a method.
+void SelectTheMethodsReports(CGasAdsSample& sample)
+{
+    CGasAdsReportOpt* options = sample.GetReportOptions();
+    if (options == nullptr)
+        return;
+    SetWizardReportTuning(SummaryWizardTuning());
+    SetWizardReportAdjuster(105, TPlotWizardAdjuster());
+    SetWizardReportAdjuster(106, BJHWizardAdjuster());
+    SetWizardReportAdjuster(107, BJHWizardAdjuster());
+    FillWizardReports(*options, MesoporousNitrogen());
+}
+
+// The Dollimore-Heal reports print their table and pore-volume distributions when ticked,
+// as the BJH reports do: their stored defaults print nothing.
 void SwitchOnPoreSizePages(CGasAdsSample& sample)
 {
     CGasAdsReportOpt* options = sample.GetReportOptions();
     if (options == nullptr)
         return;
-    SMethodWizardAnswers mesoporousNitrogen;
-    mesoporousNitrogen.material = 1;
-    mesoporousNitrogen.adsorptiveKind = EMethodAdsorptiveKind::Nitrogen;
+    const SMethodWizardAnswers mesoporousNitrogen = MesoporousNitrogen();
     const WizardReportAdjuster pages = BJHWizardAdjuster();
-    for (const std::uint16_t number : {106, 107, 120, 121})
+    for (const std::uint16_t number : {120, 121})
         if (CReportTypeBase* report = options->GetReportList().GetById(number))
             pages(*report, mesoporousNitrogen);
 }
@@ -150,6 +176,7 @@ std::string WriteDemoSample(const std::filesystem::path& file, const std::filesy
     SetFileSubsystem(nullptr);
     if (!sample || !sample->IsOpen())
         return "cannot make " + file.string();
+    SelectTheMethodsReports(*sample);
     SwitchOnPoreSizePages(*sample);
     if (std::string failure = SelectNitrogen(*sample, adsorptiveFolder); !failure.empty())
         return failure;

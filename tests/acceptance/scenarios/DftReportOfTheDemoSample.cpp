@@ -49,9 +49,9 @@ constexpr int kWheelDown = 5;
 
 // Rows of the lists, from the top: the reports in "Select Reports", the sample window's
 // views, the save dialog's file types.
-constexpr int kSummaryReport = 0;
-constexpr int kIsothermReport = 1;
-constexpr int kBjhDesorptionReport = 10;
+constexpr int kBetReport = 2;
+constexpr int kTPlotReport = 6;
+constexpr int kBjhAdsorptionReport = 9;
 constexpr int kDhDesorptionReport = 12;
 constexpr int kDftPoreSizeReport = 15;
 constexpr int kDftSurfaceEnergyReport = 16;
@@ -160,12 +160,14 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     desktop.WaitForDocumentWindow(sampleWindow, "the sample's window");
 
     // Reports: the summary, the isotherm, BJH and Dollimore-Heal desorption, both DFT
-    // reports and the validation report ticked, OK.
+    // reports and the validation report ticked, OK. The sample comes with the reports of a
+    // mesoporous nitrogen method ticked (summary, isotherm, BET, t-plot, both BJH): BET,
+    // t-plot and BJH adsorption are unticked.
     desktop.ClickInWindow(main, kReportsX, kReportsY);
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after Reports");
     std::string ticks;
-    for (const int row : {kSummaryReport, kIsothermReport, kBjhDesorptionReport, kDhDesorptionReport,
-                          kDftPoreSizeReport, kDftSurfaceEnergyReport, kValidationReport})
+    for (const int row : {kBetReport, kTPlotReport, kBjhAdsorptionReport, kDhDesorptionReport, kDftPoreSizeReport,
+                          kDftSurfaceEnergyReport, kValidationReport})
         ticks += ToRow(row) + " space ";
     desktop.Screenshot("select-reports");
     desktop.Key(ticks + "Return");
