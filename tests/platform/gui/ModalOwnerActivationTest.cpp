@@ -11,6 +11,15 @@
 
 namespace VESTRA_TEST_FILE {
 
+// The program's main window, shown and active.
+void ShowActive(QWidget& main)
+{
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+}
+
 // A dialog whose accept asks a question first, as a file dialog asks whether to create a
 // file it does not find: the question and the dialog close one right after the other.
 // Afterwards the window the dialog was opened over has the keyboard again.
@@ -18,10 +27,7 @@ TEST(ModalOwnerActivation, TheOwnerIsActiveAgainAfterAQuestionAndItsDialogClose)
 {
     platform::InstallModalOwnerActivation();
     QWidget main;
-    main.resize(400, 300);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ShowActive(main);
 
     for (const bool nested : {true, false}) {
         SCOPED_TRACE(nested ? "question, then dialog" : "dialog alone");
@@ -48,10 +54,7 @@ TEST(ModalOwnerActivation, AMessageShownAsTheDialogClosesKeepsTheKeyboard)
 {
     platform::InstallModalOwnerActivation();
     QWidget main;
-    main.resize(400, 300);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ShowActive(main);
 
     QDialog dialog(&main);
     QTimer::singleShot(0, &dialog, [&] { dialog.accept(); });
