@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/text/Str.h"
@@ -314,9 +315,10 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
             m_messageWindows[i]->setVisible(m_messageShown[i] != 0);
     }
 
+    const std::int32_t rightWidth = editorWindow != nullptr ? RightColumnWidth(*editorWindow) : m_minimumRightWidth;
     if (editorWindow != nullptr)
-        MakeRoomForPanes(*editorWindow, width, height);
-    const SPaneSplit split = SplitPanes(width, height, m_columnSplit, m_rowSplit, m_minimumRightWidth);
+        MakeRoomForPanes(*editorWindow, width, height, rightWidth);
+    const SPaneSplit split = SplitPanes(width, height, m_columnSplit, m_rowSplit, rightWidth);
     std::vector<QWidget*> placed;
     for (std::int32_t pane = 0; pane < kPaneCount; ++pane) {
         const auto i = static_cast<std::size_t>(pane);
@@ -340,19 +342,51 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
     m_lastSplitY = split.y;
 }
 
+bool CInteractive::IsPaneWindow(const QWidget* window) const
+{
+    for (std::int32_t i = 0; i < kPaneCount; ++i)
+        if (window == ShownWindow(i) || window == GetPaneWindow(i) ||
+            window == m_messageWindows[static_cast<std::size_t>(i)].get())
+            return true;
+    return false;
+}
+
 // The lowest edge (with its gap) of the editor's own controls, the pane windows left out.
 std::int32_t CInteractive::ControlsBottom(QWidget& editorWindow) const
 {
     std::int32_t controlsBottom = 0;
-    for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        bool pane = false;
-        for (std::int32_t i = 0; i < kPaneCount && !pane; ++i)
-            pane = child == ShownWindow(i) || child == GetPaneWindow(i) ||
-                   child == m_messageWindows[static_cast<std::size_t>(i)].get();
-        if (!pane && !child->isHidden() && !child->geometry().isEmpty())
+    for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!IsPaneWindow(child) && !child->isHidden() && !child->geometry().isEmpty())
             controlsBottom = std::max(controlsBottom, child->geometry().bottom() + 1 + kEdge);
-    }
     return controlsBottom;
+}
+
+// The right column's width: the least the page asks, or its own controls that follow the
+// column split whole, with the margin they keep on their left kept on their right too. A
+// page's form wider than the least would otherwise lose its right edge (group boxes cut).
+std::int32_t CInteractive::RightColumnWidth(QWidget& editorWindow) const
+{
+    std::vector<QWidget*> followers;
+    if (m_anchors.empty()) {
+        for (QWidget* child : editorWindow.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!IsPaneWindow(child))
+                followers.push_back(child);
+    } else {
+        for (const SAnchorGroup& group : m_anchors)
+            if (group.mode == kFollowX || group.mode == kFollowBoth)
+                followers.insert(followers.end(), group.controls.begin(), group.controls.end());
+    }
+    std::int32_t left = std::numeric_limits<std::int32_t>::max();
+    std::int32_t right = 0;
+    for (const QWidget* control : followers) {
+        if (control->isHidden() || control->geometry().isEmpty())
+            continue;
+        left = std::min(left, control->x() - m_lastSplitX);
+        right = std::max(right, control->x() + control->width() - m_lastSplitX);
+    }
+    if (right == 0)
+        return m_minimumRightWidth;
+    return std::max(m_minimumRightWidth, right + std::max(0, left));
 }
 
 // The width the left column needs: a graph's least width, or a table page's table whole
@@ -376,7 +410,8 @@ std::int32_t CInteractive::LeastLeftWidth() const
 // layout is done, and within the workspace): a graph squeezed to a strip under the controls
 // shows nothing but its axis title, and a results table narrower than its own columns hides
 // its right side behind a scroll bar.
-void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height)
+void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height,
+                                    std::int32_t rightWidth)
 {
     // The page's own controls stand above the right column's lower pane: the rows split
     // below the lowest of them.
@@ -384,7 +419,7 @@ void CInteractive::MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, s
     std::int32_t least = kLeastGraphHeight;
     if (m_rowSplit > 0 && m_rowSplit < 1)
         least = std::max(least, static_cast<std::int32_t>(std::ceil(controlsBottom / m_rowSplit)));
-    const std::int32_t wider = std::max(0, m_minimumRightWidth + LeastLeftWidth() - width);
+    const std::int32_t wider = std::max(0, rightWidth + LeastLeftWidth() - width);
     const std::int32_t taller = std::max(0, least - height);
     if (wider == 0 && taller == 0)
         return;

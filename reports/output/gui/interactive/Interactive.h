@@ -145,8 +145,10 @@ protected:
     // A page window for the report, at the table item's rectangle, named, in the editor.
     std::shared_ptr<CReportTypeWin> MakePageWindow(CReportTypeData* page, const CReportDataItemBase* item,
                                                    const CStr& name) const;
-    void MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height);
+    void MakeRoomForPanes(QWidget& editorWindow, std::int32_t width, std::int32_t height, std::int32_t rightWidth);
+    bool IsPaneWindow(const QWidget* window) const;
     std::int32_t ControlsBottom(QWidget& editorWindow) const;
+    std::int32_t RightColumnWidth(QWidget& editorWindow) const;
     std::int32_t LeastLeftWidth() const;
     void MoveOtherControls(std::int32_t dx, std::int32_t dy, const std::vector<QWidget*>& panes);
 

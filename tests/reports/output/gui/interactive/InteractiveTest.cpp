@@ -327,6 +327,32 @@ TEST(InteractiveWindowRoom, ATooSmallDocumentWindowGrowsWithinTheWorkspace)
     EXPECT_EQ(sub->size(), grown);
 }
 
+// A page whose own form is wider than the right column's least width (the isotherm page's
+// free-space box at the program's font): the column takes the form whole, margin and all, and
+// the window grows for it.
+TEST(InteractiveWindowRoom, TheRightColumnHoldsThePagesOwnFormWhole)
+{
+    constexpr int kBoxId = 99;
+    testgui::TestTemplate dialog{340, 250};
+    dialog.Add("Button", kBoxId, u"Free space", {7, 5, 320, 94}, res::style::BS_GROUPBOX);
+    QMdiArea area;
+    area.resize(1400, 900);
+    area.show();
+    auto* editor = new CTestInteractiveEditor(dialog.dialog);
+    QMdiSubWindow* sub = area.addSubWindow(editor);
+    sub->resize(900, 600);
+    sub->show();
+    editor->LayoutWindows(0, 0);
+    QTest::qWait(20);
+    editor->LayoutWindows(0, 0);
+    const QWidget* box = editor->GetDlgItem(kBoxId);
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->width(), CInteractive::kDefaultMinimumRightWidth);
+    const int leftMargin = box->x() - editor->GetPaneWindow(1)->x();
+    EXPECT_GE(leftMargin, 0);
+    EXPECT_LE(box->x() + box->width() + leftMargin, editor->width()) << "the box's right edge is cut";
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE
