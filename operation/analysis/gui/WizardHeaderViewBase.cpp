@@ -6,6 +6,7 @@
 
 #include "core/gui/QtText.h"
 #include "operation/analysis/gui/WizardFrameBase.h"
+#include "resources/StyleFlags.h"
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 #include "ui/frames/DialogFonts.h"
@@ -15,6 +16,11 @@ namespace {
 constexpr unsigned kViewLabel = 2029;
 
 int HeaderHeight() { return 3 * GetDialogTextMetrics().height; }
+
+// The label before the view list: a plain text, centred in its box as the list is (no border,
+// not a tab stop).
+constexpr std::uint32_t kLabelStyle =
+    res::style::WS_CHILD | res::style::WS_VISIBLE | res::style::SS_CENTER | res::style::SS_CENTERIMAGE;
 
 }  // namespace
 
@@ -26,7 +32,7 @@ CWizardHeaderViewBase::CWizardHeaderViewBase(CWizardFrameBase* wizardFrame)
     const QFontMetrics metrics(GetDialogFont());
     const CStr label(kViewLabel);
     const QSize labelSize = metrics.size(Qt::TextSingleLine, ToQString(label)) + QSize(16, 16);
-    auto* text = AddLayoutField(std::make_unique<CVXStaticField>(this, QRect(QPoint(0, 0), labelSize), 0, -1),
+    auto* text = AddLayoutField(std::make_unique<CVXStaticField>(this, QRect(QPoint(0, 0), labelSize), kLabelStyle, -1),
                                 kAnchorLeft);
     if (text) text->SetText(label);
     int widest = 0;

@@ -2,6 +2,8 @@
 // command prompts, on a test frame with a test command target.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
@@ -88,6 +90,20 @@ TEST_F(WizardHeaderTest, EntriesAndSelectionBeforeAndAfterTheHeader) {
     frame->CreateHeader();
     frame->SelectView(1);
     EXPECT_EQ(frame->made, std::vector<int>{1});
+    delete frame;
+}
+
+// "View:" reads as a label beside the list, not as a framed box with its text at the top.
+TEST_F(WizardHeaderTest, TheViewLabelIsAPlainTextCentredBesideTheList) {
+    TestWizardFrame* frame = Frame();
+    frame->CreateHeader();
+    QLabel* label = nullptr;
+    for (QLabel* text : frame->header->findChildren<QLabel*>())
+        if (text->text() == QStringLiteral("View:")) label = text;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     delete frame;
 }
 
