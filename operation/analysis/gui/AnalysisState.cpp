@@ -49,12 +49,14 @@ constexpr unsigned kRunningAgainText = 30170;
 constexpr int kSuspendCommand = 1;
 constexpr int kResumeCommand = 2;
 constexpr int kContinueCommand = 3;
-// A run taken up at a start that the analyser no longer runs: cut short (log, message),
-// or never started by it (log, message).
+// A run taken up at a start that the analyser no longer runs: cut short (log, message), cut
+// before its first point, or never started by it (log, message).
 constexpr unsigned kInterruptedText = 36100;
 constexpr unsigned kInterruptedMessage = 36101;
 constexpr unsigned kNeverStartedText = 36102;
 constexpr unsigned kNeverStartedMessage = 36103;
+constexpr unsigned kLostBeforeFirstPointText = 36106;
+constexpr unsigned kLostBeforeFirstPointMessage = 36107;
 constexpr int kStateShownPath = 54;
 // The dose form's micropore-only flag in the set-up block.
 constexpr std::size_t kMicroporeOnlyAt = 324;
@@ -836,7 +838,9 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
         return;
     }
     const bool taken = state != kNoRun;
-    if (taken && points > 0) {
+    // Only measured points make a cut-short run: without any the sample is as it was.
+    const bool kept = taken && points > 0;
+    if (kept) {
         sample->SetState(CSampleBase::kIncompleteState);
         data->EndAnalysisRecord(ApplicationName());
     } else {
@@ -846,16 +850,24 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
     if (CCommOperation* operation = Operation())
         operation->ClearPortLog(port);
     const CStr path = sample->GetFileSpec().GetCompactPath(kStateShownPath);
-    const CStr text = taken ? CStr(LoadFormat(kInterruptedText) % path % (port + 1) % points)
-                            : CStr(LoadFormat(kNeverStartedText) % path % (port + 1));
+    CStr text;
+    CStr message;
+    if (kept) {
+        text = LoadFormat(kInterruptedText) % path % (port + 1) % points;
+        message = LoadFormat(kInterruptedMessage) % path % (port + 1) % points;
+    } else if (taken) {
+        text = LoadFormat(kLostBeforeFirstPointText) % path % (port + 1);
+        message = LoadFormat(kLostBeforeFirstPointMessage) % path % (port + 1);
+    } else {
+        text = LoadFormat(kNeverStartedText) % path % (port + 1);
+        message = LoadFormat(kNeverStartedMessage) % path % (port + 1);
+    }
     if (const auto& log = GetInstrumentLog())
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
-    CLogMessage().Message(taken ? CStr(LoadFormat(kInterruptedMessage) % path % (port + 1) % points)
-                                : CStr(LoadFormat(kNeverStartedMessage) % path % (port + 1)),
-                          1);
+    CLogMessage().Message(message, 1);
 }
 
 void CAnalysisState::Deactivate()

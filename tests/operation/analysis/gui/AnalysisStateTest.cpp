@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include <memory>
 #include <sstream>
@@ -535,6 +536,57 @@ TEST_F(AnalysisStateTest, ARunStoredAfterThreePointsResumesWithoutStartingAgainA
     AllPoints(0, 5, 5);
     EXPECT_EQ(Data(0).GetPointCount(), 5);
     EXPECT_TRUE(SentIds().empty());
+}
+
+// The analyser took the run (port 1 running) and the program went before the first point; at
+// the next start the analyser runs nothing. The sample goes back to how it was before the run,
+// and its log and the message say so: none of them says that it keeps points or reads
+// incomplete.
+TEST_F(AnalysisStateTest, ARunLostBeforeItsFirstPointLeavesTheSampleAsItWasAndSaysSo)
+{
+    const std::shared_ptr<CLogger> saved = CLogger::Replace();
+    auto shown = std::make_shared<LogUIRecord>();
+    ASSERT_TRUE(CLogger::Get()->AttachUI(std::make_unique<FakeLogUI>(folder / "vestra.LOG", kDefaultLogLimit, shown)));
+    Hold(0, "a.smp");
+    const std::uint16_t before = Sample(0)->GetState();
+    Start(EAnalysisKind::Standard);
+    state->OnPortState(0, 1, 0);
+    Counters(0, 0, 0, 0, 0);
+    ASSERT_EQ(state->GetPortState(0), CAnalysisState::kRunning);
+    ASSERT_EQ(Data(0).GetPointCount(), 0);
+    std::ostringstream stored;
+    state->Save(stored);
+    const CFileSpec spec = Sample(0)->GetFileSpec();
+    state.reset();
+    samples->ReleaseAll();
+    Sent();
+
+    // The next start: the analyser's status has port 1 idle.
+    analyser.SendText(100, std::string(CCommOperation::kStatusSize, '\0'));
+    loop.bus.Pump();
+    state = std::make_unique<CAnalysisState>(&wizard, nullptr, samples, destinationA, destinationB, instrument.get(),
+                                             nullptr, EAnalysisKind::Standard);
+    std::istringstream back(stored.str());
+    state->Load(back);
+    state->Resume();
+    analyser.SendText(100, std::string(CCommOperation::kStatusSize, '\0'));
+    loop.bus.Pump();
+    ASSERT_EQ(state->GetPortState(0), CAnalysisState::kFinished);
+
+    const CStr path = spec.GetCompactPath(54);
+    const std::unique_ptr<CGasAdsSample> onDisk = CreateGasAdsSample(manager, spec, 3);
+    ASSERT_TRUE(onDisk && onDisk->IsOpen());
+    EXPECT_EQ(onDisk->GetState(), before);
+    std::vector<std::string> log;
+    for (const CSampleLogItem& item : onDisk->GetSampleLog()->GetEntries())
+        log.push_back(item.GetText().ToUtf8());
+    const std::string lost = CStr(LoadFormat(36106) % path % 1).ToUtf8();
+    EXPECT_EQ(std::count(log.begin(), log.end(), lost), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), CStr(LoadFormat(36100) % path % 1 % 0).ToUtf8()), 0);
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0].text, CStr(LoadFormat(36107) % path % 1).ToUtf8());
+    EXPECT_EQ(shown->shown[0].text.find("keeps"), std::string::npos);
+    CLogger::Replace(saved);
 }
 
 TEST_F(AnalysisStateTest, ACancelAfterThreePointsKeepsThemAndEndsThePort)
