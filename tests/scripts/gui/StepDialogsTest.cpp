@@ -50,6 +50,10 @@ void Type(QWidget* dialog, int id, const char* text)
 {
     auto* edit = qobject_cast<QLineEdit*>(Control(dialog, id));
     ASSERT_NE(edit, nullptr) << id;
+    // A user types once the dialog has the keyboard; on a busy machine it is activated late,
+    // and an entry made in a field that never had the focus is not taken.
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
