@@ -302,20 +302,28 @@ TEST_F(InteractivePanes, PointsInsideTheRangeAreMarked)
 
 namespace {
 
+// The editor in a document window of the size in a 1400 x 900 workspace, laid out once (a
+// window that grows does so once the layout has run its course).
+QMdiSubWindow* LaidOutInAWorkspace(QMdiArea& area, CTestInteractiveEditor* editor, QSize size)
+{
+    area.resize(1400, 900);
+    area.show();
+    QMdiSubWindow* sub = area.addSubWindow(editor);
+    sub->resize(size);
+    sub->show();
+    editor->LayoutWindows(0, 0);
+    QTest::qWait(20);
+    return sub;
+}
+
 // A document window too small for the graphs beside the right column grows once laid out,
 // within its workspace; one large enough keeps its size.
 TEST(InteractiveWindowRoom, ATooSmallDocumentWindowGrowsWithinTheWorkspace)
 {
     testgui::TestTemplate dialog{200, 100};
     QMdiArea area;
-    area.resize(1400, 900);
-    area.show();
     auto* editor = new CTestInteractiveEditor(dialog.dialog);
-    QMdiSubWindow* sub = area.addSubWindow(editor);
-    sub->resize(470, 370);
-    sub->show();
-    editor->LayoutWindows(0, 0);
-    QTest::qWait(20);
+    QMdiSubWindow* sub = LaidOutInAWorkspace(area, editor, QSize(470, 370));
     const int least = CInteractive::kDefaultMinimumRightWidth + CInteractive::kLeastGraphWidth;
     EXPECT_GE(editor->width(), least);
     EXPECT_GE(editor->height(), CInteractive::kLeastGraphHeight);
@@ -336,14 +344,8 @@ TEST(InteractiveWindowRoom, TheRightColumnHoldsThePagesOwnFormWhole)
     testgui::TestTemplate dialog{340, 250};
     dialog.Add("Button", kBoxId, u"Free space", {7, 5, 320, 94}, res::style::BS_GROUPBOX);
     QMdiArea area;
-    area.resize(1400, 900);
-    area.show();
     auto* editor = new CTestInteractiveEditor(dialog.dialog);
-    QMdiSubWindow* sub = area.addSubWindow(editor);
-    sub->resize(900, 600);
-    sub->show();
-    editor->LayoutWindows(0, 0);
-    QTest::qWait(20);
+    LaidOutInAWorkspace(area, editor, QSize(900, 600));
     editor->LayoutWindows(0, 0);
     const QWidget* box = editor->GetDlgItem(kBoxId);
     ASSERT_NE(box, nullptr);
