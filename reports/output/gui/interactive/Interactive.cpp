@@ -315,9 +315,12 @@ void CInteractive::LayoutWindows(std::int32_t width, std::int32_t height, QWidge
             m_messageWindows[i]->setVisible(m_messageShown[i] != 0);
     }
 
-    const std::int32_t rightWidth = editorWindow != nullptr ? RightColumnWidth(*editorWindow) : m_minimumRightWidth;
+    const std::int32_t formWidth = editorWindow != nullptr ? RightColumnWidth(*editorWindow) : m_minimumRightWidth;
     if (editorWindow != nullptr)
-        MakeRoomForPanes(*editorWindow, width, height, rightWidth);
+        MakeRoomForPanes(*editorWindow, width, height, formWidth);
+    // Until the window has grown (or where the workspace cannot hold both), the form takes
+    // room beyond the least only as far as the graphs keep theirs.
+    const std::int32_t rightWidth = std::min(formWidth, std::max(m_minimumRightWidth, width - LeastLeftWidth()));
     const SPaneSplit split = SplitPanes(width, height, m_columnSplit, m_rowSplit, rightWidth);
     std::vector<QWidget*> placed;
     for (std::int32_t pane = 0; pane < kPaneCount; ++pane) {
