@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <algorithm>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>

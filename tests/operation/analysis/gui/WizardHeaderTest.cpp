@@ -2,12 +2,11 @@
 // command prompts, on a test frame with a test command target.
 #include <gtest/gtest.h>
 
-#include <QLabel>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 
 #include <memory>
 #include <set>
