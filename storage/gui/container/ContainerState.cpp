@@ -240,6 +240,9 @@ void CContainer::DestroyChildren()
 void CContainer::OnChildClosing(CContainer* child)
 {
     std::erase_if(m_children, [child](const SChild& entry) { return entry.child == child || !entry.child; });
+    // A page whose changes were put back leaves nothing to save: Save says so again.
+    if (!m_closing)
+        UpdateSaveButton();
 }
 
 // ---- Following the parent -----------------------------------------------------------------------

@@ -116,6 +116,11 @@ protected:
     }
     CGasAdsAnalysisCond& Conditions() const { return *doc->conditions; }
     static ::Editor* EditorOf(CContainer* child) { return child ? child->GetCurrentEditor() : nullptr; }
+    bool SaveEnabled() const
+    {
+        CVXButtonField* save = window ? window->GetSaveButton() : nullptr;
+        return save && save->GetWindow() && save->GetWindow()->isEnabled();
+    }
 
     QMdiArea area;
     std::unique_ptr<CFlaggedDocument> doc;
@@ -421,6 +426,7 @@ TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
         QTest::mouseClick(other, Qt::LeftButton, Qt::NoModifier, QPoint(8, other->height() / 2));
         Settle();
         ASSERT_NE(StoredBytes(Conditions()), before) << "the click changed nothing";
+        EXPECT_TRUE(SaveEnabled());
         shown->texts.clear();
         shown->answers = {CLogMessage::No};
         if (std::string(c.how) == "cancel")
@@ -434,6 +440,7 @@ TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
         EXPECT_EQ(window->GetChildCount(), 0);
         EXPECT_EQ(StoredBytes(Conditions()), before);
         EXPECT_FALSE(window->IsModified());
+        EXPECT_FALSE(SaveEnabled()) << "the window's Save still offered the put-back change";
     }
 }
 
