@@ -25,6 +25,7 @@ namespace {
 
 constexpr unsigned int kNumberedTitleFormat = 3063;
 constexpr unsigned int kNotApprovedFormat = 33600;
+constexpr unsigned int kStoppedFormat = 33602;
 constexpr int kTitleRow = 3064;
 constexpr int kScriptRow = 3065;
 constexpr int kOverlaysRow = 33601;
@@ -41,6 +42,15 @@ struct SCandidate {
 constexpr SCandidate kCandidates[] = {{103, u"bet"},    {105, u"tplot"}, {106, u"bjhads"},
                                       {107, u"bjhdes"}, {108, u"hk"},    {118, u"dft"},
                                       {120, u"dhads"},  {121, u"dhdes"}, {125, u"nldft"}};
+
+// The last line of a traceback: the error itself ("ZeroDivisionError: division by zero").
+CStr LastLine(CStr text)
+{
+    text.TrimRight();
+    const int newline = text.ReverseFind(u'\n');
+    CStr last = newline >= 0 ? text.Mid(newline + 1, text.GetLength() - newline - 1) : text;
+    return last.Trim();
+}
 
 }  // namespace
 
@@ -128,7 +138,11 @@ bool CUDRType::DoInitReport(GADList& isotherms, unsigned int)
         if (RunUDRScript(job, name) != EUDRScriptRun::Ended)
             continue;
         const CStr error = UDRScriptErrorText(*job, name, config.HasDefaultTitle() ? GetName() : config.title);
-        if (!errors.IsEmpty() && !error.IsEmpty())
+        if (error.IsEmpty())
+            continue;
+        // The error page, printed or written to a file, says why the script gave nothing.
+        AddError(CStr(LoadFormat(kStoppedFormat) % name.ToWide() % LastLine(job->GetErrorText()).ToWide()));
+        if (!errors.IsEmpty())
             errors += CStr(u"\r\n");
         errors += error;
     }

@@ -149,6 +149,13 @@ TEST_F(UDRTypeRun, AScriptErrorIsOneWarningNamingTheScriptAndItsReport)
     EXPECT_NE(text.find("ValueError: no isotherm"), std::string::npos) << text;
     EXPECT_NE(text.find("File \"Other.py\", line 1"), std::string::npos) << text;
     EXPECT_EQ(text.find("<string>"), std::string::npos) << text;
+    // The error page, which a PDF or a printout carries without the box, says the same.
+    ASSERT_EQ(type->GetPageCount(), 1);
+    EXPECT_EQ(type->GetPageTitle(0), CStr(u"User-Defined Report - Errors"));
+    const std::vector<std::vector<std::string>> errorPage{
+        {"Broken.py: stopped with an error (ValueError: no isotherm)",
+         "Other.py: stopped with an error (IndexError: list index out of range)"}};
+    EXPECT_EQ(LastPageColumns(*type), errorPage);
 }
 
 TEST_F(UDRTypeRun, KeysOfEveryConfigurationArePreparedOnceInReportOrder)
