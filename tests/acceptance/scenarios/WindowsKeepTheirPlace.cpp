@@ -178,6 +178,16 @@ void DoubleClickTitleBar(ProgramSession& desktop, const std::vector<long>& frame
                   "--repeat", "2", "--delay", "80", "1"});
 }
 
+// The title bar dragged by the mouse, as a user moves a window.
+void DragTitleBar(ProgramSession& desktop, const std::vector<long>& frame, long dx, long dy)
+{
+    const long x = frame[0] + frame[2] / 2;
+    const long y = frame[1] + 8;
+    desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.3",
+                  "mousemove", std::to_string(x + dx / 2), std::to_string(y + dy / 2), "sleep", "0.3", "mousemove",
+                  std::to_string(x + dx), std::to_string(y + dy), "sleep", "0.3", "mouseup", "1"});
+}
+
 }  // namespace
 
 // A kill ends the program as a crash or a power cut does: the window comes back where it
@@ -199,8 +209,8 @@ TEST_F(WindowsKeepTheirPlace, AfterAKillTheMainWindowComesBackWhereItStood)
         main = desktop.WaitForActiveWindow(kMainWindowTitle, std::string("the main window after a kill ") + step);
         desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == stood; },
                           std::string("the main window back where it stood, in its size, ") + step);
-        desktop.Tool({"xdotool", "windowmove", std::to_string(main), "150", "90"});
-        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != stood; }, "the main window moved");
+        DragTitleBar(desktop, MainWindowFrame(desktop, main), -130, -40);
+        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != stood; }, "the main window dragged aside");
     }
     EXPECT_TRUE(desktop.ProgramAlive());
 }
