@@ -1,0 +1,110 @@
+// The unit's status window follows what runs on a port, as a user watching it sees: Unit 1 >
+// Evacuate Port..., Start: port 1's bar is the evacuation's one segment, green far beyond the
+// analysis bar's first quarter as the pressure falls (no analysis phase lit); then a demo
+// analysis of the Method Wizard's mesoporous method on port 1: its bar fills the adsorption
+// segment and then the desorption segment while the run goes on. Only the program with its
+// analyser shows this: the status records come from the simulated analyser, the bar from
+// the window that reads them.
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Port 1's block of the status window (maximized in the main window, 1024 x 720 at a first
+// start), below the main window's menu bar: its phase bar and its lines, not port 2's.
+constexpr int kPort1Top = 24, kPort1Bottom = 80;
+
+// The phase bar's colours: the first segment's (and an evacuation's) green, adsorption's
+// navy, desorption's grey.
+const char* const kGreen = "rgb(0,128,0)";
+const char* const kNavy = "rgb(0,0,128)";
+const char* const kGrey = "rgb(90,90,90)";
+
+// The share of the pixels in the colour (an "rgb(r,g,b)" text) in port 1's block of the
+// status window, from the client area's left edge plus `fromLeft` of its width to its right.
+double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour, double fromLeft,
+               const std::string& name)
+{
+    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
+    const auto number = [&info](const std::string& key) {
+        const std::size_t at = info.find(key);
+        return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));
+    };
+    const int width = number("Width:");
+    const int left = static_cast<int>(width * fromLeft);
+    const std::string box = std::to_string(width - left) + "x" + std::to_string(kPort1Bottom - kPort1Top) + "+" +
+                            std::to_string(number("Absolute upper-left X:") + left) + "+" +
+                            std::to_string(number("Absolute upper-left Y:") + kPort1Top);
+    const std::string shot = desktop.Screenshot(name).string();
+    return std::stod(desktop.Tool({"convert", shot, "-crop", box, "+repage", "-fill", "black", "+opaque", colour,
+                                   "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
+}
+
+// Ctrl+Tab until the named document window is in front.
+void BringToFront(ProgramSession& desktop, WindowId main, const std::string& name, const std::string& step)
+{
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.WindowTitle(main).find("[" + name + "]") != std::string::npos)
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.Key("ctrl+Tab");
+            return false;
+        },
+        step);
+}
+
+// Places in the main window of the Evacuate Port window's Start.
+constexpr int kStartX = 120, kStartY = 687;
+
+}  // namespace
+
+class StatusWindowFollowsTheRun : public AcceptanceTest {};
+
+TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThroughItsPhases)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    EXPECT_EQ(ShareOf(desktop, main, kGreen, 0.0, "idle"), 0.0) << "an idle port's bar is lit";
+
+    // Unit 1 > Evacuate Port..., Start; the status window in front: the evacuation's one
+    // segment fills towards the bar's right end, no analysis phase with it.
+    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
+    BringToFront(desktop, main, "Unit 1 Status", "the status window in front by Ctrl+Tab");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, 0.6, "evacuating") > 0.0; },
+                      "the evacuation's bar green beyond the analysis bar's first segment");
+    EXPECT_EQ(ShareOf(desktop, main, kNavy, 0.0, "evacuating"), 0.0) << "an evacuation reads as an adsorption";
+    desktop.WaitForUnitLog("Port evacuation finished.", "the evacuation's end");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, 0.0, "evacuated") == 0.0; },
+                      "the port idle again after its evacuation");
+
+    // A demo analysis of the wizard's mesoporous method on port 1; the status window in
+    // front: adsorption's segment fills, and desorption's while the run still goes on.
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Watched silica");
+    StartAnalysisOnPort1(desktop, main, "Watched silica");
+    BringToFront(desktop, main, "Unit 1 Status", "the status window in front during the run");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kNavy, 0.0, "adsorption") > 0.0; },
+                      "the adsorption segment filling");
+    EXPECT_EQ(ShareOf(desktop, main, kGrey, 0.0, "adsorption"), 0.0) << "desorption lit during the adsorption";
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGrey, 0.0, "desorption") > 0.0; },
+                      "the desorption segment filling", Seconds(300));
+    EXPECT_TRUE(desktop.UnitLog().empty() ||
+                desktop.UnitLog().back().find("Watched silica.SMP on port 1 finished.") == std::string::npos)
+        << "the desorption segment lit only after the run's end";
+    desktop.WaitForUnitLog("Watched silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
+
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
