@@ -58,6 +58,8 @@ constexpr std::uint16_t kMessageEvacuationFinished = 206;
 constexpr std::uint16_t kMessageFreeSpace = 210;
 constexpr std::uint16_t kMessagePoMeasured = 214;
 constexpr std::uint16_t kMessagePoint = 221;
+// The vacuum level of a message is in µmHg.
+constexpr float kMicronsPerMmHg = 1000.0f;
 // The program asks for the status every 500 ms: two steps a second.
 constexpr std::uint16_t kStepsPerSecond = 2;
 // The evacuation's text: 12 when the start block's byte 14 is set, else 13.
@@ -252,7 +254,7 @@ void CSimulateOperation::StepEvacuation(int p) {
     m_ports[p].marked = false;
     b[kValue28At] = 100;
     Entry(p)[kPortStateAt] = kEnded;
-    ShowMessage(p, kMessageEvacuationFinished, {static_cast<float>(p + 1), pressure});
+    ShowMessage(p, kMessageEvacuationFinished, {static_cast<float>(p + 1), pressure * kMicronsPerMmHg});
 }
 
 void CSimulateOperation::StepAnalysis(int p) {
@@ -465,7 +467,7 @@ void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
         // The run ends where it is, its phase done: an evacuation at the pressure it reached.
         b[kValue28At] = 100;
         e[kPortStateAt] = kEnded;
-        if (evacuation) ShowMessage(p, kMessageEvacuationFinished, {number, LoadLE<float>(b + 8)});
+        if (evacuation) ShowMessage(p, kMessageEvacuationFinished, {number, LoadLE<float>(b + 8) * kMicronsPerMmHg});
         else ShowMessage(p, kMessageFinished, {number});
         break;
     case 11:

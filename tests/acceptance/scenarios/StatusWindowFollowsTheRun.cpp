@@ -45,22 +45,14 @@ double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour
                                    "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
 }
 
-// Ctrl+Tab until the named document window is in front.
-void BringToFront(ProgramSession& desktop, WindowId main, const std::string& name, const std::string& step)
+// Unit 1 > Status: the unit's status window in front, as its title in the main window's says.
+void ShowTheStatusWindow(ProgramSession& desktop, WindowId main, const std::string& step)
 {
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.WindowTitle(main).find("[" + name + "]") != std::string::npos)
-                return true;
-            if (polls++ % 10 == 0)
-                desktop.Key("ctrl+Tab");
-            return false;
-        },
-        step);
+    MenuCommandAfterDialogs(desktop, "alt+1", "t", step);
+    desktop.WaitUntil([&] { return desktop.WindowTitle(main).find("[Unit 1 Status]") != std::string::npos; }, step);
 }
 
-// Places in the main window of the Evacuate Port window's Start.
+// The Evacuate Port window's Start, in the main window.
 constexpr int kStartX = 120, kStartY = 687;
 
 }  // namespace
@@ -81,7 +73,7 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
-    BringToFront(desktop, main, "Unit 1 Status", "the status window in front by Ctrl+Tab");
+    ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the evacuation");
     desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, 0.6, "evacuating") > 0.0; },
                       "the evacuation's bar green beyond the analysis bar's first segment");
     EXPECT_EQ(ShareOf(desktop, main, kNavy, 0.0, "evacuating"), 0.0) << "an evacuation reads as an adsorption";
@@ -93,7 +85,7 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     // front: adsorption's segment fills, and desorption's while the run still goes on.
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Watched silica");
     StartAnalysisOnPort1(desktop, main, "Watched silica");
-    BringToFront(desktop, main, "Unit 1 Status", "the status window in front during the run");
+    ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the run");
     desktop.WaitUntil([&] { return ShareOf(desktop, main, kNavy, 0.0, "adsorption") > 0.0; },
                       "the adsorption segment filling");
     EXPECT_EQ(ShareOf(desktop, main, kGrey, 0.0, "adsorption"), 0.0) << "desorption lit during the adsorption";

@@ -587,10 +587,10 @@ TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthSt
     EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 2.0);
     EXPECT_EQ(block[27], 0);
     EXPECT_EQ(block[28], 100);
-    // "Port 4: evacuation finished at 2.0 ...".
+    // "Port 4: evacuation finished at 2000 µmHg".
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 206);
     EXPECT_FLOAT_EQ(LoadLE<float>(block), 4.0f);
-    EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 2.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 2000.0f);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 14);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
     EXPECT_EQ(block[30], 1);
@@ -631,7 +631,7 @@ TEST_F(OperationSimTest, PortCommandsActOnOnePortOrEveryMarkedPort) {
     EXPECT_EQ(BlockOf(Status(), 2)[27], 0);
     EXPECT_EQ(BlockOf(Status(), 2)[28], 100);
     EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 2) + 32), 206);
-    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2) + 4), 350.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2) + 4), 350000.0f);
     EXPECT_EQ(State(2), 2);
 
     // Cancel: no longer active, a running port becomes 3 (an evacuation without a message);
