@@ -486,9 +486,9 @@ void CMultiPortSubEditor::LayOutRows()
             widget->move(widget->x(), widget->y() - shift);
 }
 
-void CMultiPortSubEditor::Reload()
+void CMultiPortSubEditor::LoadPort(int port)
 {
-    CGasSelectSamplesSubEditor::Reload();
-    for (int port = 0; port < m_rows; ++port)
+    CGasSelectSamplesSubEditor::LoadPort(port);
+    if (port >= 0 && port < m_rows)
         m_selection.ShowPortSample(port, GetSamples().GetSample(port).lock());
 }

@@ -134,8 +134,9 @@ class CMultiPortSubEditor : public CGasSelectSamplesSubEditor {
 public:
     CMultiPortSubEditor(CVXBaseView* owner, CSelectMultiSample& selection);
 
-    // The rows, then each shown port's sample announced on the operation channel.
-    void Reload() override;
+    // The row; a shown port's sample announced on the operation channel, so that the
+    // unit's status window names it as soon as it is chosen, made or removed.
+    void LoadPort(int port) override;
     // The rows the page shows: the port count, one less for krypton.
     int GetRowCount() const { return m_rows; }
 

@@ -436,6 +436,30 @@ TEST_F(SelectSampleStateTest, ALeftPageTakesBackItsSamplesAndNoOtherWindowsRun)
     }
 }
 
+// The multi-port pages (the krypton one among them) name a sample on the unit's status
+// window as soon as it is chosen on a row, as the standard page does, and take it back
+// when it is removed from the row.
+TEST_F(SelectSampleStateTest, AMultiPortRowsChosenSampleIsAnnouncedAtOnce)
+{
+    for (const EAnalysisKind kind : {EAnalysisKind::Krypton, EAnalysisKind::High}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const CFileSpec file = MakeSampleFile(kind == EAnalysisKind::Krypton ? "kr2.smp" : "high2.smp");
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        texts.shown.clear();
+        Open(6, kind);
+        shell.browseAnswer = {file};
+        Button(600 + 1)->click();  // port 2's Choose...
+        ASSERT_NE(samples->GetSample(1).lock(), nullptr);
+        EXPECT_EQ(texts.shown[1], file.GetFullPath().ToUtf8());
+        Button(700 + 1)->click();  // port 2's Remove
+        EXPECT_EQ(samples->GetSample(1).lock(), nullptr);
+        EXPECT_EQ(texts.shown[1], "");
+    }
+}
+
 TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
 {
     held[0] = GasSample("own.smp", "N2", 742.5);
