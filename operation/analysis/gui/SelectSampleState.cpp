@@ -4,6 +4,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/analysis/PortSampleTexts.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -51,6 +52,9 @@ void CSelectSampleState::OnButton1()
         if (!editor->StoreIntoSamples())
             return;
         editor->Reload();
+        // A start the checks refuse gives each sample back the Po it has now.
+        if (auto* analysis = dynamic_cast<CAnalysisWizard*>(GetOwner()))
+            analysis->KeepSamplesOwnPo();
         editor->StorePorts();
     }
     if (CWizzardState* wizard = GetOwner())
