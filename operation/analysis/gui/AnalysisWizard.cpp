@@ -765,7 +765,7 @@ void CAnalysisWizard::KeepSamplesOwnPo()
     for (int port = 0; port < m_portCount; ++port)
         if (const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock()))
             if (const CGasAdsAnalysisCond* conditions = sample->GetAnalysisCond())
-                m_samplesOwnPo.emplace_back(sample, conditions->PoAndT.GetPo().GetValue());
+                m_samplesOwnPo.emplace_back(port, conditions->PoAndT.GetPo().GetValue());
 }
 
 void CAnalysisWizard::GiveBackSamplesOwnPo()
@@ -773,8 +773,8 @@ void CAnalysisWizard::GiveBackSamplesOwnPo()
     // A start refused leaves every sample with the Po it had, and the page shows it: a Po
     // typed on the page reaches a sample only with the run that uses it.
     bool shown = false;
-    for (const auto& [held, own] : m_samplesOwnPo) {
-        const auto sample = held.lock();
+    for (const auto& [port, own] : m_samplesOwnPo) {
+        const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
         CGasAdsAnalysisCond* conditions = sample ? sample->GetAnalysisCond() : nullptr;
         if (!conditions)
             continue;

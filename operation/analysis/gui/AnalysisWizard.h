@@ -131,9 +131,9 @@ private:
     CReportDest m_destinationA;
     CReportDest m_destinationB;
     DPoPress m_po;
-    // Each chosen sample's own Po, kept before the page wrote its Po into the samples: what
+    // Each port's sample's own Po, kept before the page wrote its Po into the samples: what
     // a refused start gives back.
-    std::vector<std::pair<std::weak_ptr<CGasAdsSample>, double>> m_samplesOwnPo;
+    std::vector<std::pair<int, double>> m_samplesOwnPo;
     DBathTemp m_bathTemperature;
     int m_port;
     EAnalysisKind m_kind;

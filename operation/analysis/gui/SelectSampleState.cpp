@@ -49,12 +49,12 @@ void CSelectSampleState::OnButton1()
     if (CGasSelectSamplesSubEditor* editor = view ? view->GetSubEditor() : nullptr) {
         // Into the samples only: the wizard writes them once its checks have decided, so a
         // Po the operator refuses never reaches a file.
-        if (!editor->StoreIntoSamples())
-            return;
-        editor->Reload();
         // A start the checks refuse gives each sample back the Po it has now.
         if (auto* analysis = dynamic_cast<CAnalysisWizard*>(GetOwner()))
             analysis->KeepSamplesOwnPo();
+        if (!editor->StoreIntoSamples())
+            return;
+        editor->Reload();
         editor->StorePorts();
     }
     if (CWizzardState* wizard = GetOwner())

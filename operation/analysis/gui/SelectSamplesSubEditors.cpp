@@ -209,6 +209,16 @@ void CGasSelectSamplesSubEditor::EnablePoFields()
 void CGasSelectSamplesSubEditor::OnPortChanged(int port)
 {
     CAnalysisSamplesSubEditor::OnPortChanged(port);
+    TakeSampleValues(port);
+    if (m_poField)
+        m_poField->Load();
+    if (m_bathField)
+        m_bathField->Load();
+    EnablePoFields();
+}
+
+void CGasSelectSamplesSubEditor::TakeSampleValues(int port)
+{
     const SSelectPageData& page = m_selection.GetPage();
     if (const auto sample = SelectedGasSample(GetSamples(), port); sample && sample->GetAnalysisCond()) {
         const PoAndTDC& poAndT = sample->GetAnalysisCond()->PoAndT;
@@ -217,11 +227,6 @@ void CGasSelectSamplesSubEditor::OnPortChanged(int port)
         if (page.bathTemperature)
             page.bathTemperature->SetRawValue(poAndT.enteredTemperature.GetValue());
     }
-    if (m_poField)
-        m_poField->Load();
-    if (m_bathField)
-        m_bathField->Load();
-    EnablePoFields();
 }
 
 void CGasSelectSamplesSubEditor::LoadPort(int port)
@@ -317,6 +322,8 @@ CSinglePortSubEditor::CSinglePortSubEditor(CVXBaseView* owner, CSelectSingleSamp
     if (m_selectedPort < 0)
         m_selectedPort = 0;
     m_previousPort = m_selectedPort;
+    // A page that comes back to its sample shows that sample's Po and bath temperature.
+    TakeSampleValues(m_selectedPort);
 
     auto* buttons = new CVXRadioField(kFirstPortButton, kLastPortButton, &m_selectedPort);
     if (AddField(buttons)) {
@@ -507,6 +514,12 @@ CMultiPortSubEditor::CMultiPortSubEditor(CVXBaseView* owner, CSelectMultiSample&
     if (m_rows < 0)
         m_rows = 0;
     LayOutRows();
+    // The first sample's Po and bath temperature, as a port change would show them.
+    for (int port = 0; port < GetSamples().GetPortCount(); ++port)
+        if (SelectedGasSample(GetSamples(), port)) {
+            TakeSampleValues(port);
+            break;
+        }
 }
 
 void CMultiPortSubEditor::LayOutRows()

@@ -63,6 +63,8 @@ public:
 protected:
     // The report destinations' dialog (button 1460).
     int OnReportsClicked(zEvent* event);
+    // The page's Po and bath temperature become those of the port's sample, when it has one.
+    void TakeSampleValues(int port);
     // Shows or hides a control and the field on it.
     void ShowControl(int controlId, bool show);
     void EnablePoFields();

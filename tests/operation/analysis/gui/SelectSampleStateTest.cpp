@@ -491,3 +491,176 @@ TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasu
         EXPECT_TRUE(Control(id)->toolTip().isEmpty()) << id;
     }
 }
+
+// Without a sample the field takes no entry either, and says why: the sample that comes to
+// the port brings its own bath temperature, to which a typed one would give way unseen. A
+// sample that comes opens it when its run takes the entered temperature, and leaves it
+// greyed when its run calculates it.
+TEST_F(SelectSampleStateTest, TheBathTemperatureTakesAnEntryOnlyOnceASampleThatUsesItIsChosen)
+{
+    Open(6, EAnalysisKind::Standard);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    const std::string why = statusviews::Text(36263u);
+    ASSERT_FALSE(why.empty());
+    EXPECT_FALSE(Control(383)->isEnabled());
+    EXPECT_EQ(Control(383)->toolTip().toStdString(), why);
+    const int port = editor->GetSelectedPort();
+    for (const bool calculated : {true, false}) {
+        SCOPED_TRACE(calculated ? "calculated from Po" : "entered");
+        auto sample = GasSample(calculated ? "calculated.smp" : "entered.smp", "N2", 760.0);
+        PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
+        conditions.PoType = calculated ? 5 : 0;
+        conditions.temperatureType = calculated ? 1 : 0;
+        samples->SetSample(port, sample);
+        editor->OnPortChanged(port);
+        EXPECT_EQ(Control(383)->isEnabled(), !calculated);
+        EXPECT_EQ(Control(383)->toolTip().toStdString(), calculated ? statusviews::Text(36238u) : std::string());
+    }
+}
+
+// The rows of the standard page: only the selected port's row is marked (open), so the row
+// the sample goes to is the one shown open; the other rows' choose buttons stay usable.
+TEST_F(SelectSampleStateTest, OnlyTheSelectedPortsRowIsMarked)
+{
+    const CFileSpec file = MakeSampleFile("marked.smp");
+    Open(6, EAnalysisKind::Standard, {});
+    for (int port = 0; port < 6; ++port) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(Control(750 + port)->isEnabled(), port == 5);
+        EXPECT_TRUE(Control(600 + port)->isEnabled());
+    }
+    Button(103)->click();  // port 2
+    for (int port = 0; port < 6; ++port)
+        EXPECT_EQ(Control(750 + port)->isEnabled(), port == 1) << port;
+    shell.browseAnswer = {file};
+    Button(600 + 1)->click();
+    ASSERT_NE(samples->GetSample(1).lock(), nullptr);
+    EXPECT_TRUE(Control(750 + 1)->isEnabled());
+    EXPECT_TRUE(Control(800 + 1)->isEnabled()) << "the marked row's sample can be named";
+    EXPECT_FALSE(Control(800 + 5)->isEnabled());
+}
+
+// Every row is its port's: it is led by the port's button, and its file buttons act on
+// that port, which becomes the run's port; a row of a port another window holds offers
+// no file buttons.
+TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
+{
+    const CFileSpec first = MakeSampleFile("first.smp");
+    const CFileSpec second = MakeSampleFile("second.smp");
+    Open(6, EAnalysisKind::Standard, {3});
+    for (int port = 0; port < 6; ++port) {
+        SCOPED_TRACE(port);
+        QAbstractButton* label = Button(102 + port);
+        QWidget* file = Control(750 + port);
+        EXPECT_EQ(label->text().toStdString(), "Port " + std::to_string(port + 1));
+        EXPECT_LT(label->geometry().right(), file->geometry().left()) << "the port leads its row";
+        EXPECT_LT(std::abs(label->geometry().center().y() - file->geometry().center().y()), file->height() / 2);
+        EXPECT_EQ(Control(600 + port)->isEnabled(), port != 3);
+        EXPECT_EQ(Control(550 + port)->isEnabled(), port != 3);
+    }
+    ASSERT_TRUE(Button(107)->isChecked());  // the last free port
+
+    // Choose... on the first row: the sample goes on port 1, which becomes the run's port.
+    shell.browseAnswer = {first};
+    Button(600)->click();
+    ASSERT_NE(samples->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(samples->GetPortFileSpec(0), first);
+    EXPECT_TRUE(Button(102)->isChecked());
+    EXPECT_TRUE(config->IsAnalysisPortInUse(0));
+    EXPECT_FALSE(config->IsAnalysisPortInUse(5));
+    for (int port = 1; port < 6; ++port)
+        EXPECT_EQ(samples->GetSample(port).lock(), nullptr) << port;
+
+    // Choose... on the third row: asked first (the page runs one port), then the page's one
+    // sample is the new one, on port 3.
+    Answer({CLogMessage::Yes});
+    shell.browseAnswer = {second};
+    Button(602)->click();
+    EXPECT_EQ(questions->asked.size(), 1u);
+    EXPECT_EQ(samples->GetSample(0).lock(), nullptr);
+    ASSERT_NE(samples->GetSample(2).lock(), nullptr);
+    EXPECT_EQ(samples->GetPortFileSpec(2), second);
+    EXPECT_TRUE(Button(104)->isChecked());
+    EXPECT_FALSE(config->IsAnalysisPortInUse(0));
+    EXPECT_TRUE(config->IsAnalysisPortInUse(2));
+
+    // The busy port's row does nothing even when its button is reached.
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    zEvent click{};
+    click.id = 600 + 3;
+    editor->OnChooseClicked(&click);
+    EXPECT_EQ(editor->GetSelectedPort(), 2);
+    EXPECT_EQ(samples->GetPortFileSpec(2), second);
+}
+
+// The standard page runs one port: a row's New or Choose... on another port while a port
+// has the user's sample asks first, names both ports and the sample, and keeps the sample
+// on No; a file dialog cancelled after Yes keeps it too. Nothing is dropped unasked.
+TEST_F(SelectSampleStateTest, AnotherRowsButtonAsksBeforeThePortsSampleIsLeftOut)
+{
+    const CFileSpec first = MakeSampleFile("first.smp");
+    const CFileSpec second = MakeSampleFile("second.smp");
+    Open(6, EAnalysisKind::Standard, {});
+    Answer({});
+    shell.browseAnswer = {first};
+    Button(600)->click();  // Choose... on port 1: nothing to ask
+    ASSERT_EQ(samples->GetPortFileSpec(0), first);
+    EXPECT_TRUE(questions->asked.empty());
+
+    struct Case {
+        const char* name;
+        int button;  // New or Choose... of port 2's row
+        int answer;
+        bool cancelBrowse;
+    };
+    const Case cases[] = {
+        {"New, answered No", 550 + 1, CLogMessage::No, false},
+        {"Choose..., answered No", 600 + 1, CLogMessage::No, false},
+        {"Choose..., Yes, file dialog cancelled", 600 + 1, CLogMessage::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        questions->asked.clear();
+        Answer({c.answer});
+        shell.browseAnswer = {second};
+        shell.browseCancelled = c.cancelBrowse;
+        Button(c.button)->click();
+        ASSERT_EQ(questions->asked.size(), 1u);
+        const std::string& asked = questions->asked.front();
+        EXPECT_NE(asked.find("one port at a time"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("port 1"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("first.smp"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("port 2"), std::string::npos) << asked;
+        // The user's sample stays where he put it, and so does the run.
+        EXPECT_EQ(samples->GetPortFileSpec(0), first);
+        EXPECT_NE(samples->GetSample(0).lock(), nullptr);
+        EXPECT_EQ(samples->GetSample(1).lock(), nullptr);
+        EXPECT_TRUE(Button(102)->isChecked());
+        EXPECT_TRUE(config->IsAnalysisPortInUse(0));
+        EXPECT_FALSE(config->IsAnalysisPortInUse(1));
+        EXPECT_EQ(texts.shown[0], first.GetFullPath().ToUtf8());
+    }
+    shell.browseCancelled = false;
+
+    // Yes: the new choice is the page's one sample, on port 2.
+    questions->asked.clear();
+    Answer({CLogMessage::Yes});
+    shell.browseAnswer = {second};
+    Button(600 + 1)->click();
+    EXPECT_EQ(questions->asked.size(), 1u);
+    EXPECT_EQ(samples->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(samples->GetPortFileSpec(1), second);
+    EXPECT_TRUE(Button(103)->isChecked());
+    EXPECT_TRUE(config->IsAnalysisPortInUse(1));
+    EXPECT_FALSE(config->IsAnalysisPortInUse(0));
+
+    // Moving the run with the port buttons takes the sample along: nothing to ask.
+    questions->asked.clear();
+    Button(104)->click();
+    EXPECT_TRUE(questions->asked.empty());
+    EXPECT_EQ(samples->GetPortFileSpec(2), second);
+}
+
+}  // namespace VESTRA_TEST_FILE
