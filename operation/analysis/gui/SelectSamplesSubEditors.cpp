@@ -162,26 +162,25 @@ bool CGasSelectSamplesSubEditor::HasGasSample() const
     return false;
 }
 
-bool CGasSelectSamplesSubEditor::TakesEnteredTemperature() const
+bool CGasSelectSamplesSubEditor::AnySampleConditions(bool (*holds)(const CGasAdsAnalysisCond&)) const
 {
     const CGasAnalysisSamplesData& samples = GetSamples();
     for (int port = 0; port < samples.GetPortCount(); ++port) {
         const auto sample = SelectedGasSample(samples, port);
-        if (sample && sample->GetAnalysisCond() && ConditionsTakeEnteredTemperature(*sample->GetAnalysisCond()))
+        if (sample && sample->GetAnalysisCond() && holds(*sample->GetAnalysisCond()))
             return true;
     }
     return false;
 }
 
+bool CGasSelectSamplesSubEditor::TakesEnteredTemperature() const
+{
+    return AnySampleConditions(ConditionsTakeEnteredTemperature);
+}
+
 bool CGasSelectSamplesSubEditor::TakesEnteredPo() const
 {
-    const CGasAnalysisSamplesData& samples = GetSamples();
-    for (int port = 0; port < samples.GetPortCount(); ++port) {
-        const auto sample = SelectedGasSample(samples, port);
-        if (sample && sample->GetAnalysisCond() && ConditionsTakeEnteredPo(*sample->GetAnalysisCond()))
-            return true;
-    }
-    return false;
+    return AnySampleConditions(ConditionsTakeEnteredPo);
 }
 
 void CGasSelectSamplesSubEditor::EnablePoFields()

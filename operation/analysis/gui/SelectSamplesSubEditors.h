@@ -10,6 +10,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 
+class CGasAdsAnalysisCond;
 class CGasAnalysisSamplesData;
 class CSelectSample;
 class CSelectSingleSample;
@@ -65,6 +66,8 @@ protected:
     int OnReportsClicked(zEvent* event);
     // The page's Po and bath temperature become those of the port's sample, when it has one.
     void TakeSampleValues(int port);
+    // Whether a chosen sample's analysis conditions hold what the test asks.
+    bool AnySampleConditions(bool (*holds)(const CGasAdsAnalysisCond&)) const;
     // Shows or hides a control and the field on it.
     void ShowControl(int controlId, bool show);
     void EnablePoFields();

@@ -20,11 +20,7 @@ namespace {
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
-constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's view list
-constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "Analysis Conditions"
-constexpr int kPoPageX = 269, kPoPageY = 269;               // Analysis Conditions: "Po and Temperature (p°)..."
-constexpr int kEnteredPoX = 28, kEnteredPoY = 153;          // that page: "Entered p° and temperature"
-constexpr int kPoPageSelectX = 43, kPoPageSelectY = 688;    // that page: "Select"
+constexpr int kEnteredPoX = 28, kEnteredPoY = 153;          // Po and Temperature: "Entered p° and temperature"
 constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
 constexpr int kStartX = 120, kStartY = 687;             // analysis window: "Start"
 
@@ -63,14 +59,9 @@ WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const s
 // "Entered p° and temperature", Select.
 void TurnToEnteredPo(ProgramSession& desktop, WindowId main)
 {
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");
-    desktop.ClickInWindow(main, kConditionsTabX, kConditionsTabY);
-    desktop.ClickInWindow(main, kPoPageX, kPoPageY);
-    desktop.WaitForDocumentWindow("p° and Temperature Options", "the Po and Temperature page");
+    OpenThePoAndTemperaturePage(desktop, main);
     desktop.ClickInWindow(main, kEnteredPoX, kEnteredPoY);
-    desktop.ClickInWindow(main, kPoPageSelectX, kPoPageSelectY);
-    desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
+    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
 }
 
 }  // namespace

@@ -21,10 +21,6 @@ namespace {
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
-constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's view list
-constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "Analysis Conditions"
-constexpr int kPoPageX = 269, kPoPageY = 269;               // Analysis Conditions: "Po and Temperature (p°)..."
-constexpr int kPoPageSelectX = 43, kPoPageSelectY = 688;    // the Po and Temperature page's "Select"
 constexpr int kPoX = 88, kPoY = 301;                        // analysis window: the p° field
 constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
 
@@ -69,14 +65,9 @@ TEST_F(MeasuredPoStaysMeasured, ThePoPageShowsItAndTheAnalysisWindowTakesNoPoFor
 
     // All Sections > Analysis Conditions > Po and Temperature (p°)...: looked at and closed
     // with Select, which keeps what the page shows.
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");
-    desktop.ClickInWindow(main, kConditionsTabX, kConditionsTabY);
-    desktop.ClickInWindow(main, kPoPageX, kPoPageY);
-    desktop.WaitForDocumentWindow("p° and Temperature Options", "the Po and Temperature page");
+    OpenThePoAndTemperaturePage(desktop, main);
     desktop.Screenshot("po-page");
-    desktop.ClickInWindow(main, kPoPageSelectX, kPoPageSelectY);
-    desktop.WaitForDocumentWindow(".*/Measured po\\.SMP", "the sample's window after the page's Select");
+    SelectOnThePoAndTemperaturePage(desktop, main, ".*/Measured po\\.SMP");
 
     // Unit 1 > Standard Analysis...: the sample on Port 1; the p° field takes no entry: what
     // is typed goes nowhere, Start asks nothing and the run starts.
