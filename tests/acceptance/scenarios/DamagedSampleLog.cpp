@@ -43,6 +43,8 @@ constexpr int kMethodX = 232, kMethodY = 93;              // Basic Editor: "Meth
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
 constexpr int kReportsX = 979, kReportsY = 687;            // a sample window's "Reports"
+// The report window's tab after the method's six, on the screen: the Sample Log's.
+constexpr int kSampleLogTabX = 1077, kSampleLogTabY = 179;
 
 // The sample log's block id, the kept block's (a stored log that could not be read whole,
 // kept when the log is written), the directory's, and the sample information's (the operator).
@@ -531,9 +533,11 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThat
     // The window's Reports: the file is opened once more, for the reports, without a word.
     desktop.ClickInWindow(main, kReportsX, kReportsY);
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
+    desktop.Key("End Up space");  // the Sample Log, next to last, ticked besides the method's
     desktop.Screenshot("unreadable-log-select-reports");
     desktop.Key("Return");
     desktop.WaitForDocumentWindow("Report of .*/Unread silica\\.SMP", "the sample's report window");
+    desktop.Click(kSampleLogTabX, kSampleLogTabY);
     desktop.Screenshot("unreadable-log-reports");
     EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a message at Reports";
     EXPECT_EQ(toldAbout().size(), 1u) << "the messages about the copy after its Reports";
