@@ -292,6 +292,20 @@ std::string DamageThirdLine(const std::string& file, const StoredBlock& log)
     return damaged;
 }
 
+// File > Open (Ctrl+O, the name typed) once the main window is in front after the step
+// named; returns once the message about the file is in front, kept on the screenshot named.
+void OpenToItsMessage(ProgramSession& desktop, const std::string& fileName, const std::string& after,
+                      const std::string& screenshot)
+{
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after " + after);
+    desktop.Key("ctrl+o");
+    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
+    EnterFileName(desktop, fileName);
+    // The message box has the program's caption alone.
+    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about " + fileName + ", in front");
+    desktop.Screenshot(screenshot);
+}
+
 // The sample "Log silica.SMP" as a user makes it: the Method Wizard's mesoporous method, a
 // new sample of it in the Basic Editor with three comments in its log, saved; its bytes once
 // the save is whole.
@@ -442,12 +456,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     EXPECT_EQ(Occurrences(ran, LiveTag(kLogBlock)), 1u) << "log blocks in the run's copy";
 
     // File > Open the second copy: one message, in front, that the sample log could not be read.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the run");
-    desktop.Key("ctrl+o");
-    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
-    EnterFileName(desktop, "Damaged silica.SMP");
-    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log, in front");
-    desktop.Screenshot("damaged-log-message");
+    OpenToItsMessage(desktop, "Damaged silica.SMP", "the run", "damaged-log-message");
     told = ProgramLogLinesNaming(programLog, "Damaged silica.SMP");
     ASSERT_EQ(told.size(), 1u) << "the messages about the damaged copy";
     EXPECT_NE(told[0].find("could not be read"), std::string::npos) << told[0];
@@ -514,12 +523,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThat
         return lines;
     };
 
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
-    desktop.Key("ctrl+o");
-    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
-    EnterFileName(desktop, "Unread silica.SMP");
-    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the unreadable log, in front");
-    desktop.Screenshot("unreadable-log-message");
+    OpenToItsMessage(desktop, "Unread silica.SMP", "the sample's save", "unreadable-log-message");
     std::vector<std::string> told = toldAbout();
     ASSERT_EQ(told.size(), 1u) << "the messages about the copy";
     EXPECT_NE(told[0].find("The Sample Log of"), std::string::npos) << told[0];
