@@ -11,6 +11,7 @@
 #include "sample/degas/DegasCond.h"
 #include "sample/document/SampleReportCatalogue.h"
 #include "sample/document/SampleWindowVisibility.h"
+#include "sample/document/UnreadPartsTold.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/SampleTubeFreeSpace.h"
 #include "sample/log/SampleLog.h"
@@ -63,6 +64,7 @@ CGasAdsSample::CGasAdsSample(CFileManager& manager, const CFileSpec& spec, int o
 
 CGasAdsSample::~CGasAdsSample()
 {
+    ForgetUnreadPartsTold(this);
     // The collected data and the sample information point at the other sections: they
     // go first. The adsorptive belongs to the analysis conditions.
     m_adsorptive = nullptr;

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "conditions/adsorptive/AvailableAdsorptives.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
@@ -19,6 +20,7 @@
 #include "sample/degas/DegasCond.h"
 #include "sample/document/FamilyIdentities.h"
 #include "sample/document/GasAdsSampleDescription.h"
+#include "sample/document/UnreadPartsTold.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -37,6 +39,8 @@ namespace {
 constexpr unsigned kSectionsFellBack = 8949;
 // A sample log read up to an entry that could not be read (path).
 constexpr unsigned kLogPartlyRead = 8950;
+// A sample log of which nothing could be read (path).
+constexpr unsigned kLogUnreadable = 38401;
 constexpr unsigned kSampleLogCaption = 3313;
 // The same, for a file open for reading only.
 constexpr unsigned kSectionsUnreadable = 36505;
@@ -112,12 +116,11 @@ LogRead ReadStoredLog(CSubsetFile& file, const std::set<std::uint16_t>& blocks)
     return probe.HasUnreadEntries() ? LogRead::Partly : LogRead::Whole;
 }
 
-// Notes that the text about the file is told; whether it was not told before in this
-// session.
-bool NoteTold(const CFileSpec& file, const CStr& text)
+// What could not be read, as one text: the parts' names and how the log read.
+std::string UnreadPartsText(const CStr& names, bool logPartly, const CSampleLog* log)
 {
-    static std::set<std::pair<std::string, std::string>> told;
-    return told.emplace(file.GetFullPath().ToUtf8(), text.ToUtf8()).second;
+    const char* logState = !logPartly ? "" : log && log->IsUnreadable() ? "|log unread" : "|log cut";
+    return names.ToUtf8() + logState;
 }
 
 }  // namespace
@@ -230,7 +233,10 @@ void CGasAdsSample::NoteFallenBackSections(bool collectedDataLoaded)
     const std::shared_ptr<CSampleLog> log = GetSampleLog();
     switch (log ? ReadStoredLog(*file, blocks) : LogRead::Whole) {
     case LogRead::Not:
-        log->SetDefaults();
+        // Nothing of the stored log can be shown: its page says so where its entries
+        // would be, in the words of a log that breaks off at its start.
+        log->SetUnreadable();
+        m_logPartlyRead = true;
         NoteFallenBack(*log);
         break;
     case LogRead::Partly:
@@ -295,11 +301,13 @@ void CGasAdsSample::TellFallenBackSections() const
     if (m_logPartlyRead) {
         if (!text.IsEmpty())
             text += CStr(u"\n\n");
-        text += CStr(LoadFormat(kLogPartlyRead) % path.ToWide());
+        const std::shared_ptr<CSampleLog> log = GetSampleLog();
+        text += CStr(LoadFormat(log && log->IsUnreadable() ? kLogUnreadable : kLogPartlyRead) % path.ToWide());
     }
-    // A run opens the file it was given once more at Start: the user heard at Choose...
-    // what could not be read, and is not told the same again.
-    if (NoteTold(GetFileSpec(), text) || GetFileMode() != kRunFileRunningMode)
+    // A run opens the file it was given once more at Start, the reports open it again:
+    // the user heard the first time what could not be read, and is not told the same again.
+    if (NoteUnreadPartsTold(this, GetFileSpec(), UnreadPartsText(names, m_logPartlyRead, GetSampleLog().get()),
+                            GetFileMode() == kRunFileRunningMode))
         CLogMessage().Warning(text);
 }
 
@@ -307,14 +315,25 @@ void CGasAdsSample::TellReadErrors(const CFileErrorGathering& errors) const
 {
     if (errors.IsEmpty())
         return;
-    // (A log read up to a damaged entry gives no error: the errors are another part's.)
+    // A log read up to a damaged entry gives no error; one that could not be read at all
+    // gives its block's error, which the log's own text says in words.
     const CStr names = FallenBackNames();
-    if (names.IsEmpty()) {
+    const std::shared_ptr<CSampleLog> log = GetSampleLog();
+    const bool logUnread = m_logPartlyRead && log && log->IsUnreadable();
+    if (names.IsEmpty() && !(logUnread && errors.AllAbout(CSampleLog::kBlockId))) {
         errors.ShowFirst();
         return;
     }
-    if (IsHeldForWriting())
+    // Opened for writing, the opening has told it (TellFallenBackSections).
+    if (IsHeldForWriting() ||
+        !NoteUnreadPartsTold(this, GetFileSpec(), UnreadPartsText(names, m_logPartlyRead, log.get()), false))
         return;
-    CLogMessage().Warning(
-        CStr(LoadFormat(kSectionsUnreadable) % GetFileSpec().GetFullPath().ToWide() % names.ToWide()));
+    const CStr path = GetFileSpec().GetFullPath();
+    CStr text = names.IsEmpty() ? CStr() : CStr(LoadFormat(kSectionsUnreadable) % path.ToWide() % names.ToWide());
+    if (logUnread) {
+        if (!text.IsEmpty())
+            text += CStr(u"\n\n");
+        text += CStr(LoadFormat(kLogUnreadable) % path.ToWide());
+    }
+    CLogMessage().Warning(text);
 }

@@ -76,6 +76,7 @@ void CSampleLog::SetDefaults()
     m_storedWord = 0;
     m_itemBlocksPending = false;
     m_unreadEntries = false;
+    m_unreadable = false;
 }
 
 std::uint16_t CSampleLog::Read(std::istream& in)
@@ -135,6 +136,16 @@ std::uint16_t CSampleLog::ReadBody(std::istream& in)
         m_entries.emplace_back(time, CStr(kUnreadMarkerId));
     }
     return 1;
+}
+
+void CSampleLog::SetUnreadable()
+{
+    SetDefaults();
+    m_unreadEntries = true;
+    m_unreadable = true;
+    CTimeStamp time;
+    time.Clear();
+    m_entries.emplace_back(time, CStr(kUnreadMarkerId));
 }
 
 std::uint16_t CSampleLog::WriteBody(std::ostream& out) const

@@ -95,6 +95,13 @@ public:
     // Whether the record last read announced entries that could not be read (a damaged
     // or cut entry): the log then holds only those before it and the entry that says so.
     bool HasUnreadEntries() const { return m_unreadEntries; }
+    // The stored record could not be read at all (its block does not match the file's
+    // directory, or the file ends inside it): the log holds only the entry that says the
+    // entries stored could not be read, in the words of a record that breaks off, so
+    // that its list and its printed page say so.
+    void SetUnreadable();
+    // Whether SetUnreadable made the log (no record read since).
+    bool IsUnreadable() const { return m_unreadable; }
 
     // ---- Followers -----------------------------------------------------------------
     // Adds the observer unless it is already there.
@@ -138,6 +145,7 @@ private:
     std::uint16_t m_storedWord = 0;
     bool m_itemBlocksPending = false;  // a version-2 record was read, its blocks not yet
     bool m_unreadEntries = false;      // the record announced entries it could not give
+    bool m_unreadable = false;         // no record could be read at all
     std::vector<ISampleLogObserver*> m_observers;
     ISampleLogView* m_view = nullptr;
 };

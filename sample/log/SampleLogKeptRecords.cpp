@@ -1,6 +1,7 @@
 #include "sample/log/SampleLogKeptRecords.h"
 
 #include <algorithm>
+#include <fstream>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -8,7 +9,10 @@
 
 #include "core/io/BinaryIO.h"
 #include "sample/log/SampleLog.h"
+#include "storage/subset/Directory.h"
+#include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileVXI.h"
+#include "storage/subset/SegmentHeader.h"
 #include "storage/subset/SubsetFile.h"
 
 namespace {
@@ -58,18 +62,56 @@ std::optional<std::string> StoredBytes(CSubsetFile& file, std::uint16_t id)
     return block.Bytes();
 }
 
+// The bytes the file's directory lists for a block that cannot be loaded (its header does
+// not match the directory, or the file ends inside it), read from the file on disk as far
+// as they go: what the block held is there all the same. Nothing when the directory does
+// not list it or no byte of it can be read.
+std::optional<std::string> ListedBytes(const CSubsetFile& file, std::uint16_t id)
+{
+    const CDirectory* directory = file.GetDirectory();
+    const SDirEntry entry = directory ? directory->FindEntry(id) : SDirEntry{};
+    if (entry.IsEmpty())
+        return std::nullopt;
+    std::ifstream in(file.GetFileSpec().GetFullPath().ToUtf8(), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    const std::streamoff body = static_cast<std::streamoff>(entry.offset) + SegmentHeader::kSize;
+    if (size <= body)
+        return std::nullopt;
+    // The length comes from the file: no more is taken than the file holds.
+    std::string bytes(static_cast<std::size_t>(std::min<std::streamoff>(entry.length, size - body)), '\0');
+    in.seekg(body);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    if (bytes.empty())
+        return std::nullopt;
+    return bytes;
+}
+
 void AddOnce(std::vector<std::string>& records, const std::string& record)
 {
     if (std::find(records.begin(), records.end(), record) == records.end())
         records.push_back(record);
 }
 
-// The file's log block, when it holds one that does not read whole.
+// The file's log block, when it holds one that does not read whole; one that cannot be
+// loaded at all, as the directory lists it.
 void AddUnreadableLog(CSubsetFile& file, std::vector<std::string>& records)
 {
-    if (const std::optional<std::string> log = StoredBytes(file, CSampleLog::kBlockId))
-        if (!SampleLogRecordReadsWhole(*log))
-            AddOnce(records, *log);
+    if (file.GetBlockLength(CSampleLog::kBlockId) == 0)
+        return;
+    std::optional<std::string> log;
+    {
+        // Its fault was said when the log was read.
+        CFileErrorGathering quiet;
+        log = StoredBytes(file, CSampleLog::kBlockId);
+    }
+    if (!log) {
+        if (const std::optional<std::string> listed = ListedBytes(file, CSampleLog::kBlockId))
+            AddOnce(records, *listed);
+        return;
+    }
+    if (!SampleLogRecordReadsWhole(*log))
+        AddOnce(records, *log);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "spc/report/SPCBuildTable.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "spc/data/GasLibSPCData.h"
@@ -9,11 +11,27 @@
 #include "spc/report/SPCSampleOrder.h"
 #include "spc/variables/SPCVarTable.h"
 #include "spc/variables/SPCVariable.h"
+#include "sample/base/SampleBase.h"
+#include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/SubsetFile.h"
 
 namespace {
 
 constexpr std::uint16_t kDescriptionAttribute = 4;
+
+// Whether the sample file's status (attribute 3) is that of an analysis that did not
+// complete, read from the file the section has open.
+bool IsIncompleteSample(const CBaseSPCData& section)
+{
+    const CSubsetFile* file = section.GetFile();
+    if (!file)
+        return false;
+    const std::string status = file->GetAttribute(FileAttrId::Status).ToUtf8();
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(status.c_str(), &end, 10);
+    return end != status.c_str() && value == CSampleBase::kIncompleteState;
+}
 
 bool Succeeded(std::uint16_t status)
 {
@@ -69,6 +87,9 @@ void CSPCBuildTable::FillOne()
     if (auto* gasLib = dynamic_cast<CGasLibSPCData*>(section.get()))
         gasLib->Compute(m_list, m_force, m_write);
     result.time = section->GetTime();
+    result.incomplete = IsIncompleteSample(*section);
+    if (result.incomplete)
+        return;
     const int count = std::min<int>(m_samples.GetVariableCount(), static_cast<int>(SSPCSampleResult::kVariables));
     for (int j = 0; j < count; ++j) {
         double value = 0.0;

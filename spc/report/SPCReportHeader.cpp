@@ -1,4 +1,5 @@
 // The header of an SPC report's pages.
+#include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "platform/VersionInfo.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr unsigned int kEarliest = 2294;
 constexpr unsigned int kLatest = 2295;
 constexpr unsigned int kPrinted = 2296;
+constexpr unsigned int kNoteStart = 1496;
+// The samples left out as incomplete (their file names).
+constexpr unsigned int kIncompleteLeftOut = 38402;
 constexpr std::int32_t kFirstPage = 1;
 
 CStr DateTimeText(std::int64_t time)
@@ -45,4 +49,14 @@ void CSPCSampleList::WriteHeader(CReportTypeData& page, bool showTitle, const CS
     header->AddParameter(CStr(kLatest), DateTimeText(m_latest));
     CTimeStamp now;
     header->AddParameter(CStr(kPrinted), now.GetDateTimeText());
+    CStr leftOut;
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        if (!m_results[i].incomplete)
+            continue;
+        if (!leftOut.IsEmpty())
+            leftOut += CStr(u", ");
+        leftOut += m_files[static_cast<std::uint16_t>(i)].GetFileName();
+    }
+    if (!leftOut.IsEmpty())
+        header->AddNote(CStr(kNoteStart) + CStr(LoadFormat(kIncompleteLeftOut) % leftOut.ToWide()));
 }

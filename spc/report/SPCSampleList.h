@@ -38,6 +38,9 @@ struct SSPCSampleResult {
     std::int64_t time = 0;  // seconds since 1970; 0: none
     std::array<double, kVariables> values{};
     std::array<std::uint16_t, kVariables> valid{};
+    // The sample's analysis did not complete (cancelled, or cut short): its values are of
+    // part of an isotherm, so none of them is charted, counted or taken for the times.
+    bool incomplete = false;
 };
 
 class CSPCSampleList : public CDataContainer {
@@ -97,7 +100,8 @@ public:
     int GetSampleCount() const { return static_cast<int>(m_results.size()); }
     // The page's header: title and logo with their show flags (a logo missing where it is
     // named is looked for in the program folder), logo size in inches, the program name,
-    // page 1, and the earliest and latest analysis times and the time of the report.
+    // page 1, the earliest and latest analysis times and the time of the report, and a note
+    // naming the samples left out as incomplete.
     void WriteHeader(CReportTypeData& page, bool showTitle, const CStr& title, bool showLogo, const CStr& logoFile,
                      double height, double width) const;
     // The data-table page's table: number, file, description, date and one value column per

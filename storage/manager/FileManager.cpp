@@ -334,7 +334,10 @@ bool CFileManager::PeekAttributes(const CFileSpec& spec, CFAttrGroup& attributes
         return false;
     attributes = file->GetAttributes();
     ReleaseFile(nullptr, file);
-    return true;
+    // A file whose attribute block could not be read (damaged, or cut off before it) opens
+    // with no attributes at all: cached so, it would be listed as a file of no identity and
+    // no status. Left out, it is looked at by itself and shown damaged.
+    return quiet.IsEmpty();
 }
 
 // ---- program names ---------------------------------------------------------------

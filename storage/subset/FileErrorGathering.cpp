@@ -1,8 +1,13 @@
 #include "storage/subset/FileErrorGathering.h"
 
 #include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "storage/subset/FAttrSubset.h"
 
 namespace {
+
+// A file whose list entry (identity, status, description) could not be read (path).
+constexpr unsigned kListEntryUnreadable = 38403;
 
 CFileErrorGathering*& Innermost()
 {
@@ -27,9 +32,17 @@ CFileErrorGathering* CFileErrorGathering::Current()
     return Innermost();
 }
 
-void CFileErrorGathering::Add(int code, const CFileSpec& file)
+void CFileErrorGathering::Add(int code, const CFileSpec& file, std::uint16_t block)
 {
-    m_errors.push_back({code, file});
+    m_errors.push_back({code, file, block});
+}
+
+bool CFileErrorGathering::AllAbout(std::uint16_t block) const
+{
+    for (const SError& error : m_errors)
+        if (error.block != block)
+            return false;
+    return true;
 }
 
 void CFileErrorGathering::End()
@@ -52,6 +65,14 @@ void CFileErrorGathering::End()
 
 void CFileErrorGathering::ShowFirst() const
 {
-    if (!m_errors.empty())
-        CLogMessage().FileError(m_errors.front().code, m_errors.front().file);
+    if (m_errors.empty())
+        return;
+    const SError& first = m_errors.front();
+    // The file's other blocks are its documents' sections, which name themselves; the
+    // attribute block is the file layer's own, and an error number would tell a user
+    // nothing of what is missing.
+    if (first.block == CFAttrSubset::kBlockId && !first.file.GetFullPath().IsEmpty())
+        CLogMessage().Warning(CStr(LoadFormat(kListEntryUnreadable) % first.file.GetFullPath().ToWide()));
+    else
+        CLogMessage().FileError(first.code, first.file);
 }

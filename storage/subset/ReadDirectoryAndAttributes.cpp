@@ -31,6 +31,7 @@ SDirectoryAndAttributes ReadDirectoryAndAttributes(std::istream& in)
     directory.data.legacyHeader = result.header.IsVersion01();
     if (!ReadBlock(&source, result.header, nullptr, 101, &directory, error, nullptr))
         return result;
+    result.directoryRead = true;
     if (directory.data.Find(CFAttrSubset::kBlockId).IsEmpty()) {
         result.ok = true;
         return result;

@@ -19,6 +19,8 @@ struct SDirectoryAndAttributes {
     // The header is a subset-file header, the directory was read, and the attribute
     // subset was read or the file has none (its group is then empty).
     bool ok = false;
+    // The directory was read (the attribute subset may still be unreadable).
+    bool directoryRead = false;
     SFileHeader header;
     std::unique_ptr<CFAttrGroup> attributes;  // never null
 };

@@ -22,6 +22,26 @@ namespace {
 constexpr unsigned int kUnexpectedAnswerMessage = 1394;
 constexpr std::uint16_t kReservedBlockId = 102;
 
+// The block a load is reading, for the errors it meets: what could not be read is said by
+// the part it belongs to. Loads do not nest within one file, but a fallback file's load
+// runs inside another's; each load puts back what it found.
+std::uint16_t& BlockInLoad()
+{
+    static std::uint16_t block = 0;
+    return block;
+}
+
+class CBlockInLoad {
+public:
+    explicit CBlockInLoad(std::uint16_t block) : m_outer(BlockInLoad()) { BlockInLoad() = block; }
+    ~CBlockInLoad() { BlockInLoad() = m_outer; }
+    CBlockInLoad(const CBlockInLoad&) = delete;
+    CBlockInLoad& operator=(const CBlockInLoad&) = delete;
+
+private:
+    std::uint16_t m_outer;
+};
+
 }  // namespace
 
 CSubsetFile::CSubsetFile(Hub* hub, const CFileSpec& spec, const SHubCode& code, int openMode)
@@ -91,10 +111,14 @@ int CSubsetFile::AnswerRequest(const SHubCode&, CBaseRequest&)
 void CSubsetFile::OnFileError(int code)
 {
     m_lastError = code;
-    if (CFileErrorGathering* gathering = CFileErrorGathering::Current())
-        gathering->Add(code, m_spec);
-    else
-        CLogMessage().FileError(code, m_spec);
+    if (CFileErrorGathering* gathering = CFileErrorGathering::Current()) {
+        gathering->Add(code, m_spec, BlockInLoad());
+        return;
+    }
+    CFileErrorGathering one;
+    one.Add(code, m_spec, BlockInLoad());
+    one.End();
+    one.ShowFirst();
 }
 
 bool CSubsetFile::HasStream() const
@@ -116,6 +140,7 @@ bool CSubsetFile::LoadItem(CFileVXI& item)
 {
     const std::uint16_t id = item.GetBlockId();
     FlushAndRewind();
+    const CBlockInLoad reading(id);
     const bool ok = ReadBlock(HasStream() ? m_stream.get() : nullptr, m_header,
                               m_directory ? &m_directory->Data() : nullptr, id, &item, m_lastError, this);
     if (ok || id == CDirectory::kBlockId || id == kReservedBlockId)

@@ -23,6 +23,7 @@
 #include "instrument/unit/Instrument.h"
 #include "instrument/unit/InstrumentDiagData.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/LostRunEnd.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/analysis/PortSampleTexts.h"
 #include "operation/analysis/RefusedPortCommand.h"
@@ -845,7 +846,15 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
     const bool kept = taken && points > 0;
     if (kept) {
         sample->SetState(CSampleBase::kIncompleteState);
-        data->EndAnalysisRecord(ApplicationName());
+        // No program saw the run end: its end is the last the program knew of it (the
+        // restart's time only when that is not known).
+        if (m_lastSeenRunning[port] != 0) {
+            CTimeStamp lastSeen;
+            lastSeen.SetTime(m_lastSeenRunning[port]);
+            EndLostRunRecord(*data, lastSeen);
+        } else {
+            data->EndAnalysisRecord(ApplicationName());
+        }
     } else {
         sample->SetState(m_previousStatus[port]);
         data->SetDefaults();
@@ -918,6 +927,11 @@ bool CAnalysisState::Resume()
     const auto samples = GetSamples();
     if (!samples)
         return false;
+    // The run's sample was written with every point, reading and change of the run: when
+    // it was last written is the last the program knew of the run, before anything of
+    // this start writes it.
+    for (int port = 0; port < m_portCount; ++port)
+        m_lastSeenRunning[port] = samples->GetPortFileSpec(port).GetLastWriteTime();
     samples->ReleaseAll();
     samples->OpenSamples(kRunOpenMode);
     bool any = false;

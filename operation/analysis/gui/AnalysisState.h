@@ -186,6 +186,9 @@ private:
     std::uint8_t m_accepted = 0;
     // Ports of a run taken up at a start that wait for the analyser's first status.
     std::array<std::uint8_t, kPorts> m_awaitingAnalyser{};
+    // When each such port's sample file was last written before the start took it up: the
+    // last the program knew of its run (seconds since 1970; 0 unknown).
+    std::array<std::int64_t, kPorts> m_lastSeenRunning{};
 
     GasRules m_gasRules;
     CTimeOneShot m_replyTimer;

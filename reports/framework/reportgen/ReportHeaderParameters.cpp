@@ -12,6 +12,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/LostRunEnd.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/GasAdsSmpInfo.h"
@@ -31,6 +32,8 @@ constexpr unsigned kCompletedLabel = 6866;
 constexpr unsigned kEndedIncompleteLabel = 37740;
 // The end of a run under way, which has none yet.
 constexpr unsigned kNoEndYet = 37742;
+// The end of a run lost while the program was not running: the last it knew of the run.
+constexpr unsigned kLastSeenRunning = 38400;
 constexpr unsigned kEquilIntervalLabel = 6941;
 constexpr unsigned kEquilTimeLabel = 6912;
 constexpr unsigned kBathTempLabel = 6867;
@@ -130,7 +133,9 @@ private:
     {
         switch (m_sample.GetState()) {
         case CSampleBase::kIncompleteState:
-            Add(kEndedIncompleteLabel, m_sample.GetEndTimeText());
+            Add(kEndedIncompleteLabel, m_data && IsRunEndLastSeen(*m_data)
+                                           ? CStr(LoadFormat(kLastSeenRunning) % m_sample.GetEndTimeText().ToWide())
+                                           : m_sample.GetEndTimeText());
             break;
         case CSampleBase::kRunningState:
             Add(kCompletedLabel, CStr(kNoEndYet));

@@ -11,6 +11,13 @@
 #include "sample/meta/DescribeSection.h"
 #include "storage/gui/container/ContainerServices.h"
 
+namespace {
+
+// The reports' header note of a run that did not complete.
+constexpr unsigned kIncompleteRunNote = 37741;
+
+}  // namespace
+
 void InstallSampleChangeRecord()
 {
     RegisterSectionChangeRecord<CGasAdsSample>();
@@ -35,5 +42,12 @@ void InstallSampleChangeRecord()
         };
     if (!services.canShowSampleReports)
         services.canShowSampleReports = [] { return static_cast<bool>(GetSampleReportOutput()); };
+    if (!services.windowNote)
+        // A sample whose analysis did not complete says so on every page of its window, in
+        // the words of its reports' header.
+        services.windowNote = [](CCoordSubset& document) {
+            const auto* sample = dynamic_cast<CSampleBase*>(&document);
+            return sample && sample->GetState() == CSampleBase::kIncompleteState ? CStr(kIncompleteRunNote) : CStr();
+        };
     SetSampleDocumentServices(services);
 }

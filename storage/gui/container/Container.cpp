@@ -280,6 +280,8 @@ void CContainer::BuildFrame()
     }
     SetDocumentIcon();
     CreateBarControls();
+    // The editors were made before the status bar that shows the document's note.
+    ShowSampleWindowNote(*this);
     const std::vector<CObserver*> observers = m_observers;
     for (CObserver* observer : observers)
         observer->OnCreated(this);

@@ -6,6 +6,7 @@
 
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/Container.h"
+#include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/editors/Editor.h"
 #include "storage/sections/CoordSubset.h"
 #include "core/gui/QtText.h"
@@ -44,6 +45,7 @@ bool CContainer::RebuildEditors(bool resize)
         m_untouchedNew = untouchedNew;
         m_previousView = m_view;
         SetCaption(CStr());
+        ShowSampleWindowNote(*this);
     }
     QApplication::restoreOverrideCursor();
     return made;

@@ -1,10 +1,14 @@
 #include "storage/gui/container/ContainerServices.h"
 
+#include <QLabel>
+#include <QStatusBar>
 #include <utility>
 
+#include "core/gui/QtText.h"
 #include "core/hooks/HookSlot.h"
 #include "core/text/Str.h"
 #include "storage/cache/UnsavedAttributes.h"
+#include "storage/gui/container/Container.h"
 #include "storage/sections/SampleDocumentOps.h"
 
 void SetSampleDocumentServices(SSampleDocumentServices services)
@@ -44,6 +48,27 @@ bool CanShowSampleReports()
 {
     const auto& canShow = GetSampleDocumentServices().canShowSampleReports;
     return canShow && canShow();
+}
+
+void ShowSampleWindowNote(CContainer& container)
+{
+    QStatusBar* status = container.GetStatusBar();
+    if (!status)
+        return;
+    CCoordSubset* document = container.GetDocument();
+    const auto& note = GetSampleDocumentServices().windowNote;
+    const CStr text = document && note && IsSampleLikeDocument(*document) ? note(*document) : CStr();
+    static const QString kNoteName = QStringLiteral("sampleWindowNote");
+    auto* label = status->findChild<QLabel*>(kNoteName);
+    if (!label) {
+        if (text.IsEmpty())
+            return;
+        label = new QLabel(status);
+        label->setObjectName(kNoteName);
+        status->addWidget(label, 1);
+    }
+    label->setText(ToQString(text));
+    label->setVisible(!text.IsEmpty());
 }
 
 void SetContainerMainFrameServices(SContainerMainFrameServices services)

@@ -25,6 +25,9 @@ struct SSampleDocumentServices {
     // Whether a sample's reports can be shown now (the report windows are there to take
     // them); until then a window's Reports button stays grayed.
     std::function<bool()> canShowSampleReports;
+    // What a sample-like document's window says of it under every page, empty for nothing
+    // (a sample whose analysis did not complete says so). Optional.
+    std::function<CStr(CCoordSubset& document)> windowNote;
 
     bool IsComplete() const { return offersReportPages && addLogEntry && showSampleReports && canShowSampleReports; }
 };
@@ -39,6 +42,8 @@ bool SampleOffersReportPages(CCoordSubset& document);
 void AddSampleLogEntry(CCoordSubset& document, const CTimeStamp& time, const CStr& text);
 void ShowSampleReports(const CFileSpec& file, IReportDestEditing& destination);
 bool CanShowSampleReports();
+// Shows the window's note (windowNote above) in its status bar, or none.
+void ShowSampleWindowNote(CContainer& container);
 
 struct SContainerMainFrameServices {
     // Asks for a new file and saves the window's document there; with reopen the new

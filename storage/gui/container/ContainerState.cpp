@@ -6,6 +6,7 @@
 
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/Container.h"
+#include "storage/gui/container/ContainerServices.h"
 #include "storage/gui/editors/Editor.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/lists/VXComboBoxTypedField.h"
@@ -117,6 +118,7 @@ void CContainer::OnEditorError(Editor* editor)
 void CContainer::RefreshAll()
 {
     SetCaption(CStr());
+    ShowSampleWindowNote(*this);
     for (Editor* editor : m_editors)
         editor->LoadFields();
     for (const SChild& entry : m_children) {

@@ -162,7 +162,9 @@ bool CDialogEventHandler::CheckFile(CShellFileDialog& dialog, const CFileSpec& c
         return false;
     if (!dialog.IsSaveDialog() && spec.Exists()) {
         const SItemAttributes::EDamage damage = dialog.Model()->AttributesOf(ToQString(spec.GetFullPath())).damage;
-        if (damage != SItemAttributes::kNotDamaged) {
+        // A file whose own list entry alone is damaged still opens: its parts are read then,
+        // and what could not be read is said by the part it belongs to.
+        if (damage != SItemAttributes::kNotDamaged && damage != SItemAttributes::kListEntryUnreadable) {
             const unsigned what = damage == SItemAttributes::kNotDataFile ? kNotDataFile : kPartsUnreadable;
             WarnOver(&dialog, CStr(LoadFormat(kDamagedFile) % spec.GetFullPath() % CStr(what)));
             return false;

@@ -48,7 +48,10 @@ SItemAttributes ReadFromFile(const std::string& path)
     if (!IsDocumentKind(path))
         return {};
     SItemAttributes item;
-    item.damage = CheckFileHeader(read.header) ? SItemAttributes::kPartsUnreadable : SItemAttributes::kNotDataFile;
+    if (!CheckFileHeader(read.header))
+        item.damage = SItemAttributes::kNotDataFile;
+    else
+        item.damage = read.directoryRead ? SItemAttributes::kListEntryUnreadable : SItemAttributes::kPartsUnreadable;
     return item;
 }
 

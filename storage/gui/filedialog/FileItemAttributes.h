@@ -15,8 +15,10 @@
 #include "core/text/Str.h"
 
 struct SItemAttributes {
-    // What is wrong with a file that is there but cannot be read as a data file.
-    enum EDamage { kNotDamaged, kNotDataFile, kPartsUnreadable };
+    // What is wrong with a file that is there but cannot be read as a data file: not one
+    // at all, its list of parts unreadable, or only its own list entry (identity, status,
+    // description) unreadable, which leaves its parts to be read when it is opened.
+    enum EDamage { kNotDamaged, kNotDataFile, kPartsUnreadable, kListEntryUnreadable };
 
     CStr identity;
     CStr statusText;         // attribute 3 as stored

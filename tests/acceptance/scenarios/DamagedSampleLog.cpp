@@ -42,6 +42,9 @@ constexpr int kMassX = 164, kMassY = 163;                 // Basic Editor: "Samp
 constexpr int kMethodX = 232, kMethodY = 93;              // Basic Editor: "Method:"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
+constexpr int kReportsX = 979, kReportsY = 687;            // a sample window's "Reports"
+// The report window's tab after the method's six, on the screen: the Sample Log's.
+constexpr int kSampleLogTabX = 1077, kSampleLogTabY = 179;
 
 // The sample log's block id, the kept block's (a stored log that could not be read whole,
 // kept when the log is written), the directory's, and the sample information's (the operator).
@@ -289,13 +292,25 @@ std::string DamageThirdLine(const std::string& file, const StoredBlock& log)
     return damaged;
 }
 
-TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndItsStoredBytesThroughSaves)
+// File > Open (Ctrl+O, the name typed) once the main window is in front after the step
+// named; returns once the message about the file is in front, kept on the screenshot named.
+void OpenToItsMessage(ProgramSession& desktop, const std::string& fileName, const std::string& after,
+                      const std::string& screenshot)
 {
-    ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after " + after);
+    desktop.Key("ctrl+o");
+    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
+    EnterFileName(desktop, fileName);
+    // The message box has the program's caption alone.
+    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about " + fileName + ", in front");
+    desktop.Screenshot(screenshot);
+}
 
+// The sample "Log silica.SMP" as a user makes it: the Method Wizard's mesoporous method, a
+// new sample of it in the Basic Editor with three comments in its log, saved; its bytes once
+// the save is whole.
+std::string SampleOfThreeComments(ProgramSession& desktop, WindowId main)
+{
     // Options > Method Wizard...: Mesoporous material, Next >, Finish; Save As... "Meso N2".
     desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
     desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
@@ -343,6 +358,20 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
             return settled;
         },
         "the sample's log of three comments in its file");
+
+    return bytes;
+}
+
+TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndItsStoredBytesThroughSaves)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    std::string bytes = SampleOfThreeComments(desktop, main);
+    const std::filesystem::path data = desktop.ProgramFolder() / "data";
+    const std::filesystem::path sample = data / "Log silica.SMP";
 
     // The user copies the sample twice and damages both copies: the third comment's length.
     const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
@@ -427,12 +456,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     EXPECT_EQ(Occurrences(ran, LiveTag(kLogBlock)), 1u) << "log blocks in the run's copy";
 
     // File > Open the second copy: one message, in front, that the sample log could not be read.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the run");
-    desktop.Key("ctrl+o");
-    desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
-    EnterFileName(desktop, "Damaged silica.SMP");
-    desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log, in front");
-    desktop.Screenshot("damaged-log-message");
+    OpenToItsMessage(desktop, "Damaged silica.SMP", "the run", "damaged-log-message");
     told = ProgramLogLinesNaming(programLog, "Damaged silica.SMP");
     ASSERT_EQ(told.size(), 1u) << "the messages about the damaged copy";
     EXPECT_NE(told[0].find("could not be read"), std::string::npos) << told[0];
@@ -469,6 +493,59 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     EXPECT_EQ(Occurrences(saved, LiveTag(kLogBlock)), 1u) << "log blocks in the saved file";
     EXPECT_EQ(ProgramLogLinesNaming(programLog, "Damaged silica.SMP").size(), 1u)
         << "the messages about the damaged copy, after the save";
+}
+
+// A copy of the sample whose log block's stored length (the 4 bytes at 14 of its block
+// header) says ff ff ff 7f: the block no longer matches the file's directory and nothing of
+// the log can be read, though its three comments are still in the file. File > Open gives
+// one message, which says that the Sample Log could not be read; the window shows the log as
+// the one entry that says so; the window's Reports open the file once more and say nothing
+// again.
+TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThatSaysSo)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const std::string bytes = SampleOfThreeComments(desktop, main);
+    const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
+    ASSERT_TRUE(log) << "the log block of the saved sample";
+    std::string unreadable = bytes;
+    unreadable.replace(log->offset + 14, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+    const std::filesystem::path copy = desktop.ProgramFolder() / "data" / "Unread silica.SMP";
+    WriteBytes(copy, unreadable);
+    const std::filesystem::path programLog = desktop.ProgramFolder() / "vestra.LOG";
+    const auto toldAbout = [&] {
+        std::vector<std::string> lines = ProgramLogLinesNaming(programLog, "Unread silica.SMP");
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) { return line.find("could not be read") == std::string::npos; }),
+                    lines.end());
+        return lines;
+    };
+
+    OpenToItsMessage(desktop, "Unread silica.SMP", "the sample's save", "unreadable-log-message");
+    std::vector<std::string> told = toldAbout();
+    ASSERT_EQ(told.size(), 1u) << "the messages about the copy";
+    EXPECT_NE(told[0].find("The Sample Log of"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("error"), std::string::npos) << told[0];
+    desktop.Key("Return");
+    desktop.WaitForDocumentWindow(".*/Unread silica\\.SMP", "the copy's window after the message");
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Return");
+    desktop.Screenshot("unreadable-log-in-the-basic-editor");
+
+    // The window's Reports: the file is opened once more, for the reports, without a word.
+    desktop.ClickInWindow(main, kReportsX, kReportsY);
+    desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
+    desktop.Key("End Up space");  // the Sample Log, next to last, ticked besides the method's
+    desktop.Screenshot("unreadable-log-select-reports");
+    desktop.Key("Return");
+    desktop.WaitForDocumentWindow("Report of .*/Unread silica\\.SMP", "the sample's report window");
+    desktop.Click(kSampleLogTabX, kSampleLogTabY);
+    desktop.Screenshot("unreadable-log-reports");
+    EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a message at Reports";
+    EXPECT_EQ(toldAbout().size(), 1u) << "the messages about the copy after its Reports";
+    Quit(desktop);
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -3,8 +3,9 @@
 // program is killed. Started again, the program tells the user the run was interrupted and how
 // many points the sample keeps. File > Export... with Collected data writes those points, one
 // row each, under a heading that names the analysis incomplete; the sample's reports, saved as
-// text, never call the run completed: each page's header names its end as incomplete and notes
-// that the results are of the points measured.
+// text, never call the run completed: each page's header names its end as incomplete, at the
+// last the program knew of the run (said as such), and notes that the results are of the
+// points measured.
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -93,6 +94,8 @@ TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncompl
     ASSERT_GT(pages, 0u) << reports;
     EXPECT_EQ(count("Ended incomplete:"), pages) << reports;
     EXPECT_EQ(count("The analysis did not complete"), pages) << reports;
+    // No program saw the run end: its end is the last the program knew of it, said so.
+    EXPECT_EQ(count("(last seen running)"), pages) << reports;
 }
 
 }  // namespace VESTRA_TEST_FILE

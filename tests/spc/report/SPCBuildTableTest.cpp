@@ -6,8 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/text/Format.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "sample/base/SampleBase.h"
 #include "spc/manager/MakeSPCData.h"
 #include "spc/report/SPCBuildTable.h"
 #include "spc/report/SPCSampleList.h"
@@ -102,6 +109,50 @@ TEST_F(SPCBuildTableTest, WithoutAFactoryASampleGetsNoValues)
     ASSERT_EQ(samples.GetSampleCount(), 1);
     EXPECT_FALSE(samples.IsValid(0, 0));
     EXPECT_EQ(samples.GetResult(0).time, 0);
+}
+
+// A sample whose analysis did not complete (state 128: cancelled, or cut short) holds part
+// of an isotherm: it is listed with its time, but none of its values is charted or counted,
+// its time moves neither the first nor the last analysis, and each page's header names it
+// as left out.
+TEST_F(SPCBuildTableTest, AnIncompleteSampleIsLeftOutAndNamed)
+{
+    WriteBETSample("whole.SMP");
+    WriteBETSample("cut.SMP");
+    {
+        auto sample = CreateGasAdsSample(Manager(), Spec("cut.SMP"), 4);
+        sample->GetGasAdsCollectedData()->SetEndTime(kEnd + 3600);
+        sample->SetState(CSampleBase::kIncompleteState);
+        ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+    }
+    ASSERT_EQ(Attribute("cut.SMP", FileAttrId::Status), CStr(u"128"));
+    samples.GetFiles().Append(Spec("cut.SMP"));
+    samples.GetFiles().Append(Spec("whole.SMP"));
+    Build(spc_sort::kByTime, false, false);
+    ASSERT_EQ(samples.GetSampleCount(), 2);
+    // In time order: the whole one, then the cut one an hour later.
+    EXPECT_FALSE(samples.GetResult(0).incomplete);
+    EXPECT_TRUE(samples.IsValid(0, 0));
+    EXPECT_TRUE(samples.IsValid(0, 1));
+    EXPECT_TRUE(samples.GetResult(1).incomplete);
+    EXPECT_EQ(samples.GetResult(1).time, kEnd + 3600);
+    EXPECT_FALSE(samples.IsValid(1, 0));
+    EXPECT_FALSE(samples.IsValid(1, 1));
+    EXPECT_EQ(samples.GetEarliestTime(), kEnd);
+    EXPECT_EQ(samples.GetLatestTime(), kEnd);
+
+    CReportModel model;
+    CReportTypeData* page = model.AddReportType(CStr(u"SPC Chart"));
+    ASSERT_NE(page, nullptr);
+    samples.WriteHeader(*page, true, CStr(u"Title"), false, CStr(), 1.0, 1.0);
+    const auto* header = dynamic_cast<const CReportHeaderData*>(page->GetHeader());
+    ASSERT_NE(header, nullptr);
+    const CDataSetColumn* notes = header->FindColumn(kHeaderNotesColumn);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_EQ(notes->GetStrings().size(), 1u);
+    EXPECT_EQ(notes->GetStrings()[0], CStr(1496u) + CStr(LoadFormat(38402) % std::wstring(L"cut.SMP")));
+    EXPECT_EQ(notes->GetStrings()[0].ToUtf8(),
+              "Note: Left out of the charts and statistics, as their analyses did not complete: cut.SMP.");
 }
 
 TEST_F(SPCBuildTableTest, AllSamplesTakesTheSampleFilesOfTheFolder)

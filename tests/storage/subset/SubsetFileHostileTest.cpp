@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/text/Format.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/hub/Hub.h"
 #include "storage/subset/ReadDirectoryAndAttributes.h"
@@ -283,6 +285,34 @@ TEST_F(SubsetFileHostileTest, ARecordCutShortByItsBlockDoesNotReadOnIntoTheNext)
     CTestItem next(nullptr, 301);
     EXPECT_TRUE(file->ReadItem(next, false));
     EXPECT_EQ(next.payload, "second");
+}
+
+// A file whose attribute block (its entry in the file lists) does not match the directory:
+// the file opens without attributes, its items read, and the one message says in words which
+// part could not be read, not by an error number. A look at the file alone finds the
+// directory and not the attributes.
+TEST_F(SubsetFileHostileTest, AnUnreadableListEntryIsSaidInWords)
+{
+    const std::string attributes = EmptyAttributeRecord();
+    const auto length = static_cast<std::uint32_t>(attributes.size());
+    const std::uint32_t item = kFirstItem + 18 + length;
+    const std::string image = Header(32, kDirectoryLength) + BlockHeader(101, kDirectoryLength) +
+                              DirectoryRecord({{100, kFirstItem, length}, {300, item, 8}}) +
+                              BlockHeader(100, 0x7FFFFFFF) + attributes + BlockHeader(300, 8) + ItemRecord("first");
+    auto file = Open(image);
+    ASSERT_TRUE(file->IsDirectoryRead());
+    EXPECT_EQ(file->GetAttributes().GetCount(), 0u);
+    CTestItem first(nullptr, 300);
+    EXPECT_TRUE(file->LoadItem(first));
+    EXPECT_EQ(first.payload, "first");
+    const std::vector<std::string> shown = messages.Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], CStr(LoadFormat(38403) % Spec(path).GetFullPath().ToWide()).ToUtf8());
+    EXPECT_FALSE(messages.ShowedFileError(NSubsetFile::kErrorBlockMismatch));
+    std::istringstream in(image);
+    const SDirectoryAndAttributes read = ReadDirectoryAndAttributes(in);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.directoryRead);
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,7 @@
 #include "instrument/system/gui/InstrumentShellWindow.h"
 #include "instrument/channels/CommManual.h"
 #include "instrument/unit/Instrument.h"
+#include "isotherm/collected/LostRunEnd.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagItems.h"
 #include "logs/gui/InstLogView.h"
@@ -256,6 +257,8 @@ protected:
     std::unique_ptr<CGasAdsSample> StartAgainAndEndTheCutRun(const CFileSpec& spec)
     {
         shown->texts.clear();
+        // The last the program knew of the run: when its sample was last written.
+        const std::int64_t lastSeen = spec.GetLastWriteTime();
         StartSystem();
         CAnalysisController* port1 = Standard()->GetPortController(0);
         EXPECT_NE(port1->GetFrame(), nullptr) << "the window opens at once";
@@ -273,6 +276,11 @@ protected:
             EXPECT_EQ(std::count(texts.begin(), texts.end(), interrupted), 1);
             const std::string finished = CStr(LoadFormat(30162) % path % 1).ToUtf8();
             EXPECT_EQ(std::count(texts.begin(), texts.end(), finished), 0) << "a cut run never reads finished";
+            // No program saw the run end: its end is the last the program knew of it.
+            const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
+            EXPECT_TRUE(IsRunEndLastSeen(data));
+            CTimeStamp end = data.GetEndTime();
+            EXPECT_EQ(end.GetTime64(), lastSeen);
         }
         return stored;
     }

@@ -17,7 +17,10 @@
 #include "conditions/points/PressureData.h"
 #include "conditions/tables/PressureTable.h"
 #include "core/options/OptionFlags.h"
+#include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/LostRunEnd.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
 #include "reports/framework/reportgen/ReportHeaderParameters.h"
 #include "reports/model/header/ReportHeaderData.h"
@@ -401,6 +404,9 @@ TEST_F(ReportHeaderFill, TheEndRowAndTheNotesTellHowTheRunEnded)
         {"cancelled or interrupted", 128, true, {Text(37740), endText}, {incompleteNote}},
         {"under way", 2, false, {Text(6866), Text(37742)}, {}},
     };
+    // The program that started the run is named as its ender when it ends (and already
+    // when it starts), whether it completed or was cancelled.
+    Data().SetEndProgramText(CStr(u"Vestra 4850"));
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         sample->SetState(c.state);
@@ -419,6 +425,16 @@ TEST_F(ReportHeaderFill, TheEndRowAndTheNotesTellHowTheRunEnded)
     // With warnings too, the incomplete note follows the header's own notes.
     sample->SetState(128);
     Data().SetBaseFlag(1);
+    EXPECT_EQ(Column(*Filled(), kHeaderNotesColumn), (Strings{Text(1496) + Text(6875), incompleteNote}));
+    // A run lost while the program was not running names no ender: its end is the last the
+    // program knew of the run, and the row says so.
+    CTimeStamp lastSeen;
+    lastSeen.SetTime(kEnded);
+    EndLostRunRecord(Data(), lastSeen);
+    const std::vector<Pair> lost = Parameters();
+    ASSERT_GE(lost.size(), 3u);
+    EXPECT_EQ(lost[2], (Pair{Text(37740), CStr(LoadFormat(38400) % CStr::FromUtf8(endText).ToWide()).ToUtf8()}));
+    EXPECT_EQ(lost[2].second, endText + " (last seen running)");
     EXPECT_EQ(Column(*Filled(), kHeaderNotesColumn), (Strings{Text(1496) + Text(6875), incompleteNote}));
 }
 

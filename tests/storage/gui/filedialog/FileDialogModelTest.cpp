@@ -9,12 +9,16 @@
 #include <QPersistentModelIndex>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/gui/QtText.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileStatusTable.h"
+#include "storage/subset/Directory.h"
+#include "storage/subset/SubsetFile.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
 namespace VESTRA_TEST_FILE {
@@ -191,6 +195,40 @@ TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
     CFileDialogModel fresh(selector, true);
     EXPECT_EQ(fresh.AttributesOf(Path("cut.smp")).damage, SItemAttributes::kPartsUnreadable);
     EXPECT_EQ(fresh.AttributesOf(Path("here.smp")).damage, SItemAttributes::kNotDamaged);
+    EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
+}
+
+// A data file whose attribute block no longer matches the directory (its length bytes
+// overwritten, or the file cut off inside it) opens with no attributes: read through the
+// folder's cache it is not taken for a file of no identity and no status, but listed as
+// damaged, its list entry alone unreadable (which leaves it to be opened), with no box.
+TEST_F(FileDialogModelTest, AFileWhoseListEntryCannotBeReadIsListedDamaged)
+{
+    MakeDataFile(folder / "entry.smp", kOwnIdentity, 8);
+    std::uint32_t offset = 0;
+    {
+        CSubsetFile file(nullptr, CFileSpec(CStr::FromUtf8((folder / "entry.smp").string())), SHubCode(),
+                         CSubsetFile::kModeReadOnly);
+        ASSERT_TRUE(file.IsDirectoryRead());
+        offset = file.GetDirectory()->FindEntry(100).offset;
+    }
+    std::string bytes;
+    {
+        std::ifstream in(folder / "entry.smp", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), offset + 18u);
+    bytes.replace(offset + 14, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+    std::ofstream(folder / "entry.smp", std::ios::binary | std::ios::trunc) << bytes;
+    MakeDataFile(folder / "sound.smp", kOwnIdentity, 8);
+    messages.Clear();
+    CFileSelector selector(type, FolderText(folder) + L"*.smp");
+    CFileDialogModel model(selector, true);
+    const SItemAttributes& entry = model.AttributesOf(Path("entry.smp"));
+    EXPECT_EQ(entry.damage, SItemAttributes::kListEntryUnreadable);
+    EXPECT_TRUE(Shows(model, "entry.smp"));
+    EXPECT_EQ(model.AttributesOf(Path("sound.smp")).damage, SItemAttributes::kNotDamaged);
+    EXPECT_EQ(model.AttributesOf(Path("sound.smp")).identity, kOwnIdentity);
     EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
 }
 
