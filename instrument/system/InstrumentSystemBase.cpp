@@ -392,9 +392,9 @@ int CInstrumentSystemBase::OnRestoreCalibration()
     const CStr chosen = file.GetFullPath();
     CLogMessage question;
     if (savesBackup)
-        question.AskYesNo(CStr(LoadFormat(kRestoreQuestionId) % chosen % backup.GetFullPath()));
+        question.AskYesNoDefaultNo(CStr(LoadFormat(kRestoreQuestionId) % chosen % backup.GetFullPath()));
     else
-        question.AskYesNo(CStr(LoadFormat(isBackup ? kRestoreBackupQuestionId : kRestoreUncalibratedQuestionId) % chosen));
+        question.AskYesNoDefaultNo(CStr(LoadFormat(isBackup ? kRestoreBackupQuestionId : kRestoreUncalibratedQuestionId) % chosen));
     if (!question.IsYes()) return 1;
     // A backup that could not be written (the save said why) leaves the analyser's
     // calibration as it is.

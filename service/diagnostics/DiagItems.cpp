@@ -24,14 +24,14 @@ namespace {
 bool AskedYes(unsigned questionId)
 {
     CLogMessage question;
-    question.AskYesNo(questionId);
+    question.AskYesNoDefaultNo(questionId);
     return question.IsYes();
 }
 
 bool AskedYes(const CStr& question)
 {
     CLogMessage message;
-    message.AskYesNo(question);
+    message.AskYesNoDefaultNo(question);
     return message.IsYes();
 }
 

@@ -7,6 +7,13 @@ CSPCSaveMessageBox::CSPCSaveMessageBox(QWidget* parent) : CVXFormDialog(parent, 
     AddField(std::make_unique<CVXCheckField>(kDontAskId, &m_dontAsk));
 }
 
+bool CSPCSaveMessageBox::OnInitDialog()
+{
+    CVXFormDialog::OnInitDialog();
+    MakeCancelTheDefault();
+    return false;
+}
+
 void CSPCSaveMessageBox::OnCancel()
 {
     if (CVXField* field = FindField(kDontAskId))

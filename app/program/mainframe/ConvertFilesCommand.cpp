@@ -118,7 +118,7 @@ bool CConvertFilesCommand::Collect(const CStr& path, const CStr& destinationDire
         return true;
     if (pair.destination.Exists()) {
         CLogMessage question;
-        question.AskYesNoCancel(CStr(LoadFormat(kOverwriteQuestion) % pair.destination.GetFullPath()), &m_frame.GetWnd());
+        question.AskYesNoCancelDefaultNo(CStr(LoadFormat(kOverwriteQuestion) % pair.destination.GetFullPath()), &m_frame.GetWnd());
         if (question.IsCancel())
             return false;
         if (!question.IsYes())

@@ -354,7 +354,7 @@ bool CSinglePortSubEditor::SelectRowPort(zEvent* event, int base)
     // One port at a time: a sample the user put on another port is never dropped unasked.
     if (const CStr held = SelectedPortSampleName(); !held.IsEmpty()) {
         CLogMessage question;
-        question.AskYesNo(CStr(LoadFormat(kOnePortAtATime) % (m_selectedPort + 1) % held.ToWide() % (port + 1)));
+        question.AskYesNoDefaultNo(CStr(LoadFormat(kOnePortAtATime) % (m_selectedPort + 1) % held.ToWide() % (port + 1)));
         if (!question.IsYes())
             return false;
     }

@@ -26,6 +26,11 @@ bool CAnalysisEvacMonDlg::OnInitDialog()
     if (QWidget* item = GetDlgItem(kTextId)) platform::SetWindowText(item, ToQString(m_text));
     if (QWidget* yes = GetDlgItem(IDOK)) platform::SetWindowText(yes, ToQString(CStr(kYesTextId)));
     if (QWidget* no = GetDlgItem(IDCANCEL)) platform::SetWindowText(no, ToQString(CStr(kNoTextId)));
+    // Yes to the cancel question ends the evacuation: Enter keeps it going.
+    if (m_type == kCancelType) {
+        MakeCancelTheDefault();
+        return false;
+    }
     return result;
 }
 

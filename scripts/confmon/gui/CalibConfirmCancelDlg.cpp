@@ -15,10 +15,12 @@ CCalibConfirmCancelDlg::CCalibConfirmCancelDlg(CCalibConfirmCancel* confirm, CWi
 
 bool CCalibConfirmCancelDlg::OnInitDialog()
 {
-    const bool result = CVXFormDialog::OnInitDialog();
+    CVXFormDialog::OnInitDialog();
     if (QWidget* text = GetDlgItem(kMessageId); text != nullptr && !m_message.IsEmpty())
         platform::SetWindowText(text, ToQString(m_message));
-    return result;
+    // OK stops the running job: Enter lets it go on.
+    MakeCancelTheDefault();
+    return false;
 }
 
 bool CCalibConfirmCancelDlg::CanCloseOnOK()

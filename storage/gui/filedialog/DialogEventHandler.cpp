@@ -196,7 +196,7 @@ bool CDialogEventHandler::OnOverwrite(CShellFileDialog& dialog, const CFileSpec&
     }
     CWnd owner(&dialog);
     CLogMessage question;
-    question.AskYesNo(CStr(LoadFormat(CFileSelector::kReplaceQuestion) % file.GetFullPath()), &owner);
+    question.AskYesNoDefaultNo(CStr(LoadFormat(CFileSelector::kReplaceQuestion) % file.GetFullPath()), &owner);
     return question.IsYes();
 }
 

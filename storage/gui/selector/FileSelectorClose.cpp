@@ -153,7 +153,7 @@ bool CFileSelector::CheckFirstSelection()
         if (!type.allowOverwrite)
             return false;
         CLogMessage question;
-        question.AskYesNo(CStr(LoadFormat(kReplaceQuestion) % first.GetFullPath()));
+        question.AskYesNoDefaultNo(CStr(LoadFormat(kReplaceQuestion) % first.GetFullPath()));
         return question.IsYes();
     }
     if (type.mustExist) {

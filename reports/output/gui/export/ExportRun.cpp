@@ -39,7 +39,7 @@ EReplace AskBeforeReplacing(const CReportDest& record, const CFileSpec& source, 
     if (!target.Exists())
         return EReplace::Write;
     CLogMessage question;
-    question.AskYesNoCancel(CStr(LoadFormat(kReplaceQuestion) % target.GetFullPath()), owner);
+    question.AskYesNoCancelDefaultNo(CStr(LoadFormat(kReplaceQuestion) % target.GetFullPath()), owner);
     if (question.IsYes())
         return EReplace::Write;
     return question.IsCancel() ? EReplace::StopRun : EReplace::Skip;
