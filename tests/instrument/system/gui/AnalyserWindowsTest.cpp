@@ -10,6 +10,7 @@
 #include <tuple>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameSources.h"
+#include "core/files/FileSpecPath.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "instrument/config/InstConfig4810.h"
@@ -48,6 +50,7 @@
 #include "operation/manual/gui/MCCtrlValve.h"
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
+#include "platform/PrivateProfile.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ControlInfo.h"
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
@@ -359,6 +362,73 @@ TEST_F(AnalyserWindowsTest, AWindowOpenAtTheEndOpensAtTheNextStartAndOneClosedDo
     EXPECT_NE(Controller(kLog)->GetFrame(), nullptr);
     EXPECT_EQ(Controller(kStatus)->GetFrame(), nullptr);
     EXPECT_NE(Controller(kInstrument)->GetFrame(), nullptr);
+}
+
+// A unit's window opened while the user works maximised opens maximised too and leaves the
+// others maximised (shown normal, it took every window out of that state and kept a bare
+// title bar as its place); its normal place stays whole and is what it stores. Opened into
+// a workspace that is not maximised, it opens whole.
+TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
+{
+    StartSystem();
+    QMdiSubWindow* status = Frame(kStatus)->GetSubWindow();
+    ASSERT_NE(status, nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(status);
+    status->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(status->isMaximized());
+
+    for (const auto& [command, index] : {std::pair{4015u, std::size_t{kAllReadings}}, std::pair{4004u, std::size_t{kLog}},
+                                         std::pair{4062u, std::size_t{kDiag}}}) {
+        SCOPED_TRACE(command);
+        frame->OnCommand(command, 0);
+        QApplication::processEvents();
+        ASSERT_NE(Frame(index), nullptr);
+        QMdiSubWindow* window = Frame(index)->GetSubWindow();
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(frame->GetMdiArea()->currentSubWindow(), window);
+        EXPECT_TRUE(status->isMaximized()) << "the status window left its maximised state";
+        const SWindowPlacement& stored = Controller(index)->GetPlacement().GetPlacement();
+        EXPECT_EQ(stored.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
+        EXPECT_GE(stored.right - stored.left, 200) << "stored as a strip";
+        EXPECT_GE(stored.bottom - stored.top, 100) << "stored as a bare title bar";
+    }
+
+    // Not maximised: All Readings opens whole.
+    Frame(kAllReadings)->GetSubWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
+    for (QMdiSubWindow* window : frame->GetMdiArea()->subWindowList()) window->showNormal();
+    QApplication::processEvents();
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    EXPECT_FALSE(Frame(kAllReadings)->GetSubWindow()->isMaximized());
+    EXPECT_GE(Frame(kAllReadings)->width(), 200);
+    EXPECT_GE(Frame(kAllReadings)->height(), 100);
+}
+
+// A place stored as a bare title bar (as the fault above stored it) is none: the window
+// opens at its preferred size and stores that.
+TEST_F(AnalyserWindowsTest, APlaceStoredAsABareTitleBarGivesThePreferredSize)
+{
+    StartSystem();
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    const QSize preferred = Frame(kAllReadings)->size();
+    EndSystem();
+    // Where the controller keeps its placement: the program file with the extension "INI".
+    CFileSpec ini = loop.config->GetProgramFile();
+    ini.SetExtension(CStr(u"INI"));
+    ASSERT_TRUE(platform::WritePrivateProfileString(loop.config->GetSectionName().Text(), u"AllReadingsWindow",
+                                                    std::u16string_view(u"1 0 1 -1 -1 -1 -1 904 0 1024 28"),
+                                                    FileSystemPath(ini)));
+    StartSystem();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    EXPECT_EQ(Frame(kAllReadings)->size(), preferred);
+    const SWindowPlacement& stored = Controller(kAllReadings)->GetPlacement().GetPlacement();
+    EXPECT_GE(stored.bottom - stored.top, preferred.height());
 }
 
 TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)
