@@ -465,7 +465,7 @@ int CMainFrameBase::OnCloseActive(zEvent*)
     // Any other window closes as by its close button, which asks the window first. Posted:
     // the window may still be handling the key that led here.
     if (QMdiSubWindow* active = m_mdiArea->currentSubWindow())
-        QMetaObject::invokeMethod(active, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(active, [active] { active->close(); }, Qt::QueuedConnection);
     return 1;
 }
 

@@ -84,11 +84,6 @@ void CLogMessage::AskYesNo(unsigned int stringId, CWnd* owner) {
     m_answer = ShowOverOwner(Trimmed(CStr(stringId)), YesNoKind, owner);
 }
 
-void CLogMessage::AskYesNoDefaultNo(const CStr& text, CWnd* owner) {
-    const CStr message = Trimmed(text);
-    if (!message.IsEmpty()) m_answer = ShowOverOwner(message, YesNoKind, owner, CLogUIInterface::kNoDefault);
-}
-
 void CLogMessage::AskYesNoDefaultNo(unsigned int stringId, CWnd* owner) {
     m_answer = ShowOverOwner(Trimmed(CStr(stringId)), YesNoKind, owner, CLogUIInterface::kNoDefault);
 }
@@ -100,11 +95,6 @@ void CLogMessage::AskYesNoCancel(const CStr& text, CWnd* owner) {
 
 void CLogMessage::AskYesNoCancel(unsigned int stringId, CWnd* owner) {
     m_answer = ShowOverOwner(Trimmed(CStr(stringId)), YesNoCancelKind, owner);
-}
-
-void CLogMessage::AskYesNoCancelDefaultNo(const CStr& text, CWnd* owner) {
-    const CStr message = Trimmed(text);
-    if (!message.IsEmpty()) m_answer = ShowOverOwner(message, YesNoCancelKind, owner, CLogUIInterface::kNoDefault);
 }
 
 void CLogMessage::AskOkCancel(const CStr& text, CWnd* owner) {

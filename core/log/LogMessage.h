@@ -24,14 +24,10 @@ public:
     void AskYesNo(const CStr& text, CWnd* owner = nullptr);
     void AskYesNo(unsigned int stringId, CWnd* owner = nullptr);
     // The same with No as the default button: for a question whose Yes abandons something
-    // under way (a running analysis) or replaces, deletes or discards what the user has, so
-    // that a hurried Enter keeps it.
-    void AskYesNoDefaultNo(const CStr& text, CWnd* owner = nullptr);
+    // under way (a running analysis).
     void AskYesNoDefaultNo(unsigned int stringId, CWnd* owner = nullptr);
     void AskYesNoCancel(const CStr& text, CWnd* owner = nullptr);
     void AskYesNoCancel(unsigned int stringId, CWnd* owner = nullptr);
-    // Yes, No or Cancel with No as the default button, for the same kind of question.
-    void AskYesNoCancelDefaultNo(const CStr& text, CWnd* owner = nullptr);
     void AskOkCancel(const CStr& text, CWnd* owner = nullptr);
     int FileError(int errorNumber, const CFileSpec& file);
     void SocketError(int code, int operation);

@@ -19,8 +19,7 @@ public:
     virtual void AddLine(const CStr& line) = 0;
     virtual void ShowLogWindow(bool show) = 0;
     // A question's style: Yes is the default button, or No (a question whose Yes gives up
-    // something under way or replaces, deletes or discards what the user has, so that a
-    // hurried Enter keeps it).
+    // something under way, so that a hurried Enter keeps it).
     static constexpr int kYesDefault = 1;
     static constexpr int kNoDefault = 2;
     // Shows text by display kind (0-6) and returns the answer: 0 yes/OK, 1 no, 2 cancel.

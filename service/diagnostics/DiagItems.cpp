@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/io/BinaryIO.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/quantities/NumberFormat.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+// Each reset throws a stored value away on Yes: No is the default answer.
 bool AskedYes(unsigned questionId)
 {
     CLogMessage question;
@@ -28,12 +30,7 @@ bool AskedYes(unsigned questionId)
     return question.IsYes();
 }
 
-bool AskedYes(const CStr& question)
-{
-    CLogMessage message;
-    message.AskYesNoDefaultNo(question);
-    return message.IsYes();
-}
+bool AskedYes(const CStr& question) { return AskYesNoDefaultNo(question) == CLogMessage::Yes; }
 
 float LimitFromPVT(double p, double v, double t)
 {

@@ -1,5 +1,6 @@
 #include "spc/gui/SPCSaveMessageBox.h"
 
+#include "ui/dialogs/CancelDefaultButton.h"
 #include "ui/fields/choice/VXCheckField.h"
 
 CSPCSaveMessageBox::CSPCSaveMessageBox(QWidget* parent) : CVXFormDialog(parent, kTemplateId)
@@ -10,7 +11,7 @@ CSPCSaveMessageBox::CSPCSaveMessageBox(QWidget* parent) : CVXFormDialog(parent, 
 bool CSPCSaveMessageBox::OnInitDialog()
 {
     CVXFormDialog::OnInitDialog();
-    MakeCancelTheDefault();
+    SetCancelAsDefault(*this);
     return false;
 }
 

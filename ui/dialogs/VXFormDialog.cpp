@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
-#include <QPushButton>
 #include <QStyle>
 #include <QResizeEvent>
 #include <algorithm>
@@ -285,19 +284,6 @@ CVXField* CVXFormDialog::GetOkButtonField() const { return m_okField; }
 CVXField* CVXFormDialog::GetCancelButtonField() const { return m_cancelField; }
 
 // ---- Initialisation ----------------------------------------------------------------------
-
-void CVXFormDialog::MakeCancelTheDefault() {
-    auto* ok = qobject_cast<QPushButton*>(GetDlgItem(IDOK));
-    auto* cancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL));
-    if (!cancel) return;
-    // A focused OK that stayed an auto-default button would still take Enter.
-    if (ok) {
-        ok->setDefault(false);
-        ok->setAutoDefault(false);
-    }
-    cancel->setDefault(true);
-    cancel->setFocus();
-}
 
 bool CVXFormDialog::OnInitDialog() {
     if (!m_title.IsEmpty()) SetTitle(m_title);

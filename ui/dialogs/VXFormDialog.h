@@ -104,10 +104,6 @@ protected:
     // fields and applies the caption argument. True lets the dialog give the focus to
     // its first tab stop.
     virtual bool OnInitDialog();
-    // For a question whose OK (Yes) gives up or replaces what the user has: Cancel (No) is
-    // the default button and has the focus, so that Enter keeps things as they are. From
-    // OnInitDialog, which then returns false so that the focus stays there.
-    void MakeCancelTheDefault();
     // Asked by OK after validation and commit, and by Cancel.
     virtual bool CanCloseOnOK();
     virtual bool CanCancel();

@@ -28,6 +28,25 @@ zMenu* MainMenu()
     return frame != nullptr && frame->GetMainMenu().IsLoaded() ? &frame->GetMainMenu() : nullptr;
 }
 
+// Whether the workspace's window in front is maximised: a unit's window opened or brought
+// back now takes that state, as a document window does.
+bool WorkspaceIsMaximized()
+{
+    const QMdiArea* area = GetViewFrameMdiArea();
+    const QMdiSubWindow* current = area != nullptr ? area->currentSubWindow() : nullptr;
+    return current != nullptr && current->isVisible() && current->isMaximized();
+}
+
+// Whether a stored normal place leaves less than a quarter of the preferred client size
+// either way once the window's borders and title bar (margins) are taken off: no window to
+// work in.
+bool IsCollapsedPlace(const SWindowPlacement& placement, const QMargins& margins, const QSize& preferred)
+{
+    const long long width = static_cast<long long>(placement.right) - placement.left - margins.left() - margins.right();
+    const long long height = static_cast<long long>(placement.bottom) - placement.top - margins.top() - margins.bottom();
+    return width < preferred.width() / 4 || height < preferred.height() / 4;
+}
+
 } // namespace
 
 CInstrumentControllerBase::CInstrumentControllerBase(std::shared_ptr<CInstConfigBase> config,
@@ -142,7 +161,7 @@ void CInstrumentControllerBase::CreateFrameWindow()
 {
     // The workspace's state before the window joins it: a window opened while the user works
     // maximised opens maximised too, as a document window does.
-    const bool workspaceMaximized = IsWorkspaceMaximized();
+    const bool workspaceMaximized = WorkspaceIsMaximized();
     CreateFrame();
     if (m_frame == nullptr) return;
     UpdateTitle();
@@ -157,7 +176,7 @@ void CInstrumentControllerBase::CreateFrameWindow()
     // once shown normal into a maximised workspace stored it) is no place, and the window
     // takes its preferred one again.
     const bool collapsed =
-        m_placement.IsStored() && IsCollapsed(m_placement.GetPlacement(), window->contentsMargins(), preferred.size());
+        m_placement.IsStored() && IsCollapsedPlace(m_placement.GetPlacement(), window->contentsMargins(), preferred.size());
     m_placementWindow = std::make_unique<CWidgetPlacementWindow>(window);
     // Shown normal into a maximised workspace, the window would take every window out of the
     // maximised state: it is placed hidden and shown maximised, its normal place kept.
@@ -165,22 +184,6 @@ void CInstrumentControllerBase::CreateFrameWindow()
     if (collapsed) m_frame->SetClientRect(preferred);
     if (workspaceMaximized) window->showMaximized();
     if (collapsed || workspaceMaximized) m_placement.Save();
-}
-
-bool CInstrumentControllerBase::IsWorkspaceMaximized()
-{
-    const QMdiArea* area = GetViewFrameMdiArea();
-    const QMdiSubWindow* current = area != nullptr ? area->currentSubWindow() : nullptr;
-    return current != nullptr && current->isVisible() && current->isMaximized();
-}
-
-bool CInstrumentControllerBase::IsCollapsed(const SWindowPlacement& placement, const QMargins& margins,
-                                            const QSize& preferred)
-{
-    // Less than a quarter of the preferred client size either way is no window to work in.
-    const long long width = static_cast<long long>(placement.right) - placement.left - margins.left() - margins.right();
-    const long long height = static_cast<long long>(placement.bottom) - placement.top - margins.top() - margins.bottom();
-    return width < preferred.width() / 4 || height < preferred.height() / 4;
 }
 
 void CInstrumentControllerBase::Show()
@@ -193,7 +196,7 @@ void CInstrumentControllerBase::Show()
     if (QMdiSubWindow* window = m_frame->GetSubWindow()) {
         // A window brought back from an icon takes the workspace's state.
         if (window->isMinimized() || !window->isVisible()) {
-            if (IsWorkspaceMaximized())
+            if (WorkspaceIsMaximized())
                 window->showMaximized();
             else
                 window->showNormal();

@@ -14,8 +14,6 @@
 
 class CInstConfigBase;
 class CInstrumentSystemFrame;
-class QMargins;
-class QSize;
 class CWidgetPlacementWindow;
 class CWizzardHandler;
 class zEvent;
@@ -90,12 +88,6 @@ protected:
 private:
     int OnMenuUpdate(zEvent* event);
     void RemoveMenuHandlers();
-    // Whether the workspace's window in front is maximised (a window opened or brought back
-    // now takes that state).
-    static bool IsWorkspaceMaximized();
-    // Whether a stored normal place leaves less than a quarter of the preferred client size
-    // either way once the window's borders and title bar (margins) are taken off.
-    static bool IsCollapsed(const SWindowPlacement& placement, const QMargins& margins, const QSize& preferred);
 
     std::shared_ptr<CInstConfigBase> m_config;
     CWindowPlacementSetting m_placement;

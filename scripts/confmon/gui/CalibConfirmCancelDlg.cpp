@@ -5,6 +5,7 @@
 #include "core/gui/QtText.h"
 #include "platform/gui/WindowText.h"
 #include "scripts/confmon/gui/WizConfMonWizard.h"
+#include "ui/dialogs/CancelDefaultButton.h"
 
 CCalibConfirmCancelDlg::CCalibConfirmCancelDlg(CCalibConfirmCancel* confirm, CWizConfMonWizard* wizard, int* answer,
                                                QWidget* parent, const CStr& title, const CStr& message)
@@ -19,7 +20,7 @@ bool CCalibConfirmCancelDlg::OnInitDialog()
     if (QWidget* text = GetDlgItem(kMessageId); text != nullptr && !m_message.IsEmpty())
         platform::SetWindowText(text, ToQString(m_message));
     // OK stops the running job: Enter lets it go on.
-    MakeCancelTheDefault();
+    SetCancelAsDefault(*this);
     return false;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/files/FileSpec.h"
-#include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "core/text/Str.h"
 #include "platform/WindowHandles.h"
@@ -110,35 +109,6 @@ TEST_F(LogMessageTest, EachOperationLogsTrimmedTextAndShowsItByKind) {
         EXPECT_EQ(m_record->shown[i].style, expected[i].style) << expected[i].text;
         ASSERT_LT(i, m_record->lines.size());
         EXPECT_EQ(LoggedTexts()[i], expected[i].text);
-    }
-}
-
-// The questions whose Yes gives up or replaces what the user has ask with No as their
-// default (style 2); the same questions otherwise ask with Yes (style 1).
-TEST_F(LogMessageTest, TheDefaultNoQuestionsAskWithNoAsTheirDefault) {
-    Attach();
-    m_record->answer = 1;
-    CLogMessage message;
-    message.AskYesNoDefaultNo(CStr(L" replace it? "), m_ownerWnd);
-    EXPECT_TRUE(message.IsNo());
-    message.AskYesNoCancelDefaultNo(CStr(L"overwrite it?"));
-    EXPECT_TRUE(message.IsNo());
-    message.AskYesNoDefaultNo(CStr(L"  "));
-    message.AskYesNoCancelDefaultNo(CStr());
-    const struct {
-        const char* text;
-        int kind;
-        CWnd* window;
-    } expected[] = {
-        {"replace it?", 4, m_ownerWnd},
-        {"overwrite it?", 5, m_mainWnd},
-    };
-    ASSERT_EQ(m_record->shown.size(), std::size(expected)) << "a blank question is not asked";
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(m_record->shown[i].text, expected[i].text);
-        EXPECT_EQ(m_record->shown[i].kind, expected[i].kind) << expected[i].text;
-        EXPECT_EQ(m_record->shown[i].window, expected[i].window) << expected[i].text;
-        EXPECT_EQ(m_record->shown[i].style, CLogUIInterface::kNoDefault) << expected[i].text;
     }
 }
 
