@@ -151,6 +151,7 @@ public:
     bool refuses = false;
 
 protected:
+    bool CreateViews() override { return true; }
     bool CanClose() override { return !refuses; }
 };
 

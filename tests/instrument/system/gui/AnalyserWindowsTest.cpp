@@ -394,6 +394,13 @@ TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
         EXPECT_GE(stored.bottom - stored.top, 100) << "stored as a bare title bar";
     }
 
+    // Restored, a window opened maximised takes its whole normal place.
+    QMdiSubWindow* readings = Frame(kAllReadings)->GetSubWindow();
+    readings->showNormal();
+    QApplication::processEvents();
+    EXPECT_GE(readings->width(), 200);
+    EXPECT_GE(readings->height(), 100);
+
     // Not maximised: All Readings opens whole.
     Frame(kAllReadings)->GetSubWindow()->close();
     QApplication::processEvents();
