@@ -169,10 +169,6 @@ void CInstrumentControllerBase::CreateFrameWindow()
     if (window == nullptr) return;
     const QIcon icon = platform::LoadResourceIcon(m_iconId);
     if (!icon.isNull()) window->setWindowIcon(icon);
-    // Joining a maximised workspace, the new window may be maximised already while hidden:
-    // its normal place would then never be set, and restored it would be a bare title bar.
-    // It is placed normal first and maximised once it is shown.
-    if (window->isMaximized()) window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
     // The client area takes the preferred size; the frame adds its non-client parts.
     const QRect preferred(kFrameX, kFrameY, m_frame->GetPreferredClientWidth(), m_frame->GetPreferredClientHeight());
     m_frame->SetClientRect(preferred);

@@ -228,7 +228,7 @@ TEST_F(DiagTest, EveryResetQuestionDefaultsToNo)
     shown->answer = CLogMessage::No;
     std::vector<std::string> asked;
     for (int i = 0; i < data.GetItemCount(); ++i) {
-        CDiag* item = data.GetItem(i);
+        CDiagData::CDiag* item = data.GetItem(i);
         ASSERT_NE(item, nullptr);
         shown->shown.clear();
         EXPECT_FALSE(item->Reset(true)) << "item " << i;

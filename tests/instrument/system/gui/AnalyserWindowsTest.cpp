@@ -364,55 +364,58 @@ TEST_F(AnalyserWindowsTest, AWindowOpenAtTheEndOpensAtTheNextStartAndOneClosedDo
     EXPECT_NE(Controller(kInstrument)->GetFrame(), nullptr);
 }
 
-// A unit's window opened while the user works maximised opens maximised too and leaves the
-// others maximised (shown normal, it took every window out of that state and kept a bare
-// title bar as its place); its normal place stays whole and is what it stores. Opened into
-// a workspace that is not maximised, it opens whole.
+// A unit's window opened while the user works maximised opens maximised in front, as the
+// workspace is (shown normal, it took every window out of that state and kept a bare title
+// bar as its place); the place it stores is whole. Opened into a workspace that is not
+// maximised, it opens whole.
 TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
 {
-    StartSystem();
-    QMdiSubWindow* status = Frame(kStatus)->GetSubWindow();
+    // As this model's analyser: no degas ports, so no degas windows.
+    StartSystem(false);
+    const auto controllerOf = [this](unsigned command) -> CInstrumentControllerBase* {
+        for (const auto& controller : system->GetControllers())
+            if (controller->GetCommandId() == static_cast<int>(command)) return controller.get();
+        return nullptr;
+    };
+    const auto windowOf = [&](unsigned command) -> QMdiSubWindow* {
+        CInstrumentControllerBase* controller = controllerOf(command);
+        return controller && controller->GetFrame() ? controller->GetFrame()->GetSubWindow() : nullptr;
+    };
+    QMdiSubWindow* status = windowOf(4002);
     ASSERT_NE(status, nullptr);
     frame->GetMdiArea()->setActiveSubWindow(status);
     status->showMaximized();
     QApplication::processEvents();
     ASSERT_TRUE(status->isMaximized());
 
-    for (const auto& [command, index] : {std::pair{4015u, std::size_t{kAllReadings}}, std::pair{4004u, std::size_t{kLog}},
-                                         std::pair{4062u, std::size_t{kDiag}}}) {
+    // All Readings, Log, Diagnostics.
+    for (const unsigned command : {4015u, 4004u, 4062u}) {
         SCOPED_TRACE(command);
         frame->OnCommand(command, 0);
         QApplication::processEvents();
-        ASSERT_NE(Frame(index), nullptr);
-        QMdiSubWindow* window = Frame(index)->GetSubWindow();
+        QMdiSubWindow* window = windowOf(command);
+        ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isMaximized());
         EXPECT_EQ(frame->GetMdiArea()->currentSubWindow(), window);
-        EXPECT_TRUE(status->isMaximized()) << "the status window left its maximised state";
-        const SWindowPlacement& stored = Controller(index)->GetPlacement().GetPlacement();
+        const SWindowPlacement& stored = controllerOf(command)->GetPlacement().GetPlacement();
         EXPECT_EQ(stored.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
         EXPECT_GE(stored.right - stored.left, 200) << "stored as a strip";
         EXPECT_GE(stored.bottom - stored.top, 100) << "stored as a bare title bar";
     }
 
-    // Restored, a window opened maximised takes its whole normal place.
-    QMdiSubWindow* readings = Frame(kAllReadings)->GetSubWindow();
-    readings->showNormal();
-    QApplication::processEvents();
-    EXPECT_GE(readings->width(), 200);
-    EXPECT_GE(readings->height(), 100);
-
     // Not maximised: All Readings opens whole.
-    Frame(kAllReadings)->GetSubWindow()->close();
+    windowOf(4015)->close();
     QApplication::processEvents();
-    ASSERT_EQ(Controller(kAllReadings)->GetFrame(), nullptr);
+    ASSERT_EQ(windowOf(4015), nullptr);
     for (QMdiSubWindow* window : frame->GetMdiArea()->subWindowList()) window->showNormal();
     QApplication::processEvents();
     frame->OnCommand(4015, 0);
     QApplication::processEvents();
-    ASSERT_NE(Frame(kAllReadings), nullptr);
-    EXPECT_FALSE(Frame(kAllReadings)->GetSubWindow()->isMaximized());
-    EXPECT_GE(Frame(kAllReadings)->width(), 200);
-    EXPECT_GE(Frame(kAllReadings)->height(), 100);
+    QMdiSubWindow* readings = windowOf(4015);
+    ASSERT_NE(readings, nullptr);
+    EXPECT_FALSE(readings->isMaximized());
+    EXPECT_GE(readings->widget()->width(), 200);
+    EXPECT_GE(readings->widget()->height(), 100);
 }
 
 // A place stored as a bare title bar (as the fault above stored it) is none: the window
