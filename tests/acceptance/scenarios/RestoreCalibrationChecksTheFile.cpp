@@ -82,10 +82,10 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     // Refused, with the value named; no question.
     const WindowId refusal = ChooseFile(main, "low.CAL");
     desktop.Screenshot("refused");
-    desktop.WaitUntil([&] { return LogLinesWith("low.CAL was not restored: its calibration value 1 is 49.5") == 1; },
-                      "the refusal, naming calibration value 1, in the unit's log");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(refusal); }, "the refusal closed");
+    desktop.WaitUntil([&] { return LogLinesWith("low.CAL was not restored: its calibration value 1 is 49.5") == 1; },
+                      "the refusal, naming calibration value 1, in the unit's log");
     EXPECT_EQ(LogLinesWith("Calibration restored from"), 0);
 
     // A sound file: the question, Enter (No): nothing restored.
