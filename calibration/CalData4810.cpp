@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calibration/CalRecordRanges.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr unsigned kSaveFailedId = 33900;      // file
 constexpr unsigned kRestoredId = 33901;        // file
 constexpr unsigned kRestoreRefusedId = 33902;  // file
+constexpr unsigned kValueRefusedId = 38301;    // file, value's name, value, range
 constexpr unsigned kKindLineId = 33903;        // kind
 constexpr unsigned kValueLineId = 33904;       // index, value
 // The record's values the details list: 15 at 56 + 32 i, one at 584.
@@ -76,22 +78,28 @@ bool CCalData4810::Save(const CFileSpec& file)
     return false;
 }
 
-std::optional<CCalData4810::Record> CCalData4810::ReadRecordFile(const CFileSpec& file)
+namespace {
+
+// The file's bytes when it is exactly one record long.
+std::optional<CCalData4810::Record> ReadRecordBytes(const CFileSpec& file)
 {
     std::ifstream in(PathOf(file), std::ios::binary);
     if (!in) return std::nullopt;
     // One byte more than a record tells a longer file from a record.
-    std::vector<std::uint8_t> bytes(kRecordSize + 1);
+    std::vector<std::uint8_t> bytes(CCalData4810::kRecordSize + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::size_t>(in.gcount()) != kRecordSize) return std::nullopt;
-    Record record;
-    std::copy_n(bytes.begin(), kRecordSize, record.begin());
-    // Where an uncalibrated analyser holds 100.0, a calibration holds a number: a NaN or an
-    // infinity there is not one the analyser could measure with.
-    for (int i = 0; i < kDefaultValues; ++i)
-        if (!std::isfinite(FloatAt(record, kFirstValueAt + kValueStep * static_cast<std::size_t>(i))))
-            return std::nullopt;
-    if (!std::isfinite(FloatAt(record, kLastValueAt))) return std::nullopt;
+    if (static_cast<std::size_t>(in.gcount()) != CCalData4810::kRecordSize) return std::nullopt;
+    CCalData4810::Record record;
+    std::copy_n(bytes.begin(), CCalData4810::kRecordSize, record.begin());
+    return record;
+}
+
+}  // namespace
+
+std::optional<CCalData4810::Record> CCalData4810::ReadRecordFile(const CFileSpec& file)
+{
+    std::optional<Record> record = ReadRecordBytes(file);
+    if (record && FindCalRecordFault(*record)) return std::nullopt;
     return record;
 }
 
@@ -117,7 +125,14 @@ bool CCalData4810::Restore(const CFileSpec& file, CInstInitInit4810* channel)
 
 void CCalData4810::Refuse(const CFileSpec& file) const
 {
-    const CStr text(LoadFormat(kRestoreRefusedId) % file.GetFullPath());
+    // A record whose values are numbers is refused with the first one out of its range;
+    // anything else is no calibration file at all.
+    const std::optional<Record> record = ReadRecordBytes(file);
+    const std::optional<SCalRecordFault> fault = record ? FindCalRecordFault(*record) : std::nullopt;
+    const CStr text = fault && !fault->notANumber
+                          ? CStr(LoadFormat(kValueRefusedId) % file.GetFullPath() % fault->field % fault->value %
+                                 fault->range)
+                          : CStr(LoadFormat(kRestoreRefusedId) % file.GetFullPath());
     CLogMessage().Warning(text);
     LogResult(text, false);
 }

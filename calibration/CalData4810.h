@@ -46,14 +46,15 @@ public:
     void AttachInstrument(CInstrument* instrument);
 
     // The record a calibration file holds, when it can be one as far as the record's known
-    // layout tells: exactly one record long, and every value the default record sets (the
-    // floats at 56 + 32 i and at 584) a finite number. Nothing for any other file.
+    // layout tells: exactly one record long, and every value the program knows of it within
+    // the range an analyser holds (FindCalRecordFault). Nothing for any other file.
     static std::optional<Record> ReadRecordFile(const CFileSpec& file);
 
     // Writes the record as the whole file; false (with a message) when it cannot.
     bool Save(const CFileSpec& file);
     // Whether the file can be restored (ReadRecordFile); a file that cannot is refused with
-    // a message and an entry in the unit's log.
+    // a message and an entry in the unit's log, which name the first value out of its
+    // range when the file is a record of numbers.
     bool CanRestore(const CFileSpec& file) const;
     // Reads a calibration file, sends its record to the analyser on the channel and logs
     // the result; a file ReadRecordFile refuses, or no channel, sends nothing and is

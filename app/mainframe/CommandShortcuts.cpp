@@ -35,7 +35,12 @@ void InstallCommandShortcuts(QWidget& window, QWidget& menuBar, platform::Comman
 {
     for (const SCommandShortcut& shortcut : shortcuts) {
         QAction* action = platform::FindMenuAction(&menuBar, shortcut.commandId);
-        const QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut.key);
+        QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut.key);
+        // A window closes with Ctrl+F4 too, as on the platform the family's users come from,
+        // where not every desktop's standard keys have it.
+        const QKeySequence windowsClose(Qt::CTRL | Qt::Key_F4);
+        if (shortcut.key == QKeySequence::Close && !keys.isEmpty() && !keys.contains(windowsClose))
+            keys.append(windowsClose);
         if (!action || keys.isEmpty())
             continue;
         for (const QKeySequence& keySequence : keys)

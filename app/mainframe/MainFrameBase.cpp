@@ -347,7 +347,9 @@ void CMainFrameBase::UpdateDocumentMenuStates(bool restricted)
         }
         m_menu->EnableMenuItem(kSaveAsCommand, enabled);
     }
-    m_menu->EnableMenuItem(kCloseCommand, activeWindow != nullptr);
+    // Close closes whatever window is in front: a document's, or any other (a unit's status,
+    // log or readings window), as its own close button does.
+    m_menu->EnableMenuItem(kCloseCommand, activeWindow != nullptr || m_mdiArea->currentSubWindow() != nullptr);
     m_menu->EnableMenuItem(kSaveCommand, activeWindow != nullptr);
     const bool any = !m_containers.empty();
     m_menu->EnableMenuItem(kCloseAllCommand, any);
@@ -459,8 +461,14 @@ int CMainFrameBase::OnSaveAll(zEvent*)
 
 int CMainFrameBase::OnCloseActive(zEvent*)
 {
-    if (CContainer* container = GetActiveContainer())
+    if (CContainer* container = GetActiveContainer()) {
         container->Close(false);
+        return 1;
+    }
+    // Any other window closes as by its close button, which asks the window first. Posted:
+    // the window may still be handling the key that led here.
+    if (QMdiSubWindow* active = m_mdiArea->currentSubWindow())
+        QMetaObject::invokeMethod(active, [active] { active->close(); }, Qt::QueuedConnection);
     return 1;
 }
 

@@ -406,7 +406,7 @@ int CGasAdsDoseOptEditor::OnDelete(zEvent*)
 int CGasAdsDoseOptEditor::OnClear(zEvent*)
 {
     CLogMessage question;
-    question.AskYesNo(kClearQuestion);
+    question.AskYesNoDefaultNo(kClearQuestion);
     if (question.IsYes()) {
         m_block.ClearRows();
         m_block.InsertRow(new CGasAdsDoseOptEntry, 0);

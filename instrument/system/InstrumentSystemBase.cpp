@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files/FileSpec.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/settings/IniFile.h"
@@ -390,12 +391,11 @@ int CInstrumentSystemBase::OnRestoreCalibration()
     const bool isBackup = file == backup;
     const bool savesBackup = !isBackup && HasCalibration();
     const CStr chosen = file.GetFullPath();
-    CLogMessage question;
-    if (savesBackup)
-        question.AskYesNo(CStr(LoadFormat(kRestoreQuestionId) % chosen % backup.GetFullPath()));
-    else
-        question.AskYesNo(CStr(LoadFormat(isBackup ? kRestoreBackupQuestionId : kRestoreUncalibratedQuestionId) % chosen));
-    if (!question.IsYes()) return 1;
+    // Yes replaces the analyser's calibration: No is the default.
+    const CStr question =
+        savesBackup ? CStr(LoadFormat(kRestoreQuestionId) % chosen % backup.GetFullPath())
+                    : CStr(LoadFormat(isBackup ? kRestoreBackupQuestionId : kRestoreUncalibratedQuestionId) % chosen);
+    if (AskYesNoDefaultNo(question) != CLogMessage::Yes) return 1;
     // A backup that could not be written (the save said why) leaves the analyser's
     // calibration as it is.
     if (savesBackup && !SaveCalibration(backup)) return 1;

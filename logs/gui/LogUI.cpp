@@ -114,6 +114,7 @@ int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner, int style) {
         break;
     case 5:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(style == kNoDefault ? QMessageBox::No : QMessageBox::Yes);
         box.setIcon(QMessageBox::Question);
         break;
     case 6:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/io/BinaryIO.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/quantities/NumberFormat.h"
@@ -21,19 +22,15 @@
 
 namespace {
 
+// Each reset throws a stored value away on Yes: No is the default answer.
 bool AskedYes(unsigned questionId)
 {
     CLogMessage question;
-    question.AskYesNo(questionId);
+    question.AskYesNoDefaultNo(questionId);
     return question.IsYes();
 }
 
-bool AskedYes(const CStr& question)
-{
-    CLogMessage message;
-    message.AskYesNo(question);
-    return message.IsYes();
-}
+bool AskedYes(const CStr& question) { return AskYesNoDefaultNo(question) == CLogMessage::Yes; }
 
 float LimitFromPVT(double p, double v, double t)
 {

@@ -217,7 +217,7 @@ bool CProblemDiagnosticDlg::CreatePackageAt(const CFileSpec& archive)
     if (!config) return false;
     if (UserInformationFile(config->GetDirectorySpec()).Exists()) {
         CLogMessage question;
-        question.AskYesNo(kReplaceQuestionId);
+        question.AskYesNoDefaultNo(kReplaceQuestionId);
         if (!question.IsYes()) return false;
     }
     TakeFields();

@@ -171,7 +171,7 @@ int CScrRptListSubEdit::OnRemove(zEvent* event)
 int CScrRptListSubEdit::OnRemoveAll(zEvent*)
 {
     CLogMessage question;
-    question.AskYesNo(kRemoveAllQuestion);
+    question.AskYesNoDefaultNo(kRemoveAllQuestion);
     if (!question.IsYes())
         return 1;
     m_list.Clear();

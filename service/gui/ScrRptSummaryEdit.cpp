@@ -255,7 +255,7 @@ int CScrRptSummaryEdit::OnDeleteAll(zEvent* event)
 {
     const int which = ListOf(event);
     CLogMessage question;
-    question.AskYesNo(kDeleteAllQuestion);
+    question.AskYesNoDefaultNo(kDeleteAllQuestion);
     if (!question.IsYes())
         return 1;
     if (which == 0)

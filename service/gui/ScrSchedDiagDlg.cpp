@@ -233,7 +233,7 @@ int CScrSchedDiagDlg::OnRemoveAllTests(zEvent*)
         return 1;
     CWnd owner(GetWnd());
     CLogMessage question;
-    question.AskYesNo(kRemoveAllQuestionId, &owner);
+    question.AskYesNoDefaultNo(kRemoveAllQuestionId, &owner);
     if (!question.IsYes())
         return 1;
     entry->tests.clear();

@@ -17,6 +17,8 @@ public:
     bool DontAskAgain() const { return m_dontAsk != 0; }
 
 protected:
+    // Write replaces the values stored in the sample files: Don't Write is the default.
+    bool OnInitDialog() override;
     // The check counts whichever button closes the box.
     void OnCancel() override;
 

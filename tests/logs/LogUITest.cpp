@@ -298,20 +298,27 @@ TEST_F(LogUITest, MessageBoxesAnswerByKindAndButton) {
     EXPECT_TRUE(ui.GetPosts().empty());
 }
 
-// A question that gives up a running analysis has No as its default button (Enter keeps
-// the run); every other question keeps Yes.
+// A question that gives up a running analysis or replaces, deletes or discards what the
+// user has has No as its default button (Enter keeps it), with or without Cancel; every
+// other question keeps Yes.
 TEST_F(LogUITest, AQuestionAsksWithTheDefaultButtonItsStyleNames) {
-    const std::pair<int, QMessageBox::StandardButton> cases[] = {
-        {CLogUIInterface::kYesDefault, QMessageBox::Yes},
-        {CLogUIInterface::kNoDefault, QMessageBox::No},
+    const struct {
+        int kind;
+        int style;
+        QMessageBox::StandardButton expected;
+    } cases[] = {
+        {4, CLogUIInterface::kYesDefault, QMessageBox::Yes},
+        {4, CLogUIInterface::kNoDefault, QMessageBox::No},
+        {5, CLogUIInterface::kYesDefault, QMessageBox::Yes},
+        {5, CLogUIInterface::kNoDefault, QMessageBox::No},
     };
-    for (const auto& [style, expected] : cases) {
+    for (const auto& c : cases) {
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         AnswerNextBox(QMessageBox::No, [&](QMessageBox* box) {
             defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         });
-        EXPECT_EQ(ui.ShowMessage(CStr(u"Close anyway?"), 4, nullptr, style), 1);
-        EXPECT_EQ(defaultButton, expected) << "style " << style;
+        EXPECT_EQ(ui.ShowMessage(CStr(u"Replace it?"), c.kind, nullptr, c.style), 1);
+        EXPECT_EQ(defaultButton, c.expected) << "kind " << c.kind << ", style " << c.style;
     }
 }
 

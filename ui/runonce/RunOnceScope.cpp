@@ -59,6 +59,6 @@ void ClearRunOnceRegistration() { Unregister(); }
 bool MayCloseInRunOnceScope(unsigned int stringId) {
     if (!IsInRunOnceScope()) return true;
     CLogMessage question;
-    question.AskYesNo(stringId != 0 ? stringId : kRunOnceCloseQuestionId);
+    question.AskYesNoDefaultNo(stringId != 0 ? stringId : kRunOnceCloseQuestionId);
     return question.IsYes();
 }

@@ -8,6 +8,7 @@
 #include "app/mainframe/MainFrameBase.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "core/files/FileSpec.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "storage/gui/container/Container.h"
@@ -117,11 +118,12 @@ bool CConvertFilesCommand::Collect(const CStr& path, const CStr& destinationDire
     if (CContainer* shown = m_frame.FindContainerForFile(pair.destination); shown && !shown->Close(true))
         return true;
     if (pair.destination.Exists()) {
-        CLogMessage question;
-        question.AskYesNoCancel(CStr(LoadFormat(kOverwriteQuestion) % pair.destination.GetFullPath()), &m_frame.GetWnd());
-        if (question.IsCancel())
+        // Yes overwrites the file: No is the default.
+        const int answer =
+            AskYesNoCancelDefaultNo(CStr(LoadFormat(kOverwriteQuestion) % pair.destination.GetFullPath()), &m_frame.GetWnd());
+        if (answer == CLogMessage::Cancel)
             return false;
-        if (!question.IsYes())
+        if (answer != CLogMessage::Yes)
             return true;
     }
     pairs.push_back(std::move(pair));

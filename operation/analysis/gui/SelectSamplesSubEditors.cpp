@@ -5,6 +5,7 @@
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/pot/PoTempOptions.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
@@ -399,9 +400,9 @@ bool CSinglePortSubEditor::SelectRowPort(zEvent* event, int base)
         return false;
     // One port at a time: a sample the user put on another port is never dropped unasked.
     if (const CStr held = SelectedPortSampleName(); !held.IsEmpty()) {
-        CLogMessage question;
-        question.AskYesNo(CStr(LoadFormat(kOnePortAtATime) % (m_selectedPort + 1) % held.ToWide() % (port + 1)));
-        if (!question.IsYes())
+        // Yes leaves the user's choice out: No, the default, keeps it.
+        const CStr question(LoadFormat(kOnePortAtATime) % (m_selectedPort + 1) % held.ToWide() % (port + 1));
+        if (AskYesNoDefaultNo(question) != CLogMessage::Yes)
             return false;
     }
     m_selectedPort = port;

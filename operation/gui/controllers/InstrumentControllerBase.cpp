@@ -1,5 +1,6 @@
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "app/mainframe/MainFrameBase.h"
@@ -15,6 +16,7 @@
 #include "storage/gui/combos/ComboBrowse.h"
 #include "storage/selection/FileSelectType.h"
 #include "ui/events/Event.h"
+#include "ui/frames/MdiClient.h"
 #include "ui/window/WidgetPlacementWindow.h"
 #include "ui/wizard/WizzardHandler.h"
 
@@ -24,6 +26,25 @@ zMenu* MainMenu()
 {
     CMainFrameBase* frame = CMainFrameBase::FromMainWindow();
     return frame != nullptr && frame->GetMainMenu().IsLoaded() ? &frame->GetMainMenu() : nullptr;
+}
+
+// Whether the workspace's window in front is maximised: a unit's window opened or brought
+// back now takes that state, as a document window does.
+bool WorkspaceIsMaximized()
+{
+    const QMdiArea* area = GetViewFrameMdiArea();
+    const QMdiSubWindow* current = area != nullptr ? area->currentSubWindow() : nullptr;
+    return current != nullptr && current->isVisible() && current->isMaximized();
+}
+
+// Whether a stored normal place leaves less than a quarter of the preferred client size
+// either way once the window's borders and title bar (margins) are taken off: no window to
+// work in.
+bool IsCollapsedPlace(const SWindowPlacement& placement, const QMargins& margins, const QSize& preferred)
+{
+    const long long width = static_cast<long long>(placement.right) - placement.left - margins.left() - margins.right();
+    const long long height = static_cast<long long>(placement.bottom) - placement.top - margins.top() - margins.bottom();
+    return width < preferred.width() / 4 || height < preferred.height() / 4;
 }
 
 } // namespace
@@ -138,6 +159,9 @@ void CInstrumentControllerBase::RemoveMenuHandlers()
 
 void CInstrumentControllerBase::CreateFrameWindow()
 {
+    // The workspace's state before the window joins it: a window opened while the user works
+    // maximised opens maximised too, as a document window does.
+    const bool workspaceMaximized = WorkspaceIsMaximized();
     CreateFrame();
     if (m_frame == nullptr) return;
     UpdateTitle();
@@ -146,11 +170,20 @@ void CInstrumentControllerBase::CreateFrameWindow()
     const QIcon icon = platform::LoadResourceIcon(m_iconId);
     if (!icon.isNull()) window->setWindowIcon(icon);
     // The client area takes the preferred size; the frame adds its non-client parts.
-    m_frame->SetClientRect(
-        QRect(kFrameX, kFrameY, m_frame->GetPreferredClientWidth(), m_frame->GetPreferredClientHeight()));
-    // A stored placement overrides the position.
+    const QRect preferred(kFrameX, kFrameY, m_frame->GetPreferredClientWidth(), m_frame->GetPreferredClientHeight());
+    m_frame->SetClientRect(preferred);
+    // A stored placement overrides the position; one stored as a bare title bar (as a window
+    // once shown normal into a maximised workspace stored it) is no place, and the window
+    // takes its preferred one again.
+    const bool collapsed =
+        m_placement.IsStored() && IsCollapsedPlace(m_placement.GetPlacement(), window->contentsMargins(), preferred.size());
     m_placementWindow = std::make_unique<CWidgetPlacementWindow>(window);
-    m_placement.Attach(m_placementWindow.get(), true);
+    // Shown normal into a maximised workspace, the window would take every window out of the
+    // maximised state: it is placed hidden and shown maximised, its normal place kept.
+    m_placement.Attach(m_placementWindow.get(), !workspaceMaximized);
+    if (collapsed) m_frame->SetClientRect(preferred);
+    if (workspaceMaximized) window->showMaximized();
+    if (collapsed || workspaceMaximized) m_placement.Save();
 }
 
 void CInstrumentControllerBase::Show()
@@ -161,10 +194,13 @@ void CInstrumentControllerBase::Show()
     }
     if (m_frame == nullptr) return;
     if (QMdiSubWindow* window = m_frame->GetSubWindow()) {
-        if (window->isMinimized())
-            window->showNormal();
-        else if (!window->isVisible())
-            window->showNormal();
+        // A window brought back from an icon takes the workspace's state.
+        if (window->isMinimized() || !window->isVisible()) {
+            if (WorkspaceIsMaximized())
+                window->showMaximized();
+            else
+                window->showNormal();
+        }
         window->raise();
     }
     m_frame->ActivateFrame();

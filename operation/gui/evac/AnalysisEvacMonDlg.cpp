@@ -6,6 +6,7 @@
 #include "core/gui/QtText.h"
 #include "operation/gui/evac/AnalysisEvacNotify.h"
 #include "platform/gui/WindowText.h"
+#include "ui/dialogs/CancelDefaultButton.h"
 
 CAnalysisEvacMonDlg::CAnalysisEvacMonDlg(QWidget* parent, const CStr& caption, const CStr& text, int type,
                                          CAnalysisEvacNotify* notify)
@@ -26,6 +27,11 @@ bool CAnalysisEvacMonDlg::OnInitDialog()
     if (QWidget* item = GetDlgItem(kTextId)) platform::SetWindowText(item, ToQString(m_text));
     if (QWidget* yes = GetDlgItem(IDOK)) platform::SetWindowText(yes, ToQString(CStr(kYesTextId)));
     if (QWidget* no = GetDlgItem(IDCANCEL)) platform::SetWindowText(no, ToQString(CStr(kNoTextId)));
+    // Yes to the cancel question ends the evacuation: Enter keeps it going.
+    if (m_type == kCancelType) {
+        SetCancelAsDefault(*this);
+        return false;
+    }
     return result;
 }
 

@@ -14,6 +14,8 @@ public:
     static constexpr int kTextId = 2017;
     static constexpr unsigned kYesTextId = 30191;
     static constexpr unsigned kNoTextId = 30192;
+    // The command type of the cancel question (CAnalysisEvacNotify).
+    static constexpr int kCancelType = 0;
 
     CAnalysisEvacMonDlg(QWidget* parent, const CStr& caption, const CStr& text, int type, CAnalysisEvacNotify* notify);
 

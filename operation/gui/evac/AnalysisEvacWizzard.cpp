@@ -27,7 +27,9 @@
 namespace {
 
 constexpr unsigned kStartTextId = 2030;
-constexpr unsigned kCloseTextId = 2027;
+// Button 3 says what it does: it closes the window, or during a run asks whether to cancel it.
+constexpr unsigned kCloseTextId = 36262;
+constexpr unsigned kCancelEvacuationTextId = 38300;
 constexpr unsigned kContinueTextId = 2175;
 constexpr unsigned kSuspendTextId = 2176;
 constexpr unsigned kResumeTextId = 2177;
@@ -82,7 +84,7 @@ CAnalysisEvacWizzard::CAnalysisEvacWizzard(CInstrumentControllerBase* controller
         SaveRecord();
     }
     SetButtonText(0, CStr(kStartTextId));
-    SetButtonText(3, CStr(kCloseTextId));
+    UpdateCloseButton();
     SetButtonVisible(2, false);
     Attach(channel);
 }
@@ -105,6 +107,11 @@ void CAnalysisEvacWizzard::SaveRecord()
 {
     // Saved in place: the block is in the file on disk once Save returns.
     if (m_recordUsable) m_record->Save(CFileSpec());
+}
+
+void CAnalysisEvacWizzard::UpdateCloseButton()
+{
+    SetButtonText(3, CStr(m_record->evacState == kRunning ? kCancelEvacuationTextId : kCloseTextId));
 }
 
 void CAnalysisEvacWizzard::LogMessage(const CStr& text)
@@ -145,6 +152,7 @@ void CAnalysisEvacWizzard::Activate()
     SetButtonEnabled(3, true);
     m_cancelRequested = 0;
     m_record->evacState = kSetup;
+    UpdateCloseButton();
     UpdateViews();
     SaveRecord();
 }
@@ -159,6 +167,7 @@ void CAnalysisEvacWizzard::Deactivate()
     if (m_record->evacPort < GetPortCount()) m_config->ClearAnalysisPortInUse(m_record->evacPort);
     m_record->evacPort = CAnalysisEvacRecord::kNoPort;
     m_record->evacState = kIdle;
+    UpdateCloseButton();
     m_runningPage = nullptr;
     CWizzardHandler::Deactivate();
     SaveRecord();
@@ -223,6 +232,7 @@ void CAnalysisEvacWizzard::OnButton1()
         }
         m_record->evacState = kRunning;
         EnterRunOnceScope();
+        UpdateCloseButton();
         UpdateRunningPage(false);
         SetButtonVisible(0, true);
         SetButtonText(1, CStr(kContinueTextId));

@@ -86,6 +86,8 @@ public:
 private:
     // Writes the record to the unit's data file while it could be saved there at construction.
     void SaveRecord();
+    // Button 3's text for the state: Close, or Cancel Evacuation... during a run.
+    void UpdateCloseButton();
     void EndMonitor();
     void LogMessage(const CStr& text);
     CStr PortText(unsigned id) const;

@@ -234,7 +234,7 @@ int CHOAReportEditor::OnRemoveSample(zEvent*)
 int CHOAReportEditor::OnRemoveAllSamples(zEvent*)
 {
     CLogMessage question;
-    question.AskYesNo(RemoveAllQuestion);
+    question.AskYesNoDefaultNo(RemoveAllQuestion);
     if (question.IsYes()) {
         m_grid->ClearGrid();
         m_settings.samples.clear();

@@ -109,7 +109,7 @@ bool SmpInfoEditorBase::ConfirmCollectedTypeChange(std::uint16_t newType)
     const int answer = RequestHolders(query);
     if (answer != CBaseVXI::kAgree || query.GetMask() != CSampleBase::kNoDataState) {
         CLogMessage ask;
-        ask.AskYesNo(kNoDataChangeQuestion);
+        ask.AskYesNoDefaultNo(kNoDataChangeQuestion);
         if (!ask.IsYes())
             return false;
     }

@@ -5,6 +5,7 @@
 #include "core/gui/QtText.h"
 #include "platform/gui/WindowText.h"
 #include "scripts/confmon/gui/WizConfMonWizard.h"
+#include "ui/dialogs/CancelDefaultButton.h"
 
 CCalibConfirmCancelDlg::CCalibConfirmCancelDlg(CCalibConfirmCancel* confirm, CWizConfMonWizard* wizard, int* answer,
                                                QWidget* parent, const CStr& title, const CStr& message)
@@ -15,10 +16,12 @@ CCalibConfirmCancelDlg::CCalibConfirmCancelDlg(CCalibConfirmCancel* confirm, CWi
 
 bool CCalibConfirmCancelDlg::OnInitDialog()
 {
-    const bool result = CVXFormDialog::OnInitDialog();
+    CVXFormDialog::OnInitDialog();
     if (QWidget* text = GetDlgItem(kMessageId); text != nullptr && !m_message.IsEmpty())
         platform::SetWindowText(text, ToQString(m_message));
-    return result;
+    // OK stops the running job: Enter lets it go on.
+    SetCancelAsDefault(*this);
+    return false;
 }
 
 bool CCalibConfirmCancelDlg::CanCloseOnOK()

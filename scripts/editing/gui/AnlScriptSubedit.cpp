@@ -335,7 +335,7 @@ int CScrAnlScriptSubedit::OnClearAll(zEvent*)
 {
     CWnd parent(m_owner != nullptr ? m_owner->GetWnd() : nullptr);
     CLogMessage question;
-    question.AskYesNo(kStrClearAllQuestion, &parent);
+    question.AskYesNoDefaultNo(kStrClearAllQuestion, &parent);
     if (!question.IsYes())
         return 1;
     m_script.Clear();

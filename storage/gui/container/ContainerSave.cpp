@@ -245,7 +245,7 @@ bool CContainer::QueryClose()
     if (HasError()) {
         if (IsModified()) {
             CLogMessage question;
-            question.AskYesNo(kDiscardWithErrors);
+            question.AskYesNoDefaultNo(kDiscardWithErrors);
             if (question.IsNo())
                 return false;
         }

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "core/gui/QtText.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
@@ -197,9 +198,9 @@ bool CDialogEventHandler::OnOverwrite(CShellFileDialog& dialog, const CFileSpec&
         return false;
     }
     CWnd owner(&dialog);
-    CLogMessage question;
-    question.AskYesNo(CStr(LoadFormat(CFileSelector::kReplaceQuestion) % file.GetFullPath()), &owner);
-    return question.IsYes();
+    // Yes replaces the file: No is the default.
+    return AskYesNoDefaultNo(CStr(LoadFormat(CFileSelector::kReplaceQuestion) % file.GetFullPath()), &owner) ==
+           CLogMessage::Yes;
 }
 
 bool CDialogEventHandler::CompleteExtension(CFileSpec& spec) const

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/gui/QtText.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "platform/gui/ListViewAdapter.h"
@@ -152,9 +153,8 @@ bool CFileSelector::CheckFirstSelection()
             return true;
         if (!type.allowOverwrite)
             return false;
-        CLogMessage question;
-        question.AskYesNo(CStr(LoadFormat(kReplaceQuestion) % first.GetFullPath()));
-        return question.IsYes();
+        // Yes replaces the file: No is the default.
+        return AskYesNoDefaultNo(CStr(LoadFormat(kReplaceQuestion) % first.GetFullPath())) == CLogMessage::Yes;
     }
     if (type.mustExist) {
         CLogMessage().Message(CStr(LoadFormat(kMustExistMessage) % first.GetFullPath()));

@@ -19,6 +19,7 @@ namespace condition_editors {
 
 struct SShown {
     std::vector<std::string> texts;
+    std::vector<int> styles;  // each message's style (for a question: its default answer)
     std::deque<int> answers;  // the next questions' answers; Yes when none is left
 };
 
@@ -33,9 +34,10 @@ public:
     std::uint32_t GetLogSizeLimit() const override { return 409600; }
     void AddLine(const CStr&) override {}
     void ShowLogWindow(bool) override {}
-    int ShowMessage(const CStr& text, int, CWnd*, int) override
+    int ShowMessage(const CStr& text, int, CWnd*, int style) override
     {
         m_shown->texts.push_back(text.ToUtf8());
+        m_shown->styles.push_back(style);
         if (m_shown->answers.empty())
             return CLogMessage::Yes;
         const int answer = m_shown->answers.front();

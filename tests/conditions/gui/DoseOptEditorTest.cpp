@@ -181,6 +181,8 @@ TEST_F(DoseOptEditorTest, ClearingAsksAndLeavesOneDefaultRow)
     shown->answers = {CLogMessage::No};
     Click(*page, Page::kClearButton);
     EXPECT_EQ(block.GetRowCount(), 3);
+    // Yes deletes every row: Enter answers No.
+    EXPECT_EQ(shown->styles, std::vector<int>{CLogUIInterface::kNoDefault});
     shown->answers = {CLogMessage::Yes};
     Click(*page, Page::kClearButton);
     ASSERT_EQ(block.GetRowCount(), 1);

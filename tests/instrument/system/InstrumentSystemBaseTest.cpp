@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/log/LogUIInterface.h"
 #include "core/options/OptionFlags.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
@@ -267,6 +268,44 @@ TEST_F(InstrumentSystemBaseTest, WithoutACalibrationNothingIsSavedAndTheUserIsTo
     shell.Choose(4091);
     EXPECT_EQ(system->calls, std::vector<std::string>{"save older.CAL"});
     EXPECT_EQ(shell.errors.size(), 1u);
+}
+
+// Each question of Restore Calibration... replaces the analyser's calibration on Yes: No is
+// its default, so that Enter keeps the calibration, and No restores nothing.
+TEST_F(InstrumentSystemBaseTest, EveryRestoreQuestionDefaultsToNo)
+{
+    Messages messages;
+    messages.record->answer = CLogMessage::No;
+    auto system = MakeSystem();
+    system->AddMenu(1, 1, 1020);
+    CFileSpec backup = config->GetCalibrationDirectory();
+    backup.SetName(config->GetFileStem() + u"LAST");
+    backup.SetExtension(u"CAL");
+    CFileSpec other = config->GetCalibrationDirectory();
+    other.SetName(u"older");
+    other.SetExtension(u"CAL");
+    const struct {
+        const char* what;
+        CFileSpec file;
+        bool calibrated;
+        const char* asks;
+    } cases[] = {
+        {"a file, the current calibration backed up first", other, true, "is saved first as"},
+        {"a file, no calibration to back up", other, false, "so no backup is saved first"},
+        {"the backup itself", backup, true, "the backup of the last restore"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.record->shown.clear();
+        messages.record->styles.clear();
+        system->calibrated = c.calibrated;
+        shell.chosen = c.file;
+        shell.Choose(4090);
+        ASSERT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_NE(messages.record->shown[0].find(c.asks), std::string::npos) << messages.record->shown[0];
+        EXPECT_EQ(messages.record->styles, std::vector<int>{CLogUIInterface::kNoDefault});
+        EXPECT_TRUE(system->calls.empty());
+    }
 }
 
 // A file the unit refuses is neither asked about nor backed up for; a backup that cannot be

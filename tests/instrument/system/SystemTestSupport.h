@@ -56,6 +56,8 @@ class ScriptedMessages : public CLogUIInterface {
 public:
     struct Record {
         std::vector<std::string> shown;
+        // The style each message came with (for a question: which answer is its default).
+        std::vector<int> styles;
         int answer = 0;
         std::function<void()> whileShown;
     };
@@ -67,9 +69,10 @@ public:
     std::uint32_t GetLogSizeLimit() const override { return 409600; }
     void AddLine(const CStr&) override {}
     void ShowLogWindow(bool) override {}
-    int ShowMessage(const CStr& text, int, CWnd*, int) override
+    int ShowMessage(const CStr& text, int, CWnd*, int style) override
     {
         m_record->shown.push_back(text.ToUtf8());
+        m_record->styles.push_back(style);
         if (m_record->whileShown) m_record->whileShown();
         return m_record->answer;
     }

@@ -1,6 +1,7 @@
 // The diagnostic data of a unit: the stored block 1616 byte for byte, reading damaged
 // blocks, the counts, the outgas LEDs, the service item's days and the Po statistic.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -217,6 +218,30 @@ TEST_F(DiagTest, ResetOfTheMenuItemAsksAndSavesOnlyWhenAccepted)
     // Out of range: nothing, and the remembered item stays.
     data.ShowItemMenu(9, 10, 10, window);
     EXPECT_EQ(data.GetMenuItem(), 1);
+}
+
+// Each reset throws a value away on Yes: its question has No as the default, so that Enter
+// keeps the value, and No resets nothing.
+TEST_F(DiagTest, EveryResetQuestionDefaultsToNo)
+{
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    shown->answer = CLogMessage::No;
+    std::vector<std::string> asked;
+    for (int i = 0; i < data.GetItemCount(); ++i) {
+        CDiagData::CDiag* item = data.GetItem(i);
+        ASSERT_NE(item, nullptr);
+        shown->shown.clear();
+        EXPECT_FALSE(item->Reset(true)) << "item " << i;
+        // An item without a reset asks nothing.
+        if (shown->shown.empty()) continue;
+        ASSERT_EQ(shown->shown.size(), 1u) << "item " << i;
+        EXPECT_EQ(shown->shown[0].kind, 4) << shown->shown[0].text;
+        EXPECT_EQ(shown->shown[0].style, CLogUIInterface::kNoDefault) << shown->shown[0].text;
+        asked.push_back(shown->shown[0].text.substr(0, 19));
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Clear the manifold ", "Clear the nitrogen ", "Record the roughing",
+                                               "Set the counts of s"}));
 }
 
 TEST_F(DiagTest, OutgasLedsFillTowardsTheLimit)

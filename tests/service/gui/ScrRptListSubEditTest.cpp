@@ -146,6 +146,8 @@ TEST_F(ScrRptListSubEditTest, MovingAndRemoving)
     messages.Answer([](const std::string&) { return 1; });
     sub->OnRemoveAll(nullptr);
     EXPECT_TRUE(messages.Showed(2388));
+    // Yes throws the reports away: Enter keeps them.
+    EXPECT_EQ(messages.All().back().style, CLogUIInterface::kNoDefault);
     EXPECT_EQ(list.GetCount(), 2u);
     messages.Answer([](const std::string&) { return 0; });
     sub->OnRemoveAll(nullptr);

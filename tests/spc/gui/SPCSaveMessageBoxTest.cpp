@@ -2,6 +2,7 @@
 // does not, and the ticked check 1023 stops the question whichever button closed the box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -63,6 +64,22 @@ TEST_P(SPCSaveMessageBoxTest, TheAnswerAndTheCheckAreStored)
 INSTANTIATE_TEST_SUITE_P(Answers, SPCSaveMessageBoxTest,
                          ::testing::Values(SCase{false, 1, 1, u"1", u"1"}, SCase{true, 1, 1, u"0", u"1"},
                                            SCase{false, 2, 0, u"1", u"0"}, SCase{true, 2, 0, u"0", u"0"}));
+
+// Write replaces the values the sample files hold: Enter answers Don't Write.
+TEST(SPCSaveMessageBoxEnterTest, EnterLeavesTheSampleFilesAsTheyAre)
+{
+    InstallSPCSaveQuestion();
+    CIniFile(GetProgramSettingsFile()).WriteInt(CIniFile::Public, CStr(u"AskAboutSPCWrite"), 1);
+    CSPCControl control(nullptr, spc_chart_test::ListOf({spc_chart_test::kC}));
+    control.recalculate = 1;
+    testgui::RunWhileModal([&] { control.DecideWriteBack(); return 0; }, [&](QWidget* window) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Return);
+    });
+    EXPECT_EQ(control.writeRecalculated, 0);
+    EXPECT_EQ(Stored(u"WriteSPCRecalc"), CStr(u"0"));
+    CSPCReport::SetWriteQuestion(nullptr);
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
 #include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
@@ -109,6 +110,8 @@ TEST_F(RunOnceScopeTest, ClosingWhileOperationsRunAsksFirst) {
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(record->shown[0].text, CStr(kRunOnceCloseQuestionId).ToUtf8());
     EXPECT_FALSE(record->shown[0].text.empty());
+    // Yes may end the operation: Enter answers No.
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
     record->answer = CLogMessage::Yes;
     EXPECT_TRUE(MayCloseInRunOnceScope(1988));
     LeaveRunOnceScope();

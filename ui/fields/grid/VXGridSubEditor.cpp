@@ -229,7 +229,7 @@ int CVXGridSubEditor::OnDeleteButton(zEvent*) {
 
 int CVXGridSubEditor::OnClearButton(zEvent*) {
     CLogMessage question;
-    question.AskYesNo(kClearQuestionId);
+    question.AskYesNoDefaultNo(kClearQuestionId);
     if (!question.IsYes()) return 1;
     m_grid->SetFocusCellDefault(-1, -1);
     ClearAll();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/files/FileSpec.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "platform/WindowHandles.h"
@@ -38,11 +39,11 @@ EReplace AskBeforeReplacing(const CReportDest& record, const CFileSpec& source, 
     const CFileSpec target = MakeReportOutputFile(record, source);
     if (!target.Exists())
         return EReplace::Write;
-    CLogMessage question;
-    question.AskYesNoCancel(CStr(LoadFormat(kReplaceQuestion) % target.GetFullPath()), owner);
-    if (question.IsYes())
+    // Yes replaces the file: No is the default.
+    const int answer = AskYesNoCancelDefaultNo(CStr(LoadFormat(kReplaceQuestion) % target.GetFullPath()), owner);
+    if (answer == CLogMessage::Yes)
         return EReplace::Write;
-    return question.IsCancel() ? EReplace::StopRun : EReplace::Skip;
+    return answer == CLogMessage::Cancel ? EReplace::StopRun : EReplace::Skip;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "tests/storage/gui/container/ContainerTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "ui/debug/DebugShowStateCommand.h"
+#include "ui/frames/VXViewFrame.h"
 
 namespace docsvc_test {
 namespace VESTRA_TEST_FILE {
@@ -140,6 +141,49 @@ TEST_F(DocumentWindowServicesTest, CloseReachesTheActiveReportWindow)
     EXPECT_FALSE(report);
     EXPECT_TRUE(window);
     EXPECT_TRUE(GetReportFrames().empty());
+}
+
+// A window in front that holds no document (a unit's status, log, readings or diagnostics
+// window) closes by File > Close (Ctrl+W) as by its own close button: Close is offered, the
+// window is asked first, and one that refuses stays. Without any window Close is greyed.
+class NoDocumentFrame : public CVXViewFrame {
+public:
+    bool refuses = false;
+
+protected:
+    bool CreateViews() override { return true; }
+    bool CanClose() override { return !refuses; }
+};
+
+TEST_F(DocumentWindowServicesTest, CloseReachesAWindowThatHoldsNoDocument)
+{
+    QAction* close = platform::FindMenuAction(frame->menuBar(), CMainFrameBase::kCloseCommand);
+    ASSERT_NE(close, nullptr);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_FALSE(close->isEnabled()) << "no window at all";
+
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("a.lab");
+    ASSERT_TRUE(window);
+    QPointer<NoDocumentFrame> unit = new NoDocumentFrame;
+    ASSERT_TRUE(unit->CreateFrame(QRect(0, 0, 300, 200)));
+    unit->GetSubWindow()->show();
+    frame->GetMdiArea()->setActiveSubWindow(unit->GetSubWindow());
+    ASSERT_EQ(ActiveWindow(), nullptr);
+    frame->UpdateDocumentMenuStates(false);
+    EXPECT_TRUE(close->isEnabled());
+
+    unit->refuses = true;
+    Command(CMainFrameBase::kCloseCommand);
+    Settle();
+    EXPECT_TRUE(unit) << "a window that refuses to close stays";
+    EXPECT_TRUE(window);
+
+    unit->refuses = false;
+    Command(CMainFrameBase::kCloseCommand);
+    Settle();
+    EXPECT_FALSE(unit);
+    EXPECT_TRUE(window) << "the document window behind it stays";
 }
 
 TEST_F(DocumentWindowServicesTest, CloseAllReportsWithoutReportWindowsLeavesDocumentsAlone)

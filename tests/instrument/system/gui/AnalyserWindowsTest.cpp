@@ -10,6 +10,7 @@
 #include <tuple>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MainFrameSources.h"
+#include "core/files/FileSpecPath.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "instrument/config/InstConfig4810.h"
@@ -48,6 +50,7 @@
 #include "operation/manual/gui/MCCtrlValve.h"
 #include "operation/manual/gui/ManualControlView4810.h"
 #include "operation/manual/gui/ManualControlViewDegas.h"
+#include "platform/PrivateProfile.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/ControlInfo.h"
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
@@ -359,6 +362,83 @@ TEST_F(AnalyserWindowsTest, AWindowOpenAtTheEndOpensAtTheNextStartAndOneClosedDo
     EXPECT_NE(Controller(kLog)->GetFrame(), nullptr);
     EXPECT_EQ(Controller(kStatus)->GetFrame(), nullptr);
     EXPECT_NE(Controller(kInstrument)->GetFrame(), nullptr);
+}
+
+// A unit's window opened while the user works maximised opens maximised in front, as the
+// workspace is (shown normal, it took every window out of that state and kept a bare title
+// bar as its place); the place it stores is whole. Opened into a workspace that is not
+// maximised, it opens whole.
+TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
+{
+    // As this model's analyser: no degas ports, so no degas windows.
+    StartSystem(false);
+    const auto controllerOf = [this](unsigned command) -> CInstrumentControllerBase* {
+        for (const auto& controller : system->GetControllers())
+            if (controller->GetCommandId() == static_cast<int>(command)) return controller.get();
+        return nullptr;
+    };
+    const auto windowOf = [&](unsigned command) -> QMdiSubWindow* {
+        CInstrumentControllerBase* controller = controllerOf(command);
+        return controller && controller->GetFrame() ? controller->GetFrame()->GetSubWindow() : nullptr;
+    };
+    QMdiSubWindow* status = windowOf(4002);
+    ASSERT_NE(status, nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(status);
+    status->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(status->isMaximized());
+
+    // All Readings, Log, Diagnostics.
+    for (const unsigned command : {4015u, 4004u, 4062u}) {
+        SCOPED_TRACE(command);
+        frame->OnCommand(command, 0);
+        QApplication::processEvents();
+        QMdiSubWindow* window = windowOf(command);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(frame->GetMdiArea()->currentSubWindow(), window);
+        const SWindowPlacement& stored = controllerOf(command)->GetPlacement().GetPlacement();
+        EXPECT_EQ(stored.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
+        EXPECT_GE(stored.right - stored.left, 200) << "stored as a strip";
+        EXPECT_GE(stored.bottom - stored.top, 100) << "stored as a bare title bar";
+    }
+
+    // Not maximised: All Readings opens whole.
+    windowOf(4015)->close();
+    QApplication::processEvents();
+    ASSERT_EQ(windowOf(4015), nullptr);
+    for (QMdiSubWindow* window : frame->GetMdiArea()->subWindowList()) window->showNormal();
+    QApplication::processEvents();
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    QMdiSubWindow* readings = windowOf(4015);
+    ASSERT_NE(readings, nullptr);
+    EXPECT_FALSE(readings->isMaximized());
+    EXPECT_GE(readings->widget()->width(), 200);
+    EXPECT_GE(readings->widget()->height(), 100);
+}
+
+// A place stored as a bare title bar (as the fault above stored it) is none: the window
+// opens at its preferred size and stores that.
+TEST_F(AnalyserWindowsTest, APlaceStoredAsABareTitleBarGivesThePreferredSize)
+{
+    StartSystem();
+    frame->OnCommand(4015, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    const QSize preferred = Frame(kAllReadings)->size();
+    EndSystem();
+    // Where the controller keeps its placement: the program file with the extension "INI".
+    CFileSpec ini = loop.config->GetProgramFile();
+    ini.SetExtension(CStr(u"INI"));
+    ASSERT_TRUE(platform::WritePrivateProfileString(loop.config->GetSectionName().Text(), u"AllReadingsWindow",
+                                                    std::u16string_view(u"1 0 1 -1 -1 -1 -1 904 0 1024 28"),
+                                                    FileSystemPath(ini)));
+    StartSystem();
+    ASSERT_NE(Frame(kAllReadings), nullptr);
+    EXPECT_EQ(Frame(kAllReadings)->size(), preferred);
+    const SWindowPlacement& stored = Controller(kAllReadings)->GetPlacement().GetPlacement();
+    EXPECT_GE(stored.bottom - stored.top, preferred.height());
 }
 
 TEST(AnalyserWindowSizesTest, TheWindowsTakeTheirSizesFromTheFontUnits)

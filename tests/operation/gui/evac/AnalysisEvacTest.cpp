@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 #include "operation/gui/evac/AnalysisEvacView.h"
@@ -401,6 +402,71 @@ TEST_F(EvacTest, StartIsRefusedWhileAnEntryOfTheSetUpPageIsOutOfItsRange)
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 7);
+    EXPECT_EQ(Wizard(0).GetEvacState(), CAnalysisEvacWizzard::kRunning);
+}
+
+// Button 3 says what it does: Close on the set-up page, Cancel Evacuation... while the
+// evacuation runs, Close again once it has ended.
+TEST_F(EvacTest, TheCloseButtonSaysItCancelsTheRunningEvacuation)
+{
+    Make();
+    Command();
+    EXPECT_EQ(ButtonText(0, 3), "&Close");
+    Wizard(0).OnButton(1);
+    QApplication::processEvents();
+    EXPECT_EQ(ButtonText(0, 3), "Cancel &Evacuation...");
+    Status(0, 1);
+    Status(0, 2);
+    EXPECT_FALSE(WindowOpen(0));
+    EXPECT_EQ(ButtonText(0, 3), "&Close");
+}
+
+// Enter answers each question of a running evacuation with its default: the cancel question
+// keeps the evacuation (No), the others send their command (Yes).
+TEST_F(EvacTest, EnterKeepsTheEvacuationAtTheCancelQuestionAndConfirmsTheOthers)
+{
+    Make();
+    Command();
+    Wizard(0).OnButton(1);
+    Status(0, 1);
+    Sent();
+    const struct {
+        int button;
+        const char* question;
+        std::vector<SSent> sent;
+        bool noIsDefault;
+    } cases[] = {
+        {3, "Cancel the evacuation of port 1?", {}, true},
+        {0, "Suspend the evacuation of port 1?", {{11, Port(0)}}, false},
+        {1, "Send the continue command to the evacuation of port 1?", {{10, Port(0)}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        std::string question;
+        bool noDefault = false;
+        testgui::RunWhileModal(
+            [&] {
+                Wizard(0).OnButton(c.button);
+                return 0;
+            },
+            [&](QWidget* modal) {
+                CAnalysisEvacMonDlg* dialog = Wizard(0).GetMonitorDialog();
+                ASSERT_NE(dialog, nullptr);
+                question = platform::GetWindowText(dialog->GetDlgItem(CAnalysisEvacMonDlg::kTextId)).toStdString();
+                auto* no = qobject_cast<QPushButton*>(dialog->GetDlgItem(CVXFormDialog::IDCANCEL));
+                ASSERT_NE(no, nullptr);
+                noDefault = no->isDefault();
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : modal, Qt::Key_Return);
+            });
+        QApplication::processEvents();
+        EXPECT_EQ(question, c.question);
+        EXPECT_EQ(noDefault, c.noIsDefault);
+        EXPECT_EQ(Sent(), c.sent);
+        // Suspended by the second case, the run is reported running again for the third.
+        Status(0, 1, 0);
+    }
+    EXPECT_FALSE(Wizard(0).IsCancelRequested());
     EXPECT_EQ(Wizard(0).GetEvacState(), CAnalysisEvacWizzard::kRunning);
 }
 

@@ -301,6 +301,11 @@ TEST_F(HOAReportEditorTest, SettingsFilesSaveByteForByteAndLoadBack)
         },
         CVXFormDialog::IDCANCEL);
     EXPECT_EQ(Showed(CStr(RemoveAllQuestion)), 1);
+    // Yes empties the list: Enter answers No.
+    ASSERT_EQ(shown->texts.size(), shown->styles.size());
+    for (std::size_t i = 0; i < shown->texts.size(); ++i)
+        if (shown->texts[i] == CStr(RemoveAllQuestion).ToUtf8())
+            EXPECT_EQ(shown->styles[i], CLogUIInterface::kNoDefault);
 }
 
 TEST_F(HOAReportEditorTest, AWildcardDestinationNameBecomesHOAReport)

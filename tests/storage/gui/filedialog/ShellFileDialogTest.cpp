@@ -462,6 +462,8 @@ TEST_F(ShellFileDialogTest, ReplacingAnExistingFileFollowsTheKind)
         d.Choose(QStringLiteral("alpha.smp"));
     }));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(LoadFormat(1502) % Text(folder / "alpha.smp")).ToUtf8()});
+    // Yes replaces the file: Enter keeps it.
+    EXPECT_EQ(messages.All().back().style, CLogUIInterface::kNoDefault);
     EXPECT_EQ(Utf8(asked.GetSelection()), Utf8({Text(folder / "alpha.smp")}));
 }
 

@@ -53,6 +53,8 @@ public:
     struct Shown {
         std::string text;
         int kind;
+        // A question's style: which answer is its default (CLogUIInterface).
+        int style = 0;
     };
 
     MessageLog() : m_state(std::make_shared<State>())
@@ -95,9 +97,9 @@ private:
         std::uint32_t GetLogSizeLimit() const override { return 409600; }
         void AddLine(const CStr&) override {}
         void ShowLogWindow(bool) override {}
-        int ShowMessage(const CStr& text, int kind, CWnd*, int) override
+        int ShowMessage(const CStr& text, int kind, CWnd*, int style) override
         {
-            m_state->shown.push_back({text.ToUtf8(), kind});
+            m_state->shown.push_back({text.ToUtf8(), kind, style});
             return m_state->answer ? m_state->answer(text.ToUtf8()) : 0;
         }
 

@@ -1,0 +1,79 @@
+// The unit's own windows as a user without a mouse meets them, with the workspace maximised:
+// Unit 1 > Log, All Readings, Diagnostics and Status each come to the front maximised like the
+// others (All Readings too, which once opened as a bare title bar at the workspace's edge and
+// took every window out of its maximised state) and close with Ctrl+W or Ctrl+F4, as File >
+// Close says. After a restart All Readings opens whole again.
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+#include <regex>
+#include <string>
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+class UnitWindowsCloseByKeys : public AcceptanceTest {};
+
+namespace {
+
+// The window by its letter in the unit's menu, in front and maximised; then closed by the key.
+void OpenAndCloseByKey(ProgramSession& desktop, WindowId main, const std::string& letter, const std::string& title,
+                       const std::string& key)
+{
+    desktop.MenuCommand("alt+1", letter, "Unit 1 > " + title + " by its letter");
+    desktop.WaitForDocumentWindow(title, title + " in front and maximised, as the workspace is");
+    desktop.Key(key);
+    desktop.WaitUntil(
+        [&] {
+            const std::string now = desktop.WindowTitle(main);
+            return now.find("[" + title + "]") == std::string::npos && now.find(" - [") != std::string::npos;
+        },
+        title + " closed by " + key + ", the workspace still maximised");
+}
+
+}  // namespace
+
+TEST_F(UnitWindowsCloseByKeys, EachUnitWindowOpensMaximisedAndClosesWithCtrlWOrCtrlF4)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front");
+
+    OpenAndCloseByKey(desktop, main, "l", "Unit 1 Log", "ctrl+w");
+    OpenAndCloseByKey(desktop, main, "a", "Unit 1 All Readings", "ctrl+F4");
+    OpenAndCloseByKey(desktop, main, "d", "Unit 1 Diagnostics", "ctrl+w");
+    OpenAndCloseByKey(desktop, main, "t", "Unit 1 Status", "ctrl+F4");
+
+    // All Readings left open at the exit is stored whole (not minimised, a window's width) and
+    // comes back whole and maximised after a restart. Status is opened again, as it was.
+    desktop.MenuCommand("alt+1", "t", "Unit 1 > Status again");
+    desktop.WaitForDocumentWindow("Unit 1 Status", "Status in front again");
+    desktop.MenuCommand("alt+1", "a", "Unit 1 > All Readings before the exit");
+    desktop.WaitForDocumentWindow("Unit 1 All Readings", "All Readings in front before the exit");
+    desktop.Screenshot("all-readings-maximised");
+    desktop.Key("ctrl+q");
+    ASSERT_EQ(desktop.WaitForProgramExit("the program ended by Ctrl+Q"), 0);
+    // "AllReadingsWindow=open flags show minX minY maxX maxY left top right bottom".
+    const std::string settings = ReadProgramText(desktop.ProgramFolder() / "vestra.INI");
+    std::smatch stored;
+    ASSERT_TRUE(std::regex_search(settings, stored, std::regex("AllReadingsWindow=(-?\\d+) (-?\\d+) (-?\\d+)(( -?\\d+){4}) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)")))
+        << settings;
+    EXPECT_NE(std::stol(stored[3]), 2) << "All Readings stored minimised: " << stored[0];
+    EXPECT_GE(std::stol(stored[8]) - std::stol(stored[6]), 200) << "All Readings stored as a strip: " << stored[0];
+    EXPECT_GE(std::stol(stored[9]) - std::stol(stored[7]), 100) << "All Readings stored as a strip: " << stored[0];
+
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId restarted = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window after the restart");
+    desktop.MenuCommand("alt+1", "a", "Unit 1 > All Readings after the restart");
+    desktop.WaitForDocumentWindow("Unit 1 All Readings", "All Readings in front and maximised after the restart");
+    desktop.Screenshot("all-readings-after-restart");
+    desktop.Key("ctrl+w");
+    desktop.WaitUntil(
+        [&] { return desktop.WindowTitle(restarted).find("[Unit 1 All Readings]") == std::string::npos; },
+        "All Readings closed by Ctrl+W after the restart");
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
