@@ -13,6 +13,8 @@
 #include "instrument/link/CommTransport.h"
 #include "operation/manual/SimulateDegasPort.h"
 
+class CDemoRunPhysics;
+
 class CSimulateOperation : public CCommTransport {
 public:
     // The records are those the program's operation channel reads and writes.
@@ -79,12 +81,11 @@ private:
     void StartRun(int port);
     void StepEvacuation(int port);
     void StepAnalysis(int port);
-    void FillSummary(int port);
-    void AddPoint(int port, std::uint16_t count);
-    float RunPo(int port) const;
-    // An analysis shows the Po of its own gas from its start: the Po its ratios are over.
+    void FillSummary(int port, const CDemoRunPhysics& physics);
+    void AddPoint(int port, std::uint16_t count, const CDemoRunPhysics& physics);
+    // An analysis shows the Po of its own gas from its start (a measured one as its first
+    // reading), then that of each point's moment: the Po its ratios are over.
     void ShowRunPo(int port);
-    double QuantityAdsorbed(int port, float pressure, float dosed) const;
     void Finish(int port);
     // Port messages 10 to 14 for one port.
     void PortCommand(std::uint8_t id, int port);

@@ -178,9 +178,11 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
     // The Po of the run's own gas: the 760 mmHg it measures.
     EXPECT_EQ(LoadLE<double>(block + 64), 760.0);
-    // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above.
+    // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above. No
+    // mass and no free space: the dose is what a gram of the sample adsorbs there,
+    // 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP (x = 0.05: 112.5 / (0.955 x 5.455)).
     const std::uint32_t pressures[6] = {0x42180000, 0x42980000, 0x42E40001, 0x43180000, 0x433E0000, 0x43640001};
-    const float quantities[6] = {6.0f, 12.0f, 18.0f, 24.0f, 30.0f, 36.0f};
+    const float quantities[6] = {21.595059f, 24.949823f, 27.161394f, 29.159431f, 31.183951f, 33.345024f};
     const std::uint8_t* points = Simulation().GetPointBuffer(0);
     for (int k = 1; k <= 6; ++k) {
         // Nine steps of the point's ten bring nothing yet.
@@ -207,7 +209,7 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     float last;
     std::memcpy(&last, &pressures[5], 4);
     EXPECT_DOUBLE_EQ(watcher.doubles1[0], last);
-    EXPECT_FLOAT_EQ(static_cast<float>(watcher.doubles3[0]), 36.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(watcher.doubles3[0]), 33.345024f);
     // An ended port steps no more.
     Poll();
     EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), 6);
@@ -289,8 +291,8 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
     EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
     const double po = LoadLE<double>(block + 64);
     ASSERT_EQ(po, 760.0);
-    // Hand-worked: the targets x 760 + port 2 (in single precision).
-    const double pressures[3] = {192.0, 382.0, 0.8f * 760.0f + 2.0f};
+    // Hand-worked: the targets x 760 (in single precision).
+    const double pressures[3] = {190.0, 380.0, 608.0};
     for (int k = 0; k < 3; ++k) {
         PollPoint(3);
         block = BlockOf(Status(), 2);
@@ -329,12 +331,12 @@ TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     for (int k = 0; k < 2; ++k) {
         PollPoint(2);
         block = BlockOf(Status(), 0);
-        // Hand-worked: p = target x 2.5 mmHg; dosed = p x 120 / 2.5 = 120 x target cm3,
-        // 240 x target per gram of 0.5 g.
+        // Hand-worked: p = target x 2.5 mmHg; the sample holds 2500 x 0.9x / ((1 - 0.9x)
+        // (1 + 89.1x)) cm3 STP per gram: 225 / (0.91 x 9.91) at 0.1, 450 / (0.82 x 18.82) at 0.2.
         const double target = k == 0 ? 0.1 : 0.2;
         EXPECT_NEAR(LoadLE<double>(block + 40), 2.5 * target, 1e-6) << k;
         EXPECT_NEAR(LoadLE<double>(block + 48), target, 1e-6) << k;
-        EXPECT_NEAR(LoadLE<double>(block + 56), 240.0 * target, 1e-4) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 56), k == 0 ? 24.949823 : 29.159431, 1e-4) << k;
         EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), 2.5) << k;
     }
 }
@@ -429,8 +431,8 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
         EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), k) << k;
     }
     EXPECT_EQ(watcher.states[1], 2);
-    // The fourth point is the first of the desorption branch: 0.5 x 760 + 1.
-    EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 381.0f);
+    // The fourth point is the first of the desorption branch: 0.5 x 760.
+    EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 380.0f);
 }
 
 TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
@@ -446,10 +448,11 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         PollPoint(2);
         PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
-        // 0.5 x 760 + port, 1 x 760 + port; times 40 + port and 340 + port.
-        EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f + p);
-        EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 760.0f + p);
-        EXPECT_FLOAT_EQ(LoadLE<float>(points + 28), (760.0f + p) * 120.0f / 760.0f + p);
+        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; times 40 + port and
+        // 340 + port. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f);
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 758.48004f);
+        EXPECT_NEAR(LoadLE<float>(points + 28), p == 1 ? 255.1137 : 264.9258, 1e-3);
         EXPECT_EQ(LoadLE<std::uint16_t>(points + 24 + 8), 340 + p);
         EXPECT_EQ(points[4], p);
         EXPECT_EQ(watcher.states[p], 2) << int(message);
@@ -458,8 +461,9 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
 
 TEST_F(OperationSimTest, KindsThatMeasurePoTakeTenReadingsFirstAndTheBlockAsksForTheFreeSpaces) {
     std::vector<std::uint8_t> setup = SetupBlock(3, 4, {0.2f});
+    // A measured free space: both the warm and the cold one, whatever the outgas switch.
+    setup[27] = 1;
     setup[40] = 1;
-    setup[41] = 1;
     operation.SendSetup(setup.data());
     operation.SendPort6(3);
     Poll();
