@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"

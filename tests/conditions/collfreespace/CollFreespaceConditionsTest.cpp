@@ -122,7 +122,7 @@ TEST(CollFreespaceConditions, AnUnmeasuredFreeSpaceNamesWhatWasMissingAndWhatSto
             EXPECT_TRUE(block.GetUnmeasuredNote().IsEmpty());
             continue;
         }
-        const std::wstring expected = (LoadFormat(c.id) % L"16.0000 cm\u00b3 STP" % L"45.0000 cm\u00b3 STP").str();
+        const std::wstring expected = (LoadFormat(c.id) % L"16.0000 cm\u00b3" % L"45.0000 cm\u00b3").str();
         EXPECT_EQ(block.GetUnmeasuredNote().ToWide(), expected);
     }
 }

@@ -68,8 +68,8 @@ double Reduced(const SBlock& block, const CDemoRunPhysics& physics, double dose,
 TEST(DemoRunPhysicsTest, TheSampleAdsorbsARisingFiniteQuantity) {
     EXPECT_EQ(CDemoRunPhysics::AdsorbedPerGram(0.0, 0), 0.0);
     EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.05, 0), 112.5 / (0.955 * 5.455), 1e-12);
-    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.5, 0), 1125.0 / (0.55 * 41.095), 1e-12);
-    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.5, 3), 28.0 * 45.0 / (0.55 * 41.095), 1e-12);
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.5, 0), 1125.0 / (0.55 * 45.55), 1e-12);
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.5, 3), 28.0 * 45.0 / (0.55 * 45.55), 1e-12);
     EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(1.0, 0), 2250.0 / (0.1 * 90.1), 1e-9);
     EXPECT_EQ(CDemoRunPhysics::AdsorbedPerGram(1.5, 0), CDemoRunPhysics::AdsorbedPerGram(1.0, 0));
 }

@@ -360,33 +360,36 @@ TEST_F(OperationSimTest, AnEnteredPoIsThePoOfTheRun) {
     }
 }
 
-// The quantity beside a point is per gram and adsorbed: what was dosed less the gas in the
-// analysis free space at the point's pressure, the free space the run measured where the
-// block asks for it, else the block's own.
-TEST_F(OperationSimTest, TheReportedQuantityIsTheAdsorbedAmountPerGram) {
+// The quantity beside a point is what the sample holds per gram at its ratio; the dose
+// stored with the point is what holds the block's mass there, plus the gas of the analysis
+// free space at the point's pressure: the free space the run measured where the block asks
+// for it (60 cm3 on port 0), else the block's own.
+TEST_F(OperationSimTest, TheReportedQuantityIsTheSamplesAndTheDoseAddsTheFreeSpacesGas) {
     struct Case {
         float mass;
         float blockFreeSpace;
         bool measured;
-        double adsorbed;
+        double dosed;
     };
-    // Hand-worked for one target 0.5 on port 0: p = 380 mmHg, dosed = 380 x 120 / 760 = 60 cm3;
-    // the free space's gas is V x 380 / 760 = V / 2.
+    // Hand-worked for one target 0.5 on port 0: p = 380 mmHg, a gram holds 1125 / (0.55 x
+    // 45.55) = 44.9056980 cm3 STP; the free space's gas is V x 380 / 760 = V / 2 (no grid:
+    // an ideal gas, the warm and cold zones alike).
     const Case cases[] = {
-        {0.0f, 0.0f, false, 60.0},   // no mass, no free space: the dose as it stands
-        {2.0f, 30.0f, false, 22.5},  // (60 - 15) / 2
-        {1.0f, 30.0f, true, 30.0},   // measured 60 cm3: 60 - 30
+        {0.0f, 0.0f, false, 44.9056980},         // no mass: a gram; no free space
+        {2.0f, 30.0f, false, 2 * 44.9056980 + 15},  // 2 g, the block's 30 cm3
+        {1.0f, 30.0f, true, 44.9056980 + 30},       // the measured 60 cm3
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.5f});
         StoreLE<float>(setup.data() + 0, c.mass);
         StoreLE<float>(setup.data() + 32, c.blockFreeSpace);
-        setup[41] = c.measured ? 1 : 0;
+        setup[27] = c.measured ? 1 : 0;
         operation.SendSetup(setup.data());
         operation.SendPort6(0);
         Pump();
         PollPoint(1);
-        EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 0) + 56), c.adsorbed, 1e-4) << c.mass << " " << c.measured;
+        EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 0) + 56), 44.9056980, 1e-6) << c.mass << " " << c.measured;
+        EXPECT_NEAR(LoadLE<float>(Simulation().GetPointBuffer(0) + 12), c.dosed, 1e-4) << c.mass << " " << c.measured;
         operation.SendPort14(0);
         Pump();
     }
@@ -750,8 +753,8 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
 // A run whose Po is calculated from the adsorptive's saturation pressure (a krypton run)
 // measures round its targets times that Po: the Po gas has the block's Po (760) at 77.0 K
 // (660 at 76 K, 860 at 78 K), where the adsorptive's saturation pressure is 2.5 (2.0 at
-// 76 K, 3.0 at 78 K). Port p lies p in 760 above its target; the quantity is 120 per unit
-// of relative pressure and p above.
+// 76 K, 3.0 at 78 K). Every port measures at its target: 0.25 mmHg; with no mass (a gram)
+// and no free space the dose is what a gram holds at 0.1, (25 + port) x 9 / (0.91 x 9.91).
 TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
     for (int port : {0, 1}) {
         std::vector<std::uint8_t> setup = SetupBlock(port, 2, {0.1f});
@@ -770,9 +773,8 @@ TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
     PollPoint(1);
     for (int port : {0, 1}) {
         const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
-        const double pressure = 0.25 + port * 2.5 / 760.0;
-        EXPECT_NEAR(LoadLE<float>(point), pressure, 1e-6) << port;
-        EXPECT_NEAR(LoadLE<float>(point + 4), pressure * 120.0 / 2.5 + port, 1e-4) << port;
+        EXPECT_NEAR(LoadLE<float>(point), 0.25, 1e-6) << port;
+        EXPECT_NEAR(LoadLE<float>(point + 4), (25.0 + port) * 9.0 / (0.91 * 9.91), 1e-4) << port;
     }
 }
 

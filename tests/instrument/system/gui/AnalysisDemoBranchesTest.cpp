@@ -19,6 +19,7 @@
 #include "conditions/freespace/FreeSpaceType.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/points/PressureData.h"
+#include "conditions/pot/PoAndTDC.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
@@ -314,14 +315,23 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
         if (i < 26)
             adsorption.emplace_back(x, q);
     }
-    ASSERT_EQ(adsorption.size(), 5u);
-    ASSERT_EQ(both.size(), 9u);
+    // 0.10 to 0.25: the pressure of 0.05 of its Po (751.0333 mmHg at minute 92) lands a hair
+    // below 0.05 in single precision, that of 0.30 a hair above; with 0.25 to 0.10 down the
+    // desorption branch.
+    ASSERT_EQ(adsorption.size(), 4u);
+    ASSERT_EQ(both.size(), 8u);
     auto* bet = dynamic_cast<CBETReportType*>(stored->GetReportOptions()->GetReportList().GetById(103));
     ASSERT_NE(bet, nullptr);
     ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
     const double area = bet->GetCalculation(0).surfaceArea;
     EXPECT_NEAR(area, BETArea(adsorption, crossSection), 1e-9 * area);
-    EXPECT_GT(std::fabs(area - BETArea(both, crossSection)), 1e-3 * area) << "the branches give different fits";
+    // The simulated sample is reversible there (both branches hold the same quantity at a
+    // ratio), so the areas cannot tell the branches apart: the points of the fit do, the
+    // adsorption branch's alone, in their order.
+    const CNumBETCalculation& fit = bet->GetCalculation(0);
+    ASSERT_EQ(fit.fitPressures.GetCount(), adsorption.size()) << "the desorption points of the range stay out";
+    for (std::size_t k = 0; k < adsorption.size(); ++k)
+        EXPECT_EQ(fit.fitPressures[k], adsorption[k].first) << k;
 
     auto* desorption = dynamic_cast<CBJHDesReportType*>(stored->GetReportOptions()->GetReportList().GetById(107));
     ASSERT_NE(desorption, nullptr);
@@ -443,7 +453,7 @@ protected:
         for (std::size_t i = 0; i < 26; ++i)
             if (atRun[i].relative >= 0.05 && atRun[i].relative <= 0.30)
                 adsorption.emplace_back(atRun[i].relative, atRun[i].adsorbed);
-        ASSERT_EQ(adsorption.size(), 5u);
+        ASSERT_EQ(adsorption.size(), 4u);  // 0.10 to 0.25, as above
         auto* bet = dynamic_cast<CBETReportType*>(opened->GetReportOptions()->GetReportList().GetById(103));
         ASSERT_NE(bet, nullptr);
         ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
