@@ -19,10 +19,6 @@ namespace {
 
 const char* const kSample = "Physical silica";
 
-// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
-// with its document window maximized.
-constexpr int kStartX = 120, kStartY = 687;  // analysis window: "Start", then "Next >"
-
 // The number after "label:" on the first line holding it ("" when there is none).
 std::string PrintedValue(const std::string& text, const std::string& label)
 {
@@ -47,19 +43,7 @@ TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsF
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
-    StartAnalysisOnPort1(desktop, main, kSample);
-    desktop.WaitForUnitLog("Physical silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
-    // Next >: the sample is the user's again (pressed again while the run's window stays).
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().ends_with("[Unit 1 - Analysis]"))
-                return true;
-            if (polls++ % 15 == 0)
-                desktop.ClickInWindow(main, kStartX, kStartY);
-            return false;
-        },
-        "the analysis window for the next run after Next >");
+    AnalyseOnPort1ToItsEnd(desktop, main, kSample);
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
     const std::string exported = ExportCollectedDataAsText(desktop, kSample);
