@@ -17,6 +17,7 @@
 #include "app/mainframe/MenuBarKeys.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/HelpCommands.h"
+#include "app/mainframe/HelpKey.h"
 #include "app/mainframe/LibraryManagerDlg.h"
 #include "app/mainframe/MdiBackground.h"
 #include "app/mainframe/MenuStates.h"
@@ -168,6 +169,8 @@ bool CMainFrameBase::InitFrame()
     auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
     connect(helpKey, &QShortcut::activated, this, [this] { OpenManual(*this); });
     ShowKeyBesideCommand(*menuBar(), CHelpCommands::kManualCommand, helpKey->key());
+    // Dialogs are windows of their own, out of the shortcut's reach.
+    InstallHelpKey(*this, [this] { OpenManual(*this); });
     return true;
 }
 

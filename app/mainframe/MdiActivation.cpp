@@ -56,10 +56,18 @@ bool CMdiActivationKeeper::eventFilter(QObject* watched, QEvent* event)
     if (window == nullptr) return false;
     if (event->type() == QEvent::Close) {
         m_closing = window;
+    } else if (event->type() == QEvent::WindowStateChange) {
+        // The state changes inside this event: the hide that comes with it is not the
+        // window going. Forgotten once the event is over.
+        m_changingState = window;
+        QMetaObject::invokeMethod(
+            this, [this] { m_changingState = nullptr; }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::Hide) {
-        // Maximizing hides a window for a moment and shows it again: only a window that is
-        // closed, or hidden while not maximized, hands the user on.
-        if (m_closing == window || !window->isMaximized()) OnHidden(window);
+        // Maximizing hides a window for a moment and shows it again, and so does restoring
+        // one (the workspace restores the maximised window whenever another one comes to the
+        // front in its place, a page window just opened too): only a window that is closed,
+        // or hidden while not maximized and not changing its state, hands the user on.
+        if (m_closing == window || (!window->isMaximized() && m_changingState != window)) OnHidden(window);
     }
     return false;
 }

@@ -49,4 +49,6 @@ private:
     QPointer<QWidget> m_target;
     // The window being closed (a close comes before its hide).
     QPointer<QWidget> m_closing;
+    // The window whose state (maximised, restored) is changing now.
+    QPointer<QWidget> m_changingState;
 };

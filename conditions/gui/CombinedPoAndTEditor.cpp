@@ -11,6 +11,7 @@
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "core/units/UnitTypes.h"
 #include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
@@ -35,19 +36,22 @@ constexpr int kPoForTemperatureUnits = 12619;
 constexpr int kEnteredOptionCaption = 11725;
 constexpr unsigned int kRestrictedCaption = 6270;
 
-// The option of the analysis conditions' pair of types. Unlike the collected data's, Psat
-// with an entered temperature is option 10, which has no button.
+// The option of the analysis conditions' pair of types. Unlike the collected data's, a
+// pair no option stands for (Psat with an entered temperature, p° measured for each point
+// with the temperature from p°, ...) is the option without a button: the page shows it
+// as it is and checks no button.
 std::uint16_t OptionOf(std::uint16_t temperatureType, std::uint16_t poType)
 {
+    constexpr std::uint16_t kNone = CCombinedPoAndTEditor::kNoButtonOption;
     if (temperatureType == 1) {
         constexpr std::uint16_t kCalculated[] = {2, 1, 0};
-        return poType < 3 ? kCalculated[poType] : CCombinedPoAndTEditor::kEnteredOption;
+        return poType < 3 ? kCalculated[poType] : kNone;
     }
     if (temperatureType == 0) {
-        constexpr std::uint16_t kEntered[] = {5, 4, 10, 7, 6, 8, 9, 3};
-        return poType < 8 ? kEntered[poType] : CCombinedPoAndTEditor::kEnteredOption;
+        constexpr std::uint16_t kEntered[] = {5, 4, kNone, 7, 6, 8, 9, 3};
+        return poType < 8 ? kEntered[poType] : kNone;
     }
-    return CCombinedPoAndTEditor::kEnteredOption;
+    return kNone;
 }
 
 bool LocksOptions(std::uint16_t editMode)
@@ -78,14 +82,11 @@ CCombinedPoAndTEditor::CCombinedPoAndTEditor(unsigned int templateId, Hub* hub, 
         m_editMode = ask.GetMask();
 
     SaveAdsorptiveValues();
-    if (m_restricted) {
-        block.PoType = 0;
-        block.temperatureType = 0;
-        m_option = kEnteredOption;
-    } else {
-        DeriveOption();
-    }
-    // Attaching the group resets an option without a button; option 10 checks none.
+    // The page opens on the pair the block holds and writes nothing: opening, looking and
+    // closing leave the block's bytes as they were. Only a choice of the user writes a pair
+    // (and a restriction that comes while the page is open, SetRestricted).
+    DeriveOption();
+    // Attaching the group resets an option without a button; it checks none.
     const std::uint16_t opened = m_option;
     CreateFields();
     InitFields();
@@ -96,7 +97,7 @@ CCombinedPoAndTEditor::CCombinedPoAndTEditor(unsigned int templateId, Hub* hub, 
     m_built = true;
     ApplyOption();
     NotifySubEditors(m_editMode, true);
-    SetRestricted(m_restricted);
+    ShowRestriction();
     if (LocksOptions(m_editMode)) {
         if (m_group)
             m_group->Enable(false);
@@ -157,9 +158,23 @@ void CCombinedPoAndTEditor::CreateFields()
 
 int CCombinedPoAndTEditor::OnOption(zEvent*)
 {
+    // The user's choice: its pair into the block.
+    if (m_built && m_option != kNoButtonOption) {
+        const SPoAndTOptions types = EPoSelToPoType(m_option);
+        GetBlock().PoType = types.poType;
+        GetBlock().temperatureType = types.temperatureType;
+    }
     ApplyOption();
     SetModified(true);
     return 1;
+}
+
+bool CCombinedPoAndTEditor::HasButton(std::uint16_t option) const
+{
+    if (!m_group || option == kNoButtonOption)
+        return false;
+    const int id = m_group->GetFirstId() + option;
+    return id <= m_group->GetLastId() && HasControl(id);
 }
 
 void CCombinedPoAndTEditor::ApplyOption()
@@ -167,16 +182,11 @@ void CCombinedPoAndTEditor::ApplyOption()
     if (!m_built)
         return;
     PoAndTDC& block = GetBlock();
-    if (m_option != kNoButtonOption) {
-        const SPoAndTOptions types = EPoSelToPoType(m_option);
-        block.PoType = types.poType;
-        block.temperatureType = types.temperatureType;
-    }
     std::vector<int> hidden;
     for (int id = 11740; id <= 11757; ++id)
         if (HasControl(id) && id != kAmbientEdit)
             hidden.push_back(id);
-    for (int id : {kPoForTemperatureLabel, kPoForTemperatureEdit, kPoForTemperatureUnits})
+    for (int id : {kPoForTemperatureLabel, kPoForTemperatureEdit, kPoForTemperatureUnits, kHeldPairLabel})
         hidden.push_back(id);
     ShowControls(*this, hidden, false);
 
@@ -184,7 +194,27 @@ void CCombinedPoAndTEditor::ApplyOption()
     const auto add = [&](std::initializer_list<int> ids) { shown.insert(shown.end(), ids); };
     const bool intervalAsEntered = Flag(kFlagIntervalAsEntered);
     bool poForTemperature = false;
-    switch (m_option) {
+    // A pair without a button of its own shows the fields of what it holds, and says so.
+    const bool held = !HasButton(m_option);
+    SetControlText(*this, kHeldPairLabel, held ? HeldPairCaption(block.temperatureType, block.PoType) : CStr());
+    if (held) {
+        add({kHeldPairLabel});
+        switch (static_cast<PoEnum>(block.PoType)) {
+        case PoEnum::Enter: add({kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote}); break;
+        case PoEnum::MeasureInterval: add({kMeasureIntervalEdit, kMeasureIntervalLabel, kMeasureIntervalUnits}); break;
+        case PoEnum::CalculateFromPsat:
+            add({kAdsorptiveCombo, kPsatNameText, kPsatNameLabel, kPsatTableButton, kPsatRangeText,
+                 kTemperatureRangeText, kPsatNote});
+            break;
+        default: break;
+        }
+        if (block.temperatureType == static_cast<std::uint16_t>(TempEnum::Entered))
+            add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits});
+        else if (block.temperatureType == static_cast<std::uint16_t>(TempEnum::CalculatedFromPo))
+            add({kCalculatedTemperatureNote});
+        poForTemperature = block.UsesCalculatedTemperaturePo();
+    }
+    switch (held ? kNoButtonOption : m_option) {
     case 0:
         add({kAdsorptiveCombo, kPsatNameText, kPsatNameLabel, kPsatTableButton, kPsatRangeText, kTemperatureRangeText,
              kPsatNote});
@@ -248,17 +278,30 @@ void CCombinedPoAndTEditor::SetRestricted(bool restricted)
     if (m_refused)
         return;
     m_restricted = restricted;
+    // The conditions turned to entered values while the page is open: so does the block.
     if (m_restricted) {
         GetBlock().PoType = 0;
         GetBlock().temperatureType = 0;
-        m_option = kEnteredOption;
-    } else {
-        DeriveOption();
     }
+    DeriveOption();
+    ShowRestriction();
+}
+
+void CCombinedPoAndTEditor::ShowRestriction()
+{
     ApplyOption();
     if (m_group)
         m_group->Enable(!m_restricted && !LocksOptions(m_editMode));
     UpdateCaptions();
+}
+
+void CCombinedPoAndTEditor::RevertChanges()
+{
+    CPoAndTEditor::RevertChanges();
+    if (m_refused)
+        return;
+    DeriveOption();
+    ApplyOption();
 }
 
 void CCombinedPoAndTEditor::UpdateCaptions()

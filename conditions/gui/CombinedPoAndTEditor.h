@@ -1,10 +1,10 @@
 #pragma once
 // CCombinedPoAndTEditor: the Po and temperature editor of the analysis conditions with one
-// group of options that chooses how Po and the temperature are obtained together. Each
-// option writes its pair of types into the block at once and shows only its own fields;
-// opening the editor writes the pair of the block's option back (a pair without an option
-// of its own becomes entered Po and temperature). Restricted, the editor stays on entered
-// values.
+// group of options that chooses how Po and the temperature are obtained together. The
+// editor opens on the pair the block holds and writes nothing; a pair without a button of
+// its own checks none, and a label says what the block holds. An option the user chooses
+// writes its pair into the block at once and shows only its own fields. Restricted, the
+// editor offers only entered values.
 
 #include "conditions/gui/PoAndTEditor.h"
 
@@ -20,7 +20,11 @@ public:
                           const CFileSpec& file, const CSubsetOptions& flags, bool restricted);
     ~CCombinedPoAndTEditor() override;
 
+    // The restriction changed while the page is open: restricted, the block takes entered
+    // values.
     void SetRestricted(bool restricted) override;
+    // The block as the editor found it, with the option of its pair.
+    void RevertChanges() override;
     std::uint16_t GetOption() const { return m_option; }
     bool IsRefused() const { return m_refused; }
     CVXRadioField* GetOptionGroup() const { return m_group; }
@@ -28,6 +32,10 @@ public:
 private:
     int OnOption(zEvent* event);
     void ApplyOption();
+    // The group enabled as the restriction and the edit mode allow, the fields and captions.
+    void ShowRestriction();
+    // Whether the form has a button for the option.
+    bool HasButton(std::uint16_t option) const;
     void CreateFields();
     void UpdateCaptions() override;
     // The option of the block's pair of types.

@@ -143,10 +143,11 @@ void CGasCollPoAndTEditor::CreateFields()
 {
     const SButtonRange range =
         CombinedButtonRange(static_cast<unsigned int>(GetTemplateId()), DocumentFlag(kFlagFewChoices));
-    m_group = AddField(std::make_unique<CVXRadioField>(range.first, range.last, &m_selection));
+    m_checked = m_selection;
+    m_group = AddField(std::make_unique<CVXRadioField>(range.first, range.last, &m_checked));
     if (m_group) {
         AddNotifiedField(m_group, kUpdateMask);
-        m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionChanged, range.first);
+        m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionClicked, range.first);
         SetCurrentField(m_group);
     }
     if (HasControl(kEnteredPoEdit)) {
@@ -196,6 +197,12 @@ void CGasCollPoAndTEditor::HideUnusedControls()
 
 // ---- Events ----------------------------------------------------------------------------
 
+int CGasCollPoAndTEditor::OnSelectionClicked(zEvent* event)
+{
+    m_selection = m_checked;
+    return OnSelectionChanged(event);
+}
+
 int CGasCollPoAndTEditor::OnSelectionChanged(zEvent*)
 {
     if (!m_constructed)
@@ -233,6 +240,24 @@ void CGasCollPoAndTEditor::ApplySelection()
     const bool psat = m_selection == eSelPsatCalculatedT || m_selection == eSelPsatEnteredT;
     ShowControls(*this, std::array{kPsatTableButton, kPsatGasName, 11753, 11740, kPsatGasCombo}, psat);
     EnableField(kPsatGasCombo, false);
+    ShowCheckedSelection();
+}
+
+void CGasCollPoAndTEditor::ShowCheckedSelection()
+{
+    const SPoAndTOptions pair = EPoSelToPoType(m_selection);
+    const bool ownPair = pair.poType == m_block.PoType && pair.temperatureType == m_block.temperatureType;
+    const bool button = m_group && m_group->GetFirstId() + m_selection <= m_group->GetLastId() &&
+                        HasControl(m_group->GetFirstId() + m_selection);
+    const bool held = !ownPair || !button;
+    m_checked = held ? static_cast<std::uint16_t>(eSelCount) : m_selection;
+    if (m_group)
+        m_group->Load();
+    if (HasControl(kHeldPairLabel)) {
+        SetControlText(*this, kHeldPairLabel,
+                       held ? HeldPairCaption(m_block.temperatureType, m_block.PoType) : CStr());
+        ShowControls(*this, std::array{kHeldPairLabel}, held);
+    }
 }
 
 void CGasCollPoAndTEditor::EnableSelections()

@@ -6,9 +6,10 @@
 // selection is offered only when the readings it needs exist, and in entry-only mode
 // (the collected points were entered, not measured) only the entered choices are.
 //
-// Opening changes nothing: the dialog shows the block's own choice (a combination without
-// a button of its own, such as Po measured for each point with the temperature calculated
-// from it, on the button of its Po option) and only a choice the user makes is written.
+// Opening changes nothing: the dialog shows the block's own choice, and only a choice the
+// user makes is written. A combination without a button of its own on the form (Po
+// measured for each point with the temperature calculated from it, for one) checks no
+// button; a label says what the block holds.
 // The one exception is entry-only mode: entered points cannot keep a measured Po, so the
 // block becomes entered Po and temperature, and the document is marked modified.
 
@@ -55,7 +56,12 @@ public:
     void OnUnitsChanged() override;
 
 private:
+    // A click: the button checked becomes the selection.
+    int OnSelectionClicked(zEvent* event);
     int OnSelectionChanged(zEvent* event);
+    // The button of the selection checked when it stands for the block's pair, else none
+    // and the label that names the pair.
+    void ShowCheckedSelection();
     int OnValueCommitted(zEvent* event);
     int OnPsatTable(zEvent* event);
     void ApplySelection();
@@ -71,6 +77,8 @@ private:
     CFileSpec m_file;
     std::uint8_t m_entryOnly = 0;
     std::uint16_t m_selection = 0;
+    // The button checked: the selection's, or none (a value beyond the buttons).
+    std::uint16_t m_checked = 0;
     CVXRadioField* m_group = nullptr;
     CLocalAdsorptiveCombo* m_psatGasCombo = nullptr;
     bool m_constructed = false;

@@ -27,12 +27,22 @@ bool OffersEntryOnly(int poType)
     return IsEntryPoType(poType);
 }
 
+// The Po option of the block's Po type. A type without a button (port 3, an unknown one)
+// is no option: no button is checked and the type stays as the block holds it.
+std::uint16_t SeparateOptionOf(std::uint16_t poType)
+{
+    if (poType == static_cast<std::uint16_t>(PoEnum::MeasurePort3) ||
+        poType > static_cast<std::uint16_t>(PoEnum::MeasureOverSource))
+        return eOptCount;
+    return static_cast<std::uint16_t>(PoTypeToEPoOption(poType));
+}
+
 }  // namespace
 
 CSeparatePoAndTEditor::CSeparatePoAndTEditor(unsigned int templateId, Hub* hub, PoAndTDC& block, CVXViewFrame* frame,
                                              const CFileSpec& file, const CSubsetOptions& flags, bool restricted)
     : CPoAndTEditor(templateId, hub, block, frame, file, flags),
-      m_option(static_cast<std::uint16_t>(PoTypeToEPoOption(block.PoType))),
+      m_option(SeparateOptionOf(block.PoType)),
       m_restricted(restricted)
 {
     CreateFields();
@@ -53,7 +63,8 @@ CSeparatePoAndTEditor::CSeparatePoAndTEditor(unsigned int templateId, Hub* hub, 
         }
     }
     m_built = true;
-    SetRestricted(m_restricted);
+    // Opening writes nothing more: the options show the block as it is.
+    ShowRestriction();
 }
 
 CSeparatePoAndTEditor::~CSeparatePoAndTEditor() = default;
@@ -105,6 +116,13 @@ void CSeparatePoAndTEditor::CreateFields()
 
 int CSeparatePoAndTEditor::OnPoOption(zEvent*)
 {
+    // The user's choice: its Po type into the block; Po from the temperature takes the
+    // entered temperature with it.
+    if (m_built && m_option < eOptCount) {
+        GetBlock().PoType = static_cast<std::uint16_t>(EPoOptionToPoType(m_option));
+        if (m_option == eOptCalculateFromTemperature)
+            GetBlock().temperatureType = kEnteredTemperature;
+    }
     ApplyOption();
     SetModified(true);
     return 1;
@@ -118,9 +136,6 @@ void CSeparatePoAndTEditor::ApplyOption()
     QWidget* window = GetWnd();
     if (window)
         window->setUpdatesEnabled(false);
-    block.PoType = static_cast<std::uint16_t>(EPoOptionToPoType(m_option));
-    if (m_option == eOptCalculateFromTemperature)
-        block.temperatureType = kEnteredTemperature;
     m_poGroup->Load();
     m_temperatureGroup->Load();
     for (int id : {12600, 12601, 12602, 12603, 12604, 12607})
@@ -143,9 +158,15 @@ void CSeparatePoAndTEditor::ApplyOption()
 void CSeparatePoAndTEditor::SetRestricted(bool restricted)
 {
     m_restricted = restricted;
+    // The conditions turned to entered values while the page is open: so does the block.
     if (m_restricted && !OffersEntryOnly(GetBlock().PoType))
         GetBlock().PoType = 0;
-    m_option = static_cast<std::uint16_t>(PoTypeToEPoOption(GetBlock().PoType));
+    ShowRestriction();
+}
+
+void CSeparatePoAndTEditor::ShowRestriction()
+{
+    m_option = SeparateOptionOf(GetBlock().PoType);
     ApplyOption();
 }
 

@@ -3,7 +3,8 @@
 // group of options for the Po source and one for the temperature (entered or calculated
 // from Po). Each field is enabled only while its option is chosen. Where the document
 // offers no Po measured for each point, a block that asks for it opens as Po measured at
-// intervals, and the document is marked modified. Restricted, only Po calculated from the
+// intervals, and the document is marked modified; otherwise opening writes nothing, and a
+// Po type without a button (port 3) checks none. Restricted, only Po calculated from the
 // temperature and entered Po are offered.
 
 #include "conditions/gui/PoAndTEditor.h"
@@ -24,6 +25,8 @@ public:
                           const CFileSpec& file, const CSubsetOptions& flags, bool restricted);
     ~CSeparatePoAndTEditor() override;
 
+    // The restriction changed while the page is open: restricted, a measured Po becomes
+    // the entered one.
     void SetRestricted(bool restricted) override;
     std::uint16_t GetOption() const { return m_option; }
     CVXRadioField* GetPoGroup() const { return m_poGroup; }
@@ -32,6 +35,8 @@ public:
 private:
     int OnPoOption(zEvent* event);
     void ApplyOption();
+    // The option of the block's Po type, the buttons as the restriction allows.
+    void ShowRestriction();
     void CreateFields();
     void UpdateCaptions() override;
 

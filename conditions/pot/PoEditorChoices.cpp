@@ -1,6 +1,7 @@
 #include "conditions/pot/PoEditorChoices.h"
 
 #include <array>
+#include <string>
 
 #include "conditions/pot/PoTempOptions.h"
 #include "core/options/OptionFlags.h"
@@ -16,17 +17,44 @@ constexpr unsigned int kTitleMessage = 6247;
 constexpr unsigned int kEntryOnlyCaption = 6270;
 constexpr unsigned int kPoSymbolText = 1177;
 constexpr unsigned int kPSymbolText = 1181;
+// The held pair: its Po option where no caption names it alone, its temperature, the line.
+constexpr unsigned int kEnteredPoPhrase = 38000;
+constexpr unsigned int kPsatPoPhrase = 38001;
+constexpr unsigned int kOverSourcePoPhrase = 38002;
+constexpr unsigned int kUnknownPoPhrase = 38003;
+constexpr unsigned int kEnteredTemperaturePhrase = 38004;
+constexpr unsigned int kCalculatedTemperaturePhrase = 38005;
+constexpr unsigned int kUnknownTemperaturePhrase = 38006;
+constexpr unsigned int kHeldPairMessage = 38007;
 
 constexpr std::array<SPoAndTOptions, eSelCount> kSelections{{
     {2, 1}, {1, 1}, {0, 1}, {7, 0}, {1, 0}, {0, 0}, {4, 0}, {3, 0}, {5, 0}, {6, 0}, {2, 0},
 }};
 constexpr std::array<int, eOptCount> kOptionPoTypes{5, 4, 6, 8, 2, 7, 0, 1};
 
-constexpr std::array<int, 32> kCombinedOnly{
+constexpr std::array<int, 33> kCombinedOnly{
     11710, 11711, 11712, 11713, 11714, 11715, 11716, 11717, 11718, 11719, 11720, 11721, 11722, 11723, 11724, 11725,
     11726, 11727, 11728, 11729, 11740, 11753, 11757, 11762, 11763, 11764, 11765, 11766, 11767, 11768, 11769, 11770};
 constexpr std::array<int, 15> kSeparateOnly{12600, 12601, 12602, 12603, 12604, 12605, 12606, 12607,
                                             12610, 12611, 12612, 12613, 12614, 12615, 12616};
+
+// The Po option in the captions' words: the caption of its button with an entered
+// temperature where one names it alone.
+CStr PoOptionPhrase(int poType, const std::wstring& symbol)
+{
+    switch (static_cast<PoEnum>(poType)) {
+    case PoEnum::Enter: return CStr(LoadFormat(kEnteredPoPhrase) % symbol);
+    case PoEnum::CalculateFromPsat: return CStr(LoadFormat(kPsatPoPhrase) % symbol);
+    case PoEnum::MeasureOverSource: return CStr(LoadFormat(kOverSourcePoPhrase) % symbol);
+    case PoEnum::MeasureInterval:
+    case PoEnum::MeasurePort3:
+    case PoEnum::MeasureSample:
+    case PoEnum::MeasureEach:
+    case PoEnum::MeasureAndAdjust:
+    case PoEnum::CalculateFromTemperature: return FormatPoTypeLabel(GetPoTempMode(0, poType), false);
+    default: return CStr(LoadFormat(kUnknownPoPhrase) % symbol % poType);
+    }
+}
 
 bool NoMeasureEach(const CSubsetOptions& flags)
 {
@@ -83,6 +111,20 @@ bool IsMeasuredSelection(int selection)
     case eSelAdjust: return true;
     default: return false;
     }
+}
+
+CStr HeldPairCaption(int temperatureType, int poType)
+{
+    const std::wstring symbol = PoUnitLabel().ToWide();
+    const std::wstring po = PoOptionPhrase(poType, symbol).ToWide();
+    CStr pair;
+    if (temperatureType == static_cast<int>(TempEnum::Entered))
+        pair = CStr(LoadFormat(kEnteredTemperaturePhrase) % po);
+    else if (temperatureType == static_cast<int>(TempEnum::CalculatedFromPo))
+        pair = CStr(LoadFormat(kCalculatedTemperaturePhrase) % po % symbol);
+    else
+        pair = CStr(LoadFormat(kUnknownTemperaturePhrase) % po % temperatureType);
+    return CStr(LoadFormat(kHeldPairMessage) % pair.ToWide());
 }
 
 SButtonRange CombinedButtonRange(unsigned int templateId, bool fewChoices)

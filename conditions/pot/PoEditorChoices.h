@@ -70,6 +70,13 @@ int PoTypeToEPoSel(int temperatureType, int poType);
 // The selections that need readings of the analyser; entry-only mode never offers them.
 bool IsMeasuredSelection(int selection);
 
+// The label of every combined form that names the pair of options the block holds when
+// no button stands for it (measured for each point with the temperature from p°, for
+// one): no button is then checked, and the label says what the block holds.
+inline constexpr int kHeldPairLabel = 11731;
+// Its text: the pair in the captions' words, with the active Po symbol.
+CStr HeldPairCaption(int temperatureType, int poType);
+
 // The first and last button of the combined group on a form: 11710 to 11719 (to 11715
 // with flag 1049), 11762 to 11770 on form 5030.
 struct SButtonRange {

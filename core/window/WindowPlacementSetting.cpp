@@ -25,7 +25,9 @@ CWindowPlacementSetting::CWindowPlacementSetting(const CFileSpec& file, const CS
 }
 
 CWindowPlacementSetting::~CWindowPlacementSetting() {
-    if (m_window) Save();
+    if (!m_window) return;
+    Save();
+    m_window->WatchPlacement(nullptr);
 }
 
 void CWindowPlacementSetting::Reset(const CFileSpec& file, const CStr& section, const CStr& key,
@@ -35,6 +37,7 @@ void CWindowPlacementSetting::Reset(const CFileSpec& file, const CStr& section, 
     m_key = key;
     m_stored = 0;
     m_userValue = defaultUserValue;
+    if (m_window) m_window->WatchPlacement(nullptr);
     m_window = nullptr;
     m_placement = SWindowPlacement();
     Read();
@@ -91,6 +94,7 @@ void CWindowPlacementSetting::Attach(IPlacementWindow* window, bool show) {
         window->InvalidateMainWindow();
     }
     if (show && m_window) Save();
+    if (m_window) m_window->WatchPlacement([this] { Save(); });
 }
 
 void CWindowPlacementSetting::Detach(bool keep) {
@@ -98,6 +102,7 @@ void CWindowPlacementSetting::Detach(bool keep) {
     if (!m_window) return;
     Save();
     IPlacementWindow* window = m_window;
+    window->WatchPlacement(nullptr);
     m_window = nullptr;
     window->InvalidateMainWindow();
 }

@@ -2,13 +2,15 @@
 // CWindowPlacementSetting keeps the position, size and show state of one top-level or frame
 // window between runs: the placement and one user value (whose meaning is the owner's) as
 // one text of eleven integers under a section and key of a settings file. It restores the
-// placement when the window is attached and writes it back when the window is shown,
-// detached or the setting goes.
+// placement when the window is attached and writes it back when the window is shown, moved,
+// sized, detached or the setting goes: what is stored is where the window is, so a start
+// after a crash or a kill finds it there as after a quit.
 //
 // A stored text that is not a whole, sound placement is refused: the setting then counts as
 // not stored (the window keeps its default placement) and the message log says so.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/files/FileSpec.h"
 #include "core/text/Str.h"
@@ -25,6 +27,9 @@ public:
     virtual void Show(int showCommand) = 0;
     // Has the application's main window repainted whole.
     virtual void InvalidateMainWindow() = 0;
+    // Calls changed (no one when empty) once the window has moved, been sized or changed its
+    // show state; a window that cannot tell leaves its place to be written at the end.
+    virtual void WatchPlacement(std::function<void()> changed) { (void)changed; }
 
 protected:
     ~IPlacementWindow() = default;
@@ -53,7 +58,7 @@ public:
     void Save();
     // Attaches the window (not owned; it must outlive the attachment) and applies the
     // stored placement; with show, shows the window as stored (normally when nothing is
-    // stored) and saves at once.
+    // stored) and saves at once. From then on every change of the window's place is saved.
     void Attach(IPlacementWindow* window, bool show);
     // Saves and detaches the window; without keep the user value becomes 0 first.
     void Detach(bool keep);

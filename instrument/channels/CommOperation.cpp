@@ -169,6 +169,11 @@ const CStr& CCommOperation::GetPortStatusText(int port) const
     return port >= 0 && port < kMaxPorts ? m_portStatusTexts[port] : EmptyText();
 }
 
+std::uint16_t CCommOperation::GetPortMessageCode(int port) const
+{
+    return port >= 0 && port < kMaxPorts ? U16(Block(m_current.data(), port) + 32) : 0;
+}
+
 std::int8_t CCommOperation::GetPortState(int port) const
 {
     return port >= 0 && port < kMaxPorts ? static_cast<std::int8_t>(Entry(m_current.data(), port)[0]) : 0;
@@ -306,7 +311,9 @@ void CCommOperation::DecodeStatus(const std::uint8_t* record)
         if (BytesDiffer(b + 32, ob + 32, 2) || BytesDiffer(b, ob, 16)) {
             float values[4];
             ReadFloats(b, values);
-            m_portStatusTexts[p] = MakeLogText(U16(b + 32), 4, values, m_config);
+            // Code 0 is no message: the port's line is empty, not the analyser's event 0.
+            const std::uint16_t code = U16(b + 32);
+            m_portStatusTexts[p] = code == 0 ? CStr() : MakeLogText(code, 4, values, m_config);
             marked[kItemPortStatusText + p] = true;
         }
     }

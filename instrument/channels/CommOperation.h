@@ -130,6 +130,10 @@ public:
     void RemovePortLogWatch(CPortLogWatch* watch);
 
     const CStr& GetPortStatusText(int port) const;
+    // The message code of the port's text in the last status (0 before any, and for a port
+    // outside): what the analyser does on the port, where its phase cannot tell (an
+    // evacuation of its own is codes 12 and 13).
+    std::uint16_t GetPortMessageCode(int port) const;
     // The state byte of the port in the last status (0 before any, and for a port outside).
     std::int8_t GetPortState(int port) const;
     const CStr& GetStatusLineText(int line) const;

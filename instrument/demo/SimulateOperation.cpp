@@ -45,8 +45,26 @@ constexpr std::uint8_t kIdle = 0;
 constexpr std::uint8_t kRunning = 1;
 constexpr std::uint8_t kEnded = 2;
 constexpr std::uint8_t kStopped = 3;
-constexpr std::uint8_t kCodeRunning = 2;
-constexpr std::uint8_t kCodeEnded = 3;
+// The phase codes: no phase of an isotherm (idle, or an evacuation), free space,
+// adsorption, desorption.
+constexpr std::uint8_t kCodeNone = 0;
+constexpr std::uint8_t kCodeFreeSpace = 1;
+constexpr std::uint8_t kCodeAdsorption = 2;
+constexpr std::uint8_t kCodeDesorption = 3;
+// The port's messages: the analyser's event codes (the port number their first value).
+constexpr std::uint16_t kMessageStarted = 200;
+constexpr std::uint16_t kMessageFinished = 201;
+constexpr std::uint16_t kMessageCancelled = 202;
+constexpr std::uint16_t kMessageSuspended = 203;
+constexpr std::uint16_t kMessageResumed = 204;
+constexpr std::uint16_t kMessageEvacuationFinished = 206;
+constexpr std::uint16_t kMessageFreeSpace = 210;
+constexpr std::uint16_t kMessagePoMeasured = 214;
+constexpr std::uint16_t kMessagePoint = 221;
+// The vacuum level of a message is in µmHg.
+constexpr float kMicronsPerMmHg = 1000.0f;
+// The program asks for the status every 500 ms: two steps a second.
+constexpr std::uint16_t kStepsPerSecond = 2;
 // The evacuation's text: 12 when the start block's byte 14 is set, else 13.
 constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
@@ -77,12 +95,11 @@ constexpr std::uint32_t kEvacuationRateAt = 20;
 constexpr std::uint32_t kEvacuationUnrestrictedAt = 24;
 constexpr std::uint32_t kEvacuationVacuumAt = 26;
 constexpr std::uint32_t kEvacuationBlockSize = 28;
-
 } // namespace
 
 void CSimulateOperation::FillPortBlock(std::uint8_t* block, int r) {
     block[kHeldAt] = 0;
-    block[kCodeAt] = kCodeRunning;
+    block[kCodeAt] = kCodeAdsorption;
     block[kValue28At] = static_cast<std::uint8_t>((11 + r) * 10 / 3);
     block[29] = 255;
     block[kFlag30At] = 1;
@@ -141,35 +158,61 @@ void CSimulateOperation::Step() {
     }
     for (int p = 0; p < kPorts; ++p) {
         if (!m_ports[p].active || Entry(p)[kPortStateAt] != kRunning || Block(p)[kHeldAt] != 0) continue;
-        const std::uint16_t text = LoadLE<std::uint16_t>(Block(p) + kTextCodeAt);
-        if (text == kEvacuationText || text == kEvacuationTextPlain) StepEvacuation(p);
+        ++m_ports[p].runSteps;
+        StoreLE<std::uint16_t>(Block(p) + kValue34At, static_cast<std::uint16_t>(m_ports[p].runSteps / kStepsPerSecond));
+        if (IsEvacuating(p)) StepEvacuation(p);
         else StepAnalysis(p);
     }
     // The queue sends from the status itself: what goes is the state when the message goes.
     Send(100, m_status, kStatusSize);
 }
 
+bool CSimulateOperation::IsEvacuating(int p) {
+    const std::uint16_t text = LoadLE<std::uint16_t>(Block(p) + kTextCodeAt);
+    return text == kEvacuationText || text == kEvacuationTextPlain;
+}
+
+void CSimulateOperation::ShowMessage(int p, std::uint16_t code, std::initializer_list<float> values) {
+    std::uint8_t* b = Block(p);
+    std::memset(b, 0, 16);
+    std::uint32_t at = 0;
+    for (const float value : values) {
+        if (at >= 16) break;
+        StoreLE<float>(b + at, value);
+        at += 4;
+    }
+    StoreLE<std::uint16_t>(b + kTextCodeAt, code);
+}
+
+void CSimulateOperation::ShowPoMeasured(int p) {
+    const std::uint8_t* s = m_ports[p].summary.data();
+    const std::uint16_t readings = std::min<std::uint16_t>(LoadLE<std::uint16_t>(s), kMaxEntries);
+    if (readings == 0) return;
+    ShowMessage(p, kMessagePoMeasured,
+                {static_cast<float>(p + 1), LoadLE<float>(s + kBufferHeader + kSummarySize * (readings - 1u))});
+}
+
 void CSimulateOperation::StepEvacuation(int p) {
     std::uint8_t* b = Block(p);
     if (!m_ports[p].marked) {
-        StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
+        ShowMessage(p, 0, {});
         return;
     }
     // The pressure (third text value) falls with the rate (first) until the target (second) exceeds it.
     const float pressure = LoadLE<float>(b + 8) - (2.0f * LoadLE<float>(b) + 2.0f);
     StoreLE<float>(b + 8, pressure);
-    // The port's pressure line reads the pressure its message names, over the Po beside it.
-    const double po = LoadLE<double>(b + kPoAt);
+    // The port's pressure line reads the pressure its message names: an evacuation has no
+    // p° and adsorbs nothing. Its progress is how far the pressure has come from where it
+    // started (fourth value) towards the target.
     StoreLE<double>(b + kPressureAt, pressure);
-    StoreLE<double>(b + kRelativePressureAt, po > 0.0 ? pressure / po : 0.0);
-    if (LoadLE<float>(b + 4) <= pressure) return;
+    const float start = LoadLE<float>(b + 12), target = LoadLE<float>(b + 4);
+    const float done = start > target ? (start - pressure) / (start - target) : 1.0f;
+    b[kValue28At] = static_cast<std::uint8_t>(std::clamp(done, 0.0f, 1.0f) * 100.0f);
+    if (target <= pressure) return;
     m_ports[p].marked = false;
-    b[kCodeAt] = kCodeEnded;
+    b[kValue28At] = 100;
     Entry(p)[kPortStateAt] = kEnded;
-    StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
-    StoreLE<std::uint16_t>(b + kValue34At, 0);
-    b[kFlag30At] = 1;
-    StoreLE<std::uint16_t>(b + kPointsAt, 0);
+    ShowMessage(p, kMessageEvacuationFinished, {static_cast<float>(p + 1), pressure * kMicronsPerMmHg});
 }
 
 void CSimulateOperation::StepAnalysis(int p) {
@@ -192,6 +235,7 @@ void CSimulateOperation::StepAnalysis(int p) {
     // The kinds that measure Po take their readings in the first step, then dose as the others.
     if (physics.MeasuresPoReadings() && !port.summaryFilled) {
         FillSummary(p, physics);
+        ShowProgress(p);
         return;
     }
     const std::uint16_t count =
@@ -203,6 +247,31 @@ void CSimulateOperation::StepAnalysis(int p) {
         AddPoint(p, count, physics);
     }
     if (LoadLE<std::uint16_t>(port.points.data() + 2) >= count) Finish(p);
+    else ShowProgress(p);
+}
+
+void CSimulateOperation::ShowProgress(int p) {
+    const SPort& port = m_ports[p];
+    const std::uint8_t* setup = port.setup.data();
+    std::uint8_t* b = Block(p);
+    const std::uint16_t count =
+        std::min<std::uint16_t>(LoadLE<std::uint16_t>(setup + kSetupTargetCountAt), kMaxEntries);
+    const std::uint16_t points = LoadLE<std::uint16_t>(port.points.data() + 2);
+    const std::uint16_t adsorption =
+        std::min(LoadLE<std::uint16_t>(setup + kSetupAdsorptionCountAt), count);
+    const auto percent = [](int done, int of) {
+        return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
+    };
+    if (points == 0 && CDemoRunPhysics(setup, p).MeasuresFreeSpace()) {
+        b[kCodeAt] = kCodeFreeSpace;
+        b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
+    } else if (points < adsorption || adsorption >= count) {
+        b[kCodeAt] = kCodeAdsorption;
+        b[kValue28At] = percent(points, adsorption);
+    } else {
+        b[kCodeAt] = kCodeDesorption;
+        b[kValue28At] = percent(points - adsorption, count - adsorption);
+    }
 }
 
 std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
@@ -224,6 +293,7 @@ void CSimulateOperation::FillSummary(int p, const CDemoRunPhysics& physics) {
     port.summaryFilled = true;
     StoreLE<std::uint16_t>(Entry(p) + kReadingsCounterAt, CDemoRunPhysics::kPoReadings);
     StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, tag);
+    ShowPoMeasured(p);
 }
 
 void CSimulateOperation::ShowRunPo(int p) {
@@ -264,11 +334,17 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     StoreLE<double>(b + kQuantityAt, CDemoRunPhysics::AdsorbedPerGram(ratio, p));
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
+    ShowMessage(p, kMessagePoint,
+                {static_cast<float>(p + 1), static_cast<float>(points), pressure,
+                 static_cast<float>(LoadLE<double>(b + kQuantityAt))});
 }
 
+// The run ends in its last phase, that phase done.
 void CSimulateOperation::Finish(int p) {
-    Block(p)[kCodeAt] = kCodeEnded;
+    ShowProgress(p);
+    Block(p)[kValue28At] = 100;
     Entry(p)[kPortStateAt] = kEnded;
+    ShowMessage(p, kMessageFinished, {static_cast<float>(p + 1)});
 }
 
 // --- Messages from the program ---------------------------------------------------------
@@ -280,6 +356,7 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.summaryFilled = false;
     port.pointSteps = 0;
+    port.runSteps = 0;
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
     port.marked = false;
@@ -294,7 +371,10 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<double>(b + kPressureAt, 0.0);
     StoreLE<double>(b + kRelativePressureAt, 0.0);
     StoreLE<double>(b + kQuantityAt, 0.0);
-    b[kCodeAt] = kCodeRunning;
+    ShowProgress(p);
+    b[kValue28At] = 0;
+    ShowMessage(p, CDemoRunPhysics(port.setup.data(), p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
+                {static_cast<float>(p + 1)});
     Entry(p)[kPortStateAt] = kRunning;
 }
 
@@ -315,28 +395,36 @@ void CSimulateOperation::ReplyEntry(std::uint8_t id, const std::uint8_t* request
 void CSimulateOperation::PortCommand(std::uint8_t id, int p) {
     std::uint8_t* e = Entry(p);
     std::uint8_t* b = Block(p);
+    const bool evacuation = IsEvacuating(p);
+    const float number = static_cast<float>(p + 1);
     switch (id) {
     case 10:
-        b[kCodeAt] = kCodeEnded;
+        // The run ends where it is, its phase done: an evacuation at the pressure it reached.
         b[kValue28At] = 100;
-        StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
         e[kPortStateAt] = kEnded;
+        if (evacuation) ShowMessage(p, kMessageEvacuationFinished, {number, LoadLE<float>(b + 8) * kMicronsPerMmHg});
+        else ShowMessage(p, kMessageFinished, {number});
         break;
     case 11:
     case 12:
-        b[kCodeAt] = kCodeRunning;
+        // The run keeps its phase; an evacuation its message, which its window shows.
         b[kHeldAt] = id == 11 ? 1 : 0;
         e[kPortStateAt] = kRunning;
         e[kEntryFlagAt] = id == 11 ? 1 : 0;
+        if (!evacuation) ShowMessage(p, id == 11 ? kMessageSuspended : kMessageResumed, {number});
         break;
     case 13:
         m_ports[p].active = false;
         // A stopped run is no longer held.
         b[kHeldAt] = 0;
         if (e[kPortStateAt] != kIdle && e[kPortStateAt] != kStopped) {
+            // A run that went on says it was cancelled (an evacuation has no such message);
+            // an ended one keeps the message of its end.
+            if (e[kPortStateAt] == kRunning) {
+                if (evacuation) ShowMessage(p, 0, {});
+                else ShowMessage(p, kMessageCancelled, {number});
+            }
             e[kPortStateAt] = kStopped;
-            b[kCodeAt] = kCodeEnded;
-            StoreLE<std::uint16_t>(b + kTextCodeAt, 0);
             e[kEntryFlagAt] = 0;
         }
         break;
@@ -418,8 +506,13 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
         StartRun(p);
         m_ports[p].marked = true;
         std::uint8_t* b = Block(p);
+        // No phase of an isotherm, no p°: the block shows the pressure and the time.
+        b[kCodeAt] = kCodeNone;
+        StoreLE<double>(b + kPoAt, 0.0);
+        StoreLE<std::uint32_t>(b + 72, 0);
+        StoreLE<std::uint16_t>(b + kPointCountAt, 0);
+        StoreLE<double>(b + kPressureAt, kEvacuationStart);
         StoreLE<std::uint16_t>(b + kTextCodeAt, data[kStartRestrictedAt] != 0 ? kEvacuationText : kEvacuationTextPlain);
-        b[kFlag30At] = 0;
         std::memcpy(b, data, 8);
         StoreLE<float>(b + 8, kEvacuationStart);
         StoreLE<float>(b + 12, kEvacuationStart);

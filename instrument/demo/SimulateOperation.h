@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "instrument/channels/CommOperation.h"
@@ -74,6 +75,8 @@ private:
         bool summaryFilled = false;
         // Steps the point being measured has taken so far.
         std::uint16_t pointSteps = 0;
+        // Steps the run has taken (not those it was held): its elapsed time.
+        std::uint16_t runSteps = 0;
     };
 
     std::uint8_t* Entry(int port) { return m_status + 32 * port; }
@@ -87,6 +90,16 @@ private:
     // reading), then that of each point's moment: the Po its ratios are over.
     void ShowRunPo(int port);
     void Finish(int port);
+    // What the port's block tells of the run: its phase (free space until its first point
+    // where the block asks for a measured free space, then adsorption, then desorption
+    // past the adsorption targets), how far into the phase, and its time.
+    void ShowProgress(int port);
+    // The port's message: an event code of the analyser and its values (the port number
+    // first); code 0 is none.
+    void ShowMessage(int port, std::uint16_t code, std::initializer_list<float> values);
+    // The message of the Po measured: its last reading.
+    void ShowPoMeasured(int port);
+    bool IsEvacuating(int port);
     // Port messages 10 to 14 for one port.
     void PortCommand(std::uint8_t id, int port);
     void ReplyEntry(std::uint8_t id, const std::uint8_t* request);

@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTab>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/Editor.h"
@@ -23,9 +25,25 @@ CTabPanel::CTabPanel(CContainer* frame, const QRect& rect) : QTabBar(frame), CVX
     if (!rect.isNull())
         setGeometry(rect);
     connect(this, &QTabBar::currentChanged, this, [this](int index) { OnCurrentChanged(index); });
+    // Anywhere in the window, as in any tabbed window; taken before the workspace, whose own
+    // Ctrl+Tab would bring another document window to the front.
+    if (frame) {
+        const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
+        for (const auto& [sequence, step] : keys) {
+            auto* shortcut = new QShortcut(sequence, frame, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, step = step] { SwitchPage(step); });
+            m_pageKeys.emplace_back(shortcut);
+        }
+    }
 }
 
-CTabPanel::~CTabPanel() = default;
+CTabPanel::~CTabPanel()
+{
+    // The keys belong to the frame's window, which outlives the strip.
+    for (const QPointer<QShortcut>& shortcut : m_pageKeys)
+        delete shortcut.data();
+}
 
 QString CTabPanel::SplitLabel(const QString& label)
 {
@@ -154,18 +172,39 @@ void CTabPanel::OnCurrentChanged(int index)
         m_frame->SelectEditor(index, false);
 }
 
-// Tab and Shift+Tab move between the pages, not to the next control.
+// Tab and Shift+Tab leave the strip as they leave any control: on to the current page's
+// first field, back to the button bar's last one. The pages are switched by the arrow keys
+// on the strip (the tab bar's own) and by Ctrl+Tab and Ctrl+Shift+Tab (SwitchPage).
 bool CTabPanel::event(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && count() > 0) {
+    if (event->type() == QEvent::KeyPress && m_frame) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            setCurrentIndex((currentIndex() + (back ? count() - 1 : 1)) % count());
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            m_frame->SetActiveView(this);
+            if (key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier))
+                m_frame->PreviousView();
+            else
+                m_frame->NextView();
             return true;
         }
     }
     return QTabBar::event(event);
+}
+
+void CTabPanel::SwitchPage(int step)
+{
+    if (count() < 2 || !m_frame)
+        return;
+    // The focus leaves the page before it is hidden: Qt would pass it on as by Tab.
+    const bool onStrip = hasFocus();
+    if (!onStrip)
+        setFocus(Qt::OtherFocusReason);
+    setCurrentIndex((currentIndex() + step + count()) % count());
+    if (onStrip)
+        return;
+    if (Editor* editor = m_frame->GetCurrentEditor())
+        editor->FocusCurrentField();
 }
 
 void CTabPanel::paintEvent(QPaintEvent*)

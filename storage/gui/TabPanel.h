@@ -2,7 +2,8 @@
 // CTabPanel: the owner-drawn tab strip over a document window's editors, one tab per
 // editor. Labels are split into two lines, every tab has one width and height, and the tab
 // of an editor with an error is painted in the highlight colour. Choosing a tab (a click,
-// Tab or Shift+Tab) shows that editor in the window.
+// the arrow keys on the strip, Ctrl+Tab or Ctrl+Shift+Tab anywhere in the window) shows that
+// editor in the window; Tab and Shift+Tab move the focus on, as from any control.
 
 #include <QColor>
 #include <QString>
@@ -15,6 +16,7 @@
 class CContainer;
 class Editor;
 class QRect;
+class QShortcut;
 
 class CTabPanel : public QTabBar, public CVXFrameInterface {
 public:
@@ -35,6 +37,9 @@ public:
     int FitTabs();
     // Marks the tab current without showing its page again (the window already shows it).
     void ShowCurrentPage(int index);
+    // Shows the next page (step 1) or the previous one (-1), round the ends; the focus goes
+    // to that page's current field, or stays on the strip when it was there.
+    void SwitchPage(int step);
 
     int GetTabWidth() const { return m_tabWidth; }
     int GetTabHeight() const { return m_tabHeight; }
@@ -71,4 +76,6 @@ private:
     bool m_quiet = false;
     // The editor of each tab, whose window text is the tab's label.
     std::vector<QPointer<QWidget>> m_pages;
+    // Ctrl+Tab and Ctrl+Shift+Tab, on the frame's window.
+    std::vector<QPointer<QShortcut>> m_pageKeys;
 };

@@ -17,6 +17,14 @@
 #include "core/text/Str.h"
 #include "ui/frames/MdiClient.h"
 
+namespace {
+
+bool IsPlainEscape(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+}  // namespace
+
 // The MDI child window that hosts the frame: it tells the frame when it closed (after the
 // frame agreed, QMdiSubWindow asks its widget first), moved, changed state or goes away.
 class CVXViewFrame::SubWindow : public QMdiSubWindow {
@@ -30,6 +38,9 @@ public:
         // document's window; kept here too they would make both keys ambiguous and dead.
         if (QMenu* menu = systemMenu())
             for (QAction* action : menu->actions()) action->setShortcuts({});
+        // Connected before the workspace adopts the window, so it runs before the workspace
+        // restores the maximised window this one replaces.
+        connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { ReleaseOthersFocus(); });
         connect(this, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                     if (m_frame) m_frame->OnSubWindowStateChanged(oldState, newState);
@@ -66,12 +77,32 @@ protected:
             m_frame->ApplyTrackLimits();
         return QMdiSubWindow::eventFilter(watched, event);
     }
+    // A key that reaches the subwindow passed every control of the frame, or the subwindow
+    // itself has the focus (its title bar was clicked).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (m_frame && IsPlainEscape(*event) && m_frame->OnEscape()) {
+            event->accept();
+            return;
+        }
+        QMdiSubWindow::keyPressEvent(event);
+    }
     void moveEvent(QMoveEvent* event) override {
         QMdiSubWindow::moveEvent(event);
         if (m_frame) m_frame->OnFrameMove(x(), y());
     }
 
 private:
+    // This window becomes the active one. While the user works maximised, the workspace
+    // restores the window it replaces, hiding it for a moment: a focus still in that window
+    // would be passed on along the focus chain, into whichever window comes next, which
+    // then takes itself for the active one and keeps the keys while this one is in front.
+    // The focus leaves the other window first; this one takes it once it is active.
+    void ReleaseOthersFocus() {
+        QWidget* focus = QApplication::focusWidget();
+        QMdiArea* area = mdiArea();
+        if (focus && area && area->isAncestorOf(focus) && focus != this && !isAncestorOf(focus)) focus->clearFocus();
+    }
+
     QPointer<CVXViewFrame> m_frame;
 };
 
@@ -294,6 +325,8 @@ void CVXViewFrame::OnFrameMDIActivate(bool) {}
 
 void CVXViewFrame::EraseBackground(QPainter& painter) { painter.fillRect(rect(), m_background); }
 
+bool CVXViewFrame::OnEscape() { return false; }
+
 void CVXViewFrame::DestroyFrame() {
     if (m_destroyed) return;
     if (m_subWindow) {
@@ -397,6 +430,10 @@ void CVXViewFrame::wheelEvent(QWheelEvent* event) {
 }
 
 void CVXViewFrame::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainEscape(*event) && OnEscape()) {
+        event->accept();
+        return;
+    }
     // An Alt+key that no view's own dialog handling took reaches the frame.
     const QString text = event->text();
     if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {

@@ -108,6 +108,11 @@ public:
     virtual void OnFrameMDIActivate(bool activate);
     virtual void AdjustMinMaxInfo(SMinMaxInfo& info);
     virtual void EraseBackground(QPainter& painter);
+    // Esc that no control of the window took, wherever in the window the focus is (on the
+    // window itself after a click on its title bar, or on nothing that takes keys): true
+    // when the frame did something with it (a page window closes as by its Cancel). The
+    // base takes none.
+    virtual bool OnEscape();
 
 protected:
     // A status bar at the bottom of the frame, for frames that want one.

@@ -18,6 +18,9 @@ constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximize
 // Windows leaves the minimised and maximised positions at -1 when nobody set them.
 constexpr int kUnsetPosition = -1;
 
+// How long a window stands still after a change before its place is handed on.
+constexpr int kSettleMilliseconds = 200;
+
 int ClampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min() / 2,
                                                   std::numeric_limits<int>::max() / 2));
@@ -41,6 +44,9 @@ long long DistanceSquared(const QPoint& a, const QPoint& b) {
 }  // namespace
 
 CWidgetPlacementWindow::CWidgetPlacementWindow(QWidget* widget) : m_widget(widget) {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, [this] { OnSettled(); });
     if (!widget) return;
     if (!(widget->windowState() & kNotNormal)) m_normal = widget->geometry();
     widget->installEventFilter(this);
@@ -50,9 +56,19 @@ CWidgetPlacementWindow::~CWidgetPlacementWindow() {
     if (m_widget) m_widget->removeEventFilter(this);
 }
 
+void CWidgetPlacementWindow::WatchPlacement(std::function<void()> changed) {
+    m_changed = std::move(changed);
+    if (!m_changed) m_settle.stop();
+}
+
 bool CWidgetPlacementWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_widget || (m_widget->windowState() & kNotNormal)) return false;
+    if (watched != m_widget) return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) m_settle.start();
+    if (m_widget->windowState() & kNotNormal) {
+        m_appliedFrame = QRect();
+        return false;
+    }
     if (m_widget->isWindow()) {
         // A window shown maximised at first may come back to its normal state without
         // moving (the offscreen platform's does).
@@ -77,10 +93,37 @@ void CWidgetPlacementWindow::OnFrameKnown() {
         return;
     }
     m_normalMargins = margins;
-    if (!m_pendingFrame.isValid()) return;
+    if (!m_pendingFrame.isValid()) {
+        KeepAppliedFrame();
+        return;
+    }
     const QRect client = m_pendingFrame.marginsRemoved(margins);
+    m_appliedFrame = m_pendingFrame;
+    m_appliedMargins = margins;
     m_pendingFrame = QRect();
     if (m_widget->geometry() != client) m_widget->setGeometry(client);
+}
+
+bool CWidgetPlacementWindow::KeepAppliedFrame() {
+    if (!m_appliedFrame.isValid() || (m_widget->windowState() & kNotNormal)) return false;
+    const QMargins margins = FrameMargins();
+    if (margins.isNull() || margins == m_appliedMargins) return false;
+    m_appliedMargins = margins;
+    m_normalMargins = margins;
+    const QRect client = m_appliedFrame.marginsRemoved(margins);
+    if (m_widget->geometry() == client) return false;
+    m_widget->setGeometry(client);
+    return true;
+}
+
+void CWidgetPlacementWindow::OnSettled() {
+    if (!m_widget) return;
+    // The frame may have changed without a move of the window itself: sized again, the
+    // window settles once more before it tells.
+    if (m_widget->isWindow() && KeepAppliedFrame()) return;
+    m_appliedFrame = QRect();
+    // A hidden window is not where the user sees it: it tells once it is shown.
+    if (m_changed && m_widget->isVisible()) m_changed();
 }
 
 void CWidgetPlacementWindow::PlaceFrame(const QRect& frame) {
@@ -94,6 +137,7 @@ void CWidgetPlacementWindow::PlaceFrame(const QRect& frame) {
 QRect CWidgetPlacementWindow::NormalRect() const {
     if (m_widget->isWindow()) {
         if (m_pendingFrame.isValid()) return m_pendingFrame;
+        if (m_appliedFrame.isValid() && !(m_widget->windowState() & kNotNormal)) return m_appliedFrame;
         QRect normal = m_widget->normalGeometry();
         if (!normal.isValid()) normal = m_widget->geometry();
         const bool normalNow = !(m_widget->windowState() & kNotNormal);

@@ -6,7 +6,9 @@
 // manager has framed a window restored before it was shown, its frame is not known: the
 // window is placed by its frame's corner and, once the frame is known, sized so that the
 // whole window has the stored size (and saved meanwhile as stored), so a place saved and
-// restored stays where it was. A child window's normal rectangle is its geometry within the
+// restored stays where it was. The frame first known may still change (a window started
+// maximized and then restored is told its maximized frame first): until the window has
+// settled, a later frame sizes it again, so it neither grows nor moves from start to start. A child window's normal rectangle is its geometry within the
 // parent while it was last neither maximised nor minimised. A restored rectangle that does
 // not lie on one of the available screens is moved and, when too large, shrunk onto the
 // screen it overlaps most (the nearest when it overlaps none), so a window saved on a screen
@@ -22,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include "core/window/WindowPlacementSetting.h"
 
@@ -38,6 +41,9 @@ public:
     void SetPlacement(const SWindowPlacement& placement) override;
     void Show(int showCommand) override;
     void InvalidateMainWindow() override;
+    // Calls changed once a shown window has settled after a move, a resize or a change of
+    // its state (a drag calls it once, not at every step).
+    void WatchPlacement(std::function<void()> changed) override;
 
     // The rectangle kept on the available screens (see above); unchanged when there is no
     // screen at all.
@@ -58,10 +64,20 @@ private:
     void PlaceFrame(const QRect& frame);
     // A top-level window's frame known: a restored place waiting for it is applied.
     void OnFrameKnown();
+    // Places the whole window again at the restored place when its frame changed since that
+    // was applied; false when nothing was to be done.
+    bool KeepAppliedFrame();
+    void OnSettled();
 
     QPointer<QWidget> m_widget;
     QRect m_normal;  // a child window's last normal geometry
     // A top-level window's restored place while its frame is not known yet.
     QRect m_pendingFrame;
+    // The restored place once applied, with the frame it was applied with, until the window
+    // has settled.
+    QRect m_appliedFrame;
+    QMargins m_appliedMargins;
     QMargins m_normalMargins;  // a top-level window's frame when it was last normal
+    std::function<void()> m_changed;
+    QTimer m_settle;  // runs from a change until the window has stood still
 };

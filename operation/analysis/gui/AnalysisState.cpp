@@ -537,7 +537,10 @@ void CAnalysisState::OnPortState(int port, std::int8_t code, std::uint8_t suspen
     unsigned textId = 0;
     if (state == kSuspended && !suspended) {
         SetPortState(port, kRunning);
-        textId = kRunningAgainText;
+        // The hold ends when the run goes on, and also when it ends (cancelled, or ended by
+        // the analyser): only a run that goes on, not cancelled, runs again.
+        if (code == 1 && m_cancelled[port] == 0)
+            textId = kRunningAgainText;
     } else if (state == kRunning && suspended) {
         SetPortState(port, kSuspended);
         textId = kSuspendedText;

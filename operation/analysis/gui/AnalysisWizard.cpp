@@ -157,7 +157,6 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
     SetState(nullptr, kNoStateId, false);
     if (!file.IsEmpty())
         m_record->Open();
-    m_acceptedPo = m_po.GetValue();
     if (m_record->IsOpen() && m_record->GetStateId() == kRunning && m_readState) {
         SetState(m_readState.release(), kRunning, false);
         Resume();
@@ -608,25 +607,20 @@ bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
     const PoAndTDC& po = conditions->PoAndT;
     const auto poType = static_cast<PoEnum>(po.PoType);
     const auto temperatureType = static_cast<TempEnum>(po.temperatureType);
-    // Po calculated from the temperature is no entry; Po entered with the temperature
-    // found from it has the saturation table's range check instead.
-    if (poType == PoEnum::CalculateFromTemperature ||
-        (poType == PoEnum::Enter && temperatureType == TempEnum::CalculatedFromPo))
+    // Only a Po the run takes as entered is questioned: a measured one, or one calculated
+    // from a second gas or from the temperature, is the run's own whatever the page held.
+    // An entered Po with the temperature found from it has the saturation table's range
+    // check instead.
+    if (poType != PoEnum::Enter || temperatureType != TempEnum::Entered)
         return false;
-    // The entered Po with the entered temperature keeps its own check and text.
-    if (poType == PoEnum::Enter && temperatureType == TempEnum::Entered &&
-        AddEnteredPoWarning(po, adsorptive->GetPsatVsT(), warnings))
+    if (AddEnteredPoWarning(po, adsorptive->GetPsatVsT(), warnings))
         return true;
-    // Po from a second gas's saturation pressure: the page's Po is that gas's.
-    const bool secondGas = poType == PoEnum::CalculateFromPsat;
-    const CAdsorptiveDataSubset& gasData =
-        secondGas ? static_cast<const CAdsorptiveDataSubset&>(conditions->PsatAdsorptive) : *adsorptive;
-    const CStr gas = secondGas && !po.psatGasName.IsEmpty() ? po.psatGasName : gasData.GetAdsorptiveName();
-    const CPsatVsT& table = secondGas ? static_cast<const CPsatVsT&>(po.psatGasPsatVsT) : adsorptive->GetPsatVsT();
-    const CGasCompressibilityTable& properties = gasData.GetGasTable();
+    // The table does not span the bath: the adsorptive's properties, or its shipped file.
+    const CStr gas = adsorptive->GetAdsorptiveName();
+    const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
     const double temperature = po.enteredTemperature.GetValue();
     const std::optional<SSaturationBand> band = SaturationBandAt(
-        temperature, table, properties.IsEmpty() ? nullptr : &properties, ShippedPropertyFile(gas));
+        temperature, adsorptive->GetPsatVsT(), properties.IsEmpty() ? nullptr : &properties, ShippedPropertyFile(gas));
     const double entered = po.GetPo().GetValue();
     if (!band || band->Holds(entered))
         return false;
@@ -712,8 +706,7 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
         AddSaturationRangeErrors(conditions.PoAndT, saturation, rangeErrors);
         e += rangeErrors;
     }
-    if (AddPoWarning(sample, w))
-        m_poQuestioned = 1;
+    AddPoWarning(sample, w);
     if (conditions.Backfill.BackfillOn == 0)
         w += Line(LoadFormat(kNotBackfilled) % header);
     const auto freeSpace = conditions.FreeSpace.GetType();
@@ -742,18 +735,11 @@ bool CAnalysisWizard::CheckSamples()
     }
     CStr errors;
     CStr warnings;
-    m_poQuestioned = 0;
-    m_questionedSamples.clear();
     for (int port = 0; port < m_portCount; ++port) {
         const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
         if (!sample || !sample->GetAnalysisCond() || !sample->GetAnalysisAdsorptive())
             continue;
-        const std::uint8_t questioned = m_poQuestioned;
-        m_poQuestioned = 0;
         CheckSample(port, *sample, errors, warnings);
-        if (m_poQuestioned)
-            m_questionedSamples.push_back(sample);
-        m_poQuestioned |= questioned;
     }
     bool accepted = errors.IsEmpty();
     if (!accepted) {
@@ -767,24 +753,42 @@ bool CAnalysisWizard::CheckSamples()
         question.MakeCancelTheDefault();
         accepted = question.RunModal();
     }
-    // The page's Po is the next run's default: one the check questioned goes back to the
-    // last Po a run took unquestioned, whether the operator then started with it or not.
-    // A sample that does not run with the questioned Po does not keep it either.
-    if (accepted && !m_poQuestioned) {
-        m_acceptedPo = m_po.GetValue();
-    } else if (m_poQuestioned) {
-        if (!accepted)
-            for (const auto& sample : m_questionedSamples)
-                if (sample && sample->GetAnalysisCond())
-                    sample->GetAnalysisCond()->PoAndT.SetPo(m_acceptedPo);
-        m_po.SetRawValue(m_acceptedPo);
-        // The page shows the Po it will write next.
-        if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
-            if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
-                field->Load();
-    }
-    m_questionedSamples.clear();
+    if (!accepted)
+        GiveBackSamplesOwnPo();
+    m_samplesOwnPo.clear();
     return accepted;
+}
+
+void CAnalysisWizard::KeepSamplesOwnPo()
+{
+    m_samplesOwnPo.clear();
+    for (int port = 0; port < m_portCount; ++port)
+        if (const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock()))
+            if (const CGasAdsAnalysisCond* conditions = sample->GetAnalysisCond())
+                m_samplesOwnPo.emplace_back(port, conditions->PoAndT.GetPo().GetValue());
+}
+
+void CAnalysisWizard::GiveBackSamplesOwnPo()
+{
+    // A start refused leaves every sample with the Po it had, and the page shows it: a Po
+    // typed on the page reaches a sample only with the run that uses it.
+    bool shown = false;
+    for (const auto& [port, own] : m_samplesOwnPo) {
+        const auto sample = std::dynamic_pointer_cast<CGasAdsSample>(m_samples->GetSample(port).lock());
+        CGasAdsAnalysisCond* conditions = sample ? sample->GetAnalysisCond() : nullptr;
+        if (!conditions)
+            continue;
+        conditions->PoAndT.SetPo(own);
+        if (!shown) {
+            m_po.SetRawValue(own);
+            shown = true;
+        }
+    }
+    if (!shown)
+        return;
+    if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
+        if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
+            field->Load();
 }
 
 CStr CAnalysisWizard::GetPostedErrors() const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/quantities/QuantityTypes.h"
@@ -84,10 +85,11 @@ public:
     // An entered Po with an entered bath temperature the adsorptive's saturation table spans:
     // a warning (true) when no bath within a few kelvin of it has that saturation pressure.
     static bool AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& table, CStr& warnings);
-    // The Po the page gave the sample, whatever the Po type that uses it, against the
-    // saturation pressures of its gas near the page's bath temperature: the saturation
-    // table where it spans that temperature, else the gas's properties, else the shipped
-    // gas property file. A warning (true) when no bath within a few kelvin has that Po.
+    // An entered Po with an entered bath temperature (the only Po and bath a run takes as
+    // typed) against the adsorptive's saturation pressures near that temperature: the
+    // saturation table where it spans that temperature, else the gas's properties, else
+    // the shipped gas property file. A warning (true) when no bath within a few kelvin has
+    // that Po. A measured or calculated Po is never questioned.
     static bool AddPoWarning(CGasAdsSample& sample, CStr& warnings);
     // The errors of the last refused check, as its error window shows them (empty: none).
     CStr GetPostedErrors() const;
@@ -96,8 +98,12 @@ public:
     int GetPreferredWidth() const;
     EAnalysisKind GetKind() const { return m_kind; }
     int GetPort() const { return m_port; }
-    // The selection page's Po, which the next run's page offers again.
+    // The selection page's Po: a chosen sample's own, or what was typed for it.
     DPoPress& GetPagePo() { return m_po; }
+    // Keeps each chosen sample's Po as its conditions hold it; the page calls it before it
+    // writes its own Po into the samples, and a start the checks refuse gives every
+    // sample its own back and shows it on the page.
+    void KeepSamplesOwnPo();
     bool IsActive() const { return GetStateId() != kNoStateId && GetStateId() != kStartStateId; }
     bool IsAnalysing() const { return GetStateId() == kRunning; }
     void UpdateButtons(int id);
@@ -109,6 +115,7 @@ public:
 private:
     CInstConfig4810* Config() const;
     void ClearGasesWhenFree();
+    void GiveBackSamplesOwnPo();
     // Every held sample written to its file.
     void SaveSamples();
     void ReleaseFinishedRunGases();
@@ -124,13 +131,9 @@ private:
     CReportDest m_destinationA;
     CReportDest m_destinationB;
     DPoPress m_po;
-    // The Po of the last run the checks let start (or the stored one): what a refused
-    // Po goes back to.
-    double m_acceptedPo = 0.0;
-    // The checks in hand questioned a sample's entered Po.
-    std::uint8_t m_poQuestioned = 0;
-    // The samples whose Po the checks in hand questioned.
-    std::vector<std::shared_ptr<CGasAdsSample>> m_questionedSamples;
+    // Each port's sample's own Po, kept before the page wrote its Po into the samples: what
+    // a refused start gives back.
+    std::vector<std::pair<int, double>> m_samplesOwnPo;
     DBathTemp m_bathTemperature;
     int m_port;
     EAnalysisKind m_kind;

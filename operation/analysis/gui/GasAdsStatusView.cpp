@@ -28,6 +28,7 @@ constexpr unsigned kErrorText = 8224;
 constexpr unsigned kFirstPhaseText = 8227;
 constexpr unsigned kErrorMessage = 8225;
 constexpr unsigned kSuspendedText = 36310;
+constexpr unsigned kEvacuationText = 38200;
 constexpr unsigned kPointsOfText = 8236;
 constexpr unsigned kPointText = 8237;
 
@@ -79,10 +80,14 @@ void CGasAdsStatusView::SetSampleText(int port, const CStr& text) {
 }
 
 void CGasAdsStatusView::RebuildPhaseText(SPortData& data) {
-    if (IsHeld(data))
+    if (data.finished != 0)
+        data.phaseText = CStr(kFinishedText);  // whatever the flags
+    else if (IsHeld(data))
         data.phaseText = CStr(kSuspendedText);
     else if (data.error != 0)
         data.phaseText = CStr(kErrorText);
+    else if (data.evacuating != 0)
+        data.phaseText = CStr(kEvacuationText);
     else
         data.phaseText = CStr(static_cast<unsigned>(static_cast<int>(kFirstPhaseText) + data.phase));
 }
@@ -91,12 +96,18 @@ void CGasAdsStatusView::SetPhase(int port, int phase, bool error, std::uint16_t 
     SPortData* data = Find(port);
     if (!data) return;
     data->phase = phase == 4 ? 5 : phase;
+    data->finished = phase == 4 ? 1 : 0;
     data->error = error ? 1 : 0;
     data->percentage = percentage;
-    if (phase == 4)
-        data->phaseText = CStr(kFinishedText);  // whatever the flags
-    else
-        RebuildPhaseText(*data);
+    RebuildPhaseText(*data);
+    Changed();
+}
+
+void CGasAdsStatusView::SetEvacuating(int port, bool evacuating) {
+    SPortData* data = Find(port);
+    if (!data || (data->evacuating != 0) == evacuating) return;
+    data->evacuating = evacuating ? 1 : 0;
+    RebuildPhaseText(*data);
     Changed();
 }
 
@@ -357,6 +368,14 @@ void CGasAdsStatusView::DrawTitle(QPainter& painter, const QRect& block, const S
 
 void CGasAdsStatusView::DrawPhaseBar(QPainter& painter, const QRect& bar, const SPortData& data) {
     const SPhaseBar columns = PhaseBarColumns(width(), CharWidth(), data.phase3Shown != 0);
+    if (data.evacuating != 0) {
+        // An evacuation is none of an isotherm's phases: one segment over the whole bar,
+        // filled as far as the analyser says the evacuation has come.
+        const COLORREF colour = ShowsError(data) ? kErrorColour : kSegmentColours[0];
+        DrawProgressCell(painter, RectFromEdges(columns.x[0], bar.top(), columns.x[4], bar.top() + bar.height()),
+                         colour, CStr(kEvacuationText), data.percentage);
+        return;
+    }
     for (int segment = 1; segment <= 4; ++segment) {
         // The fourth segment belongs to the finished phase, 5.
         const int phase = segment == 4 ? 5 : segment;

@@ -33,6 +33,10 @@ public:
         // The analyser holds the port's run (its suspended flag): the run is suspended,
         // not in error, although the analyser raises its error flag while it holds a run.
         std::uint8_t suspended = 0;
+        // The analyser evacuates the port: no phase of an isotherm, the bar one segment.
+        std::uint8_t evacuating = 0;
+        // The run is over (phase 4 given): the last segment's phase, read "Finished".
+        std::uint8_t finished = 0;
         std::int32_t phase = 0;
         std::uint16_t percentage = 0;
         std::uint8_t pressureValid = 0;
@@ -72,6 +76,7 @@ public:
     virtual void SetSampleText(int port, const CStr& text);
     virtual void SetPhase(int port, int phase, bool error, std::uint16_t percentage);
     virtual void SetSuspended(int port, bool suspended);
+    virtual void SetEvacuating(int port, bool evacuating);
     virtual void SetPointCount(int port, bool shown, std::uint16_t n, std::uint16_t m);
     virtual void SetPressure(int port, bool valid, double pressure, int decimals);
     virtual void SetRelativePressure(int port, bool valid, double value, int decimals);
@@ -130,8 +135,10 @@ protected:
     // The message as the views show it: with the error text while the port has an error.
     CStr MessageText(const SPortData& data) const;
     // Whether the port's run is suspended: the analyser holds a run between its start and
-    // its end (an idle or ended port is not suspended, whatever its flag).
-    static bool IsHeld(const SPortData& data) { return data.suspended != 0 && data.phase != 0 && data.phase != 5; }
+    // its end (an idle or finished port is not suspended, whatever its flag).
+    static bool IsHeld(const SPortData& data) {
+        return data.suspended != 0 && data.finished == 0 && (data.phase != 0 || data.evacuating != 0);
+    }
     // Whether the port shows the analyser's error: its flag, unless the run is suspended.
     static bool ShowsError(const SPortData& data) { return data.error != 0 && !IsHeld(data); }
     // Column k (0-based) of seven across the row.

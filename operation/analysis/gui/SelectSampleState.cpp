@@ -4,6 +4,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/analysis/PortSampleTexts.h"
+#include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -48,6 +49,9 @@ void CSelectSampleState::OnButton1()
     if (CGasSelectSamplesSubEditor* editor = view ? view->GetSubEditor() : nullptr) {
         // Into the samples only: the wizard writes them once its checks have decided, so a
         // Po the operator refuses never reaches a file.
+        // A start the checks refuse gives each sample back the Po it has now.
+        if (auto* analysis = dynamic_cast<CAnalysisWizard*>(GetOwner()))
+            analysis->KeepSamplesOwnPo();
         if (!editor->StoreIntoSamples())
             return;
         editor->Reload();

@@ -41,12 +41,44 @@ constexpr int kFirstRowControl = 750;
 // Why the bath temperature cannot be entered for the chosen samples.
 constexpr unsigned kBathFromPoText = 36238;
 constexpr unsigned kBathWithoutSampleText = 36263;
+// Why the Po cannot be entered for the chosen samples.
+constexpr unsigned kPoNotEnteredText = 38010;
+constexpr unsigned kPoWithoutSampleText = 38011;
+constexpr unsigned kPoOfEachAdsorptiveText = 38012;
 // "A standard analysis runs one port at a time, and port %1% has the sample %2%. ..."
 constexpr unsigned kOnePortAtATime = 30471;
 
 std::shared_ptr<CGasAdsSample> SelectedGasSample(const CGasAnalysisSamplesData& samples, int port)
 {
     return std::dynamic_pointer_cast<CGasAdsSample>(samples.GetSample(port).lock());
+}
+
+// Whether the run of conditions takes the Po as entered: any other is measured or
+// calculated during the run (an absolute run has no Po at all).
+bool ConditionsTakeEnteredPo(const CGasAdsAnalysisCond& conditions)
+{
+    return !conditions.AbsolutePressure && conditions.PoAndT.PoType == static_cast<std::uint16_t>(PoEnum::Enter);
+}
+
+bool ConditionsTakeEnteredTemperature(const CGasAdsAnalysisCond& conditions)
+{
+    return conditions.PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo);
+}
+
+// A field takes an entry exactly when a run uses what is typed; greyed, the field and its
+// prompt say why (whyText 0: open, no reason).
+void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, unsigned whyText)
+{
+    const bool open = whyText == 0;
+    field->Enable(open);
+    const QString why = open ? QString() : QString::fromStdU16String(CStr(whyText).Text());
+    for (QWidget* control : field->GetControls())
+        if (control)
+            control->setToolTip(why);
+    if (QWidget* prompt = owner && promptId ? owner->GetDlgItem(promptId) : nullptr) {
+        prompt->setEnabled(open);
+        prompt->setToolTip(why);
+    }
 }
 
 // The report destinations' dialog with the analysis wording on its first field, the
@@ -130,46 +162,62 @@ bool CGasSelectSamplesSubEditor::HasGasSample() const
     return false;
 }
 
-bool CGasSelectSamplesSubEditor::TakesEnteredTemperature() const
+bool CGasSelectSamplesSubEditor::AnySampleConditions(bool (*holds)(const CGasAdsAnalysisCond&)) const
 {
     const CGasAnalysisSamplesData& samples = GetSamples();
     for (int port = 0; port < samples.GetPortCount(); ++port) {
         const auto sample = SelectedGasSample(samples, port);
-        if (sample && sample->GetAnalysisCond() &&
-            sample->GetAnalysisCond()->PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo))
+        if (sample && sample->GetAnalysisCond() && holds(*sample->GetAnalysisCond()))
             return true;
     }
     return false;
 }
 
+bool CGasSelectSamplesSubEditor::TakesEnteredTemperature() const
+{
+    return AnySampleConditions(ConditionsTakeEnteredTemperature);
+}
+
+bool CGasSelectSamplesSubEditor::TakesEnteredPo() const
+{
+    return AnySampleConditions(ConditionsTakeEnteredPo);
+}
+
 void CGasSelectSamplesSubEditor::EnablePoFields()
 {
-    const bool same = SameAdsorptive();
-    if (m_poField)
-        m_poField->Enable(same);
-    if (m_poSymbol)
-        m_poSymbol->Enable(same);
-    // The field takes an entry exactly when a run takes it: a run that calculates the bath
-    // temperature from the Po it measures keeps that one, and a sample that comes to the
-    // port brings its own (a value typed before would be dropped). Greyed, it says why.
+    // Each field takes an entry exactly when a run takes it: a run that measures Po (or
+    // calculates it) keeps its own, one that calculates the bath temperature from Po keeps
+    // that, and a sample that comes to the port brings its own values (a value typed
+    // before would be dropped). Samples of different adsorptives keep their own Po.
+    const bool sample = HasGasSample();
+    if (m_poField) {
+        const unsigned why = !sample                ? kPoWithoutSampleText
+                             : !SameAdsorptive()    ? kPoOfEachAdsorptiveText
+                             : !TakesEnteredPo()    ? kPoNotEnteredText
+                                                    : 0;
+        EnableWithReason(m_owner, m_poField, 0, why);
+        if (m_poSymbol)
+            m_poSymbol->Enable(why == 0);
+    }
     if (m_bathField) {
-        const bool entered = TakesEnteredTemperature();
-        m_bathField->Enable(entered);
-        const unsigned whyText = entered ? 0 : HasGasSample() ? kBathFromPoText : kBathWithoutSampleText;
-        const QString why = whyText ? QString::fromStdU16String(CStr(whyText).Text()) : QString();
-        for (QWidget* control : m_bathField->GetControls())
-            if (control)
-                control->setToolTip(why);
-        if (QWidget* prompt = m_owner ? m_owner->GetDlgItem(kBathPrompt) : nullptr) {
-            prompt->setEnabled(entered);
-            prompt->setToolTip(why);
-        }
+        const unsigned why = TakesEnteredTemperature() ? 0 : sample ? kBathFromPoText : kBathWithoutSampleText;
+        EnableWithReason(m_owner, m_bathField, kBathPrompt, why);
     }
 }
 
 void CGasSelectSamplesSubEditor::OnPortChanged(int port)
 {
     CAnalysisSamplesSubEditor::OnPortChanged(port);
+    TakeSampleValues(port);
+    if (m_poField)
+        m_poField->Load();
+    if (m_bathField)
+        m_bathField->Load();
+    EnablePoFields();
+}
+
+void CGasSelectSamplesSubEditor::TakeSampleValues(int port)
+{
     const SSelectPageData& page = m_selection.GetPage();
     if (const auto sample = SelectedGasSample(GetSamples(), port); sample && sample->GetAnalysisCond()) {
         const PoAndTDC& poAndT = sample->GetAnalysisCond()->PoAndT;
@@ -178,11 +226,6 @@ void CGasSelectSamplesSubEditor::OnPortChanged(int port)
         if (page.bathTemperature)
             page.bathTemperature->SetRawValue(poAndT.enteredTemperature.GetValue());
     }
-    if (m_poField)
-        m_poField->Load();
-    if (m_bathField)
-        m_bathField->Load();
-    EnablePoFields();
 }
 
 void CGasSelectSamplesSubEditor::LoadPort(int port)
@@ -212,10 +255,11 @@ void CGasSelectSamplesSubEditor::StorePorts()
         CGasAdsAnalysisCond* conditions = sample ? sample->GetAnalysisCond() : nullptr;
         if (!conditions)
             continue;
-        // Samples of different adsorptives keep their own Po.
-        if (m_poField && same && page.po)
+        // Only into conditions that use what was typed; samples of different adsorptives
+        // keep their own Po.
+        if (m_poField && same && page.po && ConditionsTakeEnteredPo(*conditions))
             conditions->PoAndT.SetPo(page.po->GetValue());
-        if (m_bathField && page.bathTemperature)
+        if (m_bathField && page.bathTemperature && ConditionsTakeEnteredTemperature(*conditions))
             conditions->PoAndT.enteredTemperature.SetRawValue(page.bathTemperature->GetValue());
     }
 }
@@ -277,6 +321,8 @@ CSinglePortSubEditor::CSinglePortSubEditor(CVXBaseView* owner, CSelectSingleSamp
     if (m_selectedPort < 0)
         m_selectedPort = 0;
     m_previousPort = m_selectedPort;
+    // A page that comes back to its sample shows that sample's Po and bath temperature.
+    TakeSampleValues(m_selectedPort);
 
     auto* buttons = new CVXRadioField(kFirstPortButton, kLastPortButton, &m_selectedPort);
     if (AddField(buttons)) {
@@ -467,6 +513,12 @@ CMultiPortSubEditor::CMultiPortSubEditor(CVXBaseView* owner, CSelectMultiSample&
     if (m_rows < 0)
         m_rows = 0;
     LayOutRows();
+    // The first sample's Po and bath temperature, as a port change would show them.
+    for (int port = 0; port < GetSamples().GetPortCount(); ++port)
+        if (SelectedGasSample(GetSamples(), port)) {
+            TakeSampleValues(port);
+            break;
+        }
 }
 
 void CMultiPortSubEditor::LayOutRows()
@@ -486,9 +538,9 @@ void CMultiPortSubEditor::LayOutRows()
             widget->move(widget->x(), widget->y() - shift);
 }
 
-void CMultiPortSubEditor::Reload()
+void CMultiPortSubEditor::LoadPort(int port)
 {
-    CGasSelectSamplesSubEditor::Reload();
-    for (int port = 0; port < m_rows; ++port)
+    CGasSelectSamplesSubEditor::LoadPort(port);
+    if (port >= 0 && port < m_rows)
         m_selection.ShowPortSample(port, GetSamples().GetSample(port).lock());
 }

@@ -10,6 +10,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 
+class CGasAdsAnalysisCond;
 class CGasAnalysisSamplesData;
 class CSelectSample;
 class CSelectSingleSample;
@@ -31,16 +32,17 @@ public:
     CGasSelectSamplesSubEditor(CVXBaseView* owner, CSelectSample& selection);
 
     // The base behaviour; then, with a sample on the port, the Po and bath-temperature
-    // fields show the sample's; the Po field is open only while all samples share one
-    // adsorptive.
+    // fields show the sample's; each is open exactly while a chosen sample's run uses
+    // what is typed (the Po also only while all samples share one adsorptive).
     void OnPortChanged(int port) override;
     // The base behaviour; then the Po and bath-temperature fields open or greyed as the
     // samples now held ask (a sample edited in its window may have changed them).
     void LoadPort(int port) override;
     // The write-back: the two fields, each sample's row, then the Po (when all samples
-    // share one adsorptive) and the bath temperature into every sample's conditions.
+    // share one adsorptive) into the conditions that take an entered Po, and the bath
+    // temperature into those that take an entered one.
     void StorePorts() override;
-    // The rows; the Po field open only while all samples share one adsorptive.
+    // The rows; the Po and bath-temperature fields open or greyed as the samples ask.
     void Reload() override;
     // A sample file made new from the page gets its identifier.
     void OnNewSample(const CFileSpec& file, const std::shared_ptr<CSampleBase>& sample) override;
@@ -51,6 +53,9 @@ public:
     // sample (the sample that comes brings its own). The others calculate it from the Po
     // they measure.
     bool TakesEnteredTemperature() const;
+    // Whether a chosen sample's run takes the Po as entered; false with no sample. The
+    // others measure or calculate it during the run.
+    bool TakesEnteredPo() const;
     // Whether a port holds a sample with analysis conditions.
     bool HasGasSample() const;
     CGasAnalysisSamplesData& GetSamples() const;
@@ -59,6 +64,10 @@ public:
 protected:
     // The report destinations' dialog (button 1460).
     int OnReportsClicked(zEvent* event);
+    // The page's Po and bath temperature become those of the port's sample, when it has one.
+    void TakeSampleValues(int port);
+    // Whether a chosen sample's analysis conditions hold what the test asks.
+    bool AnySampleConditions(bool (*holds)(const CGasAdsAnalysisCond&)) const;
     // Shows or hides a control and the field on it.
     void ShowControl(int controlId, bool show);
     void EnablePoFields();
@@ -134,8 +143,9 @@ class CMultiPortSubEditor : public CGasSelectSamplesSubEditor {
 public:
     CMultiPortSubEditor(CVXBaseView* owner, CSelectMultiSample& selection);
 
-    // The rows, then each shown port's sample announced on the operation channel.
-    void Reload() override;
+    // The row; a shown port's sample announced on the operation channel, so that the
+    // unit's status window names it as soon as it is chosen, made or removed.
+    void LoadPort(int port) override;
     // The rows the page shows: the port count, one less for krypton.
     int GetRowCount() const { return m_rows; }
 

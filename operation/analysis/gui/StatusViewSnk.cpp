@@ -1,11 +1,17 @@
 #include "operation/analysis/gui/StatusViewSnk.h"
 
+#include "instrument/channels/CommOperation.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
 
 namespace {
 
 constexpr unsigned kStartingText = 2023;
+// The entry's state of a port whose run goes on (suspended or not).
+constexpr std::int8_t kPortRunning = 1;
+// The analyser's messages of a port's own evacuation: unrestricted, and at the set rate.
+constexpr std::uint16_t kEvacuationMessage = 12;
+constexpr std::uint16_t kEvacuationMessagePlain = 13;
 
 }  // namespace
 
@@ -25,6 +31,10 @@ int CStatusViewSnk::ViewPhase(int code) {
     }
 }
 
+bool CStatusViewSnk::IsEvacuationMessage(std::uint16_t code) {
+    return code == kEvacuationMessage || code == kEvacuationMessagePlain;
+}
+
 void CStatusViewSnk::OnPortTexts(int port, const CStr& path, const CStr&, std::uint8_t flag) {
     ownerView->SetSampleText(port, path);
     ownerView->SetMessage(port, CStr());
@@ -38,18 +48,35 @@ CStatusViewSnk::SPortValues* CStatusViewSnk::Values(int port) {
 }
 
 void CStatusViewSnk::ShowRunValues(int port, const SPortValues& v) {
-    const bool shown = !v.idle;
-    const bool relative = shown && absolutePressures == 0;
-    ownerView->SetPointCount(port, shown && v.pointShown, v.n, v.m);
+    // An evacuation has a pressure and a time, no point, p°, p/p° or quantity adsorbed.
+    const bool shown = !v.idle || v.evacuating;
+    const bool isotherm = ShowsIsotherm(v);
+    const bool relative = isotherm && absolutePressures == 0;
+    ownerView->SetPointCount(port, isotherm && v.pointShown, v.n, v.m);
     ownerView->SetPressure(port, shown && v.pressure.valid, v.pressure.value, -1);
     ownerView->SetRelativePressure(port, relative && v.relativePressure.valid, v.relativePressure.value, -1);
-    ownerView->SetQuantityAdsorbed(port, shown && v.quantity.valid, v.quantity.value);
+    ownerView->SetQuantityAdsorbed(port, isotherm && v.quantity.valid, v.quantity.value);
     ownerView->SetPo(port, relative && v.po.valid, v.po.value);
     ownerView->SetTime(port, shown && v.timeValid, v.seconds);
 }
 
-void CStatusViewSnk::OnPortState(int port, std::int8_t, std::uint8_t suspended) {
-    ownerView->SetSuspended(port, suspended != 0);
+void CStatusViewSnk::UpdateEvacuation(int port, SPortValues& values) {
+    const CCommOperation* channel = GetChannel();
+    const bool evacuating =
+        values.state == kPortRunning && channel && IsEvacuationMessage(channel->GetPortMessageCode(port));
+    if (evacuating == values.evacuating) return;
+    values.evacuating = evacuating;
+    ownerView->SetEvacuating(port, evacuating);
+    ShowRunValues(port, values);
+}
+
+void CStatusViewSnk::OnPortState(int port, std::int8_t state, std::uint8_t suspended) {
+    // The flag holds a run only while it goes on: an ended or idle port is not suspended.
+    ownerView->SetSuspended(port, suspended != 0 && state == kPortRunning);
+    SPortValues* values = Values(port);
+    if (!values) return;
+    values->state = state;
+    UpdateEvacuation(port, *values);
 }
 
 void CStatusViewSnk::OnPortCode(int port, std::int8_t code, bool error, std::uint8_t percentage) {
@@ -70,35 +97,35 @@ void CStatusViewSnk::OnPortPair(int port, bool shown, std::uint16_t n, std::uint
     values->pointShown = shown;
     values->n = n;
     values->m = m;
-    ownerView->SetPointCount(port, shown && !values->idle, n, m);
+    ownerView->SetPointCount(port, shown && ShowsIsotherm(*values), n, m);
 }
 
 void CStatusViewSnk::OnPortDouble1(int port, bool valid, double value) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->pressure = {valid, value};
-    ownerView->SetPressure(port, valid && !values->idle, value, -1);
+    ownerView->SetPressure(port, valid && (!values->idle || values->evacuating), value, -1);
 }
 
 void CStatusViewSnk::OnPortDouble2(int port, bool valid, double value) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->relativePressure = {valid, value};
-    ownerView->SetRelativePressure(port, valid && !values->idle && absolutePressures == 0, value, -1);
+    ownerView->SetRelativePressure(port, valid && ShowsIsotherm(*values) && absolutePressures == 0, value, -1);
 }
 
 void CStatusViewSnk::OnPortDouble3(int port, bool valid, double value) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->quantity = {valid, value};
-    ownerView->SetQuantityAdsorbed(port, valid && !values->idle, value);
+    ownerView->SetQuantityAdsorbed(port, valid && ShowsIsotherm(*values), value);
 }
 
 void CStatusViewSnk::OnPortDouble4(int port, bool valid, double value) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->po = {valid, value};
-    ownerView->SetPo(port, valid && !values->idle && absolutePressures == 0, value);
+    ownerView->SetPo(port, valid && ShowsIsotherm(*values) && absolutePressures == 0, value);
 }
 
 void CStatusViewSnk::OnPortValue(int port, bool valid, std::uint16_t seconds) {
@@ -106,10 +133,13 @@ void CStatusViewSnk::OnPortValue(int port, bool valid, std::uint16_t seconds) {
     if (!values) return;
     values->timeValid = valid;
     values->seconds = seconds;
-    ownerView->SetTime(port, valid && !values->idle, seconds);
+    ownerView->SetTime(port, valid && (!values->idle || values->evacuating), seconds);
 }
 
-void CStatusViewSnk::OnPortStatusText(int port, const CStr& text) { ownerView->SetMessage(port, text); }
+void CStatusViewSnk::OnPortStatusText(int port, const CStr& text) {
+    ownerView->SetMessage(port, text);
+    if (SPortValues* values = Values(port)) UpdateEvacuation(port, *values);
+}
 
 void CStatusViewSnk::OnPortEvent(int port) { ownerView->SetMessage(port, CStr(kStartingText)); }
 

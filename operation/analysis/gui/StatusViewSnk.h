@@ -6,6 +6,8 @@
 // An idle port shows no values of a run: the analyser keeps its last run's numbers in the
 // record after the port went back to idle. The sink keeps what it was given per port, so
 // that the numbers come back when the port's next run starts.
+// A port that the analyser evacuates (its message is one of the evacuation's, while the
+// port runs) reads as an evacuation: its pressure and time, nothing of an isotherm.
 
 #include <cstdint>
 #include <vector>
@@ -46,6 +48,8 @@ public:
 
     // The view's phase for the analyser's phase code.
     static int ViewPhase(int code);
+    // Whether the analyser's message code tells a port's own evacuation.
+    static bool IsEvacuationMessage(std::uint16_t code);
 
 protected:
     CGasAdsStatusView* ownerView;
@@ -60,6 +64,10 @@ private:
     // The run values last given for a port, and whether its phase reads idle.
     struct SPortValues {
         bool idle = true;
+        // The port's state in the analyser's entry (1 while a run goes on), and whether
+        // what runs is an evacuation.
+        std::int8_t state = 0;
+        bool evacuating = false;
         SValue pressure, relativePressure, quantity, po;
         bool pointShown = false;
         std::uint16_t n = 0, m = 0;
@@ -67,8 +75,13 @@ private:
         std::uint16_t seconds = 0;
     };
     SPortValues* Values(int port);
-    // Hands the port's run values to the view, blank while the port is idle.
+    // Hands the port's run values to the view, blank while the port is idle; an
+    // evacuation's only those an evacuation has.
     void ShowRunValues(int port, const SPortValues& values);
+    // Whether the port shows the values of an isotherm (not idle, not an evacuation).
+    static bool ShowsIsotherm(const SPortValues& values) { return !values.idle && !values.evacuating; }
+    // The port evacuates or not, as the channel's last status tells with its state.
+    void UpdateEvacuation(int port, SPortValues& values);
 
     std::vector<SPortValues> m_values;
 };

@@ -191,7 +191,7 @@ public:
     void RecalcLayout(bool resizeFrame);
 
     // Esc in a child window (a dialog of the document) is its Cancel, when it can cancel.
-    void keyPressEvent(QKeyEvent* event) override;
+    bool OnEscape() override;
 
 private:
     class CViewSlot;

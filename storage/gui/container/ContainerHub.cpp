@@ -1,5 +1,4 @@
 // CContainer: what reaches the document through the hub, and the bar's buttons.
-#include <QKeyEvent>
 #include <memory>
 
 #include "core/log/LogMessage.h"
@@ -100,15 +99,12 @@ int CContainer::OnCloseClicked(zEvent*)
     return 1;
 }
 
-void CContainer::keyPressEvent(QKeyEvent* event)
+bool CContainer::OnEscape()
 {
-    const bool plainEscape = event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier);
-    if (plainEscape && IsChild() && m_closeButton && m_closeButton->IsEnabled() && m_closeButton->IsVisible()) {
-        event->accept();
-        PostClose();
-        return;
-    }
-    CVXViewFrame::keyPressEvent(event);
+    if (!IsChild() || !m_closeButton || !m_closeButton->IsEnabled() || !m_closeButton->IsVisible())
+        return false;
+    PostClose();
+    return true;
 }
 
 int CContainer::OnReportsClicked(zEvent*)

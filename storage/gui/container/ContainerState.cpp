@@ -251,7 +251,9 @@ void CContainer::PlaceChild(CContainer* child)
 {
     QMdiSubWindow* own = GetSubWindow();
     QMdiSubWindow* sub = child ? child->GetSubWindow() : nullptr;
-    if (!own || !sub || own->isMinimized() || sub->isMinimized())
+    // A maximised child keeps the whole workspace wherever its parent (restored behind it)
+    // moves: moved with it, it would slide out of sight and give the workspace scroll bars.
+    if (!own || !sub || own->isMinimized() || sub->isMinimized() || sub->isMaximized())
         return;
     if (!child->m_hasChildOffset) {
         child->m_childOffset = kFirstChildOffset;
@@ -269,9 +271,11 @@ void CContainer::OnFrameMove(int x, int y)
             PlaceChild(entry.child);
     }
     QMdiSubWindow* own = GetSubWindow();
-    if (m_parent && own && !own->isMinimized()) {
+    // Where a window stands beside its parent is taken from the user's moves of restored
+    // windows; a maximised one stands nowhere beside it.
+    if (m_parent && own && !own->isMinimized() && !own->isMaximized()) {
         QMdiSubWindow* parent = m_parent->GetSubWindow();
-        if (parent && !parent->isMinimized()) {
+        if (parent && !parent->isMinimized() && !parent->isMaximized()) {
             m_childOffset = QPoint(x, y) - parent->pos();
             m_hasChildOffset = true;
         }

@@ -1,10 +1,12 @@
 // A user asks for help: Help > Help Topics opens the help PDF and Help > Manual and F1 the
-// manual page, both shipped in the program folder, at once and without a warning; Videos,
-// which has no page, is greyed and its key does nothing. The desktop's opener (xdg-open, which the
+// manual page, both shipped in the program folder, at once and without a warning; F1 does so
+// in a dialog too (File > Open, Options > Units...), which stays open; Videos, which has no
+// page, is greyed and its key does nothing. The desktop's opener (xdg-open, which the
 // program's desktop asks) is one that writes down what it was given.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -79,6 +81,37 @@ TEST_F(HelpMenu, HelpTopicsManualAndF1OpenTheShippedHelpAndVideosIsGreyed)
     EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front"), main);
     EXPECT_EQ(desktop.FindWindows(kMainWindowTitle).size(), 1u);
 
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+}
+
+// A dialog is a window of its own, modal over the main window: F1 there opens the manual as
+// in the main window, and the dialog stays as it was, with the keyboard.
+TEST_F(HelpMenu, F1InADialogOpensTheManual)
+{
+    ProgramSession& desktop = Session();
+    InstallRecordingOpener(desktop);
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const std::string manual = FileUrl(fs::canonical(desktop.ProgramFolder() / "manual" / "index.htm"));
+    std::string opened;
+    const struct {
+        const char* title;
+        std::function<void()> open;
+    } dialogs[] = {{"^Open Sample File$", [&] { desktop.Key("ctrl+o"); }},
+                   {"^Units$", [&] { desktop.MenuCommand("alt+o", "u", "Options > Units..."); }}};
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        dialog.open();
+        const WindowId window = desktop.WaitForActiveWindow(dialog.title, std::string("the dialog ") + dialog.title);
+        desktop.Key("F1");
+        opened += manual;
+        desktop.WaitUntil([&] { return Opened() == opened; }, "the manual page handed to the desktop after F1 in the dialog");
+        EXPECT_EQ(desktop.WaitForActiveWindow(dialog.title, "the dialog still in front after F1"), window);
+        desktop.Key("Escape");
+        desktop.WaitForNoWindow(dialog.title, "the dialog closed by Esc");
+        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the dialog");
+    }
     desktop.Key("ctrl+q");
     EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
 }

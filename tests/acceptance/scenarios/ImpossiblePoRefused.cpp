@@ -1,7 +1,8 @@
 // An impossible p° typed on the analysis page (5000 mmHg for the nitrogen of the Method
-// Wizard's method) is questioned at Start, and Enter, pressed at once, answers No: the run
-// does not start and the page is there to type again. The sample's file never holds the
-// refused p°, neither while the question is open nor after it.
+// Wizard's method, its Po and Temperature turned to "Entered p° and temperature", so that
+// the run takes the typed p°) is questioned at Start, and Enter, pressed at once, answers
+// No: the run does not start and the page is there to type again. The sample's file never
+// holds the refused p°, neither while the question is open nor after it.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@ namespace {
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
+constexpr int kEnteredPoX = 28, kEnteredPoY = 153;          // Po and Temperature: "Entered p° and temperature"
 constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
 constexpr int kStartX = 120, kStartY = 687;             // analysis window: "Start"
 
@@ -53,6 +55,15 @@ WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const s
     return question;
 }
 
+// The sample window's All Sections > Analysis Conditions > Po and Temperature (p°)...:
+// "Entered p° and temperature", Select.
+void TurnToEnteredPo(ProgramSession& desktop, WindowId main)
+{
+    OpenThePoAndTemperaturePage(desktop, main);
+    desktop.ClickInWindow(main, kEnteredPoX, kEnteredPoY);
+    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+}
+
 }  // namespace
 
 class ImpossiblePoRefused : public AcceptanceTest {};
@@ -64,8 +75,12 @@ TEST_F(ImpossiblePoRefused, EnterAnswersNoAndTheSampleFileNeverHoldsTheRefusedPo
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
-    // The Method Wizard's mesoporous method; a new sample made with it, saved.
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Po check");
+    // The Method Wizard's mesoporous method; a new sample made with it, its p° and
+    // temperature entered, saved.
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, "Po check");
+    TurnToEnteredPo(desktop, main);
+    SaveTheSampleAs(desktop, main, "Po check");
     const auto sample = desktop.ProgramFolder() / "data" / "Po check.SMP";
     ASSERT_FALSE(FileHoldsDouble(sample, 5000.0)) << "the new sample holds no 5000 anywhere";
 

@@ -1,8 +1,8 @@
 // The unit's status window tells a suspended run as suspended: Unit 1 > Evacuate Port...,
-// Start, Suspend; the status window (Ctrl+Tab) shows the port's phase bar in its own
-// colours, not all red as an error. The simulated analyser raises its error flag while it
-// holds a run: only the program with its analyser shows this. (A cancelled run's port
-// reading idle is the krypton demo run's test, offscreen.)
+// Start, the evacuation's bar filling in the status window (Ctrl+Tab), Suspend; the status
+// window shows the port's bar in its own colours, not all red as an error. The simulated
+// analyser raises its error flag while it holds a run: only the program with its analyser
+// shows this. (A cancelled run's port reading idle is the krypton demo run's test, offscreen.)
 #include <optional>
 #include <string>
 
@@ -53,13 +53,13 @@ void AnswerQuestion(ProgramSession& desktop, WindowId main, const std::string& k
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, step + ", answered");
 }
 
-// Ctrl+Tab until the named document window is in front.
+// Ctrl+Tab until the document window whose title begins with the name is in front.
 void BringToFront(ProgramSession& desktop, WindowId main, const std::string& name, const std::string& step)
 {
     int polls = 0;
     desktop.WaitUntil(
         [&] {
-            if (desktop.WindowTitle(main).find("[" + name + "]") != std::string::npos)
+            if (desktop.WindowTitle(main).find("[" + name) != std::string::npos)
                 return true;
             if (polls++ % 10 == 0)
                 desktop.Key("ctrl+Tab");
@@ -84,6 +84,12 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
+    // The evacuation's bar fills as the pressure falls: suspended once it has come some way,
+    // from its window in front again.
+    BringToFront(desktop, main, "Unit 1 Status", "the status window in front during the evacuation");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kFirstPhaseGreen, "evacuating") > 0.0; },
+                      "the evacuating port's bar in its green");
+    BringToFront(desktop, main, "Evacuate port - Unit 1", "the Evacuate Port window in front again");
     desktop.ClickInWindow(main, kSuspendX, kSuspendY);
     AnswerQuestion(desktop, main, "Return", "the question after Suspend");
     desktop.WaitForUnitLog("Port evacuation suspended.", "the evacuation suspended");

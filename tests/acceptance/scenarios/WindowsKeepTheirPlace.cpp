@@ -1,8 +1,9 @@
 // Windows as a user meets them: the main window restored at the screen's corner comes back
-// with its title bar on the screen; a window restored at the start comes back whole inside
-// the workspace; after a sample is saved under a name, the user stays in the
-// sample (the unit's instrument window does not come to the front); after he closes it, he is
-// back in the analysis window he came from. The workspace's windows are maximised here, so the
+// with its title bar on the screen; after a kill it comes back where it stood, and one
+// started maximized restores to its stored size at every start; a window restored at the
+// start comes back whole inside the workspace; after a sample is saved under a name, the user
+// stays in the sample (the unit's instrument window does not come to the front); after he
+// closes it, he is back in the analysis window he came from. The workspace's windows are maximised here, so the
 // main window's title names the window in front ("Vestra 4850 ... - [window]").
 #include <cstdlib>
 #include <fstream>
@@ -149,6 +150,97 @@ TEST_F(WindowsKeepTheirPlace, TheMainWindowStoredAtTheScreensCornerKeepsItsTitle
     ASSERT_EQ(stored.size(), 11u);
     EXPECT_EQ(std::vector<long>(stored.begin() + 7, stored.end()), (std::vector<long>{0, 0, 1024, 720}))
         << "the place stored again as it was restored";
+}
+
+namespace {
+
+// The whole main window once it is framed.
+std::vector<long> FramedMainWindow(ProgramSession& desktop, WindowId window, const std::string& step)
+{
+    std::vector<long> frame;
+    desktop.WaitUntil([&] { return !(frame = MainWindowFrame(desktop, window)).empty(); }, step);
+    return frame;
+}
+
+// The normal place stored under MainWinPos as left, top, width and height.
+std::vector<long> StoredMainWindow(const std::filesystem::path& settings)
+{
+    const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
+    if (stored.size() != 11)
+        return {};
+    return {stored[7], stored[8], stored[9] - stored[7], stored[10] - stored[8]};
+}
+
+// A double-click on the title bar, which maximizes a window or restores a maximized one.
+void DoubleClickTitleBar(ProgramSession& desktop, const std::vector<long>& frame)
+{
+    desktop.Tool({"xdotool", "mousemove", std::to_string(frame[0] + frame[2] / 2), std::to_string(frame[1] + 8), "click",
+                  "--repeat", "2", "--delay", "80", "1"});
+}
+
+// The title bar dragged by the mouse, as a user moves a window.
+void DragTitleBar(ProgramSession& desktop, const std::vector<long>& frame, long dx, long dy)
+{
+    const long x = frame[0] + frame[2] / 2;
+    const long y = frame[1] + 8;
+    desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.3",
+                  "mousemove", std::to_string(x + dx / 2), std::to_string(y + dy / 2), "sleep", "0.3", "mousemove",
+                  std::to_string(x + dx), std::to_string(y + dy), "sleep", "0.3", "mouseup", "1"});
+}
+
+}  // namespace
+
+// A kill ends the program as a crash or a power cut does: the window comes back where it
+// stood, in its size, at the first start's centre as after a move, since the place is stored
+// whenever the window moves.
+TEST_F(WindowsKeepTheirPlace, AfterAKillTheMainWindowComesBackWhereItStood)
+{
+    ProgramSession& desktop = Session();
+    const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
+    desktop.StartProgram();
+    WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    for (const char* step : {"at the first start's place", "after a move"}) {
+        SCOPED_TRACE(step);
+        const std::vector<long> stood = FramedMainWindow(desktop, main, std::string("the main window framed ") + step);
+        desktop.WaitUntil([&] { return StoredMainWindow(settings) == stood; },
+                          std::string("the place where the window stands stored ") + step);
+        desktop.StopProgram();
+        desktop.StartProgram();
+        main = desktop.WaitForActiveWindow(kMainWindowTitle, std::string("the main window after a kill ") + step);
+        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == stood; },
+                          std::string("the main window back where it stood, in its size, ") + step);
+        DragTitleBar(desktop, MainWindowFrame(desktop, main), -130, -40);
+        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != stood; }, "the main window dragged aside");
+    }
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+// A window started maximized and restored takes its stored normal place, whole, and keeps it
+// from start to start: it neither grows nor moves.
+TEST_F(WindowsKeepTheirPlace, AWindowStartedMaximizedRestoresToItsStoredSizeAtEveryStart)
+{
+    ProgramSession& desktop = Session();
+    const std::vector<long> normal{200, 100, 1024, 745};
+    const std::filesystem::path settings =
+        RestartWithStoredPlace(desktop, "MainWinPos", "1 0 3 -1 -1 -1 -1 200 100 1224 845");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window, maximized, after the start");
+        const std::vector<long> maximized = FramedMainWindow(desktop, main, "the maximized main window framed");
+        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != normal; }, "the main window maximized");
+        DoubleClickTitleBar(desktop, maximized);
+        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == normal; },
+                          "the restored main window at its stored place, in its stored size");
+        DoubleClickTitleBar(desktop, normal);
+        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != normal; }, "the main window maximized again");
+        Quit(desktop);
+        const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
+        ASSERT_EQ(stored.size(), 11u);
+        EXPECT_EQ(stored[2], 3) << "stored maximized";
+        EXPECT_EQ(StoredMainWindow(settings), normal) << "the normal place stored as it was";
+        if (start == 1)
+            desktop.StartProgram();
+    }
 }
 
 TEST_F(WindowsKeepTheirPlace, SavingOrClosingASampleLeavesTheUserWhereHeWas)

@@ -18,6 +18,9 @@ constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's
 constexpr int kSampleNameX = 232, kSampleNameY = 40;        // Basic Editor: "Sample:"
 constexpr int kMassX = 164, kMassY = 163;                   // Basic Editor: "Sample mass:"
 constexpr int kMethodX = 232, kMethodY = 93;                // Basic Editor: "Method:"
+constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "Analysis Conditions"
+constexpr int kPoPageX = 269, kPoPageY = 269;               // Analysis Conditions: "Po and Temperature (p°)..."
+constexpr int kPoPageSelectX = 43, kPoPageSelectY = 688;    // the Po and Temperature page's "Select"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
 // A sample window's "Reports", from the main window's bottom edge: a window restored from a
@@ -134,6 +137,21 @@ void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId ma
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, name);
     SaveTheSampleAs(desktop, main, name);
+}
+
+void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main)
+{
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Down Return");  // Basic Editor, All Sections
+    desktop.ClickInWindow(main, kConditionsTabX, kConditionsTabY);
+    desktop.ClickInWindow(main, kPoPageX, kPoPageY);
+    desktop.WaitForDocumentWindow("p° and Temperature Options", "the Po and Temperature page");
+}
+
+void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, const std::string& sampleWindow)
+{
+    desktop.ClickInWindow(main, kPoPageSelectX, kPoPageSelectY);
+    desktop.WaitForDocumentWindow(sampleWindow, "the sample's window after the page's Select");
 }
 
 void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)

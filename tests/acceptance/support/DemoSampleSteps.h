@@ -31,6 +31,13 @@ void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& 
 // The three above: the wizard's method and a sample "<name>.SMP" of it.
 void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name);
 
+// The sample window in front: All Sections > Analysis Conditions > Po and Temperature (p°)...;
+// returns once the page is in front.
+void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main);
+// That page's "Select", which keeps what the page shows; returns once the sample's window
+// (its title a regular expression) is in front again.
+void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, const std::string& sampleWindow);
+
 // Unit 1 > Standard Analysis...: Choose... "<name>.SMP" on Port 1; returns once the analysis
 // window shows it.
 void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);

@@ -1,8 +1,11 @@
 // The Help menu's commands and the user tools: what each hands to the desktop, and the
 // warning when the desktop cannot open it. A recording opener stands in for the desktop.
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 #include <QUrl>
 #include <fstream>
 
@@ -156,6 +159,28 @@ TEST_F(HelpCommandsTest, HelpRequestOpensTheManualWhichShowsItsKey)
     EXPECT_EQ(opener.calls, Calls({OpenCall(Path("manual/index.htm"))}));
     EXPECT_EQ(platform::FindMenuAction(frame->menuBar(), CHelpCommands::kManualCommand)->text(), "&Manual\tF1");
     EXPECT_FALSE(platform::FindMenuAction(frame->menuBar(), CHelpCommands::kHelpCommand)->text().contains('\t'));
+}
+
+// F1 in a modal dialog (a window of its own, which shuts the main window's shortcuts out)
+// opens the manual as it does in the main window: once for each press, in either.
+TEST_F(HelpCommandsTest, F1OpensTheManualFromAModalDialogAsFromTheMainWindow)
+{
+    Write("manual/index.htm");
+    ASSERT_TRUE(testgui::ShowActive(&Frame()));
+    QDialog dialog(frame.get());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* field = new QLineEdit(&dialog);
+    ASSERT_TRUE(testgui::ShowActive(&dialog));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    EXPECT_EQ(opener.calls, Calls({OpenCall(Path("manual/index.htm"))}));
+    QTest::keyClick(field, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_F2);
+    EXPECT_EQ(opener.calls.size(), 1u) << "only F1 alone asks for the help";
+    dialog.hide();
+    ASSERT_TRUE(testgui::ShowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_F1);
+    EXPECT_EQ(opener.calls, Calls({OpenCall(Path("manual/index.htm")), OpenCall(Path("manual/index.htm"))}));
 }
 
 TEST_F(HelpCommandsTest, HelpCommandOpensTheHelpFileInTheProgramFolder)

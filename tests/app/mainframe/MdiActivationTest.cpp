@@ -122,6 +122,33 @@ TEST_F(MdiActivationTest, AfterADialogTheWindowOpenedMeanwhileKeepsTheFront)
     }
 }
 
+// While the user works maximised, a window that comes to the front makes the workspace
+// restore the maximised one it replaces, hiding it for a moment: that is not the window
+// going, and the user is not handed on to the window behind (the instrument window). The new
+// window keeps the front and the keyboard, once the hand-over of a window going would have
+// come too.
+TEST_F(MdiActivationTest, AWindowOpenedWhileMaximisedKeepsTheKeyboard)
+{
+    QMdiSubWindow* sample = AddWindow("Untitled 1");
+    sample->showMaximized();
+    sample->widget()->findChild<QLineEdit*>()->setFocus();
+    Settle();
+    ASSERT_TRUE(sample->isMaximized());
+
+    auto* content = new QWidget;
+    auto* page = new QLineEdit(content);
+    QMdiSubWindow* opened = area->addSubWindow(content);
+    opened->setWindowTitle(QStringLiteral("Free Space"));
+    opened->show();
+    page->setFocus();
+    Settle();
+    EXPECT_EQ(area->activeSubWindow(), opened);
+    EXPECT_TRUE(opened->isMaximized());
+    EXPECT_EQ(FocusWindow(), opened);
+    EXPECT_EQ(area->GetActivationKeeper()->GetCurrent(), opened);
+    EXPECT_FALSE(sample->isMaximized());  // restored behind it, as Qt's workspace does
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -36,7 +36,8 @@ protected:
 
 // Opening shows the block's own choice and changes nothing (no change, no modified mark,
 // no recalculation with another Po); only entry-only mode, where entered points cannot
-// keep a measured Po, writes entered Po and temperature into the block.
+// keep a measured Po, writes entered Po and temperature into the block. A choice without a
+// button of its own on the form checks no button, and the label names what the block holds.
 TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndChangesNothing)
 {
     struct Case {
@@ -44,21 +45,22 @@ TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndChangesNoth
         std::uint16_t poType, temperatureType;
         bool entryOnly;
         std::uint16_t selection, poTypeAfter, temperatureTypeAfter;
+        bool held;
         const char* what;
     };
     const Case cases[] = {
-        {{}, 0, 1, false, 2, 0, 1, "entered Po, temperature from Po"},
-        {{}, 7, 0, false, 3, 7, 0, "Po from the temperature"},
-        {{}, 5, 1, false, 8, 5, 1, "the wizard's method: Po for each point, temperature from Po, on button 8"},
-        {{}, 6, 1, false, 9, 6, 1, "measured and adjusted, temperature from Po, on button 9"},
-        {{}, 3, 1, false, 7, 3, 1, "port 3, temperature from Po, on button 7"},
-        {{}, 8, 0, false, 5, 8, 0, "measured over the source has no button: shown as entered, kept"},
-        {{}, 8, 1, false, 5, 8, 1, "the same with a calculated temperature"},
-        {{}, 2, 0, false, 0, 2, 0, "Psat with an entered temperature shows on the Psat button, kept"},
-        {{}, 1, 0, true, 5, 0, 0, "entry only: measured at intervals becomes entered"},
-        {{1049}, 5, 0, false, 0, 5, 0, "flag 1049 has six buttons: selection 8 shows on 0, kept"},
-        {{}, 1, 0, false, 4, 1, 0, "intervals with an entered temperature on form 5216"},
-        {{1032}, 1, 0, false, 4, 1, 0, "form 5030 keeps intervals with an entered temperature"},
+        {{}, 0, 1, false, 2, 0, 1, false, "entered Po, temperature from Po"},
+        {{}, 7, 0, false, 3, 7, 0, false, "Po from the temperature"},
+        {{}, 5, 1, false, 8, 5, 1, true, "the wizard's method: Po for each point, temperature from Po"},
+        {{}, 6, 1, false, 9, 6, 1, true, "measured and adjusted, temperature from Po"},
+        {{}, 3, 1, false, 7, 3, 1, true, "port 3, temperature from Po"},
+        {{}, 8, 0, false, 5, 8, 0, true, "measured over the source has no button, kept"},
+        {{}, 8, 1, false, 5, 8, 1, true, "the same with a calculated temperature"},
+        {{}, 2, 0, false, 10, 2, 0, true, "Psat with an entered temperature has no button, kept"},
+        {{}, 1, 0, true, 5, 0, 0, false, "entry only: measured at intervals becomes entered"},
+        {{1049}, 5, 0, false, 8, 5, 0, true, "flag 1049 has six buttons: selection 8 has none, kept"},
+        {{}, 1, 0, false, 4, 1, 0, false, "intervals with an entered temperature on form 5216"},
+        {{1032}, 1, 0, false, 4, 1, 0, false, "form 5030 keeps intervals with an entered temperature"},
     };
     for (const Case& c : cases) {
         MakeBlock(c.flags);
@@ -74,6 +76,19 @@ TEST_F(CombinedCollPoAndTEditorTest, OpensOnTheSelectionOfTheBlockAndChangesNoth
         EXPECT_EQ(collected.modifiedMarks, changed ? 1 : 0) << c.what;
         EXPECT_EQ(collected.recalculations, changed ? 1 : 0) << c.what;
         EXPECT_EQ(editor->IsModified(), changed) << c.what;
+        const int first = c.flags == std::vector<std::int32_t>{1032} ? 11762 : 11710;
+        int checked = 0;
+        for (int id = first; id <= first + 9; ++id)
+            checked += Checked(*editor, id) ? 1 : 0;
+        EXPECT_EQ(checked, c.held ? 0 : 1) << c.what;
+        QWidget* label = editor->GetDlgItem(po_editor::kHeldPairLabel);
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_EQ(label->isVisible(), c.held) << c.what;
+        if (c.held) {
+            EXPECT_EQ(qobject_cast<QLabel*>(label)->text(),
+                      ToQString(po_editor::HeldPairCaption(c.temperatureType, c.poType)))
+                << c.what;
+        }
     }
 }
 

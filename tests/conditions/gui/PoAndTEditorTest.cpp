@@ -1,9 +1,12 @@
 // The Po and temperature editors of the analysis conditions on their real forms: the option
-// they open on and write back, the fields each option shows or enables, the restriction
-// to entered values, and the measure-each choice that a document does not offer.
+// they open on (and that opening, looking and closing write nothing), the pair a form has
+// no button for, the fields each option shows or enables, the restriction to entered
+// values, and the measure-each choice that a document does not offer.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <sstream>
+#include <string>
 
 #include "conditions/gui/CombinedPoAndTEditor.h"
 #include "conditions/gui/SeparatePoAndTEditor.h"
@@ -27,22 +30,22 @@ protected:
         frame = nullptr;
     }
     CCombinedPoAndTEditor* OpenCombined(std::uint16_t poType, std::uint16_t temperatureType, bool restricted = false,
-                                        const CSubsetOptions& flags = CSubsetOptions())
+                                        const CSubsetOptions& flags = CSubsetOptions(),
+                                        unsigned int form = po_editor::kCombinedForm)
     {
         block.PoType = poType;
         block.temperatureType = temperatureType;
         NewFrame();
-        combined = new CCombinedPoAndTEditor(po_editor::kCombinedForm, nullptr, block, frame, CFileSpec(), flags,
-                                             restricted);
+        combined = new CCombinedPoAndTEditor(form, nullptr, block, frame, CFileSpec(), flags, restricted);
         EXPECT_TRUE(testgui::ShowActive(frame));
         page = combined;
         return combined;
     }
     CSeparatePoAndTEditor* OpenSeparate(std::uint16_t poType, bool restricted = false,
-                                        const CSubsetOptions& flags = CSubsetOptions())
+                                        const CSubsetOptions& flags = CSubsetOptions(), std::uint16_t temperatureType = 0)
     {
         block.PoType = poType;
-        block.temperatureType = 0;
+        block.temperatureType = temperatureType;
         NewFrame();
         separate = new CSeparatePoAndTEditor(po_editor::kSeparateForm, nullptr, block, frame, CFileSpec(), flags,
                                              restricted);
@@ -57,34 +60,120 @@ protected:
         return label ? label->text() : QString();
     }
 
+    // The block's stored form, as the conditions write it into the file.
+    std::string Bytes() const
+    {
+        std::ostringstream out;
+        block.WriteBody(out);
+        return out.str();
+    }
+    bool NoButtonChecked(int first, int last) const
+    {
+        for (int id = first; id <= last; ++id)
+            if (Checked(*page, id))
+                return false;
+        return true;
+    }
+
     PoAndTDC block{nullptr, nullptr};
     CCombinedPoAndTEditor* combined = nullptr;
     CSeparatePoAndTEditor* separate = nullptr;
     CVXBaseView* page = nullptr;
 };
 
-TEST_F(PoAndTEditorTest, TheCombinedEditorOpensOnTheBlocksOptionAndWritesItBack)
+// The editor opens on the pair the block holds and writes nothing back. A pair the form
+// has no button for (the Method Wizard's p° measured for each point with the temperature
+// from p°, Psat with an entered temperature, measured over the source, ...) checks no
+// button, and the label says what the block holds.
+TEST_F(PoAndTEditorTest, TheCombinedEditorOpensOnTheBlocksPairAndWritesNothing)
 {
     const struct {
-        std::uint16_t poType, temperatureType, option, poAfter, temperatureAfter;
+        unsigned int form;
+        std::uint16_t poType, temperatureType, option;
+        bool held;
     } cases[] = {
-        {8, 0, 5, 0, 0},   // measured over the source has no option: entered values
-        {8, 1, 5, 0, 0},
-        {0, 1, 2, 0, 1},
-        {7, 0, 3, 7, 0},
-        {2, 0, 10, 2, 0},  // Psat with an entered temperature: no button, nothing written
+        {po_editor::kFewChoicesForm, 5, 1, 10, true},  // the wizard's methods
+        {po_editor::kFewChoicesForm, 5, 0, 8, true},   // 5217 has buttons for options 0 to 5 only
+        {po_editor::kFewChoicesForm, 2, 1, 0, false},  // the wizard's krypton method
+        {po_editor::kFewChoicesForm, 0, 0, 5, false},
+        {po_editor::kCombinedForm, 5, 1, 10, true},
+        {po_editor::kCombinedForm, 5, 0, 8, false},
+        {po_editor::kCombinedForm, 8, 0, 10, true},
+        {po_editor::kCombinedForm, 8, 1, 10, true},
+        {po_editor::kCombinedForm, 0, 1, 2, false},
+        {po_editor::kCombinedForm, 7, 0, 3, false},
+        {po_editor::kCombinedForm, 2, 0, 10, true},
+        {po_editor::kCombinedForm, 4, 1, 10, true},
     };
     for (const auto& c : cases) {
-        OpenCombined(c.poType, c.temperatureType);
-        EXPECT_EQ(combined->GetOption(), c.option) << c.poType << "/" << c.temperatureType;
-        EXPECT_EQ(block.PoType, c.poAfter) << c.poType << "/" << c.temperatureType;
-        EXPECT_EQ(block.temperatureType, c.temperatureAfter) << c.poType << "/" << c.temperatureType;
+        SCOPED_TRACE(testing::Message() << c.form << ": " << c.poType << "/" << c.temperatureType);
+        OpenCombined(c.poType, c.temperatureType, false, CSubsetOptions(), c.form);
+        EXPECT_EQ(combined->GetOption(), c.option);
+        EXPECT_EQ(block.PoType, c.poType);
+        EXPECT_EQ(block.temperatureType, c.temperatureType);
+        EXPECT_FALSE(page->IsModified());
+        EXPECT_EQ(Visible(po_editor::kHeldPairLabel), c.held);
+        if (c.held) {
+            EXPECT_TRUE(NoButtonChecked(11710, 11719));
+            EXPECT_EQ(Caption(po_editor::kHeldPairLabel),
+                      ToQString(po_editor::HeldPairCaption(c.temperatureType, c.poType)));
+        } else {
+            EXPECT_TRUE(Checked(*page, 11710 + c.option));
+        }
     }
-    // Option 10 checks no button and shows none of the options' fields.
-    for (int id = 11710; id <= 11719; ++id)
-        EXPECT_FALSE(Checked(*page, id)) << id;
-    for (int id : {11741, 11745, 11748, 11751, 12618})
-        EXPECT_FALSE(Visible(id)) << id;
+}
+
+// The wizard's pair in the captions' words, and what the page shows of it: the p° from
+// which the temperature follows, no entered p° and no bath temperature.
+TEST_F(PoAndTEditorTest, TheWizardsPairReadsAsWhatItIs)
+{
+    OpenCombined(5, 1, false, CSubsetOptions(), po_editor::kFewChoicesForm);
+    const QString caption = Caption(po_editor::kHeldPairLabel);
+    EXPECT_TRUE(caption.contains(QStringLiteral("p° measured for each point, temperature from p°"))) << caption.toStdString();
+    EXPECT_FALSE(caption.contains(QStringLiteral("Entered"))) << caption.toStdString();
+    EXPECT_TRUE(Visible(12618));
+    EXPECT_TRUE(Visible(11757));
+    EXPECT_FALSE(Visible(11741));
+    EXPECT_FALSE(Visible(11745));
+}
+
+// The block's stored bytes are those of the Method Wizard's nitrogen methods (Po type 5
+// with the temperature from Po). Opening the page on each form the analysis conditions
+// use, moving through its fields and closing it leaves every byte as it was; only a choice
+// of the user writes its pair.
+TEST_F(PoAndTEditorTest, OpeningLookingAndClosingChangeNoByteOfTheBlock)
+{
+    block.Reset();
+    block.PoType = 5;
+    block.temperatureType = 1;
+    const std::string before = Bytes();
+    // Worked out by hand: u16 5, u16 1, then the interval 120.0 and the entered Po 760.0 as
+    // little-endian doubles (0x405E000000000000, 0x4087C00000000000); the last double is
+    // the Po for the temperature, 760.0.
+    const std::string head("\x05\x00\x01\x00" "\x00\x00\x00\x00\x00\x00\x5E\x40"
+                           "\x00\x00\x00\x00\x00\xC0\x87\x40", 20);
+    ASSERT_EQ(before.substr(0, 20), head);
+    ASSERT_EQ(before.substr(before.size() - 8), std::string("\x00\x00\x00\x00\x00\xC0\x87\x40", 8));
+
+    for (unsigned int form : {po_editor::kFewChoicesForm, po_editor::kFewChoicesNoEachForm, po_editor::kCombinedForm}) {
+        SCOPED_TRACE(form);
+        OpenCombined(5, 1, false, CSubsetOptions(), form);
+        for (int id : {12618, 11741, 11745})
+            if (QWidget* control = Control(*page, id); control && control->isVisible())
+                control->setFocus();
+        Control(*page, 11710)->setFocus();
+        delete frame;
+        frame = nullptr;
+        EXPECT_EQ(Bytes(), before);
+    }
+
+    OpenCombined(5, 1, false, CSubsetOptions(), po_editor::kFewChoicesForm);
+    Click(*page, 11715);
+    EXPECT_EQ(block.PoType, 0);
+    EXPECT_EQ(block.temperatureType, 0);
+    EXPECT_FALSE(Visible(po_editor::kHeldPairLabel));
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_TRUE(Checked(*page, 11715));
 }
 
 // Options with a temperature from Po show the Po for the temperature only where the block
@@ -108,23 +197,33 @@ TEST_F(PoAndTEditorTest, EachCombinedOptionShowsItsOwnFields)
     EXPECT_TRUE(page->IsModified());
 }
 
+// Opened restricted, the editors show the pair the block holds with only the entered options
+// open; the restriction that comes while they are open turns the block to entered values.
 TEST_F(PoAndTEditorTest, RestrictedEditorsOfferOnlyEnteredValues)
 {
     OpenCombined(1, 1, true);
-    EXPECT_EQ(combined->GetOption(), 5);
-    EXPECT_EQ(block.PoType, 0);
-    EXPECT_EQ(block.temperatureType, 0);
+    EXPECT_EQ(combined->GetOption(), 1);
+    EXPECT_EQ(block.PoType, 1);
+    EXPECT_EQ(block.temperatureType, 1);
     EXPECT_FALSE(Enabled(*page, 11710));
     EXPECT_EQ(Caption(11725), ToQString(CStr(6270u)));
-    EXPECT_FALSE(Visible(11741));
     combined->SetRestricted(false);
     EXPECT_TRUE(Enabled(*page, 11710));
     EXPECT_NE(Caption(11725), ToQString(CStr(6270u)));
+    combined->SetRestricted(true);
+    EXPECT_EQ(combined->GetOption(), 5);
+    EXPECT_EQ(block.PoType, 0);
+    EXPECT_EQ(block.temperatureType, 0);
+    EXPECT_TRUE(Checked(*page, 11715));
+    EXPECT_FALSE(Visible(11741));
 
     OpenSeparate(4, true);
-    EXPECT_EQ(block.PoType, 0);
+    EXPECT_EQ(block.PoType, 4);
     for (int id = 12600; id <= 12606; ++id)
         EXPECT_EQ(Enabled(*page, id), id == 12605 || id == 12606) << id;
+    separate->SetRestricted(true);
+    EXPECT_EQ(block.PoType, 0);
+    EXPECT_TRUE(Checked(*page, 12606));
 }
 
 TEST_F(PoAndTEditorTest, TheSeparateEditorEnablesTheFieldsOfItsOptions)
@@ -146,11 +245,16 @@ TEST_F(PoAndTEditorTest, TheSeparateEditorEnablesTheFieldsOfItsOptions)
     EXPECT_FALSE(Enabled(*page, 12611));
     EXPECT_TRUE(Enabled(*page, 11745));
 
-    // Without flag 1049 there is no interval button: Po type 1 checks none and stays.
-    OpenSeparate(1);
-    for (int id = 12600; id <= 12606; ++id)
-        EXPECT_FALSE(Checked(*page, id)) << id;
-    EXPECT_EQ(block.PoType, 1);
+    // Without flag 1049 there is no interval button: Po type 1 checks none and stays; so
+    // does port 3, which has no button on any form (not Enter's).
+    for (std::uint16_t poType : {1, 3}) {
+        OpenSeparate(poType, false, CSubsetOptions(), 1);
+        for (int id = 12600; id <= 12606; ++id)
+            EXPECT_FALSE(Checked(*page, id)) << poType << ": " << id;
+        EXPECT_EQ(block.PoType, poType);
+        EXPECT_EQ(block.temperatureType, 1);
+        EXPECT_FALSE(page->IsModified());
+    }
 }
 
 TEST_F(PoAndTEditorTest, WithoutMeasureEachTheSeparateEditorMeasuresAtIntervals)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,12 @@ public:
         current.showCmd = showCommand;
     }
     void InvalidateMainWindow() override { calls.push_back("invalidate"); }
+    void WatchPlacement(std::function<void()> watcher) override { changed = std::move(watcher); }
 
     SWindowPlacement current{SWindowPlacement::kLength, 0, 1, -1, -1, -1, -1, 10, 20, 310, 220};
     std::vector<std::string> calls;
     bool gone = false;
+    std::function<void()> changed;  // what the window calls when it has moved
 };
 
 class WindowPlacementSettingTest : public ::testing::Test {
@@ -66,6 +69,30 @@ TEST_F(WindowPlacementSettingTest, AStoredMaximisedPlacementIsReadAndApplied) {
     // Shown, it is saved at once as it now stands.
     EXPECT_EQ(Stored(), "1 0 3 -1 -1 -8 -8 100 100 900 700");
     window.gone = true;  // nothing more to save when the setting goes
+}
+
+// Each change the window reports is stored at once, so that a start after a crash or a kill
+// finds the window's last place; a detached window, or one whose setting went, reports to
+// no one.
+TEST_F(WindowPlacementSettingTest, EveryChangeTheWindowReportsIsStoredWhileAttached) {
+    FakeWindow window;  // outlives the setting, which saves it when it goes
+    {
+        CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+        setting.Attach(&window, true);
+        EXPECT_EQ(Stored(), "1 0 1 -1 -1 -1 -1 10 20 310 220");
+        ASSERT_TRUE(window.changed);
+        window.current = SWindowPlacement{SWindowPlacement::kLength, 0, 1, -1, -1, -1, -1, 287, 127, 1313, 872};
+        window.changed();
+        EXPECT_EQ(Stored(), "1 0 1 -1 -1 -1 -1 287 127 1313 872");
+        window.current.showCmd = SWindowPlacement::SW_SHOWMAXIMIZED;
+        window.changed();
+        EXPECT_EQ(Stored(), "1 0 3 -1 -1 -1 -1 287 127 1313 872");
+        setting.Detach(true);
+        EXPECT_FALSE(window.changed);
+        setting.Attach(&window, true);
+        EXPECT_TRUE(window.changed);
+    }
+    EXPECT_FALSE(window.changed) << "the setting went";
 }
 
 TEST_F(WindowPlacementSettingTest, AttachedHiddenItTakesThePlaceButStaysHiddenAndUnsaved) {

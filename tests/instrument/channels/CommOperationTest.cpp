@@ -122,6 +122,26 @@ TEST_F(CommOperationTest, TheFirstStatusMarksThePortItemsAndEveryLine)
     EXPECT_TRUE(has("line 11 11 Degas port 0: temperature 273 K above the limit; heater switched off."));
 }
 
+// A port's message code 0 is no message: the port's line is emptied, not given the
+// analyser's event 0 ("Analyser started."); the code is there for the observers.
+TEST_F(CommOperationTest, APortsMessageCodeZeroIsNoMessage)
+{
+    RecordingObserver observer;
+    observer.Attach(&channel);
+    std::vector<std::uint8_t> status = SampleStatus();
+    Receive(status);
+    ASSERT_FALSE(channel.GetPortStatusText(2).IsEmpty());
+    EXPECT_EQ(channel.GetPortMessageCode(2), 12);
+    Put<std::uint16_t>(status, BlockAt(2) + 32, 0);
+    observer.items.clear();
+    Receive(status);
+    EXPECT_EQ(observer.items, (std::vector<int>{0, 9, 127}));
+    EXPECT_TRUE(channel.GetPortStatusText(2).IsEmpty());
+    EXPECT_EQ(channel.GetPortMessageCode(2), 0);
+    EXPECT_EQ(channel.GetPortMessageCode(6), 0);
+    EXPECT_EQ(channel.GetPortMessageCode(-1), 0);
+}
+
 TEST_F(CommOperationTest, AnIdenticalStatusTellsOnlyItsFrame)
 {
     RecordingObserver observer;

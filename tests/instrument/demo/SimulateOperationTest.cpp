@@ -201,7 +201,9 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
         EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{static_cast<std::uint16_t>(k),
                                                                       static_cast<std::uint16_t>(k), 0, 0}));
         EXPECT_EQ(watcher.states[0], k < 6 ? 1 : 2) << k;
-        EXPECT_EQ(watcher.codes[0], k < 6 ? 2 : 3) << k;
+        // Six adsorption targets: adsorption to the end, which leaves it done.
+        EXPECT_EQ(watcher.codes[0], 2) << k;
+        EXPECT_EQ(BlockOf(Status(), 0)[28], 100 * k / 6) << k;
         EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 36), k);
         EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 38), 6);
     }
@@ -276,7 +278,10 @@ TEST_F(OperationSimTest, AFivePointRunEndsAtItsSixtiethStepAndASuspendedOneWaits
     Poll();
     EXPECT_EQ(measured(), 5);
     EXPECT_EQ(State(0), 2);
-    EXPECT_EQ(BlockOf(Status(), 0)[27], 3);
+    // Ended in its one phase, adsorption, done; its time the 60 steps it ran, not the 30 held.
+    EXPECT_EQ(BlockOf(Status(), 0)[27], 2);
+    EXPECT_EQ(BlockOf(Status(), 0)[28], 100);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 30);
 }
 
 // Pressure, p/p° and Po of a port's block describe one moment: the ratio is the pressure
@@ -438,6 +443,64 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
     EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 380.0f);
 }
 
+// What the block tells of a run as it goes, hand-worked for five targets (12 steps a
+// point), the first three adsorption, on a block that asks for the measured free space:
+// free space until the first point, then adsorption, desorption from the fourth point on;
+// how far into the phase; the time (two steps a second, not those held); and the message
+// of what the analyser does: the free space, each point collected, a suspend, a resume,
+// the end.
+TEST_F(OperationSimTest, TheBlockTellsThePhaseHowFarTheTimeAndWhatItDoes) {
+    std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.1f, 0.5f, 0.9f, 0.5f, 0.1f}, 3);
+    setup[27] = 1;  // the free-space type: measured
+    operation.SendSetup(setup.data());
+    operation.SendPort6(0);
+    Pump();
+    const std::uint8_t* block = BlockOf(Status(), 0);
+    const auto expect = [&](int code, int percent, int seconds, int message, float first, const char* when) {
+        EXPECT_EQ(block[27], code) << when;
+        EXPECT_EQ(block[28], percent) << when;
+        EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), seconds) << when;
+        EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), message) << when;
+        EXPECT_FLOAT_EQ(LoadLE<float>(block), first) << when;
+    };
+    expect(1, 0, 0, 210, 1.0f, "started: the free space");
+    Poll(6);
+    expect(1, 50, 3, 210, 1.0f, "half the first point's steps");
+    Poll(6);
+    expect(2, 33, 6, 221, 1.0f, "the first point: 1 of 3 adsorption points");
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 1.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), LoadLE<float>(Simulation().GetPointBuffer(0) + 8));
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 12), static_cast<float>(LoadLE<double>(block + 56)));
+    Poll(24);
+    expect(3, 0, 18, 221, 1.0f, "the adsorption points done: desorption begins");
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 3.0f);
+    // Suspended for ten steps: the phase stays, the time stands.
+    operation.SendPort11(0);
+    Pump();
+    expect(3, 0, 18, 203, 1.0f, "suspended");
+    Poll(10);
+    operation.SendPort12(0);
+    Pump();
+    expect(3, 0, 18, 204, 1.0f, "resumed");
+    Poll(12);
+    expect(3, 50, 24, 221, 1.0f, "1 of 2 desorption points");
+    Poll(12);
+    expect(3, 100, 30, 201, 1.0f, "the end");
+    EXPECT_EQ(State(0), 2);
+}
+
+// A cancelled run says so in its message.
+TEST_F(OperationSimTest, ACancelledRunSaysSo) {
+    operation.SendSetup(SetupBlock(2, 1, std::vector<float>(20, 0.1f)).data());
+    operation.SendPort6(2);
+    Poll(4);
+    operation.SendPort13(2);
+    Pump();
+    EXPECT_EQ(State(2), 3);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 2) + 32), 202);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2)), 3.0f);
+}
+
 TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
     for (const std::uint8_t message : {8, 9}) {
         const int p = message == 8 ? 1 : 2;
@@ -484,6 +547,11 @@ TEST_F(OperationSimTest, KindsThatMeasurePoTakeTenReadingsFirstAndTheBlockAsksFo
         EXPECT_FLOAT_EQ(summary.entries[j].value, 753.0f + j);
         EXPECT_EQ(summary.entries[j].word, 60 * j + 33);
     }
+    // Meanwhile the block tells the free space's phase and the Po measured, its last reading.
+    EXPECT_EQ(BlockOf(Status(), 3)[27], 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 3) + 32), 214);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 3)), 4.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 3) + 4), summary.entries[9].value);
     // Then the target, with the run's whole time.
     PollPoint(1);
     EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{1, 1, 10, 573}));
@@ -497,28 +565,44 @@ TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthSt
     EXPECT_TRUE(Simulation().IsMarked(3));
     const std::uint8_t* block = BlockOf(Status(), 3);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 12);
-    EXPECT_EQ(block[27], 2);
-    EXPECT_EQ(block[30], 0);
+    // No phase of an isotherm and no p°: the pressure it starts from and its time.
+    EXPECT_EQ(block[27], 0);
+    EXPECT_EQ(block[28], 0);
+    EXPECT_EQ(block[30], 1);
+    EXPECT_EQ(block[31], 1);
+    EXPECT_EQ(LoadLE<std::uint32_t>(block + 72), 0u);
+    EXPECT_EQ(LoadLE<double>(block + 64), 0.0);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 350.0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 38), 0);
     EXPECT_EQ(State(3), 1);
     const float arguments[4] = {5.0f, 5.0f, 350.0f, 350.0f};
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(LoadLE<float>(block + 4 * i), arguments[i]);
     Poll(28);
     EXPECT_EQ(State(3), 1);
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 14.0f);
-    // The pressure line reads the pressure the message names, over the Po beside it.
+    // The pressure line reads the pressure the message names; nothing of a ratio or an
+    // adsorbed quantity. Hand-worked: (350 - 14) / (350 - 5) = 97 % of the way, 14 s.
     EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 14.0);
-    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 48), 14.0 / LoadLE<double>(block + 64));
+    EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
+    EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
+    EXPECT_EQ(block[28], 97);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 14);
+    EXPECT_EQ(watcher.codes[3], 0);
     Poll();
     EXPECT_EQ(State(3), 2);
-    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 2.0f);
-    EXPECT_EQ(block[27], 3);
-    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 0);
-    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 0);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 2.0);
+    EXPECT_EQ(block[27], 0);
+    EXPECT_EQ(block[28], 100);
+    // "Port 4: evacuation finished at 2000 µmHg".
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 206);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block), 4.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 2000.0f);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 14);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
     EXPECT_EQ(block[30], 1);
     EXPECT_FALSE(Simulation().IsMarked(3));
     EXPECT_EQ(watcher.states[3], 2);
-    EXPECT_EQ(watcher.codes[3], 3);
+    EXPECT_EQ(watcher.codes[3], 0);
 
     // Without the restricted start the text code is 13.
     operation.SendBlock7(StartBlock(4, false).data());
@@ -547,21 +631,24 @@ TEST_F(OperationSimTest, PortCommandsActOnOnePortOrEveryMarkedPort) {
     EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 1) + 8), 338.0f);
     EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2) + 8), 350.0f);
 
-    // Continue: code 3, value 100, no text, state 2.
+    // Continue: the evacuation ends where it is, done, at the pressure it reached; state 2.
     operation.SendPort10(2);
     Pump();
-    EXPECT_EQ(BlockOf(Status(), 2)[27], 3);
+    EXPECT_EQ(BlockOf(Status(), 2)[27], 0);
     EXPECT_EQ(BlockOf(Status(), 2)[28], 100);
-    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 2) + 32), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 2) + 32), 206);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2) + 4), 350000.0f);
     EXPECT_EQ(State(2), 2);
 
-    // Cancel: no longer active, a running port becomes 3; an ended one stays.
+    // Cancel: no longer active, a running port becomes 3 (an evacuation without a message);
+    // an ended one stays.
     operation.SendPort13(1);
     operation.SendPort13(2);
     Pump();
     EXPECT_FALSE(Simulation().IsActive(1));
     EXPECT_EQ(State(1), 3);
-    EXPECT_EQ(BlockOf(Status(), 1)[27], 3);
+    EXPECT_EQ(BlockOf(Status(), 1)[27], 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 1) + 32), 0);
     EXPECT_EQ(State(2), 3);
 
     // Reset: code 0, state 0 from 2 or 3, the entry cleared; a running port keeps its state.
@@ -732,7 +819,9 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     EXPECT_TRUE(operation.SendPort10(CCommOperation::kAllPorts));
     Pump();
     for (int p : {0, 2}) {
-        EXPECT_EQ(BlockOf(Status(), p)[27], 3) << p;
+        EXPECT_EQ(BlockOf(Status(), p)[27], 2) << p;
+        EXPECT_EQ(BlockOf(Status(), p)[28], 100) << p;
+        EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), p) + 32), 201) << p;
         EXPECT_EQ(State(p), 2) << p;
     }
     EXPECT_EQ(State(1), 1);

@@ -54,6 +54,31 @@ TEST_F(WidgetPlacementWindowTest, AWindowIsRestoredToItsSavedGeometry) {
     setting.Detach(true);
 }
 
+// Where a shown window is moved or sized, or maximized, is stored once it stands still, with
+// no quit to come: a kill finds it there. A hidden window is not where the user sees it and
+// stores nothing until it is shown.
+TEST_F(WidgetPlacementWindowTest, AShownWindowsEveryMoveIsStoredOnceItStandsStill) {
+    QWidget widget;
+    CWidgetPlacementWindow window(&widget);
+    CWindowPlacementSetting setting(File(), CStr(L"private"), CStr(L"MainWinPos"), 0);
+    setting.Attach(&window, true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.setGeometry(Inside().translated(15, 25));
+    const QRect whole = widget.frameGeometry();  // the place names the whole window
+    const std::string expected = platform::EncodeUtf8(Text(1, SWindowPlacement::SW_SHOWNORMAL, whole));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored() == expected; }, 5000)) << Stored();
+    widget.showMaximized();
+    const std::string maximized = platform::EncodeUtf8(Text(1, SWindowPlacement::SW_SHOWMAXIMIZED, whole));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored() == maximized; }, 5000)) << Stored();
+    widget.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored() == expected; }, 5000)) << Stored();
+    widget.hide();
+    widget.setGeometry(Inside());
+    QTest::qWait(400);
+    EXPECT_EQ(Stored(), expected) << "hidden";
+    setting.Detach(true);
+}
+
 // A window stored at the screen's corner (as after a crash restart) comes back with its
 // title bar on the screen, where a mouse can move and close it, and is stored again as it
 // was: a place saved and restored stays where it was.

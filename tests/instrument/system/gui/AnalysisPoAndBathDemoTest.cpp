@@ -1,9 +1,10 @@
 // The Po and bath temperature an operator gives the standard analysis window, end to end on
 // the simulated analyser, offscreen in the real main frame, with the Method Wizard's
 // mesoporous nitrogen method (Po measured at each point, the bath temperature calculated
-// from it): an impossible Po typed on the page is questioned and, declined, kept neither in
-// the sample nor as the page's next Po; the bath temperature takes no entry there and says
-// why; two such runs on ports 1 and 2, whose measured Po differ by 1 mmHg, lie 0.012 K
+// from it): neither the Po nor the bath temperature takes an entry there, and each says
+// why; with the method's Po and temperature turned to entered ones, an impossible Po typed
+// on the page is questioned and, declined, kept neither in the sample nor on the page,
+// which shows the sample's own Po again, not the last run's; two such runs on ports 1 and 2, whose measured Po differ by 1 mmHg, lie 0.012 K
 // apart, and the heat-of-adsorption report over them refuses with the reason.
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ protected:
     }
     // A sample with the method wizard's mesoporous nitrogen method, as File > New Sample
     // with that method makes it.
-    CFileSpec WriteWizardMethodSample(const std::string& name)
+    CFileSpec WriteWizardMethodSample(const std::string& name, bool enteredPoAndTemperature = false)
     {
         const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / name).string()));
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
@@ -161,6 +162,13 @@ protected:
         answers.reports[static_cast<std::size_t>(kBetItem)] = true;
         EXPECT_TRUE(FillWizardMethod(*sample, answers));
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.1234);
+        if (enteredPoAndTemperature) {
+            PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+            po.PoType = static_cast<std::uint16_t>(PoEnum::Enter);
+            po.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+            po.enteredPo.SetRawValue(757.5);
+            po.enteredTemperature.SetRawValue(77.3);
+        }
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
     }
@@ -239,36 +247,65 @@ protected:
 
 }  // namespace
 
-TEST_F(AnalysisPoAndBathDemoTest, AnImpossiblePoIsQuestionedAndTheBathTemperatureSaysWhyItTakesNoEntry)
+TEST_F(AnalysisPoAndBathDemoTest, TheWizardsMethodTakesNeitherPoNorBathTemperatureAndSaysWhy)
 {
     StartSystem();
     const CFileSpec spec = WriteWizardMethodSample("po.SMP");
     CAnalysisWizard* wizard = OpenWithSample(spec, 0);
     ASSERT_NE(Page(wizard), nullptr);
-    const double before = wizard->GetPagePo().GetValue();
-    ASSERT_DOUBLE_EQ(before, 760.0);
 
-    // The method calculates the bath temperature from the Po it measures.
-    QWidget* bath = Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kBathField);
-    ASSERT_NE(bath, nullptr);
-    EXPECT_FALSE(bath->isEnabled());
-    EXPECT_EQ(bath->toolTip().toStdString(), CStr(36238u).ToUtf8());
+    // The method measures Po at each point and calculates the bath temperature from it.
+    for (const auto& [control, why] : {std::pair{CGasSelectSamplesSubEditor::kPoField, 38010u},
+                                       std::pair{CGasSelectSamplesSubEditor::kBathField, 36238u}}) {
+        QWidget* field = Page(wizard)->GetDlgItem(control);
+        ASSERT_NE(field, nullptr) << control;
+        EXPECT_FALSE(field->isEnabled()) << control;
+        EXPECT_EQ(field->toolTip().toStdString(), CStr(why).ToUtf8()) << control;
+    }
+
+    // Whatever stands in the greyed field, no question comes and the run starts; the sample
+    // keeps its own Po.
+    EXPECT_FALSE(TypePoAndStart(wizard, "5000", true)) << asked;
+    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+    ASSERT_TRUE(sample);
+    EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.GetPo().GetValue(), 760.0);
+    EXPECT_EQ(sample->GetAnalysisCond()->PoAndT.PoType, 5);
+    EXPECT_EQ(sample->GetAnalysisCond()->PoAndT.temperatureType, 1);
+    RunUntilReview(wizard);
+}
+
+TEST_F(AnalysisPoAndBathDemoTest, AnImpossibleEnteredPoIsQuestionedAndDeclinedLeavesTheSamplesOwn)
+{
+    StartSystem();
+    // A first run with an entered Po of 740 mmHg: the last run's Po is 740.
+    const CFileSpec first = WriteWizardMethodSample("first.SMP", true);
+    CAnalysisWizard* wizard = OpenWithSample(first, 0);
+    ASSERT_NE(Page(wizard), nullptr);
+    EXPECT_TRUE(Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField)->isEnabled());
+    TypePoAndStart(wizard, "740", true);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    RunUntilReview(wizard);
+
+    const CFileSpec spec = WriteWizardMethodSample("po.SMP", true);
+    wizard = OpenWithSample(spec, 0);
+    ASSERT_NE(Page(wizard), nullptr);
+    EXPECT_DOUBLE_EQ(wizard->GetPagePo().GetValue(), 757.5) << "the page shows the sample's own Po";
 
     // 5000 mmHg for nitrogen at 77.3 K: questioned; declined, the run does not start and
-    // neither the sample nor the page keeps it.
+    // neither the sample nor the page keeps it: both hold the sample's own 757.5 mmHg.
     ASSERT_TRUE(TypePoAndStart(wizard, "5000", false));
-    EXPECT_NE(asked.find("5000.000 mmHg is not a saturation pressure of N2 near the bath temperature"),
+    EXPECT_NE(asked.find("5000.000 mmHg is not a saturation pressure of the adsorptive near the bath temperature"),
               std::string::npos)
         << asked;
     EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
-    EXPECT_DOUBLE_EQ(wizard->GetPagePo().GetValue(), before);
+    EXPECT_DOUBLE_EQ(wizard->GetPagePo().GetValue(), 757.5);
     auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
     ASSERT_TRUE(sample);
-    EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.GetPo().GetValue(), before);
-
+    EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.GetPo().GetValue(), 757.5);
     EXPECT_EQ(wizard->GetSamples()->CountSamples(), 1) << "the sample stays on its port";
     EXPECT_EQ(Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField)->property("text").toString().toStdString(),
-              "760.000");
+              "757.500");
 }
 
 // A Po nitrogen has near 77.3 K starts the run without a question (below, for both runs).

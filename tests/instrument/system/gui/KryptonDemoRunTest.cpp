@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/mainframe/MainFrameBase.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/points/PressureData.h"
+#include "core/text/Format.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/demo/SimulateOperation.h"
 #include "instrument/system/InstrumentSystem4810.h"
@@ -221,6 +223,15 @@ TEST_F(KryptonDemoRunTest, TheStatusWindowShowsTheRunsOwnValuesItsSuspendAndItsC
     for (const CStr* text : {&shown->sampleText, &shown->pointText, &shown->pressureText,
                              &shown->relativePressureText, &shown->quantityText, &shown->poText})
         EXPECT_TRUE(text->IsEmpty()) << text->ToUtf8();
+    // The sample's log tells the suspension and the cancel, not that the run went on again.
+    std::unique_ptr<CGasAdsSample> stored = CreateGasAdsSample(files->GetFileManager(), spec, 3);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    const std::vector<std::string> log = LogTextsOf(*stored);
+    const auto count = [&log](unsigned id) {
+        return std::count(log.begin(), log.end(), CStr(LoadFormat(id) % 1).ToUtf8());
+    };
+    EXPECT_EQ(count(30169), 1) << "suspended";
+    EXPECT_EQ(count(30170), 0) << "runs again";
 }
 
 }  // namespace VESTRA_TEST_FILE

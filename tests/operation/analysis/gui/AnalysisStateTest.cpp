@@ -279,6 +279,35 @@ TEST_F(AnalysisStateTest, SuspensionIsLoggedOnceEachWay)
     EXPECT_EQ(CountLog(1, LoadFormat(30170) % 2), 1);
 }
 
+// The hold of a suspended run also ends when the run ends: cancelled by the operator (the
+// analyser stops the port, code 3) or ended by the analyser (code 2). The sample log then
+// reads the suspension and the end, never that the run goes on again.
+TEST_F(AnalysisStateTest, ASuspendedRunThatEndsIsNotLoggedAsRunningAgain)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        std::int8_t code;
+    };
+    for (const Case& c : {Case{"cancelled", true, 3}, Case{"ended by the analyser", false, 2},
+                          Case{"cancel before the analyser ran on", true, 1}}) {
+        SCOPED_TRACE(c.name);
+        samples->SetDefaults();
+        Hold(1, std::string("s") + c.name + ".smp");
+        Start(EAnalysisKind::Standard);
+        state->OnPortState(1, 1, 0);
+        state->OnPortState(1, 1, 1);
+        ASSERT_EQ(state->GetPortState(1), CAnalysisState::kSuspended);
+        if (c.cancel) {
+            samples->SetPortFlag(1, 1);
+            state->CancelPorts();
+        }
+        state->OnPortState(1, c.code, 0);
+        EXPECT_EQ(CountLog(1, LoadFormat(30169) % 2), 1);
+        EXPECT_EQ(CountLog(1, LoadFormat(30170) % 2), 0);
+    }
+}
+
 TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero)
 {
     struct Case {

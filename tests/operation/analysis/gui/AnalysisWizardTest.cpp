@@ -540,10 +540,10 @@ TEST_F(AnalysisWizardTest, APoGasConflictNamesThePressureUnit)
     }
 }
 
-// An impossible Po (5000 mmHg for nitrogen at 77.3 K, where its saturation table gives
-// about 757 mmHg) is questioned before the run; refused, it is not the page's Po the next
-// run is offered, which goes back to the last one a run took. Confirmed, it is kept.
-TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTheDefault)
+// An impossible entered Po (5000 mmHg for nitrogen at 77.3 K, where its saturation table
+// gives about 757 mmHg) is questioned before the run; refused, the sample and the page hold
+// the sample's own Po again, not the last run's. Confirmed, the sample keeps it.
+TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneGivesTheSampleItsOwnBack)
 {
     CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
     auto sample = Sample("po.smp");
@@ -557,9 +557,10 @@ TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTh
     PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
     conditions.temperatureType = 0;
     conditions.enteredTemperature.SetRawValue(77.3);
-    ASSERT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0);
-    // What the page writes into the sample and keeps for the next run.
+    ASSERT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0);
+    // What the page does at Start: the samples' own Po kept, its own written into them.
     const auto enter = [&](double po) {
+        w.KeepSamplesOwnPo();
         w.GetPagePo().SetRawValue(po);
         conditions.SetPo(po);
     };
@@ -569,46 +570,57 @@ TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneIsNotKeptAsTh
     enter(5000.0);
     EXPECT_FALSE(Check(w, false));
     EXPECT_NE(asked.find(questionStart), std::string::npos) << asked;
-    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the refused Po is not the next default";
+    EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0) << "the sample's own";
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the page shows the sample's own";
 
-    enter(760.0);
+    // A run takes 740 mmHg; the sample then holds 757.5 of its own (another sample's run).
+    enter(740.0);
     EXPECT_TRUE(Check(w, true));
     EXPECT_TRUE(asked.empty()) << asked;
+    EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 740.0);
+    conditions.SetPo(757.5);
+    enter(5000.0);
+    EXPECT_FALSE(Check(w, false));
+    EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 757.5);
+    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 757.5) << "not the last run's 740";
 
-    // Confirmed by the operator, the run takes it; the next run's default stays the last
-    // Po a run took unquestioned.
+    // Confirmed by the operator, the run takes it.
     enter(5000.0);
     EXPECT_TRUE(Check(w, true));
     EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 5000.0);
-    EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "a questioned Po is not the next default";
 }
 
-// The Method Wizard's methods measure Po at each point and calculate the bath temperature
-// from it (Po type 5, temperature type 1); krypton's calculate its Po from nitrogen's
-// saturation pressure (Po type 2), so the page's Po is nitrogen's there. The page's Po is
-// questioned against the gas it is the saturation pressure of, at the page's bath
-// temperature, and a declined one is neither the sample's Po nor the next default.
-TEST_F(AnalysisWizardTest, ThePoOfEveryPoTypeIsQuestionedAgainstItsGasAtTheBath)
+// Only a Po the run takes as entered is questioned. The Method Wizard's methods measure Po
+// at each point and calculate the bath temperature from it (Po type 5, temperature type
+// 1); krypton's calculate their Po from nitrogen's saturation pressure (Po type 2): what
+// the conditions hold as their Po is used by no such run, whatever it is, and the warning
+// would name a bath temperature the run does not use either.
+TEST_F(AnalysisWizardTest, OnlyAPoTheRunTakesAsEnteredIsQuestioned)
 {
     struct Case {
         const char* name;
         std::uint16_t poType;
+        std::uint16_t temperatureType;
         double po;
         bool questioned;
     } const cases[] = {
-        {"measured each point, 5000", 5, 5000.0, true},
-        {"measured each point, 760", 5, 760.0, false},
-        {"measured each point, 100", 5, 100.0, true},
-        {"measured at the sample, 5000", 4, 5000.0, true},
-        {"from nitrogen's Psat, 760", 2, 760.0, false},
-        {"from nitrogen's Psat, 5000", 2, 5000.0, true},
+        {"measured each point, 5000", 5, 1, 5000.0, false},
+        {"measured each point, 100", 5, 1, 100.0, false},
+        {"measured each point, entered temperature, 5000", 5, 0, 5000.0, false},
+        {"measured at the sample, 5000", 4, 1, 5000.0, false},
+        {"from nitrogen's Psat, 5000", 2, 1, 5000.0, false},
+        {"from nitrogen's Psat, entered temperature, 5000", 2, 0, 5000.0, false},
+        {"entered, 760", 0, 0, 760.0, false},
+        {"entered, 5000", 0, 0, 5000.0, true},
+        {"entered, 100", 0, 0, 100.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config->ClearAnalysisGasName();
         config->ClearSecondAnalysisGasName();
         CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
-        auto sample = Sample(std::string("type") + std::to_string(c.poType) + "-" + std::to_string(int(c.po)) + ".smp");
+        auto sample = Sample(std::string("type") + std::to_string(c.poType) + std::to_string(c.temperatureType) + "-" +
+                             std::to_string(int(c.po)) + ".smp");
         sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
         // Nitrogen's saturation table, 75.65 to 79.05 K as the shipped adsorptive has it,
         // both for the adsorptive and for the Po gas.
@@ -620,24 +632,23 @@ TEST_F(AnalysisWizardTest, ThePoOfEveryPoTypeIsQuestionedAgainstItsGasAtTheBath)
         }
         PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
         conditions.PoType = c.poType;
-        conditions.temperatureType = 1;
+        conditions.temperatureType = c.temperatureType;
         conditions.psatGasName = CStr(u"N2");
         conditions.enteredTemperature.SetRawValue(77.3);
         conditions.SetPo(760.0);
         w.GetSamples()->SetSample(0, sample);
-        ASSERT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0);
+        w.KeepSamplesOwnPo();
         w.GetPagePo().SetRawValue(c.po);
         conditions.SetPo(c.po);
         EXPECT_EQ(Check(w, false), !c.questioned);
-        const std::string question =
-            CStr(LoadFormat(36237) % CStr(MakeFormat(u"%.3f mmHg") % c.po) % CStr(u"N2")).ToUtf8();
         if (c.questioned) {
-            EXPECT_NE(asked.find(question.substr(0, question.find(" near"))), std::string::npos) << asked;
-            EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0) << "declined: the sample keeps no questioned Po";
-            EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "declined: not the next default";
+            EXPECT_NE(asked.find(CStr(LoadFormat(36210) % CStr(MakeFormat(u"%.3f mmHg") % c.po)).ToUtf8().substr(0, 30)),
+                      std::string::npos)
+                << asked;
+            EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0) << "declined: the sample keeps its own";
+            EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "declined: the page shows the sample's own";
         } else {
             EXPECT_TRUE(asked.empty()) << asked;
-            EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), c.po);
         }
     }
 }
@@ -663,6 +674,7 @@ TEST_F(AnalysisWizardTest, ARefusedPoNeverReachesTheSampleFile)
         ASSERT_FALSE(port_sample_test::FileHoldsDouble(file, 5000.0));
         w.GetSamples()->SetSample(0, sample);
         // What the page does at Start with 5000 mmHg and a mass of 0.4321 g typed.
+        w.KeepSamplesOwnPo();
         w.GetPagePo().SetRawValue(5000.0);
         sample->GetAnalysisCond()->PoAndT.SetPo(5000.0);
         sample->GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(0.4321);

@@ -283,12 +283,13 @@ TEST_F(GasAdsStatusViewTest, ASuspendedRunReadsSuspendedNotError) {
     view->SetSuspended(0, false);
     view->SetPhase(0, 2, false, 30);
     EXPECT_EQ(Text(data->phaseText), Text(8229));
-    // The flag alone says nothing of a port without a run, nor of a finished one.
+    // The flag alone says nothing of a port without a run, nor of a finished one; a run in
+    // its last phase (desorption, 5) is held as in any other.
     struct Case {
         int phase;
         bool error;
         unsigned text;
-    } const cases[] = {{0, false, 8227}, {0, true, 8224}, {4, false, 8226}, {5, false, 8232}, {1, false, 36310}};
+    } const cases[] = {{0, false, 8227}, {0, true, 8224}, {4, false, 8226}, {5, false, 36310}, {1, false, 36310}};
     for (const Case& c : cases) {
         view->SetSuspended(0, false);
         view->SetPhase(0, c.phase, c.error, 0);
@@ -297,6 +298,39 @@ TEST_F(GasAdsStatusViewTest, ASuspendedRunReadsSuspendedNotError) {
         view->SetPhase(0, c.phase, c.error, 0);
         EXPECT_EQ(Text(data->phaseText), Text(c.text)) << c.phase << " " << c.error << " set again";
     }
+}
+
+// A port the analyser evacuates reads "Evacuation": no phase of an isotherm, its bar one
+// segment over the bar's width, labelled as the phase and filled as far as the evacuation
+// has come; suspended, it reads "Suspended" in that segment's green, not the error red.
+TEST_F(GasAdsStatusViewTest, AnEvacuationReadsAsAnEvacuationOnOneSegment) {
+    auto* view = new Recording<CGasAdsStatusView>(host.frame, 1, RGB(0, 0, 0), RGB(255, 255, 255));
+    view->resize(800, 200);
+    const int y = CGasAdsStatusView::LineHeight() / 2 + CGasAdsStatusView::LineHeight();
+    const auto bar = CGasAdsStatusView::PhaseBarColumns(800, CGasAdsStatusView::CharWidth(), false);
+    view->SetPhase(0, 0, false, 40);
+    view->SetEvacuating(0, true);
+    const auto* data = view->GetPortData(0);
+    EXPECT_EQ(Text(data->phaseText), Text(38200));
+    EXPECT_EQ(Text(38200), "Evacuation");
+    view->Paint();
+    EXPECT_TRUE(view->Drew("Evacuation"));
+    for (unsigned label : {8219u, 8220u, 8222u}) EXPECT_FALSE(view->Drew(Text(label))) << label;
+    // 40 % of the whole bar: green to beyond its first quarter, white at its end.
+    const int at35 = bar.x[0] + (bar.x[4] - bar.x[0]) * 35 / 100;
+    EXPECT_EQ(view->image.pixelColor(at35, y), QColor(0, 128, 0));
+    EXPECT_EQ(view->image.pixelColor(bar.x[4] - 3, y), QColor(255, 255, 255));
+    // Held: the analyser's flag 26 and the suspended flag.
+    view->SetPhase(0, 0, true, 40);
+    view->SetSuspended(0, true);
+    EXPECT_EQ(Text(data->phaseText), Text(36310));
+    view->Paint();
+    EXPECT_EQ(view->image.pixelColor(at35, y), QColor(0, 128, 0));
+    // Over: the port reads its phase again.
+    view->SetSuspended(0, false);
+    view->SetPhase(0, 0, false, 0);
+    view->SetEvacuating(0, false);
+    EXPECT_EQ(Text(data->phaseText), Text(8227));
 }
 
 TEST_F(GasAdsStatusViewTest, LastPointViewIdleShowsHeaderAndMessages) {

@@ -436,6 +436,30 @@ TEST_F(SelectSampleStateTest, ALeftPageTakesBackItsSamplesAndNoOtherWindowsRun)
     }
 }
 
+// The multi-port pages (the krypton one among them) name a sample on the unit's status
+// window as soon as it is chosen on a row, as the standard page does, and take it back
+// when it is removed from the row.
+TEST_F(SelectSampleStateTest, AMultiPortRowsChosenSampleIsAnnouncedAtOnce)
+{
+    for (const EAnalysisKind kind : {EAnalysisKind::Krypton, EAnalysisKind::High}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const CFileSpec file = MakeSampleFile(kind == EAnalysisKind::Krypton ? "kr2.smp" : "high2.smp");
+        delete wizard;
+        wizard = nullptr;
+        delete frame;
+        frame = nullptr;
+        texts.shown.clear();
+        Open(6, kind);
+        shell.browseAnswer = {file};
+        Button(600 + 1)->click();  // port 2's Choose...
+        ASSERT_NE(samples->GetSample(1).lock(), nullptr);
+        EXPECT_EQ(texts.shown[1], file.GetFullPath().ToUtf8());
+        Button(700 + 1)->click();  // port 2's Remove
+        EXPECT_EQ(samples->GetSample(1).lock(), nullptr);
+        EXPECT_EQ(texts.shown[1], "");
+    }
+}
+
 TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSample)
 {
     held[0] = GasSample("own.smp", "N2", 742.5);
@@ -452,30 +476,44 @@ TEST_F(SelectSampleStateTest, TheStandardPageShowsThePoAndBathTemperatureOfItsSa
     EXPECT_TRUE(Control(380)->isEnabled());
 }
 
-// The Method Wizard's methods measure Po and calculate the bath temperature from it: a
-// bath temperature typed on the page would not be the one the run keeps, so the field takes
-// none for such a sample and says why; a sample that takes its temperature as entered gets
-// the field back.
-TEST_F(SelectSampleStateTest, TheBathTemperatureTakesNoEntryWhereTheRunCalculatesIt)
+// The Method Wizard's methods measure Po and calculate the bath temperature from it: a Po
+// or a bath temperature typed on the page would not be the one the run keeps, so neither
+// field takes one for such a sample, each says why, and the write-back leaves the sample's
+// values as they are; a sample that takes them as entered gets the fields back.
+TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasuresOrCalculatesThem)
 {
     held[0] = GasSample("measured.smp", "N2", 760.0);
     PoAndTDC& conditions = std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT;
     conditions.PoType = 5;
     conditions.temperatureType = 1;
+    conditions.SetPo(758.0);
     Open(6, EAnalysisKind::Standard);
     const std::string why = statusviews::Text(36238u);
+    const std::string whyPo = statusviews::Text(38010u);
     ASSERT_FALSE(why.empty());
+    ASSERT_FALSE(whyPo.empty());
     EXPECT_FALSE(Control(383)->isEnabled());
     EXPECT_FALSE(Control(384)->isEnabled());
     EXPECT_EQ(Control(383)->toolTip().toStdString(), why);
     EXPECT_EQ(Control(384)->toolTip().toStdString(), why);
-    EXPECT_TRUE(Control(380)->isEnabled()) << "the Po stays the operator's";
+    EXPECT_FALSE(Control(380)->isEnabled()) << "Po measured at each point";
+    EXPECT_EQ(Control(380)->toolTip().toStdString(), whyPo);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "758.000") << "the sample's own";
 
+    // What stands in the greyed fields reaches no sample.
+    qobject_cast<QLineEdit*>(Control(380))->setText(QStringLiteral("5000"));
+    qobject_cast<QLineEdit*>(Control(383))->setText(QStringLiteral("80"));
+    view->GetSubEditor()->StorePorts();
+    EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 758.0);
+    EXPECT_DOUBLE_EQ(conditions.enteredTemperature.GetValue(), 77.35);
+
+    conditions.PoType = 0;
     conditions.temperatureType = 0;
     view->GetSubEditor()->Reload();
-    EXPECT_TRUE(Control(383)->isEnabled());
-    EXPECT_TRUE(Control(384)->isEnabled());
-    EXPECT_TRUE(Control(383)->toolTip().isEmpty());
+    for (int id : {380, 383, 384}) {
+        EXPECT_TRUE(Control(id)->isEnabled()) << id;
+        EXPECT_TRUE(Control(id)->toolTip().isEmpty()) << id;
+    }
 }
 
 // Without a sample the field takes no entry either, and says why: the sample that comes to

@@ -8,6 +8,7 @@
 
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
+#include "instrument/texts/AnalyserLogTexts.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
@@ -24,6 +25,8 @@ using statusviews::Text;
 class StatusViewSnkTest : public ::testing::Test {
 protected:
     StatusViewSnkTest() {
+        // The analyser's event texts, which its port messages are, as the program registers them.
+        RegisterAnalyserLogTexts();
         config->SetNumPorts(6);
         unit = std::make_unique<CInstrument>(nullptr, config);
     }
@@ -267,6 +270,134 @@ TEST_F(StatusViewSnkTest, ASuspendedRunReadsSuspendedAndACancelledOneIdle) {
     for (const CStr* text : {&data->sampleText, &data->pointText, &data->pressureText, &data->relativePressureText,
                              &data->quantityText, &data->poText, &data->message})
         EXPECT_EQ(Text(*text), "");
+}
+
+// A run as the analyser's records tell it: its phase (free space, adsorption, desorption,
+// the analyser's codes 1 to 3) with how far into it, its time and its message follow each
+// record; in desorption a suspended run reads "Suspended", and the run's end leaves the
+// bar at its last phase done.
+TEST_F(StatusViewSnkTest, ThePhaseTimeAndMessageFollowTheRunsRecords) {
+    CFullStatusView full(host.frame, unit.get());
+    CLiveGraphStatusView live(host.frame, unit.get(), 6, 6);
+    CCommOperation* channel = unit->GetOperation();
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t entry = 32 * 2;
+    const std::size_t block = 192 + 80 * 2;  // port 3
+    record[entry] = 1;
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 757.0);
+    Put<std::uint16_t>(record, block + 38, 46);
+    struct Step {
+        std::int8_t code;
+        std::uint8_t percentage;
+        std::uint16_t seconds, points, message;
+        float value;
+        unsigned phase;
+        int stored;
+        const char* time;
+        const char* text;
+    } const steps[] = {
+        {1, 50, 2, 0, 210, 3.0f, 8228, 1, "0:02", "Port 3: free space measurement started."},
+        {2, 40, 75, 10, 201, 3.0f, 8229, 2, "1:15", "Port 3: analysis finished."},
+        {3, 20, 1410, 42, 224, 3.0f, 8232, 5, "23:30", "Port 3: desorption started."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.code);
+        Put<std::int8_t>(record, block + 27, step.code);
+        record[block + 28] = step.percentage;
+        Put<std::uint16_t>(record, block + 34, step.seconds);
+        Put<std::uint16_t>(record, block + 36, step.points);
+        Put<std::uint16_t>(record, block + 32, step.message);
+        Put<float>(record, block + 0, step.value);
+        channel->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+        const auto* data = full.GetPortData(2);
+        EXPECT_EQ(Text(data->phaseText), Text(step.phase));
+        EXPECT_EQ(data->phase, step.stored);
+        EXPECT_EQ(data->percentage, step.percentage);
+        EXPECT_EQ(Text(data->timeText), step.time);
+        EXPECT_EQ(Text(data->message), step.text);
+        EXPECT_EQ(Text(live.GetPortData(2)->phaseText), Text(step.phase));
+    }
+    EXPECT_EQ(Text(8232), "Desorption");
+    // Suspended in desorption: held, not an error and not finished.
+    record[entry + 1] = 1;
+    record[block + 26] = 1;
+    channel->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    EXPECT_EQ(Text(full.GetPortData(2)->phaseText), Text(36310));
+    EXPECT_EQ(Text(full.GetPortData(2)->pointText), "42 of 46");
+    // Ended by the analyser with its flag still set: not suspended, the last phase done.
+    record[entry] = 2;
+    record[block + 26] = 0;
+    record[block + 28] = 100;
+    channel->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    EXPECT_EQ(full.GetPortData(2)->suspended, 0);
+    EXPECT_EQ(Text(full.GetPortData(2)->phaseText), Text(8232));
+    // Message code 0 is no message, not the analyser's event 0.
+    Put<std::uint16_t>(record, block + 32, 0);
+    channel->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    EXPECT_EQ(Text(full.GetPortData(2)->message), "");
+}
+
+// An evacuation of the port (the analyser's messages 12 and 13, while the port runs)
+// reads "Evacuation" with its pressure and time; nothing of an isotherm shows, whatever
+// the record holds beside them (no point, p/p°, p° or quantity adsorbed). Suspended it
+// reads "Suspended"; ended, the port reads idle again.
+TEST_F(StatusViewSnkTest, AnEvacuationReadsAsAnEvacuationWithNothingAdsorbed) {
+    CFullStatusView full(host.frame, unit.get());
+    CCommOperation* channel = unit->GetOperation();
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t entry = 0;
+    const std::size_t block = 192;  // port 1
+    const auto send = [&] { channel->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size())); };
+    record[entry] = 1;
+    record[block + 28] = 40;
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    // What a record may hold beside an evacuation: a phase code and the numbers of a run.
+    Put<std::int8_t>(record, block + 27, 2);
+    Put<std::uint16_t>(record, block + 32, 13);
+    const float message[4] = {5.0f, 50.0f, 206.0f, 350.0f};
+    for (int k = 0; k < 4; ++k) Put<float>(record, block + 4 * k, message[k]);
+    Put<std::uint16_t>(record, block + 34, 36);
+    Put<std::uint16_t>(record, block + 36, 3);
+    Put<std::uint16_t>(record, block + 38, 20);
+    Put<double>(record, block + 40, 206.0);
+    Put<double>(record, block + 48, 0.27);
+    Put<double>(record, block + 56, 0.0);
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 760.0);
+    for (const std::int8_t code : {2, 0}) {
+        SCOPED_TRACE(code);
+        Put<std::int8_t>(record, block + 27, code);
+        send();
+        const auto* data = full.GetPortData(0);
+        EXPECT_EQ(data->evacuating, 1);
+        EXPECT_EQ(Text(data->phaseText), "Evacuation");
+        EXPECT_EQ(Text(data->pressureText), "206.000");
+        EXPECT_EQ(Text(data->timeText), "0:36");
+        for (const CStr* text : {&data->pointText, &data->relativePressureText, &data->quantityText, &data->poText})
+            EXPECT_EQ(Text(*text), "");
+        EXPECT_EQ(Text(data->message), Text(channel->GetPortStatusText(0)));
+        EXPECT_FALSE(data->message.IsEmpty());
+    }
+    // Suspended: held, in its own colours.
+    record[entry + 1] = 1;
+    record[block + 26] = 1;
+    send();
+    EXPECT_EQ(Text(full.GetPortData(0)->phaseText), Text(36310));
+    // Ended at the target: the port reads idle, without the evacuation's values.
+    record[entry] = 2;
+    record[entry + 1] = 0;
+    record[block + 26] = 0;
+    Put<std::uint16_t>(record, block + 32, 206);
+    send();
+    const auto* data = full.GetPortData(0);
+    EXPECT_EQ(data->evacuating, 0);
+    EXPECT_EQ(Text(data->phaseText), Text(8227));
+    EXPECT_EQ(Text(data->pressureText), "");
+    EXPECT_EQ(Text(data->timeText), "");
 }
 
 TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {

@@ -1,7 +1,10 @@
 // The tab strip of a document window: two-line labels, one tab per section editor, a tab
 // chosen shows its editor, a tab whose editor has an error is painted red, and the tabs
 // share the strip's width.
+#include <QApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -87,12 +90,53 @@ TEST_F(TabPanelTest, TheSectionViewHasOneTabPerEditorAndATabShowsItsEditor)
     EXPECT_TRUE(window->GetEditors()[1]->isVisible());
     EXPECT_FALSE(window->GetEditors()[0]->isVisible());
 
-    // Tab goes on to the next page (round to the first), Shift+Tab back.
+}
+
+// Tab leaves the strip as it leaves any control, into the page shown; the arrow keys on the
+// strip and Ctrl+Tab, Ctrl+Shift+Tab anywhere in the window switch the pages, round the ends.
+TEST_F(TabPanelTest, TabLeavesTheStripAndCtrlTabOrTheArrowsSwitchThePages)
+{
+    QPointer<CContainer> window = OpenTwoSectionWindow();
+    ASSERT_TRUE(window && window->GetTabPanel());
+    CTabPanel* panel = window->GetTabPanel();
+    window->GetSubWindow()->mdiArea()->setActiveSubWindow(window->GetSubWindow());
+    const auto page = [&](int index) { return static_cast<CLabEditor*>(window->GetEditors()[index]); };
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QApplication::processEvents();
+    };
+
     panel->setFocus();
-    QTest::keyClick(panel, Qt::Key_Tab);
-    EXPECT_EQ(window->GetCurrentEditor(), window->GetEditors()[0]);
-    QTest::keyClick(panel, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(window->GetCurrentEditor(), window->GetEditors()[1]);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window->GetCurrentEditor(), page(0)) << "Tab switched the page";
+    EXPECT_TRUE(page(0)->isAncestorOf(QApplication::focusWidget())) << "Tab did not enter the page";
+    for (int i = 0; i < 6; ++i)  // on through the page and the button bar, never switching the page
+        press(Qt::Key_Tab);
+    EXPECT_EQ(window->GetCurrentEditor(), page(0));
+
+    panel->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->GetCurrentEditor(), page(0)) << "Shift+Tab switched the page";
+    EXPECT_TRUE(window->GetButtonBar()->isAncestorOf(QApplication::focusWidget()))
+        << "Shift+Tab from the strip did not go back to the button bar";
+
+    panel->setFocus();
+    press(Qt::Key_Right);
+    EXPECT_EQ(window->GetCurrentEditor(), page(1));
+    EXPECT_EQ(QApplication::focusWidget(), panel) << "the arrow keys keep the focus on the strip";
+    press(Qt::Key_Left);
+    EXPECT_EQ(window->GetCurrentEditor(), page(0));
+
+    // Ctrl+Tab from a field of the page: the next page, with the keyboard in it.
+    page(0)->Edit(kNoteEdit)->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->GetCurrentEditor(), page(1));
+    EXPECT_TRUE(page(1)->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->GetCurrentEditor(), page(0)) << "Ctrl+Tab did not go round to the first page";
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->GetCurrentEditor(), page(1));
+    EXPECT_TRUE(page(1)->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(TabPanelTest, APageWithAnErrorHasARedTab)

@@ -1,0 +1,121 @@
+// The unit's status window follows what runs on a port, as a user watching it sees: Unit 1 >
+// Evacuate Port..., Start: port 1's bar is the evacuation's one segment, green far beyond the
+// analysis bar's first quarter as the pressure falls (no analysis phase lit); then a demo
+// analysis of the Method Wizard's mesoporous method on port 1: its bar fills the adsorption
+// segment and then the desorption segment while the run goes on. Only the program with its
+// analyser shows this: the status records come from the simulated analyser, the bar from
+// the window that reads them.
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Port 1's block of the status window (maximized in the main window, 1024 x 720 at a first
+// start), below the main window's menu bar: its phase bar and its lines, not port 2's.
+constexpr int kPort1Top = 24, kPort1Bottom = 80;
+
+// The phase bar's colours: the first segment's (and an evacuation's) green, adsorption's
+// navy, desorption's grey.
+const char* const kGreen = "rgb(0,128,0)";
+const char* const kNavy = "rgb(0,0,128)";
+const char* const kGrey = "rgb(90,90,90)";
+
+// The share of the pixels in the colour (an "rgb(r,g,b)" text) in port 1's block of the
+// status window, between two fractions of the client area's width: the bar's segments are
+// told apart by their place, away from their labels (whose smoothed letters may hold a
+// pixel of any grey).
+double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour, double from, double to,
+               const std::string& name)
+{
+    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
+    const auto number = [&info](const std::string& key) {
+        const std::size_t at = info.find(key);
+        return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));
+    };
+    const int width = number("Width:");
+    const int left = static_cast<int>(width * from);
+    const std::string box = std::to_string(static_cast<int>(width * to) - left) + "x" +
+                            std::to_string(kPort1Bottom - kPort1Top) + "+" +
+                            std::to_string(number("Absolute upper-left X:") + left) + "+" +
+                            std::to_string(number("Absolute upper-left Y:") + kPort1Top);
+    const std::string shot = desktop.Screenshot(name).string();
+    return std::stod(desktop.Tool({"convert", shot, "-crop", box, "+repage", "-fill", "black", "+opaque", colour,
+                                   "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
+}
+
+// Where the analysis bar's segments begin (the bar runs from 10 character widths in to 2
+// before the right edge, in four quarters with no Po segment): a stretch at the start of the
+// adsorption segment and one at its end, one at the start of the desorption segment, away
+// from their labels;
+// and the evacuation's single segment past its centred label.
+constexpr double kAdsorptionFrom = 0.30, kAdsorptionTo = 0.40;
+constexpr double kAdsorptionEndFrom = 0.70, kAdsorptionEndTo = 0.75;
+constexpr double kDesorptionFrom = 0.765, kDesorptionTo = 0.82;
+constexpr double kEvacuationFrom = 0.62;
+
+// Unit 1 > Status: the unit's status window in front, as its title in the main window's says.
+void ShowTheStatusWindow(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    MenuCommandAfterDialogs(desktop, "alt+1", "t", step);
+    desktop.WaitUntil([&] { return desktop.WindowTitle(main).find("[Unit 1 Status]") != std::string::npos; }, step);
+}
+
+// The Evacuate Port window's Start, in the main window.
+constexpr int kStartX = 120, kStartY = 687;
+
+}  // namespace
+
+class StatusWindowFollowsTheRun : public AcceptanceTest {};
+
+TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThroughItsPhases)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    EXPECT_EQ(ShareOf(desktop, main, kGreen, 0.0, 1.0, "idle"), 0.0) << "an idle port's bar is lit";
+
+    // Unit 1 > Evacuate Port..., Start; the status window in front: the evacuation's one
+    // segment fills towards the bar's right end, no analysis phase with it.
+    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
+    ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the evacuation");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, kEvacuationFrom, 1.0, "evacuating") > 0.0; },
+                      "the evacuation's bar green beyond the analysis bar's first segment");
+    EXPECT_EQ(ShareOf(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "evacuating"), 0.0)
+        << "an evacuation reads as an adsorption";
+    desktop.WaitForUnitLog("Port evacuation finished.", "the evacuation's end");
+    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, 0.0, 1.0, "evacuated") == 0.0; },
+                      "the port idle again after its evacuation");
+
+    // A demo analysis of the wizard's mesoporous method on port 1; the status window in
+    // front: adsorption's segment fills, and desorption's while the run still goes on.
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Watched silica");
+    StartAnalysisOnPort1(desktop, main, "Watched silica");
+    ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the run");
+    desktop.WaitUntil(
+        [&] { return ShareOf(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "adsorption") > 0.0; },
+        "the adsorption segment filling");
+    // Desorption is lit only once the adsorption segment is full (its far end navy too).
+    const double desorbing = ShareOf(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "adsorption");
+    const double adsorptionDone = ShareOf(desktop, main, kNavy, kAdsorptionEndFrom, kAdsorptionEndTo, "adsorption");
+    EXPECT_TRUE(desorbing == 0.0 || adsorptionDone > 0.0) << "desorption lit during the adsorption";
+    desktop.WaitUntil(
+        [&] { return ShareOf(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "desorption") > 0.0; },
+        "the desorption segment filling", Seconds(300));
+    for (const std::string& entry : desktop.UnitLog())
+        EXPECT_EQ(entry.find("Watched silica.SMP on port 1 finished."), std::string::npos)
+            << "the desorption segment lit only once the run had ended";
+    desktop.WaitForUnitLog("Watched silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
+
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
