@@ -8,6 +8,7 @@
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
 #include "core/quantities/QuantityValueIO.h"
+#include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/LinkedOptions.h"
@@ -26,6 +27,12 @@ constexpr unsigned kTextEntered = 6935;
 constexpr unsigned kTextQuasiEquilibrium = 6690;
 constexpr unsigned kTextCalculated = 6936;
 constexpr unsigned kTextNone = 6701;
+// A measured type whose run did not report both values: the entered pair was used.
+constexpr unsigned kTextEnteredNotMeasured = 38100;
+// The sample log's notes: neither value reported, only the warm one, only the cold one.
+constexpr unsigned kNoteNoneMeasured = 38101;
+constexpr unsigned kNoteColdNotMeasured = 38102;
+constexpr unsigned kNoteWarmNotMeasured = 38103;
 
 }  // namespace
 
@@ -224,8 +231,9 @@ unsigned CGasCollFreespace::GetTypeTextId() const
 {
     switch (FreeSpaceType) {
     case EnumFreeSpaceType::Measured:
-    case EnumFreeSpaceType::MeasuredPreset:
     case EnumFreeSpaceType::MeasuredAlternate:
+        return LacksRunMeasurement() ? kTextEnteredNotMeasured : kTextMeasured;
+    case EnumFreeSpaceType::MeasuredPreset:
         return WarmMeasuredState != 0 && ColdMeasuredState != 0 ? kTextMeasured : kTextNotMeasured;
     case EnumFreeSpaceType::Entered:
         return kTextEntered;
@@ -238,6 +246,24 @@ unsigned CGasCollFreespace::GetTypeTextId() const
         return kTextNone;
     }
     return 0;
+}
+
+bool CGasCollFreespace::LacksRunMeasurement() const
+{
+    const bool measuredByRun =
+        FreeSpaceType == EnumFreeSpaceType::Measured || FreeSpaceType == EnumFreeSpaceType::MeasuredAlternate;
+    return measuredByRun && (WarmMeasuredState == 0 || ColdMeasuredState == 0);
+}
+
+CStr CGasCollFreespace::GetUnmeasuredNote() const
+{
+    if (!LacksRunMeasurement())
+        return CStr();
+    const unsigned id = WarmMeasuredState != 0   ? kNoteColdNotMeasured
+                        : ColdMeasuredState != 0 ? kNoteWarmNotMeasured
+                                                 : kNoteNoneMeasured;
+    return CStr(LoadFormat(id) % EnteredWarmFreeSpace.FormatWithUnits().ToWide() %
+                EnteredColdFreeSpace.FormatWithUnits().ToWide());
 }
 
 CStr CGasCollFreespace::GetTypeText() const

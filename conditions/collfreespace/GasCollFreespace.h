@@ -89,6 +89,12 @@ public:
     bool IsPresetConditions() const { return m_presetConditions; }
     // Whether the analyser reported one of the warm and the cold free space, not both.
     bool IsPartlyMeasured() const { return (WarmMeasuredState != 0) != (ColdMeasuredState != 0); }
+    // Whether the type is one the analyser measures during the run (0 or 6) and it has
+    // not reported both values: the entered pair then stands in for the reduction.
+    bool LacksRunMeasurement() const;
+    // The sample log's note on a run whose free space was not measured: what the
+    // analyser did not report and the entered values used instead; empty otherwise.
+    CStr GetUnmeasuredNote() const;
 
     // ---- Free-space models ---------------------------------------------------------
     // The model of a type (type 3 uses fallbackForQuasi); every model carries the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "instrument/demo/DemoRandom.h"
+#include "instrument/demo/DemoRunPhysics.h"
 #include "scripts/records/LittleEndianBytes.h"
 
 namespace {
@@ -13,8 +14,10 @@ constexpr std::uint32_t kPortStateAt = 0;
 constexpr std::uint32_t kEntryFlagAt = 1;
 constexpr std::uint32_t kValueAAt = 4;
 constexpr std::uint32_t kValueBAt = 8;
+constexpr std::uint32_t kValueCAt = 12;
 constexpr std::uint32_t kCompanionAAt = 16;
 constexpr std::uint32_t kCompanionBAt = 18;
+constexpr std::uint32_t kCompanionCAt = 20;
 constexpr std::uint32_t kPointsCounterAt = 22;
 constexpr std::uint32_t kCompletedCounterAt = 24;
 constexpr std::uint32_t kReadingsCounterAt = 26;
@@ -67,54 +70,15 @@ constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
 
 // The set-up block.
-constexpr std::uint32_t kSetupMassAt = 0;
 constexpr std::uint32_t kSetupPortAt = 4;
-constexpr std::uint32_t kSetupAnalysisFreeSpaceAt = 32;
-constexpr std::uint32_t kSetupValueAFlagAt = 40;
-constexpr std::uint32_t kSetupValueBFlagAt = 41;
-constexpr std::uint32_t kSetupKindAt = 44;
 constexpr std::uint32_t kSetupTargetsAt = 220;
 constexpr std::uint32_t kSetupTargetCountAt = 12220;
 constexpr std::uint32_t kSetupAdsorptionCountAt = 12222;
-// The Po fields: the Po's kind (2: calculated from the adsorptive's saturation pressure),
-// the entered bath temperature, the saturation table of the Po gas, and the adsorptive's.
-constexpr std::uint8_t kSetupPoEntered = 1;
-constexpr std::uint8_t kSetupPoFromPsat = 2;
-constexpr std::uint32_t kSetupPoAt = 48;
-constexpr std::uint32_t kSetupBathTemperatureAt = 52;
-constexpr std::uint32_t kSetupPoGasTableAt = 60;
-constexpr std::uint32_t kSetupAdsorptiveTableAt = 12268;
-// A table: its count, then ten pressures and ten temperatures.
-constexpr std::uint32_t kSetupTableRoom = 10;
-// The Po the simulated readings report (mmHg), port p's a little above.
-constexpr float kSimulatedPo = 750.0f;
-// The Po a run measures with its own gas.
-constexpr float kMeasuredPo = 760.0f;
-// The pressure of a free space's volume in cm3 STP, mmHg.
-constexpr float kStandardPressure = 760.0f;
-// The free spaces a run measures on port p, cm3 STP.
-float MeasuredAmbientFreeSpace(int p) { return 40.0f + p; }
-float MeasuredAnalysisFreeSpace(int p) { return 60.0f + p; }
-
-// Linear interpolation in a rising table of the set-up block: the value of column `to` at
-// x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
-bool InterpolateSetupTable(const std::uint8_t* table, int from, int to, float x, float& result) {
-    const std::uint32_t count = std::min(LoadLE<std::uint32_t>(table), kSetupTableRoom);
-    if (count < 2) return false;
-    const auto at = [table](int column, std::uint32_t i) { return LoadLE<float>(table + 8 + 40u * column + 4u * i); };
-    std::uint32_t i = 1;
-    while (i + 1 < count && at(from, i) < x) ++i;
-    const float x0 = at(from, i - 1), x1 = at(from, i);
-    if (x1 == x0) return false;
-    result = at(to, i - 1) + (x - x0) * (at(to, i) - at(to, i - 1)) / (x1 - x0);
-    return result > 0.0f;
-}
 
 // The point and summary buffers: a header of 8 bytes, then the entries.
 constexpr std::uint32_t kBufferHeader = 8;
 constexpr std::uint32_t kPointSize = 16;
 constexpr std::uint32_t kSummarySize = 8;
-constexpr std::uint16_t kSummaryEntries = 10;
 
 // The start block of message 7.
 constexpr std::uint32_t kStartBlockSize = 16;
@@ -131,12 +95,6 @@ constexpr std::uint32_t kEvacuationRateAt = 20;
 constexpr std::uint32_t kEvacuationUnrestrictedAt = 24;
 constexpr std::uint32_t kEvacuationVacuumAt = 26;
 constexpr std::uint32_t kEvacuationBlockSize = 28;
-
-// Whether the set-up block asks for the free space to be measured (warm or cold).
-bool AsksForMeasuredFreeSpace(const std::uint8_t* setup) {
-    return setup[kSetupValueAFlagAt] != 0 || setup[kSetupValueBFlagAt] != 0;
-}
-
 } // namespace
 
 void CSimulateOperation::FillPortBlock(std::uint8_t* block, int r) {
@@ -260,20 +218,23 @@ void CSimulateOperation::StepEvacuation(int p) {
 void CSimulateOperation::StepAnalysis(int p) {
     SPort& port = m_ports[p];
     const std::uint8_t* setup = port.setup.data();
+    const CDemoRunPhysics physics(setup, p);
     std::uint8_t* e = Entry(p);
-    // The free spaces, when the block asks for them to be measured.
-    if (setup[kSetupValueAFlagAt] != 0) {
-        StoreLE<float>(e + kValueAAt, MeasuredAmbientFreeSpace(p));
+    // The warm and the cold free space, when the block asks for them to be measured.
+    if (physics.MeasuresFreeSpace()) {
+        StoreLE<float>(e + kValueAAt, CDemoRunPhysics::MeasuredWarmFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionAAt, static_cast<std::uint16_t>(5 + p));
-    }
-    if (setup[kSetupValueBFlagAt] != 0) {
-        StoreLE<float>(e + kValueBAt, MeasuredAnalysisFreeSpace(p));
+        StoreLE<float>(e + kValueBAt, CDemoRunPhysics::MeasuredColdFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionBAt, static_cast<std::uint16_t>(10 + p));
     }
+    // The Po over the sample, with its minute, for the kind that measures it there.
+    if (physics.MeasuresPoOverSample()) {
+        StoreLE<float>(e + kValueCAt, static_cast<float>(physics.PoReading(0)));
+        StoreLE<std::uint16_t>(e + kCompanionCAt, CDemoRunPhysics::PoReadingMinutes(p, 0));
+    }
     // The kinds that measure Po take their readings in the first step, then dose as the others.
-    const std::uint8_t kind = setup[kSetupKindAt];
-    if ((kind == 0 || kind == 4) && !port.summaryFilled) {
-        FillSummary(p);
+    if (physics.MeasuresPoReadings() && !port.summaryFilled) {
+        FillSummary(p, physics);
         ShowProgress(p);
         return;
     }
@@ -283,7 +244,7 @@ void CSimulateOperation::StepAnalysis(int p) {
     // is reported.
     if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
-        AddPoint(p, count);
+        AddPoint(p, count, physics);
     }
     if (LoadLE<std::uint16_t>(port.points.data() + 2) >= count) Finish(p);
     else ShowProgress(p);
@@ -301,7 +262,7 @@ void CSimulateOperation::ShowProgress(int p) {
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
-    if (points == 0 && AsksForMeasuredFreeSpace(setup)) {
+    if (points == 0 && CDemoRunPhysics(setup, p).MeasuresFreeSpace()) {
         b[kCodeAt] = kCodeFreeSpace;
         b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
     } else if (points < adsorption || adsorption >= count) {
@@ -317,69 +278,42 @@ std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
     return count == 0 ? 1 : static_cast<std::uint16_t>(std::max(1, kMinimumRunSteps / count));
 }
 
-void CSimulateOperation::FillSummary(int p) {
+void CSimulateOperation::FillSummary(int p, const CDemoRunPhysics& physics) {
     SPort& port = m_ports[p];
     std::uint8_t* s = port.summary.data();
     std::uint16_t tag = 0;
-    for (std::uint16_t j = 0; j < kSummaryEntries; ++j) {
+    for (int j = 0; j < CDemoRunPhysics::kPoReadings; ++j) {
         std::uint8_t* at = s + kBufferHeader + kSummarySize * j;
-        tag = static_cast<std::uint16_t>(60 * j + p + 30);
-        StoreLE<float>(at, kSimulatedPo + j + p);
+        tag = CDemoRunPhysics::PoReadingMinutes(p, j);
+        StoreLE<float>(at, static_cast<float>(physics.PoReading(j)));
         StoreLE<std::uint16_t>(at + 4, tag);
     }
-    StoreLE<std::uint16_t>(s, kSummaryEntries);
+    StoreLE<std::uint16_t>(s, CDemoRunPhysics::kPoReadings);
     s[2] = static_cast<std::uint8_t>(p);
     port.summaryFilled = true;
-    StoreLE<std::uint16_t>(Entry(p) + kReadingsCounterAt, kSummaryEntries);
+    StoreLE<std::uint16_t>(Entry(p) + kReadingsCounterAt, CDemoRunPhysics::kPoReadings);
     StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, tag);
     ShowPoMeasured(p);
 }
 
-// The Po of the run on port p as the program reckons it: the block's Po where the operator
-// entered it; measured with the adsorptive; or (a krypton run, which takes no readings
-// here) the adsorptive's saturation pressure at the bath temperature where the Po gas has
-// the block's Po.
-float CSimulateOperation::RunPo(int p) const {
-    const std::uint8_t* setup = m_ports[p].setup.data();
-    if (setup[kSetupKindAt] == kSetupPoEntered && LoadLE<float>(setup + kSetupPoAt) > 0.0f)
-        return LoadLE<float>(setup + kSetupPoAt);
-    if (setup[kSetupKindAt] != kSetupPoFromPsat) return kMeasuredPo;
-    float temperature = LoadLE<float>(setup + kSetupBathTemperatureAt);
-    (void)InterpolateSetupTable(setup + kSetupPoGasTableAt, 0, 1, LoadLE<float>(setup + kSetupPoAt), temperature);
-    float po = 0.0f;
-    return InterpolateSetupTable(setup + kSetupAdsorptiveTableAt, 1, 0, temperature, po) ? po : kMeasuredPo;
-}
-
 void CSimulateOperation::ShowRunPo(int p) {
-    StoreLE<double>(Block(p) + kPoAt, RunPo(p));
+    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup.data(), p).PoAt(0));
 }
 
-// The quantity adsorbed per gram as the analyser reports it beside a point: what was dosed
-// less the gas in the analysis free space at the pressure (ideal gas, the free space in cm3
-// STP), over the sample's mass; the free space measured by the run where the block asks
-// for it, else the block's own.
-double CSimulateOperation::QuantityAdsorbed(int p, float pressure, float dosed) const {
-    const std::uint8_t* setup = m_ports[p].setup.data();
-    const float freeSpace =
-        setup[kSetupValueBFlagAt] != 0 ? MeasuredAnalysisFreeSpace(p) : LoadLE<float>(setup + kSetupAnalysisFreeSpaceAt);
-    const double adsorbed = static_cast<double>(dosed) - static_cast<double>(freeSpace) * pressure / kStandardPressure;
-    const float mass = LoadLE<float>(setup + kSetupMassAt);
-    return mass > 0.0f ? adsorbed / mass : adsorbed;
-}
-
-void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
+void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
     SPort& port = m_ports[p];
     std::uint8_t* buffer = port.points.data();
     const std::uint16_t j = LoadLE<std::uint16_t>(buffer + 2);
     const float target = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j);
-    // Each port a little above its target, by one mmHg in 760.
-    const float po = RunPo(p);
-    const float pressure = target * po + p * po / kMeasuredPo;
-    const float quantity = pressure * 120.0f / po + p;
+    const auto minutes = static_cast<std::uint16_t>(j * (600 / count) + p + 40);
+    // The pressure stays below the Po of its moment; the dose is what holds the sample there.
+    const double po = physics.PoAt(minutes);
+    const float pressure = physics.PressureAt(target, minutes);
+    const double ratio = pressure / po;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
-    StoreLE<float>(at + 4, quantity);
-    StoreLE<std::uint16_t>(at + 8, static_cast<std::uint16_t>(j * (600 / count) + p + 40));
+    StoreLE<float>(at + 4, static_cast<float>(physics.QuantityDosed(pressure, ratio)));
+    StoreLE<std::uint16_t>(at + 8, minutes);
     StoreLE<std::uint16_t>(at + 10, 0);
     at[12] = 1;
     const std::uint16_t points = static_cast<std::uint16_t>(j + 1);
@@ -391,12 +325,13 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count) {
     buffer[4] = static_cast<std::uint8_t>(p);
     StoreLE<std::uint16_t>(Entry(p) + kPointsCounterAt, points);
     StoreLE<std::uint16_t>(Entry(p) + kCompletedCounterAt, adsorption);
+    // The status shows the point: its pressure, the Po of its moment, their ratio and the
+    // quantity the sample holds per gram.
     std::uint8_t* b = Block(p);
     StoreLE<double>(b + kPressureAt, pressure);
-    // The ratio the analyser reports beside them is that pressure over the Po it shows.
-    const double shownPo = LoadLE<double>(b + kPoAt);
-    StoreLE<double>(b + kRelativePressureAt, shownPo > 0.0 ? pressure / shownPo : 0.0);
-    StoreLE<double>(b + kQuantityAt, QuantityAdsorbed(p, pressure, quantity));
+    StoreLE<double>(b + kPoAt, po);
+    StoreLE<double>(b + kRelativePressureAt, ratio);
+    StoreLE<double>(b + kQuantityAt, CDemoRunPhysics::AdsorbedPerGram(ratio, p));
     StoreLE<std::uint16_t>(b + kPointsAt, points);
     StoreLE<std::uint16_t>(b + kPointCountAt, count);
     ShowMessage(p, kMessagePoint,
@@ -438,7 +373,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<double>(b + kQuantityAt, 0.0);
     ShowProgress(p);
     b[kValue28At] = 0;
-    ShowMessage(p, AsksForMeasuredFreeSpace(port.setup.data()) ? kMessageFreeSpace : kMessageStarted,
+    ShowMessage(p, CDemoRunPhysics(port.setup.data(), p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
                 {static_cast<float>(p + 1)});
     Entry(p)[kPortStateAt] = kRunning;
 }

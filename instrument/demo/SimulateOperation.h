@@ -14,6 +14,8 @@
 #include "instrument/link/CommTransport.h"
 #include "operation/manual/SimulateDegasPort.h"
 
+class CDemoRunPhysics;
+
 class CSimulateOperation : public CCommTransport {
 public:
     // The records are those the program's operation channel reads and writes.
@@ -82,12 +84,11 @@ private:
     void StartRun(int port);
     void StepEvacuation(int port);
     void StepAnalysis(int port);
-    void FillSummary(int port);
-    void AddPoint(int port, std::uint16_t count);
-    float RunPo(int port) const;
-    // An analysis shows the Po of its own gas from its start: the Po its ratios are over.
+    void FillSummary(int port, const CDemoRunPhysics& physics);
+    void AddPoint(int port, std::uint16_t count, const CDemoRunPhysics& physics);
+    // An analysis shows the Po of its own gas from its start (a measured one as its first
+    // reading), then that of each point's moment: the Po its ratios are over.
     void ShowRunPo(int port);
-    double QuantityAdsorbed(int port, float pressure, float dosed) const;
     void Finish(int port);
     // What the port's block tells of the run: its phase (free space until its first point
     // where the block asks for a measured free space, then adsorption, then desorption

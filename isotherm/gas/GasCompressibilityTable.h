@@ -82,6 +82,11 @@ public:
     // written) when the image is smaller than SetupImageSize or the table has
     // more pressures or temperatures than the image has slots.
     bool FillSetupImage(std::span<std::uint8_t> image) const;
+    // Takes the axes, the per-temperature vectors and the grid back from a set-up
+    // image, as the analyser reads them (the constants are not in it and keep their
+    // defaults); false and the table unchanged when the image is short or its counts
+    // exceed its slots.
+    bool ReadSetupImage(std::span<const std::uint8_t> image);
 
     const SGasPropertyData& GetData() const { return m_data; }
     // Replaces the contents; the interval searches start afresh.

@@ -42,6 +42,25 @@ void PutVector(std::span<std::uint8_t> image, std::size_t offset, const CNumVect
         PutFloat(image, offset + 4 * std::size_t{i}, v[i]);
 }
 
+std::uint32_t GetU32(std::span<const std::uint8_t> image, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        value |= static_cast<std::uint32_t>(image[offset + k]) << (8 * k);
+    return value;
+}
+
+void GetVector(std::span<const std::uint8_t> image, std::size_t offset, CNumVector<double>& v, unsigned n)
+{
+    v.SetSize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const std::uint32_t bits = GetU32(image, offset + 4 * std::size_t{i});
+        float single = 0;
+        std::memcpy(&single, &bits, sizeof single);
+        v[i] = single;
+    }
+}
+
 }  // namespace
 
 std::size_t CGasCompressibilityTable::GetStoredSize() const
@@ -146,5 +165,27 @@ bool CGasCompressibilityTable::FillSetupImage(std::span<std::uint8_t> image) con
     const unsigned rows = std::min(d.z.GetRows(), SetupMaxPressures);
     for (unsigned r = 0; r < rows; ++r)
         PutVector(image, SetupGrid + SetupGridRow * r, d.z[r], SetupMaxTemperatures);
+    return true;
+}
+
+bool CGasCompressibilityTable::ReadSetupImage(std::span<const std::uint8_t> image)
+{
+    if (image.size() < SetupImageSize)
+        return false;
+    const std::uint32_t pressures = GetU32(image, 0);
+    const std::uint32_t temperatures = GetU32(image, 4);
+    if (pressures > SetupMaxPressures || temperatures > SetupMaxTemperatures)
+        return false;
+    SGasPropertyData d;
+    GetVector(image, SetupPressures, d.pressures, pressures);
+    GetVector(image, SetupTemperatures, d.temperatures, temperatures);
+    GetVector(image, SetupPsat, d.psat, temperatures);
+    GetVector(image, SetupPsub, d.psub, temperatures);
+    GetVector(image, SetupGamma, d.gamma, temperatures);
+    GetVector(image, SetupVliquid, d.vliquid, temperatures);
+    d.z.Resize(pressures, temperatures, false);
+    for (unsigned r = 0; r < pressures; ++r)
+        GetVector(image, SetupGrid + SetupGridRow * r, d.z[r], temperatures);
+    SetData(std::move(d));
     return true;
 }

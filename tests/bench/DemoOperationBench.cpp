@@ -16,8 +16,7 @@ namespace {
 // five steps, then the starts.
 void StartEverything(CSimulateOperation& sim) {
     std::vector<std::uint8_t> setup(CSimulateOperation::kSetupSize, 0);
-    setup[40] = 1;
-    setup[41] = 1;
+    setup[27] = 1;  // the free space measured
     setup[44] = 1;
     for (int j = 0; j < 2000; ++j) StoreLE<float>(setup.data() + 220 + 4 * j, 0.0005f * j);
     StoreLE<std::uint16_t>(setup.data() + 12220, 2000);

@@ -97,7 +97,7 @@ std::vector<std::pair<std::string, std::string>> MakeSimulatorMessageSeeds() {
     std::string setup(12224, '\0');
     setup[4] = 1;
     setup[44] = 4;
-    setup[40] = 1;
+    setup[27] = 1;
     for (int j = 0; j < 3; ++j) setup.replace(220 + 4 * j, 4, "\xCD\xCC\xCC\x3D", 4);
     setup[12220] = 3;
     std::string start("\x00\x00\xA0\x40\x00\x00\xA0\x40\x00\x00\x20\x41\x02\x00\x01\x00", 16);

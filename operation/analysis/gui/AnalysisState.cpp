@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
@@ -816,9 +817,21 @@ void CAnalysisState::FinishPort(int port)
     if (const auto& log = GetInstrumentLog())
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
+    LogUnmeasuredFreeSpace(*sample, *data);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     StoreWizard();
+}
+
+// A run with points whose free space was to be measured and was not (in whole or in part)
+// says in the sample's log what the analyser did not report and which values stood in.
+void CAnalysisState::LogUnmeasuredFreeSpace(CGasAdsSample& sample, const CGasAdsCollectedData& data)
+{
+    if (data.GetPointCount() == 0)
+        return;
+    const CStr note = data.GetFreeSpaceBlock().GetUnmeasuredNote();
+    if (!note.IsEmpty())
+        LogToSample(sample, note);
 }
 
 // A run that was taken up at a start is ended here when the analyser runs nothing on the
@@ -877,6 +890,8 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
     if (const auto& log = GetInstrumentLog())
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
+    if (kept)
+        LogUnmeasuredFreeSpace(*sample, *data);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     CLogMessage().Message(message, 1);

@@ -1,10 +1,9 @@
 // One sample, one set of numbers: a new user's sample analysed with the Method Wizard's
-// mesoporous method (whose free space is entered, not measured) reads the same wherever a lab
-// reads it. After the demo run to its end, the sample's reports saved as a text file, File >
-// Export's collected data as a text file and the SPC control chart, recalculating the
-// sample's values, written as a text file: the BET area of the report equals the one SPC
-// recalculated, to the printed digits, and the first point of the exported isotherm is the
-// first point of the report's isotherm table.
+// mesoporous method reads the same wherever a lab reads it. After the demo run to its end, the
+// sample's reports saved as a text file, File > Export's collected data as a text file and the
+// SPC control chart, recalculating the sample's values, written as a text file: the BET area
+// of the report equals the one SPC recalculated, to the printed digits, and the first point of
+// the exported isotherm is the first point of the report's isotherm table.
 #include <cstddef>
 #include <filesystem>
 #include <sstream>
@@ -19,10 +18,6 @@ namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
 const char* const kSample = "Accept silica";
-
-// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
-// with its document window maximized.
-constexpr int kStartX = 120, kStartY = 687;           // analysis window: "Start", then "Next >"
 
 // Places inside the dialogs (from their own top left; each opens centred, at its own size).
 constexpr int kBETAreaBoxX = 18, kBETAreaBoxY = 175;  // SPC options: "BET surface area"
@@ -86,21 +81,7 @@ protected:
     {
         ProgramSession& desktop = Session();
         MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
-        StartAnalysisOnPort1(desktop, main, kSample);
-        desktop.WaitForUnitLog("Accept silica.SMP on port 1 finished.", "the end of the run", Seconds(600));
-        // Next >: the analysis window is ready for the next run; the sample is the user's again.
-        // The button may take a moment to follow the log's last entry: pressed again while the
-        // run's window stays (a second press meets the new set-up's disabled Start).
-        int polls = 0;
-        desktop.WaitUntil(
-            [&] {
-                if (desktop.ActiveWindowTitle().ends_with("[Unit 1 - Analysis]"))
-                    return true;
-                if (polls++ % 15 == 0)
-                    desktop.ClickInWindow(main, kStartX, kStartY);
-                return false;
-            },
-            "the analysis window for the next run after Next >");
+        AnalyseOnPort1ToItsEnd(desktop, main, kSample);
     }
 
     // Reports > SPC Options...: BET surface area followed; Reports > SPC Control Chart...: a
@@ -186,7 +167,7 @@ TEST_F(OneSampleOneSetOfNumbers, TheReportTheExportAndSPCsRecalculationAgree)
     ASSERT_EQ(exportRows[0].size(), 2u);
     EXPECT_EQ(exportRows[0][0], std::stod(reportFirst[0])) << "the first point's relative pressure";
     EXPECT_EQ(exportRows[0][1], std::stod(reportFirst[2])) << "the first point's quantity adsorbed";
-    EXPECT_NEAR(exportRows[0][0], 0.0101, 0.0005) << "the first point at p/p° near 7.6 / 750 mmHg";
+    EXPECT_NEAR(exportRows[0][0], 0.01, 0.0005) << "the first point at its target, 0.01 of the p° of its moment";
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -172,6 +172,24 @@ void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::str
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
 }
 
+void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    StartAnalysisOnPort1(desktop, main, name);
+    desktop.WaitForUnitLog(name + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    // The button may take a moment to follow the log's last entry: pressed again while the
+    // run's window stays (a second press meets the new set-up's disabled Start).
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.ActiveWindowTitle().ends_with("[Unit 1 - Analysis]"))
+                return true;
+            if (polls++ % 15 == 0)
+                desktop.ClickInWindow(main, kStartX, kStartY);
+            return false;
+        },
+        "the analysis window for the next run after Next >");
+}
+
 std::string SaveSampleReportsAsText(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     desktop.Key("ctrl+o");

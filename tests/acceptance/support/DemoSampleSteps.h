@@ -43,6 +43,9 @@ void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, con
 void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
 // The same, then Start, up to the run's live window.
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
+// The same, then the run to its end, as the unit's log says, and Next >: the analysis window
+// ready for the next run, the sample the user's again.
+void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::string& name);
 
 // File > Open of "<name>.SMP", its Reports (the ones its method ticks), saved with the report
 // window's Save As as "<name> reports.TXT" in data/; the text.

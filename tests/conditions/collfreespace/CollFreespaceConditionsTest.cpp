@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "core/xml/XmlElementWriter.h"
 #include "tests/conditions/collfreespace/CollFreespaceSupport.h"
@@ -80,7 +81,9 @@ TEST(CollFreespaceConditions, TypeTextsOfTheReportHeader)
         unsigned id;
     };
     const SCase cases[] = {
-        {0, 1, 1, 6934}, {0, 1, 0, 8267}, {1, 0, 1, 8267}, {6, 1, 1, 6934}, {6, 0, 0, 8267}, {2, 0, 0, 6935},
+        // A type the run measures, short of a value: the entered values stood in (38100).
+        {0, 1, 1, 6934}, {0, 1, 0, 38100}, {0, 0, 0, 38100}, {1, 0, 1, 8267}, {1, 0, 0, 8267}, {6, 1, 1, 6934},
+        {6, 0, 0, 38100}, {2, 0, 0, 6935},
         {3, 0, 0, 6690}, {4, 0, 0, 6936}, {5, 1, 1, 6936},  {7, 0, 0, 6701}, {8, 1, 1, 0},
     };
     for (const SCase& c : cases) {
@@ -91,6 +94,36 @@ TEST(CollFreespaceConditions, TypeTextsOfTheReportHeader)
         block.ColdMeasuredState = c.coldState;
         EXPECT_EQ(block.GetTypeTextId(), c.id);
         EXPECT_EQ(block.GetTypeText(), c.id != 0 ? CStr(c.id) : CStr());
+    }
+}
+
+// The sample log's note on a run that measured its free space short: what the analyser did
+// not report and the entered values used instead; nothing for a run that measured both, for
+// the preset and the entered types.
+TEST(CollFreespaceConditions, AnUnmeasuredFreeSpaceNamesWhatWasMissingAndWhatStoodIn)
+{
+    struct SCase {
+        std::uint16_t type;
+        std::uint16_t warmState, coldState;
+        unsigned id;
+    };
+    const SCase cases[] = {{0, 0, 0, 38101}, {0, 1, 0, 38102}, {6, 0, 1, 38103}, {0, 1, 1, 0},
+                           {1, 0, 0, 0},     {2, 0, 0, 0},     {4, 0, 0, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.warmState << c.coldState);
+        CGasCollFreespace block;
+        block.FreeSpaceType = static_cast<EnumFreeSpaceType>(c.type);
+        block.EnteredWarmFreeSpace.SetRawValue(16.0);
+        block.EnteredColdFreeSpace.SetRawValue(45.0);
+        block.WarmMeasuredState = c.warmState;
+        block.ColdMeasuredState = c.coldState;
+        EXPECT_EQ(block.LacksRunMeasurement(), c.id != 0);
+        if (c.id == 0) {
+            EXPECT_TRUE(block.GetUnmeasuredNote().IsEmpty());
+            continue;
+        }
+        const std::wstring expected = (LoadFormat(c.id) % L"16.0000 cm\u00b3" % L"45.0000 cm\u00b3").str();
+        EXPECT_EQ(block.GetUnmeasuredNote().ToWide(), expected);
     }
 }
 

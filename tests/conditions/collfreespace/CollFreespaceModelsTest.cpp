@@ -88,11 +88,11 @@ TEST(CollFreespaceModels, EachTypeGivesItsModelWithFactorAndPortVolume)
     EXPECT_EQ(measured->GetColdFreeSpace(false), 40.0);
 }
 
-// A measured type whose analyser reported only one value (the demo analyser's warm free
-// space without the outgas step): the other still holds the block's default 1.0, which no
-// reduction may take for a measurement. The entered pair stands in, as on the sample's
-// free-space page. With neither reported the stored measured values stay (older files'
-// converters set them without the states).
+// A measured type whose analyser reported only one value: the other still holds the block's
+// default 1.0, which no reduction may take for a measurement. The entered pair stands in, as
+// on the sample's free-space page. A type the run measures (0, 6) with neither reported (a
+// run that lost its measurement) reduces with the entered pair too, as its log and report
+// header say; the preset values of type 1 stand as the measured pair.
 TEST(CollFreespaceModels, AMeasuredTypeWithOnlyOneMeasuredValueUsesTheEnteredPair)
 {
     const CEnteredPo po(760.0, kBath, 298.0);
@@ -100,8 +100,11 @@ TEST(CollFreespaceModels, AMeasuredTypeWithOnlyOneMeasuredValueUsesTheEnteredPai
         std::uint16_t warmState, coldState;
         double warm, cold;
     };
-    const SCase cases[] = {{0, 0, 14.0, 40.0}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
     for (std::uint16_t type : {0, 1, 6}) {
+        const double neitherWarm = type == 1 ? 14.0 : 16.0;
+        const double neitherCold = type == 1 ? 40.0 : 45.0;
+        const SCase cases[] = {
+            {0, 0, neitherWarm, neitherCold}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
         for (const SCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << "type " << type << " states " << c.warmState << c.coldState);
             CGasCollFreespace block = Block(static_cast<EnumFreeSpaceType>(type));

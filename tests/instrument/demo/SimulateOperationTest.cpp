@@ -178,9 +178,11 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
     // The Po of the run's own gas: the 760 mmHg it measures.
     EXPECT_EQ(LoadLE<double>(block + 64), 760.0);
-    // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above.
+    // Hand-worked: target x 760 in single precision; 0.15 and 0.30 land one unit above. No
+    // mass and no free space: the dose is what a gram of the sample adsorbs there,
+    // 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP (x = 0.05: 112.5 / (0.955 x 5.455)).
     const std::uint32_t pressures[6] = {0x42180000, 0x42980000, 0x42E40001, 0x43180000, 0x433E0000, 0x43640001};
-    const float quantities[6] = {6.0f, 12.0f, 18.0f, 24.0f, 30.0f, 36.0f};
+    const float quantities[6] = {21.595059f, 24.949823f, 27.161394f, 29.159431f, 31.183951f, 33.345024f};
     const std::uint8_t* points = Simulation().GetPointBuffer(0);
     for (int k = 1; k <= 6; ++k) {
         // Nine steps of the point's ten bring nothing yet.
@@ -209,7 +211,7 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     float last;
     std::memcpy(&last, &pressures[5], 4);
     EXPECT_DOUBLE_EQ(watcher.doubles1[0], last);
-    EXPECT_FLOAT_EQ(static_cast<float>(watcher.doubles3[0]), 36.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(watcher.doubles3[0]), 33.345024f);
     // An ended port steps no more.
     Poll();
     EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), 6);
@@ -294,8 +296,8 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
     EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
     const double po = LoadLE<double>(block + 64);
     ASSERT_EQ(po, 760.0);
-    // Hand-worked: the targets x 760 + port 2 (in single precision).
-    const double pressures[3] = {192.0, 382.0, 0.8f * 760.0f + 2.0f};
+    // Hand-worked: the targets x 760 (in single precision).
+    const double pressures[3] = {190.0, 380.0, 608.0};
     for (int k = 0; k < 3; ++k) {
         PollPoint(3);
         block = BlockOf(Status(), 2);
@@ -334,12 +336,12 @@ TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     for (int k = 0; k < 2; ++k) {
         PollPoint(2);
         block = BlockOf(Status(), 0);
-        // Hand-worked: p = target x 2.5 mmHg; dosed = p x 120 / 2.5 = 120 x target cm3,
-        // 240 x target per gram of 0.5 g.
+        // Hand-worked: p = target x 2.5 mmHg; the sample holds 2500 x 0.9x / ((1 - 0.9x)
+        // (1 + 89.1x)) cm3 STP per gram: 225 / (0.91 x 9.91) at 0.1, 450 / (0.82 x 18.82) at 0.2.
         const double target = k == 0 ? 0.1 : 0.2;
         EXPECT_NEAR(LoadLE<double>(block + 40), 2.5 * target, 1e-6) << k;
         EXPECT_NEAR(LoadLE<double>(block + 48), target, 1e-6) << k;
-        EXPECT_NEAR(LoadLE<double>(block + 56), 240.0 * target, 1e-4) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 56), k == 0 ? 24.949823 : 29.159431, 1e-4) << k;
         EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), 2.5) << k;
     }
 }
@@ -363,33 +365,36 @@ TEST_F(OperationSimTest, AnEnteredPoIsThePoOfTheRun) {
     }
 }
 
-// The quantity beside a point is per gram and adsorbed: what was dosed less the gas in the
-// analysis free space at the point's pressure, the free space the run measured where the
-// block asks for it, else the block's own.
-TEST_F(OperationSimTest, TheReportedQuantityIsTheAdsorbedAmountPerGram) {
+// The quantity beside a point is what the sample holds per gram at its ratio; the dose
+// stored with the point is what holds the block's mass there, plus the gas of the analysis
+// free space at the point's pressure: the free space the run measured where the block asks
+// for it (60 cm3 on port 0), else the block's own.
+TEST_F(OperationSimTest, TheReportedQuantityIsTheSamplesAndTheDoseAddsTheFreeSpacesGas) {
     struct Case {
         float mass;
         float blockFreeSpace;
         bool measured;
-        double adsorbed;
+        double dosed;
     };
-    // Hand-worked for one target 0.5 on port 0: p = 380 mmHg, dosed = 380 x 120 / 760 = 60 cm3;
-    // the free space's gas is V x 380 / 760 = V / 2.
+    // Hand-worked for one target 0.5 on port 0: p = 380 mmHg, a gram holds 1125 / (0.55 x
+    // 45.55) = 44.9056980 cm3 STP; the free space's gas is V x 380 / 760 = V / 2 (no grid:
+    // an ideal gas, the warm and cold zones alike).
     const Case cases[] = {
-        {0.0f, 0.0f, false, 60.0},   // no mass, no free space: the dose as it stands
-        {2.0f, 30.0f, false, 22.5},  // (60 - 15) / 2
-        {1.0f, 30.0f, true, 30.0},   // measured 60 cm3: 60 - 30
+        {0.0f, 0.0f, false, 44.9056980},         // no mass: a gram; no free space
+        {2.0f, 30.0f, false, 2 * 44.9056980 + 15},  // 2 g, the block's 30 cm3
+        {1.0f, 30.0f, true, 44.9056980 + 30},       // the measured 60 cm3
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.5f});
         StoreLE<float>(setup.data() + 0, c.mass);
         StoreLE<float>(setup.data() + 32, c.blockFreeSpace);
-        setup[41] = c.measured ? 1 : 0;
+        setup[27] = c.measured ? 1 : 0;
         operation.SendSetup(setup.data());
         operation.SendPort6(0);
         Pump();
         PollPoint(1);
-        EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 0) + 56), c.adsorbed, 1e-4) << c.mass << " " << c.measured;
+        EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 0) + 56), 44.9056980, 1e-6) << c.mass << " " << c.measured;
+        EXPECT_NEAR(LoadLE<float>(Simulation().GetPointBuffer(0) + 12), c.dosed, 1e-4) << c.mass << " " << c.measured;
         operation.SendPort14(0);
         Pump();
     }
@@ -434,8 +439,8 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
         EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), k) << k;
     }
     EXPECT_EQ(watcher.states[1], 2);
-    // The fourth point is the first of the desorption branch: 0.5 x 760 + 1.
-    EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 381.0f);
+    // The fourth point is the first of the desorption branch: 0.5 x 760.
+    EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 380.0f);
 }
 
 // What the block tells of a run as it goes, hand-worked for five targets (12 steps a
@@ -446,8 +451,7 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
 // the end.
 TEST_F(OperationSimTest, TheBlockTellsThePhaseHowFarTheTimeAndWhatItDoes) {
     std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.1f, 0.5f, 0.9f, 0.5f, 0.1f}, 3);
-    setup[40] = 1;
-    setup[41] = 1;
+    setup[27] = 1;  // the free-space type: measured
     operation.SendSetup(setup.data());
     operation.SendPort6(0);
     Pump();
@@ -510,10 +514,11 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         PollPoint(2);
         PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
-        // 0.5 x 760 + port, 1 x 760 + port; times 40 + port and 340 + port.
-        EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f + p);
-        EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 760.0f + p);
-        EXPECT_FLOAT_EQ(LoadLE<float>(points + 28), (760.0f + p) * 120.0f / 760.0f + p);
+        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; times 40 + port and
+        // 340 + port. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f);
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 758.48004f);
+        EXPECT_NEAR(LoadLE<float>(points + 28), p == 1 ? 255.1137 : 264.9258, 1e-3);
         EXPECT_EQ(LoadLE<std::uint16_t>(points + 24 + 8), 340 + p);
         EXPECT_EQ(points[4], p);
         EXPECT_EQ(watcher.states[p], 2) << int(message);
@@ -522,8 +527,9 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
 
 TEST_F(OperationSimTest, KindsThatMeasurePoTakeTenReadingsFirstAndTheBlockAsksForTheFreeSpaces) {
     std::vector<std::uint8_t> setup = SetupBlock(3, 4, {0.2f});
+    // A measured free space: both the warm and the cold one, whatever the outgas switch.
+    setup[27] = 1;
     setup[40] = 1;
-    setup[41] = 1;
     operation.SendSetup(setup.data());
     operation.SendPort6(3);
     Poll();
@@ -836,8 +842,8 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
 // A run whose Po is calculated from the adsorptive's saturation pressure (a krypton run)
 // measures round its targets times that Po: the Po gas has the block's Po (760) at 77.0 K
 // (660 at 76 K, 860 at 78 K), where the adsorptive's saturation pressure is 2.5 (2.0 at
-// 76 K, 3.0 at 78 K). Port p lies p in 760 above its target; the quantity is 120 per unit
-// of relative pressure and p above.
+// 76 K, 3.0 at 78 K). Every port measures at its target: 0.25 mmHg; with no mass (a gram)
+// and no free space the dose is what a gram holds at 0.1, (25 + port) x 9 / (0.91 x 9.91).
 TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
     for (int port : {0, 1}) {
         std::vector<std::uint8_t> setup = SetupBlock(port, 2, {0.1f});
@@ -856,9 +862,8 @@ TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
     PollPoint(1);
     for (int port : {0, 1}) {
         const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
-        const double pressure = 0.25 + port * 2.5 / 760.0;
-        EXPECT_NEAR(LoadLE<float>(point), pressure, 1e-6) << port;
-        EXPECT_NEAR(LoadLE<float>(point + 4), pressure * 120.0 / 2.5 + port, 1e-4) << port;
+        EXPECT_NEAR(LoadLE<float>(point), 0.25, 1e-6) << port;
+        EXPECT_NEAR(LoadLE<float>(point + 4), (25.0 + port) * 9.0 / (0.91 * 9.91), 1e-4) << port;
     }
 }
 

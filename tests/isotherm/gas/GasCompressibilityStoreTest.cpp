@@ -311,6 +311,35 @@ TEST(GasCompressibilityStoreTest, TablesTooLargeForTheSetupImageWriteNothing)
     EXPECT_EQ(FloatAt(image, CGasCompressibilityTable::SetupImageSize - 4), 0.5f);
 }
 
+// The analyser's side of the image: the axes, vectors and grid come back as single-precision
+// values (the constants are not in it), Z answers as the table's did; a short image or counts
+// past the slots are refused and leave the table as it was.
+TEST(GasCompressibilityStoreTest, ReadsTheSetupImageBackAsTheAnalyserSeesIt)
+{
+    std::vector<std::uint8_t> image(CGasCompressibilityTable::SetupImageSize, 0);
+    ASSERT_TRUE(TableOf(SmallGas()).FillSetupImage(image));
+    CGasCompressibilityTable read;
+    ASSERT_TRUE(read.ReadSetupImage(image));
+    const SGasPropertyData& d = read.GetData();
+    EXPECT_EQ(d.pressures.GetCount(), 2u);
+    EXPECT_EQ(d.temperatures[1], 273.0);
+    EXPECT_EQ(d.psat[1], 26000.0);
+    EXPECT_EQ(d.gamma[0], static_cast<double>(1e-4f));
+    EXPECT_EQ(d.vliquid[1], 48.0);
+    EXPECT_EQ(d.z.At(1, 0), static_cast<double>(0.98f));
+    EXPECT_EQ(d.molecularWeight, 0.0);
+    // Hand-worked: at 25 mmHg and 234 K, halfway on both axes: (1 + 1 + 0.98 + 0.995) / 4.
+    EXPECT_NEAR(read.Compressibility(25.0, 234.0), 0.99375, 1e-7);
+
+    CGasCompressibilityTable kept = TableOf(SmallGas());
+    std::vector<std::uint8_t> short_(CGasCompressibilityTable::SetupImageSize - 1, 0);
+    EXPECT_FALSE(kept.ReadSetupImage(short_));
+    image[0] = 251;
+    EXPECT_FALSE(kept.ReadSetupImage(image));
+    EXPECT_EQ(kept.GetData().molecularWeight, 44.0095);
+    EXPECT_EQ(kept.GetData().pressures[1], 50.0);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

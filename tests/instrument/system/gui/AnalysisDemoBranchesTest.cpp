@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/FreeSpaceType.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/points/PressureData.h"
+#include "conditions/pot/PoAndTDC.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
@@ -52,6 +54,8 @@
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/MethodWizardRecipes.h"
 #include "sample/info/GasAdsSmpInfo.h"
+#include "sample/log/SampleLog.h"
+#include "sample/log/SampleLogItem.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "sample/reportopt/GasAdsReportTypes.h"
 #include "storage/selection/Libraries.h"
@@ -121,8 +125,9 @@ protected:
         loop.config->SetInletName(1, CStr(u"He"));
         QApplication::processEvents();
     }
-    // A sample with the method wizard's mesoporous nitrogen method, every report it offers.
-    CFileSpec WriteMesoporousSample(bool measureAnalysisFreeSpace = false)
+    // A sample with the method wizard's mesoporous nitrogen method, every report it offers,
+    // its conditions then changed as asked.
+    CFileSpec WriteMesoporousSample(const std::function<void(CGasAdsAnalysisCond&)>& change = {})
     {
         const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / "meso.SMP").string()));
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
@@ -135,8 +140,8 @@ protected:
             answers.reports[static_cast<std::size_t>(item)] = true;
         EXPECT_TRUE(FillWizardMethod(*sample, answers));
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.1);
-        if (measureAnalysisFreeSpace)
-            sample->GetAnalysisCond()->FreeSpace.OutgasSwitch = 1;
+        if (change)
+            change(*sample->GetAnalysisCond());
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
     }
@@ -280,9 +285,16 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     ASSERT_EQ(data.GetPointCount(), 46);
     EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 26);
     const CPressureTable& points = data.GetPressTable().GetPoints();
-    // The top of the run (0.998 x 760) ends the adsorption branch; 0.995 x 760 opens the other.
-    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 758.48, 1e-3);
-    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 756.2, 1e-3);
+    // The top of the run (0.998 of the Po of its moment) ends the adsorption branch; 0.995
+    // opens the other. Hand-worked: the 26th point comes at minute 25 x 13 + 40 = 365, where
+    // the Po readings (755 mmHg at minute 330, 756 at 390) give 755 + 35 / 60; the 27th at
+    // minute 378, 755.8.
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * (755.0 + 35.0 / 60.0), 1e-3);
+    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 0.995 * 755.8, 1e-3);
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::relativePressure), 0.998, 1e-6);
+    // Every pressure stays below the Po it is over.
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        EXPECT_LT(*points[i].GetColumn(NPressureData::relativePressure), 1.0) << i;
 
     GADList isotherms;
     auto isotherm = std::make_unique<GAD>(stored.get(), SampleTableReportList());
@@ -303,14 +315,23 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
         if (i < 26)
             adsorption.emplace_back(x, q);
     }
-    ASSERT_EQ(adsorption.size(), 5u);
-    ASSERT_EQ(both.size(), 9u);
+    // 0.10 to 0.25: the pressure of 0.05 of its Po (751.0333 mmHg at minute 92) lands a hair
+    // below 0.05 in single precision, that of 0.30 a hair above; with 0.25 to 0.10 down the
+    // desorption branch.
+    ASSERT_EQ(adsorption.size(), 4u);
+    ASSERT_EQ(both.size(), 8u);
     auto* bet = dynamic_cast<CBETReportType*>(stored->GetReportOptions()->GetReportList().GetById(103));
     ASSERT_NE(bet, nullptr);
     ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
     const double area = bet->GetCalculation(0).surfaceArea;
     EXPECT_NEAR(area, BETArea(adsorption, crossSection), 1e-9 * area);
-    EXPECT_GT(std::fabs(area - BETArea(both, crossSection)), 1e-3 * area) << "the branches give different fits";
+    // The simulated sample is reversible there (both branches hold the same quantity at a
+    // ratio), so the areas cannot tell the branches apart: the points of the fit do, the
+    // adsorption branch's alone, in their order.
+    const CNumBETCalculation& fit = bet->GetCalculation(0);
+    ASSERT_EQ(fit.fitPressures.GetCount(), adsorption.size()) << "the desorption points of the range stay out";
+    for (std::size_t k = 0; k < adsorption.size(); ++k)
+        EXPECT_EQ(fit.fitPressures[k], adsorption[k].first) << k;
 
     auto* desorption = dynamic_cast<CBJHDesReportType*>(stored->GetReportOptions()->GetReportList().GetById(107));
     ASSERT_NE(desorption, nullptr);
@@ -326,7 +347,7 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
 TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComputes)
 {
     StartSystem();
-    const CFileSpec spec = WriteMesoporousSample(true);
+    const CFileSpec spec = WriteMesoporousSample();
     std::vector<SColumns> atRun;
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -347,32 +368,46 @@ TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComput
         EXPECT_TRUE(near(atRun[i].adsorbed, reduced[i].adsorbed)) << i << ": " << atRun[i].adsorbed << " " << reduced[i].adsorbed;
         EXPECT_TRUE(near(stored[i].relative, reduced[i].relative)) << i << ": " << stored[i].relative << " " << reduced[i].relative;
     }
-    // The top point (0.998 x 760 mmHg, dosed 758.48 x 120 / 760 cm3 STP on 0.1 g) keeps
-    // less than its dose: the measured analysis free space took its gas out.
-    EXPECT_LT(reduced[25].adsorbed, 758.48 * 120.0 / 760.0 / 0.1 - 10.0);
+    // The top point keeps what the simulated sample holds at 0.998 (2500 x 0.8982 / (0.1018
+    // x 89.9218) cm3 STP/g), far less than its dose per gram: the measured free space (60 cm3
+    // at about 754 mmHg, near 60 cm3 of gas) took its gas out.
+    EXPECT_NEAR(reduced[25].adsorbed, 2500.0 * 0.8982 / (0.1018 * 89.9218), 0.5);
+    const double dosed = *data.GetPressTable().GetPoints()[25].GetColumn(NPressureData::quantityDosed);
+    EXPECT_GT(dosed / 0.1 - reduced[25].adsorbed, 500.0);
 }
 
 // One file, one isotherm: the run's graph, the file opened, the report run, File >
 // Export's collected data, the BET report and SPC's recalculated BET of the same finished
 // run agree, and the quantity adsorbed is the one the free space the sample holds gives.
-// With the wizard's mesoporous method as made the analyser measures the warm free space
-// only (no outgas step): the cold one was never reported, so the entered pair (16 and
-// 45 cm3) reduces, as the sample's free-space page shows. With the outgas step the
-// simulated analyser reports both (40 and 60 cm3) and they reduce.
+// With the wizard's mesoporous method as made the analyser measures both free spaces (the
+// simulated one 40 and 60 cm3) and they reduce. A method whose free space is measured in its
+// second form, which this analyser does not measure, gets none: the entered pair (16 and
+// 45 cm3) reduces, as the sample's free-space page, its log and the report header say.
 class OneIsothermTest : public AnalysisDemoBranchesTest {
 protected:
-    void ExpectOneIsotherm(bool outgasStep, double warmUsed, double coldUsed)
+    void ExpectOneIsotherm(bool measured, double warmUsed, double coldUsed)
     {
         StartSystem();
-        const CFileSpec spec = WriteMesoporousSample(outgasStep);
+        const CFileSpec spec = WriteMesoporousSample([measured](CGasAdsAnalysisCond& conditions) {
+            if (!measured)
+                conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::MeasuredAlternate;
+        });
         std::vector<SColumns> atRun;
         std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
         ASSERT_TRUE(opened && opened->IsOpen());
         CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
         const CGasCollFreespace& block = data.GetFreeSpaceBlock();
-        EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Measured) << "the wizard's method measures the free space";
-        EXPECT_EQ(block.WarmMeasuredState, 1);
-        EXPECT_EQ(block.ColdMeasuredState, outgasStep ? 1 : 0);
+        EXPECT_EQ(block.FreeSpaceType,
+                  measured ? EnumFreeSpaceType::Measured : EnumFreeSpaceType::MeasuredAlternate);
+        EXPECT_EQ(block.WarmMeasuredState, measured ? 1 : 0);
+        EXPECT_EQ(block.ColdMeasuredState, measured ? 1 : 0);
+        EXPECT_EQ(block.GetTypeText(), CStr(measured ? 6934u : 38100u));
+        // The sample's log says which values stood in, and why.
+        std::wstring log;
+        if (const auto sampleLog = opened->GetSampleLog())
+            for (const CSampleLogItem& entry : sampleLog->GetEntries())
+                log += entry.GetText().ToWide() + L"\n";
+        EXPECT_EQ(log.find(L"Free space not measured") != std::wstring::npos, !measured) << CStr(log.c_str()).ToUtf8();
         double warm = 0.0, cold = 0.0;
         data.GetFreeSpace(warm, cold, false);
         EXPECT_EQ(warm, warmUsed);
@@ -380,14 +415,18 @@ protected:
         ASSERT_EQ(atRun.size(), 46u);
 
         // The first point worked out from what the file stores: quantity dosed less the
-        // gas of the cold free space at 7.6 mmHg (ideal within 5e-4 there), per gram.
+        // gas of the cold free space at 7.5 mmHg (ideal within 5e-4 there), per gram. It
+        // comes at minute 40, where the Po readings (750 mmHg at minute 30, 751 at 90) give
+        // 750 + 10 / 60; the 0.1 g hold 2500 x 0.009 / (0.991 x 1.891) cm3 STP a gram there.
         const CPressureTable& stored = data.GetPressTable().GetPoints();
         const double p = *stored[0].GetColumn(NPressureData::measuredPressure);
         const double dosed = *stored[0].GetColumn(NPressureData::quantityDosed);
-        EXPECT_NEAR(p, 7.6, 1e-5);
-        EXPECT_NEAR(dosed, 1.2, 1e-5);
+        const double held = 2500.0 * 0.009 / (0.991 * 1.891);
+        EXPECT_NEAR(p, 0.01 * (750.0 + 10.0 / 60.0), 1e-5);
+        EXPECT_NEAR(dosed, 0.1 * held + p / 760.0 * coldUsed, 1e-3);
         const double byHand = (dosed - p / 760.0 * coldUsed) / 0.1;
         EXPECT_NEAR(atRun[0].adsorbed, byHand, 1e-3 * byHand);
+        EXPECT_NEAR(atRun[0].adsorbed, held, 1e-2 * held);
 
         // The report run reduces the file as the run did, point by point.
         GADList isotherms;
@@ -414,7 +453,7 @@ protected:
         for (std::size_t i = 0; i < 26; ++i)
             if (atRun[i].relative >= 0.05 && atRun[i].relative <= 0.30)
                 adsorption.emplace_back(atRun[i].relative, atRun[i].adsorbed);
-        ASSERT_EQ(adsorption.size(), 5u);
+        ASSERT_EQ(adsorption.size(), 4u);  // 0.10 to 0.25, as above
         auto* bet = dynamic_cast<CBETReportType*>(opened->GetReportOptions()->GetReportList().GetById(103));
         ASSERT_NE(bet, nullptr);
         ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
@@ -425,14 +464,49 @@ protected:
     }
 };
 
-TEST_F(OneIsothermTest, TheWizardsMethodWithOnlyTheWarmFreeSpaceMeasuredReducesWithTheEnteredPairEverywhere)
+TEST_F(OneIsothermTest, AFreeSpaceTheRunDidNotMeasureReducesWithTheEnteredPairEverywhere)
 {
     ExpectOneIsotherm(false, 16.0, 45.0);
 }
 
-TEST_F(OneIsothermTest, BothFreeSpacesMeasuredReduceWithTheMeasuredPairEverywhere)
+TEST_F(OneIsothermTest, TheWizardsMethodMeasuresBothFreeSpacesAndTheyReduceEverywhere)
 {
     ExpectOneIsotherm(true, 40.0, 60.0);
+}
+
+// A method whose Po and bath temperature are entered, nitrogen at 87.3 K and 2129.8 mmHg:
+// the run's pressures go up to 0.998 of that Po, never above it, and the isotherm the
+// program reduces is the sample's own: never negative, rising up the adsorption branch.
+TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.SetPo(2129.8);
+        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
+    });
+    std::vector<SColumns> atRun;
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    data.UpdateThermTransCorrection();
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_EQ(points.GetCount(), 46);
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * 2129.8, 1e-2);
+    double previous = 0.0;
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
+        const double x = *points[i].GetColumn(NPressureData::relativePressure);
+        const double q = *points[i].GetColumn(NPressureData::volumeAdsorbed);
+        EXPECT_LT(x, 1.0) << i;
+        EXPECT_GT(q, 0.0) << i;
+        if (i < 26)
+            EXPECT_GT(q, previous) << i;
+        previous = q;
+        // The sample's own isotherm, 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP/g.
+        const double held = 2500.0 * 0.9 * x / ((1.0 - 0.9 * x) * (1.0 + 89.1 * x));
+        EXPECT_NEAR(q, held, 0.01 * held) << i;
+    }
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -68,15 +68,19 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
     const CGasAdsCollectedData& data = *stored->GetGasAdsCollectedData();
     ASSERT_EQ(data.GetPointCount(), 6);
     const double expected[] = {38, 76, 114.0000076, 152, 190, 228.0000153};
+    const double held[] = {21.595059, 24.949823, 27.161394, 29.159431, 31.183951, 33.345024};
     for (std::uint16_t i = 0; i < 6; ++i) {
         const CPressureData& point = data.GetPressTable().GetPoints()[i];
         EXPECT_NEAR(*point.GetColumn(NPressureData::measuredPressure), expected[i], 1e-4) << i;
-        EXPECT_NEAR(*point.GetColumn(NPressureData::quantityDosed), expected[i] * 120.0 / 760.0, 1e-3) << i;
+        // The dose holds the gram of sample at its pressure (2500 x 0.9x / ((1 - 0.9x)(1 +
+        // 89.1x)) cm3 STP) with the gas of the cold free space the run measured, 60 cm3.
+        EXPECT_NEAR(*point.GetColumn(NPressureData::quantityDosed), held[i] + 60.0 * expected[i] / 760.0, 1e-3) << i;
         EXPECT_EQ(point.GetElapsedTime(), 40 + 100 * i) << i;
     }
     EXPECT_EQ(data.GetSerialNumber(), CStr(u"DEMO4850"));
     EXPECT_EQ(data.GetPortNumber(), 1);
     EXPECT_EQ(data.GetWarmFreeSpaceState(), 1);
+    EXPECT_EQ(data.GetColdFreeSpaceState(), 1);
     // The run's start and end in the sample log.
     const std::vector<std::string> texts = LogTextsOf(*stored);
     const CStr path = spec.GetCompactPath(54);

@@ -326,6 +326,9 @@ TEST_F(AnalysisPoAndBathDemoTest, TwoRunsWhoseBathsLieTooCloseGiveNoHeatOfAdsorp
     }
     CTwoSampleEditor editor;
     editor.files = runs;
+    // A quantity both isotherms reach: the BET method's points go up to 0.3, where the
+    // simulated sample holds about 33 cm3 STP/g.
+    editor.quantity = 25.0;
     for (const CFileSpec& file : runs)
         editor.temperatures.push_back(ReadSampleBathTemperature(file));
     ASSERT_EQ(editor.temperatures.size(), 2u);

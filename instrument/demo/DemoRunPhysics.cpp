@@ -1,0 +1,199 @@
+#include "instrument/demo/DemoRunPhysics.h"
+
+#include <algorithm>
+#include <span>
+
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/models/GasLaw.h"
+#include "isotherm/models/PoLookups.h"
+#include "isotherm/numeric/PsatVsT.h"
+#include "scripts/records/LittleEndianBytes.h"
+
+namespace {
+
+// The set-up block's fields the physics reads.
+constexpr std::uint32_t kRunMassAt = 0;
+constexpr std::uint32_t kRunMeasureFreeSpaceAt = 27;
+constexpr std::uint32_t kRunWarmFreeSpaceAt = 28;
+constexpr std::uint32_t kRunColdFreeSpaceAt = 32;
+constexpr std::uint32_t kRunPoKindAt = 44;
+constexpr std::uint32_t kRunPoAt = 48;
+constexpr std::uint32_t kRunBathAt = 52;
+constexpr std::uint32_t kRunPoGasTableAt = 60;
+constexpr std::uint32_t kRunNonidealityFactorAt = 12264;
+constexpr std::uint32_t kRunAdsorptiveTableAt = 12268;
+constexpr std::uint32_t kRunNonidealitySwitchAt = 12360;
+constexpr std::uint32_t kRunGridAt = 12364;
+constexpr std::uint32_t kRunTableRoom = 10;
+
+// Po kinds of the block.
+constexpr std::uint8_t kRunPoMeasuredEach = 0;
+constexpr std::uint8_t kRunPoEntered = 1;
+constexpr std::uint8_t kRunPoFromPsatGas = 2;
+constexpr std::uint8_t kRunPoOverSample = 3;
+constexpr std::uint8_t kRunPoMeasuredAdjusted = 4;
+constexpr std::uint8_t kRunPoFromTemperature = 5;
+
+// The Po a run takes without a saturation table to go by (mmHg); the Po tube's reading j
+// on port p is 750 + j + p mmHg, the atmosphere's over a run.
+constexpr double kRunDefaultPo = 760.0;
+constexpr double kRunFirstReading = 750.0;
+// The bath without an entered temperature: liquid nitrogen.
+constexpr double kRunDefaultBath = 77.35;
+constexpr double kRunAmbient = 298.0;
+
+// The simulated sample (a GAB isotherm, finite up to Po): monolayer capacity 25 cm3 STP/g
+// (one more on each port), constant c and multilayer factor k below 1.
+constexpr double kRunMonolayer = 25.0;
+constexpr double kRunEnergyConstant = 100.0;
+constexpr double kRunMultilayerFactor = 0.9;
+
+// A saturation table of the block: count, then ten pressures and ten temperatures.
+CPsatVsT SetupPsatTable(const std::uint8_t* table)
+{
+    CPsatVsT fit;
+    const std::uint32_t count = std::min(LoadLE<std::uint32_t>(table), kRunTableRoom);
+    for (std::uint32_t i = 0; i < count; ++i)
+        fit.Add(LoadLE<float>(table + 8 + 4 * i), LoadLE<float>(table + 48 + 4 * i));
+    return fit;
+}
+
+// Linear interpolation in a rising table of the set-up block: the value of column `to` at
+// x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
+bool InterpolateDemoTable(const std::uint8_t* table, int from, int to, float x, float& result)
+{
+    const std::uint32_t count = std::min(LoadLE<std::uint32_t>(table), kRunTableRoom);
+    if (count < 2)
+        return false;
+    const auto at = [table](int column, std::uint32_t i) { return LoadLE<float>(table + 8 + 40u * column + 4u * i); };
+    std::uint32_t i = 1;
+    while (i + 1 < count && at(from, i) < x)
+        ++i;
+    const float x0 = at(from, i - 1), x1 = at(from, i);
+    if (x1 == x0)
+        return false;
+    result = at(to, i - 1) + (x - x0) * (at(to, i) - at(to, i - 1)) / (x1 - x0);
+    return result > 0.0f;
+}
+
+}  // namespace
+
+CDemoRunPhysics::CDemoRunPhysics(const std::uint8_t* setup, int port)
+    : m_setup(setup), m_port(port), m_kind(setup[kRunPoKindAt])
+{
+    const float bath = LoadLE<float>(setup + kRunBathAt);
+    m_bath = bath > 0.0f ? bath : kRunDefaultBath;
+    const float mass = LoadLE<float>(setup + kRunMassAt);
+    // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
+    m_mass = mass > 0.0f ? mass : 1.0;
+}
+
+bool CDemoRunPhysics::MeasuresPoReadings() const
+{
+    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted;
+}
+
+bool CDemoRunPhysics::MeasuresPoOverSample() const
+{
+    return m_kind == kRunPoOverSample;
+}
+
+// The saturation pressure of the adsorptive at the bath: 760 mmHg without a table to go by.
+double CDemoRunPhysics::PsatAtBath() const
+{
+    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunAdsorptiveTableAt), m_bath);
+    return psat > 0.0 ? psat : kRunDefaultPo;
+}
+
+double CDemoRunPhysics::PoReading(int j) const
+{
+    return kRunFirstReading + j + m_port;
+}
+
+std::uint16_t CDemoRunPhysics::PoReadingMinutes(int port, int j)
+{
+    return static_cast<std::uint16_t>(60 * j + port + 30);
+}
+
+double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
+{
+    switch (m_kind) {
+    case kRunPoEntered: {
+        const float entered = LoadLE<float>(m_setup + kRunPoAt);
+        return entered > 0.0f ? entered : kRunDefaultPo;
+    }
+    case kRunPoFromPsatGas: {
+        // The adsorptive's saturation pressure at the bath where the Po gas has the block's Po.
+        float temperature = LoadLE<float>(m_setup + kRunBathAt);
+        (void)InterpolateDemoTable(m_setup + kRunPoGasTableAt, 0, 1, LoadLE<float>(m_setup + kRunPoAt), temperature);
+        float po = 0.0f;
+        return InterpolateDemoTable(m_setup + kRunAdsorptiveTableAt, 1, 0, temperature, po) ? po : kRunDefaultPo;
+    }
+    case kRunPoFromTemperature:
+        return PsatAtBath();
+    case kRunPoOverSample:
+        return PoReading(0);
+    default:
+        break;
+    }
+    // The readings as the program reads a run's Po at a point's minute: the first before
+    // the first reading, the last after the last, on the line between two readings.
+    if (minutes <= PoReadingMinutes(m_port, 0))
+        return PoReading(0);
+    for (int j = 1; j < kPoReadings; ++j) {
+        const std::uint16_t after = PoReadingMinutes(m_port, j);
+        if (minutes < after) {
+            const std::uint16_t before = PoReadingMinutes(m_port, j - 1);
+            return PoReading(j) + (static_cast<double>(minutes) - after) * (PoReading(j) - PoReading(j - 1)) /
+                                      static_cast<double>(after - before);
+        }
+    }
+    return PoReading(kPoReadings - 1);
+}
+
+float CDemoRunPhysics::PressureAt(float target, std::uint16_t minutes) const
+{
+    const float ratio = std::clamp(target, 0.0f, kHighestRatio);
+    return static_cast<float>(ratio * PoAt(minutes));
+}
+
+bool CDemoRunPhysics::MeasuresFreeSpace() const
+{
+    return m_setup[kRunMeasureFreeSpaceAt] != 0;
+}
+
+float CDemoRunPhysics::MeasuredWarmFreeSpace(int port)
+{
+    return 40.0f + port;
+}
+
+float CDemoRunPhysics::MeasuredColdFreeSpace(int port)
+{
+    return 60.0f + port;
+}
+
+double CDemoRunPhysics::AdsorbedPerGram(double x, int port)
+{
+    x = std::clamp(x, 0.0, 1.0);
+    const double kx = kRunMultilayerFactor * x;
+    return (kRunMonolayer + port) * kRunEnergyConstant * kx / ((1.0 - kx) * (1.0 - kx + kRunEnergyConstant * kx));
+}
+
+double CDemoRunPhysics::FreeSpaceGas(double pressure) const
+{
+    const bool measured = MeasuresFreeSpace();
+    const double warm = measured ? MeasuredWarmFreeSpace(m_port) : LoadLE<float>(m_setup + kRunWarmFreeSpaceAt);
+    const double cold = measured ? MeasuredColdFreeSpace(m_port) : LoadLE<float>(m_setup + kRunColdFreeSpaceAt);
+    // The adsorptive's nonideality factor where the block asks for it, else the
+    // compressibility of its property grid (none: an ideal gas).
+    if (LoadLE<std::uint32_t>(m_setup + kRunNonidealitySwitchAt) == 1)
+        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, LoadLE<float>(m_setup + kRunNonidealityFactorAt), 0.0, 0.0);
+    CGasCompressibilityTable gas;
+    (void)gas.ReadSetupImage(std::span<const std::uint8_t>(m_setup + kRunGridAt, CGasCompressibilityTable::SetupImageSize));
+    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, gas);
+}
+
+double CDemoRunPhysics::QuantityDosed(double pressure, double x) const
+{
+    return AdsorbedPerGram(x, m_port) * m_mass + FreeSpaceGas(pressure);
+}

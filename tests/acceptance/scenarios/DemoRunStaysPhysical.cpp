@@ -1,0 +1,75 @@
+// What a new user reads of a demo run is never impossible: the Method Wizard's mesoporous
+// method (p° measured at each point, free space measured) run on the demo analyser to its
+// end. The exported isotherm stays below p° at every point and its quantities adsorbed are
+// positive and rise up the adsorption branch; the saved reports say the free space was
+// measured, and their BET and t-plot areas are positive.
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+const char* const kSample = "Physical silica";
+
+// The number after "label:" on the first line holding it ("" when there is none).
+std::string PrintedValue(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label + ":");
+    if (at == std::string::npos)
+        return {};
+    std::istringstream rest(text.substr(at + label.size() + 1, text.find('\n', at) - at - label.size() - 1));
+    std::string word;
+    rest >> word;
+    return word;
+}
+
+}  // namespace
+
+class DemoRunStaysPhysical : public AcceptanceTest {};
+
+TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsFreeSpaceMeasured)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
+    AnalyseOnPort1ToItsEnd(desktop, main, kSample);
+
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    const std::string exported = ExportCollectedDataAsText(desktop, kSample);
+
+    // The wizard's table: 26 adsorption points up to 0.998, then 20 down the desorption branch.
+    const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");
+    ASSERT_EQ(rows.size(), 46u) << "the exported collected data:\n" << exported;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 2u) << i;
+        EXPECT_LT(rows[i][0], 1.0) << "p/p° of point " << i;
+        EXPECT_GT(rows[i][1], 0.0) << "quantity adsorbed of point " << i;
+        if (i > 0 && i < 26)
+            EXPECT_GT(rows[i][1], rows[i - 1][1]) << "the adsorption branch rises at point " << i;
+    }
+    EXPECT_NEAR(rows[25][0], 0.998, 0.0005) << "the top of the run";
+
+    // The reports: the free space the analyser measured, and areas a material can have.
+    EXPECT_NE(reports.find("Free space: measured"), std::string::npos) << reports;
+    EXPECT_EQ(reports.find("Free space: entered"), std::string::npos) << reports;
+    const std::string bet = PrintedValue(reports, "BET Surface Area");
+    ASSERT_FALSE(bet.empty()) << reports;
+    EXPECT_GT(std::stod(bet), 50.0);
+    EXPECT_LT(std::stod(bet), 200.0);
+    const std::string external = PrintedValue(reports, "t-Plot External Surface Area");
+    ASSERT_FALSE(external.empty()) << reports;
+    EXPECT_GT(std::stod(external), 0.0);
+}
+
+}  // namespace VESTRA_TEST_FILE

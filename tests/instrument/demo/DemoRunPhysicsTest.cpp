@@ -1,0 +1,187 @@
+// The simulated analyser's physics of a run: the Po it runs over for each kind of Po, its
+// pressures below that Po, the free space it doses into and the dose that holds the
+// simulated sample at a pressure, so that the reduction gives back a rising, physical
+// isotherm for every Po, bath temperature and adsorptive.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <vector>
+
+#include "instrument/demo/DemoRunPhysics.h"
+#include "instrument/demo/SimulateOperation.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/models/GasLaw.h"
+#include "scripts/records/LittleEndianBytes.h"
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+constexpr std::size_t kGridAt = 12364;
+
+struct SBlock {
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(CSimulateOperation::kSetupSize, 0);
+    SBlock& Kind(std::uint8_t kind) { bytes[44] = kind; return *this; }
+    SBlock& Float(std::size_t at, float value) { StoreLE<float>(bytes.data() + at, value); return *this; }
+    SBlock& Word(std::size_t at, std::uint32_t value) { StoreLE<std::uint32_t>(bytes.data() + at, value); return *this; }
+    // Mass, entered warm and cold free space.
+    SBlock& Sample(float mass, float warm, float cold) { return Float(0, mass).Float(28, warm).Float(32, cold); }
+    // Entered Po and bath temperature.
+    SBlock& Entered(float po, float bath) { return Kind(1).Float(48, po).Float(52, bath); }
+    // A nitrogen-like property grid: Z 1 at 0 mmHg, at 3000 mmHg 0.9 at 80 K and 0.99 at 298 K.
+    SBlock& Grid() {
+        SGasPropertyData d;
+        d.pressures.SetSize(2);
+        d.pressures[0] = 0;
+        d.pressures[1] = 3000;
+        d.temperatures.SetSize(2);
+        d.temperatures[0] = 80;
+        d.temperatures[1] = 298;
+        d.z.Resize(2, 2, false);
+        d.z.At(0, 0) = 1;
+        d.z.At(0, 1) = 1;
+        d.z.At(1, 0) = 0.9;
+        d.z.At(1, 1) = 0.99;
+        for (CNumVector<double>* v : {&d.psat, &d.psub, &d.gamma, &d.vliquid}) v->SetSize(2);
+        CGasCompressibilityTable table;
+        table.SetData(d);
+        EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
+        return *this;
+    }
+    CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes.data(), port); }
+};
+
+// What the program's reduction makes of a dose (its compressibility path, without the
+// adsorbed phase's own volume): per gram.
+double Reduced(const SBlock& block, const CDemoRunPhysics& physics, double dose, double pressure, double warm,
+               double cold) {
+    CGasCompressibilityTable gas;
+    EXPECT_TRUE(gas.ReadSetupImage(std::span<const std::uint8_t>(block.bytes).subspan(kGridAt)));
+    return SubtractFreeSpaceGasCompressible(dose, warm, cold, pressure, 298.0, physics.BathTemperature(), gas, 0.0) /
+           physics.Mass();
+}
+
+}  // namespace
+
+// The sample's isotherm, hand-worked: 25 x 100 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP/g on
+// port 0, one more cm3 of monolayer a port; finite at Po, where it stays.
+TEST(DemoRunPhysicsTest, TheSampleAdsorbsARisingFiniteQuantity) {
+    EXPECT_EQ(CDemoRunPhysics::AdsorbedPerGram(0.0, 0), 0.0);
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.05, 0), 112.5 / (0.955 * 5.455), 1e-12);
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.5, 0), 1125.0 / (0.55 * 45.55), 1e-12);
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.5, 3), 28.0 * 45.0 / (0.55 * 45.55), 1e-12);
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(1.0, 0), 2250.0 / (0.1 * 90.1), 1e-9);
+    EXPECT_EQ(CDemoRunPhysics::AdsorbedPerGram(1.5, 0), CDemoRunPhysics::AdsorbedPerGram(1.0, 0));
+}
+
+// The Po each kind runs over: entered; the adsorptive's saturation pressure at the bath;
+// measured over the sample once; or measured with the points, ten readings of 750 + j +
+// port mmHg at minute 60j + port + 30, read between them as the program reads them.
+TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
+    EXPECT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PoAt(100), static_cast<double>(2129.8f));
+    EXPECT_EQ(SBlock().Kind(1).Physics().PoAt(100), 760.0);
+
+    const CDemoRunPhysics measured = SBlock().Kind(0).Physics(2);
+    EXPECT_TRUE(measured.MeasuresPoReadings());
+    EXPECT_EQ(measured.PoReading(0), 752.0);
+    EXPECT_EQ(measured.PoReading(9), 761.0);
+    EXPECT_EQ(CDemoRunPhysics::PoReadingMinutes(2, 3), 212);
+    EXPECT_EQ(measured.PoAt(0), 752.0);
+    EXPECT_NEAR(measured.PoAt(42), 752.0 + 10.0 / 60.0, 1e-12);
+    EXPECT_EQ(measured.PoAt(212), 755.0);
+    EXPECT_EQ(measured.PoAt(600), 761.0);
+    EXPECT_TRUE(SBlock().Kind(4).Physics().MeasuresPoReadings());
+
+    const CDemoRunPhysics overSample = SBlock().Kind(3).Physics(1);
+    EXPECT_TRUE(overSample.MeasuresPoOverSample());
+    EXPECT_FALSE(overSample.MeasuresPoReadings());
+    EXPECT_EQ(overSample.PoAt(400), 751.0);
+
+    // Po from the bath temperature: argon of 760 mmHg at 87 K and 1000 at 90 K; a bath of
+    // 87 K reads 760, one of 90 K 1000.
+    SBlock argon;
+    argon.Kind(5).Float(52, 87.0f).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+    argon.Float(12316, 87.0f).Float(12320, 90.0f);
+    EXPECT_NEAR(argon.Physics().PoAt(0), 760.0, 1e-3);
+    argon.Float(52, 90.0f);
+    EXPECT_NEAR(argon.Physics().PoAt(0), 1000.0, 1e-3);
+}
+
+// Every pressure stays below the Po of its moment, a target of 1 or more too.
+TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
+    for (const std::uint8_t kind : {0, 1, 3, 4, 5}) {
+        for (int port = 0; port < 6; ++port) {
+            const CDemoRunPhysics physics = SBlock().Kind(kind).Float(48, 2129.8f).Float(52, 87.3f).Physics(port);
+            for (const float target : {0.01f, 0.5f, 0.99f, 0.998f, 1.0f, 1.05f}) {
+                for (const std::uint16_t minutes : {0, 40, 95, 300, 569, 600}) {
+                    const float pressure = physics.PressureAt(target, minutes);
+                    EXPECT_LT(pressure, physics.PoAt(minutes)) << int(kind) << " " << port << " " << target;
+                    EXPECT_GT(pressure, 0.0f);
+                }
+            }
+        }
+    }
+    // Hand-worked: 0.5 of the entered 2129.8 mmHg.
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f, 0), 1064.9f);
+}
+
+// The dose holds the sample at its pressure: what it adsorbs plus the gas the free space
+// holds there; the free spaces the run measures where the block asks for them.
+TEST(DemoRunPhysicsTest, TheDoseIsTheSamplesUptakePlusTheFreeSpacesGas) {
+    // Hand-worked, an ideal gas (no grid): 0.1 g at 1064.9 mmHg over 2129.8 (x = 0.5) holds
+    // 4.4905699 cm3; the free space holds 45 x 1064.9 / 760 = 63.0532909 cm3.
+    const CDemoRunPhysics entered = SBlock().Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f).Physics();
+    EXPECT_NEAR(entered.FreeSpaceGas(1064.9000244140625), 63.0532909, 1e-6);
+    EXPECT_NEAR(entered.QuantityDosed(1064.9000244140625, 0.5), 67.5438608, 1e-6);
+
+    // Measured: the run's own 40 and 60 cm3 (port 0), whatever the block holds; 60 x 380 / 760.
+    SBlock measured;
+    measured.Entered(760.0f, 77.3f).Sample(1.0f, 16.0f, 45.0f).bytes[27] = 1;
+    EXPECT_TRUE(measured.Physics().MeasuresFreeSpace());
+    EXPECT_EQ(CDemoRunPhysics::MeasuredWarmFreeSpace(2), 42.0f);
+    EXPECT_EQ(CDemoRunPhysics::MeasuredColdFreeSpace(2), 62.0f);
+    EXPECT_NEAR(measured.Physics().FreeSpaceGas(380.0), 30.0, 1e-9);
+
+    // With the adsorptive's nonideality factor (6.2e-5 per mmHg): the cold zone
+    // (45 - 16) / (1 - 77.3 / 298) = 39.1572275 cm3 holds its share more: 380 / 760 x
+    // (45 + 39.1572275 x 6.2e-5 x 380) = 22.9612721 cm3.
+    SBlock nonideal;
+    nonideal.Entered(760.0f, 77.3f).Sample(1.0f, 16.0f, 45.0f).Word(12360, 1).Float(12264, 6.2e-5f);
+    EXPECT_NEAR(nonideal.Physics().FreeSpaceGas(380.0), 22.9612721, 1e-6);
+
+    // With the grid the cold gas is denser: above the ideal 63.05 cm3.
+    SBlock grid;
+    grid.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f).Grid();
+    EXPECT_GT(grid.Physics().FreeSpaceGas(1064.9), 63.06);
+}
+
+// The run of the issue: nitrogen at an entered 87.3 K and 2129.8 mmHg, 0.1 g in the
+// entered free spaces of 16 and 45 cm3, up to 0.995 and back. Reduced as the program
+// reduces it, every point is what the sample holds there: never negative, rising with the
+// pressure up the adsorption branch and falling down the desorption branch.
+TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
+    SBlock block;
+    block.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f).Grid();
+    const CDemoRunPhysics physics = block.Physics();
+    const std::vector<float> adsorption = {0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 0.95f, 0.995f};
+    double previous = -1.0;
+    for (const float target : adsorption) {
+        const float pressure = physics.PressureAt(target, 0);
+        ASSERT_LT(pressure, 2129.8f);
+        const double x = pressure / physics.PoAt(0);
+        const double reduced = Reduced(block, physics, physics.QuantityDosed(pressure, x), pressure, 16.0, 45.0);
+        EXPECT_NEAR(reduced, CDemoRunPhysics::AdsorbedPerGram(x, 0), 1e-6) << target;
+        EXPECT_GT(reduced, previous) << target;
+        previous = reduced;
+    }
+    for (auto it = adsorption.rbegin() + 1; it != adsorption.rend(); ++it) {
+        const float pressure = physics.PressureAt(*it, 0);
+        const double reduced =
+            Reduced(block, physics, physics.QuantityDosed(pressure, pressure / physics.PoAt(0)), pressure, 16.0, 45.0);
+        EXPECT_GT(reduced, 0.0) << *it;
+        EXPECT_LT(reduced, previous) << *it;
+        previous = reduced;
+    }
+}
+
+}  // namespace VESTRA_TEST_FILE
