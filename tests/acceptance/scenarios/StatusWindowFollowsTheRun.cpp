@@ -82,7 +82,7 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
 
     // Unit 1 > Evacuate Port..., Start; the status window in front: the evacuation's one
     // segment fills towards the bar's right end, no analysis phase with it.
-    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");

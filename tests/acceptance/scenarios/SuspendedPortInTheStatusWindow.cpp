@@ -80,7 +80,7 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
-    desktop.MenuCommand("alt+1", "e Return", "Unit 1 > Evacuate Port...");
+    desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
