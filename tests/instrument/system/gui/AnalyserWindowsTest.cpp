@@ -418,6 +418,44 @@ TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
     EXPECT_GE(readings->widget()->height(), 100);
 }
 
+// A unit's window opened maximised and then restored (by its restore button, or the workspace
+// leaving the maximised state) comes back whole: it once came back as a bare title bar, the
+// size it had when the workspace showed it maximised before it was placed.
+TEST_F(AnalyserWindowsTest, AUnitsWindowOpenedMaximisedIsRestoredWhole)
+{
+    StartSystem(false);
+    QMdiSubWindow* status = Frame(kStatus)->GetSubWindow();
+    frame->GetMdiArea()->setActiveSubWindow(status);
+    status->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(status->isMaximized());
+
+    // All Readings, Log, Diagnostics (no degas windows: the diagnostics come sooner).
+    for (const unsigned command : {4015u, 4004u, 4062u}) {
+        SCOPED_TRACE(command);
+        frame->OnCommand(command, 0);
+        QApplication::processEvents();
+        CInstrumentSystemFrame* opened = nullptr;
+        for (const auto& controller : system->GetControllers())
+            if (controller->GetCommandId() == static_cast<int>(command)) opened = controller->GetFrame();
+        ASSERT_NE(opened, nullptr);
+        QMdiSubWindow* window = opened->GetSubWindow();
+        ASSERT_TRUE(window->isMaximized());
+        window->showNormal();
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isMaximized());
+        // Its preferred size, as far as the workspace has room for it.
+        const QSize room = frame->GetMdiArea()->viewport()->size();
+        const QMargins border = window->contentsMargins();
+        const QSize preferred(opened->GetPreferredClientWidth(), opened->GetPreferredClientHeight());
+        const QSize expected =
+            preferred.boundedTo(room - QSize(border.left() + border.right(), border.top() + border.bottom()));
+        EXPECT_EQ(opened->size(), expected);
+        window->showMaximized();
+        QApplication::processEvents();
+    }
+}
+
 // A place stored as a bare title bar (as the fault above stored it) is none: the window
 // opens at its preferred size and stores that.
 TEST_F(AnalyserWindowsTest, APlaceStoredAsABareTitleBarGivesThePreferredSize)
