@@ -366,8 +366,8 @@ TEST_F(AnalyserWindowsTest, AWindowOpenAtTheEndOpensAtTheNextStartAndOneClosedDo
 
 // A unit's window opened while the user works maximised opens maximised in front, as the
 // workspace is (shown normal, it took every window out of that state and kept a bare title
-// bar as its place); the place it stores is whole. Opened into a workspace that is not
-// maximised, it opens whole.
+// bar as its place); the place it stores is whole, and so is the window restored. Opened into a
+// workspace that is not maximised, it opens whole.
 TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
 {
     // As this model's analyser: no degas ports, so no degas windows.
@@ -401,6 +401,20 @@ TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
         EXPECT_EQ(stored.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
         EXPECT_GE(stored.right - stored.left, 200) << "stored as a strip";
         EXPECT_GE(stored.bottom - stored.top, 100) << "stored as a bare title bar";
+        // Restored (by its button, or the workspace leaving the maximised state), it is whole at
+        // its preferred size as far as the workspace has room: it once came back as a bare title
+        // bar, the size it had when the workspace showed it maximised before it was placed.
+        window->showNormal();
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isMaximized());
+        const CInstrumentSystemFrame* opened = controllerOf(command)->GetFrame();
+        const QMargins border = window->contentsMargins();
+        const QSize room = frame->GetMdiArea()->viewport()->size() -
+                           QSize(border.left() + border.right(), border.top() + border.bottom());
+        EXPECT_EQ(opened->size(),
+                  QSize(opened->GetPreferredClientWidth(), opened->GetPreferredClientHeight()).boundedTo(room));
+        window->showMaximized();
+        QApplication::processEvents();
     }
 
     // Not maximised: All Readings opens whole.
@@ -416,44 +430,6 @@ TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
     EXPECT_FALSE(readings->isMaximized());
     EXPECT_GE(readings->widget()->width(), 200);
     EXPECT_GE(readings->widget()->height(), 100);
-}
-
-// A unit's window opened maximised and then restored (by its restore button, or the workspace
-// leaving the maximised state) comes back whole: it once came back as a bare title bar, the
-// size it had when the workspace showed it maximised before it was placed.
-TEST_F(AnalyserWindowsTest, AUnitsWindowOpenedMaximisedIsRestoredWhole)
-{
-    StartSystem(false);
-    QMdiSubWindow* status = Frame(kStatus)->GetSubWindow();
-    frame->GetMdiArea()->setActiveSubWindow(status);
-    status->showMaximized();
-    QApplication::processEvents();
-    ASSERT_TRUE(status->isMaximized());
-
-    // All Readings, Log, Diagnostics (no degas windows: the diagnostics come sooner).
-    for (const unsigned command : {4015u, 4004u, 4062u}) {
-        SCOPED_TRACE(command);
-        frame->OnCommand(command, 0);
-        QApplication::processEvents();
-        CInstrumentSystemFrame* opened = nullptr;
-        for (const auto& controller : system->GetControllers())
-            if (controller->GetCommandId() == static_cast<int>(command)) opened = controller->GetFrame();
-        ASSERT_NE(opened, nullptr);
-        QMdiSubWindow* window = opened->GetSubWindow();
-        ASSERT_TRUE(window->isMaximized());
-        window->showNormal();
-        QApplication::processEvents();
-        EXPECT_FALSE(window->isMaximized());
-        // Its preferred size, as far as the workspace has room for it.
-        const QSize room = frame->GetMdiArea()->viewport()->size();
-        const QMargins border = window->contentsMargins();
-        const QSize preferred(opened->GetPreferredClientWidth(), opened->GetPreferredClientHeight());
-        const QSize expected =
-            preferred.boundedTo(room - QSize(border.left() + border.right(), border.top() + border.bottom()));
-        EXPECT_EQ(opened->size(), expected);
-        window->showMaximized();
-        QApplication::processEvents();
-    }
 }
 
 // A place stored as a bare title bar (as the fault above stored it) is none: the window
