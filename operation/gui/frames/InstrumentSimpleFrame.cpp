@@ -8,6 +8,11 @@ CInstrumentSimpleFrame::CInstrumentSimpleFrame(CInstrumentSimpleController* cont
       m_bottomViewHeight(views.bottomViewFactory ? views.bottomViewHeight : 0),
       m_middleViewHeight(views.middleViewFactory ? views.middleViewHeight : 0)
 {
+    // The window takes its preferred size before its views: a view taking the focus may have
+    // the workspace show it, maximised when the user works maximised, and the size it has
+    // then is the one it is restored to (unsized, a bare title bar).
+    SetClientRect(QRect(CInstrumentControllerBase::kFrameX, CInstrumentControllerBase::kFrameY, m_clientWidth,
+                        m_clientHeight));
     if (views.mainViewFactory) m_mainView = views.mainViewFactory(owner, this);
     if (views.bottomViewFactory) m_bottomView = views.bottomViewFactory(owner, this);
     if (views.middleViewFactory) m_middleView = views.middleViewFactory(owner, this);

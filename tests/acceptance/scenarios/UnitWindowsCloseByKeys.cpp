@@ -2,12 +2,15 @@
 // Unit 1 > Log, All Readings, Diagnostics and Status each come to the front maximised like the
 // others (All Readings too, which once opened as a bare title bar at the workspace's edge and
 // took every window out of its maximised state) and close with Ctrl+W or Ctrl+F4, as File >
-// Close says. After a restart All Readings opens whole again.
+// Close says. All Readings restored by its button at its first opening is whole; after a restart
+// it opens whole again.
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -31,6 +34,19 @@ void OpenAndCloseByKey(ProgramSession& desktop, WindowId main, const std::string
         title + " closed by " + key + ", the workspace still maximised");
 }
 
+// All Readings' stored text, "open flags show minX minY maxX maxY left top right bottom", as
+// numbers; empty while the settings hold none.
+std::vector<long> StoredAllReadings(ProgramSession& desktop)
+{
+    const std::string settings = ReadProgramText(desktop.ProgramFolder() / "vestra.INI");
+    std::smatch stored;
+    if (!std::regex_search(settings, stored, std::regex("AllReadingsWindow=((-?\\d+ ){10}-?\\d+)"))) return {};
+    std::istringstream numbers(stored[1].str());
+    std::vector<long> values;
+    for (long value = 0; numbers >> value;) values.push_back(value);
+    return values;
+}
+
 }  // namespace
 
 TEST_F(UnitWindowsCloseByKeys, EachUnitWindowOpensMaximisedAndClosesWithCtrlWOrCtrlF4)
@@ -41,7 +57,30 @@ TEST_F(UnitWindowsCloseByKeys, EachUnitWindowOpensMaximisedAndClosesWithCtrlWOrC
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front");
 
     OpenAndCloseByKey(desktop, main, "l", "Unit 1 Log", "ctrl+w");
-    OpenAndCloseByKey(desktop, main, "a", "Unit 1 All Readings", "ctrl+F4");
+    // All Readings at its first opening, restored by the restore button at the menu bar's right
+    // end: it comes back whole (once a bare title bar, the size it had when the workspace showed
+    // it maximised before it was placed), and is stored so at once.
+    desktop.MenuCommand("alt+1", "a", "Unit 1 > All Readings by its letter");
+    desktop.WaitForDocumentWindow("Unit 1 All Readings", "All Readings in front and maximised, as the workspace is");
+    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
+    const std::size_t widthAt = info.find("Width:");
+    ASSERT_NE(widthAt, std::string::npos) << info;
+    desktop.ClickInWindow(main, std::stoi(info.substr(widthAt + 6)) - 32, 10);
+    std::vector<long> place;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.WindowTitle(main).find(" - [") != std::string::npos) return false;
+            place = StoredAllReadings(desktop);
+            return place.size() == 11 && place[2] == 1;
+        },
+        "All Readings restored by the restore button and stored normal");
+    desktop.Screenshot("all-readings-restored");
+    EXPECT_GE(place[9] - place[7], 200) << "All Readings restored as a strip";
+    EXPECT_GE(place[10] - place[8], 100) << "All Readings restored as a bare title bar";
+    desktop.Key("ctrl+F4");
+    desktop.WaitUntil([&] { return desktop.WindowTitle(main).find("[Unit 1 All Readings]") == std::string::npos; },
+                      "All Readings closed by Ctrl+F4");
+    desktop.MaximizeDocumentWindows();
     OpenAndCloseByKey(desktop, main, "d", "Unit 1 Diagnostics", "ctrl+w");
     OpenAndCloseByKey(desktop, main, "t", "Unit 1 Status", "ctrl+F4");
 

@@ -366,8 +366,8 @@ TEST_F(AnalyserWindowsTest, AWindowOpenAtTheEndOpensAtTheNextStartAndOneClosedDo
 
 // A unit's window opened while the user works maximised opens maximised in front, as the
 // workspace is (shown normal, it took every window out of that state and kept a bare title
-// bar as its place); the place it stores is whole. Opened into a workspace that is not
-// maximised, it opens whole.
+// bar as its place); the place it stores is whole, and so is the window restored. Opened into a
+// workspace that is not maximised, it opens whole.
 TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
 {
     // As this model's analyser: no degas ports, so no degas windows.
@@ -401,6 +401,20 @@ TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
         EXPECT_EQ(stored.showCmd, SWindowPlacement::SW_SHOWMAXIMIZED);
         EXPECT_GE(stored.right - stored.left, 200) << "stored as a strip";
         EXPECT_GE(stored.bottom - stored.top, 100) << "stored as a bare title bar";
+        // Restored (by its button, or the workspace leaving the maximised state), it is whole at
+        // its preferred size as far as the workspace has room: it once came back as a bare title
+        // bar, the size it had when the workspace showed it maximised before it was placed.
+        window->showNormal();
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isMaximized());
+        const CInstrumentSystemFrame* opened = controllerOf(command)->GetFrame();
+        const QMargins border = window->contentsMargins();
+        const QSize room = frame->GetMdiArea()->viewport()->size() -
+                           QSize(border.left() + border.right(), border.top() + border.bottom());
+        EXPECT_EQ(opened->size(),
+                  QSize(opened->GetPreferredClientWidth(), opened->GetPreferredClientHeight()).boundedTo(room));
+        window->showMaximized();
+        QApplication::processEvents();
     }
 
     // Not maximised: All Readings opens whole.
