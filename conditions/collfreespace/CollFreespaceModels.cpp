@@ -20,13 +20,13 @@ std::shared_ptr<CFreeSpace> CGasCollFreespace::MakeFreeSpaceModel(EnumFreeSpaceT
     case EnumFreeSpaceType::Measured:
     case EnumFreeSpaceType::MeasuredPreset:
     case EnumFreeSpaceType::MeasuredAlternate:
-        // A value the analyser did not report holds only the block's default, which is no
-        // measurement: until a run measures both (or where it lost one or both), the
-        // entered pair stands in, as the sample's free-space page, its log and the report
-        // header say, so that the run's graph, the stored file, the reports, the exports
-        // and SPC all reduce alike. Preset values (type 1) stand as the measured pair
-        // unless a run reported one value of it.
-        if (!LacksRunMeasurement() && !IsPartlyMeasured())
+        // A run whose analyser reported one free space but not the other holds only the
+        // block's default for the missing one, which is no measurement: the entered pair
+        // stands in, as the sample's free-space page, its log and the report header say,
+        // so that the run's graph, the stored file, the reports, the exports and SPC all
+        // reduce alike. A block with neither reported keeps its stored pair: older files'
+        // converters set it so, and a run's conditions set it to the entered pair.
+        if (!IsPartlyMeasured())
             return std::make_shared<CMeasuredFreeSpace>(MeasuredWarmFreeSpace.GetValue(),
                                                         MeasuredColdFreeSpace.GetValue(), factor, port);
         [[fallthrough]];

@@ -232,7 +232,11 @@ unsigned CGasCollFreespace::GetTypeTextId() const
     switch (FreeSpaceType) {
     case EnumFreeSpaceType::Measured:
     case EnumFreeSpaceType::MeasuredAlternate:
-        return LacksRunMeasurement() ? kTextEnteredNotMeasured : kTextMeasured;
+        // One value short: the entered pair stood in. Neither reported: the stored pair
+        // stands (older files' converters set it), not yet measured.
+        if (IsPartlyMeasured())
+            return kTextEnteredNotMeasured;
+        [[fallthrough]];
     case EnumFreeSpaceType::MeasuredPreset:
         return WarmMeasuredState != 0 && ColdMeasuredState != 0 ? kTextMeasured : kTextNotMeasured;
     case EnumFreeSpaceType::Entered:
@@ -262,8 +266,12 @@ CStr CGasCollFreespace::GetUnmeasuredNote() const
     const unsigned id = WarmMeasuredState != 0   ? kNoteColdNotMeasured
                         : ColdMeasuredState != 0 ? kNoteWarmNotMeasured
                                                  : kNoteNoneMeasured;
-    return CStr(LoadFormat(id) % EnteredWarmFreeSpace.FormatWithUnits().ToWide() %
-                EnteredColdFreeSpace.FormatWithUnits().ToWide());
+    // The pair the reduction takes: the entered one for a run one value short, else the
+    // stored one.
+    const bool partly = IsPartlyMeasured();
+    const DFreespaceVolume& warm = partly ? EnteredWarmFreeSpace : MeasuredWarmFreeSpace;
+    const DFreespaceVolume& cold = partly ? EnteredColdFreeSpace : MeasuredColdFreeSpace;
+    return CStr(LoadFormat(id) % warm.FormatWithUnits().ToWide() % cold.FormatWithUnits().ToWide());
 }
 
 CStr CGasCollFreespace::GetTypeText() const

@@ -81,9 +81,10 @@ TEST(CollFreespaceConditions, TypeTextsOfTheReportHeader)
         unsigned id;
     };
     const SCase cases[] = {
-        // A type the run measures, short of a value: the entered values stood in (38100).
-        {0, 1, 1, 6934}, {0, 1, 0, 38100}, {0, 0, 0, 38100}, {1, 0, 1, 8267}, {1, 0, 0, 8267}, {6, 1, 1, 6934},
-        {6, 0, 0, 38100}, {2, 0, 0, 6935},
+        // A type the run measures, one value short: the entered values stood in (38100);
+        // neither reported: the stored pair stands, not yet measured (8267).
+        {0, 1, 1, 6934}, {0, 1, 0, 38100}, {0, 0, 0, 8267}, {1, 0, 1, 8267}, {1, 0, 0, 8267}, {6, 1, 1, 6934},
+        {6, 0, 1, 38100}, {6, 0, 0, 8267}, {2, 0, 0, 6935},
         {3, 0, 0, 6690}, {4, 0, 0, 6936}, {5, 1, 1, 6936},  {7, 0, 0, 6701}, {8, 1, 1, 0},
     };
     for (const SCase& c : cases) {
@@ -115,6 +116,9 @@ TEST(CollFreespaceConditions, AnUnmeasuredFreeSpaceNamesWhatWasMissingAndWhatSto
         block.FreeSpaceType = static_cast<EnumFreeSpaceType>(c.type);
         block.EnteredWarmFreeSpace.SetRawValue(16.0);
         block.EnteredColdFreeSpace.SetRawValue(45.0);
+        // The stored pair, which the note names where neither value was reported.
+        block.MeasuredWarmFreeSpace.SetRawValue(c.warmState == 0 && c.coldState == 0 ? 16.0 : 1.0);
+        block.MeasuredColdFreeSpace.SetRawValue(c.warmState == 0 && c.coldState == 0 ? 45.0 : 1.0);
         block.WarmMeasuredState = c.warmState;
         block.ColdMeasuredState = c.coldState;
         EXPECT_EQ(block.LacksRunMeasurement(), c.id != 0);

@@ -101,10 +101,8 @@ TEST(CollFreespaceModels, AMeasuredTypeWithOnlyOneMeasuredValueUsesTheEnteredPai
         double warm, cold;
     };
     for (std::uint16_t type : {0, 1, 6}) {
-        const double neitherWarm = type == 1 ? 14.0 : 16.0;
-        const double neitherCold = type == 1 ? 40.0 : 45.0;
-        const SCase cases[] = {
-            {0, 0, neitherWarm, neitherCold}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
+        // Neither reported: the stored pair stands, as older files' converters keep it.
+        const SCase cases[] = {{0, 0, 14.0, 40.0}, {1, 0, 16.0, 45.0}, {0, 1, 16.0, 45.0}, {1, 1, 14.0, 40.0}};
         for (const SCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << "type " << type << " states " << c.warmState << c.coldState);
             CGasCollFreespace block = Block(static_cast<EnumFreeSpaceType>(type));

@@ -380,9 +380,7 @@ TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComput
 // Export's collected data, the BET report and SPC's recalculated BET of the same finished
 // run agree, and the quantity adsorbed is the one the free space the sample holds gives.
 // With the wizard's mesoporous method as made the analyser measures both free spaces (the
-// simulated one 40 and 60 cm3) and they reduce. A method whose free space is measured in its
-// second form, which this analyser does not measure, gets none: the entered pair (16 and
-// 45 cm3) reduces, as the sample's free-space page, its log and the report header say.
+// simulated one 40 and 60 cm3) and they reduce.
 class OneIsothermTest : public AnalysisDemoBranchesTest {
 protected:
     void ExpectOneIsotherm(bool measured, double warmUsed, double coldUsed)
@@ -463,11 +461,6 @@ protected:
         EXPECT_NEAR(SPCRecalculatedBETArea(files->GetFileManager(), spec), area, 1e-9 * area);
     }
 };
-
-TEST_F(OneIsothermTest, AFreeSpaceTheRunDidNotMeasureReducesWithTheEnteredPairEverywhere)
-{
-    ExpectOneIsotherm(false, 16.0, 45.0);
-}
 
 TEST_F(OneIsothermTest, TheWizardsMethodMeasuresBothFreeSpacesAndTheyReduceEverywhere)
 {
