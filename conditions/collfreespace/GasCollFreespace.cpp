@@ -259,6 +259,16 @@ bool CGasCollFreespace::LacksRunMeasurement() const
     return measuredByRun && (WarmMeasuredState == 0 || ColdMeasuredState == 0);
 }
 
+void CGasCollFreespace::TakeEnteredPairUntilMeasured()
+{
+    if (FreeSpaceType != EnumFreeSpaceType::Measured && FreeSpaceType != EnumFreeSpaceType::MeasuredAlternate)
+        return;
+    if (WarmMeasuredState == 0)
+        MeasuredWarmFreeSpace = EnteredWarmFreeSpace;
+    if (ColdMeasuredState == 0)
+        MeasuredColdFreeSpace = EnteredColdFreeSpace;
+}
+
 CStr CGasCollFreespace::GetUnmeasuredNote() const
 {
     if (!LacksRunMeasurement())

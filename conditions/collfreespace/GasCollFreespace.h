@@ -92,6 +92,10 @@ public:
     // Whether the type is one the analyser measures during the run (0 or 6) and it has
     // not reported both values: the entered pair then stands in for the reduction.
     bool LacksRunMeasurement() const;
+    // At a run's start, for a type the analyser measures: each value it has not reported
+    // holds the entered one, so that a run that reports neither reduces with the entered
+    // pair (older files' converters keep the pair they stored).
+    void TakeEnteredPairUntilMeasured();
     // The sample log's note on a run whose free space was not measured: what the
     // analyser did not report and the entered values used instead; empty otherwise.
     CStr GetUnmeasuredNote() const;

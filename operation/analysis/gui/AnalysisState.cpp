@@ -300,6 +300,7 @@ void CAnalysisState::PreparePort(int port, std::uint8_t& startPort, std::array<s
     data->BeginAnalysisRecord(identity, static_cast<std::uint16_t>(port), ApplicationName());
     data->SetFreeSpaceFactor(CGasAdsCollectedData::GetFreeSpaceFactorSetting());
     sample->GiveAnalysisConditions();
+    data->GetFreeSpaceBlock().TakeEnteredPairUntilMeasured();
     SaveSample(*sample, true);
     LogToSample(*sample, text);
     if (const auto& log = GetInstrumentLog())

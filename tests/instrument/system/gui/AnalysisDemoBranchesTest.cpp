@@ -380,7 +380,10 @@ TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComput
 // Export's collected data, the BET report and SPC's recalculated BET of the same finished
 // run agree, and the quantity adsorbed is the one the free space the sample holds gives.
 // With the wizard's mesoporous method as made the analyser measures both free spaces (the
-// simulated one 40 and 60 cm3) and they reduce.
+// simulated one 40 and 60 cm3) and they reduce. A method whose free space is measured in its
+// second form, which this analyser does not measure, gets none: the entered pair (16 and
+// 45 cm3), which the run took as its stored pair at its start, reduces; the report header
+// says the free space was not measured and the sample's log which values stood in.
 class OneIsothermTest : public AnalysisDemoBranchesTest {
 protected:
     void ExpectOneIsotherm(bool measured, double warmUsed, double coldUsed)
@@ -399,7 +402,7 @@ protected:
                   measured ? EnumFreeSpaceType::Measured : EnumFreeSpaceType::MeasuredAlternate);
         EXPECT_EQ(block.WarmMeasuredState, measured ? 1 : 0);
         EXPECT_EQ(block.ColdMeasuredState, measured ? 1 : 0);
-        EXPECT_EQ(block.GetTypeText(), CStr(measured ? 6934u : 38100u));
+        EXPECT_EQ(block.GetTypeText(), CStr(measured ? 6934u : 8267u));
         // The sample's log says which values stood in, and why.
         std::wstring log;
         if (const auto sampleLog = opened->GetSampleLog())
@@ -461,6 +464,11 @@ protected:
         EXPECT_NEAR(SPCRecalculatedBETArea(files->GetFileManager(), spec), area, 1e-9 * area);
     }
 };
+
+TEST_F(OneIsothermTest, AFreeSpaceTheRunDidNotMeasureReducesWithTheEnteredPairEverywhere)
+{
+    ExpectOneIsotherm(false, 16.0, 45.0);
+}
 
 TEST_F(OneIsothermTest, TheWizardsMethodMeasuresBothFreeSpacesAndTheyReduceEverywhere)
 {
