@@ -232,9 +232,12 @@ unsigned CGasCollFreespace::GetTypeTextId() const
     switch (FreeSpaceType) {
     case EnumFreeSpaceType::Measured:
     case EnumFreeSpaceType::MeasuredAlternate:
-        // One value short: the entered pair stood in. Neither reported: the stored pair
-        // stands (older files' converters set it), not yet measured.
-        if (IsPartlyMeasured())
+        // One value short: the entered pair stood in; neither reported: the stored pair
+        // stands, which a run takes from the entered one at its start (older files'
+        // converters store their own: not yet measured).
+        if (IsPartlyMeasured() ||
+            (LacksRunMeasurement() && MeasuredWarmFreeSpace.GetValue() == EnteredWarmFreeSpace.GetValue() &&
+             MeasuredColdFreeSpace.GetValue() == EnteredColdFreeSpace.GetValue()))
             return kTextEnteredNotMeasured;
         [[fallthrough]];
     case EnumFreeSpaceType::MeasuredPreset:

@@ -82,7 +82,7 @@ TEST(CollFreespaceConditions, TypeTextsOfTheReportHeader)
     };
     const SCase cases[] = {
         // A type the run measures, one value short: the entered values stood in (38100);
-        // neither reported: the stored pair stands, not yet measured (8267).
+        // neither reported: the stored pair stands, here an older file's own (8267).
         {0, 1, 1, 6934}, {0, 1, 0, 38100}, {0, 0, 0, 8267}, {1, 0, 1, 8267}, {1, 0, 0, 8267}, {6, 1, 1, 6934},
         {6, 0, 1, 38100}, {6, 0, 0, 8267}, {2, 0, 0, 6935},
         {3, 0, 0, 6690}, {4, 0, 0, 6936}, {5, 1, 1, 6936},  {7, 0, 0, 6701}, {8, 1, 1, 0},
@@ -91,10 +91,22 @@ TEST(CollFreespaceConditions, TypeTextsOfTheReportHeader)
         SCOPED_TRACE(c.type);
         CGasCollFreespace block;
         block.FreeSpaceType = static_cast<EnumFreeSpaceType>(c.type);
+        block.MeasuredColdFreeSpace.SetRawValue(12.5);  // a pair of its own, as a converter stores
         block.WarmMeasuredState = c.warmState;
         block.ColdMeasuredState = c.coldState;
         EXPECT_EQ(block.GetTypeTextId(), c.id);
         EXPECT_EQ(block.GetTypeText(), c.id != 0 ? CStr(c.id) : CStr());
+    }
+    // A run that reported neither value reduced with the entered pair it started with.
+    for (const EnumFreeSpaceType type : {EnumFreeSpaceType::Measured, EnumFreeSpaceType::MeasuredAlternate}) {
+        CGasCollFreespace block;
+        block.FreeSpaceType = type;
+        block.EnteredWarmFreeSpace.SetRawValue(16.0);
+        block.EnteredColdFreeSpace.SetRawValue(45.0);
+        block.TakeEnteredPairUntilMeasured();
+        EXPECT_EQ(block.MeasuredWarmFreeSpace.GetValue(), 16.0);
+        EXPECT_EQ(block.MeasuredColdFreeSpace.GetValue(), 45.0);
+        EXPECT_EQ(block.GetTypeTextId(), 38100u);
     }
 }
 

@@ -382,8 +382,8 @@ TEST_F(AnalysisDemoBranchesTest, TheStoredIsothermIsTheOneOpeningTheSampleComput
 // With the wizard's mesoporous method as made the analyser measures both free spaces (the
 // simulated one 40 and 60 cm3) and they reduce. A method whose free space is measured in its
 // second form, which this analyser does not measure, gets none: the entered pair (16 and
-// 45 cm3), which the run took as its stored pair at its start, reduces; the report header
-// says the free space was not measured and the sample's log which values stood in.
+// 45 cm3), which the run took as its stored pair at its start, reduces, as the report header
+// and the sample's log say.
 class OneIsothermTest : public AnalysisDemoBranchesTest {
 protected:
     void ExpectOneIsotherm(bool measured, double warmUsed, double coldUsed)
@@ -402,7 +402,7 @@ protected:
                   measured ? EnumFreeSpaceType::Measured : EnumFreeSpaceType::MeasuredAlternate);
         EXPECT_EQ(block.WarmMeasuredState, measured ? 1 : 0);
         EXPECT_EQ(block.ColdMeasuredState, measured ? 1 : 0);
-        EXPECT_EQ(block.GetTypeText(), CStr(measured ? 6934u : 8267u));
+        EXPECT_EQ(block.GetTypeText(), CStr(measured ? 6934u : 38100u));
         // The sample's log says which values stood in, and why.
         std::wstring log;
         if (const auto sampleLog = opened->GetSampleLog())
