@@ -1,6 +1,7 @@
 #include "instrument/demo/DemoRunPhysics.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "isotherm/gas/GasCompressibilityTable.h"
@@ -38,6 +39,8 @@ constexpr std::uint8_t kRunPoFromTemperature = 5;
 // on port p is 750 + j + p mmHg, the atmosphere's over a run.
 constexpr double kRunDefaultPo = 760.0;
 constexpr double kRunFirstReading = 750.0;
+// An absolute pressure table's block: an entered Po of 1000 mmHg, each target over 1000.
+constexpr float kRunAbsoluteTablePo = 1000.0f;
 // The bath without an entered temperature: liquid nitrogen.
 constexpr double kRunDefaultBath = 77.35;
 constexpr double kRunAmbient = 298.0;
@@ -58,24 +61,6 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     return fit;
 }
 
-// Linear interpolation in a rising table of the set-up block: the value of column `to` at
-// x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
-bool InterpolateDemoTable(const std::uint8_t* table, int from, int to, float x, float& result)
-{
-    const std::uint32_t count = std::min(LoadLE<std::uint32_t>(table), kRunTableRoom);
-    if (count < 2)
-        return false;
-    const auto at = [table](int column, std::uint32_t i) { return LoadLE<float>(table + 8 + 40u * column + 4u * i); };
-    std::uint32_t i = 1;
-    while (i + 1 < count && at(from, i) < x)
-        ++i;
-    const float x0 = at(from, i - 1), x1 = at(from, i);
-    if (x1 == x0)
-        return false;
-    result = at(to, i - 1) + (x - x0) * (at(to, i) - at(to, i - 1)) / (x1 - x0);
-    return result > 0.0f;
-}
-
 }  // namespace
 
 CDemoRunPhysics::CDemoRunPhysics(const std::uint8_t* setup, int port)
@@ -90,7 +75,12 @@ CDemoRunPhysics::CDemoRunPhysics(const std::uint8_t* setup, int port)
 
 bool CDemoRunPhysics::MeasuresPoReadings() const
 {
-    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted;
+    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted || m_kind == kRunPoFromPsatGas;
+}
+
+bool CDemoRunPhysics::ReadsPsatGas() const
+{
+    return m_kind == kRunPoFromPsatGas;
 }
 
 bool CDemoRunPhysics::MeasuresPoOverSample() const
@@ -107,7 +97,12 @@ double CDemoRunPhysics::PsatAtBath() const
 
 double CDemoRunPhysics::PoReading(int j) const
 {
-    return kRunFirstReading + j + m_port;
+    if (m_kind != kRunPoFromPsatGas)
+        return kRunFirstReading + j + m_port;
+    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunPoGasTableAt), m_bath);
+    if (!(psatGas > 0.0))
+        psatGas = LoadLE<float>(m_setup + kRunPoAt);
+    return (psatGas > 0.0 ? psatGas : kRunDefaultPo) + j + m_port;
 }
 
 std::uint16_t CDemoRunPhysics::PoReadingMinutes(int port, int j)
@@ -123,11 +118,12 @@ double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
         return entered > 0.0f ? entered : kRunDefaultPo;
     }
     case kRunPoFromPsatGas: {
-        // The adsorptive's saturation pressure at the bath where the Po gas has the block's Po.
-        float temperature = LoadLE<float>(m_setup + kRunBathAt);
-        (void)InterpolateDemoTable(m_setup + kRunPoGasTableAt, 0, 1, LoadLE<float>(m_setup + kRunPoAt), temperature);
-        float po = 0.0f;
-        return InterpolateDemoTable(m_setup + kRunAdsorptiveTableAt, 1, 0, temperature, po) ? po : kRunDefaultPo;
+        // The adsorptive's saturation pressure at the bath temperature where the Psat gas
+        // has the reading of the minute.
+        const double temperature =
+            NPoLookup::TemperatureAtPsat(SetupPsatTable(m_setup + kRunPoGasTableAt), ReadingAt(minutes));
+        const double po = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunAdsorptiveTableAt), temperature);
+        return po > 0.0 ? po : kRunDefaultPo;
     }
     case kRunPoFromTemperature:
         return PsatAtBath();
@@ -136,8 +132,11 @@ double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
     default:
         break;
     }
-    // The readings as the program reads a run's Po at a point's minute: the first before
-    // the first reading, the last after the last, on the line between two readings.
+    return ReadingAt(minutes);
+}
+
+double CDemoRunPhysics::ReadingAt(std::uint16_t minutes) const
+{
     if (minutes <= PoReadingMinutes(m_port, 0))
         return PoReading(0);
     for (int j = 1; j < kPoReadings; ++j) {
@@ -151,10 +150,20 @@ double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
     return PoReading(kPoReadings - 1);
 }
 
+bool CDemoRunPhysics::HasAbsoluteTable() const
+{
+    return m_kind == kRunPoEntered && LoadLE<float>(m_setup + kRunPoAt) == kRunAbsoluteTablePo;
+}
+
+double CDemoRunPhysics::SamplePoAt(std::uint16_t minutes) const
+{
+    return HasAbsoluteTable() ? PsatAtBath() : PoAt(minutes);
+}
+
 float CDemoRunPhysics::PressureAt(float target, std::uint16_t minutes) const
 {
-    const float ratio = std::clamp(target, 0.0f, kHighestRatio);
-    return static_cast<float>(ratio * PoAt(minutes));
+    const double pressure = std::clamp(target, 0.0f, kHighestRatio) * PoAt(minutes);
+    return static_cast<float>(std::min(pressure, kHighestRatio * SamplePoAt(minutes)));
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const
@@ -181,16 +190,24 @@ double CDemoRunPhysics::AdsorbedPerGram(double x, int port)
 
 double CDemoRunPhysics::FreeSpaceGas(double pressure) const
 {
+    return FreeSpaceGasAt()(pressure);
+}
+
+std::function<double(double)> CDemoRunPhysics::FreeSpaceGasAt() const
+{
     const bool measured = MeasuresFreeSpace();
     const double warm = measured ? MeasuredWarmFreeSpace(m_port) : LoadLE<float>(m_setup + kRunWarmFreeSpaceAt);
     const double cold = measured ? MeasuredColdFreeSpace(m_port) : LoadLE<float>(m_setup + kRunColdFreeSpaceAt);
+    const double bath = m_bath;
     // The adsorptive's nonideality factor where the block asks for it, else the
     // compressibility of its property grid (none: an ideal gas).
-    if (LoadLE<std::uint32_t>(m_setup + kRunNonidealitySwitchAt) == 1)
-        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, LoadLE<float>(m_setup + kRunNonidealityFactorAt), 0.0, 0.0);
-    CGasCompressibilityTable gas;
-    (void)gas.ReadSetupImage(std::span<const std::uint8_t>(m_setup + kRunGridAt, CGasCompressibilityTable::SetupImageSize));
-    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, gas);
+    if (LoadLE<std::uint32_t>(m_setup + kRunNonidealitySwitchAt) == 1) {
+        const double factor = LoadLE<float>(m_setup + kRunNonidealityFactorAt);
+        return [=](double pressure) { return FreeSpaceGasAmount(warm, cold, pressure, bath, factor, 0.0, 0.0); };
+    }
+    auto gas = std::make_shared<CGasCompressibilityTable>();
+    (void)gas->ReadSetupImage(std::span<const std::uint8_t>(m_setup + kRunGridAt, CGasCompressibilityTable::SetupImageSize));
+    return [=](double pressure) { return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, bath, *gas); };
 }
 
 double CDemoRunPhysics::QuantityDosed(double pressure, double x) const

@@ -232,14 +232,16 @@ void CSimulateOperation::StepAnalysis(int p) {
         StoreLE<float>(e + kValueCAt, static_cast<float>(physics.PoReading(0)));
         StoreLE<std::uint16_t>(e + kCompanionCAt, CDemoRunPhysics::PoReadingMinutes(p, 0));
     }
-    // The kinds that measure Po take their readings in the first step, then dose as the others.
+    // The kinds that measure Po take their readings in the first step, then dose as the others;
+    // the Psat gas is read in its own tube while the run doses.
     if (physics.MeasuresPoReadings() && !port.summaryFilled) {
         FillSummary(p, physics);
-        ShowProgress(p);
-        return;
+        if (!physics.ReadsPsatGas()) {
+            ShowProgress(p);
+            return;
+        }
     }
-    const std::uint16_t count =
-        std::min<std::uint16_t>(LoadLE<std::uint16_t>(setup + kSetupTargetCountAt), kMaxEntries);
+    const std::uint16_t count = PointCount(p);
     // Each point takes its share of the run's steps (dosing and equilibration) before it
     // is reported.
     if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
@@ -254,11 +256,9 @@ void CSimulateOperation::ShowProgress(int p) {
     const SPort& port = m_ports[p];
     const std::uint8_t* setup = port.setup.data();
     std::uint8_t* b = Block(p);
-    const std::uint16_t count =
-        std::min<std::uint16_t>(LoadLE<std::uint16_t>(setup + kSetupTargetCountAt), kMaxEntries);
+    const std::uint16_t count = PointCount(p);
     const std::uint16_t points = LoadLE<std::uint16_t>(port.points.data() + 2);
-    const std::uint16_t adsorption =
-        std::min(LoadLE<std::uint16_t>(setup + kSetupAdsorptionCountAt), count);
+    const std::uint16_t adsorption = AdsorptionCount(p);
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
@@ -272,6 +272,18 @@ void CSimulateOperation::ShowProgress(int p) {
         b[kCodeAt] = kCodeDesorption;
         b[kValue28At] = percent(points - adsorption, count - adsorption);
     }
+}
+
+std::uint16_t CSimulateOperation::PointCount(int p) const {
+    const SPort& port = m_ports[p];
+    if (port.byIncrements) return static_cast<std::uint16_t>(port.doses.points.size());
+    return std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries);
+}
+
+std::uint16_t CSimulateOperation::AdsorptionCount(int p) const {
+    const SPort& port = m_ports[p];
+    if (port.byIncrements) return port.doses.adsorption;
+    return std::min(LoadLE<std::uint16_t>(port.setup.data() + kSetupAdsorptionCountAt), PointCount(p));
 }
 
 std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
@@ -297,29 +309,32 @@ void CSimulateOperation::FillSummary(int p, const CDemoRunPhysics& physics) {
 }
 
 void CSimulateOperation::ShowRunPo(int p) {
-    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup.data(), p).PoAt(0));
+    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup.data(), p).SamplePoAt(0));
 }
 
 void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
     SPort& port = m_ports[p];
     std::uint8_t* buffer = port.points.data();
     const std::uint16_t j = LoadLE<std::uint16_t>(buffer + 2);
-    const float target = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j);
-    const auto minutes = static_cast<std::uint16_t>(j * (600 / count) + p + 40);
-    // The pressure stays below the Po of its moment; the dose is what holds the sample there.
-    const double po = physics.PoAt(minutes);
-    const float pressure = physics.PressureAt(target, minutes);
+    // A target's pressure stays below the Po the sample condenses at; the dose is what holds
+    // the sample there. An increment's point is where the doses so far hold it.
+    const SDemoDose* dose = port.byIncrements ? &port.doses.points[j] : nullptr;
+    const std::uint16_t minutes = dose ? dose->minutes : DemoPointMinutes(p, j, count);
+    const double po = physics.SamplePoAt(minutes);
+    const float pressure =
+        dose ? dose->pressure
+             : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j), minutes);
     const double ratio = pressure / po;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
-    StoreLE<float>(at + 4, static_cast<float>(physics.QuantityDosed(pressure, ratio)));
+    StoreLE<float>(at + 4, static_cast<float>(dose ? dose->dosed : physics.QuantityDosed(pressure, ratio)));
     StoreLE<std::uint16_t>(at + 8, minutes);
     StoreLE<std::uint16_t>(at + 10, 0);
     at[12] = 1;
     const std::uint16_t points = static_cast<std::uint16_t>(j + 1);
     // The completed count is that of the adsorption points: the program stores the points
     // from it on as the desorption branch.
-    const std::uint16_t adsorption = std::min(points, LoadLE<std::uint16_t>(port.setup.data() + kSetupAdsorptionCountAt));
+    const std::uint16_t adsorption = std::min(points, AdsorptionCount(p));
     StoreLE<std::uint16_t>(buffer, adsorption);
     StoreLE<std::uint16_t>(buffer + 2, points);
     buffer[4] = static_cast<std::uint8_t>(p);
@@ -357,6 +372,9 @@ void CSimulateOperation::StartRun(int p) {
     port.summaryFilled = false;
     port.pointSteps = 0;
     port.runSteps = 0;
+    port.byIncrements = DosesByIncrements(port.setup.data());
+    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup.data(), p), p, kMaxEntries)
+                                   : SDemoDosePlan();
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
     port.marked = false;
@@ -366,8 +384,7 @@ void CSimulateOperation::StartRun(int p) {
     b[kValue28At] = 0;
     StoreLE<std::uint16_t>(b + kValue34At, 0);
     StoreLE<std::uint16_t>(b + kPointsAt, 0);
-    StoreLE<std::uint16_t>(b + kPointCountAt,
-                           std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries));
+    StoreLE<std::uint16_t>(b + kPointCountAt, PointCount(p));
     StoreLE<double>(b + kPressureAt, 0.0);
     StoreLE<double>(b + kRelativePressureAt, 0.0);
     StoreLE<double>(b + kQuantityAt, 0.0);

@@ -4,6 +4,7 @@
 // isotherm for every Po, bath temperature and adsorptive.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -123,6 +124,51 @@ TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
     }
     // Hand-worked: 0.5 of the entered 2129.8 mmHg.
     EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f, 0), 1064.9f);
+}
+
+// A Po calculated from the Psat gas: the run reads the Psat gas's saturation pressure at the
+// bath, ten readings of it plus j + port mmHg, and its Po is the adsorptive's saturation
+// pressure at the temperature where the Psat gas has the reading of the moment, both tables
+// read as the program reads them (ln P = a + b / T through their two entries). The Psat
+// gas has 660 mmHg at 76 K and 860 at 78 K, the adsorptive 2.0 and 3.0; the bath is 76 K.
+TEST(DemoRunPhysicsTest, APoFromThePsatGasFollowsItsReadings) {
+    SBlock block;
+    block.Kind(2).Float(52, 76.0f);
+    for (const std::size_t table : {std::size_t{60}, std::size_t{12268}}) {
+        block.Word(table, 2).Float(table + 48, 76.0f).Float(table + 52, 78.0f);
+        block.Float(table + 8, table == 60 ? 660.0f : 2.0f).Float(table + 12, table == 60 ? 860.0f : 3.0f);
+    }
+    const CDemoRunPhysics physics = block.Physics();
+    EXPECT_TRUE(physics.MeasuresPoReadings());
+    EXPECT_NEAR(physics.PoReading(0), 660.0, 1e-6);
+    EXPECT_NEAR(block.Physics(1).PoReading(3), 664.0, 1e-6);
+    EXPECT_NEAR(physics.PoAt(0), 2.0, 1e-4);
+    // At minute 90 the reading is 661 mmHg: T = b / (ln 661 - a) for the Psat gas, then the
+    // adsorptive's exp(a' + b' / T).
+    const double b = std::log(860.0 / 660.0) / (1.0 / 78.0 - 1.0 / 76.0), a = std::log(660.0) - b / 76.0;
+    const double b2 = std::log(3.0 / 2.0) / (1.0 / 78.0 - 1.0 / 76.0), a2 = std::log(2.0) - b2 / 76.0;
+    const double t = b / (std::log(661.0) - a);
+    EXPECT_NEAR(physics.PoAt(90), std::exp(a2 + b2 / t), 1e-4);
+    // Without the Psat gas's table the block's Po is its reading.
+    EXPECT_EQ(SBlock().Kind(2).Float(48, 770.0f).Physics(2).PoReading(1), 773.0);
+}
+
+// An absolute pressure table comes as an entered Po of 1000 mmHg with its targets over
+// 1000: the sample condenses at the adsorptive's saturation pressure at the bath (760 mmHg
+// at 77.35 K here, the default without a table), and no pressure rises past 0.998 of it.
+TEST(DemoRunPhysicsTest, AnAbsoluteTableStaysBelowTheSaturationPressure) {
+    SBlock withTable;
+    withTable.Entered(1000.0f, 77.35f).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+    withTable.Float(12316, 77.35f).Float(12320, 80.0f);
+    for (const SBlock& block : {withTable, SBlock().Entered(1000.0f, 77.35f)}) {
+        const CDemoRunPhysics physics = block.Physics();
+        EXPECT_TRUE(physics.HasAbsoluteTable());
+        EXPECT_EQ(physics.PoAt(0), 1000.0);
+        EXPECT_NEAR(physics.SamplePoAt(0), 760.0, 1e-6);
+        EXPECT_FLOAT_EQ(physics.PressureAt(0.5f, 0), 500.0f);
+        EXPECT_NEAR(physics.PressureAt(0.99f, 0), 0.998 * 760.0, 1e-3);
+    }
+    EXPECT_FALSE(SBlock().Entered(2129.8f, 87.3f).Physics().HasAbsoluteTable());
 }
 
 // The dose holds the sample at its pressure: what it adsorbs plus the gas the free space
