@@ -27,6 +27,8 @@
 #include "isotherm/collected/GasCollPressTable.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/dosing/GasAdsDoseOpt.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisWizard.h"

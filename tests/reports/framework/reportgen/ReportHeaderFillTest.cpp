@@ -21,6 +21,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
 #include "reports/framework/reportgen/ReportHeaderParameters.h"
