@@ -355,10 +355,8 @@ void CAnalysisWizard::OnButton1()
         // back in the sample, and its file never held it (a program killed while the
         // question was open leaves the file as it was).
         SaveSamples();
-        if (!accepted) {
-            KeepRefusalInFront();
+        if (!accepted)
             return;
-        }
         // With user accounts in force the operator signs for the run.
         if (IsOptionSet(kAccountsOption)) {
             CAccountInfo& accounts = CAccountInfo::Instance();
@@ -791,18 +789,6 @@ void CAnalysisWizard::GiveBackSamplesOwnPo()
     if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
         if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
             field->Load();
-}
-
-void CAnalysisWizard::KeepRefusalInFront()
-{
-    // What the saves after the checks told (a file that could not be written) came over
-    // the refusal; once it is closed the keyboard goes back to the refusal, never to the
-    // window behind it, where Enter would press Start again.
-    CVXFormDialog* dialog = m_errorPost ? m_errorPost->GetDialog() : nullptr;
-    if (QWidget* window = dialog ? dialog->GetWnd() : nullptr) {
-        window->raise();
-        window->activateWindow();
-    }
 }
 
 CStr CAnalysisWizard::GetPostedErrors() const
