@@ -106,7 +106,11 @@ bool CTBRptSel::Create()
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnShow(); });
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnRowClicked(item); });
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { OnCurrentRowChanged(item); });
+    // A current row set where there was none (the list taking the keyboard by Tab) is no move.
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item, QTreeWidgetItem* previous) {
+        if (previous != nullptr)
+            OnCurrentRowChanged(item);
+    });
 
     ConnectButton(kShowId, &CTBRptSel::OnShow);
     ConnectButton(kDeleteId, &CTBRptSel::OnDelete);
