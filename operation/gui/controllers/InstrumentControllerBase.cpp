@@ -160,7 +160,9 @@ void CInstrumentControllerBase::Start(bool open, std::unique_ptr<CWizzardHandler
         m_handlersAdded = true;
     }
     if (open) {
+        m_atStart = true;
         CreateFrameWindow();
+        m_atStart = false;
         OnFrameOpened(1);
         // The windows of the start open one after another, the last in front: the one in
         // front at the end comes to the front once they are all open.
@@ -203,11 +205,13 @@ void CInstrumentControllerBase::RemoveMenuHandlers()
 
 void CInstrumentControllerBase::CreateFrameWindow()
 {
-    // The workspace's state before the window joins it: the window opens in it, maximised
-    // while the user works maximised, normal while he does not, whatever state it was closed
-    // in (it would take every window with it into that state). Into an empty workspace it
-    // comes as it was stored.
-    const EWorkspaceState workspace = WorkspaceState();
+    // The workspace's state before the window joins it: the window the user opens comes in
+    // it, maximised while he works maximised, normal while he does not, whatever state it was
+    // closed in (it would take every window with it into that state). Into an empty
+    // workspace, and at the start into one that is not maximised, it comes as it was stored:
+    // the workspace takes its state from the windows the start opens.
+    EWorkspaceState workspace = WorkspaceState();
+    if (m_atStart && workspace == EWorkspaceState::kNormal) workspace = EWorkspaceState::kEmpty;
     CreateFrame();
     if (m_frame == nullptr) return;
     UpdateTitle();

@@ -99,6 +99,8 @@ private:
     CWindowPlacementSetting m_placement;
     bool m_simple = false;
     CInstrumentSystemFrame* m_frame = nullptr;
+    // Set while Start opens the window (the program's start), not the user.
+    bool m_atStart = false;
     std::unique_ptr<CWizzardHandler> m_wizard;
     int m_commandId = 0;
     std::uint32_t m_titleId = 0;
