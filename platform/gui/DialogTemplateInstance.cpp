@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "platform/gui/ControlInfo.h"
-#include "platform/gui/MenuBarMnemonics.h"
 #include "platform/gui/Mnemonics.h"
 #include "platform/gui/ResourceText.h"
 #include "platform/gui/WindowText.h"
@@ -264,13 +263,12 @@ bool DialogTemplateInstance::eventFilter(QObject* watched, QEvent* event) {
         character = key->text()[0];
     if (character.isNull()) return false;
     if (event->type() == QEvent::ShortcutOverride) {
-        // Claim the key before Qt's shortcuts see it, except where it opens a menu of the
-        // main window's menu bar (a form inside a document window).
-        if (MnemonicTargets(character).empty() || MenuBarTakesMnemonic(m_host, character)) return false;
+        // Claim the key before Qt's shortcuts see it, the letters of the main window's menu
+        // bar too: a form inside a document window wins its letters while it has the keyboard.
+        if (MnemonicTargets(character).empty()) return false;
         key->accept();
         return true;
     }
-    if (MenuBarTakesMnemonic(m_host, character)) return false;
     return ProcessMnemonic(character);
 }
 

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/gui/MenuBarMnemonics.h"
 #include "platform/gui/Mnemonics.h"
 #include "platform/gui/WindowText.h"
 #include "ui/fields/VXField.h"
@@ -33,10 +32,8 @@ CVXView::CVXView(CVXViewFrame* frame, int left, int top, int right, int bottom, 
     // The view window itself takes the focus only when the program gives it.
     setFocusPolicy(Qt::NoFocus);
     show();
-    // A control's mnemonic is claimed before the window's shortcuts, except the menu bar's letters.
-    m_keys = std::make_unique<CViewMnemonicKeys>(this, [this](QChar character) {
-        return HasOwnMnemonic(character) && !platform::MenuBarTakesMnemonic(this, character);
-    });
+    // A control's mnemonic is claimed before the window's shortcuts, the menu bar's letters too.
+    m_keys = std::make_unique<CViewMnemonicKeys>(this);
     // A click or focus change into the view makes it the frame's active view.
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this] { OnFocusChanged(QApplication::focusWidget()); });

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "core/gui/QtText.h"
-#include "platform/gui/MenuBarMnemonics.h"
 #include "core/text/Str.h"
 #include "ui/frames/MdiClient.h"
 
@@ -185,6 +184,8 @@ void CVXViewFrame::AddView(CVXFrameInterface* view, int position) {
     }
     // A position outside the list is a caller's fault; the view stays unregistered.
 }
+
+void CVXViewFrame::ReservePlace() { m_views.push_back(nullptr); }
 
 std::size_t CVXViewFrame::IndexOf(const CVXFrameInterface* view) const {
     const auto found = std::find(m_views.begin(), m_views.end(), view);
@@ -434,12 +435,13 @@ void CVXViewFrame::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // An Alt+key that no view's own dialog handling took reaches the frame.
+    // An Alt+key that no view's own dialog handling took reaches the frame: a view's control
+    // that has the letter takes it before the main window's menu bar would.
     const QString text = event->text();
     if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
         QChar key = text.size() == 1 ? text[0] : QChar();
         if (key.isNull() && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_Z) key = QChar(event->key());
-        if (!key.isNull() && !platform::MenuBarTakesMnemonic(this, key) && PassMnemonic(key)) {
+        if (!key.isNull() && PassMnemonic(key)) {
             event->accept();
             return;
         }

@@ -55,6 +55,9 @@ public:
     // Registers a view: ignores null; the view leaves its old place first, then is appended
     // (negative position) or stored at the position, which must lie inside the list.
     void AddView(CVXFrameInterface* view, int position = -1);
+    // Appends an empty entry, a place that a view registered at that position fills later: a
+    // frame whose views come in any order keeps them in the order of their places.
+    void ReservePlace();
     // The first (last) non-null view that accepts the focus; null when none does.
     CVXFrameInterface* GetFirstFocusView() const;
     CVXFrameInterface* GetLastFocusView() const;

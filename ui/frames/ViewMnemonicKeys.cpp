@@ -4,12 +4,42 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/gui/MenuBarMnemonics.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/Mnemonics.h"
+#include "platform/gui/WindowText.h"
 #include "ui/frames/VXFrameInterface.h"
 #include "ui/frames/VXViewFrame.h"
 
-CViewMnemonicKeys::CViewMnemonicKeys(CVXFrameInterface* view, std::function<bool(QChar)> claims)
-    : m_view(view), m_claims(std::move(claims)) {}
+namespace {
+
+// Whether an enabled control shown in the view's window is marked with the character, as
+// the view's ProcessMnemonic looks for it.
+bool ViewWindowShowsMnemonic(const QWidget* window, QChar character) {
+    if (!window || !window->isVisible()) return false;
+    std::vector<QWidget*> controls;
+    if (const auto* instance = platform::DialogTemplateInstance::FromHost(const_cast<QWidget*>(window)))
+        controls = instance->Controls();
+    else
+        for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!child->isWindow()) controls.push_back(child);
+    for (const QWidget* control : controls)
+        if (control && control->isEnabled() && control->isVisibleTo(window) &&
+            platform::HasMnemonic(platform::GetWindowText(control), character))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CViewMnemonicKeys::CViewMnemonicKeys(CVXFrameInterface* view) : m_view(view) {}
+
+bool CViewMnemonicKeys::FrameShowsMnemonic(QChar character) const {
+    const CVXViewFrame* frame = m_view->GetFrame();
+    if (!frame) return ViewWindowShowsMnemonic(m_view->GetViewWindow(), character);
+    for (const CVXFrameInterface* view : frame->GetViews())
+        if (view && view->AcceptsFocus() && ViewWindowShowsMnemonic(view->GetViewWindow(), character)) return true;
+    return false;
+}
 
 QChar CViewMnemonicKeys::AltCharacter(const QKeyEvent* key) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -27,22 +57,21 @@ void CViewMnemonicKeys::Watch(QWidget* widget) {
 
 bool CViewMnemonicKeys::OnKeyPress(QKeyEvent* event) {
     const QChar character = AltCharacter(event);
-    if (character.isNull() || platform::MenuBarTakesMnemonic(m_view->GetViewWindow(), character)) return false;
+    if (character.isNull()) return false;
     Handle(character);
     event->accept();
     return true;
 }
 
-bool CViewMnemonicKeys::eventFilter(QObject* watched, QEvent* event) {
+bool CViewMnemonicKeys::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QChar character = AltCharacter(key);
     if (character.isNull()) return false;
-    // The main window's menu bar keeps its letters, even where a control of the view has one.
-    if (platform::MenuBarTakesMnemonic(qobject_cast<QWidget*>(watched), character)) return false;
     if (event->type() == QEvent::ShortcutOverride) {
-        // The window's shortcuts come first unless a control of the view has the key.
-        if (!m_claims || !m_claims(character)) return false;
+        // The window's shortcuts (the menu bar's letters) come first unless a control of the
+        // frame shows the key.
+        if (!FrameShowsMnemonic(character)) return false;
         key->accept();
         return true;
     }

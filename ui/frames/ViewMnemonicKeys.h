@@ -2,11 +2,13 @@
 // Alt-key mnemonics typed in a hosted view, taken before the focused control sees them (an
 // edit would type the letter): the view's own controls first (its ProcessMnemonic); a key
 // that the view does not take goes on to its frame, posted, and the frame offers it to each
-// of its views in turn. Every other key, Tab and Ctrl+Tab among them, takes its normal path.
+// of its views in turn. A letter that a control of the frame shows wins over the main
+// window's shortcuts, its menu bar's letters among them, as a dialog's does while it has the
+// keyboard (Alt alone and F10 still reach the menus); a letter no control shows is left to
+// them. Every other key, Tab and Ctrl+Tab among them, takes its normal path.
 
 #include <QChar>
 #include <QObject>
-#include <functional>
 
 class CVXFrameInterface;
 class QKeyEvent;
@@ -14,9 +16,7 @@ class QWidget;
 
 class CViewMnemonicKeys : public QObject {
 public:
-    // claims: whether a control of the view has the character, asked before the window's
-    // shortcuts (the main menu's) see the key; empty when something else claims it.
-    explicit CViewMnemonicKeys(CVXFrameInterface* view, std::function<bool(QChar)> claims = {});
+    explicit CViewMnemonicKeys(CVXFrameInterface* view);
 
     // Watches the keys of a widget of the view (the control that has the focus); watching a
     // widget again keeps one watch.
@@ -32,7 +32,9 @@ protected:
 
 private:
     void Handle(QChar character);
+    // Whether an enabled, shown control of the view's frame (of the view alone without a
+    // frame) is marked with the character.
+    bool FrameShowsMnemonic(QChar character) const;
 
     CVXFrameInterface* m_view;
-    std::function<bool(QChar)> m_claims;
 };

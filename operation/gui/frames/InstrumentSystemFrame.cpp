@@ -54,7 +54,9 @@ CInstrumentSystemFrame::~CInstrumentSystemFrame()
 bool CInstrumentSystemFrame::CreateViews()
 {
     if (m_controller != nullptr) m_controller->OnFrameCreated(this);
-    for (int i = 0; i < kViewPlaces; ++i) AddView(nullptr);
+    // The header, the page, the button bar and the status view keep these places whatever
+    // order they are made in: the keyboard goes through the views in this order.
+    for (int i = 0; i < kViewPlaces; ++i) ReservePlace();
     m_viewRect = {};
     return true;
 }

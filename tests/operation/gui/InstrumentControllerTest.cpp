@@ -17,6 +17,7 @@
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardHandler.h"
+#include "ui/wizard/WizzardPlaces.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -173,6 +174,26 @@ TEST_F(InstrumentControllerTest, ClosingPressesAnEnabledButton2ElseCancel)
     EXPECT_EQ(wizard->pressed2, 1);
     EXPECT_EQ(wizard->pressed3, 1);
     EXPECT_NE(controller.GetFrame(), nullptr);
+}
+
+// The frame keeps places for its header, page, button bar and status view whatever order they
+// are made in: the button bar, made first, stays in the frame's views, so the keyboard reaches
+// its buttons (Tab goes through the views in this order, Alt+letter asks each view).
+TEST_F(InstrumentControllerTest, TheButtonBarKeepsItsPlaceAndAnswersItsLetter)
+{
+    const SInstrumentWindowDesc desc{45, 0, CStr(u"WizardWindow"), 30070, 4071, 0};
+    CTestController controller(unit, desc);
+    auto owned = std::make_unique<CCountingWizard>();
+    CCountingWizard* wizard = owned.get();
+    controller.Start(true, std::move(owned));
+    auto* frame = dynamic_cast<CInstrumentSystemFrame*>(controller.GetFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetViews().size(), static_cast<std::size_t>(CInstrumentSystemFrame::kViewPlaces));
+    EXPECT_EQ(frame->GetViews()[kButtonBarPlace], frame->GetButtonView());
+    wizard->SetButtonText(2, CStr(u"&Suspend"));
+    EXPECT_TRUE(frame->PassMnemonic(QChar(u'S')));
+    QApplication::processEvents();
+    EXPECT_EQ(wizard->pressed2, 1);
 }
 
 TEST_F(InstrumentControllerTest, AGrayedCommandShowsTheWarningAndOpensNothing)

@@ -273,13 +273,15 @@ TEST_F(DialogTemplateBuilderTest, MnemonicsMoveTheFocusOrClickAsWindowsDoes) {
     EXPECT_TRUE(static_cast<QAbstractButton*>(instance->GetDlgItem(1))->shortcut().isEmpty());
 }
 
-// A form inside a window with a menu bar (a document window of the main frame) leaves the
-// bar's letters to the bar: Alt+F opens File even where a control is marked with F; a
-// letter no menu has still goes to the form.
-TEST_F(DialogTemplateBuilderTest, AFormInsideAWindowWithAMenuBarLeavesTheBarItsLetters) {
+// A form inside a window with a menu bar (a document window of the main frame) wins its own
+// letters while it has the keyboard, as a dialog does: Alt+F chooses the form's "&factor"
+// rather than opening File; a letter no control of the form shows still opens its menu.
+TEST_F(DialogTemplateBuilderTest, AFormInsideAWindowWithAMenuBarWinsItsLetters) {
     QMainWindow frame;
     auto* file = frame.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Open"));
+    auto* help = frame.menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&About"));
     auto* host = new QWidget;
     frame.setCentralWidget(host);
     TestTemplate t(200, 60);
@@ -294,17 +296,14 @@ TEST_F(DialogTemplateBuilderTest, AFormInsideAWindowWithAMenuBarLeavesTheBarItsL
     instance->GetDlgItem(131)->setFocus();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-    EXPECT_FALSE(factor->isChecked()) << "Alt+F belongs to the menu bar's File";
-    EXPECT_NE(QApplication::focusWidget(), factor);
-    EXPECT_EQ(frame.menuBar()->activeAction(), file->menuAction());
-    file->hide();
-    frame.menuBar()->setActiveAction(nullptr);
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_TRUE(factor->isChecked()) << "Alt+F is the form's \"&factor\" while the form has the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), factor);
+    EXPECT_EQ(frame.menuBar()->activeAction(), nullptr);
 
-    factor->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(platform::ControlIdOf(QApplication::focusWidget()), 131) << "a letter no menu has stays the form's";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(frame.menuBar()->activeAction(), help->menuAction()) << "a letter the form does not show opens its menu";
+    help->hide();
+    frame.menuBar()->setActiveAction(nullptr);
 }
 
 TEST_F(DialogTemplateBuilderTest, ProgramAddedControlsJoinTheTabOrderAtEitherEnd) {
