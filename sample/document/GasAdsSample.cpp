@@ -129,6 +129,7 @@ void CGasAdsSample::WireSections()
         if (version < 7 && m_analysisCond->FreeSpace.GetType() == EnumFreeSpaceType::CalculatedFromBlank)
             m_collectedData->UpgradeQuantityDosedV7(m_analysisCond->FreeSpace.GetType());
     }
+    FollowAnalysisConditionsUntilARun();
     CGasCollPressTable& points = m_collectedData->GetPressTable();
     if (points.GetPointCount() > 0 && points.GetVersionMember() <= 1)
         points.ConvertSelectionsToRanges(m_reportOptions->GetReportList(), false);
@@ -143,6 +144,21 @@ void CGasAdsSample::GiveAnalysisConditions()
         m_analysisCond->PoAndT, m_analysisCond->FreeSpace,
         static_cast<std::uint16_t>(m_adsorptive->GetCompressibilityCorrectionRef()), m_adsorptive->GetNonidealityFactor(),
         m_adsorptive->GetFpiFileName(), m_adsorptive->GetCompressibilityData(), 0.0);
+}
+
+bool CGasAdsSample::HasRunData() const
+{
+    return m_collectedData &&
+           (!m_collectedData->GetStartTime().IsClear() || m_collectedData->GetPointCount() > 0);
+}
+
+void CGasAdsSample::FollowAnalysisConditionsUntilARun()
+{
+    // The collected block of a sample no run has started on (and of every method) holds
+    // nothing measured: what it shows is the Po, temperature and free space the run will
+    // take from the analysis conditions at its start, not what an older save left there.
+    if (!HasRunData())
+        GiveAnalysisConditions();
 }
 
 // ---- sections as the base sees them ---------------------------------------------------------

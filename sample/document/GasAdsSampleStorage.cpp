@@ -87,10 +87,12 @@ int CGasAdsSample::ReadSampleSections(CSubsetFile* file)
         ok = ReadSectionFromFile(m_reportOptions.get(), file) && ReadSectionFromFile(m_collectedData.get(), file) &&
              ReadSectionFromFile(log.get(), file);
     }
-    if (!ok)
+    if (!ok) {
         SetDefaults();
-    else
+    } else {
+        FollowAnalysisConditionsUntilARun();
         ReduceCollectedData();
+    }
     return ok ? 1 : 0;
 }
 
