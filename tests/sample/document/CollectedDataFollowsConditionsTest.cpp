@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "core/time/TimeStamp.h"
+#include "sample/document/GasAdsDocumentTypes.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "sample/document/GasAdsSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
