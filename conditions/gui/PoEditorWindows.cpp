@@ -13,7 +13,7 @@
 #include "resources/ResourceModule.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/VXIEditor.h"
-#include "ui/fields/VXField.h"
+#include "ui/fields/EnableWithReason.h"
 
 namespace po_editor_gui {
 
@@ -46,17 +46,7 @@ void ShowPoForTemperatureUnread(CVXBaseView& view, CVXField* field)
 {
     constexpr unsigned int kUnreadReason = 38031;
     constexpr int kPoForTemperatureLabel = 12617;
-    const QString why = ToQString(CStr(kUnreadReason));
-    if (field) {
-        field->Enable(false);
-        for (QWidget* control : field->GetControls())
-            if (control)
-                control->setToolTip(why);
-    }
-    if (QWidget* label = view.GetDlgItem(kPoForTemperatureLabel)) {
-        label->setEnabled(false);
-        label->setToolTip(why);
-    }
+    EnableWithReason(&view, field, kPoForTemperatureLabel, kUnreadReason);
 }
 
 void ShowControls(CVXBaseView& view, std::span<const int> controlIds, bool show)

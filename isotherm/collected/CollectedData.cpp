@@ -121,6 +121,11 @@ bool CGasAdsCollectedData::IsEmpty() const
     return GetAdsorptionPointCount() == 0 || GetPointCount() == 0;
 }
 
+bool CGasAdsCollectedData::HasRunStarted() const
+{
+    return !GetStartTime().IsClear() || GetPointCount() > 0;
+}
+
 double CGasAdsCollectedData::GetPo() const
 {
     const std::shared_ptr<CPoAndT> model = m_poAndT->GetPoModel();

@@ -146,18 +146,12 @@ void CGasAdsSample::GiveAnalysisConditions()
         m_adsorptive->GetFpiFileName(), m_adsorptive->GetCompressibilityData(), 0.0);
 }
 
-bool CGasAdsSample::HasRunData() const
-{
-    return m_collectedData &&
-           (!m_collectedData->GetStartTime().IsClear() || m_collectedData->GetPointCount() > 0);
-}
-
 void CGasAdsSample::FollowAnalysisConditionsUntilARun()
 {
     // The collected block of a sample no run has started on (and of every method) holds
     // nothing measured: what it shows is the Po, temperature and free space the run will
     // take from the analysis conditions at its start, not what an older save left there.
-    if (!HasRunData())
+    if (m_collectedData && !m_collectedData->HasRunStarted())
         GiveAnalysisConditions();
 }
 

@@ -220,8 +220,6 @@ public:
     // The collected data takes the analysis conditions' Po, temperature and free-space
     // set-up and the adsorptive's gas data (after a read, and when an analysis starts).
     void GiveAnalysisConditions();
-    // Whether a run has started on the sample: its collected data has a start or points.
-    bool HasRunData() const;
     // Until a run has started, the collected data takes the analysis conditions again.
     void FollowAnalysisConditionsUntilARun();
 

@@ -26,6 +26,7 @@
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/events/Event.h"
+#include "ui/fields/EnableWithReason.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -74,6 +75,7 @@ constexpr unsigned int kLoadTitle = 3242;
 constexpr unsigned int kSaveTitle = 3243;
 constexpr unsigned int kFirstStatusWarning = 3300;  // statuses 1 to 10: 3300 to 3309
 constexpr unsigned int kAdsorptiveUsesFactorWarning = 6621;
+constexpr unsigned int kFollowsConditionsReason = 38032;
 
 constexpr std::int32_t kParameterDirectoryCategory = 7;
 constexpr std::int32_t kOpenFileKind = 1;
@@ -120,7 +122,8 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     const int answer = RequestHolders(lockRequest);
     const bool measuredType = m_block.FreeSpaceType == EnumFreeSpaceType::Measured ||
                               m_block.FreeSpaceType == EnumFreeSpaceType::MeasuredPreset;
-    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured())
+    // Before a run the type is the analysis conditions' and stays so: the run measures.
+    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured() && m_data.HasRunStarted())
         m_block.FreeSpaceType = EnumFreeSpaceType::Entered;
 
     CreateTypeFields();
@@ -141,7 +144,20 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     }
     if (answer == CBaseVXI::kAgree)
         NotifySubEditors(lockRequest.GetMask(), true);
+    GreyUntilARun();
     m_constructed = true;
+}
+
+void CGasCollFreespaceEditor::GreyUntilARun()
+{
+    if (m_data.HasRunStarted())
+        return;
+    // The run takes its free space and nonideality from the analysis conditions when it
+    // starts: nothing typed or chosen here before then would be used.
+    for (CVXField* field : {static_cast<CVXField*>(m_types), static_cast<CVXField*>(m_switch)})
+        EnableWithReason(this, field, 0, kFollowsConditionsReason);
+    for (int id : {kWarmEdit, kColdEdit, kFactorEdit, kCorrectionCheck, kLoadButton, kSaveButton})
+        EnableWithReason(this, FindField(id), 0, kFollowsConditionsReason);
 }
 
 CGasCollFreespaceEditor::~CGasCollFreespaceEditor() = default;
@@ -276,6 +292,7 @@ bool CGasCollFreespaceEditor::InitFields()
     if (m_block.FreeSpaceType == EnumFreeSpaceType::Entered && FindField(kFactorEdit))
         EnableField(kFactorEdit, true);
     WidenForRefpropData();
+    GreyUntilARun();
     return result;
 }
 
@@ -284,6 +301,7 @@ void CGasCollFreespaceEditor::LoadFields()
     ShowMeasuredTexts();
     CVXIEditor::LoadFields();
     UpdatePropertyFileDisplay();
+    GreyUntilARun();
 }
 
 void CGasCollFreespaceEditor::ShowMeasuredTexts()

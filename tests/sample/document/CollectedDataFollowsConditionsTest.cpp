@@ -57,6 +57,17 @@ TEST_F(CollectedDataFollowsConditionsTest, ShowsTheConditionsUntilARunStarts)
         EXPECT_EQ(data.GetPoAndT().PoType, c.poType);
         EXPECT_EQ(data.GetPoAndT().temperatureType, c.temperatureType);
         EXPECT_EQ(data.GetFreeSpaceBlock().FreeSpaceType, c.freeSpace);
+
+        // Conditions changed after the read (a page's Select) are passed on the same way
+        // when the isotherm page opens.
+        CGasAdsAnalysisCond& conditions = *read->GetAnalysisCond();
+        conditions.PoAndT.PoType = 7;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Calculated;
+        read->FollowAnalysisConditionsUntilARun();
+        EXPECT_EQ(data.GetPoAndT().PoType, c.started ? c.poType : 7);
+        EXPECT_EQ(data.GetPoAndT().temperatureType, c.started ? c.temperatureType : 0);
+        EXPECT_EQ(data.GetFreeSpaceBlock().FreeSpaceType, c.started ? c.freeSpace : EnumFreeSpaceType::Calculated);
     }
 }
 
