@@ -1,5 +1,6 @@
 // CGasAdsCollectedData: construction, defaults, queries, wiring and the readings of a run.
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
@@ -121,9 +122,9 @@ bool CGasAdsCollectedData::IsEmpty() const
     return GetAdsorptionPointCount() == 0 || GetPointCount() == 0;
 }
 
-bool CGasAdsCollectedData::HasRunStarted() const
+bool HasRunStarted(const CGasAdsCollectedData& data)
 {
-    return !GetStartTime().IsClear() || GetPointCount() > 0;
+    return !data.GetStartTime().IsClear() || data.GetPointCount() > 0;
 }
 
 double CGasAdsCollectedData::GetPo() const

@@ -172,10 +172,6 @@ public:
     std::uint16_t GetAdsorptionPointCount() const;
     std::uint16_t GetPointCount() const override;
     bool IsEmpty() const;
-    // Whether a run has started on the data: it has a start time or points. Until then the
-    // Po, temperature and free space are the analysis conditions' (the run takes them again
-    // when it starts).
-    bool HasRunStarted() const;
     // From the current Po model; 0 without one.
     double GetPo() const;
     double GetAnalysisTemperature() const;

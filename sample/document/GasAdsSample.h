@@ -220,8 +220,6 @@ public:
     // The collected data takes the analysis conditions' Po, temperature and free-space
     // set-up and the adsorptive's gas data (after a read, and when an analysis starts).
     void GiveAnalysisConditions();
-    // Until a run has started, the collected data takes the analysis conditions again.
-    void FollowAnalysisConditionsUntilARun();
 
 protected:
     // The reads and writes of each class; the sample's own form here.

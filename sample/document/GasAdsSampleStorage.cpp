@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "sample/degas/DegasCond.h"
+#include "sample/document/CollectedDataFollowsConditions.h"
 #include "sample/document/SectionFileReading.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
@@ -90,7 +91,7 @@ int CGasAdsSample::ReadSampleSections(CSubsetFile* file)
     if (!ok) {
         SetDefaults();
     } else {
-        FollowAnalysisConditionsUntilARun();
+        FollowAnalysisConditionsUntilARun(*this);
         ReduceCollectedData();
     }
     return ok ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
@@ -123,7 +124,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     const bool measuredType = m_block.FreeSpaceType == EnumFreeSpaceType::Measured ||
                               m_block.FreeSpaceType == EnumFreeSpaceType::MeasuredPreset;
     // Before a run the type is the analysis conditions' and stays so: the run measures.
-    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured() && m_data.HasRunStarted())
+    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured() && HasRunStarted(m_data))
         m_block.FreeSpaceType = EnumFreeSpaceType::Entered;
 
     CreateTypeFields();
@@ -150,7 +151,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
 
 void CGasCollFreespaceEditor::GreyUntilARun()
 {
-    if (m_data.HasRunStarted())
+    if (HasRunStarted(m_data))
         return;
     // The run takes its free space and nonideality from the analysis conditions when it
     // starts: nothing typed or chosen here before then would be used.

@@ -17,6 +17,7 @@
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 #include "isotherm/range/PressureRange.h"
 #include "platform/TextCodec.h"
 #include "reports/fits/SummaryReportType.h"
@@ -30,7 +31,6 @@
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/Editor.h"
 #include "storage/gui/selector/DataFileChooser.h"
-#include "ui/fields/EnableWithReason.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 
@@ -355,12 +355,16 @@ int CIsothermInteractiveEditor::OnPoAndTClicked(zEvent*)
     if (!OpenCollPoAndTEditor(block, templateId, *container, GetHub(), m_report.GetFileSpec(), false))
         return 0;
     // Until a run has started, the page shows the pair the run will take from the analysis
-    // conditions when it starts: nothing chosen or typed on it would be used.
-    if (!m_collected.HasRunStarted()) {
+    // conditions when it starts: nothing chosen or typed on it would be used. The form is
+    // greyed as a whole (the page enables its choices by the readings when it loads again);
+    // its Select and Cancel stay.
+    if (!HasRunStarted(m_collected)) {
+        const QString why = ToQString(CStr(kFollowsConditionsReason));
         if (CContainer* page = container->GetChild(container->FindChild(static_cast<int>(templateId))))
-            for (Editor* editor : page->GetEditors())
-                for (int i = 0; i < editor->GetFieldCount(); ++i)
-                    EnableWithReason(editor, editor->GetField(i), 0, kFollowsConditionsReason);
+            for (Editor* editor : page->GetEditors()) {
+                editor->setEnabled(false);
+                editor->setToolTip(why);
+            }
     }
     return 1;
 }

@@ -19,6 +19,7 @@
 #include "reports/micropore/gui/ManuIsothermEditor.h"
 #include "reports/micropore/gui/ValidationEditor.h"
 #include "sample/base/SampleBase.h"
+#include "sample/document/CollectedDataFollowsConditions.h"
 #include "sample/document/GasAdsSample.h"
 #include "storage/gui/container/Container.h"
 
@@ -36,7 +37,7 @@ bool OpenIsothermPage(CReportType& edited, const std::shared_ptr<GADList>& isoth
         return false;
     // Conditions changed since the sample was read reach the page too, until a run started.
     if (auto* gas = dynamic_cast<CGasAdsSample*>(sample))
-        gas->FollowAnalysisConditionsUntilARun();
+        FollowAnalysisConditionsUntilARun(*gas);
     auto* summary = dynamic_cast<CSummaryReportType*>(first->GetReportType(CSummaryReportType::kReportNumber));
     return new CIsothermInteractiveEditor(*isotherm, summary, *data, isotherms, &window,
                                           sample->GetSampleInformation(),

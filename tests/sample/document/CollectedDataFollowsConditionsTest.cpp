@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/freespace/GasAdsFreespace.h"
+#include "conditions/pot/PoAndTDC.h"
 #include "core/time/TimeStamp.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "sample/document/CollectedDataFollowsConditions.h"
 #include "sample/document/GasAdsSample.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
@@ -64,7 +69,7 @@ TEST_F(CollectedDataFollowsConditionsTest, ShowsTheConditionsUntilARunStarts)
         conditions.PoAndT.PoType = 7;
         conditions.PoAndT.temperatureType = 0;
         conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Calculated;
-        read->FollowAnalysisConditionsUntilARun();
+        FollowAnalysisConditionsUntilARun(*read);
         EXPECT_EQ(data.GetPoAndT().PoType, c.started ? c.poType : 7);
         EXPECT_EQ(data.GetPoAndT().temperatureType, c.started ? c.temperatureType : 0);
         EXPECT_EQ(data.GetFreeSpaceBlock().FreeSpaceType, c.started ? c.freeSpace : EnumFreeSpaceType::Calculated);

@@ -12,11 +12,14 @@ using NVXActionField::SEnableIf;
 
 void CVXRadioButton::OnClicked() {
     if (!m_owner || !GetWindow()) return;
-    if (m_group->OnButtonClicked()) CVXButtonField::OnClicked();
+    // The button's own click is heard only with the group's: when it chose another button.
+    const int before = m_group->GetSelectedIndex();
+    m_group->OnButtonClicked();
+    if (m_group->GetSelectedIndex() != before) CVXButtonField::OnClicked();
 }
 
-bool CVXRadioField::OnButtonClicked() {
-    if (m_buttons.empty() || !m_buttons.front()->GetWindow()) return false;
+void CVXRadioField::OnButtonClicked() {
+    if (m_buttons.empty() || !m_buttons.front()->GetWindow()) return;
     const int chosen = CheckedIndex();
     // The option already selected, clicked or pressed again, is no choice: nothing is
     // committed and no handler hears of it, so nothing is marked changed.
@@ -24,7 +27,6 @@ bool CVXRadioField::OnButtonClicked() {
     if (changed) Commit();
     Load();
     if (changed) Fire(static_cast<CVXField*>(m_buttons.front()), kEventClick, m_firstId);
-    return changed;
 }
 
 // ---- Conditions ----------------------------------------------------------------

@@ -79,10 +79,10 @@ public:
     // Per dependent field: any "enable" wins; else a "disable" reloads and disables it.
     void UpdateDependents();
 
-    // A click on one of the buttons: when it chose another button, commit, reload and kind 1
-    // with the first id; choosing the chosen one is no choice and is not heard, so that it
-    // leaves the document unmodified. Returns whether another button was chosen.
-    bool OnButtonClicked();
+    // A click on one of the buttons: commit (only when it chose another button, so that
+    // choosing the chosen one leaves the document unmodified), reload, kind 1 with the
+    // first id.
+    void OnButtonClicked();
 
     int GetFirstId() const { return m_firstId; }
     int GetLastId() const { return m_lastId; }
