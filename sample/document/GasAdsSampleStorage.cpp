@@ -119,6 +119,10 @@ int CGasAdsSample::WriteSampleSections(CSubsetFile* target)
         CLogMessage().Warning(CStr(LoadFormat(kNoDefaultSampleForMethod) % target->GetFileSpec().GetFullPath().ToWide()));
         return 0;
     }
+    // A sample no run has started on stores the Po, temperature and free space its run will
+    // take from the conditions, as it shows them.
+    if (!methodFile)
+        FollowAnalysisConditionsUntilARun(*this);
     bool ok = false;
     // Another file first takes the sequential segments, which belong to the file.
     if (target == own || (own && own->CopySegmentsTo(this, target)))

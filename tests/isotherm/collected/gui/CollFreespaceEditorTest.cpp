@@ -247,8 +247,9 @@ TEST_F(CollFreespaceEditorTest, BeforeARunThePageShowsTheConditionsGreyedWithThe
         for (int id : fields) {
             ASSERT_NE(Control(*page, id), nullptr) << id;
             EXPECT_EQ(Control(*page, id)->toolTip(), started ? QString() : reason) << id;
-            if (!started)
+            if (!started) {
                 EXPECT_FALSE(Enabled(*page, id)) << id;
+            }
         }
         if (started) {
             EXPECT_TRUE(Enabled(*page, 102));
