@@ -360,11 +360,15 @@ int CIsothermInteractiveEditor::OnPoAndTClicked(zEvent*)
     // its Select and Cancel stay.
     if (!HasRunStarted(m_collected)) {
         const QString why = ToQString(CStr(kFollowsConditionsReason));
-        if (CContainer* page = container->GetChild(container->FindChild(static_cast<int>(templateId))))
+        if (CContainer* page = container->GetChild(container->FindChild(static_cast<int>(templateId)))) {
             for (Editor* editor : page->GetEditors()) {
                 editor->setEnabled(false);
                 editor->setToolTip(why);
             }
+            // The keyboard stays on the page (Esc closes it): on its Cancel.
+            if (CVXButtonField* cancel = page->GetCloseButton(); cancel && cancel->GetWindow())
+                cancel->GetWindow()->setFocus();
+        }
     }
     return 1;
 }
