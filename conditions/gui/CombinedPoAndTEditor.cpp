@@ -35,6 +35,7 @@ constexpr int kPoForTemperatureEdit = 12618;
 constexpr int kPoForTemperatureUnits = 12619;
 constexpr int kEnteredOptionCaption = 11725;
 constexpr unsigned int kRestrictedCaption = 6270;
+constexpr unsigned int kPoFromTemperatureNote = 38030;
 
 // The option of the analysis conditions' pair of types. Unlike the collected data's, a
 // pair no option stands for (Psat with an entered temperature, p° measured for each point
@@ -225,8 +226,8 @@ void CCombinedPoAndTEditor::ApplyOption()
         poForTemperature = true;
         break;
     case 2:
+        // The entered p° is the one the temperature follows from: no second p° for it.
         add({kEnteredPoEdit, kEnteredPoLabel, kEnteredPoNote, kCalculatedTemperatureNote});
-        poForTemperature = true;
         break;
     case 3:
         add({kTemperatureEdit, kTemperatureLabel, kTemperatureUnits, kCalculatedTemperatureNote});
@@ -254,11 +255,16 @@ void CCombinedPoAndTEditor::ApplyOption()
     default:
         break;
     }
-    // The Po from which the temperature follows, only while it is used.
-    if (poForTemperature) {
-        add({kPoForTemperatureLabel, kPoForTemperatureUnits});
-        if (block.UsesCalculatedTemperaturePo())
-            add({kPoForTemperatureEdit});
+    // The note says which of the two follows from the other.
+    if (m_temperatureNote.IsEmpty())
+        m_temperatureNote = GetControlText(*this, kCalculatedTemperatureNote);
+    const bool poFromTemperature = !held && m_option == 3;
+    SetControlText(*this, kCalculatedTemperatureNote,
+                   poFromTemperature ? CStr(kPoFromTemperatureNote) : m_temperatureNote);
+    // The Po from which the temperature follows: shown with its pair, never read by the run.
+    if (poForTemperature && block.UsesCalculatedTemperaturePo()) {
+        add({kPoForTemperatureLabel, kPoForTemperatureEdit, kPoForTemperatureUnits});
+        ShowPoForTemperatureUnread(*this, FindField(kPoForTemperatureEdit));
     }
     // The unit of an entered Po goes with the entered Po.
     if (std::find(shown.begin(), shown.end(), kEnteredPoEdit) != shown.end())

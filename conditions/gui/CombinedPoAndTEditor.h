@@ -7,6 +7,7 @@
 // editor offers only entered values.
 
 #include "conditions/gui/PoAndTEditor.h"
+#include "core/text/Str.h"
 
 class CVXRadioField;
 
@@ -48,4 +49,6 @@ private:
     // An owner refused the page the block: no fields, and the block stays as it is.
     bool m_refused = false;
     CVXRadioField* m_group = nullptr;
+    // The form's own words of the temperature note, for the options it fits.
+    CStr m_temperatureNote;
 };

@@ -13,6 +13,7 @@
 #include "resources/ResourceModule.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/EnableWithReason.h"
 
 namespace po_editor_gui {
 
@@ -39,6 +40,13 @@ CStr GetControlText(const CVXBaseView& view, int controlId)
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return FromQString(button->text());
     return CStr();
+}
+
+void ShowPoForTemperatureUnread(CVXBaseView& view, CVXField* field)
+{
+    constexpr unsigned int kUnreadReason = 38031;
+    constexpr int kPoForTemperatureLabel = 12617;
+    EnableWithReason(&view, field, kPoForTemperatureLabel, kUnreadReason);
 }
 
 void ShowControls(CVXBaseView& view, std::span<const int> controlIds, bool show)

@@ -10,6 +10,7 @@ class CFileSpec;
 class CPsatVsTDC;
 class CStr;
 class CVXBaseView;
+class CVXField;
 class Editor;
 class QWidget;
 class CVXIEditor;
@@ -26,6 +27,10 @@ CStr GetControlText(const CVXBaseView& view, int controlId);
 void ShowControls(CVXBaseView& view, std::span<const int> controlIds, bool show);
 // The texts of the controls name the active Po symbol (see po_editor::WithActivePoSymbol).
 void ShowActivePoSymbol(const CVXBaseView& view, const std::vector<QWidget*>& controls);
+// The p° from which the temperature follows (field 12618 with its label 12617 and unit 12619):
+// a run whose temperature comes from p° takes it from the p° it measures or calculates at each
+// point, so a value typed here is never read: the field and its label are greyed and say why.
+void ShowPoForTemperatureUnread(CVXBaseView& view, CVXField* field);
 // The editor's title and window text, and its child window's caption.
 void ApplyEditorTitle(Editor& editor, const CStr& title);
 // Brings the open Psat table editor (form 1379) of the editor's document window forward,

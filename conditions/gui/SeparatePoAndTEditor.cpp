@@ -147,7 +147,7 @@ void CSeparatePoAndTEditor::ApplyOption()
     if (m_temperatureField)
         m_temperatureField->Enable(block.temperatureType == kEnteredTemperature);
     if (m_poForTemperatureField)
-        m_poForTemperatureField->Enable(block.UsesCalculatedTemperaturePo());
+        ShowPoForTemperatureUnread(*this, m_poForTemperatureField);
     RequestLockMask();
     if (window) {
         window->setUpdatesEnabled(true);

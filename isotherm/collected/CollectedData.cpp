@@ -1,5 +1,6 @@
 // CGasAdsCollectedData: construction, defaults, queries, wiring and the readings of a run.
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
@@ -119,6 +120,11 @@ std::uint16_t CGasAdsCollectedData::GetPointCount() const
 bool CGasAdsCollectedData::IsEmpty() const
 {
     return GetAdsorptionPointCount() == 0 || GetPointCount() == 0;
+}
+
+bool HasRunStarted(const CGasAdsCollectedData& data)
+{
+    return !data.GetStartTime().IsClear() || data.GetPointCount() > 0;
 }
 
 double CGasAdsCollectedData::GetPo() const

@@ -6,9 +6,11 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "sample/degas/DegasCond.h"
+#include "sample/document/CollectedDataFollowsConditions.h"
 #include "sample/document/SampleReportCatalogue.h"
 #include "sample/document/SampleWindowVisibility.h"
 #include "sample/document/UnreadPartsTold.h"
@@ -129,6 +131,7 @@ void CGasAdsSample::WireSections()
         if (version < 7 && m_analysisCond->FreeSpace.GetType() == EnumFreeSpaceType::CalculatedFromBlank)
             m_collectedData->UpgradeQuantityDosedV7(m_analysisCond->FreeSpace.GetType());
     }
+    FollowAnalysisConditionsUntilARun(*this);
     CGasCollPressTable& points = m_collectedData->GetPressTable();
     if (points.GetPointCount() > 0 && points.GetVersionMember() <= 1)
         points.ConvertSelectionsToRanges(m_reportOptions->GetReportList(), false);
@@ -143,6 +146,16 @@ void CGasAdsSample::GiveAnalysisConditions()
         m_analysisCond->PoAndT, m_analysisCond->FreeSpace,
         static_cast<std::uint16_t>(m_adsorptive->GetCompressibilityCorrectionRef()), m_adsorptive->GetNonidealityFactor(),
         m_adsorptive->GetFpiFileName(), m_adsorptive->GetCompressibilityData(), 0.0);
+}
+
+void FollowAnalysisConditionsUntilARun(CGasAdsSample& sample)
+{
+    // The collected block of a sample no run has started on (and of every method) holds
+    // nothing measured: what it shows is the Po, temperature and free space the run will
+    // take from the analysis conditions at its start, not what an older save left there.
+    const CGasAdsCollectedData* data = sample.GetGasAdsCollectedData();
+    if (data && !HasRunStarted(*data))
+        sample.GiveAnalysisConditions();
 }
 
 // ---- sections as the base sees them ---------------------------------------------------------

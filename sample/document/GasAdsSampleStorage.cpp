@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "sample/degas/DegasCond.h"
+#include "sample/document/CollectedDataFollowsConditions.h"
 #include "sample/document/SectionFileReading.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
@@ -87,10 +88,12 @@ int CGasAdsSample::ReadSampleSections(CSubsetFile* file)
         ok = ReadSectionFromFile(m_reportOptions.get(), file) && ReadSectionFromFile(m_collectedData.get(), file) &&
              ReadSectionFromFile(log.get(), file);
     }
-    if (!ok)
+    if (!ok) {
         SetDefaults();
-    else
+    } else {
+        FollowAnalysisConditionsUntilARun(*this);
         ReduceCollectedData();
+    }
     return ok ? 1 : 0;
 }
 
@@ -116,6 +119,10 @@ int CGasAdsSample::WriteSampleSections(CSubsetFile* target)
         CLogMessage().Warning(CStr(LoadFormat(kNoDefaultSampleForMethod) % target->GetFileSpec().GetFullPath().ToWide()));
         return 0;
     }
+    // A sample no run has started on stores the Po, temperature and free space its run will
+    // take from the conditions, as it shows them.
+    if (!methodFile)
+        FollowAnalysisConditionsUntilARun(*this);
     bool ok = false;
     // Another file first takes the sequential segments, which belong to the file.
     if (target == own || (own && own->CopySegmentsTo(this, target)))

@@ -348,6 +348,7 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
     }
     ReleaseSample(port);
     m_specs[port] = spec;
+    const bool existed = spec.Exists();
     OpenPortSample(port, spec, kWritingOpenMode, false, 0);
     const auto& sample = m_samples[port];
     if (!sample)
@@ -361,7 +362,10 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
         return false;
     }
     sample->ApplySampleId(CStr());
-    sample->Save(CFileSpec());
+    // A chosen file stays as it is until its run is accepted (the start saves it); only a
+    // sample made for the port is written, so that it exists on disk.
+    if (!existed)
+        sample->Save(CFileSpec());
     MarkNewlyAssigned(port);
     return true;
 }

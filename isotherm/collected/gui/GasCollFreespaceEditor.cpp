@@ -11,6 +11,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
@@ -26,6 +27,7 @@
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "ui/events/Event.h"
+#include "ui/fields/EnableWithReason.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -74,6 +76,7 @@ constexpr unsigned int kLoadTitle = 3242;
 constexpr unsigned int kSaveTitle = 3243;
 constexpr unsigned int kFirstStatusWarning = 3300;  // statuses 1 to 10: 3300 to 3309
 constexpr unsigned int kAdsorptiveUsesFactorWarning = 6621;
+constexpr unsigned int kFollowsConditionsReason = 38032;
 
 constexpr std::int32_t kParameterDirectoryCategory = 7;
 constexpr std::int32_t kOpenFileKind = 1;
@@ -120,7 +123,8 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     const int answer = RequestHolders(lockRequest);
     const bool measuredType = m_block.FreeSpaceType == EnumFreeSpaceType::Measured ||
                               m_block.FreeSpaceType == EnumFreeSpaceType::MeasuredPreset;
-    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured())
+    // Before a run the type is the analysis conditions' and stays so: the run measures.
+    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured() && HasRunStarted(m_data))
         m_block.FreeSpaceType = EnumFreeSpaceType::Entered;
 
     CreateTypeFields();
@@ -141,7 +145,20 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     }
     if (answer == CBaseVXI::kAgree)
         NotifySubEditors(lockRequest.GetMask(), true);
+    GreyUntilARun();
     m_constructed = true;
+}
+
+void CGasCollFreespaceEditor::GreyUntilARun()
+{
+    if (HasRunStarted(m_data))
+        return;
+    // The run takes its free space and nonideality from the analysis conditions when it
+    // starts: nothing typed or chosen here before then would be used.
+    for (CVXField* field : {static_cast<CVXField*>(m_types), static_cast<CVXField*>(m_switch)})
+        EnableWithReason(this, field, 0, kFollowsConditionsReason);
+    for (int id : {kWarmEdit, kColdEdit, kFactorEdit, kCorrectionCheck, kLoadButton, kSaveButton})
+        EnableWithReason(this, FindField(id), 0, kFollowsConditionsReason);
 }
 
 CGasCollFreespaceEditor::~CGasCollFreespaceEditor() = default;
@@ -276,6 +293,7 @@ bool CGasCollFreespaceEditor::InitFields()
     if (m_block.FreeSpaceType == EnumFreeSpaceType::Entered && FindField(kFactorEdit))
         EnableField(kFactorEdit, true);
     WidenForRefpropData();
+    GreyUntilARun();
     return result;
 }
 
@@ -284,6 +302,7 @@ void CGasCollFreespaceEditor::LoadFields()
     ShowMeasuredTexts();
     CVXIEditor::LoadFields();
     UpdatePropertyFileDisplay();
+    GreyUntilARun();
 }
 
 void CGasCollFreespaceEditor::ShowMeasuredTexts()

@@ -10,6 +10,10 @@
 // types, no warm value, no nonideality controls). Every change recalculates the isotherm
 // once and then calls OnFreeSpaceChanged, which the interactive isotherm editor overrides.
 //
+// Until a run has started on the data, the page shows the analysis conditions' free space
+// (the sample document hands them over) greyed with the reason: the run takes them again
+// when it starts, so nothing chosen here would be used.
+//
 // When the page opens, the block, the gas property table and its file name are kept, so
 // that cancelling (RevertChanges) gives all three back.
 
@@ -86,6 +90,8 @@ private:
     void ShowPortVolume();
     void UpdatePropertyFileDisplay();
     void WidenForRefpropData();
+    // Until a run has started, the free-space and nonideality fields are greyed with why.
+    void GreyUntilARun();
     // Accepts (true) or refuses a property file's read status, with its warning.
     bool AcceptPropertyFile(int status, const CStr& path);
     // Recalculates the isotherm once, tells the other holders and calls the hook.

@@ -352,12 +352,12 @@ void CAnalysisWizard::OnButton1()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool accepted = CheckSamples();
         QApplication::restoreOverrideCursor();
-        // Written once the checks have decided: a questioned Po the operator refused went
-        // back in the sample, and its file never held it (a program killed while the
-        // question was open leaves the file as it was).
-        SaveSamples();
+        // Written only once the checks have accepted the run: a refused start, and a
+        // questioned Po the operator refused, leave the files as they were (a program killed
+        // while a question was open too).
         if (!accepted)
             return;
+        SaveSamples();
         // With user accounts in force the operator signs for the run.
         if (IsOptionSet(kAccountsOption)) {
             CAccountInfo& accounts = CAccountInfo::Instance();

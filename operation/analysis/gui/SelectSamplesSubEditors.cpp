@@ -17,6 +17,7 @@
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "ui/events/Event.h"
+#include "ui/fields/EnableWithReason.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/UnitText.h"
@@ -64,22 +65,6 @@ bool ConditionsTakeEnteredPo(const CGasAdsAnalysisCond& conditions)
 bool ConditionsTakeEnteredTemperature(const CGasAdsAnalysisCond& conditions)
 {
     return conditions.PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo);
-}
-
-// A field takes an entry exactly when a run uses what is typed; greyed, the field and its
-// prompt say why (whyText 0: open, no reason).
-void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, unsigned whyText)
-{
-    const bool open = whyText == 0;
-    field->Enable(open);
-    const QString why = open ? QString() : QString::fromStdU16String(CStr(whyText).Text());
-    for (QWidget* control : field->GetControls())
-        if (control)
-            control->setToolTip(why);
-    if (QWidget* prompt = owner && promptId ? owner->GetDlgItem(promptId) : nullptr) {
-        prompt->setEnabled(open);
-        prompt->setToolTip(why);
-    }
 }
 
 // The report destinations' dialog with the analysis wording on its first field, the

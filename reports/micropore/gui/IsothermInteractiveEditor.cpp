@@ -17,6 +17,7 @@
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
+#include "isotherm/collected/CollectedRunStarted.h"
 #include "isotherm/range/PressureRange.h"
 #include "platform/TextCodec.h"
 #include "reports/fits/SummaryReportType.h"
@@ -28,6 +29,7 @@
 #include "reports/output/gui/interactive/ReportGraphPointWin.h"
 #include "sample/info/SampleInformationBase.h"
 #include "storage/gui/container/Container.h"
+#include "storage/gui/editors/Editor.h"
 #include "storage/gui/selector/DataFileChooser.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -41,6 +43,7 @@ constexpr double kTableNameFraction = 0.4;
 constexpr double kRowSplit = 0.7;
 constexpr std::int32_t kTextFileType = 1;
 constexpr std::uint16_t kIsothermReport = 102;
+constexpr unsigned int kFollowsConditionsReason = 38032;
 // The x kinds of the isotherm graphs.
 constexpr int kRelative = 0;
 constexpr int kAbsolute = 1;
@@ -348,10 +351,26 @@ int CIsothermInteractiveEditor::OnPoAndTClicked(zEvent*)
     if (container == nullptr)
         return 0;
     CGasCollPoAndT& block = m_collected.GetPoAndT();
-    return OpenCollPoAndTEditor(block, CGasCollPoAndTEditor::GetEditorTemplateId(block), *container, GetHub(),
-                                m_report.GetFileSpec(), false)
-               ? 1
-               : 0;
+    const unsigned int templateId = CGasCollPoAndTEditor::GetEditorTemplateId(block);
+    if (!OpenCollPoAndTEditor(block, templateId, *container, GetHub(), m_report.GetFileSpec(), false))
+        return 0;
+    // Until a run has started, the page shows the pair the run will take from the analysis
+    // conditions when it starts: nothing chosen or typed on it would be used. The form is
+    // greyed as a whole (the page enables its choices by the readings when it loads again);
+    // its Select and Cancel stay.
+    if (!HasRunStarted(m_collected)) {
+        const QString why = ToQString(CStr(kFollowsConditionsReason));
+        if (CContainer* page = container->GetChild(container->FindChild(static_cast<int>(templateId)))) {
+            for (Editor* editor : page->GetEditors()) {
+                editor->setEnabled(false);
+                editor->setToolTip(why);
+            }
+            // The keyboard stays on the page (Esc closes it): on its Cancel.
+            if (CVXButtonField* cancel = page->GetCloseButton(); cancel && cancel->GetWindow())
+                cancel->GetWindow()->setFocus();
+        }
+    }
+    return 1;
 }
 
 int CIsothermInteractiveEditor::OnImportClicked(zEvent*)

@@ -19,6 +19,8 @@
 #include "reports/micropore/gui/ManuIsothermEditor.h"
 #include "reports/micropore/gui/ValidationEditor.h"
 #include "sample/base/SampleBase.h"
+#include "sample/document/CollectedDataFollowsConditions.h"
+#include "sample/document/GasAdsSample.h"
 #include "storage/gui/container/Container.h"
 
 namespace {
@@ -33,6 +35,9 @@ bool OpenIsothermPage(CReportType& edited, const std::shared_ptr<GADList>& isoth
     auto* data = sample != nullptr ? dynamic_cast<CGasAdsCollectedData*>(sample->GetCollectedData()) : nullptr;
     if (isotherm == nullptr || data == nullptr)
         return false;
+    // Conditions changed since the sample was read reach the page too, until a run started.
+    if (auto* gas = dynamic_cast<CGasAdsSample*>(sample))
+        FollowAnalysisConditionsUntilARun(*gas);
     auto* summary = dynamic_cast<CSummaryReportType*>(first->GetReportType(CSummaryReportType::kReportNumber));
     return new CIsothermInteractiveEditor(*isotherm, summary, *data, isotherms, &window,
                                           sample->GetSampleInformation(),

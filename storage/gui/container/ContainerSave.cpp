@@ -242,6 +242,10 @@ bool CContainer::QueryClose()
 {
     if (m_document)
         ForgetFileAttributes(m_document->GetFileSpec().GetFullPath());
+    // A page closed otherwise than by Select (Cancel, Esc, its title bar's close) is put
+    // back as it opened: only Select keeps what it shows, so there is nothing to ask.
+    if (IsChild())
+        return !IsModified() || DiscardChanges();
     if (HasError()) {
         if (IsModified()) {
             CLogMessage question;

@@ -131,7 +131,8 @@ TEST_F(PageWindowsTakeTheKeyboard, TheFirstPageOfASessionOpensWholeInTheMaximise
     desktop.WaitForDocumentWindow("p° and Temperature.*", "the p° page maximised in the workspace");
     // Whole: the caption of its options at the page's top left, its Select button at the
     // bottom left, no scroll bar under the workspace.
-    EXPECT_LT(DarkestIn(main, 11, 29, 96, 12, "p-page-options"), 0.5) << "the page's options are not in sight";
+    // The method has no run: its options are greyed (the run takes the conditions'), in sight.
+    EXPECT_LT(DarkestIn(main, 11, 29, 96, 12, "p-page-options"), 0.85) << "the page's options are not in sight";
     EXPECT_LT(DarkestIn(main, 20, 682, 46, 14, "p-page-select"), 0.5) << "the page's Select button is not in sight";
     desktop.Key("Escape");
     desktop.WaitForDocumentWindow(".*Meso.MTH", "the method in front again after Esc on the p° page");

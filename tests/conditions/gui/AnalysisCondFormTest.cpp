@@ -324,34 +324,6 @@ TEST_F(AnalysisCondFormTest, EveryPageTakesItsDefaults)
     }
 }
 
-// Cancel on a changed page names the document it belongs to, or its title while it has no
-// file yet.
-TEST_F(AnalysisCondFormTest, ThePagesCancelQuestionNamesTheDocument)
-{
-    for (bool untitled : {false, true}) {
-        Form& form = Open({}, 8);
-        if (untitled)
-            window->SetUntitled(true);
-        const std::string name = window->GetCaption().ToUtf8();
-        ASSERT_FALSE(name.empty());
-        if (untitled) {
-            EXPECT_EQ(name.rfind("Untitled ", 0), 0u) << name;
-        }
-        Click(form, Form::kPressureTableButton);
-        ASSERT_EQ(window->GetChildCount(), 1);
-        CContainer* child = window->GetChild(0);
-        child->SetModified(true);
-        shown->texts.clear();
-        shown->answers = {CLogMessage::Cancel};
-        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-        Settle();
-        ASSERT_EQ(shown->texts.size(), 1u);
-        EXPECT_EQ(shown->texts[0], "Save the changes to " + name + "?");
-    }
-}
-
 // The written form of a block: what "put back as it was found" compares.
 std::string StoredBytes(const CDataContainer& block)
 {
@@ -396,19 +368,24 @@ TEST_F(AnalysisCondFormTest, EveryPageOffersCancelAndEscClosesIt)
     }
 }
 
-// A changed page asks on Cancel, Esc or the title bar's close alike; No puts its part of the
-// conditions back as the page found it and leaves the document unchanged.
-TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
+// Cancel, Esc and the title bar's close put a changed page's part of the conditions back as
+// the page found it, without a question (only Select keeps what a page shows), for a
+// document with a file and a new one alike; the document is left unchanged.
+TEST_F(AnalysisCondFormTest, CancelOnAChangedPagePutsItsPartBackWithoutAQuestion)
 {
     struct Case {
         int button;
         const char* how;
+        bool untitled;
     };
-    const Case cases[] = {{Form::kFreeSpaceButton, "cancel"}, {Form::kFreeSpaceButton, "escape"},
-                          {Form::kPoAndTButton, "close"},     {Form::kPoAndTButton, "escape"}};
+    const Case cases[] = {{Form::kFreeSpaceButton, "cancel", false}, {Form::kFreeSpaceButton, "escape", false},
+                          {Form::kPoAndTButton, "close", false},     {Form::kPoAndTButton, "escape", false},
+                          {Form::kPoAndTButton, "cancel", false},    {Form::kPoAndTButton, "cancel", true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.button) + " " + c.how);
+        SCOPED_TRACE(std::to_string(c.button) + " " + c.how + (c.untitled ? " untitled" : ""));
         Form& form = Open({}, 8);
+        if (c.untitled)
+            window->SetUntitled(true);
         const std::string before = StoredBytes(Conditions());
         EXPECT_FALSE(window->IsModified());
         Click(form, c.button);
@@ -428,7 +405,6 @@ TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
         ASSERT_NE(StoredBytes(Conditions()), before) << "the click changed nothing";
         EXPECT_TRUE(SaveEnabled());
         shown->texts.clear();
-        shown->answers = {CLogMessage::No};
         if (std::string(c.how) == "cancel")
             QTest::mouseClick(qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow()), Qt::LeftButton);
         else if (std::string(c.how) == "escape")
@@ -436,7 +412,7 @@ TEST_F(AnalysisCondFormTest, NoOnAChangedPagePutsItsPartBack)
         else
             child->GetSubWindow()->close();
         Settle();
-        ASSERT_EQ(shown->texts.size(), 1u);
+        EXPECT_TRUE(shown->texts.empty()) << "asked: " << (shown->texts.empty() ? "" : shown->texts.front());
         EXPECT_EQ(window->GetChildCount(), 0);
         EXPECT_EQ(StoredBytes(Conditions()), before);
         EXPECT_FALSE(window->IsModified());

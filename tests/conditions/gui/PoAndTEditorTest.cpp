@@ -124,7 +124,9 @@ TEST_F(PoAndTEditorTest, TheCombinedEditorOpensOnTheBlocksPairAndWritesNothing)
 }
 
 // The wizard's pair in the captions' words, and what the page shows of it: the p° from
-// which the temperature follows, no entered p° and no bath temperature.
+// which the temperature follows, greyed with its reason (the run takes the temperature from
+// the p° it measures at each point, never from a typed one), no entered p° and no bath
+// temperature.
 TEST_F(PoAndTEditorTest, TheWizardsPairReadsAsWhatItIs)
 {
     OpenCombined(5, 1, false, CSubsetOptions(), po_editor::kFewChoicesForm);
@@ -132,7 +134,12 @@ TEST_F(PoAndTEditorTest, TheWizardsPairReadsAsWhatItIs)
     EXPECT_TRUE(caption.contains(QStringLiteral("p° measured for each point, temperature from p°"))) << caption.toStdString();
     EXPECT_FALSE(caption.contains(QStringLiteral("Entered"))) << caption.toStdString();
     EXPECT_TRUE(Visible(12618));
+    EXPECT_FALSE(Enabled(*page, 12618));
+    EXPECT_FALSE(Control(*page, 12617)->isEnabled());
+    EXPECT_EQ(Control(*page, 12618)->toolTip(), QStringLiteral("Not used: the run calculates the temperature from "
+                                                               "the p° it measures or calculates at each point."));
     EXPECT_TRUE(Visible(11757));
+    EXPECT_EQ(Caption(11757), QStringLiteral("The analysis temperature is calculated from p°."));
     EXPECT_FALSE(Visible(11741));
     EXPECT_FALSE(Visible(11745));
 }
@@ -176,10 +183,13 @@ TEST_F(PoAndTEditorTest, OpeningLookingAndClosingChangeNoByteOfTheBlock)
     EXPECT_TRUE(Checked(*page, 11715));
 }
 
-// Options with a temperature from Po show the Po for the temperature only where the block
-// uses it: with a measured Po, not with an entered one.
+// Options with a temperature from Po show the Po for the temperature, with its label and
+// unit, only with a Po measured during the run, and greyed there; an entered Po is itself
+// the one the temperature follows from (no label without its field). The note says which of
+// p° and the temperature follows from the other.
 TEST_F(PoAndTEditorTest, EachCombinedOptionShowsItsOwnFields)
 {
+    const QString temperatureFromPo = QStringLiteral("The analysis temperature is calculated from p°.");
     OpenCombined(0, 0);
     EXPECT_TRUE(Visible(11741));
     EXPECT_TRUE(Visible(11745));
@@ -188,10 +198,20 @@ TEST_F(PoAndTEditorTest, EachCombinedOptionShowsItsOwnFields)
     EXPECT_EQ(block.temperatureType, 1);
     EXPECT_TRUE(Visible(11741));
     EXPECT_FALSE(Visible(11745));
-    EXPECT_FALSE(Visible(12618));
+    for (int id : {12617, 12618, 12619})
+        EXPECT_FALSE(Visible(id)) << id;
+    EXPECT_TRUE(Visible(11757));
+    EXPECT_EQ(Caption(11757), temperatureFromPo);
+    Click(*page, 11713);
+    EXPECT_EQ(block.PoType, 7);
+    EXPECT_EQ(block.temperatureType, 0);
+    EXPECT_TRUE(Visible(11745));
+    EXPECT_EQ(Caption(11757), QStringLiteral("p° is calculated from the analysis temperature."));
     Click(*page, 11711);
     EXPECT_EQ(block.PoType, 1);
-    EXPECT_TRUE(Visible(12618));
+    for (int id : {12617, 12618, 12619})
+        EXPECT_TRUE(Visible(id)) << id;
+    EXPECT_FALSE(Enabled(*page, 12618));
     EXPECT_TRUE(Visible(11748));
     EXPECT_FALSE(Visible(11741));
     EXPECT_TRUE(page->IsModified());

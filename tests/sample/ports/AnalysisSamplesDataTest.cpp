@@ -2,7 +2,9 @@
 // single-port rule.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "core/text/Format.h"
@@ -214,6 +216,26 @@ TEST_F(CAnalysisSamplesDataTest, BrowsingFillsPortsFromTheChosenOne)
         for (int port = 0; port < 3; ++port)
             EXPECT_TRUE(list.IsNewlyAssigned(port)) << port;
     }
+}
+
+// Choosing a file for a port reads it: nothing reaches the file before its run is
+// accepted, and letting it go again (Cancel) leaves it byte for byte.
+TEST_F(CAnalysisSamplesDataTest, ChoosingAFileAndLettingItGoLeavesItsBytes)
+{
+    const CFileSpec spec = MakeSampleFile("chosen.smp");
+    const auto bytes = [&] {
+        std::ifstream in(spec.GetFullPath().ToUtf8(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    ASSERT_FALSE(before.empty());
+    CAnalysisSamplesData list(kType, 2, 5, 8);
+    list.SetFileManager(&manager);
+    ASSERT_TRUE(list.AssignFileToPort(0, spec));
+    EXPECT_EQ(bytes(), before) << "chosen";
+    list.ReleaseSample(0);
+    list.SetSample(0, nullptr);
+    EXPECT_EQ(bytes(), before) << "let go";
 }
 
 TEST_F(CAnalysisSamplesDataTest, ReleasingClosesTheWindowThatShowsTheSample)

@@ -12,16 +12,21 @@ using NVXActionField::SEnableIf;
 
 void CVXRadioButton::OnClicked() {
     if (!m_owner || !GetWindow()) return;
+    // The button's own click is heard only with the group's: when it chose another button.
+    const int before = m_group->GetSelectedIndex();
     m_group->OnButtonClicked();
-    CVXButtonField::OnClicked();
+    if (m_group->GetSelectedIndex() != before) CVXButtonField::OnClicked();
 }
 
 void CVXRadioField::OnButtonClicked() {
     if (m_buttons.empty() || !m_buttons.front()->GetWindow()) return;
     const int chosen = CheckedIndex();
-    if (chosen >= 0 && chosen != m_data->Get()) Commit();
+    // The option already selected, clicked or pressed again, is no choice: nothing is
+    // committed and no handler hears of it, so nothing is marked changed.
+    const bool changed = chosen >= 0 && chosen != m_data->Get();
+    if (changed) Commit();
     Load();
-    Fire(static_cast<CVXField*>(m_buttons.front()), kEventClick, m_firstId);
+    if (changed) Fire(static_cast<CVXField*>(m_buttons.front()), kEventClick, m_firstId);
 }
 
 // ---- Conditions ----------------------------------------------------------------

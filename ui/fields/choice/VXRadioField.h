@@ -79,9 +79,9 @@ public:
     // Per dependent field: any "enable" wins; else a "disable" reloads and disables it.
     void UpdateDependents();
 
-    // A click on one of the buttons: commit (only when it chose another button, so that
-    // choosing the chosen one leaves the document unmodified), reload, kind 1 with the
-    // first id.
+    // A click on one of the buttons: reload; when it chose another button, commit and kind 1
+    // with the first id (the button then raises its own). Choosing the chosen one is no
+    // choice: nothing is committed and nobody hears of it, so the document stays unmodified.
     void OnButtonClicked();
 
     int GetFirstId() const { return m_firstId; }

@@ -16,6 +16,7 @@
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
+#include "core/time/TimeStamp.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/gui/CollFreespaceEditorOpener.h"
@@ -96,13 +97,17 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void MakeData(const std::vector<std::int32_t>& flags)
+    // The data of a run that has started (the page's choices are the user's then), or of
+    // none yet.
+    void MakeData(const std::vector<std::int32_t>& flags, bool started = true)
     {
         delete frame;
         frame = nullptr;
         data.reset();
         sample = std::make_unique<CFlagSection>(flags);
         data = std::make_unique<CGasAdsCollectedData>(sample.get(), reports.List());
+        if (started)
+            data->SetStartStamp(CTimeStamp());
         data->AddListener(&listener);
     }
     CGasCollFreespace& Block() { return data->GetFreeSpaceBlock(); }
@@ -218,6 +223,41 @@ TEST_F(CollFreespaceEditorTest, AnAnsweringHubTurnsAHalfMeasuredTypeIntoEntered)
         LockWith(c.answered ? 8 : 0);
         Open(true);
         EXPECT_EQ(Block().FreeSpaceType, c.opened) << static_cast<int>(c.type) << c.coldMeasured << c.answered;
+        delete frame;
+        frame = nullptr;
+        document.reset();
+    }
+}
+
+// Before a run the page shows the free space the run will take from the analysis
+// conditions: a measured type stays measured, even with an answering hub, and every choice
+// and value is greyed with its reason; once a run has started they are the user's.
+TEST_F(CollFreespaceEditorTest, BeforeARunThePageShowsTheConditionsGreyedWithTheReason)
+{
+    const QString reason = QStringLiteral("Set by the analysis conditions until a run starts: the run takes its p°, "
+                                          "temperature and free space from them.");
+    const int fields[] = {100, 102, 104, Page::kWarmEdit, Page::kColdEdit, Page::kTableButton, Page::kFactorButton};
+    for (bool started : {false, true}) {
+        SCOPED_TRACE(started ? "started" : "before a run");
+        MakeData({7172, CGasCollFreespace::kOptionNonidealityFactor}, started);
+        Block().FreeSpaceType = EnumFreeSpaceType::Measured;
+        LockWith(8);
+        Open(true);
+        EXPECT_EQ(Block().FreeSpaceType, started ? EnumFreeSpaceType::Entered : EnumFreeSpaceType::Measured);
+        for (int id : fields) {
+            ASSERT_NE(Control(*page, id), nullptr) << id;
+            EXPECT_EQ(Control(*page, id)->toolTip(), started ? QString() : reason) << id;
+            if (!started) {
+                EXPECT_FALSE(Enabled(*page, id)) << id;
+            }
+        }
+        if (started) {
+            EXPECT_TRUE(Enabled(*page, 102));
+            EXPECT_TRUE(Enabled(*page, Page::kWarmEdit));
+        }
+        // Loading again (a unit change, a recalculation) keeps them so.
+        page->LoadFields();
+        EXPECT_EQ(Enabled(*page, Page::kColdEdit), started);
         delete frame;
         frame = nullptr;
         document.reset();

@@ -654,10 +654,12 @@ TEST_F(AnalysisWizardTest, OnlyAPoTheRunTakesAsEnteredIsQuestioned)
     }
 }
 
-// The page puts its Po into the sample at Start, in memory; the file is written once the
-// checks have decided. While the question about an impossible Po is open (the program may be
-// killed then) the file holds the sample's own Po; refused, file and sample hold it and the
-// page offers it again; confirmed, the run takes the questioned Po and so does the file.
+// The page puts its Po into the sample at Start, in memory; the file is written only once the
+// checks have accepted the run. While the question about an impossible Po is open (the program
+// may be killed then) the file holds the sample's own Po; refused, the file is as it was (the
+// page's other values too stay in memory, for a start that is accepted), the sample holds its
+// own Po and the page offers it again; confirmed, the run takes the questioned Po and the page's
+// values, and so does the file.
 TEST_F(AnalysisWizardTest, ARefusedPoNeverReachesTheSampleFile)
 {
     for (const bool confirm : {false, true}) {
@@ -694,7 +696,7 @@ TEST_F(AnalysisWizardTest, ARefusedPoNeverReachesTheSampleFile)
         EXPECT_FALSE(onDiskWhileAsked) << "the file while the question is open";
         EXPECT_EQ(w.GetStateId(), confirm ? CAnalysisWizard::kRunning : CAnalysisWizard::kSelection);
         EXPECT_EQ(port_sample_test::FileHoldsDouble(file, 5000.0), confirm) << "the file after the answer";
-        EXPECT_TRUE(port_sample_test::FileHoldsDouble(file, 0.4321)) << "the page's other values are written";
+        EXPECT_EQ(port_sample_test::FileHoldsDouble(file, 0.4321), confirm) << "the page's other values, with the run";
         EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.GetPo().GetValue(), confirm ? 5000.0 : 760.0);
         if (!confirm) {
             EXPECT_DOUBLE_EQ(w.GetPagePo().GetValue(), 760.0) << "the page offers what the sample holds";

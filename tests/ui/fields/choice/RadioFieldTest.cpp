@@ -75,24 +75,30 @@ TEST(RadioFieldTest, MissingControlGetsNoButtonAndClickWritesTheIndexBeforeBothE
     EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"1001 0 value 2", "1003 0 value 2"}));
 }
 
-// Choosing the button already chosen (a click, or its mnemonic) changes nothing: the owner
-// is not marked modified, though the click events still come; another button marks it.
-TEST(RadioFieldTest, ChoosingTheChosenButtonDoesNotMarkTheOwnerModified) {
+// Choosing the button already chosen (a click, Space, or its mnemonic) is no choice: the
+// owner is not marked modified and neither click event comes, so no handler marks anything
+// either; another button marks it and is heard.
+TEST(RadioFieldTest, ChoosingTheChosenButtonChangesNothingAndIsNotHeard) {
     RadioForm form(2);
     ASSERT_TRUE(form.AttachAll());
     form.group.AddClickHandler(&form.recorder, &Recorder::OnEvent, 1001);
+    for (CVXRadioButton* button : form.group.GetButtons())
+        button->AddClickHandler(&form.recorder, &Recorder::OnEvent, 0);
     ASSERT_TRUE(choicetest::ShowAndActivate(form.view));
     ASSERT_TRUE(form.third->isChecked());
 
     choicetest::ClickMark(form.third);
+    form.third->setFocus();
+    QTest::keyClick(form.third, Qt::Key_Space);
     EXPECT_FALSE(form.view.modified);
     EXPECT_EQ(form.member, 2);
     EXPECT_TRUE(form.third->isChecked());
-    EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"1001 0 value 2"}));
+    EXPECT_TRUE(form.recorder.log.empty());
 
     choicetest::ClickMark(form.first);
     EXPECT_TRUE(form.view.modified);
     EXPECT_EQ(form.member, 0);
+    EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"1001 0 value 0", "1001 0 value 0"}));
 }
 
 TEST(RadioFieldTest, EnumMemberAndStoredIndexOutOfRangeBecomesZero) {

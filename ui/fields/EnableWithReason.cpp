@@ -1,0 +1,24 @@
+#include "ui/fields/EnableWithReason.h"
+
+#include <QString>
+#include <QWidget>
+
+#include "core/text/Str.h"
+#include "ui/fields/VXField.h"
+#include "ui/views/VXBaseView.h"
+
+void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, unsigned int whyText)
+{
+    const bool open = whyText == 0;
+    const QString why = open ? QString() : QString::fromStdU16String(CStr(whyText).Text());
+    if (field) {
+        field->Enable(open);
+        for (QWidget* control : field->GetControls())
+            if (control)
+                control->setToolTip(why);
+    }
+    if (QWidget* prompt = owner && promptId ? owner->GetDlgItem(promptId) : nullptr) {
+        prompt->setEnabled(open);
+        prompt->setToolTip(why);
+    }
+}
