@@ -25,6 +25,7 @@
 #include "instrument/unit/Instrument.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/range/PointBounds.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
@@ -309,7 +310,7 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
         const double x = *points[i].GetColumn(NPressureData::relativePressure);
         const double q = *points[i].GetColumn(NPressureData::volumeAdsorbed);
-        if (x < 0.05 || x > 0.30)
+        if (!IsWithinAtStoredPrecision(x, 0.05, 0.30))
             continue;
         both.emplace_back(x, q);
         if (i < 26)
