@@ -87,6 +87,8 @@ CNumBETCalculation::CNumBETCalculation(const SBETCalcInput& input)
     if (fitX.size() < 2 || invalidFitPoint || !HasTwoDistinctValues(fitX.data(), fitX.size()) ||
         !AllFinite(fitQ.data(), fitQ.size()) || !std::isfinite(crossSection)) {
         status = TooFewPoints;
+    } else if (!HasAdsorbedQuantity(fitQ.data(), fitQ.size())) {
+        status = NothingAdsorbed;
     } else {
         CStatAccumulator fit(static_cast<unsigned>(fitX.size()), fitX.data(), fitY.data());
         fit.ScaleToResidualVariance();

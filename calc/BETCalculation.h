@@ -22,6 +22,8 @@ public:
         Computed = 4,
         ZeroIntercept = 17,
         ComputedPointsAtOrAboveOne = 35,
+        // No point of the fit holds a quantity above 0: nothing was adsorbed to fit.
+        NothingAdsorbed = 49,
     };
     static constexpr short FlagTakesPart = 2;
     static constexpr short FlagInFitRange = 4;

@@ -57,6 +57,10 @@ CTPlotCalc::CTPlotCalc(const STPlotCalcInput& input)
         status = TooFewPointsInRange;
         return;
     }
+    if (!HasAdsorbedQuantity(fitQ.data(), fitQ.size())) {
+        status = NothingAdsorbed;
+        return;
+    }
     CStatAccumulator fit(static_cast<unsigned>(fitT.size()), fitT.data(), fitQ.data());
     fit.ScaleToResidualVariance();
     slope = fit.Slope();

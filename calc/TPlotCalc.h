@@ -30,6 +30,8 @@ public:
         TooFewPressures = 3,
         TooFewPointsInRange = 4,
         NoThicknessCurve = 5,
+        // No point of the thickness range holds a quantity above 0: nothing to fit.
+        NothingAdsorbed = 6,
     };
 
     CTPlotCalc() = default;

@@ -5,6 +5,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/ConditionPageFields.h"
+#include "conditions/gui/PoEditorWindows.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
@@ -98,10 +99,13 @@ void CGasAdsAnalysisPrepEditor::AddEvacuationFields(const CSubsetOptions& flags)
         else
             SetCurrentField(rate);
     }
-    if (HasControl(kEvacTime))
-        AddRegistered(NewRangedNumberField<double>(kEvacTime, &m_block.EvacTime, 6, 2, 11602, 11610, CUnitsTypeList(),
-                                                   0.0, 999.0),
+    if (HasControl(kEvacTime)) {
+        AddRegistered(NewRangedNumberField<double>(kEvacTime, &m_block.EvacTime, 6, 2, 11602, kEvacTimeUnit,
+                                                   CUnitsTypeList(), 0.0, 999.0),
                       m);
+        // The unit the report prints beside the time, not a fixed one of the template.
+        po_editor_gui::SetControlText(*this, kEvacTimeUnit, CStr(CGasAdsAnalysisPrep::EvacTimeUnitTextId(perMinute)));
+    }
     if (HasControl(kEvacPress)) {
         auto* press = AddRegistered(NewRangedNumberField<double>(kEvacPress, &m_block.EvacPress, 4, 1, 11676, 11677,
                                                                  CUnitsTypeList(GasPressure_T::Instance()), 0.5, 30.0),

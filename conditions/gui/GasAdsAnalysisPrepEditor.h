@@ -24,6 +24,7 @@ public:
     static constexpr int kEvacRateOff = 11671;
     static constexpr int kEvacRate = 11672;
     static constexpr int kEvacTime = 11601;
+    static constexpr int kEvacTimeUnit = 11610;
     static constexpr int kEvacPress = 11675;
     static constexpr int kHeatingSwitch = 12509;
     static constexpr int kHeatingGrid = 102;

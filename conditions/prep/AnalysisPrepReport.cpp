@@ -79,7 +79,7 @@ CReportDataItemBase* CGasAdsAnalysisPrep::WriteReportSection(const SReportTableP
             AddValueRow(table, 6717, VacuumLevel);
         else if (HasCapability(kFlagEvacPressure))
             AddValueRow(table, 6716, VacuumSetpoint);
-        AddNumberRow(table, 6671, EvacTime, 2, perMinute ? 1452u : 1450u);
+        AddNumberRow(table, 6671, EvacTime, 2, EvacTimeUnitTextId(perMinute));
         if (backfillHeating) {
             table.AddYesNoRow(8254, HeatingMantleOn != 0);
             if (HeatingMantleOn != 0) {

@@ -151,5 +151,12 @@ bool CGasAdsAnalysisPrep::HasCapability(std::int32_t flagId) const
 
 unsigned int CGasAdsAnalysisPrep::EvacTimeUnitTextId() const
 {
-    return HasCapability(kFlagEvacRatePerMinute) ? 1452u : 1450u;
+    return EvacTimeUnitTextId(HasCapability(kFlagEvacRatePerMinute));
+}
+
+unsigned int CGasAdsAnalysisPrep::EvacTimeUnitTextId(bool perMinute)
+{
+    constexpr unsigned int kMinutes = 1452;
+    constexpr unsigned int kHours = 38465;
+    return perMinute ? kMinutes : kHours;
 }

@@ -72,9 +72,10 @@ public:
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
-    // The text of the unit of the evacuation time: 1452 with capability flag 1030,
-    // else 1450.
+    // The text of the unit of the evacuation time, as the page and the report show it:
+    // minutes with capability flag 1030 (per-minute models), else hours.
     unsigned int EvacTimeUnitTextId() const;
+    static unsigned int EvacTimeUnitTextId(bool perMinute);
     bool HasCapability(std::int32_t flagId) const;
 
     // The block's report section: a titled parameter table, the heating ramp table

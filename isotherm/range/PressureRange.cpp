@@ -6,6 +6,7 @@
 
 #include "core/data/ReadWholeOrNothing.h"
 #include "core/io/BinaryIO.h"
+#include "isotherm/range/PointBounds.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ bool CPressureRange::Contains(double x) const
 {
     const auto [low, high] = std::minmax(m_min, m_max);
     return x >= low && x <= high;
+}
+
+bool CPressureRange::ContainsPoint(double x) const
+{
+    const auto [low, high] = std::minmax(m_min, m_max);
+    return IsWithinAtStoredPrecision(x, low, high);
 }
 
 void CPressureRange::SetDefaults()

@@ -39,6 +39,9 @@ public:
 
     // Both bounds included, whichever of them is the larger.
     bool Contains(double x) const;
+    // Whether an isotherm point's pressure is inside, at the precision points are stored
+    // in (IsWithinAtStoredPrecision), whichever bound is the larger.
+    bool ContainsPoint(double x) const;
 
     void SetDefaults() override;
     std::uint8_t GetVersion() const override { return CurrentVersion; }

@@ -2,9 +2,11 @@
 // overlays) is compared with the reference curve of its own sample's alpha-s options
 // and the line is fitted over the points inside the fit range.
 #include <algorithm>
+#include <vector>
 
-#include "isotherm/numeric/Akima.h"
+#include "calc/numeric/FitPointChecks.h"
 #include "conditions/points/PressureData.h"
+#include "isotherm/numeric/Akima.h"
 #include "reports/fits/AlphaSReportType.h"
 #include "reports/fits/FitRunNotices.h"
 #include "reports/fits/SamePoints.h"
@@ -16,6 +18,7 @@ namespace {
 // 5420 holds the BET report's notice: this one has an id of its own.
 constexpr unsigned int kResultNotice = 32481;
 constexpr unsigned int kAlphaSTooFewPoints = 7306;
+constexpr unsigned int kAlphaSNothingAdsorbed = 38463;
 // The relative pressure whose quantity adsorbed the reference area refers to.
 constexpr double kAreaPressure = 0.4;
 
@@ -74,6 +77,15 @@ void CAlphaSReportType::Calculate(const GAD& isotherm)
     }
     if (m_fitPoints.GetCount() < 2) {
         AddError(kAlphaSTooFewPoints);
+        if (m_fit.valid != 0)
+            m_fit.Fit(TDynamicTableBase<CVXPoint, 0>());
+        return;
+    }
+    std::vector<double> quantities;
+    for (const CVXPoint& point : m_fitPoints)
+        quantities.push_back(point.Y());
+    if (!HasAdsorbedQuantity(quantities.data(), quantities.size())) {
+        AddError(kAlphaSNothingAdsorbed);
         if (m_fit.valid != 0)
             m_fit.Fit(TDynamicTableBase<CVXPoint, 0>());
         return;

@@ -10,6 +10,7 @@
 #include "conditions/points/PressureData.h"
 #include "core/data/DynamicTable.h"
 #include "isotherm/numeric/InterpolationTable.h"
+#include "isotherm/range/PointBounds.h"
 #include "isotherm/range/PressureRange.h"
 #include "reports/fits/BETLangmuirRunParts.h"
 #include "reports/framework/isodata/GAD.h"
@@ -28,6 +29,7 @@ constexpr unsigned int kBETOverlayNoteText = 5420;
 constexpr unsigned int kBETTooFewPointsText = 5211;
 constexpr unsigned int kZeroInterceptText = 5212;
 constexpr unsigned int kOtherFailureText = 5213;
+constexpr unsigned int kNothingAdsorbedText = 38460;
 constexpr unsigned int kSampleFailedText = 5071;
 constexpr unsigned int kTableCoverageText = 5150;
 
@@ -143,8 +145,11 @@ bool CBETReportType::DoInitReport(GADList& isotherms, unsigned int count)
 
         bool good = IsGood(*calculation);
         if (!good) {
-            const int kind = calculation->status >> 4;
-            AddError(kind == 0 ? kBETTooFewPointsText : kind == 1 ? kZeroInterceptText : kOtherFailureText);
+            const short status = calculation->status;
+            AddError(status == CNumBETCalculation::TooFewPoints     ? kBETTooFewPointsText
+                     : status == CNumBETCalculation::ZeroIntercept  ? kZeroInterceptText
+                     : status == CNumBETCalculation::NothingAdsorbed ? kNothingAdsorbedText
+                                                                     : kOtherFailureText);
         }
         // Evaluated even after a failure: the check reports its own message.
         const bool covered = isotherm == nullptr || CheckTableCoverage(*isotherm);
@@ -202,7 +207,8 @@ void CBETReportType::BuildCalcInput(SBETCalcInput& input, const GAD& isotherm)
         input.relativePressures[i] = x;
         input.quantities[i] = points[i].y;
         const double ranged = range.IsRelative() != 0 ? x : points[i].absolute;
-        const bool takesPart = range.GetMin() <= ranged && ranged <= range.GetMax() && x < 1.0 && !out;
+        const bool takesPart =
+            IsWithinAtStoredPrecision(ranged, range.GetMin(), range.GetMax()) && x < 1.0 && !out;
         input.flags[i] = static_cast<short>(kIsPoint | (takesPart ? kTakesPart : 0));
     }
 
@@ -222,7 +228,7 @@ void CBETReportType::BuildCalcInput(SBETCalcInput& input, const GAD& isotherm)
             input.relativePressures[row] = x;
             input.quantities[row] = spline.Evaluate(x);
             input.flags[row] = x >= 1.0 ? static_cast<short>(kIsPoint | kInterpolated)
-                               : fitLower <= x && x <= fitUpper
+                               : IsWithinAtStoredPrecision(x, fitLower, fitUpper)
                                    ? static_cast<short>(kIsPoint | kTakesPart | kInFitRange | kInterpolated)
                                    : static_cast<short>(kIsPoint | kTakesPart | kInterpolated);
         }
@@ -230,7 +236,7 @@ void CBETReportType::BuildCalcInput(SBETCalcInput& input, const GAD& isotherm)
     }
     for (unsigned int i = 0; i < n; ++i) {
         const double x = input.relativePressures[i];
-        if (fitLower <= x && x <= fitUpper && x < 1.0)
+        if (IsWithinAtStoredPrecision(x, fitLower, fitUpper) && x < 1.0)
             input.flags[i] = static_cast<short>(input.flags[i] | kInFitRange);
     }
 }

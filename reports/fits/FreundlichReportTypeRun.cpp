@@ -3,7 +3,9 @@
 // list. The result checks read the sample's fit.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "reports/fits/FitRunNotices.h"
 #include "reports/fits/FreundlichReportType.h"
 #include "reports/fits/ResultCheckRow.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr unsigned int kFreundlichFitFailedText = 7230;
+constexpr unsigned int kFreundlichNothingAdsorbedText = 38468;
 // The pressure column after the thermal-transpiration correction.
 constexpr std::uint16_t kPressureColumn = 3;
 // log10 of a point at zero pressure, for its fitted value.
@@ -95,8 +98,13 @@ bool CFreundlichReportType::Calculate(GADList& isotherms, int index)
         return false;
     isotherm->GetReportPoints(m_points, kPressureColumn, *this);
     const bool fitted = FitDataSet(index);
-    if (!fitted)
-        AddError(kFreundlichFitFailedText);
+    if (!fitted) {
+        std::vector<double> quantities;
+        for (const CVXPoint& point : m_points)
+            quantities.push_back(point.Y());
+        const bool nothingAdsorbed = !quantities.empty() && !HasAdsorbedQuantity(quantities.data(), quantities.size());
+        AddError(nothingAdsorbed ? kFreundlichNothingAdsorbedText : kFreundlichFitFailedText);
+    }
     return fitted;
 }
 

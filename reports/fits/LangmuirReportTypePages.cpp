@@ -10,11 +10,12 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "isotherm/range/PointBounds.h"
 #include "reports/fits/BETLangmuirPageParts.h"
 #include "reports/fits/BETLangmuirTablePlace.h"
+#include "reports/fits/FitPageParts.h"
 #include "reports/fits/LangmuirReportType.h"
 #include "reports/fits/LangmuirTexts.h"
-#include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/model/graph/CurveDefaults.h"
@@ -101,7 +102,7 @@ CDisplay LangmuirTransformDisplay() { return CDisplay(DLangmuirTransform::Static
 // Inside the bounds, where a pressure printing like a bound counts as that bound.
 bool InsideListed(double p, double minimum, double maximum)
 {
-    if (minimum <= p && p <= maximum)
+    if (IsWithinAtStoredPrecision(p, minimum, maximum))
         return true;
     const auto text = [](double value) { return Quantity<DPressureAbs>(value).GetSecondText(); };
     const CStr shown = text(p);
@@ -345,7 +346,7 @@ void CLangmuirReportType::FillTransformCurve(CRSGraphCurveData* curve, const GAD
     const CDisplay transform = LangmuirTransformDisplay();
     std::vector<double> x, y, outX, outY;
     for (const CVXPoint& point : m_transformPoints) {
-        const bool inside = options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum;
+        const bool inside = IsWithinAtStoredPrecision(point.X(), options->m_fitMinimum, options->m_fitMaximum);
         (inside ? x : outX).push_back(pressure(point.X()));
         (inside ? y : outY).push_back(transform(point.Y()));
     }

@@ -8,6 +8,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "isotherm/numeric/Akima.h"
+#include "isotherm/range/PointBounds.h"
 #include "reports/fits/BETAreaConstants.h"
 #include "reports/fits/BETLangmuirRunParts.h"
 #include "reports/fits/LangmuirReportType.h"
@@ -39,6 +40,7 @@ using NBETLangmuirRun::kUnusableTableText;
 constexpr unsigned int kLangmuirFitFailedText = 5058;
 constexpr unsigned int kTableOutsideText = 5060;
 constexpr unsigned int kLangmuirTooFewPointsText = 5065;
+constexpr unsigned int kLangmuirNothingAdsorbedText = 38462;
 
 constexpr unsigned int kLangmuirConstantName = 8016;
 constexpr unsigned int kLangmuirNegativeConstant = 8017;
@@ -107,6 +109,9 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
     // p/Q has no value where Q is 0: such points (and negative ones) take no part. The
     // table is copied only when there is a point to drop.
     const auto notPositive = [](const CVXPoint& point) { return !(point.Y() > 0.0); };
+    // Points there were, but none held a quantity: nothing was adsorbed to fit.
+    const bool nothingAdsorbed = m_fitPoints.GetCount() > 0 &&
+                                 std::all_of(m_fitPoints.begin(), m_fitPoints.end(), notPositive);
     if (std::any_of(m_fitPoints.begin(), m_fitPoints.end(), notPositive)) {
         TDynamicTableBase<CVXPoint, 0> positive;
         for (const CVXPoint& point : m_fitPoints)
@@ -117,7 +122,7 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
     if (!fitting)
         return;
     if (m_fitPoints.GetCount() < 2)
-        AddError(kLangmuirTooFewPointsText);
+        AddError(nothingAdsorbed ? kLangmuirNothingAdsorbedText : kLangmuirTooFewPointsText);
     for (const CVXPoint& point : m_fitPoints)
         m_transformPoints.Append(CVXPoint(point.X(), point.X() / point.Y()));
 
@@ -125,7 +130,7 @@ void CLangmuirReportType::Calculate(const GAD& isotherm)
     if (options == nullptr)
         return;
     const auto inFitRange = [&](const CVXPoint& point) {
-        return options->m_fitMinimum <= point.X() && point.X() <= options->m_fitMaximum;
+        return IsWithinAtStoredPrecision(point.X(), options->m_fitMinimum, options->m_fitMaximum);
     };
     // The points of the fit range; when that is every point, the transform itself.
     TDynamicTableBase<CVXPoint, 0> selected;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "calc/numeric/FitPointChecks.h"
+#include "conditions/points/PressureData.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
@@ -76,6 +78,7 @@ constexpr std::array<std::uint16_t, 16> kConsulted{
 constexpr unsigned int kAreaTitle = 6188, kVolumeTitle = 6189, kSizeTitle = 6190, kNanoTitle = 6106;
 constexpr unsigned int kHKTitle = 6194, kDubininSecondTitle = 6195, kDubininFirstTitle = 6198, kMPTitle = 6199;
 constexpr unsigned int kNothingShown = 6161;
+constexpr unsigned int kNothingAdsorbed = 38464;
 constexpr unsigned int kSinglePointAreaRow = 6040, kBETAreaLine = 6041, kPoreRangeRow = 6047;
 constexpr unsigned int kSinglePointVolumeRow = 6052;
 constexpr unsigned int kAdsorptionWidthRow = 6061, kDesorptionWidthRow = 6062;
@@ -180,6 +183,15 @@ struct SPageWriter {
                                  model);
     }
 };
+
+// Some point of the isotherm (either branch) holds a quantity above 0.
+bool HoldsAdsorbedQuantity(const GAD& isotherm)
+{
+    std::vector<double> quantities;
+    for (std::uint16_t row = 0; row < isotherm.Points.GetCount(); ++row)
+        quantities.push_back(*isotherm.Points.GetRow(row).GetColumn(NPressureData::volumeAdsorbed));
+    return HasAdsorbedQuantity(quantities.data(), quantities.size());
+}
 
 }  // namespace
 
@@ -368,6 +380,18 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
     writer.Table(kTitleText);
     CReportDataItemBase* const title = writer.last;
     writer.wroteAny = false;
+    const auto sayAlone = [&](unsigned int textId) {
+        CReportTextData* text = report->AddTextItem();
+        text->SetText(CStr(textId));
+        text->SetRect(kNothingRect, true);
+        text->LinkTo(title, kNothingLink);
+        writer.last = text;
+        return writer.last;
+    };
+    // An isotherm without any quantity adsorbed leaves every result a number made from
+    // nothing: the summary says so and shows (and judges) none.
+    if (!HoldsAdsorbedQuantity(*isotherm))
+        return sayAlone(kNothingAdsorbed);
 
     // Surface area.
     const bool spArea = betOk && (showSinglePointArea != 0 || judges(P::SinglePointSurfaceArea)) &&
@@ -628,12 +652,7 @@ CReportDataItemBase* CSummaryReportType::WritePage(int /*page*/, CReportModel& m
         writer.wroteAny = true;
     }
 
-    if (!writer.wroteAny) {
-        CReportTextData* text = report->AddTextItem();
-        text->SetText(CStr(kNothingShown));
-        text->SetRect(kNothingRect, true);
-        text->LinkTo(title, kNothingLink);
-        writer.last = text;
-    }
+    if (!writer.wroteAny)
+        sayAlone(kNothingShown);
     return writer.last;
 }

@@ -17,6 +17,7 @@ constexpr unsigned int kNoBETAreaText = 5577;
 constexpr unsigned int kTooFewInRangeText = 5576;
 constexpr unsigned int kTooFewPressuresText = 5575;
 constexpr unsigned int kNoCurveText = 5600;
+constexpr unsigned int kNothingAdsorbedText = 38461;
 
 constexpr std::uint16_t kBETReport = 103;
 constexpr std::uint16_t kLangmuirReport = 104;
@@ -96,6 +97,7 @@ bool CTPlotReportType::DoInitReport(GADList& isotherms, unsigned int count)
         case CTPlotCalc::TooFewPointsInRange: AddError(kTooFewInRangeText); break;
         case CTPlotCalc::TooFewPressures: AddError(kTooFewPressuresText); break;
         case CTPlotCalc::NoThicknessCurve: AddError(kNoCurveText); break;
+        case CTPlotCalc::NothingAdsorbed: AddError(kNothingAdsorbedText); break;
         default: break;
         }
         if (index == 0 && status != CTPlotCalc::ComputedNoReferenceArea && status != CTPlotCalc::TooFewPointsInRange)

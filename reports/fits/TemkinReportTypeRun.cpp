@@ -3,7 +3,9 @@
 // those of the last data set computed. Also the two result checks.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "conditions/points/PressureData.h"
 #include "reports/fits/FitRunNotices.h"
 #include "reports/fits/ResultCheckRow.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr unsigned int kTemkinFitFailedText = 7273;
+constexpr unsigned int kTemkinNothingAdsorbedText = 38466;
 
 constexpr unsigned int kConstantALabel = 7251;
 constexpr unsigned int kHeatConstantLabel = 7246;
@@ -92,6 +95,14 @@ bool CTemkinReportType::Calculate(const GAD& isotherm)
 {
     ClearResults();
     isotherm.GetReportPoints(m_points, NPressureData::correctedPressure, *this);
+    std::vector<double> quantities;
+    for (const CVXPoint& point : m_points)
+        quantities.push_back(point.Y());
+    if (!quantities.empty() && !HasAdsorbedQuantity(quantities.data(), quantities.size())) {
+        // A level line at 0 would give an infinite heat constant.
+        AddError(kTemkinNothingAdsorbedText);
+        return false;
+    }
     if (FitIsotherm(isotherm))
         return true;
     AddError(kTemkinFitFailedText);

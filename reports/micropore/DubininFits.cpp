@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
+#include "calc/numeric/FitPointChecks.h"
 #include "core/text/Format.h"
+#include "isotherm/range/PointBounds.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/micropore/DubininReportType.h"
@@ -18,6 +21,7 @@ using NMicroporePages::kOverlayHeaderText;
 using NMicroporePages::kOverlayLeadText;
 
 constexpr unsigned int kTooFewPointsText = 5754;
+constexpr unsigned int kNothingAdsorbedText = 38467;
 constexpr unsigned int kDubininSampleUnusableText = 33059;  // in place of 5071
 constexpr unsigned int kRadushkevichTooFewText = 5753;
 constexpr unsigned int kNoCoefficientText = 5773;
@@ -129,7 +133,12 @@ bool CDubininReportType::PrepareInputs(GADList& isotherms, unsigned int count)
         input->astakhovRange[1] = own->astakhovRange[1];
         isotherm->GetReportPoints(input->points, NPressureData::relativePressure, *own);
         isotherm->GetReportPoints(input->pressurePoints, NPressureData::correctedPressure, *own);
-        input->hasPoints = input->points.GetCount() > 1 ? 1 : 0;
+        std::vector<double> quantities;
+        for (const CVXPoint& point : input->points)
+            quantities.push_back(point.Y());
+        // Points without any quantity adsorbed give level lines of log 0: nothing to fit.
+        const bool nothingAdsorbed = !quantities.empty() && !HasAdsorbedQuantity(quantities.data(), quantities.size());
+        input->hasPoints = input->points.GetCount() > 1 && !nothingAdsorbed ? 1 : 0;
         const bool hasPoints = input->hasPoints != 0;
         const std::uint16_t points = input->points.GetCount();
         m_fitInputs[i] = std::move(input);
@@ -139,7 +148,7 @@ bool CDubininReportType::PrepareInputs(GADList& isotherms, unsigned int count)
         }
         m_itemFailed[i] = 1;
         m_anyFailed = 1;
-        AddError(kTooFewPointsText);
+        AddError(nothingAdsorbed ? kNothingAdsorbedText : kTooFewPointsText);
         if (i == 0) {
             AddError(kDubininSampleUnusableText);
             return false;
@@ -187,7 +196,7 @@ bool CDubininReportType::CalcRadushkevich(const SDubininInput& input, SDubininRe
         const CVXPoint& point = input.points[j];
         result.drX[j] = NDubinin::Transformed(point.X(), 2.0);
         result.logQuantity[j] = NDubinin::SafeLog(point.Y());
-        const bool used = lo <= point.X() && point.X() <= hi;
+        const bool used = IsWithinAtStoredPrecision(point.X(), lo, hi);
         result.drUsed[j] = used ? 1 : 0;
         if (used)
             line.emplace_back(result.drX[j], result.logQuantity[j]);
@@ -229,7 +238,7 @@ bool CDubininReportType::CalcAstakhov(const SDubininInput& input, SDubininResult
         AddError(kNoCoefficientText);
         return false;
     }
-    const auto inRange = [&](std::uint16_t j) { return lo <= input.points[j].X() && input.points[j].X() <= hi; };
+    const auto inRange = [&](std::uint16_t j) { return IsWithinAtStoredPrecision(input.points[j].X(), lo, hi); };
     SLinearFit fit;
     bool fitted = false;
     if (On(DUBOptimizeExponent)) {

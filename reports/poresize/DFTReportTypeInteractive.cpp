@@ -7,6 +7,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "isotherm/range/PointBounds.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -81,7 +82,8 @@ void CDFTReportType::FillDualIsothermCurve(CRSGraphCurveData& curve, CReportMode
     std::vector<double> flags;
     for (std::size_t i = 0; i < m_dualPoints.size(); ++i) {
         const double pressure = m_dualPoints[i].first;
-        const bool inside = m_dualRelativePressure.GetMin() <= pressure && pressure <= m_dualRelativePressure.GetMax();
+        const bool inside =
+            IsWithinAtStoredPrecision(pressure, m_dualRelativePressure.GetMin(), m_dualRelativePressure.GetMax());
         const bool excluded = i < m_dualExclusions.size() && m_dualExclusions[i] != 0;
         flags.push_back(inside && !excluded ? 1.0 : 0.0);
     }

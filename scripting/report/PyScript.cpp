@@ -124,7 +124,7 @@ void CPyScript::SelectPoints(const SRows& rows, const std::vector<std::uint16_t>
     const std::size_t rowCount = std::min({rows.relative.size(), rows.absolute.size(), rows.quantities.size()});
     const std::vector<double>& compared = range.IsAbsolute() ? rows.absolute : rows.relative;
     const auto keep = [&](std::size_t row, std::uint16_t flag) {
-        if (flag == 0 && range.Contains(compared[row]))
+        if (flag == 0 && range.ContainsPoint(compared[row]))
             KeepRow(rows, row, data);
     };
     const std::size_t adsorption = std::min(adsorptionFlags.size(), rowCount);

@@ -7,6 +7,7 @@
 #include "core/text/Format.h"
 #include "isotherm/gas/GasCompressibilityBase.h"
 #include "isotherm/numeric/InterpolationTable.h"
+#include "isotherm/range/PointBounds.h"
 #include "reports/framework/isodata/CollectedPoints.h"
 #include "reports/framework/isodata/TurningPoints.h"
 #include "reports/model/options/ReportOptionsBase.h"
@@ -253,7 +254,7 @@ bool GAD::GetValueAtPressure(double& pressure, double& quantity, ReportID report
         const int column = bounds.IsRelative() != 0 ? NPressureData::relativePressure
                                                     : NPressureData::correctedPressure;
         const double value = *point.GetColumn(static_cast<std::uint16_t>(column));
-        return bounds.GetMin() <= value && value <= bounds.GetMax();
+        return IsWithinAtStoredPrecision(value, bounds.GetMin(), bounds.GetMax());
     };
     const double asked = pressure;
 
@@ -315,7 +316,7 @@ void GAD::ForEachPointInRange(ReportID report, const CPressureRange& range, int 
         const CPressureData& point = Points.GetRow(row);
         const double quantity = *point.GetColumn(NPressureData::volumeAdsorbed);
         const double pressure = *point.GetColumn(static_cast<std::uint16_t>(rangeColumn));
-        if ((skipNegative && quantity < 0.0) || !(low <= pressure && pressure <= high) ||
+        if ((skipNegative && quantity < 0.0) || !IsWithinAtStoredPrecision(pressure, low, high) ||
             (bit >= 0 && point.IsExcluded(static_cast<std::uint16_t>(bit))))
             continue;
         append(point, quantity);

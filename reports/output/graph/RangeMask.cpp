@@ -1,5 +1,7 @@
 #include "reports/output/graph/RangeMask.h"
 
+#include "isotherm/range/PointBounds.h"
+
 std::vector<double> RangeMask(const std::vector<double>& x, double from, double to, const short* exclusions,
                               std::size_t exclusionCount)
 {
@@ -7,7 +9,7 @@ std::vector<double> RangeMask(const std::vector<double>& x, double from, double 
     mask.reserve(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         const bool excluded = i < exclusionCount && exclusions[i] != 0;
-        mask.push_back(from <= x[i] && x[i] <= to && !excluded ? 1.0 : 0.0);
+        mask.push_back(IsWithinAtStoredPrecision(x[i], from, to) && !excluded ? 1.0 : 0.0);
     }
     return mask;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The selection mask of a curve's points for an x range: 1 for a point with
-// from <= x <= to whose exclusion flag is 0 (points beyond the flags count as not
+// The selection mask of a curve's points for an x range: 1 for a point inside
+// [from, to] at the precision points are stored in (as the reports select their
+// points) whose exclusion flag is 0 (points beyond the flags count as not
 // excluded), 0 for every other point.
 
 #include <cstddef>

@@ -2,8 +2,9 @@
 // mesoporous method reads the same wherever a lab reads it. After the demo run to its end, the
 // sample's reports saved as a text file, File > Export's collected data as a text file and the
 // SPC control chart, recalculating the sample's values, written as a text file: the BET area
-// of the report equals the one SPC recalculated, to the printed digits, and the first point of
-// the exported isotherm is the first point of the report's isotherm table.
+// of the report equals the one SPC recalculated, to the printed digits, the BET fit takes the
+// points on its range's bounds, and the first point of the exported isotherm is the first point
+// of the report's isotherm table.
 #include <cstddef>
 #include <filesystem>
 #include <sstream>
@@ -151,6 +152,13 @@ TEST_F(OneSampleOneSetOfNumbers, TheReportTheExportAndSPCsRecalculationAgree)
     ASSERT_GE(spcRows[0].size(), 2u);
     EXPECT_EQ(spcRows[0][1], "Accept") << "the SPC row names the sample's file";
     EXPECT_EQ(spcRows[0].back(), reportArea) << "SPC's recalculated BET surface area and the BET report's";
+
+    // The BET report fits the points of its range, 0.05 to 0.30 p/p°: the six the wizard's
+    // table targets there, the two a single-precision p° puts a hair beyond the bounds too.
+    const std::vector<std::vector<std::string>> betRows = PrintedRowsAfter(reports, "1/[Q(p°/p");
+    ASSERT_EQ(betRows.size(), 6u) << "the BET report's points:\n" << reports;
+    EXPECT_NEAR(std::stod(betRows.front()[0]), 0.05, 1e-6) << "the point at the lower bound";
+    EXPECT_NEAR(std::stod(betRows.back()[0]), 0.30, 1e-6) << "the point at the upper bound";
 
     // The isotherm's first point: the report's tabular report (relative pressure, absolute
     // pressure, quantity adsorbed, time) and the exported collected data (relative pressure,

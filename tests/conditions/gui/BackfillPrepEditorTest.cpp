@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
@@ -143,6 +144,21 @@ TEST_F(PrepEditorTest, CapabilitiesChooseTheRateBindingAndTheShownControls)
     EXPECT_NE(page->FindField(11672), nullptr) << "the rate edit exists";
     EXPECT_FALSE(Control(*page, 11672)->isVisible()) << "but is hidden without 1041";
     EXPECT_NE(page->FindField(11611), nullptr);
+}
+
+// The report prints the same unit text ids (AnalysisPrepReportTest): hours, minutes with 1030.
+TEST_F(PrepEditorTest, TheEvacuationTimeShowsTheUnitTheReportPrints)
+{
+    struct SCase {
+        std::initializer_list<int> flags;
+        unsigned int unit;
+    };
+    for (const SCase& c : {SCase{{1041}, 38465u}, SCase{{1030, 1041}, 1452u}, SCase{{1042, 1041}, 38465u}}) {
+        Open(c.flags);
+        auto* label = qobject_cast<QLabel*>(Control(*page, CGasAdsAnalysisPrepEditor::kEvacTimeUnit));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), CStr(c.unit).ToUtf8()) << c.unit;
+    }
 }
 
 TEST_F(PrepEditorTest, TheHeatingMantleSwitchUnlocksItsProgramme)

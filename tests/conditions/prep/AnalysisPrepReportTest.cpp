@@ -112,17 +112,17 @@ TEST_F(AnalysisPrepReportTest, PerMinuteRateWithBackfillAndHeating)
 TEST_F(AnalysisPrepReportTest, WithoutFlagsTheRateSwitchDecides)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
-    EXPECT_EQ(Report({}), (std::vector<Rows_>{{YesNo(6666, false), Number(6671, "2.50", 1450)}, {}}));
+    EXPECT_EQ(Report({}), (std::vector<Rows_>{{YesNo(6666, false), Number(6671, "2.50", 38465)}, {}}));
     block.EvacRateOff = 1;
     block.TimedStepOn = 1;
     // Vacuum set point default 10.
     EXPECT_EQ(Report({1037, 1040, 1033, 1038}),
-              (std::vector<Rows_>{{YesNo(6666, true), Value<DVacSet>(6716, "10"), Number(6671, "2.50", 1450)},
+              (std::vector<Rows_>{{YesNo(6666, true), Value<DVacSet>(6716, "10"), Number(6671, "2.50", 38465)},
                                   {YesNo(6680, true), Number(6681, "45", 1451), YesNo(6718, false)}}));
     block.EvacRateOff = 0;
     EXPECT_EQ(Report({1037, 1040}),
               (std::vector<Rows_>{{YesNo(6666, false), Value<DEvacRate>(6667, "7.0"), Value<DEvacPress>(6670, "8.0"),
-                                   Value<DVacSet>(6716, "10"), Number(6671, "2.50", 1450)},
+                                   Value<DVacSet>(6716, "10"), Number(6671, "2.50", 38465)},
                                   {}}));
 }
 

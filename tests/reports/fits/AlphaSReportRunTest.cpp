@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "tests/reports/fits/AllZeroIsotherm.h"
 #include "tests/reports/fits/AlphaSSampleFixture.h"
 
 namespace VESTRA_TEST_FILE {
@@ -125,6 +126,17 @@ TEST_F(AlphaSRun, DefaultReferenceFitsNothingAndFailsTheSample)
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], CStr(5422u));
     EXPECT_EQ(errors[1], CStr(7306u));
+}
+
+TEST_F(AlphaSRun, AnIsothermWithNothingAdsorbedSaysSoAndFitsNothing)
+{
+    AddIsotherm(all_zero_test::ZeroIsotherm());
+    EXPECT_FALSE(Init());
+    EXPECT_FALSE(Report().GetFit().valid);
+    const auto& errors = Report().GetErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], CStr(5422u));
+    EXPECT_EQ(errors[1], CStr(38463u));
 }
 
 TEST_F(AlphaSRun, AFitFromAnEarlierIsothermDoesNotSurviveAFailedOne)

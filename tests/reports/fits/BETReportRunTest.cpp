@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/BETCalculation.h"
+#include "tests/reports/fits/AllZeroIsotherm.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
 namespace VESTRA_TEST_FILE {
@@ -87,6 +88,37 @@ TEST_F(BETRun, ExcludedPointsAndPointsAtTheFitBounds)
     EXPECT_TRUE(Report().DoInitReport(list, 1));
     EXPECT_EQ(Values(Report().GetCalculation(0).flags),
               (std::vector<short>{3, 7, 7, 7, 7, 7, 5, 7, 7, 7, 7, 7, 1}));
+}
+
+TEST_F(BETRun, PointsOnTheBoundsAtStoredPrecisionAreFitted)
+{
+    // The six targets 0.05 to 0.30 as a single-precision analyser stores them, on an exact
+    // BET isotherm with C = 100 and Qm = 50 cm3/g, and a seventh point 1e-7 past 0.30.
+    // Hand-worked: area = 0.162 nm2 x 6.02214129e23 x 50 / 2.2414e22 = 217.6289125 m2/g.
+    const double x[] = {0.049999999, 0.10, 0.15, 0.20, 0.25, 0.300000030, 0.3000001};
+    Points points;
+    for (double p : x)
+        points.emplace_back(p, 50.0 * 100.0 * p / ((1.0 - p) * (1.0 + 99.0 * p)));
+    AddIsotherm(points);
+    ASSERT_TRUE(Report().DoInitReport(list, 1));
+    const CNumBETCalculation& bet = Report().GetCalculation(0);
+    EXPECT_EQ(Values(bet.flags), (std::vector<short>{7, 7, 7, 7, 7, 7, 1}));
+    EXPECT_EQ(bet.fitPressures.GetCount(), 6u);
+    ExpectRel(bet.surfaceArea, 217.6289125, 1e-9);
+    ExpectRel(bet.constantC, 100.0, 1e-9);
+}
+
+TEST_F(BETRun, AnIsothermWithNothingAdsorbedSaysSoAndGivesNoArea)
+{
+    AddIsotherm(all_zero_test::ZeroIsotherm());
+    EXPECT_FALSE(Report().DoInitReport(list, 1));
+    const CNumBETCalculation& bet = Report().GetCalculation(0);
+    EXPECT_EQ(bet.status, CNumBETCalculation::NothingAdsorbed);
+    EXPECT_FALSE(bet.HasResults());
+    EXPECT_EQ(bet.surfaceArea, 0.0);
+    EXPECT_EQ(bet.constantC, 0.0);
+    EXPECT_EQ(bet.correlation, 0.0);
+    EXPECT_EQ(Report().GetErrors(), Texts({5422, 38460, 5071}));
 }
 
 TEST_F(BETRun, TableModeInterpolatesTheTablePressures)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/model/reporttypes/ForeignImportRecord.h"
+#include "tests/reports/fits/AllZeroIsotherm.h"
 #include "tests/reports/fits/LangmuirSampleFixture.h"
 
 namespace VESTRA_TEST_FILE {
@@ -120,6 +121,15 @@ TEST_F(LangmuirRun, PointsWithoutQuantityTakeNoPartInTransformOrFit)
     EXPECT_EQ(Report().GetTransformPoints().GetCount(), 11);
     ExpectRelative(217.76411142897217, Report().GetResultSurfaceArea());
     ExpectRelative(0.0498745062319619, Report().GetConstant());
+}
+
+TEST_F(LangmuirRun, AnIsothermWithNothingAdsorbedSaysSoAndGivesNoArea)
+{
+    AddIsotherm(all_zero_test::ZeroIsotherm(760.0));
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(Logged(Report(), 38462));
+    EXPECT_FALSE(Logged(Report(), 5065));
+    EXPECT_EQ(Report().GetResultSurfaceArea(), 0.0);
 }
 
 TEST_F(LangmuirRun, SampleWithTooFewPointsIsNotGeneratedAndFailedOverlaysAreMarked)

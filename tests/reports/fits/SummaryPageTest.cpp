@@ -19,6 +19,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "sample/info/SampleInformationBase.h"
+#include "tests/reports/fits/AllZeroIsotherm.h"
 #include "tests/reports/fits/BETSampleFixture.h"
 
 namespace VESTRA_TEST_FILE {
@@ -409,6 +410,23 @@ TEST_F(SummaryPage, AllFlagsOffWithADubininShowsTheNothingText)
     const std::vector<SItem> items = Write();
     EXPECT_EQ(Titles(items), (std::vector<std::u16string>{u"Summary", u"No summary items are selected or available."}));
     EXPECT_EQ(sample.Fake(109)->inits, 1);
+    EXPECT_EQ(last->GetLinkKind(0), 12u);
+}
+
+TEST_F(SummaryPage, AnIsothermWithNothingAdsorbedSaysSoAndShowsNoNumber)
+{
+    AddS1();
+    GAD& gad = *list.GetAt(0);
+    gad.Points.SetSize(0);
+    for (const auto& [relative, quantity] : all_zero_test::ZeroIsotherm())
+        gad.Points.InsertRow(CPressureData(760.0 * relative, relative, quantity), gad.Points.GetCount());
+    gad.AdsorptionCount = all_zero_test::kZeroPointCount;
+    gad.DesorptionCount = 0;
+    summary.SelectItemsOfReport(103);
+    summary.showSinglePointAdsorptionVolume = 1;
+    summary.showNanoparticleSize = 1;
+    const std::vector<SItem> items = Write();
+    EXPECT_EQ(Titles(items), (std::vector<std::u16string>{u"Summary", CStr(38464u).Text()}));
     EXPECT_EQ(last->GetLinkKind(0), 12u);
 }
 

@@ -3,6 +3,7 @@
 // micropore area by each area source, worked out by hand for the set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
+#include "tests/reports/fits/AllZeroIsotherm.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -114,6 +116,17 @@ protected:
         gad->CrossSectionalArea = 0.162;
         gad->DensityFactor = 0.0015468;
         list.Insert(list.GetCount(), std::move(gad));
+        return sample;
+    }
+    // An isotherm of these (p/p°, quantity) adsorption points.
+    CSampleWithTPlot& AddIsotherm(const std::vector<std::pair<double, double>>& points)
+    {
+        CSampleWithTPlot& sample = AddIsotherm();
+        GAD& gad = *list.GetAt(static_cast<std::uint16_t>(list.GetCount() - 1));
+        gad.Points.SetSize(0);
+        for (const auto& [x, q] : points)
+            gad.Points.InsertRow(CPressureData(760.0 * x, x, q), gad.Points.GetCount());
+        gad.AdsorptionCount = static_cast<std::uint16_t>(points.size());
         return sample;
     }
     CTPlotReportType& Report() { return samples.front()->TPlot(); }
@@ -205,6 +218,19 @@ TEST_F(TPlotRun, OnePointInTheRangeEndsTheRun)
     Report().GetPressureRange()->Set(0.05, 0.07, 1);
     EXPECT_FALSE(Report().DoInitReport(list, 1));
     EXPECT_EQ(Report().GetResult(0).status, 3);
+}
+
+TEST_F(TPlotRun, AnIsothermWithNothingAdsorbedSaysSoAndGivesNoResult)
+{
+    AddIsotherm(all_zero_test::ZeroIsotherm());
+    Report().SetAreaSource(CTPlotReportType::EnteredArea);
+    Report().SetEnteredArea(300.0);
+    EXPECT_FALSE(Report().DoInitReport(list, 1));
+    EXPECT_EQ(Report().GetResult(0).status, CTPlotCalc::NothingAdsorbed);
+    EXPECT_EQ(Report().GetResult(0).externalArea, 0.0);
+    EXPECT_EQ(Report().GetResult(0).microporeVolume, 0.0);
+    const std::vector<CStr> errors = Report().GetErrors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), CStr(38461u)), errors.end());
 }
 
 TEST_F(TPlotRun, ChecksReadTheSampleResult)

@@ -3,6 +3,7 @@
 // fit), the results rows as printed, the page list, failing data sets and the checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -14,6 +15,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTableData.h"
+#include "tests/reports/fits/AllZeroIsotherm.h"
 #include "tests/reports/fits/TemkinSampleFixture.h"
 
 namespace VESTRA_TEST_FILE {
@@ -89,6 +91,16 @@ TEST_F(TemkinReport, FitsTheLineAndGivesTheConstants)
     EXPECT_EQ(Report().GetFittedPoints().GetCount(), 9);
     ExpectRelative(Report().GetFittedPoints()[0].Y(), 7.996101685667496 * std::log(5.0) - 5.527090154770298, 1e-12,
                    "fitted V at 5 mmHg");
+}
+
+TEST_F(TemkinReport, AnIsothermWithNothingAdsorbedSaysSoAndGivesNoConstant)
+{
+    AddIsotherm(all_zero_test::ZeroIsotherm(760.0));
+    EXPECT_FALSE(Init());
+    const std::vector<CStr> errors = Report().GetErrors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), CStr(38466u)), errors.end());
+    EXPECT_EQ(Report().GetHeatConstant(), 0.0);
+    EXPECT_EQ(Report().GetConstantA(), 0.0);
 }
 
 TEST_F(TemkinReport, AIsPerDisplayPressureUnit)

@@ -25,6 +25,7 @@
 #include "instrument/unit/Instrument.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/range/PointBounds.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
@@ -319,17 +320,17 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
         const double x = *points[i].GetColumn(NPressureData::relativePressure);
         const double q = *points[i].GetColumn(NPressureData::volumeAdsorbed);
-        if (x < 0.05 || x > 0.30)
+        if (!IsWithinAtStoredPrecision(x, 0.05, 0.30))
             continue;
         both.emplace_back(x, q);
         if (i < 26)
             adsorption.emplace_back(x, q);
     }
-    // 0.10 to 0.25: the pressure of 0.05 of its Po (751.0333 mmHg at minute 92) lands a hair
-    // below 0.05 in single precision, that of 0.30 a hair above; with 0.25 to 0.10 down the
-    // desorption branch.
-    ASSERT_EQ(adsorption.size(), 4u);
-    ASSERT_EQ(both.size(), 8u);
+    // 0.05 to 0.30: the pressure of 0.05 of its Po (751.0333 mmHg at minute 92) lands a hair
+    // below 0.05 in single precision, that of 0.30 a hair above, both on the bounds at the
+    // precision the points are stored in; with 0.30 to 0.10 down the desorption branch.
+    ASSERT_EQ(adsorption.size(), 6u);
+    ASSERT_EQ(both.size(), 11u);
     auto* bet = dynamic_cast<CBETReportType*>(stored->GetReportOptions()->GetReportList().GetById(103));
     ASSERT_NE(bet, nullptr);
     ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
@@ -462,9 +463,9 @@ protected:
         // The BET report fits the run's own points; SPC, recalculating, gets its area.
         std::vector<std::pair<double, double>> adsorption;
         for (std::size_t i = 0; i < 26; ++i)
-            if (atRun[i].relative >= 0.05 && atRun[i].relative <= 0.30)
+            if (IsWithinAtStoredPrecision(atRun[i].relative, 0.05, 0.30))
                 adsorption.emplace_back(atRun[i].relative, atRun[i].adsorbed);
-        ASSERT_EQ(adsorption.size(), 4u);  // 0.10 to 0.25, as above
+        ASSERT_EQ(adsorption.size(), 6u);  // 0.05 to 0.30, as above
         auto* bet = dynamic_cast<CBETReportType*>(opened->GetReportOptions()->GetReportList().GetById(103));
         ASSERT_NE(bet, nullptr);
         ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));

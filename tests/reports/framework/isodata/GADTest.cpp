@@ -96,6 +96,31 @@ TEST(GAD, AReportTakesItsBranchInsideItsRangeWithoutItsExcludedPoints)
     EXPECT_EQ(y, (std::vector<double>{99.0, 12, 13, 15}));
 }
 
+TEST(GAD, APointOnABoundAtStoredPrecisionIsInsideTheRange)
+{
+    // The targets 0.05 and 0.30 as a single-precision analyser delivers them, and points a
+    // little beyond (1e-7 relative pressure, 17 and 3 single-precision units).
+    SReports reports;
+    GAD data(nullptr, reports.list);
+    Fill(data.Points, {{0.0499999, 1}, {0.049999999, 2}, {0.2, 3}, {0.300000013, 4}, {0.300000030, 5}, {0.3000001, 6}});
+    data.AdsorptionCount = 6;
+    TDynamicTableBase<CVXPoint, 0> table;
+    data.GetPointsInRange(table, NPressureData::relativePressure, 104, CPressureRange(0.05, 0.30, 1),
+                          GAD::Adsorption, true);
+    EXPECT_EQ(Pairs(table), (std::vector<std::pair<double, double>>{
+                                {0.049999999, 2}, {0.2, 3}, {0.300000013, 4}, {0.300000030, 5}}));
+    // An absolute range the same way: 760 x 0.300000013 = 228.00000988 is on 228 mmHg.
+    data.GetPointsInRange(table, NPressureData::correctedPressure, 104, CPressureRange(38.0, 228.0, 0),
+                          GAD::Adsorption, true);
+    EXPECT_EQ(table.GetCount(), 4u);
+    // The value at a pressure counts the same points.
+    double pressure = 0.31;
+    double quantity = 0.0;
+    EXPECT_TRUE(data.GetValueAtPressure(pressure, quantity, 104, CPressureRange(0.05, 0.30, 1), GAD::Adsorption,
+                                        false));
+    EXPECT_EQ(quantity, 5);
+}
+
 TEST(GAD, ExclusionFlagsOfABranchStayInsideIt)
 {
     // 5 + 3 points in 7 rows: the turning point (row 4) starts the desorption branch.

@@ -381,6 +381,32 @@ TEST_F(BJHPlotEditorTest, OneDisplayFlagStaysOn)
     }
 }
 
+TEST_F(BJHPlotEditorTest, TheCheckedAxisButtonNamesTheAxisTheGraphDraws)
+{
+    // x-axis value 0 draws a logarithmic pore-size axis, any other a linear one.
+    struct SCase {
+        std::uint16_t xAxis;
+        const char* checked;
+    };
+    for (const SCase c : {SCase{0, "Logarithmic"}, SCase{1, "Linear"}}) {
+        SCOPED_TRACE(c.xAxis);
+        CBJHPlotEditor* editor = OpenPlot(1, 2, 0);
+        report->GetPlot(0).xAxis = c.xAxis;
+        editor->LoadFields();
+        for (int id = CBJHPlotEditor::kXAxisFirst; id <= CBJHPlotEditor::kXAxisLast; ++id) {
+            auto* button = qobject_cast<QAbstractButton*>(editor->GetDlgItem(id));
+            ASSERT_NE(button, nullptr);
+            const bool names = button->text().remove(QLatin1Char('&')).startsWith(QLatin1String(c.checked));
+            EXPECT_EQ(button->isChecked(), names) << button->text().toStdString();
+        }
+    }
+    CBJHPlotEditor* editor = OpenPlot(1, 2, 0);
+    report->GetPlot(0).xAxis = 0;
+    editor->LoadFields();
+    Click(qobject_cast<QAbstractButton*>(editor->GetDlgItem(CBJHPlotEditor::kXAxisLast)));
+    EXPECT_EQ(report->GetPlot(0).xAxis, 1);
+}
+
 TEST_F(BJHPlotEditorTest, CancelRestoresThePlotAndTheOwnersNames)
 {
     CBJHPlotEditor* editor = OpenPlot(2, 2, 1);
