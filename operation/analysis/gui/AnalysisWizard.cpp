@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -36,6 +38,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/MessageOwner.h"
 #include "platform/gui/Wnd.h"
 #include "sample/info/SampleInformationBase.h"
 #include "ui/dialogs/ModelessOwner.h"
@@ -356,8 +359,10 @@ void CAnalysisWizard::OnButton1()
         // back in the sample, and its file never held it (a program killed while the
         // question was open leaves the file as it was).
         SaveSamples();
-        if (!accepted)
+        if (!accepted) {
+            KeepRefusalInFront();
             return;
+        }
         // With user accounts in force the operator signs for the run.
         if (IsOptionSet(kAccountsOption)) {
             CAccountInfo& accounts = CAccountInfo::Instance();
@@ -795,6 +800,23 @@ void CAnalysisWizard::GiveBackSamplesOwnPo()
     if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
         if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
             field->Load();
+}
+
+void CAnalysisWizard::KeepRefusalInFront()
+{
+    // A box of the saves (a file that could not be written) came over the refusal. Its close
+    // hands the keyboard back to its owner once the close has run its course, queued; the
+    // refusal asks for it after that, so Enter reaches the refusal, never Start behind it.
+    CVXFormDialog* dialog = m_errorPost ? m_errorPost->GetDialog() : nullptr;
+    QPointer<QWidget> window = dialog ? dialog->GetWnd() : nullptr;
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [window] {
+        if (platform::IsShownWindow(window)) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
 }
 
 CStr CAnalysisWizard::GetPostedErrors() const
