@@ -472,8 +472,7 @@ TEST_F(AnalysisWizardTest, ARefusedStartKeepsTheKeyboardOnItsRefusal)
     ASSERT_NE(refusal, nullptr);
     // The close of the box: its owner asks for the keyboard first.
     owner.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), refusal);
-    QTest::qWait(50);
+    QTest::qWait(100);
     EXPECT_EQ(QApplication::activeWindow(), refusal);
 }
 
